@@ -104,7 +104,8 @@ struct DemoSunucuAyarlari {
     // newest 300).
     int destekTalepSayisi = 60;
     // The team workspace (moduller/teams): this many messages in the owner's first direct
-    // conversation (0: 20 to 400 as in every other), and 1,000 colleagues in all with it.
+    // conversation (0: 20 to 400 as in every other), and 1,000 colleagues in all with it, a
+    // project of 200 members, 20 sections and 50 meetings and one of 5 members.
     int teamsMesajSayisi = 0;
     // Product feedback records of the demo company ("--geri-bildirim-kayit").
     int geriBildirimKayitSayisi = 40;

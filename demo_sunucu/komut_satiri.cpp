@@ -146,7 +146,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("teams-mesaj"),
         QStringLiteral(
             "Ekip çalışma alanında sahibin ilk birebir sohbetine bu kadar mesaj üretir (en çok 50.000) ve "
-            "kişi listesini 1.000 kişiye tamamlar."),
+            "kişi listesini 1.000 kişiye tamamlar; 200 üyeli, 20 bölümlü ve 50 toplantılı bir proje ile "
+            "5 üyeli bir proje ekler."),
         QStringLiteral("N"));
     const QCommandLineOption geriBildirimKayit(
         QStringLiteral("geri-bildirim-kayit"),

@@ -3,6 +3,7 @@
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/teams/teams_hata.h"
 #include "app/teams/teams_models.h"
+#include "app/teams/teams_workspace_models.h"
 
 #include <QHash>
 #include <QString>
@@ -14,12 +15,15 @@ class Kapsayici;
 }
 
 // The workspace's creates on the one uncertain-write flow: a message, a file, a new group, a
-// direct conversation. None is sent again by itself; an open outcome is settled by what the next
-// read shows, by "Tekrar dene" under the same id, or by the member's "Kaydedildi say".
+// direct conversation, a meeting, a project. None is sent again by itself; an open outcome is
+// settled by what the next read shows, by "Tekrar dene" under the same id, or by the member's
+// "Kaydedildi say".
 namespace tarvix::teams {
 
 using TeamsMesajAkisi = YazmaAkisi<TeamsMessage, TeamsHata>;
 using TeamsSohbetAkisi = YazmaAkisi<TeamsConversation, TeamsHata>;
+using TeamsToplantiAkisi = YazmaAkisi<TeamsMeetingDetail, TeamsHata>;
+using TeamsProjeAkisi = YazmaAkisi<TeamsProjectDetail, TeamsHata>;
 
 // The signed-in member's pending workspace writes ("bekleyen_teams_…"); none without a session.
 std::shared_ptr<BekleyenYazmalar> teamsBekleyenYazmalar(Kapsayici &kapsayici);

@@ -30,36 +30,31 @@ QColor karart(QRgb renk, qreal oran) {
                             c.alphaF());
 }
 
-// One line of text cut with an ellipsis to the width it gets; the whole text is its tooltip.
-class KesikEtiket : public QWidget {
-public:
-    KesikEtiket(QString metin, QFont yazi, QRgb renk, QWidget *ust)
-        : QWidget(ust), metin_(std::move(metin)), renk_(renk) {
-        setFont(yazi);
-        setToolTip(metin_);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setObjectName(QStringLiteral("kesikEtiket"));
-        setAccessibleName(metin_);
-    }
-    QSize sizeHint() const override {
-        return {fontMetrics().horizontalAdvance(metin_), fontMetrics().height()};
-    }
-    QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setPen(QColor::fromRgba(renk_));
-        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(metin_, Qt::ElideRight, width()));
-    }
-
-private:
-    QString metin_;
-    QRgb renk_;
-};
-
 } // namespace
+
+KesikEtiket::KesikEtiket(QString metin, QFont yazi, QRgb renk, QWidget *ust)
+    : QWidget(ust), metin_(std::move(metin)), renk_(renk) {
+    setFont(yazi);
+    setToolTip(metin_);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setObjectName(QStringLiteral("kesikEtiket"));
+    setAccessibleName(metin_);
+}
+
+QSize KesikEtiket::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(metin_), fontMetrics().height()};
+}
+
+QSize KesikEtiket::minimumSizeHint() const {
+    return {0, fontMetrics().height()};
+}
+
+void KesikEtiket::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setPen(QColor::fromRgba(renk_));
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(metin_, Qt::ElideRight, width()));
+}
 
 TeamsAvatar::TeamsAvatar(QString ad, qint64 id, bool grup, int boyut, std::optional<QString> durum,
                          QWidget *ust)

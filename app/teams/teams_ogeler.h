@@ -3,7 +3,9 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/ikon.h"
 
+#include <QFont>
 #include <QList>
+#include <QRgb>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +20,22 @@ class DpxKoseRozeti;
 
 // The display elements the team workspace's views share; none of them talks to the server.
 namespace tarvix::teams {
+
+// One line of text cut with an ellipsis to the width it gets; the whole text is its tooltip.
+class KesikEtiket : public QWidget {
+public:
+    KesikEtiket(QString metin, QFont yazi, QRgb renk, QWidget *ust = nullptr);
+    const QString &metin() const { return metin_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    QString metin_;
+    QRgb renk_;
+};
 
 // A member's initial on a circle, or a group icon on a rounded square, in the id's colour; the
 // presence dot at the bottom right when a status is given.

@@ -8,6 +8,8 @@
 #include "app/teams/teams_palet.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 
 namespace tarvix::teams {
@@ -44,6 +46,17 @@ void bildir(QWidget *baglam, const QString &metin) {
     if (oncekiAnahtar)
         yuva.kaldir(oncekiAnahtar);
     oncekiAnahtar = yuva.ekle(baglam->window(), {metin, QString(), false, 0});
+}
+
+void hatayiGoster(QWidget *hata) {
+    QPointer<QWidget> h(hata);
+    QTimer::singleShot(0, hata, [h] {
+        for (QWidget *w = h ? h->parentWidget() : nullptr; w; w = w->parentWidget())
+            if (auto *k = qobject_cast<QScrollArea *>(w)) {
+                k->ensureWidgetVisible(h, 0, 24);
+                return;
+            }
+    });
 }
 
 QCoro::Task<bool> onayIste(QWidget *baglam, QString baslik, QString mesaj, QString onayEtiketi) {

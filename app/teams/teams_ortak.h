@@ -29,6 +29,10 @@ QString hataMetni(const std::exception_ptr &hata);
 // a row leave only the second. Without a context nothing is shown.
 void bildir(QWidget *baglam, const QString &metin);
 
+// Scrolls the form that holds an error text to it once laid out: a form taller than the window
+// shows its error at its foot.
+void hatayiGoster(QWidget *hata);
+
 // Asks before a destructive action: true only for the red confirm button.
 QCoro::Task<bool> onayIste(QWidget *baglam, QString baslik, QString mesaj, QString onayEtiketi);
 

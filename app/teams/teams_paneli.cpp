@@ -14,8 +14,11 @@
 #include "app/teams/teams_ogeler.h"
 #include "app/teams/teams_ortak.h"
 #include "app/teams/teams_palet.h"
+#include "app/teams/teams_proje.h"
 #include "app/teams/teams_repository.h"
 #include "app/teams/teams_sohbet.h"
+#include "app/teams/teams_toplanti.h"
+#include "app/teams/teams_toplanti_formu.h"
 
 #include <nlohmann/json.hpp>
 
@@ -213,6 +216,18 @@ TeamsPaneli::TeamsPaneli(Kapsayici &kapsayici, std::function<void()> kapat, Team
     e.favori = [this](const TeamsFavorite &f) {
         favoriAc(f);
     };
+    e.proje = [this](qint64 id) {
+        ac(ProjeG{id});
+    };
+    e.toplanti = [this](qint64 id) {
+        ac(ToplantiG{id});
+    };
+    e.projeOlustur = [this] {
+        projeOlustur();
+    };
+    e.toplantiPlanla = [this] {
+        toplantiPlanla();
+    };
     e.tekrarDene = [this] {
         teamsBootstrapProvider(kapsayici_).yenile();
     };
@@ -248,8 +263,11 @@ TeamsPaneli::TeamsPaneli(Kapsayici &kapsayici, std::function<void()> kapat, Team
     connect(baslik_->genislet_, &QToolButton::clicked, this,
             [this] { teamsGenisProvider(kapsayici_).degistir(); });
     connect(baslik_->kapat_, &QToolButton::clicked, this, [this] {
-        if (kapat_)
-            kapat_();
+        QPointer<TeamsPaneli> ben(this);
+        ayrilVe([ben] {
+            if (ben && ben->kapat_)
+                ben->kapat_();
+        });
     });
 
     if (izleme_.gecerli())
@@ -397,10 +415,43 @@ void TeamsPaneli::gosterileniKur() {
                             });
                     },
                     saat_, sag_);
+            } else if (const auto *p = std::get_if<ProjeG>(&g)) {
+                const QString anahtar = gosterilenAnahtar_;
+                TeamsProjeGorunumu::Eylemler e;
+                e.geri = [ben] {
+                    if (ben)
+                        ben->geri();
+                };
+                e.sohbetAc = [ben](const TeamsHedef &h) {
+                    if (ben)
+                        ben->icSohbet(h);
+                };
+                e.toplantiAc = [ben](qint64 id) {
+                    if (ben)
+                        ben->ac(ToplantiG{id}, true);
+                };
+                e.kapandi = [ben, anahtar] {
+                    if (ben)
+                        ben->birak(anahtar);
+                };
+                gosterilen_ = new TeamsProjeGorunumu(kapsayici_, p->id, benim, std::move(e), saat_, sag_);
             } else {
-                // Projects and meetings open in their own views, which come later.
-                gosterilen_ =
-                    new TeamsBos(Ikon{0xf542}, QStringLiteral("Bu görünüm masaüstünde henüz yok."), sag_);
+                const QString anahtar = gosterilenAnahtar_;
+                TeamsToplantiGorunumu::Eylemler e;
+                e.geri = [ben] {
+                    if (ben)
+                        ben->geri();
+                };
+                e.sohbetAc = [ben](const TeamsHedef &h) {
+                    if (ben)
+                        ben->icSohbet(h);
+                };
+                e.kapandi = [ben, anahtar] {
+                    if (ben)
+                        ben->birak(anahtar);
+                };
+                gosterilen_ = new TeamsToplantiGorunumu(kapsayici_, std::get<ToplantiG>(g).id, benim,
+                                                        std::move(e), saat_, sag_);
             }
             sag_->layout()->addWidget(gosterilen_);
         }
@@ -424,21 +475,96 @@ void TeamsPaneli::gosterileniKur() {
     }
 }
 
+TeamsToplantiGorunumu *TeamsPaneli::toplanti() const {
+    return qobject_cast<TeamsToplantiGorunumu *>(gosterilen_.data());
+}
+
+TeamsProjeGorunumu *TeamsPaneli::proje() const {
+    return qobject_cast<TeamsProjeGorunumu *>(gosterilen_.data());
+}
+
+QCoro::Task<> TeamsPaneli::ayrilVe(std::function<void()> sonra) {
+    // Only a meeting with unsaved notes asks; everything else goes at once.
+    if (TeamsToplantiGorunumu *t = toplanti(); t && t->kirli()) {
+        if (soruyor_)
+            co_return;
+        QPointer<TeamsPaneli> ben(this);
+        soruyor_ = true;
+        const bool evet = co_await t->ayrilabilir();
+        if (!ben)
+            co_return;
+        soruyor_ = false;
+        if (!evet)
+            co_return;
+    }
+    sonra();
+}
+
 void TeamsPaneli::ac(Gorunum gorunum, bool yigina) {
-    if (yigina)
-        yigin_.append(std::move(gorunum));
-    else
-        yigin_ = {std::move(gorunum)};
-    ciz();
-    teamsBootstrapProvider(kapsayici_).yenile();
+    QPointer<TeamsPaneli> ben(this);
+    ayrilVe([ben, gorunum = std::move(gorunum), yigina] {
+        if (!ben)
+            return;
+        if (yigina)
+            ben->yigin_.append(gorunum);
+        else
+            ben->yigin_ = {gorunum};
+        ben->ciz();
+        teamsBootstrapProvider(ben->kapsayici_).yenile();
+    });
 }
 
 void TeamsPaneli::geri() {
     if (yigin_.isEmpty())
         return;
-    yigin_.removeLast();
-    ciz();
+    QPointer<TeamsPaneli> ben(this);
+    ayrilVe([ben] {
+        if (!ben || ben->yigin_.isEmpty())
+            return;
+        ben->yigin_.removeLast();
+        ben->ciz();
+        teamsBootstrapProvider(ben->kapsayici_).yenile();
+    });
+}
+
+void TeamsPaneli::birak(const QString &anahtar) {
+    // On a later turn: the view that asked is still running its step.
+    QPointer<TeamsPaneli> ben(this);
+    QTimer::singleShot(0, this, [ben, anahtar] {
+        if (!ben || ben->yigin_.isEmpty() || teams::anahtar(ben->yigin_.last()) != anahtar)
+            return;
+        ben->yigin_.removeLast();
+        ben->ciz();
+    });
+}
+
+QCoro::Task<> TeamsPaneli::projeOlustur() {
+    QPointer<TeamsPaneli> ben(this);
+    QWidget *baglam = this;
+    const std::optional<TeamsProjectDetail> p = co_await teams::projeOlustur(baglam, kapsayici_);
+    if (!ben)
+        co_return;
     teamsBootstrapProvider(kapsayici_).yenile();
+    if (!p)
+        co_return;
+    sekme_ = Sekme::projeler;
+    ac(ProjeG{p->id});
+}
+
+QCoro::Task<> TeamsPaneli::toplantiPlanla() {
+    QPointer<TeamsPaneli> ben(this);
+    QWidget *baglam = this;
+    const std::optional<qint64> proje;
+    const TeamsSaat saat = saat_;
+    const std::optional<TeamsMeetingDetail> m =
+        co_await teams::toplantiPlanla(baglam, kapsayici_, proje, saat);
+    if (!ben)
+        co_return;
+    teamsBootstrapProvider(kapsayici_).yenile();
+    if (!m)
+        co_return;
+    sekme_ = Sekme::toplantilar;
+    ac(ToplantiG{m->id});
 }
 
 void TeamsPaneli::sekmeSec(Sekme sekme) {
@@ -511,8 +637,11 @@ void TeamsPaneli::favoriAc(const TeamsFavorite &giris) {
         g.id = giris.conversationId.value_or(giris.targetId);
         g.title = giris.name;
         grupAc(g);
+    } else if (giris.targetType == QLatin1String("project")) {
+        ac(ProjeG{giris.targetId});
+    } else if (giris.targetType == QLatin1String("meeting")) {
+        ac(ToplantiG{giris.targetId});
     }
-    // Projects and meetings open once their views are there.
 }
 
 QCoro::Task<> TeamsPaneli::grupOlustur() {

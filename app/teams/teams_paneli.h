@@ -28,7 +28,9 @@ class Kapsayici;
 
 namespace tarvix::teams {
 
+class TeamsProjeGorunumu;
 class TeamsSohbet;
+class TeamsToplantiGorunumu;
 
 // An open item of the panel: a conversation, a project, a meeting, keyed "s", "p" or "m" and
 // the id.
@@ -85,7 +87,8 @@ private:
 };
 
 // The team workspace in the shell's right-hand region: the header, the list (search, tabs) and
-// one open item at a time, beside the list when wide. It reads the bootstrap while shown and
+// one open item at a time (a conversation, a project, a meeting, one on top of another), beside
+// the list when wide. It reads the bootstrap while shown and
 // every 20 s, searches 350 ms after the last key (two characters at least; the newest text
 // wins), opens direct conversations and new groups exactly once.
 class TeamsPaneli : public QWidget {
@@ -95,8 +98,12 @@ public:
                 QWidget *ust = nullptr);
     ~TeamsPaneli() override;
 
+    // Opens an item (on top of the shown one with yigina) or goes back; a meeting with unsaved
+    // notes asks first.
     void ac(Gorunum gorunum, bool yigina = false);
     void geri();
+    QCoro::Task<> projeOlustur();
+    QCoro::Task<> toplantiPlanla();
     QCoro::Task<> kisiAc(TeamsContact kisi);
     void grupAc(const TeamsConversation &grup);
     void favoriAc(const TeamsFavorite &giris);
@@ -110,11 +117,15 @@ public:
     const QList<Gorunum> &yigin() const { return yigin_; }
     const std::optional<TeamsSearchResult> &aramaSonucu() const { return sonuc_; }
     bool araniyor() const { return araniyor_; }
+    // The unsaved-notes question is open.
+    bool soruyor() const { return soruyor_; }
     const std::optional<QString> &aramaHatasi() const { return aramaHatasi_; }
     Liste *liste() const { return liste_; }
     Baslik *baslik() const { return baslik_; }
     // The open conversation, when the shown item is one.
     TeamsSohbet *sohbet() const;
+    TeamsProjeGorunumu *proje() const;
+    TeamsToplantiGorunumu *toplanti() const;
     QWidget *gosterilen() const { return gosterilen_; }
     QString gosterilenDurum() const;
 
@@ -128,6 +139,10 @@ private:
     void gosterileniKur();
     QCoro::Task<> ara(QString q);
     std::optional<TeamsBootstrap> bootstrap() const;
+    // Runs sonra once the shown item may go.
+    QCoro::Task<> ayrilVe(std::function<void()> sonra);
+    // The item of that key leaves the stack when it is the top one (archived, left, cancelled).
+    void birak(const QString &anahtar);
 
     Kapsayici &kapsayici_;
     std::function<void()> kapat_;
@@ -142,6 +157,7 @@ private:
     std::optional<QString> aramaHatasi_;
     bool araniyor_ = false;
     bool kisiAciliyor_ = false;
+    bool soruyor_ = false;
 
     Baslik *baslik_ = nullptr;
     Liste *liste_ = nullptr;

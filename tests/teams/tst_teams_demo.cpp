@@ -1,3 +1,4 @@
+#include "app/teams/teams_hata.h"
 #include "app/teams/teams_okunmamis.h"
 #include "app/teams/teams_provider.h"
 #include "app/teams/teams_repository.h"
@@ -38,6 +39,62 @@ bool meslektasYazar(DemoOturumu &o, qint64 sohbet, qint64 kim, const char *govde
 class TstTeamsDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The meeting rules a server applies: a participant keeps the notes but not the rest, an end
+    // must follow the start, a cancelled meeting takes no answer.
+    void toplantiKurallari() {
+        DemoOturumu o;
+        QVERIFY(o.kur(1));
+        TeamsRepository &depo = teamsRepositoryProvider(*o.oturum);
+        const TeamsBootstrap b = bekle(depo.bootstrap(), 10000);
+        std::optional<TeamsMeetingDetail> baskasinin;
+        for (const TeamsMeeting &m : b.meetings)
+            if (m.myStatus != QStringLiteral("cancelled"))
+                if (const TeamsMeetingDetail d = bekle(depo.meetingDetail(m.id)); !d.isOrganizer) {
+                    baskasinin = d;
+                    break;
+                }
+        QVERIFY(baskasinin);
+        auto kod = [](QCoro::Task<TeamsMeetingDetail> g) -> int {
+            try {
+                bekle(std::move(g));
+                return 200;
+            } catch (const TeamsHata &h) {
+                return h.kod().value_or(0);
+            }
+        };
+        QCOMPARE(kod(depo.updateMeeting(baskasinin->id, Json{{"notes", "not"}, {"decisions", ""}})), 200);
+        QCOMPARE(kod(depo.updateMeeting(baskasinin->id, Json{{"title", "x"}})), 403);
+        TeamsMeetingInput g;
+        g.title = QStringLiteral("Kural");
+        g.startsAt = QDateTime(demo::demoBugun().addDays(1), QTime(10, 0));
+        g.endsAt = g.startsAt;
+        QCOMPARE(kod(depo.createMeeting(g, QString())), 422);
+        g.endsAt = g.startsAt.addSecs(60);
+        const TeamsMeetingDetail m = bekle(depo.createMeeting(g, QString()));
+        QCOMPARE(kod(depo.updateMeeting(m.id, Json{{"ends_at", "2000-01-01T00:00"}})), 422);
+        bekle(depo.cancelMeeting(m.id));
+        QCOMPARE(kod(depo.respondMeeting(m.id, QStringLiteral("declined"))), 422);
+    }
+
+    // The large set adds a project of 200 members, 20 sections and 50 meetings.
+    void buyukProje() {
+        demo::DemoSunucuAyarlari a = DemoOturumu::sessizAyarlar();
+        a.teamsMesajSayisi = 60;
+        DemoOturumu o(a);
+        QVERIFY(o.kur(1));
+        TeamsRepository &depo = teamsRepositoryProvider(*o.oturum);
+        const TeamsBootstrap b = bekle(depo.bootstrap(), 10000);
+        qint64 buyuk = 0;
+        for (const TeamsProject &p : b.projects)
+            if (p.memberCount == 200)
+                buyuk = p.id;
+        QVERIFY(buyuk);
+        const TeamsProjectDetail p = bekle(depo.projectDetail(buyuk), 10000);
+        QCOMPARE(p.members.size(), 200);
+        QCOMPARE(p.sections.size(), 20);
+        QCOMPARE(p.meetings.size(), 50);
+    }
+
     // The stand-in's workspace as the owner meets it: colleagues, groups, projects, meetings,
     // messages paged by 50, a colleague's message raising the count and reading it lowering it.
     void calismaAlani() {

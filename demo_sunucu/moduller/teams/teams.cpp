@@ -1,7 +1,11 @@
 // The team workspace under "/teams/…": the signed-in member's bootstrap, search, the messages of
 // each conversation paged by 50 with "before_id", writes (messages, files, edits, pins,
 // forwards, reports, groups, direct conversations, projects, meetings), read marks and typing,
-// and the unread count. Creates are carried out once per "X-Istek-Kimligi". POST
+// and the unread count. A server's rules hold: only a project's managers rename, relink,
+// archive, change roles and remove others (a member leaves by removing themselves); only a
+// meeting's organizer changes, invites to and cancels it, while every participant keeps its
+// notes and answers for themselves; an end follows its start; a cancelled meeting takes no
+// write. Creates are carried out once per "X-Istek-Kimligi". POST
 // "/_demo/teams/yaz" {conversation_id, user_id, body} and "/_demo/teams/yaziyor"
 // {conversation_id, user_id} make a colleague write or type.
 #include "demo_sunucu/demo_cok_parca.h"
@@ -538,7 +542,7 @@ void kaydet(DemoSunucu &sunucu) {
     });
     yol("GET", "/teams/projects/:id", [](Teams &t, const DemoIstek &i, qint64 u) {
         const auto p = t.projeler.constFind(i.parametre(QStringLiteral("id")).toLongLong());
-        if (p == t.projeler.constEnd() || !p->roller.contains(u))
+        if (p == t.projeler.constEnd() || p->arsiv || !p->roller.contains(u))
             return zarfHata(404, QStringLiteral("Proje bulunamadı."));
         return zarfBasari(projeDetayi(t, *p, u));
     });
@@ -555,7 +559,7 @@ void kaydet(DemoSunucu &sunucu) {
             for (qint64 k : idler(i.alan("member_ids")))
                 if (t.uyeler.contains(k) && !p.roller.contains(k))
                     p.roller.insert(k, QStringLiteral("member"));
-            if (const Json e = i.alan("erp_project_id"); !e.is_null())
+            if (const Json e = i.alan("erp_project_id"); !e.is_null() && sayi(e) > 0)
                 p.erp = sayi(e);
             Sohbet so;
             so.id = ++t.sonSohbet;
@@ -571,16 +575,27 @@ void kaydet(DemoSunucu &sunucu) {
     // The manager's project writes.
     auto yonetici = [](Teams &t, const DemoIstek &i, qint64 u) -> Proje * {
         auto p = t.projeler.find(i.parametre(QStringLiteral("id")).toLongLong());
-        return p != t.projeler.end() && p->roller.value(u) == QLatin1String("manager") ? &*p : nullptr;
+        return p != t.projeler.end() && !p->arsiv && p->roller.value(u) == QLatin1String("manager") ? &*p
+                                                                                                    : nullptr;
     };
     yol("PATCH", "/teams/projects/:id", [yonetici](Teams &t, const DemoIstek &i, qint64 u) {
         Proje *p = yonetici(t, i, u);
         if (!p)
             return zarfHata(403, QStringLiteral("Bu projeyi yalnız yöneticileri değiştirebilir."));
-        if (const QString ad = metin(i.alan("name")).trimmed(); !ad.isEmpty())
+        if (const Json a = i.alan("name"); !a.is_null()) {
+            const QString ad = metin(a).trimmed();
+            if (ad.isEmpty() || ad.size() > 120)
+                return zarfHata(422, QStringLiteral("Proje adı 1 ile 120 karakter arasında olmalı."),
+                                Json{{"errors", {{"name", {"Proje adı gerekli."}}}}});
             p->ad = ad;
-        if (const Json e = i.alan("erp_project_id"); !e.is_null())
-            p->erp = sayi(e);
+        }
+        // 0 takes the link away.
+        if (const Json e = i.alan("erp_project_id"); !e.is_null()) {
+            if (const qint64 erp = sayi(e); erp > 0)
+                p->erp = erp;
+            else
+                p->erp.reset();
+        }
         return zarfBasari(projeDetayi(t, *p, u));
     });
     yol("POST", "/teams/projects/:id/members", [yonetici](Teams &t, const DemoIstek &i, qint64 u) {
@@ -596,11 +611,15 @@ void kaydet(DemoSunucu &sunucu) {
             }
         return zarfBasari(projeDetayi(t, *p, u));
     });
+    // A member leaves by removing themselves; anyone else is removed by a manager.
     yol("DELETE", "/teams/projects/:id/members/:uye", [yonetici](Teams &t, const DemoIstek &i, qint64 u) {
-        Proje *p = yonetici(t, i, u);
+        const qint64 k = i.parametre(QStringLiteral("uye")).toLongLong();
+        auto bulunan = t.projeler.find(i.parametre(QStringLiteral("id")).toLongLong());
+        if (bulunan == t.projeler.end() || bulunan->arsiv || !bulunan->roller.contains(u))
+            return zarfHata(404, QStringLiteral("Proje bulunamadı."));
+        Proje *p = k == u ? &*bulunan : yonetici(t, i, u);
         if (!p)
             return zarfHata(403, QStringLiteral("Üyeleri yalnız proje yöneticisi çıkarabilir."));
-        const qint64 k = i.parametre(QStringLiteral("uye")).toLongLong();
         p->roller.remove(k);
         for (const Bolum &b : p->bolumler)
             if (Sohbet *so = t.sohbet(b.sohbet))
@@ -640,6 +659,11 @@ void kaydet(DemoSunucu &sunucu) {
             hatalar["title"] = {"Başlık gerekli."};
         if (!bas.isValid() || !son.isValid() || son <= bas)
             hatalar["ends_at"] = {"Bitiş, başlangıçtan sonra olmalı."};
+        if (const Json p = i.alan("project_id"); !p.is_null()) {
+            const auto pr = t.projeler.constFind(sayi(p));
+            if (pr == t.projeler.constEnd() || pr->arsiv || !pr->roller.contains(u))
+                hatalar["project_id"] = {"Proje bulunamadı."};
+        }
         if (!hatalar.empty())
             return zarfHata(422, QStringLiteral("Toplantı bilgileri eksik."), Json{{"errors", hatalar}});
         return bir("toplanti", i, [&] {
@@ -672,27 +696,50 @@ void kaydet(DemoSunucu &sunucu) {
             return zarfBasari(toplantiDetayi(t, eklenen, u));
         });
     });
+    // The organizer's meeting writes; a cancelled meeting takes none.
     auto duzenleyen = [](Teams &t, const DemoIstek &i, qint64 u) -> Toplanti * {
         auto m = t.toplantilar.find(i.parametre(QStringLiteral("id")).toLongLong());
-        return m != t.toplantilar.end() && m->duzenleyen == u ? &*m : nullptr;
+        return m != t.toplantilar.end() && m->duzenleyen == u && !m->iptal ? &*m : nullptr;
     };
-    yol("PATCH", "/teams/meetings/:id", [duzenleyen](Teams &t, const DemoIstek &i, qint64 u) {
-        Toplanti *m = duzenleyen(t, i, u);
-        if (!m)
+    // Every participant keeps the notes and decisions; the rest is the organizer's.
+    yol("PATCH", "/teams/meetings/:id", [](Teams &t, const DemoIstek &i, qint64 u) {
+        auto bulunan = t.toplantilar.find(i.parametre(QStringLiteral("id")).toLongLong());
+        if (bulunan == t.toplantilar.end() || !bulunan->katilimcilar.contains(u))
+            return zarfHata(404, QStringLiteral("Toplantı bulunamadı."));
+        Toplanti *m = &*bulunan;
+        if (m->iptal)
+            return zarfHata(422, QStringLiteral("Bu toplantı iptal edilmiş."));
+        bool yalnizNot = true;
+        for (const char *k : {"title", "meeting_url", "description", "starts_at", "ends_at"})
+            if (!i.alan(k).is_null())
+                yalnizNot = false;
+        if (!yalnizNot && m->duzenleyen != u)
             return zarfHata(403, QStringLiteral("Toplantıyı yalnız düzenleyeni değiştirebilir."));
+        Toplanti yeni = *m;
         auto al = [&](const char *k, QString &hedef) {
             if (const Json v = i.alan(k); v.is_string())
                 hedef = QString::fromStdString(v.get<std::string>());
         };
-        al("title", m->baslik);
-        al("meeting_url", m->baglanti);
-        al("description", m->aciklama);
-        al("notes", m->notlar);
-        al("decisions", m->kararlar);
+        al("title", yeni.baslik);
+        al("meeting_url", yeni.baglanti);
+        al("description", yeni.aciklama);
+        al("notes", yeni.notlar);
+        al("decisions", yeni.kararlar);
+        yeni.baslik = yeni.baslik.trimmed();
         if (const QDateTime b = QDateTime::fromString(metin(i.alan("starts_at")), Qt::ISODate); b.isValid())
-            m->baslangic = b;
+            yeni.baslangic = b;
         if (const QDateTime b = QDateTime::fromString(metin(i.alan("ends_at")), Qt::ISODate); b.isValid())
-            m->bitis = b;
+            yeni.bitis = b;
+        Json hatalar = Json::object();
+        if (yeni.baslik.isEmpty())
+            hatalar["title"] = {"Başlık gerekli."};
+        if (yeni.bitis <= yeni.baslangic)
+            hatalar["ends_at"] = {"Bitiş, başlangıçtan sonra olmalı."};
+        if (!hatalar.empty())
+            return zarfHata(422, QStringLiteral("Toplantı bilgileri eksik."), Json{{"errors", hatalar}});
+        *m = yeni;
+        if (Sohbet *so = t.sohbet(m->sohbet))
+            so->baslik = m->baslik;
         return zarfBasari(toplantiDetayi(t, *m, u));
     });
     yol("POST", "/teams/meetings/:id/participants", [duzenleyen](Teams &t, const DemoIstek &i, qint64 u) {
@@ -729,6 +776,8 @@ void kaydet(DemoSunucu &sunucu) {
         const QString durum = metin(i.alan("status"));
         if (m == t.toplantilar.end() || !m->katilimcilar.contains(u))
             return zarfHata(404, QStringLiteral("Toplantı bulunamadı."));
+        if (m->iptal)
+            return zarfHata(422, QStringLiteral("Bu toplantı iptal edilmiş."));
         if (durum != QLatin1String("accepted") && durum != QLatin1String("declined"))
             return zarfHata(422, QStringLiteral("Geçersiz yanıt."));
         m->katilimcilar[u] = durum;

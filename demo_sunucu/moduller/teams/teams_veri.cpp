@@ -289,6 +289,54 @@ void Teams::hazirla(const Json &kullanicilar) {
         t.sohbet = so.id;
         toplantilar.insert(t.id, t);
     }
+    // The large set: one project of 200 members, 20 sections and 50 upcoming meetings, and one
+    // of the owner and four colleagues beside it, both after everything else so the rest stays.
+    if (mesajSayisi > 0) {
+        QList<qint64> kalabalik;
+        for (auto it = uyeler.cbegin(); it != uyeler.cend() && kalabalik.size() < 199; ++it)
+            if (it.key() != sahip)
+                kalabalik << it.key();
+        for (int p = 0; p < 2; ++p) {
+            Proje pr;
+            pr.id = ++sonProje;
+            pr.ad = p == 0 ? QStringLiteral("Bölge Yaygınlaştırma") : QStringLiteral("Küçük Ekip");
+            pr.roller.insert(sahip, QStringLiteral("manager"));
+            const QList<qint64> ekip = p == 0 ? kalabalik : meslektaslar.mid(0, 4);
+            for (int i = 0; i < ekip.size(); ++i)
+                pr.roller.insert(ekip.at(i),
+                                 i % 25 == 0 ? QStringLiteral("manager") : QStringLiteral("member"));
+            for (int b = 0; b < (p == 0 ? 20 : 3); ++b) {
+                Sohbet so;
+                so.id = ++sonSohbet;
+                so.tur = QStringLiteral("section");
+                so.baslik = pr.ad + QStringLiteral(" · Bölüm %1").arg(b + 1);
+                so.uyeler = pr.roller.keys();
+                Sohbet &eklenen = sohbetler.insert(so.id, so).value();
+                mesajlarUret(eklenen, 5);
+                pr.bolumler << Bolum{b + 1, QStringLiteral("b%1").arg(b + 1),
+                                     QStringLiteral("Bölüm %1").arg(b + 1), so.id};
+            }
+            for (int i = 0; i < (p == 0 ? 50 : 2); ++i) {
+                Toplanti m;
+                m.id = ++sonToplanti;
+                m.baslik = QStringLiteral("%1 toplantısı %2").arg(pr.ad).arg(i + 1);
+                m.baslangic = QDateTime(simdi.date().addDays(1 + i), QTime(10, 0));
+                m.bitis = m.baslangic.addSecs(3600);
+                m.duzenleyen = sahip;
+                m.proje = pr.id;
+                m.katilimcilar.insert(sahip, QStringLiteral("accepted"));
+                Sohbet so;
+                so.id = ++sonSohbet;
+                so.tur = QStringLiteral("meeting");
+                so.baslik = m.baslik;
+                so.uyeler = m.katilimcilar.keys();
+                sohbetler.insert(so.id, so);
+                m.sohbet = so.id;
+                toplantilar.insert(m.id, m);
+            }
+            projeler.insert(pr.id, pr);
+        }
+    }
     favoriler[sahip] = {{QStringLiteral("user"), meslektaslar.at(0)},
                         {QStringLiteral("group"), sohbetler.firstKey() + 40},
                         {QStringLiteral("project"), 1}};

@@ -1,0 +1,1130 @@
+#include "app/teams/teams_proje.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_menu_ogesi.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/teams/teams_akislari.h"
+#include "app/teams/teams_favori_dugmesi.h"
+#include "app/teams/teams_kisi_secici.h"
+#include "app/teams/teams_ogeler.h"
+#include "app/teams/teams_ortak.h"
+#include "app/teams/teams_repository.h"
+#include "app/teams/teams_toplanti.h"
+#include "app/teams/teams_toplanti_formu.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tarvix::teams {
+
+using namespace Tema::Palet;
+
+namespace {
+
+constexpr int kKalemYuksekligi = 46;
+constexpr int kKalemTekSatir = 38;
+
+const QString kProjeBelirsiz = QStringLiteral(
+    "Projenin oluşturulup oluşturulmadığı belli değil: sunucunun yanıtı alınamadı ve listede henüz "
+    "görünmüyor. Proje yine de oluşmuş olabilir. “Tekrar dene” aynı isteği aynı numarayla gönderir, "
+    "ikinci bir proje oluşmaz; projeyi başka yerde gördüyseniz “Kaydedildi say”.");
+
+struct ProjeMenuOgesi {
+    QString etiket, deger;
+    bool kirmizi = false;
+};
+
+// A square menu button that draws itself (a row of a long member list must stay cheap); the
+// entries are made when it is pressed.
+class MenuDugmesi : public QAbstractButton {
+public:
+    explicit MenuDugmesi(QWidget *ust) : QAbstractButton(ust) {
+        setObjectName(QStringLiteral("menu"));
+        setCursor(Qt::PointingHandCursor);
+        setFixedSize(30, 30);
+        setAttribute(Qt::WA_Hover);
+    }
+    QSize sizeHint() const override { return {30, 30}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (underMouse()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgba(gri100));
+            p.drawRoundedRect(QRectF(rect()), 8, 8);
+        }
+        p.setPen(QColor::fromRgba(gri600));
+        p.setFont(ikonYaziTipi(IkonStili::Dolu, 13));
+        p.drawText(rect(), Qt::AlignCenter, ikon(0xf142));
+    }
+};
+
+QAbstractButton *projeMenuDugmesi(const QString &ipucu, std::function<QList<ProjeMenuOgesi>()> ogeler,
+                                  std::function<void(const QString &)> secildi, QWidget *ust) {
+    auto *d = new MenuDugmesi(ust);
+    d->setToolTip(ipucu);
+    QObject::connect(
+        d, &QAbstractButton::clicked, d, [d, ogeler = std::move(ogeler), secildi = std::move(secildi)] {
+            auto *menu = new QMenu(d);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            for (const ProjeMenuOgesi &o : ogeler()) {
+                if (o.deger.isEmpty()) {
+                    menu->addSeparator();
+                    continue;
+                }
+                DpxMenuOgesiAyari ayar;
+                ayar.etiket = o.etiket;
+                ayar.veri = o.deger;
+                if (o.kirmizi)
+                    ayar.renk = QColor::fromRgba(kirmizi600);
+                QAction *a = dpxMenuOgesiEkle(menu, ayar);
+                const QString deger = o.deger;
+                QObject::connect(a, &QAction::triggered, d, [secildi, deger] { secildi(deger); });
+            }
+            // Under the button, its right edge on the button's: the panel sits at the window's right.
+            menu->popup(d->mapToGlobal(QPoint(d->width() - menu->sizeHint().width(), d->height())));
+        });
+    return d;
+}
+
+QLabel *projeEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    QLabel *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, ust);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+// The hash sign of a section on a grey rounded square.
+class BolumIsareti : public QWidget {
+public:
+    explicit BolumIsareti(QWidget *ust = nullptr) : QWidget(ust) { setFixedSize(26, 26); }
+    QSize sizeHint() const override { return {26, 26}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(gri100));
+        p.drawRoundedRect(QRectF(rect()), 7, 7);
+        p.setPen(QColor::fromRgba(gri600));
+        p.setFont(dpxYazi(15, QFont::Bold));
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("#"));
+    }
+};
+
+QLabel *bosSatir(const QString &metin, QWidget *ust) {
+    QLabel *l = projeEtiketi(metin, 13, QFont::Normal, gri500, ust);
+    l->setContentsMargins(14, 4, 12, 6);
+    return l;
+}
+
+// The read-back of an open create: a project of the bootstrap that was not there before, of the
+// sent name, read whole.
+QCoro::Task<std::optional<TeamsProjectDetail>> projeyiBul(TeamsRepository *depo, QSet<qint64> onceki,
+                                                          QString ad) {
+    const TeamsBootstrap b = co_await depo->bootstrap();
+    for (const TeamsProject &p : b.projects)
+        if (!onceki.contains(p.id) && p.name.trimmed() == ad) {
+            const qint64 id = p.id;
+            TeamsProjectDetail d = co_await depo->projectDetail(id);
+            co_return d;
+        }
+    co_return std::nullopt;
+}
+
+} // namespace
+
+QString rolEtiketi(const std::optional<QString> &rol) {
+    return rol == QStringLiteral("manager") ? QStringLiteral("Yönetici") : QStringLiteral("Üye");
+}
+
+QList<TeamsMeetingShort> yaklasanlar(const QList<TeamsMeetingShort> &toplantilar, const QDateTime &simdi) {
+    QList<TeamsMeetingShort> l;
+    for (const TeamsMeetingShort &m : toplantilar)
+        if (!toplantiGecti(m.startsAt, m.endsAt, simdi))
+            l.append(m);
+    std::stable_sort(l.begin(), l.end(), [](const TeamsMeetingShort &a, const TeamsMeetingShort &b) {
+        return a.startsAt.value_or(QString()) < b.startsAt.value_or(QString());
+    });
+    return l;
+}
+
+QList<TeamsMember> uyeSirasi(const QList<TeamsMember> &uyeler) {
+    QList<TeamsMember> l = uyeler;
+    std::stable_sort(l.begin(), l.end(), [](const TeamsMember &a, const TeamsMember &b) {
+        const bool ya = a.role == QStringLiteral("manager"), yb = b.role == QStringLiteral("manager");
+        if (ya != yb)
+            return ya;
+        return a.name.toLower() < b.name.toLower();
+    });
+    return l;
+}
+
+Kalem::Kalem(Ayar ayar, QWidget *ust)
+    : QWidget(ust), onde_(ayar.onde), baslik_(std::move(ayar.baslik)), alt_(std::move(ayar.alt)),
+      okunmamis_(ayar.okunmamis), son_(ayar.son), dokun_(std::move(ayar.dokun)) {
+    setObjectName(QStringLiteral("kalem"));
+    setAttribute(Qt::WA_Hover, bool(dokun_));
+    if (dokun_)
+        setCursor(Qt::PointingHandCursor);
+    setAccessibleName(baslik_);
+    setToolTip(baslik_);
+    if (onde_)
+        onde_->setParent(this);
+    if (okunmamis_ > 0)
+        rozet_ = new TeamsRozet(okunmamis_, this);
+    if (son_)
+        son_->setParent(this);
+    setFixedHeight(alt_.isEmpty() ? kKalemTekSatir : kKalemYuksekligi);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize Kalem::sizeHint() const {
+    return {240, height()};
+}
+
+QSize Kalem::minimumSizeHint() const {
+    return {120, height()};
+}
+
+void Kalem::resizeEvent(QResizeEvent *) {
+    yerlestir();
+}
+
+void Kalem::yerlestir() {
+    const int h = height();
+    if (onde_) {
+        const QSize s = onde_->sizeHint();
+        onde_->setGeometry(12 + (30 - s.width()) / 2, (h - s.height()) / 2, s.width(), s.height());
+    }
+    int sag = width() - 10;
+    if (son_) {
+        const QSize s = son_->sizeHint().expandedTo(son_->minimumSize());
+        sag -= s.width();
+        son_->setGeometry(sag, (h - s.height()) / 2, s.width(), s.height());
+        sag -= 6;
+    }
+    if (rozet_) {
+        const QSize s = rozet_->sizeHint();
+        sag -= s.width();
+        rozet_->setGeometry(sag, (h - s.height()) / 2, s.width(), s.height());
+    }
+}
+
+void Kalem::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    if (dokun_ && uzerinde_)
+        p.fillRect(rect(), QColor::fromRgba(gri50));
+    int sag = width() - 10;
+    if (son_)
+        sag = son_->geometry().left() - 6;
+    if (rozet_)
+        sag = rozet_->geometry().left() - 6;
+    const int sol = 12 + 30 + 10;
+    const int genislik = std::max(0, sag - sol);
+    const QFont bf = dpxYazi(13, okunmamis_ > 0 ? QFont::Bold : QFont::DemiBold);
+    const QFontMetrics bm(bf);
+    p.setFont(bf);
+    p.setPen(QColor::fromRgba(gri900));
+    if (alt_.isEmpty()) {
+        p.drawText(QRect(sol, 0, genislik, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                   bm.elidedText(baslik_, Qt::ElideRight, genislik));
+        return;
+    }
+    const QFont af = dpxYazi(11.5);
+    const QFontMetrics am(af);
+    const int ust = (height() - bm.height() - am.height() - 1) / 2;
+    p.drawText(QRect(sol, ust, genislik, bm.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               bm.elidedText(baslik_, Qt::ElideRight, genislik));
+    p.setFont(af);
+    p.setPen(QColor::fromRgba(gri500));
+    p.drawText(QRect(sol, ust + bm.height() + 1, genislik, am.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               am.elidedText(alt_, Qt::ElideRight, genislik));
+}
+
+void Kalem::enterEvent(QEnterEvent *olay) {
+    uzerinde_ = true;
+    if (dokun_)
+        update();
+    QWidget::enterEvent(olay);
+}
+
+void Kalem::leaveEvent(QEvent *olay) {
+    uzerinde_ = false;
+    if (dokun_)
+        update();
+    QWidget::leaveEvent(olay);
+}
+
+void Kalem::mouseReleaseEvent(QMouseEvent *olay) {
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && dokun_)
+        dokun_();
+    QWidget::mouseReleaseEvent(olay);
+}
+
+TeamsProjeGorunumu::TeamsProjeGorunumu(Kapsayici &kapsayici, qint64 projeId, qint64 benim, Eylemler eylemler,
+                                       TeamsSaat saat, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), id_(projeId), benim_(benim), eylemler_(std::move(eylemler)),
+      saat_(std::move(saat)) {
+    setObjectName(QStringLiteral("TeamsProjeGorunumu"));
+    dikey_ = new QVBoxLayout(this);
+    dikey_->setContentsMargins(0, 0, 0, 0);
+    dikey_->setSpacing(0);
+    ciz();
+    yukle();
+}
+
+TeamsProjeGorunumu::~TeamsProjeGorunumu() = default;
+
+QCoro::Task<> TeamsProjeGorunumu::yukle() {
+    QPointer<TeamsProjeGorunumu> ben(this);
+    const bool hataVardi = hata_.has_value();
+    hata_.reset();
+    if (hataVardi)
+        ciz();
+    TeamsRepository &depo = teamsRepositoryProvider(kapsayici_);
+    std::optional<TeamsProjectDetail> d;
+    QString hata;
+    try {
+        d = co_await depo.projectDetail(id_);
+    } catch (const std::exception &h) {
+        hata = hataMetni(h);
+    }
+    if (!ben)
+        co_return;
+    if (d)
+        detay_ = std::move(d);
+    else
+        hata_ = hata;
+    ciz();
+}
+
+QStringList TeamsProjeGorunumu::menuDegerleri() const {
+    if (detay_ && detay_->isManager)
+        return {QStringLiteral("ad"), QStringLiteral("erp"), QStringLiteral("uye"), QStringLiteral("arsiv"),
+                QStringLiteral("ayril")};
+    return {QStringLiteral("ayril")};
+}
+
+QStringList TeamsProjeGorunumu::uyeMenusuDegerleri(const TeamsMember &uye) const {
+    if (!detay_ || !detay_->isManager || uye.userId == benim_)
+        return {};
+    return {uye.role == QStringLiteral("manager") ? QStringLiteral("uye") : QStringLiteral("yonetici"),
+            QStringLiteral("cikar")};
+}
+
+QList<Kalem *> TeamsProjeGorunumu::kalemler() const {
+    return icerik_ ? icerik_->findChildren<Kalem *>() : QList<Kalem *>();
+}
+
+void TeamsProjeGorunumu::ciz() {
+    QPointer<TeamsProjeGorunumu> ben(this);
+    auto *yeni = new QWidget(this);
+    yeni->setObjectName(QStringLiteral("projeIcerigi"));
+    auto *d = new QVBoxLayout(yeni);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    TeamsGorunumBasligi::Ayar a;
+    a.geri = eylemler_.geri;
+    if (!detay_) {
+        a.onde = new TeamsAvatar(QStringLiteral("P"), id_ + 3, false, 34);
+        a.baslik = QStringLiteral("Proje");
+        d->addWidget(new TeamsGorunumBasligi(std::move(a), yeni));
+        QWidget *durum = nullptr;
+        if (hata_) {
+            durum = new TeamsHataGorunumu(
+                *hata_,
+                [ben] {
+                    if (ben)
+                        ben->yukle();
+                },
+                yeni);
+        } else {
+            durum = new QWidget(yeni);
+            auto *s = new QVBoxLayout(durum);
+            s->addStretch(1);
+            s->addWidget(DpxDonenSimge::halka(durum), 0, Qt::AlignCenter);
+            s->addStretch(1);
+        }
+        durum->setObjectName(QStringLiteral("durum"));
+        d->addWidget(durum, 1);
+    } else {
+        const TeamsProjectDetail &p = *detay_;
+        a.onde = new TeamsAvatar(p.name, id_ + 3, false, 34);
+        a.baslik = p.name;
+        QStringList alt{QStringLiteral("%1 üye").arg(p.members.size())};
+        if (p.erpProjectName && !p.erpProjectName->isEmpty())
+            alt << QStringLiteral("ERP: ") + *p.erpProjectName;
+        if (p.isManager)
+            alt << QStringLiteral("Yöneticisiniz");
+        a.altBaslik = alt.join(QStringLiteral(" · "));
+        a.eylemler << new TeamsFavoriDugmesi(kapsayici_, QStringLiteral("project"), id_);
+        const bool yonetici = p.isManager;
+        a.eylemler << projeMenuDugmesi(
+            QStringLiteral("Proje işlemleri"),
+            [yonetici] {
+                QList<ProjeMenuOgesi> l;
+                if (yonetici)
+                    l = {{QStringLiteral("Yeniden adlandır"), QStringLiteral("ad")},
+                         {QStringLiteral("ERP projesini değiştir"), QStringLiteral("erp")},
+                         {QStringLiteral("Üye ekle"), QStringLiteral("uye")},
+                         {QStringLiteral("Projeyi arşivle"), QStringLiteral("arsiv"), true},
+                         {QString(), QString()}};
+                l.append({QStringLiteral("Projeden ayrıl"), QStringLiteral("ayril"), true});
+                return l;
+            },
+            [ben](const QString &deger) {
+                if (ben)
+                    ben->menu(deger);
+            },
+            nullptr);
+        d->addWidget(new TeamsGorunumBasligi(std::move(a), yeni));
+        if (mesgul_) {
+            auto *ilerleme = new QProgressBar(yeni);
+            ilerleme->setObjectName(QStringLiteral("ilerleme"));
+            ilerleme->setRange(0, 0);
+            ilerleme->setFixedHeight(2);
+            ilerleme->setTextVisible(false);
+            d->addWidget(ilerleme);
+        }
+        auto *kaydirma = new QScrollArea(yeni);
+        kaydirma->setWidgetResizable(true);
+        kaydirma->setFrameShape(QFrame::NoFrame);
+        kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *ic = new QWidget;
+        auto *l = new QVBoxLayout(ic);
+        l->setContentsMargins(0, 0, 0, 12);
+        l->setSpacing(0);
+
+        l->addWidget(new TeamsBolumBasligi(QStringLiteral("BÖLÜMLER"), nullptr, ic));
+        if (p.sections.isEmpty())
+            l->addWidget(bosSatir(QStringLiteral("Bölüm yok."), ic));
+        for (const TeamsSection &b : p.sections) {
+            std::function<void()> dokun;
+            if (b.conversationId) {
+                const TeamsHedef hedef{.conversationId = *b.conversationId,
+                                       .title = p.name + QStringLiteral(" · ") + b.label,
+                                       .isGroup = true,
+                                       .avatarId = id_ + 3,
+                                       .subtitle = QStringLiteral("Proje bölümü"),
+                                       .favoriteType = std::nullopt,
+                                       .favoriteId = std::nullopt};
+                dokun = [ben, hedef] {
+                    if (ben && ben->eylemler_.sohbetAc)
+                        ben->eylemler_.sohbetAc(hedef);
+                };
+            }
+            l->addWidget(new Kalem(
+                {.onde = new BolumIsareti,
+                 .baslik = b.label,
+                 .alt = b.conversationId ? QStringLiteral("Bölüm sohbeti") : QStringLiteral("Sohbet yok"),
+                 .okunmamis = b.unreadCount,
+                 .dokun = std::move(dokun)},
+                ic));
+        }
+
+        auto *planla = new DpxDugme({.etiket = QStringLiteral("Planla"),
+                                     .simge = Ikon{0x2b},
+                                     .eylem =
+                                         [ben] {
+                                             if (ben)
+                                                 ben->toplantiPlanla();
+                                         },
+                                     .ic = {8, 4, 8, 4}});
+        planla->setObjectName(QStringLiteral("planla"));
+        l->addWidget(new TeamsBolumBasligi(QStringLiteral("YAKLAŞAN TOPLANTILAR"), planla, ic));
+        const QDateTime simdi = saat_.simdi ? saat_.simdi() : QDateTime::currentDateTime();
+        const QList<TeamsMeetingShort> gelecek = yaklasanlar(p.meetings, simdi);
+        if (gelecek.isEmpty())
+            l->addWidget(bosSatir(QStringLiteral("Yaklaşan toplantı yok."), ic));
+        for (const TeamsMeetingShort &m : gelecek) {
+            const qint64 mid = m.id;
+            l->addWidget(new Kalem({.onde = new TeamsToplantiIkonu(28, false),
+                                    .baslik = m.title,
+                                    .alt = teamsMeetingWhen(m.startsAt, m.endsAt),
+                                    .dokun =
+                                        [ben, mid] {
+                                            if (ben && ben->eylemler_.toplantiAc)
+                                                ben->eylemler_.toplantiAc(mid);
+                                        }},
+                                   ic));
+        }
+
+        QWidget *ekle = nullptr;
+        if (p.isManager) {
+            auto *e = new DpxDugme({.etiket = QStringLiteral("Ekle"),
+                                    .simge = Ikon{0xf234},
+                                    .eylem =
+                                        [ben] {
+                                            if (ben)
+                                                ben->menu(QStringLiteral("uye"));
+                                        },
+                                    .ic = {8, 4, 8, 4}});
+            e->setObjectName(QStringLiteral("uyeEkle"));
+            e->setEnabled(!mesgul_);
+            ekle = e;
+        }
+        l->addWidget(new TeamsBolumBasligi(QStringLiteral("ÜYELER (%1)").arg(p.members.size()), ekle, ic));
+        for (const TeamsMember &u : uyeSirasi(p.members)) {
+            QWidget *son = nullptr;
+            if (!uyeMenusuDegerleri(u).isEmpty()) {
+                const bool uyeyeAl = u.role == QStringLiteral("manager");
+                son = projeMenuDugmesi(
+                    QStringLiteral("Üye işlemleri"),
+                    [uyeyeAl] {
+                        return QList<ProjeMenuOgesi>{
+                            uyeyeAl
+                                ? ProjeMenuOgesi{QStringLiteral("Üyeliğe al"), QStringLiteral("uye")}
+                                : ProjeMenuOgesi{QStringLiteral("Yönetici yap"), QStringLiteral("yonetici")},
+                            {QStringLiteral("Projeden çıkar"), QStringLiteral("cikar"), true}};
+                    },
+                    [ben, u](const QString &deger) {
+                        if (ben)
+                            ben->uyeIslem(u, deger);
+                    },
+                    nullptr);
+            }
+            l->addWidget(
+                new Kalem({.onde = new TeamsAvatar(u.name, u.userId, false, 30, u.status),
+                           .baslik = u.name + (u.userId == benim_ ? QStringLiteral(" (siz)") : QString()),
+                           .alt = rolEtiketi(u.role) + QStringLiteral(" · ") + u.statusLabel,
+                           .son = son,
+                           .dokun = {}},
+                          ic));
+        }
+        l->addStretch(1);
+        kaydirma->setWidget(ic);
+        d->addWidget(kaydirma, 1);
+    }
+    if (icerik_) {
+        delete dikey_->replaceWidget(icerik_, yeni);
+        icerik_->hide();
+        icerik_->deleteLater();
+    } else {
+        dikey_->addWidget(yeni);
+    }
+    icerik_ = yeni;
+}
+
+QCoro::Task<> TeamsProjeGorunumu::islem(std::function<QCoro::Task<TeamsProjectDetail>()> is, QString tamam) {
+    if (mesgul_ || !detay_)
+        co_return;
+    QPointer<TeamsProjeGorunumu> ben(this);
+    mesgul_ = true;
+    ciz();
+    std::optional<TeamsProjectDetail> d;
+    QString hata;
+    try {
+        d = co_await is();
+    } catch (const std::exception &h) {
+        hata = hataMetni(h);
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    if (d) {
+        detay_ = std::move(d);
+        teamsBootstrapProvider(kapsayici_).yenile();
+        if (!tamam.isEmpty())
+            bildir(this, tamam);
+    } else {
+        bildir(this, hata);
+    }
+    ciz();
+}
+
+QCoro::Task<> TeamsProjeGorunumu::menu(QString deger) {
+    if (!detay_)
+        co_return;
+    QPointer<TeamsProjeGorunumu> ben(this);
+    const TeamsProjectDetail p = *detay_;
+    QWidget *baglam = this;
+    TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+    const qint64 id = id_;
+    if (deger == QLatin1String("ayril")) {
+        co_await ayrilVeyaArsivle(false);
+        co_return;
+    }
+    if (!p.isManager)
+        co_return;
+    if (deger == QLatin1String("ad")) {
+        const QString ilk = p.name;
+        const std::optional<QString> ad = co_await metinSor(baglam, ilk);
+        if (!ben || !ad || *ad == p.name)
+            co_return;
+        const QString yeni = *ad;
+        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, yeni] {
+            return depo->updateProject(id, yeni, std::nullopt);
+        };
+        const QString tamam = QString();
+        co_await islem(std::move(is), tamam);
+    } else if (deger == QLatin1String("erp")) {
+        co_await erpDegistir();
+    } else if (deger == QLatin1String("uye")) {
+        QSet<qint64> haric;
+        for (const TeamsMember &u : p.members)
+            haric.insert(u.userId);
+        QList<TeamsContact> kisiler;
+        if (const auto b = teamsBootstrapProvider(kapsayici_).izle().durum().deger)
+            kisiler = b->contacts;
+        const QString baslik = QStringLiteral("Üye ekle");
+        const std::optional<QList<qint64>> secilen = co_await kisiSec(baglam, baslik, haric, kisiler);
+        if (!ben || !secilen || secilen->isEmpty())
+            co_return;
+        const QList<qint64> idler = *secilen;
+        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, idler] {
+            return depo->addProjectMembers(id, idler);
+        };
+        const QString tamam = QStringLiteral("Üyeler eklendi.");
+        co_await islem(std::move(is), tamam);
+    } else if (deger == QLatin1String("arsiv")) {
+        co_await ayrilVeyaArsivle(true);
+    }
+}
+
+QCoro::Task<> TeamsProjeGorunumu::ayrilVeyaArsivle(bool arsiv) {
+    QPointer<TeamsProjeGorunumu> ben(this);
+    const QString ad = detay_->name;
+    QWidget *baglam = this;
+    const QString baslik = arsiv ? QStringLiteral("Projeyi arşivle") : QStringLiteral("Projeden ayrıl");
+    const QString metin =
+        arsiv ? QStringLiteral("\"%1\" arşivlenecek ve listelerden kalkacak.").arg(ad)
+              : QStringLiteral("\"%1\" projesinden ayrılacaksınız; bölüm sohbetlerine erişiminiz kalkacak.")
+                    .arg(ad);
+    const QString onay = arsiv ? QStringLiteral("Arşivle") : QStringLiteral("Ayrıl");
+    const bool evet = co_await onayIste(baglam, baslik, metin, onay);
+    if (!ben || !evet)
+        co_return;
+    TeamsRepository &depo = teamsRepositoryProvider(kapsayici_);
+    QString hata;
+    bool tamam = false;
+    try {
+        if (arsiv)
+            co_await depo.archiveProject(id_);
+        else
+            co_await depo.removeProjectMember(id_, benim_);
+        tamam = true;
+    } catch (const std::exception &h) {
+        hata = hataMetni(h);
+    }
+    if (!ben)
+        co_return;
+    if (!tamam) {
+        bildir(this, hata);
+        co_return;
+    }
+    teamsBootstrapProvider(kapsayici_).yenile();
+    bildir(this, arsiv ? QStringLiteral("Proje arşivlendi.") : QStringLiteral("Projeden ayrıldınız."));
+    if (eylemler_.kapandi)
+        eylemler_.kapandi();
+}
+
+QCoro::Task<> TeamsProjeGorunumu::erpDegistir() {
+    if (!detay_)
+        co_return;
+    QPointer<TeamsProjeGorunumu> ben(this);
+    TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+    std::optional<QList<TeamsErpProject>> liste;
+    QString hata;
+    try {
+        liste = co_await depo->erpProjects();
+    } catch (const std::exception &h) {
+        hata = hataMetni(h);
+    }
+    if (!ben)
+        co_return;
+    if (!liste) {
+        bildir(this, hata);
+        co_return;
+    }
+    const qint64 mevcut = detay_->erpProjectId.value_or(0);
+    auto *kutu = new ErpSecDialog(*liste, mevcut);
+    QWidget *baglam = this;
+    const DpxDiyalogAyari ayar;
+    const QVariant secilen = co_await dpxDiyalogAc(baglam, kutu, ayar);
+    if (!ben || !secilen.isValid() || !detay_)
+        co_return;
+    const qint64 erp = secilen.toLongLong();
+    if (erp == detay_->erpProjectId.value_or(0))
+        co_return;
+    const qint64 id = id_;
+    std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, erp] {
+        return depo->updateProject(id, std::nullopt, erp);
+    };
+    const QString tamam = QString();
+    co_await islem(std::move(is), tamam);
+}
+
+QCoro::Task<> TeamsProjeGorunumu::uyeIslem(TeamsMember uye, QString deger) {
+    if (!detay_ || !detay_->isManager || uye.userId == benim_)
+        co_return;
+    QPointer<TeamsProjeGorunumu> ben(this);
+    TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+    const qint64 id = id_;
+    const qint64 kim = uye.userId;
+    if (deger == QLatin1String("yonetici") || deger == QLatin1String("uye")) {
+        const QString rol =
+            deger == QLatin1String("yonetici") ? QStringLiteral("manager") : QStringLiteral("member");
+        std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, kim, rol] {
+            return depo->setProjectMemberRole(id, kim, rol);
+        };
+        const QString tamam = QString();
+        co_await islem(std::move(is), tamam);
+        co_return;
+    }
+    if (deger != QLatin1String("cikar"))
+        co_return;
+    QWidget *baglam = this;
+    const QString metin = uye.name + QStringLiteral(" projeden çıkarılacak.");
+    const QString baslik = QStringLiteral("Üyeyi çıkar");
+    const QString onay = QStringLiteral("Çıkar");
+    const bool evet = co_await onayIste(baglam, baslik, metin, onay);
+    if (!ben || !evet || mesgul_)
+        co_return;
+    mesgul_ = true;
+    ciz();
+    std::optional<TeamsProjectDetail> yeni;
+    QString hata;
+    try {
+        co_await depo->removeProjectMember(id, kim);
+        if (ben)
+            teamsBootstrapProvider(kapsayici_).yenile();
+        yeni = co_await depo->projectDetail(id);
+    } catch (const std::exception &h) {
+        hata = hataMetni(h);
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    if (yeni)
+        detay_ = std::move(yeni);
+    else
+        bildir(this, hata);
+    ciz();
+}
+
+QCoro::Task<> TeamsProjeGorunumu::toplantiPlanla() {
+    QPointer<TeamsProjeGorunumu> ben(this);
+    QWidget *baglam = this;
+    const std::optional<qint64> proje = id_;
+    const TeamsSaat saat = saat_;
+    const std::optional<TeamsMeetingDetail> m =
+        co_await teams::toplantiPlanla(baglam, kapsayici_, proje, saat);
+    if (!ben || !m)
+        co_return;
+    teamsBootstrapProvider(kapsayici_).yenile();
+    if (eylemler_.toplantiAc)
+        eylemler_.toplantiAc(m->id);
+}
+
+ErpSecDialog::ErpSecDialog(const QList<TeamsErpProject> &projeler, qint64 mevcut, QWidget *ust)
+    : MesajKutusu(440, ust) {
+    setObjectName(QStringLiteral("erpSecDialog"));
+    QVBoxLayout *d = dizi();
+    d->addWidget(baslikEtiketi(QStringLiteral("ERP projesi"), Qt::AlignLeft, this));
+    d->addSpacing(8);
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFixedSize(400, 360);
+    kaydirma->setStyleSheet(
+        QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
+            .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
+    auto *ic = new QWidget;
+    auto *l = new QVBoxLayout(ic);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->setSpacing(0);
+    auto satir = [&](qint64 id, const QString &ad, const QString &kod) {
+        const bool secili = id == mevcut;
+        auto *k = new Kalem({.onde = projeEtiketi(secili ? QStringLiteral("◉") : QStringLiteral("○"), 16,
+                                                  QFont::Normal, secili ? mavi600 : gri400, nullptr),
+                             .baslik = ad,
+                             .alt = kod,
+                             .dokun =
+                                 [this, id] {
+                                     sec(id);
+                                 }},
+                            ic);
+        k->setObjectName(QStringLiteral("erp%1").arg(id));
+        l->addWidget(k);
+    };
+    satir(0, QStringLiteral("Bağlantı yok"), QString());
+    for (const TeamsErpProject &p : projeler)
+        satir(p.id, p.ad, p.kod.value_or(QString()));
+    l->addStretch(1);
+    kaydirma->setWidget(ic);
+    d->addWidget(kaydirma);
+    d->addSpacing(10);
+    auto *alt = new QHBoxLayout;
+    alt->addStretch(1);
+    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
+                                 .eylem =
+                                     [this] {
+                                         dpxDiyalogKapat(this);
+                                     }},
+                                this);
+    alt->addWidget(vazgec);
+    d->addLayout(alt);
+}
+
+void ErpSecDialog::sec(qint64 id) {
+    dpxDiyalogKapat(this, QVariant::fromValue(id));
+}
+
+ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), izleme_(teamsBootstrapProvider(kapsayici).izle()) {
+    setObjectName(QStringLiteral("projeOlusturDialog"));
+    setFixedWidth(440);
+    setMinimumHeight(480);
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(6);
+    bant_ = new BelirsizBant({.ad = QStringLiteral("projeBelirsiz"),
+                              .baslik = QStringLiteral("Sonuç belirsiz"),
+                              .dugmeler = {{BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"),
+                                            [this] { tekrarDene(); }, true},
+                                           {BelirsizBant::kKaydedildiSay, QStringLiteral("kaydedildiSay"),
+                                            [this] {
+                                                kaydedildiSay();
+                                            }}}},
+                             this);
+    d->addWidget(bant_);
+    d->addWidget(projeEtiketi(QStringLiteral("Proje adı"), 12, QFont::DemiBold, gri700, this));
+    ad_ = new DpxGirdi({.otomatikOdak = true}, this);
+    ad_->setObjectName(QStringLiteral("projeAdi"));
+    ad_->alan()->setMaxLength(kProjeAdiEnFazla);
+    d->addWidget(ad_);
+    erpIlerleme_ = new QProgressBar(this);
+    erpIlerleme_->setRange(0, 0);
+    erpIlerleme_->setFixedHeight(2);
+    erpIlerleme_->setTextVisible(false);
+    d->addWidget(erpIlerleme_);
+    d->addWidget(
+        projeEtiketi(QStringLiteral("ERP projesi (isteğe bağlı)"), 12, QFont::DemiBold, gri700, this));
+    erpSecici_ = new DpxSecici<qint64>(
+        qint64(0), {{0, QStringLiteral("Bağlantı yok")}}, [this](const qint64 &id) { erpSec(id); }, this);
+    erpSecici_->setObjectName(QStringLiteral("erp"));
+    d->addWidget(erpSecici_);
+    erpNotu_ = projeEtiketi(QStringLiteral("ERP projeleri yüklenemedi."), 12, QFont::Normal, amber600, this);
+    erpNotu_->setObjectName(QStringLiteral("erpNotu"));
+    d->addWidget(erpNotu_);
+    d->addSpacing(4);
+    d->addWidget(projeEtiketi(QStringLiteral("Üyeler (siz yönetici olarak eklenirsiniz)"), 12,
+                              QFont::DemiBold, gri700, this));
+    kisiYeri_ = new QWidget(this);
+    kisiYeri_->setMinimumHeight(230);
+    new QVBoxLayout(kisiYeri_);
+    kisiYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    yukleniyor_ = projeEtiketi(QStringLiteral("Kişiler yükleniyor…"), 12, QFont::Normal, gri500, kisiYeri_);
+    kisiYeri_->layout()->addWidget(yukleniyor_);
+    d->addWidget(kisiYeri_, 1);
+    hataEtiketi_ = projeEtiketi(QString(), 12, QFont::Normal, kirmizi600, this);
+    hataEtiketi_->setObjectName(QStringLiteral("hata"));
+    hataEtiketi_->setWordWrap(true);
+    d->addWidget(hataEtiketi_);
+
+    TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+    QPointer<ProjeOlusturDialog> ben(this);
+    TeamsProjeAkisi::Sonuclandirma geriOku = [depo, ben](QString) {
+        if (!ben || !static_cast<TeamsProjeAkisi *>(ben->akis_)->govde())
+            throw std::runtime_error("no body to compare");
+        const Json &g = *static_cast<TeamsProjeAkisi *>(ben->akis_)->govde();
+        const QString ad = QString::fromStdString(g.value("name", std::string()));
+        return projeyiBul(depo, ben->oncekiIdler_, ad);
+    };
+    akis_ =
+        teamsAkisi<TeamsProjectDetail>(kapsayici_, QStringLiteral("proje:yeni"), std::move(geriOku), this);
+    connect(static_cast<TeamsProjeAkisi *>(akis_), &YazmaAkisiTemeli::degisti, this, [this] { ciz(); });
+    auto *akis = static_cast<TeamsProjeAkisi *>(akis_);
+    // A create left open by an earlier session (the program closed while it was uncertain).
+    const bool alindi = akis->bekleyeniGeriYukle([depo](const Json &g) {
+        const QString ad = QString::fromStdString(g.value("name", std::string()));
+        QList<qint64> uyeler;
+        if (const auto it = g.find("member_ids"); it != g.end() && it->is_array())
+            for (const Json &x : *it)
+                if (x.is_number_integer())
+                    uyeler << x.get<qint64>();
+        std::optional<qint64> erp;
+        if (const auto it = g.find("erp_project_id"); it != g.end() && it->is_number_integer())
+            erp = it->get<qint64>();
+        return TeamsProjeAkisi::Gonderim([depo, ad, uyeler, erp](QString kimlik) {
+            return depo->createProject(ad, uyeler, erp, std::move(kimlik));
+        });
+    });
+    if (alindi && akis->govde()) {
+        const Json &g = *akis->govde();
+        ad_->setMetin(QString::fromStdString(g.value("name", std::string())));
+        if (const auto it = g.find("member_ids"); it != g.end() && it->is_array())
+            for (const Json &x : *it)
+                if (x.is_number_integer())
+                    secili_ << x.get<qint64>();
+        if (const auto it = g.find("erp_project_id"); it != g.end() && it->is_number_integer())
+            erp_ = it->get<qint64>();
+    }
+    connect(ad_->alan(), &QLineEdit::textChanged, this, [this] { ciz(); });
+    if (izleme_.gecerli())
+        connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { bootstrapGeldi(); });
+    bootstrapGeldi();
+    erpYukle();
+}
+
+ProjeOlusturDialog::~ProjeOlusturDialog() = default;
+
+void ProjeOlusturDialog::pencereAyarla(DpxFormPenceresi *pencere) {
+    pencere_ = pencere;
+    pencere_->kirliIslevAyarla([this] { return kirli(); });
+    ciz();
+}
+
+bool ProjeOlusturDialog::kirli() const {
+    return belirsiz() || !ad_->metin().trimmed().isEmpty() || !secili_.isEmpty() || erp_ != 0;
+}
+
+bool ProjeOlusturDialog::belirsiz() const {
+    return static_cast<TeamsProjeAkisi *>(akis_)->asama() == YazmaAsamasi::belirsiz;
+}
+
+void ProjeOlusturDialog::erpSec(qint64 id) {
+    erp_ = id;
+    ciz();
+}
+
+void ProjeOlusturDialog::bootstrapGeldi() {
+    const std::optional<TeamsBootstrap> b = izleme_.gecerli() ? izleme_.durum().deger : std::nullopt;
+    if (b && !kisilerVar_) {
+        kisilerVar_ = true;
+        if (yukleniyor_)
+            yukleniyor_->deleteLater();
+        yukleniyor_ = nullptr;
+        secici_ = new TeamsKisiSecici({.kisiler = b->contacts,
+                                       .secili = &secili_,
+                                       .sorgu = sorgu_,
+                                       .sorguDegisti = [this](const QString &q) { sorgu_ = q; },
+                                       .secimDegisti =
+                                           [this] {
+                                               ciz();
+                                           }},
+                                      kisiYeri_);
+        kisiYeri_->layout()->addWidget(secici_);
+    }
+    ciz();
+}
+
+QCoro::Task<> ProjeOlusturDialog::erpYukle() {
+    QPointer<ProjeOlusturDialog> ben(this);
+    std::optional<QList<TeamsErpProject>> liste;
+    try {
+        liste = co_await teamsRepositoryProvider(kapsayici_).erpProjects();
+    } catch (const std::exception &) {
+    }
+    if (!ben)
+        co_return;
+    erpHatasi_ = !liste;
+    erpler_ = liste.value_or(QList<TeamsErpProject>());
+    QList<DpxSecenek<qint64>> ogeler{{0, QStringLiteral("Bağlantı yok")}};
+    const QFontMetrics fm(erpSecici_->font());
+    for (const TeamsErpProject &p : *erpler_) {
+        const QString metin = p.kod && !p.kod->isEmpty() ? *p.kod + QStringLiteral(" · ") + p.ad : p.ad;
+        ogeler.append({p.id, fm.elidedText(metin, Qt::ElideRight, 380)});
+    }
+    erpSecici_->setOgeler(ogeler);
+    erpSecici_->setDeger(erp_);
+    ciz();
+}
+
+void ProjeOlusturDialog::ciz() {
+    auto *akis = static_cast<TeamsProjeAkisi *>(akis_);
+    const bool mesgul = kaydediliyor_ || akis->sorguluyor() || akis->asama() == YazmaAsamasi::gonderiliyor;
+    erpIlerleme_->setVisible(!erpler_);
+    erpSecici_->setVisible(erpler_.has_value());
+    erpNotu_->setVisible(erpHatasi_);
+    if (belirsiz()) {
+        QString metin = bant_->metin();
+        if (metin.isEmpty())
+            metin = kProjeBelirsiz;
+        bant_->goster(metin, mesgul);
+    } else {
+        bant_->goster(QString(), false);
+    }
+    const bool yeniHata = !hata_.isEmpty() && hataEtiketi_->text() != hata_;
+    hataEtiketi_->setText(hata_);
+    hataEtiketi_->setVisible(!hata_.isEmpty());
+    if (yeniHata)
+        hatayiGoster(hataEtiketi_);
+    if (pencere_) {
+        pencere_->mesgulAyarla(mesgul);
+        // While the create is open only the band's two ways go on.
+        if (belirsiz() != birincilGizli_) {
+            birincilGizli_ = belirsiz();
+            QPointer<ProjeOlusturDialog> ben(this);
+            if (birincilGizli_)
+                pencere_->birincilAyarla(QString(), {});
+            else
+                pencere_->birincilAyarla(QStringLiteral("Oluştur"), [ben] {
+                    if (ben)
+                        ben->kaydet();
+                });
+        }
+    }
+}
+
+QCoro::Task<> ProjeOlusturDialog::kaydet() {
+    auto *akis = static_cast<TeamsProjeAkisi *>(akis_);
+    if (kaydediliyor_ || akis->sorguluyor())
+        co_return;
+    const QString ad = ad_->metin().trimmed();
+    if (ad.isEmpty()) {
+        hata_ = QStringLiteral("Proje adı girin.");
+        ciz();
+        co_return;
+    }
+    QPointer<ProjeOlusturDialog> ben(this);
+    kaydediliyor_ = true;
+    hata_.clear();
+    ciz();
+    if (akis->asama() != YazmaAsamasi::belirsiz) {
+        oncekiIdler_.clear();
+        if (const std::optional<TeamsBootstrap> b = izleme_.gecerli() ? izleme_.durum().deger : std::nullopt)
+            for (const TeamsProject &p : b->projects)
+                oncekiIdler_.insert(p.id);
+    }
+    TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+    const QList<qint64> uyeler = secili_;
+    const std::optional<qint64> erp = erp_ != 0 ? std::optional<qint64>(erp_) : std::nullopt;
+    Json idler = Json::array();
+    for (qint64 i : uyeler)
+        idler.push_back(i);
+    Json govde{{"name", ad.toStdString()}, {"member_ids", idler}};
+    if (erp)
+        govde["erp_project_id"] = *erp;
+    TeamsProjeAkisi::Gonderim gonderim = [depo, ad, uyeler, erp](QString kimlik) {
+        return depo->createProject(ad, uyeler, erp, std::move(kimlik));
+    };
+    std::optional<TeamsProjectDetail> sonuc;
+    QString durumHatasi;
+    try {
+        sonuc = co_await akis->yaz(std::move(govde), std::move(gonderim));
+    } catch (const std::exception &h) {
+        durumHatasi = QString::fromUtf8(h.what());
+    }
+    if (!ben)
+        co_return;
+    co_await sonucuIsle(std::move(sonuc), std::move(durumHatasi));
+}
+
+QCoro::Task<> ProjeOlusturDialog::sonucuIsle(std::optional<TeamsProjectDetail> sonuc, QString durumHatasi) {
+    QPointer<ProjeOlusturDialog> ben(this);
+    auto *akis = static_cast<TeamsProjeAkisi *>(akis_);
+    kaydediliyor_ = false;
+    if (!sonuc && akis->asama() == YazmaAsamasi::basarili && akis->sonuc())
+        sonuc = akis->sonuc();
+    if (sonuc) {
+        teamsBootstrapProvider(kapsayici_).yenile();
+        if (pencere_)
+            pencere_->bitir(QVariant::fromValue(*sonuc));
+        co_return;
+    }
+    if (akis->asama() == YazmaAsamasi::belirsiz) {
+        hata_.clear();
+        bant_->metinAyarla(kProjeBelirsiz);
+        ciz();
+        // The read-back: the panel's lists again, and the new project looked for among them.
+        teamsBootstrapProvider(kapsayici_).yenile();
+        const YazmaSorgusu s = co_await akis->durumuSor();
+        if (!ben)
+            co_return;
+        if (s == YazmaSorgusu::tamamlandi && akis->sonuc()) {
+            teamsBootstrapProvider(kapsayici_).yenile();
+            if (pencere_)
+                pencere_->bitir(QVariant::fromValue(*akis->sonuc()));
+            co_return;
+        }
+        ciz();
+        co_return;
+    }
+    if (!durumHatasi.isEmpty())
+        hata_ = durumHatasi;
+    else if (akis->hata())
+        hata_ = hataMetni(*akis->hata());
+    ciz();
+}
+
+QCoro::Task<> ProjeOlusturDialog::tekrarDene() {
+    if (!belirsiz() || kaydediliyor_)
+        co_return;
+    QPointer<ProjeOlusturDialog> ben(this);
+    auto *akis = static_cast<TeamsProjeAkisi *>(akis_);
+    kaydediliyor_ = true;
+    hata_.clear();
+    ciz();
+    std::optional<TeamsProjectDetail> sonuc;
+    QString durumHatasi;
+    try {
+        sonuc = co_await akis->tekrarDene();
+    } catch (const std::exception &h) {
+        durumHatasi = QString::fromUtf8(h.what());
+    }
+    if (!ben)
+        co_return;
+    co_await sonucuIsle(std::move(sonuc), std::move(durumHatasi));
+}
+
+QCoro::Task<> ProjeOlusturDialog::kaydedildiSay() {
+    if (!belirsiz() || kaydediliyor_)
+        co_return;
+    QPointer<ProjeOlusturDialog> ben(this);
+    co_await static_cast<TeamsProjeAkisi *>(akis_)->kaydedildiSay();
+    if (!ben)
+        co_return;
+    teamsBootstrapProvider(kapsayici_).yenile();
+    if (pencere_)
+        pencere_->bitir(QVariant(false));
+}
+
+QCoro::Task<std::optional<TeamsProjectDetail>> projeOlustur(QWidget *baglam, Kapsayici &kapsayici) {
+    auto *govde = new ProjeOlusturDialog(kapsayici);
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Proje oluştur"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 488,
+                                          .birincilEtiket = QStringLiteral("Oluştur"),
+                                          .mesgulEtiket = QStringLiteral("Oluşturuluyor…")});
+    govde->pencereAyarla(pencere);
+    QPointer<ProjeOlusturDialog> g(govde);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
+        if (g)
+            g->kaydet();
+    });
+    const FormPenceresiAyari ayar;
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar);
+    if (sonuc.canConvert<TeamsProjectDetail>())
+        co_return sonuc.value<TeamsProjectDetail>();
+    co_return std::nullopt;
+}
+
+} // namespace tarvix::teams

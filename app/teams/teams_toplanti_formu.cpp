@@ -1,0 +1,687 @@
+#include "app/teams/teams_toplanti_formu.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tarih_sor.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/teams/teams_akislari.h"
+#include "app/teams/teams_kisi_secici.h"
+#include "app/teams/teams_ortak.h"
+#include "app/teams/teams_repository.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace tarvix::teams {
+
+using namespace Tema::Palet;
+
+namespace {
+
+constexpr int kToplantiFormGenisligi = 460;
+
+const QString kToplantiBelirsiz = QStringLiteral(
+    "Toplantının kaydedilip kaydedilmediği belli değil: sunucunun yanıtı alınamadı ve listede henüz "
+    "görünmüyor. Toplantı yine de oluşmuş olabilir. “Tekrar dene” aynı isteği aynı numarayla gönderir, "
+    "ikinci bir toplantı oluşmaz; toplantıyı başka yerde gördüyseniz “Kaydedildi say”.");
+const QString kToplantiGeriYuklendi = QStringLiteral(
+    "Daha önce planlanan bir toplantının sonucu belirsiz kalmıştı; listede görünmüyor. Toplantı yine "
+    "de oluşmuş olabilir. “Tekrar dene” aynı isteği aynı numarayla gönderir; toplantıyı gördüyseniz "
+    "“Kaydedildi say”.");
+
+// The input of a create as its pending record holds it (its body), to send it again.
+TeamsMeetingInput girdiGovdeden(const Json &g) {
+    TeamsMeetingInput i;
+    auto metin = [&g](const char *k) {
+        const auto it = g.find(k);
+        return it != g.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+    };
+    i.title = metin("title");
+    i.startsAt = QDateTime::fromString(metin("starts_at"), Qt::ISODate);
+    i.endsAt = QDateTime::fromString(metin("ends_at"), Qt::ISODate);
+    i.meetingUrl = metin("meeting_url");
+    i.description = metin("description");
+    if (const auto it = g.find("project_id"); it != g.end() && it->is_number_integer())
+        i.projectId = it->get<qint64>();
+    if (const auto it = g.find("invite_project_members"); it != g.end() && it->is_boolean())
+        i.inviteProjectMembers = it->get<bool>();
+    if (const auto it = g.find("participant_ids"); it != g.end() && it->is_array())
+        for (const Json &x : *it)
+            if (x.is_number_integer())
+                i.participantIds << x.get<qint64>();
+    return i;
+}
+
+// The read-back of an open create: a meeting of the bootstrap that was not there before, of the
+// sent title and start, read whole.
+QCoro::Task<std::optional<TeamsMeetingDetail>> toplantiyiBul(TeamsRepository *depo, QSet<qint64> onceki,
+                                                             QString baslik, QDateTime bas) {
+    const TeamsBootstrap b = co_await depo->bootstrap();
+    for (const TeamsMeeting &m : b.meetings) {
+        if (onceki.contains(m.id) || m.title.trimmed() != baslik)
+            continue;
+        const std::optional<QDateTime> z = teamsParseDate(m.startsAt);
+        if (z && *z == bas) {
+            const qint64 id = m.id;
+            TeamsMeetingDetail d = co_await depo->meetingDetail(id);
+            co_return d;
+        }
+    }
+    co_return std::nullopt;
+}
+
+QLabel *etiket(const QString &metin, QWidget *ust) {
+    QLabel *l = dpxPikselEtiketi(metin, 12, QFont::DemiBold, gri700, ust);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+ToplantiSaatleri planAcilisi(const QDateTime &simdi) {
+    const QDateTime an = simdi.addSecs(3600);
+    ToplantiSaatleri s;
+    s.gun = an.date();
+    s.bas = QTime(an.time().hour(), 0);
+    s.bit = QTime((an.time().hour() + 1) % 24, 0);
+    s.bitisElle = false;
+    return s;
+}
+
+ToplantiSaatleri duzenlemeAcilisi(const TeamsMeetingDetail &toplanti, const QDateTime &simdi, bool *okundu) {
+    const std::optional<QDateTime> bas = teamsParseDate(toplanti.startsAt);
+    if (okundu)
+        *okundu = bas.has_value();
+    if (!bas)
+        return planAcilisi(simdi);
+    ToplantiSaatleri s;
+    s.gun = bas->date();
+    s.bas = QTime(bas->time().hour(), bas->time().minute());
+    if (const std::optional<QDateTime> bit = teamsParseDate(toplanti.endsAt))
+        s.bit = QTime(bit->time().hour(), bit->time().minute());
+    else
+        s.bit = birSaatSonra(s.bas);
+    s.bitisElle = true;
+    return s;
+}
+
+QTime birSaatSonra(const QTime &saat) {
+    return QTime((saat.hour() + 1) % 24, saat.minute());
+}
+
+QDateTime birlestir(const QDate &gun, const QTime &saat) {
+    return QDateTime(gun, QTime(saat.hour(), saat.minute()));
+}
+
+std::variant<ToplantiAraligi, QString> toplantiAraligi(const ToplantiSaatleri &saatler) {
+    const QDateTime bas = birlestir(saatler.gun, saatler.bas);
+    QDateTime bit = birlestir(saatler.gun, saatler.bit);
+    if (bit <= bas)
+        bit = bit.addSecs(86400);
+    if (bas.secsTo(bit) / 3600 >= 24)
+        return QStringLiteral("Bitiş saati başlangıçtan sonra olmalı.");
+    return ToplantiAraligi{bas, bit};
+}
+
+QString tarihYaz(const QDate &gun) {
+    return gun.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString saatYaz(const QTime &saat) {
+    return saat.toString(QStringLiteral("HH:mm"));
+}
+
+ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDetail> mevcut,
+                             std::optional<qint64> projeId, TeamsSaat saat, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), mevcut_(std::move(mevcut)), saat_(std::move(saat)),
+      izleme_(teamsBootstrapProvider(kapsayici).izle()) {
+    setObjectName(QStringLiteral("toplantiFormu"));
+    setMinimumWidth(kToplantiFormGenisligi);
+    const QDateTime simdi = saat_.simdi ? saat_.simdi() : QDateTime::currentDateTime();
+    bool okundu = true;
+    saatler_ = mevcut_ ? duzenlemeAcilisi(*mevcut_, simdi, &okundu) : planAcilisi(simdi);
+    proje_ = projeId.value_or(0);
+
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(6);
+    bant_ = new BelirsizBant({.ad = QStringLiteral("toplantiBelirsiz"),
+                              .baslik = QStringLiteral("Sonuç belirsiz"),
+                              .dugmeler = {{BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"),
+                                            [this] { tekrarDene(); }, true},
+                                           {BelirsizBant::kKaydedildiSay, QStringLiteral("kaydedildiSay"),
+                                            [this] {
+                                                kaydedildiSay();
+                                            }}}},
+                             this);
+    d->addWidget(bant_);
+
+    d->addWidget(etiket(QStringLiteral("Başlık"), this));
+    baslik_ = new DpxGirdi({.metin = mevcut_ ? mevcut_->title : QString(), .otomatikOdak = true}, this);
+    baslik_->setObjectName(QStringLiteral("baslik"));
+    baslik_->alan()->setMaxLength(150);
+    d->addWidget(baslik_);
+
+    auto *saatSatiri = new QHBoxLayout;
+    saatSatiri->setSpacing(6);
+    gunDugmesi_ = new DpxDugme({.simge = Ikon{0xf133},
+                                .eylem =
+                                    [this] {
+                                        gunSec();
+                                    }},
+                               this);
+    gunDugmesi_->setObjectName(QStringLiteral("gun"));
+    basDugmesi_ = new DpxDugme({.simge = Ikon{0xf017},
+                                .eylem =
+                                    [this] {
+                                        saatSec(false);
+                                    }},
+                               this);
+    basDugmesi_->setObjectName(QStringLiteral("bas"));
+    bitDugmesi_ = new DpxDugme({.eylem =
+                                    [this] {
+                                        saatSec(true);
+                                    }},
+                               this);
+    bitDugmesi_->setObjectName(QStringLiteral("bit"));
+    saatSatiri->addWidget(gunDugmesi_);
+    saatSatiri->addWidget(basDugmesi_);
+    saatSatiri->addWidget(dpxPikselEtiketi(QStringLiteral("–"), 14, QFont::Normal, gri600, this));
+    saatSatiri->addWidget(bitDugmesi_);
+    saatSatiri->addStretch(1);
+    d->addLayout(saatSatiri);
+
+    d->addWidget(etiket(QStringLiteral("Toplantı bağlantısı (isteğe bağlı)"), this));
+    baglanti_ = new DpxGirdi({.metin = mevcut_ ? mevcut_->meetingUrl.value_or(QString()) : QString(),
+                              .ipucu = QStringLiteral("https://meet.google.com/…")},
+                             this);
+    baglanti_->setObjectName(QStringLiteral("baglanti"));
+    d->addWidget(baglanti_);
+
+    d->addWidget(etiket(QStringLiteral("Gündem (isteğe bağlı)"), this));
+    gundem_ = new QPlainTextEdit(this);
+    gundem_->setObjectName(QStringLiteral("gundem"));
+    gundem_->setPlainText(mevcut_ ? mevcut_->description.value_or(QString()) : QString());
+    const int satir = QFontMetrics(gundem_->font()).lineSpacing();
+    gundem_->setMinimumHeight(satir * 2 + 16);
+    gundem_->setMaximumHeight(satir * 5 + 16);
+    d->addWidget(gundem_);
+
+    if (!mevcut_) {
+        d->addWidget(etiket(QStringLiteral("Proje (isteğe bağlı)"), this));
+        projeSecici_ = new DpxSecici<qint64>(
+            proje_, {}, [this](const qint64 &id) { projeSec(id); }, this);
+        projeSecici_->setObjectName(QStringLiteral("proje"));
+        d->addWidget(projeSecici_);
+        davetKutusu_ = new DpxOnayKutusu(
+            davet_, QStringLiteral("Proje üyelerini davet et"), {}, [this](bool v) { davetAyarla(v); }, this);
+        davetKutusu_->setObjectName(QStringLiteral("davet"));
+        d->addWidget(davetKutusu_);
+        katilimciEtiketi_ = etiket(QString(), this);
+        katilimciEtiketi_->setObjectName(QStringLiteral("katilimciSayisi"));
+        d->addWidget(katilimciEtiketi_);
+        kisiYeri_ = new QWidget(this);
+        kisiYeri_->setFixedHeight(230);
+        new QVBoxLayout(kisiYeri_);
+        kisiYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+        yukleniyor_ =
+            dpxPikselEtiketi(QStringLiteral("Kişiler yükleniyor…"), 12, QFont::Normal, gri500, kisiYeri_);
+        kisiYeri_->layout()->addWidget(yukleniyor_);
+        d->addWidget(kisiYeri_);
+    }
+
+    hataEtiketi_ = dpxPikselEtiketi(QString(), 12, QFont::Normal, kirmizi600, this);
+    hataEtiketi_->setObjectName(QStringLiteral("hata"));
+    hataEtiketi_->setTextFormat(Qt::PlainText);
+    hataEtiketi_->setWordWrap(true);
+    d->addWidget(hataEtiketi_);
+    if (mevcut_ && !okundu)
+        hata_ = QStringLiteral("Toplantının başlangıç zamanı okunamadı; günü ve saatleri yeniden seçin.");
+
+    if (!mevcut_) {
+        TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+        QPointer<ToplantiFormu> ben(this);
+        TeamsToplantiAkisi::Sonuclandirma geriOku = [depo, ben](QString) {
+            if (!ben || !static_cast<TeamsToplantiAkisi *>(ben->akis_)->govde())
+                throw std::runtime_error("no body to compare");
+            const TeamsMeetingInput g =
+                girdiGovdeden(*static_cast<TeamsToplantiAkisi *>(ben->akis_)->govde());
+            return toplantiyiBul(depo, ben->oncekiIdler_, g.title, g.startsAt);
+        };
+        akis_ = teamsAkisi<TeamsMeetingDetail>(kapsayici_, QStringLiteral("toplanti:yeni"),
+                                               std::move(geriOku), this);
+        connect(static_cast<TeamsToplantiAkisi *>(akis_), &YazmaAkisiTemeli::degisti, this,
+                [this] { ciz(); });
+        bekleyeniAl();
+    }
+
+    auto izle = [this] {
+        ciz();
+    };
+    connect(baslik_->alan(), &QLineEdit::textChanged, this, izle);
+    connect(baglanti_->alan(), &QLineEdit::textChanged, this, izle);
+    if (izleme_.gecerli())
+        connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { bootstrapGeldi(); });
+    acilis_ = degerler();
+    bootstrapGeldi();
+}
+
+ToplantiFormu::~ToplantiFormu() = default;
+
+void ToplantiFormu::bekleyeniAl() {
+    auto *akis = static_cast<TeamsToplantiAkisi *>(akis_);
+    TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+    const bool alindi = akis->bekleyeniGeriYukle([depo](const Json &g) {
+        const TeamsMeetingInput girdi = girdiGovdeden(g);
+        return TeamsToplantiAkisi::Gonderim(
+            [depo, girdi](QString kimlik) { return depo->createMeeting(girdi, std::move(kimlik)); });
+    });
+    if (!alindi || !akis->govde())
+        return;
+    // The form shows what was sent, so "Tekrar dene" sends what the member sees.
+    const TeamsMeetingInput g = girdiGovdeden(*akis->govde());
+    baslik_->setMetin(g.title);
+    baglanti_->setMetin(g.meetingUrl);
+    gundem_->setPlainText(g.description);
+    if (g.startsAt.isValid() && g.endsAt.isValid())
+        saatler_ = {g.startsAt.date(), g.startsAt.time(), g.endsAt.time(), true};
+    proje_ = g.projectId.value_or(0);
+    davet_ = g.projectId ? g.inviteProjectMembers : true;
+    secili_ = g.participantIds;
+    bant_->metinAyarla(kToplantiGeriYuklendi);
+}
+
+void ToplantiFormu::pencereAyarla(DpxFormPenceresi *pencere) {
+    pencere_ = pencere;
+    pencere_->kirliIslevAyarla([this] { return kirli(); });
+    ciz();
+}
+
+QString ToplantiFormu::pencereBasligi() const {
+    return mevcut_ ? QStringLiteral("Toplantıyı düzenle") : QStringLiteral("Toplantı planla");
+}
+
+QString ToplantiFormu::birincilEtiket() const {
+    return mevcut_ ? QStringLiteral("Kaydet") : QStringLiteral("Planla");
+}
+
+QStringList ToplantiFormu::degerler() const {
+    QStringList l{baslik_->metin(),        baglanti_->metin(),
+                  gundem_->toPlainText(),  tarihYaz(saatler_.gun),
+                  saatYaz(saatler_.bas),   saatYaz(saatler_.bit),
+                  QString::number(proje_), davet_ ? QStringLiteral("1") : QStringLiteral("0")};
+    for (qint64 id : secili_)
+        l << QString::number(id);
+    return l;
+}
+
+bool ToplantiFormu::kirli() const {
+    return belirsiz() || degerler() != acilis_;
+}
+
+bool ToplantiFormu::belirsiz() const {
+    return akis_ && static_cast<TeamsToplantiAkisi *>(akis_)->asama() == YazmaAsamasi::belirsiz;
+}
+
+DpxDugme *ToplantiFormu::tekrarDugmesi() const {
+    return bant_->dugme(QStringLiteral("tekrarDene"));
+}
+
+DpxDugme *ToplantiFormu::kaydedildiDugmesi() const {
+    return bant_->dugme(QStringLiteral("kaydedildiSay"));
+}
+
+void ToplantiFormu::bootstrapGeldi() {
+    const std::optional<TeamsBootstrap> b = izleme_.gecerli() ? izleme_.durum().deger : std::nullopt;
+    if (!mevcut_) {
+        QList<DpxSecenek<qint64>> ogeler{{0, QStringLiteral("Proje yok")}};
+        const QFontMetrics fm(projeSecici_->font());
+        if (b) {
+            bool var = proje_ == 0;
+            for (const TeamsProject &p : b->projects) {
+                ogeler.append({p.id, fm.elidedText(p.name, Qt::ElideRight, kToplantiFormGenisligi - 60)});
+                var = var || p.id == proje_;
+            }
+            // A project preset by its view that the member no longer sees is not sent.
+            if (!var)
+                proje_ = 0;
+        }
+        projeSecici_->setOgeler(ogeler);
+        projeSecici_->setDeger(proje_);
+        if (b && !kisilerVar_) {
+            kisilerVar_ = true;
+            if (yukleniyor_)
+                yukleniyor_->deleteLater();
+            yukleniyor_ = nullptr;
+            secici_ = new TeamsKisiSecici({.kisiler = b->contacts,
+                                           .secili = &secili_,
+                                           .sorgu = sorgu_,
+                                           .sorguDegisti = [this](const QString &q) { sorgu_ = q; },
+                                           .secimDegisti =
+                                               [this] {
+                                                   ciz();
+                                               }},
+                                          kisiYeri_);
+            kisiYeri_->layout()->addWidget(secici_);
+        }
+    }
+    ciz();
+}
+
+void ToplantiFormu::ciz() {
+    gunDugmesi_->setEtiket(tarihYaz(saatler_.gun));
+    basDugmesi_->setEtiket(saatYaz(saatler_.bas));
+    bitDugmesi_->setEtiket(saatYaz(saatler_.bit));
+    const bool acik = belirsiz();
+    const bool mesgul =
+        kaydediliyor_ ||
+        (akis_ && (static_cast<TeamsToplantiAkisi *>(akis_)->sorguluyor() ||
+                   static_cast<TeamsToplantiAkisi *>(akis_)->asama() == YazmaAsamasi::gonderiliyor));
+    if (projeSecici_) {
+        davetKutusu_->setVisible(proje_ != 0);
+        davetKutusu_->setDeger(davet_);
+        katilimciEtiketi_->setText(QStringLiteral("Katılımcılar (%1 seçili)").arg(secili_.size()));
+    }
+    if (acik) {
+        QString metin = bant_->metin();
+        if (metin.isEmpty())
+            metin = kToplantiBelirsiz;
+        bant_->goster(metin, mesgul);
+    } else {
+        bant_->goster(QString(), false);
+    }
+    const bool yeniHata = !hata_.isEmpty() && hataEtiketi_->text() != hata_;
+    hataEtiketi_->setText(hata_);
+    hataEtiketi_->setVisible(!hata_.isEmpty());
+    if (yeniHata)
+        hatayiGoster(hataEtiketi_);
+    if (pencere_) {
+        pencere_->mesgulAyarla(mesgul);
+        // While the create is open only the band's two ways go on.
+        if (belirsiz() != birincilGizli_) {
+            birincilGizli_ = belirsiz();
+            QPointer<ToplantiFormu> ben(this);
+            if (birincilGizli_)
+                pencere_->birincilAyarla(QString(), {});
+            else
+                pencere_->birincilAyarla(birincilEtiket(), [ben] {
+                    if (ben)
+                        ben->kaydet();
+                });
+        }
+    }
+}
+
+void ToplantiFormu::gunAyarla(const QDate &gun) {
+    if (gun.isValid())
+        saatler_.gun = gun;
+    ciz();
+}
+
+void ToplantiFormu::basAyarla(const QTime &saat) {
+    saatler_.bas = QTime(saat.hour(), saat.minute());
+    if (!saatler_.bitisElle)
+        saatler_.bit = birSaatSonra(saatler_.bas);
+    ciz();
+}
+
+void ToplantiFormu::bitAyarla(const QTime &saat) {
+    saatler_.bit = QTime(saat.hour(), saat.minute());
+    saatler_.bitisElle = true;
+    ciz();
+}
+
+void ToplantiFormu::projeSec(qint64 id) {
+    proje_ = id;
+    ciz();
+}
+
+void ToplantiFormu::davetAyarla(bool davet) {
+    davet_ = davet;
+    ciz();
+}
+
+QCoro::Task<> ToplantiFormu::gunSec() {
+    QPointer<ToplantiFormu> ben(this);
+    const QDate bugun = (saat_.simdi ? saat_.simdi() : QDateTime::currentDateTime()).date();
+    // An edited meeting outside the usual years still opens at its own day.
+    const QDate enAz = std::min(QDate(bugun.year() - 1, 1, 1), saatler_.gun);
+    const QDate enFazla = std::max(QDate(bugun.year() + 3, 1, 1), saatler_.gun);
+    DpxTarihSorusu soru;
+    soru.baslangic = saatler_.gun;
+    soru.enAz = enAz;
+    soru.enFazla = enFazla;
+    QWidget *baglam = this;
+    const std::optional<QDate> secilen = co_await dpxTarihSor(baglam, soru);
+    if (ben && secilen)
+        ben->gunAyarla(*secilen);
+}
+
+QCoro::Task<> ToplantiFormu::saatSec(bool bitis) {
+    QPointer<ToplantiFormu> ben(this);
+    const QTime ilk = bitis ? saatler_.bit : saatler_.bas;
+    QWidget *baglam = this;
+    const QString vazgec = QStringLiteral("Vazgeç");
+    const QString sec = QStringLiteral("Seç");
+    const std::optional<QTime> secilen = co_await dpxSaatSor(baglam, ilk, 5, vazgec, sec);
+    if (!ben || !secilen)
+        co_return;
+    if (bitis)
+        ben->bitAyarla(*secilen);
+    else
+        ben->basAyarla(*secilen);
+}
+
+TeamsMeetingInput ToplantiFormu::girdi(const ToplantiAraligi &aralik) const {
+    TeamsMeetingInput i;
+    i.title = baslik_->metin().trimmed();
+    i.startsAt = aralik.bas;
+    i.endsAt = aralik.bit;
+    i.meetingUrl = baglanti_->metin().trimmed();
+    i.description = gundem_->toPlainText().trimmed();
+    if (proje_ != 0)
+        i.projectId = proje_;
+    i.inviteProjectMembers = proje_ != 0 && davet_;
+    i.participantIds = secili_;
+    return i;
+}
+
+QCoro::Task<> ToplantiFormu::kaydet() {
+    if (kaydediliyor_ || (akis_ && static_cast<TeamsToplantiAkisi *>(akis_)->sorguluyor()))
+        co_return;
+    const QString baslik = baslik_->metin().trimmed();
+    if (baslik.isEmpty()) {
+        hata_ = QStringLiteral("Toplantı başlığı girin.");
+        ciz();
+        co_return;
+    }
+    const std::variant<ToplantiAraligi, QString> aralik = toplantiAraligi(saatler_);
+    if (const QString *h = std::get_if<QString>(&aralik)) {
+        hata_ = *h;
+        ciz();
+        co_return;
+    }
+    const ToplantiAraligi a = std::get<ToplantiAraligi>(aralik);
+    QPointer<ToplantiFormu> ben(this);
+    TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+    kaydediliyor_ = true;
+    hata_.clear();
+    ciz();
+    if (mevcut_) {
+        Json alanlar{{"title", baslik.toStdString()},
+                     {"starts_at", TeamsMeetingInput::fmt(a.bas).toStdString()},
+                     {"ends_at", TeamsMeetingInput::fmt(a.bit).toStdString()},
+                     {"meeting_url", baglanti_->metin().trimmed().toStdString()},
+                     {"description", gundem_->toPlainText().trimmed().toStdString()}};
+        const qint64 id = mevcut_->id;
+        std::optional<TeamsMeetingDetail> sonuc;
+        QString hata;
+        try {
+            sonuc = co_await depo->updateMeeting(id, std::move(alanlar));
+        } catch (const std::exception &h) {
+            hata = hataMetni(h);
+        }
+        if (!ben)
+            co_return;
+        kaydediliyor_ = false;
+        if (sonuc && pencere_) {
+            pencere_->bitir(QVariant::fromValue(*sonuc));
+            co_return;
+        }
+        hata_ = hata;
+        ciz();
+        co_return;
+    }
+    auto *akis = static_cast<TeamsToplantiAkisi *>(akis_);
+    const TeamsMeetingInput g = girdi(a);
+    if (akis->asama() != YazmaAsamasi::belirsiz) {
+        oncekiIdler_.clear();
+        if (const std::optional<TeamsBootstrap> b = izleme_.gecerli() ? izleme_.durum().deger : std::nullopt)
+            for (const TeamsMeeting &m : b->meetings)
+                oncekiIdler_.insert(m.id);
+    }
+    Json govde = g.toJson();
+    TeamsToplantiAkisi::Gonderim gonderim = [depo, g](QString kimlik) {
+        return depo->createMeeting(g, std::move(kimlik));
+    };
+    std::optional<TeamsMeetingDetail> sonuc;
+    QString durumHatasi;
+    try {
+        sonuc = co_await akis->yaz(std::move(govde), std::move(gonderim));
+    } catch (const std::exception &h) {
+        durumHatasi = QString::fromUtf8(h.what());
+    }
+    if (!ben)
+        co_return;
+    co_await sonucuIsle(std::move(sonuc), std::move(durumHatasi));
+}
+
+QCoro::Task<> ToplantiFormu::sonucuIsle(std::optional<TeamsMeetingDetail> sonuc, QString durumHatasi) {
+    QPointer<ToplantiFormu> ben(this);
+    auto *akis = static_cast<TeamsToplantiAkisi *>(akis_);
+    kaydediliyor_ = false;
+    // The earlier open create was found stored while a changed input waited: that one is the result.
+    if (!sonuc && akis->asama() == YazmaAsamasi::basarili && akis->sonuc())
+        sonuc = akis->sonuc();
+    if (sonuc) {
+        teamsBootstrapProvider(kapsayici_).yenile();
+        if (pencere_)
+            pencere_->bitir(QVariant::fromValue(*sonuc));
+        co_return;
+    }
+    if (akis->asama() == YazmaAsamasi::belirsiz) {
+        hata_.clear();
+        bant_->metinAyarla(kToplantiBelirsiz);
+        ciz();
+        co_await geriOkuVeGoster();
+        co_return;
+    }
+    if (!durumHatasi.isEmpty())
+        hata_ = durumHatasi;
+    else if (akis->hata())
+        hata_ = hataMetni(*akis->hata());
+    if (ben)
+        ciz();
+}
+
+// An open create: the panel's lists read again, and the new meeting looked for among them.
+QCoro::Task<> ToplantiFormu::geriOkuVeGoster() {
+    QPointer<ToplantiFormu> ben(this);
+    teamsBootstrapProvider(kapsayici_).yenile();
+    auto *akis = static_cast<TeamsToplantiAkisi *>(akis_);
+    const YazmaSorgusu s = co_await akis->durumuSor();
+    if (!ben)
+        co_return;
+    if (s == YazmaSorgusu::tamamlandi && akis->sonuc()) {
+        teamsBootstrapProvider(kapsayici_).yenile();
+        if (pencere_)
+            pencere_->bitir(QVariant::fromValue(*akis->sonuc()));
+        co_return;
+    }
+    ciz();
+}
+
+QCoro::Task<> ToplantiFormu::tekrarDene() {
+    if (!belirsiz() || kaydediliyor_)
+        co_return;
+    QPointer<ToplantiFormu> ben(this);
+    auto *akis = static_cast<TeamsToplantiAkisi *>(akis_);
+    kaydediliyor_ = true;
+    hata_.clear();
+    ciz();
+    std::optional<TeamsMeetingDetail> sonuc;
+    QString durumHatasi;
+    try {
+        sonuc = co_await akis->tekrarDene();
+    } catch (const std::exception &h) {
+        durumHatasi = QString::fromUtf8(h.what());
+    }
+    if (!ben)
+        co_return;
+    co_await sonucuIsle(std::move(sonuc), std::move(durumHatasi));
+}
+
+QCoro::Task<> ToplantiFormu::kaydedildiSay() {
+    if (!belirsiz() || kaydediliyor_)
+        co_return;
+    QPointer<ToplantiFormu> ben(this);
+    co_await static_cast<TeamsToplantiAkisi *>(akis_)->kaydedildiSay();
+    if (!ben)
+        co_return;
+    teamsBootstrapProvider(kapsayici_).yenile();
+    if (pencere_)
+        pencere_->bitir(QVariant(false));
+}
+
+namespace {
+
+QCoro::Task<std::optional<TeamsMeetingDetail>> formuAc(QWidget *baglam, Kapsayici &kapsayici,
+                                                       std::optional<TeamsMeetingDetail> mevcut,
+                                                       std::optional<qint64> projeId, TeamsSaat saat) {
+    auto *govde = new ToplantiFormu(kapsayici, std::move(mevcut), projeId, std::move(saat));
+    auto *pencere = new DpxFormPenceresi({.baslik = govde->pencereBasligi(),
+                                          .govde = govde,
+                                          .enFazlaGenislik = kToplantiFormGenisligi + 48,
+                                          .birincilEtiket = govde->birincilEtiket()});
+    govde->pencereAyarla(pencere);
+    QPointer<ToplantiFormu> g(govde);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
+        if (g)
+            g->kaydet();
+    });
+    const FormPenceresiAyari ayar;
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar);
+    if (sonuc.canConvert<TeamsMeetingDetail>())
+        co_return sonuc.value<TeamsMeetingDetail>();
+    co_return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<TeamsMeetingDetail>> toplantiPlanla(QWidget *baglam, Kapsayici &kapsayici,
+                                                              std::optional<qint64> projeId, TeamsSaat saat) {
+    return formuAc(baglam, kapsayici, std::nullopt, projeId, std::move(saat));
+}
+
+QCoro::Task<std::optional<TeamsMeetingDetail>> toplantiDuzenle(QWidget *baglam, Kapsayici &kapsayici,
+                                                               TeamsMeetingDetail toplanti, TeamsSaat saat) {
+    return formuAc(baglam, kapsayici, std::move(toplanti), std::nullopt, std::move(saat));
+}
+
+} // namespace tarvix::teams
