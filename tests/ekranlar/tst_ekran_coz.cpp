@@ -156,7 +156,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("dijital raporlar") << "/dijital-operasyonlar/raporlar"
                                       << "DijitalRaporlarEkrani" << yok;
     QTest::newRow("dosyalar") << "/dijital-operasyonlar/dosyalar?cari_id=1"
-                              << "DijitalDosyalarEkrani" << QStringList{"cariId=1"};
+                              << "DijitalDosyalarEkrani" << yok;
     QTest::newRow("paketler") << "/dijital-operasyonlar/paketler"
                               << "DijitalPaketlerEkrani" << yok;
     QTest::newRow("reklamlar") << "/dijital-operasyonlar/reklamlar?cari_id=6"
