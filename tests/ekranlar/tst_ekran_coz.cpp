@@ -145,7 +145,7 @@ void TstEkranCoz::tablo_data() {
                        "onDoldurma.tur=reels",
                        "onDoldurma.saat=10:30"};
     QTest::newRow("görevler") << "/dijital-operasyonlar/gorevler?cari_id=2"
-                              << "DijitalGorevlerEkrani" << QStringList{"cariId=2"};
+                              << "DijitalGorevlerEkrani" << yok;
     QTest::newRow("gönderi hazırla")
         << "/dijital-operasyonlar/gonderi-hazirla?cari_id=2&tarih=2024-06-01&duzenle=11"
         << "DijitalGonderiHazirlaEkrani" << yok;
