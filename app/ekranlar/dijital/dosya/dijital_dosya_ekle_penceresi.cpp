@@ -200,9 +200,8 @@ void DijitalDosyaEklePenceresi::kur() {
     linkAdresi_->setObjectName(QStringLiteral("linkAdresi"));
     ld->addWidget(new DpxAlan(QStringLiteral("URL"), true, linkAdresi_,
                               QStringLiteral("Kategori: PSD/AI/Figma Linki")));
-    linkHataKutusu_ =
-        yazi(QString(), QStringLiteral("color:{kirmizi700};background:{kirmizi50};border:1px solid "
-                                       "{kirmizi200};border-radius:8px;padding:8px 10px;"));
+    linkHataKutusu_ = yazi(QString(), QStringLiteral("color:{kirmizi600};background:#FEF2F2;border:1px solid "
+                                                     "#FECACA;border-radius:8px;padding:8px 10px;"));
     linkHataKutusu_->setObjectName(QStringLiteral("linkHatasi"));
     ld->addWidget(linkHataKutusu_);
     dikey->addWidget(linkBolumu_);
@@ -256,6 +255,7 @@ void DijitalDosyaEklePenceresi::kur() {
 
 void DijitalDosyaEklePenceresi::ciz() {
     const QPointer<DijitalDosyaEklePenceresi> ben(this);
+    static_cast<DpxMiniSecim<int> *>(modSecimi_)->setDeger(mod_);
     modSecimi_->setEnabled(!mesgul_);
     linkBolumu_->setVisible(mod_ == 1);
     dosyaBolumu_->setVisible(mod_ == 0);
@@ -299,7 +299,7 @@ void DijitalDosyaEklePenceresi::ciz() {
     birakmaMetni_->setText(surukleniyor_ ? QStringLiteral("Bırakın")
                                          : QStringLiteral("Tıklayın ya da dosyaları buraya sürükleyin"));
     birakma_->setStyleSheet(
-        surukleniyor_ ? djStil(QStringLiteral("#birakmaAlani{border:2px solid {mavi500};background:{mavi50};"
+        surukleniyor_ ? djStil(QStringLiteral("#birakmaAlani{border:2px solid {mavi600};background:{mavi50};"
                                               "border-radius:12px;}"))
                       : djStil(QStringLiteral("#birakmaAlani{border:1.5px dashed {gri300};background:{beyaz};"
                                               "border-radius:12px;}")));
@@ -330,7 +330,7 @@ void DijitalDosyaEklePenceresi::adaylariCiz() {
         satir->setObjectName(QStringLiteral("adaySatiri"));
         satir->setProperty("anahtar", QVariant::fromValue(a.anahtar));
         satir->setStyleSheet(
-            hatali ? djStil(QStringLiteral("#adaySatiri{background:{kirmizi50};border:1px solid {kirmizi200};"
+            hatali ? djStil(QStringLiteral("#adaySatiri{background:#FEF2F2;border:1px solid #FECACA;"
                                            "border-radius:10px;}"))
                    : djStil(QStringLiteral("#adaySatiri{background:{beyaz};border:1px solid {gri200};"
                                            "border-radius:10px;}")));

@@ -55,13 +55,32 @@ namespace {
 constexpr qint64 kTazeSaniye = 5 * 3600;
 constexpr std::chrono::seconds kBekleme{20};
 
+// One line cut with an ellipsis at whatever width the card gives it.
+class TekSatir : public QLabel {
+public:
+    TekSatir(const QString &metin, QWidget *ust) : QLabel(ust), tam_(metin) {
+        setTextFormat(Qt::PlainText);
+        setText(metin);
+        setMinimumWidth(10);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setFont(font());
+        p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(tam_, Qt::ElideRight, contentsRect().width()));
+    }
+
+private:
+    QString tam_;
+};
+
 QLabel *tekSatir(const QString &metin, const QString &stil, QWidget *ust) {
-    auto *l = new QLabel(ust);
-    l->setTextFormat(Qt::PlainText);
+    auto *l = new TekSatir(metin, ust);
     l->setStyleSheet(djStil(stil));
-    l->setText(metin);
-    l->setMinimumWidth(10);
-    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;
 }
 
@@ -298,15 +317,15 @@ QWidget *DijitalDosyalarEkrani::kartlar(const DjDosyaVerisi &v, bool kendi, std:
     if (hata) {
         auto *bant = new QFrame(govde);
         bant->setObjectName(QStringLiteral("hataBandi"));
-        bant->setStyleSheet(djStil(QStringLiteral(
-            "#hataBandi{background:{kirmizi50};border:1px solid {kirmizi200};border-radius:10px;}")));
+        bant->setStyleSheet(djStil(
+            QStringLiteral("#hataBandi{background:#FEF2F2;border:1px solid #FECACA;border-radius:10px;}")));
         auto *by = new QHBoxLayout(bant);
         by->setContentsMargins(12, 8, 12, 8);
         by->addWidget(new IkonEtiketi(Ikon{0xf071}, 13, QColor::fromRgba(Tema::Palet::kirmizi600), bant));
         auto *m = new QLabel(djHataMetni(hata), bant);
         m->setTextFormat(Qt::PlainText);
         m->setWordWrap(true);
-        m->setStyleSheet(djStil(QStringLiteral("color:{kirmizi700};background:transparent;")));
+        m->setStyleSheet(djStil(QStringLiteral("color:{kirmizi600};background:transparent;")));
         by->addWidget(m, 1);
         auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = [ben] {
                                          if (ben)
