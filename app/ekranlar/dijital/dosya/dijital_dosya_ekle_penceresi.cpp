@@ -200,8 +200,10 @@ void DijitalDosyaEklePenceresi::kur() {
     linkAdresi_->setObjectName(QStringLiteral("linkAdresi"));
     ld->addWidget(new DpxAlan(QStringLiteral("URL"), true, linkAdresi_,
                               QStringLiteral("Kategori: PSD/AI/Figma Linki")));
-    linkHataKutusu_ = yazi(QString(), QStringLiteral("color:{kirmizi600};background:#FEF2F2;border:1px solid "
-                                                     "#FECACA;border-radius:8px;padding:8px 10px;"));
+    linkHataKutusu_ = yazi(QString(), QStringLiteral("color:{kirmizi600};background:%1;border:1px solid "
+                                                     "%2;border-radius:8px;padding:8px 10px;")
+                                          .arg(Tema::stilRengi(Tema::Palet::kirmizi50),
+                                               Tema::stilRengi(Tema::Palet::kirmizi200)));
     linkHataKutusu_->setObjectName(QStringLiteral("linkHatasi"));
     ld->addWidget(linkHataKutusu_);
     dikey->addWidget(linkBolumu_);
@@ -330,10 +332,12 @@ void DijitalDosyaEklePenceresi::adaylariCiz() {
         satir->setObjectName(QStringLiteral("adaySatiri"));
         satir->setProperty("anahtar", QVariant::fromValue(a.anahtar));
         satir->setStyleSheet(
-            hatali ? djStil(QStringLiteral("#adaySatiri{background:#FEF2F2;border:1px solid #FECACA;"
-                                           "border-radius:10px;}"))
-                   : djStil(QStringLiteral("#adaySatiri{background:{beyaz};border:1px solid {gri200};"
-                                           "border-radius:10px;}")));
+            hatali
+                ? djStil(QStringLiteral("#adaySatiri{background:%1;border:1px solid %2;"
+                                        "border-radius:10px;}"))
+                      .arg(Tema::stilRengi(Tema::Palet::kirmizi50), Tema::stilRengi(Tema::Palet::kirmizi200))
+                : djStil(QStringLiteral("#adaySatiri{background:{beyaz};border:1px solid {gri200};"
+                                        "border-radius:10px;}")));
         auto *y = new QHBoxLayout(satir);
         y->setContentsMargins(8, 8, 8, 8);
         y->setSpacing(10);

@@ -317,8 +317,9 @@ QWidget *DijitalDosyalarEkrani::kartlar(const DjDosyaVerisi &v, bool kendi, std:
     if (hata) {
         auto *bant = new QFrame(govde);
         bant->setObjectName(QStringLiteral("hataBandi"));
-        bant->setStyleSheet(djStil(
-            QStringLiteral("#hataBandi{background:#FEF2F2;border:1px solid #FECACA;border-radius:10px;}")));
+        bant->setStyleSheet(
+            djStil(QStringLiteral("#hataBandi{background:%1;border:1px solid %2;border-radius:10px;}"))
+                .arg(Tema::stilRengi(Tema::Palet::kirmizi50), Tema::stilRengi(Tema::Palet::kirmizi200)));
         auto *by = new QHBoxLayout(bant);
         by->setContentsMargins(12, 8, 12, 8);
         by->addWidget(new IkonEtiketi(Ikon{0xf071}, 13, QColor::fromRgba(Tema::Palet::kirmizi600), bant));

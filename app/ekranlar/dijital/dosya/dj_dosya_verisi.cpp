@@ -69,18 +69,18 @@ const DjSozluk &djVarsayilanDosyaKategorileri() {
 
 QColor djKategoriRengi(const QString &kod) {
     if (kod == u"gorsel" || kod == u"reklam_gorseli")
-        return QColor::fromRgba(0xFF2563EB);
+        return QColor::fromRgba(Tema::Palet::mavi600);
     if (kod == u"video")
-        return QColor::fromRgba(0xFF6D28D9);
+        return QColor::fromRgba(Tema::Palet::mor700);
     if (kod == djLinkKategorisi())
-        return QColor::fromRgba(0xFF0F766E);
+        return QColor::fromRgba(Tema::Palet::camgobegi700);
     if (kod == u"pdf" || kod == u"sozlesme")
-        return QColor::fromRgba(0xFFDC2626);
+        return QColor::fromRgba(Tema::Palet::kirmizi600);
     if (kod == u"logo" || kod == u"marka_kilavuzu")
-        return QColor::fromRgba(0xFFD97706);
+        return QColor::fromRgba(Tema::Palet::amber600);
     if (kod == u"rapor")
-        return QColor::fromRgba(0xFF15803D);
-    return QColor::fromRgba(0xFF64748B);
+        return QColor::fromRgba(Tema::Palet::yesil700);
+    return QColor::fromRgba(Tema::Palet::gri500);
 }
 
 Ikon djKategoriIkonu(const QString &kod) {

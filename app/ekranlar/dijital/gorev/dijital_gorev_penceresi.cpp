@@ -191,9 +191,7 @@ bool DijitalGorevPenceresi::silebilir() const {
 bool DijitalGorevPenceresi::kirli() const {
     if (!formVar_ || !duzenleyebilir())
         return false;
-    return formAlanDegerleri(icerik_) != ilkDegerler_ ||
-           (form_.gorev && form_.teslim != djGunOku(form_.gorev->teslimTarihi)) ||
-           (!form_.gorev && (form_.teslim.has_value() || !form_.baslik.trimmed().isEmpty()));
+    return form_.govde(djGorevDurumlari(meta())) != ilkGovde_;
 }
 
 QCoro::Task<> DijitalGorevPenceresi::yukle() {
@@ -275,8 +273,7 @@ void DijitalGorevPenceresi::ciz() {
     const SaglayiciDurumu<DjPlanMeta> &m = meta_.durum();
     const bool kayitYok = form_.gorevId > 0 && !form_.gorev;
     if (kayitYok || !m.deger) {
-        if (formVar_ || !icerik_ || icerik_->objectName() != u"djPlanYukleniyor" ||
-            (kayitYok ? yukleHatasi_ : m.hata) != nullptr) {
+        {
             formVar_ = false;
             if (icerik_) {
                 icerik_->hide();
@@ -382,7 +379,7 @@ void DijitalGorevPenceresi::formuKur() {
         DjPlanBilgiSatiri::kTakvim));
     dikey_->addWidget(icerik_);
     parcalariCiz();
-    ilkDegerler_ = formAlanDegerleri(icerik_);
+    ilkGovde_ = form_.govde(djGorevDurumlari(meta()));
 }
 
 void DijitalGorevPenceresi::parcalariCiz() {
@@ -584,7 +581,8 @@ QCoro::Task<> DijitalGorevPenceresi::kaydet() {
             QStringLiteral("Önceki kaydın yanıtı alınamadı; görev kaydedilmiş olabilir. Aynı işlem "
                            "numarasıyla gönderilir: sunucu ilkini aldıysa ikinci görev oluşmaz.");
         const QString d = QStringLiteral("Yeniden gönder");
-        const bool evet = co_await sor(b, m, {}, d);
+        const QStringList maddeler;
+        const bool evet = co_await sor(b, m, maddeler, d);
         if (!ben || !evet)
             co_return;
     }
@@ -711,7 +709,8 @@ QCoro::Task<bool> dijitalGorevPenceresi(QWidget *baglam, Kapsayici &oturum, qint
     // The flow outlives the box: once it is closed its pending record goes; a create still open
     // then is read back by the board, which reads its list again.
     QObject *sahip = govde->akisiDevret();
-    const bool sonuc = co_await djPlanKabuguAc(baglam, kabuk);
+    const QVariant v = co_await formPenceresiAc(baglam, kabuk);
+    const bool sonuc = v.isValid() && v.toBool();
     const QPointer<Akis> f(sahip->findChild<Akis *>());
     if (f && f->asama() == YazmaAsamasi::belirsiz)
         dijitalGorevlerProvider(oturum).yenile();

@@ -90,7 +90,7 @@ private:
     bool yukleniyor_ = false;
     std::exception_ptr yukleHatasi_;
     bool kaydediliyor_ = false;
-    QStringList ilkDegerler_;
+    Json ilkGovde_ = Json::object();
     DijitalPlanMetaSaglayici::Izleme meta_;
     DijitalYetkiSaglayici::Izleme yetki_;
     QPointer<DjPlanKabugu> kabuk_;

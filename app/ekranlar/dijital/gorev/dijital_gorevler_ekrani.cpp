@@ -52,6 +52,8 @@ namespace {
 
 const char kMime[] = "application/x-tarvix-dijital-gorev";
 constexpr int kKolonGenisligi = 276, kKolonArasi = 12, kKartArasi = 8, kIc = 12;
+// A card's width inside its column: the column less its margins and a scroll bar.
+constexpr int kKartGenisligi = kKolonGenisligi - 16 - 12;
 constexpr std::chrono::seconds kYenilemeBeklemesi{20};
 
 const QString kBasliksiz = QStringLiteral("(Başlıksız görev)");
@@ -69,25 +71,42 @@ struct KartCizimi {
     int yukseklik = 0;
 };
 
-QStringList satirlar(const QString &metin, const QFont &f, int genislik, int enFazla) {
+// The text broken at blanks into at most enFazla lines of the width, the last cut with an
+// ellipsis; each word measured once.
+QStringList satirlar(const QString &metin, const QFontMetrics &fm, QHash<QString, int> &genislikler,
+                     int genislik, int enFazla) {
     QStringList l;
-    const QFontMetrics fm(f);
-    QString kalan = metin.simplified();
-    while (!kalan.isEmpty() && l.size() < enFazla) {
-        if (l.size() == enFazla - 1) {
-            l << fm.elidedText(kalan, Qt::ElideRight, genislik);
-            break;
+    const QStringList kelimeler = metin.simplified().split(u' ', Qt::SkipEmptyParts);
+    const int bosluk = fm.horizontalAdvance(u' ');
+    QString satir;
+    int en = 0;
+    for (qsizetype i = 0; i < kelimeler.size(); ++i) {
+        const QString &k = kelimeler[i];
+        auto it = genislikler.constFind(k);
+        if (it == genislikler.constEnd())
+            it = genislikler.insert(k, fm.horizontalAdvance(k));
+        const int w = *it;
+        if (!satir.isEmpty() && en + bosluk + w > genislik) {
+            if (l.size() == enFazla - 1) {
+                // The last line takes the rest, cut.
+                QStringList kalan = kelimeler.mid(i);
+                l << fm.elidedText(satir + u' ' + kalan.join(u' '), Qt::ElideRight, genislik);
+                return l;
+            }
+            l << satir;
+            satir.clear();
+            en = 0;
         }
-        int n = int(kalan.size());
-        while (n > 0 && fm.horizontalAdvance(kalan.left(n)) > genislik) {
-            const qsizetype bosluk = kalan.lastIndexOf(u' ', n - 1);
-            n = bosluk > 0 ? int(bosluk) : n - 1;
+        if (satir.isEmpty()) {
+            satir = k;
+            en = w;
+        } else {
+            satir += u' ' + k;
+            en += bosluk + w;
         }
-        if (n <= 0)
-            n = 1;
-        l << kalan.left(n).trimmed();
-        kalan = kalan.mid(n).trimmed();
     }
+    if (!satir.isEmpty())
+        l << (en > genislik ? fm.elidedText(satir, Qt::ElideRight, genislik) : satir);
     return l;
 }
 
@@ -98,13 +117,30 @@ QFont yazi(qreal px, bool kalin = false) {
     return f;
 }
 
+// The card's fonts and their metrics, made once.
+struct KartYazilari {
+    QFont baslik = yazi(13, true), aciklama = yazi(11.5), pil = yazi(11, true), kucuk = yazi(11.5);
+    QFontMetrics baslikOlcu{baslik}, aciklamaOlcu{aciklama};
+    // The words' widths, kept for the process: the cards' words repeat.
+    QHash<QString, int> baslikKelimeleri, aciklamaKelimeleri;
+    static KartYazilari &al() {
+        static KartYazilari y;
+        return y;
+    }
+};
+
 KartCizimi olc(const DjGorev &g, const QString &oncelikEtiketi, int genislik) {
     KartCizimi k;
     k.gorev = g;
     k.oncelikEtiketi = oncelikEtiketi;
     const int ic = genislik - 2 * kIc;
-    k.baslik = satirlar(gorevAdi(g), yazi(13, true), ic, 3);
-    k.aciklama = satirlar(g.aciklama.trimmed(), yazi(11.5), ic, 2);
+    KartYazilari &yz = KartYazilari::al();
+    if (yz.baslikKelimeleri.size() > 20000)
+        yz.baslikKelimeleri.clear();
+    if (yz.aciklamaKelimeleri.size() > 20000)
+        yz.aciklamaKelimeleri.clear();
+    k.baslik = satirlar(gorevAdi(g), yz.baslikOlcu, yz.baslikKelimeleri, ic, 3);
+    k.aciklama = satirlar(g.aciklama.trimmed(), yz.aciklamaOlcu, yz.aciklamaKelimeleri, ic, 2);
     if (const std::optional<QDate> gun = djGunOku(g.teslimTarihi))
         k.tarih = tarihSaat(tarihAnahtari(*gun));
     int y = kIc + 20 + 6;
@@ -128,7 +164,7 @@ void kartCiz(QPainter &p, const QRectF &r, const KartCizimi &k, bool uzerinde, b
     if (golge || uzerinde) {
         const int katman = golge ? 6 : 3;
         for (int i = katman; i > 0; --i) {
-            QColor c(15, 23, 42, golge ? 10 : 7);
+            const QColor c = QColor::fromRgba(Tema::saydam(Tema::Palet::gri900, golge ? 10 : 7));
             p.setPen(Qt::NoPen);
             p.setBrush(c);
             p.drawRoundedRect(r.adjusted(-i, -i + 2, i, i + 2), 11 + i, 11 + i);
@@ -141,7 +177,8 @@ void kartCiz(QPainter &p, const QRectF &r, const KartCizimi &k, bool uzerinde, b
     qreal y = r.top() + kIc;
     // The priority pill.
     const DpxPill::Veri pil = djOncelikPiliVerisi(k.gorev.oncelik, k.oncelikEtiketi);
-    const QFont pf = yazi(11, true);
+    const KartYazilari &yz = KartYazilari::al();
+    const QFont &pf = yz.pil;
     p.setFont(pf);
     const qreal pw = QFontMetricsF(pf).horizontalAdvance(pil.metin) + 16 + (pil.ikon.bos() ? 0 : 14);
     p.setPen(Qt::NoPen);
@@ -167,7 +204,7 @@ void kartCiz(QPainter &p, const QRectF &r, const KartCizimi &k, bool uzerinde, b
         ikonCiz(p, sag, Ikon{0xf017}, 12, QColor::fromRgba(Tema::Palet::kirmizi600));
     }
     y += 20 + 6;
-    p.setFont(yazi(13, true));
+    p.setFont(yz.baslik);
     p.setPen(QColor::fromRgba(Tema::Palet::gri900));
     for (const QString &s : k.baslik) {
         p.drawText(QRectF(x, y, w, 17), Qt::AlignVCenter | Qt::AlignLeft, s);
@@ -175,14 +212,14 @@ void kartCiz(QPainter &p, const QRectF &r, const KartCizimi &k, bool uzerinde, b
     }
     if (!k.aciklama.isEmpty()) {
         y += 4;
-        p.setFont(yazi(11.5));
+        p.setFont(yz.aciklama);
         p.setPen(QColor::fromRgba(Tema::Palet::gri500));
         for (const QString &s : k.aciklama) {
             p.drawText(QRectF(x, y, w, 15), Qt::AlignVCenter | Qt::AlignLeft, s);
             y += 15;
         }
     }
-    const QFont kucuk = yazi(11.5);
+    const QFont &kucuk = yz.kucuk;
     const QFontMetricsF fm(kucuk);
     p.setFont(kucuk);
     if (!k.gorev.cariAdi.isEmpty()) {
@@ -254,7 +291,9 @@ public:
     }
     const QList<KartCizimi> &kartlar() const { return kartlar_; }
     // The card's rectangle, by its index.
-    QRect kartAlani(int i) const { return QRect(0, y_.value(i), width(), kartlar_.value(i).yukseklik); }
+    QRect kartAlani(int i) const {
+        return QRect(0, y_.value(i), std::min(width(), kKartGenisligi), kartlar_.value(i).yukseklik);
+    }
     QPixmap kartResmi(int i, int genislik) const {
         const KartCizimi k = olc(kartlar_[i].gorev, kartlar_[i].oncelikEtiketi, genislik);
         const qreal oran = devicePixelRatioF();
@@ -276,7 +315,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *) override {
-        if (width() != olcu_)
+        // Measured at the card width once: a scroll bar coming or going only moves the edge.
+        if (olcu_ < 0)
             yerlestir();
     }
     void paintEvent(QPaintEvent *olay) override {
@@ -370,7 +410,7 @@ private:
         return -1;
     }
     void yerlestir() {
-        olcu_ = width() > 0 ? width() : kKolonGenisligi - 16;
+        olcu_ = kKartGenisligi;
         kartlar_.clear();
         y_.clear();
         int y = 0;
@@ -674,6 +714,13 @@ void DijitalGorevlerEkrani::arsivAyarla(bool arsiv) {
 }
 
 void DijitalGorevlerEkrani::ciz() {
+    if (surukleniyor_) {
+        // The card being dragged belongs to the board drawn now: it is drawn again once the drag
+        // has ended.
+        cizBekliyor_ = true;
+        return;
+    }
+    cizBekliyor_ = false;
     const SaglayiciDurumu<QList<DjGorevKolonu>> &d = izleme_.durum();
     if (d.deger)
         son_ = d.deger;
@@ -980,6 +1027,11 @@ void DijitalGorevlerEkrani::surukleBitti() {
     surukleniyor_ = false;
     kenarHizi_ = 0;
     kenarZamanlayici_->stop();
+    if (cizBekliyor_)
+        QTimer::singleShot(0, this, [this] {
+            if (cizBekliyor_)
+                ciz();
+        });
 }
 
 void DijitalGorevlerEkrani::kenardaKaydir(double x) {

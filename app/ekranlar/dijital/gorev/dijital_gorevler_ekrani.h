@@ -101,6 +101,7 @@ private:
     QSet<qint64> belirsizler_;
     std::optional<DjTasinan> suruklenen_;
     bool surukleniyor_ = false;
+    bool cizBekliyor_ = false;
     double kenarHizi_ = 0;
     QTimer *kenarZamanlayici_ = nullptr;
     int yatayKonum_ = 0;
