@@ -457,7 +457,8 @@ void uret(Durum &d) {
                                                    "https://xd.adobe.com/view/ajans"};
     static const char *const kYukleyenler[][2] = {
         {"Demo", "Kullanıcı"}, {"Selin", "Aydın"}, {"Kerem", "Yıldız"}};
-    for (int i = 0; i < 60; ++i) {
+    const int dosyaSayisi = d.buyuk ? 2000 : 60;
+    for (int i = 0; i < dosyaSayisi; ++i) {
         const Json &p = d.profiller[size_t(i) % d.profiller.size()];
         const bool link = i % 6 == 5;
         const int k = i % 8;

@@ -40,6 +40,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorosignal.h>
@@ -99,71 +101,287 @@ QString kategoriEtiketi(const DjDosya &d, const DjSozluk &kategoriler) {
     return e.isEmpty() ? d.dosyaKategorisi : e;
 }
 
-// The card's icon tile: the category's icon on its colour at 10 %, or an image file's thumbnail,
-// fetched through the tokenless client once the tile is first painted (so a long archive asks
-// only for what is seen).
-class KategoriKaresi : public QWidget {
+// The archive's cards, drawn by one widget in the module's grid (230 wide at least, 12 apart):
+// only the rows in view are painted, and an image file's thumbnail is asked for through the
+// tokenless client when its card is first painted, so an archive of thousands costs what is seen.
+// A card: the category tile (10 % of its colour, or the thumbnail), the name in bold (its whole
+// text as the tooltip), the category and client, the day, uploader and size; under them "Aç" or
+// "Bağlantıyı aç", the copy button and, with the right, the delete button or a spinner while the
+// record is being deleted (the card then at 50 %).
+class DosyaIzgarasi : public QWidget {
 public:
-    KategoriKaresi(Kapsayici &oturum, const DjDosya &d, QHash<QString, QPixmap> *onbellek, QWidget *ust)
-        : QWidget(ust), oturum_(oturum), onbellek_(onbellek) {
-        setFixedSize(40, 40);
-        const QString kod = d.isLink ? djLinkKategorisi() : d.dosyaKategorisi;
-        renk_ = djKategoriRengi(kod);
-        ikon_ = d.isLink ? Ikon{0xf0c1} : djKategoriIkonu(kod);
-        if (!d.isLink && djGorselUzanti(djUzanti(d.dosyaAdi)) && djGorselAdresi(d.adres))
-            adres_ = d.adres;
+    static constexpr int kEnAz = 230, kAra = 12, kYukseklik = 104;
+
+    std::function<void(const DjDosya &)> ac, kopyala, sil;
+
+    DosyaIzgarasi(Kapsayici &oturum, QList<DjDosya> dosyalar, DjSozluk kategoriler, QSet<qint64> siliniyor,
+                  bool silebilir, QHash<QString, QPixmap> *onbellek, QWidget *ust)
+        : QWidget(ust), oturum_(oturum), dosyalar_(std::move(dosyalar)), kategoriler_(std::move(kategoriler)),
+          siliniyor_(std::move(siliniyor)), silebilir_(silebilir), onbellek_(onbellek),
+          donus_(new QTimer(this)) {
+        setObjectName(QStringLiteral("dosyaIzgarasi"));
+        setMouseTracking(true);
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+        donus_->setInterval(60);
+        connect(donus_, &QTimer::timeout, this, [this] {
+            aci_ = std::fmod(aci_ + 30, 360);
+            update();
+        });
+        if (!siliniyor_.isEmpty())
+            donus_->start();
     }
+    int kartSayisi() const { return int(dosyalar_.size()); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override {
+        const int n = int(dosyalar_.size());
+        const int s = DjIzgara::sutunSayisi(w, kEnAz, kAra, n);
+        const int satir = (n + s - 1) / std::max(1, s);
+        return std::max(0, satir * (kYukseklik + kAra) - kAra);
+    }
+    QSize sizeHint() const override { return {1000, heightForWidth(1000)}; }
 
 protected:
-    void paintEvent(QPaintEvent *) override {
+    void paintEvent(QPaintEvent *olay) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QColor zemin = renk_;
+        const int n = int(dosyalar_.size());
+        const int s = DjIzgara::sutunSayisi(width(), kEnAz, kAra, n);
+        const int ilk = std::max(0, olay->rect().top() / (kYukseklik + kAra));
+        const int son = olay->rect().bottom() / (kYukseklik + kAra);
+        for (int satir = ilk; satir <= son; ++satir)
+            for (int k = 0; k < s; ++k) {
+                const int i = satir * s + k;
+                if (i < n)
+                    ciz(p, i, kart(i));
+            }
+    }
+    void mouseMoveEvent(QMouseEvent *olay) override {
+        const auto [i, parca] = bul(olay->position().toPoint());
+        const bool el = i >= 0 && parca > 0 && eylemVar(i, parca);
+        setCursor(el ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (i != uzerinde_ || parca != uzerindeParca_) {
+            uzerinde_ = i;
+            uzerindeParca_ = parca;
+            update();
+        }
+    }
+    void leaveEvent(QEvent *) override {
+        uzerinde_ = -1;
+        update();
+    }
+    void mouseReleaseEvent(QMouseEvent *olay) override {
+        if (olay->button() != Qt::LeftButton)
+            return;
+        const auto [i, parca] = bul(olay->position().toPoint());
+        if (i < 0 || !eylemVar(i, parca))
+            return;
+        const DjDosya d = dosyalar_[i];
+        const auto eylem = parca == 1 ? ac : parca == 2 ? kopyala : sil;
+        if (eylem)
+            QTimer::singleShot(0, this, [eylem, d] { eylem(d); });
+    }
+    bool event(QEvent *olay) override {
+        if (olay->type() == QEvent::ToolTip) {
+            auto *e = static_cast<QHelpEvent *>(olay);
+            const auto [i, parca] = bul(e->pos());
+            QString ipucu;
+            if (i >= 0) {
+                const DjDosya &d = dosyalar_[i];
+                if (parca == 2)
+                    ipucu = QStringLiteral("Bağlantıyı kopyala");
+                else if (parca == 3)
+                    ipucu = d.isLink ? QStringLiteral("Bağlantıyı sil") : QStringLiteral("Dosyayı sil");
+                else if (parca == 4)
+                    ipucu = d.dosyaAdi;
+            }
+            if (ipucu.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(e->globalPos(), ipucu, this);
+            return true;
+        }
+        return QWidget::event(olay);
+    }
+
+private:
+    QRect kart(int i) const {
+        const int n = int(dosyalar_.size());
+        const int s = DjIzgara::sutunSayisi(width(), kEnAz, kAra, n);
+        const int w = (width() - (s - 1) * kAra) / std::max(1, s);
+        return QRect((i % s) * (w + kAra), (i / s) * (kYukseklik + kAra), w, kYukseklik);
+    }
+    // The controls of a card: 1 open, 2 copy, 3 delete, 4 the name.
+    QRect parcaAlani(const QRect &r, const DjDosya &d, int parca) const {
+        const int alt = r.bottom() - 10 - 28 + 1;
+        switch (parca) {
+        case 1:
+            return QRect(r.left() + 12, alt, d.isLink ? 132 : 52, 28);
+        case 2:
+            return QRect(r.right() - 12 - (silebilir_ ? 64 : 30) + 1, alt, 30, 28);
+        case 3:
+            return QRect(r.right() - 12 - 30 + 1, alt, 30, 28);
+        case 4:
+            return QRect(r.left() + 62, r.top() + 12, r.width() - 74, 16);
+        }
+        return {};
+    }
+    std::pair<int, int> bul(const QPoint &n) const {
+        for (int i = 0; i < dosyalar_.size(); ++i) {
+            const QRect r = kart(i);
+            if (!r.contains(n))
+                continue;
+            for (int parca = 1; parca <= 4; ++parca) {
+                if ((parca == 2 && djAcilacakUrl(dosyalar_[i]).isEmpty()) || (parca == 3 && !silebilir_))
+                    continue;
+                if (parcaAlani(r, dosyalar_[i], parca).contains(n))
+                    return {i, parca};
+            }
+            return {i, 0};
+        }
+        return {-1, 0};
+    }
+    bool eylemVar(int i, int parca) const {
+        const DjDosya &d = dosyalar_[i];
+        if (siliniyor_.contains(d.id))
+            return false;
+        if (parca == 1 || parca == 2)
+            return !djAcilacakUrl(d).isEmpty();
+        return parca == 3 && silebilir_;
+    }
+    void ciz(QPainter &p, int i, const QRect &r) {
+        const DjDosya &d = dosyalar_[i];
+        const bool mesgul = siliniyor_.contains(d.id);
+        p.save();
+        p.setOpacity(mesgul ? 0.5 : 1);
+        p.setPen(QPen(QColor::fromRgba(Tema::Palet::gri200), 1));
+        p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
+        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        // The tile.
+        const QString kod = d.isLink ? djLinkKategorisi() : d.dosyaKategorisi;
+        const QColor renk = djKategoriRengi(kod);
+        const QRectF karo(r.left() + 12, r.top() + 12, 40, 40);
+        QColor zemin = renk;
         zemin.setAlphaF(0.10);
         p.setPen(Qt::NoPen);
         p.setBrush(zemin);
-        p.drawRoundedRect(rect(), 10, 10);
-        if (!adres_.isEmpty()) {
-            if (const auto it = onbellek_->constFind(adres_); it != onbellek_->constEnd() && !it->isNull()) {
+        p.drawRoundedRect(karo, 10, 10);
+        bool resimVar = false;
+        if (!d.isLink && djGorselUzanti(djUzanti(d.dosyaAdi)) && djGorselAdresi(d.adres)) {
+            const auto it = onbellek_->constFind(d.adres);
+            if (it != onbellek_->constEnd() && !it->isNull()) {
                 QPainterPath yol;
-                yol.addRoundedRect(rect(), 10, 10);
+                yol.addRoundedRect(karo, 10, 10);
+                p.save();
                 p.setClipPath(yol);
-                p.drawPixmap(rect(), *it);
-                return;
-            }
-            if (!istendi_) {
-                istendi_ = true;
-                const QString adres = adres_;
+                p.drawPixmap(karo.toRect(), *it);
+                p.restore();
+                resimVar = true;
+            } else if (it == onbellek_->constEnd()) {
+                onbellek_->insert(d.adres, QPixmap()); // asked once
+                const QString adres = d.adres;
                 QHash<QString, QPixmap> *onbellek = onbellek_;
-                djGorselGetir(oturum_, adres, this, [this, adres, onbellek](const QImage &i) {
-                    if (i.isNull())
+                djGorselGetir(oturum_, adres, this, [this, adres, onbellek](const QImage &resim) {
+                    if (resim.isNull())
                         return;
                     onbellek->insert(adres,
-                                     QPixmap::fromImage(i.scaled(80, 80, Qt::KeepAspectRatioByExpanding,
-                                                                 Qt::SmoothTransformation)));
+                                     QPixmap::fromImage(resim.scaled(80, 80, Qt::KeepAspectRatioByExpanding,
+                                                                     Qt::SmoothTransformation)));
                     update();
                 });
             }
         }
-        ikonCiz(p, QRectF(rect()), ikon_, 16, renk_);
+        if (!resimVar)
+            ikonCiz(p, karo, d.isLink ? Ikon{0xf0c1} : djKategoriIkonu(kod), 16, renk);
+        // The three lines.
+        const qreal x = r.left() + 62, w = r.width() - 74;
+        QFont f = font();
+        f.setPixelSize(13);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor::fromRgba(Tema::Palet::gri900));
+        const QString ad = d.dosyaAdi.isEmpty() ? QStringLiteral("(adsız)") : d.dosyaAdi;
+        p.drawText(QRectF(x, r.top() + 12, w, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(f).elidedText(ad, Qt::ElideRight, int(w)));
+        f.setBold(false);
+        f.setPixelSize(12);
+        p.setFont(f);
+        QString ikinci = kategoriEtiketi(d, kategoriler_);
+        if (!d.cariAdi.isEmpty())
+            ikinci += QStringLiteral(" · ") + d.cariAdi;
+        const QFontMetrics fm(f);
+        p.setPen(QColor::fromRgba(Tema::Palet::gri600));
+        p.drawText(QRectF(x, r.top() + 29, w, 15), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(ikinci, Qt::ElideRight, int(w)));
+        QString ucuncu = djDosyaGunu(d.createdAt);
+        if (const QString y = djYukleyen(d); !y.isEmpty())
+            ucuncu += QStringLiteral(" · ") + y;
+        if (const QString b = d.boyutMetni(); !b.isEmpty())
+            ucuncu += QStringLiteral(" · ") + b;
+        f.setPixelSize(11);
+        p.setFont(f);
+        p.setPen(QColor::fromRgba(Tema::Palet::gri500));
+        p.drawText(QRectF(x, r.top() + 45, w, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(f).elidedText(ucuncu, Qt::ElideRight, int(w)));
+        // The controls.
+        const bool acilir = !djAcilacakUrl(d).isEmpty() && !mesgul;
+        const QRect ac = parcaAlani(r, d, 1);
+        const bool uzerinde = i == uzerinde_;
+        p.setPen(QPen(QColor::fromRgba(uzerinde && uzerindeParca_ == 1 && acilir ? Tema::Palet::gri400
+                                                                                 : Tema::Palet::gri300),
+                      1));
+        p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
+        p.drawRoundedRect(QRectF(ac).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        const QColor yazi = QColor::fromRgba(acilir ? Tema::Palet::gri800 : Tema::Palet::gri400);
+        ikonCiz(p, QRectF(ac.left() + 8, ac.top(), 14, ac.height()), Ikon{0xf35d}, 11, yazi);
+        f.setPixelSize(12);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(yazi);
+        p.drawText(QRectF(ac.left() + 26, ac.top(), ac.width() - 30, ac.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   d.isLink ? QStringLiteral("Bağlantıyı aç") : QStringLiteral("Aç"));
+        const auto ikonDugme = [&](int parca, Ikon ikon, QRgb etkinRenk) {
+            const QRect a = parcaAlani(r, d, parca);
+            const bool etkin = eylemVar(i, parca);
+            if (uzerinde && uzerindeParca_ == parca && etkin) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor::fromRgba(Tema::Palet::gri100));
+                p.drawRoundedRect(QRectF(a), 8, 8);
+            }
+            ikonCiz(p, QRectF(a), ikon, 12, QColor::fromRgba(etkin ? etkinRenk : Tema::Palet::gri300));
+        };
+        if (!djAcilacakUrl(d).isEmpty())
+            ikonDugme(2, Ikon{0xf0c5}, Tema::Palet::gri600);
+        if (silebilir_) {
+            if (mesgul) {
+                const QRect a = parcaAlani(r, d, 3);
+                p.save();
+                p.setOpacity(1);
+                p.translate(QRectF(a).center());
+                p.rotate(aci_);
+                ikonCiz(p, QRectF(-7, -7, 14, 14), Ikon{0xf110}, 12,
+                        QColor::fromRgba(Tema::Palet::kirmizi600));
+                p.restore();
+            } else {
+                ikonDugme(3, Ikon{0xf2ed}, Tema::Palet::kirmizi600);
+            }
+        }
+        p.restore();
     }
 
-private:
     Kapsayici &oturum_;
+    QList<DjDosya> dosyalar_;
+    DjSozluk kategoriler_;
+    QSet<qint64> siliniyor_;
+    bool silebilir_;
     QHash<QString, QPixmap> *onbellek_;
-    QColor renk_;
-    Ikon ikon_;
-    QString adres_;
-    bool istendi_ = false;
+    QTimer *donus_;
+    qreal aci_ = 0;
+    int uzerinde_ = -1;
+    int uzerindeParca_ = 0;
 };
-
-DpxDugme *ikonDugme(Ikon ikon, const QString &ipucu, QRgb renk, std::function<void()> eylem, const char *ad) {
-    auto *b = new DpxDugme({.simge = ikon, .eylem = std::move(eylem), .ipucu = ipucu, .ic = {8, 6, 8, 6}});
-    b->setObjectName(QString::fromLatin1(ad));
-    b->setStyleSheet(
-        QStringLiteral("color: %1;").arg(Tema::stilRengi(b->eylemVar() ? renk : Tema::Palet::gri300)));
-    return b;
-}
 
 } // namespace
 
@@ -348,87 +566,21 @@ QWidget *DijitalDosyalarEkrani::kartlar(const DjDosyaVerisi &v, bool kendi, std:
                                      "yükleyin."));
             liste->setObjectName(QStringLiteral("dosyaBos"));
         } else {
-            auto *izgara = new DjIzgara(230, 12);
-            izgara->setObjectName(QStringLiteral("dosyaIzgarasi"));
-            const bool silebilir = djYetkiVar(yetki_.durum(), QStringLiteral("delete"));
-            for (const DjDosya &d : v.liste.dosyalar) {
-                const bool mesgul = siliniyor_.contains(d.id);
-                auto *kart = new QFrame;
-                kart->setObjectName(QStringLiteral("dosyaKarti"));
-                kart->setProperty("dosyaId", d.id);
-                kart->setStyleSheet(djStil(QStringLiteral(
-                    "#dosyaKarti{background:{beyaz};border:1px solid {gri200};border-radius:12px;}")));
-                auto *ky = new QVBoxLayout(kart);
-                ky->setContentsMargins(12, 12, 12, 10);
-                ky->setSpacing(8);
-                auto *ust = new QHBoxLayout;
-                ust->setSpacing(10);
-                ust->addWidget(new KategoriKaresi(oturum_, d, &kucukResimler_, kart), 0, Qt::AlignTop);
-                auto *satirlar = new QVBoxLayout;
-                satirlar->setSpacing(2);
-                auto *ad = tekSatir(d.dosyaAdi.isEmpty() ? QStringLiteral("(adsız)") : d.dosyaAdi,
-                                    QStringLiteral("font-weight:700;color:{gri900};"), kart);
-                ad->setObjectName(QStringLiteral("dosyaAdi"));
-                ad->setToolTip(d.dosyaAdi);
-                ad->setToolTipDuration(-1);
-                satirlar->addWidget(ad);
-                QString ikinci = kategoriEtiketi(d, v.kategoriler);
-                if (!d.cariAdi.isEmpty())
-                    ikinci += QStringLiteral(" · ") + d.cariAdi;
-                satirlar->addWidget(tekSatir(ikinci, QStringLiteral("color:{gri600};font-size:12px;"), kart));
-                QString ucuncu = djDosyaGunu(d.createdAt);
-                if (const QString y = djYukleyen(d); !y.isEmpty())
-                    ucuncu += QStringLiteral(" · ") + y;
-                if (const QString b = d.boyutMetni(); !b.isEmpty())
-                    ucuncu += QStringLiteral(" · ") + b;
-                auto *u = tekSatir(ucuncu, QStringLiteral("color:{gri500};font-size:11.5px;"), kart);
-                u->setObjectName(QStringLiteral("dosyaAlti"));
-                satirlar->addWidget(u);
-                ust->addLayout(satirlar, 1);
-                ky->addLayout(ust);
-                auto *alt = new QHBoxLayout;
-                alt->setSpacing(6);
-                const QString adres = djAcilacakUrl(d);
-                auto *ac =
-                    new DpxDugme({.etiket = d.isLink ? QStringLiteral("Bağlantıyı aç") : QStringLiteral("Aç"),
-                                  .simge = Ikon{0xf35d},
-                                  .eylem = mesgul || adres.isEmpty() ? std::function<void()>()
-                                                                     : std::function<void()>([ben, d] {
-                                                                           if (ben)
-                                                                               ben->ac(d);
-                                                                       }),
-                                  .ic = {10, 5, 10, 5}});
-                ac->setObjectName(QStringLiteral("dosyaAc"));
-                ac->setEnabled(!mesgul && !adres.isEmpty());
-                alt->addWidget(ac);
-                alt->addStretch(1);
-                if (!adres.isEmpty())
-                    alt->addWidget(
-                        ikonDugme(Ikon{0xf0c5}, QStringLiteral("Bağlantıyı kopyala"), Tema::Palet::gri600,
-                                  mesgul ? std::function<void()>() : std::function<void()>([ben, d] {
-                                      if (ben)
-                                          ben->kopyala(d);
-                                  }),
-                                  "dosyaKopyala"));
-                if (silebilir) {
-                    if (mesgul) {
-                        alt->addWidget(new DpxDonenSimge(12, Tema::Palet::kirmizi600, kart));
-                    } else {
-                        alt->addWidget(ikonDugme(
-                            Ikon{0xf2ed},
-                            d.isLink ? QStringLiteral("Bağlantıyı sil") : QStringLiteral("Dosyayı sil"),
-                            Tema::Palet::kirmizi600,
-                            [ben, d] {
-                                if (ben)
-                                    ben->sil(d);
-                            },
-                            "dosyaSil"));
-                    }
-                }
-                ky->addLayout(alt);
-                solgun(kart, mesgul ? 0.5 : 1);
-                izgara->ekle(kart);
-            }
+            auto *izgara = new DosyaIzgarasi(oturum_, v.liste.dosyalar, v.kategoriler, siliniyor_,
+                                             djYetkiVar(yetki_.durum(), QStringLiteral("delete")),
+                                             &kucukResimler_, nullptr);
+            izgara->ac = [ben](const DjDosya &d) {
+                if (ben)
+                    ben->ac(d);
+            };
+            izgara->kopyala = [ben](const DjDosya &d) {
+                if (ben)
+                    ben->kopyala(d);
+            };
+            izgara->sil = [ben](const DjDosya &d) {
+                if (ben)
+                    ben->sil(d);
+            };
             liste = izgara;
         }
         solgun(liste, kendi ? 1 : 0.55);
