@@ -43,7 +43,7 @@ namespace {
 using Akis = DijitalDosyaEklePenceresi::Akis;
 
 const QString kBelirsizSatir = QStringLiteral(
-    "Yanıt alınamadı; dosya sunucuya ulaşmış olabilir. Arşiv kapatınca yeniden okunur; yeniden "
+    "Yanıt alınamadı; dosya sunucuya ulaşmış olabilir. Pencere kapanınca arşiv yeniden okunur; yeniden "
     "yüklemeden önce sorulur.");
 
 QLabel *yazi(const QString &metin, const QString &stil, QWidget *ust = nullptr) {

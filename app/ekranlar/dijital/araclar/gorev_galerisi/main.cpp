@@ -11,6 +11,8 @@
 #include "app/kit/dpx_girdi.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -151,6 +153,17 @@ struct Galeri : DemoOturumu {
             ekle->linkEkle();
             bekle(300);
             kaydet(QStringLiteral("07_link_hatasi"));
+            // An upload whose answer is lost: its row says so; the error box tells the counts.
+            ekle->modSec(0);
+            QString hata;
+            sunucu.anahtarlar().guncelle(
+                Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/dosyalar/yukle"}, {"kalan", 1}}, &hata);
+            ekle->yukle();
+            bekle(2500);
+            kaydet(QStringLiteral("08_belirsiz_yukleme"));
+            kapat(pencere.get());
+            bekle(300);
+            kaydet(QStringLiteral("09_belirsiz_satir"));
             kapat(pencere.get());
         }
         return 0;
