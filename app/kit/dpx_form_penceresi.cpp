@@ -17,6 +17,8 @@ DpxPencere::Ayar pencereAyari(DpxFormPenceresi::Ayar &a, DpxFormPenceresi *form)
     p.enFazlaGenislik = a.enFazlaGenislik;
     p.birincilEtiket = std::move(a.birincilEtiket);
     p.mesgulEtiket = std::move(a.mesgulEtiket);
+    p.altBaslik = std::move(a.altBaslik);
+    p.mesgulCubugu = a.mesgulCubugu;
     // Called only once the window is made: the lambdas reach the whole form.
     p.birincilEylem = [form] {
         Q_EMIT form->kaydetIstendi();

@@ -38,6 +38,9 @@ public:
         QString mesgulEtiket = QStringLiteral("Kaydediliyor…");
         // Ctrl+Enter saves as well as Ctrl+S (windows whose users learnt that key).
         bool ctrlEnterKaydeder = false;
+        // As the window frame's (DpxPencere::Ayar).
+        QString altBaslik{};
+        bool mesgulCubugu = false;
     };
     // Given a close, true when the window may close now; else false, and the close run later
     // when the user agreed.

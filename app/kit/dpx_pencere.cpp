@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -71,14 +72,47 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
     baslik->setFont(dpxYazi(16, QFont::ExtraBold));
     baslik->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri900)));
-    baslikSatiri->addWidget(baslik, 1);
+    // The title over its grey line (hidden while there is none), the pair beside the close button.
+    auto *baslikSutunu = new QVBoxLayout;
+    baslikSutunu->setContentsMargins(0, 0, 0, 0);
+    baslikSutunu->setSpacing(2);
+    baslikSutunu->addWidget(baslik);
+    auto *altSatir = new QLabel(baslikBandi_);
+    altSatir->setObjectName(QStringLiteral("altBaslik"));
+    altSatir->setTextFormat(Qt::PlainText);
+    altSatir->setFont(dpxYazi(12.5));
+    altSatir->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+    altSatir->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    altBaslik_ = altSatir;
+    baslikSutunu->addWidget(altSatir);
+    baslikSatiri->addLayout(baslikSutunu, 1);
     auto *kapatma = new DpxKapatDugmesi(baslikBandi_);
     kapatma->setObjectName(QStringLiteral("kapat"));
     connect(kapatma, &QAbstractButton::clicked, this, [this] { kapat(); });
     kapatDugmesi_ = kapatma;
     baslikSatiri->addWidget(kapatma, 0, Qt::AlignTop);
+    altBaslikAyarla(ayar_.altBaslik);
     dizi->addWidget(baslikBandi_);
     dizi->addWidget(new Cizgi(this));
+    if (ayar_.mesgulCubugu) {
+        auto *cubuk = new QProgressBar(this);
+        cubuk->setObjectName(QStringLiteral("mesgulCubugu"));
+        cubuk->setRange(0, 0);
+        cubuk->setTextVisible(false);
+        cubuk->setFixedHeight(2);
+        cubuk->setStyleSheet(
+            QStringLiteral("QProgressBar { border: none; background: %1; }"
+                           "QProgressBar::chunk { background: %2; }")
+                .arg(Tema::stilRengi(Tema::Palet::mavi50), Tema::stilRengi(Tema::Palet::mavi600)));
+        // Its place is kept while hidden, so nothing under it moves when a save starts.
+        QSizePolicy yer = cubuk->sizePolicy();
+        yer.setRetainSizeWhenHidden(true);
+        cubuk->setSizePolicy(yer);
+        cubuk->setVisible(ayar_.mesgul);
+        mesgulCubugu_ = cubuk;
+        dizi->addWidget(cubuk);
+    }
 
     kaydirma_ = new QScrollArea(this);
     kaydirma_->setFrameShape(QFrame::NoFrame);
@@ -118,6 +152,27 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
 
 DpxPencere::~DpxPencere() = default;
 
+void DpxPencere::altBaslikAyarla(const QString &altBaslik) {
+    ayar_.altBaslik = altBaslik;
+    if (auto *l = qobject_cast<QLabel *>(altBaslik_)) {
+        // One line, cut to the widest the frame may be (less the close button).
+        const int enFazla = static_cast<int>(std::floor(ayar_.enFazlaGenislik)) - 80;
+        l->setText(l->fontMetrics().elidedText(altBaslik, Qt::ElideRight, std::max(enFazla, 120)));
+        l->setToolTip(altBaslik);
+        l->setVisible(!altBaslik.isEmpty());
+    }
+}
+
+void DpxPencere::vazgecEtiketiAyarla(const QString &etiket) {
+    ayar_.vazgecEtiketi = etiket;
+    vazgec_->setEtiket(etiket);
+}
+
+void DpxPencere::altSolaEkle(QWidget *w) {
+    if (auto *alt = qobject_cast<QHBoxLayout *>(altBant_->layout()))
+        alt->insertWidget(solEylemSayisi_++, w);
+}
+
 void DpxPencere::baslikAyarla(const QString &baslik) {
     ayar_.baslik = baslik;
     if (auto *l = baslikBandi_->findChild<QLabel *>(QStringLiteral("baslik")))
@@ -139,6 +194,8 @@ void DpxPencere::birincilAyarla(QString etiket, std::function<void()> eylem) {
 
 void DpxPencere::dugmeleriGuncelle() {
     const bool mesgul = ayar_.mesgul;
+    if (mesgulCubugu_)
+        mesgulCubugu_->setVisible(mesgul);
     kapatDugmesi_->setEnabled(!mesgul);
     // A window whose only way out is closing (a detail) shows no empty primary button.
     birincil_->setVisible(mesgul || !ayar_.birincilEtiket.isEmpty() || bool(ayar_.birincilEylem));

@@ -29,6 +29,10 @@ public:
         // The close button and "Vazgeç" ask this instead of closing (a form that may ask first).
         std::function<void()> kapatIstendi;
         QString vazgecEtiketi = QStringLiteral("Vazgeç");
+        // A grey line under the title (the record the window is about); none when empty.
+        QString altBaslik{};
+        // A thin running line under the header while busy (a window whose save may take long).
+        bool mesgulCubugu = false;
     };
 
     explicit DpxPencere(Ayar ayar, QWidget *ust = nullptr);
@@ -43,6 +47,14 @@ public:
     QString baslik() const { return ayar_.baslik; }
     // A window whose subject is known only after it opened (a record loaded by its id).
     void baslikAyarla(const QString &baslik);
+    void altBaslikAyarla(const QString &altBaslik);
+    QString altBaslik() const { return ayar_.altBaslik; }
+    // "Vazgeç", or "Kapat" in a window that only shows.
+    void vazgecEtiketiAyarla(const QString &etiket);
+    // Elements at the left end of the footer (a delete button), in the order given; taken over.
+    void altSolaEkle(QWidget *w);
+    DpxDugme *birincilDugme() const { return birincil_; }
+    DpxDugme *vazgecDugmesi() const { return vazgec_; }
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -59,6 +71,9 @@ private:
 
     Ayar ayar_;
     QWidget *baslikBandi_;
+    QWidget *altBaslik_ = nullptr;
+    QWidget *mesgulCubugu_ = nullptr;
+    int solEylemSayisi_ = 0;
     QWidget *altBant_;
     QScrollArea *kaydirma_;
     QWidget *kapatDugmesi_;

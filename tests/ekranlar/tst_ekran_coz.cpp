@@ -145,7 +145,7 @@ void TstEkranCoz::tablo_data() {
                        "onDoldurma.tur=reels",
                        "onDoldurma.saat=10:30"};
     QTest::newRow("görevler") << "/dijital-operasyonlar/gorevler?cari_id=2"
-                              << "DijitalGorevlerEkrani" << QStringList{"cariId=2"};
+                              << "DijitalGorevlerEkrani" << yok;
     QTest::newRow("gönderi hazırla")
         << "/dijital-operasyonlar/gonderi-hazirla?cari_id=2&tarih=2024-06-01&duzenle=11"
         << "DijitalGonderiHazirlaEkrani" << yok;
@@ -156,7 +156,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("dijital raporlar") << "/dijital-operasyonlar/raporlar"
                                       << "DijitalRaporlarEkrani" << yok;
     QTest::newRow("dosyalar") << "/dijital-operasyonlar/dosyalar?cari_id=1"
-                              << "DijitalDosyalarEkrani" << QStringList{"cariId=1"};
+                              << "DijitalDosyalarEkrani" << yok;
     QTest::newRow("paketler") << "/dijital-operasyonlar/paketler"
                               << "DijitalPaketlerEkrani" << yok;
     QTest::newRow("reklamlar") << "/dijital-operasyonlar/reklamlar?cari_id=6"

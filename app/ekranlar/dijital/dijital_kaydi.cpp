@@ -2,7 +2,9 @@
 
 #include "app/ekranlar/dijital/dijital_musteriler_ekrani.h"
 #include "app/ekranlar/dijital/dj_toplu_on_doldurma.h"
+#include "app/ekranlar/dijital/dosya/dijital_dosyalar_ekrani.h"
 #include "app/ekranlar/dijital/genel/dijital_genel_bakis_ekrani.h"
+#include "app/ekranlar/dijital/gorev/dijital_gorevler_ekrani.h"
 #include "app/ekranlar/dijital/hesap/dijital_sosyal_hesaplar_ekrani.h"
 #include "app/ekranlar/dijital/gonderi/dijital_gonderi_hazirla_ekrani.h"
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
@@ -49,8 +51,10 @@ void rotalar(EkranTablosu &t) {
         return hazirlanan(r, QStringLiteral("DijitalTakvimEkrani"), kDijital, argumanlar);
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/gorevler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalGorevlerEkrani"), kDijital,
-                          {a("cariId", sayi(r, "cari_id"))});
+        const qint64 cariId = sayi(r, "cari_id");
+        return EkranKurucu{[cariId](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalGorevlerEkrani(kapsayici, cariId, ust);
+        }};
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/gonderi-hazirla")}, [](const RotaParcalari &r) {
         const qint64 cariId = sayi(r, "cari_id");
@@ -79,8 +83,10 @@ void rotalar(EkranTablosu &t) {
         }};
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/dosyalar")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalDosyalarEkrani"), kDijital,
-                          {a("cariId", sayi(r, "cari_id"))});
+        const qint64 cariId = sayi(r, "cari_id");
+        return EkranKurucu{[cariId](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalDosyalarEkrani(kapsayici, cariId, ust);
+        }};
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/paketler")}, [](const RotaParcalari &) {
         return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
 #include "app/ekranlar/dijital/dijital_musteri_penceresi.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
@@ -639,6 +640,8 @@ void DijitalMusteriFormu::sonucuUygula(const std::optional<DjMusteriKayit> &sonu
         return;
     }
     if (sonuc || kayit_->asama() == YazmaAsamasi::basarili) {
+        // The planner's client lists follow the profiles.
+        dijitalPlanMetaProvider(oturum_).yenile();
         const QString ad = d_.cari ? d_.cari->ad : QString();
         dpxBildirim(window(),
                     d_.yeniMi() ? QStringLiteral("Müşteri profili açıldı")

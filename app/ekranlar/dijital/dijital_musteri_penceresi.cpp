@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
 #include "app/ekranlar/dijital/dijital_musteri_formu.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
@@ -472,6 +473,8 @@ QCoro::Task<bool> dijitalMusteriSil(QWidget *baglam, Kapsayici &oturum, QString 
     } catch (const std::exception &e) {
         hata = DjHata::den(e);
     }
+    if (!hata || hata->belirsiz())
+        dijitalPlanMetaProvider(oturum).yenile();
     if (!b)
         co_return !hata || hata->belirsiz();
     if (!hata) {

@@ -22,6 +22,7 @@
 #include "demo_sunucu/demo_veri.h"
 #include "demo_sunucu/moduller/dijital/dijital_ic.h"
 
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -347,7 +348,8 @@ DemoYanit dashboard(Durum &d, const DemoIstek &) {
     for (const Json &g : d.gorevler) {
         gecikenIs += g.value("gecikti", false) && !g.value("arsiv", false);
         const QString teslim = q(g["teslim_tarihi"]);
-        if (g["durum"] != "tamamlandi" && teslim >= bugunMetni && teslim <= haftaSonu)
+        if (g["durum"] != "onaylandi" && g["durum"] != "raporlandi" && g["durum"] != "iptal" &&
+            teslim >= bugunMetni && teslim <= haftaSonu)
             yakinIsler.push_back(&g);
     }
     for (const Json &h : d.hesaplar) {
@@ -622,7 +624,7 @@ DemoYanit raporlar(Durum &d, const DemoIstek &i) {
         for (const Json &g : d.gorevler) {
             if (!ayda(g["teslim_tarihi"]) && tur != u"geciken")
                 continue;
-            if (tur == u"tamamlanan" && g["durum"] == "tamamlandi")
+            if (tur == u"tamamlanan" && (g["durum"] == "onaylandi" || g["durum"] == "raporlandi"))
                 satirlar.push_back(Json{{"baslik", g["baslik"]},
                                         {"cari_adi", g["cari_adi"]},
                                         {"sorumlu_ad", g["sorumlu_ad"]},
@@ -632,7 +634,7 @@ DemoYanit raporlar(Durum &d, const DemoIstek &i) {
                 satirlar.push_back(g);
             else if (tur == u"personel") {
                 ++personel[q(g["sorumlu_ad"])];
-                tamam[q(g["sorumlu_ad"])] += g["durum"] == "tamamlandi";
+                tamam[q(g["sorumlu_ad"])] += (g["durum"] == "onaylandi" || g["durum"] == "raporlandi");
                 gec[q(g["sorumlu_ad"])] += g.value("gecikti", false);
             }
         }
@@ -865,6 +867,60 @@ std::optional<DemoParca> dosyaParcasi(const DemoIstek &i, QHash<QString, QString
             alanlar->insert(p.ad, QString::fromUtf8(p.veri));
     }
     return dosya;
+}
+
+// The task board's columns in their order; "raporlandi" and "iptal" are the archive's.
+const std::pair<const char *, const char *> kGorevKolonlari[] = {
+    {"bekliyor", "Bekliyor"},   {"devam", "Devam Ediyor"},    {"musteri_onayinda", "Müşteri Onayında"},
+    {"onaylandi", "Onaylandı"}, {"raporlandi", "Raporlandı"}, {"iptal", "İptal"}};
+
+// A task as the board reads it: overdue while it is open and its day has passed.
+Json gorevGorunumu(const Json &g) {
+    Json k = g;
+    const QDate teslim = QDate::fromString(q(g.value("teslim_tarihi", Json())).left(10), Qt::ISODate);
+    const std::string durum = g.value("durum", std::string());
+    k["gecikti"] = teslim.isValid() && teslim < demoBugun() && durum != "onaylandi" &&
+                   durum != "raporlandi" && durum != "iptal";
+    return k;
+}
+
+Json dosyaKategorileri() {
+    return Json{{"gorsel", "Görsel"},
+                {"video", "Video"},
+                {"psd_ai_figma_link", "PSD/AI/Figma Linki"},
+                {"pdf", "PDF"},
+                {"reklam_gorseli", "Reklam Görseli"},
+                {"logo", "Logo"},
+                {"marka_kilavuzu", "Marka Kılavuzu"},
+                {"sozlesme", "Sözleşme"},
+                {"rapor", "Rapor"},
+                {"diger", "Diğer"}};
+}
+
+// The client's limits by kind (0: a kind that is refused).
+qint64 dosyaSiniri(const QString &uzanti) {
+    static const QStringList gorsel{"png", "jpg", "jpeg", "gif", "webp", "bmp"};
+    static const QStringList video{"mp4", "webm", "ogg"};
+    static const QStringList belge{"pdf", "doc", "docx"};
+    if (gorsel.contains(uzanti))
+        return 8 * 1024 * 1024;
+    if (video.contains(uzanti))
+        return 60 * 1024 * 1024;
+    if (belge.contains(uzanti))
+        return 15 * 1024 * 1024;
+    return 0;
+}
+
+// A file record as the list answers it: its address signed for six hours on the stand-in
+// ("/demo/dijital-dosya/…?son=<ms>"), which refuses it after that.
+Json dosyaGorunumu(const Json &f) {
+    Json k = f;
+    if (!f.value("is_link", false)) {
+        const QString ad = q(f.value("dosya_yolu", Json())).section(u'/', -1);
+        k["url"] = s8(
+            QStringLiteral("/demo/dijital-dosya/%1?son=%2").arg(ad).arg(demoSimdiMs() + 6LL * 3600 * 1000));
+    }
+    return k;
 }
 
 void icerikYollari(DemoSunucu &s, const D &d);
@@ -1164,6 +1220,20 @@ void kaydet(DemoSunucu &s) {
                               ad.endsWith(u".png") ? "image/png" : "application/octet-stream");
     });
 
+    s.kokYol("GET", "/demo/dijital-dosya/:ad", [d](const DemoIstek &i) {
+        uret(*d);
+        const QString ad = i.parametre(QStringLiteral("ad"));
+        if (i.sorguDegeri(QStringLiteral("son")).toLongLong() < demoSimdiMs())
+            return DemoYanit::ham("Bağlantının süresi doldu.", "text/plain; charset=utf-8", 403);
+        if (!d->medya.contains(ad))
+            return DemoYanit::ham("yok", "text/plain", 404);
+        const QString u = ad.section(u'.', -1).toLower();
+        const char *tur = u == u"png"   ? "image/png"
+                          : u == u"pdf" ? "application/pdf"
+                                        : "application/octet-stream";
+        return DemoYanit::ham(d->medya.value(ad), tur);
+    });
+
     icerikYollari(s, d);
 
     s.kokYol("POST", "/_demo/dijital", [d](const DemoIstek &i) {
@@ -1355,12 +1425,14 @@ void icerikYollari(DemoSunucu &s, const D &d) {
                   {"onaylandi", "Onaylandı"},
                   {"yayinlandi", "Yayınlandı"}}},
                 {"gorev_durumlari",
-                 {{"yapilacak", "Yapılacak"},
-                  {"devam_ediyor", "Devam Ediyor"},
-                  {"onay_bekliyor", "Onay Bekliyor"},
-                  {"tamamlandi", "Tamamlandı"}}},
+                 {{"bekliyor", "Bekliyor"},
+                  {"devam", "Devam Ediyor"},
+                  {"musteri_onayinda", "Müşteri Onayında"},
+                  {"onaylandi", "Onaylandı"},
+                  {"raporlandi", "Raporlandı"},
+                  {"iptal", "İptal"}}},
                 {"oncelikler",
-                 {{"dusuk", "Düşük"}, {"normal", "Normal"}, {"yuksek", "Yüksek"}, {"acil", "Acil"}}},
+                 {{"dusuk", "Düşük"}, {"normal", "Normal"}, {"yuksek", "Yüksek"}, {"kritik", "Kritik"}}},
                 {"personeller", d.sozluk.value("sorumlular", Json::array())}});
         }));
     s.yol("POST", "/dijital/plan/kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
@@ -1439,16 +1511,17 @@ void icerikYollari(DemoSunucu &s, const D &d) {
           }));
 
     s.yol("GET", "/dijital/gorevler", sar(d, [](Durum &d, const DemoIstek &i) {
+              // The six statuses of the board; the reported and cancelled tasks only with "arsiv".
               const bool arsiv = i.sorguDegeri(QStringLiteral("arsiv")) == u"true";
               Json kolonlar = Json::array();
-              for (const auto &[kod, ad] : {std::pair{"yapilacak", "Yapılacak"},
-                                            {"devam_ediyor", "Devam Ediyor"},
-                                            {"onay_bekliyor", "Onay Bekliyor"},
-                                            {"tamamlandi", "Tamamlandı"}}) {
+              for (const auto &[kod, ad] : kGorevKolonlari) {
+                  const bool arsivde =
+                      std::string_view(kod) == "raporlandi" || std::string_view(kod) == "iptal";
                   Json items = Json::array();
-                  for (const Json &g : d.gorevler)
-                      if (g["durum"] == kod && g.value("arsiv", false) == arsiv && cariUyar(g, i))
-                          items.push_back(g);
+                  if (arsiv || !arsivde)
+                      for (const Json &g : d.gorevler)
+                          if (g["durum"] == kod && cariUyar(g, i))
+                              items.push_back(gorevGorunumu(g));
                   kolonlar.push_back({{"durum", kod}, {"label", ad}, {"items", items}});
               }
               return zarfBasari(Json{{"kolonlar", kolonlar}});
@@ -1457,13 +1530,25 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               return kayitKaydet(
                   d, d.gorevler, i, QStringLiteral("Görev"),
                   [](const Json &g) -> std::optional<DemoYanit> {
-                      if (q(g.value("baslik", Json())).isEmpty())
+                      const QString baslik = q(g.value("baslik", Json())).trimmed();
+                      if (baslik.isEmpty())
                           return alanHatasi("baslik", QStringLiteral("Görev başlığını yazın."));
+                      if (baslik.size() > 255)
+                          return alanHatasi("baslik",
+                                            QStringLiteral("Başlık en fazla 255 karakter olabilir."));
+                      const QString teslim = q(g.value("teslim_tarihi", Json()));
+                      if (!teslim.isEmpty() && !QDate::fromString(teslim, Qt::ISODate).isValid())
+                          return alanHatasi("teslim_tarihi", QStringLiteral("Teslim tarihi geçersiz."));
                       return std::nullopt;
                   },
-                  [](Json &k) {
+                  [&d](Json &k) {
                       if (q(k.value("durum", Json())).isEmpty())
-                          k["durum"] = "yapilacak";
+                          k["durum"] = "bekliyor";
+                      const qint64 sorumlu = tam(k.value("sorumlu_personel_id", Json()));
+                      k["sorumlu_ad"] = "";
+                      for (const Json &p : d.sozluk.value("sorumlular", Json::array()))
+                          if (tam(p.value("id", Json())) == sorumlu && sorumlu > 0)
+                              k["sorumlu_ad"] = p.value("ad", Json(""));
                   });
           }));
     s.yol("POST", "/dijital/gorev/sil",
@@ -1474,14 +1559,9 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               Json l = Json::array();
               for (const Json &f : d.dosyalar)
                   if (cariUyar(f, i) && (kategori.isEmpty() || q(f["dosya_kategorisi"]) == kategori))
-                      l.push_back(f);
-              return zarfBasari(Json{{"items", l},
-                                     {"kategoriler",
-                                      {{"logo", "Logo"},
-                                       {"marka_rehberi", "Marka Rehberi"},
-                                       {"gorsel", "Görsel"},
-                                       {"sozlesme", "Sözleşme"},
-                                       {"rapor", "Rapor"}}}});
+                      l.push_back(dosyaGorunumu(f));
+              return zarfBasari(Json{
+                  {"dosyalar", l}, {"kategoriler", dosyaKategorileri()}, {"cariler", musteriSecenekleri(d)}});
           }));
     s.yol("POST", "/dijital/dosyalar/yukle", yazma(d, [](Durum &d, const DemoIstek &i) {
               QHash<QString, QString> alanlar;
@@ -1491,39 +1571,71 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               const qint64 cari = alanlar.value(QStringLiteral("cari_id")).toLongLong();
               if (cari <= 0)
                   return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
+              // The client's limits, checked again: the server never trusts them.
+              const QString uzanti = p->dosyaAdi->section(u'.', -1).toLower();
+              const qint64 sinir = dosyaSiniri(uzanti);
+              if (!p->dosyaAdi->contains(u'.') || sinir == 0)
+                  return alanHatasi("dosya", QStringLiteral("Bu dosya türü yüklenemez."));
+              if (p->veri.size() > sinir)
+                  return alanHatasi(
+                      "dosya", QStringLiteral("Dosya %1 MB sınırını aşıyor.").arg(sinir / (1024 * 1024)));
+              QString kategori = alanlar.value(QStringLiteral("dosya_kategorisi")).trimmed();
+              if (kategori.isEmpty() || kategori == u"psd_ai_figma_link" ||
+                  !dosyaKategorileri().contains(s8(kategori)))
+                  kategori = QStringLiteral("diger");
               const QString ad = yuklemeKaydet(d, *p);
               d.dosyalar.push_back(
                   Json{{"id", d.sonrakiId++},
                        {"cari_id", cari},
                        {"cari_adi", s8(cariAdi(d, cari))},
-                       {"dosya_kategorisi",
-                        s8(alanlar.value(QStringLiteral("dosya_kategorisi"), QStringLiteral("gorsel")))},
+                       {"dosya_kategorisi", s8(kategori)},
                        {"dosya_adi", s8(*p->dosyaAdi)},
                        {"is_link", false},
                        {"dosya_yolu", s8(QStringLiteral("/demo/dijital-medya/") + ad)},
                        {"dosya_boyutu", p->veri.size()},
                        {"yukleyen_ad", i.kullanici.value("name", std::string())},
-                       {"created_at", gun(demoBugun())}});
-              return zarfBasari(Json{{"id", d.dosyalar.back()["id"]}}, QStringLiteral("Dosya yüklendi."));
+                       {"created_at", s8(demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))}});
+              return zarfBasari(
+                  Json{{"id", d.dosyalar.back()["id"]}, {"url", dosyaGorunumu(d.dosyalar.back())["url"]}},
+                  QStringLiteral("Dosya yüklendi."));
           }));
     s.yol("POST", "/dijital/dosyalar/link-ekle", yazma(d, [](Durum &d, const DemoIstek &i) {
-              const QString url = q(i.alan("url"));
-              if (!url.startsWith(QLatin1String("https://")) && !url.startsWith(QLatin1String("http://")))
+              const QString url = q(i.alan("url")).trimmed();
+              const QUrl u(url, QUrl::StrictMode);
+              if (!u.isValid() || (u.scheme() != u"https" && u.scheme() != u"http") || u.host().isEmpty())
                   return alanHatasi("url", QStringLiteral("Bağlantı http:// ya da https:// ile başlamalı."));
+              if (url.size() > 500)
+                  return alanHatasi("url", QStringLiteral("Bağlantı en fazla 500 karakter olabilir."));
               const qint64 cari = tam(i.alan("cari_id"));
-              d.dosyalar.push_back(Json{{"id", d.sonrakiId++},
-                                        {"cari_id", cari},
-                                        {"cari_adi", s8(cariAdi(d, cari))},
-                                        {"dosya_kategorisi", "link"},
-                                        {"dosya_adi", s8(q(i.alan("dosya_adi")))},
-                                        {"is_link", true},
-                                        {"url", s8(url)},
-                                        {"created_at", gun(demoBugun())}});
+              if (cari <= 0)
+                  return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
+              const QString ad = q(i.alan("dosya_adi")).trimmed();
+              d.dosyalar.push_back(
+                  Json{{"id", d.sonrakiId++},
+                       {"cari_id", cari},
+                       {"cari_adi", s8(cariAdi(d, cari))},
+                       {"dosya_kategorisi", "psd_ai_figma_link"},
+                       {"dosya_adi", s8(ad.isEmpty() ? QStringLiteral("Harici Bağlantı") : ad)},
+                       {"is_link", true},
+                       {"url", s8(url)},
+                       {"yukleyen_ad", i.kullanici.value("name", std::string())},
+                       {"created_at", s8(demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))}});
               return zarfBasari(Json{{"id", d.dosyalar.back()["id"]}}, QStringLiteral("Bağlantı eklendi."));
           }));
     s.yol("POST", "/dijital/dosyalar/sil", yazma(d, [](Durum &d, const DemoIstek &i) {
               const Json *f = bul(d.dosyalar, tam(i.alan("id")));
-              const bool fiziksel = f && !f->value("is_link", false);
+              if (!f)
+                  return yok(QStringLiteral("Dosya"));
+              // An uploaded file goes with its record; a generated record's picture is shared by
+              // others and stays, though the record says it went. A record whose file was never
+              // there says so ("fiziksel_silindi" false).
+              bool fiziksel = false;
+              if (!f->value("is_link", false)) {
+                  const QString ad = q(f->value("dosya_yolu", Json())).section(u'/', -1);
+                  fiziksel = d.medya.contains(ad);
+                  if (ad.startsWith(QLatin1String("yukleme-")))
+                      d.medya.remove(ad);
+              }
               return sil(d.dosyalar, i, QStringLiteral("Dosya"), Json{{"fiziksel_silindi", fiziksel}});
           }));
 

@@ -425,42 +425,63 @@ void uret(Durum &d) {
                                  {"baslik", s8(sec(r, s["konular"]))},
                                  {"durum", kPlanDurum[i % 4]}});
     }
-    static const char *const kGorevDurum[] = {"yapilacak", "devam_ediyor", "onay_bekliyor", "tamamlandi"};
-    static const char *const kOncelik[] = {"dusuk", "normal", "yuksek", "acil"};
+    static const char *const kGorevDurum[] = {"bekliyor",  "devam",      "musteri_onayinda",
+                                              "onaylandi", "raporlandi", "iptal"};
+    static const char *const kOncelik[] = {"dusuk", "normal", "yuksek", "kritik"};
     for (int i = 0; i < 64; ++i) {
         const Json &p = d.profiller[size_t(i * 3) % d.profiller.size()];
         const Json &sorumlu = sorumlular.empty() ? Json::object() : sorumlular[size_t(i) % sorumlular.size()];
+        // Every fourth task is the agency's own, bound to no client; one in five has no due day.
+        const bool genel = i % 4 == 3;
         const QDate teslim = bugun.addDays(r.bounded(40) - 12);
-        const std::string durum = kGorevDurum[i % 4];
-        d.gorevler.push_back(Json{{"id", d.sonrakiId++},
-                                  {"cari_id", p["cari_id"]},
-                                  {"cari_adi", p["cari_adi"]},
-                                  {"baslik", s8(sec(r, s["gorev_basliklari"]))},
-                                  {"aciklama", "Ajans içi görev."},
-                                  {"sorumlu_personel_id", sorumlu.value("id", 0)},
-                                  {"sorumlu_ad", sorumlu.value("ad", std::string())},
-                                  {"teslim_tarihi", gun(teslim)},
-                                  {"durum", durum},
-                                  {"oncelik", kOncelik[i % 4]},
-                                  {"arsiv", i % 16 == 15},
-                                  {"gecikti", durum != "tamamlandi" && teslim < bugun}});
+        const std::string durum = kGorevDurum[i % 6];
+        d.gorevler.push_back(
+            Json{{"id", d.sonrakiId++},
+                 {"cari_id", genel ? Json(0) : p["cari_id"]},
+                 {"cari_adi", genel ? Json("") : p["cari_adi"]},
+                 {"baslik", s8(sec(r, s["gorev_basliklari"]))},
+                 {"aciklama", i % 3 == 0 ? "" : "Ajans içi görev; ayrıntılar ekte."},
+                 {"sorumlu_personel_id", sorumlu.value("id", 0)},
+                 {"sorumlu_ad", sorumlu.value("ad", std::string())},
+                 {"teslim_tarihi", i % 5 == 4 ? "" : gun(teslim)},
+                 {"durum", durum},
+                 {"oncelik", kOncelik[(i / 2) % 4]},
+                 {"gecikti", i % 5 != 4 && teslim < bugun &&
+                                 (durum == "bekliyor" || durum == "devam" || durum == "musteri_onayinda")}});
     }
-    static const char *const kKategoriler[] = {"logo", "marka_rehberi", "gorsel", "sozlesme", "rapor"};
-    for (int i = 0; i < 60; ++i) {
+    static const char *const kKategoriler[] = {"gorsel", "video",          "pdf",      "reklam_gorseli",
+                                               "logo",   "marka_kilavuzu", "sozlesme", "rapor"};
+    static const char *const kUzantilar[] = {".png", ".mp4", ".pdf", ".png", ".png", ".pdf", ".pdf", ".pdf"};
+    static const char *const kTasarimAraclari[] = {"https://www.figma.com/file/ajans",
+                                                   "https://www.canva.com/design/ajans",
+                                                   "https://xd.adobe.com/view/ajans"};
+    static const char *const kYukleyenler[][2] = {
+        {"Demo", "Kullanıcı"}, {"Selin", "Aydın"}, {"Kerem", "Yıldız"}};
+    const int dosyaSayisi = d.buyuk ? 2000 : 60;
+    for (int i = 0; i < dosyaSayisi; ++i) {
         const Json &p = d.profiller[size_t(i) % d.profiller.size()];
-        const bool link = i % 5 == 4;
+        const bool link = i % 6 == 5;
+        const int k = i % 8;
+        const auto &yukleyen = kYukleyenler[i % 3];
+        // One file in twenty lost its stored file: deleting it says so.
+        const std::string yol = i % 20 == 7
+                                    ? "/demo/dijital-medya/kayip-" + std::to_string(i) + ".png"
+                                    : s8(QStringLiteral("/demo/dijital-medya/gorsel-%1.png").arg(i % 12));
         d.dosyalar.push_back(Json{
             {"id", d.sonrakiId++},
             {"cari_id", p["cari_id"]},
             {"cari_adi", p["cari_adi"]},
-            {"dosya_kategorisi", kKategoriler[i % 5]},
-            {"dosya_adi", link ? "Ortak klasör" : "dosya-" + std::to_string(i + 1) + ".png"},
+            {"dosya_kategorisi", link ? "psd_ai_figma_link" : kKategoriler[k]},
+            {"dosya_adi", link ? "Tasarım dosyası " + std::to_string(i + 1)
+                               : std::string(kKategoriler[k]) + "-" + std::to_string(i + 1) + kUzantilar[k]},
             {"is_link", link},
-            {"url", link ? "https://drive.example.com/ajans/" + std::to_string(i) : ""},
-            {"dosya_yolu", link ? "" : s8(QStringLiteral("/demo/dijital-medya/gorsel-%1.png").arg(i % 12))},
+            {"url", link ? std::string(kTasarimAraclari[i % 3]) + "-" + std::to_string(i) : ""},
+            {"dosya_yolu", link ? "" : yol},
             {"dosya_boyutu", link ? 0 : 20000 + r.bounded(3000000)},
-            {"yukleyen_ad", "Demo Kullanıcı"},
-            {"created_at", gun(bugun.addDays(-i))}});
+            {"yukleyen_ad", yukleyen[0]},
+            {"yukleyen_soyad", yukleyen[1]},
+            {"created_at", s8(QDateTime(bugun.addDays(-i), QTime(9 + i % 8, 15))
+                                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))}});
     }
 }
 

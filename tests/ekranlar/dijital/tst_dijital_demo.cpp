@@ -128,7 +128,7 @@ private Q_SLOTS:
         const DjHesapListesi h = bekle(c.hesaplar(0, QStringLiteral("kendi")));
         QCOMPARE(h.hesaplar.size(), 5);
         QCOMPARE(bekle(c.planlayiciMeta()).musteriler.size(), 40);
-        QCOMPARE(bekle(c.gorevler()).size(), 4);
+        QCOMPARE(bekle(c.gorevler()).size(), 6); // the board's six statuses
         const DjRapor r = bekle(c.raporlar(ay, QStringLiteral("tahsilat")));
         QVERIFY(!r.satirlar.isEmpty());
         QVERIFY(!bekle(c.cariAra(QStringLiteral("market"))).isEmpty());

@@ -1,0 +1,723 @@
+#include "app/ekranlar/dijital/gorev/dijital_gorev_penceresi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_bekleyen.h"
+#include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/gonderi/dj_stil.h"
+#include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
+#include "app/ekranlar/dijital/gorev/dj_gorev_panosu.h"
+#include "app/ekranlar/dijital/plan/dj_plan_kabugu.h"
+#include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_etiket.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_ikili.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tarih_sor.h"
+#include "app/kit/sarmali_duzen.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace tarvix {
+
+using namespace tarvix::dijital;
+
+namespace {
+
+using Akis = DijitalGorevPenceresi::Akis;
+
+const QString kIptalMaddesi =
+    QStringLiteral("Görev İptal durumuna geçer; kanbanda yalnız arşiv açıkken görünür.");
+
+void bosalt(QLayout *l) {
+    while (QLayoutItem *o = l->takeAt(0)) {
+        if (QWidget *w = o->widget())
+            w->deleteLater();
+        delete o;
+    }
+}
+
+// A priority's chip: a dot and the label in its colour when chosen (13 % fill, 1.4 px border,
+// bold), white with a light border otherwise; 140 ms between the two.
+class OncelikCipi : public QAbstractButton {
+public:
+    OncelikCipi(const QString &etiket, const QColor &renk, bool secili, bool etkin, QWidget *ust)
+        : QAbstractButton(ust), renk_(renk), secili_(secili), gecis_(secili ? 1 : 0) {
+        setText(etiket);
+        setObjectName(QStringLiteral("oncelikCipi"));
+        setCheckable(false);
+        setEnabled(etkin);
+        setCursor(etkin ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QFont f = font();
+        f.setBold(true);
+        setFont(f);
+        auto *a = new QVariantAnimation(this);
+        a->setDuration(140);
+        connect(a, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+            gecis_ = v.toReal();
+            update();
+        });
+    }
+    bool secili() const { return secili_; }
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 36, 30}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.7, 0.7, -0.7, -0.7);
+        QColor zemin = renk_;
+        zemin.setAlphaF(0.13 * gecis_);
+        const QColor beyaz = QColor::fromRgba(Tema::Palet::beyaz);
+        p.setBrush(gecis_ > 0 ? zemin : beyaz);
+        p.setPen(QPen(secili_ ? renk_ : QColor::fromRgba(Tema::Palet::gri300), secili_ ? 1.4 : 1));
+        p.drawRoundedRect(r, 8, 8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(renk_);
+        p.drawEllipse(QPointF(14, height() / 2.0), 4, 4);
+        QFont f = font();
+        f.setBold(secili_);
+        p.setFont(f);
+        p.setPen(secili_ ? renk_ : QColor::fromRgba(Tema::Palet::gri800));
+        p.drawText(QRectF(24, 0, width() - 28, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+
+private:
+    QColor renk_;
+    bool secili_;
+    qreal gecis_;
+};
+
+QList<DpxSecenek<qint64>> secenekler(const DjSozluk &s) {
+    QList<DpxSecenek<qint64>> l;
+    for (const auto &[k, v] : s)
+        l.append({k.toLongLong(), v});
+    return l;
+}
+
+} // namespace
+
+DijitalGorevPenceresi::DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, std::optional<DjGorev> gorev,
+                                             qint64 gorevId, QString durum, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), ilkDurumArgumani_(durum), meta_(dijitalPlanMetaProvider(oturum).izle(0)),
+      yetki_(dijitalYetkiProvider(oturum).izle(0)) {
+    setObjectName(QStringLiteral("DijitalGorevPenceresi"));
+    form_.cariId = std::max<qint64>(0, cariId);
+    form_.durum = durum;
+    form_.gorevId = gorev ? gorev->id : gorevId;
+    dikey_ = new QVBoxLayout(this);
+    dikey_->setContentsMargins(0, 0, 0, 0);
+    dikey_->setSpacing(14);
+    if (gorev)
+        form_.doldur(*gorev, durum);
+
+    // A new task is a create: its lost answer is read back from the board's lists (a task of that
+    // title, client and status), so another input can go after it.
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    auto yer = std::make_shared<QPointer<Akis>>();
+    Akis::Sonuclandirma sorgu = [istemci, yer](QString) -> QCoro::Task<std::optional<DjKayit>> {
+        Akis *f = yer->data();
+        const Json govde = f && f->govde() ? *f->govde() : Json::object();
+        return [](DijitalIstemci c, Json g) -> QCoro::Task<std::optional<DjKayit>> {
+            const QString baslik = djS(azAlan(g, "baslik"));
+            const qint64 cari = djI(azAlan(g, "cari_id"));
+            for (const bool arsiv : {false, true}) {
+                const QList<DjGorevKolonu> l = co_await c.gorevler(0, arsiv);
+                for (const DjGorevKolonu &k : l)
+                    for (const DjGorev &t : k.gorevler)
+                        if (t.baslik == baslik && t.cariId == cari)
+                            co_return DjKayit{};
+            }
+            co_return std::nullopt;
+        }(istemci, govde);
+    };
+    akisSahibi_ = new QObject;
+    yeniAkis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), akisSahibi_);
+    *yer = yeniAkis_;
+    yeniAkis_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("gorev:yeni"));
+
+    connect(&meta_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalGorevPenceresi::ciz);
+    connect(&yetki_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalGorevPenceresi::ciz);
+    if (!gorev && form_.gorevId > 0) {
+        yukleniyor_ = true;
+        yukle();
+    }
+    ciz();
+}
+
+DijitalGorevPenceresi::~DijitalGorevPenceresi() {
+    if (sahipBende_)
+        delete akisSahibi_;
+}
+
+QObject *DijitalGorevPenceresi::akisiDevret() {
+    sahipBende_ = false;
+    return akisSahibi_;
+}
+
+void DijitalGorevPenceresi::kabukAyarla(DjPlanKabugu *kabuk) {
+    kabuk_ = kabuk;
+    kabuk->kirliIslevAyarla([ben = QPointer(this)] { return ben && ben->kirli(); });
+    kabuguGuncelle();
+}
+
+std::optional<DjPlanMeta> DijitalGorevPenceresi::meta() const {
+    return meta_.durum().deger;
+}
+
+bool DijitalGorevPenceresi::duzenleyebilir() const {
+    return djYetkiVar(yetki_.durum(), QStringLiteral("edit"));
+}
+
+bool DijitalGorevPenceresi::silebilir() const {
+    return djYetkiVar(yetki_.durum(), QStringLiteral("delete"));
+}
+
+bool DijitalGorevPenceresi::kirli() const {
+    if (!formVar_ || !duzenleyebilir())
+        return false;
+    return form_.govde(djGorevDurumlari(meta())) != ilkGovde_;
+}
+
+QCoro::Task<> DijitalGorevPenceresi::yukle() {
+    const QPointer<DijitalGorevPenceresi> ben(this);
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    const qint64 id = form_.gorevId;
+    std::optional<std::pair<DjGorev, QString>> bulunan;
+    std::exception_ptr hata;
+    try {
+        for (const bool arsiv : {false, true}) {
+            const QList<DjGorevKolonu> l = co_await istemci.gorevler(0, arsiv);
+            for (const DjGorevKolonu &k : l)
+                for (const DjGorev &g : k.gorevler)
+                    if (g.id == id && !bulunan)
+                        bulunan = std::pair{g, k.durum};
+            if (bulunan)
+                break;
+        }
+        if (!bulunan)
+            throw DjHata(QStringLiteral("Görev bulunamadı; silinmiş olabilir."), 404, ApiErrorKind::notFound);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    yukleniyor_ = false;
+    if (bulunan) {
+        form_.doldur(bulunan->first, bulunan->second);
+        yukleHatasi_ = nullptr;
+    } else {
+        yukleHatasi_ = hata;
+    }
+    ciz();
+}
+
+void DijitalGorevPenceresi::yenidenYukle() {
+    yukleniyor_ = true;
+    yukleHatasi_ = nullptr;
+    ciz();
+    yukle();
+}
+
+void DijitalGorevPenceresi::kabuguGuncelle() {
+    if (!kabuk_)
+        return;
+    const bool yeni = form_.gorevId < 1;
+    kabuk_->baslikAyarla(yeni               ? QStringLiteral("Yeni Görev")
+                         : duzenleyebilir() ? QStringLiteral("Görevi Düzenle")
+                                            : QStringLiteral("Görev"));
+    QStringList alt;
+    if (form_.gorev) {
+        if (!form_.gorev->cariAdi.isEmpty())
+            alt << form_.gorev->cariAdi;
+        if (!form_.gorev->sorumluAd.isEmpty())
+            alt << form_.gorev->sorumluAd;
+    }
+    kabuk_->altBaslikAyarla(alt.join(QStringLiteral(" · ")));
+    const bool hazir = meta() && (yeni || form_.gorev);
+    const QPointer<DijitalGorevPenceresi> ben(this);
+    kabuk_->durumAyarla(duzenleyebilir(),
+                        hazir ? std::function<void()>([ben] {
+                            if (ben)
+                                ben->kaydet();
+                        })
+                              : std::function<void()>(),
+                        QStringLiteral("Bilgiler yükleniyor"));
+    kabuk_->mesgulOl(kaydediliyor_);
+    if (auto *s = kabuk_->findChild<DjPlanSilDugmesi *>(QStringLiteral("gorevSil"))) {
+        s->setVisible(form_.gorevId > 0 && form_.gorev && silebilir());
+        s->eylemAyarla(kaydediliyor_ ? std::function<void()>() : std::function<void()>([ben] {
+            if (ben)
+                ben->sil();
+        }));
+    }
+}
+
+void DijitalGorevPenceresi::ciz() {
+    kabuguGuncelle();
+    const SaglayiciDurumu<DjPlanMeta> &m = meta_.durum();
+    const bool kayitYok = form_.gorevId > 0 && !form_.gorev;
+    if (kayitYok || !m.deger) {
+        {
+            formVar_ = false;
+            if (icerik_) {
+                icerik_->hide();
+                icerik_->deleteLater();
+            }
+            const QPointer<DijitalGorevPenceresi> ben(this);
+            if (kayitYok)
+                icerik_ = new DjPlanYukleniyor(yukleniyor_ ? nullptr : yukleHatasi_, [ben] {
+                    if (ben)
+                        ben->yenidenYukle();
+                });
+            else
+                icerik_ = new DjPlanYukleniyor(m.yukleniyor ? nullptr : m.hata,
+                                               [this] { dijitalPlanMetaProvider(oturum_).yenile(0); });
+            dikey_->addWidget(icerik_);
+        }
+        return;
+    }
+    if (!formVar_)
+        formuKur();
+    else
+        parcalariCiz();
+}
+
+void DijitalGorevPenceresi::formuKur() {
+    if (icerik_) {
+        icerik_->hide();
+        icerik_->deleteLater();
+    }
+    formVar_ = true;
+    icerik_ = new QWidget(this);
+    icerik_->setObjectName(QStringLiteral("gorevFormu"));
+    auto *d = new QVBoxLayout(icerik_);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(14);
+    const QPointer<DijitalGorevPenceresi> ben(this);
+    const bool yaz = duzenleyebilir() && !kaydediliyor_;
+
+    kilitNotu_ = DjPlanBilgiSatiri::notr(
+        QStringLiteral("Bu görevi düzenleme yetkiniz yok; yalnız görüntüleyebilirsiniz."),
+        DjPlanBilgiSatiri::kKilit);
+    kilitNotu_->setObjectName(QStringLiteral("kilitNotu"));
+    kilitNotu_->setVisible(!duzenleyebilir());
+    d->addWidget(kilitNotu_);
+
+    sayac_ = new DjPlanSayacliEtiket(QStringLiteral("Başlık"), int(form_.baslik.trimmed().size()),
+                                     DjGorevFormu::kBaslikSiniri, true);
+    d->addWidget(sayac_);
+    baslik_ = new DpxGirdi({.metin = form_.baslik,
+                            .ipucu = QStringLiteral("Örn. Ekim içerik takvimini hazırla"),
+                            .saltOkunur = !yaz,
+                            .degisti =
+                                [ben](const QString &m) {
+                                    if (!ben)
+                                        return;
+                                    ben->form_.baslik = m;
+                                    ben->sayac_->sayiAyarla(int(m.trimmed().size()));
+                                },
+                            .otomatikOdak = form_.gorevId < 1});
+    baslik_->setObjectName(QStringLiteral("gorevBasligi"));
+    d->addWidget(baslik_);
+
+    seciciler_ = new QWidget(icerik_);
+    auto *sl = new QVBoxLayout(seciciler_);
+    sl->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(seciciler_);
+
+    auto *oncelik = new QWidget(icerik_);
+    auto *ol = new QVBoxLayout(oncelik);
+    ol->setContentsMargins(0, 0, 0, 0);
+    ol->setSpacing(6);
+    ol->addWidget(new DpxEtiket(QStringLiteral("Öncelik")));
+    cipler_ = new QWidget(oncelik);
+    new SarmaliDuzen(6, 6, false, cipler_);
+    ol->addWidget(cipler_);
+    d->addWidget(oncelik);
+
+    tarihDurum_ = new QWidget(icerik_);
+    auto *tl = new QVBoxLayout(tarihDurum_);
+    tl->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(tarihDurum_);
+
+    auto *ac = new QWidget(icerik_);
+    auto *al = new QVBoxLayout(ac);
+    al->setContentsMargins(0, 0, 0, 0);
+    al->setSpacing(6);
+    al->addWidget(new DpxEtiket(QStringLiteral("Açıklama")));
+    aciklama_ = new DjPlanCokSatir({.metin = form_.aciklama,
+                                    .ipucu = QStringLiteral("Görevin ayrıntıları, bağlantılar, notlar…"),
+                                    .enAzSatir = 4,
+                                    .enFazlaSatir = 10,
+                                    .saltOkunur = !yaz,
+                                    .degisti = [ben](const QString &m) {
+                                        if (ben)
+                                            ben->form_.aciklama = m;
+                                    }});
+    aciklama_->setObjectName(QStringLiteral("gorevAciklamasi"));
+    al->addWidget(aciklama_);
+    d->addWidget(ac);
+    d->addWidget(DjPlanBilgiSatiri::notr(
+        QStringLiteral("Teslim tarihi olan görev, firmanın takvimine (tüm "
+                       "kullanıcılara görünür) etkinlik ve hatırlatma olarak eklenir."),
+        DjPlanBilgiSatiri::kTakvim));
+    dikey_->addWidget(icerik_);
+    parcalariCiz();
+    ilkGovde_ = form_.govde(djGorevDurumlari(meta()));
+}
+
+void DijitalGorevPenceresi::parcalariCiz() {
+    const QPointer<DijitalGorevPenceresi> ben(this);
+    const std::optional<DjPlanMeta> m = meta();
+    const bool yaz = duzenleyebilir() && !kaydediliyor_;
+    kilitNotu_->setVisible(!duzenleyebilir());
+    baslik_->setSaltOkunur(!yaz);
+    aciklama_->saltOkunurAyarla(!yaz);
+
+    // Client and responsible person.
+    bosalt(seciciler_->layout());
+    DjSozluk cariler{{QStringLiteral("0"), QStringLiteral("Genel (müşteriye bağlı değil)")}};
+    bool cariVar = form_.cariId < 1;
+    for (const DjCariSecenek &c : m ? m->musteriler : QList<DjCariSecenek>{}) {
+        cariler.append(
+            {QString::number(c.id), c.ad.isEmpty() ? QStringLiteral("Müşteri #%1").arg(c.id) : c.ad});
+        cariVar = cariVar || c.id == form_.cariId;
+    }
+    if (!cariVar)
+        cariler.append({QString::number(form_.cariId),
+                        form_.cariAdi.isEmpty() ? QStringLiteral("Seçili müşteri") : form_.cariAdi});
+    auto *cs = new DpxSecici<qint64>(form_.cariId, secenekler(cariler), [ben](const qint64 &id) {
+        if (ben)
+            ben->form_.cariId = std::max<qint64>(0, id);
+    });
+    cs->setObjectName(QStringLiteral("gorevCarisi"));
+    cs->setEnabled(yaz);
+    DjSozluk kisiler{{QStringLiteral("0"), QStringLiteral("Atanmamış")}};
+    bool kisiVar = form_.sorumluPersonelId < 1;
+    for (const DjSecenek &p : m ? m->personeller : QList<DjSecenek>{}) {
+        kisiler.append(
+            {QString::number(p.id), p.ad.isEmpty() ? QStringLiteral("Personel #%1").arg(p.id) : p.ad});
+        kisiVar = kisiVar || p.id == form_.sorumluPersonelId;
+    }
+    if (!kisiVar)
+        kisiler.append({QString::number(form_.sorumluPersonelId),
+                        form_.sorumluAd.isEmpty()
+                            ? QStringLiteral("Personel #%1").arg(form_.sorumluPersonelId)
+                            : form_.sorumluAd});
+    auto *ks = new DpxSecici<qint64>(form_.sorumluPersonelId, secenekler(kisiler), [ben](const qint64 &id) {
+        if (ben)
+            ben->form_.sorumluPersonelId = std::max<qint64>(0, id);
+    });
+    ks->setObjectName(QStringLiteral("gorevSorumlusu"));
+    ks->setEnabled(yaz);
+    seciciler_->layout()->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Müşteri"), false, cs),
+                                                 new DpxAlan(QStringLiteral("Sorumlu"), false, ks)));
+
+    // Priority chips: the options' order, a code they lack as one more chip.
+    bosalt(cipler_->layout());
+    DjSozluk oncelikler = djOncelikler(m);
+    if (std::none_of(oncelikler.cbegin(), oncelikler.cend(),
+                     [this](const auto &k) { return k.first == form_.oncelik; }))
+        oncelikler.append({form_.oncelik, form_.oncelik});
+    for (const auto &[kod, ad] : oncelikler) {
+        auto *c = new OncelikCipi(ad, djOncelikRengi(kod), kod == form_.oncelik, yaz, cipler_);
+        c->setProperty("kod", kod);
+        const QString k = kod;
+        connect(c, &QAbstractButton::clicked, this, [ben, k] {
+            if (ben)
+                ben->oncelikSec(k);
+        });
+        cipler_->layout()->addWidget(c);
+    }
+
+    // Due day and status.
+    bosalt(tarihDurum_->layout());
+    auto *tarih = new DjPlanTarihKutusu(
+        form_.teslim ? djGunMetni(*form_.teslim) : QStringLiteral("Teslim tarihi yok"), Ikon{0xf073},
+        yaz ? std::function<void()>([ben] {
+            if (ben)
+                ben->teslimSec();
+        })
+            : std::function<void()>(),
+        yaz && form_.teslim ? std::function<void()>([ben] {
+            if (ben)
+                ben->teslimTemizle();
+        })
+                            : std::function<void()>(),
+        !form_.teslim);
+    tarih->setObjectName(QStringLiteral("teslimTarihi"));
+    auto *tarihKutusu = new QWidget;
+    auto *tk = new QVBoxLayout(tarihKutusu);
+    tk->setContentsMargins(0, 0, 0, 0);
+    tk->setSpacing(4);
+    tk->addWidget(tarih);
+    if (form_.gorev && form_.gorev->gecikti && form_.teslim) {
+        auto *g = new QLabel(QStringLiteral("Teslim tarihi geçti."));
+        g->setObjectName(QStringLiteral("gecikmeNotu"));
+        g->setStyleSheet(djStil(QStringLiteral("color:{kirmizi600};font-size:11.5px;")));
+        tk->addWidget(g);
+    }
+    const DjSozluk durumlar = djGorevDurumlari(m);
+    const QString etkin = form_.etkinDurum(durumlar);
+    const DjSozluk secenek =
+        djSozlukSecenekleri(durumlar, etkin, [](const QString &k) { return durumAdi(k); });
+    QList<DpxSecenek<QString>> ds;
+    for (const auto &[k, v] : secenek)
+        ds.append({k, v});
+    auto *durum = new DpxSecici<QString>(etkin, ds, [ben](const QString &k) {
+        if (ben)
+            ben->form_.durum = k;
+    });
+    durum->setObjectName(QStringLiteral("gorevDurumu"));
+    durum->setEnabled(yaz);
+    tarihDurum_->layout()->addWidget(
+        new DpxIkili(new DpxAlan(QStringLiteral("Teslim Tarihi"), false, tarihKutusu),
+                     new DpxAlan(QStringLiteral("Durum"), false, durum)));
+}
+
+void DijitalGorevPenceresi::oncelikSec(const QString &kod) {
+    if (!duzenleyebilir() || kaydediliyor_)
+        return;
+    form_.oncelik = kod;
+    parcalariCiz();
+}
+
+void DijitalGorevPenceresi::teslimTemizle() {
+    if (!duzenleyebilir() || kaydediliyor_)
+        return;
+    form_.teslim.reset();
+    parcalariCiz();
+}
+
+QCoro::Task<> DijitalGorevPenceresi::teslimSec() {
+    if (!duzenleyebilir() || kaydediliyor_)
+        co_return;
+    const QPointer<DijitalGorevPenceresi> ben(this);
+    const QDate bugun = QDate::currentDate();
+    const QDate bas = form_.teslim.value_or(bugun);
+    std::optional<QDate> gun;
+    if (tarihSec_) {
+        auto s = tarihSec_;
+        gun = co_await s(bas);
+    } else {
+        // Three years either way of this year; a stored day outside opens at the nearest end.
+        DpxTarihSorusu soru{.baslangic = bas,
+                            .enAz = QDate(bugun.year() - 3, 1, 1),
+                            .enFazla = QDate(bugun.year() + 3, 12, 31),
+                            .yardim = QStringLiteral("Teslim tarihi")};
+        gun = co_await dpxTarihSor(this, std::move(soru));
+    }
+    if (!ben || !gun)
+        co_return;
+    form_.teslim = *gun;
+    parcalariCiz();
+}
+
+QCoro::Task<bool> DijitalGorevPenceresi::sor(QString baslik, QString metin, QStringList maddeler,
+                                             QString dugme) {
+    if (soru_) {
+        auto s = soru_;
+        co_return co_await s(std::move(baslik));
+    }
+    DpxOnayAyari ayar{.metin = std::move(metin), .maddeler = std::move(maddeler), .tehlike = true};
+    co_return co_await dpxOnay(this, std::move(baslik), std::move(dugme), std::move(ayar));
+}
+
+QCoro::Task<> DijitalGorevPenceresi::hata(QString baslik, QString metin) {
+    if (hataGoster_) {
+        auto h = hataGoster_;
+        co_await h(std::move(baslik), std::move(metin));
+        co_return;
+    }
+    co_await dpxHata(this, std::move(baslik), std::move(metin));
+}
+
+void DijitalGorevPenceresi::yazildi() {
+    dijitalTakvimiTazele(oturum_);
+}
+
+QCoro::Task<> DijitalGorevPenceresi::kaydet() {
+    if (kaydediliyor_ || !duzenleyebilir() || !meta())
+        co_return;
+    const QPointer<DijitalGorevPenceresi> ben(this);
+    if (const auto red = form_.denetle()) {
+        const auto [b, m] = *red;
+        co_await hata(b, m);
+        co_return;
+    }
+    const DjSozluk durumlar = djGorevDurumlari(meta());
+    const QString baslik = form_.baslik.trimmed();
+    if (form_.iptalSorulur(durumlar)) {
+        const QString b = QStringLiteral("Görev iptal olarak kaydedilsin mi?");
+        const QString d = QStringLiteral("İptal olarak kaydet");
+        const QStringList maddeler{kIptalMaddesi};
+        const bool evet = co_await sor(b, baslik, maddeler, d);
+        if (!ben || !evet)
+            co_return;
+    }
+    const Json govde = form_.govde(durumlar);
+    const bool yeni = form_.gorevId < 1;
+    if (yeni && yeniAkis_->asama() == YazmaAsamasi::belirsiz && yeniAkis_->govde() &&
+        *yeniAkis_->govde() == govde) {
+        // The same task after a lost answer: it may be stored already.
+        const QString b = QStringLiteral("Görev yeniden gönderilsin mi?");
+        const QString m =
+            QStringLiteral("Önceki kaydın yanıtı alınamadı; görev kaydedilmiş olabilir. Aynı işlem "
+                           "numarasıyla gönderilir: sunucu ilkini aldıysa ikinci görev oluşmaz.");
+        const QString d = QStringLiteral("Yeniden gönder");
+        const QStringList maddeler;
+        const bool evet = co_await sor(b, m, maddeler, d);
+        if (!ben || !evet)
+            co_return;
+    }
+    kaydediliyor_ = true;
+    ciz();
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    std::optional<DjKayit> r;
+    std::optional<DjHata> h;
+    bool belirsiz = false;
+    const QString eylem = QStringLiteral("gorev:%1").arg(form_.gorevId);
+    try {
+        if (yeni) {
+            Akis::Gonderim g = istemci.gonderim<DjKayit>(
+                [govde](const DijitalIstemci &c, QString id) { return c.gorevKaydet(govde, std::move(id)); });
+            r = co_await yeniAkis_->yaz(govde, std::move(g));
+            if (!r && yeniAkis_->asama() != YazmaAsamasi::basarili && yeniAkis_->hata()) {
+                h = *yeniAkis_->hata();
+                belirsiz = yeniAkis_->asama() == YazmaAsamasi::belirsiz;
+            }
+            if (!r && yeniAkis_->asama() == YazmaAsamasi::basarili)
+                r = DjKayit{};
+        } else {
+            const QString kimlik = djGorevKimlikleri(oturum_).kimlik(eylem, govde);
+            r = co_await istemci.gorevKaydet(govde, kimlik);
+        }
+    } catch (const std::exception &e) {
+        h = DjHata::den(e);
+        belirsiz = h->belirsiz();
+    }
+    if (!ben)
+        co_return;
+    kaydediliyor_ = false;
+    if (r || h)
+        yazildi();
+    if (r) {
+        if (!yeni)
+            djGorevKimlikleri(oturum_).bitti(eylem);
+        dpxBildirim(window(), yeni ? QStringLiteral("Görev eklendi") : QStringLiteral("Görev güncellendi"),
+                    {.alt = baslik});
+        if (kabuk_)
+            kabuk_->bitir(true);
+        co_return;
+    }
+    if (!yeni && h && !belirsiz)
+        djGorevKimlikleri(oturum_).bitti(eylem);
+    if (yeni && yeniAkis_->asama() == YazmaAsamasi::hata)
+        yeniAkis_->sifirla();
+    if (belirsiz)
+        dijitalGorevlerProvider(oturum_).yenile();
+    ciz();
+    const QString b = QStringLiteral("Kaydedilemedi");
+    const QString m =
+        h ? (belirsiz ? h->message() + QStringLiteral("\nAynı bilgilerle \"Kaydet\" aynı işlem numarasıyla "
+                                                      "yeniden gönderir; ikinci görev oluşmaz.")
+                      : djHataMetni(*h))
+          : QStringLiteral("İşlem tamamlanamadı.");
+    co_await hata(b, m);
+}
+
+QCoro::Task<> DijitalGorevPenceresi::sil() {
+    if (kaydediliyor_ || form_.gorevId < 1 || !form_.gorev)
+        co_return;
+    const QPointer<DijitalGorevPenceresi> ben(this);
+    QString ad = form_.baslik.trimmed();
+    if (ad.isEmpty())
+        ad = form_.gorev->baslik;
+    const QString b = QStringLiteral("Görev silinsin mi?");
+    const QString d = QStringLiteral("Sil");
+    const QStringList maddeler{QStringLiteral("Varsa takvimdeki etkinliği ve hatırlatması da kaldırılır."),
+                               QStringLiteral("Bu işlem geri alınamaz.")};
+    const bool evet = co_await sor(b, ad, maddeler, d);
+    if (!ben || !evet)
+        co_return;
+    kaydediliyor_ = true;
+    ciz();
+    const QString eylem = QStringLiteral("gorev-sil:%1").arg(form_.gorevId);
+    const Json govde{{"id", form_.gorevId}};
+    const QString kimlik = djGorevKimlikleri(oturum_).kimlik(eylem, govde);
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    std::optional<DjHata> h;
+    bool tamam = false;
+    try {
+        co_await istemci.gorevSil(form_.gorevId, kimlik);
+        tamam = true;
+    } catch (const std::exception &e) {
+        h = DjHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    kaydediliyor_ = false;
+    yazildi();
+    if (tamam) {
+        djGorevKimlikleri(oturum_).bitti(eylem);
+        dpxBildirim(window(), QStringLiteral("Görev silindi"), {.alt = ad});
+        if (kabuk_)
+            kabuk_->bitir(true);
+        co_return;
+    }
+    if (h && !h->belirsiz())
+        djGorevKimlikleri(oturum_).bitti(eylem);
+    else
+        dijitalGorevlerProvider(oturum_).yenile();
+    ciz();
+    const QString hb = QStringLiteral("Silinemedi");
+    const QString hm = h ? djHataMetni(*h) : QStringLiteral("İşlem tamamlanamadı.");
+    co_await hata(hb, hm);
+}
+
+QCoro::Task<bool> dijitalGorevPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 cariId,
+                                        std::optional<DjGorev> gorev, qint64 gorevId, QString durum,
+                                        DjGorevPenceresiAyari ayar) {
+    auto *govde = new DijitalGorevPenceresi(oturum, cariId, std::move(gorev), gorevId, std::move(durum));
+    auto *sil = new DjPlanSilDugmesi(QStringLiteral("Sil"));
+    sil->setObjectName(QStringLiteral("gorevSil"));
+    auto *kabuk = new DjPlanKabugu({.baslik = QStringLiteral("Yeni Görev"),
+                                    .govde = govde,
+                                    .genislik = 640,
+                                    .birincilEtiket = QStringLiteral("Kaydet"),
+                                    .pasifIpucu = QStringLiteral("Bilgiler yükleniyor"),
+                                    .ekEylemler = {sil}});
+    govde->kabukAyarla(kabuk);
+    if (ayar.acildi)
+        ayar.acildi(govde);
+    // The flow outlives the box: once it is closed its pending record goes; a create still open
+    // then is read back by the board, which reads its list again.
+    QObject *sahip = govde->akisiDevret();
+    const QVariant v = co_await formPenceresiAc(baglam, kabuk);
+    const bool sonuc = v.isValid() && v.toBool();
+    const QPointer<Akis> f(sahip->findChild<Akis *>());
+    if (f && f->asama() == YazmaAsamasi::belirsiz)
+        dijitalGorevlerProvider(oturum).yenile();
+    if (f && f->asama() != YazmaAsamasi::gonderiliyor && !f->sorguluyor())
+        co_await f->birak();
+    delete sahip;
+    co_return sonuc;
+}
+
+} // namespace tarvix
