@@ -3,7 +3,6 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_donen_simge.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -54,6 +53,26 @@ private:
     qreal t_ = 0;
 };
 
+namespace {
+
+// The label's pill: nearly opaque white with a thin violet border, its ends round.
+class PariltiHapi : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(Tema::Palet::mor300), 1));
+        p.setBrush(pariltiBeyazi(242));
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    }
+};
+
+} // namespace
+
 DjParilti::DjParilti(QWidget *icerik, bool etkin, const QString &etiket, QWidget *ust)
     : QWidget(ust), icerik_(icerik), etkin_(etkin), etiket_(etiket), animasyon_(new QVariantAnimation(this)),
       katman_(new Katman(this)), etiketYazisi_(nullptr) {
@@ -64,11 +83,8 @@ DjParilti::DjParilti(QWidget *icerik, bool etkin, const QString &etiket, QWidget
 
     auto *katmanDuzeni = new QVBoxLayout(katman_);
     katmanDuzeni->setContentsMargins(8, 8, 8, 8);
-    auto *hap = new QFrame(katman_);
+    auto *hap = new PariltiHapi(katman_);
     hap->setObjectName(QStringLiteral("djPariltiHapi"));
-    hap->setStyleSheet(QStringLiteral("#djPariltiHapi { background: rgba(255,255,255,242); border: 1px solid "
-                                      "%1; border-radius: 13px; }")
-                           .arg(QColor(Tema::Palet::mor300).name()));
     auto *hapDuzeni = new QHBoxLayout(hap);
     hapDuzeni->setContentsMargins(10, 4, 12, 4);
     hapDuzeni->setSpacing(6);
