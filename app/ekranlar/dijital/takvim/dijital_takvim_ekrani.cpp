@@ -103,9 +103,8 @@ DijitalTakvimEkrani::cariSecenekleri(const std::optional<QList<DjCariSecenek>> &
 }
 
 DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 cariId, QString durum,
-                                         std::optional<DjTopluOnDoldurma> onDoldurma, QWidget *ust,
-                                         Bugun bugun)
-    : DpxListeEkrani(ust), oturum_(oturum), bugun_(std::move(bugun)), onDoldurma_(std::move(onDoldurma)),
+                                         std::optional<DjTopluOnDoldurma> onDoldurma, QWidget *ust, Saat saat)
+    : DpxListeEkrani(ust), oturum_(oturum), saat_(std::move(saat)), onDoldurma_(std::move(onDoldurma)),
       eylemler_(std::make_shared<TakvimEylemleri>()) {
     setObjectName(QStringLiteral("DijitalTakvimEkrani"));
     setFocusPolicy(Qt::StrongFocus);
@@ -265,7 +264,7 @@ DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 c
 DijitalTakvimEkrani::~DijitalTakvimEkrani() = default;
 
 QDate DijitalTakvimEkrani::bugun() const {
-    return bugun_ ? bugun_() : QDate::currentDate();
+    return saat_ ? saat_().date() : QDate::currentDate();
 }
 
 TakvimFiltre DijitalTakvimEkrani::filtre() const {
@@ -477,6 +476,7 @@ QCoro::Task<> DijitalTakvimEkrani::tasi(DjTakvimOgesi o, QDate gun) {
     const QString etiket = djTakvimOgesiEtiketi(o);
     DjTasimaAyari ayar;
     ayar.gunSabit = true;
+    ayar.saat = saat_;
     const std::optional<QDateTime> hedef = QDateTime(gun, QTime(0, 0));
     co_await dijitalGonderiTasi(this, oturum_, o.durum, etiket, hedef, o.id, o.saat(), std::move(ayar));
 }

@@ -8,6 +8,7 @@
 #include "app/kit/dpx_secici.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -42,11 +43,11 @@ QString djTakvimOgesiEtiketi(const DjTakvimOgesi &o);
 class DijitalTakvimEkrani : public DpxListeEkrani {
     Q_OBJECT
 public:
-    using Bugun = std::function<QDate()>;
+    // The clock of "today" and of the move window's two-minute rule.
+    using Saat = std::function<QDateTime()>;
 
     DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 cariId, QString durum,
-                        std::optional<DjTopluOnDoldurma> onDoldurma, QWidget *ust = nullptr,
-                        Bugun bugun = {});
+                        std::optional<DjTopluOnDoldurma> onDoldurma, QWidget *ust = nullptr, Saat saat = {});
     ~DijitalTakvimEkrani() override;
 
     // The filter a route's keys make, or none when they name nothing (the calendar keeps its
@@ -104,7 +105,7 @@ private:
     QDate bugun() const;
 
     Kapsayici &oturum_;
-    Bugun bugun_;
+    Saat saat_;
     std::optional<TakvimFiltre> bekleyen_;
     std::optional<DjTopluOnDoldurma> onDoldurma_;
     SaglayiciAilesi<TakvimFiltre, DjTakvimAy>::Izleme izleme_;
