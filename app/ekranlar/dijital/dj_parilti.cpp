@@ -21,7 +21,7 @@ constexpr int kPariltiZeminAlfa = 0x1A;
 constexpr int kPariltiBantAlfa = 0x73;
 
 QColor pariltiBeyazi(int alfa) {
-    QColor c(Qt::white);
+    QColor c = QColor::fromRgba(Tema::Palet::beyaz);
     c.setAlpha(alfa);
     return c;
 }

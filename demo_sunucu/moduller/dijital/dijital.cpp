@@ -1191,7 +1191,18 @@ namespace {
 void icerikYollari(DemoSunucu &s, const D &d) {
     s.yol("GET", "/dijital/gonderi/:id", sar(d, [](Durum &d, const DemoIstek &i) {
               Json *g = bul(d.gonderiler, i.parametre(QStringLiteral("id")).toLongLong());
-              return g ? zarfBasari(gonderiDetay(*g)) : yok(QStringLiteral("Gönderi"));
+              if (!g)
+                  return yok(QStringLiteral("Gönderi"));
+              Json r = gonderiDetay(*g);
+              // A seeded post's approval link is a path: the stand-in's own approval page on its host.
+              if (q(r.value("onay_link", Json())).startsWith(u'/')) {
+                  const QByteArray host = i.baslik("Host");
+                  r["onay_link"] =
+                      s8(QStringLiteral("http://%1/_demo/dijital/onay?gonderi=%2")
+                             .arg(QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host))
+                             .arg(tam(r["id"])));
+              }
+              return zarfBasari(r);
           }));
     s.yol("POST", "/dijital/gonderi/yayinla", yazma(d, yayinla));
     s.yol("POST", "/dijital/gonderi/duzenle", yazma(d, [](Durum &d, const DemoIstek &i) {

@@ -88,9 +88,12 @@ QLabel *baglantiYazisi(const QString &metin, QWidget *ust) {
 
 // Opens a permalink or approval link only as a whole http(s) address (nothing else reaches the
 // browser, and a refused one is never logged).
-void baglantiAc(const QString &adres) {
+void baglantiAc(QWidget *baglam, const QString &adres) {
     if (djAcilabilirBaglanti(adres))
         siteyiAc(adres);
+    else
+        dpxBildirim(baglam, QStringLiteral("Bağlantı açılamadı"),
+                    {.alt = QStringLiteral("Adres tam bir http ya da https adresi değil."), .hata = true});
 }
 
 void tiklaninca(QLabel *l, std::function<void()> eylem) {
@@ -394,11 +397,11 @@ QWidget *GonderiDetayPenceresi::onizlemeKur(const DjGonderiDetay &d) {
             if (video) {
                 QPainter r(&p);
                 r.setRenderHint(QPainter::Antialiasing);
-                r.setBrush(QColor(0, 0, 0, 140));
+                r.setBrush(QColor::fromRgba(Tema::saydam(Tema::Palet::siyah, 140)));
                 r.setPen(Qt::NoPen);
                 const QPointF o = QRectF(p.rect()).center();
                 r.drawEllipse(o, 26, 26);
-                r.setBrush(Qt::white);
+                r.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
                 r.drawPolygon(QPolygonF({o + QPointF(-8, -12), o + QPointF(-8, 12), o + QPointF(13, 0)}));
             }
             c->setPixmap(p);
@@ -465,7 +468,7 @@ QWidget *GonderiDetayPenceresi::bilgiKarti(const DjGonderiDetay &d) {
         QLabel *ac = baglantiYazisi(QStringLiteral("Platformda aç →"), f);
         ac->setObjectName(QStringLiteral("djPlatformdaAc"));
         const QString adres = d.permalink;
-        tiklaninca(ac, [adres] { baglantiAc(adres); });
+        tiklaninca(ac, [ac, adres] { baglantiAc(ac, adres); });
         bas->addWidget(ac);
     }
     l->addLayout(bas);
@@ -510,7 +513,7 @@ QWidget *GonderiDetayPenceresi::okumaKarti(const DjPlatformOkuma &o) {
     if (!o.permalink.isEmpty()) {
         QLabel *ac = baglantiYazisi(QStringLiteral("Sayfada aç →"), f);
         const QString adres = o.permalink;
-        tiklaninca(ac, [adres] { baglantiAc(adres); });
+        tiklaninca(ac, [ac, adres] { baglantiAc(ac, adres); });
         bas->addWidget(ac);
     }
     l->addLayout(bas);
@@ -605,7 +608,7 @@ QWidget *GonderiDetayPenceresi::onayKarti(const DjGonderiDetay &d) {
     auto *ac =
         new DpxDugme({.etiket = QStringLiteral("Tarayıcıda Aç"), .simge = {0xF35D, IkonStili::Dolu}}, f);
     ac->setObjectName(QStringLiteral("djOnayAc"));
-    ac->setEylem([link] { baglantiAc(link); });
+    ac->setEylem([ac, link] { baglantiAc(ac, link); });
     s->addWidget(kopyala);
     s->addWidget(ac);
     s->addStretch(1);

@@ -139,8 +139,8 @@ DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 c
     kart->setObjectName(QStringLiteral("djTakvimKarti"));
     kart->setAttribute(Qt::WA_StyledBackground);
     kart->setStyleSheet(
-        QStringLiteral("#djTakvimKarti { background: white; border: 1px solid %1; border-radius: 14px; }")
-            .arg(QColor(Tema::Palet::gri200).name()));
+        QStringLiteral("#djTakvimKarti { background: %2; border: 1px solid %1; border-radius: 14px; }")
+            .arg(QColor(Tema::Palet::gri200).name(), QColor(Tema::Palet::beyaz).name()));
     kartDuzeni_ = new QVBoxLayout(kart);
     kartDuzeni_->setContentsMargins(16, 14, 16, 14);
     kartDuzeni_->setSpacing(12);

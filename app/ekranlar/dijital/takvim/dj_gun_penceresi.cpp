@@ -39,7 +39,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xEF, 0xF1, 0xF5));
+        p.setBrush(QColor::fromRgba(Tema::Palet::gri100));
         p.drawRoundedRect(rect(), 8, 8);
         ikonCiz(p, rect(), ikon_, 13, renk_);
     }
@@ -64,19 +64,19 @@ GunSatiri::GunSatiri(const DjTakvimOgesi &o, std::function<void()> dokun, QWidge
     setAttribute(Qt::WA_StyledBackground);
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(
-        QStringLiteral("#djGunSatiri { background: white; border: 1px solid %1; border-radius: 10px; }")
-            .arg(QColor(Tema::Palet::gri200).name()));
+        QStringLiteral("#djGunSatiri { background: %2; border: 1px solid %1; border-radius: 10px; }")
+            .arg(QColor(Tema::Palet::gri200).name(), QColor(Tema::Palet::beyaz).name()));
     auto *l = new QHBoxLayout(this);
     l->setContentsMargins(10, 9, 10, 9);
     l->setSpacing(10);
     if (o.isGonderi())
         l->addWidget(new PlatformRozeti(o.platform, 30, this), 0, Qt::AlignTop);
     else if (o.isGorev())
-        l->addWidget(new OgeRozeti({0xF0AE, IkonStili::Dolu}, QColor(0xD9, 0x77, 0x06), this), 0,
-                     Qt::AlignTop);
+        l->addWidget(new OgeRozeti({0xF0AE, IkonStili::Dolu}, QColor::fromRgba(Tema::Palet::amber600), this),
+                     0, Qt::AlignTop);
     else
         l->addWidget(new OgeRozeti({0xF0EB, IkonStili::Dolu},
-                                   o.platformRengi().value_or(QColor(0x64, 0x74, 0x8B)), this),
+                                   o.platformRengi().value_or(QColor::fromRgba(Tema::Palet::gri500)), this),
                      0, Qt::AlignTop);
     auto *sag = new QVBoxLayout;
     sag->setSpacing(5);
@@ -134,8 +134,8 @@ void GunSatiri::enterEvent(QEnterEvent *olay) {
 void GunSatiri::leaveEvent(QEvent *olay) {
     QWidget::leaveEvent(olay);
     setStyleSheet(
-        QStringLiteral("#djGunSatiri { background: white; border: 1px solid %1; border-radius: 10px; }")
-            .arg(QColor(Tema::Palet::gri200).name()));
+        QStringLiteral("#djGunSatiri { background: %2; border: 1px solid %1; border-radius: 10px; }")
+            .arg(QColor(Tema::Palet::gri200).name(), QColor(Tema::Palet::beyaz).name()));
 }
 
 GunPenceresi::GunPenceresi(Kapsayici &oturum, TakvimFiltre filtre, QDate gun,
@@ -175,8 +175,9 @@ GunPenceresi::GunPenceresi(Kapsayici &oturum, TakvimFiltre filtre, QDate gun,
             auto *r = new QLabel(ad, rozetler);
             r->setTextFormat(Qt::PlainText);
             r->setStyleSheet(
-                QStringLiteral("background: #DC2626; color: white; border-radius: 4px; padding: 1px 6px; "
-                               "font-size: 11px; font-weight: 600;"));
+                QStringLiteral("background: %1; color: %2; border-radius: 4px; padding: 1px 6px; "
+                               "font-size: 11px; font-weight: 600;")
+                    .arg(QColor(Tema::Palet::kirmizi600).name(), QColor(Tema::Palet::beyaz).name()));
             rd->addWidget(r);
         }
         l->addWidget(rozetler);

@@ -35,12 +35,12 @@ constexpr int kRozetAdim = 20;
 constexpr int kCipH = 21;
 constexpr int kCipAdim = 24;
 constexpr int kDahaH = 16;
-constexpr QRgb kGorevRengi = 0xFFD97706;
-constexpr QRgb kPlanRengi = 0xFF64748B;
-constexpr QRgb kOzelGunRengi = 0xFFDC2626;
+constexpr QRgb kGorevRengi = Tema::Palet::amber600;
+constexpr QRgb kPlanRengi = Tema::Palet::gri500;
+constexpr QRgb kOzelGunRengi = Tema::Palet::kirmizi600;
 
 QColor cipZemini(const QColor &renk, qreal oran) {
-    const QColor b(Qt::white);
+    const QColor b = QColor::fromRgba(Tema::Palet::beyaz);
     return QColor::fromRgbF(b.redF() * (1 - oran) + renk.redF() * oran,
                             b.greenF() * (1 - oran) + renk.greenF() * oran,
                             b.blueF() * (1 - oran) + renk.blueF() * oran);
@@ -120,15 +120,15 @@ std::optional<DjDurumSimgesi> durumSimgesi(const DjTakvimOgesi &o) {
         return std::nullopt;
     const QString &d = o.durum;
     if (d == u"hata" || d == u"reddedildi")
-        return DjDurumSimgesi{{0xF06A, IkonStili::Dolu}, QColor(0xDC, 0x26, 0x26)};
+        return DjDurumSimgesi{{0xF06A, IkonStili::Dolu}, QColor::fromRgba(Tema::Palet::kirmizi600)};
     if (d == u"onay_bekliyor")
-        return DjDurumSimgesi{{0xF254, IkonStili::Dolu}, QColor(0xD9, 0x77, 0x06)};
+        return DjDurumSimgesi{{0xF254, IkonStili::Dolu}, QColor::fromRgba(Tema::Palet::amber600)};
     if (d == u"ai_onay_bekliyor")
-        return DjDurumSimgesi{{0xF0D0, IkonStili::Dolu}, QColor(0x6D, 0x28, 0xD9)};
+        return DjDurumSimgesi{{0xF0D0, IkonStili::Dolu}, QColor::fromRgba(Tema::Palet::mor700)};
     if (d == u"isleniyor")
         return DjDurumSimgesi{{0xF110, IkonStili::Dolu}, durumRengi(d)};
     if (d == u"yayinlandi")
-        return DjDurumSimgesi{{0xF00C, IkonStili::Dolu}, QColor(0x15, 0x80, 0x3D)};
+        return DjDurumSimgesi{{0xF00C, IkonStili::Dolu}, QColor::fromRgba(Tema::Palet::yesil700)};
     return std::nullopt;
 }
 
@@ -306,7 +306,7 @@ void GunHucresi::cipCiz(QPainter &p, const QRectF &alan, const DjTakvimOgesi &o,
         x2.setBold(true);
         x2.setPixelSize(13);
         p.setFont(x2);
-        p.setPen(QColor(0xDC, 0x26, 0x26));
+        p.setPen(QColor::fromRgba(Tema::Palet::kirmizi600));
         p.drawText(uc, Qt::AlignCenter, QStringLiteral("×"));
     } else if (simge) {
         ikonCiz(p, uc, simge->ikon, 9, simge->renk);
@@ -317,29 +317,30 @@ void GunHucresi::cipCiz(QPainter &p, const QRectF &alan, const DjTakvimOgesi &o,
 void GunHucresi::paintEvent(QPaintEvent *) {
     QPainter p(this);
     if (bos()) {
-        p.fillRect(rect(), QColor(0xFA, 0xFB, 0xFC));
+        p.fillRect(rect(), QColor::fromRgba(Tema::tabloSatirZemini));
         return;
     }
-    QColor zemin(Qt::white), kenar(0xEE, 0xF0, 0xF4), numara(0x33, 0x41, 0x55);
+    QColor zemin = QColor::fromRgba(Tema::Palet::beyaz), kenar = QColor::fromRgba(Tema::kartKenari),
+           numara = QColor::fromRgba(Tema::Palet::gri700);
     qreal kalinlik = 1;
     if (bugun_) {
-        zemin = QColor(0xF8, 0xFA, 0xFF);
-        kenar = QColor(0x25, 0x63, 0xEB);
+        zemin = cipZemini(QColor::fromRgba(Tema::Palet::mavi50), 0.5);
+        kenar = QColor::fromRgba(Tema::Palet::mavi600);
         numara = kenar;
         kalinlik = 1.4;
     } else if (gecmis_) {
-        zemin = QColor(0xFC, 0xFC, 0xFD);
-        numara = QColor(0xB8, 0xC2, 0xD0);
+        zemin = QColor::fromRgba(Tema::Palet::gri50);
+        numara = cipZemini(QColor::fromRgba(Tema::Palet::gri400), 0.7);
     } else if (haftaSonu()) {
-        zemin = QColor(0xFC, 0xFC, 0xFD);
-        numara = QColor(0x94, 0xA3, 0xB8);
+        zemin = QColor::fromRgba(Tema::Palet::gri50);
+        numara = QColor::fromRgba(Tema::Palet::gri400);
     }
     if (birakma_ > 0) {
-        zemin = QColor(0xEF, 0xF6, 0xFF);
-        kenar = QColor(0x25, 0x63, 0xEB);
+        zemin = QColor::fromRgba(Tema::Palet::mavi50);
+        kenar = QColor::fromRgba(Tema::Palet::mavi600);
         kalinlik = 1.4;
     } else if (birakma_ < 0) {
-        kenar = QColor(0xFC, 0xA5, 0xA5);
+        kenar = QColor::fromRgba(Tema::Palet::kirmizi300);
         kalinlik = 1;
     }
     p.fillRect(rect(), Tema::Palet::beyaz);
@@ -371,7 +372,7 @@ void GunHucresi::paintEvent(QPaintEvent *) {
         k.setPixelSize(14);
         k.setBold(true);
         p.setFont(k);
-        p.setPen(Qt::white);
+        p.setPen(QColor::fromRgba(Tema::Palet::beyaz));
         p.drawText(a, Qt::AlignCenter, QStringLiteral("+"));
     }
     for (int i = 0; i < rozetSayisi(); ++i) {
@@ -383,7 +384,7 @@ void GunHucresi::paintEvent(QPaintEvent *) {
         k.setPixelSize(10);
         k.setBold(true);
         p.setFont(k);
-        p.setPen(Qt::white);
+        p.setPen(QColor::fromRgba(Tema::Palet::beyaz));
         p.drawText(r.adjusted(5, 0, -5, 0), Qt::AlignVCenter | Qt::AlignLeft,
                    QFontMetrics(k).elidedText(ozel_.at(i), Qt::ElideRight, r.width() - 10));
     }
@@ -487,12 +488,13 @@ void GunHucresi::menuAc(const QPoint &konum) {
             a = menu.addAction(s.etiket);
         } else {
             auto *w = new QWidgetAction(&menu);
-            auto *l =
-                new QLabel(s.etiket + QStringLiteral("<br><span style='color:#94A3B8; font-size:11px'>") +
-                           s.ikinci.toHtmlEscaped() + QStringLiteral("</span>"));
+            auto *l = new QLabel(s.etiket +
+                                 QStringLiteral("<br><span style='color:%1; font-size:11px'>")
+                                     .arg(QColor(Tema::Palet::gri400).name()) +
+                                 s.ikinci.toHtmlEscaped() + QStringLiteral("</span>"));
             l->setTextFormat(Qt::RichText);
             l->setContentsMargins(22, 5, 16, 5);
-            l->setStyleSheet(QStringLiteral("color: #94A3B8;"));
+            l->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(Tema::Palet::gri400).name()));
             w->setDefaultWidget(l);
             menu.addAction(w);
             a = w;
@@ -583,10 +585,10 @@ QPixmap GunHucresi::surukleResmi(const DjTakvimOgesi &o, qreal olcek) {
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 4; i >= 1; --i) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(15, 23, 42, 10));
+        p.setBrush(QColor::fromRgba(Tema::saydam(Tema::Palet::gri900, 10)));
         p.drawRoundedRect(QRectF(6 - i, 7 - i, 170 + 2 * i, kCipH + 2 * i), 6 + i, 6 + i);
     }
-    p.setBrush(Qt::white);
+    p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
     p.drawRoundedRect(QRectF(6, 5, 170, kCipH), 5, 5);
     cipCiz(p, QRectF(6, 5, 170, kCipH), o, true, false, 1.0);
     return resim;
