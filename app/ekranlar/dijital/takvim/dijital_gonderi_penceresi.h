@@ -67,6 +67,9 @@ public:
     void duzenle();
     void kapat();
     void ciz();
+    // The busy key ("" when idle) for an action run from outside the window's own bar (the AI
+    // decision): while set, no other action starts and the window does not close.
+    void mesgulAyarla(const QString &anahtar);
 
 private:
     // The action frame's two ends: basla sets the busy key and gives the action's request id;
@@ -77,7 +80,6 @@ private:
     static QCoro::Task<bool> bitir(QPointer<GonderiDetayPenceresi> ben, QPointer<Kapsayici> oturum, qint64 id,
                                    QString anahtar, QString hataBasligi, bool cakismadaTazele,
                                    std::exception_ptr hata);
-    void mesgulAyarla(const QString &anahtar);
     QWidget *baslikKur();
     QWidget *govdeKur(const DjGonderiDetay &d);
     QWidget *onizlemeKur(const DjGonderiDetay &d);
