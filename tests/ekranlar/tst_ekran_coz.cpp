@@ -128,22 +128,13 @@ void TstEkranCoz::tablo_data() {
                                         << "DijitalMusterilerEkrani" << yok;
     QTest::newRow("planlayıcı") << "/dijital-operasyonlar/planlayici?ay=2024-06&cari_id=8"
                                 << "DijitalPlanlayiciEkrani" << QStringList{"ay=2024-06", "cariId=8"};
-    QTest::newRow("içerik takvimi ön doldurmasız")
-        << "/dijital-operasyonlar/takvim?ay=2024-06&aiwz=0"
-        << "DijitalTakvimEkrani" << QStringList{"ay=2024-06", "cariId=0", "durum=", "onDoldurma=yok"};
+    // The content calendar's readings of its keys and the prefill are its module's test.
+    QTest::newRow("içerik takvimi ön doldurmasız") << "/dijital-operasyonlar/takvim?ay=2024-06&aiwz=0"
+                                                   << "DijitalTakvimEkrani" << yok;
     QTest::newRow("içerik takvimi ön doldurmalı")
         << "/dijital-operasyonlar/"
            "takvim?aiwz=+1+&tarih=2024-06-01T10:00&hesap=4&urun=x&tur=+REELS+&saat=10:30:00"
-        << "DijitalTakvimEkrani"
-        << QStringList{"ay=",
-                       "cariId=0",
-                       "durum=",
-                       "onDoldurma.tarih=2024-06-01",
-                       "onDoldurma.hesap=4",
-                       "onDoldurma.urun=0",
-                       "onDoldurma.urunAd=",
-                       "onDoldurma.tur=reels",
-                       "onDoldurma.saat=10:30"};
+        << "DijitalTakvimEkrani" << yok;
     QTest::newRow("görevler") << "/dijital-operasyonlar/gorevler?cari_id=2"
                               << "DijitalGorevlerEkrani" << yok;
     QTest::newRow("gönderi hazırla")

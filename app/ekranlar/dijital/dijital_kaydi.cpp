@@ -10,6 +10,7 @@
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
 #include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
 #include "app/ekranlar/dijital/rapor/dijital_raporlar_ekrani.h"
+#include "app/ekranlar/dijital/takvim/dijital_takvim_ekrani.h"
 #include "app/ekranlar/dijital/reklam/dijital_reklamlar_ekrani.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
@@ -39,16 +40,13 @@ void rotalar(EkranTablosu &t) {
                           {a("ay", metin(r, "ay")), a("cariId", sayi(r, "cari_id"))});
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/takvim")}, [](const RotaParcalari &r) {
-        EkranArgumanlari argumanlar = {a("ay", metin(r, "ay")), a("cariId", sayi(r, "cari_id")),
-                                       a("durum", metin(r, "durum"))};
-        if (const std::optional<DjTopluOnDoldurma> d = DjTopluOnDoldurma::sorgudan(r.sorgu)) {
-            argumanlar << a("onDoldurma.tarih", d->tarih) << a("onDoldurma.hesap", d->hesap)
-                       << a("onDoldurma.urun", d->urun) << a("onDoldurma.urunAd", d->urunAd)
-                       << a("onDoldurma.tur", d->tur) << a("onDoldurma.saat", d->saat);
-        } else {
-            argumanlar << a("onDoldurma", QStringLiteral("yok"));
-        }
-        return hazirlanan(r, QStringLiteral("DijitalTakvimEkrani"), kDijital, argumanlar);
+        const QString ay = metin(r, "ay");
+        const qint64 cariId = sayi(r, "cari_id");
+        const QString durum = metin(r, "durum");
+        const std::optional<DjTopluOnDoldurma> onDoldurma = DjTopluOnDoldurma::sorgudan(r.sorgu);
+        return EkranKurucu{[ay, cariId, durum, onDoldurma](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalTakvimEkrani(kapsayici, ay, cariId, durum, onDoldurma, ust);
+        }};
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/gorevler")}, [](const RotaParcalari &r) {
         const qint64 cariId = sayi(r, "cari_id");

@@ -53,6 +53,14 @@ void TakvimFiltreNotifier::kaydirAy(int adim) {
     ayarla(std::move(f));
 }
 
+void TakvimFiltreNotifier::setFiltre(TakvimFiltre f) {
+    if (!ayGunu(f.ay).isValid())
+        f.ay = filtre_.ay;
+    f.cariId = std::max<qint64>(0, f.cariId);
+    f.durum = f.durum.trimmed();
+    ayarla(std::move(f));
+}
+
 void TakvimFiltreNotifier::ayarla(TakvimFiltre f) {
     if (f == filtre_)
         return;

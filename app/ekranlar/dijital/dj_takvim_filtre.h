@@ -39,6 +39,9 @@ public:
     void setDurum(const QString &durum);
     // The month moved by adim months, across years.
     void kaydirAy(int adim);
+    // Month, client and state at once, so what watches the filter reads one month: a month
+    // that is no "yyyy-MM" keeps the current one.
+    void setFiltre(TakvimFiltre f);
 
 Q_SIGNALS:
     void degisti();

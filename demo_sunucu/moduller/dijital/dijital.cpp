@@ -698,7 +698,8 @@ std::variant<Json *, DemoYanit> izinliGonderi(Durum &d, const DemoIstek &i, cons
     Json *g = bul(d.gonderiler, tam(i.alan("id")));
     if (!g)
         return yok(QStringLiteral("Gönderi"));
-    if (!(*g)["eylemler"].value(eylem, false))
+    const Json &izin = (*g).contains("eylemler") ? (*g)["eylemler"] : Json::object();
+    if (!izin.is_object() || !izin.value(eylem, false))
         return zarfHata(409, QStringLiteral("Gönderinin şu anki durumunda bu işlem yapılamaz."));
     return g;
 }
@@ -1260,7 +1261,18 @@ namespace {
 void icerikYollari(DemoSunucu &s, const D &d) {
     s.yol("GET", "/dijital/gonderi/:id", sar(d, [](Durum &d, const DemoIstek &i) {
               Json *g = bul(d.gonderiler, i.parametre(QStringLiteral("id")).toLongLong());
-              return g ? zarfBasari(gonderiDetay(*g)) : yok(QStringLiteral("Gönderi"));
+              if (!g)
+                  return yok(QStringLiteral("Gönderi"));
+              Json r = gonderiDetay(*g);
+              // A seeded post's approval link is a path: the stand-in's own approval page on its host.
+              if (q(r.value("onay_link", Json())).startsWith(u'/')) {
+                  const QByteArray host = i.baslik("Host");
+                  r["onay_link"] =
+                      s8(QStringLiteral("http://%1/_demo/dijital/onay?gonderi=%2")
+                             .arg(QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host))
+                             .arg(tam(r["id"])));
+              }
+              return zarfBasari(r);
           }));
     s.yol("POST", "/dijital/gonderi/yayinla", yazma(d, yayinla));
     s.yol("POST", "/dijital/gonderi/duzenle", yazma(d, [](Durum &d, const DemoIstek &i) {
@@ -1316,8 +1328,12 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               if (auto *y = std::get_if<DemoYanit>(&g))
                   return *y;
               const QString zaman = q(i.alan("planlanan_zaman"));
-              if (!QDateTime::fromString(QString(zaman).replace(u' ', u'T'), Qt::ISODate).isValid())
+              const QDateTime yeni = QDateTime::fromString(QString(zaman).replace(u' ', u'T'), Qt::ISODate);
+              if (!yeni.isValid())
                   return alanHatasi("planlanan_zaman", QStringLiteral("Tarih ve saat geçersiz."));
+              if (yeni < demoSimdi())
+                  return alanHatasi("planlanan_zaman",
+                                    QStringLiteral("Gönderi geçmiş bir zamana taşınamaz."));
               Json &k = *std::get<Json *>(g);
               k["planlanan_zaman"] = s8(zaman);
               k["planlanan_saat"] = s8(zaman.mid(11, 8));
@@ -1346,9 +1362,12 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               if (auto *y = std::get_if<DemoYanit>(&g))
                   return *y;
               const Json r = gonderiDetay(*std::get<Json *>(g));
-              return zarfBasari(
-                  Json{{"okuma", r["platform_okuma"]},
+              // The platform's page answers after a while, as a real read does.
+              DemoYanit y = zarfBasari(
+                  Json{{"okuma", r.value("platform_okuma", Json::object())},
                        {"okuma_at", s8(demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))}});
+              y.gecikmeMs = 900;
+              return y;
           }));
     s.yol("POST", "/dijital/medya-yukle", yazma(d, [](Durum &d, const DemoIstek &i) {
               const std::optional<DemoParca> p = dosyaParcasi(i);
@@ -1390,6 +1409,14 @@ void icerikYollari(DemoSunucu &s, const D &d) {
                           !t.value("arsiv", false)) {
                           Json k = t;
                           k["kaynak"] = "gorev";
+                          items.push_back(std::move(k));
+                      }
+              if (durum.isEmpty())
+                  for (const Json &p : d.planlar)
+                      if (q(p["planlanan_tarih"]).startsWith(ay) && cariUyar(p, i)) {
+                          Json k = p;
+                          k["kaynak"] = "plan";
+                          k["platform_renk"] = s8(platformRengi(q(p["platform"])));
                           items.push_back(std::move(k));
                       }
               Json ozel = Json::array();

@@ -405,7 +405,9 @@ void uret(Durum &d) {
             g["red_sebebi"] = "Müşteri metnin değişmesini istedi.";
         if (durum == u"onay_bekliyor")
             g["onay_link"] = s8(QStringLiteral("/onay/gonderi/%1").arg(id));
-        g["eylemler"] = eylemler(durum);
+        // An older server's shape: a post without its actions block.
+        if (i % 97 != 41)
+            g["eylemler"] = eylemler(durum);
         d.gonderiler.push_back(std::move(g));
     }
 
