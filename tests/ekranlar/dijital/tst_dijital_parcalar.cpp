@@ -1,11 +1,16 @@
 // The agency's small pieces as tables: the tile grid's columns, the calendar filter's month
 // steps, the social account cells (kind, connection pill, the authorisation's end by calendar
-// days) and the grid laid out at a width.
+// days), the grid laid out at a width and the sparkle overlay's sweep and lifecycle.
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dj_hesaplar_karti.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
+#include "app/ekranlar/dijital/dj_parilti.h"
 #include "app/ekranlar/dijital/dj_takvim_filtre.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -216,6 +221,99 @@ private Q_SLOTS:
         QCOMPARE(b.metin, metin);
         QCOMPARE(b.rozet, rozet);
         QCOMPARE(uint(b.rozetRengi), renk);
+    }
+
+    // The band's stops: off the area at both ends of the period (all stops on one corner, so
+    // only the faint fill shows), on the diagonal's midpoint halfway.
+    void pariltiDuraklari_data() {
+        QTest::addColumn<qreal>("t");
+        QTest::addColumn<qreal>("once");
+        QTest::addColumn<qreal>("orta");
+        QTest::addColumn<qreal>("sonra");
+        QTest::newRow("start: clamped to the top-left") << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("a quarter: entering") << 0.25 << 0.0 << 0.0 << 0.3;
+        QTest::newRow("halfway: centred") << 0.5 << 0.2 << 0.5 << 0.8;
+        QTest::newRow("end: clamped to the bottom-right") << 1.0 << 1.0 << 1.0 << 1.0;
+    }
+    void pariltiDuraklari() {
+        QFETCH(qreal, t);
+        QFETCH(qreal, once);
+        QFETCH(qreal, orta);
+        QFETCH(qreal, sonra);
+        const std::array<qreal, 3> d = DjParilti::duraklar(t);
+        QVERIFY(qFuzzyCompare(1 + d[0], 1 + once));
+        QVERIFY(qFuzzyCompare(1 + d[1], 1 + orta));
+        QVERIFY(qFuzzyCompare(1 + d[2], 1 + sonra));
+    }
+
+    // Painted over black: at t = 0 and 1 only the 10 % white shows everywhere; halfway the
+    // centre carries the band (0x73 over the fill) and the corners only the fill.
+    void pariltiBoyasi_data() {
+        QTest::addColumn<qreal>("t");
+        QTest::addColumn<bool>("ortadaBant");
+        QTest::newRow("t = 0") << 0.0 << false;
+        QTest::newRow("t = 0.5") << 0.5 << true;
+        QTest::newRow("t = 1") << 1.0 << false;
+    }
+    void pariltiBoyasi() {
+        QFETCH(qreal, t);
+        QFETCH(bool, ortadaBant);
+        QImage resim(100, 100, QImage::Format_ARGB32_Premultiplied);
+        resim.fill(Qt::black);
+        {
+            QPainter p(&resim);
+            DjParilti::boya(p, QRectF(resim.rect()), t);
+        }
+        const int zemin = 0x1A;
+        QVERIFY(qAbs(qRed(resim.pixel(0, 0)) - zemin) <= 2);
+        QVERIFY(qAbs(qRed(resim.pixel(99, 99)) - zemin) <= 2);
+        const int orta = qRed(resim.pixel(50, 50));
+        if (ortadaBant)
+            QVERIFY2(orta > zemin + 0x60, qPrintable(QString::number(orta)));
+        else
+            QVERIFY2(qAbs(orta - zemin) <= 2, qPrintable(QString::number(orta)));
+        const QGradientStops duraklar = DjParilti::egim(QRectF(resim.rect()), t).stops();
+        QCOMPARE(duraklar.size(), ortadaBant ? 3 : 1);
+    }
+
+    // Created active it runs and covers its content; inactive it stands and only the content
+    // shows; active again it runs again; the label follows.
+    void pariltiYasami() {
+        QWidget kap;
+        auto *icerik = new QLabel(QStringLiteral("resim"));
+        auto *parilti = new DjParilti(icerik, true, QStringLiteral("Görsel yeniden üretiliyor"), &kap);
+        parilti->resize(200, 200);
+        kap.resize(200, 200);
+        kap.show();
+        QVERIFY(parilti->calisiyor());
+        QCOMPARE(parilti->icerik(), icerik);
+        QCOMPARE(icerik->parentWidget(), parilti);
+        auto *hap = parilti->findChild<QWidget *>(QStringLiteral("djPariltiHapi"));
+        QVERIFY(hap && hap->isVisible());
+        // The pointer goes through the overlay.
+        QCOMPARE(parilti->childAt(100, 100), icerik);
+        bool etiketVar = false;
+        for (QLabel *l : parilti->findChildren<QLabel *>())
+            etiketVar = etiketVar || l->text() == u"Görsel yeniden üretiliyor";
+        QVERIFY(etiketVar);
+        QTRY_VERIFY(parilti->deger() > 0);
+
+        parilti->setEtkin(false);
+        QVERIFY(!parilti->calisiyor());
+        QCOMPARE(parilti->deger(), 0.0);
+        QVERIFY(!hap->isVisible());
+
+        parilti->setEtiket(QStringLiteral("Üretiliyor"));
+        parilti->setEtkin(true);
+        QVERIFY(parilti->calisiyor());
+        QVERIFY(hap->isVisible());
+        etiketVar = false;
+        for (QLabel *l : parilti->findChildren<QLabel *>())
+            etiketVar = etiketVar || l->text() == u"Üretiliyor";
+        QVERIFY(etiketVar);
+
+        auto *durgun = new DjParilti(new QWidget, false, {}, &kap);
+        QVERIFY(!durgun->calisiyor());
     }
 };
 
