@@ -1,6 +1,7 @@
 #include "app/ekranlar/dijital/toplu/sihirbaz.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/dijital/toplu/sihirbaz_parcalari.h"
 #include "app/ekranlar/dijital/toplu/uretim_adimi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_diyalog.h"
@@ -26,35 +27,6 @@ namespace {
 
 const QStringList kAdimlar = {QStringLiteral("Günler"), QStringLiteral("Hesaplar"),
                               QStringLiteral("Ürün ve ayarlar"), QStringLiteral("Özet")};
-
-QColor renk(QRgb r) {
-    return QColor::fromRgba(r);
-}
-
-QLabel *yazi(const QString &metin, QRgb r, int punto = 0, bool kalin = false, QWidget *ust = nullptr) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, renk(r));
-    l->setPalette(p);
-    QFont f = l->font();
-    if (punto > 0)
-        f.setPixelSize(punto);
-    if (kalin)
-        f.setWeight(QFont::DemiBold);
-    l->setFont(f);
-    return l;
-}
-
-void soluklastir(QWidget *w, bool soluk) {
-    if (!soluk) {
-        w->setGraphicsEffect(nullptr);
-        return;
-    }
-    auto *e = new QGraphicsOpacityEffect(w);
-    e->setOpacity(0.5);
-    w->setGraphicsEffect(e);
-}
 
 // One step of the bar: a small circle with its number or a check, the label after it.
 class AdimDugmesi : public QWidget {
@@ -101,18 +73,6 @@ private:
     int no_, gecerli_;
     std::function<void()> tik_;
 };
-
-void bosalt(QLayout *l) {
-    while (QLayoutItem *o = l->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout *alt = o->layout()) {
-            bosalt(alt);
-        }
-        delete o;
-    }
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The wizard's four planning steps: days on a month grid, accounts per day, products and settings,
 // and the summary; with the prefill's note card and the note shown without a connected account.
 #include "app/core/tema.h"
+#include "app/ekranlar/dijital/toplu/sihirbaz_parcalari.h"
 #include "app/ekranlar/dijital/ai/dj_ai_secenekleri.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
@@ -39,55 +40,10 @@ const QStringList kGunBasliklari = {QStringLiteral("Pzt"), QStringLiteral("Sal")
                                     QStringLiteral("Per"), QStringLiteral("Cum"), QStringLiteral("Cmt"),
                                     QStringLiteral("Paz")};
 
-QColor renk(QRgb r) {
-    return QColor::fromRgba(r);
-}
-
-QLabel *yazi(const QString &metin, QRgb r, int punto, bool kalin, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, renk(r));
-    l->setPalette(p);
-    QFont f = l->font();
-    f.setPixelSize(punto);
-    if (kalin)
-        f.setWeight(QFont::DemiBold);
-    l->setFont(f);
-    return l;
-}
-
 QLabel *paragraf(const QString &metin, QWidget *ust) {
     QLabel *l = yazi(metin, Tema::Palet::gri600, 13, false, ust);
     l->setWordWrap(true);
     return l;
-}
-
-void bosalt(QLayout *l) {
-    while (QLayoutItem *o = l->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout *alt = o->layout()) {
-            bosalt(alt);
-        }
-        delete o;
-    }
-}
-
-void soluklastir(QWidget *w, bool soluk) {
-    if (!soluk) {
-        w->setGraphicsEffect(nullptr);
-        return;
-    }
-    auto *e = new QGraphicsOpacityEffect(w);
-    e->setOpacity(0.5);
-    w->setGraphicsEffect(e);
-}
-
-// A tap runs after the click has finished, so the view may be drawn again meanwhile.
-void sonra(QObject *o, std::function<void()> f) {
-    QTimer::singleShot(0, o, std::move(f));
 }
 
 // A day of the month grid.
@@ -209,9 +165,9 @@ private:
 };
 
 // A flowing row of widgets that wraps to the width.
-class Akis : public QWidget {
+class AkisDuzeni : public QWidget {
 public:
-    explicit Akis(int bosluk, QWidget *ust) : QWidget(ust), bosluk_(bosluk) {}
+    explicit AkisDuzeni(int bosluk, QWidget *ust) : QWidget(ust), bosluk_(bosluk) {}
     void ekle(QWidget *w) {
         w->setParent(this);
         ogeler_ << w;
@@ -379,7 +335,7 @@ public:
         auto *kl = new QVBoxLayout(kutu);
         kl->setContentsMargins(12, 10, 12, 10);
         kl->addWidget(yazi(QStringLiteral("Tüm günlere uygula"), Tema::Palet::gri700, 12, true, kutu));
-        auto *hepsi = new Akis(6, kutu);
+        auto *hepsi = new AkisDuzeni(6, kutu);
         for (const DjHesap &h : *d_.hesaplar) {
             const qint64 id = h.id;
             hepsi->ekle(new HesapCipi(h, d_.hesapHepsinde(id), !d_.hesapHepsinde(id) && d_.hesapBazisinda(id), [s, id] {
@@ -395,7 +351,7 @@ public:
             QLabel *e = yazi(gunEtiketi(g), Tema::Palet::gri800, 13, true, this);
             e->setFixedWidth(80);
             satir->addWidget(e, 0, Qt::AlignTop);
-            auto *cipler = new Akis(6, this);
+            auto *cipler = new AkisDuzeni(6, this);
             const QList<qint64> secili = d_.matris.value(g);
             for (const DjHesap &h : *d_.hesaplar) {
                 const qint64 id = h.id;
@@ -680,7 +636,7 @@ public:
             cipler_->layout()->addWidget(
                 yazi(QStringLiteral("Listeden en az bir ürün seçin."), Tema::Palet::gri500, 12, false, cipler_));
         } else {
-            auto *a = new Akis(6, cipler_);
+            auto *a = new AkisDuzeni(6, cipler_);
             QPointer<SihirbazState> s(&d_);
             for (const DjUrun &u : d_.seciliUrunler) {
                 auto *c = new DpxDugme({.etiket = QFontMetrics(font()).elidedText(u.ad, Qt::ElideRight, 200),

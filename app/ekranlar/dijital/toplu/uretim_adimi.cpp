@@ -1,6 +1,7 @@
 #include "app/ekranlar/dijital/toplu/uretim_adimi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/dijital/toplu/sihirbaz_parcalari.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
@@ -23,24 +24,6 @@
 namespace tarvix::dijital_toplu {
 
 namespace {
-
-QColor renk(QRgb r) {
-    return QColor::fromRgba(r);
-}
-
-QLabel *yazi(const QString &metin, QRgb r, int punto, bool kalin, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, renk(r));
-    l->setPalette(p);
-    QFont f = l->font();
-    f.setPixelSize(punto);
-    if (kalin)
-        f.setWeight(QFont::DemiBold);
-    l->setFont(f);
-    return l;
-}
 
 // A square as wide as the card.
 class Kare : public QWidget {
