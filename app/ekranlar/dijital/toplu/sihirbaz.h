@@ -54,6 +54,8 @@ public:
     void ciz();
 
     QSize sizeHint() const override;
+    // The box is as tall as the window allows (90 %, 420 to 860), whatever the step holds.
+    bool hasHeightForWidth() const override { return false; }
 
 protected:
     void showEvent(QShowEvent *olay) override;

@@ -124,11 +124,16 @@ public:
         l->setContentsMargins(6, 4, 10, 4);
         l->setSpacing(6);
         l->addWidget(new PlatformRozeti(h.platform, 20, this));
-        QLabel *ad = yazi(QString(), Tema::Palet::gri800, 12, tam, this);
+        // The same weight and the check's room either way, so a tap never moves the chips after it.
+        QLabel *ad = yazi(QString(), Tema::Palet::gri800, 12, false, this);
         ad->setText(QFontMetrics(ad->font()).elidedText(hesapAdi(h), Qt::ElideRight, 170));
         l->addWidget(ad);
-        if (tam)
-            l->addWidget(new IkonEtiketi(Ikon{0xF00C}, 10, dijital::platformRengi(h.platform), this));
+        auto *isaret = new IkonEtiketi(Ikon{0xF00C}, 10, dijital::platformRengi(h.platform), this);
+        QSizePolicy sp = isaret->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        isaret->setSizePolicy(sp);
+        isaret->setVisible(tam);
+        l->addWidget(isaret);
     }
     bool tam() const { return tam_; }
     bool kismi() const { return kismi_; }
@@ -569,9 +574,7 @@ public:
         oran_ = secici(djAiOranlari(), &SihirbazState::aspectRatio, "oran");
         ikili(QStringLiteral("Dil"), secici(djAiDilleri(), &SihirbazState::language, "dil"), QStringLiteral("Görsel oranı"),
               oran_);
-        gorsel_ = new DpxOnayKutusu(d_.gorselUret, QStringLiteral("Görsel de üret"),
-                                    QStringLiteral("Ürün görselinden yeni bir paylaşım görseli üretilir. Görselsiz "
-                                                   "içerik onaylanamaz."),
+        gorsel_ = new DpxOnayKutusu(d_.gorselUret, QStringLiteral("Görsel de üret"), QString(),
                                     [s](bool v) {
                                         if (s) {
                                             s->gorselUret = v;
@@ -581,6 +584,11 @@ public:
                                     ayarlar);
         gorsel_->setObjectName(QStringLiteral("gorselUret"));
         al->addWidget(gorsel_);
+        QLabel *gorselYardimi = yazi(QStringLiteral("Ürün görselinden yeni bir paylaşım görseli üretilir. Görselsiz "
+                                                    "içerik onaylanamaz."),
+                                     Tema::Palet::gri500, 11, false, ayarlar);
+        gorselYardimi->setWordWrap(true);
+        al->addWidget(gorselYardimi);
         auto *hashtag = new DpxOnayKutusu(d_.includeHashtags, QStringLiteral("Hashtag ekle"), QString(),
                                           [s](bool v) {
                                               if (s) {

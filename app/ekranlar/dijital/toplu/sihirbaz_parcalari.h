@@ -6,6 +6,8 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
 #include <QLayout>
 #include <QTimer>
 
@@ -61,5 +63,59 @@ inline void soluklastir(QWidget *w, bool soluk) {
 inline void sonra(QObject *o, std::function<void()> f) {
     QTimer::singleShot(0, o, std::move(f));
 }
+
+// Plain text on at most satir lines, the last one cut with "…"; as tall as those lines whatever
+// its width, so a card's height never depends on its text.
+class KisaYazi : public QWidget {
+public:
+    KisaYazi(int satir, QRgb r, int punto, bool kalin, QWidget *ust = nullptr) : QWidget(ust), satir_(satir), renk_(r) {
+        QFont f = font();
+        f.setPixelSize(punto);
+        if (kalin)
+            f.setWeight(QFont::DemiBold);
+        setFont(f);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setFixedHeight(fontMetrics().lineSpacing() * satir_);
+    }
+    void setText(const QString &metin) {
+        if (metin == metin_)
+            return;
+        metin_ = metin;
+        setToolTip(metin);
+        update();
+    }
+    const QString &text() const { return metin_; }
+    void renkAyarla(QRgb r) {
+        renk_ = r;
+        update();
+    }
+    QSize sizeHint() const override { return {60, height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setPen(renk(renk_));
+        const QFontMetrics fm = fontMetrics();
+        QTextLayout duzen(metin_, font());
+        duzen.beginLayout();
+        int y = 0;
+        for (int n = 0; n < satir_; ++n) {
+            QTextLine l = duzen.createLine();
+            if (!l.isValid())
+                break;
+            l.setLineWidth(width());
+            const QString parca = metin_.mid(l.textStart(), n == satir_ - 1 ? -1 : l.textLength());
+            const QString gosterilen = n == satir_ - 1 ? fm.elidedText(parca.simplified(), Qt::ElideRight, width()) : parca;
+            p.drawText(QRect(0, y, width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, gosterilen.trimmed());
+            y += fm.lineSpacing();
+        }
+        duzen.endLayout();
+    }
+
+private:
+    int satir_;
+    QRgb renk_;
+    QString metin_;
+};
 
 } // namespace tarvix::dijital_toplu

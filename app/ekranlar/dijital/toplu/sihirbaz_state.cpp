@@ -40,8 +40,9 @@ QString gunEtiketi(const QString &gun) {
 }
 
 QString hesapAdi(const DjHesap &hesap) {
+    // Some servers store the name with its "@" already.
     if (!hesap.kullaniciAdi.isEmpty())
-        return u'@' + hesap.kullaniciAdi;
+        return hesap.kullaniciAdi.startsWith(u'@') ? hesap.kullaniciAdi : u'@' + hesap.kullaniciAdi;
     return hesap.gorunenAd();
 }
 

@@ -103,11 +103,9 @@ IsKarti::IsKarti(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum
     new QVBoxLayout(kare_);
     kare_->layout()->setContentsMargins(0, 0, 0, 0);
     l->addWidget(kare_);
-    etiket_ = yazi(QString(), Tema::Palet::gri900, 12, true, this);
-    urun_ = yazi(QString(), Tema::Palet::gri600, 12, false, this);
-    caption_ = yazi(QString(), Tema::Palet::gri500, 11, false, this);
-    caption_->setWordWrap(true);
-    caption_->setMaximumHeight(QFontMetrics(caption_->font()).lineSpacing() * 2 + 2);
+    etiket_ = new KisaYazi(1, Tema::Palet::gri900, 12, true, this);
+    urun_ = new KisaYazi(1, Tema::Palet::gri600, 12, false, this);
+    caption_ = new KisaYazi(2, Tema::Palet::gri500, 11, false, this);
     auto *satir = new QHBoxLayout;
     satir->setSpacing(4);
     platform_ = new IkonEtiketi(Ikon{}, 12, renk(Tema::Palet::gri500), this);
@@ -122,6 +120,25 @@ IsKarti::IsKarti(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum
     e->setSpacing(6);
     l->addWidget(eylemler_);
     eylemler_->hide();
+}
+
+int IsKarti::heightForWidth(int genislik) const {
+    const QMargins m = layout()->contentsMargins();
+    const int ara = layout()->spacing();
+    int h = m.top() + m.bottom() + std::max(0, genislik - m.left() - m.right());
+    h += ara + std::max(etiket_->height(), 14);
+    h += ara + urun_->height();
+    if (!caption_->isHidden())
+        h += ara + caption_->height();
+    if (!eylemler_->isHidden())
+        h += ara + eylemler_->sizeHint().height();
+    return h;
+}
+
+void IsKarti::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    const QMargins m = layout()->contentsMargins();
+    kare_->setFixedHeight(std::max(0, width() - m.left() - m.right()));
 }
 
 QWidget *IsKarti::orta(const QString &simge, const QString &metin, QRgb r) {
@@ -212,13 +229,10 @@ void IsKarti::guncelle(const Is &is, bool acikEylemler, std::function<void()> te
                           : is.durum == IsDurumu::hata     ? renk(Tema::Palet::kirmizi200).name()
                                                            : renk(Tema::Palet::gri200).name();
     setStyleSheet(QStringLiteral("#isKarti{background:white;border:1px solid %1;border-radius:10px;}").arg(kenar));
-    const QFontMetrics fm(etiket_->font());
-    const QString e = is.etiket();
-    etiket_->setText(fm.elidedText(e, Qt::ElideRight, std::max(60, width() - 36)));
-    etiket_->setToolTip(e);
+    etiket_->setText(is.etiket());
     platform_->simgeAyarla(dijital::platformIkonu(is.hesap.platform));
     platform_->renkAyarla(dijital::platformRengi(is.hesap.platform));
-    urun_->setText(QFontMetrics(urun_->font()).elidedText(is.urun.ad, Qt::ElideRight, std::max(60, width() - 16)));
+    urun_->setText(is.urun.ad);
     caption_->setText(is.caption);
     caption_->setVisible(!is.caption.isEmpty());
     auto *el = static_cast<QHBoxLayout *>(eylemler_->layout());
@@ -228,6 +242,7 @@ void IsKarti::guncelle(const Is &is, bool acikEylemler, std::function<void()> te
         delete o;
     }
     eylemler_->setVisible(acikEylemler);
+    updateGeometry();
     if (acikEylemler) {
         auto *t = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = std::move(tekrar),
                                 .ipucu = QStringLiteral("Aynı istek kimliğiyle yeniden gönderir; sunucu "
@@ -299,6 +314,7 @@ UretimAdimi::UretimAdimi(Kapsayici &oturum, SihirbazState &durum, QWidget *ust)
     kaydir->setStyleSheet(QStringLiteral("QScrollArea{background:%1;border-radius:8px;}").arg(renk(Tema::Palet::gri900).name()));
     gunluk_ = new GunlukKutusu(d_, kaydir);
     kaydir->setWidget(gunluk_);
+    gunlukKaydirma_ = kaydir;
     l->addWidget(kaydir);
     for (int i = 0; i < kartlar_.size(); ++i)
         kartYenile(i);
@@ -382,6 +398,7 @@ void UretimAdimi::yenile() {
                                      "onayladığınızda planlanan saatlerde yayınlanır."));
     morKutu_->setVisible(d_.bittiMi && uretilen > 0);
     static_cast<GunlukKutusu *>(gunluk_)->boyutla();
+    gunlukKaydirma_->setFixedHeight(std::min(170, gunluk_->height()));
     if (!d_.calisiyor)
         // The open jobs' buttons come once the run is over.
         for (int i = 0; i < kartlar_.size(); ++i)

@@ -16,6 +16,10 @@ namespace tarvix {
 class DjIzgara;
 class DjParilti;
 class IkonEtiketi;
+
+namespace dijital_toplu {
+class KisaYazi;
+}
 class Kapsayici;
 
 namespace dijital_toplu {
@@ -33,6 +37,14 @@ public:
     DjParilti *parilti() const { return parilti_; }
     QString resimMetni() const { return resimMetni_; }
 
+    // The picture is a square as wide as the card; the lines under it keep their heights.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override;
+    QSize sizeHint() const override { return {150, heightForWidth(150)}; }
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
 private:
     QWidget *orta(const QString &simge, const QString &metin, QRgb renk);
     void resimKur(const Is &is);
@@ -42,7 +54,7 @@ private:
     QWidget *kareIci_ = nullptr;
     DjParilti *parilti_ = nullptr;
     IkonEtiketi *platform_;
-    QLabel *etiket_, *urun_, *caption_;
+    KisaYazi *etiket_, *urun_, *caption_;
     QWidget *eylemler_;
     int durum_ = -1;
     QString kapak_;
@@ -77,6 +89,7 @@ private:
     DjIzgara *izgara_;
     QList<IsKarti *> kartlar_;
     QWidget *gunluk_;
+    QScrollArea *gunlukKaydirma_;
 };
 
 } // namespace dijital_toplu
