@@ -42,9 +42,10 @@ QCoro::Task<bool> onaySor(QPointer<QWidget> baglam, int icerik) {
         co_return false;
     DpxOnayAyari ayar;
     ayar.metin = QString::number(icerik) + QStringLiteral(" içerik Zelpa AI ile üretilecek.");
-    ayar.maddeler = {QStringLiteral("İçerikler \"AI Onayı Bekliyor\" durumunda takvime eklenir; siz onaylamadan "
-                                    "yayınlanmaz."),
-                     QStringLiteral("İçerikler sırayla tek tek üretilir; üretim sürerken pencere kapatılamaz.")};
+    ayar.maddeler = {
+        QStringLiteral("İçerikler \"AI Onayı Bekliyor\" durumunda takvime eklenir; siz onaylamadan "
+                       "yayınlanmaz."),
+        QStringLiteral("İçerikler sırayla tek tek üretilir; üretim sürerken pencere kapatılamaz.")};
     const QString baslik = QStringLiteral("Üretim başlasın mı?");
     const QString etiket = QStringLiteral("Üretimi başlat");
     co_return co_await dpxOnay(baglam.data(), baslik, etiket, ayar);
@@ -63,21 +64,33 @@ QCoro::Task<std::optional<QString>> dijitalTopluAiSihirbazi(Kapsayici &baglam, Q
     auto yetki = std::make_shared<Yetkiler>(dijitalYetkiProvider(baglam).izle(0));
     auto pencere = std::make_shared<QPointer<QWidget>>();
     Kancalar k;
-    k.olusturmaYetkisi = [yetki] { return olusturma(yetki->durum()); };
-    k.yetkiyiBekle = [yetki] { return yetkiyiBekle(yetki); };
-    k.onay = [pencere](int n) { return onaySor(*pencere, n); };
-    k.hataKutusu = [pencere](QString b, QString m) { return hataGoster(*pencere, std::move(b), std::move(m)); };
+    k.olusturmaYetkisi = [yetki] {
+        return olusturma(yetki->durum());
+    };
+    k.yetkiyiBekle = [yetki] {
+        return yetkiyiBekle(yetki);
+    };
+    k.onay = [pencere](int n) {
+        return onaySor(*pencere, n);
+    };
+    k.hataKutusu = [pencere](QString b, QString m) {
+        return hataGoster(*pencere, std::move(b), std::move(m));
+    };
     k.bildirim = [pencere](QString b, QString alt) {
         if (*pencere)
             dpxBildirim(pencere->data(), b, {.alt = alt, .hata = true});
     };
     Kapsayici *oturum = &baglam;
-    k.takvimiTazele = [oturum] { dijitalTakvimiTazele(*oturum); };
-    auto *durum = new SihirbazState(dijitalIstemciProvider(baglam), dijitalBekleyenYazmalar(baglam), std::move(k));
+    k.takvimiTazele = [oturum] {
+        dijitalTakvimiTazele(*oturum);
+    };
+    auto *durum =
+        new SihirbazState(dijitalIstemciProvider(baglam), dijitalBekleyenYazmalar(baglam), std::move(k));
     auto *kutu = new Sihirbaz(baglam, durum);
     *pencere = kutu;
     kutu->yetkiKaynagi([yetki] { return olusturma(yetki->durum()); });
-    QObject::connect(&yetki->sinyal(), &SaglayiciSinyali::degisti, kutu, [durum] { Q_EMIT durum->degisti(); });
+    QObject::connect(&yetki->sinyal(), &SaglayiciSinyali::degisti, kutu,
+                     [durum] { Q_EMIT durum->degisti(); });
     durum->baslangic(ay, onDoldurma);
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;

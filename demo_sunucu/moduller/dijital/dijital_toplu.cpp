@@ -36,7 +36,7 @@ qint64 topluTam(const Json &v) {
 
 // The products a company without a warehouse offers.
 const char *const kTopluYedekAdlar[] = {"Seramik Kupa", "Filtre Kahve 250 g", "Keten Önlük",
-                                   "Cam Şişe",     "Bambu Tepsi",        "Termos 500 ml"};
+                                        "Cam Şişe",     "Bambu Tepsi",        "Termos 500 ml"};
 
 // Every seventh card has no photo: its post gets no picture.
 Json topluUrunKaydi(qint64 id, const QString &ad, const QString &kod, const QString &barkod) {
@@ -45,21 +45,23 @@ Json topluUrunKaydi(qint64 id, const QString &ad, const QString &kod, const QStr
                 {"ad", topluS8(ad)},
                 {"kod", topluS8(kod)},
                 {"barkod", topluS8(barkod)},
-                {"gorsel_url", gorsel ? topluS8(QStringLiteral("/demo/dijital-medya/gorsel-%1.png").arg(id % 12)) : ""},
+                {"gorsel_url",
+                 gorsel ? topluS8(QStringLiteral("/demo/dijital-medya/gorsel-%1.png").arg(id % 12)) : ""},
                 {"gorsel_var", gorsel},
                 {"gorsel_sayisi", gorsel ? 1 + id % 3 : 0}};
 }
 
 Json topluKarttan(const Json &k) {
-    return topluUrunKaydi(topluTam(k.value("id", Json())), topluMetin(k.value("ad", Json())), topluMetin(k.value("kod", Json())),
-                     topluMetin(k.value("barkod", Json())));
+    return topluUrunKaydi(topluTam(k.value("id", Json())), topluMetin(k.value("ad", Json())),
+                          topluMetin(k.value("kod", Json())), topluMetin(k.value("barkod", Json())));
 }
 
 QList<Json> topluYedekler() {
     QList<Json> l;
     for (int k = 0; k < 6; ++k)
-        l << topluUrunKaydi(3001 + k, QString::fromUtf8(kTopluYedekAdlar[k]), QStringLiteral("URN-%1").arg(3001 + k),
-                       QStringLiteral("869000000%1").arg(3001 + k));
+        l << topluUrunKaydi(3001 + k, QString::fromUtf8(kTopluYedekAdlar[k]),
+                            QStringLiteral("URN-%1").arg(3001 + k),
+                            QStringLiteral("869000000%1").arg(3001 + k));
     return l;
 }
 
@@ -114,7 +116,8 @@ DemoYanit topluUret(Durum &d, const DemoIstek &i, const std::function<Json(const
         if (!zaman.isValid())
             return zarfHata(422, QStringLiteral("Yayın günü ya da saati okunamadı."));
     }
-    const QString tur = topluMetin(i.alan("icerik_turu")) == u"story" ? QStringLiteral("story") : QStringLiteral("post");
+    const QString tur =
+        topluMetin(i.alan("icerik_turu")) == u"story" ? QStringLiteral("story") : QStringLiteral("post");
     const QString ad = topluMetin((*urun)["ad"]);
     const Json t = taslak(ad);
     const qint64 id = d.sonrakiId++;
@@ -129,7 +132,8 @@ DemoYanit topluUret(Durum &d, const DemoIstek &i, const std::function<Json(const
             const int boy = oran == u"portrait" ? 768 : 512;
             const QString dosya = QStringLiteral("toplu-%1.png").arg(id);
             d.medya.insert(dosya, pngCiz(en, boy, int(id * 41), ad));
-            medya.push_back({{"url", topluS8(QStringLiteral("/demo/dijital-medya/") + dosya)}, {"type", "image"}});
+            medya.push_back(
+                {{"url", topluS8(QStringLiteral("/demo/dijital-medya/") + dosya)}, {"type", "image"}});
         }
     }
     Json g{{"id", id},

@@ -62,8 +62,8 @@ struct Ortam {
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(kApi)};
     YetkiReddi &ret = auth.kapsayici.koy(std::make_unique<YetkiReddi>());
-    std::shared_ptr<BekleyenYazmalar> dosya =
-        std::make_shared<BekleyenYazmalar>(QStringLiteral("dijital"), 1, 1, gecici.yol() + QStringLiteral("/b"));
+    std::shared_ptr<BekleyenYazmalar> dosya = std::make_shared<BekleyenYazmalar>(
+        QStringLiteral("dijital"), 1, 1, gecici.yol() + QStringLiteral("/b"));
     QDateTime saat = an("2030-01-10 08:00");
     std::function<void()> bekleyenArama;
     QStringList bildirimler;
@@ -74,17 +74,31 @@ struct Ortam {
 
     Ortam() {
         Kancalar k;
-        k.simdi = [this] { return saat; };
-        k.aramaDuraklat = [this](std::function<void()> f) { bekleyenArama = std::move(f); };
-        k.olusturmaYetkisi = [this] { return yetki; };
-        k.onay = [](int) -> QCoro::Task<bool> { return evet(); };
-        k.bildirim = [this](QString b, QString a) { bildirimler << (a.isEmpty() ? b : b + u'|' + a); };
+        k.simdi = [this] {
+            return saat;
+        };
+        k.aramaDuraklat = [this](std::function<void()> f) {
+            bekleyenArama = std::move(f);
+        };
+        k.olusturmaYetkisi = [this] {
+            return yetki;
+        };
+        k.onay = [](int) -> QCoro::Task<bool> {
+            return evet();
+        };
+        k.bildirim = [this](QString b, QString a) {
+            bildirimler << (a.isEmpty() ? b : b + u'|' + a);
+        };
         k.hataKutusu = [this](QString b, QString m) {
             hataKutulari << b + u'|' + m;
             return hic();
         };
-        k.takvimiTazele = [this] { ++tazeleme; };
-        k.rastgele = [] { return std::make_unique<QRandomGenerator>(7u); };
+        k.takvimiTazele = [this] {
+            ++tazeleme;
+        };
+        k.rastgele = [] {
+            return std::make_unique<QRandomGenerator>(7u);
+        };
         d = std::make_unique<SihirbazState>(dijitalIstemciProvider(auth.kapsayici), dosya, std::move(k));
     }
     static QCoro::Task<bool> evet() { co_return true; }
@@ -159,14 +173,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("saat");
         QTest::addColumn<QString>("gun");
         QTest::addColumn<bool>("secilebilir");
-        QTest::newRow("bugün 09:29, 10:00") << "2030-03-10 09:29" << "10:00" << "2030-03-10" << true;
-        QTest::newRow("bugün 09:30, 10:00") << "2030-03-10 09:30" << "10:00" << "2030-03-10" << false;
-        QTest::newRow("bugün 09:31, 10:00") << "2030-03-10 09:31" << "10:00" << "2030-03-10" << false;
-        QTest::newRow("dün") << "2030-03-10 08:00" << "10:00" << "2030-03-09" << false;
-        QTest::newRow("yarın") << "2030-03-10 23:59" << "00:00" << "2030-03-11" << true;
-        QTest::newRow("ayın son günü gece") << "2030-03-31 23:40" << "23:30" << "2030-03-31" << false;
-        QTest::newRow("ertesi ayın ilk günü") << "2030-03-31 23:40" << "00:00" << "2030-04-01" << true;
-        QTest::newRow("yılın son günü") << "2030-12-31 10:00" << "10:31" << "2030-12-31" << true;
+        QTest::newRow("bugün 09:29, 10:00") << "2030-03-10 09:29"
+                                            << "10:00"
+                                            << "2030-03-10" << true;
+        QTest::newRow("bugün 09:30, 10:00") << "2030-03-10 09:30"
+                                            << "10:00"
+                                            << "2030-03-10" << false;
+        QTest::newRow("bugün 09:31, 10:00") << "2030-03-10 09:31"
+                                            << "10:00"
+                                            << "2030-03-10" << false;
+        QTest::newRow("dün") << "2030-03-10 08:00"
+                             << "10:00"
+                             << "2030-03-09" << false;
+        QTest::newRow("yarın") << "2030-03-10 23:59"
+                               << "00:00"
+                               << "2030-03-11" << true;
+        QTest::newRow("ayın son günü gece") << "2030-03-31 23:40"
+                                            << "23:30"
+                                            << "2030-03-31" << false;
+        QTest::newRow("ertesi ayın ilk günü") << "2030-03-31 23:40"
+                                              << "00:00"
+                                              << "2030-04-01" << true;
+        QTest::newRow("yılın son günü") << "2030-12-31 10:00"
+                                        << "10:31"
+                                        << "2030-12-31" << true;
     }
     void gunSecilebilir() {
         QFETCH(QString, simdi);
@@ -200,8 +230,9 @@ private Q_SLOTS:
         o.d->saatDegisti(QStringLiteral("09:20"));
         QCOMPARE(o.d->gunler, QStringList{QStringLiteral("2030-03-11")});
         QVERIFY(!o.d->matris.contains(QStringLiteral("2030-03-10")));
-        QCOMPARE(o.bildirimler, QStringList{QStringLiteral(
-                                    "Bugün seçimden çıkarıldı|09:20 saatine 30 dakikadan az kaldı ya da geçti.")});
+        QCOMPARE(o.bildirimler,
+                 QStringList{QStringLiteral(
+                     "Bugün seçimden çıkarıldı|09:20 saatine 30 dakikadan az kaldı ya da geçti.")});
         o.d->saatDegisti(QStringLiteral("12:00"));
         QCOMPARE(o.d->gunler.size(), 1);
         QCOMPARE(o.bildirimler.size(), 1);
@@ -218,45 +249,65 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("notlar");
         const QString s = QStringLiteral("2030-03-10 14:10");
         QTest::newRow("okunur saat") << s << QStringList{"2030-03-12", "9:15", "", "", ""}
-                                     << QStringList{"2030-03-12"} << "09:15" << "post" << "2030-03" << QStringList{}
-                                     << QStringList{};
-        QTest::newRow("okunmaz saat") << s << QStringList{"", "25:00", "", "", ""} << QStringList{} << "10:00"
-                                      << "post" << "" << QStringList{}
-                                      << QStringList{"Bağlantıdaki saat okunamadı; 10:00 kullanıldı."};
-        QTest::newRow("okunmaz tarih") << s << QStringList{"2030-3-5", "", "", "", ""} << QStringList{} << "10:00"
-                                       << "post" << "" << QStringList{}
-                                       << QStringList{"Bağlantıdaki tarih okunamadı; lütfen gün seçin."};
-        QTest::newRow("olmayan gün") << s << QStringList{"2030-02-30", "", "", "", ""} << QStringList{} << "10:00"
-                                     << "post" << "" << QStringList{}
+                                     << QStringList{"2030-03-12"} << "09:15"
+                                     << "post"
+                                     << "2030-03" << QStringList{} << QStringList{};
+        QTest::newRow("okunmaz saat")
+            << s << QStringList{"", "25:00", "", "", ""} << QStringList{} << "10:00"
+            << "post"
+            << "" << QStringList{} << QStringList{"Bağlantıdaki saat okunamadı; 10:00 kullanıldı."};
+        QTest::newRow("okunmaz tarih")
+            << s << QStringList{"2030-3-5", "", "", "", ""} << QStringList{} << "10:00"
+            << "post"
+            << "" << QStringList{} << QStringList{"Bağlantıdaki tarih okunamadı; lütfen gün seçin."};
+        QTest::newRow("olmayan gün") << s << QStringList{"2030-02-30", "", "", "", ""} << QStringList{}
+                                     << "10:00"
+                                     << "post"
+                                     << "" << QStringList{}
                                      << QStringList{"Bağlantıdaki tarih okunamadı; lütfen gün seçin."};
         QTest::newRow("geçmiş tarih")
-            << s << QStringList{"2030-03-09", "", "", "", ""} << QStringList{} << "10:00" << "post" << ""
-            << QStringList{} << QStringList{"Bağlantıdaki tarih (09.03.2030) geçmişte kaldı; lütfen ileri bir gün seçin."};
+            << s << QStringList{"2030-03-09", "", "", "", ""} << QStringList{} << "10:00"
+            << "post"
+            << "" << QStringList{}
+            << QStringList{"Bağlantıdaki tarih (09.03.2030) geçmişte kaldı; lütfen ileri bir gün seçin."};
         QTest::newRow("bugün çok yakın")
-            << s << QStringList{"2030-03-10", "09:00", "", "", ""} << QStringList{"2030-03-10"} << "15:00" << "post"
+            << s << QStringList{"2030-03-10", "09:00", "", "", ""} << QStringList{"2030-03-10"} << "15:00"
+            << "post"
             << "2030-03" << QStringList{}
             << QStringList{"Bağlantıdaki saat (09:00) geçmiş ya da çok yakın; 15:00 olarak düzeltildi."};
-        QTest::newRow("bugün yarım saat") << "2030-03-10 14:40" << QStringList{"2030-03-10", "15:00", "", "", ""}
-                                          << QStringList{"2030-03-10"} << "15:30" << "post" << "2030-03"
-                                          << QStringList{}
-                                          << QStringList{"Bağlantıdaki saat (15:00) geçmiş ya da çok yakın; 15:30 "
-                                                         "olarak düzeltildi."};
-        QTest::newRow("gece yarına") << "2030-03-10 23:45" << QStringList{"2030-03-10", "09:00", "", "", ""}
-                                     << QStringList{"2030-03-11"} << "09:00" << "post" << "2030-03" << QStringList{}
-                                     << QStringList{"Bugün için uygun saat kalmadı; içerik yarına (11.03.2030) alındı."};
+        QTest::newRow("bugün yarım saat")
+            << "2030-03-10 14:40" << QStringList{"2030-03-10", "15:00", "", "", ""}
+            << QStringList{"2030-03-10"} << "15:30"
+            << "post"
+            << "2030-03" << QStringList{}
+            << QStringList{"Bağlantıdaki saat (15:00) geçmiş ya da çok yakın; 15:30 "
+                           "olarak düzeltildi."};
+        QTest::newRow("gece yarına")
+            << "2030-03-10 23:45" << QStringList{"2030-03-10", "09:00", "", "", ""}
+            << QStringList{"2030-03-11"} << "09:00"
+            << "post"
+            << "2030-03" << QStringList{}
+            << QStringList{"Bugün için uygun saat kalmadı; içerik yarına (11.03.2030) alındı."};
         QTest::newRow("ayın son günü gece")
-            << "2030-03-31 23:45" << QStringList{"2030-03-31", "", "", "", ""} << QStringList{"2030-04-01"} << "10:00"
-            << "post" << "2030-04" << QStringList{}
+            << "2030-03-31 23:45" << QStringList{"2030-03-31", "", "", "", ""} << QStringList{"2030-04-01"}
+            << "10:00"
+            << "post"
+            << "2030-04" << QStringList{}
             << QStringList{"Bugün için uygun saat kalmadı; içerik yarına (01.04.2030) alındı."};
-        QTest::newRow("hikaye") << s << QStringList{"", "", "story", "", ""} << QStringList{} << "10:00" << "story"
+        QTest::newRow("hikaye") << s << QStringList{"", "", "story", "", ""} << QStringList{} << "10:00"
+                                << "story"
                                 << "" << QStringList{} << QStringList{};
-        QTest::newRow("reels") << s << QStringList{"", "", "reels", "", ""} << QStringList{} << "10:00" << "post" << ""
-                               << QStringList{}
-                               << QStringList{"Toplu üretimde yalnız Gönderi ve Hikaye desteklenir; \"Reels\" yerine "
-                                              "Gönderi seçildi."};
+        QTest::newRow("reels") << s << QStringList{"", "", "reels", "", ""} << QStringList{} << "10:00"
+                               << "post"
+                               << "" << QStringList{}
+                               << QStringList{
+                                      "Toplu üretimde yalnız Gönderi ve Hikaye desteklenir; \"Reels\" yerine "
+                                      "Gönderi seçildi."};
         QTest::newRow("ürün adıyla") << s << QStringList{"", "", "", "42", "Kupa"} << QStringList{} << "10:00"
-                                     << "post" << "" << QStringList{"Kupa"} << QStringList{};
-        QTest::newRow("ürün adsız") << s << QStringList{"", "", "", "42", ""} << QStringList{} << "10:00" << "post"
+                                     << "post"
+                                     << "" << QStringList{"Kupa"} << QStringList{};
+        QTest::newRow("ürün adsız") << s << QStringList{"", "", "", "42", ""} << QStringList{} << "10:00"
+                                    << "post"
                                     << "" << QStringList{"Ürün #42"} << QStringList{};
     }
     void onDoldur() {
@@ -304,7 +355,8 @@ private Q_SLOTS:
             QCOMPARE(o.d->notlar.isEmpty(), istenen == 12);
             if (istenen == 99)
                 QCOMPARE(o.d->notlar.first(),
-                         QStringLiteral("Bağlantıdaki hesap bağlı değil ya da bulunamadı; ilk bağlı hesap seçildi."));
+                         QStringLiteral(
+                             "Bağlantıdaki hesap bağlı değil ya da bulunamadı; ilk bağlı hesap seçildi."));
             QCOMPARE(o.d->adim, 0); // no prefill was passed through baslangic: stays on the days
         }
     }
@@ -315,11 +367,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ay");
         QTest::addColumn<QString>("tarih");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("okunur") << "2030-05" << "" << "2030-05";
-        QTest::newRow("tiresiz") << "203005" << "" << "2030-03";
-        QTest::newRow("sayı değil") << "2030-xx" << "" << "2030-03";
-        QTest::newRow("geçmiş") << "2029-12" << "" << "2030-03";
-        QTest::newRow("bağlantının ayı") << "2030-05" << "2030-07-02" << "2030-07";
+        QTest::newRow("okunur") << "2030-05"
+                                << ""
+                                << "2030-05";
+        QTest::newRow("tiresiz") << "203005"
+                                 << ""
+                                 << "2030-03";
+        QTest::newRow("sayı değil") << "2030-xx"
+                                    << ""
+                                    << "2030-03";
+        QTest::newRow("geçmiş") << "2029-12"
+                                << ""
+                                << "2030-03";
+        QTest::newRow("bağlantının ayı") << "2030-05"
+                                         << "2030-07-02"
+                                         << "2030-07";
     }
     void baslangic() {
         QFETCH(QString, ay);
@@ -328,8 +390,9 @@ private Q_SLOTS:
         Ortam o;
         o.saat = an("2030-03-10 08:00");
         o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/hesaplar"), 200, true, QString(),
-                             {{"hesaplar", {{{"id", 11}, {"platform", "instagram"}, {"durum", "bagli"}},
-                                            {{"id", 12}, {"platform", "x"}, {"durum", "pasif"}}}}});
+                             {{"hesaplar",
+                               {{{"id", 11}, {"platform", "instagram"}, {"durum", "bagli"}},
+                                {{"id", 12}, {"platform", "x"}, {"durum", "pasif"}}}}});
         std::optional<DjTopluOnDoldurma> p;
         if (!tarih.isEmpty())
             p = DjTopluOnDoldurma{.tarih = tarih, .urun = 7};
@@ -344,7 +407,8 @@ private Q_SLOTS:
     void matris() {
         Ortam o;
         o.d->hesaplar = QList<DjHesap>{hesap(11, "instagram", "a"), hesap(12, "facebook", "b")};
-        o.d->gunler = {QStringLiteral("2030-03-12"), QStringLiteral("2030-03-11"), QStringLiteral("2030-03-13")};
+        o.d->gunler = {QStringLiteral("2030-03-12"), QStringLiteral("2030-03-11"),
+                       QStringLiteral("2030-03-13")};
         o.d->matris[QStringLiteral("2030-03-11")] = {12, 77}; // 77 is no connected account
         o.d->matris[QStringLiteral("2030-03-13")] = {};       // emptied by the user
         o.d->matris[QStringLiteral("2030-02-01")] = {11};     // a day no longer chosen
@@ -472,14 +536,17 @@ private Q_SLOTS:
         o.d->gorselUret = false;
         o.d->includeHashtags = true;
         o.d->aspectRatio = QStringLiteral("portrait");
-        const Is is{.tarih = QStringLiteral("2030-03-12"), .saat = QStringLiteral("09:30"),
-                    .hesap = hesap(11, "instagram", "a"), .urun = urun(4)};
+        const Is is{.tarih = QStringLiteral("2030-03-12"),
+                    .saat = QStringLiteral("09:30"),
+                    .hesap = hesap(11, "instagram", "a"),
+                    .urun = urun(4)};
         const Json g = o.d->isGovdesi(is);
         QStringList anahtarlar;
         for (auto it = g.begin(); it != g.end(); ++it)
             anahtarlar << QString::fromStdString(it.key());
-        QCOMPARE(anahtarlar, (QStringList{"hesap_id", "urun_id", "tarih", "saat", "icerik_turu", "tone", "purpose",
-                                          "language", "include_hashtags", "gorsel_uret", "aspect_ratio"}));
+        QCOMPARE(anahtarlar,
+                 (QStringList{"hesap_id", "urun_id", "tarih", "saat", "icerik_turu", "tone", "purpose",
+                              "language", "include_hashtags", "gorsel_uret", "aspect_ratio"}));
         QCOMPARE(g["hesap_id"], Json(11));
         QCOMPARE(g["urun_id"], Json(4));
         QCOMPARE(g["tarih"], Json("2030-03-12"));
@@ -498,16 +565,20 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("yanitlar");
         QTest::addColumn<QString>("durumlar");
         QTest::addColumn<QString>("neden");
-        QTest::newRow("hepsi") << 3 << QList<int>{200, 201, 200} << "tamam,gorselsiz,tamam" << "";
-        QTest::newRow("403 ilk") << 3 << QList<int>{403} << "hata,bekliyor,bekliyor" << "Hata 403";
-        QTest::newRow("401") << 3 << QList<int>{200, 401} << "tamam,hata,bekliyor" << "Hata 401";
-        QTest::newRow("üç kesin hata") << 6 << QList<int>{422, 200, 422, 422, 422, 200}
-                                       << "hata,tamam,hata,hata,hata,bekliyor"
-                                       << "Art arda 3 hata alındı; üretim durduruldu.";
-        QTest::newRow("ikinci belirsiz") << 5 << QList<int>{422, 200, 422, 504, 200}
-                                         << "hata,tamam,hata,hata,bekliyor"
-                                         << "Sunucu art arda yanıt vermedi; üretim durduruldu.";
-        QTest::newRow("ilk belirsiz sürer") << 3 << QList<int>{504, 200, 200} << "hata,tamam,tamam" << "";
+        QTest::newRow("hepsi") << 3 << QList<int>{200, 201, 200} << "tamam,gorselsiz,tamam"
+                               << "";
+        QTest::newRow("403 ilk") << 3 << QList<int>{403} << "hata,bekliyor,bekliyor"
+                                 << "Hata 403";
+        QTest::newRow("401") << 3 << QList<int>{200, 401} << "tamam,hata,bekliyor"
+                             << "Hata 401";
+        QTest::newRow("üç kesin hata")
+            << 6 << QList<int>{422, 200, 422, 422, 422, 200} << "hata,tamam,hata,hata,hata,bekliyor"
+            << "Art arda 3 hata alındı; üretim durduruldu.";
+        QTest::newRow("ikinci belirsiz")
+            << 5 << QList<int>{422, 200, 422, 504, 200} << "hata,tamam,hata,hata,bekliyor"
+            << "Sunucu art arda yanıt vermedi; üretim durduruldu.";
+        QTest::newRow("ilk belirsiz sürer") << 3 << QList<int>{504, 200, 200} << "hata,tamam,tamam"
+                                            << "";
         QTest::newRow("kopan yanıtlar") << 3 << QList<int>{0, 0, 200} << "hata,hata,bekliyor"
                                         << "Sunucu art arda yanıt vermedi; üretim durduruldu.";
     }
@@ -553,9 +624,10 @@ private Q_SLOTS:
         }
         const GunlukSatiri son = o.d->gunluk.last();
         const QString uretilen = QString::number(o.d->uretilen());
-        QCOMPARE(son.metin, neden.isEmpty() ? QStringLiteral("Üretim tamamlandı: ") + uretilen + QStringLiteral(" / ") +
-                                                  QString::number(isSayisi) + QStringLiteral(" içerik üretildi.")
-                                            : neden + u' ' + uretilen + QStringLiteral(" içerik üretildi."));
+        QCOMPARE(son.metin, neden.isEmpty()
+                                ? QStringLiteral("Üretim tamamlandı: ") + uretilen + QStringLiteral(" / ") +
+                                      QString::number(isSayisi) + QStringLiteral(" içerik üretildi.")
+                                : neden + u' ' + uretilen + QStringLiteral(" içerik üretildi."));
         QCOMPARE(son.hata, !neden.isEmpty());
     }
 
@@ -590,7 +662,8 @@ private Q_SLOTS:
         });
         QVERIFY(bekle(o.d->baslat()));
         QCOMPARE(durumDizisi(*o.d), QStringLiteral("tamam,tamam,bekliyor,bekliyor"));
-        QCOMPARE(o.d->gunluk.last().metin, QStringLiteral("Üretim sizin isteğinizle durduruldu. 2 içerik üretildi."));
+        QCOMPARE(o.d->gunluk.last().metin,
+                 QStringLiteral("Üretim sizin isteğinizle durduruldu. 2 içerik üretildi."));
     }
 
     // The month handed back is the first produced job's, an earlier failure notwithstanding.
@@ -610,7 +683,8 @@ private Q_SLOTS:
         o.plan(2);
         o.yetki = false;
         QVERIFY(bekle(o.d->baslat()));
-        QCOMPARE(o.hataKutulari, QStringList{QStringLiteral("Üretim başlatılamadı|Bu işlem için yetkiniz yok.")});
+        QCOMPARE(o.hataKutulari,
+                 QStringList{QStringLiteral("Üretim başlatılamadı|Bu işlem için yetkiniz yok.")});
         QCOMPARE(o.d->adim, 3);
         QCOMPARE(o.sunucu.istekSayisi(), 0);
     }
@@ -621,7 +695,8 @@ private Q_SLOTS:
         Ortam o;
         o.sunucu.isle("GET", kApi + QStringLiteral("/dijital/ai/urunler"), [](const AlinanIstek &i) {
             const QString q = i.sorguDegeri(QStringLiteral("q"));
-            return Yanit::zarf(200, true, QString(), {{"results", {{{"id", q.size()}, {"ad", q.toStdString()}}}}})
+            return Yanit::zarf(200, true, QString(),
+                               {{"results", {{{"id", q.size()}, {"ad", q.toStdString()}}}}})
                 .gecikmeli(q == u"ka" ? 300 : 0);
         });
         o.d->araDegisti(QStringLiteral("k"));
@@ -700,7 +775,8 @@ private Q_SLOTS:
         o.d->aktifIs = 0;
         {
             UretimAdimi u(o.auth.kapsayici, *o.d);
-            QVERIFY(u.durumMetni().startsWith(QStringLiteral("Üretiliyor: Cum 11.01 10:00 · @magaza · Ürün ")));
+            QVERIFY(
+                u.durumMetni().startsWith(QStringLiteral("Üretiliyor: Cum 11.01 10:00 · @magaza · Ürün ")));
             QVERIFY(u.kartlar()[0]->parilti() && u.kartlar()[0]->parilti()->etkin());
             QVERIFY(!u.kartlar()[1]->parilti());
         }

@@ -42,10 +42,18 @@ private Q_SLOTS:
         DemoOturumu o;
         QVERIFY(o.kur(1));
         Kancalar k;
-        k.simdi = [] { return demo::demoSimdi(); };
-        k.olusturmaYetkisi = [] { return std::optional<bool>(true); };
-        k.onay = [](int n) { return evet(n); };
-        k.rastgele = [] { return std::make_unique<QRandomGenerator>(3u); };
+        k.simdi = [] {
+            return demo::demoSimdi();
+        };
+        k.olusturmaYetkisi = [] {
+            return std::optional<bool>(true);
+        };
+        k.onay = [](int n) {
+            return evet(n);
+        };
+        k.rastgele = [] {
+            return std::make_unique<QRandomGenerator>(3u);
+        };
         SihirbazState d(dijitalIstemciProvider(*o.oturum), dijitalBekleyenYazmalar(*o.oturum), std::move(k));
         d.baslangic(QString(), std::nullopt);
         QTRY_VERIFY(d.hesaplar.has_value());
@@ -71,7 +79,8 @@ private Q_SLOTS:
             if (i == 4 && d.isler[4].durum == IsDurumu::uretiliyor) {
                 QString hata;
                 QVERIFY(o.sunucu.anahtarlar().guncelle(
-                    Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/ai/toplu-uret"}, {"kalan", 1}}, &hata));
+                    Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/ai/toplu-uret"}, {"kalan", 1}},
+                    &hata));
             }
         });
         bool acikGoruldu = false;
@@ -84,17 +93,21 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!d.isler[4].acik, 10000);
         QVERIFY(d.isler[4].uretildi());
         QCOMPARE(d.uretilen(), 12);
-        QVERIFY(std::any_of(d.gunluk.begin(), d.gunluk.end(),
-                            [](const GunlukSatiri &s) { return s.metin.endsWith(QStringLiteral(": takvimde bulundu.")); }));
+        QVERIFY(std::any_of(d.gunluk.begin(), d.gunluk.end(), [](const GunlukSatiri &s) {
+            return s.metin.endsWith(QStringLiteral(": takvimde bulundu."));
+        }));
         // One post per job at the stand-in, each waiting for AI approval.
         QMap<QString, int> sayi;
         QSet<QString> aylar;
         for (const Is &is : d.isler)
             aylar << is.tarih.left(7);
         for (const QString &ay : aylar)
-            for (const DjTakvimOgesi &g : bekle(dijitalIstemciProvider(*o.oturum).takvim(ay, 0, QString())).tumOgeler())
-                if (g.ai && g.durum == u"ai_onay_bekliyor" && g.planlananZaman.endsWith(QStringLiteral(" 10:00:00")))
-                    ++sayi[QString::number(djI(azAlan(g.ham, "hesap_id"))) + u'@' + g.planlananZaman.left(10)];
+            for (const DjTakvimOgesi &g :
+                 bekle(dijitalIstemciProvider(*o.oturum).takvim(ay, 0, QString())).tumOgeler())
+                if (g.ai && g.durum == u"ai_onay_bekliyor" &&
+                    g.planlananZaman.endsWith(QStringLiteral(" 10:00:00")))
+                    ++sayi[QString::number(djI(azAlan(g.ham, "hesap_id"))) + u'@' +
+                           g.planlananZaman.left(10)];
         for (const Is &is : d.isler)
             QCOMPARE(sayi.value(QString::number(is.hesap.id) + u'@' + is.tarih), 1);
         // Nothing is left in the pending file.
@@ -109,10 +122,11 @@ private Q_SLOTS:
         QVERIFY(o.kur(171));
         DijitalIstemci &c = dijitalIstemciProvider(*o.oturum);
         const qint64 hesap = bekle(c.hesaplar(0, QStringLiteral("tum"))).bagliHesaplar().value(0).id;
-        const Json govde{{"hesap_id", hesap},
-                         {"urun_id", 3001},
-                         {"tarih", demo::demoBugun().addDays(2).toString(QStringLiteral("yyyy-MM-dd")).toStdString()},
-                         {"saat", "10:00"}};
+        const Json govde{
+            {"hesap_id", hesap},
+            {"urun_id", 3001},
+            {"tarih", demo::demoBugun().addDays(2).toString(QStringLiteral("yyyy-MM-dd")).toStdString()},
+            {"saat", "10:00"}};
         const QString id = modulIslemIdUret();
         const YakalananHata h = bekle(hatasi(c.topluUret(govde, id)));
         const std::optional<DjHata> e = istisna<DjHata>(h);

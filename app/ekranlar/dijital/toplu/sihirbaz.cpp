@@ -52,13 +52,17 @@ protected:
         const bool once = no_ < gecerli_;
         const bool simdi = no_ == gecerli_;
         p.setPen(Qt::NoPen);
-        p.setBrush(once ? renk(Tema::Palet::mor600) : simdi ? renk(Tema::Palet::mor100) : renk(Tema::Palet::gri100));
+        p.setBrush(once    ? renk(Tema::Palet::mor600)
+                   : simdi ? renk(Tema::Palet::mor100)
+                           : renk(Tema::Palet::gri100));
         p.drawEllipse(daire);
         QFont f = font();
         f.setPixelSize(11);
         f.setWeight(QFont::Bold);
         p.setFont(f);
-        p.setPen(once ? renk(Tema::Palet::beyaz) : simdi ? renk(Tema::Palet::mor700) : renk(Tema::Palet::gri500));
+        p.setPen(once    ? renk(Tema::Palet::beyaz)
+                 : simdi ? renk(Tema::Palet::mor700)
+                         : renk(Tema::Palet::gri500));
         p.drawText(daire, Qt::AlignCenter, once ? QStringLiteral("✓") : QString::number(no_ + 1));
         p.setFont(font());
         p.setPen(simdi ? renk(Tema::Palet::gri900) : renk(Tema::Palet::gri600));
@@ -181,7 +185,8 @@ void Sihirbaz::ustBaslik(QVBoxLayout *l) {
     metinler->addWidget(alt);
     h->addLayout(metinler, 1);
     kapat_ = new DpxKapatDugmesi(DpxKapatDugmesi::Ayar{.ipucu = QStringLiteral("Kapat (Esc)")}, bant);
-    connect(kapat_, &QAbstractButton::clicked, this, [this] { QTimer::singleShot(0, this, [this] { kapatIste(); }); });
+    connect(kapat_, &QAbstractButton::clicked, this,
+            [this] { QTimer::singleShot(0, this, [this] { kapatIste(); }); });
     h->addWidget(kapat_, 0, Qt::AlignTop);
     l->addWidget(bant);
 }
@@ -201,7 +206,8 @@ void Sihirbaz::ciz() {
     cizimBekliyor_ = false;
     const SihirbazState &d = *durum_;
     kapat_->setEnabled(!d.calisiyor);
-    kapat_->setToolTip(d.calisiyor ? QStringLiteral("Üretim sürerken kapatılamaz") : QStringLiteral("Kapat (Esc)"));
+    kapat_->setToolTip(d.calisiyor ? QStringLiteral("Üretim sürerken kapatılamaz")
+                                   : QStringLiteral("Kapat (Esc)"));
     adimCubugu();
     govde();
     altCubuk();
@@ -219,15 +225,19 @@ void Sihirbaz::adimCubugu() {
         if (i > 0) {
             auto *cizgi = new QFrame(cubuk_);
             cizgi->setFixedSize(32, 2);
-            cizgi->setStyleSheet(QStringLiteral("background:%1;").arg(
-                renk(d.adim >= i ? Tema::Palet::mor500 : Tema::Palet::gri200).name()));
+            cizgi->setStyleSheet(
+                QStringLiteral("background:%1;")
+                    .arg(renk(d.adim >= i ? Tema::Palet::mor500 : Tema::Palet::gri200).name()));
             h->addWidget(cizgi, 0, Qt::AlignVCenter);
         }
         QPointer<SihirbazState> s(durum_);
-        h->addWidget(new AdimDugmesi(i, d.adim, [s, i] {
-            if (s)
-                s->git(i);
-        }, cubuk_));
+        h->addWidget(new AdimDugmesi(
+            i, d.adim,
+            [s, i] {
+                if (s)
+                    s->git(i);
+            },
+            cubuk_));
     }
     h->addStretch(1);
 }
@@ -302,18 +312,23 @@ void Sihirbaz::altCubuk() {
                           Tema::Palet::gri600, 13, false, alt_));
         h->addStretch(1);
         if (d.adim > 0)
-            h->addWidget(new DpxDugme({.etiket = QStringLiteral("Geri"), .eylem = [s] {
-                                           if (s)
-                                               s->git(s->adim - 1);
-                                       }},
+            h->addWidget(new DpxDugme({.etiket = QStringLiteral("Geri"),
+                                       .eylem =
+                                           [s] {
+                                               if (s)
+                                                   s->git(s->adim - 1);
+                                           }},
                                       alt_));
         const bool hesapVar = !d.hesaplar || !d.hesaplar->isEmpty();
         if (d.adim < 3 && hesapVar) {
             const std::optional<QString> engel = d.ileriEngeli();
-            auto *ileri = new DpxDugme({.etiket = QStringLiteral("İleri"), .birincil = true, .eylem = [s] {
-                                            if (s)
-                                                s->git(s->adim + 1);
-                                        }},
+            auto *ileri = new DpxDugme({.etiket = QStringLiteral("İleri"),
+                                        .birincil = true,
+                                        .eylem =
+                                            [s] {
+                                                if (s)
+                                                    s->git(s->adim + 1);
+                                            }},
                                        alt_);
             ileri->setObjectName(QStringLiteral("ileri"));
             if (engel) {
@@ -326,10 +341,13 @@ void Sihirbaz::altCubuk() {
         if (d.adim == 3) {
             const std::optional<bool> yetki = yetki_ ? yetki_() : std::optional<bool>();
             if (yetki.value_or(true)) {
-                auto *bas = new DpxDugme({.etiket = QStringLiteral("Üretimi başlat"), .birincil = true, .eylem = [s] {
-                                              if (s)
-                                                  s->baslat();
-                                          }},
+                auto *bas = new DpxDugme({.etiket = QStringLiteral("Üretimi başlat"),
+                                          .birincil = true,
+                                          .eylem =
+                                              [s] {
+                                                  if (s)
+                                                      s->baslat();
+                                              }},
                                          alt_);
                 bas->setObjectName(QStringLiteral("baslat"));
                 const bool olur = d.icerikSayisi() >= 1;
@@ -337,8 +355,8 @@ void Sihirbaz::altCubuk() {
                 soluklastir(bas, !olur);
                 h->addWidget(bas);
             } else {
-                QLabel *y = yazi(QStringLiteral("Üretim için oluşturma yetkisi gerekir."), Tema::Palet::gri600, 13,
-                                 false, alt_);
+                QLabel *y = yazi(QStringLiteral("Üretim için oluşturma yetkisi gerekir."),
+                                 Tema::Palet::gri600, 13, false, alt_);
                 y->setObjectName(QStringLiteral("yetkiYok"));
                 h->addWidget(y);
             }
@@ -350,12 +368,14 @@ void Sihirbaz::altCubuk() {
                       Tema::Palet::gri600, 13, false, alt_));
     h->addStretch(1);
     if (d.calisiyor) {
-        auto *dur = new DpxDugme({.etiket = d.durdurIstendi ? QStringLiteral("Durduruluyor…") : QStringLiteral("Durdur"),
-                                  .eylem = [s] {
-                                      if (s)
-                                          s->durdur();
-                                  }},
-                                 alt_);
+        auto *dur = new DpxDugme(
+            {.etiket = d.durdurIstendi ? QStringLiteral("Durduruluyor…") : QStringLiteral("Durdur"),
+             .eylem =
+                 [s] {
+                     if (s)
+                         s->durdur();
+                 }},
+            alt_);
         dur->setObjectName(QStringLiteral("durdur"));
         dur->setEnabled(!d.durdurIstendi);
         h->addWidget(dur);
@@ -363,14 +383,16 @@ void Sihirbaz::altCubuk() {
     }
     const bool uretildi = d.uretilen() > 0;
     QPointer<Sihirbaz> ben(this);
-    auto *kapat = new DpxDugme({.etiket = uretildi ? QStringLiteral("Takvimde göster") : QStringLiteral("Kapat"),
-                                .simge = uretildi ? Ikon{0xF133} : Ikon{},
-                                .birincil = uretildi,
-                                .eylem = [ben] {
-                                    if (ben)
-                                        ben->kapatIste();
-                                }},
-                               alt_);
+    auto *kapat =
+        new DpxDugme({.etiket = uretildi ? QStringLiteral("Takvimde göster") : QStringLiteral("Kapat"),
+                      .simge = uretildi ? Ikon{0xF133} : Ikon{},
+                      .birincil = uretildi,
+                      .eylem =
+                          [ben] {
+                              if (ben)
+                                  ben->kapatIste();
+                          }},
+                     alt_);
     kapat->setObjectName(QStringLiteral("kapat"));
     h->addWidget(kapat);
 }

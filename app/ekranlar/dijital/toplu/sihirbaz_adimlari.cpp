@@ -32,10 +32,10 @@ namespace tarvix::dijital_toplu {
 
 namespace {
 
-const QStringList kAylar = {QStringLiteral("Ocak"),    QStringLiteral("Şubat"),   QStringLiteral("Mart"),
-                            QStringLiteral("Nisan"),   QStringLiteral("Mayıs"),   QStringLiteral("Haziran"),
-                            QStringLiteral("Temmuz"),  QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
-                            QStringLiteral("Ekim"),    QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
+const QStringList kAylar = {QStringLiteral("Ocak"),   QStringLiteral("Şubat"),   QStringLiteral("Mart"),
+                            QStringLiteral("Nisan"),  QStringLiteral("Mayıs"),   QStringLiteral("Haziran"),
+                            QStringLiteral("Temmuz"), QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
+                            QStringLiteral("Ekim"),   QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
 const QStringList kGunBasliklari = {QStringLiteral("Pzt"), QStringLiteral("Sal"), QStringLiteral("Çar"),
                                     QStringLiteral("Per"), QStringLiteral("Cum"), QStringLiteral("Cmt"),
                                     QStringLiteral("Paz")};
@@ -72,7 +72,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
-        QColor zemin = renk(Tema::Palet::beyaz), kalem = renk(Tema::Palet::gri200), yazi = renk(Tema::Palet::gri900);
+        QColor zemin = renk(Tema::Palet::beyaz), kalem = renk(Tema::Palet::gri200),
+               yazi = renk(Tema::Palet::gri900);
         qreal kalinlik = 1;
         if (secili_) {
             zemin = renk(Tema::Palet::mor600);
@@ -219,42 +220,50 @@ public:
         auto *l = static_cast<QVBoxLayout *>(layout());
         bosalt(l);
         QPointer<SihirbazState> s(&d_);
-        l->addWidget(paragraf(QStringLiteral("İçerik üretilecek günleri seçin. Her gün için ayrı bir paylaşım planlanır."),
-                              this));
+        l->addWidget(paragraf(
+            QStringLiteral("İçerik üretilecek günleri seçin. Her gün için ayrı bir paylaşım planlanır."),
+            this));
         auto *satir = new QHBoxLayout;
         satir->setSpacing(6);
-        auto *onceki = new DpxDugme({.simge = Ikon{0xF053}, .eylem = [s] {
-                                         if (s)
-                                             s->ayaGit(-1);
-                                     }},
+        auto *onceki = new DpxDugme({.simge = Ikon{0xF053},
+                                     .eylem =
+                                         [s] {
+                                             if (s)
+                                                 s->ayaGit(-1);
+                                         }},
                                     this);
         onceki->setObjectName(QStringLiteral("oncekiAy"));
         onceki->setEnabled(d_.oncekiAyVar());
         satir->addWidget(onceki);
-        QLabel *baslik = yazi(kAylar[d_.ay.month() - 1] + u' ' + QString::number(d_.ay.year()), Tema::Palet::gri900,
-                              15, true, this);
+        QLabel *baslik = yazi(kAylar[d_.ay.month() - 1] + u' ' + QString::number(d_.ay.year()),
+                              Tema::Palet::gri900, 15, true, this);
         baslik->setObjectName(QStringLiteral("ayBasligi"));
         baslik->setMinimumWidth(120);
         baslik->setAlignment(Qt::AlignCenter);
         satir->addWidget(baslik);
-        auto *sonraki = new DpxDugme({.simge = Ikon{0xF054}, .eylem = [s] {
-                                          if (s)
-                                              s->ayaGit(1);
-                                      }},
+        auto *sonraki = new DpxDugme({.simge = Ikon{0xF054},
+                                      .eylem =
+                                          [s] {
+                                              if (s)
+                                                  s->ayaGit(1);
+                                          }},
                                      this);
         sonraki->setObjectName(QStringLiteral("sonrakiAy"));
         sonraki->setEnabled(d_.sonrakiAyVar());
         satir->addWidget(sonraki);
         satir->addStretch(1);
-        const std::pair<QString, QString> hizli[] = {{QStringLiteral("Hafta içi"), QStringLiteral("haftaici")},
-                                                     {QStringLiteral("Tüm ay"), QStringLiteral("tum")},
-                                                     {QStringLiteral("Gün aşırı"), QStringLiteral("gunasiri")},
-                                                     {QStringLiteral("Temizle"), QStringLiteral("temizle")}};
+        const std::pair<QString, QString> hizli[] = {
+            {QStringLiteral("Hafta içi"), QStringLiteral("haftaici")},
+            {QStringLiteral("Tüm ay"), QStringLiteral("tum")},
+            {QStringLiteral("Gün aşırı"), QStringLiteral("gunasiri")},
+            {QStringLiteral("Temizle"), QStringLiteral("temizle")}};
         for (const auto &[etiket, tur] : hizli)
-            satir->addWidget(new DpxDugme({.etiket = etiket, .eylem = [s, tur] {
-                                               if (s)
-                                                   s->hizliSec(tur);
-                                           },
+            satir->addWidget(new DpxDugme({.etiket = etiket,
+                                           .eylem =
+                                               [s, tur] {
+                                                   if (s)
+                                                       s->hizliSec(tur);
+                                               },
                                            .ic = {10, 5, 10, 5}},
                                           this));
         l->addLayout(satir);
@@ -275,12 +284,13 @@ public:
             const QDate gun(d_.ay.year(), d_.ay.month(), n);
             const int hucre = ilk - 1 + n - 1;
             const bool secili = d_.gunler.contains(dijital::tarihAnahtari(gun));
-            g->addWidget(new MiniGun(n, secili, d_.gunSecilebilir(gun), gun == bugun, gun.dayOfWeek() >= 6,
-                                     [s, gun] {
-                                         if (s)
-                                             s->gunDegistir(gun);
-                                     },
-                                     izgaraKutusu),
+            g->addWidget(new MiniGun(
+                             n, secili, d_.gunSecilebilir(gun), gun == bugun, gun.dayOfWeek() >= 6,
+                             [s, gun] {
+                                 if (s)
+                                     s->gunDegistir(gun);
+                             },
+                             izgaraKutusu),
                          1 + hucre / 7, hucre % 7);
         }
         auto *orta = new QHBoxLayout;
@@ -292,7 +302,8 @@ public:
         ozet->setObjectName(QStringLiteral("gunOzeti"));
         ozet->setWordWrap(true);
         l->addWidget(ozet);
-        l->addWidget(paragraf(QStringLiteral("Geçmiş günler seçilemez. Bugün, yalnız yayın saatine (") + d_.saat +
+        l->addWidget(paragraf(QStringLiteral("Geçmiş günler seçilemez. Bugün, yalnız yayın saatine (") +
+                                  d_.saat +
                                   QStringLiteral(") en az 30 dakika varsa seçilebilir; yayın saati 3. adımda "
                                                  "değiştirilir."),
                               this));
@@ -319,10 +330,12 @@ public:
                 QLabel *h = yazi(djHataMetni(d_.hesapHatasi), Tema::Palet::kirmizi600, 13, false, this);
                 h->setWordWrap(true);
                 l->addWidget(h);
-                l->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = [s] {
-                                               if (s)
-                                                   s->hesaplariYeniden();
-                                           }},
+                l->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
+                                           .eylem =
+                                               [s] {
+                                                   if (s)
+                                                       s->hesaplariYeniden();
+                                               }},
                                           this),
                              0, Qt::AlignLeft);
             } else {
@@ -330,23 +343,28 @@ public:
             }
             return;
         }
-        l->addWidget(paragraf(QStringLiteral("Her gün için paylaşımın gideceği hesapları seçin. Her seçim ayrı bir "
-                                             "içerik demektir. Yalnız bağlı hesaplar listelenir."),
-                              this));
+        l->addWidget(
+            paragraf(QStringLiteral("Her gün için paylaşımın gideceği hesapları seçin. Her seçim ayrı bir "
+                                    "içerik demektir. Yalnız bağlı hesaplar listelenir."),
+                     this));
         auto *kutu = new QWidget(this);
         kutu->setObjectName(QStringLiteral("tumGunler"));
-        kutu->setStyleSheet(QStringLiteral("#tumGunler{background:%1;border:1px solid %2;border-radius:10px;}")
-                                .arg(renk(Tema::Palet::gri50).name(), renk(Tema::Palet::gri200).name()));
+        kutu->setStyleSheet(
+            QStringLiteral("#tumGunler{background:%1;border:1px solid %2;border-radius:10px;}")
+                .arg(renk(Tema::Palet::gri50).name(), renk(Tema::Palet::gri200).name()));
         auto *kl = new QVBoxLayout(kutu);
         kl->setContentsMargins(12, 10, 12, 10);
         kl->addWidget(yazi(QStringLiteral("Tüm günlere uygula"), Tema::Palet::gri700, 12, true, kutu));
         auto *hepsi = new AkisDuzeni(6, kutu);
         for (const DjHesap &h : *d_.hesaplar) {
             const qint64 id = h.id;
-            hepsi->ekle(new HesapCipi(h, d_.hesapHepsinde(id), !d_.hesapHepsinde(id) && d_.hesapBazisinda(id), [s, id] {
-                if (s)
-                    s->hesapHepsineUygula(id);
-            }, hepsi));
+            hepsi->ekle(new HesapCipi(
+                h, d_.hesapHepsinde(id), !d_.hesapHepsinde(id) && d_.hesapBazisinda(id),
+                [s, id] {
+                    if (s)
+                        s->hesapHepsineUygula(id);
+                },
+                hepsi));
         }
         kl->addWidget(hepsi);
         l->addWidget(kutu);
@@ -360,10 +378,13 @@ public:
             const QList<qint64> secili = d_.matris.value(g);
             for (const DjHesap &h : *d_.hesaplar) {
                 const qint64 id = h.id;
-                cipler->ekle(new HesapCipi(h, secili.contains(id), false, [s, g, id] {
-                    if (s)
-                        s->hesapGunDegistir(g, id);
-                }, cipler));
+                cipler->ekle(new HesapCipi(
+                    h, secili.contains(id), false,
+                    [s, g, id] {
+                        if (s)
+                            s->hesapGunDegistir(g, id);
+                    },
+                    cipler));
             }
             satir->addWidget(cipler, 1);
             int n = 0;
@@ -419,10 +440,13 @@ public:
         a->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         m->addWidget(a);
         l->addLayout(m, 1);
-        auto *kutu = new DpxOnayKutusu(secili, QString(), QString(), [this](bool) {
-            if (tik_)
-                sonra(this, tik_);
-        }, this);
+        auto *kutu = new DpxOnayKutusu(
+            secili, QString(), QString(),
+            [this](bool) {
+                if (tik_)
+                    sonra(this, tik_);
+            },
+            this);
         kutu_ = kutu;
         l->addWidget(kutu);
         if (!u.gorselUrl.isEmpty()) {
@@ -431,7 +455,8 @@ public:
                 if (!r || g.isNull())
                     return;
                 r->setPixmap(QPixmap::fromImage(
-                    g.scaled(38, 38, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation).copy(0, 0, 38, 38)));
+                    g.scaled(38, 38, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                        .copy(0, 0, 38, 38)));
             });
         }
     }
@@ -478,10 +503,11 @@ public:
                                .ipucu = QStringLiteral("Ürün adı, kodu ya da barkodu (en az 2 karakter)"),
                                .onEk = arama,
                                .sonEk = donen_,
-                               .degisti = [s](const QString &m) {
-                                   if (s)
-                                       s->araDegisti(m);
-                               }},
+                               .degisti =
+                                   [s](const QString &m) {
+                                       if (s)
+                                           s->araDegisti(m);
+                                   }},
                               urunler);
         girdi_->setObjectName(QStringLiteral("urunArama"));
         ul->addWidget(girdi_);
@@ -508,8 +534,9 @@ public:
         new QVBoxLayout(cipler_);
         cipler_->layout()->setContentsMargins(0, 0, 0, 0);
         ul->addWidget(cipler_);
-        ul->addWidget(paragraf(QStringLiteral("Ürünler günlere karıştırılarak dağıtılır; aynı ürün arka arkaya gelmez."),
-                               urunler));
+        ul->addWidget(paragraf(
+            QStringLiteral("Ürünler günlere karıştırılarak dağıtılır; aynı ürün arka arkaya gelmez."),
+            urunler));
         ul->addStretch(1);
 
         auto *ayarlar = new QWidget(this);
@@ -526,35 +553,44 @@ public:
             }
             al->addSpacing(6);
         };
-        tur_ = new DpxSecici<QString>(d_.icerikTuru,
-                                      {{QStringLiteral("post"), QStringLiteral("Gönderi")},
-                                       {QStringLiteral("story"), QStringLiteral("Hikaye")}},
-                                      [s](const QString &v) {
-                                          if (s) {
-                                              s->icerikTuru = v;
-                                              Q_EMIT s->degisti();
-                                          }
-                                      },
-                                      ayarlar);
+        tur_ = new DpxSecici<QString>(
+            d_.icerikTuru,
+            {{QStringLiteral("post"), QStringLiteral("Gönderi")},
+             {QStringLiteral("story"), QStringLiteral("Hikaye")}},
+            [s](const QString &v) {
+                if (s) {
+                    s->icerikTuru = v;
+                    Q_EMIT s->degisti();
+                }
+            },
+            ayarlar);
         tur_->setObjectName(QStringLiteral("icerikTuru"));
         alan(QStringLiteral("İçerik türü"), tur_,
              QStringLiteral("Toplu üretimde Reels ve Galeri sunulmaz (tek görselle yayınlanamaz)."));
         QList<DpxSecenek<QString>> saatler;
         for (const QString &h : d_.saatSecenekleri())
             saatler << DpxSecenek<QString>{h, h};
-        saat_ = new DpxSecici<QString>(d_.saat, saatler, [s](const QString &v) {
-            if (s)
-                s->saatDegisti(v);
-        }, ayarlar);
+        saat_ = new DpxSecici<QString>(
+            d_.saat, saatler,
+            [s](const QString &v) {
+                if (s)
+                    s->saatDegisti(v);
+            },
+            ayarlar);
         saat_->setObjectName(QStringLiteral("yayinSaati"));
-        alan(QStringLiteral("Yayın saati"), saat_, QStringLiteral("Seçili günlerin hepsinde bu saatte planlanır."));
-        const auto secici = [&](const QList<DjAiSecenek> &tablo, QString SihirbazState::*uye, const char *ad) {
-            auto *c = new DpxSecici<QString>(d_.*uye, djAiSecimler(tablo), [s, uye](const QString &v) {
-                if (s) {
-                    (*s).*uye = v;
-                    Q_EMIT s->degisti();
-                }
-            }, ayarlar);
+        alan(QStringLiteral("Yayın saati"), saat_,
+             QStringLiteral("Seçili günlerin hepsinde bu saatte planlanır."));
+        const auto secici = [&](const QList<DjAiSecenek> &tablo, QString SihirbazState::*uye,
+                                const char *ad) {
+            auto *c = new DpxSecici<QString>(
+                d_.*uye, djAiSecimler(tablo),
+                [s, uye](const QString &v) {
+                    if (s) {
+                        (*s).*uye = v;
+                        Q_EMIT s->degisti();
+                    }
+                },
+                ayarlar);
             c->setObjectName(QLatin1String(ad));
             return c;
         };
@@ -569,34 +605,37 @@ public:
             al->addLayout(g);
             al->addSpacing(6);
         };
-        ikili(QStringLiteral("Ton"), secici(djAiTonlari(), &SihirbazState::tone, "ton"), QStringLiteral("Amaç"),
-              secici(djAiAmaclari(), &SihirbazState::purpose, "amac"));
+        ikili(QStringLiteral("Ton"), secici(djAiTonlari(), &SihirbazState::tone, "ton"),
+              QStringLiteral("Amaç"), secici(djAiAmaclari(), &SihirbazState::purpose, "amac"));
         oran_ = secici(djAiOranlari(), &SihirbazState::aspectRatio, "oran");
-        ikili(QStringLiteral("Dil"), secici(djAiDilleri(), &SihirbazState::language, "dil"), QStringLiteral("Görsel oranı"),
-              oran_);
-        gorsel_ = new DpxOnayKutusu(d_.gorselUret, QStringLiteral("Görsel de üret"), QString(),
-                                    [s](bool v) {
-                                        if (s) {
-                                            s->gorselUret = v;
-                                            Q_EMIT s->degisti();
-                                        }
-                                    },
-                                    ayarlar);
+        ikili(QStringLiteral("Dil"), secici(djAiDilleri(), &SihirbazState::language, "dil"),
+              QStringLiteral("Görsel oranı"), oran_);
+        gorsel_ = new DpxOnayKutusu(
+            d_.gorselUret, QStringLiteral("Görsel de üret"), QString(),
+            [s](bool v) {
+                if (s) {
+                    s->gorselUret = v;
+                    Q_EMIT s->degisti();
+                }
+            },
+            ayarlar);
         gorsel_->setObjectName(QStringLiteral("gorselUret"));
         al->addWidget(gorsel_);
-        QLabel *gorselYardimi = yazi(QStringLiteral("Ürün görselinden yeni bir paylaşım görseli üretilir. Görselsiz "
-                                                    "içerik onaylanamaz."),
-                                     Tema::Palet::gri500, 11, false, ayarlar);
+        QLabel *gorselYardimi =
+            yazi(QStringLiteral("Ürün görselinden yeni bir paylaşım görseli üretilir. Görselsiz "
+                                "içerik onaylanamaz."),
+                 Tema::Palet::gri500, 11, false, ayarlar);
         gorselYardimi->setWordWrap(true);
         al->addWidget(gorselYardimi);
-        auto *hashtag = new DpxOnayKutusu(d_.includeHashtags, QStringLiteral("Hashtag ekle"), QString(),
-                                          [s](bool v) {
-                                              if (s) {
-                                                  s->includeHashtags = v;
-                                                  Q_EMIT s->degisti();
-                                              }
-                                          },
-                                          ayarlar);
+        auto *hashtag = new DpxOnayKutusu(
+            d_.includeHashtags, QStringLiteral("Hashtag ekle"), QString(),
+            [s](bool v) {
+                if (s) {
+                    s->includeHashtags = v;
+                    Q_EMIT s->degisti();
+                }
+            },
+            ayarlar);
         al->addWidget(hashtag);
         al->addStretch(1);
         urunler_ = urunler;
@@ -619,16 +658,21 @@ public:
                 h->setWordWrap(true);
                 listeDuzeni_->addWidget(h);
             } else if (d_.araniyor && d_.sonuclar.isEmpty()) {
-                listeDuzeni_->addWidget(yazi(QStringLiteral("Aranıyor…"), Tema::Palet::gri500, 13, false, liste_));
+                listeDuzeni_->addWidget(
+                    yazi(QStringLiteral("Aranıyor…"), Tema::Palet::gri500, 13, false, liste_));
             } else if (d_.sonuclar.isEmpty()) {
-                listeDuzeni_->addWidget(yazi(QStringLiteral("Ürün bulunamadı."), Tema::Palet::gri500, 13, false, liste_));
+                listeDuzeni_->addWidget(
+                    yazi(QStringLiteral("Ürün bulunamadı."), Tema::Palet::gri500, 13, false, liste_));
             } else {
                 QPointer<SihirbazState> s(&d_);
                 for (const DjUrun &u : d_.sonuclar) {
-                    auto *r = new UrunSatiri(oturum_, u, d_.seciliMi(u.id), [s, u] {
-                        if (s)
-                            s->urunDegistir(u);
-                    }, liste_);
+                    auto *r = new UrunSatiri(
+                        oturum_, u, d_.seciliMi(u.id),
+                        [s, u] {
+                            if (s)
+                                s->urunDegistir(u);
+                        },
+                        liste_);
                     satirlar_ << std::pair{u.id, r};
                     listeDuzeni_->addWidget(r);
                 }
@@ -638,21 +682,23 @@ public:
         for (const auto &[id, r] : satirlar_)
             if (r->secili() != d_.seciliMi(id))
                 r->seciliAyarla(d_.seciliMi(id));
-        seciliBaslik_->setText(QStringLiteral("Seçili ürünler (") + QString::number(d_.seciliUrunler.size()) + u')');
+        seciliBaslik_->setText(QStringLiteral("Seçili ürünler (") + QString::number(d_.seciliUrunler.size()) +
+                               u')');
         bosalt(cipler_->layout());
         if (d_.seciliUrunler.isEmpty()) {
-            cipler_->layout()->addWidget(
-                yazi(QStringLiteral("Listeden en az bir ürün seçin."), Tema::Palet::gri500, 12, false, cipler_));
+            cipler_->layout()->addWidget(yazi(QStringLiteral("Listeden en az bir ürün seçin."),
+                                              Tema::Palet::gri500, 12, false, cipler_));
         } else {
             auto *a = new AkisDuzeni(6, cipler_);
             QPointer<SihirbazState> s(&d_);
             for (const DjUrun &u : d_.seciliUrunler) {
                 auto *c = new DpxDugme({.etiket = QFontMetrics(font()).elidedText(u.ad, Qt::ElideRight, 200),
                                         .simge = Ikon{0xF00D},
-                                        .eylem = [s, u] {
-                                            if (s)
-                                                s->urunDegistir(u);
-                                        },
+                                        .eylem =
+                                            [s, u] {
+                                                if (s)
+                                                    s->urunDegistir(u);
+                                            },
                                         .ipucu = QStringLiteral("Seçimden çıkar"),
                                         .ic = {8, 3, 8, 3}},
                                        a);
@@ -730,8 +776,9 @@ public:
         auto *l = static_cast<QVBoxLayout *>(layout());
         bosalt(l);
         auto *g = new DjIzgara(200, 10, this);
-        const QString gorsel = d_.gorselUret ? QStringLiteral("Evet (") + djAiEtiket(djAiOranlari(), d_.aspectRatio) + u')'
-                                             : QStringLiteral("Hayır");
+        const QString gorsel =
+            d_.gorselUret ? QStringLiteral("Evet (") + djAiEtiket(djAiOranlari(), d_.aspectRatio) + u')'
+                          : QStringLiteral("Hayır");
         const std::pair<QString, QString> kutular[] = {
             {QStringLiteral("Gün sayısı"), QString::number(d_.gunler.size())},
             {QStringLiteral("İçerik sayısı"), QString::number(d_.icerikSayisi())},
@@ -739,10 +786,12 @@ public:
             {QStringLiteral("Ürün sayısı"), QString::number(d_.seciliUrunler.size())},
             {QStringLiteral("Görsel"), gorsel},
             {QStringLiteral("Tarih aralığı"), tarihAraligi(d_)},
-            {QStringLiteral("Tür ve saat"), (d_.icerikTuru == u"story" ? QStringLiteral("Hikaye") : QStringLiteral("Gönderi")) +
-                                                QStringLiteral(" · ") + d_.saat},
+            {QStringLiteral("Tür ve saat"),
+             (d_.icerikTuru == u"story" ? QStringLiteral("Hikaye") : QStringLiteral("Gönderi")) +
+                 QStringLiteral(" · ") + d_.saat},
             {QStringLiteral("Ton · Amaç · Dil"), djAiEtiket(djAiTonlari(), d_.tone) + QStringLiteral(" · ") +
-                                                     djAiEtiket(djAiAmaclari(), d_.purpose) + QStringLiteral(" · ") +
+                                                     djAiEtiket(djAiAmaclari(), d_.purpose) +
+                                                     QStringLiteral(" · ") +
                                                      djAiEtiket(djAiDilleri(), d_.language)}};
         for (const auto &[e, v] : kutular)
             g->ekle(ozetKutusu(e, v, g));
@@ -823,7 +872,8 @@ QWidget *notKarti(const QStringList &notlar, QWidget *ust) {
     auto *l = new QVBoxLayout(k);
     l->setContentsMargins(12, 10, 12, 10);
     l->setSpacing(4);
-    l->addWidget(yazi(QStringLiteral("Zelpa AI bağlantısından dolduruldu"), Tema::Palet::amber800, 13, true, k));
+    l->addWidget(
+        yazi(QStringLiteral("Zelpa AI bağlantısından dolduruldu"), Tema::Palet::amber800, 13, true, k));
     for (const QString &n : notlar) {
         QLabel *s = yazi(QStringLiteral("• ") + n, Tema::Palet::amber900, 12, false, k);
         s->setWordWrap(true);
@@ -842,12 +892,17 @@ QWidget *bagliHesapYok(std::function<void()> git, QWidget *ust) {
     QLabel *b = yazi(QStringLiteral("Bağlı sosyal hesap yok"), Tema::Palet::gri900, 16, true, k);
     b->setAlignment(Qt::AlignCenter);
     l->addWidget(b);
-    QLabel *m = paragraf(QStringLiteral("Toplu üretim için en az bir Instagram, Facebook ya da LinkedIn hesabı bağlı olmalı."),
-                         k);
+    QLabel *m = paragraf(
+        QStringLiteral("Toplu üretim için en az bir Instagram, Facebook ya da LinkedIn hesabı bağlı olmalı."),
+        k);
     m->setAlignment(Qt::AlignCenter);
     l->addWidget(m);
-    auto *d = new DpxDugme({.etiket = QStringLiteral("Sosyal Hesaplar'a git"), .birincil = true,
-                            .eylem = [k, git = std::move(git)] { sonra(k, git); }},
+    auto *d = new DpxDugme({.etiket = QStringLiteral("Sosyal Hesaplar'a git"),
+                            .birincil = true,
+                            .eylem =
+                                [k, git = std::move(git)] {
+                                    sonra(k, git);
+                                }},
                            k);
     d->setObjectName(QStringLiteral("hesaplaraGit"));
     l->addWidget(d, 0, Qt::AlignCenter);

@@ -68,7 +68,8 @@ inline void sonra(QObject *o, std::function<void()> f) {
 // its width, so a card's height never depends on its text.
 class KisaYazi : public QWidget {
 public:
-    KisaYazi(int satir, QRgb r, int punto, bool kalin, QWidget *ust = nullptr) : QWidget(ust), satir_(satir), renk_(r) {
+    KisaYazi(int satir, QRgb r, int punto, bool kalin, QWidget *ust = nullptr)
+        : QWidget(ust), satir_(satir), renk_(r) {
         QFont f = font();
         f.setPixelSize(punto);
         if (kalin)
@@ -105,8 +106,10 @@ protected:
                 break;
             l.setLineWidth(width());
             const QString parca = metin_.mid(l.textStart(), n == satir_ - 1 ? -1 : l.textLength());
-            const QString gosterilen = n == satir_ - 1 ? fm.elidedText(parca.simplified(), Qt::ElideRight, width()) : parca;
-            p.drawText(QRect(0, y, width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, gosterilen.trimmed());
+            const QString gosterilen =
+                n == satir_ - 1 ? fm.elidedText(parca.simplified(), Qt::ElideRight, width()) : parca;
+            p.drawText(QRect(0, y, width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
+                       gosterilen.trimmed());
             y += fm.lineSpacing();
         }
         duzen.endLayout();

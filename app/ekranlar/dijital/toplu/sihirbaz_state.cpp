@@ -91,17 +91,21 @@ QList<DjUrun> urunDagit(int adet, const QList<DjUrun> &urunler, QRandomGenerator
     return sonuc;
 }
 
-SihirbazState::SihirbazState(DijitalIstemci istemci, std::shared_ptr<BekleyenYazmalar> bekleyen, Kancalar kancalar,
-                             QObject *ust)
+SihirbazState::SihirbazState(DijitalIstemci istemci, std::shared_ptr<BekleyenYazmalar> bekleyen,
+                             Kancalar kancalar, QObject *ust)
     : QObject(ust), istemci_(std::move(istemci)), bekleyen_(std::move(bekleyen)), k_(std::move(kancalar)) {
     if (!k_.simdi)
-        k_.simdi = [] { return QDateTime::currentDateTime(); };
+        k_.simdi = [] {
+            return QDateTime::currentDateTime();
+        };
     if (!k_.aramaDuraklat)
         k_.aramaDuraklat = [this](std::function<void()> calistir) {
             QTimer::singleShot(320, this, std::move(calistir));
         };
     if (!k_.rastgele)
-        k_.rastgele = [] { return std::make_unique<QRandomGenerator>(QRandomGenerator::global()->generate()); };
+        k_.rastgele = [] {
+            return std::make_unique<QRandomGenerator>(QRandomGenerator::global()->generate());
+        };
     ay = buAy();
 }
 
@@ -179,14 +183,14 @@ QCoro::Task<> SihirbazState::hesaplariYukleIc(QPointer<SihirbazState> ben, Dijit
 void SihirbazState::hesapOnDoldur() {
     if (!hesaplar)
         return;
-    if (onDolguHesap > 0 &&
-        std::none_of(hesaplar->begin(), hesaplar->end(), [&](const DjHesap &h) { return h.id == onDolguHesap; })) {
+    if (onDolguHesap > 0 && std::none_of(hesaplar->begin(), hesaplar->end(),
+                                         [&](const DjHesap &h) { return h.id == onDolguHesap; })) {
         notlar << QStringLiteral("Bağlantıdaki hesap bağlı değil ya da bulunamadı; ilk bağlı hesap seçildi.");
         onDolguHesap = 0;
     }
     matrisiTamamla();
-    if (onDoldurmaVar_ && adim == 0 && !gunler.isEmpty() && !seciliUrunler.isEmpty() && !hesaplar->isEmpty() &&
-        icerikSayisi() > 0)
+    if (onDoldurmaVar_ && adim == 0 && !gunler.isEmpty() && !seciliUrunler.isEmpty() &&
+        !hesaplar->isEmpty() && icerikSayisi() > 0)
         adim = 3;
 }
 
@@ -281,8 +285,9 @@ std::optional<QDate> SihirbazState::onDoldur(const DjTopluOnDoldurma &d, const Q
                 if (t.date() == bu) {
                     const QString eski = saat;
                     saat = t.time().toString(QStringLiteral("HH:mm"));
-                    notlar << QStringLiteral("Bağlantıdaki saat (") + eski + QStringLiteral(") geçmiş ya da çok yakın; ") +
-                                  saat + QStringLiteral(" olarak düzeltildi.");
+                    notlar << QStringLiteral("Bağlantıdaki saat (") + eski +
+                                  QStringLiteral(") geçmiş ya da çok yakın; ") + saat +
+                                  QStringLiteral(" olarak düzeltildi.");
                 } else {
                     g = g.addDays(1);
                     notlar << QStringLiteral("Bugün için uygun saat kalmadı; içerik yarına (") +
@@ -340,8 +345,9 @@ void SihirbazState::hizliSec(const QString &tur) {
         return;
     }
     const QString onek = ay.toString(QStringLiteral("yyyy-MM-"));
-    gunler.erase(std::remove_if(gunler.begin(), gunler.end(), [&](const QString &g) { return g.startsWith(onek); }),
-                 gunler.end());
+    gunler.erase(
+        std::remove_if(gunler.begin(), gunler.end(), [&](const QString &g) { return g.startsWith(onek); }),
+        gunler.end());
     int secilebilir = 0;
     for (int n = 1; n <= ay.daysInMonth(); ++n) {
         const QDate g(ay.year(), ay.month(), n);
@@ -396,7 +402,8 @@ void SihirbazState::urunAra(QString metin) {
     urunAraIc(this, istemci_, metin, no);
 }
 
-QCoro::Task<> SihirbazState::urunAraIc(QPointer<SihirbazState> ben, DijitalIstemci istemci, QString metin, int no) {
+QCoro::Task<> SihirbazState::urunAraIc(QPointer<SihirbazState> ben, DijitalIstemci istemci, QString metin,
+                                       int no) {
     std::optional<QList<DjUrun>> liste;
     std::exception_ptr hata;
     try {
@@ -420,7 +427,8 @@ QCoro::Task<> SihirbazState::urunAraIc(QPointer<SihirbazState> ben, DijitalIstem
 }
 
 bool SihirbazState::seciliMi(qint64 id) const {
-    return std::any_of(seciliUrunler.begin(), seciliUrunler.end(), [&](const DjUrun &u) { return u.id == id; });
+    return std::any_of(seciliUrunler.begin(), seciliUrunler.end(),
+                       [&](const DjUrun &u) { return u.id == id; });
 }
 
 void SihirbazState::urunDegistir(const DjUrun &u) {
@@ -438,11 +446,13 @@ void SihirbazState::urunDegistir(const DjUrun &u) {
 bool SihirbazState::hesapHepsinde(qint64 id) const {
     if (gunler.isEmpty())
         return false;
-    return std::all_of(gunler.begin(), gunler.end(), [&](const QString &g) { return matris.value(g).contains(id); });
+    return std::all_of(gunler.begin(), gunler.end(),
+                       [&](const QString &g) { return matris.value(g).contains(id); });
 }
 
 bool SihirbazState::hesapBazisinda(qint64 id) const {
-    return std::any_of(gunler.begin(), gunler.end(), [&](const QString &g) { return matris.value(g).contains(id); });
+    return std::any_of(gunler.begin(), gunler.end(),
+                       [&](const QString &g) { return matris.value(g).contains(id); });
 }
 
 void SihirbazState::hesapHepsineUygula(qint64 id) {

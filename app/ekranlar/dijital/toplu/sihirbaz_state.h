@@ -210,7 +210,8 @@ Q_SIGNALS:
 
 private:
     static QCoro::Task<> hesaplariYukleIc(QPointer<SihirbazState> ben, DijitalIstemci istemci);
-    static QCoro::Task<> urunAraIc(QPointer<SihirbazState> ben, DijitalIstemci istemci, QString metin, int no);
+    static QCoro::Task<> urunAraIc(QPointer<SihirbazState> ben, DijitalIstemci istemci, QString metin,
+                                   int no);
     QCoro::Task<> uret();
     // A job's answer or failure onto the job and the log; the error when it failed.
     std::optional<DjHata> sonucuIsle(int i);

@@ -26,7 +26,8 @@ std::optional<DjTopluUretim> takvimdeBul(const Json &govde, const DjTakvimAy &ay
     const qint64 urun = djI(azAlan(govde, "urun_id"));
     const QString zaman = djS(azAlan(govde, "tarih")) + u' ' + djS(azAlan(govde, "saat"));
     for (const DjTakvimOgesi &o : ay.tumOgeler()) {
-        if (!o.isGonderi() || !o.ai || djI(azAlan(o.ham, "hesap_id")) != hesap || !o.planlananZaman.startsWith(zaman))
+        if (!o.isGonderi() || !o.ai || djI(azAlan(o.ham, "hesap_id")) != hesap ||
+            !o.planlananZaman.startsWith(zaman))
             continue;
         const qint64 u = djI(azAlan(o.ham, "urun_id"));
         if (u > 0 && u != urun)
@@ -161,7 +162,8 @@ QCoro::Task<> SihirbazState::baslat() {
     bittiMi = false;
     durmaNedeni.clear();
     gunluk.clear();
-    gunlukEkle(QStringLiteral("Üretim başladı: ") + QString::number(isler.size()) + QStringLiteral(" içerik."));
+    gunlukEkle(QStringLiteral("Üretim başladı: ") + QString::number(isler.size()) +
+               QStringLiteral(" içerik."));
     Q_EMIT degisti();
     co_await uret();
 }
@@ -201,8 +203,8 @@ std::optional<DjHata> SihirbazState::sonucuIsle(int i) {
             gunlukEkle(is.etiket() + QStringLiteral(": görsel üretilemedi: ") + r.gorselHata, true);
         return std::nullopt;
     }
-    DjHata h = a && a->hata() ? *a->hata()
-                              : DjHata(ModulHatasi::kBeklenmeyen, std::nullopt, ApiErrorKind::unknown);
+    DjHata h =
+        a && a->hata() ? *a->hata() : DjHata(ModulHatasi::kBeklenmeyen, std::nullopt, ApiErrorKind::unknown);
     is.durum = IsDurumu::hata;
     is.mesaj = h.message();
     is.acik = a && a->asama() == YazmaAsamasi::belirsiz;
@@ -221,8 +223,8 @@ QCoro::Task<> SihirbazState::uret() {
             break;
         }
         Is &is = isler[i];
-        const QDateTime yayin =
-            QDateTime::fromString(is.tarih + u' ' + is.saat + QStringLiteral(":00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDateTime yayin = QDateTime::fromString(is.tarih + u' ' + is.saat + QStringLiteral(":00"),
+                                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!yayin.isValid() || yayin < simdi().addSecs(120)) {
             is.durum = IsDurumu::atlandi;
             is.mesaj = QStringLiteral("Yayın saati geçtiği için atlandı");
@@ -235,8 +237,9 @@ QCoro::Task<> SihirbazState::uret() {
         yenile(i);
         Akis *a = akisKur(i);
         const Json govde = isGovdesi(is);
-        Akis::Gonderim g = istemci_.gonderim<DjTopluUretim>(
-            [govde](const DijitalIstemci &c, QString kimlik) { return c.topluUret(govde, std::move(kimlik)); });
+        Akis::Gonderim g = istemci_.gonderim<DjTopluUretim>([govde](const DijitalIstemci &c, QString kimlik) {
+            return c.topluUret(govde, std::move(kimlik));
+        });
         const QString id = kimlikler_[i];
         try {
             co_await a->yazKimlikle(govde, id, std::move(g));

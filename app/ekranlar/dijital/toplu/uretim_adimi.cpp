@@ -66,7 +66,8 @@ public:
     QStringList satirlar() const {
         QStringList l;
         for (qsizetype i = d_.gunluk.size() - 1; i >= 0; --i)
-            l << d_.gunluk[i].zaman.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") + d_.gunluk[i].metin;
+            l << d_.gunluk[i].zaman.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") +
+                     d_.gunluk[i].metin;
         return l;
     }
 
@@ -95,7 +96,6 @@ private:
 
 IsKarti::IsKarti(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
     setObjectName(QStringLiteral("isKarti"));
-    setAttribute(Qt::WA_StyledBackground, true);
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(8, 8, 8, 8);
     l->setSpacing(4);
@@ -133,6 +133,15 @@ int IsKarti::heightForWidth(int genislik) const {
     if (!eylemler_->isHidden())
         h += ara + eylemler_->sizeHint().height();
     return h;
+}
+
+void IsKarti::paintEvent(QPaintEvent *) {
+    // Drawn here rather than by a style sheet: a run repaints many cards.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(renk(kenar_), 1));
+    p.setBrush(renk(Tema::Palet::beyaz));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
 void IsKarti::resizeEvent(QResizeEvent *olay) {
@@ -196,7 +205,8 @@ void IsKarti::resimKur(const Is &is) {
             if (r.isNull()) {
                 if (ben->kareIci_)
                     ben->kareIci_->deleteLater();
-                ben->kareIci_ = ben->orta(ikon(0xF03E), QStringLiteral("Görsel yüklenemedi"), Tema::Palet::gri500);
+                ben->kareIci_ =
+                    ben->orta(ikon(0xF03E), QStringLiteral("Görsel yüklenemedi"), Tema::Palet::gri500);
                 ben->kare_->layout()->addWidget(ben->kareIci_);
             } else {
                 k->resim = r;
@@ -212,23 +222,29 @@ void IsKarti::resimKur(const Is &is) {
         kareIci_ = orta(ikon(0xF071), is.mesaj, Tema::Palet::kirmizi600);
         break;
     case IsDurumu::atlandi:
-        kareIci_ = orta(ikon(0xF04E), is.mesaj.isEmpty() ? QStringLiteral("Atlandı") : is.mesaj, Tema::Palet::gri500);
+        kareIci_ = orta(ikon(0xF04E), is.mesaj.isEmpty() ? QStringLiteral("Atlandı") : is.mesaj,
+                        Tema::Palet::gri500);
         break;
     }
     kare_->layout()->addWidget(kareIci_);
     kare->update();
 }
 
-void IsKarti::guncelle(const Is &is, bool acikEylemler, std::function<void()> tekrar, std::function<void()> birak) {
-    if (durum_ != int(is.durum) || kapak_ != is.kapak || (is.durum == IsDurumu::hata && resimMetni_ != is.mesaj)) {
+void IsKarti::guncelle(const Is &is, bool acikEylemler, std::function<void()> tekrar,
+                       std::function<void()> birak) {
+    if (durum_ != int(is.durum) || kapak_ != is.kapak ||
+        (is.durum == IsDurumu::hata && resimMetni_ != is.mesaj)) {
         durum_ = int(is.durum);
         kapak_ = is.kapak;
         resimKur(is);
     }
-    const QString kenar = is.durum == IsDurumu::uretiliyor ? renk(Tema::Palet::mor500).name()
-                          : is.durum == IsDurumu::hata     ? renk(Tema::Palet::kirmizi200).name()
-                                                           : renk(Tema::Palet::gri200).name();
-    setStyleSheet(QStringLiteral("#isKarti{background:white;border:1px solid %1;border-radius:10px;}").arg(kenar));
+    const QRgb kenar = is.durum == IsDurumu::uretiliyor ? Tema::Palet::mor500
+                       : is.durum == IsDurumu::hata     ? Tema::Palet::kirmizi200
+                                                        : Tema::Palet::gri200;
+    if (kenar != kenar_) {
+        kenar_ = kenar;
+        update();
+    }
     etiket_->setText(is.etiket());
     platform_->simgeAyarla(dijital::platformIkonu(is.hesap.platform));
     platform_->renkAyarla(dijital::platformRengi(is.hesap.platform));
@@ -244,16 +260,19 @@ void IsKarti::guncelle(const Is &is, bool acikEylemler, std::function<void()> te
     eylemler_->setVisible(acikEylemler);
     updateGeometry();
     if (acikEylemler) {
-        auto *t = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = std::move(tekrar),
+        auto *t = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
+                                .eylem = std::move(tekrar),
                                 .ipucu = QStringLiteral("Aynı istek kimliğiyle yeniden gönderir; sunucu "
                                                         "içeriği yaptıysa yenisini yapmaz."),
                                 .ic = {8, 4, 8, 4}},
                                eylemler_);
         t->setObjectName(QStringLiteral("tekrarDene"));
-        auto *b = new DpxDugme({.etiket = QStringLiteral("Bırak"), .eylem = std::move(birak),
-                                .ipucu = QStringLiteral("Takvimi kontrol ettim; bu iş yeniden gönderilmesin."),
-                                .ic = {8, 4, 8, 4}},
-                               eylemler_);
+        auto *b =
+            new DpxDugme({.etiket = QStringLiteral("Bırak"),
+                          .eylem = std::move(birak),
+                          .ipucu = QStringLiteral("Takvimi kontrol ettim; bu iş yeniden gönderilmesin."),
+                          .ic = {8, 4, 8, 4}},
+                         eylemler_);
         b->setObjectName(QStringLiteral("birak"));
         el->addWidget(t);
         el->addWidget(b);
@@ -295,8 +314,9 @@ UretimAdimi::UretimAdimi(Kapsayici &oturum, SihirbazState &durum, QWidget *ust)
     morKutu_ = yazi(QString(), Tema::Palet::mor700, 13, false, this);
     morKutu_->setWordWrap(true);
     morKutu_->setObjectName(QStringLiteral("morKutu"));
-    morKutu_->setStyleSheet(QStringLiteral("#morKutu{background:%1;border:1px solid %2;border-radius:10px;padding:10px 12px;}")
-                                .arg(renk(Tema::Palet::mor50).name(), renk(Tema::Palet::mor300).name()));
+    morKutu_->setStyleSheet(
+        QStringLiteral("#morKutu{background:%1;border:1px solid %2;border-radius:10px;padding:10px 12px;}")
+            .arg(renk(Tema::Palet::mor50).name(), renk(Tema::Palet::mor300).name()));
     l->addWidget(morKutu_);
     izgara_ = new DjIzgara(150, 10, this);
     for (int i = 0; i < d_.isler.size(); ++i) {
@@ -311,7 +331,8 @@ UretimAdimi::UretimAdimi(Kapsayici &oturum, SihirbazState &durum, QWidget *ust)
     kaydir->setWidgetResizable(true);
     kaydir->setFrameShape(QFrame::NoFrame);
     kaydir->setMaximumHeight(170);
-    kaydir->setStyleSheet(QStringLiteral("QScrollArea{background:%1;border-radius:8px;}").arg(renk(Tema::Palet::gri900).name()));
+    kaydir->setStyleSheet(QStringLiteral("QScrollArea{background:%1;border-radius:8px;}")
+                              .arg(renk(Tema::Palet::gri900).name()));
     gunluk_ = new GunlukKutusu(d_, kaydir);
     kaydir->setWidget(gunluk_);
     gunlukKaydirma_ = kaydir;
@@ -350,7 +371,8 @@ QString UretimAdimi::durumMetni() const {
 }
 
 QString UretimAdimi::sayacMetni() const {
-    const int biten = int(std::count_if(d_.isler.begin(), d_.isler.end(), [](const Is &i) { return i.bitti(); }));
+    const int biten =
+        int(std::count_if(d_.isler.begin(), d_.isler.end(), [](const Is &i) { return i.bitti(); }));
     return QString::number(biten) + QStringLiteral(" / ") + QString::number(d_.isler.size());
 }
 
@@ -375,8 +397,8 @@ void UretimAdimi::yenile() {
     durum_->setText(m);
     durum_->setToolTip(m);
     QPalette p = durum_->palette();
-    p.setColor(QPalette::WindowText,
-               renk(!d_.calisiyor && !d_.durmaNedeni.isEmpty() ? Tema::Palet::kirmizi600 : Tema::Palet::gri900));
+    p.setColor(QPalette::WindowText, renk(!d_.calisiyor && !d_.durmaNedeni.isEmpty() ? Tema::Palet::kirmizi600
+                                                                                     : Tema::Palet::gri900));
     durum_->setPalette(p);
     sayac_->setText(sayacMetni());
     int biten = 0, hata = 0, atlanan = 0;

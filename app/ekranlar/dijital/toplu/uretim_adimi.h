@@ -44,6 +44,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
+    void paintEvent(QPaintEvent *olay) override;
 
 private:
     QWidget *orta(const QString &simge, const QString &metin, QRgb renk);
@@ -57,6 +58,7 @@ private:
     KisaYazi *etiket_, *urun_, *caption_;
     QWidget *eylemler_;
     int durum_ = -1;
+    QRgb kenar_ = 0;
     QString kapak_;
     QString resimMetni_;
 };
