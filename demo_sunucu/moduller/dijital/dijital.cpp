@@ -1535,9 +1535,10 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               return sil(d.dosyalar, i, QStringLiteral("Dosya"), Json{{"fiziksel_silindi", fiziksel}});
           }));
 
-    s.yol("GET", "/dijital/ai/urunler", sar(d, [](Durum &d, const DemoIstek &i) {
-              return zarfBasari(Json{{"results", aiUrunleri(d, i.sorguDegeri(QStringLiteral("q")).trimmed())}});
-          }));
+    s.yol(
+        "GET", "/dijital/ai/urunler", sar(d, [](Durum &d, const DemoIstek &i) {
+            return zarfBasari(Json{{"results", aiUrunleri(d, i.sorguDegeri(QStringLiteral("q")).trimmed())}});
+        }));
     s.yol("POST", "/dijital/ai/taslak", yazma(d, [](Durum &d, const DemoIstek &i) {
               return aiYanit(d, zarfBasari(aiTaslagi(d, q(i.alan("konu"))), QStringLiteral("Taslak hazır.")));
           }));
