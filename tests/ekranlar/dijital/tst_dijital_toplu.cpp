@@ -14,12 +14,14 @@
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_secici.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -752,6 +754,66 @@ private Q_SLOTS:
         gorunen.removeDuplicates();
         QCOMPARE(gorunen, dugmeler);
         QCOMPARE(s.findChild<QLabel *>(QStringLiteral("yetkiYok")) != nullptr, yetkiYok);
+    }
+
+    // The planning steps offscreen: a month starting on a Sunday needs six rows, the day summary
+    // lists eight days and " …", an odd prefilled hour sits in the list, the aspect is off with
+    // the picture, and a brand's own account says so in its chip's tooltip.
+    void adimlar() {
+        Ortam o;
+        o.saat = an("2026-02-20 08:00");
+        o.d->hesaplar = QList<DjHesap>{hesap(11, "instagram", "a")};
+        o.d->ay = QDate(2026, 3, 1); // a Sunday
+        for (int g = 1; g <= 10; ++g)
+            o.d->gunler << QDate(2026, 3, g).toString(QStringLiteral("yyyy-MM-dd"));
+        o.d->saat = QStringLiteral("09:15");
+        o.d->gorselUret = false;
+        QCOMPARE(gunOzeti(*o.d),
+                 QStringLiteral("10 gün seçildi: 01.03.2026, 02.03.2026, 03.03.2026, 04.03.2026, "
+                                "05.03.2026, 06.03.2026, 07.03.2026, 08.03.2026 …"));
+        auto *d = o.d.release();
+        Sihirbaz s(o.auth.kapsayici, d);
+        s.resize(1000, 800);
+        s.show();
+        s.ciz();
+        // Views drawn again go on the next turn: only what is shown counts.
+        const auto gorunen = [&s](const QString &ad) {
+            QList<QWidget *> l;
+            for (QWidget *w : s.findChildren<QWidget *>(ad))
+                if (w->isVisibleTo(&s))
+                    l << w;
+            return l;
+        };
+        QTRY_COMPARE(gorunen(QStringLiteral("miniGun")).size(), 31);
+        const QList<QWidget *> gunler = gorunen(QStringLiteral("miniGun"));
+        auto *izgara = gunler.first()->parentWidget();
+        QCOMPARE(static_cast<QGridLayout *>(izgara->layout())->rowCount(), 1 + 6);
+        d->adim = 1;
+        Q_EMIT d->degisti();
+        s.ciz();
+        QTRY_VERIFY(!gorunen(QStringLiteral("hesapCipi")).isEmpty());
+        const QList<QWidget *> cipler = gorunen(QStringLiteral("hesapCipi"));
+        QCOMPARE(cipler.first()->toolTip(), QStringLiteral("Instagram · Kendi markam"));
+        d->adim = 2;
+        Q_EMIT d->degisti();
+        s.ciz();
+        auto *saat = s.findChild<DpxSecici<QString> *>(QStringLiteral("yayinSaati"));
+        QVERIFY(saat);
+        QStringList saatler;
+        for (const DpxSecenek<QString> &e : saat->ogeler())
+            saatler << e.deger;
+        QCOMPARE(saatler.indexOf(QStringLiteral("09:15")), saatler.indexOf(QStringLiteral("09:00")) + 1);
+        auto *oran = s.findChild<DpxSecici<QString> *>(QStringLiteral("oran"));
+        QVERIFY(oran && !oran->isEnabled());
+        d->adim = 3;
+        Q_EMIT d->degisti();
+        s.ciz();
+        QTRY_COMPARE(gorunen(QStringLiteral("deger")).size(), 8);
+        QStringList degerler;
+        for (QWidget *w : gorunen(QStringLiteral("deger")))
+            degerler << static_cast<QLabel *>(w)->text();
+        QVERIFY(degerler.contains(QStringLiteral("Hayır")));
+        QVERIFY(degerler.contains(QStringLiteral("Gönderi · 09:15")));
     }
 
     // The progress view before the first job, then after a stopped run without a post, then

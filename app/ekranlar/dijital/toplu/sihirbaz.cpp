@@ -430,8 +430,10 @@ void Sihirbaz::bitir() {
 }
 
 void Sihirbaz::hesaplaraGit() {
+    // The caller resumes as the dialog closes and may drop it: nothing of it is used after.
+    Kapsayici &oturum = oturum_;
     bitir();
-    ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/sosyal-hesaplar"));
+    ekranaGit(oturum, QStringLiteral("/dijital-operasyonlar/sosyal-hesaplar"));
 }
 
 } // namespace tarvix::dijital_toplu
