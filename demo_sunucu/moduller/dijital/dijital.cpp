@@ -13,7 +13,8 @@
 //
 // POST "/_demo/dijital" {"eski_sunucu": true} (or --dijital-eski-sunucu) answers every agency path
 // with an HTML 404; {"dis_baglanti": true} makes the connect link an https address of another
-// host; {"ai_uzun": true} holds the AI answers for 200 s instead of 0.4 s.
+// host; {"ai_uzun": true} holds the AI answers for 200 s instead of 0.4 s; {"toplu_gecikme_ms": n}
+// holds each bulk AI job's answer n ms (400 by default, so the wizard's live view shows; 0 at once).
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_saat.h"
@@ -1099,9 +1100,13 @@ void kaydet(DemoSunucu &s) {
               const bool marka = kapsam == u"kendi" || kapsam == u"marka";
               const qint64 cari = i.sorguDegeri(QStringLiteral("cari_id")).toLongLong();
               Json l = Json::array();
+              // "tum" (the bulk AI wizard's): the brand's own and the first six of the clients'.
+              int musteriHesabi = 0;
+              const bool tum = kapsam == u"tum";
               for (const Json &h : d.hesaplar)
-                  if ((marka && tam(h["cari_id"]) == 0) ||
-                      (!marka && (cari <= 0 || tam(h["cari_id"]) == cari)))
+                  if (tum ? (tam(h["cari_id"]) == 0 || musteriHesabi++ < 6)
+                          : ((marka && tam(h["cari_id"]) == 0) ||
+                             (!marka && (cari <= 0 || tam(h["cari_id"]) == cari))))
                       l.push_back(h);
               return zarfBasari(
                   Json{{"hesaplar", l},
@@ -1248,11 +1253,14 @@ void kaydet(DemoSunucu &s) {
                 d->aiUzun = g["ai_uzun"] == Json(true);
             if (g.contains("meta_yok"))
                 d->metaYok = g["meta_yok"] == Json(true);
+            if (g.contains("toplu_gecikme_ms") && g["toplu_gecikme_ms"].is_number())
+                d->topluGecikmeMs = std::clamp(int(g["toplu_gecikme_ms"].get<double>()), 0, 600000);
         }
         return zarfBasari(Json{{"eski_sunucu", d->eskiSunucu},
                                {"dis_baglanti", d->disBaglanti},
                                {"ai_uzun", d->aiUzun},
-                               {"meta_yok", d->metaYok}});
+                               {"meta_yok", d->metaYok},
+                               {"toplu_gecikme_ms", d->topluGecikmeMs}});
     });
 }
 
@@ -1666,23 +1674,10 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               return sil(d.dosyalar, i, QStringLiteral("Dosya"), Json{{"fiziksel_silindi", fiziksel}});
           }));
 
-    s.yol("GET", "/dijital/ai/urunler", sar(d, [](Durum &, const DemoIstek &i) {
-              const QString aranan = i.sorguDegeri(QStringLiteral("q")).trimmed();
-              Json l = Json::array();
-              const char *const adlar[] = {"Seramik Kupa", "Filtre Kahve 250 g", "Keten Önlük",
-                                           "Cam Şişe",     "Bambu Tepsi",        "Termos 500 ml"};
-              for (int k = 0; k < 6; ++k) {
-                  Json u{{"id", 3001 + k},
-                         {"ad", adlar[k]},
-                         {"kod", "URN-" + std::to_string(3001 + k)},
-                         {"barkod", "869000000" + std::to_string(3001 + k)},
-                         {"gorsel_url", s8(QStringLiteral("/demo/dijital-medya/gorsel-%1.png").arg(k))},
-                         {"gorsel_sayisi", 1 + k % 3}};
-                  if (iceriyor(u, "ad", aranan))
-                      l.push_back(std::move(u));
-              }
-              return zarfBasari(Json{{"results", l}});
-          }));
+    s.yol(
+        "GET", "/dijital/ai/urunler", sar(d, [](Durum &d, const DemoIstek &i) {
+            return zarfBasari(Json{{"results", aiUrunleri(d, i.sorguDegeri(QStringLiteral("q")).trimmed())}});
+        }));
     s.yol("POST", "/dijital/ai/taslak", yazma(d, [](Durum &d, const DemoIstek &i) {
               return aiYanit(d, zarfBasari(aiTaslagi(d, q(i.alan("konu"))), QStringLiteral("Taslak hazır.")));
           }));
@@ -1704,36 +1699,8 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               return aiYanit(d, zarfBasari(Json{{"url", url}}));
           }));
     s.yol("POST", "/dijital/ai/toplu-uret", yazma(d, [](Durum &d, const DemoIstek &i) {
-              Json *h = bul(d.hesaplar, tam(i.alan("hesap_id")));
-              if (!h)
-                  return alanHatasi("hesap_id", QStringLiteral("Hesap seçin."));
-              const Json taslak = aiTaslagi(d, q(i.alan("urun_ad")));
-              const qint64 id = d.sonrakiId++;
-              const std::string url = "/demo/dijital-medya/gorsel-" + std::to_string(id % 12) + ".png";
-              Json g{
-                  {"id", id},
-                  {"kaynak", "gonderi"},
-                  {"hesap_id", (*h)["id"]},
-                  {"cari_id", (*h)["cari_id"]},
-                  {"cari_adi", (*h)["cari_adi"]},
-                  {"platform", (*h)["platform"]},
-                  {"kullanici_adi", (*h)["kullanici_adi"]},
-                  {"icerik_turu", "post"},
-                  {"metin", taslak["caption"]},
-                  {"ai", true},
-                  {"kapak", url},
-                  {"medya", Json::array({{{"url", url}, {"type", "image"}}})},
-                  {"planlanan_zaman",
-                   i.alan("planlanan_zaman").is_string()
-                       ? i.alan("planlanan_zaman")
-                       : Json(s8(demoSimdi().addDays(1).toString(QStringLiteral("yyyy-MM-dd 10:00:00"))))}};
-              durumAyarla(g, "ai_onay_bekliyor");
-              d.gonderiler.push_back(g);
-              return aiYanit(d, zarfBasari(Json{{"gonderi_id", id},
-                                                {"urun", {{"ad", i.alan("urun_ad")}}},
-                                                {"caption", taslak["caption"]},
-                                                {"gorsel_hata", ""},
-                                                {"medya", g["medya"]}}));
+              DemoYanit y = topluUret(d, i, [&d](const QString &urun) { return aiTaslagi(d, urun); });
+              return d.aiUzun ? aiYanit(d, std::move(y)) : y;
           }));
     s.yol("POST", "/dijital/ai/onay", yazma(d, [](Durum &d, const DemoIstek &i) {
               const bool onayla = i.alan("aksiyon") == Json("onayla");

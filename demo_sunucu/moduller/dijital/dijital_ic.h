@@ -10,11 +10,14 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace tarvix::demo {
 class DemoSunucu;
 struct DemoIstek;
+struct DemoYanit;
 } // namespace tarvix::demo
 
 namespace tarvix::demo::dijital {
@@ -46,6 +49,7 @@ struct Durum {
     bool disBaglanti = false; // the connect link is an https address of another host
     bool aiUzun = false;      // the AI answers after a long wait
     bool metaYok = false;     // the server has no Meta app: Instagram and Facebook cannot connect
+    int topluGecikmeMs = 400; // a bulk AI job's answer is held this long (0: at once)
     std::vector<Json> profiller, paketler, reklamlar, hesaplar, gonderiler, planlar, gorevler, dosyalar;
     // The payments, read through their index; every payment write moves odemeSurumu on.
     Json odemeler = Json::array();
@@ -76,5 +80,12 @@ Json eylemler(const QString &durum);
 QString platformRengi(const QString &platform);
 Json *bul(std::vector<Json> &liste, qint64 id);
 Json *bul(Json &liste, qint64 id);
+
+// The products the AI writes about: the warehouse's cards, else six of its own (dijital_toplu.cpp).
+Json aiUrunleri(Durum &d, const QString &aranan);
+std::optional<Json> aiUrunu(Durum &d, qint64 id);
+// One bulk AI job: a post waiting for AI approval at the job's day and hour; taslak writes the
+// caption for a product's name.
+DemoYanit topluUret(Durum &d, const DemoIstek &i, const std::function<Json(const QString &)> &taslak);
 
 } // namespace tarvix::demo::dijital

@@ -345,6 +345,24 @@ void uret(Durum &d) {
     d.hesaplar.back()["token_bitis"] = gun(bugun.addDays(3));
     d.hesaplar.back()["oto_yenileme"] = true;
     d.hesaplar.back()["son_hata"] = "Platform yenileme isteğini geçici olarak reddetti (kod 190).";
+    // Two more of the brand's, connected, so the bulk AI wizard has four of its own to plan for.
+    hesapEkle(0, "Tarvix Ajans", "instagram", 1000 + hi++);
+    --d.sonrakiId;
+    d.hesaplar.back()["id"] = 499992;
+    d.hesaplar.back()["kullanici_adi"] = "@tarvix.magaza";
+    d.hesaplar.back()["durum"] = "bagli";
+    d.hesaplar.back()["kalan_gun"] = 45;
+    d.hesaplar.back()["token_bitis"] = gun(bugun.addDays(45));
+    d.hesaplar.back()["son_hata"] = "";
+    hesapEkle(0, "Tarvix Ajans", "facebook", 1000 + hi++);
+    --d.sonrakiId;
+    d.hesaplar.back()["id"] = 499993;
+    d.hesaplar.back()["kullanici_adi"] = "";
+    d.hesaplar.back()["ad"] = "Tarvix Mağaza";
+    d.hesaplar.back()["durum"] = "bagli";
+    d.hesaplar.back()["kalan_gun"] = 50;
+    d.hesaplar.back()["token_bitis"] = gun(bugun.addDays(50));
+    d.hesaplar.back()["son_hata"] = "";
 
     // Posts over six months in every state: the past published (some failed, cancelled or
     // refused), the days ahead waiting for their time, the client or the AI's approval.

@@ -124,9 +124,10 @@ private Q_SLOTS:
         const DjGonderiDetay g = bekle(c.detay(t[0].id));
         QCOMPARE(g.id, t[0].id);
         QVERIFY(g.eylemler.var);
-        // The brand's own: one per platform, a disconnected one and one whose renewal failed.
+        // The brand's own: one per platform, a disconnected one, one whose renewal failed and two
+        // more connected ones.
         const DjHesapListesi h = bekle(c.hesaplar(0, QStringLiteral("kendi")));
-        QCOMPARE(h.hesaplar.size(), 5);
+        QCOMPARE(h.hesaplar.size(), 7);
         QCOMPARE(bekle(c.planlayiciMeta()).musteriler.size(), 40);
         QCOMPARE(bekle(c.gorevler()).size(), 6); // the board's six statuses
         const DjRapor r = bekle(c.raporlar(ay, QStringLiteral("tahsilat")));
