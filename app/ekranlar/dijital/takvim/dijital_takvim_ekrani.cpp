@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_baslik.h"
+#include "app/ekranlar/dijital/dijital_toplu_ai_sihirbazi.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
@@ -15,6 +16,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_hata.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -25,6 +27,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <qcoro/qcorosignal.h>
 
 namespace tarvix {
 
@@ -112,7 +116,17 @@ DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 c
     bekleyen_ = rotaFiltresi(filtre.filtre(), ay, cariId, durum, onDoldurma_);
 
     QPointer<DijitalTakvimEkrani> ben(this);
-    // The bulk AI wizard's entry ("Toplu AI Üretimi") comes with the wizard.
+    auto *topluAiDugmesi = new DjYetkiliDugme(oturum_, QStringLiteral("create"),
+                                              {.etiket = QStringLiteral("Toplu AI Üretimi"),
+                                               .simge = Ikon{0xF0D0},
+                                               .eylem =
+                                                   [ben] {
+                                                       if (ben)
+                                                           ben->topluAi(std::nullopt);
+                                                   },
+                                               .ipucu = QStringLiteral("Seçtiğiniz günler ve hesaplar için Zelpa "
+                                                                       "AI ile ürün paylaşımları üretin")});
+    topluAiDugmesi->setObjectName(QStringLiteral("topluAi"));
     auto *yeni = new DjYetkiliDugme(oturum_, QStringLiteral("create"),
                                     {.etiket = QStringLiteral("Gönderi Hazırla"),
                                      .simge = Ikon{0xF1D8},
@@ -122,7 +136,7 @@ DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 c
                                              ben->gonderiHazirla();
                                      }});
     yeni->setObjectName(QStringLiteral("gonderiHazirla"));
-    baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("takvim"), {yeni}));
+    baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("takvim"), {topluAiDugmesi, yeni}));
     tazelemeAyarla([ben] {
         if (ben)
             ben->tazele();
@@ -258,6 +272,9 @@ DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 c
             dijitalTakvimFiltreProvider(ben->oturum_).setFiltre(f);
             ben->ayIzle();
             ben->ciz();
+            // A link with the bulk AI prefill opens the wizard once, for this screen only.
+            if (ben->onDoldurma_)
+                ben->topluAi(ben->onDoldurma_);
         });
 }
 
@@ -433,6 +450,39 @@ QCoro::Task<> DijitalTakvimEkrani::gorevEkle(QDate gun) {
     const bool degisti = co_await DjTakvimAcicilari::gorevYeni(this, oturum_, filtre().cariId, anahtar);
     if (degisti && ben && k)
         dijitalTakvimiTazele(*k);
+}
+
+QCoro::Task<> DijitalTakvimEkrani::topluAi(std::optional<DjTopluOnDoldurma> onDoldurma) {
+    QPointer<DijitalTakvimEkrani> ben(this);
+    const QPointer<Kapsayici> k(&oturum_);
+    // The rights are waited for on a watch of our own, so a screen closed meanwhile is noticed.
+    auto yetki = std::make_shared<SaglayiciAilesi<int, DjYetki>::Izleme>(dijitalYetkiProvider(oturum_).izle(0));
+    while (!yetki->durum().deger && yetki->durum().yukleniyor) {
+        co_await qCoro(&yetki->sinyal(), &SaglayiciSinyali::degisti);
+        if (!ben)
+            co_return;
+    }
+    if (!ben || !k)
+        co_return;
+    // Rights that could not be read open nothing, and say nothing: the screen shows why.
+    if (!yetki->durum().deger)
+        co_return;
+    if (!djYetkiVar(yetki->durum(), QStringLiteral("create"))) {
+        const QString baslik = QStringLiteral("Toplu AI üretimi açılamadı");
+        const QString metin = QStringLiteral("Bu işlem için yetkiniz yok.");
+        co_await dpxHata(this, baslik, metin);
+        co_return;
+    }
+    const QString ay = filtre().ay;
+    const std::optional<QString> sonuc = co_await dijitalTopluAiSihirbazi(*k, ay, std::move(onDoldurma), this);
+    if (!ben || !k || !sonuc)
+        co_return;
+    TakvimFiltre f = ben->filtre();
+    f.ay = *sonuc;
+    f.cariId = 0;
+    f.durum = QStringLiteral("ai_onay_bekliyor");
+    dijitalTakvimFiltreProvider(*k).setFiltre(f);
+    dijitalTakvimiTazele(*k);
 }
 
 QCoro::Task<> DijitalTakvimEkrani::gunPenceresiAc(QDate gun) {

@@ -90,6 +90,8 @@ public:
     void gonderiHazirla(std::optional<QDate> gun = std::nullopt);
     QCoro::Task<> planEkle(QDate gun);
     QCoro::Task<> gorevEkle(QDate gun);
+    // The bulk AI wizard, with a calendar link's prefill or none; its month is shown afterwards.
+    QCoro::Task<> topluAi(std::optional<DjTopluOnDoldurma> onDoldurma);
     QCoro::Task<> gunPenceresiAc(QDate gun);
     QCoro::Task<> ogeAc(DjTakvimOgesi o);
     QCoro::Task<> sil(DjTakvimOgesi o);

@@ -1,6 +1,10 @@
 #include "app/ekranlar/dijital/takvim/dj_takvim_acicilari.h"
 
+#include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
+#include "app/ekranlar/dijital/gorev/dijital_gorev_penceresi.h"
 #include "app/ekranlar/secili_rota.h"
+
+#include <algorithm>
 
 namespace tarvix {
 
@@ -29,14 +33,17 @@ QCoro::Task<bool> DjTakvimAcicilari::planYeni(QWidget *, Kapsayici &oturum, QStr
     co_return false;
 }
 
-QCoro::Task<bool> DjTakvimAcicilari::gorevAc(QWidget *, Kapsayici &oturum, qint64 cariId, qint64) {
-    ekranaGit(oturum, gorevlerRotasi(cariId));
-    co_return false;
+QCoro::Task<bool> DjTakvimAcicilari::gorevAc(QWidget *baglam, Kapsayici &oturum, qint64 cariId,
+                                             qint64 gorevId) {
+    return dijitalGorevPenceresi(baglam, oturum, cariId, std::nullopt, gorevId);
 }
 
-QCoro::Task<bool> DjTakvimAcicilari::gorevYeni(QWidget *, Kapsayici &oturum, qint64 cariId, QString) {
-    ekranaGit(oturum, gorevlerRotasi(cariId));
-    co_return false;
+// A task made from a day of the calendar is due that day.
+QCoro::Task<bool> DjTakvimAcicilari::gorevYeni(QWidget *baglam, Kapsayici &oturum, qint64 cariId, QString gun) {
+    DjGorev taslak;
+    taslak.cariId = std::max<qint64>(0, cariId);
+    taslak.teslimTarihi = gun;
+    return dijitalGorevPenceresi(baglam, oturum, cariId, taslak);
 }
 
 } // namespace tarvix
