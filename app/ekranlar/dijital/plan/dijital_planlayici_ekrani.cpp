@@ -40,6 +40,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace tarvix {
 
@@ -50,6 +52,7 @@ namespace {
 constexpr Ikon kKalem{0xf304}, kGoz{0xf06e}, kDurum{0xf0ae}, kUcak{0xf1d8}, kCop{0xf1f8}, kYenile{0xf2f9},
     kArti{0xf067}, kKatman{0xf5fd}, kTakvim{0xf073}, kListe{0xf0cb};
 constexpr QRgb kGecikmis = 0xFFDC2626;
+constexpr qsizetype kUzunAy = 200;
 
 // A status chip: a dot in the status's colour, the label and the count; chosen, a pale tint and a
 // border in the colour (140 ms).
@@ -243,7 +246,28 @@ void DijitalPlanlayiciEkrani::tazele() {
 void DijitalPlanlayiciEkrani::ciz() {
     const SaglayiciDurumu<QList<DjPlan>> &d = izleme_.durum();
     ay_listesi_ = d.deger.value_or(QList<DjPlan>());
-    std::stable_sort(ay_listesi_.begin(), ay_listesi_.end(), djPlanOnce);
+    // The order by day text, hour and id; the hours taken once rather than in every comparison.
+    {
+        std::vector<std::pair<QString, int>> anahtar;
+        anahtar.reserve(size_t(ay_listesi_.size()));
+        for (int i = 0; i < ay_listesi_.size(); ++i)
+            anahtar.emplace_back(ay_listesi_.at(i).saat(), i);
+        std::vector<int> sira(anahtar.size());
+        std::iota(sira.begin(), sira.end(), 0);
+        std::stable_sort(sira.begin(), sira.end(), [this, &anahtar](int a, int b) {
+            const DjPlan &x = ay_listesi_.at(a), &y = ay_listesi_.at(b);
+            if (x.planlananTarih != y.planlananTarih)
+                return x.planlananTarih < y.planlananTarih;
+            if (anahtar[size_t(a)].first != anahtar[size_t(b)].first)
+                return anahtar[size_t(a)].first < anahtar[size_t(b)].first;
+            return x.id < y.id;
+        });
+        QList<DjPlan> sirali;
+        sirali.reserve(ay_listesi_.size());
+        for (int i : sira)
+            sirali << ay_listesi_.at(i);
+        ay_listesi_ = std::move(sirali);
+    }
     const QString etkin = djEtkinDurum(durum_, ay_listesi_);
     gorunen_.clear();
     for (const DjPlan &p : std::as_const(ay_listesi_))
@@ -355,8 +379,16 @@ void DijitalPlanlayiciEkrani::filtreleriCiz() {
         }
     if (cariId_ > 0 && !var)
         cariler << DpxSecenek<qint64>{cariId_, QStringLiteral("Seçili müşteri")};
-    cariSecici_->setOgeler(cariler);
-    cariSecici_->setDeger(cariId_);
+    // The choices change rarely (the options came, a client filter from the route): set only then.
+    QStringList cariEtiketleri;
+    for (const auto &c : std::as_const(cariler))
+        cariEtiketleri << QString::number(c.deger) + QLatin1Char('=') + c.etiket;
+    if (cariEtiketleri != cariOgeleri_) {
+        cariOgeleri_ = cariEtiketleri;
+        cariSecici_->setOgeler(cariler);
+    }
+    if (cariSecici_->gosterilen() != std::optional<qint64>(cariId_))
+        cariSecici_->setDeger(cariId_);
     QList<DpxSecenek<qint64>> platformlar{{0, QStringLiteral("Tüm platformlar")}};
     var = false;
     if (m)
@@ -367,8 +399,15 @@ void DijitalPlanlayiciEkrani::filtreleriCiz() {
         }
     if (platformId_ > 0 && !var)
         platformlar << DpxSecenek<qint64>{platformId_, QStringLiteral("Seçili platform")};
-    platformSecici_->setOgeler(platformlar);
-    platformSecici_->setDeger(platformId_);
+    QStringList platformEtiketleri;
+    for (const auto &p : std::as_const(platformlar))
+        platformEtiketleri << QString::number(p.deger) + QLatin1Char('=') + p.etiket;
+    if (platformEtiketleri != platformOgeleri_) {
+        platformOgeleri_ = platformEtiketleri;
+        platformSecici_->setOgeler(platformlar);
+    }
+    if (platformSecici_->gosterilen() != std::optional<qint64>(platformId_))
+        platformSecici_->setDeger(platformId_);
 
     while (QLayoutItem *o = cipDizisi_->takeAt(0)) {
         if (QWidget *w = o->widget())
@@ -450,6 +489,12 @@ void DijitalPlanlayiciEkrani::listeyiCiz() {
     } else {
         tablo_ = new DpxTablo(sutunlar(), 1040);
         tablo_->setObjectName(QStringLiteral("planTablosu"));
+        // A long month scrolls inside its card: a table as tall as all its rows would make and
+        // measure every row at once.
+        if (gorunen_.size() > kUzunAy) {
+            tablo_->kendiKaydirirAyarla(true);
+            tablo_->setMinimumHeight(600);
+        }
         const bool duzenle = hak("edit"), olustur = hak("create"), silme = hak("delete");
         const QDate bugun = this->bugun();
         QList<double> opaklik;

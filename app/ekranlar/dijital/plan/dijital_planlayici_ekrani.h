@@ -111,6 +111,7 @@ private:
     QWidget *bos_ = nullptr;
     QWidget *baslikAlani_ = nullptr;
     QString cizilenHaklar_;
+    QStringList cariOgeleri_, platformOgeleri_;
 };
 
 } // namespace tarvix

@@ -126,6 +126,19 @@ QCoro::Task<std::optional<DjKayit>> topluBul(DijitalIstemci istemci, Json govde,
                  ApiErrorKind::unknown);
 }
 
+// A white block with a light border, drawn rather than styled: a style sheet on it would restyle
+// every row control under it.
+class CerceveliKutu : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(Tema::Palet::gri200), 1));
+        p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    }
+};
+
 // The small info dialog of the server's duplicate warning.
 class BilgiPenceresi : public QWidget {
 public:
@@ -554,12 +567,8 @@ private:
         const bool kapali = saltOkunur() || belirsiz();
         const DjSozluk turListesi = turler();
         const QDate bugun = QDate::currentDate();
-        auto *kutu = new QFrame;
+        auto *kutu = new CerceveliKutu;
         kutu->setObjectName(QStringLiteral("onizlemeListesi"));
-        kutu->setStyleSheet(
-            QStringLiteral(
-                "#onizlemeListesi { border: 1px solid %1; border-radius: 10px; background: white; }")
-                .arg(Tema::stilRengi(Tema::Palet::gri200)));
         auto *d = new QVBoxLayout(kutu);
         d->setContentsMargins(12, 10, 12, 6);
         d->setSpacing(8);
@@ -603,6 +612,11 @@ private:
              DpxSutun::sabit(QStringLiteral("Saat"), 60), DpxSutun::esnek(QStringLiteral("Tür"), 1),
              DpxSutun::esnek(QString(), 2), DpxSutun::sabit(QString(), 44)});
         tablo->setObjectName(QStringLiteral("onizlemeTablosu"));
+        // A long preview scrolls inside its block, so only the rows in view are made and measured.
+        if (satirlar.size() > 12) {
+            tablo->kendiKaydirirAyarla(true);
+            tablo->setMinimumHeight(420);
+        }
         // The table's rows are made as they come into view: the longest preview costs its first screen.
         const int adet = int(satirlar.size());
         tablo->satirKurucuAyarla(adet, [ben, turListesi, bugun, kapali](int i) -> DpxSatir {
@@ -688,7 +702,7 @@ private:
         const QString imza = d_.imza();
         d_.onizleniyor = true;
         d_.hata.reset();
-        ciz();
+        onizleDurumunuCiz();
         QList<DjPlanKurali> kurallar;
         for (const DjKural &k : d_.kurallar)
             kurallar << k.kurali();
@@ -704,13 +718,27 @@ private:
         if (!ben)
             co_return;
         d_.onizleniyor = false;
-        if (satirlar) {
+        if (satirlar)
             d_.onizlemeKoy(std::move(*satirlar), imza);
-            ciz();
-            mevcutGetir();
-        } else {
+        else
             d_.hata = hata;
-            ciz();
+        // Only what the answer changes is drawn again: the button, the error row and the list.
+        onizleDurumunuCiz();
+        onizlemeCiz();
+        durumCiz();
+        if (satirlar)
+            mevcutGetir();
+    }
+
+    void onizleDurumunuCiz() {
+        if (onizleDugmesi_) {
+            onizleDugmesi_->setEtiket(d_.onizleniyor ? QStringLiteral("Önizleniyor…")
+                                                     : QStringLiteral("Önizle"));
+            onizleDugmesi_->setEnabled(!d_.onizleniyor && !saltOkunur() && !belirsiz());
+        }
+        if (hataSatiri_) {
+            hataSatiri_->metinAyarla(d_.hata.value_or(QString()));
+            hataSatiri_->setVisible(d_.hata.has_value());
         }
     }
 
