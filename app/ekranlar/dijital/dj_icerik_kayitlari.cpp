@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/ortak/dj_mutlak_url.h"
 
 #include <QSet>
@@ -303,7 +304,7 @@ DjPlan DjPlan::json(const Json &v) {
 }
 
 QColor DjPlan::platformRengi() const {
-    return djRenk(platformRenk).value_or(QColor(0x25, 0x63, 0xEB));
+    return djRenk(platformRenk).value_or(QColor::fromRgba(Tema::Palet::mavi600));
 }
 
 DjTopluPlanSatiri DjTopluPlanSatiri::json(const Json &v) {

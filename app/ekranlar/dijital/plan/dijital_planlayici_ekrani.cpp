@@ -51,7 +51,7 @@ namespace {
 
 constexpr Ikon kKalem{0xf304}, kGoz{0xf06e}, kDurum{0xf0ae}, kUcak{0xf1d8}, kCop{0xf1f8}, kYenile{0xf2f9},
     kArti{0xf067}, kKatman{0xf5fd}, kTakvim{0xf073}, kListe{0xf0cb};
-constexpr QRgb kGecikmis = 0xFFDC2626;
+constexpr QRgb kGecikmis = Tema::Palet::kirmizi600;
 constexpr qsizetype kUzunAy = 200;
 
 // A status chip: a dot in the status's colour, the label and the count; chosen, a pale tint and a
@@ -316,15 +316,12 @@ void DijitalPlanlayiciEkrani::ciz() {
 void DijitalPlanlayiciEkrani::filtreleriCiz() {
     const QPointer<DijitalPlanlayiciEkrani> ben(this);
     if (!aySecici_) {
-        auto *kart = new QFrame(filtreKarti_);
+        // The kit's card, drawn rather than styled, so the controls in it keep their own look.
+        auto *kart = new QWidget;
         kart->setObjectName(QStringLiteral("planFiltreKarti"));
-        kart->setStyleSheet(
-            QStringLiteral(
-                "#planFiltreKarti { background: white; border: 1px solid %1; border-radius: 14px; }")
-                .arg(Tema::stilRengi(Tema::kartKenari)));
         auto *dis = new QVBoxLayout(filtreKarti_);
         dis->setContentsMargins(0, 0, 0, 0);
-        dis->addWidget(kart);
+        dis->addWidget(new DpxKart(kart));
         auto *d = new QVBoxLayout(kart);
         d->setContentsMargins(14, 12, 14, 12);
         d->setSpacing(10);
@@ -599,7 +596,7 @@ void DijitalPlanlayiciEkrani::listeyiCiz() {
                             if (ben)
                                 ben->sil(p);
                         },
-                        QColor::fromRgba(0xFFDC2626));
+                        QColor::fromRgba(Tema::Palet::kirmizi600));
                 h << DpxHucre::satirlar({eylemler});
                 return h;
             },

@@ -55,7 +55,8 @@ using Akis = YazmaAkisi<DjKayit, DjHata>;
 using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 
 constexpr Ikon kArti{0xf067}, kGoz{0xf06e}, kCikar{0xf00d}, kCop{0xf1f8}, kUyariSimgesi{0xf071};
-constexpr QRgb kKirmizi = 0xFFDC2626, kTuruncu = 0xFFEA580C, kAmber = 0xFFD97706, kMavi = 0xFF2563EB;
+constexpr QRgb kKirmizi = Tema::Palet::kirmizi600, kTuruncu = Tema::Palet::turuncu600,
+               kAmber = Tema::Palet::amber600, kMavi = Tema::Palet::mavi600;
 
 template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
     QList<DpxSecenek<T>> s;
@@ -146,7 +147,8 @@ public:
         setFixedWidth(400);
         setAttribute(Qt::WA_StyledBackground);
         setObjectName(QStringLiteral("djBilgiPenceresi"));
-        setStyleSheet(QStringLiteral("#djBilgiPenceresi { background: white; border-radius: 16px; }"));
+        setStyleSheet(QStringLiteral("#djBilgiPenceresi { background: %1; border-radius: 16px; }")
+                          .arg(Tema::stilRengi(Tema::Palet::beyaz)));
         auto *d = new QVBoxLayout(this);
         d->setContentsMargins(24, 24, 24, 20);
         d->setSpacing(10);
@@ -155,7 +157,9 @@ public:
         simge->setAlignment(Qt::AlignCenter);
         simge->setFont(ikonYaziTipi(kUyariSimgesi.stil, 18));
         simge->setText(QString::fromUcs4(&kUyariSimgesi.kod, 1));
-        simge->setStyleSheet(QStringLiteral("color: #D97706; background: #FFF7ED; border-radius: 24px;"));
+        simge->setStyleSheet(
+            QStringLiteral("color: %1; background: %2; border-radius: 24px;")
+                .arg(Tema::stilRengi(Tema::Palet::amber600), Tema::stilRengi(Tema::Palet::turuncu50)));
         d->addWidget(simge, 0, Qt::AlignHCenter);
         auto *b = etiket(baslik, Tema::Palet::gri900, 15, QFont::Bold);
         b->setAlignment(Qt::AlignCenter);

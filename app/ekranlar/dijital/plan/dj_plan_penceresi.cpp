@@ -675,7 +675,10 @@ QCoro::Task<bool> dijitalPlanPenceresi(QWidget *baglam, Kapsayici &oturum, QStri
     govde->kabukAyarla(kabuk);
     if (acilis.acildi)
         acilis.acildi(govde);
-    co_return co_await djPlanKabuguAc(baglam, kabuk, {}, std::move(acilis.ayrilmaSorusu));
+    std::function<bool()> kirli; // the window's own test, set by its body
+    std::function<QCoro::Task<bool>()> soru = std::move(acilis.ayrilmaSorusu);
+    const bool sonuc = co_await djPlanKabuguAc(baglam, kabuk, std::move(kirli), std::move(soru));
+    co_return sonuc;
 }
 
 } // namespace tarvix
