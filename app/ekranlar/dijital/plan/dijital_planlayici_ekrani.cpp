@@ -663,8 +663,10 @@ QCoro::Task<> DijitalPlanlayiciEkrani::ac(DjPlan plan) {
     DjPlanAcilisi acilis;
     acilis.plan = plan;
     const QString gun = plan.planlananTarih;
+    const int sayac = dijitalTazeleme(oturum_).deger();
     const bool degisti = co_await dijitalPlanPenceresi(this, oturum_, gun, std::move(acilis));
-    if (ben && degisti)
+    // The window's write stepped the module's counter, which read the month already.
+    if (ben && degisti && dijitalTazeleme(oturum_).deger() == sayac)
         tazele();
 }
 
@@ -675,8 +677,9 @@ QCoro::Task<> DijitalPlanlayiciEkrani::yeni() {
     const QString gun = tarihAnahtari(djYeniPlanGunu(ay_, bugun()));
     DjPlanAcilisi acilis;
     acilis.cariId = cariId_;
+    const int sayac = dijitalTazeleme(oturum_).deger();
     const bool degisti = co_await dijitalPlanPenceresi(this, oturum_, gun, std::move(acilis));
-    if (ben && degisti)
+    if (ben && degisti && dijitalTazeleme(oturum_).deger() == sayac)
         tazele();
 }
 
@@ -690,8 +693,9 @@ QCoro::Task<> DijitalPlanlayiciEkrani::toplu() {
     if (!ben || !kaydedilen)
         co_return;
     if (*kaydedilen != ay_)
-        aySec(*kaydedilen);
-    tazele();
+        aySec(*kaydedilen); // a month kept from before is stale after the save: it reads again
+    else if (dijitalPlanlarProvider(oturum_).bayat(sorgu()))
+        tazele();
 }
 
 QCoro::Task<> DijitalPlanlayiciEkrani::durumDegistir(DjPlan plan, QString kod) {
@@ -736,14 +740,11 @@ QCoro::Task<> DijitalPlanlayiciEkrani::durumDegistir(DjPlan plan, QString kod) {
         kimlikler_.remove(anahtar);
     if (!hata) {
         dpxBildirim(window(), QStringLiteral("Plan durumu: ") + yeniEtiket, {.alt = djPlanAdi(plan)});
-        dijitalTakvimiTazele(oturum_);
-        tazele();
+        dijitalTakvimiTazele(oturum_); // the module's counter reads the month again
         co_return;
     }
-    if (hata->belirsiz()) {
+    if (hata->belirsiz())
         dijitalTakvimiTazele(oturum_);
-        tazele();
-    }
     ciz();
     const QString hataBasligi = QStringLiteral("Durum değiştirilemedi");
     const QString metin = djHataMetni(*hata);
@@ -783,13 +784,10 @@ QCoro::Task<> DijitalPlanlayiciEkrani::sil(DjPlan plan) {
     if (!hata) {
         dpxBildirim(window(), QStringLiteral("İçerik planı silindi"), {.alt = djPlanAdi(plan)});
         dijitalTakvimiTazele(oturum_);
-        tazele();
         co_return;
     }
-    if (hata->belirsiz()) {
+    if (hata->belirsiz())
         dijitalTakvimiTazele(oturum_);
-        tazele();
-    }
     ciz();
     const QString hataBasligi = QStringLiteral("Silinemedi");
     const QString metin = djHataMetni(*hata);
