@@ -138,6 +138,20 @@ private:
     QVariantAnimation *animasyon_;
 };
 
+class FiltreKarti : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
+        p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    }
+};
+
 QList<DpxSutun> sutunlar() {
     return {DpxSutun::sabit(QStringLiteral("Tarih"), 128),    DpxSutun::esnek(QStringLiteral("Müşteri"), 18),
             DpxSutun::sabit(QStringLiteral("Platform"), 128), DpxSutun::sabit(QStringLiteral("Tür"), 92),
@@ -316,12 +330,12 @@ void DijitalPlanlayiciEkrani::ciz() {
 void DijitalPlanlayiciEkrani::filtreleriCiz() {
     const QPointer<DijitalPlanlayiciEkrani> ben(this);
     if (!aySecici_) {
-        // The kit's card, drawn rather than styled, so the controls in it keep their own look.
-        auto *kart = new QWidget;
+        // A white card drawn rather than styled, so the controls in it keep their own look.
+        auto *kart = new FiltreKarti(filtreKarti_);
         kart->setObjectName(QStringLiteral("planFiltreKarti"));
         auto *dis = new QVBoxLayout(filtreKarti_);
         dis->setContentsMargins(0, 0, 0, 0);
-        dis->addWidget(new DpxKart(kart));
+        dis->addWidget(kart);
         auto *d = new QVBoxLayout(kart);
         d->setContentsMargins(14, 12, 14, 12);
         d->setSpacing(10);
