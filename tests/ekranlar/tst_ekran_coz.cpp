@@ -127,7 +127,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("dijital müşteriler") << "/dijital-operasyonlar/musteriler?durum=aktif"
                                         << "DijitalMusterilerEkrani" << yok;
     QTest::newRow("planlayıcı") << "/dijital-operasyonlar/planlayici?ay=2024-06&cari_id=8"
-                                << "DijitalPlanlayiciEkrani" << QStringList{"ay=2024-06", "cariId=8"};
+                                << "DijitalPlanlayiciEkrani" << yok;
     // The content calendar's readings of its keys and the prefill are its module's test.
     QTest::newRow("içerik takvimi ön doldurmasız") << "/dijital-operasyonlar/takvim?ay=2024-06&aiwz=0"
                                                    << "DijitalTakvimEkrani" << yok;

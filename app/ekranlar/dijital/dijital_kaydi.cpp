@@ -9,6 +9,7 @@
 #include "app/ekranlar/dijital/gonderi/dijital_gonderi_hazirla_ekrani.h"
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
 #include "app/ekranlar/dijital/paket/dijital_paketler_ekrani.h"
+#include "app/ekranlar/dijital/plan/dijital_planlayici_ekrani.h"
 #include "app/ekranlar/dijital/rapor/dijital_raporlar_ekrani.h"
 #include "app/ekranlar/dijital/takvim/dijital_takvim_ekrani.h"
 #include "app/ekranlar/dijital/reklam/dijital_reklamlar_ekrani.h"
@@ -36,8 +37,11 @@ void rotalar(EkranTablosu &t) {
         }};
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/planlayici")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalPlanlayiciEkrani"), kDijital,
-                          {a("ay", metin(r, "ay")), a("cariId", sayi(r, "cari_id"))});
+        const QString ay = metin(r, "ay");
+        const qint64 cariId = sayi(r, "cari_id");
+        return EkranKurucu{[ay, cariId](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DijitalPlanlayiciEkrani(kapsayici, ay, cariId, ust);
+        }};
     });
     t.yol({QStringLiteral("/dijital-operasyonlar/takvim")}, [](const RotaParcalari &r) {
         const QString ay = metin(r, "ay");

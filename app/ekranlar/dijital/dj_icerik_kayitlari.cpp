@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/ortak/dj_mutlak_url.h"
 
 #include <QSet>
@@ -281,6 +282,29 @@ QList<DjTakvimOgesi> DjTakvimAy::aiOnayBekleyenler() const {
             if (o.isGonderi() && o.durum == u"ai_onay_bekliyor")
                 l << o;
     return l;
+}
+
+DjPlan DjPlan::json(const Json &v) {
+    return {.id = djI(azAlan(v, "id")),
+            .cariId = djI(azAlan(v, "cari_id")),
+            .platformId = djI(azAlan(v, "platform_id")),
+            .sorumluPersonelId = djI(azAlan(v, "sorumlu_personel_id")),
+            .cariAdi = s(v, "cari_adi"),
+            .platformAdi = s(v, "platform_adi"),
+            .platformRenk = s(v, "platform_renk"),
+            .icerikTuru = s(v, "icerik_turu"),
+            .planlananTarih = s(v, "planlanan_tarih"),
+            .planlananSaat = s(v, "planlanan_saat"),
+            .baslik = s(v, "baslik"),
+            .aciklama = s(v, "aciklama"),
+            .hashtag = s(v, "hashtag"),
+            .durum = s(v, "durum"),
+            .sorumluAd = s(v, "sorumlu_ad"),
+            .notlar = s(v, "notlar")};
+}
+
+QColor DjPlan::platformRengi() const {
+    return djRenk(platformRenk).value_or(QColor::fromRgba(Tema::Palet::mavi600));
 }
 
 DjTopluPlanSatiri DjTopluPlanSatiri::json(const Json &v) {

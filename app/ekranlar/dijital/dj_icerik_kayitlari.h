@@ -150,12 +150,21 @@ struct DjTakvimAy {
     QStringList ozelGunler(const QString &gun) const { return ozelGunHaritasi.value(gun); }
 };
 
-// One content plan as the server sends it.
+// One content plan as the server lists it: every field present, a missing number 0, a missing
+// text empty.
 struct DjPlan {
-    Json veri = Json::object();
+    qint64 id = 0, cariId = 0, platformId = 0, sorumluPersonelId = 0;
+    QString cariAdi, platformAdi, platformRenk, icerikTuru;
+    QString planlananTarih; // yyyy-MM-dd (a longer text is read by its first ten characters)
+    QString planlananSaat;  // HH:mm (only its first five characters count)
+    QString baslik, aciklama, hashtag, durum, sorumluAd, notlar;
 
-    static DjPlan json(const Json &v) { return {djM(v)}; }
-    qint64 id() const { return djI(azAlan(veri, "id")); }
+    static DjPlan json(const Json &v);
+    // The first five characters of the hour ("09:30" of "09:30:00").
+    QString saat() const { return planlananSaat.left(5); }
+    // The platform's colour, blue #2563EB when it cannot be read.
+    QColor platformRengi() const;
+    bool operator==(const DjPlan &) const = default;
 };
 
 // A generated row of a bulk plan, sent back as it came.

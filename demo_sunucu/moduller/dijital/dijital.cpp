@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <variant>
 
@@ -216,6 +217,70 @@ void ustuneYaz(Json &kayit, const Json &govde) {
 }
 
 // A save of a list's record: a new one (id 0 or absent) or an existing one by id.
+// A plan's names from its ids: the client's, the platform's with its colour, the responsible's.
+void planAdlariniYaz(Durum &d, Json &p) {
+    static const char *const kAd[] = {"Instagram", "Facebook", "LinkedIn"};
+    static const char *const kRenk[] = {"#E1306C", "#1877F2", "#0A66C2"};
+    static const char *const kKod[] = {"instagram", "facebook", "linkedin"};
+    p["cari_adi"] = s8(cariAdi(d, tam(p.value("cari_id", Json()))));
+    const qint64 platform = tam(p.value("platform_id", Json()));
+    if (platform >= 1 && platform <= 3) {
+        p["platform_adi"] = kAd[platform - 1];
+        p["platform_renk"] = kRenk[platform - 1];
+        p["platform"] = kKod[platform - 1];
+    }
+    const qint64 sorumlu = tam(p.value("sorumlu_personel_id", Json()));
+    p["sorumlu_ad"] = "";
+    for (const Json &k : d.sozluk.value("sorumlular", Json::array()))
+        if (tam(k.value("id", Json())) == sorumlu && sorumlu > 0)
+            p["sorumlu_ad"] = k.value("ad", Json(""));
+}
+
+// The bulk preview's days and hours: a weekly rule spreads its count over the days of each week
+// (Monday first) that fall in the month, a monthly one over the whole month; the hours come from a
+// fixed seed per day and type, so the same rules give the same rows every time.
+Json topluOnizlemeSatirlari(const QDate &bas, const Json &kurallar) {
+    static const char *const kSaatler[] = {"09:30", "10:00", "11:30", "13:00", "15:30", "18:00", "20:30"};
+    Json satirlar = Json::array();
+    const int gunSayisi = bas.daysInMonth();
+    const auto saat = [](const QDate &g, const std::string &tur, int n) {
+        const size_t h = qHash(
+            QString::number(g.toJulianDay()) + QString::fromStdString(tur) + QString::number(n), 20261229);
+        return kSaatler[h % 7];
+    };
+    for (const Json &k : kurallar.is_array() ? kurallar : Json::array()) {
+        const std::string tur = k.value("icerik_turu", std::string("post"));
+        const int adet = int(std::clamp<qint64>(tam(k.value("adet", Json())), 0, 31));
+        const bool haftalik = k.value("siklik_tipi", std::string()) == "haftalik";
+        if (haftalik) {
+            for (QDate hafta = bas.addDays(1 - bas.dayOfWeek()); hafta < bas.addDays(gunSayisi);
+                 hafta = hafta.addDays(7)) {
+                QList<QDate> gunler;
+                for (int g = 0; g < 7; ++g)
+                    if (const QDate gun = hafta.addDays(g);
+                        gun.month() == bas.month() && gun.year() == bas.year())
+                        gunler << gun;
+                const int bu = std::min<int>(adet, int(gunler.size()));
+                for (int n = 0; n < bu; ++n) {
+                    const QDate gun = gunler.at(n * int(gunler.size()) / std::max(1, bu));
+                    satirlar.push_back({{"icerik_turu", tur},
+                                        {"planlanan_tarih", gun.toString(Qt::ISODate).toStdString()},
+                                        {"planlanan_saat", saat(gun, tur, n)}});
+                }
+            }
+        } else {
+            for (int n = 0; n < adet; ++n) {
+                const QDate gun =
+                    bas.addDays(n * gunSayisi / std::max(1, adet) + (gunSayisi / std::max(1, adet)) / 2);
+                satirlar.push_back({{"icerik_turu", tur},
+                                    {"planlanan_tarih", gun.toString(Qt::ISODate).toStdString()},
+                                    {"planlanan_saat", saat(gun, tur, n)}});
+            }
+        }
+    }
+    return satirlar;
+}
+
 template <class Liste>
 DemoYanit kayitKaydet(Durum &d, Liste &liste, const DemoIstek &i, const QString &ad,
                       const std::function<std::optional<DemoYanit>(const Json &govde)> &denetle,
@@ -1481,11 +1546,20 @@ void icerikYollari(DemoSunucu &s, const D &d) {
                       p["icerik_turu"] == g.value("icerik_turu", Json()))
                       mukerrer = true;
               DemoYanit y = kayitKaydet(
-                  d, d.planlar, i, QStringLiteral("Plan"), [](const Json &g) -> std::optional<DemoYanit> {
+                  d, d.planlar, i, QStringLiteral("Plan"),
+                  [](const Json &g) -> std::optional<DemoYanit> {
+                      if (tam(g.value("cari_id", Json())) <= 0)
+                          return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
+                      if (tam(g.value("platform_id", Json())) <= 0)
+                          return alanHatasi("platform_id", QStringLiteral("Platform seçin."));
                       if (!QDate::fromString(q(g.value("planlanan_tarih", Json())), Qt::ISODate).isValid())
                           return alanHatasi("planlanan_tarih", QStringLiteral("Plan tarihi geçersiz."));
+                      if (q(g.value("baslik", Json())).size() > 255)
+                          return alanHatasi("baslik",
+                                            QStringLiteral("Başlık en fazla 255 karakter olabilir."));
                       return std::nullopt;
-                  });
+                  },
+                  [&d](Json &k) { planAdlariniYaz(d, k); });
               if (y.durum == 200)
                   y.govde["data"]["mukerrer_uyari"] = mukerrer;
               return y;
@@ -1507,42 +1581,55 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               const QDate bas = QDate::fromString(q(i.alan("ay")) + QStringLiteral("-01"), Qt::ISODate);
               if (!bas.isValid())
                   return alanHatasi("ay", QStringLiteral("Ay YYYY-AA biçiminde olmalı."));
-              Json satirlar = Json::array();
-              for (const Json &k : i.alan("kurallar").is_array() ? i.alan("kurallar") : Json::array()) {
-                  const int adet = int(std::clamp<qint64>(tam(k.value("adet", Json())), 0, 31));
-                  const bool haftalik = k.value("siklik_tipi", std::string()) == "hafta";
-                  const int toplam = haftalik ? adet * 4 : adet;
-                  for (int n = 0; n < toplam; ++n)
-                      satirlar.push_back(
-                          {{"icerik_turu", k.value("icerik_turu", Json("post"))},
-                           {"planlanan_tarih", gun(bas.addDays(n * bas.daysInMonth() / std::max(1, toplam)))},
-                           {"planlanan_saat", n % 2 ? "18:00" : "10:00"}});
-              }
-              return zarfBasari(Json{{"satirlar", satirlar}});
+              return zarfBasari(Json{{"satirlar", topluOnizlemeSatirlari(bas, i.alan("kurallar"))}});
           }));
     s.yol("POST", "/dijital/plan/toplu-kaydet", yazma(d, [](Durum &d, const DemoIstek &i) {
               const qint64 cari = tam(i.alan("cari_id"));
+              const qint64 platform = tam(i.alan("platform_id"));
               if (cari <= 0)
                   return alanHatasi("cari_id", QStringLiteral("Müşteri seçin."));
+              if (platform <= 0)
+                  return alanHatasi("platform_id", QStringLiteral("Platform seçin."));
+              const Json satirlar = i.alan("satirlar").is_array() ? i.alan("satirlar") : Json::array();
+              if (satirlar.empty())
+                  return alanHatasi("satirlar", QStringLiteral("Kaydedilecek satır yok."));
+              if (satirlar.size() > 200)
+                  return alanHatasi("satirlar",
+                                    QStringLiteral("Tek seferde en fazla 200 plan kaydedilebilir."));
+              for (const Json &s : satirlar)
+                  if (!QDate::fromString(q(s.value("planlanan_tarih", Json())), Qt::ISODate).isValid())
+                      return alanHatasi("satirlar", QStringLiteral("Satırlardan birinin tarihi geçersiz."));
+              // Duplicates: the rows whose day and type a stored plan of the client and platform has.
+              std::set<std::string> mevcut;
+              for (const Json &p : d.planlar)
+                  if (tam(p["cari_id"]) == cari && tam(p["platform_id"]) == platform &&
+                      p.value("durum", "") != "iptal")
+                      mevcut.insert(p.value("planlanan_tarih", std::string()).substr(0, 10) + "|" +
+                                    p.value("icerik_turu", std::string()));
               Json idler = Json::array();
               int mukerrer = 0;
-              for (const Json &s : i.alan("satirlar").is_array() ? i.alan("satirlar") : Json::array()) {
-                  for (const Json &p : d.planlar)
-                      mukerrer += tam(p["cari_id"]) == cari &&
-                                  p["planlanan_tarih"] == s.value("planlanan_tarih", Json()) &&
-                                  p["icerik_turu"] == s.value("icerik_turu", Json());
-                  Json p = s;
-                  p["id"] = d.sonrakiId++;
-                  p["cari_id"] = cari;
-                  p["cari_adi"] = s8(cariAdi(d, cari));
-                  p["platform_id"] = i.alan("platform_id");
-                  p["durum"] = "planlandi";
+              for (const Json &s : satirlar) {
+                  mukerrer += int(mevcut.count(s.value("planlanan_tarih", std::string()).substr(0, 10) + "|" +
+                                               s.value("icerik_turu", std::string())));
+                  Json p{{"id", d.sonrakiId++},
+                         {"cari_id", cari},
+                         {"platform_id", platform},
+                         {"icerik_turu", s.value("icerik_turu", Json("post"))},
+                         {"planlanan_tarih", s.value("planlanan_tarih", Json(""))},
+                         {"planlanan_saat", s.value("planlanan_saat", Json(""))},
+                         {"baslik", ""},
+                         {"aciklama", ""},
+                         {"hashtag", ""},
+                         {"durum", "taslak"},
+                         {"sorumlu_personel_id", nullptr},
+                         {"notlar", ""}};
+                  planAdlariniYaz(d, p);
                   idler.push_back(p["id"]);
                   d.planlar.push_back(std::move(p));
               }
               return zarfBasari(
                   Json{{"eklenen", idler.size()}, {"idler", idler}, {"mukerrer_uyari", mukerrer}},
-                  QStringLiteral("%1 plan eklendi.").arg(idler.size()));
+                  QStringLiteral("%1 taslak plan eklendi.").arg(idler.size()));
           }));
 
     s.yol("GET", "/dijital/gorevler", sar(d, [](Durum &d, const DemoIstek &i) {

@@ -429,21 +429,51 @@ void uret(Durum &d) {
         d.gonderiler.push_back(std::move(g));
     }
 
-    // Content plans of this month and the next, tasks in every column, files and links.
-    static const char *const kPlanDurum[] = {"planlandi", "hazirlaniyor", "onaylandi", "yayinlandi"};
+    // Content plans over the months around today (the big run: 2,000 of them this month), in
+    // every plan status, some with an hour, a responsible, hashtags and notes; tasks in every
+    // column, files and links.
+    static const char *const kPlanDurum[] = {"taslak",    "planlandi",  "musteri_onayinda",
+                                             "onaylandi", "yayinlandi", "hazirlaniyor",
+                                             "iptal",     "raporlandi"};
+    static const char *const kPlatformAdi[] = {"Instagram", "Facebook", "LinkedIn"};
+    static const char *const kPlatformRenk[] = {"#E1306C", "#1877F2", "#0A66C2"};
+    static const char *const kSaatler[] = {"", "09:30", "10:00", "12:15", "15:00", "18:30", "20:00"};
+    const QDate ayBasi(bugun.year(), bugun.month(), 1);
+    const int planSayisi = d.buyuk ? 2000 : 180;
+    // The plans draw from their own seed: what comes after them (tasks, files) stays as it was.
     for (int i = 0; i < 120; ++i) {
+        r.bounded(60);
+        sec(r, s["konular"]);
+    }
+    // Their ids stand apart, so the records after them keep theirs too.
+    d.sonrakiId += 120;
+    qint64 planId = 900000;
+    QRandomGenerator pr(20261229);
+    for (int i = 0; i < planSayisi; ++i) {
         const Json &p = d.profiller[size_t(i) % d.profiller.size()];
-        const QDate g = bugun.addDays(r.bounded(60) - 15);
-        d.planlar.push_back(Json{{"id", d.sonrakiId++},
-                                 {"cari_id", p["cari_id"]},
-                                 {"cari_adi", p["cari_adi"]},
-                                 {"platform_id", 1 + i % 3},
-                                 {"platform", kPlatformlar[i % 3]},
-                                 {"icerik_turu", kIcerikTurleri[i % 4]},
-                                 {"planlanan_tarih", gun(g)},
-                                 {"planlanan_saat", "10:00"},
-                                 {"baslik", s8(sec(r, s["konular"]))},
-                                 {"durum", kPlanDurum[i % 4]}});
+        // The big run fills this month; the ordinary one spreads over the month before to the one after.
+        const QDate g = d.buyuk ? ayBasi.addDays(pr.bounded(ayBasi.daysInMonth()))
+                                : ayBasi.addMonths(-1).addDays(pr.bounded(90));
+        const Json &sorumlu =
+            sorumlular.empty() || i % 5 == 0 ? Json::object() : sorumlular[size_t(i) % sorumlular.size()];
+        Json plan{{"id", planId++},
+                  {"cari_id", p["cari_id"]},
+                  {"cari_adi", p["cari_adi"]},
+                  {"platform_id", 1 + i % 3},
+                  {"platform", kPlatformlar[i % 3]},
+                  {"platform_adi", kPlatformAdi[i % 3]},
+                  {"platform_renk", kPlatformRenk[i % 3]},
+                  {"icerik_turu", kIcerikTurleri[i % 4]},
+                  {"planlanan_tarih", gun(g)},
+                  {"planlanan_saat", kSaatler[size_t(pr.bounded(7))]},
+                  {"baslik", i % 17 == 0 ? std::string() : s8(sec(pr, s["konular"]))},
+                  {"aciklama", i % 3 == 0 ? "Ürün fotoğrafı ve kısa metin.\nİkinci satır." : ""},
+                  {"hashtag", i % 4 == 0 ? "#yenisezon #kampanya" : ""},
+                  {"durum", kPlanDurum[i % 8]},
+                  {"sorumlu_personel_id", sorumlu.value("id", Json(nullptr))},
+                  {"sorumlu_ad", sorumlu.value("ad", sorumlu.value("name", std::string()))},
+                  {"notlar", ""}};
+        d.planlar.push_back(std::move(plan));
     }
     static const char *const kGorevDurum[] = {"bekliyor",  "devam",      "musteri_onayinda",
                                               "onaylandi", "raporlandi", "iptal"};

@@ -3,7 +3,7 @@
 // The planning windows' shared ground: the code lists (plan statuses, content types, priorities,
 // task statuses) with the server's lists taking the place of the built-in ones, the planner's
 // option lists as a cached read, and the day, hour and month texts of plans and tasks. The plan
-// window itself is declared here too.
+// window itself is declared here too (dijitalPlanPenceresi).
 
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
@@ -14,8 +14,12 @@
 #include <QString>
 #include <QTime>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace tarvix {
 
@@ -73,5 +77,22 @@ QString djBuAy(const std::optional<QDate> &gun = std::nullopt, const QDate &bugu
 std::optional<QDate> djAyTarihi(const QString &ayAnahtari);
 // The key delta months after the given one (an unreadable key counts as this month).
 QString djAyKaydir(const QString &ayAnahtari, int delta, const QDate &bugun = {});
+
+// How the plan window opens: a new plan for cariId on the day of the day text, or the plan given
+// (no lookup), or the one of planId looked up in its day's month (for cariId, then for every
+// client).
+struct DjPlanAcilisi {
+    qint64 cariId = 0;
+    qint64 planId = 0;
+    std::optional<DjPlan> plan{};
+    // Tests: the leave question's answer, and the window's body once it is open.
+    std::function<QCoro::Task<bool>()> ayrilmaSorusu{};
+    std::function<void(QWidget *govde)> acildi{};
+};
+
+// The plan window as a modal box over baglam's window that an outside click does not close: true
+// only when it closed after a save or a delete.
+QCoro::Task<bool> dijitalPlanPenceresi(QWidget *baglam, Kapsayici &oturum, QString gun,
+                                       DjPlanAcilisi acilis = {});
 
 } // namespace tarvix

@@ -137,7 +137,7 @@ DjPlanYukleniyor::DjPlanYukleniyor(std::exception_ptr hata, std::function<void()
     metin->setTextFormat(Qt::PlainText);
     metin->setWordWrap(true);
     metin->setAlignment(Qt::AlignCenter);
-    metin->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(0xFFDC2626)));
+    metin->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
     dikey->addWidget(metin);
     auto *dugme = new DpxDugme(
         {.etiket = QStringLiteral("Tekrar dene"), .simge = kYenile, .eylem = std::move(yeniden)}, this);
@@ -221,8 +221,8 @@ void DjPlanSayacliEtiket::ciz() {
     sayac_->setText(sayacMetni());
     const bool asti = asildi();
     sayac_->setFont(dpxYazi(11.5, asti ? QFont::Bold : QFont::Normal));
-    sayac_->setStyleSheet(
-        QStringLiteral("color: %1;").arg(Tema::stilRengi(asti ? 0xFFDC2626 : Tema::Palet::gri400)));
+    sayac_->setStyleSheet(QStringLiteral("color: %1;")
+                              .arg(Tema::stilRengi(asti ? Tema::Palet::kirmizi600 : Tema::Palet::gri400)));
 }
 
 } // namespace tarvix

@@ -96,8 +96,8 @@ public:
     QString metin() const;
     QColor onRengi() const { return on_; }
 
-    static constexpr QRgb kNotrOn = 0xFF64748B, kNotrArka = 0xFFF8FAFC;
-    static constexpr QRgb kHataOn = 0xFFDC2626, kHataArka = 0xFFFEF2F2;
+    static constexpr QRgb kNotrOn = Tema::Palet::gri500, kNotrArka = Tema::Palet::gri50;
+    static constexpr QRgb kHataOn = Tema::Palet::kirmizi600, kHataArka = Tema::Palet::kirmizi50;
     static constexpr Ikon kKilit{0xf023}, kTakvim{0xf274}, kUyari{0xf071};
 
 protected:

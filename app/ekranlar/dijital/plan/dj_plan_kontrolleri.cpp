@@ -127,7 +127,7 @@ void DjPlanTarihKutusu::paintEvent(QPaintEvent *) {
     const int sag = temizleDugmesi_->isVisible() ? temizleDugmesi_->width() + 14 : 12;
     const QRect metinAlani(36, 0, std::max(0, width() - 36 - sag), height());
     p.setFont(dpxYazi(13.5));
-    p.setPen(QColor::fromRgba(yerTutucu_ ? 0xFFADB5C2 : 0xFF0F172A));
+    p.setPen(QColor::fromRgba(yerTutucu_ ? Tema::alanIpucu : Tema::Palet::gri900));
     p.drawText(metinAlani, Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(metin_, Qt::ElideRight, metinAlani.width()));
 }
@@ -231,8 +231,8 @@ void DjPlanIkonDugme::leaveEvent(QEvent *) {
 void DjPlanIkonDugme::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRgb zemin = tehlike_ ? 0xFFFEF2F2 : 0xFFEFF6FF;
-    const QRgb vurgu = tehlike_ ? 0xFFDC2626 : 0xFF2563EB;
+    const QRgb zemin = tehlike_ ? Tema::Palet::kirmizi50 : Tema::Palet::mavi50;
+    const QRgb vurgu = tehlike_ ? Tema::Palet::kirmizi600 : Tema::Palet::mavi600;
     if (gecis_ > 0) {
         QColor z = QColor::fromRgba(zemin);
         z.setAlphaF(gecis_);
@@ -240,7 +240,7 @@ void DjPlanIkonDugme::paintEvent(QPaintEvent *) {
         p.setBrush(z);
         p.drawRoundedRect(QRectF(rect()), 6, 6);
     }
-    ikonCiz(p, QRectF(rect()), ikon_, kenar_ * 0.46, karistir(0xFF64748B, vurgu, gecis_));
+    ikonCiz(p, QRectF(rect()), ikon_, kenar_ * 0.46, karistir(Tema::Palet::gri500, vurgu, gecis_));
 }
 
 // --- DjPlanSilDugmesi ---
@@ -287,11 +287,11 @@ void DjPlanSilDugmesi::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool acik = static_cast<bool>(eylem_);
-    const QColor kenar =
-        acik ? karistir(0xFFFECACA, 0xFFFCA5A5, gecis_) : QColor::fromRgba(Tema::Palet::gri200);
-    const QColor zemin =
-        acik ? karistir(Tema::Palet::beyaz, 0xFFFEF2F2, gecis_) : QColor::fromRgba(Tema::Palet::beyaz);
-    const QColor yazi = QColor::fromRgba(acik ? 0xFFDC2626 : 0xFF94A3B8);
+    const QColor kenar = acik ? karistir(Tema::Palet::kirmizi200, Tema::Palet::kirmizi300, gecis_)
+                              : QColor::fromRgba(Tema::Palet::gri200);
+    const QColor zemin = acik ? karistir(Tema::Palet::beyaz, Tema::Palet::kirmizi50, gecis_)
+                              : QColor::fromRgba(Tema::Palet::beyaz);
+    const QColor yazi = QColor::fromRgba(acik ? Tema::Palet::kirmizi600 : Tema::Palet::gri400);
     p.setPen(QPen(kenar, 1));
     p.setBrush(zemin);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);

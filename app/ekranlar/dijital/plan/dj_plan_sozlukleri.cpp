@@ -1,3 +1,4 @@
+#include "app/core/tema.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
 
 #include "app/ekranlar/dijital/dijital_istemci.h"
@@ -110,14 +111,14 @@ DjSozluk djSozlukSecenekleri(const DjSozluk &sozluk, const QString &mevcut,
 
 QColor djOncelikRengi(const QString &kod) {
     if (kod == u"dusuk")
-        return QColor::fromRgba(0xFF94A3B8);
+        return QColor::fromRgba(Tema::Palet::gri400);
     if (kod == u"normal")
-        return QColor::fromRgba(0xFF0891B2);
+        return QColor::fromRgba(Tema::Palet::turkuaz600);
     if (kod == u"yuksek")
-        return QColor::fromRgba(0xFFF59E0B);
+        return QColor::fromRgba(Tema::Palet::amber500);
     if (kod == u"kritik")
-        return QColor::fromRgba(0xFFDC2626);
-    return QColor::fromRgba(0xFF64748B);
+        return QColor::fromRgba(Tema::Palet::kirmizi600);
+    return QColor::fromRgba(Tema::Palet::gri500);
 }
 
 QString djOncelikMetni(const QString &kod, const QString &etiket) {

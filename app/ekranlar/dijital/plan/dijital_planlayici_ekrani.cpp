@@ -1,0 +1,815 @@
+#include "app/ekranlar/dijital/plan/dijital_planlayici_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/dijital/dijital_baslik.h"
+#include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_durum_karti.h"
+#include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
+#include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
+#include "app/ekranlar/dijital/plan/dijital_toplu_plan_penceresi.h"
+#include "app/ekranlar/dijital/plan/dj_plan_ay_secici.h"
+#include "app/ekranlar/dijital/plan/dj_plan_kabugu.h"
+#include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
+#include "app/ekranlar/dijital/plan/dj_planlayici_verisi.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QShortcut>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace tarvix {
+
+using namespace tarvix::dijital;
+
+namespace {
+
+constexpr Ikon kKalem{0xf304}, kGoz{0xf06e}, kDurum{0xf0ae}, kUcak{0xf1d8}, kCop{0xf1f8}, kYenile{0xf2f9},
+    kArti{0xf067}, kKatman{0xf5fd}, kTakvim{0xf073}, kListe{0xf0cb};
+constexpr QRgb kGecikmis = Tema::Palet::kirmizi600;
+constexpr qsizetype kUzunAy = 200;
+
+// A status chip: a dot in the status's colour, the label and the count; chosen, a pale tint and a
+// border in the colour (140 ms).
+class DurumCipi : public QAbstractButton {
+public:
+    DurumCipi(const QString &etiket, int sayi, const QColor &renk, bool secili, std::function<void()> eylem)
+        : etiket_(etiket), sayi_(sayi), renk_(renk), eylem_(std::move(eylem)), gecis_(secili ? 1 : 0) {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleName(etiket);
+        setCheckable(false);
+        secili_ = secili;
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            if (eylem_) {
+                const auto e = eylem_;
+                e();
+            }
+        });
+        animasyon_ = new QVariantAnimation(this);
+        animasyon_->setDuration(140);
+        connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+            gecis_ = v.toReal();
+            update();
+        });
+    }
+    bool secili() const { return secili_; }
+    QString etiket() const { return etiket_; }
+    int sayi() const { return sayi_; }
+    void seciliAyarla(bool s) {
+        if (s == secili_)
+            return;
+        secili_ = s;
+        animasyon_->stop();
+        animasyon_->setStartValue(gecis_);
+        animasyon_->setEndValue(s ? 1.0 : 0.0);
+        animasyon_->start();
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics fm(dpxYazi(12.5, QFont::DemiBold));
+        return {12 + 8 + 6 + fm.horizontalAdvance(etiket_) + 6 +
+                    fm.horizontalAdvance(QString::number(sayi_)) + 12,
+                30};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor zemin = renk_;
+        zemin.setAlphaF(0.10 * gecis_);
+        const QColor beyaz = QColor::fromRgba(Tema::Palet::beyaz);
+        QColor kenar = QColor::fromRgba(Tema::Palet::gri200);
+        kenar = QColor::fromRgbF(kenar.redF() + (renk_.redF() - kenar.redF()) * gecis_,
+                                 kenar.greenF() + (renk_.greenF() - kenar.greenF()) * gecis_,
+                                 kenar.blueF() + (renk_.blueF() - kenar.blueF()) * gecis_);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(kenar, 1));
+        p.setBrush(beyaz);
+        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        p.setBrush(zemin);
+        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(renk_);
+        p.drawEllipse(QPointF(16, height() / 2.0), 4, 4);
+        const QFont yazi = dpxYazi(12.5, secili_ ? QFont::DemiBold : QFont::Normal);
+        p.setFont(yazi);
+        p.setPen(QColor::fromRgba(secili_ ? Tema::Palet::gri900 : Tema::Palet::gri600));
+        const QFontMetrics fm(yazi);
+        p.drawText(QRectF(26, 0, fm.horizontalAdvance(etiket_) + 2, height()), Qt::AlignVCenter, etiket_);
+        p.setFont(dpxYazi(12, QFont::Bold));
+        p.setPen(QColor::fromRgba(Tema::Palet::gri500));
+        p.drawText(QRectF(26 + fm.horizontalAdvance(etiket_) + 6, 0, 40, height()), Qt::AlignVCenter,
+                   QString::number(sayi_));
+    }
+
+private:
+    QString etiket_;
+    int sayi_;
+    QColor renk_;
+    std::function<void()> eylem_;
+    qreal gecis_;
+    bool secili_ = false;
+    QVariantAnimation *animasyon_;
+};
+
+class FiltreKarti : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
+        p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    }
+};
+
+QList<DpxSutun> sutunlar() {
+    return {DpxSutun::sabit(QStringLiteral("Tarih"), 128),    DpxSutun::esnek(QStringLiteral("Müşteri"), 18),
+            DpxSutun::sabit(QStringLiteral("Platform"), 128), DpxSutun::sabit(QStringLiteral("Tür"), 92),
+            DpxSutun::esnek(QStringLiteral("Başlık"), 32),    DpxSutun::esnek(QStringLiteral("Sorumlu"), 14),
+            DpxSutun::sabit(QStringLiteral("Durum"), 128),    DpxSutun::sabit(QString(), 132)};
+}
+
+DpxYaziStili soluk() {
+    return {.renk = QColor::fromRgba(Tema::Palet::gri400)};
+}
+
+QIcon nokta(const QColor &renk) {
+    QPixmap pm(12, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(renk);
+    p.drawEllipse(QRectF(2, 2, 8, 8));
+    return QIcon(pm);
+}
+
+} // namespace
+
+DijitalPlanlayiciEkrani::DijitalPlanlayiciEkrani(Kapsayici &oturum, const QString &ay, qint64 cariId,
+                                                 QWidget *ust)
+    : DpxListeEkrani(ust), oturum_(oturum), ay_(djPlanlayiciAyi(ay)), cariId_(cariId),
+      meta_(dijitalPlanMetaProvider(oturum).izle(0)), yetki_(dijitalYetkiProvider(oturum).izle(0)) {
+    setObjectName(QStringLiteral("DijitalPlanlayiciEkrani"));
+    setFocusPolicy(Qt::StrongFocus);
+    tazelemeAyarla([this] { tazele(); });
+    const QPointer<DijitalPlanlayiciEkrani> ben(this);
+    const auto tus = [this](QKeySequence k, std::function<void()> f) {
+        auto *s = new QShortcut(k, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, std::move(f));
+    };
+    tus(QKeySequence(Qt::Key_PageUp), [this] { aySec(djAyKaydir(ay_, -1)); });
+    tus(QKeySequence(Qt::Key_PageDown), [this] { aySec(djAyKaydir(ay_, 1)); });
+    tus(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { yeni(); });
+
+    filtreKarti_ = new QWidget(sayfa());
+    ustuneEkle(filtreKarti_);
+    liste_ = new QWidget(sayfa());
+    listeDizisi_ = new QVBoxLayout(liste_);
+    listeDizisi_->setContentsMargins(0, 0, 0, 0);
+    ustuneEkle(liste_);
+
+    connect(&meta_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
+    connect(&yetki_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
+    // A write elsewhere in the module: the shown month is read again.
+    connect(&dijitalTazeleme(oturum_), &TazelemeSayaci::degisti, this, [this] { tazele(); });
+    izle();
+}
+
+DijitalPlanlayiciEkrani::~DijitalPlanlayiciEkrani() = default;
+
+void DijitalPlanlayiciEkrani::showEvent(QShowEvent *olay) {
+    DpxListeEkrani::showEvent(olay);
+    setFocus();
+}
+
+bool DijitalPlanlayiciEkrani::hak(const char *anahtar) const {
+    // A write control shows only for a right the server gave; while the rights load none does.
+    return djYazmaYetkisiVar(yetki_.durum(), QString::fromLatin1(anahtar));
+}
+
+QString DijitalPlanlayiciEkrani::etkinDurum() const {
+    return djEtkinDurum(durum_, ay_listesi_);
+}
+
+void DijitalPlanlayiciEkrani::izle() {
+    DijitalPlanlarSaglayici &aile = dijitalPlanlarProvider(oturum_);
+    const DjPlanSorgusu s = sorgu();
+    izleme_ = aile.izle(s);
+    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
+    if (aile.bayat(s))
+        aile.tazele(s);
+    ciz();
+}
+
+void DijitalPlanlayiciEkrani::aySec(const QString &ay) {
+    ay_ = djAyKaydir(ay, 0);
+    izle();
+}
+
+void DijitalPlanlayiciEkrani::cariSec(qint64 cariId) {
+    cariId_ = cariId;
+    izle();
+}
+
+void DijitalPlanlayiciEkrani::platformSec(qint64 platformId) {
+    platformId_ = platformId;
+    izle();
+}
+
+void DijitalPlanlayiciEkrani::durumSec(const QString &durum) {
+    durum_ = durum;
+    ciz();
+}
+
+void DijitalPlanlayiciEkrani::tazele() {
+    dijitalPlanlarProvider(oturum_).tazele(sorgu());
+}
+
+void DijitalPlanlayiciEkrani::ciz() {
+    const SaglayiciDurumu<QList<DjPlan>> &d = izleme_.durum();
+    ay_listesi_ = d.deger.value_or(QList<DjPlan>());
+    // The order by day text, hour and id; the hours taken once rather than in every comparison.
+    {
+        std::vector<std::pair<QString, int>> anahtar;
+        anahtar.reserve(size_t(ay_listesi_.size()));
+        for (int i = 0; i < ay_listesi_.size(); ++i)
+            anahtar.emplace_back(ay_listesi_.at(i).saat(), i);
+        std::vector<int> sira(anahtar.size());
+        std::iota(sira.begin(), sira.end(), 0);
+        std::stable_sort(sira.begin(), sira.end(), [this, &anahtar](int a, int b) {
+            const DjPlan &x = ay_listesi_.at(a), &y = ay_listesi_.at(b);
+            if (x.planlananTarih != y.planlananTarih)
+                return x.planlananTarih < y.planlananTarih;
+            if (anahtar[size_t(a)].first != anahtar[size_t(b)].first)
+                return anahtar[size_t(a)].first < anahtar[size_t(b)].first;
+            return x.id < y.id;
+        });
+        QList<DjPlan> sirali;
+        sirali.reserve(ay_listesi_.size());
+        for (int i : sira)
+            sirali << ay_listesi_.at(i);
+        ay_listesi_ = std::move(sirali);
+    }
+    const QString etkin = djEtkinDurum(durum_, ay_listesi_);
+    gorunen_.clear();
+    for (const DjPlan &p : std::as_const(ay_listesi_))
+        if (etkin.isEmpty() || p.durum == etkin)
+            gorunen_ << p;
+    yenileniyorAyarla(d.yukleniyor && d.deger.has_value());
+
+    const QString haklar = QStringLiteral("%1%2%3").arg(hak("edit")).arg(hak("create")).arg(hak("delete"));
+    if (!baslik() || haklar != cizilenHaklar_) {
+        cizilenHaklar_ = haklar;
+        const QPointer<DijitalPlanlayiciEkrani> ben(this);
+        QList<QWidget *> eylemler;
+        auto *takvim =
+            new DpxDugme({.etiket = QStringLiteral("Takvimde Gör"), .simge = kTakvim, .eylem = [ben] {
+                              if (ben)
+                                  ekranaGit(ben->oturum_, djPlanTakvimRotasi(ben->ay_, ben->cariId_));
+                          }});
+        takvim->setObjectName(QStringLiteral("takvimdeGor"));
+        eylemler << takvim;
+        if (hak("edit")) {
+            auto *toplu = new DpxDugme(
+                {.etiket = QStringLiteral("Toplu Plan Oluştur"), .simge = kKatman, .eylem = [ben] {
+                     if (ben)
+                         ben->toplu();
+                 }});
+            toplu->setObjectName(QStringLiteral("topluPlan"));
+            auto *yeniDugme = new DpxDugme({.etiket = QStringLiteral("Yeni İçerik"),
+                                            .simge = kArti,
+                                            .birincil = true,
+                                            .eylem =
+                                                [ben] {
+                                                    if (ben)
+                                                        ben->yeni();
+                                                },
+                                            .ipucu = QStringLiteral("Ctrl+N")});
+            yeniDugme->setObjectName(QStringLiteral("yeniPlan"));
+            eylemler << toplu << yeniDugme;
+        }
+        baslikKoy(new DijitalBaslik(oturum_, QStringLiteral("planlayici"), eylemler));
+    }
+    filtreleriCiz();
+    listeyiCiz();
+    yerlesimiTamamla();
+}
+
+void DijitalPlanlayiciEkrani::filtreleriCiz() {
+    const QPointer<DijitalPlanlayiciEkrani> ben(this);
+    if (!aySecici_) {
+        // A white card drawn rather than styled, so the controls in it keep their own look.
+        auto *kart = new FiltreKarti(filtreKarti_);
+        kart->setObjectName(QStringLiteral("planFiltreKarti"));
+        auto *dis = new QVBoxLayout(filtreKarti_);
+        dis->setContentsMargins(0, 0, 0, 0);
+        dis->addWidget(kart);
+        auto *d = new QVBoxLayout(kart);
+        d->setContentsMargins(14, 12, 14, 12);
+        d->setSpacing(10);
+        auto *satir = new QHBoxLayout;
+        satir->setSpacing(12);
+        aySecici_ = new DjPlanAySecici({.ay = ay_,
+                                        .degisti =
+                                            [ben](const QString &a) {
+                                                if (ben)
+                                                    ben->aySec(a);
+                                            },
+                                        .oncekiIpucu = QStringLiteral("Önceki ay (PgUp)"),
+                                        .sonrakiIpucu = QStringLiteral("Sonraki ay (PgDn)")});
+        satir->addWidget(aySecici_);
+        cariSecici_ = new DpxSecici<qint64>(cariId_, {}, [ben](const qint64 &id) {
+            if (ben)
+                ben->cariSec(id);
+        });
+        cariSecici_->setObjectName(QStringLiteral("planCari"));
+        cariSecici_->setMinimumWidth(200);
+        satir->addWidget(cariSecici_, 1);
+        platformSecici_ = new DpxSecici<qint64>(platformId_, {}, [ben](const qint64 &id) {
+            if (ben)
+                ben->platformSec(id);
+        });
+        platformSecici_->setObjectName(QStringLiteral("planPlatform"));
+        platformSecici_->setMinimumWidth(160);
+        satir->addWidget(platformSecici_, 1);
+        auto *yenile = new DjPlanIkonDugme(kYenile, QStringLiteral("Yenile (F5)"), [ben] {
+            if (ben)
+                ben->tazele();
+        });
+        yenile->setObjectName(QStringLiteral("planYenile"));
+        satir->addWidget(yenile);
+        d->addLayout(satir);
+        cipler_ = new QWidget(kart);
+        cipler_->setObjectName(QStringLiteral("durumCipleri"));
+        // The chips wrap onto a second line rather than widen the page.
+        cipDizisi_ = new SarmaliDuzen(8, 8, false, cipler_);
+        cipDizisi_->setContentsMargins(0, 0, 0, 0);
+        d->addWidget(cipler_);
+    }
+    aySecici_->ayAyarla(ay_);
+    const std::optional<DjPlanMeta> &m = meta_.durum().deger;
+    QList<DpxSecenek<qint64>> cariler{{0, QStringLiteral("Tüm müşteriler")}};
+    bool var = false;
+    if (m)
+        for (const DjCariSecenek &c : m->musteriler) {
+            cariler << DpxSecenek<qint64>{c.id,
+                                          c.ad.isEmpty() ? QStringLiteral("Müşteri #%1").arg(c.id) : c.ad};
+            var = var || c.id == cariId_;
+        }
+    if (cariId_ > 0 && !var)
+        cariler << DpxSecenek<qint64>{cariId_, QStringLiteral("Seçili müşteri")};
+    // The choices change rarely (the options came, a client filter from the route): set only then.
+    QStringList cariEtiketleri;
+    for (const auto &c : std::as_const(cariler))
+        cariEtiketleri << QString::number(c.deger) + QLatin1Char('=') + c.etiket;
+    if (cariEtiketleri != cariOgeleri_) {
+        cariOgeleri_ = cariEtiketleri;
+        cariSecici_->setOgeler(cariler);
+    }
+    if (cariSecici_->gosterilen() != std::optional<qint64>(cariId_))
+        cariSecici_->setDeger(cariId_);
+    QList<DpxSecenek<qint64>> platformlar{{0, QStringLiteral("Tüm platformlar")}};
+    var = false;
+    if (m)
+        for (const DjPlatform &p : m->platformlar) {
+            platformlar << DpxSecenek<qint64>{p.id, p.ad.isEmpty() ? QStringLiteral("Platform #%1").arg(p.id)
+                                                                   : p.ad};
+            var = var || p.id == platformId_;
+        }
+    if (platformId_ > 0 && !var)
+        platformlar << DpxSecenek<qint64>{platformId_, QStringLiteral("Seçili platform")};
+    QStringList platformEtiketleri;
+    for (const auto &p : std::as_const(platformlar))
+        platformEtiketleri << QString::number(p.deger) + QLatin1Char('=') + p.etiket;
+    if (platformEtiketleri != platformOgeleri_) {
+        platformOgeleri_ = platformEtiketleri;
+        platformSecici_->setOgeler(platformlar);
+    }
+    if (platformSecici_->gosterilen() != std::optional<qint64>(platformId_))
+        platformSecici_->setDeger(platformId_);
+
+    while (QLayoutItem *o = cipDizisi_->takeAt(0)) {
+        if (QWidget *w = o->widget())
+            w->deleteLater();
+        delete o;
+    }
+    cipler_->setVisible(!ay_listesi_.isEmpty());
+    if (ay_listesi_.isEmpty())
+        return;
+    const QString etkin = djEtkinDurum(durum_, ay_listesi_);
+    for (const DjDurumCipi &c : djDurumCipleri(ay_listesi_, djPlanDurumlari(m))) {
+        const QColor renk = c.kod.isEmpty() ? QColor::fromRgba(Tema::Palet::gri800) : durumRengi(c.kod);
+        const QString kod = c.kod;
+        auto *cip = new DurumCipi(c.etiket, c.sayi, renk, kod == etkin, [ben, kod] {
+            if (!ben)
+                return;
+            const QString e = ben->etkinDurum();
+            ben->durumSec(kod.isEmpty() || kod == e ? QString() : kod);
+        });
+        cip->setObjectName(c.kod.isEmpty() ? QStringLiteral("cip_tumu") : QStringLiteral("cip_") + c.kod);
+        cipDizisi_->addWidget(cip);
+    }
+}
+
+void DijitalPlanlayiciEkrani::listeyiCiz() {
+    const SaglayiciDurumu<QList<DjPlan>> &d = izleme_.durum();
+    const QPointer<DijitalPlanlayiciEkrani> ben(this);
+    for (QWidget *w : {durumKarti_, kart_}) {
+        if (w) {
+            w->hide();
+            w->deleteLater();
+        }
+    }
+    durumKarti_ = kart_ = nullptr;
+    tablo_ = nullptr;
+    hataSatiri_ = nullptr;
+    bos_ = nullptr;
+    if (!d.deger) {
+        durumKarti_ = new DjDurumKarti(d.yukleniyor ? nullptr : d.hata, [ben] {
+            if (ben)
+                ben->tazele();
+        });
+        listeDizisi_->addWidget(durumKarti_);
+        return;
+    }
+    const std::optional<DjPlanMeta> &m = meta_.durum().deger;
+    const DjSozluk durumlar = djPlanDurumlari(m);
+    const DjSozluk turler = djPlanTurleri(m);
+    auto *sayi = new QLabel(QStringLiteral("%1 plan").arg(gorunen_.size()));
+    sayi->setObjectName(QStringLiteral("planSayisi"));
+    sayi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+    auto *govde = new QWidget;
+    auto *g = new QVBoxLayout(govde);
+    g->setContentsMargins(0, 0, 0, 6);
+    g->setSpacing(8);
+    if (d.hata && !d.yukleniyor) {
+        auto *satir = DjPlanBilgiSatiri::hata(QStringLiteral("Liste tazelenemedi: ") + djHataMetni(d.hata));
+        satir->setObjectName(QStringLiteral("tazelemeHatasi"));
+        auto *kenar = new QWidget;
+        auto *k = new QVBoxLayout(kenar);
+        k->setContentsMargins(14, 0, 14, 0);
+        k->addWidget(satir);
+        g->addWidget(kenar);
+        hataSatiri_ = satir;
+    }
+    if (gorunen_.isEmpty()) {
+        QString metin;
+        if (cariId_ <= 0 && platformId_ <= 0) {
+            metin = ayBasligi(ay_) + QStringLiteral(" için içerik planı yok.");
+            if (hak("edit"))
+                metin += QStringLiteral("\n\"Yeni İçerik\" ya da \"Toplu Plan Oluştur\" ile başlayın.");
+        } else {
+            metin = ayBasligi(ay_) + QStringLiteral(" için bu süzgeçlerle içerik planı yok.");
+        }
+        auto *bos = new DpxBos(kListe, metin);
+        bos->setObjectName(QStringLiteral("planBos"));
+        g->addWidget(bos);
+        bos_ = bos;
+    } else {
+        tablo_ = new DpxTablo(sutunlar(), 1040);
+        tablo_->setObjectName(QStringLiteral("planTablosu"));
+        // A long month scrolls inside its card: a table as tall as all its rows would make and
+        // measure every row at once.
+        if (gorunen_.size() > kUzunAy) {
+            tablo_->kendiKaydirirAyarla(true);
+            tablo_->setMinimumHeight(600);
+        }
+        const bool duzenle = hak("edit"), olustur = hak("create"), silme = hak("delete");
+        const QDate bugun = this->bugun();
+        QList<double> opaklik;
+        opaklik.reserve(gorunen_.size());
+        for (const DjPlan &p : std::as_const(gorunen_))
+            opaklik << (p.durum == u"iptal" ? 0.55 : 1.0);
+        const int adet = int(gorunen_.size());
+        tablo_->satirKurucuAyarla(
+            adet,
+            [ben, durumlar, turler, bugun, duzenle, olustur, silme](int i) -> DpxSatir {
+                if (!ben || i >= ben->gorunen_.size())
+                    return {};
+                const DjPlan p = ben->gorunen_.at(i);
+                const std::optional<QDate> gun = djGunOku(p.planlananTarih);
+                const bool gecikti = djPlanGecikti(p, bugun);
+                DpxSatir h;
+                // The day, bold (red when overdue), the weekday and the hour under it.
+                DpxParca::Metin tarih{
+                    .metin = gun ? tarihSaat(tarihAnahtari(*gun))
+                                 : (p.planlananTarih.isEmpty() ? QStringLiteral("—") : p.planlananTarih),
+                    .stil = {.agirlik = QFont::Bold}};
+                if (gecikti) {
+                    tarih.stil.renk = QColor::fromRgba(kGecikmis);
+                    tarih.ipucu = QStringLiteral("Tarihi geçti, henüz tamamlanmadı");
+                }
+                QStringList alt;
+                if (gun)
+                    alt << djHaftaGunu(*gun);
+                if (!p.saat().isEmpty())
+                    alt << p.saat();
+                QList<DpxHucreSatiri> tarihSatirlari{{DpxParca{tarih}}};
+                if (!alt.isEmpty())
+                    tarihSatirlari << DpxHucreSatiri{
+                        DpxParca::metin(alt.join(QStringLiteral(" · ")), soluk())};
+                h << DpxHucre::satirlar(tarihSatirlari);
+                h << (p.cariAdi.isEmpty() ? DpxHucre::metin(QStringLiteral("—"), soluk())
+                                          : DpxHucre(p.cariAdi));
+                const QColor renk = p.platformRengi();
+                h << DpxHucre::satirlar(
+                    {{DpxParca::ozel(QSizeF(9, 9),
+                                     [renk](QPainter &r, const QRectF &a) {
+                                         r.setRenderHint(QPainter::Antialiasing);
+                                         r.setPen(Qt::NoPen);
+                                         r.setBrush(renk);
+                                         r.drawEllipse(a);
+                                     }),
+                      DpxParca::metin(p.platformAdi.isEmpty() ? QStringLiteral("—") : p.platformAdi)}});
+                const QString turAdi = djEtiket(turler, p.icerikTuru);
+                h << DpxHucre(turAdi.isEmpty() ? icerikTuruAdi(p.icerikTuru) : turAdi);
+                const QString ikinci = !p.hashtag.trimmed().isEmpty()
+                                           ? p.hashtag.trimmed()
+                                           : p.aciklama.trimmed().section(QLatin1Char('\n'), 0, 0);
+                QList<DpxHucreSatiri> baslik{{DpxParca::ad(
+                    p.baslik.isEmpty() ? QStringLiteral("(Başlıksız plan)") : p.baslik,
+                    [ben, p] {
+                        if (ben)
+                            ben->ac(p);
+                    },
+                    600)}};
+                if (!ikinci.isEmpty())
+                    baslik << DpxHucreSatiri{DpxParca::metin(ikinci, soluk())};
+                h << DpxHucre::satirlar(baslik);
+                h << (p.sorumluAd.isEmpty() ? DpxHucre::metin(QStringLiteral("—"), soluk())
+                                            : DpxHucre(p.sorumluAd));
+                h << DpxHucre::pill(
+                    {djPlanDurumEtiketi(p.durum, durumlar), durumZemini(p.durum), durumRengi(p.durum), {}});
+                if (ben->mesgul_.contains(p.id)) {
+                    h << DpxHucre::metin(QStringLiteral("İşleniyor…"), soluk());
+                    return h;
+                }
+                const auto dugme = [](Ikon ikon, QString ipucu, std::function<void()> eylem,
+                                      QColor renk = {}) {
+                    return DpxParca::dugme({.simge = ikon,
+                                            .eylem = std::move(eylem),
+                                            .ipucu = std::move(ipucu),
+                                            .renk = renk,
+                                            .ic = {7, 5, 7, 5}});
+                };
+                DpxHucreSatiri eylemler;
+                eylemler << dugme(duzenle ? kKalem : kGoz,
+                                  duzenle ? QStringLiteral("Düzenle") : QStringLiteral("Görüntüle"),
+                                  [ben, p] {
+                                      if (ben)
+                                          ben->ac(p);
+                                  });
+                if (duzenle)
+                    eylemler << dugme(kDurum, QStringLiteral("Durumu değiştir"), [ben, p] {
+                        if (ben)
+                            ben->durumMenusunuAc(p);
+                    });
+                if (olustur && gun && !djGecmisGun(*gun, bugun) && p.durum != u"iptal") {
+                    const QDate g2 = *gun;
+                    eylemler << dugme(kUcak, QStringLiteral("Bu plan için gönderi hazırla"), [ben, p, g2] {
+                        if (ben)
+                            ben->gonderiHazirla(p, g2);
+                    });
+                }
+                if (silme)
+                    eylemler << dugme(
+                        kCop, QStringLiteral("Sil"),
+                        [ben, p] {
+                            if (ben)
+                                ben->sil(p);
+                        },
+                        QColor::fromRgba(Tema::Palet::kirmizi600));
+                h << DpxHucre::satirlar({eylemler});
+                return h;
+            },
+            std::nullopt, opaklik);
+        g->addWidget(tablo_);
+    }
+    auto *kart = new DpxKart(new DpxKartBasligi(kListe, QColor::fromRgba(Tema::Palet::mavi600),
+                                                QStringLiteral("İçerik Planları"), ayBasligi(ay_), sayi),
+                             govde);
+    kart->setObjectName(QStringLiteral("planListesi"));
+    kart_ = kart;
+    listeDizisi_->addWidget(kart);
+}
+
+QList<DijitalPlanlayiciEkrani::MenuOgesi> DijitalPlanlayiciEkrani::durumMenusu(const DjPlan &p) const {
+    QList<MenuOgesi> l;
+    const DjSozluk durumlar = djPlanDurumlari(meta_.durum().deger);
+    bool var = false;
+    for (const auto &[kod, etiket] : durumlar) {
+        l.append({kod, etiket, kod == p.durum});
+        var = var || kod == p.durum;
+    }
+    if (!p.durum.isEmpty() && !var)
+        l.append({p.durum, durumAdi(p.durum), true});
+    return l;
+}
+
+void DijitalPlanlayiciEkrani::durumMenusunuAc(const DjPlan &p) {
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("durumMenusu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<DijitalPlanlayiciEkrani> ben(this);
+    for (const MenuOgesi &o : durumMenusu(p)) {
+        QAction *a = menu->addAction(nokta(durumRengi(o.kod)), o.etiket);
+        a->setData(o.kod);
+        if (o.mevcut) {
+            QFont f = a->font();
+            f.setBold(true);
+            a->setFont(f);
+            a->setCheckable(true);
+            a->setChecked(true);
+            a->setEnabled(false);
+        }
+        const QString kod = o.kod;
+        connect(a, &QAction::triggered, this, [ben, p, kod] {
+            if (ben)
+                ben->durumDegistir(p, kod);
+        });
+    }
+    // Under the button the pointer is on.
+    menu->popup(QCursor::pos() + QPoint(-8, 14));
+}
+
+QCoro::Task<bool> DijitalPlanlayiciEkrani::onayla(QString baslik, QString onay, QString metin,
+                                                  QStringList maddeler, bool tehlike) {
+    if (onay_)
+        co_return co_await onay_(baslik);
+    DpxOnayAyari ayar{.metin = std::move(metin), .maddeler = std::move(maddeler), .tehlike = tehlike};
+    co_return co_await dpxOnay(this, std::move(baslik), std::move(onay), std::move(ayar));
+}
+
+QCoro::Task<> DijitalPlanlayiciEkrani::ac(DjPlan plan) {
+    const QPointer<DijitalPlanlayiciEkrani> ben(this);
+    DjPlanAcilisi acilis;
+    acilis.plan = plan;
+    const QString gun = plan.planlananTarih;
+    const int sayac = dijitalTazeleme(oturum_).deger();
+    const bool degisti = co_await dijitalPlanPenceresi(this, oturum_, gun, std::move(acilis));
+    // The window's write stepped the module's counter, which read the month already.
+    if (ben && degisti && dijitalTazeleme(oturum_).deger() == sayac)
+        tazele();
+}
+
+QCoro::Task<> DijitalPlanlayiciEkrani::yeni() {
+    if (!dijitalYetkisi(yetki_.durum()).izin(QStringLiteral("edit")))
+        co_return;
+    const QPointer<DijitalPlanlayiciEkrani> ben(this);
+    const QString gun = tarihAnahtari(djYeniPlanGunu(ay_, bugun()));
+    DjPlanAcilisi acilis;
+    acilis.cariId = cariId_;
+    const int sayac = dijitalTazeleme(oturum_).deger();
+    const bool degisti = co_await dijitalPlanPenceresi(this, oturum_, gun, std::move(acilis));
+    if (ben && degisti && dijitalTazeleme(oturum_).deger() == sayac)
+        tazele();
+}
+
+QCoro::Task<> DijitalPlanlayiciEkrani::toplu() {
+    if (!dijitalYetkisi(yetki_.durum()).izin(QStringLiteral("edit")))
+        co_return;
+    const QPointer<DijitalPlanlayiciEkrani> ben(this);
+    const QString ay = ay_;
+    const std::optional<QString> kaydedilen =
+        co_await dijitalTopluPlanPenceresi(this, oturum_, ay, cariId_, platformId_);
+    if (!ben || !kaydedilen)
+        co_return;
+    if (*kaydedilen != ay_)
+        aySec(*kaydedilen); // a month kept from before is stale after the save: it reads again
+    else if (dijitalPlanlarProvider(oturum_).bayat(sorgu()))
+        tazele();
+}
+
+QCoro::Task<> DijitalPlanlayiciEkrani::durumDegistir(DjPlan plan, QString kod) {
+    if (kod == plan.durum || mesgul_.contains(plan.id) || !hak("edit"))
+        co_return;
+    const QPointer<DijitalPlanlayiciEkrani> ben(this);
+    const DjSozluk durumlar = djPlanDurumlari(meta_.durum().deger);
+    const bool iptal = kod == u"iptal";
+    const QString eski = djPlanDurumEtiketi(plan.durum, durumlar);
+    const QString yeniEtiket = djPlanDurumEtiketi(kod, durumlar);
+    QStringList maddeler{djPlanAdi(plan)};
+    if (iptal)
+        maddeler << QStringLiteral("Takvimdeki etkinliği de iptal edilir.");
+    if (plan.durum == u"iptal")
+        maddeler << QStringLiteral(
+            "Plan yeniden etkinleşir; firmanın takvimine etkinlik ve hatırlatma yeniden eklenir.");
+    const QString baslik =
+        iptal ? QStringLiteral("Plan iptal edilsin mi?") : QStringLiteral("Plan durumu değiştirilsin mi?");
+    const QString onay = iptal ? QStringLiteral("İptal et") : QStringLiteral("Değiştir");
+    const bool evet =
+        co_await onayla(baslik, onay, eski + QStringLiteral(" → ") + yeniEtiket, maddeler, iptal);
+    if (!ben || !evet || mesgul_.contains(plan.id))
+        co_return;
+    // The same change keeps its request id until it settles: a repeat is the server's first answer.
+    const QString anahtar = QStringLiteral("durum:%1:%2").arg(plan.id).arg(kod);
+    if (!kimlikler_.contains(anahtar))
+        kimlikler_.insert(anahtar, modulIslemIdUret());
+    const QString kimlik = kimlikler_.value(anahtar);
+    mesgul_.insert(plan.id);
+    ciz();
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    std::optional<DjHata> hata;
+    try {
+        co_await istemci.planDurum(plan.id, kod, kimlik);
+    } catch (const std::exception &e) {
+        hata = DjHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    mesgul_.remove(plan.id);
+    if (!hata || !hata->belirsiz())
+        kimlikler_.remove(anahtar);
+    if (!hata) {
+        dpxBildirim(window(), QStringLiteral("Plan durumu: ") + yeniEtiket, {.alt = djPlanAdi(plan)});
+        dijitalTakvimiTazele(oturum_); // the module's counter reads the month again
+        co_return;
+    }
+    if (hata->belirsiz())
+        dijitalTakvimiTazele(oturum_);
+    ciz();
+    const QString hataBasligi = QStringLiteral("Durum değiştirilemedi");
+    const QString metin = djHataMetni(*hata);
+    co_await dpxHata(this, hataBasligi, metin);
+}
+
+QCoro::Task<> DijitalPlanlayiciEkrani::sil(DjPlan plan) {
+    if (mesgul_.contains(plan.id) || !hak("delete"))
+        co_return;
+    const QPointer<DijitalPlanlayiciEkrani> ben(this);
+    const QString baslik = QStringLiteral("İçerik planı silinsin mi?");
+    const QString onay = QStringLiteral("Sil");
+    const QStringList maddeler{
+        QStringLiteral("Firmanın takvimindeki etkinliği ve hatırlatması da kaldırılır."),
+        QStringLiteral("Bu işlem geri alınamaz.")};
+    const bool evet = co_await onayla(baslik, onay, djPlanAdi(plan), maddeler, true);
+    if (!ben || !evet || mesgul_.contains(plan.id))
+        co_return;
+    const QString anahtar = QStringLiteral("sil:%1").arg(plan.id);
+    if (!kimlikler_.contains(anahtar))
+        kimlikler_.insert(anahtar, modulIslemIdUret());
+    const QString kimlik = kimlikler_.value(anahtar);
+    mesgul_.insert(plan.id);
+    ciz();
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    std::optional<DjHata> hata;
+    try {
+        co_await istemci.planSil(plan.id, kimlik);
+    } catch (const std::exception &e) {
+        hata = DjHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    mesgul_.remove(plan.id);
+    if (!hata || !hata->belirsiz())
+        kimlikler_.remove(anahtar);
+    if (!hata) {
+        dpxBildirim(window(), QStringLiteral("İçerik planı silindi"), {.alt = djPlanAdi(plan)});
+        dijitalTakvimiTazele(oturum_);
+        co_return;
+    }
+    if (hata->belirsiz())
+        dijitalTakvimiTazele(oturum_);
+    ciz();
+    const QString hataBasligi = QStringLiteral("Silinemedi");
+    const QString metin = djHataMetni(*hata);
+    co_await dpxHata(this, hataBasligi, metin);
+}
+
+void DijitalPlanlayiciEkrani::gonderiHazirla(const DjPlan &plan, const QDate &gun) {
+    ekranaGit(oturum_, djPlanGonderiRotasi(plan, gun));
+}
+
+} // namespace tarvix
