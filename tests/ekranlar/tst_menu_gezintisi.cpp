@@ -32,22 +32,11 @@ struct Istisna {
 // None of the menu's entries today.
 const std::vector<Istisna> kWebPanelinde = {};
 
-// ---- BEING BUILT -------------------------------------------------------------------------------
-// Screens written on other branches right now. Delete a row when its screen lands: this test then
-// fails until the row is gone.
-const std::vector<Istisna> kYapiliyor = {
-    {"/dijital-operasyonlar/planlayici", "yapılıyor: içerik planlayıcı"},
-    {"/dijital-operasyonlar/takvim", "yapılıyor: içerik takvimi"},
-    {"/dijital-operasyonlar/gorevler", "yapılıyor: görev panosu"},
-    {"/dijital-operasyonlar/dosyalar", "yapılıyor: dosya arşivi"},
-};
-// -------------------------------------------------------------------------------------------------
 
 const Istisna *istisna(const QString &rota) {
-    for (const std::vector<Istisna> *tablo : {&kWebPanelinde, &kYapiliyor})
-        for (const Istisna &i : *tablo)
-            if (rota == QLatin1String(i.rota))
-                return &i;
+    for (const Istisna &i : kWebPanelinde)
+        if (rota == QLatin1String(i.rota))
+            return &i;
     return nullptr;
 }
 
@@ -155,9 +144,8 @@ void TstMenuGezintisi::istisnalarMenudeVeEkransiz() {
         else if (rotaTuru(*demo_->oturum, rota) == RotaTuru::ekran)
             yanlis << rota + QStringLiteral(": ekranı var artık, satırı silin");
     };
-    for (const std::vector<Istisna> *tablo : {&kWebPanelinde, &kYapiliyor})
-        for (const Istisna &i : *tablo)
-            denetle(i);
+    for (const Istisna &i : kWebPanelinde)
+        denetle(i);
     QVERIFY2(yanlis.isEmpty(), qPrintable(yanlis.join(QStringLiteral("; "))));
 }
 

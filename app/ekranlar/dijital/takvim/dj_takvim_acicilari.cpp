@@ -2,35 +2,24 @@
 
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/gorev/dijital_gorev_penceresi.h"
-#include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
 
 #include <algorithm>
 
 namespace tarvix {
 
-QString DjTakvimAcicilari::planlayiciRotasi(const QString &gun, qint64 cariId) {
-    QString rota = QStringLiteral("/dijital-operasyonlar/planlayici?ay=") + gun.left(7);
-    if (cariId >= 1)
-        rota += QStringLiteral("&cari_id=") + QString::number(cariId);
-    return rota;
-}
-
-QString DjTakvimAcicilari::gorevlerRotasi(qint64 cariId) {
-    QString rota = QStringLiteral("/dijital-operasyonlar/gorevler");
-    if (cariId >= 1)
-        rota += QStringLiteral("?cari_id=") + QString::number(cariId);
-    return rota;
-}
-
-QCoro::Task<bool> DjTakvimAcicilari::planAc(QWidget *, Kapsayici &oturum, QString gun, qint64,
+QCoro::Task<bool> DjTakvimAcicilari::planAc(QWidget *baglam, Kapsayici &oturum, QString gun, qint64 planId,
                                             qint64 cariId) {
-    ekranaGit(oturum, planlayiciRotasi(gun, cariId));
-    co_return false;
+    DjPlanAcilisi acilis;
+    acilis.cariId = cariId;
+    acilis.planId = planId;
+    return dijitalPlanPenceresi(baglam, oturum, std::move(gun), std::move(acilis));
 }
 
-QCoro::Task<bool> DjTakvimAcicilari::planYeni(QWidget *, Kapsayici &oturum, QString gun, qint64 cariId) {
-    ekranaGit(oturum, planlayiciRotasi(gun, cariId));
-    co_return false;
+QCoro::Task<bool> DjTakvimAcicilari::planYeni(QWidget *baglam, Kapsayici &oturum, QString gun, qint64 cariId) {
+    DjPlanAcilisi acilis;
+    acilis.cariId = std::max<qint64>(0, cariId);
+    return dijitalPlanPenceresi(baglam, oturum, std::move(gun), std::move(acilis));
 }
 
 QCoro::Task<bool> DjTakvimAcicilari::gorevAc(QWidget *baglam, Kapsayici &oturum, qint64 cariId,

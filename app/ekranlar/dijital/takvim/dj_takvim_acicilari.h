@@ -10,19 +10,14 @@ namespace tarvix {
 
 class Kapsayici;
 
-// Where the content calendar opens a content plan or a task, in one place. Each answers true when
-// it changed something (the calendar then refreshes). Until the plan and task windows come, they
-// take the user to the planner's and the task board's screens for the day's month and the client.
+// Where the content calendar opens a content plan or a task, in one place: their windows. Each
+// answers true when it changed something (the calendar then refreshes).
 struct DjTakvimAcicilari {
     static QCoro::Task<bool> planAc(QWidget *baglam, Kapsayici &oturum, QString gun, qint64 planId,
                                     qint64 cariId);
     static QCoro::Task<bool> planYeni(QWidget *baglam, Kapsayici &oturum, QString gun, qint64 cariId);
     static QCoro::Task<bool> gorevAc(QWidget *baglam, Kapsayici &oturum, qint64 cariId, qint64 gorevId);
     static QCoro::Task<bool> gorevYeni(QWidget *baglam, Kapsayici &oturum, qint64 cariId, QString gun);
-
-    // The routes they go to for now.
-    static QString planlayiciRotasi(const QString &gun, qint64 cariId);
-    static QString gorevlerRotasi(qint64 cariId);
 };
 
 } // namespace tarvix
