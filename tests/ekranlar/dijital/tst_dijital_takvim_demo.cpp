@@ -11,6 +11,7 @@
 #include "app/ekranlar/dijital/takvim/dijital_takvim_ekrani.h"
 #include "app/ekranlar/dijital/takvim/dj_gonderi_akislari.h"
 #include "app/ekranlar/dijital/takvim/dj_tasima_penceresi.h"
+#include "app/ekranlar/dijital/takvim/dj_takvim_izgarasi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/kutu_dugmesi.h"
 #include "tests/destek/bekle.h"

@@ -4,6 +4,7 @@
 // with a subtitle, a busy line, extra footer actions and a greyed primary button while saving is
 // not possible yet), the loading placeholder, the information row and the caption with a counter.
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/ikon.h"
 
