@@ -4,6 +4,7 @@
 // generator and the routes' helpers.
 #include "demo_sunucu/demo_json.h"
 #include "demo_sunucu/demo_liste_dizini.h"
+#include "demo_sunucu/demo_yanit.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -46,6 +47,7 @@ struct Durum {
     bool disBaglanti = false; // the connect link is an https address of another host
     bool aiUzun = false;      // the AI answers after a long wait
     bool metaYok = false;     // the server has no Meta app: Instagram and Facebook cannot connect
+    int aiBekleyen = 40;      // this month's posts waiting for AI approval (dijital_ai.cpp)
     std::vector<Json> profiller, paketler, reklamlar, hesaplar, gonderiler, planlar, gorevler, dosyalar;
     // The payments, read through their index; every payment write moves odemeSurumu on.
     Json odemeler = Json::array();
@@ -76,5 +78,15 @@ Json eylemler(const QString &durum);
 QString platformRengi(const QString &platform);
 Json *bul(std::vector<Json> &liste, qint64 id);
 Json *bul(Json &liste, qint64 id);
+
+// The AI answers (dijital_ai.cpp): the products with their photos, the draft from the brief, the
+// picture at the asked aspect, a picture of "/uploads/dijital-ai/<ad>", the approval decision and
+// the month's waiting posts over the connected accounts.
+Json aiUrunleri(Durum &d, const QString &aranan);
+Json aiTaslakVerisi(Durum &d, const DemoIstek &i);
+Json aiGorselVerisi(Durum &d, const DemoIstek &i);
+DemoYanit aiResmi(Durum &d, const QString &ad);
+DemoYanit aiOnayYaniti(Durum &d, const DemoIstek &i);
+void aiBekleyenleriUret(Durum &d, const std::vector<const Json *> &bagliHesaplar);
 
 } // namespace tarvix::demo::dijital

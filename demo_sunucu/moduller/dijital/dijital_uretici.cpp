@@ -409,6 +409,8 @@ void uret(Durum &d) {
         d.gonderiler.push_back(std::move(g));
     }
 
+    aiBekleyenleriUret(d, bagli);
+
     // Content plans of this month and the next, tasks in every column, files and links.
     static const char *const kPlanDurum[] = {"planlandi", "hazirlaniyor", "onaylandi", "yayinlandi"};
     for (int i = 0; i < 120; ++i) {
