@@ -53,12 +53,14 @@ QList<Json> aiKartlari(DemoSunucu *s, const QString &aranan) {
     if (!l.isEmpty() || (s && s->stok()))
         return l.mid(0, 30);
     // Without a warehouse: a few cards of its own.
-    const char *const adlar[] = {"Seramik Kupa", "Filtre Kahve 250 g", "Keten Önlük", "Cam Şişe", "Bambu Tepsi",
-                                 "Termos 500 ml"};
+    const char *const adlar[] = {"Seramik Kupa", "Filtre Kahve 250 g", "Keten Önlük",
+                                 "Cam Şişe",     "Bambu Tepsi",        "Termos 500 ml"};
     for (int k = 0; k < 6; ++k) {
         const QString ad = QString::fromUtf8(adlar[k]);
         if (aranan.isEmpty() || ad.contains(aranan, Qt::CaseInsensitive))
-            l << Json{{"id", 3001 + k}, {"ad", adlar[k]}, {"kod", "URN-" + std::to_string(3001 + k)},
+            l << Json{{"id", 3001 + k},
+                      {"ad", adlar[k]},
+                      {"kod", "URN-" + std::to_string(3001 + k)},
                       {"barkod", "869000000" + std::to_string(3001 + k)}};
     }
     return l;
@@ -94,14 +96,17 @@ Json aiTaslakVerisi(Durum &d, const DemoIstek &i) {
     const QString detay = aiQ(i.alan("details"));
     const QString cagri = aiQ(i.alan("cta"));
     const QString ton = aiQ(i.alan("tone"));
-    QString metin = ton == u"samimi" ? QStringLiteral("Merhaba! %1 ile bu hafta size özel sürprizlerimiz var.")
-                                     : QStringLiteral("Bu hafta %1 için hazırız! Size özel fırsatlarımızı kaçırmayın.");
+    QString metin = ton == u"samimi"
+                        ? QStringLiteral("Merhaba! %1 ile bu hafta size özel sürprizlerimiz var.")
+                        : QStringLiteral("Bu hafta %1 için hazırız! Size özel fırsatlarımızı kaçırmayın.");
     metin = metin.arg(konu);
     if (!detay.isEmpty())
         metin += u' ' + detay;
-    metin += u' ' + (cagri.isEmpty() ? QString::fromStdString(s.value("kapanislar", Json::array({""}))[0]) : cagri);
-    Json r{{"caption", aiS8(metin.trimmed())},
-           {"visual_idea", aiS8(QStringLiteral("Gün ışığında, %1 temalı sade bir ürün fotoğrafı.").arg(konu))}};
+    metin += u' ' +
+             (cagri.isEmpty() ? QString::fromStdString(s.value("kapanislar", Json::array({""}))[0]) : cagri);
+    Json r{
+        {"caption", aiS8(metin.trimmed())},
+        {"visual_idea", aiS8(QStringLiteral("Gün ışığında, %1 temalı sade bir ürün fotoğrafı.").arg(konu))}};
     if (i.alan("include_hashtags") != Json(false)) {
         // Text one time, a list the next: the client reads both.
         if (d.sonrakiId++ % 2 == 0)
@@ -123,7 +128,8 @@ Json aiGorselVerisi(Durum &d, const DemoIstek &i) {
     const QString ad = QStringLiteral("ai-%1.png").arg(d.sonrakiId++);
     const QString etiket = urun > 0 ? QStringLiteral("Zelpa AI · ürün %1 · foto %2").arg(urun).arg(sira + 1)
                                     : QStringLiteral("Zelpa AI");
-    d.medya.insert(QStringLiteral("ai/") + ad, pngCiz(g, y, int((urun * 31 + sira * 77 + d.sonrakiId * 13) % 360), etiket));
+    d.medya.insert(QStringLiteral("ai/") + ad,
+                   pngCiz(g, y, int((urun * 31 + sira * 77 + d.sonrakiId * 13) % 360), etiket));
     const QString yol = QStringLiteral("/uploads/dijital-ai/") + ad;
     return Json{{"url", aiS8(yol)}, {"rel", aiS8(yol.mid(1))}, {"type", "image"}};
 }
@@ -137,7 +143,8 @@ DemoYanit aiResmi(Durum &d, const QString &ad) {
         if (p.size() == 3) {
             const qint64 id = p[1].toLongLong();
             const int n = p[2].toInt();
-            QByteArray png = pngCiz(256, 256, int((id * 31 + n * 77) % 360), QStringLiteral("Ürün %1").arg(id));
+            QByteArray png =
+                pngCiz(256, 256, int((id * 31 + n * 77) % 360), QStringLiteral("Ürün %1").arg(id));
             d.medya.insert(QStringLiteral("ai/") + ad, png);
             return DemoYanit::ham(png, "image/png");
         }
@@ -171,7 +178,8 @@ DemoYanit aiOnayYaniti(Durum &d, const DemoIstek &i) {
             }
             if (!gorselVar) {
                 // Some reasons come blank, as a real server's sometimes do.
-                atlanan.push_back({{"id", id}, {"sebep", id % 2 ? "" : "Görseli olmayan içerik onaylanamaz."}});
+                atlanan.push_back(
+                    {{"id", id}, {"sebep", id % 2 ? "" : "Görseli olmayan içerik onaylanamaz."}});
                 continue;
             }
         }
@@ -183,7 +191,8 @@ DemoYanit aiOnayYaniti(Durum &d, const DemoIstek &i) {
     }
     const Json veri{{"etkilenen", etkilenen}, {"atlanan", atlanan}};
     if (!atlanan.empty())
-        return DemoYanit::json(Json{{"success", false}, {"message", "Bazı içerikler atlandı."}, {"data", veri}});
+        return DemoYanit::json(
+            Json{{"success", false}, {"message", "Bazı içerikler atlandı."}, {"data", veri}});
     return zarfBasari(veri, onayla ? QStringLiteral("Onaylandı.") : QStringLiteral("Reddedildi."));
 }
 
@@ -213,7 +222,8 @@ void aiBekleyenleriUret(Durum &d, const std::vector<const Json *> &bagliHesaplar
                {"kullanici_adi", h["kullanici_adi"]},
                {"hesap_durum", h["durum"]},
                {"icerik_turu", "post"},
-               {"metin", aiS8(QStringLiteral("Zelpa AI taslağı #%1: yeni sezon ürünlerimizle tanışın.").arg(k + 1))},
+               {"metin",
+                aiS8(QStringLiteral("Zelpa AI taslağı #%1: yeni sezon ürünlerimizle tanışın.").arg(k + 1))},
                {"planlanan_zaman", aiS8(zaman.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
                {"planlanan_saat", aiS8(zaman.toString(QStringLiteral("HH:mm:ss")))},
                {"ai", true},

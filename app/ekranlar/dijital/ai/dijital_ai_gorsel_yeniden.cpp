@@ -33,11 +33,9 @@ QCoro::Task<DjMedya> gorselAl(DijitalIstemci c, Json govde) {
 } // namespace
 
 QCoro::Task<std::optional<DjMedya>> dijitalAiGorselYenidenUret(QWidget *baglam, Kapsayici &oturum,
-                                                                DjAiGorselIstegi istek) {
-    auto *p = new DijitalGorselYenidenPencere(std::move(istek),
-                                              [c = dijitalIstemciProvider(oturum)](Json g) {
-                                                  return gorselAl(c, std::move(g));
-                                              });
+                                                               DjAiGorselIstegi istek) {
+    auto *p = new DijitalGorselYenidenPencere(
+        std::move(istek), [c = dijitalIstemciProvider(oturum)](Json g) { return gorselAl(c, std::move(g)); });
     co_return co_await DijitalGorselYenidenPencere::ac(baglam, p);
 }
 
@@ -47,13 +45,15 @@ QCoro::Task<std::optional<DjMedya>> DijitalGorselYenidenPencere::ac(QWidget *bag
     QPointer<DijitalGorselYenidenPencere> p(pencere);
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [p] { return !p || p->kapatmaIzni(); };
+    ayar.kapatmaIzni = [p] {
+        return !p || p->kapatmaIzni();
+    };
     co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
     co_return *cikis;
 }
 
-DijitalGorselYenidenPencere::DijitalGorselYenidenPencere(DjAiGorselIstegi istek, Gonderim gonderim, QWidget *ust,
-                                                         DjSahneSaati *saat)
+DijitalGorselYenidenPencere::DijitalGorselYenidenPencere(DjAiGorselIstegi istek, Gonderim gonderim,
+                                                         QWidget *ust, DjSahneSaati *saat)
     : QWidget(ust), istek_(std::move(istek)), gonderim_(std::move(gonderim)), saat_(saat) {
     setObjectName(QStringLiteral("gorselYenidenPencere"));
     setAttribute(Qt::WA_NoSystemBackground);
@@ -121,11 +121,13 @@ void DijitalGorselYenidenPencere::ciz() {
     }
     auto *k = new QFrame;
     k->setObjectName(QStringLiteral("yenidenHata"));
-    k->setStyleSheet(djStil(QStringLiteral("#yenidenHata{background:{kirmizi50};border:1px solid {kirmizi200};"
-                                           "border-radius:10px;}")));
+    k->setStyleSheet(
+        djStil(QStringLiteral("#yenidenHata{background:{kirmizi50};border:1px solid {kirmizi200};"
+                              "border-radius:10px;}")));
     auto *s = new QHBoxLayout(k);
     s->setContentsMargins(12, 10, 12, 10);
-    s->addWidget(new IkonEtiketi(Ikon{0xf06a}, 15, QColor::fromRgba(Tema::Palet::kirmizi600)), 0, Qt::AlignTop);
+    s->addWidget(new IkonEtiketi(Ikon{0xf06a}, 15, QColor::fromRgba(Tema::Palet::kirmizi600)), 0,
+                 Qt::AlignTop);
     auto *m = new QLabel(hata_->message());
     m->setObjectName(QStringLiteral("yenidenHataMetni"));
     m->setTextFormat(Qt::PlainText);

@@ -70,6 +70,6 @@ private:
 // Opens the window for the request over baglam; the new picture, or none when it was closed
 // without one.
 QCoro::Task<std::optional<DjMedya>> dijitalAiGorselYenidenUret(QWidget *baglam, Kapsayici &oturum,
-                                                                DjAiGorselIstegi istek);
+                                                               DjAiGorselIstegi istek);
 
 } // namespace tarvix

@@ -30,7 +30,8 @@ namespace {
 // month strip, a red border when it cannot be approved.
 class OnayKaresi : public QWidget {
 public:
-    OnayKaresi(Kapsayici &oturum, const DjTakvimOgesi &o, bool gecmis, bool gorselsiz, std::function<void()> tik)
+    OnayKaresi(Kapsayici &oturum, const DjTakvimOgesi &o, bool gecmis, bool gorselsiz,
+               std::function<void()> tik)
         : gecmis_(gecmis), gorselsiz_(gorselsiz), tik_(std::move(tik)) {
         setObjectName(QStringLiteral("aiOnayKaresi"));
         setProperty("gonderiId", o.id);
@@ -73,7 +74,8 @@ protected:
         if (!resim_.isNull()) {
             QSizeF b = resim_.size();
             b.scale(r.size(), Qt::KeepAspectRatioByExpanding);
-            p.drawImage(QRectF(r.center().x() - b.width() / 2, r.center().y() - b.height() / 2, b.width(), b.height()),
+            p.drawImage(QRectF(r.center().x() - b.width() / 2, r.center().y() - b.height() / 2, b.width(),
+                               b.height()),
                         resim_);
         } else {
             p.setPen(QColor::fromRgba(Tema::Palet::gri400));
@@ -87,7 +89,8 @@ protected:
         p.drawText(serit, Qt::AlignCenter, gun_);
         p.restore();
         const bool kirmizi = gecmis_ || gorselsiz_;
-        p.setPen(QPen(QColor::fromRgba(kirmizi ? Tema::Palet::kirmizi500 : Tema::Palet::gri200), kirmizi ? 2 : 1));
+        p.setPen(
+            QPen(QColor::fromRgba(kirmizi ? Tema::Palet::kirmizi500 : Tema::Palet::gri200), kirmizi ? 2 : 1));
         p.setBrush(Qt::NoBrush);
         p.drawPath(yol);
     }
@@ -105,8 +108,8 @@ private:
 
 } // namespace
 
-DijitalAiOnayBandi::DijitalAiOnayBandi(Kapsayici &oturum, QList<DjTakvimOgesi> ogeler, std::function<void()> yalnizBunlar,
-                                       QWidget *ust, Saat saat)
+DijitalAiOnayBandi::DijitalAiOnayBandi(Kapsayici &oturum, QList<DjTakvimOgesi> ogeler,
+                                       std::function<void()> yalnizBunlar, QWidget *ust, Saat saat)
     : QWidget(ust), oturum_(oturum), ogeler_(std::move(ogeler)), yalnizBunlar_(std::move(yalnizBunlar)),
       saat_(saat ? std::move(saat) : Saat([] { return QDateTime::currentDateTime(); })) {
     setObjectName(QStringLiteral("aiOnayBandi"));
@@ -169,8 +172,9 @@ void DijitalAiOnayBandi::kur() {
     dis->setContentsMargins(0, 0, 0, 0);
     auto *cerceve = new QFrame;
     cerceve->setObjectName(QStringLiteral("aiOnayCercevesi"));
-    cerceve->setStyleSheet(djStil(QStringLiteral("#aiOnayCercevesi{background:{mor50};border:1px solid {mor300};"
-                                                 "border-radius:12px;}")));
+    cerceve->setStyleSheet(
+        djStil(QStringLiteral("#aiOnayCercevesi{background:{mor50};border:1px solid {mor300};"
+                              "border-radius:12px;}")));
     dis->addWidget(cerceve);
     duzen_ = new QVBoxLayout(cerceve);
     duzen_->setContentsMargins(14, 12, 14, 12);
@@ -185,7 +189,8 @@ void DijitalAiOnayBandi::kur() {
     baslik_->setTextFormat(Qt::PlainText);
     baslik_->setStyleSheet(djStil(QStringLiteral("font-weight:800;font-size:14px;color:{mor700};")));
     metinler->addWidget(baslik_);
-    auto *alt = new QLabel(QStringLiteral("Onaylanan içerikler planlanan saatlerde gerçek hesaplarda otomatik yayınlanır."));
+    auto *alt = new QLabel(
+        QStringLiteral("Onaylanan içerikler planlanan saatlerde gerçek hesaplarda otomatik yayınlanır."));
     alt->setWordWrap(true);
     alt->setStyleSheet(djStil(QStringLiteral("color:{gri600};font-size:12px;")));
     metinler->addWidget(alt);
@@ -237,14 +242,15 @@ void DijitalAiOnayBandi::dugmeleriCiz() {
     onayla_ = reddet_ = yalniz_ = nullptr;
     QPointer<DijitalAiOnayBandi> ben(this);
     if (yalnizBunlar_) {
-        yalniz_ = new DpxDugme({.etiket = QStringLiteral("Yalnız bunları göster"), .simge = Ikon{0xf0b0}, .eylem = [ben] {
-                                    if (!ben)
-                                        return;
-                                    const auto f = ben->yalnizBunlar_;
-                                    Q_EMIT ben->yalnizBunlarIstendi();
-                                    if (f)
-                                        f();
-                                }});
+        yalniz_ = new DpxDugme(
+            {.etiket = QStringLiteral("Yalnız bunları göster"), .simge = Ikon{0xf0b0}, .eylem = [ben] {
+                 if (!ben)
+                     return;
+                 const auto f = ben->yalnizBunlar_;
+                 Q_EMIT ben->yalnizBunlarIstendi();
+                 if (f)
+                     f();
+             }});
         yalniz_->setObjectName(QStringLiteral("yalnizBunlar"));
         dugmeDuzeni_->addWidget(yalniz_);
     }

@@ -33,8 +33,8 @@ public:
 
     // ogeler: the month's waiting posts, in the month's order. yalnizBunlar: shows only these
     // posts (the calendar's status filter on "ai_onay_bekliyor"); none: no such button.
-    DijitalAiOnayBandi(Kapsayici &oturum, QList<DjTakvimOgesi> ogeler, std::function<void()> yalnizBunlar = {},
-                       QWidget *ust = nullptr, Saat saat = {});
+    DijitalAiOnayBandi(Kapsayici &oturum, QList<DjTakvimOgesi> ogeler,
+                       std::function<void()> yalnizBunlar = {}, QWidget *ust = nullptr, Saat saat = {});
     ~DijitalAiOnayBandi() override;
 
     // The band again for the month's new list (and the filter's callback).

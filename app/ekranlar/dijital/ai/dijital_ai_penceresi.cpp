@@ -82,7 +82,8 @@ QWidget *kutu(bool hata, const QString &baslik, const QString &metin, const char
     if (!baslik.isEmpty())
         d->addWidget(yazi(baslik, djStil(hata ? QStringLiteral("font-weight:700;color:{kirmizi700};")
                                               : QStringLiteral("font-weight:700;color:{amber800};"))));
-    auto *m = yazi(metin, djStil(hata ? QStringLiteral("color:{kirmizi700};") : QStringLiteral("color:{amber800};")));
+    auto *m = yazi(
+        metin, djStil(hata ? QStringLiteral("color:{kirmizi700};") : QStringLiteral("color:{amber800};")));
     m->setObjectName(QStringLiteral("kutuMetni"));
     d->addWidget(m);
     s->addLayout(d, 1);
@@ -93,8 +94,9 @@ QWidget *kutu(bool hata, const QString &baslik, const QString &metin, const char
 QWidget *sonucKarti(const QString &etiket, const QString &metin, const char *ad) {
     auto *k = new QFrame;
     k->setObjectName(QLatin1String(ad));
-    k->setStyleSheet(djStil(QStringLiteral("#%1{background:{beyaz};border:1px solid {gri200};border-radius:10px;}"))
-                         .arg(QLatin1String(ad)));
+    k->setStyleSheet(
+        djStil(QStringLiteral("#%1{background:{beyaz};border:1px solid {gri200};border-radius:10px;}"))
+            .arg(QLatin1String(ad)));
     auto *d = new QVBoxLayout(k);
     d->setContentsMargins(12, 10, 12, 12);
     d->setSpacing(6);
@@ -140,7 +142,8 @@ protected:
         }
         QSizeF b = resim_.size();
         b.scale(size(), Qt::KeepAspectRatioByExpanding);
-        p.drawImage(QRectF((width() - b.width()) / 2, (height() - b.height()) / 2, b.width(), b.height()), resim_);
+        p.drawImage(QRectF((width() - b.width()) / 2, (height() - b.height()) / 2, b.width(), b.height()),
+                    resim_);
     }
 
 private:
@@ -149,7 +152,9 @@ private:
 
 class TiklanirCerceve : public QFrame {
 public:
-    explicit TiklanirCerceve(std::function<void()> tik) : tik_(std::move(tik)) { setCursor(Qt::PointingHandCursor); }
+    explicit TiklanirCerceve(std::function<void()> tik) : tik_(std::move(tik)) {
+        setCursor(Qt::PointingHandCursor);
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent *o) override {
@@ -165,7 +170,7 @@ private:
 } // namespace
 
 QCoro::Task<std::optional<DjAiSonucu>> dijitalAiPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 marka,
-                                                           QString platform, QString tur) {
+                                                          QString platform, QString tur) {
     auto *p = new DijitalAiPenceresi(oturum, marka, platform, tur,
                                      DjAiPencereDurumu::istemciden(dijitalIstemciProvider(oturum)));
     co_return co_await DijitalAiPenceresi::ac(baglam, p);
@@ -176,13 +181,16 @@ QCoro::Task<std::optional<DjAiSonucu>> DijitalAiPenceresi::ac(QWidget *baglam, D
     QPointer<DijitalAiPenceresi> p(pencere);
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [p] { return !p || p->kapatmaIzni(); };
+    ayar.kapatmaIzni = [p] {
+        return !p || p->kapatmaIzni();
+    };
     co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
     co_return *cikis;
 }
 
-DijitalAiPenceresi::DijitalAiPenceresi(Kapsayici &oturum, qint64 marka, const QString &platform, const QString &tur,
-                                       DjAiPencereDurumu::Istekler istekler, QWidget *ust, DjSahneSaati *saat)
+DijitalAiPenceresi::DijitalAiPenceresi(Kapsayici &oturum, qint64 marka, const QString &platform,
+                                       const QString &tur, DjAiPencereDurumu::Istekler istekler, QWidget *ust,
+                                       DjSahneSaati *saat)
     : QWidget(ust), oturum_(oturum), saat_(saat) {
     setObjectName(QStringLiteral("aiPenceresi"));
     setAttribute(Qt::WA_NoSystemBackground);
@@ -208,8 +216,9 @@ DijitalAiPenceresi::DijitalAiPenceresi(Kapsayici &oturum, qint64 marka, const QS
     t->setFont(dpxYazi(16, QFont::ExtraBold));
     t->setStyleSheet(djStil(QStringLiteral("color:{gri900};")));
     bd->addWidget(t);
-    bd->addWidget(yazi(QStringLiteral("Brief verin; metin, hashtag, alt metin ve görsel birlikte hazırlansın."),
-                       djStil(QStringLiteral("color:{gri500};font-size:12px;"))));
+    bd->addWidget(
+        yazi(QStringLiteral("Brief verin; metin, hashtag, alt metin ve görsel birlikte hazırlansın."),
+             djStil(QStringLiteral("color:{gri500};font-size:12px;"))));
     bs->addLayout(bd, 1);
     auto *kapat = new DpxKapatDugmesi;
     kapat->setObjectName(QStringLiteral("aiKapat"));
@@ -344,9 +353,9 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
     QPointer<DijitalAiPenceresi> ben(this);
     const auto secici = [](const QList<DjAiSecenek> &tablo, const QString &deger, QStringView yedek,
                            std::function<void(QString)> ata) {
-        auto *w = new DpxSecici<QString>(deger, djAiSecimler(tablo), [ata, yedek = yedek.toString()](const QString &v) {
-            ata(v.isEmpty() ? yedek : v);
-        });
+        auto *w = new DpxSecici<QString>(
+            deger, djAiSecimler(tablo),
+            [ata, yedek = yedek.toString()](const QString &v) { ata(v.isEmpty() ? yedek : v); });
         return w;
     };
     markaSecici_ = new DpxSecici<qint64>(s->marka, {}, [ben](const qint64 &v) {
@@ -354,11 +363,13 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
             ben->durum_->markaSec(v);
     });
     markaSecici_->setObjectName(QStringLiteral("markaSecici"));
-    d->addWidget(new DpxAlan(QStringLiteral("Marka"), false, markaSecici_,
-                             QStringLiteral("Müşteri seçilirse içerik o markanın diliyle üretilir. Ürün kataloğu "
-                                            "yalnız kendi markanızda kullanılır.")));
+    d->addWidget(
+        new DpxAlan(QStringLiteral("Marka"), false, markaSecici_,
+                    QStringLiteral("Müşteri seçilirse içerik o markanın diliyle üretilir. Ürün kataloğu "
+                                   "yalnız kendi markanızda kullanılır.")));
     markalariCiz();
-    auto *platform = secici(djAiPlatformlari(), s->platform, kDjAiPlatform, [s](QString v) { s->platform = v; });
+    auto *platform =
+        secici(djAiPlatformlari(), s->platform, kDjAiPlatform, [s](QString v) { s->platform = v; });
     auto *tur = secici(djAiIcerikTurleri(), s->tur, kDjAiIcerikTuru, [s](QString v) { s->tur = v; });
     d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Platform"), false, platform),
                               new DpxAlan(QStringLiteral("Tür"), false, tur)));
@@ -410,12 +421,15 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
                              QStringLiteral("İsteğe bağlı. Ürün seçilirse konu boşsa ürün adıyla dolar."));
     d->addWidget(urunAlani_);
 
-    auto *detay = new DjSinirliGirdi({.metin = s->detay,
-                                      .sinir = DjAiPencereDurumu::kDetaySiniri,
-                                      .ipucu = QStringLiteral("Kampanya, hedef kitle, faydalar ve özel notlar…"),
-                                      .enAzSatir = 3,
-                                      .enCokSatir = 6,
-                                      .degisince = [s](const QString &m) { s->detay = m; }});
+    auto *detay =
+        new DjSinirliGirdi({.metin = s->detay,
+                            .sinir = DjAiPencereDurumu::kDetaySiniri,
+                            .ipucu = QStringLiteral("Kampanya, hedef kitle, faydalar ve özel notlar…"),
+                            .enAzSatir = 3,
+                            .enCokSatir = 6,
+                            .degisince = [s](const QString &m) {
+                                s->detay = m;
+                            }});
     detay->setObjectName(QStringLiteral("detayGirdisi"));
     d->addWidget(new DpxAlan(QStringLiteral("Öne çıkarılacak bilgiler"), false, detay));
     auto *cagri = new DjSinirliGirdi({.metin = s->cagri,
@@ -423,7 +437,9 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
                                       .ipucu = QStringLiteral("Örn. Detaylı bilgi için bize ulaşın"),
                                       .enAzSatir = 1,
                                       .enCokSatir = 1,
-                                      .degisince = [s](const QString &m) { s->cagri = m; }});
+                                      .degisince = [s](const QString &m) {
+                                          s->cagri = m;
+                                      }});
     cagri->setObjectName(QStringLiteral("cagriGirdisi"));
     auto *dil = secici(djAiDilleri(), s->dil, kDjAiDil, [s](QString v) { s->dil = v; });
     d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Eylem çağrısı"), false, cagri),
@@ -433,7 +449,8 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
     auto *kd = new QVBoxLayout(kutular);
     kd->setContentsMargins(0, 0, 0, 0);
     kd->setSpacing(6);
-    kd->addWidget(new DpxOnayKutusu(s->hashtagEkle, QStringLiteral("Hashtag ekle"), {}, [s](bool v) { s->hashtagEkle = v; }));
+    kd->addWidget(new DpxOnayKutusu(s->hashtagEkle, QStringLiteral("Hashtag ekle"), {},
+                                    [s](bool v) { s->hashtagEkle = v; }));
     gorselKutusu_ = new DpxOnayKutusu(s->gorselUret, QStringLiteral("Görsel de üret"), {}, [ben](bool v) {
         if (!ben)
             return;
@@ -442,9 +459,10 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
     });
     gorselKutusu_->setObjectName(QStringLiteral("gorselUret"));
     kd->addWidget(gorselKutusu_);
-    kd->addWidget(new DpxOnayKutusu(s->altMetinUret, QStringLiteral("Alt metin üret"),
-                                    QStringLiteral("Görme engelli kullanıcılar için; Instagram gönderisine eklenir."),
-                                    [s](bool v) { s->altMetinUret = v; }));
+    kd->addWidget(
+        new DpxOnayKutusu(s->altMetinUret, QStringLiteral("Alt metin üret"),
+                          QStringLiteral("Görme engelli kullanıcılar için; Instagram gönderisine eklenir."),
+                          [s](bool v) { s->altMetinUret = v; }));
     auto *oran = secici(djAiOranlari(), s->oran, kDjAiOran, [s](QString v) { s->oran = v; });
     oranAlani_ = new DpxAlan(QStringLiteral("Görsel oranı"), false, oran);
     auto *sag = new QWidget;
@@ -496,7 +514,8 @@ void DijitalAiPenceresi::formuTazele() {
         konu_->alan()->setPlainText(s.konu);
     if (auto *k = static_cast<DpxOnayKutusu *>(gorselKutusu_)) {
         k->setDeger(s.gorselUret);
-        k->setAltSatir(s.referans ? QStringLiteral("Kendi görseliniz yüklü; yeni görsel isteğe bağlı.") : QString());
+        k->setAltSatir(s.referans ? QStringLiteral("Kendi görseliniz yüklü; yeni görsel isteğe bağlı.")
+                                  : QString());
     }
     oranAlani_->setVisible(s.gorselUret);
     urunAlani_->setVisible(s.marka == 0);
@@ -523,10 +542,11 @@ void DijitalAiPenceresi::referansiCiz() {
         auto *r = new QHBoxLayout(k);
         r->setContentsMargins(10, 8, 10, 8);
         r->addWidget(new UrunResmi(oturum_, s.referans->url, 44));
-        r->addWidget(yazi(QStringLiteral("Görsel hazır. Zelpa AI metni bu görsele göre yazar; görsel gönderiye de "
-                                         "eklenir."),
-                          djStil(QStringLiteral("color:{gri700};font-size:12px;"))),
-                     1);
+        r->addWidget(
+            yazi(QStringLiteral("Görsel hazır. Zelpa AI metni bu görsele göre yazar; görsel gönderiye de "
+                                "eklenir."),
+                 djStil(QStringLiteral("color:{gri700};font-size:12px;"))),
+            1);
         r->addWidget(new DpxDugme({.etiket = QStringLiteral("Kaldır"), .eylem = [ben] {
                                        if (ben)
                                            ben->durum_->referansKaldir();
@@ -553,11 +573,12 @@ void DijitalAiPenceresi::referansiCiz() {
         r->addWidget(new DpxDonenSimge(13, Tema::Palet::mor600));
     else
         r->addWidget(new IkonEtiketi(Ikon{0xf093}, 15, QColor::fromRgba(Tema::Palet::gri500)));
-    auto *m = yazi(s.yukleniyor    ? QStringLiteral("Görsel yükleniyor…")
-                   : s.suruklemede ? QStringLiteral("Bırakın")
-                                   : QStringLiteral("Tıkla ya da sürükle bırak — JPG, PNG, WEBP. Metin bu görsele "
-                                                    "göre yazılır."),
-                   djStil(QStringLiteral("color:{gri600};font-size:12px;")));
+    auto *m =
+        yazi(s.yukleniyor    ? QStringLiteral("Görsel yükleniyor…")
+             : s.suruklemede ? QStringLiteral("Bırakın")
+                             : QStringLiteral("Tıkla ya da sürükle bırak — JPG, PNG, WEBP. Metin bu görsele "
+                                              "göre yazılır."),
+             djStil(QStringLiteral("color:{gri600};font-size:12px;")));
     m->setObjectName(QStringLiteral("birakmaMetni"));
     r->addWidget(m, 1);
     birakmaAlani_ = alan;
@@ -631,10 +652,12 @@ void DijitalAiPenceresi::urunleriCiz() {
         r->addWidget(new UrunResmi(oturum_, s.urun->gorselUrl, 40));
         auto *m = new QVBoxLayout;
         m->setSpacing(2);
-        m->addWidget(yazi(djAiUrunAdi(*s.urun), djStil(QStringLiteral("font-weight:700;color:{gri900};")), false));
-        m->addWidget(yazi(s.gorselUret ? QStringLiteral("Görsel bu ürünün fotoğrafı referans alınarak üretilir.")
-                                       : QStringLiteral("Görsel üretimi kapalı; ürün yalnız görsel üretiminde "
-                                                        "kullanılır."),
+        m->addWidget(
+            yazi(djAiUrunAdi(*s.urun), djStil(QStringLiteral("font-weight:700;color:{gri900};")), false));
+        m->addWidget(yazi(s.gorselUret
+                              ? QStringLiteral("Görsel bu ürünün fotoğrafı referans alınarak üretilir.")
+                              : QStringLiteral("Görsel üretimi kapalı; ürün yalnız görsel üretiminde "
+                                               "kullanılır."),
                           djStil(QStringLiteral("color:{gri600};font-size:12px;"))));
         r->addLayout(m, 1);
         r->addWidget(new DpxDugme({.etiket = QStringLiteral("Kaldır"), .eylem = [ben] {
@@ -660,7 +683,8 @@ void DijitalAiPenceresi::urunleriCiz() {
         m->setObjectName(QStringLiteral("urunHatasi"));
         kd->addWidget(m);
     } else if (liste.isEmpty()) {
-        auto *m = yazi(QStringLiteral("Görselli ürün bulunamadı."), djStil(QStringLiteral("color:{gri500};")));
+        auto *m =
+            yazi(QStringLiteral("Görselli ürün bulunamadı."), djStil(QStringLiteral("color:{gri500};")));
         m->setAlignment(Qt::AlignCenter);
         kd->addWidget(m);
     } else {
@@ -681,16 +705,18 @@ void DijitalAiPenceresi::urunleriCiz() {
             satir->setObjectName(QStringLiteral("urunSatiri"));
             satir->setProperty("urunId", u.id);
             satir->setAttribute(Qt::WA_Hover);
-            satir->setStyleSheet(djStil(secili ? QStringLiteral("#urunSatiri{background:{mor50};border-radius:8px;}")
-                                               : QStringLiteral("#urunSatiri{border-radius:8px;}"
-                                                                "#urunSatiri:hover{background:{gri50};}")));
+            satir->setStyleSheet(
+                djStil(secili ? QStringLiteral("#urunSatiri{background:{mor50};border-radius:8px;}")
+                              : QStringLiteral("#urunSatiri{border-radius:8px;}"
+                                               "#urunSatiri:hover{background:{gri50};}")));
             auto *r = new QHBoxLayout(satir);
             r->setContentsMargins(6, 4, 6, 4);
             r->setSpacing(8);
             r->addWidget(new UrunResmi(oturum_, u.gorselUrl, 34));
             auto *m = new QVBoxLayout;
             m->setSpacing(0);
-            m->addWidget(yazi(djAiUrunAdi(u), djStil(QStringLiteral("color:{gri900};font-weight:600;")), false));
+            m->addWidget(
+                yazi(djAiUrunAdi(u), djStil(QStringLiteral("color:{gri900};font-weight:600;")), false));
             QStringList ikinci;
             if (!u.kod.isEmpty())
                 ikinci << u.kod;
@@ -719,8 +745,9 @@ void DijitalAiPenceresi::sonucuKur(QVBoxLayout *d) {
         return;
     if (s.gorselHatasi)
         d->addWidget(kutu(false,
-                          s.uretilenGorsel ? QStringLiteral("Yeni görsel üretilemedi; önceki görsel korunuyor")
-                                           : QStringLiteral("Kısmi sonuç: metin hazır, görsel üretilemedi"),
+                          s.uretilenGorsel
+                              ? QStringLiteral("Yeni görsel üretilemedi; önceki görsel korunuyor")
+                              : QStringLiteral("Kısmi sonuç: metin hazır, görsel üretilemedi"),
                           s.gorselHatasi->message(), "kismiSonuc"));
     if (s.uretilenGorsel) {
         const QString oran = s.sonBasarili ? s.sonBasarili->oran() : s.oran;
@@ -729,15 +756,16 @@ void DijitalAiPenceresi::sonucuKur(QVBoxLayout *d) {
         g->setObjectName(QStringLiteral("sonucGorseli"));
         d->addWidget(g);
     } else if (s.referans) {
-        auto *g = new DijitalNetlesenGorsel(&oturum_, s.referans->url, 1, 320, DijitalNetlesenGorsel::Sigdir::tamami,
-                                            saat_);
+        auto *g = new DijitalNetlesenGorsel(&oturum_, s.referans->url, 1, 320,
+                                            DijitalNetlesenGorsel::Sigdir::tamami, saat_);
         g->setObjectName(QStringLiteral("sonucGorseli"));
         d->addWidget(g);
     }
     const QString metin = s.taslak->tamMetin();
-    d->addWidget(sonucKarti(QStringLiteral("Gönderi metni"),
-                            metin.trimmed().isEmpty() ? QStringLiteral("(Zelpa AI boş metin döndürdü)") : metin,
-                            "gonderiMetniKarti"));
+    d->addWidget(
+        sonucKarti(QStringLiteral("Gönderi metni"),
+                   metin.trimmed().isEmpty() ? QStringLiteral("(Zelpa AI boş metin döndürdü)") : metin,
+                   "gonderiMetniKarti"));
     if (s.altMetinUret && !s.taslak->altText.isEmpty())
         d->addWidget(sonucKarti(QStringLiteral("Alt metin"), s.taslak->altText, "altMetinKarti"));
     if (!s.uretilenGorsel && !s.referans && !s.taslak->visualIdea.isEmpty())
@@ -751,9 +779,11 @@ void DijitalAiPenceresi::sonucuKur(QVBoxLayout *d) {
 void DijitalAiPenceresi::hataGovdesiniKur(QVBoxLayout *d) {
     const DjAiPencereDurumu &s = *durum_;
     d->addSpacing(16);
-    d->addWidget(new IkonEtiketi(Ikon{0xf071}, 34, QColor::fromRgba(Tema::Palet::kirmizi500)), 0, Qt::AlignHCenter);
-    auto *t = yazi(QStringLiteral("Üretim tamamlanamadı"), djStil(QStringLiteral("font-size:16px;font-weight:700;"
-                                                                                 "color:{gri900};")));
+    d->addWidget(new IkonEtiketi(Ikon{0xf071}, 34, QColor::fromRgba(Tema::Palet::kirmizi500)), 0,
+                 Qt::AlignHCenter);
+    auto *t =
+        yazi(QStringLiteral("Üretim tamamlanamadı"), djStil(QStringLiteral("font-size:16px;font-weight:700;"
+                                                                           "color:{gri900};")));
     t->setAlignment(Qt::AlignCenter);
     d->addWidget(t);
     auto *m = yazi(s.uretimHatasi ? s.uretimHatasi->message() : QStringLiteral("Üretim tamamlanamadı."),
@@ -785,7 +815,8 @@ void DijitalAiPenceresi::altiCiz() {
     switch (s.asama) {
     case DjAiAsama::form: {
         dugme(QStringLiteral("Vazgeç"), false, kapatEylemi);
-        DpxDugme *u = dugme(QStringLiteral("Üret"), true, yetkili ? std::function<void()>(uretEylemi) : nullptr);
+        DpxDugme *u =
+            dugme(QStringLiteral("Üret"), true, yetkili ? std::function<void()>(uretEylemi) : nullptr);
         u->setSimge(Ikon{0xf890});
         u->setEnabled(yetkili);
         if (!yetkili)
@@ -794,7 +825,8 @@ void DijitalAiPenceresi::altiCiz() {
     }
     case DjAiAsama::uretim: {
         alt_->addWidget(new DpxDonenSimge(12, Tema::Palet::mor600));
-        alt_->addWidget(yazi(QStringLiteral("Zelpa AI çalışıyor…"), djStil(QStringLiteral("color:{gri600};")), false));
+        alt_->addWidget(
+            yazi(QStringLiteral("Zelpa AI çalışıyor…"), djStil(QStringLiteral("color:{gri600};")), false));
         break;
     }
     case DjAiAsama::sonuc: {
@@ -818,8 +850,8 @@ void DijitalAiPenceresi::altiCiz() {
             dugme(QStringLiteral("Görseli tekrar dene"), false, gorselEylem(true))->setEnabled(yetkili);
         else if (s.gorselYenileVar())
             dugme(QStringLiteral("Görseli yenile"), false, gorselEylem(false))->setEnabled(yetkili);
-        dugme(s.yalnizMetin() ? QStringLiteral("Yalnız metni kullan") : QStringLiteral("Gönderiye ekle"), true,
-              [ben] {
+        dugme(s.yalnizMetin() ? QStringLiteral("Yalnız metni kullan") : QStringLiteral("Gönderiye ekle"),
+              true, [ben] {
                   if (ben)
                       ben->kullan();
               });

@@ -125,6 +125,6 @@ private:
 // Opens the AI post window over baglam for the brand (0: the user's own), a platform key and a
 // content type key; completes with the content the user took, or none.
 QCoro::Task<std::optional<DjAiSonucu>> dijitalAiPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 marka,
-                                                           QString platform, QString tur);
+                                                          QString platform, QString tur);
 
 } // namespace tarvix

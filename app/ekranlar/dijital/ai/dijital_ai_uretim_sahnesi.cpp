@@ -108,7 +108,9 @@ private:
     void parilti(QPainter &p, double t) {
         const double u = 2 * t - 0.5;
         QLinearGradient g(QPointF(0, 0), QPointF(width(), height()));
-        const auto kenet = [](double x) { return std::clamp(x, 0.0, 1.0); };
+        const auto kenet = [](double x) {
+            return std::clamp(x, 0.0, 1.0);
+        };
         g.setColorAt(kenet(u - 0.3), QColor(255, 255, 255, 0));
         g.setColorAt(kenet(u), QColor(255, 255, 255, 0x14));
         g.setColorAt(kenet(u + 0.3), QColor(255, 255, 255, 0));
@@ -338,12 +340,12 @@ void DijitalAiUretimSahnesi::guncelle(Girdi girdi) {
 }
 
 QString DijitalAiUretimSahnesi::adimMetni(DjUretimAdimi adim, int sayac) {
-    static const QStringList kMetin{QStringLiteral("Marka tonunuz analiz ediliyor"),
-                                    QStringLiteral("Hedef kitle ve amaç eşleniyor"),
-                                    QStringLiteral("Cümleler kuruluyor"), QStringLiteral("Hashtag önerileri seçiliyor")};
-    static const QStringList kGorsel{QStringLiteral("Kompozisyon planlanıyor"),
-                                     QStringLiteral("Işık ve renk paleti ayarlanıyor"),
-                                     QStringLiteral("Detaylar işleniyor"), QStringLiteral("Son rötuşlar yapılıyor")};
+    static const QStringList kMetin{
+        QStringLiteral("Marka tonunuz analiz ediliyor"), QStringLiteral("Hedef kitle ve amaç eşleniyor"),
+        QStringLiteral("Cümleler kuruluyor"), QStringLiteral("Hashtag önerileri seçiliyor")};
+    static const QStringList kGorsel{
+        QStringLiteral("Kompozisyon planlanıyor"), QStringLiteral("Işık ve renk paleti ayarlanıyor"),
+        QStringLiteral("Detaylar işleniyor"), QStringLiteral("Son rötuşlar yapılıyor")};
     const QStringList &l = adim == DjUretimAdimi::gorsel ? kGorsel : kMetin;
     return l.at(((sayac % 4) + 4) % 4);
 }
@@ -380,15 +382,15 @@ void DijitalAiUretimSahnesi::satirlariCiz() {
         delete o;
     }
     if (girdi_.metinSatiri) {
-        const QString hal = girdi_.metinBitti                        ? QStringLiteral("bitti")
+        const QString hal = girdi_.metinBitti                     ? QStringLiteral("bitti")
                             : girdi_.adim == DjUretimAdimi::metin ? QStringLiteral("suruyor")
-                                                                    : QStringLiteral("bekliyor");
+                                                                  : QStringLiteral("bekliyor");
         satirDuzeni_->addWidget(adimSatiri(QStringLiteral("Metin ve hashtag'ler"), hal));
     }
     if (girdi_.gorselSatiri)
-        satirDuzeni_->addWidget(adimSatiri(QStringLiteral("Yayın görseli"), girdi_.adim == DjUretimAdimi::gorsel
-                                                                                ? QStringLiteral("suruyor")
-                                                                                : QStringLiteral("bekliyor")));
+        satirDuzeni_->addWidget(adimSatiri(
+            QStringLiteral("Yayın görseli"),
+            girdi_.adim == DjUretimAdimi::gorsel ? QStringLiteral("suruyor") : QStringLiteral("bekliyor")));
 }
 
 QStringList DijitalAiUretimSahnesi::satirlar() const {
@@ -401,8 +403,9 @@ QStringList DijitalAiUretimSahnesi::satirlar() const {
 
 // ---- the sharpening picture
 
-DijitalNetlesenGorsel::DijitalNetlesenGorsel(Kapsayici *oturum, QString adres, double oran, int enFazlaYukseklik,
-                                             Sigdir sigdir, DjSahneSaati *saat, QWidget *ust)
+DijitalNetlesenGorsel::DijitalNetlesenGorsel(Kapsayici *oturum, QString adres, double oran,
+                                             int enFazlaYukseklik, Sigdir sigdir, DjSahneSaati *saat,
+                                             QWidget *ust)
     : QWidget(ust), oturum_(oturum), oran_(oran > 0 ? oran : 1), enFazla_(enFazlaYukseklik), sigdir_(sigdir) {
     setObjectName(QStringLiteral("netlesenGorsel"));
     if (!saat) {
@@ -473,12 +476,14 @@ void DijitalNetlesenGorsel::gorselGeldi(const QImage &resim) {
 }
 
 double DijitalNetlesenGorsel::opaklik() const {
-    const double e = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(acilis_->currentValue().toDouble());
+    const double e =
+        QEasingCurve(QEasingCurve::OutCubic).valueForProgress(acilis_->currentValue().toDouble());
     return 0.35 + 0.65 * e;
 }
 
 double DijitalNetlesenGorsel::bulaniklik() const {
-    const double e = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(acilis_->currentValue().toDouble());
+    const double e =
+        QEasingCurve(QEasingCurve::OutCubic).valueForProgress(acilis_->currentValue().toDouble());
     const double s = (1 - e) * 18;
     return s >= 0.2 ? s : 0;
 }
@@ -517,9 +522,10 @@ void DijitalNetlesenGorsel::paintEvent(QPaintEvent *) {
     if (resim_.isNull())
         return;
     QSizeF boy = resim_.size();
-    boy.scale(cerceve.size(), sigdir_ == Sigdir::doldur ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    const QRectF hedef(cerceve.center().x() - boy.width() / 2, cerceve.center().y() - boy.height() / 2, boy.width(),
-                       boy.height());
+    boy.scale(cerceve.size(),
+              sigdir_ == Sigdir::doldur ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QRectF hedef(cerceve.center().x() - boy.width() / 2, cerceve.center().y() - boy.height() / 2,
+                       boy.width(), boy.height());
     const double sigma = bulaniklik();
     p.setOpacity(opaklik());
     if (sigma <= 0) {
@@ -530,7 +536,8 @@ void DijitalNetlesenGorsel::paintEvent(QPaintEvent *) {
     const QSize hedefBoyu = hedef.size().toSize();
     if (bulanikSigma_ != sigma || bulanikBoyu_ != hedefBoyu) {
         const double bolen = 1 + sigma / 2.5;
-        const QSize kucuk(std::max(1, int(hedefBoyu.width() / bolen)), std::max(1, int(hedefBoyu.height() / bolen)));
+        const QSize kucuk(std::max(1, int(hedefBoyu.width() / bolen)),
+                          std::max(1, int(hedefBoyu.height() / bolen)));
         bulanik_ = resim_.scaled(kucuk, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         bulanikSigma_ = sigma;
         bulanikBoyu_ = hedefBoyu;

@@ -93,7 +93,8 @@ QCoro::Task<BelirsizSecim> belirsizSor(QWidget *ekran, QString metin) {
     auto *d = new QVBoxLayout(k);
     d->setContentsMargins(20, 18, 20, 18);
     d->setSpacing(10);
-    auto *t = yazi(QStringLiteral("Kararın sonucu belirsiz"), QStringLiteral("font-size:16px;font-weight:800;color:{gri900};"));
+    auto *t = yazi(QStringLiteral("Kararın sonucu belirsiz"),
+                   QStringLiteral("font-size:16px;font-weight:800;color:{gri900};"));
     d->addWidget(t);
     QPointer<Kutu> ben(k);
     const auto kapat = [ben](BelirsizSecim s) {
@@ -102,14 +103,14 @@ QCoro::Task<BelirsizSecim> belirsizSor(QWidget *ekran, QString metin) {
                 dpxDiyalogKapat(ben, int(s));
         };
     };
-    auto *bant = new BelirsizBant({.ad = QStringLiteral("aiKararBandi"),
-                                   .baslik = QStringLiteral("Sonuç belirsiz"),
-                                   .dugmeler = {{BelirsizBant::kSorgula, QStringLiteral("durumuSorgula"),
-                                                 kapat(BelirsizSecim::sorgula)},
-                                                {BelirsizBant::kKaydedildiSay, QStringLiteral("kaydedildiSay"),
-                                                 kapat(BelirsizSecim::kaydedildi)},
-                                                {BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"),
-                                                 kapat(BelirsizSecim::tekrar), true}}});
+    auto *bant = new BelirsizBant(
+        {.ad = QStringLiteral("aiKararBandi"),
+         .baslik = QStringLiteral("Sonuç belirsiz"),
+         .dugmeler = {
+             {BelirsizBant::kSorgula, QStringLiteral("durumuSorgula"), kapat(BelirsizSecim::sorgula)},
+             {BelirsizBant::kKaydedildiSay, QStringLiteral("kaydedildiSay"),
+              kapat(BelirsizSecim::kaydedildi)},
+             {BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"), kapat(BelirsizSecim::tekrar), true}}});
     bant->goster(metin, false);
     d->addWidget(bant);
     DpxDiyalogAyari ayar;
@@ -155,7 +156,8 @@ QString djAiUyariMetni(int gecmis, int gorselsiz) {
         p << QStringLiteral("%1 içerik görselsiz").arg(gorselsiz);
     if (p.isEmpty())
         return {};
-    return p.join(QStringLiteral(", ")) + QStringLiteral(": bunlar onaylanmaz; önce taşıyın ya da düzenleyin.");
+    return p.join(QStringLiteral(", ")) +
+           QStringLiteral(": bunlar onaylanmaz; önce taşıyın ya da düzenleyin.");
 }
 
 Json djAiKararGovdesi(const QList<qint64> &ids, const QString &aksiyon, const QString &sebep) {
@@ -177,19 +179,21 @@ QString djAiKararAnahtari(const QList<qint64> &ids, const QString &aksiyon) {
 QString djAiKararBildirimi(const QString &aksiyon, const DjAiOnaySonucu &s) {
     if (!s.mesaj.isEmpty())
         return s.mesaj;
-    return QString::number(s.etkilenen) +
-           (onaylaMi(aksiyon) ? QStringLiteral(" içerik onaylandı ve planlandı") : QStringLiteral(" içerik reddedildi"));
+    return QString::number(s.etkilenen) + (onaylaMi(aksiyon)
+                                               ? QStringLiteral(" içerik onaylandı ve planlandı")
+                                               : QStringLiteral(" içerik reddedildi"));
 }
 
 DjAiKararYazmalari::DjAiKararYazmalari(Kapsayici &oturum) : oturum_(oturum) {}
 
 DjAiKararYazmalari::~DjAiKararYazmalari() = default;
 
-std::function<QCoro::Task<DjAiOnaySonucu>(QString)> DjAiKararYazmalari::gonderim(const DijitalIstemci &istemci,
-                                                                                  const Json &govde) {
+std::function<QCoro::Task<DjAiOnaySonucu>(QString)>
+DjAiKararYazmalari::gonderim(const DijitalIstemci &istemci, const Json &govde) {
     QList<qint64> ids;
-    for (const Json &v : djL(azAlan(govde, "ids")))
-        ids << djI(v);
+    if (const Json &l = azAlan(govde, "ids"); l.is_array())
+        for (const Json &v : l)
+            ids << djI(v);
     const QString aksiyon = djS(azAlan(govde, "aksiyon"));
     const QString sebep = djS(azAlan(govde, "sebep"));
     return istemci.gonderim<DjAiOnaySonucu>([ids, aksiyon, sebep](const DijitalIstemci &c, QString kimlik) {
@@ -202,7 +206,9 @@ DjAiKararYazmalari::Akis &DjAiKararYazmalari::akis(const QList<qint64> &ids, con
     if (Akis *var = akislar_.value(anahtar))
         return *var;
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    Akis::Sonuclandirma sorgu = [istemci, ids, aksiyon](QString) { return geriOku(istemci, ids, aksiyon); };
+    Akis::Sonuclandirma sorgu = [istemci, ids, aksiyon](QString) {
+        return geriOku(istemci, ids, aksiyon);
+    };
     auto *f = new Akis({}, std::move(sorgu), dijitalAkisAyari(), this);
     f->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), anahtar);
     f->bekleyeniGeriYukle([istemci](const Json &govde) { return gonderim(istemci, govde); });
@@ -236,9 +242,13 @@ QCoro::Task<std::optional<QString>> djAiRedPenceresi(QWidget *ekran, QStringList
                       QStringLiteral("color:{gri600};")));
     for (const QString &b : basliklar)
         d->addWidget(yazi(QStringLiteral("• ") + b, QStringLiteral("color:{gri800};font-size:12px;")));
-    d->addWidget(yazi(QStringLiteral("Red sebebi (isteğe bağlı)"), QStringLiteral("font-weight:600;color:{gri700};")));
-    auto *sebep = new DjSinirliGirdi(
-        {.sinir = 500, .ipucu = QStringLiteral("Ör. Ürün görseli uygun değil"), .enAzSatir = 2, .enCokSatir = 4, .otomatikOdak = true});
+    d->addWidget(
+        yazi(QStringLiteral("Red sebebi (isteğe bağlı)"), QStringLiteral("font-weight:600;color:{gri700};")));
+    auto *sebep = new DjSinirliGirdi({.sinir = 500,
+                                      .ipucu = QStringLiteral("Ör. Ürün görseli uygun değil"),
+                                      .enAzSatir = 2,
+                                      .enCokSatir = 4,
+                                      .otomatikOdak = true});
     sebep->setObjectName(QStringLiteral("redSebebi"));
     d->addWidget(sebep);
     auto *satir = new QHBoxLayout;
@@ -248,14 +258,15 @@ QCoro::Task<std::optional<QString>> djAiRedPenceresi(QWidget *ekran, QStringList
                                        if (ben)
                                            dpxDiyalogKapat(ben);
                                    }}));
-    auto *red = new DpxDugme({.etiket = adet == 1 ? QStringLiteral("Reddet") : QStringLiteral("Tümünü reddet"),
-                              .birincil = true,
-                              .eylem =
-                                  [ben, sebep] {
-                                      if (ben)
-                                          dpxDiyalogKapat(ben, sebep->metin().trimmed());
-                                  },
-                              .tehlike = true});
+    auto *red =
+        new DpxDugme({.etiket = adet == 1 ? QStringLiteral("Reddet") : QStringLiteral("Tümünü reddet"),
+                      .birincil = true,
+                      .eylem =
+                          [ben, sebep] {
+                              if (ben)
+                                  dpxDiyalogKapat(ben, sebep->metin().trimmed());
+                          },
+                      .tehlike = true});
     red->setObjectName(QStringLiteral("reddet"));
     satir->addWidget(red);
     d->addLayout(satir);
@@ -266,15 +277,17 @@ QCoro::Task<std::optional<QString>> djAiRedPenceresi(QWidget *ekran, QStringList
     co_return v.toString();
 }
 
-QWidget *djAiAtlananKutusu(const QString &aksiyon, const DjAiOnaySonucu &s, const QHash<qint64, QString> &etiketler) {
+QWidget *djAiAtlananKutusu(const QString &aksiyon, const DjAiOnaySonucu &s,
+                           const QHash<qint64, QString> &etiketler) {
     auto *k = new Kutu(520);
     k->setObjectName(QStringLiteral("aiAtlananlar"));
     k->setMaximumHeight(560);
     auto *d = new QVBoxLayout(k);
     d->setContentsMargins(20, 18, 20, 18);
     d->setSpacing(8);
-    d->addWidget(yazi(QString::number(s.etkilenen) + (onaylaMi(aksiyon) ? QStringLiteral(" içerik onaylandı ve planlandı")
-                                                                       : QStringLiteral(" içerik reddedildi")),
+    d->addWidget(yazi(QString::number(s.etkilenen) + (onaylaMi(aksiyon)
+                                                          ? QStringLiteral(" içerik onaylandı ve planlandı")
+                                                          : QStringLiteral(" içerik reddedildi")),
                       QStringLiteral("font-size:16px;font-weight:800;color:{gri900};")));
     if (!s.mesaj.isEmpty())
         d->addWidget(yazi(s.mesaj, QStringLiteral("color:{gri600};")));
@@ -305,9 +318,10 @@ QWidget *djAiAtlananKutusu(const QString &aksiyon, const DjAiOnaySonucu &s, cons
     id->addStretch(1);
     kay->setWidget(ic);
     d->addWidget(kay, 1);
-    d->addWidget(yazi(QStringLiteral("Saati geçmiş içerikleri takvimde sürükleyerek ileri bir saate taşıyın; görselsiz "
-                                     "içerikleri düzenleyin ya da görselini yeniden üretin. Ardından yeniden onaylayın."),
-                      QStringLiteral("color:{gri500};font-size:12px;")));
+    d->addWidget(yazi(
+        QStringLiteral("Saati geçmiş içerikleri takvimde sürükleyerek ileri bir saate taşıyın; görselsiz "
+                       "içerikleri düzenleyin ya da görselini yeniden üretin. Ardından yeniden onaylayın."),
+        QStringLiteral("color:{gri500};font-size:12px;")));
     auto *satir = new QHBoxLayout;
     satir->addStretch(1);
     QPointer<Kutu> ben(k);
@@ -319,8 +333,9 @@ QWidget *djAiAtlananKutusu(const QString &aksiyon, const DjAiOnaySonucu &s, cons
     return k;
 }
 
-QCoro::Task<bool> dijitalAiKarar(QWidget *ekranW, Kapsayici &oturum, QString aksiyon, QHash<qint64, QString> etiketler,
-                                 QList<qint64> ids, std::function<void(bool)> mesgul) {
+QCoro::Task<bool> dijitalAiKarar(QWidget *ekranW, Kapsayici &oturum, QString aksiyon,
+                                 QHash<qint64, QString> etiketler, QList<qint64> ids,
+                                 std::function<void(bool)> mesgul) {
     if (ids.isEmpty())
         co_return false;
     QPointer<QWidget> ekran(ekranW);
@@ -331,14 +346,16 @@ QCoro::Task<bool> dijitalAiKarar(QWidget *ekranW, Kapsayici &oturum, QString aks
         QString baslik = adet == 1 ? QStringLiteral("AI içeriği onaylansın mı?")
                                    : QStringLiteral("%1 AI içeriği onaylansın mı?").arg(adet);
         QStringList maddeler = basliklar;
-        maddeler << QStringLiteral("Saati geçmiş ya da görseli olmayan içerikler onaylanmaz; ayrıca listelenir.");
+        maddeler << QStringLiteral(
+            "Saati geçmiş ya da görseli olmayan içerikler onaylanmaz; ayrıca listelenir.");
         bool evet = false;
         if (sorular() && sorular()->onay) {
             evet = sorular()->onay(baslik, maddeler);
         } else {
             QString etiket = QStringLiteral("Onayla ve planla");
-            DpxOnayAyari ayar{.metin = QStringLiteral("Planlanan saatlerde gerçek hesaplarda otomatik yayınlanacak."),
-                              .maddeler = maddeler};
+            DpxOnayAyari ayar{
+                .metin = QStringLiteral("Planlanan saatlerde gerçek hesaplarda otomatik yayınlanacak."),
+                .maddeler = maddeler};
             evet = co_await dpxOnay(ekran, baslik, etiket, ayar);
         }
         if (!evet || !ekran)
@@ -385,8 +402,8 @@ QCoro::Task<bool> dijitalAiKarar(QWidget *ekranW, Kapsayici &oturum, QString aks
                                            : QStringLiteral("İçerikler reddedilemedi");
         if (!f || f->asama() != YazmaAsamasi::belirsiz) {
             QString mesaj = !durumHatasi.isEmpty() ? durumHatasi
-                            : (f && akis.hata()) ? akis.hata()->message()
-                                                 : QStringLiteral("İşlem tamamlanamadı.");
+                            : (f && akis.hata())   ? akis.hata()->message()
+                                                   : QStringLiteral("İşlem tamamlanamadı.");
             if (ekran)
                 co_await dpxHata(ekran, baslik, mesaj);
             bildir(false);
@@ -399,9 +416,10 @@ QCoro::Task<bool> dijitalAiKarar(QWidget *ekranW, Kapsayici &oturum, QString aks
             bildir(false);
             co_return false;
         }
-        QString metin = QStringLiteral("Kararın sunucuya ulaşıp ulaşmadığı belli değil; takvim yeniden okundu. İçeriklerin "
-                                       "durumunu kontrol edin. Tekrar denemek aynı işlem numarasıyla gider, iki kez "
-                                       "yayınlanmaz.");
+        QString metin = QStringLiteral(
+            "Kararın sunucuya ulaşıp ulaşmadığı belli değil; takvim yeniden okundu. İçeriklerin "
+            "durumunu kontrol edin. Tekrar denemek aynı işlem numarasıyla gider, iki kez "
+            "yayınlanmaz.");
         const BelirsizSecim secim = co_await belirsizSor(ekran, metin);
         if (!f || !ekran) {
             bildir(false);

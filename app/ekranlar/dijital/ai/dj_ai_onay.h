@@ -66,7 +66,7 @@ public:
 
     Akis &akis(const QList<qint64> &ids, const QString &aksiyon);
     static std::function<QCoro::Task<DjAiOnaySonucu>(QString)> gonderim(const DijitalIstemci &istemci,
-                                                                         const Json &govde);
+                                                                        const Json &govde);
 
 private:
     Kapsayici &oturum_;
@@ -92,6 +92,7 @@ QCoro::Task<bool> dijitalAiKarar(QWidget *ekran, Kapsayici &oturum, QString aksi
 // The windows dijitalAiKarar shows, public for tests: the reject window (the trimmed reason, or
 // none when cancelled) and the skipped-posts window.
 QCoro::Task<std::optional<QString>> djAiRedPenceresi(QWidget *ekran, QStringList basliklar, int adet);
-QWidget *djAiAtlananKutusu(const QString &aksiyon, const DjAiOnaySonucu &s, const QHash<qint64, QString> &etiketler);
+QWidget *djAiAtlananKutusu(const QString &aksiyon, const DjAiOnaySonucu &s,
+                           const QHash<qint64, QString> &etiketler);
 
 } // namespace tarvix

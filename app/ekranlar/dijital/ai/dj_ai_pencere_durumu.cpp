@@ -79,9 +79,10 @@ DjAiPencereDurumu::Istekler DjAiPencereDurumu::istemciden(const DijitalIstemci &
     return {.taslak = [c = istemci](Json g) { return taslakAl(c, std::move(g)); },
             .gorsel = [c = istemci](Json g) { return gorselAl(c, std::move(g)); },
             .urunler = [c = istemci](QString q) { return urunlerAl(c, std::move(q)); },
-            .yukle = [c = istemci](QString yol, QString kimlik) {
-                return yukleAl(c, std::move(yol), std::move(kimlik));
-            }};
+            .yukle =
+                [c = istemci](QString yol, QString kimlik) {
+                    return yukleAl(c, std::move(yol), std::move(kimlik));
+                }};
 }
 
 DjAiPencereDurumu::DjAiPencereDurumu(qint64 marka_, const QString &platform_, const QString &tur_,
