@@ -45,6 +45,8 @@ public:
 
     static QCoro::Task<std::optional<DjMedya>> ac(QWidget *baglam, DijitalGorselYenidenPencere *pencere);
 
+    QSize sizeHint() const override { return {kEnFazlaGenislik, QWidget::sizeHint().height()}; }
+
 protected:
     void showEvent(QShowEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;

@@ -181,7 +181,7 @@ void DijitalAiOnayBandi::kur() {
     duzen_->setSpacing(8);
     auto *ust = new QHBoxLayout;
     ust->setSpacing(10);
-    ust->addWidget(new IkonEtiketi(Ikon{0xf890}, 18, QColor::fromRgba(Tema::Palet::mor600)), 0, Qt::AlignTop);
+    ust->addWidget(new IkonEtiketi(Ikon{0xf0d0}, 18, QColor::fromRgba(Tema::Palet::mor600)), 0, Qt::AlignTop);
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);
     baslik_ = new QLabel(QStringLiteral("%1 AI içeriği onayınızı bekliyor").arg(ogeler_.size()));

@@ -206,10 +206,11 @@ DijitalAiPenceresi::DijitalAiPenceresi(Kapsayici &oturum, qint64 marka, const QS
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(0);
     auto *baslik = new QWidget;
+    baslikBandi_ = baslik;
     auto *bs = new QHBoxLayout(baslik);
     bs->setContentsMargins(20, 14, 12, 12);
     bs->setSpacing(10);
-    bs->addWidget(new IkonEtiketi(Ikon{0xf890}, 18, QColor::fromRgba(Tema::Palet::mor600)), 0, Qt::AlignTop);
+    bs->addWidget(new IkonEtiketi(Ikon{0xf0d0}, 18, QColor::fromRgba(Tema::Palet::mor600)), 0, Qt::AlignTop);
     auto *bd = new QVBoxLayout;
     bd->setSpacing(2);
     auto *t = yazi(QStringLiteral("Zelpa AI ile oluştur"));
@@ -264,8 +265,28 @@ DijitalAiPenceresi::~DijitalAiPenceresi() {
 
 void DijitalAiPenceresi::showEvent(QShowEvent *olay) {
     QWidget::showEvent(olay);
-    if (QWidget *w = window(); w && w != this)
-        setMaximumHeight(int(w->height() * 0.92));
+    boyutla();
+}
+
+void DijitalAiPenceresi::boyutla() {
+    // The dialog lays the box out by its limits: at most 92 % of the window, else the body's own.
+    QWidget *w = window();
+    if (!w || w == this)
+        return;
+    const int enFazla = int(w->height() * 0.92);
+    setMaximumHeight(enFazla);
+    setMinimumHeight(std::min(enFazla, sizeHint().height()));
+}
+
+QSize DijitalAiPenceresi::sizeHint() const {
+    // As wide as the frame allows and as tall as the stage's body, the window's 92 % at most
+    // (showEvent); the body scrolls beyond that.
+    const QWidget *g = kaydirma_->widget();
+    const int icGenislik = kEnFazlaGenislik - 20;
+    int govde = g ? (g->hasHeightForWidth() ? g->heightForWidth(icGenislik) : g->sizeHint().height()) : 200;
+    if (govde < 0)
+        govde = g->sizeHint().height();
+    return {kEnFazlaGenislik, baslikBandi_->sizeHint().height() + 2 + govde + altBant_->sizeHint().height()};
 }
 
 void DijitalAiPenceresi::paintEvent(QPaintEvent *) {
@@ -346,6 +367,8 @@ void DijitalAiPenceresi::govdeyiKur() {
     kaydirma_->setWidget(tasiyici);
     if (eski)
         eski->deleteLater();
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { boyutla(); });
 }
 
 void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
@@ -388,6 +411,8 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
                                         ben->durum_->konuAyarla(m);
                                 }});
     konu_->setObjectName(QStringLiteral("konuGirdisi"));
+    konu_->alan()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    konu_->alan()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     d->addWidget(new DpxAlan(QStringLiteral("Konu"), true, konu_));
     referansKutusu_ = new QWidget;
     new QVBoxLayout(referansKutusu_);
@@ -441,6 +466,8 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
                                           s->cagri = m;
                                       }});
     cagri->setObjectName(QStringLiteral("cagriGirdisi"));
+    cagri->alan()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cagri->alan()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *dil = secici(djAiDilleri(), s->dil, kDjAiDil, [s](QString v) { s->dil = v; });
     d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Eylem çağrısı"), false, cagri),
                               new DpxAlan(QStringLiteral("Dil"), false, dil), 3, 2));
@@ -817,7 +844,7 @@ void DijitalAiPenceresi::altiCiz() {
         dugme(QStringLiteral("Vazgeç"), false, kapatEylemi);
         DpxDugme *u =
             dugme(QStringLiteral("Üret"), true, yetkili ? std::function<void()>(uretEylemi) : nullptr);
-        u->setSimge(Ikon{0xf890});
+        u->setSimge(Ikon{0xf0d0});
         u->setEnabled(yetkili);
         if (!yetkili)
             u->setIpucu(QStringLiteral("İçerik üretme yetkiniz yok."));

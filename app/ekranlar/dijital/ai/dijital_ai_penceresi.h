@@ -73,6 +73,8 @@ public:
     // Shows the window and completes with its result (dijitalAiPenceresi).
     static QCoro::Task<std::optional<DjAiSonucu>> ac(QWidget *baglam, DijitalAiPenceresi *pencere);
 
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
@@ -90,6 +92,7 @@ private:
     void altiCiz();
     void markalariCiz();
     void bitir(std::optional<DjAiSonucu> sonuc);
+    void boyutla();
 
     Kapsayici &oturum_;
     DjAiPencereDurumu *durum_;
@@ -103,6 +106,7 @@ private:
     bool soruyor_ = false;
     std::optional<DjAiAsama> cizilenAsama_;
 
+    QWidget *baslikBandi_ = nullptr;
     QWidget *kapat_ = nullptr;
     QScrollArea *kaydirma_ = nullptr;
     QWidget *altBant_ = nullptr;

@@ -60,6 +60,9 @@ class Tuval : public QWidget {
 public:
     Tuval(QVariantAnimation *puls, QWidget *ust) : QWidget(ust), puls_(puls) {
         setObjectName(QStringLiteral("aiTuval"));
+        // It paints every pixel (its corners in the windows' white), so a frame repaints it alone
+        // and not the scene under it.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         QObject::connect(puls, &QVariantAnimation::valueChanged, this, [this] { update(); });
     }
     void adimAyarla(DjUretimAdimi adim) {
@@ -83,6 +86,7 @@ protected:
         ++boyamaSayisi;
         const double t = puls_->currentValue().toDouble();
         QPainter p(this);
+        p.fillRect(rect(), QColor::fromRgba(Tema::Palet::beyaz));
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath yol;

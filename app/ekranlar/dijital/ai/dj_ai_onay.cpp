@@ -133,7 +133,9 @@ bool djAiGorselsiz(const DjTakvimOgesi &o) {
 
 QString djAiOgeEtiketi(const DjTakvimOgesi &o) {
     QStringList p{tarihSaat(o.planlananZaman)};
-    p << (o.kullaniciAdi.isEmpty() ? platformAdi(o.platform) : u'@' + o.kullaniciAdi);
+    // A user name the server already wrote with its "@" is not given a second one.
+    const QString ad = o.kullaniciAdi.startsWith(u'@') ? o.kullaniciAdi.mid(1) : o.kullaniciAdi;
+    p << (ad.isEmpty() ? platformAdi(o.platform) : u'@' + ad);
     if (!o.cariAdi.isEmpty())
         p << o.cariAdi;
     return p.join(QStringLiteral(" · "));

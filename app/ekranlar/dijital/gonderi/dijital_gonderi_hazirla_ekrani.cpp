@@ -378,7 +378,7 @@ void DijitalGonderiHazirlaEkrani::kur() {
     metinSatiri->addWidget(
         yazi(QStringLiteral("Metin"), djStil(QStringLiteral("font-weight:600;color:{gri700};"))), 1);
     aiDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Zelpa AI"),
-                               .simge = Ikon{0xf890},
+                               .simge = Ikon{0xf0d0},
                                .ipucu = QStringLiteral("Zelpa AI ile metin ve görsel üret")});
     aiDugmesi_->setObjectName(QStringLiteral("zelpaAiDugmesi"));
     metinSatiri->addWidget(aiDugmesi_);
