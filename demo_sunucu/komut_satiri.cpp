@@ -236,7 +236,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({dijitalBuyuk, dijitalEski});
     const QCommandLineOption dijitalAiBekleyen(
         QStringLiteral("dijital-ai-bekleyen"),
-        QStringLiteral("İçerik takvimine bu ay AI onayı bekleyen N gönderi koyar (varsayılan 40, en çok 2.000)."),
+        QStringLiteral("Bu ay AI onayı bekleyen N gönderi (varsayılan 40, en çok 2.000)."),
         QStringLiteral("N"));
     ayristirici.addOption(dijitalAiBekleyen);
     ayristirici.addOptions({personelSayisi, personelEski, personelEskiZimmet});

@@ -106,7 +106,7 @@ const char *gerekenYetki(const DemoIstek &i) {
 
 DemoYanit yetkiYok(const char *yetki) {
     return zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok (%1).").arg(QLatin1String(yetki)),
-                    Json{{"data", {{"yetki", yetki}}}});
+                    Json{{"code", "yetki_yok"}, {"data", {{"yetki", yetki}}}});
 }
 
 DemoYanit alanHatasi(const char *alan, const QString &mesaj) {

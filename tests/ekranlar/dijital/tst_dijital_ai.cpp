@@ -3,10 +3,10 @@
 // next product photo, a late reply after close); the window offscreen (bottom bar by stage,
 // rights, brand list, product search, uploads); the scene on a hand-driven clock; the
 // regeneration window.
-#include "app/ekranlar/dijital/ai/dijital_ai_gorsel_yeniden.h"
-#include "app/ekranlar/dijital/ai/dijital_ai_penceresi.h"
-#include "app/ekranlar/dijital/ai/dijital_ai_uretim_sahnesi.h"
-#include "app/ekranlar/dijital/ai/dj_ai_pencere_durumu.h"
+#include "app/ekranlar/dijital/dijital_ai_gorsel_yeniden.h"
+#include "app/ekranlar/dijital/dijital_ai_penceresi.h"
+#include "app/ekranlar/dijital/dijital_ai_uretim_sahnesi.h"
+#include "app/ekranlar/dijital/dj_ai_pencere_durumu.h"
 #include "app/ekranlar/dijital/ai/dj_ai_secenekleri.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/kit/dpx_dugme.h"
@@ -436,6 +436,7 @@ private Q_SLOTS:
         p.resize(760, 700);
         p.show();
         QTRY_COMPARE(etiketler(p), (QStringList{"Vazgeç", "Üret"}));
+        QTRY_VERIFY(p.markaEtiketleri().size() > 1);
         DjAiPencereDurumu &d = p.durum();
         d.konu = QStringLiteral("Kış");
         QCoro::Task<> is = d.uret();
@@ -477,6 +478,7 @@ private Q_SLOTS:
         QPointer<DijitalAiPenceresi> pp(p);
         auto sonuc = baslat(DijitalAiPenceresi::ac(&ust, p));
         QTRY_VERIFY(pp && pp->isVisible());
+        QTRY_VERIFY(pp->markaEtiketleri().size() > 1);
         pp->durum().konu = QStringLiteral("Yeni koleksiyon");
         pp->durum().gorselUret = false;
         QVERIFY(bekle(pp->durum().uret()));
@@ -511,6 +513,8 @@ private Q_SLOTS:
         QVERIFY(!p.altDugme(QStringLiteral("Üret"))->isEnabled());
         QTest::qWait(400);
         QTRY_COMPARE(p.altDugme(QStringLiteral("Üret"))->isEnabled(), acik);
+        // The brand list's second read must not outlive the session.
+        QTRY_VERIFY(p.markaEtiketleri().size() > 1);
         QCOMPARE(p.uretebilir(), acik);
         if (kullanici == kIzleyici) {
             // A forced request is refused by the server.

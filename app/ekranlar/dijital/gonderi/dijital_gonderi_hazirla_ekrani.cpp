@@ -9,8 +9,8 @@
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/gonderi/dijital_onizleme.h"
-#include "app/ekranlar/dijital/ai/dijital_ai_gorsel_yeniden.h"
-#include "app/ekranlar/dijital/ai/dijital_ai_penceresi.h"
+#include "app/ekranlar/dijital/dijital_ai_gorsel_yeniden.h"
+#include "app/ekranlar/dijital/dijital_ai_penceresi.h"
 #include "app/ekranlar/dijital/gonderi/dj_gonderi_yazmasi.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/dijital/gonderi/dj_yayin_sonucu_penceresi.h"
@@ -771,7 +771,8 @@ void DijitalGonderiHazirlaEkrani::medyayiCiz() {
     if (durum_.medyalar.isEmpty())
         return;
     if (durum_.aiIstegi && durum_.aiGorselIndeksi() >= 0 && !kilit) {
-        const bool olur = djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("create")) && !durum_.yenidenUretiliyor;
+        const bool olur =
+            djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("create")) && !durum_.yenidenUretiliyor;
         yenidenDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Görseli yeniden üret"),
                                         .simge = Ikon{0xf2f1},
                                         .eylem = olur ? std::function<void()>([ben] {
@@ -1052,8 +1053,8 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::aiAc() {
     aiAcik_ = true;
     ciz();
     QPointer<DijitalGonderiHazirlaEkrani> ben(this);
-    const std::optional<DjAiSonucu> r =
-        co_await dijitalAiPenceresi(this, oturum_, std::max<qint64>(0, marka), std::move(platform), std::move(tur));
+    const std::optional<DjAiSonucu> r = co_await dijitalAiPenceresi(this, oturum_, std::max<qint64>(0, marka),
+                                                                    std::move(platform), std::move(tur));
     if (!ben)
         co_return;
     aiAcik_ = false;

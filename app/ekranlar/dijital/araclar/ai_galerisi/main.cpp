@@ -3,9 +3,9 @@
 //
 //   ai_galerisi --png-klasoru DIR
 #include "app/core/tema.h"
-#include "app/ekranlar/dijital/ai/dijital_ai_onay_bandi.h"
-#include "app/ekranlar/dijital/ai/dijital_ai_penceresi.h"
-#include "app/ekranlar/dijital/ai/dj_ai_onay.h"
+#include "app/ekranlar/dijital/dijital_ai_onay_bandi.h"
+#include "app/ekranlar/dijital/dijital_ai_penceresi.h"
+#include "app/ekranlar/dijital/dj_ai_onay.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/gonderi/dijital_gelismis_alanlar.h"
@@ -164,7 +164,9 @@ struct Galeri : DemoOturumu {
         if (ai->durum().urunListesi && !ai->durum().urunListesi->isEmpty())
             ai->durum().urunSec(ai->durum().urunListesi->first());
         ai->durum().detay = QStringLiteral("Sonbahara özel %20 indirim, hafta sonuna kadar.");
-        ai->findChild<DjSinirliGirdi *>(QStringLiteral("detayGirdisi"))->alan()->setPlainText(ai->durum().detay);
+        ai->findChild<DjSinirliGirdi *>(QStringLiteral("detayGirdisi"))
+            ->alan()
+            ->setPlainText(ai->durum().detay);
         bekle(800);
         kaydet(QStringLiteral("03_ai_form_urun"));
         anahtar(Json{{"gecikme_ms", 3000}, {"yol_oneki", "/dijital/ai/"}, {"kalan", 2}});

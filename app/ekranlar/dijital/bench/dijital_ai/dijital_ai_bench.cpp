@@ -6,8 +6,8 @@
 //   (aim: within two frames of the small one).
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 //   dijital_ai_bench
-#include "app/ekranlar/dijital/ai/dijital_ai_onay_bandi.h"
-#include "app/ekranlar/dijital/ai/dijital_ai_uretim_sahnesi.h"
+#include "app/ekranlar/dijital/dijital_ai_onay_bandi.h"
+#include "app/ekranlar/dijital/dijital_ai_uretim_sahnesi.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -80,8 +80,11 @@ int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
     {
         DjElleSaat saat;
-        DijitalAiUretimSahnesi s({.adim = DjUretimAdimi::gorsel, .metinSatiri = true, .gorselSatiri = true,
-                                  .metinBitti = true, .oran = 1.0},
+        DijitalAiUretimSahnesi s({.adim = DjUretimAdimi::gorsel,
+                                  .metinSatiri = true,
+                                  .gorselSatiri = true,
+                                  .metinBitti = true,
+                                  .oran = 1.0},
                                  &saat);
         s.resize(520, 520);
         s.show();
@@ -109,7 +112,8 @@ int main(int argc, char *argv[]) {
         }
         std::printf("sahne: %d kare, tuval %d boyama (%s), geri kalan %d boyama (%d saniye ve satır tıkı), "
                     "dönen işaret %d\n",
-                    kare, tuval, tuval <= kare ? "karede en çok bir" : "KAREDE BİRDEN FAZLA", diger, 5 + 1, donen);
+                    kare, tuval, tuval <= kare ? "karede en çok bir" : "KAREDE BİRDEN FAZLA", diger, 5 + 1,
+                    donen);
     }
     DemoOturumu o;
     if (!o.kur(1)) {

@@ -1,4 +1,4 @@
-#include "app/ekranlar/dijital/ai/dijital_ai_uretim_sahnesi.h"
+#include "app/ekranlar/dijital/dijital_ai_uretim_sahnesi.h"
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
@@ -91,15 +91,15 @@ protected:
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath yol;
         yol.addRoundedRect(r, 16, 16);
-        p.fillPath(yol, QColor(0x0F, 0x17, 0x2A));
+        p.fillPath(yol, QColor::fromRgba(Tema::Palet::lacivert900));
         p.setClipPath(yol);
         parilti(p, t);
         kure(p, t);
         p.setClipping(false);
-        p.setPen(QPen(QColor(255, 255, 255, 0x22), 1));
+        p.setPen(QPen(QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0x22)), 1));
         p.setBrush(Qt::NoBrush);
         p.drawPath(yol);
-        p.setPen(QColor(255, 255, 255, 0xCC));
+        p.setPen(QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0xCC)));
         p.setFont(dpxYazi(12, QFont::DemiBold));
         const QRectF yazi(0, height() / 2.0 + 34, width(), 20);
         p.drawText(yazi, Qt::AlignCenter,
@@ -115,9 +115,9 @@ private:
         const auto kenet = [](double x) {
             return std::clamp(x, 0.0, 1.0);
         };
-        g.setColorAt(kenet(u - 0.3), QColor(255, 255, 255, 0));
-        g.setColorAt(kenet(u), QColor(255, 255, 255, 0x14));
-        g.setColorAt(kenet(u + 0.3), QColor(255, 255, 255, 0));
+        g.setColorAt(kenet(u - 0.3), QColor::fromRgba(Tema::Palet::saydamBeyaz));
+        g.setColorAt(kenet(u), QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0x14)));
+        g.setColorAt(kenet(u + 0.3), QColor::fromRgba(Tema::Palet::saydamBeyaz));
         p.fillRect(rect(), g);
     }
     // The pulsing sphere in the middle, with its indigo glow.
@@ -126,18 +126,18 @@ private:
         const QPointF m(width() / 2.0, height() / 2.0 - 6);
         const double cap = 40 + 4 * s;
         QRadialGradient isilti(m, cap / 2 + 22);
-        QColor indigo(0x63, 0x66, 0xF1);
+        QColor indigo = QColor::fromRgba(Tema::Palet::civit500);
         indigo.setAlphaF(0.18 + 0.12 * s);
         isilti.setColorAt(0.4, indigo);
-        isilti.setColorAt(1, QColor(0x63, 0x66, 0xF1, 0));
+        isilti.setColorAt(1, QColor::fromRgba(Tema::saydam(Tema::Palet::civit500, 0)));
         p.setPen(Qt::NoPen);
         p.setBrush(isilti);
         p.drawEllipse(m, cap / 2 + 22, cap / 2 + 22);
         const double yari = 24;
         QRadialGradient g(m + QPointF(-0.3 * yari, -0.35 * yari), yari);
-        g.setColorAt(0, QColor(0xA5, 0xB4, 0xFC));
-        g.setColorAt(0.55, QColor(0x63, 0x66, 0xF1));
-        g.setColorAt(1, QColor(0x5B, 0x21, 0xB6));
+        g.setColorAt(0, QColor::fromRgba(Tema::Palet::indigo100));
+        g.setColorAt(0.55, QColor::fromRgba(Tema::Palet::civit500));
+        g.setColorAt(1, QColor::fromRgba(Tema::Palet::mor700));
         p.setBrush(g);
         p.drawEllipse(m, cap / 2, cap / 2);
     }
@@ -515,7 +515,7 @@ void DijitalNetlesenGorsel::paintEvent(QPaintEvent *) {
     const QRectF cerceve((width() - g) / 2.0, (height() - y) / 2.0, g, y);
     QPainterPath yol;
     yol.addRoundedRect(cerceve, 12, 12);
-    p.fillPath(yol, QColor(0x0F, 0x17, 0x2A));
+    p.fillPath(yol, QColor::fromRgba(Tema::Palet::lacivert900));
     p.setClipPath(yol);
     if (yok_) {
         p.setPen(QColor::fromRgba(Tema::Palet::gri400));

@@ -5,7 +5,7 @@
 // the picture that sharpens into place once it has come. Pure display: no request, no data.
 // Only the canvas follows the pulse frame by frame; the lines change once per timer tick.
 
-#include "app/ekranlar/dijital/ai/dj_ai_pencere_durumu.h"
+#include "app/ekranlar/dijital/dj_ai_pencere_durumu.h"
 
 #include <QHash>
 #include <QImage>

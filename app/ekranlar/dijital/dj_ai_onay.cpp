@@ -1,4 +1,4 @@
-#include "app/ekranlar/dijital/ai/dj_ai_onay.h"
+#include "app/ekranlar/dijital/dj_ai_onay.h"
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"

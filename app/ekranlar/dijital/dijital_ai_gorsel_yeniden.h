@@ -4,7 +4,7 @@
 // at once, shows the scene while the server works and closes with the new picture; after a
 // failure it offers "Tekrar dene" (the same body and product photo) and "Kapat".
 
-#include "app/ekranlar/dijital/ai/dj_ai_pencere_durumu.h"
+#include "app/ekranlar/dijital/dj_ai_pencere_durumu.h"
 
 #include <QWidget>
 

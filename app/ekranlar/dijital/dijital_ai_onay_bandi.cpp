@@ -1,7 +1,7 @@
-#include "app/ekranlar/dijital/ai/dijital_ai_onay_bandi.h"
+#include "app/ekranlar/dijital/dijital_ai_onay_bandi.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/dijital/ai/dj_ai_onay.h"
+#include "app/ekranlar/dijital/dj_ai_onay.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
@@ -83,8 +83,8 @@ protected:
             p.drawText(r.adjusted(0, 0, 0, -12), Qt::AlignCenter, QString(QChar(0xf03e)));
         }
         const QRectF serit(r.left(), r.bottom() - 14, r.width(), 14);
-        p.fillRect(serit, QColor(0, 0, 0, 0x88));
-        p.setPen(Qt::white);
+        p.fillRect(serit, QColor::fromRgba(Tema::saydam(Tema::Palet::siyah, 0x88)));
+        p.setPen(QColor::fromRgba(Tema::Palet::beyaz));
         p.setFont(dpxYazi(9, QFont::DemiBold));
         p.drawText(serit, Qt::AlignCenter, gun_);
         p.restore();

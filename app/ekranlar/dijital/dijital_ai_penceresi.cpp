@@ -1,12 +1,13 @@
-#include "app/ekranlar/dijital/ai/dijital_ai_penceresi.h"
+#include "app/ekranlar/dijital/dijital_ai_penceresi.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/dijital/ai/dijital_ai_uretim_sahnesi.h"
+#include "app/ekranlar/dijital/dijital_ai_uretim_sahnesi.h"
 #include "app/ekranlar/dijital/ai/dj_ai_secenekleri.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/gonderi/dijital_gelismis_alanlar.h"
+#include "app/ekranlar/dijital/gonderi/dj_gonderi_saglayicilar.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
@@ -169,6 +170,10 @@ private:
 
 } // namespace
 
+struct DijitalAiPenceresi::MarkaIzlemesi {
+    DijitalMarkaSecenekleriSaglayici::Izleme izleme;
+};
+
 QCoro::Task<std::optional<DjAiSonucu>> dijitalAiPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 marka,
                                                           QString platform, QString tur) {
     auto *p = new DijitalAiPenceresi(oturum, marka, platform, tur,
@@ -253,8 +258,9 @@ DijitalAiPenceresi::DijitalAiPenceresi(Kapsayici &oturum, qint64 marka, const QS
 
     yetki_ = dijitalYetkiProvider(oturum_).izle(0);
     connect(&yetki_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalAiPenceresi::altiCiz);
-    markalar_ = dijitalMarkaSecenekleriProvider(oturum_).izle(0);
-    connect(&markalar_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalAiPenceresi::markalariCiz);
+    markalar_ = std::make_unique<MarkaIzlemesi>();
+    markalar_->izleme = dijitalMarkaSecenekleriProvider(oturum_).izle(0);
+    connect(&markalar_->izleme.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalAiPenceresi::markalariCiz);
     ciz();
 }
 
@@ -510,8 +516,9 @@ void DijitalAiPenceresi::markalariCiz() {
         return;
     QList<DpxSecenek<qint64>> l{{0, QStringLiteral("Kendi marka")}};
     bool var = false;
-    if (markalar_.gecerli() && markalar_.durum().deger)
-        for (const DjCariSecenek &c : *markalar_.durum().deger) {
+    const auto &izleme = markalar_->izleme;
+    if (izleme.gecerli() && izleme.durum().deger)
+        for (const DjCariSecenek &c : *izleme.durum().deger) {
             l << DpxSecenek<qint64>{c.id, c.ad.isEmpty() ? QStringLiteral("Müşteri #%1").arg(c.id) : c.ad};
             var = var || c.id == durum_->marka;
         }

@@ -1,7 +1,7 @@
-#include "app/ekranlar/dijital/ai/dijital_ai_gorsel_yeniden.h"
+#include "app/ekranlar/dijital/dijital_ai_gorsel_yeniden.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/dijital/ai/dijital_ai_uretim_sahnesi.h"
+#include "app/ekranlar/dijital/dijital_ai_uretim_sahnesi.h"
 #include "app/ekranlar/dijital/ai/dj_ai_secenekleri.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"

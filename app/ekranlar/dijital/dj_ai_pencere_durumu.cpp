@@ -1,4 +1,4 @@
-#include "app/ekranlar/dijital/ai/dj_ai_pencere_durumu.h"
+#include "app/ekranlar/dijital/dj_ai_pencere_durumu.h"
 
 #include "app/ekranlar/dijital/ai/dj_ai_secenekleri.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"

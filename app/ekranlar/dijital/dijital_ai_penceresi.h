@@ -6,9 +6,8 @@
 // the error, with the bottom bar of each stage. Thin over DjAiPencereDurumu. Opened from the
 // post composer; its result is the composer's to take.
 
-#include "app/ekranlar/dijital/ai/dj_ai_pencere_durumu.h"
+#include "app/ekranlar/dijital/dj_ai_pencere_durumu.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
-#include "app/ekranlar/dijital/gonderi/dj_gonderi_saglayicilar.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -98,7 +97,9 @@ private:
     DjAiPencereDurumu *durum_;
     DjSahneSaati *saat_;
     DijitalYetkiSaglayici::Izleme yetki_;
-    DijitalMarkaSecenekleriSaglayici::Izleme markalar_;
+    // The brand choices' watch (the composer's provider), kept out of this header.
+    struct MarkaIzlemesi;
+    std::unique_ptr<MarkaIzlemesi> markalar_;
     DosyaSecici dosyaSecici_;
     // Shared with the opener: the box is deleted with its dialog.
     std::shared_ptr<std::optional<DjAiSonucu>> cikis_ = std::make_shared<std::optional<DjAiSonucu>>();
