@@ -208,6 +208,10 @@ void aiBekleyenleriUret(Durum &d, const std::vector<const Json *> &bagliHesaplar
     for (int k = 0; k < d.aiBekleyen; ++k) {
         const Json &h = *bagliHesaplar[size_t(k) % bagliHesaplar.size()];
         QDateTime zaman(ilk.addDays(k % gun), QTime(9 + r.bounded(11), r.bounded(4) * 15));
+        // Every fourth a day or more ahead, so some can always be approved (on the month's last
+        // day those fall into the next month).
+        if (k % 4 == 0)
+            zaman = QDateTime(bugun.addDays(1 + (k / 4) % 5), QTime(10 + (k / 4) % 8, 0));
         // A few a moment away, which count as past once the minute comes.
         if (k % 13 == 4)
             zaman = simdi.addSecs(30);

@@ -50,13 +50,16 @@ struct Ortam : DemoOturumu {
         QString hata;
         QVERIFY2(sunucu.anahtarlar().guncelle(ayar, &hata), qPrintable(hata));
     }
-    // The month's posts waiting for AI approval.
+    // The posts waiting for AI approval this month and the next (on a month's last day the ones
+    // ahead lie in the next).
     QList<DjTakvimOgesi> bekleyenler() {
         QList<DjTakvimOgesi> l;
-        const QString ay = demo::demoBugun().toString(QStringLiteral("yyyy-MM"));
-        for (const DjTakvimOgesi &o : bekle(istemci().takvim(ay, 0, QString())).tumOgeler())
-            if (o.isGonderi() && o.durum == u"ai_onay_bekliyor")
-                l << o;
+        for (int k = 0; k < 2; ++k) {
+            const QString ay = demo::demoBugun().addMonths(k).toString(QStringLiteral("yyyy-MM"));
+            for (const DjTakvimOgesi &o : bekle(istemci().takvim(ay, 0, QString())).tumOgeler())
+                if (o.isGonderi() && o.durum == u"ai_onay_bekliyor")
+                    l << o;
+        }
         return l;
     }
     QString durum(qint64 id) { return bekle(istemci().detay(id)).durum; }
