@@ -100,6 +100,8 @@ struct DemoSunucuAyarlari {
     // of about 40, 2,500 and 480, and whether every agency path answers as a server without it.
     bool dijitalBuyuk = false;
     bool dijitalEskiSunucu = false;
+    // This month's posts waiting for AI approval in the content calendar (up to 2,000).
+    int dijitalAiBekleyen = 40;
     // Support tickets (moduller/destek): how many are made (up to 5,000; the list answers the
     // newest 300).
     int destekTalepSayisi = 60;

@@ -235,6 +235,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     ayristirici.addOptions({beyannameSayisi, muhasebeEski, raporlarYalin});
     ayristirici.addOptions({takvimEtkinlik, takvimEski, takvimRaporBuyuk});
     ayristirici.addOptions({dijitalBuyuk, dijitalEski});
+    const QCommandLineOption dijitalAiBekleyen(
+        QStringLiteral("dijital-ai-bekleyen"),
+        QStringLiteral("Bu ay AI onayı bekleyen N gönderi (varsayılan 40, en çok 2.000)."),
+        QStringLiteral("N"));
+    ayristirici.addOption(dijitalAiBekleyen);
     ayristirici.addOptions({personelSayisi, personelEski, personelEskiZimmet});
     ayristirici.addOptions({uretimBuyuk, uretimEski});
     ayristirici.addOption(destekTalep);
@@ -393,6 +398,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     k.ayarlar.finansEskiSunucu = ayristirici.isSet(finansEski);
     k.ayarlar.dijitalBuyuk = ayristirici.isSet(dijitalBuyuk);
     k.ayarlar.dijitalEskiSunucu = ayristirici.isSet(dijitalEski);
+    if (ayristirici.isSet(dijitalAiBekleyen)) {
+        if (!sayiOku(ayristirici.value(dijitalAiBekleyen), 0, 2000, sayi))
+            return hata(QStringLiteral("--dijital-ai-bekleyen 0 ile 2000 arasında olmalı."));
+        k.ayarlar.dijitalAiBekleyen = int(sayi);
+    }
     if (ayristirici.isSet(beyannameSayisi)) {
         if (!sayiOku(ayristirici.value(beyannameSayisi), 1, 5000, sayi))
             return hata(QStringLiteral("--beyanname-sayisi 1 ile 5000 arasında olmalı."));

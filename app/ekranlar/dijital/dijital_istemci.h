@@ -96,6 +96,8 @@ public:
     // The write limits that differ from the defaults; a given receive limit goes with a 90 s send.
     static constexpr std::chrono::seconds kYazmaGonderimi{90};
     static constexpr std::chrono::seconds kYuklemeSuresi{180};
+    // The AI approval's receive limit.
+    static constexpr std::chrono::seconds kAiOnaySuresi{60};
 
     using Sorgu = QList<std::pair<QString, QString>>;
     using Sure = std::optional<std::chrono::milliseconds>;

@@ -313,7 +313,10 @@ QCoro::Task<DjAiOnaySonucu> DijitalIstemci::aiOnay(QList<qint64> ids, QString ak
     if (const QString t = sebep.trimmed(); !t.isEmpty())
         govde["sebep"] = t.toStdString();
     QString yol = QStringLiteral("/dijital/ai/onay");
-    const DjHamYanit y = co_await yazHam(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
+    // A large batch takes the server a while, and a decision that timed out is published all the
+    // same: a longer wait than the shared 15 s keeps it from ending uncertain.
+    const Sure alim = std::chrono::milliseconds(kAiOnaySuresi);
+    const DjHamYanit y = co_await yazHam(std::move(yol), std::move(govde), alim, std::move(kimlik));
     const Json v = y.veri();
     // A decision that skipped some posts is an answer, though "success" is false.
     if (!y.basarili() && (y.durum >= 400 || !(v.contains("atlanan") || v.contains("etkilenen"))))

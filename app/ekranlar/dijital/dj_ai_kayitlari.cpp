@@ -51,12 +51,18 @@ DjAiOnaySonucu DjAiOnaySonucu::json(const QString &mesaj, const Json &veri) {
     return r;
 }
 
+Json DjAiGorselIstegi::tamGovde() const {
+    Json g = istekGovdesi.is_object() ? istekGovdesi : Json::object();
+    g["product_image_index"] = urunGorselSirasi;
+    return g;
+}
+
 DjAiGorselIstegi DjAiGorselIstegi::sonraki() const {
-    DjAiGorselIstegi r = *this;
-    ++r.urunGorselIndeksi;
-    if (r.istek.is_object())
-        r.istek["urun_gorsel_index"] = r.urunGorselIndeksi;
-    return r;
+    return {.istekGovdesi = istekGovdesi, .urunGorselSirasi = urunGorselSirasi + 1};
+}
+
+QString DjAiGorselIstegi::oran() const {
+    return djS(azAlan(istekGovdesi, "aspect_ratio")).trimmed();
 }
 
 } // namespace tarvix

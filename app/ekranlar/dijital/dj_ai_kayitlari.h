@@ -60,14 +60,18 @@ struct DjAiOnaySonucu {
     static DjAiOnaySonucu json(const QString &mesaj, const Json &veri);
 };
 
-// An image request of the AI window, kept by the composer to make the same picture again; the
-// request as it was sent and which of the product's pictures it used.
+// An image request of the AI window, kept by the composer to make the same picture again: the
+// body built once, and which of the chosen product's photos the server takes as its reference.
 struct DjAiGorselIstegi {
-    Json istek = Json::object();
-    int urunGorselIndeksi = 0;
+    Json istekGovdesi = Json::object();
+    int urunGorselSirasi = 0;
 
-    // The same request over the product's next picture.
+    // The body that is sent: istekGovdesi with "product_image_index" set to urunGorselSirasi.
+    Json tamGovde() const;
+    // The same body over the product's next photo.
     DjAiGorselIstegi sonraki() const;
+    // The body's "aspect_ratio"; empty when it has none.
+    QString oran() const;
     bool operator==(const DjAiGorselIstegi &) const = default;
 };
 

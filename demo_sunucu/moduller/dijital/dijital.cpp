@@ -109,7 +109,7 @@ const char *gerekenYetki(const DemoIstek &i) {
 
 DemoYanit yetkiYok(const char *yetki) {
     return zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok (%1).").arg(QLatin1String(yetki)),
-                    Json{{"data", {{"yetki", yetki}}}});
+                    Json{{"code", "yetki_yok"}, {"data", {{"yetki", yetki}}}});
 }
 
 DemoYanit alanHatasi(const char *alan, const QString &mesaj) {
@@ -999,6 +999,7 @@ void kaydet(DemoSunucu &s) {
     d->sunucu = &s;
     d->eskiSunucu = s.ayarlar().dijitalEskiSunucu;
     d->buyuk = s.ayarlar().dijitalBuyuk;
+    d->aiBekleyen = s.ayarlar().dijitalAiBekleyen;
     // The agency's data is made before the first request that reaches one of these routes.
     const DemoSunucu::IlkIstekte ilkIstekte(s);
     s.yuklenince([d](DemoVeri &) { uret(*d); });
@@ -1303,6 +1304,11 @@ void kaydet(DemoSunucu &s) {
                           : u == u"pdf" ? "application/pdf"
                                         : "application/octet-stream";
         return DemoYanit::ham(d->medya.value(ad), tur);
+    });
+
+    s.kokYol("GET", "/uploads/dijital-ai/:ad", [d](const DemoIstek &i) {
+        uret(*d);
+        return aiResmi(*d, i.parametre(QStringLiteral("ad")));
     });
 
     icerikYollari(s, d);
@@ -1761,18 +1767,15 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               return sil(d.dosyalar, i, QStringLiteral("Dosya"), Json{{"fiziksel_silindi", fiziksel}});
           }));
 
-    s.yol(
-        "GET", "/dijital/ai/urunler", sar(d, [](Durum &d, const DemoIstek &i) {
-            return zarfBasari(Json{{"results", aiUrunleri(d, i.sorguDegeri(QStringLiteral("q")).trimmed())}});
-        }));
-    s.yol("POST", "/dijital/ai/taslak", yazma(d, [](Durum &d, const DemoIstek &i) {
-              return aiYanit(d, zarfBasari(aiTaslagi(d, q(i.alan("konu"))), QStringLiteral("Taslak hazır.")));
+    s.yol("GET", "/dijital/ai/urunler", sar(d, [](Durum &d, const DemoIstek &i) {
+              const QString aranan = i.sorguDegeri(QStringLiteral("q")).trimmed();
+              return zarfBasari(Json{{"results", aiUrunleri(d, aranan)}});
           }));
-    s.yol("POST", "/dijital/ai/gorsel", yazma(d, [](Durum &d, const DemoIstek &) {
-              const QString ad = QStringLiteral("ai-%1.png").arg(d.sonrakiId++);
-              d.medya.insert(ad, pngCiz(512, 512, int(d.sonrakiId * 37), QStringLiteral("Zelpa AI")));
-              return aiYanit(d, zarfBasari(Json{{"url", s8(QStringLiteral("/demo/dijital-medya/") + ad)},
-                                                {"type", "image"}}));
+    s.yol("POST", "/dijital/ai/taslak", yazma(d, [](Durum &d, const DemoIstek &i) {
+              return aiYanit(d, zarfBasari(aiTaslakVerisi(d, i), QStringLiteral("Taslak hazır.")));
+          }));
+    s.yol("POST", "/dijital/ai/gorsel", yazma(d, [](Durum &d, const DemoIstek &i) {
+              return aiYanit(d, zarfBasari(aiGorselVerisi(d, i)));
           }));
     s.yol("POST", "/dijital/ai/gorsel-yenile", yazma(d, [](Durum &d, const DemoIstek &i) {
               Json *g = bul(d.gonderiler, tam(i.alan("gonderi_id")));
@@ -1789,30 +1792,8 @@ void icerikYollari(DemoSunucu &s, const D &d) {
               DemoYanit y = topluUret(d, i, [&d](const QString &urun) { return aiTaslagi(d, urun); });
               return d.aiUzun ? aiYanit(d, std::move(y)) : y;
           }));
-    s.yol("POST", "/dijital/ai/onay", yazma(d, [](Durum &d, const DemoIstek &i) {
-              const bool onayla = i.alan("aksiyon") == Json("onayla");
-              if (!onayla && i.alan("aksiyon") != Json("reddet"))
-                  return alanHatasi("aksiyon", QStringLiteral("Onayla ya da reddet seçin."));
-              int etkilenen = 0;
-              Json atlanan = Json::array();
-              for (const Json &v : i.alan("ids").is_array() ? i.alan("ids") : Json::array()) {
-                  Json *g = bul(d.gonderiler, tam(v));
-                  if (!g || (*g)["durum"] != "ai_onay_bekliyor") {
-                      atlanan.push_back(
-                          {{"id", tam(v)}, {"sebep", g ? "AI onayı beklemiyor." : "Gönderi bulunamadı."}});
-                      continue;
-                  }
-                  durumAyarla(*g, onayla ? "beklemede" : "reddedildi");
-                  if (!onayla)
-                      (*g)["red_sebebi"] = s8(q(i.alan("sebep")));
-                  ++etkilenen;
-              }
-              const Json veri{{"etkilenen", etkilenen}, {"atlanan", atlanan}};
-              if (!atlanan.empty())
-                  return DemoYanit::json(
-                      Json{{"success", false}, {"message", "Bazı gönderiler atlandı."}, {"data", veri}});
-              return zarfBasari(veri, onayla ? QStringLiteral("Onaylandı.") : QStringLiteral("Reddedildi."));
-          }));
+    s.yol("POST", "/dijital/ai/onay",
+          yazma(d, [](Durum &d, const DemoIstek &i) { return aiOnayYaniti(d, i); }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // generator and the routes' helpers.
 #include "demo_sunucu/demo_json.h"
 #include "demo_sunucu/demo_liste_dizini.h"
+#include "demo_sunucu/demo_yanit.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -50,6 +51,7 @@ struct Durum {
     bool aiUzun = false;      // the AI answers after a long wait
     bool metaYok = false;     // the server has no Meta app: Instagram and Facebook cannot connect
     int topluGecikmeMs = 400; // a bulk AI job's answer is held this long (0: at once)
+    int aiBekleyen = 40;      // this month's posts waiting for AI approval (dijital_ai.cpp)
     std::vector<Json> profiller, paketler, reklamlar, hesaplar, gonderiler, planlar, gorevler, dosyalar;
     // The payments, read through their index; every payment write moves odemeSurumu on.
     Json odemeler = Json::array();
@@ -87,5 +89,13 @@ std::optional<Json> aiUrunu(Durum &d, qint64 id);
 // One bulk AI job: a post waiting for AI approval at the job's day and hour; taslak writes the
 // caption for a product's name.
 DemoYanit topluUret(Durum &d, const DemoIstek &i, const std::function<Json(const QString &)> &taslak);
+// The AI answers (dijital_ai.cpp): the draft from the brief, the picture at the asked aspect, a
+// picture of "/uploads/dijital-ai/<ad>", the approval decision and the month's waiting posts over
+// the connected accounts.
+Json aiTaslakVerisi(Durum &d, const DemoIstek &i);
+Json aiGorselVerisi(Durum &d, const DemoIstek &i);
+DemoYanit aiResmi(Durum &d, const QString &ad);
+DemoYanit aiOnayYaniti(Durum &d, const DemoIstek &i);
+void aiBekleyenleriUret(Durum &d, const std::vector<const Json *> &bagliHesaplar);
 
 } // namespace tarvix::demo::dijital

@@ -533,6 +533,9 @@ void uret(Durum &d) {
             {"created_at", s8(QDateTime(bugun.addDays(-i), QTime(9 + i % 8, 15))
                                   .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))}});
     }
+
+    // The posts waiting for AI approval come last, so the ids of everything above stay as they were.
+    aiBekleyenleriUret(d, bagli);
 }
 
 } // namespace tarvix::demo::dijital

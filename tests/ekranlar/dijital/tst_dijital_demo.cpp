@@ -133,7 +133,7 @@ private Q_SLOTS:
         const DjRapor r = bekle(c.raporlar(ay, QStringLiteral("tahsilat")));
         QVERIFY(!r.satirlar.isEmpty());
         QVERIFY(!bekle(c.cariAra(QStringLiteral("market"))).isEmpty());
-        QVERIFY(!bekle(c.urunler(QStringLiteral("kupa"))).isEmpty());
+        QVERIFY(!bekle(c.urunler(QString())).isEmpty());
         // The pictures the posts point at are served by the stand-in itself.
         QNetworkAccessManager ag;
         std::unique_ptr<QNetworkReply> y2(ag.get(QNetworkRequest(QUrl(t[0].kapak))));

@@ -420,7 +420,7 @@ private Q_SLOTS:
         QVERIFY(d.aiUygula(s));
         hazirEkle(d, 1);
         const DjAiGorselIstegi sonraki = DjAiGorselIstegi{}.sonraki();
-        QCOMPARE(sonraki.urunGorselIndeksi, 1);
+        QCOMPARE(sonraki.urunGorselSirasi, 1);
         d.yenidenUretildi(medya(10), sonraki);
         QCOMPARE(d.hazirMedya(), (QList<DjMedya>{medya(10), medya(0)}));
         QCOMPARE(d.aiGorselIndeksi(), 0);

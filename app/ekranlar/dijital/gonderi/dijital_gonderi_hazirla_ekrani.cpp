@@ -9,6 +9,8 @@
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/gonderi/dijital_onizleme.h"
+#include "app/ekranlar/dijital/dijital_ai_gorsel_yeniden.h"
+#include "app/ekranlar/dijital/dijital_ai_penceresi.h"
 #include "app/ekranlar/dijital/gonderi/dj_gonderi_yazmasi.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/dijital/gonderi/dj_yayin_sonucu_penceresi.h"
@@ -375,6 +377,11 @@ void DijitalGonderiHazirlaEkrani::kur() {
     auto *metinSatiri = new QHBoxLayout;
     metinSatiri->addWidget(
         yazi(QStringLiteral("Metin"), djStil(QStringLiteral("font-weight:600;color:{gri700};"))), 1);
+    aiDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Zelpa AI"),
+                               .simge = Ikon{0xf0d0},
+                               .ipucu = QStringLiteral("Zelpa AI ile metin ve görsel üret")});
+    aiDugmesi_->setObjectName(QStringLiteral("zelpaAiDugmesi"));
+    metinSatiri->addWidget(aiDugmesi_);
     sayac_ = new QLabel;
     sayac_->setObjectName(QStringLiteral("metinSayaci"));
     metinSatiri->addWidget(sayac_);
@@ -759,8 +766,25 @@ void DijitalGonderiHazirlaEkrani::medyayiCiz() {
         birakmaAlani_ = b;
         l->addWidget(b);
     }
+    yenidenDugmesi_ = nullptr;
+    aiDugmeleriniCiz();
     if (durum_.medyalar.isEmpty())
         return;
+    if (durum_.aiIstegi && durum_.aiGorselIndeksi() >= 0 && !kilit) {
+        const bool olur =
+            djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("create")) && !durum_.yenidenUretiliyor;
+        yenidenDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Görseli yeniden üret"),
+                                        .simge = Ikon{0xf2f1},
+                                        .eylem = olur ? std::function<void()>([ben] {
+                                            if (ben)
+                                                ben->yenidenUret();
+                                        })
+                                                      : std::function<void()>()});
+        yenidenDugmesi_->setObjectName(QStringLiteral("yenidenUretDugmesi"));
+        yenidenDugmesi_->setEnabled(olur);
+        yenidenDugmesi_->setMesgul(durum_.yenidenUretiliyor);
+        l->addWidget(yenidenDugmesi_);
+    }
     auto *kareler = new QWidget;
     kareler->setObjectName(QStringLiteral("medyaKareleri"));
     auto *sd = new SarmaliDuzen(8, 8, false, kareler);
@@ -995,6 +1019,66 @@ void DijitalGonderiHazirlaEkrani::aiUygula(const DjAiSonucu &s) {
                 {.alt = sigdi ? QStringLiteral("Metni ve görseli yayından önce kontrol edin.")
                               : QStringLiteral("Galeri 10 medyayla sınırlı; görsel eklenemedi."),
                  .hata = !sigdi});
+}
+
+void DijitalGonderiHazirlaEkrani::aiDugmeleriniCiz() {
+    if (!aiDugmesi_)
+        return;
+    // A generation is a create: only for a right the server gave, never on a locked post.
+    const bool olur = !kilitli() && !aiAcik_ && djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("create"));
+    aiDugmesi_->setEnabled(olur);
+    QPointer<DijitalGonderiHazirlaEkrani> ben(this);
+    aiDugmesi_->setEylem(olur ? std::function<void()>([ben] {
+        if (ben)
+            ben->aiAc();
+    })
+                              : std::function<void()>());
+}
+
+QCoro::Task<> DijitalGonderiHazirlaEkrani::aiAc() {
+    if (aiAcik_ || kilitli() || !djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("create")))
+        co_return;
+    const QList<DjHesap> secili = durum_.seciliHesaplar(gosterilenHesaplar());
+    qint64 marka = durum_.cariId;
+    if (marka <= 0 && !secili.isEmpty())
+        marka = secili.first().cariId;
+    QString platform = QStringLiteral("all");
+    if (!secili.isEmpty()) {
+        platform = secili.first().platform.toLower();
+        for (const DjHesap &h : secili)
+            if (h.platform.toLower() != platform)
+                platform = QStringLiteral("all");
+    }
+    QString tur = durum_.tur;
+    aiAcik_ = true;
+    ciz();
+    QPointer<DijitalGonderiHazirlaEkrani> ben(this);
+    const std::optional<DjAiSonucu> r = co_await dijitalAiPenceresi(this, oturum_, std::max<qint64>(0, marka),
+                                                                    std::move(platform), std::move(tur));
+    if (!ben)
+        co_return;
+    aiAcik_ = false;
+    if (r)
+        aiUygula(*r);
+    else
+        ciz();
+}
+
+QCoro::Task<> DijitalGonderiHazirlaEkrani::yenidenUret() {
+    if (!durum_.aiIstegi || durum_.yenidenUretiliyor || kilitli())
+        co_return;
+    // The next product photo, so the server does not make the same picture again.
+    DjAiGorselIstegi istek = durum_.aiIstegi->sonraki();
+    durum_.yenidenUretiliyor = true;
+    ciz();
+    QPointer<DijitalGonderiHazirlaEkrani> ben(this);
+    const std::optional<DjMedya> m = co_await dijitalAiGorselYenidenUret(this, oturum_, istek);
+    if (!ben)
+        co_return;
+    durum_.yenidenUretiliyor = false;
+    if (m)
+        durum_.yenidenUretildi(*m, istek);
+    ciz();
 }
 
 void DijitalGonderiHazirlaEkrani::sec() {

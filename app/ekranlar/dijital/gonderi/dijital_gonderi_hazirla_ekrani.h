@@ -72,6 +72,12 @@ public:
     void turSec(const QString &tur);
     void modSec(bool zamanla);
     void aiUygula(const DjAiSonucu &s);
+    // The AI window for this post (its client, platform and type), its result taken into the
+    // form; and a new AI picture over the kept request's next product photo.
+    QCoro::Task<> aiAc();
+    QCoro::Task<> yenidenUret();
+    DpxDugme *aiDugmesi() const { return aiDugmesi_; }
+    DpxDugme *yenidenUretDugmesi() const { return yenidenDugmesi_; }
     QCoro::Task<> durumuSor();
     QCoro::Task<> kaydedildiSay();
     QCoro::Task<> tekrarDene();
@@ -92,6 +98,7 @@ private:
     void hesaplariCiz();
     void medyayiCiz();
     void yayinKartiniCiz();
+    void aiDugmeleriniCiz();
     void banttiCiz();
     void onizlemeyiCiz();
     void yonuAyarla();
@@ -133,6 +140,9 @@ private:
     DijitalGelismisAlanlarPaneli *gelismis_ = nullptr;
     QWidget *yayinKarti_ = nullptr;
     DpxDugme *gonder_ = nullptr;
+    DpxDugme *aiDugmesi_ = nullptr;
+    DpxDugme *yenidenDugmesi_ = nullptr;
+    bool aiAcik_ = false;
     DijitalPlatformOnizleme *onizleme_ = nullptr;
     QWidget *birakmaAlani_ = nullptr;
 };
