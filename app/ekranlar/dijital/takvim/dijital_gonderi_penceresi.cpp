@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
+#include "app/ekranlar/dijital/dj_ai_onay.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
@@ -582,6 +583,43 @@ QWidget *GonderiDetayPenceresi::aiKarti(const DjGonderiDetay &d) {
             l->addWidget(tasi, 0, Qt::AlignLeft);
         }
     }
+    if (d.eylemler.aiKarar && djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit"))) {
+        QPointer<GonderiDetayPenceresi> ben(this);
+        auto *satir = new QHBoxLayout;
+        satir->setSpacing(8);
+        auto *onayla = new DpxDugme({.etiket = QStringLiteral("Onayla ve planla"),
+                                     .simge = {0xF00C, IkonStili::Dolu},
+                                     .birincil = true,
+                                     .eylem =
+                                         [ben] {
+                                             if (ben && !ben->mesgul())
+                                                 ben->aiKarar(QStringLiteral("onayla"));
+                                         }},
+                                    f);
+        onayla->setObjectName(QStringLiteral("djAiOnayla"));
+        const bool engel = gorselsiz || d.saatiGecmis();
+        onayla->setEnabled(!mesgul() && !engel);
+        // The kit draws a disabled button faded; the tooltip says what is missing.
+        if (engel)
+            onayla->setToolTip(gorselsiz ? QStringLiteral("Önce görsel ekleyin") : QStringLiteral("Önce taşıyın"));
+        onayla->setMesgul(mesgul_ == u"ai");
+        auto *reddet = new DpxDugme({.etiket = QStringLiteral("Reddet"),
+                                     .simge = {0xF05E, IkonStili::Dolu},
+                                     .birincil = true,
+                                     .eylem =
+                                         [ben] {
+                                             if (ben && !ben->mesgul())
+                                                 ben->aiKarar(QStringLiteral("reddet"));
+                                         },
+                                     .tehlike = true},
+                                    f);
+        reddet->setObjectName(QStringLiteral("djAiReddet"));
+        reddet->setEnabled(!mesgul());
+        satir->addWidget(onayla);
+        satir->addWidget(reddet);
+        satir->addStretch(1);
+        l->addLayout(satir);
+    }
     return f;
 }
 
@@ -684,6 +722,22 @@ void GonderiDetayPenceresi::mesgulAyarla(const QString &anahtar) {
         return;
     mesgul_ = anahtar;
     ciz();
+}
+
+QCoro::Task<> GonderiDetayPenceresi::aiKarar(QString aksiyon) {
+    const std::optional<DjGonderiDetay> d = detay();
+    if (mesgul() || !d)
+        co_return;
+    QPointer<GonderiDetayPenceresi> ben(this);
+    QHash<qint64, QString> etiketler;
+    etiketler.insert(id_, djGonderiEtiketi(*d));
+    const QList<qint64> ids{id_};
+    std::function<void(bool)> mesgulCagrisi = [ben](bool m) {
+        if (ben)
+            ben->mesgulAyarla(m ? QStringLiteral("ai") : QString());
+    };
+    co_await dijitalAiKarar(this, oturum_, std::move(aksiyon), std::move(etiketler), ids,
+                            std::move(mesgulCagrisi));
 }
 
 QString GonderiDetayPenceresi::basla(const QString &anahtar) {

@@ -64,6 +64,9 @@ public:
     QCoro::Task<> takvimdenKaldir();
     QCoro::Task<> platformdanKaldir();
     QCoro::Task<> gorselYenile();
+    // The AI's post approved ("onayla") or rejected ("reddet"); the window stays and shows the
+    // reloaded post.
+    QCoro::Task<> aiKarar(QString aksiyon);
     void duzenle();
     void kapat();
     void ciz();

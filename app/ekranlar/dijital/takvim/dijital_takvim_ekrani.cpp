@@ -1,6 +1,7 @@
 #include "app/ekranlar/dijital/takvim/dijital_takvim_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/dijital/dijital_ai_onay_bandi.h"
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_toplu_ai_sihirbazi.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
@@ -400,6 +401,50 @@ void DijitalTakvimEkrani::ciz() {
     lejant_->setVisible(!kartHatasi);
     if (!kartHatasi)
         izgara_->ayarla(f.ay, ay(), eylemler_, bugun());
+    aiBandiGuncelle(veri ? ay().aiOnayBekleyenler() : QList<DjTakvimOgesi>{});
+}
+
+// The AI approval band, only while the month holds posts waiting for it; its "show only these"
+// sets the status filter, and is left out while that filter is on already.
+void DijitalTakvimEkrani::aiBandiGuncelle(QList<DjTakvimOgesi> bekleyenler) {
+    // A band whose decision runs keeps its posts; it asks again when the decision ends.
+    if (auto *b = qobject_cast<DijitalAiOnayBandi *>(bant_); b && b->mesgul())
+        return;
+    if (bekleyenler.isEmpty()) {
+        if (bant_)
+            aiBandiAyarla(nullptr);
+        return;
+    }
+    QPointer<DijitalTakvimEkrani> ben(this);
+    std::function<void()> yalnizBunlar;
+    if (filtre().durum != u"ai_onay_bekliyor")
+        yalnizBunlar = [ben] {
+            if (ben)
+                dijitalTakvimFiltreProvider(ben->oturum_).setDurum(QStringLiteral("ai_onay_bekliyor"));
+        };
+    if (auto *b = qobject_cast<DijitalAiOnayBandi *>(bant_)) {
+        b->ogeleriAyarla(std::move(bekleyenler), std::move(yalnizBunlar));
+        return;
+    }
+    auto *b = new DijitalAiOnayBandi(oturum_, std::move(bekleyenler), std::move(yalnizBunlar), nullptr, saat_);
+    b->setObjectName(QStringLiteral("djAiOnayBandi"));
+    connect(b, &DijitalAiOnayBandi::ogeAcildi, this, [ben, b](qint64 id) {
+        if (!ben)
+            return;
+        for (const DjTakvimOgesi &o : b->ogeler())
+            if (o.id == id && o.isGonderi()) {
+                ben->ogeAc(o);
+                return;
+            }
+    });
+    connect(b, &DijitalAiOnayBandi::kararBitti, this, [ben] {
+        if (ben)
+            QTimer::singleShot(0, ben, [ben] {
+                if (ben)
+                    ben->ciz();
+            });
+    });
+    aiBandiAyarla(b);
 }
 
 void DijitalTakvimEkrani::aiBandiAyarla(QWidget *bant) {

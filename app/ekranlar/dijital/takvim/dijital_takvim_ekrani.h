@@ -104,6 +104,7 @@ private:
     void ayIzle();
     void eylemleriKur();
     void ciz();
+    void aiBandiGuncelle(QList<DjTakvimOgesi> bekleyenler);
     QDate bugun() const;
 
     Kapsayici &oturum_;
