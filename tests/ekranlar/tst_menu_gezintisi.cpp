@@ -32,7 +32,6 @@ struct Istisna {
 // None of the menu's entries today.
 const std::vector<Istisna> kWebPanelinde = {};
 
-
 const Istisna *istisna(const QString &rota) {
     for (const Istisna &i : kWebPanelinde)
         if (rota == QLatin1String(i.rota))

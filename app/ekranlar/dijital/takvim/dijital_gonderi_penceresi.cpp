@@ -601,7 +601,8 @@ QWidget *GonderiDetayPenceresi::aiKarti(const DjGonderiDetay &d) {
         onayla->setEnabled(!mesgul() && !engel);
         // The kit draws a disabled button faded; the tooltip says what is missing.
         if (engel)
-            onayla->setToolTip(gorselsiz ? QStringLiteral("Önce görsel ekleyin") : QStringLiteral("Önce taşıyın"));
+            onayla->setToolTip(gorselsiz ? QStringLiteral("Önce görsel ekleyin")
+                                         : QStringLiteral("Önce taşıyın"));
         onayla->setMesgul(mesgul_ == u"ai");
         auto *reddet = new DpxDugme({.etiket = QStringLiteral("Reddet"),
                                      .simge = {0xF05E, IkonStili::Dolu},

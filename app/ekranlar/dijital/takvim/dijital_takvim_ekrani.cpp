@@ -117,16 +117,17 @@ DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 c
     bekleyen_ = rotaFiltresi(filtre.filtre(), ay, cariId, durum, onDoldurma_);
 
     QPointer<DijitalTakvimEkrani> ben(this);
-    auto *topluAiDugmesi = new DjYetkiliDugme(oturum_, QStringLiteral("create"),
-                                              {.etiket = QStringLiteral("Toplu AI Üretimi"),
-                                               .simge = Ikon{0xF0D0},
-                                               .eylem =
-                                                   [ben] {
-                                                       if (ben)
-                                                           ben->topluAi(std::nullopt);
-                                                   },
-                                               .ipucu = QStringLiteral("Seçtiğiniz günler ve hesaplar için Zelpa "
-                                                                       "AI ile ürün paylaşımları üretin")});
+    auto *topluAiDugmesi =
+        new DjYetkiliDugme(oturum_, QStringLiteral("create"),
+                           {.etiket = QStringLiteral("Toplu AI Üretimi"),
+                            .simge = Ikon{0xF0D0},
+                            .eylem =
+                                [ben] {
+                                    if (ben)
+                                        ben->topluAi(std::nullopt);
+                                },
+                            .ipucu = QStringLiteral("Seçtiğiniz günler ve hesaplar için Zelpa "
+                                                    "AI ile ürün paylaşımları üretin")});
     topluAiDugmesi->setObjectName(QStringLiteral("topluAi"));
     auto *yeni = new DjYetkiliDugme(oturum_, QStringLiteral("create"),
                                     {.etiket = QStringLiteral("Gönderi Hazırla"),
@@ -426,7 +427,8 @@ void DijitalTakvimEkrani::aiBandiGuncelle(QList<DjTakvimOgesi> bekleyenler) {
         b->ogeleriAyarla(std::move(bekleyenler), std::move(yalnizBunlar));
         return;
     }
-    auto *b = new DijitalAiOnayBandi(oturum_, std::move(bekleyenler), std::move(yalnizBunlar), nullptr, saat_);
+    auto *b =
+        new DijitalAiOnayBandi(oturum_, std::move(bekleyenler), std::move(yalnizBunlar), nullptr, saat_);
     b->setObjectName(QStringLiteral("djAiOnayBandi"));
     connect(b, &DijitalAiOnayBandi::ogeAcildi, this, [ben, b](qint64 id) {
         if (!ben)
@@ -501,7 +503,8 @@ QCoro::Task<> DijitalTakvimEkrani::topluAi(std::optional<DjTopluOnDoldurma> onDo
     QPointer<DijitalTakvimEkrani> ben(this);
     const QPointer<Kapsayici> k(&oturum_);
     // The rights are waited for on a watch of our own, so a screen closed meanwhile is noticed.
-    auto yetki = std::make_shared<SaglayiciAilesi<int, DjYetki>::Izleme>(dijitalYetkiProvider(oturum_).izle(0));
+    auto yetki =
+        std::make_shared<SaglayiciAilesi<int, DjYetki>::Izleme>(dijitalYetkiProvider(oturum_).izle(0));
     while (!yetki->durum().deger && yetki->durum().yukleniyor) {
         co_await qCoro(&yetki->sinyal(), &SaglayiciSinyali::degisti);
         if (!ben)
@@ -519,7 +522,8 @@ QCoro::Task<> DijitalTakvimEkrani::topluAi(std::optional<DjTopluOnDoldurma> onDo
         co_return;
     }
     const QString ay = filtre().ay;
-    const std::optional<QString> sonuc = co_await dijitalTopluAiSihirbazi(*k, ay, std::move(onDoldurma), this);
+    const std::optional<QString> sonuc =
+        co_await dijitalTopluAiSihirbazi(*k, ay, std::move(onDoldurma), this);
     if (!ben || !k || !sonuc)
         co_return;
     TakvimFiltre f = ben->filtre();

@@ -16,7 +16,8 @@ QCoro::Task<bool> DjTakvimAcicilari::planAc(QWidget *baglam, Kapsayici &oturum, 
     return dijitalPlanPenceresi(baglam, oturum, std::move(gun), std::move(acilis));
 }
 
-QCoro::Task<bool> DjTakvimAcicilari::planYeni(QWidget *baglam, Kapsayici &oturum, QString gun, qint64 cariId) {
+QCoro::Task<bool> DjTakvimAcicilari::planYeni(QWidget *baglam, Kapsayici &oturum, QString gun,
+                                              qint64 cariId) {
     DjPlanAcilisi acilis;
     acilis.cariId = std::max<qint64>(0, cariId);
     return dijitalPlanPenceresi(baglam, oturum, std::move(gun), std::move(acilis));
@@ -28,7 +29,8 @@ QCoro::Task<bool> DjTakvimAcicilari::gorevAc(QWidget *baglam, Kapsayici &oturum,
 }
 
 // A task made from a day of the calendar is due that day.
-QCoro::Task<bool> DjTakvimAcicilari::gorevYeni(QWidget *baglam, Kapsayici &oturum, qint64 cariId, QString gun) {
+QCoro::Task<bool> DjTakvimAcicilari::gorevYeni(QWidget *baglam, Kapsayici &oturum, qint64 cariId,
+                                               QString gun) {
     DjGorev taslak;
     taslak.cariId = std::max<qint64>(0, cariId);
     taslak.teslimTarihi = gun;
