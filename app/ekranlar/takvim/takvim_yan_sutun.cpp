@@ -369,6 +369,11 @@ void TakvimYanSutun::ozelGunleriCiz() {
         auto *v = new QVBoxLayout;
         v->setSpacing(0);
         auto *ad = duzEtiket(o.baslik(), 13, QFont::DemiBold, P::gri900, satir);
+        // A long name wraps onto a second line, as the upcoming events' titles do, instead of
+        // being cut off at the card's edge; the whole name stays in the tooltip.
+        ad->setWordWrap(true);
+        ad->setMaximumHeight(2 * ad->fontMetrics().lineSpacing() + 2);
+        ad->setToolTip(o.baslik());
         v->addWidget(ad);
         QString tarih = tkTarih(o.tarih());
         if (o.cokGunlu())
