@@ -191,7 +191,7 @@ TakvimYanSutun::TakvimYanSutun(Kapsayici &oturum, Eylemler eylemler, QWidget *us
                            P::gri500, ozelKart);
     auto *sor = new DpxDugme(
         {.etiket = QStringLiteral("Asistana Sor"),
-         .simge = Ikon{0xf890},
+         .simge = Ikon{0xE2CA},
          .eylem =
              [this] {
                  const auto &d = ozelIzleme_.durum();
@@ -386,7 +386,7 @@ void TakvimYanSutun::ozelGunleriCiz() {
                                  {}, satir));
         if (asistanaSor(oturum_).var()) {
             const QString soru = o.baslik().trimmed() + QStringLiteral(" için hazırlık önerir misin?");
-            h->addWidget(new DpxDugme({.simge = Ikon{0xf890},
+            h->addWidget(new DpxDugme({.simge = Ikon{0xE2CA},
                                        .eylem = [this, soru] { sor(soru); },
                                        .ipucu = QStringLiteral("Asistana sor: hazırlık önerisi"),
                                        .ic = {6, 4, 6, 4}},
@@ -407,7 +407,7 @@ void TakvimYanSutun::sor(const QString &soru) {
     auto *v = new QVBoxLayout(kutu);
     v->setContentsMargins(20, 18, 20, 18);
     auto *baslik = new QHBoxLayout;
-    baslik->addWidget(new IkonEtiketi(Ikon{0xf890}, 14, renk(P::mor600), kutu));
+    baslik->addWidget(new IkonEtiketi(Ikon{0xE2CA}, 14, renk(P::mor600), kutu));
     baslik->addWidget(duzEtiket(QStringLiteral("Zelpa AI'ya sor"), 15, QFont::Bold, P::gri900, kutu), 1);
     v->addLayout(baslik);
     auto *aciklama =

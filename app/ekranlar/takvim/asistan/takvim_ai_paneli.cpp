@@ -197,7 +197,7 @@ TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate
                             .arg(Tema::stilRengi(Tema::saydam(P::mor600, 0x1A))));
     auto *kh = new QHBoxLayout(kare);
     kh->setContentsMargins(0, 0, 0, 0);
-    kh->addWidget(new IkonEtiketi(Ikon{0xf890}, 14, QColor::fromRgba(P::mor600), kare), 0, Qt::AlignCenter);
+    kh->addWidget(new IkonEtiketi(Ikon{0xE2CA}, 14, QColor::fromRgba(P::mor600), kare), 0, Qt::AlignCenter);
     bas->addWidget(kare);
     auto *yazilar = new QVBoxLayout;
     yazilar->setSpacing(0);
