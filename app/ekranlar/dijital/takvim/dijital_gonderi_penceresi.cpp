@@ -811,21 +811,10 @@ QCoro::Task<> GonderiDetayPenceresi::iptalEt() {
     const QString onay = QStringLiteral("İptal et");
     if (!co_await dpxOnay(this, baslik, onay, ayar) || !ben || ben->mesgul())
         co_return;
-    const QPointer<Kapsayici> k(&oturum_);
-    const qint64 id = id_;
-    const QString kimlik = basla(QStringLiteral("iptal"));
-    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    DjKayit sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await istemci.iptal(id, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
     const QString anahtar = QStringLiteral("iptal");
     const QString hataBasligi = QStringLiteral("Paylaşım iptal edilemedi");
-    if (co_await bitir(ben, k, id, anahtar, hataBasligi, true, hata))
-        dpxBildirim(ben, sonuc.mesaj.isEmpty() ? QStringLiteral("Paylaşım iptal edildi") : sonuc.mesaj);
+    const QString tamam = QStringLiteral("Paylaşım iptal edildi");
+    co_await kayitGonder(anahtar, hataBasligi, tamam);
 }
 
 QCoro::Task<> GonderiDetayPenceresi::platformdanKaldir() {
@@ -845,22 +834,32 @@ QCoro::Task<> GonderiDetayPenceresi::platformdanKaldir() {
     soru.ikinciOnayEtiketi = QStringLiteral("Evet, kalıcı sil");
     if (!co_await djTehlikeliOnay(this, std::move(soru)) || !ben || ben->mesgul())
         co_return;
+    const QString anahtar = QStringLiteral("kaldir");
+    const QString hataBasligi = QStringLiteral("Gönderi platformdan kaldırılamadı");
+    const QString tamam = QStringLiteral("Gönderi platformdan kaldırıldı");
+    co_await kayitGonder(anahtar, hataBasligi, tamam);
+}
+
+// Cancel and delete from the platform send the same way: under the action's kept id, then the
+// shared ending, and the server's own words in the toast when it gave any.
+QCoro::Task<> GonderiDetayPenceresi::kayitGonder(QString anahtar, QString hataBasligi, QString tamam) {
+    QPointer<GonderiDetayPenceresi> ben(this);
     const QPointer<Kapsayici> k(&oturum_);
     const qint64 id = id_;
-    const QString kimlik = basla(QStringLiteral("kaldir"));
+    const QString kimlik = basla(anahtar);
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     DjKayit sonuc;
     std::exception_ptr hata;
     try {
-        sonuc = co_await istemci.platformdanKaldir(id, kimlik);
+        if (anahtar == u"iptal")
+            sonuc = co_await istemci.iptal(id, kimlik);
+        else
+            sonuc = co_await istemci.platformdanKaldir(id, kimlik);
     } catch (...) {
         hata = std::current_exception();
     }
-    const QString anahtar = QStringLiteral("kaldir");
-    const QString hataBasligi = QStringLiteral("Gönderi platformdan kaldırılamadı");
     if (co_await bitir(ben, k, id, anahtar, hataBasligi, true, hata))
-        dpxBildirim(ben,
-                    sonuc.mesaj.isEmpty() ? QStringLiteral("Gönderi platformdan kaldırıldı") : sonuc.mesaj);
+        dpxBildirim(ben, sonuc.mesaj.isEmpty() ? tamam : sonuc.mesaj);
 }
 
 QCoro::Task<> GonderiDetayPenceresi::tasi() {

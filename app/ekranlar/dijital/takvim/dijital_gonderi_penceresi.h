@@ -67,6 +67,7 @@ public:
     // The AI's post approved ("onayla") or rejected ("reddet"); the window stays and shows the
     // reloaded post.
     QCoro::Task<> aiKarar(QString aksiyon);
+    QCoro::Task<> kayitGonder(QString anahtar, QString hataBasligi, QString tamam);
     void duzenle();
     void kapat();
     void ciz();
