@@ -228,7 +228,7 @@ void AnaKabuk::kisayollariKur() {
         {QKeySequence(Qt::Key_Escape),
          [this, &k] {
              if (k.al<SagPanelDurumu>().deger() != SagPanel::yok)
-                 k.al<SagPanelDurumu>().kapat();
+                 k.al<SagPanelDurumu>().kullaniciKapat();
              else
                  escEkranaVer();
          }},

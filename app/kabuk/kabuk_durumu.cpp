@@ -23,13 +23,41 @@ SagPanelDurumu::SagPanelDurumu(Kapsayici &kapsayici) : QObject() {
 }
 
 SagPanel SagPanelDurumu::degistir(SagPanel panel) {
-    ayarla(panel == panel_ ? SagPanel::yok : panel);
+    sorVeAyarla(panel == panel_ ? SagPanel::yok : panel);
+    return panel_;
+}
+
+SagPanel SagPanelDurumu::kullaniciKapat() {
+    sorVeAyarla(SagPanel::yok);
     return panel_;
 }
 
 SagPanel SagPanelDurumu::kapat() {
     ayarla(SagPanel::yok);
     return panel_;
+}
+
+void SagPanelDurumu::kapanisBekcisiKur(SagPanel hangisi, QObject *sahip, KapanisSorusu sor) {
+    bekciPaneli_ = hangisi;
+    bekciSahibi_ = sahip;
+    bekci_ = std::move(sor);
+}
+
+void SagPanelDurumu::sorVeAyarla(SagPanel panel) {
+    if (panel == panel_)
+        return;
+    if (panel_ != bekciPaneli_ || !bekciSahibi_ || !bekci_) {
+        ayarla(panel);
+        return;
+    }
+    // The answer may come after other moves: it applies only while the panel that asked is
+    // still the one shown, so a late "yes" never closes a panel opened since.
+    const SagPanel soran = panel_;
+    QPointer<SagPanelDurumu> ben(this);
+    bekci_([ben, soran, panel] {
+        if (ben && ben->panel_ == soran)
+            ben->ayarla(panel);
+    });
 }
 
 void SagPanelDurumu::ayarla(SagPanel panel) {

@@ -4,8 +4,10 @@
 #include "app/ekranlar/secili_rota.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tarvix {
@@ -28,17 +30,31 @@ public:
 
     SagPanel deger() const { return panel_; }
 
-    // Opens that panel, or closes it when it is the one open; returns the new state.
+    // The user's own moves: opens that panel, or closes it when it is the one open. While the
+    // open panel holds input it would drop, its guard asks first and the change waits for the
+    // answer (so the state returned may still be the old one).
     SagPanel degistir(SagPanel panel);
+    SagPanel kullaniciKapat();
+    // Closes without asking: sign-out, and a panel that has asked on its own.
     SagPanel kapat();
+
+    // A panel's question before it goes, asked when the user moves away from that panel: it
+    // calls devam once it may go, and never when the user keeps it. Held while sahip lives; a
+    // later guard replaces it.
+    using KapanisSorusu = std::function<void(std::function<void()> devam)>;
+    void kapanisBekcisiKur(SagPanel hangisi, QObject *sahip, KapanisSorusu sor);
 
 Q_SIGNALS:
     void degisti(tarvix::SagPanel panel);
 
 private:
     void ayarla(SagPanel panel);
+    void sorVeAyarla(SagPanel panel);
 
     SagPanel panel_ = SagPanel::yok;
+    SagPanel bekciPaneli_ = SagPanel::yok;
+    QPointer<QObject> bekciSahibi_;
+    KapanisSorusu bekci_;
 };
 
 // Whether the sidebar is the narrow icon rail. A choice of this computer: it starts from the

@@ -6,13 +6,26 @@
 #include "app/teams/teams_genis.h"
 #include "app/teams/teams_paneli.h"
 
+#include <QPointer>
+
 namespace tarvix {
 
 QWidget *sagPanelKur(Kapsayici &kapsayici, SagPanel hangisi, QWidget *ust) {
-    if (hangisi == SagPanel::teams)
-        return new teams::TeamsPaneli(
+    if (hangisi == SagPanel::teams) {
+        auto *panel = new teams::TeamsPaneli(
             kapsayici, [&kapsayici] { kapsayici.al<SagPanelDurumu>().kapat(); },
             teams::varsayilanTeamsSaati(), ust);
+        // Esc, Ctrl+T and the top bar's buttons ask as the panel's own close does.
+        QPointer<teams::TeamsPaneli> p(panel);
+        kapsayici.al<SagPanelDurumu>().kapanisBekcisiKur(SagPanel::teams, panel,
+                                                         [p](std::function<void()> devam) {
+                                                             if (p)
+                                                                 p->kapanmadanSor(std::move(devam));
+                                                             else
+                                                                 devam();
+                                                         });
+        return panel;
+    }
     return new AsistanPaneli(
         kapsayici, [&kapsayici] { kapsayici.al<SagPanelDurumu>().kapat(); }, ust);
 }

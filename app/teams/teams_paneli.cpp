@@ -500,6 +500,10 @@ QCoro::Task<> TeamsPaneli::ayrilVe(std::function<void()> sonra) {
     sonra();
 }
 
+void TeamsPaneli::kapanmadanSor(std::function<void()> devam) {
+    ayrilVe(std::move(devam));
+}
+
 void TeamsPaneli::ac(Gorunum gorunum, bool yigina) {
     QPointer<TeamsPaneli> ben(this);
     ayrilVe([ben, gorunum = std::move(gorunum), yigina] {

@@ -102,6 +102,9 @@ public:
     // notes asks first.
     void ac(Gorunum gorunum, bool yigina = false);
     void geri();
+    // Runs devam once the panel may go: a meeting with unsaved notes asks first, and devam is
+    // not run when the user stays.
+    void kapanmadanSor(std::function<void()> devam);
     QCoro::Task<> projeOlustur();
     QCoro::Task<> toplantiPlanla();
     QCoro::Task<> kisiAc(TeamsContact kisi);

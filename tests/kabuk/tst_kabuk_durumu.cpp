@@ -19,6 +19,9 @@ private Q_SLOTS:
     void ayniRotaDegisiklikSaymaz();
     void ekranaGitVeSifirla();
     void sagPanel();
+    void sagPanelBekcisi_data();
+    void sagPanelBekcisi();
+    void sagPanelBekcisiSinirlari();
     void kenarDarKalici();
     void aramaIstegi();
 };
@@ -82,6 +85,92 @@ void TstKabukDurumu::sagPanel() {
     QCOMPARE(panel.kapat(), SagPanel::yok);
     QCOMPARE(sagPanelMetni(SagPanel::teams), QStringLiteral("SagPanel.teams"));
     QCOMPARE(sagPanelMetni(SagPanel::yok), QStringLiteral("SagPanel.yok"));
+}
+
+// How the user leaves the teams panel, what the guard answers, and where the panel ends up.
+enum class Hamle { ctrlT, ctrlJ, esc, cikis };
+
+void TstKabukDurumu::sagPanelBekcisi_data() {
+    QTest::addColumn<int>("hamle");
+    QTest::addColumn<bool>("evet");
+    QTest::addColumn<int>("sorular");
+    QTest::addColumn<int>("sonuc");
+    QTest::newRow("Ctrl+T, kalır") << int(Hamle::ctrlT) << false << 1 << int(SagPanel::teams);
+    QTest::newRow("Ctrl+T, kapanır") << int(Hamle::ctrlT) << true << 1 << int(SagPanel::yok);
+    QTest::newRow("asistana geçiş, kalır") << int(Hamle::ctrlJ) << false << 1 << int(SagPanel::teams);
+    QTest::newRow("asistana geçiş") << int(Hamle::ctrlJ) << true << 1 << int(SagPanel::asistan);
+    QTest::newRow("Esc, kalır") << int(Hamle::esc) << false << 1 << int(SagPanel::teams);
+    QTest::newRow("Esc, kapanır") << int(Hamle::esc) << true << 1 << int(SagPanel::yok);
+    // Sign-out closes without a question.
+    QTest::newRow("çıkış sormaz") << int(Hamle::cikis) << false << 0 << int(SagPanel::yok);
+}
+
+void TstKabukDurumu::sagPanelBekcisi() {
+    QFETCH(int, hamle);
+    QFETCH(bool, evet);
+    QFETCH(int, sorular);
+    QFETCH(int, sonuc);
+    SagPanelDurumu panel;
+    QObject sahip;
+    int soruldu = 0;
+    std::function<void()> bekleyen;
+    panel.kapanisBekcisiKur(SagPanel::teams, &sahip, [&](std::function<void()> devam) {
+        ++soruldu;
+        bekleyen = std::move(devam);
+    });
+    panel.degistir(SagPanel::teams);
+    QCOMPARE(soruldu, 0); // opening never asks
+    switch (Hamle(hamle)) {
+    case Hamle::ctrlT:
+        panel.degistir(SagPanel::teams);
+        break;
+    case Hamle::ctrlJ:
+        panel.degistir(SagPanel::asistan);
+        break;
+    case Hamle::esc:
+        panel.kullaniciKapat();
+        break;
+    case Hamle::cikis:
+        panel.kapat();
+        break;
+    }
+    QCOMPARE(soruldu, sorular);
+    if (sorular > 0) {
+        QCOMPARE(panel.deger(), SagPanel::teams); // waits for the answer
+        if (evet)
+            bekleyen();
+    }
+    QCOMPARE(int(panel.deger()), sonuc);
+}
+
+void TstKabukDurumu::sagPanelBekcisiSinirlari() {
+    SagPanelDurumu panel;
+    int soruldu = 0;
+    std::function<void()> bekleyen;
+    auto sahip = std::make_unique<QObject>();
+    panel.kapanisBekcisiKur(SagPanel::teams, sahip.get(), [&](std::function<void()> devam) {
+        ++soruldu;
+        bekleyen = std::move(devam);
+    });
+    // Another panel than the guard's goes without a question.
+    panel.degistir(SagPanel::asistan);
+    panel.degistir(SagPanel::asistan);
+    QCOMPARE(soruldu, 0);
+    QCOMPARE(panel.deger(), SagPanel::yok);
+    // A late yes does not close what was opened since the question.
+    panel.degistir(SagPanel::teams);
+    panel.kullaniciKapat();
+    QCOMPARE(soruldu, 1);
+    panel.kapat();
+    panel.degistir(SagPanel::asistan);
+    bekleyen();
+    QCOMPARE(panel.deger(), SagPanel::asistan);
+    // The guard goes with its owner.
+    panel.degistir(SagPanel::teams);
+    sahip.reset();
+    panel.kullaniciKapat();
+    QCOMPARE(soruldu, 1);
+    QCOMPARE(panel.deger(), SagPanel::yok);
 }
 
 void TstKabukDurumu::kenarDarKalici() {

@@ -1,12 +1,16 @@
 // The team panel in the real shell over the stand-in: Ctrl+T opens it narrow, its widen button
 // widens the right-hand region and narrows it again, a conversation opens from the people tab,
-// and Esc closes the panel (from the composer too, when no reply or edit is pending).
+// and Esc closes the panel (from the composer too, when no reply or edit is pending); with a
+// meeting's notes unsaved, Esc and Ctrl+T ask first.
 #include "app/ekranlar/moduller.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/sag_panel_bolgesi.h"
 #include "app/teams/teams_genis.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/teams/teams_paneli.h"
+#include "app/teams/teams_provider.h"
 #include "app/teams/teams_sohbet.h"
+#include "app/teams/teams_toplanti.h"
 #include "tests/destek/girisli_kapi.h"
 #include "tests/kabuk/kabuk_ust_ortami.h"
 
@@ -51,6 +55,36 @@ private Q_SLOTS:
         QTRY_VERIFY(panel->sohbet()->yazici()->hasFocus());
         QTest::keyClick(panel->sohbet()->yazici(), Qt::Key_Escape);
         QCOMPARE(o.oturum->al<SagPanelDurumu>().deger(), SagPanel::yok);
+    }
+
+    void kaydedilmemisNotlarSorulur() {
+        GirisliKapi<KabukOrtami> o;
+        QVERIFY(o.kur(1, {ana_sayfaKaydi()}));
+        AnaKabuk *kabuk = o.kabuk();
+        QVERIFY(kabuk);
+        kabuk->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(kabuk, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(kabuk->findChild<teams::TeamsPaneli *>());
+        auto *panel = kabuk->findChild<teams::TeamsPaneli *>();
+        auto izleme = teams::teamsBootstrapProvider(*o.oturum).izle();
+        QTRY_VERIFY(izleme.durum().deger && !izleme.durum().deger->meetings.isEmpty());
+        panel->ac(teams::ToplantiG{izleme.durum().deger->meetings.first().id});
+        QTRY_VERIFY(panel->toplanti() && panel->toplanti()->detay());
+        panel->toplanti()->notlar()->setPlainText(QStringLiteral("yarım kalan not"));
+        SagPanelDurumu &durum = o.oturum->al<SagPanelDurumu>();
+        const auto soru = [kabuk]() -> QWidget * {
+            DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(kabuk->window());
+            return k && k->kutu() ? k->kutu()->findChild<QWidget *>(QStringLiteral("vazgec")) : nullptr;
+        };
+        for (const QKeySequence tus : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_T)}) {
+            kabuk->setFocus(Qt::OtherFocusReason);
+            QTest::keySequence(kabuk, tus);
+            QTRY_VERIFY(soru());
+            QTest::mouseClick(soru(), Qt::LeftButton);
+            QTRY_VERIFY(!soru() && !panel->soruyor());
+            QCOMPARE(durum.deger(), SagPanel::teams);
+            QCOMPARE(panel->toplanti()->notlar()->toPlainText(), QStringLiteral("yarım kalan not"));
+        }
     }
 };
 

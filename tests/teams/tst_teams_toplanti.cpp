@@ -529,6 +529,13 @@ private Q_SLOTS:
         QTRY_VERIFY(!kutu(&t.pencere) && !panel->soruyor());
         QVERIFY(panel->toplanti());
         QCOMPARE(panel->yigin().size(), 1);
+        // The shell's Esc and Ctrl+T ask the same before the panel closes.
+        int kapandi = 0;
+        panel->kapanmadanSor([&kapandi] { ++kapandi; });
+        QVERIFY(onayla(&t.pencere, false));
+        QTRY_VERIFY(!kutu(&t.pencere) && !panel->soruyor());
+        QCOMPARE(kapandi, 0);
+        QVERIFY(panel->toplanti());
         // Another row asks the same.
         panel->ac(ProjeG{t.b().projects.first().id});
         QVERIFY(onayla(&t.pencere, true));

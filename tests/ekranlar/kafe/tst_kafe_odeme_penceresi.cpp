@@ -619,8 +619,9 @@ private Q_SLOTS:
                     return w;
             return static_cast<QWidget *>(nullptr);
         };
-        QWidget *vazgec = gorunen(QStringLiteral("kafe-odeme-vazgec"));
-        QVERIFY(vazgec);
+        // A loaded machine may show the window's footer later than the wait above.
+        QWidget *vazgec = nullptr;
+        QTRY_VERIFY((vazgec = gorunen(QStringLiteral("kafe-odeme-vazgec"))) != nullptr);
         const int altlik = vazgec->mapTo(&ana, QPoint()).y();
         QStringList parcalar{QStringLiteral("kafe-tus-0"), QStringLiteral("kafe-tus-00")};
         // The second row of quick cash: its last note.
