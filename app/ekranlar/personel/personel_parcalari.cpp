@@ -66,6 +66,18 @@ private:
 
 } // namespace
 
+QLabel *prYazi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPixelSize(piksel);
+    f.setWeight(agirlik);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
 PrHap::PrHap(Ayar ayar, QWidget *ust) : QFrame(ust), secili_(ayar.secili), eylem_(std::move(ayar.eylem)) {
     setObjectName(QStringLiteral("prHap"));
     setCursor(Qt::PointingHandCursor);

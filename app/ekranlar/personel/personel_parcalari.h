@@ -11,6 +11,7 @@
 #include "app/ekranlar/ortak/liste_suzgecleri.h"
 #include "app/kit/ikon.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QList>
 #include <QRgb>
@@ -107,6 +108,9 @@ QWidget *prSerit(const QString &metin, bool uyari, const QString &baglanti = {},
 // right (the kit's card header).
 DpxKartBasligi *prKartBasligi(Ikon simge, QRgb renk, const QString &baslik, const QString &altBaslik = {},
                               QWidget *sondaki = nullptr, QWidget *ust = nullptr);
+
+// A wrapping plain-text label in that pixel size, weight and colour, on a clear ground.
+QLabel *prYazi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust = nullptr);
 
 // A section caption: upper-cased, grey, small and bold with wide letter spacing.
 QLabel *prBolumBasligi(const QString &metin, QWidget *ust = nullptr);
