@@ -1,5 +1,6 @@
 #include "app/ekranlar/ayarlar/ekran/grup_penceresi.h"
 
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/ayarlar/ekran/ay_parcalar.h"
 #include "app/ekranlar/ayarlar/veri/ay_saglayicilar.h"
@@ -8,14 +9,12 @@
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/ekranlar/oturum_kimligi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,12 +99,7 @@ QLabel *gpBaslik() {
 }
 
 std::shared_ptr<BekleyenYazmalar> gpBekleyenYazmalar(Kapsayici &oturum) {
-    AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId,
-                                              kimlik->kullaniciId);
+    return oturumunBekleyenYazmalari(oturum, QStringLiteral("ayarlar"));
 }
 
 Json grupGovdesiJson(const QString &ad, const QString &aciklama, const QSet<qint64> &secili) {

@@ -1,5 +1,6 @@
 #include "app/ekranlar/ayarlar/ekran/kullanici_formu_penceresi.h"
 
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
@@ -12,7 +13,6 @@
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/ekranlar/oturum_kimligi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
@@ -23,7 +23,6 @@
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,12 +111,7 @@ QCoro::Task<std::optional<AyKayitSonucu>> epostaylaBul(const AyarlarIstemci *ist
 }
 
 std::shared_ptr<BekleyenYazmalar> ayBekleyenYazmalar(Kapsayici &oturum) {
-    AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId,
-                                              kimlik->kullaniciId);
+    return oturumunBekleyenYazmalari(oturum, QStringLiteral("ayarlar"));
 }
 
 } // namespace
