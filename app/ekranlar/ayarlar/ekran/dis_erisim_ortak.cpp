@@ -165,13 +165,7 @@ const Json *kayitBul(const Json &liste, qint64 id) {
 }
 
 DpxParca donen() {
-    return DpxParca::ozel(QSizeF(16, 16), [](QPainter &p, const QRectF &r) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(DpxRenk(DpxRenk::mavi).koyu(), 2));
-        p.drawArc(r.adjusted(2, 2, -2, -2), 90 * 16, 270 * 16);
-        p.restore();
-    });
+    return ayDonenDaire();
 }
 
 DpxYaziStili soluk(qreal boyut, int satir) {
