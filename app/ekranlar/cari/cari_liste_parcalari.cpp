@@ -14,6 +14,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
+#include "app/kit/uzerinde_dugmesi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,11 +93,11 @@ private:
     std::function<void()> tik_;
 };
 
-class Pill : public QAbstractButton {
+class Pill : public UzerindeDugmesi {
 public:
     Pill(const QString &etiket, std::optional<qint64> sayi, bool secili, std::function<void()> tik,
          QWidget *ust)
-        : QAbstractButton(ust), sayi_(sayi ? crSayi(double(*sayi), 0) : s("…")), secili_(secili) {
+        : UzerindeDugmesi(ust), sayi_(sayi ? crSayi(double(*sayi), 0) : s("…")), secili_(secili) {
         setText(etiket);
         setCursor(Qt::PointingHandCursor);
         connect(this, &QAbstractButton::clicked, this, std::move(tik));
@@ -107,14 +108,6 @@ public:
     QString sayiMetni() const { return sayi_; }
 
 protected:
-    void enterEvent(QEnterEvent *) override {
-        uzerinde_ = true;
-        update();
-    }
-    void leaveEvent(QEvent *) override {
-        uzerinde_ = false;
-        update();
-    }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -158,7 +151,6 @@ private:
     }
     QString sayi_;
     bool secili_;
-    bool uzerinde_ = false;
 };
 
 } // namespace
