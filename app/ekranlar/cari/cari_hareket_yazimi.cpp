@@ -1,11 +1,11 @@
 #include "app/ekranlar/cari/cari_hareket_yazimi.h"
 
-#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"

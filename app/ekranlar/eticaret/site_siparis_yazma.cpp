@@ -1,8 +1,8 @@
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
 
-#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"

@@ -1,7 +1,7 @@
 #include "app/ekranlar/finans/fin_yazici.h"
 
-#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {

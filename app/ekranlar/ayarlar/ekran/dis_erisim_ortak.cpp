@@ -1,10 +1,10 @@
 #include "app/ekranlar/ayarlar/ekran/dis_erisim_ortak.h"
 
-#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/ayarlar/veri/dis_erisim_kayitlari.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_durum_alani.h"

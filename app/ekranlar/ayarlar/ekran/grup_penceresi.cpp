@@ -1,6 +1,5 @@
 #include "app/ekranlar/ayarlar/ekran/grup_penceresi.h"
 
-#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/ayarlar/ekran/ay_parcalar.h"
 #include "app/ekranlar/ayarlar/veri/ay_saglayicilar.h"
@@ -8,6 +7,7 @@
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
