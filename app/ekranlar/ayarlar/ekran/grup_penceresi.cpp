@@ -30,17 +30,6 @@ namespace {
 
 using GrupAkisi = YazmaAkisi<QString, AyarHata>;
 
-QLabel *gpEtiket(const QString &metin, QRgb renk, qreal boyut, bool kalin = false) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; %3")
-                         .arg(Tema::stilRengi(renk))
-                         .arg(boyut)
-                         .arg(kalin ? QStringLiteral("font-weight: 600;") : QString()));
-    return l;
-}
-
 // The checkboxes of one module in rows: a column per 240 px (1 to 4), 10 px across, 8 down.
 class YetkiIzgarasi : public QWidget {
 public:
@@ -184,13 +173,13 @@ GrupPenceresi::GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QLis
     dizi->addWidget(new DpxIkili(adAlani_, new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_)));
 
     auto *baslik = new QHBoxLayout;
-    baslik->addWidget(gpEtiket(QStringLiteral("YETKİLER"), Tema::Palet::gri500, 11, true), 1);
-    sayim_ = gpEtiket({}, Tema::Palet::gri500, 11.5);
+    baslik->addWidget(ayFormEtiketi(QStringLiteral("YETKİLER"), Tema::Palet::gri500, 11, true), 1);
+    sayim_ = ayFormEtiketi({}, Tema::Palet::gri500, 11.5);
     sayim_->setObjectName(QStringLiteral("gf-sayim"));
     baslik->addWidget(sayim_);
     dizi->addLayout(baslik);
     if (katalog_.isEmpty())
-        dizi->addWidget(gpEtiket(QStringLiteral("Yetki kataloğu boş."), Tema::Palet::gri500, 12.5));
+        dizi->addWidget(ayFormEtiketi(QStringLiteral("Yetki kataloğu boş."), Tema::Palet::gri500, 12.5));
     for (const AyYetkiModulu &m : katalog_) {
         auto *b = new Blok{.kod = m.modulKodu, .etiket = m.etiket};
         auto *kutu = new GrupBlogu;
@@ -225,7 +214,7 @@ GrupPenceresi::GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QLis
     belirsizBandi_ = new QWidget;
     auto *bant = new QVBoxLayout(belirsizBandi_);
     bant->setContentsMargins(0, 0, 0, 0);
-    belirsizMetni_ = gpEtiket({}, Tema::Palet::amber800, 12.5);
+    belirsizMetni_ = ayFormEtiketi({}, Tema::Palet::amber800, 12.5);
     bant->addWidget(belirsizMetni_);
     auto *say = new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"), .eylem = [this] {
                                   kaydedildiSay();

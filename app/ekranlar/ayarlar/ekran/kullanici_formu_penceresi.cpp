@@ -48,19 +48,8 @@ QString kfDurumEtiketi(const QString &kod) {
     return ayDurumEtiketi(kod);
 }
 
-QLabel *kfEtiket(const QString &metin, QRgb renk, qreal boyut = 12, bool kalin = false) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; %3")
-                         .arg(Tema::stilRengi(renk))
-                         .arg(boyut)
-                         .arg(kalin ? QStringLiteral("font-weight: 600;") : QString()));
-    return l;
-}
-
 QLabel *kfBolumBasligi(const QString &metin) {
-    auto *l = kfEtiket(buyukHarf(metin), Tema::Palet::gri500, 11, true);
+    auto *l = ayFormEtiketi(buyukHarf(metin), Tema::Palet::gri500, 11, true);
     l->setContentsMargins(0, 8, 0, 0);
     return l;
 }
@@ -160,7 +149,7 @@ KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFor
     belirsizBandi_->setObjectName(QStringLiteral("kf-belirsiz"));
     auto *bant = new QVBoxLayout(belirsizBandi_);
     bant->setContentsMargins(0, 0, 0, 0);
-    belirsizMetni_ = kfEtiket({}, Tema::Palet::amber800);
+    belirsizMetni_ = ayFormEtiketi({}, Tema::Palet::amber800);
     belirsizMetni_->setObjectName(QStringLiteral("kf-belirsiz-metni"));
     bant->addWidget(belirsizMetni_);
     auto *dugmeler = new QHBoxLayout;
@@ -306,9 +295,9 @@ QWidget *KullaniciFormuPenceresi::hesapSayfasi() {
              QStringLiteral("Pasif ya da askıdaki kullanıcı giriş yapamaz."))));
     if (!yeni) {
         const QString kod = d_.detay->kullaniciKodu.isEmpty() ? QStringLiteral("—") : d_.detay->kullaniciKodu;
-        d->addWidget(kfEtiket(QStringLiteral("Kullanıcı ID: ") + kod + QStringLiteral(" · Son giriş: ") +
-                                  crTarihSaat(d_.detay->sonGiris),
-                              Tema::Palet::gri500, 11.5));
+        d->addWidget(ayFormEtiketi(QStringLiteral("Kullanıcı ID: ") + kod + QStringLiteral(" · Son giriş: ") +
+                                       crTarihSaat(d_.detay->sonGiris),
+                                   Tema::Palet::gri500, 11.5));
     }
     d->addStretch(1);
     return s;
@@ -430,13 +419,13 @@ QWidget *KullaniciFormuPenceresi::grupSayfasi() {
     }
     grupAlani_ = alan(QStringLiteral("role_id"), QStringLiteral("Kullanıcı grubu"), false, grup, rolNotu());
     d->addWidget(grupAlani_);
-    ozet_ = kfEtiket({}, Tema::Palet::gri800, 12.5, true);
+    ozet_ = ayFormEtiketi({}, Tema::Palet::gri800, 12.5, true);
     ozet_->setObjectName(QStringLiteral("kf-ozet"));
     d->addWidget(ozet_);
-    d->addWidget(
-        kfEtiket(QStringLiteral("Devral: grubun yetkisi geçerli · Ver: grup vermese de açık · Engelle: grup "
-                                "verse de kapalı."),
-                 Tema::Palet::gri500, 11.5));
+    d->addWidget(ayFormEtiketi(
+        QStringLiteral("Devral: grubun yetkisi geçerli · Ver: grup vermese de açık · Engelle: grup "
+                       "verse de kapalı."),
+        Tema::Palet::gri500, 11.5));
     if (d_.secenekler.katalog.isEmpty()) {
         d->addWidget(new DpxBos({.simge = Ikon{0xf505}, .baslik = QStringLiteral("Yetki kataloğu boş.")}));
         return s;
@@ -451,12 +440,12 @@ QWidget *KullaniciFormuPenceresi::grupSayfasi() {
         bd->setContentsMargins(12, 8, 12, 8);
         bd->setSpacing(4);
         auto *bas = new QHBoxLayout;
-        bas->addWidget(kfEtiket(m.etiket, Tema::Palet::gri800, 12.5, true), 1);
-        QLabel *rolden = kfEtiket(QStringLiteral("ROLDEN"), Tema::Palet::gri400, 10.5, true);
+        bas->addWidget(ayFormEtiketi(m.etiket, Tema::Palet::gri800, 12.5, true), 1);
+        QLabel *rolden = ayFormEtiketi(QStringLiteral("ROLDEN"), Tema::Palet::gri400, 10.5, true);
         rolden->setFixedWidth(60);
         rolden->setAlignment(Qt::AlignCenter);
         bas->addWidget(rolden);
-        QLabel *sayi = kfEtiket({}, Tema::Palet::gri500, 11.5);
+        QLabel *sayi = ayFormEtiketi({}, Tema::Palet::gri500, 11.5);
         sayi->setFixedWidth(230);
         sayi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bas->addWidget(sayi);
@@ -469,13 +458,13 @@ QWidget *KullaniciFormuPenceresi::grupSayfasi() {
             sd->setSpacing(8);
             satir->gosterge = new IkonEtiketi(kOnay, 13, QColor(Tema::Palet::yesil600));
             sd->addWidget(satir->gosterge);
-            sd->addWidget(kfEtiket(y.etiket, Tema::Palet::gri700, 12.5), 1);
-            satir->rolden = kfEtiket({}, Tema::Palet::gri400, 12);
+            sd->addWidget(ayFormEtiketi(y.etiket, Tema::Palet::gri700, 12.5), 1);
+            satir->rolden = ayFormEtiketi({}, Tema::Palet::gri400, 12);
             satir->rolden->setFixedWidth(60);
             satir->rolden->setAlignment(Qt::AlignCenter);
             sd->addWidget(satir->rolden);
             if (d_.kilitli()) {
-                satir->kilitli = kfEtiket({}, Tema::Palet::gri500, 11.5);
+                satir->kilitli = ayFormEtiketi({}, Tema::Palet::gri500, 11.5);
                 satir->kilitli->setFixedWidth(230);
                 satir->kilitli->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 sd->addWidget(satir->kilitli);
