@@ -5,10 +5,10 @@
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -34,13 +34,7 @@ CariHareketAkisi *cariHareketAkisiKur(Kapsayici &kapsayici, const QString &anaht
                                       bool &acik) {
     auto *akis = new CariHareketAkisi(
         {}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, ust);
-    qint64 firma = 0, kullanici = 0;
-    if (AuthNotifier *auth = kapsayici.bul<AuthNotifier>())
-        if (const auto &u = auth->state().user) {
-            firma = u->companyId;
-            kullanici = u->id;
-        }
-    if (auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("cari"), firma, kullanici);
+    if (auto dosya = kullanicininBekleyenYazmalari(kapsayici, QStringLiteral("cari"));
         !dosya->yol().isEmpty())
         akis->bekleyenDosyasiAyarla(std::move(dosya), anahtar);
     Kapsayici *k = &kapsayici;

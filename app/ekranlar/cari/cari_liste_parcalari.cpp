@@ -14,6 +14,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
+#include "app/kit/uzerinde_dugmesi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,18 +37,6 @@ const QColor kGri(Tema::Palet::gri500);
 const QColor kYesil(Tema::Palet::yesil700);
 const QColor kKirmizi(Tema::Palet::kirmizi600);
 
-QLabel *etiket(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust) {
-    auto *l = dpxDuzEtiket(metin, ust);
-    QFont f = l->font();
-    f.setPixelSize(qRound(boyut));
-    f.setWeight(QFont::Weight(agirlik));
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, renk);
-    l->setPalette(p);
-    return l;
-}
-
 QString sayi(qint64 n) {
     return crSayi(double(n), 0);
 }
@@ -69,14 +58,14 @@ public:
         simge->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:7px;")
                                  .arg(v.ton.acik().name(), v.ton.koyu().name()));
         ust1->addWidget(simge);
-        ust1->addWidget(etiket(buyukHarf(v.baslik), 11, QFont::Bold, kGri, this), 1);
+        ust1->addWidget(cariEtiket(buyukHarf(v.baslik), 11, QFont::Bold, kGri, this), 1);
         dizi->addLayout(ust1);
         auto *deger =
-            etiket(v.deger, 21, QFont::ExtraBold, v.renk.value_or(QColor(Tema::Palet::gri900)), this);
+            cariEtiket(v.deger, 21, QFont::ExtraBold, v.renk.value_or(QColor(Tema::Palet::gri900)), this);
         deger->setObjectName(s("deger"));
         dizi->addWidget(deger);
         if (!v.alt.isEmpty()) {
-            auto *alt = etiket(v.alt, 11.5, QFont::Normal, kGri, this);
+            auto *alt = cariEtiket(v.alt, 11.5, QFont::Normal, kGri, this);
             alt->setTextFormat(Qt::RichText);
             alt->setWordWrap(true);
             dizi->addWidget(alt);
@@ -104,11 +93,11 @@ private:
     std::function<void()> tik_;
 };
 
-class Pill : public QAbstractButton {
+class Pill : public UzerindeDugmesi {
 public:
     Pill(const QString &etiket, std::optional<qint64> sayi, bool secili, std::function<void()> tik,
          QWidget *ust)
-        : QAbstractButton(ust), sayi_(sayi ? crSayi(double(*sayi), 0) : s("…")), secili_(secili) {
+        : UzerindeDugmesi(ust), sayi_(sayi ? crSayi(double(*sayi), 0) : s("…")), secili_(secili) {
         setText(etiket);
         setCursor(Qt::PointingHandCursor);
         connect(this, &QAbstractButton::clicked, this, std::move(tik));
@@ -119,14 +108,6 @@ public:
     QString sayiMetni() const { return sayi_; }
 
 protected:
-    void enterEvent(QEnterEvent *) override {
-        uzerinde_ = true;
-        update();
-    }
-    void leaveEvent(QEvent *) override {
-        uzerinde_ = false;
-        update();
-    }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -170,7 +151,6 @@ private:
     }
     QString sayi_;
     bool secili_;
-    bool uzerinde_ = false;
 };
 
 } // namespace
@@ -455,8 +435,8 @@ CariSecimSeridi::CariSecimSeridi(int adet, bool kaydediliyor, bool duzenle, Geri
     auto *dizi = new SarmaliDuzen(8, 8, false, this);
     dizi->setContentsMargins(14, 8, 14, 8);
     dizi->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
-    auto *sayi = etiket(s("<b>") + QString::number(adet) + s("</b> kayıt seçildi"), 13, QFont::Normal,
-                        QColor(Tema::Palet::mavi900), this);
+    auto *sayi = cariEtiket(s("<b>") + QString::number(adet) + s("</b> kayıt seçildi"), 13, QFont::Normal,
+                            QColor(Tema::Palet::mavi900), this);
     sayi->setTextFormat(Qt::RichText); // a count of ours in bold
     sayi->setObjectName(s("cari-secim-sayisi"));
     dizi->addWidget(sayi);

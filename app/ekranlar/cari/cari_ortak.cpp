@@ -22,7 +22,9 @@ namespace {
 
 const QColor kVurgu(Tema::Palet::mavi600);
 
-QLabel *etiket(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust = nullptr) {
+} // namespace
+
+QLabel *cariEtiket(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust) {
     auto *l = dpxDuzEtiket(metin, ust);
     QFont f = l->font();
     f.setPixelSize(qRound(boyut));
@@ -33,8 +35,6 @@ QLabel *etiket(const QString &metin, qreal boyut, int agirlik, const QColor &ren
     l->setPalette(p);
     return l;
 }
-
-} // namespace
 
 std::pair<QColor, QColor> cariTipRenkleri(const QString &tip) {
     const QString t = cariTipNormal(tip);
@@ -133,10 +133,10 @@ CariUyari::CariUyari(const QString &metin, Ikon ikon, QWidget *baglanti, bool te
     auto *dizi = new QHBoxLayout(this);
     dizi->setContentsMargins(12, 9, 12, 9);
     dizi->setSpacing(10);
-    auto *simge = etiket(tarvix::ikon(ikon.kod), 13, QFont::Normal, yazi, this);
+    auto *simge = cariEtiket(tarvix::ikon(ikon.kod), 13, QFont::Normal, yazi, this);
     simge->setFont(ikonYaziTipi(ikon.stil, 13));
     dizi->addWidget(simge);
-    auto *l = etiket(metin, 13, QFont::Medium, yazi, this);
+    auto *l = cariEtiket(metin, 13, QFont::Medium, yazi, this);
     l->setWordWrap(true);
     dizi->addWidget(l, 1);
     if (baglanti) {
@@ -154,7 +154,7 @@ void CariUyari::paintEvent(QPaintEvent *) {
 }
 
 QAction *cariMenuBasligi(QMenu *menu, const QString &metin) {
-    auto *l = etiket(buyukHarf(metin), 10.5, QFont::Bold, QColor(Tema::Palet::gri400));
+    auto *l = cariEtiket(buyukHarf(metin), 10.5, QFont::Bold, QColor(Tema::Palet::gri400));
     QFont f = l->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     l->setFont(f);

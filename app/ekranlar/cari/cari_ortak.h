@@ -17,6 +17,7 @@
 #include <utility>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QProgressBar;
 class QPainter;
@@ -78,6 +79,10 @@ private:
 DpxDurumKarti *cariDurumKarti(std::exception_ptr hata, std::function<void()> tekrarDene = {},
                               DpxDurumKarti::Cerceve cerceve = DpxDurumKarti::Cerceve::kart,
                               QWidget *ust = nullptr);
+
+// A plain label in that pixel size, weight and colour.
+QLabel *cariEtiket(const QString &metin, qreal boyut, int agirlik, const QColor &renk,
+                   QWidget *ust = nullptr);
 
 // The thin busy line over an account view whose data is being read again ("cari-ilerleme").
 QProgressBar *cariInceBar(QWidget *ust = nullptr);

@@ -8,6 +8,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/uzerinde_dugmesi.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>
@@ -286,9 +287,9 @@ void ListeSatiri::paintEvent(QPaintEvent *) {
 
 namespace {
 
-class KopyaDugmesi : public QAbstractButton {
+class KopyaDugmesi : public UzerindeDugmesi {
 public:
-    KopyaDugmesi(std::function<void()> eylem, QWidget *ust) : QAbstractButton(ust) {
+    KopyaDugmesi(std::function<void()> eylem, QWidget *ust) : UzerindeDugmesi(ust) {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
         setFixedSize(24, 24);
@@ -296,14 +297,6 @@ public:
     }
 
 protected:
-    void enterEvent(QEnterEvent *) override {
-        uzerinde_ = true;
-        update();
-    }
-    void leaveEvent(QEvent *) override {
-        uzerinde_ = false;
-        update();
-    }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -314,9 +307,6 @@ protected:
         }
         ikonCiz(p, QRectF(rect()), cari_ikon_sekme::kKopyala, 12, uzerinde_ ? kLinkMavi : kGri);
     }
-
-private:
-    bool uzerinde_ = false;
 };
 
 } // namespace

@@ -117,29 +117,14 @@ QList<KtAgacSatiri> KatalogDenetleyici::satirlar() const {
             }
         }
     }
-    struct Adim {
-        qint64 ust;
-        int derinlik;
-        qsizetype sira;
-    };
-    QList<Adim> yigin{{0, 0, 0}};
-    while (!yigin.isEmpty()) {
-        Adim &adim = yigin.last();
-        const auto it = agac_.constFind(adim.ust);
-        if (it == agac_.constEnd() || adim.sira >= it->size()) {
-            yigin.removeLast();
-            continue;
-        }
-        const KtKategori &c = (*it)[adim.sira++];
+    ktAgacGez(agac_, [&](const KtKategori &c, int d) {
         if (gorunen && !gorunen->contains(c.id))
-            continue;
-        const int d = adim.derinlik;
+            return false;
         const bool cocuk = cocuklu(c.id);
         const bool acik = gorunen || !kapali_.contains(c.id);
         l.append({c, d, cocuk, acik});
-        if (cocuk && acik && d < kEnDerin)
-            yigin.append({c.id, d + 1, 0});
-    }
+        return cocuk && acik && d < kEnDerin;
+    });
     return l;
 }
 

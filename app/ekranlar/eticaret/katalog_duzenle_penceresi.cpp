@@ -30,18 +30,6 @@ QString s(const char *m) {
     return QString::fromUtf8(m);
 }
 
-DpxRenk ton(const QString &durum) {
-    if (durum == u"zelpa")
-        return DpxRenk::mavi;
-    if (durum == u"ozel")
-        return DpxRenk::mor;
-    if (durum == u"hazirlaniyor" || durum == u"kopuk")
-        return DpxRenk::amber;
-    if (durum == u"kontrol")
-        return DpxRenk::kirmizi;
-    return DpxRenk::gri;
-}
-
 QCoro::Task<bool> kitSorusu(QPointer<QWidget> b, QString baslik, QString metin) {
     DpxOnayAyari ayar{.metin = std::move(metin)};
     co_return co_await dpxOnay(b, std::move(baslik), s("Devam et"), std::move(ayar));
@@ -322,7 +310,7 @@ QWidget *KategoriDuzenlePenceresi::_kanalSatiri(const KtKanal &kanal, const KtKa
     l->addWidget(ad, 0, Qt::AlignTop);
     auto *orta = new QVBoxLayout;
     orta->setSpacing(2);
-    const DpxRenk t = ton(durum ? durum->durum : QString());
+    const DpxRenk t = ktKanalTonu(durum ? durum->durum : QString());
     auto *pill = new DpxPill(durum ? durum->etiket() : s("Bilinmiyor"), t.acik(), t.koyu());
     pill->setObjectName(QStringLiteral("kanalDurumu"));
     orta->addWidget(pill, 0, Qt::AlignLeft);

@@ -76,18 +76,6 @@ DpxParca bosluk(qreal genislik) {
     return DpxParca::ozel(QSizeF(genislik, 1), [](QPainter &, const QRectF &) {});
 }
 
-DpxRenk kanalTonu(const QString &durum) {
-    if (durum == u"zelpa")
-        return DpxRenk::mavi;
-    if (durum == u"ozel")
-        return DpxRenk::mor;
-    if (durum == u"hazirlaniyor" || durum == u"kopuk")
-        return DpxRenk::amber;
-    if (durum == u"kontrol")
-        return DpxRenk::kirmizi;
-    return DpxRenk::gri;
-}
-
 QLabel *etiket(const QString &metin, int piksel, int agirlik, QRgb renk) {
     return ssEtiket(metin, piksel, agirlik, renk);
 }
@@ -409,7 +397,7 @@ void KatalogEkrani::kategorileriCiz() {
                 if (!it->yol.isEmpty())
                     ipucu += u'\n' + it->yol;
                 kanallar.append(pill(kn.kisa + (it->durum == u"ozel" ? QStringLiteral(" ✎") : QString()),
-                                     kanalTonu(it->durum), ipucu));
+                                     ktKanalTonu(it->durum), ipucu));
             }
         }
         DpxSatir satir{DpxHucre::satirlar({ad}), DpxHucre::satirlar({zelpa}), DpxHucre::satirlar({kanallar}),

@@ -114,6 +114,18 @@ QLabel *ktHataYazisi(const QString &metin) {
     return yaziEtiketi(metin, 12.5, QFont::Bold, kirmizi600);
 }
 
+DpxRenk ktKanalTonu(const QString &durum) {
+    if (durum == u"zelpa")
+        return DpxRenk::mavi;
+    if (durum == u"ozel")
+        return DpxRenk::mor;
+    if (durum == u"hazirlaniyor" || durum == u"kopuk")
+        return DpxRenk::amber;
+    if (durum == u"kontrol")
+        return DpxRenk::kirmizi;
+    return DpxRenk::gri;
+}
+
 // ---- ZelpaSecici
 
 ZelpaSecici::ZelpaSecici(Kapsayici &oturum, std::optional<KtZelpaDugum> secim, Secildi secildi,

@@ -10,6 +10,7 @@
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_renk.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -57,6 +58,9 @@ template <class T> class DpxSecici;
 QLabel *ktEtiket(const QString &metin);
 QLabel *ktNot(const QString &metin, QRgb renk = 0);
 QLabel *ktHataYazisi(const QString &metin);
+// The tone of a channel category's state: blue Zelpa's, purple the company's own, amber while
+// prepared or broken, red to check, else grey.
+DpxRenk ktKanalTonu(const QString &durum);
 
 class ZelpaSecici : public QWidget {
     Q_OBJECT

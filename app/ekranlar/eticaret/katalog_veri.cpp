@@ -206,30 +206,13 @@ std::optional<KtKategori> KtKatalog::kategori(qint64 id) const {
 }
 
 QList<std::pair<qint64, QString>> KtKatalog::ustSecenekleri(const QSet<qint64> &dislanan) const {
-    const auto a = agac();
     QList<std::pair<qint64, QString>> l;
-    // Depth-first, by an explicit stack so a deep tree cannot exhaust the call stack.
-    struct Adim {
-        qint64 ust;
-        int derinlik;
-        qsizetype sira;
-    };
-    QList<Adim> yigin{{0, 0, 0}};
-    while (!yigin.isEmpty()) {
-        Adim &adim = yigin.last();
-        const auto it = a.constFind(adim.ust);
-        if (it == a.constEnd() || adim.sira >= it->size()) {
-            yigin.removeLast();
-            continue;
-        }
-        const KtKategori &c = (*it)[adim.sira++];
+    ktAgacGez(agac(), [&](const KtKategori &c, int d) {
         if (dislanan.contains(c.id))
-            continue;
-        const int d = adim.derinlik;
+            return false;
         l.append({c.id, QString(3 * d, u' ') + (d >= 1 ? QStringLiteral("└ ") : QString()) + c.baslik});
-        if (d < 30)
-            yigin.append({c.id, d + 1, 0});
-    }
+        return d < 30;
+    });
     return l;
 }
 

@@ -149,6 +149,31 @@ struct KtKatalog {
     QList<std::pair<qint64, QString>> ustSecenekleri(const QSet<qint64> &dislanan = {}) const;
 };
 
+// Walks a tree of agac()'s shape depth first from under 0, by an explicit stack so that a deep
+// tree cannot exhaust the call stack: ziyaret(category, depth) is called in tree order and says
+// whether to go on into that category's children.
+template <class Ziyaret> void ktAgacGez(const QHash<qint64, QList<KtKategori>> &agac, Ziyaret &&ziyaret) {
+    struct Adim {
+        qint64 ust;
+        int derinlik;
+        qsizetype sira;
+    };
+    QList<Adim> yigin{{0, 0, 0}};
+    while (!yigin.isEmpty()) {
+        Adim &adim = yigin.last();
+        const auto it = agac.constFind(adim.ust);
+        if (it == agac.constEnd() || adim.sira >= it->size()) {
+            yigin.removeLast();
+            continue;
+        }
+        const KtKategori &c = (*it)[adim.sira++];
+        const int d = adim.derinlik;
+        // The reference into the stack is not used past here: a push may move it.
+        if (ziyaret(c, d))
+            yigin.append({c.id, d + 1, 0});
+    }
+}
+
 // The request id of a catalogue write: "kt-", the time in base 36 and 12 random characters.
 QString ktKimlikUret();
 

@@ -2,10 +2,10 @@
 
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <stdexcept>
 
@@ -42,13 +42,7 @@ QCoro::Task<> sor(QPointer<SsYazmaAkisi> akis, std::function<void()> sonra) {
 } // namespace
 
 std::shared_ptr<BekleyenYazmalar> ssBekleyenDosyasi(Kapsayici &oturum) {
-    qint64 firma = 0, kullanici = 0;
-    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        if (const auto &u = auth->state().user) {
-            firma = u->companyId;
-            kullanici = u->id;
-        }
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("eticaret"), firma, kullanici);
+    return kullanicininBekleyenYazmalari(oturum, QStringLiteral("eticaret"));
 }
 
 const EtAktarim &ssAktarim(Kapsayici &oturum) {

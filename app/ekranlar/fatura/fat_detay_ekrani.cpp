@@ -82,12 +82,8 @@ FatDetayEkrani::FatDetayEkrani(Kapsayici &oturum, qint64 id, QWidget *ust)
         dizi_->addWidget(durumKarti_, 1);
         return;
     }
-    kaydirma_ = new QScrollArea(this);
+    kaydirma_ = fatKaydirma(this);
     kaydirma_->setObjectName(QStringLiteral("detay-sutun"));
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     kaydirma_->viewport()->setAutoFillBackground(false);
     dizi_->addWidget(kaydirma_, 1);
 

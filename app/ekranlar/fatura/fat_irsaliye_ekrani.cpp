@@ -137,12 +137,8 @@ void FatIrsaliyeEkrani::yenile() {
 }
 
 void FatIrsaliyeEkrani::keyPressEvent(QKeyEvent *olay) {
-    if (olay->key() == Qt::Key_F5 && olay->modifiers() == Qt::NoModifier) {
-        yenile();
-        olay->accept();
-        return;
-    }
-    QWidget::keyPressEvent(olay);
+    if (!fatF5Tazele(olay, [this] { yenile(); }))
+        QWidget::keyPressEvent(olay);
 }
 
 void FatIrsaliyeEkrani::showEvent(QShowEvent *olay) {

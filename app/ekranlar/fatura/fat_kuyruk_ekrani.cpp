@@ -156,12 +156,8 @@ QCoro::Task<> FatKuyrukEkrani::ayrintiAc(FatKuyrukOzet ozet) {
 }
 
 void FatKuyrukEkrani::keyPressEvent(QKeyEvent *olay) {
-    if (olay->key() == Qt::Key_F5 && olay->modifiers() == Qt::NoModifier) {
-        fatTazele(oturum_);
-        olay->accept();
-        return;
-    }
-    QWidget::keyPressEvent(olay);
+    if (!fatF5Tazele(olay, [this] { fatTazele(oturum_); }))
+        QWidget::keyPressEvent(olay);
 }
 
 void FatKuyrukEkrani::showEvent(QShowEvent *olay) {

@@ -126,11 +126,7 @@ void FatListeEkrani::kur() {
     // Content or status card, one of them shown: a plain column, so the filter bar's wrapping rows
     // get the height they need. On a short window the column scrolls rather than squeezing the
     // table below a useful height.
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    QScrollArea *kaydirma = fatKaydirma(this);
     auto *sutun = new QWidget;
     sutun->setAutoFillBackground(false);
     govde_ = new QVBoxLayout(sutun);

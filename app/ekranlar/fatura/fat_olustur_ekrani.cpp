@@ -172,11 +172,7 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
     setFocusPolicy(Qt::StrongFocus);
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    QScrollArea *kaydirma = fatKaydirma(this);
     kaydirma->viewport()->setAutoFillBackground(false);
     dis->addWidget(kaydirma);
     auto *sutun = new QWidget;

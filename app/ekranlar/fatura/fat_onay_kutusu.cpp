@@ -246,11 +246,7 @@ FatOnayKutusuEkrani::FatOnayKutusuEkrani(Kapsayici &oturum, QWidget *ust)
                                  {.aktif = QStringLiteral("onay"),
                                   .aciklama = QStringLiteral("Size yönlendirilen gelen faturaların onayı.")});
     dizi->addWidget(baslik_);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    QScrollArea *kaydirma = fatKaydirma(this);
     auto *sutun = new QWidget;
     auto *orta = new QHBoxLayout(sutun);
     orta->setContentsMargins(0, 0, 0, 0);
@@ -283,12 +279,8 @@ void FatOnayKutusuEkrani::showEvent(QShowEvent *olay) {
 }
 
 void FatOnayKutusuEkrani::keyPressEvent(QKeyEvent *olay) {
-    if (olay->key() == Qt::Key_F5 && olay->modifiers() == Qt::NoModifier) {
-        tazele();
-        olay->accept();
-        return;
-    }
-    QWidget::keyPressEvent(olay);
+    if (!fatF5Tazele(olay, [this] { tazele(); }))
+        QWidget::keyPressEvent(olay);
 }
 
 QList<FatOnayGorevKarti *> FatOnayKutusuEkrani::kartlar() const {

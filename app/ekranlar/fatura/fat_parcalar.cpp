@@ -10,8 +10,10 @@
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -291,6 +293,23 @@ FatLejant::FatLejant(QRgb renk, const QString &etiketMetni, QWidget *ust) : QWid
     kare->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(Tema::stilRengi(renk)));
     dizi->addWidget(kare, 0, Qt::AlignVCenter);
     dizi->addWidget(etiket(etiketMetni, 11.5, QFont::Normal, gri500, this));
+}
+
+bool fatF5Tazele(QKeyEvent *olay, const std::function<void()> &yenile) {
+    if (olay->key() != Qt::Key_F5 || olay->modifiers() != Qt::NoModifier)
+        return false;
+    yenile();
+    olay->accept();
+    return true;
+}
+
+QScrollArea *fatKaydirma(QWidget *ust) {
+    auto *kaydirma = new QScrollArea(ust);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    return kaydirma;
 }
 
 } // namespace tarvix

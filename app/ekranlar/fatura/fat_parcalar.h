@@ -1,8 +1,8 @@
 #pragma once
 
 // The small display pieces every invoice screen and dialog shares: the notice box, the label and
-// value row, the information card, the badges and the chart's legend item. They hold no state and
-// read nothing from the server.
+// value row, the information card, the badges, the chart's legend item, a screen's scrolling
+// column and its F5. They hold no state and read nothing from the server.
 
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon.h"
@@ -14,10 +14,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
+class QKeyEvent;
 class QLabel;
+class QScrollArea;
 
 namespace tarvix {
 
@@ -144,5 +147,10 @@ class FatLejant : public QWidget {
 public:
     FatLejant(QRgb renk, const QString &etiket, QWidget *ust = nullptr);
 };
+
+// F5 without a modifier on a screen: yenile runs and the key is taken; true then.
+bool fatF5Tazele(QKeyEvent *olay, const std::function<void()> &yenile);
+// The column a screen scrolls in: no frame, no sideways scroll, the page's ground behind it.
+QScrollArea *fatKaydirma(QWidget *ust);
 
 } // namespace tarvix

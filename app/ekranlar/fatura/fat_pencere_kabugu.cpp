@@ -66,11 +66,7 @@ FatPencereKabugu::FatPencereKabugu(Ayar ayar, QWidget *ust)
     baslikSatiri->addLayout(metinler, 1);
     dizi->addLayout(baslikSatiri);
 
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    kaydirma_ = fatKaydirma(this);
     // The frame gives the scroll area its body's height: a short body must not be held at the
     // scroll area's own least height, which the layout would take from the buttons under it.
     kaydirma_->setMinimumHeight(1);

@@ -1,8 +1,8 @@
 #include "app/ekranlar/fatura/fat_yazma_akislari.h"
 
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QSet>
 
@@ -75,13 +75,7 @@ QString fsIsleAnahtari(qint64 faturaId) {
 }
 
 std::shared_ptr<BekleyenYazmalar> fatBekleyenDosyasi(Kapsayici &oturum) {
-    qint64 firma = 0, kullanici = 0;
-    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        if (const auto &u = auth->state().user) {
-            firma = u->companyId;
-            kullanici = u->id;
-        }
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("fatura"), firma, kullanici);
+    return kullanicininBekleyenYazmalari(oturum, QStringLiteral("fatura"));
 }
 
 FatKesAkisi::Gonderim fatKesGonderimi(FatKesIstemci istemci, Json govde) {

@@ -298,11 +298,7 @@ FatYonetimEkrani::FatYonetimEkrani(Kapsayici &oturum, QWidget *ust)
                                     .eylemler = {eylemler_}});
     dizi->addWidget(baslik_);
 
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    QScrollArea *kaydirma = fatKaydirma(this);
     auto *sutun = new QWidget;
     govde_ = new QVBoxLayout(sutun);
     govde_->setContentsMargins(0, 0, 0, 0);
@@ -362,12 +358,8 @@ void FatYonetimEkrani::showEvent(QShowEvent *olay) {
 }
 
 void FatYonetimEkrani::keyPressEvent(QKeyEvent *olay) {
-    if (olay->key() == Qt::Key_F5 && olay->modifiers() == Qt::NoModifier) {
-        tazele();
-        olay->accept();
-        return;
-    }
-    QWidget::keyPressEvent(olay);
+    if (!fatF5Tazele(olay, [this] { tazele(); }))
+        QWidget::keyPressEvent(olay);
 }
 
 bool FatYonetimEkrani::eventFilter(QObject *nesne, QEvent *olay) {

@@ -120,6 +120,13 @@ void FinNot::renkleriUygula() {
     ikon_->setText(QString::fromUcs4(simge_.bos() ? &r.simge : &simge_.kod, 1));
 }
 
+FinNot *finGenelHataNotu(QWidget *ust) {
+    auto *n = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, ust);
+    n->setObjectName(QStringLiteral("genelHata"));
+    n->hide();
+    return n;
+}
+
 DpxDurumKarti *finDurumKarti(std::exception_ptr hata, std::function<void()> tekrar, const QString &redMetni,
                              QWidget *ust) {
     if (!hata)

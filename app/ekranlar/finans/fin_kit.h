@@ -46,6 +46,9 @@ private:
     QLabel *metin_;
 };
 
+// A form's general error line: a danger note named "genelHata", hidden until it is given a text.
+FinNot *finGenelHataNotu(QWidget *ust);
+
 // In place of a list's content: a spinner with no error; the missing-right card for a 403 (with
 // redText for the server's bare refusal sentence); a grey server symbol for a route this server
 // lacks; otherwise the error in red. tekrar: "Tekrar dene", when given.

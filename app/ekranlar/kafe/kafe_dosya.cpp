@@ -5,11 +5,13 @@
 
 #include <QDebug>
 #include <QFuture>
+#include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
 
+#include <exception>
 #include <stdexcept>
 
 namespace tarvix {
@@ -59,6 +61,21 @@ QCoro::Task<> kafeDosyasiniYaz(QString yol, Json nesne, QString etiket) {
         qDebug().noquote() << etiket + QStringLiteral("yazılamadı: ") + hata;
         throw std::runtime_error(hata.toStdString());
     }
+}
+
+QCoro::Task<> kafeAyarYazimi(QObject *sahip, bool &yazilamadi, QCoro::Task<> yazma) {
+    QPointer<QObject> ben(sahip);
+    bool *bayrak = &yazilamadi;
+    std::exception_ptr hata;
+    try {
+        co_await yazma;
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (ben)
+        *bayrak = bool(hata);
+    if (hata)
+        std::rethrow_exception(hata);
 }
 
 } // namespace tarvix

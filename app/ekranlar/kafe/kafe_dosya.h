@@ -13,6 +13,8 @@
 
 #include <optional>
 
+class QObject;
+
 namespace tarvix {
 
 // The file's object; none for a missing file, and, with the line "<etiket>okunamadı: …" in the
@@ -23,5 +25,10 @@ std::optional<Json> kafeDosyasiniOku(const QString &yol, const QString &etiket);
 // whatever their outcome. A failure is logged ("<etiket>yazılamadı: …") and thrown as
 // std::runtime_error.
 QCoro::Task<> kafeDosyasiniYaz(QString yol, Json nesne, QString etiket);
+
+// Awaits a settings record's write and keeps in yazilamadi, while sahip lives, whether it failed:
+// the file then still holds the older record, and saving the same one again must not be skipped.
+// A failure is thrown on.
+QCoro::Task<> kafeAyarYazimi(QObject *sahip, bool &yazilamadi, QCoro::Task<> yazma);
 
 } // namespace tarvix

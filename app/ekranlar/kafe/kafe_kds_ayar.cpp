@@ -5,7 +5,6 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDir>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -172,19 +171,8 @@ QCoro::Task<> KdsAyarNotifier::ayarla(KdsAyar ayar) {
     ayar_ = ayar;
     if (farkli)
         Q_EMIT degisti(ayar_);
-    KdsAyarDepo &depo = depo_;
-    Json nesne = ayar.toJson();
-    QPointer<KdsAyarNotifier> ben(this);
-    std::exception_ptr hata;
-    try {
-        co_await depo.yaz(std::move(nesne));
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (ben)
-        ben->yazilamadi_ = bool(hata);
-    if (hata)
-        std::rethrow_exception(hata);
+    QCoro::Task<> yazma = depo_.yaz(ayar.toJson());
+    co_await kafeAyarYazimi(this, yazilamadi_, std::move(yazma));
 }
 
 QCoro::Task<> KdsAyarNotifier::ozetDegistir() {

@@ -6,7 +6,6 @@
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -63,16 +62,8 @@ KafeKdsDenetleyici::KafeKdsDenetleyici(Kapsayici &oturum)
                                .ses = kafeKdsSesProvider(oturum).cal,
                                .zamanlar = kafeYoklamaProvider(oturum),
                                .cihaz = kfBuCihazUid(oturum)}) {
-    oturum_ = kafeOturumProvider(oturum);
     // Another user or company on the same container starts over, as another station does.
-    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        connect(auth, &AuthNotifier::degisti, this, [this, &oturum] {
-            const KafeOturum yeni = kafeOturumProvider(oturum);
-            if (oturum_ && *oturum_ == yeni)
-                return;
-            oturum_ = yeni;
-            kur();
-        });
+    kafeOturumuIzle(oturum, this, oturum_, [this] { kur(); });
 }
 
 KafeKdsDenetleyici::KafeKdsDenetleyici(Ortam ortam, QObject *ust) : QObject(ust), ortam_(std::move(ortam)) {

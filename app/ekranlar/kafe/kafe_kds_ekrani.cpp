@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kafe_baslik_dugmesi.h"
 #include "app/ekranlar/kafe/kafe_durum_kartlari.h"
 #include "app/ekranlar/kafe/kafe_kabuk.h"
+#include "app/ekranlar/kafe/kafe_pencere_izi.h"
 #include "app/ekranlar/kafe/kafe_kds_denetleyici.h"
 #include "app/ekranlar/kafe/kafe_kds_kart.h"
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -177,6 +179,7 @@ KafeKdsEkrani::KafeKdsEkrani(Kapsayici &oturum, Secenekler secenekler, QWidget *
     : QWidget(ust), oturum_(oturum), secenekler_(std::move(secenekler)) {
     setObjectName(QStringLiteral("kafe-kds-ekrani"));
     setFocusPolicy(Qt::StrongFocus);
+    pencereIzi_ = new KafePencereIzi(oturum_, this, [this](bool gizli) { gizliAyarla(gizli); });
     simdi_ = simdiUtc();
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -239,8 +242,8 @@ KafeKdsEkrani::KafeKdsEkrani(Kapsayici &oturum, Secenekler secenekler, QWidget *
 KafeKdsEkrani::~KafeKdsEkrani() {
     yoklama_->stop();
     saat_->stop();
-    if (izlenenPencere_)
-        izlenenPencere_->removeEventFilter(this);
+    // No event of the window reaches a screen being taken down.
+    delete pencereIzi_;
     // Leaving the screen leaves full screen, without waiting for the window.
     if (tamEkran_)
         ksOsTamEkran(false, secenekler_.pencere);
@@ -308,48 +311,13 @@ void KafeKdsEkrani::gizliAyarla(bool gizli) {
     }
 }
 
-bool KafeKdsEkrani::pencereGizli() const {
-    if (const PencereYonetimi *y = oturum_.al<AnaPencereBaglantisi>().yonetim())
-        return !y->gorunur() || y->kucultulmus();
-    const QWidget *w = window();
-    return !w->isVisible() || w->isMinimized();
-}
-
-void KafeKdsEkrani::pencereyiIzle() {
-    QWidget *w = nullptr;
-    if (const PencereYonetimi *y = oturum_.al<AnaPencereBaglantisi>().yonetim())
-        w = y->pencere();
-    if (!w)
-        w = window();
-    if (w == izlenenPencere_)
-        return;
-    if (izlenenPencere_)
-        izlenenPencere_->removeEventFilter(this);
-    izlenenPencere_ = w;
-    if (w && w != this)
-        w->installEventFilter(this);
-}
-
 void KafeKdsEkrani::showEvent(QShowEvent *olay) {
     QWidget::showEvent(olay);
     if (!denetleyici_)
         return;
-    pencereyiIzle();
+    pencereIzi_->izle();
     setFocus(Qt::OtherFocusReason);
-    gizliAyarla(pencereGizli());
-}
-
-bool KafeKdsEkrani::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == izlenenPencere_ && (olay->type() == QEvent::WindowStateChange ||
-                                     olay->type() == QEvent::Hide || olay->type() == QEvent::Show)) {
-        // After the event: the window's state is its new one only then.
-        QPointer<KafeKdsEkrani> ben(this);
-        QTimer::singleShot(0, this, [ben] {
-            if (ben)
-                ben->gizliAyarla(ben->pencereGizli());
-        });
-    }
-    return QWidget::eventFilter(nesne, olay);
+    gizliAyarla(pencereIzi_->gizli());
 }
 
 void KafeKdsEkrani::durumDegisti() {

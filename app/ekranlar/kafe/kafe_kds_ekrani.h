@@ -10,7 +10,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -27,6 +26,7 @@ namespace tarvix {
 class Kapsayici;
 class KafeKabuk;
 class KafeKdsDenetleyici;
+class KafePencereIzi;
 class KdsKart;
 class KdsOzetPaneli;
 class KsPencereYonetimi;
@@ -107,7 +107,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *olay) override;
     void showEvent(QShowEvent *olay) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     void kur();
@@ -119,8 +118,6 @@ private:
     void bantlariCiz();
     void govdeCiz(const QList<KafeMutfakFisi> &kartlar);
     void durumDegisti();
-    void pencereyiIzle();
-    bool pencereGizli() const;
     QDateTime simdi() const;
     QDateTime simdiUtc() const;
     void istasyonMenusu(QWidget *hap);
@@ -152,7 +149,7 @@ private:
     } sayilar_;
     QString baslikImzasi_;
     QString bantImzasi_;
-    QPointer<QWidget> izlenenPencere_;
+    KafePencereIzi *pencereIzi_ = nullptr;
 };
 
 } // namespace tarvix

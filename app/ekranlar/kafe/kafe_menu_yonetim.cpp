@@ -4,7 +4,6 @@
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -135,16 +134,8 @@ QList<KafeUrun> KafeMenuYonetimDurumu::seciliUrunler() const {
 KafeMenuYonetim::KafeMenuYonetim(Kapsayici &oturum)
     : KafeMenuYonetim(
           Ortam{.istemci = kafeIstemciProvider(oturum), .zamanlar = kafeYoklamaProvider(oturum)}) {
-    oturum_ = kafeOturumProvider(oturum);
     // Another user or company starts from nothing; a write of the old one publishes nothing more.
-    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        connect(auth, &AuthNotifier::degisti, this, [this, &oturum] {
-            const KafeOturum yeni = kafeOturumProvider(oturum);
-            if (oturum_ && *oturum_ == yeni)
-                return;
-            oturum_ = yeni;
-            kur();
-        });
+    kafeOturumuIzle(oturum, this, oturum_, [this] { kur(); });
 }
 
 KafeMenuYonetim::KafeMenuYonetim(Ortam ortam, QObject *ust) : QObject(ust), ortam_(std::move(ortam)) {

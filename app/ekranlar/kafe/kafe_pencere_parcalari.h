@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLayout;
+class QScrollArea;
 class QString;
 class QVBoxLayout;
 
@@ -44,6 +45,8 @@ void bosalt(QLayout *duzen);
 // Empties the layout at once, nested layouts too: for a part built again from outside its own
 // clicks (the reservation book and its form).
 void hemenBosalt(QLayout *duzen);
+// The content in a frameless area that scrolls only down, the dialog's white showing through.
+QScrollArea *kaydirilan(QWidget *icerik);
 
 // A text of the cafe's kit in the kit's font of that size and weight, in a palette colour.
 KfYazi *kfYaziYap(const QString &metin, qreal boy, QFont::Weight kalinlik, QRgb renk);

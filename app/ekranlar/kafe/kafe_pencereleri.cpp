@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,6 +45,18 @@ void hemenBosalt(QLayout *duzen) {
         delete o->widget();
         delete o;
     }
+}
+
+QScrollArea *kaydirilan(QWidget *icerik) {
+    auto *alan = new QScrollArea;
+    alan->setFrameShape(QFrame::NoFrame);
+    alan->setWidgetResizable(true);
+    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alan->viewport()->setAutoFillBackground(false);
+    alan->setWidget(icerik);
+    // setWidget turns the content's background on; the dialog's white shows through instead.
+    icerik->setAutoFillBackground(false);
+    return alan;
 }
 
 KfYazi *kfYaziYap(const QString &metin, qreal boy, QFont::Weight kalinlik, QRgb renk) {

@@ -6,7 +6,6 @@
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -51,17 +50,11 @@ struct KafePosDenetleyici::YoklamaIsareti {
 // ---- KafeOdemeAkisiKaynagi ----
 
 KafeOdemeAkisiKaynagi::KafeOdemeAkisiKaynagi(Kapsayici &oturum) : oturum_(oturum) {
-    oturumKimligi_ = kafeOturumProvider(oturum_);
+    kafeOturumuIzle(oturum_, this, oturumKimligi_, [this] {
+        kur();
+        Q_EMIT yenilendi();
+    });
     kur();
-    if (AuthNotifier *auth = oturum_.bul<AuthNotifier>())
-        connect(auth, &AuthNotifier::degisti, this, [this] {
-            const KafeOturum yeni = kafeOturumProvider(oturum_);
-            if (oturumKimligi_ && *oturumKimligi_ == yeni)
-                return;
-            oturumKimligi_ = yeni;
-            kur();
-            Q_EMIT yenilendi();
-        });
 }
 
 KafeOdemeAkisiKaynagi::~KafeOdemeAkisiKaynagi() {
@@ -137,16 +130,8 @@ KafePosDenetleyici::KafePosDenetleyici(Kapsayici &oturum)
           Ortam{.istemci = kafeIstemciProvider(oturum),
                 .odemeAkisi = [&oturum]() -> KafeOdemeAkisi & { return kafeOdemeAkisiProvider(oturum); },
                 .zamanlar = kafeYoklamaProvider(oturum)}) {
-    oturum_ = kafeOturumProvider(oturum);
     // Another user or company on the same session starts from nothing.
-    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        connect(auth, &AuthNotifier::degisti, this, [this, &oturum] {
-            const KafeOturum yeni = kafeOturumProvider(oturum);
-            if (oturum_ && *oturum_ == yeni)
-                return;
-            oturum_ = yeni;
-            kur();
-        });
+    kafeOturumuIzle(oturum, this, oturum_, [this] { kur(); });
 }
 
 KafePosDenetleyici::KafePosDenetleyici(Ortam ortam, QObject *ust) : QObject(ust), ortam_(std::move(ortam)) {
@@ -967,20 +952,14 @@ KafePosDenetleyici &kafePosProvider(Kapsayici &oturum) {
 
 KafePosOzetDenetleyici::KafePosOzetDenetleyici(Kapsayici &oturum)
     : KafePosOzetDenetleyici(kafeIstemciProvider(oturum), {}) {
-    oturum_ = kafeOturumProvider(oturum);
-    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        connect(auth, &AuthNotifier::degisti, this, [this, &oturum] {
-            const KafeOturum yeni = kafeOturumProvider(oturum);
-            if (oturum_ && *oturum_ == yeni)
-                return;
-            oturum_ = yeni;
-            // Another user's summary is not this one's: none until read again.
-            ++kurulum_;
-            suruyor_ = false;
-            sonDeneme_.reset();
-            durum_.reset();
-            Q_EMIT degisti();
-        });
+    kafeOturumuIzle(oturum, this, oturum_, [this] {
+        // Another user's summary is not this one's: none until read again.
+        ++kurulum_;
+        suruyor_ = false;
+        sonDeneme_.reset();
+        durum_.reset();
+        Q_EMIT degisti();
+    });
 }
 
 KafePosOzetDenetleyici::KafePosOzetDenetleyici(KafeIstemci &istemci, std::function<QDateTime()> saat,

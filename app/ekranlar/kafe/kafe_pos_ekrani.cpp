@@ -9,6 +9,7 @@
 #include "app/ekranlar/kafe/kafe_dakika_saati.h"
 #include "app/ekranlar/kafe/kafe_durum_kartlari.h"
 #include "app/ekranlar/kafe/kafe_kabuk.h"
+#include "app/ekranlar/kafe/kafe_pencere_izi.h"
 #include "app/ekranlar/kafe/kafe_fis_yazici_penceresi.h"
 #include "app/ekranlar/kafe/kafe_masa_secici.h"
 #include "app/ekranlar/kafe/kafe_musteri_fisleri.h"
@@ -130,6 +131,8 @@ KafePosEkrani::KafePosEkrani(Kapsayici &oturum, bool garson, Secenekler secenekl
     : QWidget(ust), oturum_(oturum), garson_(garson), secenekler_(std::move(secenekler)) {
     setObjectName(garson_ ? QStringLiteral("kafe-pos-garson") : QStringLiteral("kafe-pos-kasa"));
     setFocusPolicy(Qt::StrongFocus);
+    pencereIzi_ = new KafePencereIzi(
+        oturum_, this, [this](bool gizli) { gizliAyarla(gizli); }, [this] { kpileriCiz(); });
     // The hooks a caller left empty get the real dialogs.
     const Kancalar v = varsayilanKancalar();
     Kancalar &k = secenekler_.kancalar;
@@ -179,8 +182,8 @@ KafePosEkrani::KafePosEkrani(Kapsayici &oturum, bool garson, Secenekler secenekl
 KafePosEkrani::~KafePosEkrani() {
     if (yoklama_)
         yoklama_->stop();
-    if (izlenenPencere_)
-        izlenenPencere_->removeEventFilter(this);
+    // No event of the window reaches a screen being taken down.
+    delete pencereIzi_;
 }
 
 bool KafePosEkrani::kasiyerKipi() const {
@@ -442,50 +445,14 @@ void KafePosEkrani::gizliAyarla(bool gizli) {
         denetleyici_->yokla();
 }
 
-bool KafePosEkrani::pencereGizli() const {
-    if (const PencereYonetimi *y = oturum_.al<AnaPencereBaglantisi>().yonetim())
-        return !y->gorunur() || y->kucultulmus();
-    const QWidget *w = window();
-    return !w->isVisible() || w->isMinimized();
-}
-
-void KafePosEkrani::pencereyiIzle() {
-    QWidget *w = nullptr;
-    if (const PencereYonetimi *y = oturum_.al<AnaPencereBaglantisi>().yonetim())
-        w = y->pencere();
-    if (!w)
-        w = window();
-    if (w == izlenenPencere_)
-        return;
-    if (izlenenPencere_)
-        izlenenPencere_->removeEventFilter(this);
-    izlenenPencere_ = w;
-    if (w && w != this)
-        w->installEventFilter(this);
-}
-
 void KafePosEkrani::showEvent(QShowEvent *olay) {
     QWidget::showEvent(olay);
     if (!denetleyici_)
         return;
-    pencereyiIzle();
+    pencereIzi_->izle();
     if (!hasFocus() && !(focusWidget() && isAncestorOf(focusWidget())))
         setFocus(Qt::OtherFocusReason);
-    gizliAyarla(pencereGizli());
-}
-
-bool KafePosEkrani::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == izlenenPencere_ && (olay->type() == QEvent::WindowStateChange ||
-                                     olay->type() == QEvent::Hide || olay->type() == QEvent::Show)) {
-        QPointer<KafePosEkrani> ben(this);
-        QTimer::singleShot(0, this, [ben] {
-            if (ben)
-                ben->gizliAyarla(ben->pencereGizli());
-        });
-    }
-    if (nesne == izlenenPencere_ && olay->type() == QEvent::Resize)
-        kpileriCiz();
-    return QWidget::eventFilter(nesne, olay);
+    gizliAyarla(pencereIzi_->gizli());
 }
 
 void KafePosEkrani::resizeEvent(QResizeEvent *olay) {

@@ -36,6 +36,7 @@ class Kapsayici;
 class KafeAdisyonPaneli;
 class KafeKabuk;
 class KafeMasaPaneli;
+class KafePencereIzi;
 class KafePosDenetleyici;
 class KafeUrunPaneli;
 struct KafePosGorunumu;
@@ -134,7 +135,6 @@ protected:
     void keyPressEvent(QKeyEvent *olay) override;
     void showEvent(QShowEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     void kur();
@@ -153,8 +153,6 @@ private:
                                                  QStringList hazir = {});
     QCoro::Task<> uygula(MasaSurukleme surukleme);
     QCoro::Task<> cagriGordum(KafeQrCagri cagri);
-    bool pencereGizli() const;
-    void pencereyiIzle();
 
     Kapsayici &oturum_;
     bool garson_;
@@ -182,7 +180,7 @@ private:
     std::optional<QString> sonRev_;
     std::optional<KafeRev> sonIsaret_;
     bool planVardi_ = false;
-    QPointer<QWidget> izlenenPencere_;
+    KafePencereIzi *pencereIzi_ = nullptr;
     // The QR queue over the right edge while its panel is open.
     QPointer<KafeQrPaneli> qrPaneli_;
     void qrPaneliniYerlestir();

@@ -13,7 +13,6 @@
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QPointer>
 
@@ -231,7 +230,11 @@ QList<ZelpaBildirim> kafeQrKartlari(const QList<KafeQrSiparis> &siparisler,
 
 KafeQrDenetleyici::KafeQrDenetleyici(Kapsayici &oturum) : KafeQrDenetleyici(kafeIstemciProvider(oturum)) {
     oturum_ = &oturum;
-    kimlik_ = kafeOturumProvider(oturum);
+    // Another user or company on the same session starts from nothing.
+    kafeOturumuIzle(oturum, this, kimlik_, [this] {
+        bekleyenDosyasiniKur();
+        kur();
+    });
     bekleyenDosyasiniKur();
     QPointer<Kapsayici> o(&oturum);
     kartGoster = [o](ZelpaBildirim kart) {
@@ -244,16 +247,6 @@ KafeQrDenetleyici::KafeQrDenetleyici(Kapsayici &oturum) : KafeQrDenetleyici(kafe
     QPointer<KafeQrDenetleyici> ben(this);
     kayit_ = bildirimMerkeziProvider(oturum).isleyiciKaydet(
         kKaynak, [ben](BildirimOlayi olay) { return olayiIsle(ben, std::move(olay)); });
-    // Another user or company on the same session starts from nothing.
-    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        connect(auth, &AuthNotifier::degisti, this, [this] {
-            const KafeOturum yeni = kafeOturumProvider(*oturum_);
-            if (kimlik_ && *kimlik_ == yeni)
-                return;
-            kimlik_ = yeni;
-            bekleyenDosyasiniKur();
-            kur();
-        });
 }
 
 void KafeQrDenetleyici::bekleyenDosyasiniKur() {

@@ -3,7 +3,6 @@
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -73,15 +72,7 @@ qint64 KafeSalonYonetimDurumu::toplamKapasite() const {
 
 KafeSalonYonetim::KafeSalonYonetim(Kapsayici &oturum)
     : KafeSalonYonetim(kafeIstemciProvider(oturum), kTekrarGecikmesi) {
-    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        connect(auth, &AuthNotifier::degisti, this, [this, &oturum] {
-            const KafeOturum yeni = kafeOturumProvider(oturum);
-            if (oturum_ && *oturum_ == yeni)
-                return;
-            oturum_ = yeni;
-            sifirla();
-        });
-    oturum_ = kafeOturumProvider(oturum);
+    kafeOturumuIzle(oturum, this, oturum_, [this] { sifirla(); });
 }
 
 KafeSalonYonetim::KafeSalonYonetim(KafeIstemci &istemci, std::chrono::milliseconds gecikme, QObject *ust)

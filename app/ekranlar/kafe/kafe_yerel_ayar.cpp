@@ -5,7 +5,6 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDir>
-#include <QPointer>
 
 namespace tarvix {
 
@@ -115,19 +114,8 @@ QCoro::Task<> KafeYerelAyarNotifier::yaz(KafeYerelAyar yeni) {
     ayar_ = yeni;
     if (farkli)
         Q_EMIT degisti(ayar_);
-    KafeYerelDepo &depo = depo_;
-    Json nesne = yeni.toJson();
-    QPointer<KafeYerelAyarNotifier> ben(this);
-    std::exception_ptr hata;
-    try {
-        co_await depo.yaz(std::move(nesne));
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (ben)
-        ben->yazilamadi_ = bool(hata);
-    if (hata)
-        std::rethrow_exception(hata);
+    QCoro::Task<> yazma = depo_.yaz(yeni.toJson());
+    co_await kafeAyarYazimi(this, yazilamadi_, std::move(yazma));
 }
 
 KafeYerelAyarNotifier &kafeYerelAyarProvider(Kapsayici &kapsayici) {

@@ -4,6 +4,8 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/mobile_user.h"
 
+#include <QObject>
+
 namespace tarvix {
 
 KafeYetki KafeYetki::kullanicidan(const MobileUser *k) {
@@ -36,6 +38,21 @@ KafeOturum kafeOturumProvider(Kapsayici &kapsayici) {
     if (durum.status != AuthStatus::authenticated || !durum.user)
         return {};
     return {durum.user->companyId, durum.user->id};
+}
+
+void kafeOturumuIzle(Kapsayici &kapsayici, QObject *sahip, std::optional<KafeOturum> &son,
+                     std::function<void()> yeniden) {
+    son = kafeOturumProvider(kapsayici);
+    AuthNotifier *auth = kapsayici.bul<AuthNotifier>();
+    if (!auth)
+        return;
+    QObject::connect(auth, &AuthNotifier::degisti, sahip, [&kapsayici, &son, yeniden = std::move(yeniden)] {
+        const KafeOturum yeni = kafeOturumProvider(kapsayici);
+        if (son && *son == yeni)
+            return;
+        son = yeni;
+        yeniden();
+    });
 }
 
 const KafeYoklamaAyari &kafeYoklamaProvider(Kapsayici &kapsayici) {

@@ -3,6 +3,10 @@
 #include <QtGlobal>
 
 #include <chrono>
+#include <functional>
+#include <optional>
+
+class QObject;
 
 namespace tarvix {
 
@@ -50,6 +54,10 @@ struct KafeOturum {
 };
 
 KafeOturum kafeOturumProvider(Kapsayici &kapsayici);
+// Records who is signed in now in son, then calls yeniden (for as long as sahip lives) each time
+// another user or company signs in on the container: the same one again changes nothing.
+void kafeOturumuIzle(Kapsayici &kapsayici, QObject *sahip, std::optional<KafeOturum> &son,
+                     std::function<void()> yeniden);
 const KafeYoklamaAyari &kafeYoklamaProvider(Kapsayici &kapsayici);
 // The rights of the user signed in now; all false when nobody is.
 KafeYetki kafeYetkiProvider(Kapsayici &kapsayici);

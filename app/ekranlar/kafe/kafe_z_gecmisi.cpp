@@ -32,18 +32,6 @@ constexpr Ikon kKisiler{0xF0C0};
 constexpr Ikon kBanka{0xF19C};
 constexpr Ikon kGecmis{0xF1DA};
 
-QScrollArea *kaydirilan(QWidget *icerik) {
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->viewport()->setAutoFillBackground(false);
-    alan->setWidget(icerik);
-    // setWidget turns the content's background on; the dialog's white shows through instead.
-    icerik->setAutoFillBackground(false);
-    return alan;
-}
-
 QCoro::Task<KafeFinansDurumu> finansYaz(KafeZIstemci *istemci, qint64 id, QString istekId) {
     co_return co_await istemci->finansIsle(id, std::move(istekId));
 }
@@ -355,7 +343,7 @@ QWidget *KafeZGecmisi::liste() {
         d->addWidget(daha);
     }
     d->addStretch(1);
-    return kaydirilan(ic);
+    return kafe::kaydirilan(ic);
 }
 
 QWidget *KafeZGecmisi::detayGorunumu() {
@@ -504,7 +492,7 @@ QWidget *KafeZGecmisi::detayGorunumu() {
         new KfRozet({.metin = finansEtiketi(dt.finans.durum), .ton = finansTonu(dt.finans.durum)});
     d->addWidget(new KafeZBolum(QStringLiteral("Kasa & Banka aktarımı"), kBanka, {finRozet}, fin));
     d->addStretch(1);
-    return kaydirilan(ic);
+    return kafe::kaydirilan(ic);
 }
 
 } // namespace tarvix

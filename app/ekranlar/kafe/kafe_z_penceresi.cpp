@@ -50,18 +50,6 @@ constexpr Ikon kRapor{0xF15C};
 constexpr Ikon kHesap{0xF1EC};
 constexpr Ikon kBanknot{0xF0D6};
 
-QScrollArea *kaydirilan(QWidget *icerik) {
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->viewport()->setAutoFillBackground(false);
-    alan->setWidget(icerik);
-    // setWidget turns the content's background on; the dialog's white shows through instead.
-    icerik->setAutoFillBackground(false);
-    return alan;
-}
-
 kafe::ZBant *bant(const QString &metin, KfTon ton, const QString &anahtar = {}) {
     auto *b = new kafe::ZBant(metin, ton);
     if (!anahtar.isEmpty())
@@ -494,7 +482,7 @@ QWidget *KafeZPenceresi::govdeKur() {
     if (sekme_ == Sekme::x) {
         if (QWidget *d = yukDurumu())
             return d;
-        return kaydirilan(new KafeXRaporu(*ozet_));
+        return kafe::kaydirilan(new KafeXRaporu(*ozet_));
     }
     return zGovdesi();
 }
@@ -502,11 +490,11 @@ QWidget *KafeZPenceresi::govdeKur() {
 QWidget *KafeZPenceresi::zGovdesi() {
     KafeZAkisi &akis = o_.akislar.akis();
     if (akis.asama() == KafeAkisAsamasi::basarili && akis.sonuc())
-        return kaydirilan(sonucGorunumu(*akis.sonuc()));
+        return kafe::kaydirilan(sonucGorunumu(*akis.sonuc()));
     if (akis.asama() == KafeAkisAsamasi::gonderiliyor)
         return new KfYukleniyor(QStringLiteral("Z kapanışı yazılıyor…"));
     if (akis.asama() == KafeAkisAsamasi::belirsiz)
-        return kaydirilan(belirsizGorunumu());
+        return kafe::kaydirilan(belirsizGorunumu());
     if (QWidget *d = yukDurumu())
         return d;
     auto *ozet = new KafeZBolum(QStringLiteral("Dönem özeti"), kHesap, {}, ozetSutunu());
@@ -527,7 +515,7 @@ QWidget *KafeZPenceresi::zGovdesi() {
     auto *sayim = new KafeZBolum(QStringLiteral("Kasa sayımı"), kBanknot, {sifirla}, sayimSutunu());
     auto *ikili = new kafe::IkiliDuzen(ozet, sayim, 860);
     ikili->setObjectName(QStringLiteral("kafe-z-ikili"));
-    return kaydirilan(ikili);
+    return kafe::kaydirilan(ikili);
 }
 
 QWidget *KafeZPenceresi::ozetSutunu() {

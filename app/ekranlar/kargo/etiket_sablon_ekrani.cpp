@@ -44,18 +44,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, int px, QRgb renk, QFont::Weight agirlik = QFont::Normal) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPixelSize(px);
-    f.setWeight(agirlik);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
 void renkVer(QLabel *l, QRgb renk, bool kalin = false) {
     if (!l)
         return;
@@ -72,7 +60,7 @@ QFrame *kutu(QWidget *govde, const QString &baslik) {
     auto *l = new QVBoxLayout(k);
     l->setContentsMargins(16, 14, 16, 14);
     l->setSpacing(10);
-    l->addWidget(yazi(baslik, 14, P::gri900, QFont::DemiBold));
+    l->addWidget(keYazi(baslik, 14, P::gri900, QFont::DemiBold));
     l->addWidget(govde);
     return k;
 }
@@ -204,13 +192,13 @@ public:
         metin->setSpacing(2);
         auto *ust = new QHBoxLayout;
         ust->setSpacing(6);
-        ust->addWidget(yazi(baslik, 13, P::gri800, QFont::DemiBold));
+        ust->addWidget(keYazi(baslik, 13, P::gri800, QFont::DemiBold));
         ust->addWidget(deger ? rozet(QStringLiteral("AÇIK"), P::yesil700, P::yesil100)
                              : rozet(QStringLiteral("KAPALI"), P::gri600, P::gri100));
         ust->addStretch(1);
         metin->addLayout(ust);
         if (!aciklama.isEmpty())
-            metin->addWidget(yazi(aciklama, 11, P::gri500));
+            metin->addWidget(keYazi(aciklama, 11, P::gri500));
         l->addLayout(metin, 1);
     }
 
@@ -334,7 +322,7 @@ EtiketSablonEkrani::EtiketSablonEkrani(Kapsayici &oturum, qint64 sablonId, QWidg
     seritNokta_ = new QLabel(kaydetSeridi_);
     seritNokta_->setFixedSize(8, 8);
     sl->addWidget(seritNokta_);
-    seritMesaji_ = yazi(QString(), 12, P::gri600);
+    seritMesaji_ = keYazi(QString(), 12, P::gri600);
     seritMesaji_->setObjectName(QStringLiteral("seritMesaji"));
     seritMesaji_->setWordWrap(false);
     seritMesaji_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -466,10 +454,10 @@ QWidget *EtiketSablonEkrani::icerik() {
             l->addWidget(new KeHataSatiri(
                 baskiHataMetni(liste.hata), [this] { sablonListesiProvider(oturum_).yenile(0); }, w));
         else
-            l->addWidget(yazi(QStringLiteral("Şablonlar yükleniyor…"), 13, P::gri500));
+            l->addWidget(keYazi(QStringLiteral("Şablonlar yükleniyor…"), 13, P::gri500));
     } else {
         if (!d_->yazabilir()) {
-            auto *not_ = yazi(
+            auto *not_ = keYazi(
                 QStringLiteral("Salt okunur — Şablonu değiştirmek için e-ticaret düzenleme yetkisi gerekir "
                                "(Ayarlar > Kullanıcı Grupları). Önizleme ve test etiketi kullanılabilir."),
                 12, P::mavi600);
@@ -565,7 +553,7 @@ QWidget *EtiketSablonEkrani::serit() {
         }
         ust->addStretch(1);
         metin->addLayout(ust);
-        metin->addWidget(yazi(s.ozet(), 11, P::gri500));
+        metin->addWidget(keYazi(s.ozet(), 11, P::gri500));
         kl->addLayout(metin, 1);
         if (!baslangic) {
             const EtiketSablonu hedef = s;
@@ -621,17 +609,17 @@ QWidget *EtiketSablonEkrani::sablonKarti() {
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
     const bool yaz = d_->yazabilir();
-    l->addWidget(yazi(QStringLiteral("Şablon adı *"), 12, P::gri700, QFont::DemiBold));
+    l->addWidget(keYazi(QStringLiteral("Şablon adı *"), 12, P::gri700, QFont::DemiBold));
     adGirdi_ = new QLineEdit(d_->adMetni());
     adGirdi_->setObjectName(QStringLiteral("sablonAdiGirdisi"));
     adGirdi_->setPlaceholderText(QStringLiteral("ör. Standart Kargo Etiketi"));
     adGirdi_->setReadOnly(!yaz);
     connect(adGirdi_, &QLineEdit::textEdited, this, [this](const QString &t) { d_->adYazildi(t); });
     l->addWidget(adGirdi_);
-    adHatasi_ = yazi(QString(), 11, P::kirmizi600);
+    adHatasi_ = keYazi(QString(), 11, P::kirmizi600);
     l->addWidget(adHatasi_);
 
-    l->addWidget(yazi(QStringLiteral("Etiket ölçüsü"), 12, P::gri700, QFont::DemiBold));
+    l->addWidget(keYazi(QStringLiteral("Etiket ölçüsü"), 12, P::gri700, QFont::DemiBold));
     olcuCipleri_ = new QWidget;
     new QHBoxLayout(olcuCipleri_);
     olcuCipleri_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -643,7 +631,7 @@ QWidget *EtiketSablonEkrani::sablonKarti() {
     for (const bool en : {true, false}) {
         auto *sutun = new QVBoxLayout;
         sutun->setSpacing(4);
-        sutun->addWidget(yazi(en ? QStringLiteral("En (mm)") : QStringLiteral("Boy (mm)"), 12, P::gri700));
+        sutun->addWidget(keYazi(en ? QStringLiteral("En (mm)") : QStringLiteral("Boy (mm)"), 12, P::gri700));
         auto *g = new QLineEdit(en ? d_->enMetni() : d_->boyMetni());
         g->setObjectName(en ? QStringLiteral("enGirdisi") : QStringLiteral("boyGirdisi"));
         g->setPlaceholderText(QStringLiteral("40–300"));
@@ -653,7 +641,7 @@ QWidget *EtiketSablonEkrani::sablonKarti() {
                             boyGirdi_ ? boyGirdi_->text() : QString());
         });
         sutun->addWidget(g);
-        auto *h = yazi(QString(), 11, P::kirmizi600);
+        auto *h = keYazi(QString(), 11, P::kirmizi600);
         sutun->addWidget(h);
         (en ? enGirdi_ : boyGirdi_) = g;
         (en ? enHatasi_ : boyHatasi_) = h;
@@ -661,13 +649,13 @@ QWidget *EtiketSablonEkrani::sablonKarti() {
     }
     l->addLayout(olcu);
 
-    barkodEtiketi_ = yazi(QString(), 12, P::gri600, QFont::DemiBold);
+    barkodEtiketi_ = keYazi(QString(), 12, P::gri600, QFont::DemiBold);
     l->addWidget(barkodEtiketi_);
     l->addWidget(kaydirici(40, 100, d_->taslak()->barkodEn(), yaz, [this](int v) {
         if (d_->taslak())
             d_->degistir(d_->taslak()->copyWith({.barkodEn = v}));
     }));
-    barkodIpucu_ = yazi(
+    barkodIpucu_ = keYazi(
         QStringLiteral("Termal yazıcıda güvenli aralık %70–100. Daha dar barkodda çubuklar incelir, okuma "
                        "hatası olabilir."),
         11, P::gri500);
@@ -704,15 +692,15 @@ QWidget *EtiketSablonEkrani::logoKarti() {
         al->addWidget(new LogoKucukResim(adres, bayt, t.logoYol()));
         auto *m = new QVBoxLayout;
         m->setSpacing(3);
-        m->addWidget(yazi(t.logoYol().isEmpty() ? QStringLiteral("Firma logosu (varsayılan)")
-                                                : QStringLiteral("Şablona özel logo"),
-                          13, P::gri800, QFont::DemiBold));
+        m->addWidget(keYazi(t.logoYol().isEmpty() ? QStringLiteral("Firma logosu (varsayılan)")
+                                                  : QStringLiteral("Şablona özel logo"),
+                            13, P::gri800, QFont::DemiBold));
         if (!d_->bekleyenLogoYolu().isEmpty() && d_->bekleyenLogoYolu() == t.logoYol())
             m->addWidget(
-                yazi(QStringLiteral("Yeni yüklendi — şablonu kaydedince etikete geçer."), 11, P::mavi600));
+                keYazi(QStringLiteral("Yeni yüklendi — şablonu kaydedince etikete geçer."), 11, P::mavi600));
         if (!t.acik(QStringLiteral("logo")))
             m->addWidget(
-                yazi(QStringLiteral("\"Firma logosu\" alanı kapalı: logo basılmaz."), 11, P::amber700));
+                keYazi(QStringLiteral("\"Firma logosu\" alanı kapalı: logo basılmaz."), 11, P::amber700));
         if (yaz) {
             auto *dl = new QHBoxLayout;
             auto *degistir = new DpxDugme(
@@ -735,25 +723,25 @@ QWidget *EtiketSablonEkrani::logoKarti() {
         al->addLayout(m, 1);
     } else {
         auto *m = new QVBoxLayout;
-        m->addWidget(yazi(yukleniyor ? QStringLiteral("Yükleniyor…")
-                                     : QStringLiteral("Logoyu buraya sürükleyin ya da tıklayıp seçin"),
-                          13, P::gri700, QFont::DemiBold),
+        m->addWidget(keYazi(yukleniyor ? QStringLiteral("Yükleniyor…")
+                                       : QStringLiteral("Logoyu buraya sürükleyin ya da tıklayıp seçin"),
+                            13, P::gri700, QFont::DemiBold),
                      0, Qt::AlignHCenter);
-        m->addWidget(yazi(QStringLiteral("PNG, JPG, WEBP, SVG · en fazla 2 MB"), 11, P::gri500), 0,
+        m->addWidget(keYazi(QStringLiteral("PNG, JPG, WEBP, SVG · en fazla 2 MB"), 11, P::gri500), 0,
                      Qt::AlignHCenter);
         al->addLayout(m, 1);
     }
     l->addWidget(alan);
     l->addWidget(
-        yazi(liste.firmaLogoUrl().isEmpty()
-                 ? QStringLiteral(
-                       "Firma logonuz tanımlı değil — buraya logo yüklemezseniz etikette logo görünmez.")
-                 : QStringLiteral("Şablona logo yüklemezseniz firma logonuz kullanılır."),
-             11, P::gri500));
+        keYazi(liste.firmaLogoUrl().isEmpty()
+                   ? QStringLiteral(
+                         "Firma logonuz tanımlı değil — buraya logo yüklemezseniz etikette logo görünmez.")
+                   : QStringLiteral("Şablona logo yüklemezseniz firma logonuz kullanılır."),
+               11, P::gri500));
     auto *satir = new QHBoxLayout;
     satir->setSpacing(16);
     auto *konumSutunu = new QVBoxLayout;
-    konumSutunu->addWidget(yazi(QStringLiteral("Konum"), 12, P::gri700));
+    konumSutunu->addWidget(keYazi(QStringLiteral("Konum"), 12, P::gri700));
     auto *konum = new TekerlekSiz<QComboBox>;
     konum->setFocusPolicy(Qt::StrongFocus);
     konum->setObjectName(QStringLiteral("logoKonumu"));
@@ -774,7 +762,7 @@ QWidget *EtiketSablonEkrani::logoKarti() {
     konumSutunu->addWidget(konum);
     satir->addLayout(konumSutunu, 1);
     auto *boySutunu = new QVBoxLayout;
-    logoBoyEtiketi_ = yazi(QString(), 12, P::gri600, QFont::DemiBold);
+    logoBoyEtiketi_ = keYazi(QString(), 12, P::gri600, QFont::DemiBold);
     boySutunu->addWidget(logoBoyEtiketi_);
     boySutunu->addWidget(kaydirici(6, 30, t.logoBoyMm(), yaz, [this](int v) {
         if (d_->taslak())
@@ -791,7 +779,7 @@ QWidget *EtiketSablonEkrani::yaziKarti() {
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
     const bool yaz = d_->yazabilir();
-    puntoEtiketi_ = yazi(QString(), 12, P::gri600, QFont::DemiBold);
+    puntoEtiketi_ = keYazi(QString(), 12, P::gri600, QFont::DemiBold);
     l->addWidget(puntoEtiketi_);
     // 6 to 16 in half points: the slider counts halves.
     l->addWidget(kaydirici(12, 32, int(std::lround(d_->taslak()->yaziPt() * 2)), yaz, [this](int v) {
@@ -799,7 +787,7 @@ QWidget *EtiketSablonEkrani::yaziKarti() {
             d_->degistir(d_->taslak()->copyWith({.yaziPt = EtiketSablonu::puntoDuzelt(v / 2.0)}));
     }));
     l->addWidget(
-        yazi(QStringLiteral("Uzun adreslerde yazı otomatik küçülür, bilgi kesilmez."), 11, P::gri500));
+        keYazi(QStringLiteral("Uzun adreslerde yazı otomatik küçülür, bilgi kesilmez."), 11, P::gri500));
     l->addWidget(new AnahtarKarti(QStringLiteral("Tüm yazılar kalın"),
                                   QStringLiteral("Termal yazıcıda kalın yazı daha net okunur."),
                                   d_->taslak()->kalin(),
@@ -838,15 +826,15 @@ QWidget *EtiketSablonEkrani::alanlarKarti() {
     }
     l->addLayout(izgara);
     l->addWidget(
-        yazi(QStringLiteral(
-                 "Veri yoksa satır hiç basılmaz — alanı açmak boş satır oluşturmaz. Pazaryerlerinin çoğu "
-                 "alıcı telefonunu paylaşmaz."),
-             11, P::gri500));
+        keYazi(QStringLiteral(
+                   "Veri yoksa satır hiç basılmaz — alanı açmak boş satır oluşturmaz. Pazaryerlerinin çoğu "
+                   "alıcı telefonunu paylaşmaz."),
+               11, P::gri500));
     l->addWidget(
-        yazi(QStringLiteral(
-                 "Hepsiburada siparişlerinde (HepsiJET / Aras) Hepsiburada'nın resmi etiketi basılır; bu "
-                 "şablon yalnız resmi etiket alınamazsa kullanılır."),
-             11, P::gri500));
+        keYazi(QStringLiteral(
+                   "Hepsiburada siparişlerinde (HepsiJET / Aras) Hepsiburada'nın resmi etiketi basılır; bu "
+                   "şablon yalnız resmi etiket alınamazsa kullanılır."),
+               11, P::gri500));
     return kutu(w, QStringLiteral("Etikette görünecek alanlar"));
 }
 
@@ -857,7 +845,7 @@ QWidget *EtiketSablonEkrani::onizlemeKarti() {
     auto *l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(8);
-    pil_ = yazi(QString(), 11, P::mavi600, QFont::DemiBold);
+    pil_ = keYazi(QString(), 11, P::mavi600, QFont::DemiBold);
     pil_->setObjectName(QStringLiteral("onizlemePili"));
     l->addWidget(pil_, 0, Qt::AlignLeft);
     auto *panel = new QFrame;
@@ -875,18 +863,18 @@ QWidget *EtiketSablonEkrani::onizlemeKarti() {
     onizleme_->setObjectName(QStringLiteral("sablonOnizlemesi"));
     pl->addWidget(onizleme_, 0, Qt::AlignHCenter);
     l->addWidget(panel);
-    onizlemeAdi_ = yazi(QString(), 12, P::gri700, QFont::DemiBold);
+    onizlemeAdi_ = keYazi(QString(), 12, P::gri700, QFont::DemiBold);
     onizlemeAdi_->setAlignment(Qt::AlignHCenter);
     l->addWidget(onizlemeAdi_);
     auto *hediye = new QCheckBox(QStringLiteral("Hediye paketi şeridini önizlemede göster"));
     hediye->setObjectName(QStringLiteral("hediyeOrnegi"));
     connect(hediye, &QCheckBox::toggled, this, [this](bool v) { d_->hediyeOrnegiAyarla(v); });
     l->addWidget(hediye);
-    onizlemeNotu_ = yazi(QString(), 11, P::gri500);
+    onizlemeNotu_ = keYazi(QString(), 11, P::gri500);
     l->addWidget(onizlemeNotu_);
-    onizlemeHatasi_ = yazi(QString(), 11, P::amber700);
+    onizlemeHatasi_ = keYazi(QString(), 11, P::amber700);
     l->addWidget(onizlemeHatasi_);
-    l->addWidget(yazi(QStringLiteral("Test yazıcısı"), 12, P::gri700, QFont::DemiBold));
+    l->addWidget(keYazi(QStringLiteral("Test yazıcısı"), 12, P::gri700, QFont::DemiBold));
     auto *ys = new QHBoxLayout;
     yaziciSecimi_ = new QComboBox;
     yaziciSecimi_->setObjectName(QStringLiteral("testYazicisi"));

@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/etiket/etiket_onizleme.h"
 #include "app/ekranlar/kargo/ke_cip.h"
+#include "app/ekranlar/kargo/ke_parcalar.h"
 #include "app/ekranlar/kargo/oto_baski_baglantisi.h"
 #include "app/ekranlar/kargo/oto_etiket_denetleyici.h"
 #include "app/ekranlar/secili_rota.h"
@@ -29,18 +30,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, int px, QRgb renk, QFont::Weight agirlik = QFont::Normal) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPixelSize(px);
-    f.setWeight(agirlik);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
 QWidget *kart(const QString &baslik, const QString &alt, QWidget *govde) {
     auto *k = new QFrame;
     k->setObjectName(QStringLiteral("yanKart"));
@@ -51,9 +40,9 @@ QWidget *kart(const QString &baslik, const QString &alt, QWidget *govde) {
     l->setContentsMargins(16, 14, 16, 14);
     l->setSpacing(10);
     auto *ust = new QHBoxLayout;
-    ust->addWidget(yazi(baslik, 14, P::gri900, QFont::DemiBold));
+    ust->addWidget(keYazi(baslik, 14, P::gri900, QFont::DemiBold));
     if (!alt.isEmpty())
-        ust->addWidget(yazi(alt, 11, P::gri500));
+        ust->addWidget(keYazi(alt, 11, P::gri500));
     ust->addStretch(1);
     l->addLayout(ust);
     l->addWidget(govde);
@@ -102,13 +91,13 @@ void FirmaAyarlariKarti::ciz() {
     if (!durum.deger) {
         if (!durum.yukleniyor && durum.hata) {
             auto *satir = new QHBoxLayout;
-            satir->addWidget(yazi(baskiHataMetni(durum.hata), 12, P::kirmizi600), 1);
+            satir->addWidget(keYazi(baskiHataMetni(durum.hata), 12, P::kirmizi600), 1);
             satir->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = [this] {
                                                d_.ayarlariYenile();
                                            }}));
             l->addLayout(satir);
         } else {
-            l->addWidget(yazi(QStringLiteral("Firma ayarları alınıyor…"), 12, P::gri500));
+            l->addWidget(keYazi(QStringLiteral("Firma ayarları alınıyor…"), 12, P::gri500));
         }
         layout()->addWidget(kart(QStringLiteral("Firma ayarları"), alt, govde));
         return;
@@ -122,12 +111,13 @@ void FirmaAyarlariKarti::ciz() {
     auto *anahtarSatiri = new QHBoxLayout;
     auto *metin = new QVBoxLayout;
     metin->addWidget(
-        yazi(QStringLiteral("Otomatik etiket yazdırma (tüm firma)"), 13, P::gri800, QFont::DemiBold));
-    metin->addWidget(yazi(a.baslangicAt.trimmed().isEmpty()
-                              ? QStringLiteral("Açıldığı andan sonra gelen yeni siparişler sormadan basılır.")
-                              : QStringLiteral("Başlangıç: ") + bsTarihSaat(a.baslangicAt) +
-                                    QStringLiteral(" — bundan önceki basılmamışlar onayla basılır."),
-                          11, P::gri500));
+        keYazi(QStringLiteral("Otomatik etiket yazdırma (tüm firma)"), 13, P::gri800, QFont::DemiBold));
+    metin->addWidget(
+        keYazi(a.baslangicAt.trimmed().isEmpty()
+                   ? QStringLiteral("Açıldığı andan sonra gelen yeni siparişler sormadan basılır.")
+                   : QStringLiteral("Başlangıç: ") + bsTarihSaat(a.baslangicAt) +
+                         QStringLiteral(" — bundan önceki basılmamışlar onayla basılır."),
+               11, P::gri500));
     anahtarSatiri->addLayout(metin, 1);
     auto *anahtar = new DpxAnahtar(a.aktif, [this](bool v) { aktifYap(v); });
     anahtar->setObjectName(QStringLiteral("firmaAktif"));
@@ -135,9 +125,9 @@ void FirmaAyarlariKarti::ciz() {
     anahtarSatiri->addWidget(anahtar, 0, Qt::AlignTop);
     l->addLayout(anahtarSatiri);
 
-    l->addWidget(yazi(QStringLiteral("Kanallar"), 12, P::gri700, QFont::DemiBold));
+    l->addWidget(keYazi(QStringLiteral("Kanallar"), 12, P::gri700, QFont::DemiBold));
     if (a.tumKanallar.isEmpty()) {
-        l->addWidget(yazi(QStringLiteral("Etiket basılabilecek kanal bulunamadı."), 12, P::gri500));
+        l->addWidget(keYazi(QStringLiteral("Etiket basılabilecek kanal bulunamadı."), 12, P::gri500));
     } else {
         // The chips wrap: the card is narrow beside this computer's card.
         auto *cipler = new QWidget;
@@ -159,8 +149,8 @@ void FirmaAyarlariKarti::ciz() {
         l->addWidget(cipler);
     }
     l->addWidget(
-        yazi(QStringLiteral("Hepsiburada etiketi paket hazırlanınca (kargo barkodu oluşunca) basılır."), 11,
-             P::gri500));
+        keYazi(QStringLiteral("Hepsiburada etiketi paket hazırlanınca (kargo barkodu oluşunca) basılır."), 11,
+               P::gri500));
     if (!a.durumEslemesiYok.isEmpty()) {
         QStringList adlar;
         for (const QString &kod : a.durumEslemesiYok) {
@@ -170,12 +160,12 @@ void FirmaAyarlariKarti::ciz() {
                     ad = n;
             adlar << ad;
         }
-        l->addWidget(yazi(QStringLiteral("Durum eşlemesi olmayan kanallar seçilse de otomatik basılmaz: ") +
-                              adlar.join(QStringLiteral(", ")) + u'.',
-                          11, P::amber700));
+        l->addWidget(keYazi(QStringLiteral("Durum eşlemesi olmayan kanallar seçilse de otomatik basılmaz: ") +
+                                adlar.join(QStringLiteral(", ")) + u'.',
+                            11, P::amber700));
     }
     l->addWidget(
-        yazi(QStringLiteral("Birikmiş siparişler için geriye dönük gün"), 12, P::gri700, QFont::DemiBold));
+        keYazi(QStringLiteral("Birikmiş siparişler için geriye dönük gün"), 12, P::gri700, QFont::DemiBold));
     auto *gunler = new QComboBox;
     gunler->setObjectName(QStringLiteral("geriGun"));
     for (const int g : duzen_.gunSecenekleri(a))
@@ -188,8 +178,9 @@ void FirmaAyarlariKarti::ciz() {
     });
     l->addWidget(gunler, 0, Qt::AlignLeft);
     if (!a.yazabilir) {
-        l->addWidget(yazi(QStringLiteral("Bu ayarları değiştirmek için e-ticaret düzenleme yetkisi gerekir."),
-                          11, P::gri500));
+        l->addWidget(
+            keYazi(QStringLiteral("Bu ayarları değiştirmek için e-ticaret düzenleme yetkisi gerekir."), 11,
+                   P::gri500));
     } else {
         auto *dugmeler = new QHBoxLayout;
         dugmeler->addStretch(1);
@@ -290,7 +281,7 @@ SablonOzetKarti::SablonOzetKarti(Kapsayici &oturum, OtoEtiketDenetleyici &d, QWi
     auto *l = new QVBoxLayout(govde);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(8);
-    l->addWidget(yazi(
+    l->addWidget(keYazi(
         QStringLiteral("Etiket şablonu \"Etiket Şablonu\" sekmesinde düzenlenir. Otomatik basımda firmanın "
                        "varsayılan şablonu kullanılır."),
         12, P::gri600));
@@ -312,10 +303,10 @@ SablonOzetKarti::SablonOzetKarti(Kapsayici &oturum, OtoEtiketDenetleyici &d, QWi
                                     .gecikme = std::chrono::milliseconds(0),
                                     .golge = true});
     l->addWidget(onizleme_, 0, Qt::AlignHCenter);
-    baslik_ = yazi(QString(), 12, P::gri700, QFont::DemiBold);
+    baslik_ = keYazi(QString(), 12, P::gri700, QFont::DemiBold);
     baslik_->setAlignment(Qt::AlignHCenter);
     l->addWidget(baslik_);
-    l->addWidget(yazi(QStringLiteral("Önizlemedeki adres bilgileri örnektir."), 11, P::gri500));
+    l->addWidget(keYazi(QStringLiteral("Önizlemedeki adres bilgileri örnektir."), 11, P::gri500));
     auto *d0 = new QVBoxLayout(this);
     d0->setContentsMargins(0, 0, 0, 0);
     d0->addWidget(kart(QStringLiteral("Şablon"), QString(), govde));

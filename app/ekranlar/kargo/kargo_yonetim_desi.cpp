@@ -114,7 +114,7 @@ KgUrunDesiAkisi::KgUrunDesiAkisi(AzIstemci &istemci, QWidget *baglam, Onay onay,
     : QObject(ust), istemci_(istemci), baglam_(baglam), onay_(std::move(onay)) {}
 
 qint64 KgUrunDesiAkisi::guncellenecek() const {
-    return onizleme_ ? azI(azAlan(azM(azAlan(*onizleme_, "sayac")), "guncellenecek")) : 0;
+    return durum_.onizleme ? azI(azAlan(azM(azAlan(*durum_.onizleme, "sayac")), "guncellenecek")) : 0;
 }
 
 QString KgUrunDesiAkisi::birincilEtiket() const {
@@ -124,9 +124,9 @@ QString KgUrunDesiAkisi::birincilEtiket() const {
 
 QStringList KgUrunDesiAkisi::ornekler() const {
     QStringList l;
-    if (!onizleme_)
+    if (!durum_.onizleme)
         return l;
-    for (const Json &o : azL(azAlan(*onizleme_, "ornek"))) {
+    for (const Json &o : azL(azAlan(*durum_.onizleme, "ornek"))) {
         QStringList farklar;
         const Json fark = azM(azAlan(o, "fark"));
         for (const auto &[k, v] : fark.items()) {
@@ -148,51 +148,21 @@ QString KgUrunDesiAkisi::ornekNotu() const {
 }
 
 QCoro::Task<> KgUrunDesiAkisi::sec() {
-    if (mesgul_)
-        co_return;
-    QPointer<KgUrunDesiAkisi> ben(this);
-    const QString yol = kgDosyaSecici()(baglam_);
-    if (!ben || yol.isEmpty())
-        co_return;
-    onizleme_.reset();
-    hata_.clear();
-    auto okunan = kgDosyaOku(yol, kSinir);
-    if (const QString *red = std::get_if<QString>(&okunan)) {
-        dosyaAdi_.clear();
-        hata_ = *red;
+    const QString hedef = QStringLiteral("/kargo-yonetim/urun-desi-onizle");
+    const std::function<void()> bildir = [this] {
         Q_EMIT degisti();
-        co_return;
-    }
-    const KgDosya dosya = std::get<KgDosya>(std::move(okunan));
-    dosyaAdi_ = dosya.ad;
-    mesgul_ = true;
-    Q_EMIT degisti();
-    std::exception_ptr hata;
-    Json zarf;
-    try {
-        QString hedef = QStringLiteral("/kargo-yonetim/urun-desi-onizle");
-        HttpGovde govde = kgDosyaGovdesi(dosya);
-        std::optional<std::chrono::milliseconds> sure = std::chrono::milliseconds(120000);
-        zarf = co_await istemci_.postZarf(std::move(hedef), std::move(govde), sure);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    mesgul_ = false;
-    if (hata)
-        hata_ = kyHataMetni(hata);
-    else
-        onizleme_ = azM(azAlan(zarf, "data"));
-    Q_EMIT degisti();
+    };
+    const bool geldi = co_await kgDosyaOnizle(this, durum_, istemci_, baglam_, kSinir, hedef, bildir);
+    if (geldi)
+        Q_EMIT degisti();
 }
 
 QCoro::Task<std::optional<qint64>> KgUrunDesiAkisi::uygula() {
-    if (mesgul_)
+    if (durum_.mesgul)
         co_return std::nullopt;
     const qint64 n = guncellenecek();
     if (n < 1) {
-        hata_ = QStringLiteral("Önce yazılacak değişiklik içeren bir dosya seçin.");
+        durum_.hata = QStringLiteral("Önce yazılacak değişiklik içeren bir dosya seçin.");
         Q_EMIT degisti();
         co_return std::nullopt;
     }
@@ -206,12 +176,12 @@ QCoro::Task<std::optional<qint64>> KgUrunDesiAkisi::uygula() {
     const bool evet = co_await onay_(std::move(baslik), std::move(dugme), std::move(metin));
     if (!ben || !evet)
         co_return std::nullopt;
-    mesgul_ = true;
+    durum_.mesgul = true;
     Q_EMIT degisti();
     // The rows go back exactly as the server parsed them.
     ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
                       .yol = QStringLiteral("/kargo-yonetim/urun-desi-uygula"),
-                      .govde = Json{{"satirlar", azAlan(*onizleme_, "satirlar")}},
+                      .govde = Json{{"satirlar", azAlan(*durum_.onizleme, "satirlar")}},
                       .kimlik = istekKimligi(u"kd-")};
     istek.sureler.gonderim = std::chrono::milliseconds(120000);
     const ModulAktarim aktarim = istemci_.aktarim();
@@ -224,7 +194,7 @@ QCoro::Task<std::optional<qint64>> KgUrunDesiAkisi::uygula() {
     }
     if (!ben)
         co_return std::nullopt;
-    mesgul_ = false;
+    durum_.mesgul = false;
     Q_EMIT degisti();
     if (hata) {
         Q_EMIT yazilamadi(kyHataMetni(hata));

@@ -4,6 +4,7 @@
 // (preview, then "Kartlara yaz" sending the parsed rows back unedited), and the equalising of
 // the web store's product desi from the cards. The flows work without their windows.
 
+#include "app/ekranlar/kargo/kargo_yonetim_dosya.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <nlohmann/json.hpp>
@@ -38,10 +39,10 @@ public:
 
     KgUrunDesiAkisi(AzIstemci &istemci, QWidget *baglam, Onay onay, QObject *ust = nullptr);
 
-    const std::optional<Json> &onizleme() const { return onizleme_; }
-    const QString &hata() const { return hata_; }
-    const QString &dosyaAdi() const { return dosyaAdi_; }
-    bool mesgul() const { return mesgul_; }
+    const std::optional<Json> &onizleme() const { return durum_.onizleme; }
+    const QString &hata() const { return durum_.hata; }
+    const QString &dosyaAdi() const { return durum_.dosyaAdi; }
+    bool mesgul() const { return durum_.mesgul; }
     qint64 guncellenecek() const;
     // "Kartlara yaz", or "<n> karta yaz".
     QString birincilEtiket() const;
@@ -61,10 +62,7 @@ private:
     AzIstemci &istemci_;
     QWidget *baglam_;
     Onay onay_;
-    std::optional<Json> onizleme_;
-    QString hata_;
-    QString dosyaAdi_;
-    bool mesgul_ = false;
+    KgDosyaOnizlemesi durum_;
 };
 
 class KgDesiEsitleAkisi : public QObject {

@@ -1,6 +1,9 @@
 #include "app/ekranlar/kargo/kargo_yonetim_dosya.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/ekranlar/ortak/az_istemci.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -9,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -78,6 +82,48 @@ std::variant<KgDosya, QString> kgDosyaOku(const QString &yol, qint64 sinirBayt) 
 
 HttpGovde kgDosyaGovdesi(const KgDosya &dosya) {
     return HttpCokParca{{HttpParca::dosya(QStringLiteral("dosya"), dosya.ad, dosya.bayt)}};
+}
+
+QCoro::Task<bool> kgDosyaOnizle(QObject *sahip, KgDosyaOnizlemesi &durum, AzIstemci &istemci, QWidget *baglam,
+                                qint64 sinirBayt, QString yol, std::function<void()> degisti) {
+    if (durum.mesgul)
+        co_return false;
+    QPointer<QObject> ben(sahip);
+    const QString dosyaYolu = kgDosyaSecici()(baglam);
+    if (!ben || dosyaYolu.isEmpty())
+        co_return false;
+    durum.onizleme.reset();
+    durum.hata.clear();
+    auto okunan = kgDosyaOku(dosyaYolu, sinirBayt);
+    if (const QString *red = std::get_if<QString>(&okunan)) {
+        durum.dosyaAdi.clear();
+        durum.hata = *red;
+        degisti();
+        co_return false;
+    }
+    const KgDosya dosya = std::get<KgDosya>(std::move(okunan));
+    durum.dosyaAdi = dosya.ad;
+    durum.mesgul = true;
+    degisti();
+    std::exception_ptr hata;
+    Json zarf;
+    try {
+        HttpGovde govde = kgDosyaGovdesi(dosya);
+        std::optional<std::chrono::milliseconds> sure = std::chrono::milliseconds(120000);
+        zarf = co_await istemci.postZarf(std::move(yol), std::move(govde), sure);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return false;
+    durum.mesgul = false;
+    if (hata) {
+        durum.hata = kyHataMetni(hata);
+        degisti();
+        co_return false;
+    }
+    durum.onizleme = azM(azAlan(zarf, "data"));
+    co_return true;
 }
 
 QWidget *kgRozet(const QString &metin, QRgb renk) {

@@ -6,6 +6,9 @@
 // previews share (badge, row-error box, bounded scroll list).
 
 #include "app/tarvix_shared/core/api/http_istek.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QByteArray>
 #include <QList>
@@ -13,13 +16,18 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 #include <optional>
 #include <variant>
 
+class QObject;
 class QWidget;
 
 namespace tarvix {
+
+class AzIstemci;
 
 struct KgDosya {
     QString ad;
@@ -37,6 +45,22 @@ std::variant<KgDosya, QString> kgDosyaOku(const QString &yol, qint64 sinirBayt);
 
 // A multipart body with the one file field "dosya".
 HttpGovde kgDosyaGovdesi(const KgDosya &dosya);
+
+// What a dialog that previews a chosen file shows: the server's preview, the error line, the
+// file's name, and whether the file is being sent.
+struct KgDosyaOnizlemesi {
+    std::optional<Json> onizleme;
+    QString hata;
+    QString dosyaAdi;
+    bool mesgul = false;
+};
+
+// Lets the user choose a file (kgDosyaSecici), reads it within sinirBayt and posts it to yol for
+// the server's preview (two minutes at most), telling every change through degisti while sahip
+// lives. True when the preview came and sahip still lives: the caller tells the last change. False
+// when nothing was chosen, the file was refused, the post failed (each told already) or sahip went.
+QCoro::Task<bool> kgDosyaOnizle(QObject *sahip, KgDosyaOnizlemesi &durum, AzIstemci &istemci, QWidget *baglam,
+                                qint64 sinirBayt, QString yol, std::function<void()> degisti);
 
 // The preview's pieces.
 QWidget *kgRozet(const QString &metin, QRgb renk);

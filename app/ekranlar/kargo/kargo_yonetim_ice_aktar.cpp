@@ -85,9 +85,9 @@ std::optional<QString> KgIceAktarAkisi::islemId() const {
 
 QList<std::pair<std::string, Json>> KgIceAktarAkisi::sutunlar() const {
     QList<std::pair<std::string, Json>> l;
-    if (!onizleme_)
+    if (!durum_.onizleme)
         return l;
-    const Json &s = azAlan(*onizleme_, "sutunlar");
+    const Json &s = azAlan(*durum_.onizleme, "sutunlar");
     if (s.is_array()) {
         for (size_t i = 0; i < s.size(); ++i)
             l.append({std::to_string(i), azM(s[i])});
@@ -104,8 +104,8 @@ Json KgIceAktarAkisi::govde() const {
     for (const auto &[k, v] : sutunlar())
         sutun[k] = Json{{"baslik", azAlan(v, "baslik")}, {"kod", azAlan(v, "kod")}};
     Json hucreler = Json::array();
-    if (onizleme_)
-        for (const Json &h : azL(azAlan(*onizleme_, "hucreler")))
+    if (durum_.onizleme)
+        for (const Json &h : azL(azAlan(*durum_.onizleme, "hucreler")))
             if (azS(azAlan(h, "durum")) != u"ayni") {
                 const Json &t = azAlan(h, "toplam");
                 hucreler.push_back(Json{{"s", azAlan(h, "s")},
@@ -117,12 +117,12 @@ Json KgIceAktarAkisi::govde() const {
 
 QStringList KgIceAktarAkisi::satirlar() const {
     QStringList l;
-    if (!onizleme_)
+    if (!durum_.onizleme)
         return l;
     QHash<QString, QString> basliklar;
     for (const auto &[k, v] : sutunlar())
         basliklar.insert(QString::fromStdString(k), azS(azAlan(v, "baslik")));
-    for (const Json &h : azL(azAlan(*onizleme_, "hucreler"))) {
+    for (const Json &h : azL(azAlan(*durum_.onizleme, "hucreler"))) {
         const QString durum = azS(azAlan(h, "durum"));
         if (durum == u"ayni")
             continue;
@@ -147,76 +147,47 @@ QString KgIceAktarAkisi::yeniSutunlar() const {
 }
 
 QString KgIceAktarAkisi::bosMetni() const {
-    if (!onizleme_ || !satirlar().isEmpty())
+    if (!durum_.onizleme || !satirlar().isEmpty())
         return {};
-    return azL(azAlan(*onizleme_, "hucreler")).isEmpty()
+    return azL(azAlan(*durum_.onizleme, "hucreler")).isEmpty()
                ? QStringLiteral("Aktarılacak geçerli hücre bulunamadı.")
                : QStringLiteral("Tüm fiyatlar mevcut tabloyla aynı.");
 }
 
 QCoro::Task<> KgIceAktarAkisi::sec() {
-    if (mesgul_)
-        co_return;
     QPointer<KgIceAktarAkisi> ben(this);
-    const QString yol = kgDosyaSecici()(baglam_);
-    if (!ben || yol.isEmpty())
-        co_return;
-    onizleme_.reset();
-    hata_.clear();
-    auto okunan = kgDosyaOku(yol, kSinir);
-    if (const QString *red = std::get_if<QString>(&okunan)) {
-        dosyaAdi_.clear();
-        hata_ = *red;
+    const QString hedef = QStringLiteral("/kargo-yonetim/ice-aktar");
+    const std::function<void()> bildir = [this] {
         Q_EMIT degisti();
+    };
+    const bool geldi = co_await kgDosyaOnizle(this, durum_, istemci_, baglam_, kSinir, hedef, bildir);
+    if (!geldi)
         co_return;
-    }
-    const KgDosya dosya = std::get<KgDosya>(std::move(okunan));
-    dosyaAdi_ = dosya.ad;
-    mesgul_ = true;
-    Q_EMIT degisti();
-    std::exception_ptr hata;
-    Json zarf;
-    try {
-        QString hedef = QStringLiteral("/kargo-yonetim/ice-aktar");
-        HttpGovde govde = kgDosyaGovdesi(dosya);
-        std::optional<std::chrono::milliseconds> sure = std::chrono::milliseconds(120000);
-        zarf = co_await istemci_.postZarf(std::move(hedef), std::move(govde), sure);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    mesgul_ = false;
-    if (hata) {
-        hata_ = kyHataMetni(hata);
+    // The new preview was made against the table as the server holds it now, an open import
+    // included: what it offers is a new write.
+    if (yazma_->asama() == YazmaAsamasi::belirsiz) {
+        auto birakma = yazma_->birak();
+        co_await std::move(birakma);
+        if (!ben)
+            co_return;
     } else {
-        onizleme_ = azM(azAlan(zarf, "data"));
-        // The new preview was made against the table as the server holds it now, an open import
-        // included: what it offers is a new write.
-        if (yazma_->asama() == YazmaAsamasi::belirsiz) {
-            auto birakma = yazma_->birak();
-            co_await std::move(birakma);
-            if (!ben)
-                co_return;
-        } else {
-            yazma_->sifirla();
-        }
+        yazma_->sifirla();
     }
     Q_EMIT degisti();
 }
 
 QCoro::Task<std::optional<Json>> KgIceAktarAkisi::aktar() {
-    if (mesgul_)
+    if (durum_.mesgul)
         co_return std::nullopt;
-    const Json ozet = onizleme_ ? azM(azAlan(*onizleme_, "ozet")) : Json::object();
+    const Json ozet = durum_.onizleme ? azM(azAlan(*durum_.onizleme, "ozet")) : Json::object();
     if (azI(azAlan(ozet, "yeni")) + azI(azAlan(ozet, "degisen")) == 0) {
-        hata_ = QStringLiteral("Önce aktarılacak değişiklik içeren bir dosya seçin.");
+        durum_.hata = QStringLiteral("Önce aktarılacak değişiklik içeren bir dosya seçin.");
         Q_EMIT degisti();
         co_return std::nullopt;
     }
     QPointer<KgIceAktarAkisi> ben(this);
-    mesgul_ = true;
-    hata_.clear();
+    durum_.mesgul = true;
+    durum_.hata.clear();
     Q_EMIT degisti();
     // After a final outcome the flow starts over; while open, the same body keeps its id.
     yazma_->sifirla();
@@ -233,20 +204,20 @@ QCoro::Task<std::optional<Json>> KgIceAktarAkisi::aktar() {
     }
     if (!ben)
         co_return std::nullopt;
-    mesgul_ = false;
+    durum_.mesgul = false;
     if (veri) {
         Q_EMIT degisti();
         co_return veri;
     }
     const bool acik = !hata && yazma_->asama() == YazmaAsamasi::belirsiz;
     if (acik)
-        hata_ = kBelirsiz;
+        durum_.hata = kBelirsiz;
     else if (hata)
-        hata_ = kyHataMetni(hata);
+        durum_.hata = kyHataMetni(hata);
     else if (yazma_->hata())
-        hata_ = kyHataMetni(std::make_exception_ptr(*yazma_->hata()));
+        durum_.hata = kyHataMetni(std::make_exception_ptr(*yazma_->hata()));
     else
-        hata_ = KargoYonetimDenetleyici::kGenelHata;
+        durum_.hata = KargoYonetimDenetleyici::kGenelHata;
     Q_EMIT degisti();
     if (acik)
         Q_EMIT belirsizKaldi();

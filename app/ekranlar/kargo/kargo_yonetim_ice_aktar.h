@@ -8,6 +8,7 @@
 // so the server makes a new carrier column once; a new preview (read against the server's table
 // as it is now) starts a new write.
 
+#include "app/ekranlar/kargo/kargo_yonetim_dosya.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <nlohmann/json.hpp>
@@ -38,10 +39,10 @@ public:
 
     KgIceAktarAkisi(AzIstemci &istemci, QWidget *baglam, QObject *ust = nullptr);
 
-    const std::optional<Json> &onizleme() const { return onizleme_; }
-    const QString &hata() const { return hata_; }
-    const QString &dosyaAdi() const { return dosyaAdi_; }
-    bool mesgul() const { return mesgul_; }
+    const std::optional<Json> &onizleme() const { return durum_.onizleme; }
+    const QString &hata() const { return durum_.hata; }
+    const QString &dosyaAdi() const { return durum_.dosyaAdi; }
+    bool mesgul() const { return durum_.mesgul; }
     // The last import's outcome is open: it may have been carried out.
     bool belirsiz() const;
     // The request id of the import's current write, none before the first "Aktar".
@@ -79,10 +80,7 @@ private:
     AzIstemci &istemci_;
     KgIceAktarYazmasi *yazma_;
     QWidget *baglam_;
-    std::optional<Json> onizleme_;
-    QString hata_;
-    QString dosyaAdi_;
-    bool mesgul_ = false;
+    KgDosyaOnizlemesi durum_;
 };
 
 // belirsizde: called when an import ended with its outcome open (the host reads its table back).

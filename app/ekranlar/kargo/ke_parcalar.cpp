@@ -70,6 +70,18 @@ QWidget *keAltBaslik(const QString &baslik, const QString &altBaslik, QList<QWid
     return w;
 }
 
+QLabel *keYazi(const QString &metin, int px, QRgb renk, QFont::Weight agirlik) {
+    auto *l = new QLabel(metin);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    f.setWeight(agirlik);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
 QWidget *keBosSatir(const QString &metin, QWidget *ust) {
     auto *l = yazi(metin, 13, QFont::Normal, Tema::Palet::gri500, ust);
     l->setWordWrap(true);

@@ -5,6 +5,8 @@
 
 #include "app/kit/ikon.h"
 
+#include <QFont>
+#include <QRgb>
 #include <QString>
 #include <QWidget>
 
@@ -35,6 +37,8 @@ private:
 // A section title, its grey one-line subtitle and trailing widgets (taken over).
 QWidget *keAltBaslik(const QString &baslik, const QString &altBaslik, QList<QWidget *> eylemler = {},
                      QWidget *ust = nullptr);
+// A wrapping plain-text label in that pixel size, colour and weight, on a clear ground.
+QLabel *keYazi(const QString &metin, int px, QRgb renk, QFont::Weight agirlik = QFont::Normal);
 // The grey line of an empty section.
 QWidget *keBosSatir(const QString &metin, QWidget *ust = nullptr);
 // A white card with a title, a grey subtitle and a "Yenile" link (when given) in its header, and

@@ -1,7 +1,5 @@
 #include "app/ekranlar/pazaryeri/pzm_finans_denetleyici.h"
 
-#include "app/ekranlar/pazaryeri/pzm_kartlar.h"
-
 namespace tarvix {
 
 PzmFinansDenetleyici::PzmFinansDenetleyici(Kapsayici &oturum, PzmKanal kanal, const QString &baslangic,
@@ -15,29 +13,8 @@ PzmFinansDenetleyici::PzmFinansDenetleyici(Kapsayici &oturum, PzmKanal kanal, co
 }
 
 void PzmFinansDenetleyici::izle() {
-    disconnect(bag_);
-    izleme_ = pzmFinansTamProvider(oturum_).izle(PzmAyAnahtari{kanal_.kod, secilen_});
-    bag_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { durumDegisti(); });
-    durumDegisti();
-}
-
-void PzmFinansDenetleyici::durumDegisti() {
-    const std::exception_ptr h = hata();
-    if (h && pzmKapiReddi(h))
-        son_.reset();
-    else if (izleme_.durum().deger)
-        son_ = *izleme_.durum().deger;
-    Q_EMIT degisti();
-}
-
-std::exception_ptr PzmFinansDenetleyici::hata() const {
-    if (!izleme_.gecerli() || izleme_.durum().yukleniyor)
-        return {};
-    return izleme_.durum().hata;
-}
-
-bool PzmFinansDenetleyici::yukleniyor() const {
-    return izleme_.gecerli() && izleme_.durum().yukleniyor;
+    veri_.izle(this, pzmFinansTamProvider(oturum_), PzmAyAnahtari{kanal_.kod, secilen_},
+               [this] { Q_EMIT degisti(); });
 }
 
 QString PzmFinansDenetleyici::acilacakGunuAl() {
@@ -56,11 +33,11 @@ void PzmFinansDenetleyici::tekrarDene() {
 }
 
 QString PzmFinansDenetleyici::eskiBaslik() const {
-    return son_ ? pzmFinansEskiBaslik(son_->ay, secilen_) : QString();
+    return son() ? pzmFinansEskiBaslik(son()->ay, secilen_) : QString();
 }
 
 QString PzmFinansDenetleyici::eskiDetay() const {
-    return son_ ? pzmFinansEskiDetay(son_->ay) : QString();
+    return son() ? pzmFinansEskiDetay(son()->ay) : QString();
 }
 
 } // namespace tarvix

@@ -6,6 +6,7 @@
 
 #include "app/ekranlar/pazaryeri/pzm_finans.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
+#include "app/ekranlar/pazaryeri/pzm_son_deger.h"
 
 #include <QObject>
 
@@ -24,10 +25,10 @@ public:
 
     const PzmKanal &kanal() const { return kanal_; }
     const QString &secilen() const { return secilen_; }
-    const std::optional<PzmFinansTam> &son() const { return son_; }
+    const std::optional<PzmFinansTam> &son() const { return veri_.son(); }
     // The error of a failed load that is not loading again, else none.
-    std::exception_ptr hata() const;
-    bool yukleniyor() const;
+    std::exception_ptr hata() const { return veri_.hata(); }
+    bool yukleniyor() const { return veri_.yukleniyor(); }
     // The day the route asked for, handed out once.
     QString acilacakGunuAl();
 
@@ -42,15 +43,12 @@ Q_SIGNALS:
 
 private:
     void izle();
-    void durumDegisti();
 
     Kapsayici &oturum_;
     PzmKanal kanal_;
     QString secilen_;
     QString acilacakGun_;
-    std::optional<PzmFinansTam> son_;
-    PzmFinansTamSaglayici::Izleme izleme_;
-    QMetaObject::Connection bag_;
+    PzmSonDeger<PzmAyAnahtari, PzmFinansTam> veri_;
 };
 
 } // namespace tarvix

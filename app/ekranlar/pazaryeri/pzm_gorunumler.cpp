@@ -88,6 +88,22 @@ void pzmYaziStili(QLabel *etiket, const QString &stil) {
     }
 }
 
+QLabel *pzmEtiket(const QString &metin, QRgb renk, int boyut, int agirlik, QWidget *ust) {
+    return pzmEtiket(metin,
+                     QStringLiteral("color:%1;font-size:%2px;font-weight:%3;")
+                         .arg(Tema::stilRengi(renk))
+                         .arg(boyut)
+                         .arg(agirlik),
+                     ust);
+}
+
+QLabel *pzmEtiket(const QString &metin, const QString &stil, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
+    pzmYaziStili(l, stil);
+    return l;
+}
+
 DpxPill::Veri pzmDurumPiliVerisi(const QString &kod, const QString &metin) {
     QRgb zemin = P::gri50, yazi = P::gri500;
     if (kod == u"yeni")

@@ -35,6 +35,10 @@ using PzmPill = DpxPill;
 // font-weight:800;"), set through its palette and font: a style sheet of its own per label costs
 // the hub's screens most of their building time. Any other property goes to a style sheet.
 void pzmYaziStili(QLabel *etiket, const QString &stil);
+// A plain-text label in that colour, pixel size and weight.
+QLabel *pzmEtiket(const QString &metin, QRgb renk, int boyut, int agirlik = 400, QWidget *ust = nullptr);
+// A plain-text label in such a style.
+QLabel *pzmEtiket(const QString &metin, const QString &stil, QWidget *ust = nullptr);
 
 // An order status pill coloured by the exact status code.
 PzmPill *pzmDurumPili(const QString &kod, const QString &metin, QWidget *ust = nullptr);

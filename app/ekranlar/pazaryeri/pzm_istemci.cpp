@@ -143,28 +143,23 @@ QCoro::Task<Json> PzmIstemci::_getir(QString yol, Sorgu sorgu) const {
 
 QCoro::Task<HttpYanit> PzmIstemci::_post(QString yol, std::optional<Json> veri, QString istekKimligi,
                                          std::optional<std::chrono::milliseconds> zaman, bool yazma) const {
-    const PzmIstemci ben = *this;
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
-                      .yol = yol,
-                      .govde = veri ? *veri : Json::object(),
-                      .kimlik = std::move(istekKimligi),
-                      .yazmaMi = yazma};
-    istek.sureler.alim = zaman.value_or(kYazmaSuresi);
-    try {
-        HttpYanit yanit = co_await ben.aktarim_.ham(std::move(istek));
-        co_return yanit;
-    } catch (const PzmHata &h) {
-        throw ben._bildir(yol, h);
-    }
+    HttpGovde govde = veri ? std::move(*veri) : Json::object();
+    return _postGovde(std::move(yol), std::move(govde), std::move(istekKimligi), zaman, yazma);
 }
 
 QCoro::Task<HttpYanit> PzmIstemci::_postCokParca(QString yol, HttpCokParca form, QString istekKimligi,
                                                  std::optional<std::chrono::milliseconds> zaman,
                                                  bool yazma) const {
+    return _postGovde(std::move(yol), std::move(form), std::move(istekKimligi), zaman, yazma);
+}
+
+QCoro::Task<HttpYanit> PzmIstemci::_postGovde(QString yol, HttpGovde govde, QString istekKimligi,
+                                              std::optional<std::chrono::milliseconds> zaman,
+                                              bool yazma) const {
     const PzmIstemci ben = *this;
     ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
                       .yol = yol,
-                      .govde = std::move(form),
+                      .govde = std::move(govde),
                       .kimlik = std::move(istekKimligi),
                       .yazmaMi = yazma};
     istek.sureler.alim = zaman.value_or(kYazmaSuresi);

@@ -109,6 +109,8 @@ public:
     // A multipart upload, otherwise as _post.
     QCoro::Task<HttpYanit> _postCokParca(QString yol, HttpCokParca form, QString istekKimligi,
                                          std::optional<std::chrono::milliseconds> zaman, bool yazma) const;
+    QCoro::Task<HttpYanit> _postGovde(QString yol, HttpGovde govde, QString istekKimligi,
+                                      std::optional<std::chrono::milliseconds> zaman, bool yazma) const;
     // The accepted envelope, or the refusal thrown.
     Json _zarf(const QString &yol, const HttpYanit &yanit, bool yazma = false) const;
     QCoro::Task<Json> _yazZarf(QString yol, std::optional<Json> veri, QString istekKimligi = {},

@@ -39,16 +39,6 @@ QColor c(QRgb r) {
     return QColor::fromRgba(r);
 }
 
-QLabel *etiket(const QString &metin, QRgb renk, int boyut, int agirlik = 400) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    pzmYaziStili(l, QStringLiteral("color:%1;font-size:%2px;font-weight:%3;")
-                        .arg(Tema::stilRengi(renk))
-                        .arg(boyut)
-                        .arg(agirlik));
-    return l;
-}
-
 QString ornekMiktari(double adet) {
     return crSayi(adet, std::abs(adet - std::round(adet)) < 1e-9 ? 0 : 1);
 }
@@ -83,13 +73,14 @@ PzmKampanyaAktarPenceresi::PzmKampanyaAktarPenceresi(PzmKampanyaIstemci istemci,
     bd->setContentsMargins(16, 18, 16, 18);
     bd->setSpacing(4);
     bd->addWidget(new IkonEtiketi(Ikon{0xf093}, 18, c(P::gri500)), 0, Qt::AlignHCenter);
-    bolgeMetni_ = etiket(QString(), P::gri900, 13, 600);
+    bolgeMetni_ = pzmEtiket(QString(), P::gri900, 13, 600);
     bd->addWidget(bolgeMetni_, 0, Qt::AlignHCenter);
-    bd->addWidget(etiket(QStringLiteral(".xlsx, .xls, .csv · dosya başına en çok %1 MB · en fazla %2 dosya")
-                             .arg(d_.maksMb())
-                             .arg(d_.maksDosya()),
-                         P::gri500, 11),
-                  0, Qt::AlignHCenter);
+    bd->addWidget(
+        pzmEtiket(QStringLiteral(".xlsx, .xls, .csv · dosya başına en çok %1 MB · en fazla %2 dosya")
+                      .arg(d_.maksMb())
+                      .arg(d_.maksDosya()),
+                  P::gri500, 11),
+        0, Qt::AlignHCenter);
     d->addWidget(bolge_);
 
     kartlar_ = new QVBoxLayout;
@@ -241,7 +232,7 @@ QWidget *PzmKampanyaAktarPenceresi::kart(int i) {
         bas->addWidget(new IkonEtiketi(Ikon{0xf058}, 14, c(P::yesil700)));
     else
         bas->addWidget(new IkonEtiketi(Ikon{0xf06a}, 14, c(P::kirmizi600)));
-    QLabel *ad = etiket(a.dosyaAdi, P::gri900, 13, 700);
+    QLabel *ad = pzmEtiket(a.dosyaAdi, P::gri900, 13, 700);
     ad->setMinimumWidth(0);
     ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bas->addWidget(ad, 1);
@@ -274,7 +265,7 @@ QWidget *PzmKampanyaAktarPenceresi::kart(int i) {
     }
     d->addLayout(bas);
     if (!a.mesaj.isEmpty()) {
-        QLabel *m = etiket(a.mesaj, a.durum == D::kaydedildi ? P::yesil700 : P::kirmizi600, 12);
+        QLabel *m = pzmEtiket(a.mesaj, a.durum == D::kaydedildi ? P::yesil700 : P::kirmizi600, 12);
         m->setWordWrap(true);
         m->setObjectName(QStringLiteral("kmp-mesaj-%1").arg(i));
         d->addWidget(m);
@@ -315,13 +306,13 @@ QWidget *PzmKampanyaAktarPenceresi::kart(int i) {
     }
     d->addLayout(satir);
     if (!a.bas.isEmpty() && !a.bit.isEmpty() && a.bas > a.bit)
-        d->addWidget(etiket(QStringLiteral("Başlangıç bitişten sonra olamaz."), P::kirmizi600, 12));
+        d->addWidget(pzmEtiket(QStringLiteral("Başlangıç bitişten sonra olamaz."), P::kirmizi600, 12));
     QString ozet = QStringLiteral("%1 satır · harcama ").arg(p.satir) + crPara(p.harcama) +
                    QStringLiteral(" · ciro ") + crPara(p.ciro) + QStringLiteral(" · ") + pzmKaAdet(p.adet) +
                    QStringLiteral(" adet · ") + pzmKaAdet(p.tiklama) + QStringLiteral(" tıklama");
     if (p.eslesmeyen >= 1)
         ozet += QStringLiteral(" · %1 satır ürünle eşleşmedi").arg(p.eslesmeyen);
-    QLabel *oz = etiket(ozet, P::gri500, 12);
+    QLabel *oz = pzmEtiket(ozet, P::gri500, 12);
     oz->setWordWrap(true);
     d->addWidget(oz);
     for (const QString &cakisan : p.cakisan)
@@ -342,14 +333,14 @@ QWidget *PzmKampanyaAktarPenceresi::kart(int i) {
         s->setSpacing(6);
         s->addWidget(o.eslesti ? new IkonEtiketi(Ikon{0xf0c1}, 11, c(P::yesil700))
                                : new IkonEtiketi(Ikon{0xf127}, 11, c(P::amber600)));
-        QLabel *u = etiket(o.urunAdi, P::gri900, 12);
+        QLabel *u = pzmEtiket(o.urunAdi, P::gri900, 12);
         u->setMinimumWidth(0);
         u->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         s->addWidget(u, 1);
-        s->addWidget(etiket(crSayi(o.harcama, 2) + u' ' + simge + QStringLiteral(" → ") + crSayi(o.ciro, 2) +
-                                u' ' + simge + QStringLiteral(" · ") + ornekMiktari(o.adet) +
-                                QStringLiteral(" ad."),
-                            P::gri500, 12));
+        s->addWidget(pzmEtiket(crSayi(o.harcama, 2) + u' ' + simge + QStringLiteral(" → ") +
+                                   crSayi(o.ciro, 2) + u' ' + simge + QStringLiteral(" · ") +
+                                   ornekMiktari(o.adet) + QStringLiteral(" ad."),
+                               P::gri500, 12));
         d->addLayout(s);
     }
     return k;

@@ -120,32 +120,7 @@ void PzmKampanyaDenetleyici::izinlerAyarla(const PzmIzinler &izinler) {
 }
 
 void PzmKampanyaDenetleyici::izle() {
-    disconnect(izlemeBagi_);
-    izleme_ = pzmKampanyaAnaliziProvider(oturum_).izle(anahtar_);
-    izlemeBagi_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { degisti(); });
-    degisti();
-}
-
-void PzmKampanyaDenetleyici::degisti() {
-    const SaglayiciDurumu<PzmKampanyaAnalizi> &d = izleme_.durum();
-    const std::exception_ptr h = hata();
-    // A refusal drops the figures so that the state card shows it; other failures keep them.
-    if (h && pzmKapiReddi(h))
-        analiz_.reset();
-    else if (d.deger)
-        analiz_ = *d.deger;
-    Q_EMIT guncellendi();
-}
-
-std::exception_ptr PzmKampanyaDenetleyici::hata() const {
-    if (!izleme_.gecerli())
-        return {};
-    const SaglayiciDurumu<PzmKampanyaAnalizi> &d = izleme_.durum();
-    return d.yukleniyor ? std::exception_ptr() : d.hata;
-}
-
-bool PzmKampanyaDenetleyici::yukleniyor() const {
-    return izleme_.gecerli() && izleme_.durum().yukleniyor;
+    veri_.izle(this, pzmKampanyaAnaliziProvider(oturum_), anahtar_, [this] { Q_EMIT guncellendi(); });
 }
 
 void PzmKampanyaDenetleyici::tekrarDene() {
@@ -155,8 +130,8 @@ void PzmKampanyaDenetleyici::tekrarDene() {
 QList<std::pair<qint64, QString>> PzmKampanyaDenetleyici::seciciOgeleri() const {
     QList<std::pair<qint64, QString>> l{{0, QStringLiteral("Tüm raporlar")}};
     bool var = anahtar_.aktarim <= 0;
-    if (analiz_)
-        for (const PzmKaAktarim &a : analiz_->aktarimlar) {
+    if (analiz())
+        for (const PzmKaAktarim &a : analiz()->aktarimlar) {
             l.append({a.id, a.kampanya + QStringLiteral(" · ") + pzmKaTarih(a.donemBas) + u'–' +
                                 pzmKaTarih(a.donemBit)});
             var = var || a.id == anahtar_.aktarim;
@@ -201,16 +176,16 @@ void PzmKampanyaDenetleyici::kararSec(const QString &anahtar) {
 }
 
 QString PzmKampanyaDenetleyici::kararAdi(const QString &anahtar) const {
-    const QString ad = analiz_ ? analiz_->kararlar.value(anahtar) : QString();
+    const QString ad = analiz() ? analiz()->kararlar.value(anahtar) : QString();
     return ad.isEmpty() ? anahtar : ad;
 }
 
 QList<PzmKmpCip> PzmKampanyaDenetleyici::cipler() const {
     QList<PzmKmpCip> l;
-    if (!analiz_)
+    if (!analiz())
         return l;
     QHash<QString, int> sayilar;
-    for (const PzmKaUrun &u : analiz_->urunler)
+    for (const PzmKaUrun &u : analiz()->urunler)
         ++sayilar[u.karar];
     const auto cip = [](QString anahtar, QString etiket, bool secili, QColor guclu, QColor acik,
                         QColor seciliDegilYazi) {
@@ -225,9 +200,9 @@ QList<PzmKmpCip> PzmKampanyaDenetleyici::cipler() const {
         }
         return k;
     };
-    l << cip(QString(), QStringLiteral("Tümü · %1").arg(analiz_->urunler.size()), karar_.isEmpty(),
+    l << cip(QString(), QStringLiteral("Tümü · %1").arg(analiz()->urunler.size()), karar_.isEmpty(),
              c(P::gri900), c(P::beyaz), c(P::gri700));
-    for (const QString &k : pzmKmpKararSirasi(*analiz_)) {
+    for (const QString &k : pzmKmpKararSirasi(*analiz())) {
         const int n = sayilar.value(k);
         if (n < 1)
             continue;
@@ -239,9 +214,9 @@ QList<PzmKmpCip> PzmKampanyaDenetleyici::cipler() const {
 
 QList<PzmKaUrun> PzmKampanyaDenetleyici::gorunenUrunler() const {
     QList<PzmKaUrun> l;
-    if (!analiz_)
+    if (!analiz())
         return l;
-    for (const PzmKaUrun &u : analiz_->urunler)
+    for (const PzmKaUrun &u : analiz()->urunler)
         if (karar_.isEmpty() || u.karar == karar_)
             l << u;
     return l;

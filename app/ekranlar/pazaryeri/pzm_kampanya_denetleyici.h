@@ -9,6 +9,7 @@
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
+#include "app/ekranlar/pazaryeri/pzm_son_deger.h"
 
 #include <QColor>
 #include <QList>
@@ -77,10 +78,10 @@ public:
     const PzmKampanyaAnahtari &anahtar() const { return anahtar_; }
 
     // The analysis on screen (also while a newer one loads or after the newest failed).
-    const std::optional<PzmKampanyaAnalizi> &analiz() const { return analiz_; }
+    const std::optional<PzmKampanyaAnalizi> &analiz() const { return veri_.son(); }
     // The current choice's failure, not while it loads again.
-    std::exception_ptr hata() const;
-    bool yukleniyor() const;
+    std::exception_ptr hata() const { return veri_.hata(); }
+    bool yukleniyor() const { return veri_.yukleniyor(); }
     void tekrarDene();
 
     // (id, label) of the import selector: all reports, each import, and "Rapor #id" for a chosen
@@ -111,16 +112,13 @@ Q_SIGNALS:
 
 private:
     void izle();
-    void degisti();
 
     Kapsayici &oturum_;
     PzmKanal kanal_;
     PzmIzinler izinler_;
     PzmKampanyaAnahtari anahtar_;
     QString karar_;
-    PzmKampanyaAnaliziSaglayici::Izleme izleme_;
-    QMetaObject::Connection izlemeBagi_;
-    std::optional<PzmKampanyaAnalizi> analiz_;
+    PzmSonDeger<PzmKampanyaAnahtari, PzmKampanyaAnalizi> veri_;
     QSet<qint64> siliniyor_;
 };
 

@@ -33,9 +33,7 @@ QString sr(const QColor &r) {
 }
 
 QLabel *etiket(const QString &metin, const QString &stil, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    pzmYaziStili(l, stil);
+    QLabel *l = pzmEtiket(metin, stil, ust);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }

@@ -25,13 +25,6 @@ QString sr(QRgb r) {
     return Tema::stilRengi(r);
 }
 
-QLabel *etiket(const QString &metin, const QString &stil, QWidget *ust = nullptr) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    pzmYaziStili(l, stil);
-    return l;
-}
-
 QString para(double x) {
     return crSayi(x, 2) + QStringLiteral(" ₺");
 }
@@ -63,9 +56,9 @@ QVBoxLayout *duzeni(QFrame *k) {
 
 QFrame *buyukKart(const QString &deger, const QString &baslik, const QString &renk = {}) {
     QFrame *k = kart();
-    duzeni(k)->addWidget(etiket(deger, QStringLiteral("font-size:20px;font-weight:800;color:%1;")
-                                           .arg(renk.isEmpty() ? sr(P::gri900) : renk)));
-    duzeni(k)->addWidget(etiket(baslik, QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri500))));
+    duzeni(k)->addWidget(pzmEtiket(deger, QStringLiteral("font-size:20px;font-weight:800;color:%1;")
+                                              .arg(renk.isEmpty() ? sr(P::gri900) : renk)));
+    duzeni(k)->addWidget(pzmEtiket(baslik, QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri500))));
     duzeni(k)->addStretch();
     return k;
 }
@@ -84,10 +77,10 @@ QWidget *cizgi(const QString &ad, const QString &deger, const QString &renk) {
     auto *w = new QWidget;
     auto *d = new QHBoxLayout(w);
     d->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(etiket(QStringLiteral("●"), QStringLiteral("color:%1;font-size:9px;").arg(renk)));
-    d->addWidget(etiket(ad, QStringLiteral("color:%1;font-size:12px;").arg(sr(P::gri600))), 1);
-    d->addWidget(etiket(deger, (QStringLiteral("color:") + Tema::stilRengi(P::kirmizi600) +
-                                QStringLiteral(";font-size:12px;font-weight:700;"))));
+    d->addWidget(pzmEtiket(QStringLiteral("●"), QStringLiteral("color:%1;font-size:9px;").arg(renk)));
+    d->addWidget(pzmEtiket(ad, QStringLiteral("color:%1;font-size:12px;").arg(sr(P::gri600))), 1);
+    d->addWidget(pzmEtiket(deger, (QStringLiteral("color:") + Tema::stilRengi(P::kirmizi600) +
+                                   QStringLiteral(";font-size:12px;font-weight:700;"))));
     return w;
 }
 
@@ -105,7 +98,7 @@ PzmSiparisOzetiPaneli::PzmSiparisOzetiPaneli(Kapsayici &oturum, PzmKanal kanal, 
     baslik->setSpacing(8);
     baslik->addWidget(new IkonEtiketi(Ikon{0xf133, IkonStili::Cizgi}, 13, QColor::fromRgba(P::gri500), this));
     ayEtiketi_ =
-        etiket({}, QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(sr(P::gri900)), this);
+        pzmEtiket({}, QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(sr(P::gri900)), this);
     ayEtiketi_->setObjectName(QStringLiteral("pzm-ozet-ay"));
     baslik->addWidget(ayEtiketi_);
     onceki_ = new DpxDugme({.simge = Ikon{0xf053},
@@ -132,7 +125,7 @@ PzmSiparisOzetiPaneli::PzmSiparisOzetiPaneli(Kapsayici &oturum, PzmKanal kanal, 
     baslik->addWidget(sonraki_);
     yukleniyor_ = new DpxDonenSimge(11, P::gri400, this);
     baslik->addWidget(yukleniyor_);
-    hata_ = etiket(
+    hata_ = pzmEtiket(
         {}, (QStringLiteral("color:") + Tema::stilRengi(P::kirmizi600) + QStringLiteral(";font-size:12px;")),
         this);
     hata_->setObjectName(QStringLiteral("pzm-ozet-hata"));
@@ -208,10 +201,10 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
     // Row one: orders, revenue, discount.
     QFrame *siparis = kart();
     duzeni(siparis)->addWidget(
-        etiket(sayi(s("toplam_siparis")) + QStringLiteral(" / ") + sayi(s("toplam_urun")),
-               QStringLiteral("font-size:20px;font-weight:800;color:%1;").arg(sr(P::gri900))));
-    duzeni(siparis)->addWidget(etiket(QStringLiteral("Toplam Sipariş / Ürün"),
-                                      QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri500))));
+        pzmEtiket(sayi(s("toplam_siparis")) + QStringLiteral(" / ") + sayi(s("toplam_urun")),
+                  QStringLiteral("font-size:20px;font-weight:800;color:%1;").arg(sr(P::gri900))));
+    duzeni(siparis)->addWidget(pzmEtiket(QStringLiteral("Toplam Sipariş / Ürün"),
+                                         QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri500))));
     auto *kutular = new QHBoxLayout;
     const std::pair<const char *, QString> durumlar[] = {{"yeni", QStringLiteral("Yeni")},
                                                          {"hazirlaniyor", QStringLiteral("Hazırlanıyor")},
@@ -221,19 +214,20 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
     for (int i = 0; i < 4; ++i) {
         auto *k = new QVBoxLayout;
         k->setSpacing(0);
-        k->addWidget(etiket(sayi(s(durumlar[i].first)),
-                            QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(sr(renkler[i]))));
         k->addWidget(
-            etiket(durumlar[i].second, QStringLiteral("font-size:11px;color:%1;").arg(sr(P::gri500))));
+            pzmEtiket(sayi(s(durumlar[i].first)),
+                      QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(sr(renkler[i]))));
+        k->addWidget(
+            pzmEtiket(durumlar[i].second, QStringLiteral("font-size:11px;color:%1;").arg(sr(P::gri500))));
         kutular->addLayout(k);
     }
     duzeni(siparis)->addLayout(kutular);
     QFrame *ciro =
         buyukKart(z.finansVar ? para(f("ciro")) : QStringLiteral("—"), QStringLiteral("Toplam Ciro (Brüt)"));
     if (z.finansVar)
-        duzeni(ciro)->insertWidget(2, etiket(QStringLiteral("Net Ciro ") + para(f("net_ciro")),
-                                             (QStringLiteral("font-size:12px;font-weight:700;color:") +
-                                              Tema::stilRengi(P::yesil700) + QStringLiteral(";"))));
+        duzeni(ciro)->insertWidget(2, pzmEtiket(QStringLiteral("Net Ciro ") + para(f("net_ciro")),
+                                                (QStringLiteral("font-size:12px;font-weight:700;color:") +
+                                                 Tema::stilRengi(P::yesil700) + QStringLiteral(";"))));
     QFrame *indirim =
         buyukKart(z.finansVar ? eksi(f("indirim")) : QStringLiteral("—"), QStringLiteral("Müşteri İndirimi"));
     d->addWidget(satir({siparis, ciro, indirim}, genis_));
@@ -257,14 +251,14 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
         kar->setStyleSheet((QStringLiteral("#pzmOzetKarti{background:") + Tema::stilRengi(P::beyaz) +
                             QStringLiteral(";border:1px solid ") + Tema::stilRengi(P::yesil600) +
                             QStringLiteral(";border-radius:12px;}")));
-        QLabel *kdv = etiket(QStringLiteral("KDV ") + eksi(f("kdv") + f("stopaj")),
-                             QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri600)));
+        QLabel *kdv = pzmEtiket(QStringLiteral("KDV ") + eksi(f("kdv") + f("stopaj")),
+                                QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri600)));
         kdv->setToolTip(QStringLiteral("KDV ") + para(f("kdv")) + QStringLiteral(" + stopaj ") +
                         para(f("stopaj")));
         duzeni(kar)->insertWidget(2, kdv);
         duzeni(kar)->insertWidget(
-            3, etiket(QStringLiteral("Net Kâr ") + para(f("net_kar")),
-                      QStringLiteral("font-size:12px;font-weight:700;color:%1;").arg(sr(P::gri800))));
+            3, pzmEtiket(QStringLiteral("Net Kâr ") + para(f("net_kar")),
+                         QStringLiteral("font-size:12px;font-weight:700;color:%1;").arg(sr(P::gri800))));
         d->addWidget(satir({gider, maliyet, kar}, genis_));
         // Row three: what cancellations and returns cost.
         const auto kayip = [&](const Json &parca, const QString &baslik, const QString &renk,
@@ -272,19 +266,19 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
             QFrame *k = kart(renk);
             auto *ust = new QHBoxLayout;
             auto *sol = new QVBoxLayout;
-            sol->addWidget(etiket(baslik, QStringLiteral("font-weight:800;color:%1;").arg(renk)));
-            sol->addWidget(etiket(QStringLiteral("Kayıp Satış Potansiyeli"),
-                                  QStringLiteral("font-size:11px;color:%1;").arg(sr(P::gri500))));
+            sol->addWidget(pzmEtiket(baslik, QStringLiteral("font-weight:800;color:%1;").arg(renk)));
+            sol->addWidget(pzmEtiket(QStringLiteral("Kayıp Satış Potansiyeli"),
+                                     QStringLiteral("font-size:11px;color:%1;").arg(sr(P::gri500))));
             ust->addLayout(sol, 1);
             auto *sag = new QVBoxLayout;
-            QLabel *fiyat = etiket(para(PzmSiparisOzeti::tutar(parca, "siparis_fiyati")),
-                                   QStringLiteral("font-size:17px;font-weight:800;color:%1;").arg(renk));
+            QLabel *fiyat = pzmEtiket(para(PzmSiparisOzeti::tutar(parca, "siparis_fiyati")),
+                                      QStringLiteral("font-size:17px;font-weight:800;color:%1;").arg(renk));
             fiyat->setAlignment(Qt::AlignRight);
             sag->addWidget(fiyat);
             QLabel *adet =
-                etiket(sayi(PzmSiparisOzeti::sayi(parca, "siparis_adet")) + QStringLiteral(" Sipariş · ") +
-                           sayi(PzmSiparisOzeti::sayi(parca, "urun_adet")) + QStringLiteral(" Ürün"),
-                       QStringLiteral("font-size:11px;color:%1;").arg(sr(P::gri500)));
+                pzmEtiket(sayi(PzmSiparisOzeti::sayi(parca, "siparis_adet")) + QStringLiteral(" Sipariş · ") +
+                              sayi(PzmSiparisOzeti::sayi(parca, "urun_adet")) + QStringLiteral(" Ürün"),
+                          QStringLiteral("font-size:11px;color:%1;").arg(sr(P::gri500)));
             adet->setAlignment(Qt::AlignRight);
             sag->addWidget(adet);
             ust->addLayout(sag);
@@ -294,24 +288,26 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
             const double pot = PzmSiparisOzeti::tutar(parca, "potansiyel_kar");
             auto *serit = new QHBoxLayout;
             auto *yazi = new QVBoxLayout;
-            yazi->addWidget(etiket(QStringLiteral("KAYBEDİLEN POTANSİYEL KÂR"),
-                                   QStringLiteral("font-size:11px;font-weight:800;color:%1;").arg(potRenk)));
-            yazi->addWidget(etiket(formul, QStringLiteral("font-size:11px;color:%1;").arg(sr(P::gri500))));
+            yazi->addWidget(
+                pzmEtiket(QStringLiteral("KAYBEDİLEN POTANSİYEL KÂR"),
+                          QStringLiteral("font-size:11px;font-weight:800;color:%1;").arg(potRenk)));
+            yazi->addWidget(pzmEtiket(formul, QStringLiteral("font-size:11px;color:%1;").arg(sr(P::gri500))));
             serit->addLayout(yazi, 1);
-            serit->addWidget(etiket((pot >= 0 ? QStringLiteral("+") : QString()) + para(pot),
-                                    QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(potRenk)));
+            serit->addWidget(
+                pzmEtiket((pot >= 0 ? QStringLiteral("+") : QString()) + para(pot),
+                          QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(potRenk)));
             duzeni(k)->addLayout(serit);
             return k;
         };
         const double ceza = PzmSiparisOzeti::tutar(z.iptal, "ceza");
         QFrame *iptal =
             kayip(z.iptal, QStringLiteral("İPTAL EDİLENLER"), (Tema::stilRengi(P::mavi600)),
-                  {etiket(ceza > 0 ? QStringLiteral("İPTALDEN DOĞAN ZARAR")
-                                   : QStringLiteral("İPTALDEN DOĞAN ZARAR YOK"),
-                          QStringLiteral("font-size:11px;font-weight:700;color:%1;")
-                              .arg(ceza > 0 ? (Tema::stilRengi(P::kirmizi600)) : sr(P::gri400))),
-                   etiket(QStringLiteral("CEZA TOPLAMI ") + para(ceza),
-                          QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri700)))},
+                  {pzmEtiket(ceza > 0 ? QStringLiteral("İPTALDEN DOĞAN ZARAR")
+                                      : QStringLiteral("İPTALDEN DOĞAN ZARAR YOK"),
+                             QStringLiteral("font-size:11px;font-weight:700;color:%1;")
+                                 .arg(ceza > 0 ? (Tema::stilRengi(P::kirmizi600)) : sr(P::gri400))),
+                   pzmEtiket(QStringLiteral("CEZA TOPLAMI ") + para(ceza),
+                             QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri700)))},
                   QStringLiteral("Satış fiyatı − komisyon − maliyet − ceza"), (Tema::stilRengi(P::yesil700)));
         auto *kutu = new QWidget;
         auto *kd = new QHBoxLayout(kutu);
@@ -321,7 +317,7 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
                                                             {QStringLiteral("HİZMET"), "hizmet"},
                                                             {QStringLiteral("TOPLAM"), "zarar_toplam"}};
         for (const auto &[ad, anahtar] : iadeler) {
-            QLabel *l = etiket(
+            QLabel *l = pzmEtiket(
                 ad + u'\n' + eksi(PzmSiparisOzeti::tutar(z.iade, anahtar)),
                 QStringLiteral("font-size:11px;font-weight:700;color:%1;")
                     .arg(ad == u"TOPLAM" ? (Tema::stilRengi(P::beyaz)) : (Tema::stilRengi(P::kirmizi700))));
@@ -332,9 +328,9 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
             kd->addWidget(l, 1);
         }
         QFrame *iade = kayip(z.iade, QStringLiteral("İADE EDİLENLER"), (Tema::stilRengi(P::kirmizi600)),
-                             {etiket(QStringLiteral("İADEDEN DOĞAN ZARAR"),
-                                     (QStringLiteral("font-size:11px;font-weight:700;color:") +
-                                      Tema::stilRengi(P::kirmizi600) + QStringLiteral(";"))),
+                             {pzmEtiket(QStringLiteral("İADEDEN DOĞAN ZARAR"),
+                                        (QStringLiteral("font-size:11px;font-weight:700;color:") +
+                                         Tema::stilRengi(P::kirmizi600) + QStringLiteral(";"))),
                               kutu},
                              QStringLiteral("Satış fiyatı − komisyon − kargo − hizmet − maliyet"),
                              (Tema::stilRengi(P::kirmizi600)));
@@ -342,9 +338,10 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
     }
     if (!z.enCokSatan.isEmpty()) {
         auto *bas = new QHBoxLayout;
-        bas->addWidget(etiket(QStringLiteral("EN ÇOK SATILAN İLK 3 ÜRÜN (MEVCUT GÖRÜNÜMDE)"),
-                              QStringLiteral("font-size:11px;font-weight:800;color:%1;").arg(sr(P::gri500))),
-                       1);
+        bas->addWidget(
+            pzmEtiket(QStringLiteral("EN ÇOK SATILAN İLK 3 ÜRÜN (MEVCUT GÖRÜNÜMDE)"),
+                      QStringLiteral("font-size:11px;font-weight:800;color:%1;").arg(sr(P::gri500))),
+            1);
         if (geri_.urunSatis) {
             auto *b =
                 new DpxDugme({.etiket = QStringLiteral("Ürün Bazlı Satış Detayı"), .eylem = geri_.urunSatis});
@@ -358,19 +355,19 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
             const PzmOzetUrunu &u = z.enCokSatan[i];
             QFrame *k = kart();
             auto *s2 = new QHBoxLayout;
-            s2->addWidget(etiket(QStringLiteral("#%1").arg(i + 1),
-                                 QStringLiteral("font-weight:800;color:%1;")
-                                     .arg(i == 0 ? (Tema::stilRengi(P::amber600)) : sr(P::gri500))));
+            s2->addWidget(pzmEtiket(QStringLiteral("#%1").arg(i + 1),
+                                    QStringLiteral("font-weight:800;color:%1;")
+                                        .arg(i == 0 ? (Tema::stilRengi(P::amber600)) : sr(P::gri500))));
             auto *y = new QVBoxLayout;
-            QLabel *b = etiket(u.baslik, QStringLiteral("font-weight:700;color:%1;").arg(sr(P::gri900)));
+            QLabel *b = pzmEtiket(u.baslik, QStringLiteral("font-weight:700;color:%1;").arg(sr(P::gri900)));
             b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             y->addWidget(b);
             const QString kod = u.barkod.isEmpty() ? u.sku : u.barkod;
             if (!kod.isEmpty())
-                y->addWidget(etiket(QStringLiteral("Barkod: ") + kod,
-                                    QStringLiteral("font-size:11px;color:%1;").arg(sr(P::gri500))));
+                y->addWidget(pzmEtiket(QStringLiteral("Barkod: ") + kod,
+                                       QStringLiteral("font-size:11px;color:%1;").arg(sr(P::gri500))));
             s2->addLayout(y, 1);
-            s2->addWidget(etiket(
+            s2->addWidget(pzmEtiket(
                 sayi(u.adet) + QStringLiteral(" Adet"),
                 QStringLiteral("font-weight:700;color:%1;background:%2;border-radius:8px;padding:2px 8px;")
                     .arg(sr(P::yesil700), sr(P::yesil50))));

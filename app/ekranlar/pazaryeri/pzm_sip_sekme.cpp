@@ -55,13 +55,6 @@ QString sr(QRgb r) {
     return Tema::stilRengi(r);
 }
 
-QLabel *etiket(const QString &metin, const QString &stil, QWidget *ust = nullptr) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    pzmYaziStili(l, stil);
-    return l;
-}
-
 const QStringList kAylar{QStringLiteral("Ocak"),   QStringLiteral("Şubat"),   QStringLiteral("Mart"),
                          QStringLiteral("Nisan"),  QStringLiteral("Mayıs"),   QStringLiteral("Haziran"),
                          QStringLiteral("Temmuz"), QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
@@ -121,12 +114,12 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
     bd->setContentsMargins(0, 0, 0, 0);
     bd->setSpacing(6);
     auto *bas = new QHBoxLayout;
-    baslik_ = etiket({}, QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(sr(P::gri900)));
+    baslik_ = pzmEtiket({}, QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(sr(P::gri900)));
     baslik_->setObjectName(QStringLiteral("pzm-liste-basligi"));
-    toplam_ =
-        etiket({}, QStringLiteral("font-size:11px;font-weight:800;color:%1;background:%2;border-radius:8px;"
-                                  "padding:1px 8px;")
-                       .arg(sr(P::beyaz), sr(P::gri800)));
+    toplam_ = pzmEtiket(
+        {}, QStringLiteral("font-size:11px;font-weight:800;color:%1;background:%2;border-radius:8px;"
+                           "padding:1px 8px;")
+                .arg(sr(P::beyaz), sr(P::gri800)));
     toplam_->setObjectName(QStringLiteral("pzm-liste-toplami"));
     bas->addWidget(baslik_);
     bas->addWidget(toplam_);
@@ -180,7 +173,7 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
     cubukYeri_->setLayout(new QVBoxLayout);
     cubukYeri_->layout()->setContentsMargins(0, 0, 0, 0);
     bd->addWidget(cubukYeri_);
-    altBilgi_ = etiket({}, QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri500)));
+    altBilgi_ = pzmEtiket({}, QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri500)));
     altBilgi_->setObjectName(QStringLiteral("pzm-liste-altbilgi"));
     altBilgi_->setMinimumHeight(18);
     bd->addWidget(altBilgi_);

@@ -24,13 +24,8 @@ namespace {
 namespace P = Tema::Palet;
 
 QLabel *etiket(const QString &metin, QRgb renk, int boyut, int agirlik = 400, QWidget *ust = nullptr) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
+    QLabel *l = pzmEtiket(metin, renk, boyut, agirlik, ust);
     l->setWordWrap(true);
-    pzmYaziStili(l, QStringLiteral("color:%1;font-size:%2px;font-weight:%3;")
-                        .arg(Tema::stilRengi(renk))
-                        .arg(boyut)
-                        .arg(agirlik));
     return l;
 }
 

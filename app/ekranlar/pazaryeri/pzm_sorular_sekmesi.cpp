@@ -29,16 +29,6 @@ QColor c(QRgb r) {
     return QColor::fromRgba(r);
 }
 
-QLabel *etiket(const QString &metin, QRgb renk, int boyut, int agirlik = 400) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    pzmYaziStili(l, QStringLiteral("color:%1;font-size:%2px;font-weight:%3;")
-                        .arg(Tema::stilRengi(renk))
-                        .arg(boyut)
-                        .arg(agirlik));
-    return l;
-}
-
 // One row of the list: image, question, product and buyer, the status pill and the time left.
 class PzmSoruSatiri : public QWidget {
 public:
@@ -52,11 +42,11 @@ public:
         d->addWidget(new PzmGorsel(oturum, s.urunGorsel, 36, 8), 0, Qt::AlignTop);
         auto *orta = new QVBoxLayout;
         orta->setSpacing(2);
-        QLabel *soru = etiket(s.soru, P::gri900, 13, 600);
+        QLabel *soru = pzmEtiket(s.soru, P::gri900, 13, 600);
         soru->setWordWrap(true);
         soru->setMaximumHeight(2 * soru->fontMetrics().lineSpacing() + 2);
         orta->addWidget(soru);
-        QLabel *alt = etiket(s.urunAdi + QStringLiteral(" · ") + s.musteriAd, P::gri500, 12);
+        QLabel *alt = pzmEtiket(s.urunAdi + QStringLiteral(" · ") + s.musteriAd, P::gri500, 12);
         alt->setMinimumWidth(0);
         alt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         orta->addWidget(alt);
@@ -68,7 +58,7 @@ public:
                                    c(s.bekliyor ? P::amber700 : P::yesil700)),
                        0, Qt::AlignRight);
         if (!s.kalan.isEmpty())
-            sag->addWidget(etiket(s.kalan, s.gecikti ? P::kirmizi600 : P::gri500, 11), 0, Qt::AlignRight);
+            sag->addWidget(pzmEtiket(s.kalan, s.gecikti ? P::kirmizi600 : P::gri500, 11), 0, Qt::AlignRight);
         sag->addStretch(1);
         d->addLayout(sag);
     }
@@ -206,20 +196,7 @@ void PzmSorularSekmesi::sorguAyarla(PzmSoruSorgusu sorgu) {
 }
 
 void PzmSorularSekmesi::izle() {
-    disconnect(izlemeBagi_);
-    izleme_ = pzmSorularProvider(oturum_).izle({kanal_.kod, sorgu_});
-    izlemeBagi_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { listeDegisti(); });
-    listeDegisti();
-}
-
-void PzmSorularSekmesi::listeDegisti() {
-    const SaglayiciDurumu<PzmSoruSayfasi> &d = izleme_.durum();
-    const std::exception_ptr h = d.yukleniyor ? std::exception_ptr() : d.hata;
-    if (h && pzmKapiReddi(h))
-        sonSayfa_.reset();
-    else if (d.deger)
-        sonSayfa_ = *d.deger;
-    ciz();
+    veri_.izle(this, pzmSorularProvider(oturum_), {kanal_.kod, sorgu_}, [this] { ciz(); });
 }
 
 void PzmSorularSekmesi::sec(qint64 id) {
@@ -259,15 +236,14 @@ void PzmSorularSekmesi::yerlesim() {
 }
 
 void PzmSorularSekmesi::ciz() {
-    const SaglayiciDurumu<PzmSoruSayfasi> &d = izleme_.durum();
-    const std::exception_ptr h = d.yukleniyor ? std::exception_ptr() : d.hata;
+    const std::exception_ptr h = veri_.hata();
     // Chips.
     while (QLayoutItem *o = cipler_->takeAt(0)) {
         delete o->widget();
         delete o;
     }
     const QColor tema = kanal_.tema.primary;
-    const std::optional<PzmSoruSayilari> say = sonSayfa_ ? std::optional(sonSayfa_->sayilar) : std::nullopt;
+    const std::optional<PzmSoruSayilari> say = sonSayfa() ? std::optional(sonSayfa()->sayilar) : std::nullopt;
     const auto sayi = [&say](qint64 PzmSoruSayilari::*alan) {
         return say ? std::optional<qint64>((*say).*alan) : std::nullopt;
     };
@@ -313,7 +289,7 @@ void PzmSorularSekmesi::ciz() {
 
     delete eskiBant_;
     eskiBant_ = nullptr;
-    if (sonSayfa_ && h) {
+    if (sonSayfa() && h) {
         eskiBant_ = pzmEskiVeriBandi(
             h,
             [this] {
@@ -333,37 +309,39 @@ void PzmSorularSekmesi::ciz() {
         delete o;
     }
     int sira = 0;
-    if (!sonSayfa_) {
+    if (!sonSayfa()) {
         satirlar_->insertWidget(sira++, pzmDurumKarti(
                                             h,
                                             [this] {
                                                 pzmSorularProvider(oturum_).yenile({kanal_.kod, sorgu_});
                                             },
                                             kanal_.webYolu(QStringLiteral("sorular"))));
-    } else if (sonSayfa_->sorular.isEmpty()) {
-        QLabel *bos = etiket(QStringLiteral("Bu süzgeçte soru yok."), P::gri500, 13);
+    } else if (sonSayfa()->sorular.isEmpty()) {
+        QLabel *bos = pzmEtiket(QStringLiteral("Bu süzgeçte soru yok."), P::gri500, 13);
         bos->setAlignment(Qt::AlignCenter);
         bos->setMinimumHeight(120);
         satirlar_->insertWidget(sira++, bos);
     } else {
-        for (const PzmSoru &s : std::as_const(sonSayfa_->sorular))
+        for (const PzmSoru &s : std::as_const(sonSayfa()->sorular))
             satirlar_->insertWidget(
                 sira++, new PzmSoruSatiri(oturum_, s, s.id == secili_, [this, id = s.id] { sec(id); }));
     }
-    const bool sayfali = sonSayfa_ && sonSayfa_->sayfaSayisi > 1;
+    const bool sayfali = sonSayfa() && sonSayfa()->sayfaSayisi > 1;
     sayfalama_->setVisible(sayfali);
     if (sayfali) {
         DpxSayfalama::Ayar a =
-            DpxSayfalama::Ayar::hesapla(int(sonSayfa_->sayfa), sonSayfa_->toplam, 20, [this](int n) {
+            DpxSayfalama::Ayar::hesapla(int(sonSayfa()->sayfa), sonSayfa()->toplam, 20, [this](int n) {
                 PzmSoruSorgusu s = sorgu_;
                 s.sayfa = n;
                 sorguAyarla(s);
             });
-        a.sayfaSayisi = int(sonSayfa_->sayfaSayisi);
+        a.sayfaSayisi = int(sonSayfa()->sayfaSayisi);
         a.etiketli = true;
-        a.mesgul = d.yukleniyor;
-        a.sayim =
-            QStringLiteral("%1 kayıt · sayfa %2 / %3").arg(sonSayfa_->toplam).arg(a.sayfa).arg(a.sayfaSayisi);
+        a.mesgul = veri_.yukleniyor();
+        a.sayim = QStringLiteral("%1 kayıt · sayfa %2 / %3")
+                      .arg(sonSayfa()->toplam)
+                      .arg(a.sayfa)
+                      .arg(a.sayfaSayisi);
         sayfalama_->ayarla(std::move(a));
     }
     yerlesim();

@@ -7,6 +7,7 @@
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
+#include "app/ekranlar/pazaryeri/pzm_son_deger.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
 
 #include <QPointer>
@@ -41,7 +42,7 @@ public:
 
     const PzmSoruSorgusu &sorgu() const { return sorgu_; }
     qint64 secili() const { return secili_; }
-    const std::optional<PzmSoruSayfasi> &sonSayfa() const { return sonSayfa_; }
+    const std::optional<PzmSoruSayfasi> &sonSayfa() const { return veri_.son(); }
     PzmSoruDetayPaneli *detay() const;
     QWidget *liste() const { return listeAlani_; }
     void sorguAyarla(PzmSoruSorgusu sorgu);
@@ -53,7 +54,6 @@ protected:
 
 private:
     void izle();
-    void listeDegisti();
     void ciz();
     void yerlesim();
 
@@ -65,9 +65,7 @@ private:
     qint64 secili_ = 0;
     bool cekiliyor_ = false;
     QTimer aramaSaati_;
-    PzmSorularSaglayici::Izleme izleme_;
-    QMetaObject::Connection izlemeBagi_;
-    std::optional<PzmSoruSayfasi> sonSayfa_;
+    PzmSonDeger<PzmSorularAnahtari, PzmSoruSayfasi> veri_;
 
     QHBoxLayout *cipler_ = nullptr;
     DpxGirdi *arama_ = nullptr;

@@ -155,41 +155,21 @@ void PzmUrunlerDenetleyici::izinlerAyarla(const PzmIzinler &izinler) {
 }
 
 void PzmUrunlerDenetleyici::izle() {
-    disconnect(izlemeBagi_);
-    izleme_ = pzmUrunlerProvider(oturum_).izle(PzmUrunAnahtari{kanal_.kod, arama_, sayfa_});
-    izlemeBagi_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { listeDegisti(); });
-    listeDegisti();
+    veri_.izle(this, pzmUrunlerProvider(oturum_), PzmUrunAnahtari{kanal_.kod, arama_, sayfa_},
+               [this] { listeDegisti(); });
 }
 
 void PzmUrunlerDenetleyici::listeDegisti() {
-    const SaglayiciDurumu<PzmUrunSayfasi> &d = izleme_.durum();
-    const std::exception_ptr h = hata();
-    // A refusal drops the page so that the card shows it; other failures keep the last page.
-    if (h && pzmKapiReddi(h))
-        sonSayfa_.reset();
-    else if (d.deger)
-        sonSayfa_ = *d.deger;
-    if (sonSayfa_)
-        for (const PzmUrun &u : std::as_const(sonSayfa_->urunler)) {
+    if (sonSayfa())
+        for (const PzmUrun &u : std::as_const(sonSayfa()->urunler)) {
             stokAlani(u);
             fiyatAlani(u);
         }
     Q_EMIT guncellendi();
 }
 
-std::exception_ptr PzmUrunlerDenetleyici::hata() const {
-    if (!izleme_.gecerli())
-        return {};
-    const SaglayiciDurumu<PzmUrunSayfasi> &d = izleme_.durum();
-    return d.yukleniyor ? std::exception_ptr() : d.hata;
-}
-
-bool PzmUrunlerDenetleyici::yukleniyor() const {
-    return izleme_.gecerli() && izleme_.durum().yukleniyor;
-}
-
 QString PzmUrunlerDenetleyici::eskiVeriBasligi() const {
-    if (!sonSayfa_ || !hata())
+    if (!sonSayfa() || !hata())
         return {};
     if (!arama_.isEmpty())
         return u'"' + arama_ + QStringLiteral("\" araması alınamadı");
@@ -197,7 +177,7 @@ QString PzmUrunlerDenetleyici::eskiVeriBasligi() const {
 }
 
 int PzmUrunlerDenetleyici::sayfaSayisi() const {
-    const qint64 toplam = sonSayfa_ ? sonSayfa_->toplam : 0;
+    const qint64 toplam = sonSayfa() ? sonSayfa()->toplam : 0;
     return toplam <= 0 ? 1 : int((toplam + kSayfaBoyu - 1) / kSayfaBoyu);
 }
 

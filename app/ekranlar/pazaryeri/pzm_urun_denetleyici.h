@@ -11,6 +11,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
+#include "app/ekranlar/pazaryeri/pzm_son_deger.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
 #include "app/ekranlar/pazaryeri/pzm_urun_islemci.h"
 #include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
@@ -85,10 +86,10 @@ public:
     void izinlerAyarla(const PzmIzinler &izinler);
 
     // The list.
-    const std::optional<PzmUrunSayfasi> &sonSayfa() const { return sonSayfa_; }
+    const std::optional<PzmUrunSayfasi> &sonSayfa() const { return veri_.son(); }
     // The load error that counts (not while loading).
-    std::exception_ptr hata() const;
-    bool yukleniyor() const;
+    std::exception_ptr hata() const { return veri_.hata(); }
+    bool yukleniyor() const { return veri_.yukleniyor(); }
     // The stale band's title over a kept page, empty when none shows.
     QString eskiVeriBasligi() const;
     const QString &arama() const { return arama_; }
@@ -144,9 +145,7 @@ private:
     QString arama_, yazilan_;
     int sayfa_ = 1;
     QTimer aramaSaati_;
-    PzmUrunlerSaglayici::Izleme izleme_;
-    QMetaObject::Connection izlemeBagi_;
-    std::optional<PzmUrunSayfasi> sonSayfa_;
+    PzmSonDeger<PzmUrunAnahtari, PzmUrunSayfasi> veri_;
     QHash<qint64, PzmUrunAlani> stoklar_, fiyatlar_;
     QSet<qint64> mesgul_;
     QHash<qint64, QPointer<DurumAkisi>> durumAkislari_;

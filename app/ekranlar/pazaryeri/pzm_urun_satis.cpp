@@ -1,7 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_urun_satis.h"
 
 #include "app/core/tr_bicim.h"
-#include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 
 #include <QSet>
 
@@ -22,29 +21,7 @@ PzmUrunSatisDenetleyici::~PzmUrunSatisDenetleyici() {
 }
 
 void PzmUrunSatisDenetleyici::izle() {
-    disconnect(bag_);
-    izleme_ = pzmUrunSatisProvider(oturum_).izle(anahtar_);
-    bag_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { durumDegisti(); });
-    durumDegisti();
-}
-
-void PzmUrunSatisDenetleyici::durumDegisti() {
-    const std::exception_ptr h = hata();
-    if (h && pzmKapiReddi(h))
-        son_.reset();
-    else if (izleme_.durum().deger)
-        son_ = *izleme_.durum().deger;
-    Q_EMIT degisti();
-}
-
-std::exception_ptr PzmUrunSatisDenetleyici::hata() const {
-    if (!izleme_.gecerli() || izleme_.durum().yukleniyor)
-        return {};
-    return izleme_.durum().hata;
-}
-
-bool PzmUrunSatisDenetleyici::yukleniyor() const {
-    return izleme_.gecerli() && izleme_.durum().yukleniyor;
+    veri_.izle(this, pzmUrunSatisProvider(oturum_), anahtar_, [this] { Q_EMIT degisti(); });
 }
 
 void PzmUrunSatisDenetleyici::_yazildi(const QString &arama, const QString &siparisNo) {
@@ -85,11 +62,11 @@ void PzmUrunSatisDenetleyici::tekrarDene() {
 }
 
 QString PzmUrunSatisDenetleyici::guncelAy() const {
-    return anahtar_.ay.isEmpty() && son_ ? son_->ay : anahtar_.ay;
+    return anahtar_.ay.isEmpty() && son() ? son()->ay : anahtar_.ay;
 }
 
 QList<std::pair<QString, QString>> PzmUrunSatisDenetleyici::aySecenekleri() const {
-    QList<std::pair<QString, QString>> l = son_ ? son_->aylar : QList<std::pair<QString, QString>>();
+    QList<std::pair<QString, QString>> l = son() ? son()->aylar : QList<std::pair<QString, QString>>();
     const QString ay = guncelAy();
     const bool var = std::any_of(l.begin(), l.end(), [&ay](const auto &p) { return p.first == ay; });
     if (!ay.isEmpty() && !var)
@@ -98,17 +75,17 @@ QList<std::pair<QString, QString>> PzmUrunSatisDenetleyici::aySecenekleri() cons
 }
 
 QString PzmUrunSatisDenetleyici::eskiBaslik() const {
-    if (!son_)
+    if (!son())
         return {};
     const QString ay = guncelAy();
-    return ay == son_->ay ? QStringLiteral("Güncel veriler alınamadı")
-                          : ay + QStringLiteral(" verileri alınamadı");
+    return ay == son()->ay ? QStringLiteral("Güncel veriler alınamadı")
+                           : ay + QStringLiteral(" verileri alınamadı");
 }
 
 QString PzmUrunSatisDenetleyici::eskiDetay() const {
-    if (!son_)
+    if (!son())
         return {};
-    const QString etiket = son_->ayEtiket.isEmpty() ? son_->ay : son_->ayEtiket;
+    const QString etiket = son()->ayEtiket.isEmpty() ? son()->ay : son()->ayEtiket;
     return QStringLiteral("Aşağıda ") + etiket + QStringLiteral(" için son alınan veriler gösteriliyor.");
 }
 

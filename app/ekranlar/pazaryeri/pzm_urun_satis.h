@@ -6,6 +6,7 @@
 
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
+#include "app/ekranlar/pazaryeri/pzm_son_deger.h"
 
 #include <QObject>
 #include <QTimer>
@@ -27,9 +28,9 @@ public:
 
     const PzmKanal &kanal() const { return kanal_; }
     const PzmUrunSatisAnahtari &anahtar() const { return anahtar_; }
-    const std::optional<PzmUrunSatis> &son() const { return son_; }
-    std::exception_ptr hata() const;
-    bool yukleniyor() const;
+    const std::optional<PzmUrunSatis> &son() const { return veri_.son(); }
+    std::exception_ptr hata() const { return veri_.hata(); }
+    bool yukleniyor() const { return veri_.yukleniyor(); }
     bool suzgecli() const { return !anahtar_.q.isEmpty() || !anahtar_.siparisNo.isEmpty(); }
     bool zamanlayiciBekliyor() const { return saat_.isActive(); }
 
@@ -51,16 +52,13 @@ Q_SIGNALS:
 private:
     void uygula();
     void izle();
-    void durumDegisti();
 
     Kapsayici &oturum_;
     PzmKanal kanal_;
     PzmUrunSatisAnahtari anahtar_;
     QString yazilanArama_, yazilanNo_;
     QTimer saat_;
-    std::optional<PzmUrunSatis> son_;
-    PzmUrunSatisSaglayici::Izleme izleme_;
-    QMetaObject::Connection bag_;
+    PzmSonDeger<PzmUrunSatisAnahtari, PzmUrunSatis> veri_;
 };
 
 // The CSV: 20 columns, the first three text, the rest numbers.

@@ -1,7 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
 
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 namespace tarvix {
 
@@ -11,13 +11,7 @@ YazmaAkisiAyari pzmYazmaAyari() {
 }
 
 std::shared_ptr<BekleyenYazmalar> pzmBekleyenDosyasi(Kapsayici &oturum) {
-    qint64 firma = 0, kullanici = 0;
-    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        if (const auto &u = auth->state().user) {
-            firma = u->companyId;
-            kullanici = u->id;
-        }
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("pazaryeri"), firma, kullanici);
+    return kullanicininBekleyenYazmalari(oturum, QStringLiteral("pazaryeri"));
 }
 
 } // namespace tarvix

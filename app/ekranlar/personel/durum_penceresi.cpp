@@ -36,18 +36,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPixelSize(piksel);
-    f.setWeight(agirlik);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
 // The payout's confirmation: the box and its whole sentence wrapped beside it (the kit's box cuts
 // a long label to one line); a click anywhere on the row toggles the box.
 class OdemeOnaySatiri : public QWidget {
@@ -64,8 +52,8 @@ public:
         d->addWidget(kutu_, 0, Qt::AlignTop);
         auto *metinler = new QVBoxLayout;
         metinler->setSpacing(2);
-        metinler->addWidget(yazi(metin, 13, QFont::Medium, P::gri900, this));
-        metinler->addWidget(yazi(alt, 11, QFont::Normal, P::gri500, this));
+        metinler->addWidget(prYazi(metin, 13, QFont::Medium, P::gri900, this));
+        metinler->addWidget(prYazi(alt, 11, QFont::Normal, P::gri500, this));
         d->addLayout(metinler, 1);
     }
     DpxOnayKutusu *kutu() const { return kutu_; }
@@ -113,7 +101,7 @@ public:
         ust->addWidget(prAvatar(kayit_.personelAd, 32, ozet));
         ust->addWidget(prIkiSatir(kayit_.personelAd, kayit_.baslik, {}, ozet), 1);
         if (tur_.tutarli) {
-            QLabel *tutar = yazi(tutarMetni(), 14, QFont::Bold, P::gri900, ozet);
+            QLabel *tutar = prYazi(tutarMetni(), 14, QFont::Bold, P::gri900, ozet);
             tutar->setObjectName(QStringLiteral("durum-tutari"));
             ust->addWidget(tutar);
         }
@@ -123,7 +111,7 @@ public:
         const QString simdiki =
             kayit_.durumEtiket.trimmed().isEmpty() ? tur_.durumEtiketi(kayit_.durum) : kayit_.durumEtiket;
         adim->addWidget(prDurumPili(kayit_.durum, simdiki, {}, ozet));
-        adim->addWidget(yazi(QStringLiteral("→"), 13, QFont::Bold, P::gri500, ozet));
+        adim->addWidget(prYazi(QStringLiteral("→"), 13, QFont::Bold, P::gri500, ozet));
         adim->addWidget(prDurumPili(gecis_.hedef, tur_.durumEtiketi(gecis_.hedef), {}, ozet));
         adim->addStretch(1);
         od->addLayout(adim);

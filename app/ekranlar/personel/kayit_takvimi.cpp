@@ -26,18 +26,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *tkYazi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPixelSize(piksel);
-    f.setWeight(agirlik);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
 QFrame *takvimKutusu(const QString &baslik, int genislik) {
     auto *k = new QFrame;
     k->setObjectName(QStringLiteral("takvim-penceresi"));
@@ -209,8 +197,8 @@ void KayitTakvimi::olayAc(qint64 id) {
         QFrame *k = takvimKutusu(o.personelAd.trimmed().isEmpty() ? tur_.tekil : o.personelAd, 360);
         k->setObjectName(QStringLiteral("takvim-penceresi"));
         auto *d = static_cast<QVBoxLayout *>(k->layout());
-        d->addWidget(tkYazi(o.baslik, 14, QFont::Bold, P::gri900, k));
-        d->addWidget(tkYazi(prTarihSaat(o.baslangic) + QStringLiteral(" – ") + prTarihSaat(o.bitis), 12,
+        d->addWidget(prYazi(o.baslik, 14, QFont::Bold, P::gri900, k));
+        d->addWidget(prYazi(prTarihSaat(o.baslangic) + QStringLiteral(" – ") + prTarihSaat(o.bitis), 12,
                             QFont::Normal, P::gri500, k));
         auto *pil = new QHBoxLayout;
         pil->addWidget(prDurumPili(o.durum, tur_.durumEtiketi(o.durum), {}, k));
@@ -235,7 +223,7 @@ void KayitTakvimi::gunAc(const QDate &gun) {
                 if (o.id == id)
                     durum = o.durum;
         auto *satir = new QHBoxLayout;
-        satir->addWidget(tkYazi(e->baslik().trimmed(), 13, QFont::Medium, P::gri900, k), 1);
+        satir->addWidget(prYazi(e->baslik().trimmed(), 13, QFont::Medium, P::gri900, k), 1);
         satir->addWidget(
             prDurumPili(durum, durum.isEmpty() ? QStringLiteral("—") : tur_.durumEtiketi(durum), {}, k));
         d->addLayout(satir);

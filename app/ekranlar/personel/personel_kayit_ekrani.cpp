@@ -38,34 +38,6 @@ namespace P = Tema::Palet;
 constexpr Ikon kBanknot{0xf0d6};
 constexpr int kTabloGenisligi = 980;
 
-DpxParca kayitAvatari(const QString &ad) {
-    const QString harfler = prBasHarf(ad);
-    const QColor renk = prAvatarRengi(ad);
-    return DpxParca::ozel(QSizeF(28, 28), [harfler, renk](QPainter &p, const QRectF &r) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(renk);
-        p.drawRoundedRect(r, r.width() / 3, r.height() / 3);
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(int(r.height() * 0.38));
-        p.setFont(f);
-        p.setPen(QColor(P::beyaz));
-        p.drawText(r, Qt::AlignCenter, harfler);
-        p.restore();
-    });
-}
-
-DpxHucre kayitIkiSatir(const QString &ust, const QString &alt) {
-    QList<DpxHucreSatiri> satirlar;
-    satirlar << DpxHucreSatiri{
-        DpxParca::metin(ust.trimmed().isEmpty() ? QStringLiteral("—") : ust, {.agirlik = QFont::DemiBold})};
-    if (!alt.isEmpty())
-        satirlar << DpxHucreSatiri{DpxParca::metin(alt, {.boyut = 11.5, .renk = QColor(P::gri500)})};
-    return DpxHucre::satirlar(satirlar);
-}
-
 QString durumEtiketi(const KayitSatiri &k, const KayitTuru &t) {
     return k.durumEtiket.trimmed().isEmpty() ? t.durumEtiketi(k.durum) : k.durumEtiket;
 }
@@ -557,7 +529,7 @@ void PersonelKayitEkrani::satirlariKur(const KayitListesi &sayfa, const Personel
         DpxSatir r;
         r << DpxHucre::satirlar(
             {DpxHucreSatiri{
-                 kayitAvatari(k.personelAd),
+                 prAvatarParcasi(k.personelAd, 28),
                  DpxParca::metin(k.personelAd.trimmed().isEmpty() ? QStringLiteral("—") : k.personelAd,
                                  {.agirlik = QFont::DemiBold})},
              DpxHucreSatiri{DpxParca::metin(k.sicilNo, {.boyut = 11.5, .renk = QColor(P::gri500)})}});
@@ -566,7 +538,7 @@ void PersonelKayitEkrani::satirlariKur(const KayitListesi &sayfa, const Personel
             detay << prSozlukEtiketi(izinTurleri, k.izinTuru).value_or(k.izinTuru);
         if (!k.notlar.trimmed().isEmpty())
             detay << QString(k.notlar).replace(u'\n', u' ');
-        r << kayitIkiSatir(k.baslik, detay.join(QStringLiteral(" · ")));
+        r << prIkiSatirHucresi(k.baslik, detay.join(QStringLiteral(" · ")));
         r << DpxHucre::metin(kayitTarihMetni(k, tur_), {.boyut = 11.5, .renk = QColor(P::gri600)});
         if (tur_.anahtar == u"leave")
             r << DpxHucre(k.gunSayisi ? prSayi(*k.gunSayisi, std::floor(*k.gunSayisi) == *k.gunSayisi ? 0 : 1)

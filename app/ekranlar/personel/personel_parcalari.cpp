@@ -2,6 +2,7 @@
 
 #include "app/core/metin.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/personel/personel_bicim.h"
 #include "app/ekranlar/personel/personel_ortak.h"
 #include "app/kit/dpx_ad.h"
 #include "app/kit/dpx_baglanti.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -65,6 +67,47 @@ private:
 };
 
 } // namespace
+
+DpxParca prAvatarParcasi(const QString &ad, qreal boyut) {
+    const QString harfler = prBasHarf(ad);
+    const QColor renk = prAvatarRengi(ad);
+    return DpxParca::ozel(QSizeF(boyut, boyut), [harfler, renk](QPainter &p, const QRectF &r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(renk);
+        p.drawRoundedRect(r, r.width() / 3, r.height() / 3);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(int(r.height() * 0.38));
+        p.setFont(f);
+        p.setPen(QColor(P::beyaz));
+        p.drawText(r, Qt::AlignCenter, harfler);
+        p.restore();
+    });
+}
+
+DpxHucre prIkiSatirHucresi(const QString &ust, const QString &alt, std::function<void()> eylem) {
+    QList<DpxHucreSatiri> satirlar;
+    const QString ad = ust.trimmed().isEmpty() ? QStringLiteral("—") : ust;
+    satirlar << DpxHucreSatiri{eylem ? DpxParca::ad(ad, std::move(eylem), 600)
+                                     : DpxParca::metin(ad, {.agirlik = QFont::DemiBold})};
+    if (!alt.isEmpty())
+        satirlar << DpxHucreSatiri{DpxParca::metin(alt, {.boyut = 11.5, .renk = QColor(P::gri500)})};
+    return DpxHucre::satirlar(satirlar);
+}
+
+QLabel *prYazi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPixelSize(piksel);
+    f.setWeight(agirlik);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Tema::stilRengi(renk)));
+    return l;
+}
 
 PrHap::PrHap(Ayar ayar, QWidget *ust) : QFrame(ust), secili_(ayar.secili), eylem_(std::move(ayar.eylem)) {
     setObjectName(QStringLiteral("prHap"));

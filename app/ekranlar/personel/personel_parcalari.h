@@ -9,8 +9,10 @@
 
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/liste_suzgecleri.h"
+#include "app/kit/dpx_hucre.h"
 #include "app/kit/ikon.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QList>
 #include <QRgb>
@@ -107,6 +109,15 @@ QWidget *prSerit(const QString &metin, bool uyari, const QString &baglanti = {},
 // right (the kit's card header).
 DpxKartBasligi *prKartBasligi(Ikon simge, QRgb renk, const QString &baslik, const QString &altBaslik = {},
                               QWidget *sondaki = nullptr, QWidget *ust = nullptr);
+
+// A wrapping plain-text label in that pixel size, weight and colour, on a clear ground.
+QLabel *prYazi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust = nullptr);
+
+// A table cell's avatar: the name's initials on its colour, boyut px square.
+DpxParca prAvatarParcasi(const QString &ad, qreal boyut);
+// A table's two-line cell drawn by the table: the semi-bold name ("—" when empty; a link with an
+// action) over a grey second line.
+DpxHucre prIkiSatirHucresi(const QString &ust, const QString &alt, std::function<void()> eylem = {});
 
 // A section caption: upper-cased, grey, small and bold with wide letter spacing.
 QLabel *prBolumBasligi(const QString &metin, QWidget *ust = nullptr);

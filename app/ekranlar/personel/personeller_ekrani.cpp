@@ -46,36 +46,6 @@ QList<DpxSutun> sutunlar(bool secimVar) {
     return s;
 }
 
-// The initials on the name's colour, drawn in the cell as the avatar widget draws them.
-DpxParca avatarParcasi(const QString &ad) {
-    const QString harfler = prBasHarf(ad);
-    const QColor renk = prAvatarRengi(ad);
-    return DpxParca::ozel(QSizeF(30, 30), [harfler, renk](QPainter &p, const QRectF &r) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(renk);
-        p.drawRoundedRect(r, r.width() / 3, r.height() / 3);
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(int(r.height() * 0.38));
-        p.setFont(f);
-        p.setPen(QColor(P::beyaz));
-        p.drawText(r, Qt::AlignCenter, harfler);
-        p.restore();
-    });
-}
-
-DpxHucre ikiSatir(const QString &ust, const QString &alt, std::function<void()> eylem = {}) {
-    QList<DpxHucreSatiri> satirlar;
-    const QString ad = ust.trimmed().isEmpty() ? QStringLiteral("—") : ust;
-    satirlar << DpxHucreSatiri{eylem ? DpxParca::ad(ad, std::move(eylem), 600)
-                                     : DpxParca::metin(ad, {.agirlik = QFont::DemiBold})};
-    if (!alt.isEmpty())
-        satirlar << DpxHucreSatiri{DpxParca::metin(alt, {.boyut = 11.5, .renk = QColor(P::gri500)})};
-    return DpxHucre::satirlar(satirlar);
-}
-
 QString tireli(const QString &s) {
     return s.trimmed().isEmpty() ? QStringLiteral("—") : s;
 }
@@ -368,13 +338,13 @@ void PersonellerEkrani::ciz() {
             };
             DpxSatir r;
             r << DpxHucre::satirlar(
-                {DpxHucreSatiri{avatarParcasi(s.adSoyad()), DpxParca::ad(s.adSoyad(), ac, 600)},
+                {DpxHucreSatiri{prAvatarParcasi(s.adSoyad(), 30), DpxParca::ad(s.adSoyad(), ac, 600)},
                  DpxHucreSatiri{
                      DpxParca::metin(prHesapSatiri(s), {.boyut = 11.5, .renk = QColor(P::gri500)})}});
             r << DpxHucre::metin(tireli(s.sicilNo), {.mono = true});
-            r << ikiSatir(tireli(s.departman), s.pozisyon);
+            r << prIkiSatirHucresi(tireli(s.departman), s.pozisyon);
             if (!secimVar)
-                r << ikiSatir(tireli(s.eposta), s.telefon);
+                r << prIkiSatirHucresi(tireli(s.eposta), s.telefon);
             r << DpxHucre(prTarih(s.iseGiris));
             if (!secimVar)
                 r << DpxHucre(s.userId ? prTarihSaat(s.sonGiris) : QStringLiteral("—"));

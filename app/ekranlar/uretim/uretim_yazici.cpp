@@ -1,9 +1,8 @@
 #include "app/ekranlar/uretim/uretim_yazici.h"
 
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
-#include "app/ekranlar/oturum_kimligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QPointer>
 
@@ -12,11 +11,7 @@
 namespace tarvix {
 
 std::shared_ptr<BekleyenYazmalar> urBekleyenYazmalar(Kapsayici &oturum) {
-    AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("uretim"), kimlik->firmaId, kimlik->kullaniciId);
+    return oturumunBekleyenYazmalari(oturum, QStringLiteral("uretim"));
 }
 
 UrYazici::UrYazici(Kapsayici &oturum, Ayar ayar, QObject *ust)

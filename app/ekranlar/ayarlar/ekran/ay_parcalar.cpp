@@ -60,6 +60,17 @@ QString AyKilitliAlan::metin() const {
     return metin_->text();
 }
 
+QLabel *ayFormEtiketi(const QString &metin, QRgb renk, qreal boyut, bool kalin) {
+    auto *l = new QLabel(metin);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; %3")
+                         .arg(Tema::stilRengi(renk))
+                         .arg(boyut)
+                         .arg(kalin ? QStringLiteral("font-weight: 600;") : QString()));
+    return l;
+}
+
 DpxGirdi *aySifreGirdisi(DpxGirdi::Ayar ayar, QWidget *ust) {
     auto *goster =
         new DpxDugme({.simge = kGoz, .ipucu = QStringLiteral("Göster"), .ic = QMargins(6, 4, 6, 4)});

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_girdi.h"
 
 #include <QDate>
+#include <QRgb>
 #include <QWidget>
 
 #include <functional>
@@ -31,6 +32,9 @@ private:
     QLabel *metin_;
     QString neden_;
 };
+
+// A wrapping plain-text label of the forms in that colour and pixel size, semi-bold when kalin.
+QLabel *ayFormEtiketi(const QString &metin, QRgb renk, qreal boyut = 12, bool kalin = false);
 
 // A password input: hidden, 128 characters at most, a show/hide toggle.
 DpxGirdi *aySifreGirdisi(DpxGirdi::Ayar ayar = {}, QWidget *ust = nullptr);

@@ -146,4 +146,14 @@ QWidget *ayPill(const QString &metin, DpxRenk ton, QWidget *ust) {
     return new DpxPill(metin, ton.acik(), ton.koyu(), Ikon{}, ust);
 }
 
+DpxParca ayDonenDaire() {
+    return DpxParca::ozel(QSizeF(16, 16), [](QPainter &p, const QRectF &r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(DpxRenk(DpxRenk::mavi).koyu(), 2));
+        p.drawArc(r.adjusted(2, 2, -2, -2), 90 * 16, 270 * 16);
+        p.restore();
+    });
+}
+
 } // namespace tarvix

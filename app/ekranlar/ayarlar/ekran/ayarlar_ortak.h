@@ -4,6 +4,7 @@
 // thin busy line, and the small pieces the pages share (the no-permission card, the loading and
 // failure card, the notice strip, the pill).
 
+#include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_renk.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/ikon.h"
@@ -85,5 +86,8 @@ private:
 
 // A small pill in a tone, one line.
 QWidget *ayPill(const QString &metin, DpxRenk ton, QWidget *ust = nullptr);
+
+// The small spinner arc (16 × 16, blue) a busy row shows in place of its actions.
+DpxParca ayDonenDaire();
 
 } // namespace tarvix

@@ -69,16 +69,6 @@ QCoro::Task<bool> cihazOnayi(QWidget *baglam, QString baslik, QString dugme, Dpx
     co_return tamam;
 }
 
-DpxParca cihazDonenDaire() {
-    return DpxParca::ozel(QSizeF(16, 16), [](QPainter &p, const QRectF &r) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(DpxRenk(DpxRenk::mavi).koyu(), 2));
-        p.drawArc(r.adjusted(2, 2, -2, -2), 90 * 16, 270 * 16);
-        p.restore();
-    });
-}
-
 DpxPill::Veri pil(const QString &metin, DpxRenk ton) {
     return {.metin = metin, .arka = ton.acik(), .yazi = ton.koyu()};
 }
@@ -346,7 +336,7 @@ void BagliCihazlarEkrani::ciz() {
             break;
         }
         case AyCihazEylemi::mesgul:
-            eylemSatiri << cihazDonenDaire();
+            eylemSatiri << ayDonenDaire();
             break;
         case AyCihazEylemi::kes: {
             const QString anahtar = c.anahtar();

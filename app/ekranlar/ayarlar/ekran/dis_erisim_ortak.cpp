@@ -4,7 +4,7 @@
 #include "app/ekranlar/ayarlar/veri/dis_erisim_kayitlari.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
-#include "app/ekranlar/oturum_kimligi.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_durum_alani.h"
@@ -14,7 +14,6 @@
 #include "app/kit/dpx_renk.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -166,13 +165,7 @@ const Json *kayitBul(const Json &liste, qint64 id) {
 }
 
 DpxParca donen() {
-    return DpxParca::ozel(QSizeF(16, 16), [](QPainter &p, const QRectF &r) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(DpxRenk(DpxRenk::mavi).koyu(), 2));
-        p.drawArc(r.adjusted(2, 2, -2, -2), 90 * 16, 270 * 16);
-        p.restore();
-    });
+    return ayDonenDaire();
 }
 
 DpxYaziStili soluk(qreal boyut, int satir) {
@@ -212,12 +205,7 @@ void kopyala(const QString &metin) {
 }
 
 std::shared_ptr<BekleyenYazmalar> bekleyenler(Kapsayici &oturum) {
-    AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId,
-                                              kimlik->kullaniciId);
+    return oturumunBekleyenYazmalari(oturum, QStringLiteral("ayarlar"));
 }
 
 } // namespace dis

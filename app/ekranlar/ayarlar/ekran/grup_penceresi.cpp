@@ -7,15 +7,14 @@
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/ekranlar/oturum_kimligi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,17 +29,6 @@ namespace tarvix {
 namespace {
 
 using GrupAkisi = YazmaAkisi<QString, AyarHata>;
-
-QLabel *gpEtiket(const QString &metin, QRgb renk, qreal boyut, bool kalin = false) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; %3")
-                         .arg(Tema::stilRengi(renk))
-                         .arg(boyut)
-                         .arg(kalin ? QStringLiteral("font-weight: 600;") : QString()));
-    return l;
-}
 
 // The checkboxes of one module in rows: a column per 240 px (1 to 4), 10 px across, 8 down.
 class YetkiIzgarasi : public QWidget {
@@ -100,12 +88,7 @@ QLabel *gpBaslik() {
 }
 
 std::shared_ptr<BekleyenYazmalar> gpBekleyenYazmalar(Kapsayici &oturum) {
-    AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId,
-                                              kimlik->kullaniciId);
+    return oturumunBekleyenYazmalari(oturum, QStringLiteral("ayarlar"));
 }
 
 Json grupGovdesiJson(const QString &ad, const QString &aciklama, const QSet<qint64> &secili) {
@@ -190,13 +173,13 @@ GrupPenceresi::GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QLis
     dizi->addWidget(new DpxIkili(adAlani_, new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_)));
 
     auto *baslik = new QHBoxLayout;
-    baslik->addWidget(gpEtiket(QStringLiteral("YETKİLER"), Tema::Palet::gri500, 11, true), 1);
-    sayim_ = gpEtiket({}, Tema::Palet::gri500, 11.5);
+    baslik->addWidget(ayFormEtiketi(QStringLiteral("YETKİLER"), Tema::Palet::gri500, 11, true), 1);
+    sayim_ = ayFormEtiketi({}, Tema::Palet::gri500, 11.5);
     sayim_->setObjectName(QStringLiteral("gf-sayim"));
     baslik->addWidget(sayim_);
     dizi->addLayout(baslik);
     if (katalog_.isEmpty())
-        dizi->addWidget(gpEtiket(QStringLiteral("Yetki kataloğu boş."), Tema::Palet::gri500, 12.5));
+        dizi->addWidget(ayFormEtiketi(QStringLiteral("Yetki kataloğu boş."), Tema::Palet::gri500, 12.5));
     for (const AyYetkiModulu &m : katalog_) {
         auto *b = new Blok{.kod = m.modulKodu, .etiket = m.etiket};
         auto *kutu = new GrupBlogu;
@@ -231,7 +214,7 @@ GrupPenceresi::GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QLis
     belirsizBandi_ = new QWidget;
     auto *bant = new QVBoxLayout(belirsizBandi_);
     bant->setContentsMargins(0, 0, 0, 0);
-    belirsizMetni_ = gpEtiket({}, Tema::Palet::amber800, 12.5);
+    belirsizMetni_ = ayFormEtiketi({}, Tema::Palet::amber800, 12.5);
     bant->addWidget(belirsizMetni_);
     auto *say = new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"), .eylem = [this] {
                                   kaydedildiSay();

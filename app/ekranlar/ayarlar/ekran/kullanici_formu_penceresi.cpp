@@ -11,8 +11,8 @@
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/ekranlar/oturum_kimligi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
@@ -23,7 +23,6 @@
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,19 +48,8 @@ QString kfDurumEtiketi(const QString &kod) {
     return ayDurumEtiketi(kod);
 }
 
-QLabel *kfEtiket(const QString &metin, QRgb renk, qreal boyut = 12, bool kalin = false) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; %3")
-                         .arg(Tema::stilRengi(renk))
-                         .arg(boyut)
-                         .arg(kalin ? QStringLiteral("font-weight: 600;") : QString()));
-    return l;
-}
-
 QLabel *kfBolumBasligi(const QString &metin) {
-    auto *l = kfEtiket(buyukHarf(metin), Tema::Palet::gri500, 11, true);
+    auto *l = ayFormEtiketi(buyukHarf(metin), Tema::Palet::gri500, 11, true);
     l->setContentsMargins(0, 8, 0, 0);
     return l;
 }
@@ -112,12 +100,7 @@ QCoro::Task<std::optional<AyKayitSonucu>> epostaylaBul(const AyarlarIstemci *ist
 }
 
 std::shared_ptr<BekleyenYazmalar> ayBekleyenYazmalar(Kapsayici &oturum) {
-    AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("ayarlar"), kimlik->firmaId,
-                                              kimlik->kullaniciId);
+    return oturumunBekleyenYazmalari(oturum, QStringLiteral("ayarlar"));
 }
 
 } // namespace
@@ -166,7 +149,7 @@ KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFor
     belirsizBandi_->setObjectName(QStringLiteral("kf-belirsiz"));
     auto *bant = new QVBoxLayout(belirsizBandi_);
     bant->setContentsMargins(0, 0, 0, 0);
-    belirsizMetni_ = kfEtiket({}, Tema::Palet::amber800);
+    belirsizMetni_ = ayFormEtiketi({}, Tema::Palet::amber800);
     belirsizMetni_->setObjectName(QStringLiteral("kf-belirsiz-metni"));
     bant->addWidget(belirsizMetni_);
     auto *dugmeler = new QHBoxLayout;
@@ -312,9 +295,9 @@ QWidget *KullaniciFormuPenceresi::hesapSayfasi() {
              QStringLiteral("Pasif ya da askıdaki kullanıcı giriş yapamaz."))));
     if (!yeni) {
         const QString kod = d_.detay->kullaniciKodu.isEmpty() ? QStringLiteral("—") : d_.detay->kullaniciKodu;
-        d->addWidget(kfEtiket(QStringLiteral("Kullanıcı ID: ") + kod + QStringLiteral(" · Son giriş: ") +
-                                  crTarihSaat(d_.detay->sonGiris),
-                              Tema::Palet::gri500, 11.5));
+        d->addWidget(ayFormEtiketi(QStringLiteral("Kullanıcı ID: ") + kod + QStringLiteral(" · Son giriş: ") +
+                                       crTarihSaat(d_.detay->sonGiris),
+                                   Tema::Palet::gri500, 11.5));
     }
     d->addStretch(1);
     return s;
@@ -436,13 +419,13 @@ QWidget *KullaniciFormuPenceresi::grupSayfasi() {
     }
     grupAlani_ = alan(QStringLiteral("role_id"), QStringLiteral("Kullanıcı grubu"), false, grup, rolNotu());
     d->addWidget(grupAlani_);
-    ozet_ = kfEtiket({}, Tema::Palet::gri800, 12.5, true);
+    ozet_ = ayFormEtiketi({}, Tema::Palet::gri800, 12.5, true);
     ozet_->setObjectName(QStringLiteral("kf-ozet"));
     d->addWidget(ozet_);
-    d->addWidget(
-        kfEtiket(QStringLiteral("Devral: grubun yetkisi geçerli · Ver: grup vermese de açık · Engelle: grup "
-                                "verse de kapalı."),
-                 Tema::Palet::gri500, 11.5));
+    d->addWidget(ayFormEtiketi(
+        QStringLiteral("Devral: grubun yetkisi geçerli · Ver: grup vermese de açık · Engelle: grup "
+                       "verse de kapalı."),
+        Tema::Palet::gri500, 11.5));
     if (d_.secenekler.katalog.isEmpty()) {
         d->addWidget(new DpxBos({.simge = Ikon{0xf505}, .baslik = QStringLiteral("Yetki kataloğu boş.")}));
         return s;
@@ -457,12 +440,12 @@ QWidget *KullaniciFormuPenceresi::grupSayfasi() {
         bd->setContentsMargins(12, 8, 12, 8);
         bd->setSpacing(4);
         auto *bas = new QHBoxLayout;
-        bas->addWidget(kfEtiket(m.etiket, Tema::Palet::gri800, 12.5, true), 1);
-        QLabel *rolden = kfEtiket(QStringLiteral("ROLDEN"), Tema::Palet::gri400, 10.5, true);
+        bas->addWidget(ayFormEtiketi(m.etiket, Tema::Palet::gri800, 12.5, true), 1);
+        QLabel *rolden = ayFormEtiketi(QStringLiteral("ROLDEN"), Tema::Palet::gri400, 10.5, true);
         rolden->setFixedWidth(60);
         rolden->setAlignment(Qt::AlignCenter);
         bas->addWidget(rolden);
-        QLabel *sayi = kfEtiket({}, Tema::Palet::gri500, 11.5);
+        QLabel *sayi = ayFormEtiketi({}, Tema::Palet::gri500, 11.5);
         sayi->setFixedWidth(230);
         sayi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bas->addWidget(sayi);
@@ -475,13 +458,13 @@ QWidget *KullaniciFormuPenceresi::grupSayfasi() {
             sd->setSpacing(8);
             satir->gosterge = new IkonEtiketi(kOnay, 13, QColor(Tema::Palet::yesil600));
             sd->addWidget(satir->gosterge);
-            sd->addWidget(kfEtiket(y.etiket, Tema::Palet::gri700, 12.5), 1);
-            satir->rolden = kfEtiket({}, Tema::Palet::gri400, 12);
+            sd->addWidget(ayFormEtiketi(y.etiket, Tema::Palet::gri700, 12.5), 1);
+            satir->rolden = ayFormEtiketi({}, Tema::Palet::gri400, 12);
             satir->rolden->setFixedWidth(60);
             satir->rolden->setAlignment(Qt::AlignCenter);
             sd->addWidget(satir->rolden);
             if (d_.kilitli()) {
-                satir->kilitli = kfEtiket({}, Tema::Palet::gri500, 11.5);
+                satir->kilitli = ayFormEtiketi({}, Tema::Palet::gri500, 11.5);
                 satir->kilitli->setFixedWidth(230);
                 satir->kilitli->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 sd->addWidget(satir->kilitli);

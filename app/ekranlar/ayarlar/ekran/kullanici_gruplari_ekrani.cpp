@@ -33,16 +33,6 @@ QCoro::Task<bool> kitOnayi(QWidget *baglam, QString baslik, QString dugme, DpxOn
     co_return tamam;
 }
 
-DpxParca donenDaire() {
-    return DpxParca::ozel(QSizeF(16, 16), [](QPainter &p, const QRectF &r) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(DpxRenk(DpxRenk::mavi).koyu(), 2));
-        p.drawArc(r.adjusted(2, 2, -2, -2), 90 * 16, 270 * 16);
-        p.restore();
-    });
-}
-
 } // namespace
 
 KullaniciGruplariEkrani::KullaniciGruplariEkrani(Kapsayici &oturum, QWidget *ust)
@@ -147,7 +137,7 @@ void KullaniciGruplariEkrani::ciz() {
         }
         DpxHucreSatiri eylemler;
         if (mesgul_.contains(grup.id)) {
-            eylemler << donenDaire();
+            eylemler << ayDonenDaire();
         } else {
             const AyGrup kopya = grup;
             eylemler << DpxParca::dugme({.simge = kKalem,

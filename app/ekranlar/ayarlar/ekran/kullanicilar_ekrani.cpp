@@ -100,16 +100,6 @@ DpxParca avatar(const QString &metin) {
     });
 }
 
-DpxParca donenDaire() {
-    return DpxParca::ozel(QSizeF(16, 16), [](QPainter &p, const QRectF &r) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(DpxRenk(DpxRenk::mavi).koyu(), 2));
-        p.drawArc(r.adjusted(2, 2, -2, -2), 90 * 16, 270 * 16);
-        p.restore();
-    });
-}
-
 DpxPill::Veri durumPili(const QString &durum) {
     const DpxRenk ton = durum == u"active"      ? DpxRenk::yesil
                         : durum == u"suspended" ? DpxRenk::amber
@@ -408,7 +398,7 @@ DpxSatir KullanicilarEkrani::satirYap(const AyKullanici &k) {
                   adSatirlari.at(1));
     DpxHucreSatiri eylemler;
     if (durum_.mesgul.contains(k.id)) {
-        eylemler << donenDaire();
+        eylemler << ayDonenDaire();
     } else {
         const AySatirEylemleri e = aySatirEylemleri(k, benimId_);
         const qint64 kimlik = k.id;

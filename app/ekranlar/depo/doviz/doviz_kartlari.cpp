@@ -33,15 +33,6 @@ namespace P = Tema::Palet;
 
 constexpr int kKartAra = 12;
 
-DpxYaziStili stil(qreal boyut, int agirlik, QRgb renk) {
-    DpxYaziStili s;
-    s.boyut = boyut;
-    s.agirlik = agirlik;
-    if (renk)
-        s.renk = QColor::fromRgba(renk);
-    return s;
-}
-
 QWidget *govdeli(QWidget *ic, QMargins kenar) {
     auto *g = new QWidget;
     auto *d = new QVBoxLayout(g);
@@ -464,7 +455,7 @@ QWidget *bultenKarti(const DovizSayfasi &sayfa) {
             DpxSatir satir;
             if (b.tur == sayfa.ayar.kurTuru)
                 satir << DpxHucre::satirlar(
-                    {{DpxParca::metin(b.ad, stil(0, QFont::Bold, 0)),
+                    {{DpxParca::metin(b.ad, depoYaziStili(0, QFont::Bold, 0)),
                       DpxParca::pill(tonluPill(QStringLiteral("Kullanılan"), "transfer"))}});
             else
                 satir << b.ad;
@@ -497,7 +488,7 @@ QWidget *dovizGecmisKarti(const DovizSayfasi &sayfa) {
         QList<DpxSatir> satirlar;
         for (qsizetype i = 0; i < std::min<qsizetype>(10, sayfa.gecmis.size()); ++i) {
             const DovizGecmisi &g = sayfa.gecmis.at(i);
-            DpxSatir satir{DpxHucre::metin(dovizTarih(g.tarih), stil(0, 0, P::gri600))};
+            DpxSatir satir{DpxHucre::metin(dovizTarih(g.tarih), depoYaziStili(0, 0, P::gri600))};
             for (const QString &kod : sayfa.kodlar)
                 satir << dovizTl(g.kurlar.kur(kod), 4);
             satirlar << satir;
@@ -603,7 +594,7 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
         tablo_->setObjectName(QStringLiteral("dovizliUrunler"));
         QList<DpxSatir> satirlar;
         for (const DovizliUrun &u : sayfa.satirlar) {
-            DpxYaziStili ad = stil(0, QFont::Bold, P::gri900);
+            DpxYaziStili ad = depoYaziStili(0, QFont::Bold, P::gri900);
             ad.enFazlaSatir = 2;
             const QString kdv = u.kdvDahil ? QStringLiteral("KDV dahil")
                                            : QStringLiteral("KDV hariç (+%") +
@@ -612,17 +603,18 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
                 DpxHucre::satirlar({{DpxParca::metin(u.ad, ad)},
                                     {DpxParca::metin((u.kod.isEmpty() ? QStringLiteral("—") : u.kod) +
                                                          QStringLiteral(" · ") + kdv,
-                                                     stil(11, 0, P::gri500))}});
+                                                     depoYaziStili(11, 0, P::gri500))}});
             const auto doviz = [&u](std::optional<double> x) -> DpxHucre {
                 if (!x)
-                    return DpxHucre::metin(QStringLiteral("—"), stil(0, 0, P::gri400));
+                    return DpxHucre::metin(QStringLiteral("—"), depoYaziStili(0, 0, P::gri400));
                 return sayiTr(*x, 2) + u' ' + u.paraBirimi;
             };
-            DpxHucre hesap = DpxHucre::metin(QStringLiteral("—"), stil(0, 0, P::gri400));
+            DpxHucre hesap = DpxHucre::metin(QStringLiteral("—"), depoYaziStili(0, 0, P::gri400));
             if (u.hesapFiyat) {
-                QList<DpxHucreSatiri> s{{DpxParca::metin(sayiTr(*u.hesapFiyat, 2), stil(0, QFont::Bold, 0))}};
+                QList<DpxHucreSatiri> s{
+                    {DpxParca::metin(sayiTr(*u.hesapFiyat, 2), depoYaziStili(0, QFont::Bold, 0))}};
                 if (u.hesapEski && *u.hesapEski > 0) {
-                    DpxYaziStili cizili = stil(11, 0, P::gri400);
+                    DpxYaziStili cizili = depoYaziStili(11, 0, P::gri400);
                     cizili.ustuCizili = true;
                     s.append({DpxParca::metin(sayiTr(*u.hesapEski, 2), cizili)});
                 }
@@ -630,7 +622,7 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
             }
             QList<DpxHucreSatiri> site{{DpxParca::metin(dovizTl(u.sitede))}};
             if (!u.senkronAt.isEmpty())
-                site.append({DpxParca::metin(dovizTarihSaat(u.senkronAt), stil(11, 0, P::gri500))});
+                site.append({DpxParca::metin(dovizTarihSaat(u.senkronAt), depoYaziStili(11, 0, P::gri500))});
             DpxParca pil = DpxParca::pill(dovizDurumPili(u.durum));
             if (u.durum == u"hata" && !u.senkronHata.isEmpty())
                 std::get<DpxParca::Pill>(pil.icerik).ipucu = u.senkronHata;

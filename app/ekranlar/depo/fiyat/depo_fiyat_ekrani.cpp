@@ -313,17 +313,10 @@ QCoro::Task<> DepoFiyatEkrani::yeniGrup() {
     const std::optional<Json> degisiklik = co_await fiyatGrupFormu(this, yok, secili, varsayilanVar);
     if (!ben || !degisiklik)
         co_return;
-    basla();
     FiyatAkisAyari ayar;
     ayar.etkisizseDogrudan = true;
-    const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), *degisiklik, sahip, ayar);
-    if (!ben)
-        co_return;
-    bitir();
-    // An outcome left open may still have changed prices: what the server has is read again.
-    if (sonuc || depoFiyatIstemciProvider(oturum_).fiyatBelirsiz())
-        tazele();
+    const std::optional<FiyatAkisAyari> akis = ayar;
+    co_await gonder(*degisiklik, akis, sahip);
 }
 
 QCoro::Task<> DepoFiyatEkrani::grupBilgisi(FiyatGrubu grup) {
@@ -336,14 +329,8 @@ QCoro::Task<> DepoFiyatEkrani::grupBilgisi(FiyatGrubu grup) {
     const std::optional<Json> degisiklik = co_await fiyatGrupFormu(this, duzenlenen, secili, true);
     if (!ben || !degisiklik)
         co_return;
-    basla();
-    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoFiyatIstemciProvider(oturum_), *degisiklik);
-    if (!ben)
-        co_return;
-    bitir();
-    // An outcome left open may still have changed prices: what the server has is read again.
-    if (sonuc || depoFiyatIstemciProvider(oturum_).fiyatBelirsiz())
-        tazele();
+    const std::optional<FiyatAkisAyari> onizlemesiz;
+    co_await gonder(*degisiklik, onizlemesiz, false);
 }
 
 QCoro::Task<> DepoFiyatEkrani::grupSil(FiyatGrubu grup) {
@@ -361,15 +348,9 @@ QCoro::Task<> DepoFiyatEkrani::grupSil(FiyatGrubu grup) {
     const bool evet = co_await dpxOnay(this, soru, dugme, ayar);
     if (!ben || !evet)
         co_return;
-    basla();
     const Json silme = fiyatGrupSilDegisikligi(grup.id);
-    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoFiyatIstemciProvider(oturum_), silme);
-    if (!ben)
-        co_return;
-    bitir();
-    // An outcome left open may still have changed prices: what the server has is read again.
-    if (sonuc || depoFiyatIstemciProvider(oturum_).fiyatBelirsiz())
-        tazele();
+    const std::optional<FiyatAkisAyari> onizlemesiz;
+    co_await gonder(silme, onizlemesiz, false);
 }
 
 QCoro::Task<> DepoFiyatEkrani::oranDuzenle(FiyatGrubu grup) {
@@ -383,17 +364,10 @@ QCoro::Task<> DepoFiyatEkrani::oranDuzenle(FiyatGrubu grup) {
     const std::optional<Json> degisiklik = co_await fiyatOranPenceresi(this, grup, varsayilan);
     if (!ben || !degisiklik)
         co_return;
-    basla();
     FiyatAkisAyari ayar;
     ayar.sahipGerekir = true;
-    const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), *degisiklik, sahip, ayar);
-    if (!ben)
-        co_return;
-    bitir();
-    // An outcome left open may still have changed prices: what the server has is read again.
-    if (sonuc || depoFiyatIstemciProvider(oturum_).fiyatBelirsiz())
-        tazele();
+    const std::optional<FiyatAkisAyari> akis = ayar;
+    co_await gonder(*degisiklik, akis, sahip);
 }
 
 QCoro::Task<> DepoFiyatEkrani::listeYuzde(std::optional<FiyatGrubu> grup) {
@@ -410,11 +384,21 @@ QCoro::Task<> DepoFiyatEkrani::listeYuzde(std::optional<FiyatGrubu> grup) {
     if (grup)
         grupId = grup->id;
     const Json degisiklik = fiyatListeYuzdeDegisikligi(grupId, marka->markaId, *yuzde);
-    basla();
     FiyatAkisAyari ayar;
     ayar.sahipGerekir = true;
-    const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), degisiklik, sahip, ayar);
+    const std::optional<FiyatAkisAyari> akis = ayar;
+    co_await gonder(degisiklik, akis, sahip);
+}
+
+QCoro::Task<> DepoFiyatEkrani::gonder(Json degisiklik, std::optional<FiyatAkisAyari> akis, bool sahip) {
+    QPointer<DepoFiyatEkrani> ben = this;
+    basla();
+    std::optional<FiyatSonucu> sonuc;
+    if (akis)
+        sonuc = co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), degisiklik, sahip,
+                                                *akis);
+    else
+        sonuc = co_await fiyatBilgisiKaydet(this, depoFiyatIstemciProvider(oturum_), degisiklik);
     if (!ben)
         co_return;
     bitir();

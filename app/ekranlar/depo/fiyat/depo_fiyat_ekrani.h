@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_saglayicilar.h"
 
 #include <QWidget>
@@ -56,6 +57,9 @@ private:
     void basla();
     void bitir();
     std::optional<FiyatMarkasi> seciliMarkaKaydi() const;
+    // Every price write ends alike: busy while it runs, then a fresh read once it went through or
+    // its outcome was left open. With akis it is previewed and confirmed first; without, applied.
+    QCoro::Task<> gonder(Json degisiklik, std::optional<FiyatAkisAyari> akis, bool sahip);
 
     Kapsayici &oturum_;
     FiyatSayfasiSaglayici::Izleme izleme_;

@@ -3,6 +3,7 @@
 #include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
@@ -34,18 +35,8 @@ DpxPill::Veri pillOf(const QString &metin, const QString &ton, Ikon ikon = {}) {
     return DpxPill::Veri{metin, arka, yazi, ikon};
 }
 
-DpxYaziStili stilOf(qreal boyut, int agirlik, QRgb renk = 0, int satir = 1) {
-    DpxYaziStili s;
-    s.boyut = boyut;
-    s.agirlik = agirlik;
-    if (renk)
-        s.renk = QColor::fromRgba(renk);
-    s.enFazlaSatir = satir;
-    return s;
-}
-
 DpxParca gri(const QString &metin) {
-    return DpxParca::metin(metin, stilOf(11.5, 0, Tema::Palet::gri500));
+    return DpxParca::metin(metin, depoYaziStili(11.5, 0, Tema::Palet::gri500));
 }
 
 DpxParca::Dugme simgeDugmesi(Ikon simge, const QString &ipucu, std::function<void()> eylem) {
@@ -343,8 +334,8 @@ DpxKart *fiyatGruplarKarti(const FiyatSayfasi &sayfa, const FiyatMarkasi &marka,
             DpxHucreSatiri pilller{DpxParca::pill(pillOf(g.grupNo, QStringLiteral("transfer")))};
             if (g.varsayilan)
                 pilller << DpxParca::pill(pillOf(QStringLiteral("Varsayılan"), QStringLiteral("sayim")));
-            QList<DpxHucreSatiri> grupHucresi{pilller,
-                                              {DpxParca::metin(g.ad, stilOf(0, QFont::DemiBold, 0, 2))}};
+            QList<DpxHucreSatiri> grupHucresi{
+                pilller, {DpxParca::metin(g.ad, depoYaziStili(0, QFont::DemiBold, 0, 2))}};
             QStringList kunye;
             if (!g.kod.isEmpty())
                 kunye << QStringLiteral("Kod ") + g.kod;
@@ -352,29 +343,29 @@ DpxKart *fiyatGruplarKarti(const FiyatSayfasi &sayfa, const FiyatMarkasi &marka,
                 kunye << g.tedarikci;
             if (!kunye.isEmpty())
                 grupHucresi.append({gri(kunye.join(QStringLiteral(" · ")))});
-            QList<DpxHucreSatiri> urun{{DpxParca::metin(fiyatSayi(g.uye), stilOf(0, QFont::Bold))},
+            QList<DpxHucreSatiri> urun{{DpxParca::metin(fiyatSayi(g.uye), depoYaziStili(0, QFont::Bold))},
                                        {gri(fiyatSayi(g.kuralaBagli) + QStringLiteral(" kurala bağlı"))}};
             if (g.onaysiz > 0)
                 urun.append({DpxParca::metin(fiyatSayi(g.onaysiz) + QStringLiteral(" doğrulanmadı"),
-                                             stilOf(11.5, 0, Tema::Palet::amber600))});
+                                             depoYaziStili(11.5, 0, Tema::Palet::amber600))});
             QList<DpxHucreSatiri> alis;
             if (!g.alisIskonto) {
                 alis.append({DpxParca::metin(QStringLiteral("girilmedi"),
-                                             stilOf(0, QFont::DemiBold, Tema::Palet::amber600))});
+                                             depoYaziStili(0, QFont::DemiBold, Tema::Palet::amber600))});
             } else {
-                alis.append({DpxParca::metin(oranMetni(g.alisIskonto), stilOf(0, QFont::Bold))});
+                alis.append({DpxParca::metin(oranMetni(g.alisIskonto), depoYaziStili(0, QFont::Bold))});
                 if (!g.alisZincir.isEmpty())
                     alis.append({gri(g.alisZincir)});
             }
             QList<DpxHucreSatiri> satis;
             if (g.satisIskonto)
-                satis.append({DpxParca::metin(oranMetni(g.satisIskonto), stilOf(0, QFont::Bold))});
+                satis.append({DpxParca::metin(oranMetni(g.satisIskonto), depoYaziStili(0, QFont::Bold))});
             else if (g.varsayilan)
                 satis.append({gri(QStringLiteral("kural yok"))});
             else
                 satis << DpxHucreSatiri{DpxParca::metin(
                              oranMetni(varsayilan ? varsayilan->satisIskonto : std::nullopt),
-                             stilOf(0, QFont::Medium, Tema::Palet::gri500))}
+                             depoYaziStili(0, QFont::Medium, Tema::Palet::gri500))}
                       << DpxHucreSatiri{gri(QStringLiteral("varsayılandan"))};
             DpxSatir satir{DpxHucre::satirlar(grupHucresi), DpxHucre::satirlar(urun),
                            DpxHucre::satirlar(alis), DpxHucre::satirlar(satis)};
@@ -419,14 +410,14 @@ DpxTablo *fiyatIslemTablosu(const QList<FiyatIslemi> &islemler, bool mesgul,
     for (const FiyatIslemi &i : islemler) {
         const bool geriAlindi = i.durum == u"geri_alindi";
         const FiyatTurRengi tur = turRengi(i.tur);
-        QList<DpxHucreSatiri> urun{{DpxParca::metin(fiyatSayi(i.etkilenen), stilOf(0, QFont::Bold))}};
+        QList<DpxHucreSatiri> urun{{DpxParca::metin(fiyatSayi(i.etkilenen), depoYaziStili(0, QFont::Bold))}};
         if (i.siteDegisecek > 0)
             urun.append({gri(QStringLiteral("sitede ") + fiyatSayi(i.siteDegisecek))});
         DpxSatir satir{
             DpxHucre::satirlar(
                 {{DpxParca::metin(fiyatTarihSaat(i.createdAt))}, {gri(fiyatKaynakEtiketi(i.kaynak))}}),
             DpxHucre::satirlar({{DpxParca::pill(pillOf(tur.etiket, tur.ton))},
-                                {DpxParca::metin(i.ozet, stilOf(12, 0, Tema::Palet::gri700, 2))}}),
+                                {DpxParca::metin(i.ozet, depoYaziStili(12, 0, Tema::Palet::gri700, 2))}}),
             DpxHucre::satirlar(urun),
             DpxHucre::pill(geriAlindi
                                ? pillOf(QStringLiteral("Geri alındı"), QStringLiteral("muted"), Ikon{0xF0E2})

@@ -78,6 +78,26 @@ void DepoKisaEtiket::kisalt() {
         setText(gosterilen);
 }
 
+DpxYaziStili depoYaziStili(qreal boyut, int agirlik, QRgb renk, int satir) {
+    DpxYaziStili s;
+    s.boyut = boyut;
+    s.agirlik = agirlik;
+    if (renk)
+        s.renk = QColor::fromRgba(renk);
+    s.enFazlaSatir = satir;
+    return s;
+}
+
+void depoDuzeniBosalt(QLayout *duzen) {
+    while (QLayoutItem *o = duzen->takeAt(0)) {
+        if (QWidget *w = o->widget())
+            w->deleteLater();
+        else if (QLayout *l = o->layout())
+            depoDuzeniBosalt(l);
+        delete o;
+    }
+}
+
 DpxBos *depoBosGenislet(DpxBos *bos, int genislik) {
     for (QLabel *l : bos->findChildren<QLabel *>())
         if (l->wordWrap() && l->text() == bos->metin()) {

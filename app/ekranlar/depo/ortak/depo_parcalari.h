@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_hucre.h"
 
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QLayout>
 #include <QWidget>
 
 #include <functional>
@@ -58,6 +60,14 @@ private:
 // Gives an empty state's explanation the room of a line up to genislik px wide: the kit's centred
 // block is as narrow as its text's own hint, which leaves a long explanation too little height.
 DpxBos *depoBosGenislet(DpxBos *bos, int genislik = 460);
+
+// Empties a panel's layout so it can be filled again: nested layouts too, the widgets deleted at
+// the next turn of the event loop (one of them may be running the click that refills it).
+void depoDuzeniBosalt(QLayout *duzen);
+
+// A table cell's text style: size and weight, a colour when given (else the table's), wrapping up
+// to satir lines.
+DpxYaziStili depoYaziStili(qreal boyut, int agirlik, QRgb renk = 0, int satir = 1);
 
 // A rounded box in a fill and a border colour around whatever is laid out in it. With an action it
 // is clickable (hand cursor), and with a hover colour its border takes that colour under the mouse.

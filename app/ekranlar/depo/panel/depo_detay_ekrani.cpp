@@ -36,15 +36,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-DpxYaziStili stil(qreal boyut, int agirlik, QRgb renk) {
-    DpxYaziStili s;
-    s.boyut = boyut;
-    s.agirlik = agirlik;
-    if (renk)
-        s.renk = QColor::fromRgba(renk);
-    return s;
-}
-
 QString detayHataMetni(const std::exception_ptr &hata) {
     return hata ? ApiException::mesajOf(hata) : QStringLiteral("Depo yüklenemedi");
 }
@@ -90,7 +81,7 @@ QWidget *kartGovdesi(QWidget *ic, QMargins kenar = {0, 0, 0, 4}) {
 
 DpxHucre detayMiktarHucresi(double miktar, const QString &birim) {
     return DpxHucre::metin((sayiTr(miktar) + u' ' + birim).trimmed(),
-                           stil(0, QFont::Bold, miktar < 0 ? P::kirmizi600 : 0));
+                           depoYaziStili(0, QFont::Bold, miktar < 0 ? P::kirmizi600 : 0));
 }
 
 QString detayMinMetni(double minStok) {
@@ -404,10 +395,11 @@ QWidget *DepoDetayEkrani::stoklarKur(const DepoDetayVerisi &v, const QString &ar
                 if (!p.isEmpty())
                     alt << p;
             if (!alt.isEmpty())
-                urun.append({DpxParca::metin(alt.join(QStringLiteral(" · ")), stil(11, 0, P::gri500))});
+                urun.append(
+                    {DpxParca::metin(alt.join(QStringLiteral(" · ")), depoYaziStili(11, 0, P::gri500))});
             satirlar.append({DpxHucre::satirlar(std::move(urun)), detayMiktarHucresi(s.miktar, s.birim),
                              sayiTr(s.genelToplam),
-                             DpxHucre::metin(detayMinMetni(s.minStok), stil(0, 0, P::gri500))});
+                             DpxHucre::metin(detayMinMetni(s.minStok), depoYaziStili(0, 0, P::gri500))});
         }
         tablo->satirlariAyarla(std::move(satirlar));
         // At most 520 px of rows; a longer list scrolls inside the card.
@@ -444,13 +436,13 @@ QWidget *DepoDetayEkrani::hareketlerKur(const DepoDetayVerisi &v) {
         QList<DpxSatir> satirlar;
         for (const DepoHareketi &h : v.hareketler) {
             QList<DpxHucreSatiri> urun{{DpxParca::metin(h.kartAd.isEmpty() ? QStringLiteral("—") : h.kartAd,
-                                                        stil(0, QFont::DemiBold, P::gri900))}};
+                                                        depoYaziStili(0, QFont::DemiBold, P::gri900))}};
             const QString ikinci = h.verilisNedeni.isEmpty() ? h.kimeVerildi : h.verilisNedeni;
             if (!ikinci.isEmpty())
-                urun.append({DpxParca::metin(ikinci, stil(11, 0, P::gri500))});
+                urun.append({DpxParca::metin(ikinci, depoYaziStili(11, 0, P::gri500))});
             satirlar.append({DpxHucre::satirlar(std::move(urun)),
                              DpxHucre::pill(DpxPill::hareketTipi(h.hareketTipi)), sayiTr(h.miktar),
-                             DpxHucre::metin(istasyonSaati(h.createdAt), stil(11.5, 0, P::gri500))});
+                             DpxHucre::metin(istasyonSaati(h.createdAt), depoYaziStili(11.5, 0, P::gri500))});
         }
         tablo->satirlariAyarla(std::move(satirlar));
         hareketTablosu_ = tablo;

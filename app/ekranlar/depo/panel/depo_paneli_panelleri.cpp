@@ -45,17 +45,8 @@ constexpr int kHalka = 150;
 // The hole of the ring: its diameter less the two strokes, each 0.52 of the radius, and a margin.
 constexpr qreal kHalkaBosluk = kHalka - 2 * 0.52 * (kHalka / 2.0) - 6;
 
-DpxYaziStili stil(qreal boyut, int agirlik, QRgb renk) {
-    DpxYaziStili s;
-    s.boyut = boyut;
-    s.agirlik = agirlik;
-    if (renk)
-        s.renk = QColor::fromRgba(renk);
-    return s;
-}
-
 DpxYaziStili gri(qreal boyut = 11.5) {
-    return stil(boyut, 0, P::gri500);
+    return depoYaziStili(boyut, 0, P::gri500);
 }
 
 QString depoRotasi(qint64 id) {
@@ -535,7 +526,7 @@ QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
         QList<DpxHucreSatiri> adet{sayiBirim(sayiTr(r.toplamMiktar), QStringLiteral("adet"))};
         if (r.negatifSayisi > 0)
             adet.append({DpxParca::metin(QString::number(r.negatifSayisi) + QStringLiteral(" negatif"),
-                                         stil(11, QFont::Bold, P::kirmizi600))});
+                                         depoYaziStili(11, QFont::Bold, P::kirmizi600))});
         const std::optional<QString> not_ =
             r.kapasiteAdet
                 ? std::optional<QString>(sayiTr(double(*r.kapasiteAdet)) + QStringLiteral(" adet kapasite"))
@@ -561,7 +552,8 @@ QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
         satirlar.append(
             {depo, DpxHucre::satirlar({sayiBirim(sayiTr(double(r.kartSayisi)), QStringLiteral("çeşit"))}),
              DpxHucre::satirlar(adet),
-             DpxHucre::metin(sayiTr(r.stokDegeri, 2) + QStringLiteral(" ₺"), stil(0, QFont::Bold, 0)),
+             DpxHucre::metin(sayiTr(r.stokDegeri, 2) + QStringLiteral(" ₺"),
+                             depoYaziStili(0, QFont::Bold, 0)),
              dolulukHucresi(r.doluluk, r.dolulukSinif, not_),
              DpxHucre::pill({.metin = r.aktif ? QStringLiteral("Aktif") : QStringLiteral("Pasif"),
                              .arka = arka,
@@ -648,7 +640,7 @@ QWidget *DepoPanelIcerik::kritikKur(const QList<KritikUrun> &kritik) {
              DpxHucre::metin(u.depoAd.isEmpty() ? QStringLiteral("Dağıtılmamış") : u.depoAd, gri(12)),
              DpxHucre::satirlar({sayiBirim(sayiTr(u.mevcutMiktar), u.birim)}),
              DpxHucre::metin(sayiTr(u.minStok), gri(12)),
-             DpxHucre::metin(sayiTr(u.eksik), stil(0, QFont::Bold, P::kirmizi600))});
+             DpxHucre::metin(sayiTr(u.eksik), depoYaziStili(0, QFont::Bold, P::kirmizi600))});
     }
     tablo->satirlariAyarla(std::move(satirlar));
     kritikTablosu_ = tablo;
@@ -742,7 +734,7 @@ QWidget *DepoPanelIcerik::hareketlerKur(const QList<DepoHareketi> &hareketler) {
     QList<DpxSatir> satirlar;
     for (const DepoHareketi &h : hareketler) {
         QList<DpxHucreSatiri> urun{{DpxParca::metin(h.kartAd.isEmpty() ? QStringLiteral("—") : h.kartAd,
-                                                    stil(0, QFont::DemiBold, P::gri900))}};
+                                                    depoYaziStili(0, QFont::DemiBold, P::gri900))}};
         const QString ikinci = h.verilisNedeni.isEmpty() ? h.kaynakEtiketi : h.verilisNedeni;
         if (!ikinci.isEmpty())
             urun.append({DpxParca::metin(ikinci, gri(11))});

@@ -40,16 +40,6 @@ QRgb farkRengi(double fark) {
     return fark >= 0.0001 ? P::yesil700 : fark <= -0.0001 ? P::kirmizi600 : P::gri500;
 }
 
-void bosalt(QLayout *duzen) {
-    while (QLayoutItem *o = duzen->takeAt(0)) {
-        if (QWidget *w = o->widget())
-            w->deleteLater();
-        else if (QLayout *l = o->layout())
-            bosalt(l);
-        delete o;
-    }
-}
-
 // A card header of the count screen: icon, title, an optional grey subtitle and what stands at
 // the right.
 QWidget *kartBasligi(Ikon simge, QRgb renk, QLabel *baslik, QLabel *alt, QWidget *sag) {
@@ -544,7 +534,7 @@ void SayimGovdesi::ayarla(const SayimSayfasi &sayfa, const SayimSorgusu &sorgu,
 }
 
 void SayimGovdesi::bosKartYenile(const SayimSayfasi &sayfa, const SayimSorgusu &sorgu) {
-    bosalt(bosIcerik_);
+    depoDuzeniBosalt(bosIcerik_);
     const bool tamamlanan = sorgu.liste == u"tamamlanan";
     QList<QWidget *> eylemler;
     if (sayfa.yazabilir) {
@@ -667,7 +657,7 @@ void SayimGovdesi::satirlariYenile(const SayimSayfasi &sayfa) {
 }
 
 void SayimGovdesi::farklariYenile(const SayimSayfasi &sayfa) {
-    bosalt(farkIcerik_);
+    depoDuzeniBosalt(farkIcerik_);
     halka_ = nullptr;
     lejant_.clear();
     const SayimOzeti &o = sayfa.ozet;
@@ -747,7 +737,7 @@ void SayimGovdesi::seciciYenile(const SayimSayfasi &sayfa, const SayimSorgusu &s
     const bool tamamlanan = sorgu.liste == u"tamamlanan";
     seciciBaslik_->setText(tamamlanan ? QStringLiteral("Tamamlanan Sayımlar")
                                       : QStringLiteral("Açık Sayımlar"));
-    bosalt(seciciBaglanti_->layout());
+    depoDuzeniBosalt(seciciBaglanti_->layout());
     const auto liste = eylemler_.listeSec;
     const QString diger = tamamlanan ? QStringLiteral("acik") : QStringLiteral("tamamlanan");
     auto *baglanti = new DpxBaglanti(
@@ -757,7 +747,7 @@ void SayimGovdesi::seciciYenile(const SayimSayfasi &sayfa, const SayimSorgusu &s
         });
     baglanti->setObjectName(QStringLiteral("sayimListeBaglantisi"));
     seciciBaglanti_->layout()->addWidget(baglanti);
-    bosalt(seciciIcerik_);
+    depoDuzeniBosalt(seciciIcerik_);
     seciciSatirlari_.clear();
     if (sayfa.sayimlar.isEmpty()) {
         seciciIcerik_->addWidget(new DpxBos(Ikon{0xf328}, tamamlanan ? QStringLiteral("Kayıt yok.")

@@ -338,6 +338,29 @@ QCoro::Task<> TransferDenetleyici::yeniTransfer() {
         ac(*yeni);
 }
 
+template <class Akis>
+QCoro::Task<bool> TransferDenetleyici::yazVeBekle(QPointer<Akis> akis, Json govde,
+                                                  typename Akis::Gonderim gonderim) {
+    QPointer<TransferDenetleyici> ben(this);
+    ++mesgul_;
+    Q_EMIT degisti();
+    try {
+        co_await akis->yaz(std::move(govde), std::move(gonderim));
+    } catch (...) {
+        // Only the state error gets here: another write is open.
+    }
+    if (akis && akis->asama() == YazmaAsamasi::belirsiz)
+        co_await akis->durumuSor();
+    if (!ben)
+        co_return false;
+    --mesgul_;
+    if (!akis) {
+        Q_EMIT degisti();
+        co_return false;
+    }
+    co_return true;
+}
+
 QCoro::Task<> TransferDenetleyici::kalem(qint64 kartId, double miktar, QString mod) {
     QPointer<TransferDenetleyici> ben(this);
     if (id_ < 1 || !kalemAkisi_ || mesgul())
@@ -357,22 +380,9 @@ QCoro::Task<> TransferDenetleyici::kalem(qint64 kartId, double miktar, QString m
     KalemAkisi::Gonderim gonderim = [istemci, govde](QString islemId) {
         return kalemGonder(istemci, govde, std::move(islemId));
     };
-    ++mesgul_;
-    Q_EMIT degisti();
-    try {
-        co_await akis->yaz(std::move(govde), std::move(gonderim));
-    } catch (...) {
-        // Only the state error gets here: another write is open.
-    }
-    if (akis && akis->asama() == YazmaAsamasi::belirsiz)
-        co_await akis->durumuSor();
-    if (!ben)
+    const bool surdu = co_await yazVeBekle(akis, std::move(govde), std::move(gonderim));
+    if (!surdu)
         co_return;
-    --mesgul_;
-    if (!akis) {
-        Q_EMIT degisti();
-        co_return;
-    }
     const YazmaAsamasi asama = akis->asama();
     // A line that may have been written is read back; a refused one leaves the table as it was.
     if (asama != YazmaAsamasi::hata)
@@ -432,22 +442,9 @@ QCoro::Task<> TransferDenetleyici::durumGonder(QString hedef, bool onayli) {
     DurumAkisi::Gonderim gonderim = [istemci, govde](QString islemId) {
         return istemci->transferDurumGonder(govde, std::move(islemId));
     };
-    ++mesgul_;
-    Q_EMIT degisti();
-    try {
-        co_await akis->yaz(std::move(govde), std::move(gonderim));
-    } catch (...) {
-        // Only the state error gets here: another write is open.
-    }
-    if (akis && akis->asama() == YazmaAsamasi::belirsiz)
-        co_await akis->durumuSor();
-    if (!ben)
+    const bool surdu = co_await yazVeBekle(akis, std::move(govde), std::move(gonderim));
+    if (!surdu)
         co_return;
-    --mesgul_;
-    if (!akis) {
-        Q_EMIT degisti();
-        co_return;
-    }
     const YazmaAsamasi asama = akis->asama();
     if (asama == YazmaAsamasi::belirsiz) {
         // A change whose answer never came may have been stored: the reload tells.

@@ -7,6 +7,7 @@
 #include "app/ekranlar/depo/transfer/transfer_saglayicilar.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <qcoro/qcorotask.h>
 
@@ -113,6 +114,10 @@ private:
     YazmaAkisiTemeli *belirsizAkis() const;
     // Another write while one is open: read back first; true when the new one may go.
     QCoro::Task<bool> acikYazmaSonuclandi(YazmaAkisiTemeli *akis, bool ayniSey);
+    // A write through one of the flows, busy while it runs and its open outcome asked after once;
+    // false when the controller or the flow went meanwhile.
+    template <class Akis>
+    QCoro::Task<bool> yazVeBekle(QPointer<Akis> akis, Json govde, typename Akis::Gonderim gonderim);
 
     Kapsayici &oturum_;
     Sorular sorular_;

@@ -40,16 +40,6 @@ constexpr int kDegerSutunu = 110;
 constexpr int kSilSutunu = 56;
 constexpr int kDarAksiyon = 620;
 
-void bosalt(QLayout *duzen) {
-    while (QLayoutItem *o = duzen->takeAt(0)) {
-        if (QWidget *w = o->widget())
-            w->deleteLater();
-        else if (QLayout *l = o->layout())
-            bosalt(l);
-        delete o;
-    }
-}
-
 // A panel without its data: the failure's card with its retry (page 0), else page bekleme.
 void veriYok(DepoYigin *durumlar, QWidget *hataYeri, QString &gosterilen, const std::exception_ptr &hata,
              int bekleme, std::function<void()> tekrar) {
@@ -60,7 +50,7 @@ void veriYok(DepoYigin *durumlar, QWidget *hataYeri, QString &gosterilen, const 
     const QString metin = depoHataMetni(hata);
     if (metin != gosterilen || hataYeri->layout()->count() == 0) {
         gosterilen = metin;
-        bosalt(hataYeri->layout());
+        depoDuzeniBosalt(hataYeri->layout());
         hataYeri->layout()->addWidget(
             DpxDurumKarti::hata(metin, std::move(tekrar), DpxDurumKarti::Cerceve::kart));
     }
@@ -275,13 +265,13 @@ void TransferListePaneli::ayarla(const Gorunum &g) {
                       .degerRengi = QColor::fromRgba(P::yesil700),
                       .dokun = dokun("tamamlandi")}});
 
-    bosalt(kartYeri_->layout());
+    depoDuzeniBosalt(kartYeri_->layout());
     baslik_ =
         new DpxKartBasligi(Ikon{0xf0d1}, QColor::fromRgba(P::mavi600), QStringLiteral("Depo Transferleri"),
                            sayiTr(double(l.items.size())) + QStringLiteral(" sevkiyat"));
     kartYeri_->layout()->addWidget(baslik_);
 
-    bosalt(pilSerisi_->layout());
+    depoDuzeniBosalt(pilSerisi_->layout());
     piller_.clear();
     const auto pil = [&](const QString &etiket, const QString &anahtar) {
         auto *p = new DepoFiltrePili(etiket, g.filtre == anahtar, [filtre, anahtar] {
@@ -327,7 +317,7 @@ void TransferListePaneli::tabloyuKur(const TransferListesi &l, const QString &fi
         son_ = l;
         sonFiltre_ = filtre;
     }
-    bosalt(bosYeri_);
+    depoDuzeniBosalt(bosYeri_);
     bos_ = nullptr;
     ilk_ = nullptr;
     tablo_->setVisible(!l.items.isEmpty());
@@ -745,7 +735,7 @@ void TransferDetayPaneli::ayarla(const Gorunum &g) {
 }
 
 void TransferDetayPaneli::kunyeKur(const TransferDetayi &d) {
-    bosalt(kunyeYeri_);
+    depoDuzeniBosalt(kunyeYeri_);
     ozetler_.clear();
     const TransferSatiri &t = d.transfer;
     auto *kunye = new QWidget;
@@ -934,7 +924,7 @@ void TransferDetayPaneli::aksiyonlariKur() {
     if (anahtar == aksiyonAnahtari_)
         return;
     aksiyonAnahtari_ = anahtar;
-    bosalt(aksiyonYeri_);
+    depoDuzeniBosalt(aksiyonYeri_);
     dugmeler_.clear();
     const bool dar = width() < kDarAksiyon;
     const auto durum = eylemler_.durum;

@@ -29,16 +29,6 @@ QColor gri() {
     return QColor::fromRgba(P::gri500);
 }
 
-void bosalt(QLayout *duzen) {
-    while (QLayoutItem *o = duzen->takeAt(0)) {
-        if (QWidget *w = o->widget())
-            w->deleteLater();
-        else if (QLayout *l = o->layout())
-            bosalt(l);
-        delete o;
-    }
-}
-
 QString tireli(const QString &s) {
     return s.isEmpty() ? QStringLiteral("—") : s;
 }
@@ -206,11 +196,11 @@ void ZimmetGovdesi::kartHazirla(const QString &tur, const QString &baslik, const
         kart_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         kartYeri_->addWidget(kart_);
     }
-    bosalt(icerik_);
-    bosalt(ustYeri_);
-    bosalt(pilKabi_->layout());
+    depoDuzeniBosalt(icerik_);
+    depoDuzeniBosalt(ustYeri_);
+    depoDuzeniBosalt(pilKabi_->layout());
     if (tur != u"detay") {
-        bosalt(baslikYeri_);
+        depoDuzeniBosalt(baslikYeri_);
         baslikYeri_->addWidget(new DpxKartBasligi(simge, QColor::fromRgba(P::mavi600), baslik, alt));
     }
 }

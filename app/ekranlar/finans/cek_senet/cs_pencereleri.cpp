@@ -139,9 +139,7 @@ void CsPencereGovdesi::bitir() {
 void CsPencereGovdesi::altKoy() {
     bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
     kok_->addWidget(bant_);
-    hataNotu_ = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, this);
-    hataNotu_->setObjectName(QStringLiteral("genelHata"));
-    hataNotu_->hide();
+    hataNotu_ = finGenelHataNotu(this);
     kok_->addWidget(hataNotu_);
 }
 

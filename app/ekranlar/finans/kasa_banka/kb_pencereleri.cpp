@@ -106,9 +106,7 @@ protected:
             pencere->alanHatasiKaldir(anahtar);
     }
     void hataNotuKoy() {
-        hataNotu_ = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, this);
-        hataNotu_->setObjectName(QStringLiteral("genelHata"));
-        hataNotu_->hide();
+        hataNotu_ = finGenelHataNotu(this);
         kok_->addWidget(hataNotu_);
     }
     void genelHataAyarla(const QString &m) {

@@ -351,9 +351,7 @@ void MasrafFormuGovdesi::kur() {
 
     bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
     kok_->addWidget(bant_);
-    hataNotu_ = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, this);
-    hataNotu_->setObjectName(QStringLiteral("genelHata"));
-    hataNotu_->hide();
+    hataNotu_ = finGenelHataNotu(this);
     kok_->addWidget(hataNotu_);
     kok_->addStretch(1);
     if (!m_)

@@ -202,9 +202,7 @@ MasrafOdendiPenceresi::MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri sat
     kok_->addWidget(alanYeri_);
     bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
     kok_->addWidget(bant_);
-    hataNotu_ = new FinNot(QString(), FinNotTuru::tehlike, {}, {}, this);
-    hataNotu_->setObjectName(QStringLiteral("genelHata"));
-    hataNotu_->hide();
+    hataNotu_ = finGenelHataNotu(this);
     kok_->addWidget(hataNotu_);
     connect(&izleme_->secenek.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
     connect(yazici_, &MasrafYazici::degisti, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_pencere.h"
 
 #include <QPointer>
@@ -20,6 +21,15 @@ DpxPencere *KasaFormGovdesi::cerceve() const {
         if (auto *p = qobject_cast<DpxPencere *>(w))
             return p;
     return nullptr;
+}
+
+DpxGirdi *KasaFormGovdesi::alanGirdisi(const QString &anahtar, bool sayisal, const QString &metin, bool odak,
+                                       bool esAralikli) {
+    auto *g =
+        new DpxGirdi({.metin = metin, .sayisal = sayisal, .esAralikli = esAralikli, .otomatikOdak = odak});
+    if (!anahtar.isEmpty())
+        g->setObjectName(anahtar);
+    return g;
 }
 
 void KasaFormGovdesi::mesgulAyarla(bool mesgul) {

@@ -7,6 +7,7 @@
 
 namespace tarvix {
 
+class DpxGirdi;
 class DpxPencere;
 
 // The body of a till form dialog: its fields and its save. It sits in the kit's dialog frame,
@@ -26,6 +27,10 @@ Q_SIGNALS:
 
 protected:
     explicit KasaFormGovdesi(QWidget *ust = nullptr);
+
+    // A field of the form under that object name (none when empty).
+    static DpxGirdi *alanGirdisi(const QString &anahtar, bool sayisal, const QString &metin = {},
+                                 bool odak = false, bool esAralikli = false);
 
     void mesgulAyarla(bool mesgul);
     void hataGoster(const QString &metin); // empty hides it

@@ -20,15 +20,6 @@ namespace tarvix {
 
 namespace {
 
-DpxGirdi *girdi(const QString &anahtar, bool sayisal, const QString &metin = {}, bool odak = false,
-                bool esAralikli = false) {
-    auto *g =
-        new DpxGirdi({.metin = metin, .sayisal = sayisal, .esAralikli = esAralikli, .otomatikOdak = odak});
-    if (!anahtar.isEmpty())
-        g->setObjectName(anahtar);
-    return g;
-}
-
 QString kdvMetni(const std::optional<double> &kdv) {
     return QString::number(qint64(std::round(kdv.value_or(20))));
 }
@@ -41,25 +32,25 @@ KasaHizliUrunPenceresi::KasaHizliUrunPenceresi(KasaIstemci &istemci, std::functi
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
     dizi->setSpacing(12);
-    ad_ = girdi(QStringLiteral("ks-hz-ad"), false, {}, true);
+    ad_ = alanGirdisi(QStringLiteral("ks-hz-ad"), false, {}, true);
     dizi->addWidget(new DpxAlan(QStringLiteral("Ürün adı"), true, ad_));
-    fiyat_ = girdi(QStringLiteral("ks-hz-fiyat"), true);
-    kdv_ = girdi(QStringLiteral("ks-hz-kdv"), true);
+    fiyat_ = alanGirdisi(QStringLiteral("ks-hz-fiyat"), true);
+    kdv_ = alanGirdisi(QStringLiteral("ks-hz-kdv"), true);
     dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Kasa fiyatı (KDV dahil)"), true, fiyat_),
                                  new DpxAlan(QStringLiteral("KDV %"), false, kdv_)));
-    birim_ = girdi(QStringLiteral("ks-hz-birim"), false, QStringLiteral("Adet"));
-    stok_ = girdi(QStringLiteral("ks-hz-stok"), true, QStringLiteral("0"));
+    birim_ = alanGirdisi(QStringLiteral("ks-hz-birim"), false, QStringLiteral("Adet"));
+    stok_ = alanGirdisi(QStringLiteral("ks-hz-stok"), true, QStringLiteral("0"));
     dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Birim"), false, birim_),
                                  new DpxAlan(QStringLiteral("Başlangıç stoğu"), false, stok_)));
-    kod_ = girdi(QStringLiteral("ks-hz-kod"), false);
-    kategori_ = girdi(QStringLiteral("ks-hz-kategori"), false);
+    kod_ = alanGirdisi(QStringLiteral("ks-hz-kod"), false);
+    kategori_ = alanGirdisi(QStringLiteral("ks-hz-kategori"), false);
     dizi->addWidget(new DpxIkili(
         new DpxAlan(QStringLiteral("Ürün kodu"), false, kod_, QStringLiteral("Boşsa otomatik üretilir.")),
         new DpxAlan(QStringLiteral("Kategori"), false, kategori_)));
     otomatik_ = new DpxOnayKutusu(true, QStringLiteral("Otomatik barkod üret"), {},
                                   [this](bool acik) { barkodAlani_->setVisible(!acik); });
     dizi->addWidget(otomatik_);
-    barkod_ = girdi(QStringLiteral("ks-hz-barkod"), false, {}, false, true);
+    barkod_ = alanGirdisi(QStringLiteral("ks-hz-barkod"), false, {}, false, true);
     barkodAlani_ = new DpxAlan(QStringLiteral("Barkod"), false, barkod_);
     barkodAlani_->hide();
     dizi->addWidget(barkodAlani_);

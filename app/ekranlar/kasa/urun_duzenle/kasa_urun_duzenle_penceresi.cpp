@@ -24,15 +24,6 @@ QString ilkMetin(const std::optional<double> &d) {
     return d ? ksSayi(*d, 2).remove(QLatin1Char('.')) : QString();
 }
 
-DpxGirdi *girdi(const QString &anahtar, bool sayisal, const QString &metin, bool odak = false,
-                bool esAralikli = false) {
-    auto *g =
-        new DpxGirdi({.metin = metin, .sayisal = sayisal, .esAralikli = esAralikli, .otomatikOdak = odak});
-    if (!anahtar.isEmpty())
-        g->setObjectName(anahtar);
-    return g;
-}
-
 // A number field's value to send: its shortest decimal text, or empty for the card's value.
 Json sayiAlani(const DpxGirdi *g) {
     const std::optional<double> d = ksUrunSayisi(g->metin());
@@ -44,12 +35,12 @@ Json sayiAlani(const DpxGirdi *g) {
 KasaUrunDuzenlePenceresi::KasaUrunDuzenlePenceresi(KasaIstemci &istemci, KasaYonetimUrun urun,
                                                    QString aciklama, bool sonraAc, QWidget *ust)
     : KasaFormGovdesi(ust), istemci_(istemci), urun_(std::move(urun)), sonraAc_(sonraAc),
-      fiyat_(girdi(QStringLiteral("ks-du-fiyat"), true, ilkMetin(urun_.kasaFiyati), true)),
-      kdv_(girdi(QStringLiteral("ks-du-kdv"), true, ilkMetin(urun_.kasaKdvOrani))),
-      stok_(girdi(QStringLiteral("ks-du-stok"), true, ilkMetin(urun_.satisStokMiktar))),
-      limit_(girdi(QStringLiteral("ks-du-limit"), true, ilkMetin(urun_.dusukStokLimiti))),
-      birim_(girdi(QStringLiteral("ks-du-birim"), false, urun_.satisBirim)),
-      barkod_(girdi(QStringLiteral("ks-du-barkod"), false, urun_.barkod, false, true)),
+      fiyat_(alanGirdisi(QStringLiteral("ks-du-fiyat"), true, ilkMetin(urun_.kasaFiyati), true)),
+      kdv_(alanGirdisi(QStringLiteral("ks-du-kdv"), true, ilkMetin(urun_.kasaKdvOrani))),
+      stok_(alanGirdisi(QStringLiteral("ks-du-stok"), true, ilkMetin(urun_.satisStokMiktar))),
+      limit_(alanGirdisi(QStringLiteral("ks-du-limit"), true, ilkMetin(urun_.dusukStokLimiti))),
+      birim_(alanGirdisi(QStringLiteral("ks-du-birim"), false, urun_.satisBirim)),
+      barkod_(alanGirdisi(QStringLiteral("ks-du-barkod"), false, urun_.barkod, false, true)),
       otomatik_(new DpxOnayKutusu(false, QStringLiteral("Otomatik barkod üret"))),
       tartili_(new DpxOnayKutusu(urun_.tartilarakSatilir, QStringLiteral("Tartılarak satılır"),
                                  QStringLiteral("Kasada miktar sorulur ya da terazi barkodundan okunur."))) {

@@ -112,23 +112,10 @@ BeyannamelerEkrani::BeyannamelerEkrani(Kapsayici &oturum, bool cop, const QStrin
     dizi_->setSpacing(12);
     basligiKur();
 
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setObjectName(QStringLiteral("mhGovde"));
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    Kapsayici *k = &oturum_;
-    cerceve_ =
-        new RpVeriCercevesi({.webYolu = QStringLiteral("/muhasebe/beyannameler"),
-                             .yetkisizMetni = QStringLiteral("Beyannameleri görüntüleme yetkiniz yok."),
-                             .tekrarDene = [k] {
-                                 rpTazele(*k);
-                             }});
-    kaydirma->setWidget(cerceve_);
-    dizi_->addWidget(kaydirma, 1);
+    cerceve_ = rpSayfaCercevesi(this, dizi_, oturum_, QStringLiteral("/muhasebe/beyannameler"),
+                                QStringLiteral("Beyannameleri görüntüleme yetkiniz yok."),
+                                QStringLiteral("mhGovde"));
 
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [k] { rpTazele(*k); });
     auto *yeni = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     yeni->setContext(Qt::WidgetWithChildrenShortcut);
     connect(yeni, &QShortcut::activated, this, [this] {

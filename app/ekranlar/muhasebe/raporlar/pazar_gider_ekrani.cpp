@@ -417,23 +417,28 @@ QCoro::Task<> PazarGiderEkrani::harcamaSil(PgHarcama harcama) {
         co_await ben->sonucBildir(s, QStringLiteral("Silinemedi"));
 }
 
+PgGonder PazarGiderEkrani::gonderici(Yazma yaz, QString hataBasligi) {
+    QPointer<PazarGiderEkrani> ben(this);
+    return [ben, yaz, hataBasligi](Json govde) -> QCoro::Task<PgGonderimSonucu> {
+        return [](QPointer<PazarGiderEkrani> e, Yazma y, QString baslik,
+                  Json g) -> QCoro::Task<PgGonderimSonucu> {
+            if (!e)
+                co_return PgGonderimSonucu{};
+            const PazarGiderDenetleyici::Sonuc s = co_await (e->denetleyici_->*y)(std::move(g));
+            if (!e)
+                co_return PgGonderimSonucu{.sonuc = s};
+            if (s != PazarGiderDenetleyici::Sonuc::reddedildi)
+                co_await e->sonucBildir(s, std::move(baslik));
+            co_return PgGonderimSonucu{.sonuc = s, .mesaj = e ? e->denetleyici_->sonMesaj() : QString()};
+        }(ben, yaz, hataBasligi, std::move(govde));
+    };
+}
+
 QCoro::Task<> PazarGiderEkrani::harcamaEkle() {
     const auto &v = denetleyici_->veri();
     if (!v || denetleyici_->yaziyor())
         co_return;
-    QPointer<PazarGiderEkrani> ben(this);
-    PgGonder gonder = [ben](Json govde) -> QCoro::Task<PgGonderimSonucu> {
-        return [](QPointer<PazarGiderEkrani> e, Json g) -> QCoro::Task<PgGonderimSonucu> {
-            if (!e)
-                co_return PgGonderimSonucu{};
-            const PazarGiderDenetleyici::Sonuc s = co_await e->denetleyici_->harcamaEkle(std::move(g));
-            if (!e)
-                co_return PgGonderimSonucu{.sonuc = s};
-            if (s != PazarGiderDenetleyici::Sonuc::reddedildi)
-                co_await e->sonucBildir(s, QStringLiteral("Harcama kaydedilemedi"));
-            co_return PgGonderimSonucu{.sonuc = s, .mesaj = e ? e->denetleyici_->sonMesaj() : QString()};
-        }(ben, std::move(govde));
-    };
+    PgGonder gonder = gonderici(&PazarGiderDenetleyici::harcamaEkle, QStringLiteral("Harcama kaydedilemedi"));
     co_await pgHarcamaPenceresi(this, v->pazaryeriAdlari, std::move(gonder));
 }
 
@@ -441,19 +446,7 @@ QCoro::Task<> PazarGiderEkrani::topluAktar() {
     const auto &v = denetleyici_->veri();
     if (!v || denetleyici_->yaziyor())
         co_return;
-    QPointer<PazarGiderEkrani> ben(this);
-    PgGonder gonder = [ben](Json govde) -> QCoro::Task<PgGonderimSonucu> {
-        return [](QPointer<PazarGiderEkrani> e, Json g) -> QCoro::Task<PgGonderimSonucu> {
-            if (!e)
-                co_return PgGonderimSonucu{};
-            const PazarGiderDenetleyici::Sonuc s = co_await e->denetleyici_->topluAktar(std::move(g));
-            if (!e)
-                co_return PgGonderimSonucu{.sonuc = s};
-            if (s != PazarGiderDenetleyici::Sonuc::reddedildi)
-                co_await e->sonucBildir(s, QStringLiteral("Aktarım kaydedilemedi"));
-            co_return PgGonderimSonucu{.sonuc = s, .mesaj = e ? e->denetleyici_->sonMesaj() : QString()};
-        }(ben, std::move(govde));
-    };
+    PgGonder gonder = gonderici(&PazarGiderDenetleyici::topluAktar, QStringLiteral("Aktarım kaydedilemedi"));
     co_await pgYapistirPenceresi(this, v->pazaryeriAdlari, std::move(gonder));
 }
 

@@ -8,6 +8,7 @@
 // or the same write again.
 
 #include "app/ekranlar/muhasebe/raporlar/pazar_gider_denetleyici.h"
+#include "app/ekranlar/muhasebe/raporlar/pazar_gider_pencereleri.h"
 
 #include <QWidget>
 
@@ -51,6 +52,10 @@ private:
     QWidget *icerik(const PgGiderVerisi &v);
     QCoro::Task<> hataBildir(QString baslik, QString metin);
     QCoro::Task<> sonucBildir(PazarGiderDenetleyici::Sonuc s, QString baslik);
+    // A dialog's send: the controller's write of its body, then its outcome told under
+    // hataBasligi (a refusal the dialog shows itself, beside the fields).
+    using Yazma = QCoro::Task<PazarGiderDenetleyici::Sonuc> (PazarGiderDenetleyici::*)(Json);
+    PgGonder gonderici(Yazma yaz, QString hataBasligi);
 
     Kapsayici &oturum_;
     PazarGiderDenetleyici *denetleyici_;

@@ -39,16 +39,6 @@ QString hucre(double x) {
     return std::abs(x) < 0.005 ? QStringLiteral("—") : crPara(x);
 }
 
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk,
-             Qt::Alignment hiza = Qt::AlignLeft) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color:%1;").arg(QColor::fromRgba(renk).name()));
-    l->setAlignment(hiza | Qt::AlignVCenter);
-    return l;
-}
-
 QString donemMetni(const RpKdvSecimi &s) {
     return s.ay ? rpAyAdi(*s.ay) + u' ' + QString::number(s.yil)
                 : QString::number(s.yil) + QStringLiteral(" (tüm yıl)");
@@ -65,8 +55,8 @@ QWidget *sonucKutusu(const QString &baslik, double tutar, QRgb renk) {
                               vurgu ? r.lighter(150).name() : Tema::stilRengi(Tema::Palet::gri200)));
     auto *d = new QVBoxLayout(w);
     d->setContentsMargins(12, 10, 12, 10);
-    d->addWidget(yazi(baslik, 11, QFont::DemiBold, Tema::Palet::gri500));
-    d->addWidget(yazi(para(tutar), 17, QFont::ExtraBold, vurgu ? renk : Tema::Palet::gri400));
+    d->addWidget(rpYazi(baslik, 11, QFont::DemiBold, Tema::Palet::gri500));
+    d->addWidget(rpYazi(para(tutar), 17, QFont::ExtraBold, vurgu ? renk : Tema::Palet::gri400));
     return w;
 }
 
@@ -96,7 +86,7 @@ QWidget *hesapKarti(const RpKdv &k, const RpKdvSecimi &secim) {
         sonucKutusu(QStringLiteral("Sonraki döneme devreden"), o.devredenCikis, Tema::Palet::amber600), 1, 1,
         360));
     d->addSpacing(8);
-    QLabel *kural = yazi(
+    QLabel *kural = rpYazi(
         k.kural.isEmpty() ? QStringLiteral("Yalnız devreden KDV sonraki aya taşınır; ödenecek KDV taşınmaz "
                                            "(beyanname ile ödenir).")
                           : k.kural,
@@ -105,9 +95,9 @@ QWidget *hesapKarti(const RpKdv &k, const RpKdvSecimi &secim) {
     d->addWidget(kural);
     if (k.acilis.kdvBorcu > 0.004) {
         QLabel *borc =
-            yazi(QStringLiteral("Açılış KDV borcu (bilgi): ") + para(k.acilis.kdvBorcu) +
-                     QStringLiteral(" — ödenmemiş geçmiş dönem borcudur, bu dönemin KDV hesabına girmez."),
-                 11, QFont::Normal, Tema::Palet::amber800);
+            rpYazi(QStringLiteral("Açılış KDV borcu (bilgi): ") + para(k.acilis.kdvBorcu) +
+                       QStringLiteral(" — ödenmemiş geçmiş dönem borcudur, bu dönemin KDV hesabına girmez."),
+                   11, QFont::Normal, Tema::Palet::amber800);
         borc->setWordWrap(true);
         d->addWidget(borc);
     }
@@ -166,8 +156,8 @@ QWidget *ayTablosu(const RpKdv &k, const RpKdvSecimi &secim, const Degisince &de
                                 "Dönem Farkı", "Devir Giriş", "Ödenecek", "Devir Çıkış", "Durum"};
     const int esnek[] = {10, 12, 6, 12, 12, 12, 12, 12, 12, 10};
     for (int c = 0; c < basliklar.size(); ++c) {
-        iz->addWidget(yazi(basliklar.at(c), 10.8, QFont::Bold, Tema::Palet::gri500,
-                           c == 0 || c == 9 ? Qt::AlignLeft : Qt::AlignRight),
+        iz->addWidget(rpYazi(basliklar.at(c), 10.8, QFont::Bold, Tema::Palet::gri500,
+                             c == 0 || c == 9 ? Qt::AlignLeft : Qt::AlignRight),
                       0, c);
         iz->setColumnStretch(c, esnek[c]);
     }
@@ -193,39 +183,39 @@ QWidget *ayTablosu(const RpKdv &k, const RpKdvSecimi &secim, const Degisince &de
         auto renk = [&](QRgb r) {
             return soluk ? soluk : r;
         };
-        iz->addWidget(yazi(hucre(a.matrah), 12, QFont::Normal, renk(Tema::Palet::gri900), Qt::AlignRight),
+        iz->addWidget(rpYazi(hucre(a.matrah), 12, QFont::Normal, renk(Tema::Palet::gri900), Qt::AlignRight),
                       satir, 1);
-        iz->addWidget(yazi(a.oran > 0 ? rpYuzde(a.oran) : QStringLiteral("—"), 11, QFont::Normal,
-                           Tema::Palet::gri400, Qt::AlignRight),
+        iz->addWidget(rpYazi(a.oran > 0 ? rpYuzde(a.oran) : QStringLiteral("—"), 11, QFont::Normal,
+                             Tema::Palet::gri400, Qt::AlignRight),
                       satir, 2);
         iz->addWidget(
-            yazi(hucre(a.hesaplanan), 12, QFont::Normal, renk(Tema::Palet::yesil700), Qt::AlignRight), satir,
-            3);
+            rpYazi(hucre(a.hesaplanan), 12, QFont::Normal, renk(Tema::Palet::yesil700), Qt::AlignRight),
+            satir, 3);
         iz->addWidget(
-            yazi(hucre(a.indirilecek), 12, QFont::Normal, renk(Tema::Palet::kirmizi600), Qt::AlignRight),
+            rpYazi(hucre(a.indirilecek), 12, QFont::Normal, renk(Tema::Palet::kirmizi600), Qt::AlignRight),
             satir, 4);
-        iz->addWidget(yazi(para(a.donemFarki), 12, QFont::Normal,
-                           renk(a.donemFarki > 0.004    ? Tema::Palet::yesil700
-                                : a.donemFarki < -0.004 ? Tema::Palet::kirmizi600
-                                                        : Tema::Palet::gri500),
-                           Qt::AlignRight),
+        iz->addWidget(rpYazi(para(a.donemFarki), 12, QFont::Normal,
+                             renk(a.donemFarki > 0.004    ? Tema::Palet::yesil700
+                                  : a.donemFarki < -0.004 ? Tema::Palet::kirmizi600
+                                                          : Tema::Palet::gri500),
+                             Qt::AlignRight),
                       satir, 5);
-        QLabel *giris =
-            yazi(hucre(a.devredenGiris) + (a.devredenKaynak == u"tanimli" ? QStringLiteral(" •") : QString()),
-                 12, QFont::Normal, renk(Tema::Palet::amber800), Qt::AlignRight);
+        QLabel *giris = rpYazi(hucre(a.devredenGiris) +
+                                   (a.devredenKaynak == u"tanimli" ? QStringLiteral(" •") : QString()),
+                               12, QFont::Normal, renk(Tema::Palet::amber800), Qt::AlignRight);
         if (a.devredenKaynak == u"tanimli")
             giris->setToolTip(QStringLiteral("Vergi Açılış / Devir kaydından"));
         iz->addWidget(giris, satir, 6);
         const QString durum = a.durum();
-        iz->addWidget(yazi(durum == u"odenecek" ? para(a.odenecek) : QStringLiteral("—"), 12,
-                           durum == u"odenecek" ? QFont::ExtraBold : QFont::Normal,
-                           durum == u"odenecek" ? renk(Tema::Palet::mavi700) : Tema::Palet::gri400,
-                           Qt::AlignRight),
+        iz->addWidget(rpYazi(durum == u"odenecek" ? para(a.odenecek) : QStringLiteral("—"), 12,
+                             durum == u"odenecek" ? QFont::ExtraBold : QFont::Normal,
+                             durum == u"odenecek" ? renk(Tema::Palet::mavi700) : Tema::Palet::gri400,
+                             Qt::AlignRight),
                       satir, 7);
-        iz->addWidget(yazi(durum == u"devreden" ? para(a.devredenCikis) : QStringLiteral("—"), 12,
-                           durum == u"devreden" ? QFont::Bold : QFont::Normal,
-                           durum == u"devreden" ? renk(Tema::Palet::amber600) : Tema::Palet::gri400,
-                           Qt::AlignRight),
+        iz->addWidget(rpYazi(durum == u"devreden" ? para(a.devredenCikis) : QStringLiteral("—"), 12,
+                             durum == u"devreden" ? QFont::Bold : QFont::Normal,
+                             durum == u"devreden" ? renk(Tema::Palet::amber600) : Tema::Palet::gri400,
+                             Qt::AlignRight),
                       satir, 8);
         iz->addWidget(durumRozeti(durum), satir, 9, Qt::AlignLeft);
         mt += a.matrah;
@@ -234,20 +224,20 @@ QWidget *ayTablosu(const RpKdv &k, const RpKdvSecimi &secim, const Degisince &de
         ot += a.odenecek;
         ++satir;
     }
-    iz->addWidget(yazi(QStringLiteral("Toplam"), 12, QFont::Bold, Tema::Palet::gri900), satir, 0);
-    iz->addWidget(yazi(hucre(mt), 12, QFont::Bold, Tema::Palet::gri900, Qt::AlignRight), satir, 1);
-    iz->addWidget(yazi(mt > 0.004 ? rpYuzde(ht / mt * 100) : QStringLiteral("—"), 11, QFont::Bold,
-                       Tema::Palet::gri500, Qt::AlignRight),
+    iz->addWidget(rpYazi(QStringLiteral("Toplam"), 12, QFont::Bold, Tema::Palet::gri900), satir, 0);
+    iz->addWidget(rpYazi(hucre(mt), 12, QFont::Bold, Tema::Palet::gri900, Qt::AlignRight), satir, 1);
+    iz->addWidget(rpYazi(mt > 0.004 ? rpYuzde(ht / mt * 100) : QStringLiteral("—"), 11, QFont::Bold,
+                         Tema::Palet::gri500, Qt::AlignRight),
                   satir, 2);
-    iz->addWidget(yazi(hucre(ht), 12, QFont::Bold, Tema::Palet::yesil700, Qt::AlignRight), satir, 3);
-    iz->addWidget(yazi(hucre(it), 12, QFont::Bold, Tema::Palet::kirmizi600, Qt::AlignRight), satir, 4);
-    iz->addWidget(yazi(para(ht - it), 12, QFont::Bold, Tema::Palet::gri900, Qt::AlignRight), satir, 5);
+    iz->addWidget(rpYazi(hucre(ht), 12, QFont::Bold, Tema::Palet::yesil700, Qt::AlignRight), satir, 3);
+    iz->addWidget(rpYazi(hucre(it), 12, QFont::Bold, Tema::Palet::kirmizi600, Qt::AlignRight), satir, 4);
+    iz->addWidget(rpYazi(para(ht - it), 12, QFont::Bold, Tema::Palet::gri900, Qt::AlignRight), satir, 5);
     iz->addWidget(
-        yazi(hucre(k.aylar.first().devredenGiris), 12, QFont::Bold, Tema::Palet::amber800, Qt::AlignRight),
+        rpYazi(hucre(k.aylar.first().devredenGiris), 12, QFont::Bold, Tema::Palet::amber800, Qt::AlignRight),
         satir, 6);
-    iz->addWidget(yazi(hucre(ot), 12, QFont::Bold, Tema::Palet::mavi700, Qt::AlignRight), satir, 7);
+    iz->addWidget(rpYazi(hucre(ot), 12, QFont::Bold, Tema::Palet::mavi700, Qt::AlignRight), satir, 7);
     iz->addWidget(
-        yazi(hucre(k.aylar.last().devredenCikis), 12, QFont::Bold, Tema::Palet::amber600, Qt::AlignRight),
+        rpYazi(hucre(k.aylar.last().devredenCikis), 12, QFont::Bold, Tema::Palet::amber600, Qt::AlignRight),
         satir, 8);
     auto *kaydirma = new QScrollArea;
     kaydirma->setFrameShape(QFrame::NoFrame);

@@ -376,4 +376,13 @@ QWidget *rpUcYokKarti(const QString &webYolu) {
     return k;
 }
 
+QLabel *rpYazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, Qt::Alignment hiza) {
+    auto *l = new QLabel(metin);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(dpxYazi(boyut, agirlik));
+    l->setStyleSheet(QStringLiteral("color:%1;").arg(QColor::fromRgba(renk).name()));
+    l->setAlignment(hiza | Qt::AlignVCenter);
+    return l;
+}
+
 } // namespace tarvix

@@ -12,6 +12,7 @@
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -20,6 +21,8 @@
 
 class QBoxLayout;
 class QGridLayout;
+
+class QLabel;
 
 namespace tarvix {
 
@@ -144,5 +147,9 @@ QWidget *rpYetkiKarti(const QString &metin = QStringLiteral("Bu raporu görünt�
 // The card of a route the server lacks, with "Web panelinde aç" on the report's web path; with
 // none, the embedded form inside another card, without the button.
 QWidget *rpUcYokKarti(const QString &webYolu);
+// A plain one-line label in the kit's font of that size and weight, in that colour, centred
+// vertically.
+QLabel *rpYazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk,
+               Qt::Alignment hiza = Qt::AlignLeft);
 
 } // namespace tarvix

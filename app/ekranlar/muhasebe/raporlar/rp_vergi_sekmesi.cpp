@@ -25,16 +25,6 @@ namespace tarvix {
 
 namespace {
 
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk,
-             Qt::Alignment hiza = Qt::AlignLeft) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color:%1;").arg(QColor::fromRgba(renk).name()));
-    l->setAlignment(hiza | Qt::AlignVCenter);
-    return l;
-}
-
 QString ceyrekAdi(int q) {
     return q < 1 ? QStringLiteral("—") : QString::number(q) + QStringLiteral(". Dönem");
 }
@@ -54,27 +44,29 @@ QWidget *tablo(const RpVergi &v) {
         basliklar << QStringLiteral("Kümülatif Matrah");
     basliklar << QStringLiteral("Tahmini Vergi") << QStringLiteral("Beyan");
     for (int c = 0; c < basliklar.size(); ++c)
-        iz->addWidget(yazi(basliklar.at(c), 10.8, QFont::Bold, Tema::Palet::gri500,
-                           c == 0 || c == basliklar.size() - 1 ? Qt::AlignLeft : Qt::AlignRight),
+        iz->addWidget(rpYazi(basliklar.at(c), 10.8, QFont::Bold, Tema::Palet::gri500,
+                             c == 0 || c == basliklar.size() - 1 ? Qt::AlignLeft : Qt::AlignRight),
                       0, c);
     int r = 1;
     for (const RpCeyrek &c : v.ceyrekler) {
         int s = 0;
-        iz->addWidget(yazi(ceyrekAdi(c.q), 12, QFont::Bold, Tema::Palet::gri900), r, s++);
-        iz->addWidget(yazi(crPara(c.gelir), 12, QFont::Normal, Tema::Palet::gri900, Qt::AlignRight), r, s++);
-        iz->addWidget(yazi(crPara(c.gider), 12, QFont::Normal, Tema::Palet::gri900, Qt::AlignRight), r, s++);
-        iz->addWidget(yazi(crPara(c.net), 12, QFont::Normal,
-                           c.net > 0.004    ? Tema::Palet::yesil700
-                           : c.net < -0.004 ? Tema::Palet::kirmizi600
-                                            : Tema::Palet::gri500,
-                           Qt::AlignRight),
+        iz->addWidget(rpYazi(ceyrekAdi(c.q), 12, QFont::Bold, Tema::Palet::gri900), r, s++);
+        iz->addWidget(rpYazi(crPara(c.gelir), 12, QFont::Normal, Tema::Palet::gri900, Qt::AlignRight), r,
+                      s++);
+        iz->addWidget(rpYazi(crPara(c.gider), 12, QFont::Normal, Tema::Palet::gri900, Qt::AlignRight), r,
+                      s++);
+        iz->addWidget(rpYazi(crPara(c.net), 12, QFont::Normal,
+                             c.net > 0.004    ? Tema::Palet::yesil700
+                             : c.net < -0.004 ? Tema::Palet::kirmizi600
+                                              : Tema::Palet::gri500,
+                             Qt::AlignRight),
                       r, s++);
         if (kum)
-            iz->addWidget(yazi(crPara(c.kumulatif), 12, QFont::Normal, Tema::Palet::gri900, Qt::AlignRight),
+            iz->addWidget(rpYazi(crPara(c.kumulatif), 12, QFont::Normal, Tema::Palet::gri900, Qt::AlignRight),
                           r, s++);
-        iz->addWidget(yazi(c.beyanVar ? crPara(c.tahmini) : QStringLiteral("—"), 12,
-                           c.beyanVar ? QFont::Bold : QFont::Normal,
-                           c.beyanVar ? Tema::Palet::gri900 : Tema::Palet::gri400, Qt::AlignRight),
+        iz->addWidget(rpYazi(c.beyanVar ? crPara(c.tahmini) : QStringLiteral("—"), 12,
+                             c.beyanVar ? QFont::Bold : QFont::Normal,
+                             c.beyanVar ? Tema::Palet::gri900 : Tema::Palet::gri400, Qt::AlignRight),
                       r, s++);
         DpxPill *pill =
             c.beyanVar ? new DpxPill(QStringLiteral("Geçici vergi"), QColor::fromRgba(Tema::Palet::yesil50),
@@ -113,7 +105,7 @@ QWidget *tablo(const RpVergi &v) {
                                         "geçmiş yıl zararı "
                                         "mahsubu sonraki sürümde."));
     for (const QString &n : std::as_const(notlar)) {
-        QLabel *l = yazi(n, 11, QFont::Normal, Tema::Palet::gri500);
+        QLabel *l = rpYazi(n, 11, QFont::Normal, Tema::Palet::gri500);
         l->setWordWrap(true);
         d->addWidget(l);
     }

@@ -3,8 +3,11 @@
 
 #include "app/ekranlar/muhasebe/raporlar/rp_parcalar.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/kit/dpx_durum_karti.h"
 
+#include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -89,6 +92,26 @@ void RpVeriCercevesi::goster(bool yukleniyor, bool degerVar, const std::exceptio
         break;
     }
     dizi_->addWidget(icerik_);
+}
+
+RpVeriCercevesi *rpSayfaCercevesi(QWidget *sayfa, QVBoxLayout *dizi, Kapsayici &oturum, QString webYolu,
+                                  QString yetkisizMetni, const QString &alanAdi) {
+    auto *kaydirma = new QScrollArea;
+    if (!alanAdi.isEmpty())
+        kaydirma->setObjectName(alanAdi);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    Kapsayici *k = &oturum;
+    auto *cerceve = new RpVeriCercevesi(
+        {.webYolu = std::move(webYolu), .yetkisizMetni = std::move(yetkisizMetni), .tekrarDene = [k] {
+             rpTazele(*k);
+         }});
+    kaydirma->setWidget(cerceve);
+    dizi->addWidget(kaydirma, 1);
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(f5, &QShortcut::activated, sayfa, [k] { rpTazele(*k); });
+    return cerceve;
 }
 
 } // namespace tarvix

@@ -17,6 +17,8 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class Kapsayici;
+
 enum class RpVeriHali { yukleniyor, deger, degerVeHata, yetki, ucYok, hata };
 
 // What the frame shows for a query's state.
@@ -46,6 +48,12 @@ private:
     QWidget *govde_ = nullptr;
     RpVeriHali hal_ = RpVeriHali::yukleniyor;
 };
+
+// A page's body: the frame in a frameless area that scrolls, the rest of the page's column
+// (dizi), its "Tekrar dene" and F5 (while the page has the focus) reading the module again.
+// alanAdi: the scrolling area's object name, when it has one.
+RpVeriCercevesi *rpSayfaCercevesi(QWidget *sayfa, QVBoxLayout *dizi, Kapsayici &oturum, QString webYolu,
+                                  QString yetkisizMetni, const QString &alanAdi = {});
 
 // A frame watching one query of a cached family; the body is built again on every change.
 template <class A, class T>

@@ -1,18 +1,12 @@
 #include "app/ekranlar/muhasebe/tasiyici/rp_bekleyen.h"
 
-#include "app/ekranlar/oturum_kimligi.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 namespace tarvix {
 
 std::shared_ptr<BekleyenYazmalar> mhBekleyenYazmalar(Kapsayici &oturum) {
-    AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("muhasebe"), kimlik->firmaId,
-                                              kimlik->kullaniciId);
+    return oturumunBekleyenYazmalari(oturum, QStringLiteral("muhasebe"));
 }
 
 } // namespace tarvix

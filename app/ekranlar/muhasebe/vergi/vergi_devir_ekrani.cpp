@@ -372,21 +372,8 @@ VergiDevirEkrani::VergiDevirEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(us
     dizi_->setContentsMargins(0, 0, 0, 0);
     dizi_->setSpacing(12);
     basligiKur();
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    Kapsayici *k = &oturum_;
-    cerceve_ =
-        new RpVeriCercevesi({.webYolu = QStringLiteral("/muhasebe/vergiler/acilis-devir"),
-                             .yetkisizMetni = QStringLiteral("Vergi devirlerini görüntüleme yetkiniz yok."),
-                             .tekrarDene = [k] {
-                                 rpTazele(*k);
-                             }});
-    kaydirma->setWidget(cerceve_);
-    dizi_->addWidget(kaydirma, 1);
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [k] { rpTazele(*k); });
+    cerceve_ = rpSayfaCercevesi(this, dizi_, oturum_, QStringLiteral("/muhasebe/vergiler/acilis-devir"),
+                                QStringLiteral("Vergi devirlerini görüntüleme yetkiniz yok."));
     auto *yeni = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     yeni->setContext(Qt::WidgetWithChildrenShortcut);
     connect(yeni, &QShortcut::activated, this, [this] {

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_islemleri.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_metinleri.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_baglanti.h"
@@ -36,22 +37,6 @@
 namespace tarvix {
 
 namespace {
-
-QString m(const Json &h, const char *a) {
-    return azS(azAlan(h, a));
-}
-
-QString tire(const QString &s) {
-    return s.trimmed().isEmpty() ? QStringLiteral("—") : s;
-}
-
-QString birlesik(const Json &h, std::initializer_list<const char *> anahtarlar) {
-    QStringList p;
-    for (const char *a : anahtarlar)
-        if (const QString v = m(h, a); !v.trimmed().isEmpty())
-            p << v;
-    return tire(p.join(QStringLiteral(", ")));
-}
 
 DpxRenk grupTonu(const QString &grup) {
     if (grup == u"yeni")
@@ -133,8 +118,9 @@ QWidget *kalemSecici(const std::shared_ptr<FormDurumu> &f, const QList<Json> &ka
     auto *d = new QVBoxLayout(liste);
     d->setContentsMargins(8, 6, 8, 6);
     for (const Json &k : kalemler) {
-        const QString id = m(k, "id");
-        const QString baslik = m(k, "baslik").isEmpty() ? QStringLiteral("Ürün") : m(k, "baslik");
+        const QString id = kanalMetni(k, "id");
+        const QString baslik =
+            kanalMetni(k, "baslik").isEmpty() ? QStringLiteral("Ürün") : kanalMetni(k, "baslik");
         auto *kutu = new DpxOnayKutusu(false, baslik, idefixKalemAltSatiri(k), [f, id](bool v) {
             if (v)
                 f->kalemler.insert(id);
@@ -254,12 +240,13 @@ QWidget *IdefixSiparisDetay::icerik() {
     }
     auto *bas = new QHBoxLayout;
     bas->setSpacing(10);
-    const QString siparisNo = m(s, "order_number").isEmpty() ? m(s, "siparis_no") : m(s, "order_number");
+    const QString siparisNo =
+        kanalMetni(s, "order_number").isEmpty() ? kanalMetni(s, "siparis_no") : kanalMetni(s, "order_number");
     bas->addWidget(dpxPikselEtiketi(u'#' + siparisNo, 18, QFont::Bold, Tema::Palet::gri900, nullptr));
-    bas->addWidget(idxGri(QStringLiteral("Sevkiyat no: ") + m(s, "siparis_no")));
-    bas->addWidget(rozet(m(v, "durum"), grupTonu(m(v, "grup"))));
-    if (!m(s, "durum_tarih").isEmpty())
-        bas->addWidget(idxGri(azTarih(m(s, "durum_tarih"))));
+    bas->addWidget(idxGri(QStringLiteral("Sevkiyat no: ") + kanalMetni(s, "siparis_no")));
+    bas->addWidget(rozet(kanalMetni(v, "durum"), grupTonu(kanalMetni(v, "grup"))));
+    if (!kanalMetni(s, "durum_tarih").isEmpty())
+        bas->addWidget(idxGri(azTarih(kanalMetni(s, "durum_tarih"))));
     bas->addStretch(1);
     d->addLayout(bas);
     d->addWidget(eylemler());
@@ -274,15 +261,17 @@ QWidget *IdefixSiparisDetay::icerik() {
         g->setColumnStretch(1, 1);
     }
     bilgi(sol, QStringLiteral("Sipariş tarihi"),
-          m(s, "siparis_tarih").isEmpty() ? QStringLiteral("—") : azTarih(m(s, "siparis_tarih")));
-    bilgi(sol, QStringLiteral("Müşteri"), tire(m(s, "musteri_isim")));
-    bilgi(sol, QStringLiteral("Teslimat"), birlesik(s, {"teslimat_adres", "teslimat_ilce", "teslimat_il"}));
-    QString kargo = tire(m(s, "kargo_adi"));
-    if (!m(s, "kargo_profil_ad").isEmpty())
-        kargo += QStringLiteral(" · ") + m(s, "kargo_profil_ad");
+          kanalMetni(s, "siparis_tarih").isEmpty() ? QStringLiteral("—")
+                                                   : azTarih(kanalMetni(s, "siparis_tarih")));
+    bilgi(sol, QStringLiteral("Müşteri"), kanalTire(kanalMetni(s, "musteri_isim")));
+    bilgi(sol, QStringLiteral("Teslimat"),
+          kanalBirlesik(s, {"teslimat_adres", "teslimat_ilce", "teslimat_il"}));
+    QString kargo = kanalTire(kanalMetni(s, "kargo_adi"));
+    if (!kanalMetni(s, "kargo_profil_ad").isEmpty())
+        kargo += QStringLiteral(" · ") + kanalMetni(s, "kargo_profil_ad");
     bilgi(sol, QStringLiteral("Kargo"), kargo);
-    if (const QString takip = m(s, "kargo_takip_no"); !takip.isEmpty()) {
-        const QString url = m(s, "kargo_takip_url");
+    if (const QString takip = kanalMetni(s, "kargo_takip_no"); !takip.isEmpty()) {
+        const QString url = kanalMetni(s, "kargo_takip_url");
         static const QRegularExpression kWeb(QStringLiteral("^https?://"),
                                              QRegularExpression::CaseInsensitiveOption);
         if (kWeb.match(url).hasMatch())
@@ -290,21 +279,24 @@ QWidget *IdefixSiparisDetay::icerik() {
         else
             bilgi(sol, QStringLiteral("Takip no"), takip);
     }
-    if (!m(s, "kargo_key").isEmpty())
-        bilgi(sol, QStringLiteral("Kargo anahtarı"), m(s, "kargo_key"));
-    if (!m(s, "tahmini_teslim").isEmpty())
-        bilgi(sol, QStringLiteral("Tahmini teslim"), azTarih(m(s, "tahmini_teslim")));
+    if (!kanalMetni(s, "kargo_key").isEmpty())
+        bilgi(sol, QStringLiteral("Kargo anahtarı"), kanalMetni(s, "kargo_key"));
+    if (!kanalMetni(s, "tahmini_teslim").isEmpty())
+        bilgi(sol, QStringLiteral("Tahmini teslim"), azTarih(kanalMetni(s, "tahmini_teslim")));
     const bool kurumsal = azI(azAlan(s, "fatura_kurumsal")) == 1;
     bilgi(sag, QStringLiteral("Fatura tipi"),
           kurumsal ? QStringLiteral("Kurumsal") : QStringLiteral("Bireysel"));
     bilgi(sag, QStringLiteral("Fatura adı"),
-          tire(m(s, "fatura_firma").isEmpty() ? m(s, "fatura_ad") : m(s, "fatura_firma")));
+          kanalTire(kanalMetni(s, "fatura_firma").isEmpty() ? kanalMetni(s, "fatura_ad")
+                                                            : kanalMetni(s, "fatura_firma")));
     if (kurumsal)
         bilgi(sag, QStringLiteral("Vergi no / daire"),
-              tire(m(s, "vergi_no")) + QStringLiteral(" / ") + tire(m(s, "vergi_dairesi")));
-    else if (!m(s, "tc_kimlik_no").isEmpty())
-        bilgi(sag, QStringLiteral("T.C. kimlik no"), m(s, "tc_kimlik_no"));
-    bilgi(sag, QStringLiteral("Fatura adresi"), birlesik(s, {"fatura_adres", "fatura_ilce", "fatura_il"}));
+              kanalTire(kanalMetni(s, "vergi_no")) + QStringLiteral(" / ") +
+                  kanalTire(kanalMetni(s, "vergi_dairesi")));
+    else if (!kanalMetni(s, "tc_kimlik_no").isEmpty())
+        bilgi(sag, QStringLiteral("T.C. kimlik no"), kanalMetni(s, "tc_kimlik_no"));
+    bilgi(sag, QStringLiteral("Fatura adresi"),
+          kanalBirlesik(s, {"fatura_adres", "fatura_ilce", "fatura_il"}));
     iki->addLayout(sol, 1);
     iki->addLayout(sag, 1);
     d->addLayout(iki);
@@ -320,19 +312,20 @@ QWidget *IdefixSiparisDetay::icerik() {
         if (!faturaOzet.is_object()) {
             fs->addWidget(idxGri(QStringLiteral("Kesilmedi"), 13));
         } else {
-            const QString no = !m(faturaOzet, "fatura_no").isEmpty() ? m(faturaOzet, "fatura_no")
-                               : !m(faturaOzet, "ettn").isEmpty()    ? m(faturaOzet, "ettn")
-                                                                     : QStringLiteral("kayıtlı");
+            const QString no = !kanalMetni(faturaOzet, "fatura_no").isEmpty()
+                                   ? kanalMetni(faturaOzet, "fatura_no")
+                               : !kanalMetni(faturaOzet, "ettn").isEmpty() ? kanalMetni(faturaOzet, "ettn")
+                                                                           : QStringLiteral("kayıtlı");
             fs->addWidget(dpxPikselEtiketi(no, 13, QFont::Normal, Tema::Palet::gri900, nullptr));
-            const bool gitti = m(faturaOzet, "gonderim") == u"gonderildi";
+            const bool gitti = kanalMetni(faturaOzet, "gonderim") == u"gonderildi";
             fs->addWidget(
                 rozet(gitti ? QStringLiteral("idefix'e iletildi") : QStringLiteral("idefix'e gönderilmedi"),
                       gitti ? DpxRenk::yesil : DpxRenk::amber));
-            if (!m(faturaOzet, "kaynak").isEmpty())
-                fs->addWidget(idxGri(u'(' + m(faturaOzet, "kaynak") + u')', 13));
+            if (!kanalMetni(faturaOzet, "kaynak").isEmpty())
+                fs->addWidget(idxGri(u'(' + kanalMetni(faturaOzet, "kaynak") + u')', 13));
         }
         fs->addStretch(1);
-        const QString yol = idefixPanelYolu(d_->no(), m(s, "siparis_tarih"));
+        const QString yol = idefixPanelYolu(d_->no(), kanalMetni(s, "siparis_tarih"));
         auto *panel =
             new DpxDugme({.etiket = QStringLiteral("Panelde aç"),
                           .simge = Ikon{0xf35d},
@@ -353,12 +346,13 @@ QWidget *IdefixSiparisDetay::icerik() {
                                        14, QFont::DemiBold, Tema::Palet::gri900, nullptr),
                       1);
         const QString yol = QStringLiteral("/idefix/iadeler?q=") +
-                            QString::fromLatin1(QUrl::toPercentEncoding(m(s, "order_number")));
+                            QString::fromLatin1(QUrl::toPercentEncoding(kanalMetni(s, "order_number")));
         bs->addWidget(new DpxBaglanti(QStringLiteral("İadeler sekmesinde aç"), [yol] { pzmWebAc(yol); }));
         is->addLayout(bs);
         for (const Json &c : iadeler) {
-            QString satir = QStringLiteral("Talep ") + m(c, "claim_id") + QStringLiteral(" · kalem #") +
-                            m(c, "kalem_id") + QStringLiteral(" · ") + m(c, "durum_etiket");
+            QString satir = QStringLiteral("Talep ") + kanalMetni(c, "claim_id") +
+                            QStringLiteral(" · kalem #") + kanalMetni(c, "kalem_id") + QStringLiteral(" · ") +
+                            kanalMetni(c, "durum_etiket");
             if (!azAlan(c, "tutar").is_null())
                 satir += QStringLiteral(" · ") + azPara(azD(azAlan(c, "tutar")));
             is->addWidget(dpxPikselEtiketi(satir, 13, QFont::Normal, Tema::Palet::gri900, nullptr));
@@ -385,28 +379,28 @@ QWidget *IdefixSiparisDetay::icerik() {
         };
         for (const Json &r : satirlar) {
             QList<DpxHucreSatiri> urun;
-            urun << DpxHucreSatiri{DpxParca::metin(m(r, "baslik"), {.agirlik = QFont::DemiBold})};
-            if (!m(r, "ozellik").isEmpty())
+            urun << DpxHucreSatiri{DpxParca::metin(kanalMetni(r, "baslik"), {.agirlik = QFont::DemiBold})};
+            if (!kanalMetni(r, "ozellik").isEmpty())
                 urun << DpxHucreSatiri{DpxParca::metin(
-                    m(r, "ozellik"), {.boyut = 12, .renk = QColor::fromRgba(Tema::Palet::gri500)})};
-            if (!m(r, "not").isEmpty())
+                    kanalMetni(r, "ozellik"), {.boyut = 12, .renk = QColor::fromRgba(Tema::Palet::gri500)})};
+            if (!kanalMetni(r, "not").isEmpty())
                 urun << DpxHucreSatiri{
-                    DpxParca::metin(QStringLiteral("Kişiselleştirme: ") + m(r, "not"),
+                    DpxParca::metin(QStringLiteral("Kişiselleştirme: ") + kanalMetni(r, "not"),
                                     {.boyut = 12, .renk = QColor::fromRgba(Tema::Palet::amber800)})};
             QStringList alt;
-            if (!m(r, "barkod").isEmpty())
-                alt << QStringLiteral("Barkod: ") + m(r, "barkod");
-            if (!m(r, "sku").isEmpty())
-                alt << QStringLiteral("SKU: ") + m(r, "sku");
-            if (!m(r, "durum").isEmpty())
-                alt << m(r, "durum");
+            if (!kanalMetni(r, "barkod").isEmpty())
+                alt << QStringLiteral("Barkod: ") + kanalMetni(r, "barkod");
+            if (!kanalMetni(r, "sku").isEmpty())
+                alt << QStringLiteral("SKU: ") + kanalMetni(r, "sku");
+            if (!kanalMetni(r, "durum").isEmpty())
+                alt << kanalMetni(r, "durum");
             if (!alt.isEmpty())
                 urun << DpxHucreSatiri{
                     DpxParca::metin(alt.join(QStringLiteral(" · ")),
                                     {.boyut = 12, .renk = QColor::fromRgba(Tema::Palet::gri500)})};
             const bool api = azAlan(r, "komisyon_api") == Json(true);
             hucreler << DpxSatir{DpxHucre::satirlar(urun),
-                                 m(r, "adet"),
+                                 kanalMetni(r, "adet"),
                                  azPara(azD(azAlan(r, "satis"))),
                                  azPara(azD(azAlan(r, "komisyon"))) +
                                      (api ? QString() : QStringLiteral(" ~")),
@@ -436,8 +430,9 @@ QWidget *IdefixSiparisDetay::icerik() {
         d->addWidget(dpxPikselEtiketi(QStringLiteral("Durum geçmişi"), 14, QFont::DemiBold,
                                       Tema::Palet::gri900, nullptr));
         for (const Json &g : gecmis)
-            d->addWidget(dpxPikselEtiketi(m(g, "tarih") + QStringLiteral(" — ") + m(g, "durum"), 13,
-                                          QFont::Normal, Tema::Palet::gri700, nullptr));
+            d->addWidget(
+                dpxPikselEtiketi(kanalMetni(g, "tarih") + QStringLiteral(" — ") + kanalMetni(g, "durum"), 13,
+                                 QFont::Normal, Tema::Palet::gri700, nullptr));
     }
     d->addStretch(1);
     return w;
@@ -475,7 +470,7 @@ QWidget *IdefixSiparisDetay::eylemler() {
     dugme("Tedarik Edilemedi", "ids-tedarik", "tedarik",
           [this] { formAc(QStringLiteral("tedarik-edilemedi")); });
     // The web-panel buttons take no lock.
-    const QString panel = idefixPanelYolu(d_->no(), m(s, "siparis_tarih"));
+    const QString panel = idefixPanelYolu(d_->no(), kanalMetni(s, "siparis_tarih"));
     if (yetki && idefixBayrak(a, "iade_olustur")) {
         auto *b = new DpxDugme({.etiket = QStringLiteral("İade talebi (panelde)"),
                                 .eylem = [panel] { pzmWebAc(panel); },
@@ -484,7 +479,7 @@ QWidget *IdefixSiparisDetay::eylemler() {
         satir->addWidget(b);
     }
     if (idefixBayrak(a, "etiket")) {
-        const QString yol = idefixEtiketYolu(m(s, "siparis_no"));
+        const QString yol = idefixEtiketYolu(kanalMetni(s, "siparis_no"));
         auto *b = new DpxDugme({.etiket = QStringLiteral("Etiket (panelde)"),
                                 .eylem = [yol] { pzmWebAc(yol); },
                                 .ipucu = QStringLiteral("Web panelinde açılır")});

@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayarlari.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_metinleri.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/kit/dpx_baglanti.h"
@@ -34,22 +35,6 @@
 namespace tarvix {
 
 namespace {
-
-QString sm(const Json &h, const char *a) {
-    return azS(azAlan(h, a));
-}
-
-QString shTire(const QString &s) {
-    return s.trimmed().isEmpty() ? QStringLiteral("—") : s;
-}
-
-QString shBirlesik(const Json &h, std::initializer_list<const char *> anahtarlar) {
-    QStringList p;
-    for (const char *a : anahtarlar)
-        if (const QString v = sm(h, a); !v.trimmed().isEmpty())
-            p << v;
-    return shTire(p.join(QStringLiteral(", ")));
-}
 
 QLabel *shYazi(const QString &metin, int piksel = 13, QRgb renk = Tema::Palet::gri900,
                QFont::Weight agirlik = QFont::Normal) {
@@ -96,7 +81,7 @@ void shSatir(QGridLayout *g, const QString &etiket, const QString &deger) {
 }
 
 QWidget *finans(const Json &s) {
-    const QString durum = sm(s, "fin_durum");
+    const QString durum = kanalMetni(s, "fin_durum");
     if (durum == u"yok")
         return shNot(QStringLiteral(
             "Shopier bu sipariş için finansal döküm vermedi; komisyon ve kargo varsayılanlarla "
@@ -171,7 +156,7 @@ public:
              .eylem =
                  [this] {
                      pzmWebAc(shopierSiparisPanelYolu(
-                         no_, veri_ ? sm(azAlan(*veri_, "siparis"), "siparis_tarih") : QString()));
+                         no_, veri_ ? kanalMetni(azAlan(*veri_, "siparis"), "siparis_tarih") : QString()));
                  },
              .ipucu = QStringLiteral("Fatura işlemleri web panelindedir")});
         panel->setObjectName(QStringLiteral("shp-panel"));
@@ -242,23 +227,24 @@ private:
         const bool karDisi = azAlan(ozet, "kar_disi") == Json(true);
         auto *bas = new QHBoxLayout;
         auto *sol = new QVBoxLayout;
-        sol->addWidget(shYazi(u'#' + sm(s, "siparis_no"), 18, Tema::Palet::gri900, QFont::Bold));
+        sol->addWidget(shYazi(u'#' + kanalMetni(s, "siparis_no"), 18, Tema::Palet::gri900, QFont::Bold));
         QStringList alt;
-        const QString odeme = sm(s, "odeme_yontemi");
+        const QString odeme = kanalMetni(s, "odeme_yontemi");
         if (!odeme.isEmpty())
             alt << (odeme == u"creditCard"  ? QStringLiteral("Kredi kartı")
                     : odeme == u"debitCard" ? QStringLiteral("Banka kartı")
                                             : odeme);
         if (azI(azAlan(s, "taksitli")) == 1)
             alt << QStringLiteral("taksitli");
-        if (const QString pb = sm(s, "para_birimi"); !pb.isEmpty() && pb != u"TRY")
+        if (const QString pb = kanalMetni(s, "para_birimi"); !pb.isEmpty() && pb != u"TRY")
             alt << pb;
         sol->addWidget(shYazi(alt.join(QStringLiteral(" · ")), 12, Tema::Palet::gri500));
         bas->addLayout(sol, 1);
         auto *sag = new QVBoxLayout;
-        const QString durum = sm(v, "durum").isEmpty() ? sm(s, "siparis_durum") : sm(v, "durum");
+        const QString durum =
+            kanalMetni(v, "durum").isEmpty() ? kanalMetni(s, "siparis_durum") : kanalMetni(v, "durum");
         sag->addWidget(shPill(durum, Tema::Palet::gri600), 0, Qt::AlignRight);
-        if (sm(s, "iade_tipi") == u"partial")
+        if (kanalMetni(s, "iade_tipi") == u"partial")
             sag->addWidget(shYazi(QStringLiteral("Kısmi iade: ") + azPara(azD(azAlan(s, "iade_toplam"))), 12,
                                   Tema::Palet::kirmizi600));
         bas->addLayout(sag);
@@ -272,42 +258,45 @@ private:
             g->setColumnStretch(1, 1);
         }
         shSatir(g1, QStringLiteral("Sipariş tarihi"),
-                sm(s, "siparis_tarih").isEmpty() ? QStringLiteral("—") : azTarih(sm(s, "siparis_tarih")));
-        shSatir(g1, QStringLiteral("Müşteri"), shTire(sm(s, "musteri_isim")));
+                kanalMetni(s, "siparis_tarih").isEmpty() ? QStringLiteral("—")
+                                                         : azTarih(kanalMetni(s, "siparis_tarih")));
+        shSatir(g1, QStringLiteral("Müşteri"), kanalTire(kanalMetni(s, "musteri_isim")));
         shSatir(g1, QStringLiteral("Teslimat"),
-                shBirlesik(s, {"teslimat_adres", "teslimat_ilce", "teslimat_il"}));
-        QString kargo = shTire(shopierKargoAdi(sm(s, "kargo_firma")));
-        if (const QString y = sm(s, "kargo_yontemi"); !y.isEmpty())
+                kanalBirlesik(s, {"teslimat_adres", "teslimat_ilce", "teslimat_il"}));
+        QString kargo = kanalTire(shopierKargoAdi(kanalMetni(s, "kargo_firma")));
+        if (const QString y = kanalMetni(s, "kargo_yontemi"); !y.isEmpty())
             kargo += u'\n' + (y == u"contracted" ? QStringLiteral("Shopier anlaşmalı kargo")
                                                  : QStringLiteral("Standart (satıcı)"));
         shSatir(g1, QStringLiteral("Kargo"), kargo);
-        if (!sm(s, "kargo_kodu").isEmpty())
-            shSatir(g1, QStringLiteral("Kargo kodu"), sm(s, "kargo_kodu"));
-        if (const QString takip = sm(s, "kargo_takip_no"); !takip.isEmpty()) {
-            const QString url = sm(s, "kargo_takip_url");
+        if (!kanalMetni(s, "kargo_kodu").isEmpty())
+            shSatir(g1, QStringLiteral("Kargo kodu"), kanalMetni(s, "kargo_kodu"));
+        if (const QString takip = kanalMetni(s, "kargo_takip_no"); !takip.isEmpty()) {
+            const QString url = kanalMetni(s, "kargo_takip_url");
             if (url.startsWith(QStringLiteral("http")))
                 shSatir(g1, QStringLiteral("Takip no"), new DpxBaglanti(takip, [url] { pzmWebAc(url); }));
             else
                 shSatir(g1, QStringLiteral("Takip no"), takip);
         }
-        if (!sm(s, "musteri_notu").isEmpty())
-            shSatir(g1, QStringLiteral("Müşteri notu"), sm(s, "musteri_notu"));
+        if (!kanalMetni(s, "musteri_notu").isEmpty())
+            shSatir(g1, QStringLiteral("Müşteri notu"), kanalMetni(s, "musteri_notu"));
         const bool kurumsal = azI(azAlan(s, "fatura_kurumsal")) == 1;
         shSatir(g2, QStringLiteral("Fatura tipi"),
                 kurumsal ? QStringLiteral("Kurumsal") : QStringLiteral("Bireysel"));
         shSatir(g2, QStringLiteral("Fatura adı"),
-                shTire(sm(s, "fatura_firma").isEmpty() ? sm(s, "fatura_ad") : sm(s, "fatura_firma")));
+                kanalTire(kanalMetni(s, "fatura_firma").isEmpty() ? kanalMetni(s, "fatura_ad")
+                                                                  : kanalMetni(s, "fatura_firma")));
         if (kurumsal)
             shSatir(g2, QStringLiteral("Vergi no / daire"),
-                    shTire(sm(s, "vergi_no")) + QStringLiteral(" / ") + shTire(sm(s, "vergi_dairesi")));
-        else if (!sm(s, "tc_kimlik_no").isEmpty())
-            shSatir(g2, QStringLiteral("T.C. kimlik no"), sm(s, "tc_kimlik_no"));
+                    kanalTire(kanalMetni(s, "vergi_no")) + QStringLiteral(" / ") +
+                        kanalTire(kanalMetni(s, "vergi_dairesi")));
+        else if (!kanalMetni(s, "tc_kimlik_no").isEmpty())
+            shSatir(g2, QStringLiteral("T.C. kimlik no"), kanalMetni(s, "tc_kimlik_no"));
         shSatir(g2, QStringLiteral("Fatura adresi"),
-                shBirlesik(s, {"fatura_adres", "fatura_ilce", "fatura_il"}));
+                kanalBirlesik(s, {"fatura_adres", "fatura_ilce", "fatura_il"}));
         shSatir(g2, QStringLiteral("Fatura"),
-                azAlan(v, "fatura_var") == Json(true) ? QStringLiteral("Var (panelde görüntülenir)")
-                : sm(v, "fatura") == u"kesilemez"     ? QStringLiteral("Kesilmez (tam iade)")
-                                                      : QStringLiteral("Kesilmedi"));
+                azAlan(v, "fatura_var") == Json(true)     ? QStringLiteral("Var (panelde görüntülenir)")
+                : kanalMetni(v, "fatura") == u"kesilemez" ? QStringLiteral("Kesilmez (tam iade)")
+                                                          : QStringLiteral("Kesilmedi"));
         iki->addLayout(g1, 1);
         iki->addLayout(g2, 1);
         d->addLayout(iki);
@@ -328,21 +317,21 @@ private:
             for (const Json &r : satirlar) {
                 QStringList alt2;
                 for (const char *a : {"secim", "secenekler"})
-                    if (!sm(r, a).isEmpty())
-                        alt2 << sm(r, a);
-                if (!sm(r, "urun_id").isEmpty())
-                    alt2 << QStringLiteral("Shopier ürün ") + sm(r, "urun_id");
+                    if (!kanalMetni(r, a).isEmpty())
+                        alt2 << kanalMetni(r, a);
+                if (!kanalMetni(r, "urun_id").isEmpty())
+                    alt2 << QStringLiteral("Shopier ürün ") + kanalMetni(r, "urun_id");
                 if (azAlan(r, "eslesme_var") != Json(true))
                     alt2 << QStringLiteral("stok kartıyla eşlenmedi");
                 QList<DpxHucreSatiri> urun{
-                    DpxHucreSatiri{DpxParca::metin(sm(r, "baslik"), {.agirlik = QFont::DemiBold})}};
+                    DpxHucreSatiri{DpxParca::metin(kanalMetni(r, "baslik"), {.agirlik = QFont::DemiBold})}};
                 if (!alt2.isEmpty())
                     urun << DpxHucreSatiri{
                         DpxParca::metin(alt2.join(QStringLiteral(" · ")),
                                         {.boyut = 12, .renk = QColor::fromRgba(Tema::Palet::gri500)})};
                 hucreler << DpxSatir{
                     DpxHucre::satirlar(urun),
-                    sm(r, "adet"),
+                    kanalMetni(r, "adet"),
                     azPara(azD(azAlan(r, "satis"))),
                     azPara(azD(azAlan(r, "komisyon"))) +
                         (azAlan(r, "komisyon_api") == Json(true) ? QString() : QStringLiteral(" ~")),
@@ -370,8 +359,8 @@ private:
         if (!gecmis.isEmpty()) {
             d->addWidget(shYazi(QStringLiteral("Geçmiş"), 14, Tema::Palet::gri900, QFont::DemiBold));
             for (const Json &g : gecmis)
-                d->addWidget(
-                    shYazi(sm(g, "tarih") + QStringLiteral(" — ") + sm(g, "durum"), 13, Tema::Palet::gri700));
+                d->addWidget(shYazi(kanalMetni(g, "tarih") + QStringLiteral(" — ") + kanalMetni(g, "durum"),
+                                    13, Tema::Palet::gri700));
         }
     }
 
@@ -480,8 +469,8 @@ void ShopierKategoriSekmesi::ciz() {
         auto *sd = new QHBoxLayout(sondaki);
         sd->setContentsMargins(0, 0, 0, 0);
         sd->setSpacing(8);
-        sd->addWidget(shYazi(sm(v, "son_senkron").isEmpty() ? QStringLiteral("hiç alınmadı")
-                                                            : azTarih(sm(v, "son_senkron")),
+        sd->addWidget(shYazi(kanalMetni(v, "son_senkron").isEmpty() ? QStringLiteral("hiç alınmadı")
+                                                                    : azTarih(kanalMetni(v, "son_senkron")),
                              12, Tema::Palet::gri500));
         if (izin) {
             auto *yenileD =
@@ -521,7 +510,7 @@ void ShopierKategoriSekmesi::ciz() {
                                           [] { pzmWebAc(QStringLiteral("/eticaret/kategori-marka")); }));
         piller->addStretch(1);
         g->addLayout(piller);
-        if (sm(v, "site") == u"hata")
+        if (kanalMetni(v, "site") == u"hata")
             g->addWidget(shUyari(QStringLiteral(
                 "Site kategorileri okunamadı; yalnız Depo bağları listelendi. Biraz sonra yenileyin.")));
         if (const qint64 atlanan = azI(azAlan(v, "atlanan")); atlanan > 0)
@@ -546,7 +535,7 @@ void ShopierKategoriSekmesi::ciz() {
                 if (const Json &kl = azAlan(r, "kategoriler"); kl.is_array())
                     for (const Json &e : kl)
                         kendi << azS(e);
-                const bool acik = !sm(r, "shopier_id").isEmpty();
+                const bool acik = !kanalMetni(r, "shopier_id").isEmpty();
                 QColor yesil = QColor::fromRgba(Tema::Palet::yesil700),
                        amber = QColor::fromRgba(Tema::Palet::amber700);
                 QColor ya = yesil, aa = amber;
@@ -557,11 +546,11 @@ void ShopierKategoriSekmesi::ciz() {
                                     .arka = acik ? ya : aa,
                                     .yazi = acik ? yesil : amber})};
                 if (acik)
-                    shopier << DpxParca::metin(sm(r, "shopier_baslik"),
+                    shopier << DpxParca::metin(kanalMetni(r, "shopier_baslik"),
                                                {.boyut = 12, .renk = QColor::fromRgba(Tema::Palet::gri500)});
                 DpxHucre dugme;
                 if (!acik && izin) {
-                    const QString id = sm(r, "zelpa_id");
+                    const QString id = kanalMetni(r, "zelpa_id");
                     dugme = DpxHucre::parca(
                         DpxParca::ad(mesgul == id ? QStringLiteral("Açılıyor") : QStringLiteral("Aç"),
                                      mesgul.isEmpty() ? std::function<void()>([this, i] { ac(i); })
@@ -570,9 +559,10 @@ void ShopierKategoriSekmesi::ciz() {
                 }
                 hucreler << DpxSatir{
                     DpxHucre::satirlar(
-                        {DpxHucreSatiri{DpxParca::metin(sm(r, "ad"), {.agirlik = QFont::DemiBold})},
-                         DpxHucreSatiri{DpxParca::metin(
-                             sm(r, "yol"), {.boyut = 12, .renk = QColor::fromRgba(Tema::Palet::gri500)})}}),
+                        {DpxHucreSatiri{DpxParca::metin(kanalMetni(r, "ad"), {.agirlik = QFont::DemiBold})},
+                         DpxHucreSatiri{
+                             DpxParca::metin(kanalMetni(r, "yol"),
+                                             {.boyut = 12, .renk = QColor::fromRgba(Tema::Palet::gri500)})}}),
                     kendi.isEmpty() ? QStringLiteral("—") : kendi.join(QStringLiteral(", ")),
                     DpxHucre::satirlar({shopier}), dugme};
             }
@@ -587,7 +577,7 @@ void ShopierKategoriSekmesi::ciz() {
         const auto liste = [](const QList<Json> &l) {
             QStringList b;
             for (qsizetype i = 0; i < l.size() && i < 8; ++i)
-                b << sm(l[i], "baslik");
+                b << kanalMetni(l[i], "baslik");
             return b.join(QStringLiteral(", ")) + (l.size() > 8 ? QStringLiteral("…") : QString());
         };
         if (const QList<Json> diger = azL(azAlan(v, "diger")); !diger.isEmpty())

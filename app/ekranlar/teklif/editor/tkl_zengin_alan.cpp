@@ -1,6 +1,7 @@
 #include "app/ekranlar/teklif/editor/tkl_zengin_alan.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/teklif/editor/tkl_zengin_girdi.h"
 #include "app/ekranlar/teklif/editor/tkl_zengin_metin.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -120,28 +121,11 @@ QString TklZenginAlan::metin() const {
 }
 
 TklZenginDenetci TklZenginAlan::denetci() const {
-    TklZenginDenetci d(metin());
-    if (girdi_->hasFocus() || girdi_->textCursor().hasSelection() || girdi_->textCursor().position() > 0) {
-        const QTextCursor c = girdi_->textCursor();
-        d.secimAyarla(c.selectionStart(), c.selectionEnd());
-    }
-    return d;
+    return tklZenginOku(girdi_);
 }
 
 void TklZenginAlan::uygula(const TklZenginDenetci &d) {
-    QTextCursor c(girdi_->document());
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.insertText(d.metin());
-    c.endEditBlock();
-    QTextCursor secim(girdi_->document());
-    if (d.secimGecerli()) {
-        secim.setPosition(d.secimBasi());
-        secim.setPosition(d.secimSonu(), QTextCursor::KeepAnchor);
-    } else {
-        secim.movePosition(QTextCursor::End);
-    }
-    girdi_->setTextCursor(secim);
+    tklZenginYaz(girdi_, d);
 }
 
 void TklZenginAlan::sar(const QString &isaret) {

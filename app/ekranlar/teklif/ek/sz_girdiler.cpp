@@ -2,7 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/ek/sz_metin.h"
-#include "app/ekranlar/teklif/editor/tkl_zengin_denetci.h"
+#include "app/ekranlar/teklif/editor/tkl_zengin_girdi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_girdi.h"
@@ -76,27 +76,11 @@ QString ZenginGirdi::metin() const {
 }
 
 TklZenginDenetci ZenginGirdi::denetci() const {
-    TklZenginDenetci d(metin());
-    const QTextCursor c = girdi_->textCursor();
-    if (girdi_->hasFocus() || c.hasSelection() || c.position() > 0)
-        d.secimAyarla(c.selectionStart(), c.selectionEnd());
-    return d;
+    return tklZenginOku(girdi_);
 }
 
 void ZenginGirdi::uygula(const TklZenginDenetci &d) {
-    QTextCursor c(girdi_->document());
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.insertText(d.metin());
-    c.endEditBlock();
-    QTextCursor secim(girdi_->document());
-    if (d.secimGecerli()) {
-        secim.setPosition(d.secimBasi());
-        secim.setPosition(d.secimSonu(), QTextCursor::KeepAnchor);
-    } else {
-        secim.movePosition(QTextCursor::End);
-    }
-    girdi_->setTextCursor(secim);
+    tklZenginYaz(girdi_, d);
 }
 
 void ZenginGirdi::sar(const QString &isaret) {

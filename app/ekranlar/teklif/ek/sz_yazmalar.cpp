@@ -1,10 +1,10 @@
 #include "app/ekranlar/teklif/ek/sz_yazmalar.h"
 
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QPointer>
 
@@ -13,13 +13,7 @@ namespace tarvix {
 namespace {
 
 std::shared_ptr<BekleyenYazmalar> bekleyenDosyasi(Kapsayici &oturum) {
-    qint64 firma = 0, kullanici = 0;
-    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        if (const auto &u = auth->state().user) {
-            firma = u->companyId;
-            kullanici = u->id;
-        }
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("teklif"), firma, kullanici);
+    return kullanicininBekleyenYazmalari(oturum, QStringLiteral("teklif"));
 }
 
 // A plain coroutine function, never a capturing lambda.

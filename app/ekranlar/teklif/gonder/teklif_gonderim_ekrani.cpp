@@ -1,6 +1,7 @@
 #include "app/ekranlar/teklif/gonder/teklif_gonderim_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/gonder/tkl_gonderim_parcalari.h"

@@ -1,9 +1,9 @@
 #include "app/ekranlar/teklif/liste/tkl_olusturma_akislari.h"
 
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 namespace tarvix {
 
@@ -13,13 +13,7 @@ const QString kKopya = QStringLiteral("kopya");
 const QString kRevizyon = QStringLiteral("revizyon");
 
 std::shared_ptr<BekleyenYazmalar> bekleyenDosyasi(Kapsayici &oturum) {
-    qint64 firma = 0, kullanici = 0;
-    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        if (const auto &u = auth->state().user) {
-            firma = u->companyId;
-            kullanici = u->id;
-        }
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("teklif"), firma, kullanici);
+    return kullanicininBekleyenYazmalari(oturum, QStringLiteral("teklif"));
 }
 
 // A plain coroutine function, never a capturing lambda.
