@@ -146,6 +146,10 @@ KargoYonetimEkrani::KargoYonetimEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
     d_->yukle();
 }
 
+KyFiyatTablosu *KargoYonetimEkrani::tablo() const {
+    return tablo_;
+}
+
 KargoYonetimEkrani::~KargoYonetimEkrani() = default;
 
 void KargoYonetimEkrani::basligiYenile() {

@@ -32,7 +32,8 @@ public:
     ~KargoYonetimEkrani() override;
 
     KargoYonetimDenetleyici *denetleyici() const { return d_; }
-    KyFiyatTablosu *tablo() const { return tablo_; }
+    // Out of line: the table's class is only declared here.
+    KyFiyatTablosu *tablo() const;
     // The page's leave guard (unsaved desi cells or shipping rules).
     FormBekcisi *bekci() const { return bekci_; }
 
