@@ -124,8 +124,8 @@ private:
     // While rows are left to measure in a table the page scrolls, it follows itself and every
     // widget up to its window: a move or resize of any of them can bring rows into view.
     void atalariIzle();
-    void sonlariKur();         // running bottoms from heights and the estimate
-    void olcumDilimi();        // one slice of background measuring
+    void sonlariKur();  // running bottoms from heights and the estimate
+    void olcumDilimi(); // one slice of background measuring
     int gorunenIlkSatir() const;
     void yuksekligiUygula();
     int satirBul(int icerikY) const;               // row at a y of the content, or -1

@@ -598,8 +598,8 @@ void TstDpxTablo::sayfaninKaydirdigiKurulanSatirlar() {
     const DpxSatirKurucu kurucu = [&](int i) {
         yapilan.insert(i);
         if (i >= 300 && i % 2 == 0)
-            return DpxSatir{DpxHucre::satirlar({{DpxParca::metin(QString::number(i))},
-                                                {DpxParca::metin(QStringLiteral("alt"), gri)}})};
+            return DpxSatir{DpxHucre::satirlar(
+                {{DpxParca::metin(QString::number(i))}, {DpxParca::metin(QStringLiteral("alt"), gri)}})};
         return DpxSatir{QString::number(i)};
     };
     QScrollArea alan;
@@ -624,7 +624,8 @@ void TstDpxTablo::sayfaninKaydirdigiKurulanSatirlar() {
 
     // The rows the page shows: each made, and every row above them too.
     const auto gorunenSon = [&] {
-        const int y = tablo->viewport()->mapFrom(alan.viewport(), QPoint(0, alan.viewport()->height() - 1)).y();
+        const int y =
+            tablo->viewport()->mapFrom(alan.viewport(), QPoint(0, alan.viewport()->height() - 1)).y();
         const QModelIndex i = tablo->indexAt(QPoint(20, y));
         return i.isValid() ? i.row() : -1;
     };
