@@ -399,27 +399,20 @@ void DpxTablo::atalariIzle() {
 }
 
 bool DpxTablo::eventFilter(QObject *nesne, QEvent *olay) {
-    const auto izlenen = std::find(izlenen_.begin(), izlenen_.end(), nesne) != izlenen_.end();
-    if (izlenen) {
-        switch (olay->type()) {
-        case QEvent::ParentChange:
+    const QEvent::Type tur = olay->type();
+    // The window and the page pass every event of theirs here: the kind is looked at first.
+    const bool ilgili =
+        tur == QEvent::Move || tur == QEvent::Resize || tur == QEvent::Show || tur == QEvent::ParentChange;
+    if (ilgili && std::find(izlenen_.begin(), izlenen_.end(), nesne) != izlenen_.end()) {
+        if (tur == QEvent::ParentChange) {
             // Another chain of widgets around it now.
             atalariIzle();
             gorunenleriOlc();
-            break;
-        case QEvent::Resize:
-            // Its own size it follows in resizeEvent.
-            if (nesne != this)
-                gorunenleriOlc();
-            break;
-        case QEvent::Move:
-        case QEvent::Show:
+        } else if (tur != QEvent::Resize || nesne != this) {
             // A page scrolled (its content moved), a part above the table grew or shrank, the
-            // window was resized or shown: rows may have come into view.
+            // window was resized or shown: rows may have come into view. Its own size it follows
+            // in resizeEvent.
             gorunenleriOlc();
-            break;
-        default:
-            break;
         }
     }
     return QAbstractItemView::eventFilter(nesne, olay);
