@@ -87,7 +87,12 @@ DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
     yerlesimiHesapla();
 }
 
-DpxTablo::~DpxTablo() = default;
+DpxTablo::~DpxTablo() {
+    // The widgets around outlive the table: they stop reporting to it before it goes.
+    for (const QPointer<QWidget> &w : izlenen_)
+        if (w)
+            w->removeEventFilter(this);
+}
 
 void DpxTablo::sutunlariAyarla(QList<DpxSutun> sutunlar) {
     model_->sutunlariAyarla(std::move(sutunlar));
@@ -128,6 +133,8 @@ void DpxTablo::kendiKaydirirAyarla(bool kaydirir) {
         setMaximumHeight(QWIDGETSIZE_MAX);
     }
     yerlesimiHesapla();
+    gorunenleriOlc();
+    atalariIzle();
 }
 
 bool DpxTablo::yanaKayar() const {
@@ -215,14 +222,16 @@ void DpxTablo::yukseklikleriSifirla(bool yalnizSaranlar) {
         }
     }
     siradaki_ = 0;
-    // Rows a kurucu makes in a table that scrolls itself are made as they come into view, however
-    // few: measuring them all here made every one of a list of a thousand at each change.
-    const bool gorununce = model_->kurulanSatirlar() && kendiKaydirir_;
+    // Rows a kurucu makes are made as they come into view, however few, whether the table or the
+    // page scrolls them: measuring them all here made every one of a list of a thousand at each
+    // change, and all 5,000 of a page's list before its first frame.
+    const bool gorununce = model_->kurulanSatirlar();
     if (satirSayisi <= kHemenOlculen && !gorununce) {
         for (int r = 0; r < satirSayisi; ++r)
             satiriOlc(r);
         olcumZamanlayici_->stop();
         sonlariKur();
+        atalariIzle();
         return;
     }
     // A long table: the first rows give the estimate for the rest, the rows in view are measured
@@ -275,15 +284,53 @@ int DpxTablo::gorunenIlkSatir() const {
     return satir >= 0 ? satir : 0;
 }
 
+std::pair<int, int> DpxTablo::sayfadaGorunen() const {
+    // The viewport cut by every widget around it up to the window: what of it the page shows.
+    const QWidget *w = viewport();
+    int ust = 0;
+    int alt = w->height();
+    int kayma = 0; // the viewport's top in the coordinates of w
+    while (!w->isWindow() && w->parentWidget()) {
+        kayma += w->y();
+        w = w->parentWidget();
+        ust = std::max(ust, -kayma);
+        alt = std::min(alt, w->height() - kayma);
+    }
+    return {ust - baslikYuksekligi_, alt - baslikYuksekligi_};
+}
+
 void DpxTablo::gorunenleriOlc() {
-    if (olculmemis_ <= 0 || satirSonu_.empty())
+    if (olculmemis_ <= 0 || satirSonu_.empty()) {
+        atalariIzle();
         return;
+    }
+    const int n = static_cast<int>(yukseklik_.size());
+    if (!kendiKaydirir_) {
+        // The page scrolls the table: every row from the top to a screen below what the page
+        // shows. The rows above it are known, so no height settling moves what is on view, and a
+        // row is measured before the page brings it in. A table wholly above the view has all
+        // its rows measured, one below it only its first screen.
+        const auto [ilk, son] = sayfadaGorunen();
+        const int sinir = son + std::max(son - ilk, 400);
+        bool degisti = false;
+        int y = 0;
+        for (int r = 0; r < n && y < sinir; ++r) {
+            degisti |= satiriOlc(r);
+            y += yukseklik_[r];
+        }
+        if (degisti) {
+            sonlariKur();
+            yuksekligiUygula();
+            updateGeometries();
+        }
+        atalariIzle();
+        return;
+    }
     // The row at the top of the view stays where it is while the heights around it settle.
     const int capa = gorunenIlkSatir();
     const int capaKaymasi = verticalOffset() - (capa > 0 ? satirSonu_[capa - 1] : 0);
     const int ekran = std::max(viewport()->height(), 400);
     bool degisti = false;
-    const int n = static_cast<int>(yukseklik_.size());
     int y = 0;
     for (int r = capa; r < n && y < 2 * ekran; ++r) {
         degisti |= satiriOlc(r);
@@ -327,6 +374,48 @@ void DpxTablo::olcumDilimi() {
         verticalScrollBar()->setValue((capa > 0 ? satirSonu_[capa - 1] : 0) + capaKaymasi);
     if (olcumSuruyor())
         olcumZamanlayici_->start();
+    else
+        atalariIzle();
+}
+
+void DpxTablo::atalariIzle() {
+    // The chain from the table to its window while rows are left to measure in a table the page
+    // scrolls, else none. Most calls find it as it was.
+    const bool izle = !kendiKaydirir_ && olculmemis_ > 0;
+    size_t i = 0;
+    bool ayni = true;
+    for (QWidget *w = izle ? this : nullptr; w; w = w->isWindow() ? nullptr : w->parentWidget(), ++i)
+        ayni = ayni && i < izlenen_.size() && izlenen_[i] == w;
+    if (ayni && i == izlenen_.size())
+        return;
+    for (const QPointer<QWidget> &w : izlenen_)
+        if (w)
+            w->removeEventFilter(this);
+    izlenen_.clear();
+    for (QWidget *w = izle ? this : nullptr; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        w->installEventFilter(this);
+        izlenen_.emplace_back(w);
+    }
+}
+
+bool DpxTablo::eventFilter(QObject *nesne, QEvent *olay) {
+    const QEvent::Type tur = olay->type();
+    // The window and the page pass every event of theirs here: the kind is looked at first.
+    const bool ilgili =
+        tur == QEvent::Move || tur == QEvent::Resize || tur == QEvent::Show || tur == QEvent::ParentChange;
+    if (ilgili && std::find(izlenen_.begin(), izlenen_.end(), nesne) != izlenen_.end()) {
+        if (tur == QEvent::ParentChange) {
+            // Another chain of widgets around it now.
+            atalariIzle();
+            gorunenleriOlc();
+        } else if (tur != QEvent::Resize || nesne != this) {
+            // A page scrolled (its content moved), a part above the table grew or shrank, the
+            // window was resized or shown: rows may have come into view. Its own size it follows
+            // in resizeEvent.
+            gorunenleriOlc();
+        }
+    }
+    return QAbstractItemView::eventFilter(nesne, olay);
 }
 
 void DpxTablo::yuksekligiUygula() {
@@ -467,6 +556,7 @@ void DpxTablo::resizeEvent(QResizeEvent *olay) {
     QAbstractItemView::resizeEvent(olay);
     yerlesimiHesapla();
     gorunenleriOlc();
+    atalariIzle();
 }
 
 void DpxTablo::baslikCiz(QPainter &ressam, const QRect &alan) {

@@ -3,9 +3,11 @@
 #include "app/kit/dpx_tablo_modeli.h"
 
 #include <QAbstractItemView>
+#include <QPointer>
 
 class QTimer;
 
+#include <utility>
 #include <vector>
 
 namespace tarvix {
@@ -15,7 +17,10 @@ class DpxHucreCizici;
 // The kit's table: an upper-cased header row, data rows that light up under the mouse, an
 // optional bold footer row. It is as wide as it is offered, but never narrower than its minimum
 // width: then it keeps that width and scrolls sideways. By default it is as tall as its rows and
-// leaves vertical scrolling to the page; a long list can let it scroll itself.
+// leaves vertical scrolling to the page; a long list can let it scroll itself. A long table the
+// page scrolls measures the rows from its top to a screen below the part the page shows, the
+// rest as the page brings them near (rows above that part are always measured, so what is on
+// view never moves as heights settle).
 //
 // One view over a model, cells drawn by a delegate: tables of many thousand rows stay fast.
 class DpxTablo : public QAbstractItemView {
@@ -29,8 +34,9 @@ public:
     void satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
                          QList<double> opakliklar = {});
     // A long list: adet rows whose cells kurucu makes when a row is first shown. Rows not shown
-    // yet count at the height of the first rows; a row is measured when it comes into view,
-    // and the row at the top of the view keeps its place as the heights settle.
+    // yet count at the height of the first rows; a row is measured when it comes into view (of
+    // the table that scrolls itself, or of the page that scrolls it), and the row at the top of
+    // the view keeps its place as the heights settle.
     void satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt = std::nullopt,
                            QList<double> opakliklar = {});
     // A background of their own for some rows (a selected row's tint): one colour per row, an
@@ -86,6 +92,7 @@ protected:
     QRegion visualRegionForSelection(const QItemSelection &secim) const override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
     void paintEvent(QPaintEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
@@ -111,8 +118,14 @@ private:
     void yukseklikleriSifirla(bool yalnizSaranlar);
     bool satiriOlc(int satir); // true when its height changed
     void gorunenleriOlc();     // the rows in view and a screen around them
-    void sonlariKur();         // running bottoms from heights and the estimate
-    void olcumDilimi();        // one slice of background measuring
+    // The part of the rows the page shows, in content coordinates below the header (a table that
+    // does not scroll itself): first and last y, the last before the first when none shows.
+    std::pair<int, int> sayfadaGorunen() const;
+    // While rows are left to measure in a table the page scrolls, it follows itself and every
+    // widget up to its window: a move or resize of any of them can bring rows into view.
+    void atalariIzle();
+    void sonlariKur();  // running bottoms from heights and the estimate
+    void olcumDilimi(); // one slice of background measuring
     int gorunenIlkSatir() const;
     void yuksekligiUygula();
     int satirBul(int icerikY) const;               // row at a y of the content, or -1
@@ -138,6 +151,7 @@ private:
     int tahmin_ = 0;   // height counted for rows not measured yet
     int siradaki_ = 0; // where the background measuring goes on
     QTimer *olcumZamanlayici_;
+    std::vector<QPointer<QWidget>> izlenen_; // see atalariIzle
     int uzerindekiSatir_ = -1;
     Konum uzerindeki_;
     Konum basilan_;

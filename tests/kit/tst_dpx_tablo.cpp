@@ -3,7 +3,9 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QToolTip>
 #include <QtTest>
 
@@ -76,6 +78,8 @@ private Q_SLOTS:
     void uzunTabloArkaPlandaOlcer();
     void kurulanSatirlarGosterildikceYapilir();
     void kurulanAzSatirKendiKaydirinca();
+    void sayfaninKaydirdigiKurulanSatirlar_data();
+    void sayfaninKaydirdigiKurulanSatirlar();
 };
 
 void TstDpxTablo::genislik_data() {
@@ -549,7 +553,8 @@ void TstDpxTablo::uzunTabloArkaPlandaOlcer() {
 
 void TstDpxTablo::kurulanAzSatirKendiKaydirinca() {
     // Fewer rows than are measured at once: a table that scrolls itself still makes only a sample
-    // and those in view; one as tall as its rows makes them all, its height is their sum.
+    // and those in view; one as tall as its rows, a window of its own with nothing that cuts it,
+    // shows them all and so makes them all, its height their sum.
     const int n = 1500;
     for (const bool kaydirir : {true, false}) {
         QSet<int> yapilan;
@@ -570,6 +575,95 @@ void TstDpxTablo::kurulanAzSatirKendiKaydirinca() {
             QCOMPARE(tablo.toplamYukseklik(), tablo.baslikYuksekligi() + n * tablo.satirYuksekligi(0));
         }
     }
+}
+
+void TstDpxTablo::sayfaninKaydirdigiKurulanSatirlar_data() {
+    QTest::addColumn<QString>("nasil");
+    QTest::newRow("sayfa kayar") << QStringLiteral("kaydir");
+    QTest::newRow("pencere uzar") << QStringLiteral("uzat");
+    QTest::newRow("üstteki kalkar") << QStringLiteral("kaldir");
+}
+
+void TstDpxTablo::sayfaninKaydirdigiKurulanSatirlar() {
+    // A page scrolls a list of 5,000 (every other row past the 300th has a second line, so the
+    // estimate is off there): only the rows from the top to a screen below what the page shows
+    // are made; what brings more into view (the page scrolled, the window made taller, a part
+    // above the table taken away) has them made and measured as the layouts settle, and what is
+    // on view does not move after.
+    QFETCH(QString, nasil);
+    const int n = 5000;
+    QSet<int> yapilan;
+    DpxYaziStili gri;
+    gri.renk = QColor(0xFF94A3B8);
+    const DpxSatirKurucu kurucu = [&](int i) {
+        yapilan.insert(i);
+        if (i >= 300 && i % 2 == 0)
+            return DpxSatir{DpxHucre::satirlar(
+                {{DpxParca::metin(QString::number(i))}, {DpxParca::metin(QStringLiteral("alt"), gri)}})};
+        return DpxSatir{QString::number(i)};
+    };
+    QScrollArea alan;
+    alan.setWidgetResizable(true);
+    auto *sayfa = new QWidget;
+    auto *dizi = new QVBoxLayout(sayfa);
+    auto *ustteki = new QWidget(sayfa);
+    ustteki->setFixedHeight(nasil == QLatin1String("kaldir") ? 3000 : 100);
+    dizi->addWidget(ustteki);
+    auto *tablo = new DpxTablo(QList<DpxSutun>{DpxSutun(QStringLiteral("A"))}, 0, sayfa);
+    dizi->addWidget(tablo);
+    alan.setWidget(sayfa);
+    alan.resize(400, 500);
+    alan.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&alan));
+    tablo->satirKurucuAyarla(n, kurucu);
+    QCoreApplication::processEvents();
+    ciz(alan);
+    const int tek = tablo->satirYuksekligi(0);
+    QVERIFY2(yapilan.size() < 400, qPrintable(QString::number(yapilan.size())));
+    QCOMPARE(tablo->toplamYukseklik(), tablo->baslikYuksekligi() + n * tek);
+
+    // The rows the page shows: each made, and every row above them too.
+    const auto gorunenSon = [&] {
+        const int y =
+            tablo->viewport()->mapFrom(alan.viewport(), QPoint(0, alan.viewport()->height() - 1)).y();
+        const QModelIndex i = tablo->indexAt(QPoint(20, y));
+        return i.isValid() ? i.row() : -1;
+    };
+    // The page scrolled to show the rows up to about the 280th, all of one line.
+    QScrollBar *dikey = alan.verticalScrollBar();
+    QTRY_VERIFY(dikey->maximum() > 1000 * tek);
+    dikey->setValue(tablo->y() + tablo->baslikYuksekligi() + 280 * tek - alan.viewport()->height());
+    ciz(alan);
+    const int once = gorunenSon();
+    QVERIFY2(once > 250 && once < 300, qPrintable(QString::number(once)));
+    if (nasil == QLatin1String("kaydir"))
+        dikey->setValue(dikey->value() + 600 * tek);
+    else if (nasil == QLatin1String("uzat"))
+        alan.resize(400, 1900);
+    else
+        ustteki->hide();
+    // The layouts around it settle (a window's resize may come a turn later).
+    const auto yerles = [] {
+        for (int i = 0; i < 8; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    };
+    yerles();
+    QTRY_VERIFY(gorunenSon() > std::max(once, 300));
+    yerles();
+    const int son = gorunenSon();
+    // Each measured as a table that measured them all would: a row of two lines is taller.
+    for (int r = 0; r <= son; ++r)
+        QVERIFY2(tablo->satirYuksekligi(r) > tek == (r >= 300 && r % 2 == 0), qPrintable(QString::number(r)));
+    QVERIFY2(yapilan.size() < n / 2, qPrintable(QString::number(yapilan.size())));
+
+    // The layout around it settles and paints: the row at the view's bottom stays where it was.
+    const QModelIndex sondaki = tablo->tabloModeli()->index(son, 0);
+    const QPoint yer = tablo->visualRect(sondaki).topLeft() + tablo->viewport()->mapTo(&alan, QPoint());
+    QTest::qWait(20);
+    ciz(alan);
+    QCOMPARE(tablo->visualRect(sondaki).topLeft() + tablo->viewport()->mapTo(&alan, QPoint()), yer);
+    QCOMPARE(gorunenSon(), son);
+    QCOMPARE(sondaki.data().toString().section(u' ', 0, 0), QString::number(son));
 }
 
 void TstDpxTablo::kurulanSatirlarGosterildikceYapilir() {

@@ -21,6 +21,7 @@
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sarmali_etiket.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_toplu_kurulum.h"
 #include "app/kit/dpx_yazi.h"
@@ -29,6 +30,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,15 +53,14 @@ QLabel *kutuBasligi(const QString &t) {
     return l;
 }
 
-// A library entry that answers a click (only when clicks are allowed).
+// A library entry that answers a click (only when clicks are allowed). Its rule and colours are
+// drawn and set, not styled: the contract opens with a batch of them, and a style sheet each made
+// every entry and its labels polish through their own rules.
 class KutuphaneOgesi : public QWidget {
 public:
     KutuphaneOgesi(const Json &oge, std::function<void()> tiklandi, QWidget *ust = nullptr)
         : QWidget(ust), tiklandi_(std::move(tiklandi)) {
         setObjectName(QStringLiteral("sz-kut-%1").arg(azI(azAlan(oge, "id"))));
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("QWidget#%1 { border-bottom: 1px solid %2; }")
-                          .arg(objectName(), Tema::stilRengi(Tema::Palet::gri100)));
         if (tiklandi_)
             setCursor(Qt::PointingHandCursor);
         auto *dizi = new QVBoxLayout(this);
@@ -70,19 +71,24 @@ public:
         b->setFont(dpxYazi(12, QFont::Bold));
         ust_->addWidget(b, 1);
         QLabel *k = dpxDuzEtiket(metin(oge, "kategori"), this);
-        k->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+        sz::yaziRengi(k, Tema::Palet::gri500);
         ust_->addWidget(k);
         dizi->addLayout(ust_);
-        QLabel *o = dpxDuzEtiket(metin(oge, "ozet") + QStringLiteral("…"), this);
+        // Its height asked per width many times as the page settles: shaped once.
+        auto *o = new DpxSarmaliEtiket(metin(oge, "ozet") + QStringLiteral("…"), this);
         o->setObjectName(objectName() + QStringLiteral("-ozet"));
-        o->setWordWrap(true);
         o->setMaximumHeight(QFontMetrics(o->font()).lineSpacing() * 2 + 2);
-        o->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri600)));
+        sz::yaziRengi(o, Tema::Palet::gri600);
         dizi->addWidget(o);
     }
     bool tiklanir() const { return bool(tiklandi_); }
 
 protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(QRect(0, height() - 1, width(), 1), QColor::fromRgba(Tema::Palet::gri100));
+    }
+
     void mouseReleaseEvent(QMouseEvent *olay) override {
         if (olay->button() == Qt::LeftButton && tiklandi_ && rect().contains(olay->position().toPoint())) {
             const auto t = tiklandi_;
