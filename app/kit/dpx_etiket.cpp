@@ -20,7 +20,6 @@ DpxEtiket::DpxEtiket(const QString &metin, bool zorunlu, QWidget *parent)
     QPalette palet = palette();
     palet.setColor(QPalette::WindowText, QColor(kRenk));
     setPalette(palet);
-    setTextFormat(Qt::RichText);
     setContentsMargins(0, 0, 0, 3);
     connect(&YerelAyar::instance(), &YerelAyar::degisti, this, [this](const QString &anahtar) {
         if (anahtar == u"dil")
@@ -44,9 +43,19 @@ QString DpxEtiket::gosterilen() const {
 }
 
 void DpxEtiket::yenile() {
-    QString html = gosterilen().toHtmlEscaped();
+    const QString metin = gosterilen();
+    // Only the red mark needs markup. A plain caption is laid out as plain text: the same pixels
+    // and size, without a text document per caption (a large form has dozens). A text whose
+    // blanks markup would fold stays markup, so it looks as it always did.
+    if (!zorunlu_ && metin == metin.simplified()) {
+        setTextFormat(Qt::PlainText);
+        setText(metin);
+        return;
+    }
+    QString html = metin.toHtmlEscaped();
     if (zorunlu_)
         html += QStringLiteral("<span style=\"color:%1\"> *</span>").arg(QColor(kZorunluRengi).name());
+    setTextFormat(Qt::RichText);
     setText(html);
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 
 #include "dpx_yazi.h"
+#include "dpx_yuvarlak_kutu.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -186,10 +187,8 @@ void DpxGirdi::gorunumuUygula() {
 
 void DpxGirdi::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
-    ressam.setRenderHint(QPainter::Antialiasing);
-    ressam.setPen(QPen(QColor(alan_->hasFocus() ? kOdakKenari : kKenar), 1));
-    ressam.setBrush(QColor(saltOkunur_ ? kSaltOkunurDolgu : kDolgu));
-    ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
+    dpxYuvarlakKutuCiz(ressam, rect(), kKose, QColor(alan_->hasFocus() ? kOdakKenari : kKenar),
+                       QColor(saltOkunur_ ? kSaltOkunurDolgu : kDolgu));
 }
 
 void DpxGirdi::mousePressEvent(QMouseEvent *olay) {

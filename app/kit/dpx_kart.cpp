@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/dpx_yuvarlak_kutu.h"
 #include "app/kit/kirpilan_icerik.h"
 
 #include <QLabel>
@@ -89,11 +90,8 @@ void DpxKart::govdeAyarla(QWidget *govde) {
 
 void DpxKart::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
-    ressam.setRenderHint(QPainter::Antialiasing);
-    const QRectF kutu = QRectF(rect().marginsRemoved(disBosluk_)).adjusted(0.5, 0.5, -0.5, -0.5);
-    ressam.setPen(QPen(QColor::fromRgba(kKenar), 1));
-    ressam.setBrush(QColor(Tema::Palet::beyaz));
-    ressam.drawRoundedRect(kutu, kKose, kKose);
+    dpxYuvarlakKutuCiz(ressam, rect().marginsRemoved(disBosluk_), kKose, QColor::fromRgba(kKenar),
+                       QColor(Tema::Palet::beyaz));
 }
 
 } // namespace tarvix

@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void dugmeEylemsiz();
     void dugmeYalnizIkon();
     void etiketDili();
+    void duzEtiketIsaretliGibiCizilir_data();
+    void duzEtiketIsaretliGibiCizilir();
     void adEylemsizTiklamayiGecirir();
 
 private:
@@ -380,10 +384,46 @@ void TstDpxForm::etiketDili() {
 
     // Captions are text, not markup.
     DpxEtiket isaretli(QStringLiteral("a<b>"));
-    QCOMPARE(isaretli.text(), QStringLiteral("A&lt;B&gt;"));
+    QCOMPARE(isaretli.textFormat(), Qt::PlainText);
+    QCOMPARE(isaretli.text(), QStringLiteral("A<B>"));
+    isaretli.setZorunlu(true);
+    QVERIFY(isaretli.text().startsWith(QStringLiteral("A&lt;B&gt;<span")));
+    isaretli.setZorunlu(false);
+    QCOMPARE(isaretli.text(), QStringLiteral("A<B>"));
 
     DpxAlan alan(QStringLiteral("ad"), false, new DpxGirdi());
     QCOMPARE(alan.etiket()->text(), QStringLiteral("AD"));
+}
+
+// A caption without the required mark is laid out as plain text: it must look and measure as the
+// markup caption it was, blanks and all.
+void TstDpxForm::duzEtiketIsaretliGibiCizilir_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("words") << QStringLiteral("vergi dairesi");
+    QTest::newRow("signs") << QStringLiteral("e-posta & web <ana>");
+    QTest::newRow("double blank") << QStringLiteral("ad  soyad");
+    QTest::newRow("line break") << QStringLiteral("ilk\nikinci");
+}
+
+void TstDpxForm::duzEtiketIsaretliGibiCizilir() {
+    QFETCH(QString, metin);
+    DpxEtiket etiket(metin);
+    QLabel isaretli;
+    isaretli.setFont(etiket.font());
+    isaretli.setPalette(etiket.palette());
+    isaretli.setContentsMargins(etiket.contentsMargins());
+    isaretli.setTextFormat(Qt::RichText);
+    isaretli.setText(etiket.gosterilen().toHtmlEscaped());
+    QCOMPARE(etiket.sizeHint(), isaretli.sizeHint());
+    const QSize boyut(etiket.sizeHint().width() + 30, etiket.sizeHint().height());
+    const auto ciz = [&](QLabel &l) {
+        l.resize(boyut);
+        QImage resim(boyut, QImage::Format_ARGB32);
+        resim.fill(Qt::white);
+        l.render(&resim);
+        return resim;
+    };
+    QCOMPARE(ciz(etiket), ciz(isaretli));
 }
 
 void TstDpxForm::adEylemsizTiklamayiGecirir() {

@@ -10,10 +10,12 @@
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
 #include "app/kit/dpx_sarmali_etiket.h"
+#include "app/kit/dpx_yuvarlak_kutu.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QWidgetAction>
 #include <QVBoxLayout>
@@ -58,6 +60,8 @@ private Q_SLOTS:
     void sarmaliEtiketQLabelGibiOlcer_data();
     void sarmaliEtiketQLabelGibiOlcer();
     void sarmaliEtiketMetinDegisince();
+    void yuvarlakKutuAyniPikseller_data();
+    void yuvarlakKutuAyniPikseller();
     void kartBaslikliVeBasliksiz();
     void bosBlok();
     void baslikliBosSigar_data();
@@ -334,6 +338,88 @@ void TstDpxGosterim::kpiDokunma() {
     QTest::mousePress(&kpi, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(&kpi, Qt::LeftButton, {}, QPoint(-20, 10));
     QCOMPARE(dokunma, 1);
+}
+
+// The kit's rounded boxes are put together from a corner picture: the pixels must be those of the
+// antialiased rounded rectangle the cards and fields drew before, on any background, at any
+// place, and when the painter is one the pieces cannot serve (it falls back to drawing).
+void TstDpxGosterim::yuvarlakKutuAyniPikseller_data() {
+    QTest::addColumn<QSize>("boyut");
+    QTest::addColumn<qreal>("kose");
+    QTest::addColumn<QRgb>("kenar");
+    QTest::addColumn<QRgb>("dolgu");
+    QTest::addColumn<QRgb>("zemin");
+    QTest::addColumn<QPointF>("kayma");
+    QTest::addColumn<qreal>("olcek");
+    QTest::newRow("card") << QSize(900, 240) << 14.0 << QRgb(Tema::kartKenari) << QRgb(Tema::Palet::beyaz)
+                          << QRgb(Tema::Palet::gri100) << QPointF(3, 2) << 1.0;
+    QTest::newRow("field, focused") << QSize(300, 40) << 10.0 << QRgb(Tema::Palet::mavi300)
+                                    << QRgb(Tema::Palet::beyaz) << QRgb(Tema::Palet::beyaz) << QPointF(0, 0)
+                                    << 1.0;
+    QTest::newRow("read-only on a dark ground")
+        << QSize(120, 36) << 10.0 << QRgb(Tema::alanKenari) << QRgb(Tema::Palet::gri50)
+        << QRgb(Tema::Palet::mavi700) << QPointF(5, 7) << 1.0;
+    QTest::newRow("translucent fill")
+        << QSize(200, 60) << 14.0 << QRgb(Tema::kartKenari) << qRgba(255, 0, 0, 90)
+        << QRgb(Tema::Palet::gri100) << QPointF(1, 1) << 1.0;
+    QTest::newRow("just room for the corners")
+        << QSize(31, 31) << 14.0 << QRgb(Tema::kartKenari) << QRgb(Tema::Palet::beyaz)
+        << QRgb(Tema::Palet::gri100) << QPointF(2, 2) << 1.0;
+    QTest::newRow("too small: drawn")
+        << QSize(20, 16) << 10.0 << QRgb(Tema::kartKenari) << QRgb(Tema::Palet::beyaz)
+        << QRgb(Tema::Palet::gri100) << QPointF(2, 2) << 1.0;
+    QTest::newRow("half-pixel place: drawn")
+        << QSize(200, 60) << 10.0 << QRgb(Tema::kartKenari) << QRgb(Tema::Palet::beyaz)
+        << QRgb(Tema::Palet::gri100) << QPointF(2.5, 2) << 1.0;
+    QTest::newRow("scaled: drawn") << QSize(200, 60) << 10.0 << QRgb(Tema::kartKenari)
+                                   << QRgb(Tema::Palet::beyaz) << QRgb(Tema::Palet::gri100) << QPointF(0, 0)
+                                   << 1.5;
+}
+
+void TstDpxGosterim::yuvarlakKutuAyniPikseller() {
+    QFETCH(QSize, boyut);
+    QFETCH(qreal, kose);
+    QFETCH(QRgb, kenar);
+    QFETCH(QRgb, dolgu);
+    QFETCH(QRgb, zemin);
+    QFETCH(QPointF, kayma);
+    QFETCH(qreal, olcek);
+    const QSize alan = (QSizeF(boyut + QSize(12, 12)) * olcek).toSize();
+    QImage beklenen(alan, QImage::Format_ARGB32_Premultiplied);
+    beklenen.fill(zemin);
+    QImage cizilen = beklenen;
+    const QRect kutu(QPoint(2, 3), boyut);
+    const auto hazirla = [&](QPainter &p) {
+        p.translate(kayma);
+        p.scale(olcek, olcek);
+    };
+    {
+        QPainter p(&beklenen);
+        hazirla(p);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(kenar), 1));
+        p.setBrush(QColor::fromRgba(dolgu));
+        p.drawRoundedRect(QRectF(kutu).adjusted(0.5, 0.5, -0.5, -0.5), kose, kose);
+    }
+    {
+        QPainter p(&cizilen);
+        hazirla(p);
+        p.setPen(Qt::red);
+        dpxYuvarlakKutuCiz(p, kutu, kose, QColor::fromRgba(kenar), QColor::fromRgba(dolgu));
+        // What the caller set stays set.
+        QCOMPARE(p.pen().color(), QColor(Qt::red));
+        QVERIFY(!p.testRenderHint(QPainter::Antialiasing));
+    }
+    int enBuyuk = 0;
+    for (int y = 0; y < alan.height(); ++y)
+        for (int x = 0; x < alan.width(); ++x) {
+            const QRgb a = beklenen.pixel(x, y), b = cizilen.pixel(x, y);
+            enBuyuk = std::max({enBuyuk, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
+        }
+    // Rounding of the premultiplied corners may differ by a level or two; a shape or a colour
+    // out of place differs by far more.
+    QVERIFY2(enBuyuk <= 2, qPrintable(QString::number(enBuyuk)));
 }
 
 void TstDpxGosterim::kartBaslikliVeBasliksiz() {

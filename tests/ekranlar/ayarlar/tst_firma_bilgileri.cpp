@@ -1,5 +1,6 @@
 #include "app/ekranlar/ayarlar/ekran/firma_bilgileri_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/firma_logo_karti.h"
+#include "app/ekranlar/ayarlar/ekran/firma_logo_onbellegi.h"
 #include "app/ekranlar/ayarlar/veri/ay_saglayicilar.h"
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
@@ -12,10 +13,16 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_girdi.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -404,6 +411,75 @@ private Q_SLOTS:
         QVERIFY(o.kaydiBekle(once));
         QCOMPARE(o.ekran->hataAlani(), QStringLiteral("logo"));
         QCOMPARE(o.sunucuKayitSayisi(), 0);
+    }
+
+    // The saved logo shows at once in a card opened again, from the picture read last under its
+    // address; the card reads it all the same and ends showing what the server has now: a
+    // picture replaced under the same address replaces the one shown, and one that can no longer
+    // be read is not offered again.
+    void logoOnbellegi() {
+        firma_logo_onbellegi::bosalt();
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth(sunucu.url(QStringLiteral("/api/mobile")));
+        const QString yol = QStringLiteral("/depo/logo.png");
+        const auto resim = [](QColor renk) {
+            QImage r(48, 48, QImage::Format_ARGB32);
+            r.fill(renk);
+            QByteArray bayt;
+            QBuffer b(&bayt);
+            b.open(QIODevice::WriteOnly);
+            r.save(&b, "PNG");
+            return Yanit::ham(200, bayt, {{"Content-Type", "image/png"}});
+        };
+        AyFirmaGorunumu g;
+        g.logoUrl = sunucu.url(yol).toString();
+        const auto kart = [&] {
+            auto k = std::make_unique<FirmaLogoKarti>(auth.client);
+            k->gorunumAyarla(g, true);
+            return k;
+        };
+        const auto renk = [](const FirmaLogoKarti &k) {
+            const QImage r = k.findChild<QLabel *>(QStringLiteral("logo-onizleme"))->pixmap().toImage();
+            return r.isNull() ? QColor() : r.pixelColor(r.width() / 2, r.height() / 2);
+        };
+        const auto okundu = [&](int adet) {
+            // The request came in, and its answer had the time to be read.
+            QVERIFY(sunucu.istekBekle(adet));
+            QTest::qWait(150);
+        };
+
+        sunucu.yanitla("GET", yol, resim(Qt::red));
+        auto ilk = kart();
+        QCOMPARE(ilk->onizlemeDurumu(), QString()); // blank until read
+        QTRY_COMPARE(renk(*ilk), QColor(Qt::red));
+
+        // The same picture again: shown at once, and left as it is when the read confirms it.
+        auto ayni = kart();
+        QCOMPARE(ayni->onizlemeDurumu(), QStringLiteral("resim"));
+        const qint64 gosterilen =
+            ayni->findChild<QLabel *>(QStringLiteral("logo-onizleme"))->pixmap().cacheKey();
+        okundu(2);
+        QCOMPARE(ayni->findChild<QLabel *>(QStringLiteral("logo-onizleme"))->pixmap().cacheKey(), gosterilen);
+
+        // Replaced under the same address: the old one first, then the new one, which the next
+        // card shows at once.
+        sunucu.yanitla("GET", yol, resim(Qt::blue));
+        auto degisen = kart();
+        QCOMPARE(renk(*degisen), QColor(Qt::red));
+        QTRY_COMPARE(renk(*degisen), QColor(Qt::blue));
+        auto sonraki = kart();
+        QCOMPARE(renk(*sonraki), QColor(Qt::blue));
+        okundu(4);
+
+        // No longer readable: the failure shows, and the picture is not offered again.
+        sunucu.yanitla("GET", yol, 404, QByteArray("{}"));
+        auto kayip = kart();
+        QCOMPARE(renk(*kayip), QColor(Qt::blue));
+        QTRY_COMPARE(kayip->onizlemeDurumu(), QStringLiteral("Yüklenemedi"));
+        auto bos = kart();
+        QCOMPARE(bos->onizlemeDurumu(), QString());
+        QTRY_COMPARE(bos->onizlemeDurumu(), QStringLiteral("Yüklenemedi"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ayarlar/ekran/ayarlar_ortak.h"
+#include "app/ekranlar/ayarlar/ekran/firma_logo_onbellegi.h"
 #include "app/ekranlar/ayarlar/veri/ay_kurallari.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
@@ -48,6 +49,14 @@ QLabel *gri(const QString &metin, QWidget *ust) {
     p.setColor(QPalette::WindowText, Tema::Palet::gri500);
     l->setPalette(p);
     return l;
+}
+
+// The preview of a picture's bytes; null when they are no picture.
+QPixmap onizlemeResmi(const QByteArray &bayt) {
+    QPixmap p;
+    if (!p.loadFromData(bayt))
+        return {};
+    return p.scaled(kOnizleme - 4, kOnizleme - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -157,9 +166,17 @@ void FirmaLogoKarti::gorunumAyarla(const AyFirmaGorunumu &gorunum, bool duzenlen
     if (gorunum_.logoUrl != uzakAdres_) {
         uzakAdres_ = gorunum_.logoUrl;
         uzakResim_.clear();
+        uzakOnizleme_ = QPixmap();
         uzakHata_ = false;
-        if (!uzakAdres_.isEmpty())
+        if (!uzakAdres_.isEmpty()) {
+            // The picture read last under this address shows at once; the read that follows
+            // confirms it or puts the current one in its place.
+            if (const std::optional<FirmaLogoResmi> onceki = firma_logo_onbellegi::bul(onbellekAdresi())) {
+                uzakResim_ = onceki->bayt;
+                uzakOnizleme_ = onceki->onizleme;
+            }
             uzaktanYukle(uzakAdres_);
+        }
     }
     ciz();
 }
@@ -290,11 +307,18 @@ void FirmaLogoKarti::ciz() {
 }
 
 void FirmaLogoKarti::onizlemeyiCiz() {
-    const auto resim = [this](const QByteArray &bayt, const QString &yedek) {
-        QPixmap p;
-        if (p.loadFromData(bayt)) {
-            onizleme_->setPixmap(
-                p.scaled(kOnizleme - 4, kOnizleme - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Each picture is read and scaled once, not on every redraw of the card; the same pixmap
+    // again leaves the label as it is.
+    if (dosya_ && dosyaOnizlemeKaynagi_.constData() != dosya_->constData()) {
+        dosyaOnizlemeKaynagi_ = *dosya_;
+        dosyaOnizleme_ = onizlemeResmi(*dosya_);
+    } else if (!dosya_) {
+        dosyaOnizlemeKaynagi_.clear();
+        dosyaOnizleme_ = QPixmap();
+    }
+    const auto resim = [this](const QPixmap &p, const QString &yedek) {
+        if (!p.isNull()) {
+            onizleme_->setPixmap(p);
             onizlemeDurumu_ = QStringLiteral("resim");
         } else {
             onizleme_->setPixmap(QPixmap());
@@ -303,14 +327,14 @@ void FirmaLogoKarti::onizlemeyiCiz() {
         }
     };
     if (dosya_) {
-        resim(*dosya_, QStringLiteral("Önizleme yok"));
+        resim(dosyaOnizleme_, QStringLiteral("Önizleme yok"));
     } else if (!kaldir_ && !gorunum_.logoUrl.isEmpty()) {
         if (uzakResim_.isEmpty() && !uzakHata_) {
             onizleme_->setPixmap(QPixmap());
             onizleme_->setText(QString());
             onizlemeDurumu_ = QString();
         } else {
-            resim(uzakResim_, QStringLiteral("Yüklenemedi"));
+            resim(uzakOnizleme_, QStringLiteral("Yüklenemedi"));
         }
     } else {
         onizleme_->setPixmap(QPixmap());
@@ -337,10 +361,38 @@ void FirmaLogoKarti::uzaktanYukle(const QString &adres) {
         }
         if (!ben || ben->uzakAdres_ != adres)
             co_return;
-        ben->uzakResim_ = tamam ? bayt : QByteArray();
-        ben->uzakHata_ = !tamam || bayt.isEmpty();
-        ben->onizlemeyiCiz();
+        ben->uzakResimGeldi(tamam ? bayt : QByteArray());
     }(this, client_, adres);
+}
+
+void FirmaLogoKarti::uzakResimGeldi(const QByteArray &bayt) {
+    const QString anahtar = onbellekAdresi();
+    if (bayt.isEmpty()) {
+        // Not read: what was kept for the address may be stale too.
+        firma_logo_onbellegi::sil(anahtar);
+        uzakResim_.clear();
+        uzakOnizleme_ = QPixmap();
+        uzakHata_ = true;
+        onizlemeyiCiz();
+        return;
+    }
+    // The picture on view is the current one: nothing to redraw.
+    if (!uzakHata_ && bayt == uzakResim_)
+        return;
+    uzakResim_ = bayt;
+    uzakOnizleme_ = onizlemeResmi(bayt);
+    uzakHata_ = uzakOnizleme_.isNull();
+    if (uzakHata_)
+        firma_logo_onbellegi::sil(anahtar);
+    else
+        firma_logo_onbellegi::koy(anahtar, {.bayt = bayt, .onizleme = uzakOnizleme_});
+    onizlemeyiCiz();
+}
+
+QString FirmaLogoKarti::onbellekAdresi() const {
+    // By the address as it is read: a relative one means another thing on another server.
+    const HttpIstek istek{.yol = uzakAdres_};
+    return client_ ? istek.adres(client_->tabanUrl()).toString() : uzakAdres_;
 }
 
 bool FirmaLogoKarti::eventFilter(QObject *nesne, QEvent *olay) {

@@ -3,6 +3,7 @@
 #include "app/ekranlar/ayarlar/veri/ay_kayitlari.h"
 
 #include <QByteArray>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,9 @@ private:
     void ciz();
     void onizlemeyiCiz();
     void uzaktanYukle(const QString &adres);
+    // The saved logo's bytes as read (empty: not read).
+    void uzakResimGeldi(const QByteArray &bayt);
+    QString onbellekAdresi() const;
     void secimUygula(const std::function<void()> &degisiklik);
 
     QPointer<HttpClient> client_;
@@ -83,6 +87,9 @@ private:
     QString sonAdres_;
     std::optional<QString> hata_;
     QByteArray uzakResim_;
+    QPixmap uzakOnizleme_;
+    QByteArray dosyaOnizlemeKaynagi_;
+    QPixmap dosyaOnizleme_;
     QString uzakAdres_;
     bool uzakHata_ = false;
     QString onizlemeDurumu_;
