@@ -77,6 +77,7 @@ private Q_SLOTS:
     void ozettenRozetlerVeAvatar();
     void profilMenusuDil();
     void profilMenusuCikisVeProfilim();
+    void profilGenisligiYaziyiIzler();
     void aramaKisayolla();
     void yerlesimPayi_data();
     void kisaBicimliParca_data();
@@ -271,6 +272,24 @@ void TstUstCubuk::profilMenusuDil() {
     QTest::mouseClick(dilMaddesi(menu, "en"), Qt::LeftButton); // the current one again
     QTest::qWait(20);
     QCOMPARE(dilDegisimi.size(), 1);
+}
+
+// The profile's width is measured once and kept while the name and the program's font stay.
+void TstUstCubuk::profilGenisligiYaziyiIzler() {
+    KabukOrtami o;
+    QVERIFY(girisYap(o, kullanici("Ali")));
+    UstCubuk cubuk(o.kapsayici);
+    Profil *profil = cubuk.profil();
+    const int once = profil->sizeHint().width();
+    QCOMPARE(profil->sizeHint().width(), once);
+    const QFont eski = QApplication::font();
+    QFont aralikli = eski;
+    aralikli.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    QApplication::setFont(aralikli);
+    const int aralikliGenislik = profil->sizeHint().width();
+    QApplication::setFont(eski);
+    QVERIFY(aralikliGenislik > once);
+    QCOMPARE(profil->sizeHint().width(), once);
 }
 
 void TstUstCubuk::profilMenusuCikisVeProfilim() {
