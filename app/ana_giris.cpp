@@ -17,6 +17,7 @@
 #include "app/core/vekil_sunucu.h"
 #include "app/core/yarim_kalan_yazilar.h"
 #include "app/core/yerel_ayar.h"
+#include "app/ekranlar/menu_onbellegi.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/giris/dil_notifier.h"
@@ -171,6 +172,10 @@ void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
     const bool arkaPlan = argumanlar.contains(QStringLiteral("--arka-plan"));
     auto *yonetim = baglam.eklentiler().bul<PencereYonetimi>(QString::fromLatin1(PencereYonetimi::kAd));
     YerelAyar::instance().yukle();
+    // A remembered session's shell reads its menu from the cache before its first frame: the
+    // file is read meanwhile the session is asked for.
+    if (YerelAyar::instance().beniHatirla())
+        MenuOnbellegi::oncedenOku(uygulamaVeriKlasoru());
     // Qt's own dialogs speak the interface language, as the program's texts do.
     qtDiliniUygula(YerelAyar::instance().dil());
 

@@ -40,6 +40,13 @@ public:
     // file then stays.
     bool yaz(const MenuKimligi &kimlik, const Json &menu) const;
 
+    // Reads and parses the file of that folder on a worker, for the next oku() of that folder,
+    // which then takes what the worker read instead of reading the file itself: a remembered
+    // session's start waits for the server's answer meanwhile, and the shell that follows asks
+    // for its menu before its first frame. Once only, and only while the file's time and size
+    // are still those it was read with; a yaz() in between drops it. Main thread.
+    static void oncedenOku(const QString &klasor);
+
 private:
     QString klasor_;
 };

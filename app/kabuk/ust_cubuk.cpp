@@ -397,9 +397,14 @@ QCoro::Task<> Profil::avatarYukle(QUrl adres) {
 }
 
 QSize Profil::sizeHint() const {
+    // The top bar's layout asks many times a pass; the texts are measured once per name and font.
+    const QFont taban;
+    if (olcu_ && olcu_->ad == ad_ && olcu_->taban == taban)
+        return olcu_->boyut;
     const int ad = std::min(130, QFontMetrics(yazi(12.8, 600)).horizontalAdvance(ad_));
     const int alt = QFontMetrics(yazi(10.24)).horizontalAdvance(QStringLiteral("KULLANICI"));
-    return {6 + 30 + 8 + std::max(ad, alt) + 10, 40};
+    olcu_ = Olcu{ad_, taban, QSize(6 + 30 + 8 + std::max(ad, alt) + 10, 40)};
+    return olcu_->boyut;
 }
 
 void Profil::paintEvent(QPaintEvent *) {

@@ -7,9 +7,11 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -141,6 +143,12 @@ private:
     QImage avatar_;
     bool uzerinde_ = false;
     QPointer<QFrame> menu_;
+    struct Olcu {
+        QString ad;
+        QFont taban;
+        QSize boyut;
+    };
+    mutable std::optional<Olcu> olcu_;
 };
 
 // The bar's title: the whole caption on one line in the width it is given (at most 320 px), cut

@@ -156,8 +156,14 @@ void KurRozeti::guncelle() {
 }
 
 QList<int> KurRozeti::genislikler() const {
-    QList<int> sonuc;
     const std::optional<UstCubukOzeti> &ozet = ozet_.deger();
+    std::optional<QList<UstKur>> kurlar;
+    if (ozet)
+        kurlar = ozet->kurlar;
+    if (olcum_ && olcum_->kurlar == kurlar && olcum_->yazi == font())
+        return olcum_->genislikler;
+    olcum_ = Olcum{kurlar, font(), {}};
+    QList<int> &sonuc = olcum_->genislikler;
     if (!ozet)
         return sonuc;
     const QFontMetricsF kod(yazi(font(), 10.5, 700));

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QFont>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -49,6 +51,14 @@ private:
     void guncelle();
 
     UstCubukOzetiNotifier &ozet_;
+    // The widths measure every rate's texts, and the top bar's layout asks for them many times
+    // a pass: kept with the rates and the font they were measured for.
+    struct Olcum {
+        std::optional<QList<UstKur>> kurlar;
+        QFont yazi;
+        QList<int> genislikler;
+    };
+    mutable std::optional<Olcum> olcum_;
 };
 
 // The invoice-approval button of the top bar with the count of invoices awaiting approval.

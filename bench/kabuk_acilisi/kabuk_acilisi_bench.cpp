@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
@@ -74,6 +75,47 @@ public:
             hedefBoyandi = true;
         return false;
     }
+};
+
+// The first frame of a shell: watched from before the application starts, since the shell is
+// built and painted within one pass of the event loop; the moment is taken once that frame is
+// out (a queued call after the paint runs when the whole window has been painted and flushed).
+// The wait runs the event loop itself rather than polling it, whose sleeps between passes would
+// add up to 10 ms to every step that waits for the server.
+class IlkKabukKaresi : public QObject {
+public:
+    explicit IlkKabukKaresi(const QElapsedTimer &saat) : saat_(saat) {}
+    qint64 ms = -1;
+    // Runs the event loop until that frame is out (true) or ms have passed.
+    bool bekle(int sinir) {
+        if (ms >= 0)
+            return true;
+        QTimer::singleShot(sinir, Qt::PreciseTimer, &dongu_, &QEventLoop::quit);
+        dongu_.exec();
+        return ms >= 0;
+    }
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (boyandi_ || olay->type() != QEvent::Paint || !nesne->isWidgetType())
+            return false;
+        for (const QWidget *w = static_cast<QWidget *>(nesne); w; w = w->parentWidget())
+            if (w->inherits("tarvix::AnaKabuk")) {
+                boyandi_ = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        ms = saat_.elapsed();
+                        dongu_.quit();
+                    },
+                    Qt::QueuedConnection);
+                break;
+            }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &saat_;
+    QEventLoop dongu_;
+    bool boyandi_ = false;
 };
 
 void bekle(int ms) {
@@ -169,23 +211,18 @@ int main(int argc, char **argv) {
     QList<qint64> sureler;
     for (int i = 0; i < tekrar; ++i) {
         UygulamaBaslatici uygulama;
-        KareSayaci sayac;
         QElapsedTimer saat;
+        IlkKabukKaresi kare(saat);
+        qApp->installEventFilter(&kare);
         saat.start();
         if (!uygulama.baslat())
             return 1;
-        QWidget *kabuk = nullptr;
-        if (!QTest::qWaitFor([&] { return (kabuk = kabukBul(uygulama)) != nullptr; }, 15000)) {
+        if (!kare.bekle(15000) || !kabukBul(uygulama)) {
             std::fprintf(stderr, "oturum geri yüklenmedi\n");
             return 1;
         }
-        sayac.hedef = kabuk;
-        qApp->installEventFilter(&sayac);
-        kabuk->update();
-        if (!QTest::qWaitFor([&] { return sayac.hedefBoyandi; }, 5000))
-            return 1;
-        sureler << saat.elapsed();
-        qApp->removeEventFilter(&sayac);
+        sureler << kare.ms;
+        qApp->removeEventFilter(&kare);
         uygulama.kapat();
     }
     std::sort(sureler.begin(), sureler.end());

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void yenilemeUygularVeYazar();
     void yeniBaslangictaSunucuKapaliykenOnbellek();
     void onbellekKullaniciVeFirmaylaAnahtarli();
+    void oncedenOkunanBirKezKullanilir();
+    void yazmaOncedenOkunaniBirakir();
     void bozukOnbellekYerlesikVerir_data();
     void bozukOnbellekYerlesikVerir();
     void ayniSurumDokunmaz();
@@ -175,6 +177,47 @@ void TstMenuDurumu::onbellekKullaniciVeFirmaylaAnahtarli() {
     QCOMPARE(menu->agac().moduller.size(), 15);
     menu->kullaniciAyarla(kKullanici5Firma2);
     QCOMPARE(menu->agac().surum, QStringLiteral("v1"));
+}
+
+// A read ahead gives what the file holds when the menu asks, for its own user only: a file
+// changed after it was started is read again.
+void TstMenuDurumu::oncedenOkunanBirKezKullanilir() {
+    Ortam o;
+    {
+        auto menu = o.menu();
+        o.menuYanitla(menuVerisi("v1"));
+        QVERIFY(bekle(menu->yenile()));
+    }
+    MenuOnbellegi::oncedenOku(o.gecici.veriKlasoru());
+    QCOMPARE(o.menu()->agac().surum, QStringLiteral("v1"));
+    QCOMPARE(o.menu()->agac().surum, QStringLiteral("v1")); // the file itself, the next time
+
+    MenuOnbellegi::oncedenOku(o.gecici.veriKlasoru());
+    QVERIFY(!o.gecici.veriDosyasiYaz(QStringLiteral("menu_onbellek.json"), "bozuk").isEmpty());
+    QCOMPARE(o.menu()->agac(), o.menu(std::nullopt)->agac()); // damaged since
+
+    o.menuYanitla(menuVerisi("v2"));
+    {
+        auto menu = o.menu();
+        QVERIFY(bekle(menu->yenile()));
+    }
+    MenuOnbellegi::oncedenOku(o.gecici.veriKlasoru());
+    QCOMPARE(o.menu(MenuKimligi{6, 2})->agac(), o.menu(std::nullopt)->agac()); // not theirs
+    QCOMPARE(o.menu()->agac().surum, QStringLiteral("v2"));
+}
+
+// A refresh that writes the file drops what was read ahead of it.
+void TstMenuDurumu::yazmaOncedenOkunaniBirakir() {
+    Ortam o;
+    auto menu = o.menu();
+    o.menuYanitla(menuVerisi("v1"));
+    QVERIFY(bekle(menu->yenile()));
+    MenuOnbellegi::oncedenOku(o.gecici.veriKlasoru());
+    o.menuYanitla(menuVerisi("v2", "Depo"));
+    QVERIFY(bekle(menu->yenile()));
+    const SunucuMenuAgaci sonraki = o.menu()->agac();
+    QCOMPARE(sonraki.surum, QStringLiteral("v2"));
+    QCOMPARE(sonraki.moduller.first().etiket, QStringLiteral("Depo"));
 }
 
 void TstMenuDurumu::bozukOnbellekYerlesikVerir_data() {

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void ozettenRozetlerVeAvatar();
     void profilMenusuDil();
     void profilMenusuCikisVeProfilim();
+    void profilGenisligiYaziyiIzler();
     void aramaKisayolla();
     void yerlesimPayi_data();
     void kisaBicimliParca_data();
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void baslikTekSatirdaSigar_data();
     void baslikTekSatirdaSigar();
     void kurRozetiButunHucreGosterir();
+    void kurRozetiGenislikleriYenilenir();
     void aramaYazisiKesilmez();
 };
 
@@ -270,6 +272,24 @@ void TstUstCubuk::profilMenusuDil() {
     QTest::mouseClick(dilMaddesi(menu, "en"), Qt::LeftButton); // the current one again
     QTest::qWait(20);
     QCOMPARE(dilDegisimi.size(), 1);
+}
+
+// The profile's width is measured once and kept while the name and the program's font stay.
+void TstUstCubuk::profilGenisligiYaziyiIzler() {
+    KabukOrtami o;
+    QVERIFY(girisYap(o, kullanici("Ali")));
+    UstCubuk cubuk(o.kapsayici);
+    Profil *profil = cubuk.profil();
+    const int once = profil->sizeHint().width();
+    QCOMPARE(profil->sizeHint().width(), once);
+    const QFont eski = QApplication::font();
+    QFont aralikli = eski;
+    aralikli.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    QApplication::setFont(aralikli);
+    const int aralikliGenislik = profil->sizeHint().width();
+    QApplication::setFont(eski);
+    QVERIFY(aralikliGenislik > once);
+    QCOMPARE(profil->sizeHint().width(), once);
 }
 
 void TstUstCubuk::profilMenusuCikisVeProfilim() {
@@ -484,6 +504,37 @@ void TstUstCubuk::kurRozetiButunHucreGosterir() {
         kur.resize(genislik, 34);
         QCOMPARE(kur.gosterilenHucre(), adet);
     }
+}
+
+// The widths are measured once and kept: new rates and another font measure them again.
+void TstUstCubuk::kurRozetiGenislikleriYenilenir() {
+    KabukOrtami o;
+    auto ozet = [](double satis) {
+        return Json{{"kur", {{"kurlar", {{"USD", {{"satis", satis}}}, {"EUR", {{"satis", 39.88}}}}}}}};
+    };
+    o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ozet(36.52));
+    UstCubukOzetiNotifier notifier(*o.client);
+    notifier.kimlikAyarla(OturumKimligi{1, 1});
+    KurRozeti kur(notifier);
+    kur.show();
+    QTRY_VERIFY(notifier.deger().has_value());
+    const QList<int> ilk = kur.genislikler();
+    QCOMPARE(ilk.size(), 2);
+    QCOMPARE(kur.genislikler(), ilk);
+
+    o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ozet(123456.78));
+    notifier.invalidate();
+    QTRY_VERIFY(notifier.deger() && notifier.deger()->kurlar.first().satis > 1000);
+    const QList<int> uzun = kur.genislikler();
+    QVERIFY(uzun[0] > ilk[0]);
+    QVERIFY(qAbs((uzun[1] - uzun[0]) - (ilk[1] - ilk[0])) <= 1); // the second cell is the same
+    QCOMPARE(kur.sizeHint().width(), uzun[1]);
+
+    QFont aralikli = kur.font();
+    aralikli.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    kur.setFont(aralikli);
+    QVERIFY(kur.genislikler()[1] > uzun[1]);
+    QCOMPARE(kur.sizeHint().width(), kur.genislikler()[1]);
 }
 
 // The search field's editor gets the full height of its text: descenders and cedillas
