@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/kargo/kargo_yonetim_tablosu.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -18,7 +20,6 @@ class KgKurallarKarti;
 class KgUrunDesiKarti;
 class Kapsayici;
 class KyDenemeKarti;
-class KyFiyatTablosu;
 
 // "Kargo Yönetimi" ("/kargo-yonetimi"): the web store's shipping rules, the store's card with its
 // parcel settings, the desi price table (cells typed in place, pending until saved), the trial,
