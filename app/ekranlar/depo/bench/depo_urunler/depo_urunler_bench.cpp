@@ -16,6 +16,7 @@
 #include "app/ekranlar/modul_listesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -71,19 +72,11 @@ double cevir(DepoUrunlerEkrani &e, const UrunSorgusu &sorgu) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 60000,
+                   [](Kapsayici &k) { modulListesiniKoy(k, {depoKaydi()}); }))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    modulListesiniKoy(auth.kapsayici, {depoKaydi()});
-    AuthNotifier &oturum = auth.notifier();
-    if (!bekle(oturum.login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     YerelAyar::instance().yukle();
     DepoUrunIstemci &istemci = depoUrunIstemciProvider(auth.kapsayici);
 

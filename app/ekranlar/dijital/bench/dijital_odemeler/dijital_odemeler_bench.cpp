@@ -72,7 +72,7 @@ int main(int argc, char *argv[]) {
         if (t < 0) {
             std::fprintf(stderr,
                          "the first page was not painted (reply %.1f, frame %.1f, hal %d, guncel %d)\n",
-                         odemeCevabi.an, gozcu.sonKareAni, int(e->kart()->hal()), int(d.guncel()));
+                         odemeCevabi.an, gozcu.sonKare, int(e->kart()->hal()), int(d.guncel()));
             return 1;
         }
         ilk.push_back(t);

@@ -21,6 +21,8 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "bench/olcum.h"
+#include "bench/ortak/kare_olcumu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -40,97 +42,11 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
-
-namespace {
-
-constexpr double kKare = 16.7;
-QElapsedTimer saat;
-
-double simdi() {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-class KareGozcusu : public QObject {
-public:
-    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
-            icinde_ = true;
-            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
-            icinde_ = false;
-            sonKare = simdi();
-            return sonuc;
-        }
-        return false;
-    }
-    double sonKare = -1;
-
-private:
-    QWidget *pencere_;
-    bool icinde_ = false;
-};
-
-double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir,
-                 const std::function<bool()> &hazir) {
-    const double bas = simdi();
-    degistir();
-    QElapsedTimer bekleme;
-    bekleme.start();
-    while (bekleme.elapsed() < 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (hazir() && gozcu.sonKare > bas && simdi() - gozcu.sonKare > 30)
-            return gozcu.sonKare - bas;
-    }
-    return -1;
-}
-
-std::vector<QStringList> metinler(const DpxTabloModeli *m) {
-    std::vector<QStringList> l;
-    for (int r = 0; r < m->veriSatiriSayisi(); ++r) {
-        QStringList h;
-        for (int c = 0; c < m->columnCount(); ++c)
-            h << m->hucre(r, c).metinHali();
-        l.push_back(h);
-    }
-    return l;
-}
-
-double yalinTablo(const std::vector<QStringList> &satirlar, int sutun, QSize boyut) {
-    QWidget yp;
-    auto *yd = new QVBoxLayout(&yp);
-    yd->setContentsMargins(0, 0, 0, 0);
-    QStandardItemModel model(0, sutun);
-    QTableView gorunum;
-    gorunum.setModel(&model);
-    gorunum.verticalHeader()->hide();
-    yd->addWidget(&gorunum);
-    yp.resize(boyut);
-    yp.show();
-    KareGozcusu yg(&yp);
-    QTest::qWait(50);
-    return yerlesene(
-        yg,
-        [&] {
-            model.setRowCount(int(satirlar.size()));
-            for (int r = 0; r < int(satirlar.size()); ++r)
-                for (int c = 0; c < sutun; ++c)
-                    model.setData(model.index(r, c), satirlar[size_t(r)].value(c));
-        },
-        [] { return true; });
-}
-
-} // namespace
+using namespace tarvix::bench;
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
     YerelAyar::instance().yukle();
-    saat.start();
     demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
     ayar.dijitalBuyuk = true;
     DemoOturumu o(ayar);
@@ -172,7 +88,7 @@ int main(int argc, char *argv[]) {
             [e] { return e->tablo() != nullptr || e->findChild<QWidget *>(QStringLiteral("planBos")); },
             5000);
         QTest::qWait(200);
-        const double t = yerlesene(
+        const double t = hazirOlana(
             gozcu, [&] { e->aySec(buAy); },
             [&] { return e->tablo() && e->tablo()->tabloModeli()->veriSatiriSayisi() > 1000; });
         if (t < 0) {
@@ -182,7 +98,7 @@ int main(int argc, char *argv[]) {
         ekran.push_back(t);
         satir = e->tablo()->tabloModeli()->veriSatiriSayisi();
         yalin.push_back(
-            yalinTablo(metinler(e->tablo()->tabloModeli()), e->tablo()->tabloModeli()->columnCount(), boyut));
+            yalinTabloSuresi(tabloMetinleri(e->tablo()), e->tablo()->tabloModeli()->columnCount(), boyut));
 
         // The bulk window: ten weekly rules of seven for the first client on Instagram.
         std::optional<std::optional<QString>> sonuc;
@@ -219,7 +135,7 @@ int main(int argc, char *argv[]) {
         }
         QTest::qWait(100);
         auto *onizle = qobject_cast<DpxDugme *>(bul("onizle"));
-        const double u = yerlesene(
+        const double u = hazirOlana(
             gozcu, [&] { onizle->click(); },
             [&] {
                 auto *t = qobject_cast<DpxTablo *>(bul("onizlemeTablosu"));
@@ -233,7 +149,7 @@ int main(int argc, char *argv[]) {
         onizleme.push_back(u);
         onizlemeSatiri = liste->tabloModeli()->veriSatiriSayisi();
         onizlemeYalin.push_back(
-            yalinTablo(metinler(liste->tabloModeli()), liste->tabloModeli()->columnCount(), boyut));
+            yalinTabloSuresi(tabloMetinleri(liste), liste->tabloModeli()->columnCount(), boyut));
     }
     // The two reads the preview makes (the rules' days, the stored plans for the marks), alone.
     std::vector<double> okumalar;

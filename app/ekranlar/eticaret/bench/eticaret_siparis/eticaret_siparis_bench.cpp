@@ -9,6 +9,7 @@
 #include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -48,18 +49,10 @@ double ortanca(std::vector<double> v) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--eticaret-siparis"), QStringLiteral("50000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--eticaret-siparis"), QStringLiteral("50000")}, 60000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     SsIstemci istemci(auth.kapsayici.al<HttpClient>(), {});
     SsPanelSorgu sorgu = SsPanelSorgu::buAy(QString()).kopya({.adet = 200});
     // The first request makes the stand-in's orders; it is not timed.
