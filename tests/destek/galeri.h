@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
@@ -19,6 +22,7 @@
 #include <QPalette>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -66,6 +70,36 @@ template <class Ciz> int pngGalerisiCalistir(int &argc, char *argv[], Ciz ciz) {
     QApplication uygulama(argc, argv);
     temayiUygula(uygulama);
     return ciz(klasor);
+}
+
+// The whole of a gallery that draws on the display there is (offscreen where there is none): the
+// application in the program's theme and the folder after "--png-klasoru" made, then
+// ciz(uygulama, klasor)'s code; 2, with the usage printed, without a folder.
+template <class Ciz> int ekranliGaleriCalistir(int &argc, char *argv[], Ciz ciz) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    temayiUygula(uygulama);
+    const QStringList argumanlar = uygulama.arguments();
+    const qsizetype i = argumanlar.indexOf(QStringLiteral("--png-klasoru"));
+    if (i < 0 || i + 1 >= argumanlar.size()) {
+        std::fprintf(stderr, "kullanım: %s --png-klasoru DIR\n",
+                     qPrintable(QCoreApplication::applicationName()));
+        return 2;
+    }
+    QDir().mkpath(argumanlar[i + 1]);
+    return ciz(uygulama, argumanlar[i + 1]);
+}
+
+// The "--png-klasoru DIR" option as QCommandLineParser reads it (an unknown option ends the
+// program with its message); empty without it.
+inline QString pngKlasoruSecenegi(const QCoreApplication &uygulama) {
+    QCommandLineParser ayristirici;
+    const QCommandLineOption png(QStringLiteral("png-klasoru"),
+                                 QStringLiteral("PNG'lerin yazılacağı klasör."), QStringLiteral("klasor"));
+    ayristirici.addOption(png);
+    ayristirici.process(uygulama);
+    return ayristirici.isSet(png) ? ayristirici.value(png) : QString();
 }
 
 // The window sizes the galleries draw: a narrow one the shell allows a screen, and a wide one.

@@ -2,7 +2,8 @@
 
 // A bench's session against the stand-in program run as a child process: a fresh data folder,
 // the program started with its arguments (a large data set, say) and the process's container
-// signed in as the demo user, as a user signs in. What failed is said on stderr.
+// signed in as one of its users (the demo user unless told), as a user signs in. What failed is said on
+// stderr.
 
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -24,6 +25,7 @@ struct SurecliDemoOturumu {
     GeciciVeriKlasoru gecici; // first: the child and the container use its folders
     DemoSunucuSureci sunucu;
     std::unique_ptr<AuthOrtami> auth;
+    QString eposta = QStringLiteral("demo@tarvix.local"); // the stand-in's user to sign in as
 
     // Starts the program with ekArgumanlar, waiting up to baslamaMs for it, and signs in.
     bool kur(const QStringList &ekArgumanlar, int baslamaMs, const Hazirlik &hazirlik = {}) {
@@ -35,7 +37,7 @@ struct SurecliDemoOturumu {
         if (hazirlik)
             hazirlik(auth->kapsayici);
         AuthNotifier &n = auth->notifier();
-        QCoro::Task<> giris = n.login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"));
+        QCoro::Task<> giris = n.login(eposta, QStringLiteral("Demo1234!"));
         if (!bekle(std::move(giris), 20000)) {
             std::fprintf(stderr, "giriş olmadı\n");
             return false;

@@ -42,10 +42,6 @@ using namespace tarvix::test;
 
 namespace {
 
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
 double ayrilanMb() {
     const struct mallinfo2 m = mallinfo2();
     return (double(m.uordblks) + double(m.hblkhd)) / (1024.0 * 1024.0);
@@ -64,7 +60,7 @@ double cevir(DepoUrunlerEkrani &e, const UrunSorgusu &sorgu) {
     if (!yuklendi(e))
         return -1;
     e.repaint();
-    return ms(saat);
+    return gecenMs(saat);
 }
 
 } // namespace
@@ -102,7 +98,7 @@ int main(int argc, char **argv) {
             QElapsedTimer saat;
             saat.start();
             std::optional<UrunListesi> alinan = sinirliBekle<UrunListesi>(istemci.urunler(d.sorgu()), 20000);
-            sunucuSuresi.push_back(ms(saat));
+            sunucuSuresi.push_back(gecenMs(saat));
             if (!alinan)
                 return 1;
             Json items = Json::array();
@@ -128,12 +124,12 @@ int main(int argc, char **argv) {
             const Json govde{{"items", items}, {"toplam", alinan->toplam}, {"sayfa", 1}, {"adet", boyut}};
             saat.restart();
             const UrunListesi cozulen = UrunListesi::fromJson(govde);
-            cozme.push_back(ms(saat));
+            cozme.push_back(gecenMs(saat));
             Q_UNUSED(cozulen);
             saat.restart();
             Q_EMIT d.degisti();
             e->repaint();
-            cizim.push_back(ms(saat));
+            cizim.push_back(gecenMs(saat));
         }
 
         // Page turns at the start, the middle and the end.
@@ -158,7 +154,7 @@ int main(int argc, char **argv) {
             if (!QTest::qWaitFor([&] { return d.sorgu().q == q && !d.yukleniyor(); }, 20000))
                 return 1;
             e->repaint();
-            (q == barkod ? tek : genis).push_back(ms(saat));
+            (q == barkod ? tek : genis).push_back(gecenMs(saat));
             d.aramaDegisti(QString());
             if (!QTest::qWaitFor([&] { return d.sorgu().q.isEmpty() && !d.yukleniyor(); }, 20000))
                 return 1;

@@ -23,6 +23,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/olcum.h"
 #include "bench/ortak/kare_olcumu.h"
+#include "bench/ortak/olcum_oturumu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -46,21 +47,16 @@ using namespace tarvix::bench;
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
-    YerelAyar::instance().yukle();
-    demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
-    ayar.dijitalBuyuk = true;
-    DemoOturumu o(ayar);
-    if (!o.kur(1)) {
-        std::fprintf(stderr, "the stand-in did not start\n");
+    const auto o = olcumOturumu([](demo::DemoSunucuAyarlari &a) { a.dijitalBuyuk = true; });
+    if (!o)
         return 1;
-    }
     const QSize boyut(1400, 860);
     // The month read once: the screens after it show it from the cache.
     {
         QWidget pencere;
         pencere.resize(boyut);
         auto *d = new QVBoxLayout(&pencere);
-        auto *e = new DijitalPlanlayiciEkrani(*o.oturum, QString(), 0);
+        auto *e = new DijitalPlanlayiciEkrani(*o->oturum, QString(), 0);
         d->addWidget(e);
         pencere.show();
         if (!QTest::qWaitFor([e] { return e->tablo() != nullptr; }, 20000)) {
@@ -77,7 +73,7 @@ int main(int argc, char *argv[]) {
         pencere.resize(boyut);
         auto *d = new QVBoxLayout(&pencere);
         d->setContentsMargins(0, 0, 0, 0);
-        auto *e = new DijitalPlanlayiciEkrani(*o.oturum, QString(), 0);
+        auto *e = new DijitalPlanlayiciEkrani(*o->oturum, QString(), 0);
         d->addWidget(e);
         pencere.show();
         KareGozcusu gozcu(&pencere);
@@ -105,7 +101,7 @@ int main(int argc, char *argv[]) {
         const QString ay = e->ay();
         [](QWidget *b, Kapsayici *k, QString a, std::optional<std::optional<QString>> *s) -> QCoro::Task<> {
             *s = co_await dijitalTopluPlanPenceresi(b, *k, std::move(a), 0, 0);
-        }(e, o.oturum.get(), ay, &sonuc);
+        }(e, o->oturum.get(), ay, &sonuc);
         const auto bul = [&pencere](const char *ad) -> QWidget * {
             for (QWidget *w : pencere.findChildren<QWidget *>(QLatin1String(ad)))
                 if (w->isVisible())
@@ -154,7 +150,7 @@ int main(int argc, char *argv[]) {
     // The two reads the preview makes (the rules' days, the stored plans for the marks), alone.
     std::vector<double> okumalar;
     {
-        const DijitalIstemci c = dijitalIstemciProvider(*o.oturum);
+        const DijitalIstemci c = dijitalIstemciProvider(*o->oturum);
         QList<DjPlanKurali> kurallar;
         for (int k = 0; k < 10; ++k)
             kurallar << DjPlanKurali{QStringLiteral("post"), QStringLiteral("haftalik"), 7};

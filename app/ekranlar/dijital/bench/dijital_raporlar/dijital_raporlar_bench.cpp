@@ -21,6 +21,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/olcum.h"
 #include "bench/ortak/kare_olcumu.h"
+#include "bench/ortak/olcum_oturumu.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -49,19 +50,14 @@ using namespace tarvix::test;
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
-    YerelAyar::instance().yukle();
-    demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
-    ayar.dijitalBuyuk = true;
-    DemoOturumu o(ayar);
-    if (!o.kur(1)) {
-        std::fprintf(stderr, "the stand-in did not start\n");
+    const auto o = olcumOturumu([](demo::DemoSunucuAyarlari &a) { a.dijitalBuyuk = true; });
+    if (!o)
         return 1;
-    }
     // The reports read over all time, whatever month the screen shows: the big run's 5,000
     // payments in one report.
-    const DijitalIstemci istemci = dijitalIstemciProvider(*o.oturum);
+    const DijitalIstemci istemci = dijitalIstemciProvider(*o->oturum);
     double cevap = -1;
-    o.oturum->koy(std::make_unique<DijitalRaporSaglayici>(
+    o->oturum->koy(std::make_unique<DijitalRaporSaglayici>(
         [istemci, &cevap](std::pair<QString, QString> sorgu) -> QCoro::Task<DjRapor> {
             return [](DijitalIstemci c, QString tur, double *an) -> QCoro::Task<DjRapor> {
                 QString ay;
@@ -81,7 +77,7 @@ int main(int argc, char *argv[]) {
         pencere.resize(1400, 860);
         auto *duzen = new QVBoxLayout(&pencere);
         duzen->setContentsMargins(0, 0, 0, 0);
-        auto *e = new DijitalRaporlarEkrani(*o.oturum);
+        auto *e = new DijitalRaporlarEkrani(*o->oturum);
         duzen->addWidget(e);
         KareGozcusu gozcu(&pencere);
         e->turSec(QStringLiteral("tahsilat"));
@@ -99,7 +95,7 @@ int main(int argc, char *argv[]) {
         sutun = m->columnCount();
         yalin.push_back(yalinTabloSuresi(tabloMetinleri(e->tablo()), sutun, pencere.size()));
         // The file from the report at hand, against the same cells through QTextStream.
-        const DjRapor rapor = dijitalRaporProvider(*o.oturum).izle(e->sorgu()).durum().deger.value();
+        const DjRapor rapor = dijitalRaporProvider(*o->oturum).izle(e->sorgu()).durum().deger.value();
         const QList<DjRaporKolonu> kolonlar = djRaporKolonlari(rapor.tur, rapor.satirlar);
         double bas = simdi();
         bas = simdi();

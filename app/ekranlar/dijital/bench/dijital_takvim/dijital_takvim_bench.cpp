@@ -17,6 +17,7 @@
 #include "app/ekranlar/dijital/takvim/dj_takvim_izgarasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/olcum.h"
+#include "bench/ortak/olcum_oturumu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -64,17 +65,12 @@ double kare(QWidget *pencere, KareGozcusu &gozcu, const std::function<void()> &d
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
-    YerelAyar::instance().yukle();
-    demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
-    ayar.dijitalBuyuk = true;
-    DemoOturumu o(ayar);
-    if (!o.kur(1)) {
-        std::fprintf(stderr, "the stand-in did not start\n");
+    const auto o = olcumOturumu([](demo::DemoSunucuAyarlari &a) { a.dijitalBuyuk = true; });
+    if (!o)
         return 1;
-    }
     const QDate bugun = demo::demoBugun();
     const QString ay = busAy(bugun);
-    const DijitalIstemci istemci = dijitalIstemciProvider(*o.oturum);
+    const DijitalIstemci istemci = dijitalIstemciProvider(*o->oturum);
     const DjTakvimAy veri = bekle(istemci.takvim(ay, 0, QString()), 60000);
     const int ogeSayisi = int(veri.tumOgeler().size());
     auto eylemler = std::make_shared<TakvimEylemleri>();
@@ -185,7 +181,7 @@ int main(int argc, char *argv[]) {
         pencere.resize(1400, 860);
         auto *d = new QVBoxLayout(&pencere);
         d->setContentsMargins(0, 0, 0, 0);
-        auto *e = new DijitalTakvimEkrani(*o.oturum, ay, 0, QString(), std::nullopt);
+        auto *e = new DijitalTakvimEkrani(*o->oturum, ay, 0, QString(), std::nullopt);
         d->addWidget(e);
         pencere.show();
         QTest::qWaitFor([&] { return !e->yukleniyor() && !e->bekleyenFiltre(); }, 60000);

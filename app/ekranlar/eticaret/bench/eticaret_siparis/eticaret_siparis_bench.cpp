@@ -14,6 +14,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,13 +27,10 @@
 #include <vector>
 
 using namespace tarvix;
+using tarvix::bench::gecenMs;
 using namespace tarvix::test;
 
 namespace {
-
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
 
 double ayrilanBayt() {
     const struct mallinfo2 m = mallinfo2();
@@ -62,7 +60,7 @@ int main(int argc, char **argv) {
         QElapsedTimer saat;
         saat.start();
         panel = bekle(istemci.panel(sorgu.kopya({.sayfa = 1 + i % 5, .adet = 200})), 20000);
-        sunucuSureleri.push_back(ms(saat));
+        sunucuSureleri.push_back(gecenMs(saat));
     }
 
     SsListeKarti kart;
@@ -82,7 +80,7 @@ int main(int argc, char **argv) {
                          [](int) {
                          }});
         kart.repaint();
-        bizim.push_back(ms(saat));
+        bizim.push_back(gecenMs(saat));
         saat.restart();
         bare.clear();
         bare.setColumnCount(7);
@@ -93,7 +91,7 @@ int main(int argc, char **argv) {
                 bare.setItem(r, c, new QTableWidgetItem(s[c].metinHali()));
         }
         bare.repaint();
-        yalin.push_back(ms(saat));
+        yalin.push_back(gecenMs(saat));
     }
 
     QApplication::processEvents();

@@ -21,6 +21,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -35,13 +36,10 @@
 #include <vector>
 
 using namespace tarvix;
+using tarvix::bench::gecenMs;
 using namespace tarvix::test;
 
 namespace {
-
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
 
 double ayrilanBayt() {
     const struct mallinfo2 m = mallinfo2();
@@ -113,7 +111,7 @@ int main(int argc, char **argv) {
         saat.start();
         const Json govde = jsonOku(yanit->bayt.toStdString());
         const FatSayfa s = FatSayfa::json(govde["data"], 200);
-        cozme.push_back(ms(saat));
+        cozme.push_back(gecenMs(saat));
         if (s.satirlar.size() != 200) {
             std::fprintf(stderr, "the page held %lld rows\n", qlonglong(s.satirlar.size()));
             return 1;
@@ -121,7 +119,7 @@ int main(int argc, char **argv) {
         saat.restart();
         Q_EMIT d.degisti();
         ekran.repaint();
-        cizim.push_back(ms(saat));
+        cizim.push_back(gecenMs(saat));
     }
 
     // A page turn and a filter change, as the user waits for them.
@@ -133,7 +131,7 @@ int main(int argc, char **argv) {
         if (!bitti(d))
             return 1;
         ekran.repaint();
-        cevirme.push_back(ms(saat));
+        cevirme.push_back(gecenMs(saat));
     }
     const QStringList siralar{QStringLiteral("tarih_azalan"), QStringLiteral("tutar_azalan"),
                               QStringLiteral("no_artan"), QStringLiteral("olusturma_azalan")};
@@ -144,7 +142,7 @@ int main(int argc, char **argv) {
         if (!bitti(d))
             return 1;
         ekran.repaint();
-        suzgec.push_back(ms(saat));
+        suzgec.push_back(gecenMs(saat));
     }
 
     // 20,000 rows loaded, page by page.
@@ -169,7 +167,7 @@ int main(int argc, char **argv) {
         dikey->setValue(std::min(hedef, dikey->maximum()));
         t->kayan()->viewport()->repaint();
         t->sabit()->viewport()->repaint();
-        kaydirma.push_back(ms(saat));
+        kaydirma.push_back(gecenMs(saat));
     }
 
     std::printf("page of 200: decode %.2f ms, build+paint %.2f ms (client %.2f ms)\n", ortanca(cozme),
