@@ -2,8 +2,8 @@
 
 // A bench's session against the stand-in program run as a child process: a fresh data folder,
 // the program started with its arguments (a large data set, say) and the process's container
-// signed in as one of its users (the demo user unless told), as a user signs in. What failed is said on
-// stderr.
+// signed in as one of its users (the demo user unless told), as a user signs in. What failed is
+// said on stderr.
 
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
