@@ -1,19 +1,26 @@
 #pragma once
 
 // What the benchmarks share: the run's clock, the median and the worst of a series, the heap in
-// use, and a watcher that notes when a window has finished painting a frame.
+// use, a watcher that notes when a window has finished painting a frame, and the waits for the
+// frames after a change (bench/ortak/cevap_saati.h adds the wait from a server's answer).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <malloc.h>
 #include <vector>
 
 namespace tarvix::bench {
+
+// One frame at 60 Hz, in ms: the usual aim's margin against a bare reference.
+inline constexpr double kKare = 16.7;
 
 // The run's clock, started at its first use.
 inline QElapsedTimer &olcumSaati() {
@@ -28,6 +35,19 @@ inline QElapsedTimer &olcumSaati() {
 // Milliseconds on the run's clock.
 inline double simdi() {
     return double(olcumSaati().nsecsElapsed()) / 1e6;
+}
+
+// The milliseconds since saat started.
+inline double gecenMs(const QElapsedTimer &saat) {
+    return double(saat.nsecsElapsed()) / 1e6;
+}
+
+// The value at the fraction p (0 the least, 0.5 the median, 1 the most) of the series.
+inline double yuzdelik(std::vector<double> v, double p) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
 }
 
 inline double ortanca(std::vector<double> v) {
@@ -69,5 +89,82 @@ private:
     QWidget *pencere_;
     bool icinde_ = false;
 };
+
+// Runs the event loop without naps after the change until hazir holds and the frames have settled
+// (none for 30 ms after the last); the time from kok until the last frame. kok gives the moment on
+// the run's clock an awaited answer came (below 0 while it has not), the change's start when not
+// given. -1 when that did not come within sinir ms.
+inline double hazirOlana(KareGozcusu &gozcu, const std::function<void()> &degistir,
+                         const std::function<bool()> &hazir, const std::function<double()> &kok = {},
+                         int sinir = 20000) {
+    const double bas = simdi();
+    degistir();
+    QElapsedTimer bekleme;
+    bekleme.start();
+    while (bekleme.elapsed() < sinir) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const double k = kok ? kok() : bas;
+        if (k >= 0 && (!hazir || hazir()) && gozcu.sonKare > k && simdi() - gozcu.sonKare > 30)
+            return gozcu.sonKare - k;
+    }
+    return -1;
+}
+
+// The first frame finished after kosul came to hold, from bas (on the run's clock); -1 when none
+// came within sinir ms of bas.
+inline double kosuldanSonraKare(KareGozcusu &gozcu, double bas, const std::function<bool()> &kosul,
+                                int sinir) {
+    double gorulen = -1;
+    while (simdi() - bas < sinir) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (gorulen < 0 && kosul())
+            gorulen = simdi();
+        if (gorulen >= 0 && gozcu.sonKare > gorulen)
+            return gozcu.sonKare - bas;
+    }
+    return -1;
+}
+
+// Runs the event loop, woken by each event, until kosul holds or ms have passed; whether it holds.
+inline bool bekleKadar(const std::function<bool()> &kosul, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!kosul() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    return kosul();
+}
+
+// Prints a measure's line, median / worst, beside its reference's (karsi names it) when there is
+// one, with whether both stay within pay of the reference (of zero without one); that answer.
+inline bool sureSatiriYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin,
+                          double pay, const char *karsi = "yalın tablo") {
+    const bool tamam = yalin.empty() ? ortanca(v) <= pay && enKotu(v) <= pay
+                                     : ortanca(v) - ortanca(yalin) <= pay && enKotu(v) - enKotu(yalin) <= pay;
+    if (yalin.empty())
+        std::printf("%-26s %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v),
+                    tamam ? "karşılandı" : "KARŞILANMADI");
+    else
+        std::printf("%-26s %7.1f / %7.1f ms   %s %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v), karsi,
+                    ortanca(yalin), enKotu(yalin), tamam ? "karşılandı" : "KARŞILANMADI");
+    std::fflush(stdout);
+    return tamam;
+}
+
+// Runs the event loop, asleep until an event comes, until kosul holds; false after sinirMs. A poll
+// with a sleep would round every figure up to its period; a timer wakes the loop now and then, so
+// the limit is seen even when nothing else comes.
+template <class K> bool uyanikBekle(K kosul, int sinirMs) {
+    QElapsedTimer saat;
+    saat.start();
+    QTimer uyandir;
+    uyandir.start(50);
+    while (!kosul()) {
+        if (saat.elapsed() > sinirMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
 
 } // namespace tarvix::bench

@@ -294,34 +294,13 @@ IletDialog::IletDialog(Kapsayici &kapsayici, qint64 sohbetId, TeamsMessage mesaj
     kutuDizisi_->setSpacing(0);
     kaydirma->setWidget(kutu_);
     d->addWidget(kaydirma);
-    auto *hata = dpxPikselEtiketi(QString(), 12, QFont::Normal, kirmizi600, this);
-    hata->setObjectName(QStringLiteral("hata"));
-    hata->setTextFormat(Qt::PlainText);
-    hata->setWordWrap(true);
-    hataEtiketi_ = hata;
-    d->addWidget(hata);
-    d->addSpacing(12);
-    auto *satir = new QHBoxLayout;
-    satir->addStretch(1);
-    vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
-                            .eylem =
-                                [this] {
-                                    if (!gonderiliyor_)
-                                        dpxDiyalogKapat(this);
-                                }},
-                           this);
-    vazgec_->setObjectName(QStringLiteral("vazgec"));
-    gonder_ = new DpxDugme({.etiket = QStringLiteral("İlet"),
-                            .birincil = true,
-                            .eylem =
-                                [this] {
-                                    gonder();
-                                }},
-                           this);
-    gonder_->setObjectName(QStringLiteral("ilet"));
-    satir->addWidget(vazgec_);
-    satir->addWidget(gonder_);
-    d->addLayout(satir);
+    hataEtiketi_ = formHataEtiketi(this);
+    d->addWidget(hataEtiketi_);
+    const FormAyagi ayak = formAyagiEkle(
+        d, this, QStringLiteral("İlet"), QStringLiteral("ilet"), [this] { return gonderiliyor_; },
+        [this] { gonder(); });
+    vazgec_ = ayak.vazgec;
+    gonder_ = ayak.birincil;
     if (izleme_.gecerli())
         connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
     ciz();

@@ -1,6 +1,7 @@
 #include "app/teams/teams_ogeler.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -225,6 +226,35 @@ TeamsBolumBasligi::TeamsBolumBasligi(const QString &etiket, QWidget *eylem, QWid
     s->addWidget(ad, 1);
     if (eylem)
         s->addWidget(eylem);
+}
+
+QLabel *formHataEtiketi(QWidget *form) {
+    QLabel *hata = dpxPikselEtiketi(QString(), 12, QFont::Normal, Tema::Palet::kirmizi600, form);
+    hata->setObjectName(QStringLiteral("hata"));
+    hata->setTextFormat(Qt::PlainText);
+    hata->setWordWrap(true);
+    return hata;
+}
+
+FormAyagi formAyagiEkle(QBoxLayout *duzen, QWidget *form, const QString &etiket, const QString &ad,
+                        std::function<bool()> mesgul, std::function<void()> eylem) {
+    duzen->addSpacing(12);
+    auto *satir = new QHBoxLayout;
+    satir->addStretch(1);
+    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
+                                 .eylem =
+                                     [form, mesgul = std::move(mesgul)] {
+                                         if (!mesgul())
+                                             dpxDiyalogKapat(form);
+                                     }},
+                                form);
+    vazgec->setObjectName(QStringLiteral("vazgec"));
+    auto *birincil = new DpxDugme({.etiket = etiket, .birincil = true, .eylem = std::move(eylem)}, form);
+    birincil->setObjectName(ad);
+    satir->addWidget(vazgec);
+    satir->addWidget(birincil);
+    duzen->addLayout(satir);
+    return {vazgec, birincil};
 }
 
 } // namespace tarvix::teams

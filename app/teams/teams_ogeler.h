@@ -12,11 +12,13 @@
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
 class QLabel;
 
 namespace tarvix {
+class DpxDugme;
 class DpxKoseRozeti;
-}
+} // namespace tarvix
 
 // The display elements the team workspace's views share; none of them talks to the server.
 namespace tarvix::teams {
@@ -156,5 +158,18 @@ class TeamsBolumBasligi : public QWidget {
 public:
     explicit TeamsBolumBasligi(const QString &etiket, QWidget *eylem = nullptr, QWidget *ust = nullptr);
 };
+
+// A form window's error line: red, wrapped, plain text, named "hata", empty until an error is set.
+QLabel *formHataEtiketi(QWidget *form);
+
+// A form window's foot, added to duzen after a 12 px gap, at the right: "Vazgeç" ("vazgec"), which
+// closes the window unless mesgul() holds (a send on its way), and the primary button etiket,
+// named ad, that runs eylem.
+struct FormAyagi {
+    DpxDugme *vazgec;
+    DpxDugme *birincil;
+};
+FormAyagi formAyagiEkle(QBoxLayout *duzen, QWidget *form, const QString &etiket, const QString &ad,
+                        std::function<bool()> mesgul, std::function<void()> eylem);
 
 } // namespace tarvix::teams

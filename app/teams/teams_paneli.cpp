@@ -773,33 +773,13 @@ GrupOlusturDialog::GrupOlusturDialog(Kapsayici &kapsayici, QList<TeamsContact> k
     id->addStretch(1);
     kaydirma->setWidget(ic);
     d->addWidget(kaydirma);
-    hataEtiketi_ = dpxPikselEtiketi(QString(), 12, QFont::Normal, kirmizi600, this);
-    hataEtiketi_->setObjectName(QStringLiteral("hata"));
-    hataEtiketi_->setTextFormat(Qt::PlainText);
-    hataEtiketi_->setWordWrap(true);
+    hataEtiketi_ = formHataEtiketi(this);
     d->addWidget(hataEtiketi_);
-    d->addSpacing(12);
-    auto *satir = new QHBoxLayout;
-    satir->addStretch(1);
-    vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
-                            .eylem =
-                                [this] {
-                                    if (!kaydediliyor_)
-                                        dpxDiyalogKapat(this);
-                                }},
-                           this);
-    vazgec_->setObjectName(QStringLiteral("vazgec"));
-    olustur_ = new DpxDugme({.etiket = QStringLiteral("Oluştur"),
-                             .birincil = true,
-                             .eylem =
-                                 [this] {
-                                     kaydet();
-                                 }},
-                            this);
-    olustur_->setObjectName(QStringLiteral("olustur"));
-    satir->addWidget(vazgec_);
-    satir->addWidget(olustur_);
-    d->addLayout(satir);
+    const FormAyagi ayak = formAyagiEkle(
+        d, this, QStringLiteral("Oluştur"), QStringLiteral("olustur"), [this] { return kaydediliyor_; },
+        [this] { kaydet(); });
+    vazgec_ = ayak.vazgec;
+    olustur_ = ayak.birincil;
     akis_ = teamsAkisi<TeamsConversation>(kapsayici_, QStringLiteral("grup"), {}, this);
     ciz();
 }

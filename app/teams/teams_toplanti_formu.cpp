@@ -15,6 +15,7 @@
 #include "app/teams/teams_kisi_secici.h"
 #include "app/teams/teams_ortak.h"
 #include "app/teams/teams_repository.h"
+#include "app/teams/teams_ogeler.h"
 
 #include <nlohmann/json.hpp>
 
@@ -246,10 +247,7 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
         d->addWidget(kisiYeri_);
     }
 
-    hataEtiketi_ = dpxPikselEtiketi(QString(), 12, QFont::Normal, kirmizi600, this);
-    hataEtiketi_->setObjectName(QStringLiteral("hata"));
-    hataEtiketi_->setTextFormat(Qt::PlainText);
-    hataEtiketi_->setWordWrap(true);
+    hataEtiketi_ = formHataEtiketi(this);
     d->addWidget(hataEtiketi_);
     if (mevcut_ && !okundu)
         hata_ = QStringLiteral("Toplantının başlangıç zamanı okunamadı; günü ve saatleri yeniden seçin.");

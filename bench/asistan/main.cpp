@@ -23,7 +23,6 @@ using namespace tarvix::test;
 
 namespace {
 
-constexpr double kKare = 16.7;
 const QString kYol = QStringLiteral("/api/mobile/asistan/chat");
 
 Json cevap(int i) {

@@ -12,6 +12,7 @@
 // and one "olcum" line for scripts; exits 2 when an aim is missed.
 //   demo_sunucu_sayfalari_bench [rounds, default 12]
 #include "tests/destek/demo_sunucu_sureci.h"
+#include "bench/olcum.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,18 +25,12 @@
 #include <vector>
 
 using namespace tarvix::test;
+using tarvix::bench::yuzdelik;
 
 namespace {
 
 // The stand-in's day: its generated invoices are dated back from it.
 constexpr const char *kGun = "2026-03-18";
-
-double yuzdelik(std::vector<double> v, double p) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
-}
 
 struct Istek {
     const char *liste; // "fatura", "depo" or "pazaryeri"

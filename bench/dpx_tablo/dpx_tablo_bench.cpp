@@ -7,6 +7,7 @@
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/ikon_yazi_tipi.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,14 +19,11 @@
 #include <vector>
 
 using namespace tarvix;
+using namespace tarvix::bench;
 
 namespace {
 
 constexpr int kSatir = 100000;
-
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
 
 // Bytes the process holds from malloc now.
 double ayrilan() {
@@ -165,19 +163,19 @@ int main(int argc, char *argv[]) {
     QElapsedTimer saat;
     saat.start();
     const std::vector<Hareket> veri = kayitlar();
-    const double veriMs = ms(saat);
+    const double veriMs = gecenMs(saat);
     const double veriBayt = ayrilan() - bellek0;
 
     auto tablo = yeniTablo();
     const double bellek1 = ayrilan();
     saat.restart();
     tablo->satirKurucuAyarla(kSatir, [&veri](int i) { return satir(veri[size_t(i)]); });
-    const double kurmaMs = ms(saat);
+    const double kurmaMs = gecenMs(saat);
     ciz(*tablo);
-    const double hazirMs = ms(saat);
+    const double hazirMs = gecenMs(saat);
     saat.restart();
     ciz(*tablo);
-    const double ikinciBoyamaMs = ms(saat);
+    const double ikinciBoyamaMs = gecenMs(saat);
 
     QScrollBar *dikey = tablo->verticalScrollBar();
     std::vector<double> sayfa;
@@ -187,7 +185,7 @@ int main(int argc, char *argv[]) {
         saat.restart();
         dikey->setValue(dikey->value() + dikey->pageStep());
         ciz(*tablo);
-        sayfa.push_back(ms(saat));
+        sayfa.push_back(gecenMs(saat));
         ++adim;
     }
     dikey->setValue(dikey->maximum() / 2);
@@ -196,12 +194,12 @@ int main(int argc, char *argv[]) {
         saat.restart();
         dikey->setValue(dikey->value() + 3 * dikey->singleStep());
         ciz(*tablo);
-        tekerlek.push_back(ms(saat));
+        tekerlek.push_back(gecenMs(saat));
     }
     saat.restart();
     dikey->setValue(0);
     ciz(*tablo);
-    const double basaMs = ms(saat);
+    const double basaMs = gecenMs(saat);
     const double tabloBayt = ayrilan() - bellek1;
 
     // The same rows made up front as cells, as a list.
@@ -211,13 +209,13 @@ int main(int argc, char *argv[]) {
     hucreler.reserve(kSatir);
     for (const Hareket &h : veri)
         hucreler << satir(h);
-    const double hucreMs = ms(saat);
+    const double hucreMs = gecenMs(saat);
     auto eski = yeniTablo();
     QElapsedTimer eskiSaat;
     eskiSaat.start();
     eski->satirlariAyarla(std::move(hucreler));
     ciz(*eski);
-    const double eskiHazirMs = ms(eskiSaat);
+    const double eskiHazirMs = gecenMs(eskiSaat);
     const double eskiBayt = ayrilan() - bellek2;
 
     const Ozet s = ozetle(sayfa);

@@ -5,6 +5,7 @@
 // cached after the first label, as during a print run. Runs without a display.
 #include "app/yazdirma/etiket/etiket_cizici.h"
 #include "app/yazdirma/etiket/etiket_logolari.h"
+#include "bench/ortak/tekrar_olcumu.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -21,6 +22,8 @@
 #include <vector>
 
 using namespace tarvix;
+using bench::tekrarla;
+using bench::TekrarOlcumu;
 
 namespace {
 
@@ -52,27 +55,7 @@ template <class T> T bitir(QCoro::Task<T> gorev) {
     return std::move(*sonuc);
 }
 
-struct Olcum {
-    double ortanca;
-    double p95;
-    double enCok;
-};
-
-Olcum olc(const std::function<void()> &is) {
-    is(); // warm-up: fonts, caches
-    std::vector<double> sureler;
-    for (int i = 0; i < kTekrar; ++i) {
-        QElapsedTimer saat;
-        saat.start();
-        is();
-        sureler.push_back(double(saat.nsecsElapsed()) / 1e6);
-    }
-    std::sort(sureler.begin(), sureler.end());
-    return {sureler[sureler.size() / 2], sureler[std::size_t(double(sureler.size() - 1) * 0.95)],
-            sureler.back()};
-}
-
-void yaz(const char *ad, const Olcum &o, const char *hedef = "") {
+void yaz(const char *ad, const TekrarOlcumu &o, const char *hedef = "") {
     std::printf("%-44s ortanca %7.2f ms  p95 %7.2f  en_cok %7.2f%s\n", ad, o.ortanca, o.p95, o.enCok, hedef);
 }
 
@@ -137,15 +120,17 @@ int main(int argc, char *argv[]) {
                 double(ilk.nsecsElapsed()) / 1e6);
 
     yaz("şablon etiketi, logolu, küçülen adres, 203 dpi",
-        olc([&] { bitir(EtiketCizici::ciz(veri, sablon, 203)); }), "  [hedef 100 ms'nin epey altı]");
+        tekrarla(kTekrar, [&] { bitir(EtiketCizici::ciz(veri, sablon, 203)); }),
+        "  [hedef 100 ms'nin epey altı]");
     yaz("şablon etiketi, logolu, küçülen adres, 300 dpi",
-        olc([&] { bitir(EtiketCizici::ciz(veri, sablon, 300)); }));
+        tekrarla(kTekrar, [&] { bitir(EtiketCizici::ciz(veri, sablon, 300)); }));
 
     const Json resmi = {{"takip_no", "HK1"}, {"resmi_png", resmiGorselBase64().toStdString()}};
     yaz("resmi görsel (1200 × 1800 PNG), 203 dpi",
-        olc([&] { bitir(EtiketCizici::ciz(resmi, sablon, 203)); }));
+        tekrarla(kTekrar, [&] { bitir(EtiketCizici::ciz(resmi, sablon, 203)); }));
 
     const QImage sayfa = bitir(EtiketCizici::ciz(veri, sablon, 203));
-    yaz("siyah-beyaz geçişi, 799 × 1199 sayfa", olc([&] { EtiketLogolari::logoHazirla(sayfa, 799, 1199); }));
+    yaz("siyah-beyaz geçişi, 799 × 1199 sayfa",
+        tekrarla(kTekrar, [&] { EtiketLogolari::logoHazirla(sayfa, 799, 1199); }));
     return 0;
 }

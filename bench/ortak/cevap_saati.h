@@ -32,10 +32,12 @@ private:
 };
 
 // Runs the event loop without naps after the change until the frames after it have settled (no
-// frame for 30 ms after the last one, or 1 s) and hazir holds; the time from the start, or from
-// the reply when one is awaited, until the last frame was done. -1 when nothing was painted.
+// frame for 30 ms after the last one, or sinir ms) and hazir holds; the time from the start, or
+// from the reply when one is awaited (up to 20 s), until the last frame was done. -1 when nothing
+// was painted.
 inline double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir,
-                        CevapSaati *cevap = nullptr, const std::function<bool()> &hazir = {}) {
+                        CevapSaati *cevap = nullptr, const std::function<bool()> &hazir = {},
+                        int sinir = 1000) {
     if (cevap)
         cevap->an = -1;
     const double bas = simdi();
@@ -49,7 +51,7 @@ inline double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degisti
             return -1;
     }
     const double kok = cevap ? cevap->an : bas;
-    while (simdi() - kok < 1000) {
+    while (simdi() - kok < sinir) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (gozcu.sonKare > kok && simdi() - gozcu.sonKare > 30 && (!hazir || hazir()))

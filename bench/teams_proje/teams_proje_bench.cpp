@@ -7,6 +7,7 @@
 #include "app/teams/teams_provider.h"
 #include "app/teams/teams_repository.h"
 #include "bench/olcum.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -65,18 +66,10 @@ std::vector<double> ac(Kapsayici &oturum, qint64 proje, qint64 benim, int *uyele
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--teams-mesaj"), QStringLiteral("50")}, 120000)) {
-        std::fprintf(stderr, "demo sunucusu başlamadı: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--teams-mesaj"), QStringLiteral("50")}, 120000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "giriş olmadı\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     Kapsayici oturum(auth.kapsayici, nullptr);
     const TeamsBootstrap b = bekle(teamsRepositoryProvider(oturum).bootstrap(), 20000);
     qint64 buyuk = 0, kucuk = 0;

@@ -13,6 +13,7 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/teams/teams_models.h"
 #include "app/teams/teams_okunmamis.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -110,18 +111,10 @@ private:
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--teams-mesaj"), QStringLiteral("20000")}, 120000)) {
-        std::fprintf(stderr, "demo sunucusu başlamadı: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--teams-mesaj"), QStringLiteral("20000")}, 120000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!tarvix::test::bekle(
-            auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
-        std::fprintf(stderr, "giriş olmadı\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     HttpClient *c = auth.client;
 
     // A page of 50: the first conversation of the owner that has one.

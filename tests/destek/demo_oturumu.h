@@ -44,8 +44,10 @@ struct DemoOturumu {
 
     bool baslat() { return sunucu.baslat(0); }
 
-    // Signs in as the user on the started server.
+    // Signs in as the user on the started server; a session before it goes first, as a sign-out
+    // leaves nothing of it.
     bool girisYap(qint64 kullanici, const Hazirlik &hazirlik = {}) {
+        oturum.reset();
         auth = tokenli(kullanici);
         if (hazirlik)
             hazirlik(auth->kapsayici);

@@ -7,13 +7,12 @@
 #include "app/bildirim/pencere/bildirim_paneli_denetleyici.h"
 #include "app/bildirim/pencere/kart.h"
 #include "app/core/tema.h"
+#include "tests/destek/galeri.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -21,12 +20,6 @@
 using namespace tarvix;
 
 namespace {
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
 
 BildirimEylemi eylem(const char *id, const char *etiket, bool birincil = false) {
     return {QString::fromUtf8(id), QString::fromUtf8(etiket), birincil};
@@ -130,7 +123,7 @@ struct Pencere {
     }
     QImage ciz(const QString &durum) {
         denetleyici.durumAl(durum);
-        bekle(450); // past the entrance
+        test::olayBekle(450); // past the entrance
         return kabuk.grab().toImage();
     }
 };
@@ -187,7 +180,7 @@ int pngYaz(const QString &klasor) {
         p.ciz(yuk({hatirlatma(simdi)}, 0));
         if (auto *er = p.panel->findChild<QAbstractButton *>(QStringLiteral("eylem-er")))
             er->click();
-        bekle(100);
+        test::olayBekle(100);
         tamam &= kaydet(p.kabuk.grab().toImage(), klasor, QStringLiteral("ertele_acik.png"));
     }
     {

@@ -20,14 +20,13 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/komut_satiri.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -37,12 +36,6 @@ using namespace tarvix;
 using namespace tarvix::test;
 
 namespace {
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
 
 // "/depo/hareketler?sayfa=2" → "depo_hareketler_sayfa_2".
 QString dosyaAdi(const QString &rota) {
@@ -71,7 +64,7 @@ struct Galeri : DemoOturumu {
         int son = -1;
         while (sure.elapsed() < ms) {
             son = istekSayisi;
-            bekle(700);
+            test::olayBekle(700);
             if (istekSayisi == son)
                 return;
         }
@@ -95,7 +88,7 @@ struct Galeri : DemoOturumu {
         pencere->resize(boyut);
         pencere->show();
         yatisinca(8000);
-        bekle(300);
+        test::olayBekle(300);
         const QString yol = QDir(klasor).filePath(
             dosyaAdi(rota) + QStringLiteral("_%1x%2.png").arg(boyut.width()).arg(boyut.height()));
         if (!pencere->grab().save(yol)) {

@@ -7,6 +7,7 @@
 #include "app/yazdirma/etiket/etiket_cizici.h"
 #include "app/yazdirma/etiket/etiket_cizim_hatasi.h"
 #include "app/yazdirma/etiket/etiket_logolari.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -28,11 +29,6 @@ using namespace tarvix;
 namespace {
 
 constexpr int kDpi = 203;
-
-QString secenek(const QStringList &argumanlar, const QString &ad) {
-    const qsizetype i = argumanlar.indexOf(ad);
-    return i >= 0 && i + 1 < argumanlar.size() ? argumanlar.at(i + 1) : QString();
-}
 
 // The firm's logo: a parcel mark in two shades, so the dithering has something to do.
 QByteArray logoSvg() {
@@ -190,12 +186,7 @@ Etiketler ciz() {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QStringList argumanlar;
-    for (int i = 0; i < argc; ++i)
-        argumanlar << QString::fromLocal8Bit(argv[i]);
-    const QString klasor = secenek(argumanlar, QStringLiteral("--png-klasoru"));
-    if (!klasor.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString klasor = test::pngKlasoruOku(argc, argv);
     QApplication uygulama(argc, argv);
 
     Etiketler etiketler;

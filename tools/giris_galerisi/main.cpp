@@ -16,17 +16,16 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "platform/bellek_korumali_depo.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -38,24 +37,13 @@ namespace {
 // The main window's least size and its size at start.
 constexpr QSize kBoyutlar[] = {{1100, 700}, {1400, 860}};
 
-QString secenek(const QStringList &argumanlar, const QString &ad) {
-    const qsizetype i = argumanlar.indexOf(ad);
-    return i >= 0 && i + 1 < argumanlar.size() ? argumanlar.at(i + 1) : QString();
-}
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
 bool kosulBekle(const std::function<bool()> &kosul, int ms = 5000) {
     QElapsedTimer saat;
     saat.start();
     while (!kosul()) {
         if (saat.elapsed() > ms)
             return false;
-        bekle(10);
+        test::olayBekle(10);
     }
     return true;
 }
@@ -91,7 +79,7 @@ struct Sahne {
         ekran = std::make_unique<GirisEkrani>(kapsayici);
         ekran->resize(boyut);
         ekran->show();
-        bekle(1500); // past the entrances
+        test::olayBekle(1500); // past the entrances
     }
     GirisKarti &kart() { return *ekran->kart(); }
     void gonder(const QString &eposta, const QString &sifre) {
@@ -108,7 +96,7 @@ struct Sahne {
                                        ekran.get());
         pencere.show();
         const bool bitti = kosulBekle([&] { return pencere.raporYolu() || pencere.kayitHatasi(); }, 30000);
-        bekle(300);
+        test::olayBekle(300);
         QPixmap resim = ekran->grab();
         {
             QPainter p(&resim);
@@ -138,42 +126,42 @@ bool boyuttaYaz(demo::DemoSunucu &sunucu, const QString &klasor, QSize boyut) {
         Sahne s(api, boyut);
         tamam &= s.kaydet(klasor, QStringLiteral("1_bos"));
         s.gonder(QStringLiteral("demo@tarvix"), QStringLiteral("123"));
-        bekle(600);
+        test::olayBekle(600);
         tamam &= s.kaydet(klasor, QStringLiteral("2_dogrulama"));
     }
     {
         Sahne s(api, boyut);
         s.gonder(QStringLiteral("demo@tarvix.local"), QStringLiteral("Yanlis123"));
         tamam &= kosulBekle([&] { return s.kart().hataKutusu() != nullptr; });
-        bekle(700);
+        test::olayBekle(700);
         tamam &= s.kaydet(klasor, QStringLiteral("3_hata"));
     }
     {
         Sahne s(api, boyut);
         sunucu.anahtarlar().gecikme = {.deger = 3000, .yolOneki = QStringLiteral("/auth/login"), .kalan = 1};
         s.gonder(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"));
-        bekle(400);
+        test::olayBekle(400);
         tamam &= s.kaydet(klasor, QStringLiteral("4_yukleniyor"));
         tamam &= kosulBekle([&] { return s.kart().dugme()->durum() == GirisAkisi::Durum::basarili; });
-        bekle(200);
+        test::olayBekle(200);
         tamam &= s.kaydet(klasor, QStringLiteral("5_basarili"));
         tamam &= kosulBekle([&] { return s.ekran->sahne()->deger() >= 0.22; });
         tamam &= s.kaydet(klasor, QStringLiteral("6_gecis_erken"));
         tamam &= kosulBekle([&] { return s.ekran->sahne()->deger() >= 0.75; });
         tamam &= s.kaydet(klasor, QStringLiteral("7_gecis_sonu"));
-        bekle(600);
+        test::olayBekle(600);
     }
     {
         Sahne s(api, boyut);
         dilProvider(s.kapsayici).sec(QStringLiteral("en"));
-        bekle(100);
+        test::olayBekle(100);
         sunucu.anahtarlar().hata = {.deger = 503, .yolOneki = QStringLiteral("/auth/login"), .kalan = 1};
         s.gonder(QStringLiteral("demo@tarvix.local"), QStringLiteral("Yanlis123"));
         tamam &= kosulBekle([&] { return s.kart().hataKutusu() != nullptr; });
-        bekle(700);
+        test::olayBekle(700);
         tamam &= s.kaydet(klasor, QStringLiteral("8_ingilizce_baglanti_hatasi"));
         dilProvider(s.kapsayici).sec(QStringLiteral("tr"));
-        bekle(100);
+        test::olayBekle(100);
     }
     {
         // A computer without a keyring service: the card says so once remember me is ticked, and
@@ -181,7 +169,7 @@ bool boyuttaYaz(demo::DemoSunucu &sunucu, const QString &klasor, QSize boyut) {
         AnahtarZinciriYok yok;
         Sahne s(api, boyut);
         QTest::mouseClick(s.kart().beniHatirlaKutusu(), Qt::LeftButton);
-        bekle(300);
+        test::olayBekle(300);
         tamam &= s.kaydet(klasor, QStringLiteral("9_beni_hatirla_anahtar_zinciri_yok"));
         tamam &= s.testiKaydet(klasor, QStringLiteral("10_baglanti_testi_anahtar_zinciri_yok"));
     }
@@ -211,12 +199,7 @@ int resimleriYaz(demo::DemoSunucu &sunucu, const QString &klasor) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QStringList argumanlar;
-    for (int i = 0; i < argc; ++i)
-        argumanlar << QString::fromLocal8Bit(argv[i]);
-    const QString klasor = secenek(argumanlar, QStringLiteral("--png-klasoru"));
-    if (!klasor.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString klasor = test::pngKlasoruOku(argc, argv);
     QTemporaryDir veri;
     if (!veri.isValid())
         return 1;

@@ -1,15 +1,14 @@
 // The UI kit's gallery: every element on one scrolling page. With "--png FILE" the page (and the
 // dialogs, open over a window) is drawn offscreen into one picture and the program exits.
 #include "kit_sayfasi.h"
+#include "tests/destek/galeri.h"
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_bildirim.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QPainter>
 #include <QScrollArea>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -20,12 +19,6 @@ namespace {
 QString pngYolu(const QStringList &argumanlar) {
     const qsizetype i = argumanlar.indexOf(QStringLiteral("--png"));
     return i >= 0 && i + 1 < argumanlar.size() ? argumanlar.at(i + 1) : QString();
-}
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
 }
 
 int pngYaz(const QString &yol) {
@@ -40,10 +33,10 @@ int pngYaz(const QString &yol) {
     sayfa->resize(genislik, yukseklik);
     pencere.resize(genislik, yukseklik);
     pencere.show();
-    bekle(100); // thumbnails are decoded off the UI thread
+    test::olayBekle(100); // thumbnails are decoded off the UI thread
     dpxBildirim(sayfa, QStringLiteral("Kaydedildi"));
     dpxBildirim(sayfa, QStringLiteral("Kaydedilemedi"), {QStringLiteral("Sunucuya ulaşılamadı."), true});
-    bekle(400); // past the toasts' entrance
+    test::olayBekle(400); // past the toasts' entrance
     const QImage sayfaResmi = pencere.grab().toImage();
 
     const QList<QImage> diyaloglar = diyalogResimleri(QSize(genislik / 2 - 8, 520));

@@ -11,14 +11,13 @@
 #include "app/teams/teams_ogeler.h"
 #include "app/teams/teams_ortak.h"
 #include "app/teams/teams_provider.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -28,12 +27,6 @@ using namespace tarvix;
 using namespace tarvix::teams;
 
 namespace {
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
 
 // A click on a check box, as the pointer gives it.
 void tikla(QWidget *w) {
@@ -203,9 +196,9 @@ int resimler(const QString &klasor) {
             d->addWidget(panel(s.oturum, std::min(760, boyut.width() - 432), &s.pencere));
             d->addStretch(1);
             s.pencere.show();
-            bekle(50);
+            test::olayBekle(50);
             bildir(&s.pencere, QStringLiteral("Favori güncellenemedi: Sunucuya bağlanılamadı."));
-            bekle(400);
+            test::olayBekle(400);
             tamam &= yaz(s.pencere, klasor, QStringLiteral("teams_ogeler") + ek);
         }
         const std::function<void(QWidget *)> diyaloglar[] = {
@@ -241,9 +234,9 @@ int resimler(const QString &klasor) {
             d->addWidget(panel(s.oturum, 420, &s.pencere));
             d->addStretch(1);
             s.pencere.show();
-            bekle(50);
+            test::olayBekle(50);
             diyaloglar[i](&s.pencere);
-            bekle(300);
+            test::olayBekle(300);
             tamam &= yaz(s.pencere, klasor, QString::fromLatin1(adlar[i]) + ek);
         }
     }
@@ -253,13 +246,7 @@ int resimler(const QString &klasor) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QStringList argumanlar;
-    for (int i = 0; i < argc; ++i)
-        argumanlar << QString::fromLocal8Bit(argv[i]);
-    const qsizetype i = argumanlar.indexOf(QStringLiteral("--png-klasoru"));
-    const QString klasor = i >= 0 && i + 1 < argumanlar.size() ? argumanlar.at(i + 1) : QString();
-    if (!klasor.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString klasor = test::pngKlasoruOku(argc, argv);
     QApplication uygulama(argc, argv);
     temayiUygula(uygulama);
     if (!klasor.isEmpty())

@@ -8,6 +8,7 @@
 #include "app/ekranlar/destek/destek_ekran_goruntusu.h"
 #include "app/ekranlar/destek/ekran/destek_yeni_talep_penceresi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -17,7 +18,9 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -194,6 +197,41 @@ private Q_SLOTS:
         QVERIFY(q.ekranBaytlari().isEmpty());
         q.ekranKutusu()->setChecked(true);
         QVERIFY(q._gidecekEkler().isEmpty());
+    }
+
+    // The chosen files stand as chips, one each with its name and size whole in the tooltip; a
+    // chip's "Kaldır" takes that file off (and only it), and a file over the limit is listed
+    // under "Eklenmedi:" with why.
+    void ekCipleri() {
+        Ortam o;
+        DestekYeniTalepPenceresi p(o.k(), DestekSozluk::yerlesik());
+        p._dosyalariEkle(o.resimler(5));
+        QList<QFrame *> cipler = p.findChildren<QFrame *>(QStringLiteral("destekCip"));
+        QCOMPARE(cipler.size(), 5);
+        const QLabel *ad = cipler.at(1)->findChild<QLabel *>();
+        QVERIFY(ad);
+        QVERIFY(ad->toolTip().startsWith(QStringLiteral("ek1.png · ")));
+        QList<DestekSecilenDosya> fazla{{o.dosyalar.filePath(QStringLiteral("fazla.png"))}};
+        QFile f(fazla.first().yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(png(8));
+        f.close();
+        p._dosyalariEkle(fazla);
+        QLabel *ret = nullptr;
+        for (QLabel *l : p.findChildren<QLabel *>())
+            if (l->text().startsWith(QStringLiteral("Eklenmedi:")))
+                ret = l;
+        QVERIFY(ret);
+        QCOMPARE(ret->text(), QStringLiteral("Eklenmedi:\nfazla.png — ") + p.retler().first().neden);
+
+        cipler = p.findChildren<QFrame *>(QStringLiteral("destekCip"));
+        DpxDugme *kaldir = cipler.at(1)->findChild<DpxDugme *>();
+        QVERIFY(kaldir && kaldir->isEnabled());
+        kaldir->click();
+        QCOMPARE(p.ekler().size(), 4);
+        QVERIFY(std::none_of(p.ekler().begin(), p.ekler().end(),
+                             [](const DestekEkAdayi &e) { return e.ad == u"ek1.png"; }));
+        QTRY_COMPARE(p.findChildren<QFrame *>(QStringLiteral("destekCip")).size(), 4);
     }
 
     void ekranAdi_data() {

@@ -28,6 +28,7 @@ const QString kOneriler = QStringLiteral("/api/mobile/calendar/ai/suggestions");
 const QString kGecmis = QStringLiteral("/api/mobile/calendar/ai/history");
 const QString kUret = QStringLiteral("/api/mobile/calendar/ai/generate");
 const QString kUygula = QStringLiteral("/api/mobile/calendar/ai/apply");
+const QString kYoksay = QStringLiteral("/api/mobile/calendar/ai/dismiss");
 
 Json oneri(qint64 id, const char *tur, const char *baslik, Json yuk = Json::object()) {
     return Json{{"id", id},
@@ -198,6 +199,51 @@ private Q_SLOTS:
         const AlinanIstek istek = o.sunucu.istekler("POST", kUygula).value(0);
         QCOMPARE(istek.json(), Json({{"id", 7}}));
         QVERIFY(!istek.baslik("X-Istek-Kimligi").isEmpty());
+    }
+
+    // A dismissal while it is on its way marks its card and a second one sends nothing; taken,
+    // the card goes and, another being left, nothing is read again; refused, the box says so and
+    // the suggestions are read again with the card kept.
+    void yoksayma_data() {
+        QTest::addColumn<int>("durum");
+        QTest::newRow("yoksayıldı") << 200;
+        QTest::newRow("bulunamadı") << 404;
+    }
+    void yoksayma() {
+        QFETCH(int, durum);
+        Ortam o;
+        QVERIFY(o.kur());
+        o.sunucu.zarfYanitla("GET", kOneriler, 200, true, {},
+                             Json{{"suggestions", Json::array({oneri(7, "busy_day", "Kira"),
+                                                               oneri(8, "free_time", "Boş saat")})}});
+        const bool alindi = durum == 200;
+        o.sunucu.yanitla("POST", kYoksay,
+                         Yanit::zarf(durum, alindi, alindi ? QString() : QStringLiteral("Öneri bulunamadı."),
+                                     Json::object())
+                             .gecikmeli(150));
+        o.ac();
+        QTRY_VERIFY(o.kart(7));
+        const int okuma = o.okumalar();
+        const TkAiOneri ilk = o.kart(7)->oneri();
+        o.panel->yoksay(ilk);
+        QVERIFY(o.panel->isleniyor(7));
+        o.panel->yoksay(ilk);
+        QTRY_VERIFY(!o.panel->isleniyor(7));
+        QCOMPARE(o.sunucu.istekSayisi("POST", kYoksay), 1);
+        QCOMPARE(o.sunucu.istekler("POST", kYoksay).value(0).json(), Json({{"id", 7}}));
+        if (alindi) {
+            QTRY_VERIFY(!o.kart(7));
+            QVERIFY(o.kart(8));
+            QTest::qWait(150);
+            QCOMPARE(o.okumalar(), okuma);
+            QVERIFY(o.kayit.olaylar.isEmpty());
+        } else {
+            QTRY_COMPARE(o.kayit.olaylar.size(), 1);
+            QVERIFY2(o.kayit.olaylar.first().startsWith(QStringLiteral("hata:Öneri yoksayılamadı|")),
+                     qPrintable(o.kayit.olaylar.first()));
+            QTRY_COMPARE(o.okumalar(), okuma + 1);
+            QTRY_VERIFY(o.kart(7));
+        }
     }
 
     // An overdue task asks no confirmation: the server asks for a date, the window opens with

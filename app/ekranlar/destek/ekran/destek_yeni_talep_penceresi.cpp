@@ -1,6 +1,7 @@
 #include "app/ekranlar/destek/ekran/destek_yeni_talep_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/destek/ekran/destek_ek_cipleri.h"
 #include "app/ekranlar/destek/ekran/destek_ek_gorunumu.h"
 #include "app/ekranlar/destek/ekran/destek_parcalari.h"
 #include "app/ekranlar/destek/veri/destek_hata.h"
@@ -637,46 +638,15 @@ QCoro::Task<> DestekYeniTalepPenceresi::durumuSor() {
 }
 
 void DestekYeniTalepPenceresi::ekleriCiz() {
-    while (QLayoutItem *o = ekDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
-    for (const DestekEkAdayi &e : std::as_const(ekler_)) {
-        auto *cip = new QFrame;
-        cip->setObjectName(QStringLiteral("destekCip"));
-        cip->setMaximumWidth(280);
-        cip->setStyleSheet(
-            QStringLiteral("#destekCip { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                .arg(renk(P::gri50), renk(P::gri200)));
-        auto *cd = new QHBoxLayout(cip);
-        cd->setContentsMargins(8, 4, 4, 4);
-        cd->addWidget(new IkonEtiketi(Ikon{e.tur == DestekEkTuru::pdf ? char32_t(0xf1c1) : char32_t(0xf1c5)},
-                                      13, QColor::fromRgb(P::gri600)));
-        auto *ad = new QLabel;
-        ad->setTextFormat(Qt::PlainText);
-        const QString metin = e.ad + QStringLiteral(" · ") + destekBoyutMetni(e.boyut());
-        ad->setText(ad->fontMetrics().elidedText(metin, Qt::ElideRight, 200));
-        ad->setToolTip(metin);
-        cd->addWidget(ad);
-        auto *kaldir = new DpxDugme(
-            {.simge = Ikon{0xf00d}, .ipucu = QStringLiteral("Kaldır"), .ic = QMargins(4, 2, 4, 2)});
-        kaldir->setEnabled(!gonderiliyor_);
-        const DestekEkAdayi kopya = e;
-        kaldir->setEylem([this, kopya] {
-            if (gonderiliyor_)
-                return;
-            ekler_.removeOne(kopya);
-            ekleriCiz();
-            durumuCiz();
-        });
-        cd->addWidget(kaldir);
-        ekDuzeni_->addWidget(cip);
-    }
+    destekEkCipleriniCiz(ekDuzeni_, ekler_, !gonderiliyor_, [this](const DestekEkAdayi &e) {
+        if (gonderiliyor_)
+            return;
+        ekler_.removeOne(e);
+        ekleriCiz();
+        durumuCiz();
+    });
     ekAlani_->setVisible(!ekler_.isEmpty());
-    QStringList satirlar{QStringLiteral("Eklenmedi:")};
-    for (const DestekEkReddi &r : std::as_const(retler_))
-        satirlar << r.ad + QStringLiteral(" — ") + r.neden;
-    retMetni_->setText(satirlar.join(u'\n'));
+    retMetni_->setText(destekRetMetni(retler_));
     retKutusu_->setVisible(!retler_.isEmpty());
 }
 

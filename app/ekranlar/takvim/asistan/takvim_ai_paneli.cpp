@@ -624,26 +624,37 @@ void TakvimAiPaneli::yoksay(const TkAiOneri &oneri) {
     yoksayIs(oneri);
 }
 
-QCoro::Task<> TakvimAiPaneli::yoksayIs(TkAiOneri oneri) {
-    const qint64 id = oneri.id();
+QCoro::Task<std::optional<std::exception_ptr>>
+TakvimAiPaneli::oneriIstegi(qint64 id, std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek) {
     if (id <= 0 || isleniyor_.contains(id) || !duzenleyebilir())
-        co_return;
+        co_return std::nullopt;
     isleniyor_.insert(id);
     ciz();
     QPointer<TakvimAiPaneli> ben(this);
     TakvimIstemci istemci = takvimIstemciProvider(oturum_);
-    bool tamam = false;
     std::exception_ptr hata;
     try {
-        co_await istemci.aiYoksay(id);
-        tamam = true;
+        QCoro::Task<TkKayit> gorev = istek(istemci);
+        co_await std::move(gorev);
     } catch (...) {
         hata = std::current_exception();
     }
     if (!ben)
-        co_return;
+        co_return std::nullopt;
     isleniyor_.remove(id);
-    if (tamam) {
+    // Named as the optional: a bare exception_ptr would be taken for the task's own failure.
+    co_return std::optional<std::exception_ptr>(hata);
+}
+
+QCoro::Task<> TakvimAiPaneli::yoksayIs(TkAiOneri oneri) {
+    const qint64 id = oneri.id();
+    QPointer<TakvimAiPaneli> ben(this);
+    QCoro::Task<std::optional<std::exception_ptr>> is =
+        oneriIstegi(id, [id](TakvimIstemci &c) { return c.aiYoksay(id); });
+    const std::optional<std::exception_ptr> hata = co_await std::move(is);
+    if (!hata || !ben)
+        co_return;
+    if (!*hata) {
         if (oneriler_)
             oneriler_->removeIf([id](const TkAiOneri &o) { return o.id() == id; });
         ciz();
@@ -655,7 +666,7 @@ QCoro::Task<> TakvimAiPaneli::yoksayIs(TkAiOneri oneri) {
         co_return;
     }
     ciz();
-    const TkHata e = TkHata::den(hata);
+    const TkHata e = TkHata::den(*hata);
     if (e.kod() == 404 || e.belirsiz())
         yukle();
     const QString baslik = QStringLiteral("Öneri yoksayılamadı");
@@ -668,24 +679,13 @@ void TakvimAiPaneli::geriAl(const TkAiOneri &oneri) {
 
 QCoro::Task<> TakvimAiPaneli::geriAlIs(TkAiOneri oneri) {
     const qint64 id = oneri.id();
-    if (id <= 0 || isleniyor_.contains(id) || !duzenleyebilir())
-        co_return;
-    isleniyor_.insert(id);
-    ciz();
     QPointer<TakvimAiPaneli> ben(this);
-    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
-    bool tamam = false;
-    std::exception_ptr hata;
-    try {
-        co_await istemci.aiGeriAl(id);
-        tamam = true;
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
+    QCoro::Task<std::optional<std::exception_ptr>> is =
+        oneriIstegi(id, [id](TakvimIstemci &c) { return c.aiGeriAl(id); });
+    const std::optional<std::exception_ptr> hata = co_await std::move(is);
+    if (!hata || !ben)
         co_return;
-    isleniyor_.remove(id);
-    if (tamam) {
+    if (!*hata) {
         analizEdildi_ = false;
         ciz();
         yukle();
@@ -695,7 +695,7 @@ QCoro::Task<> TakvimAiPaneli::geriAlIs(TkAiOneri oneri) {
         co_return;
     }
     ciz();
-    const TkHata e = TkHata::den(hata);
+    const TkHata e = TkHata::den(*hata);
     if (e.kod() == 404 || e.belirsiz())
         gecmisYukle();
     const QString baslik = QStringLiteral("Öneri geri alınamadı");

@@ -32,7 +32,9 @@ namespace tarvix {
 
 class BekleyenYazmalar;
 class Kapsayici;
+class TakvimIstemci;
 class TkHata;
+struct TkKayit;
 template <class T, class E> class YazmaAkisi;
 
 // What the panel opens: the kit's boxes and the calendar's windows by default; tests record them.
@@ -103,6 +105,12 @@ private:
     QCoro::Task<> sonucuIsle(TkAiSonuc sonuc);
     QCoro::Task<> yoksayIs(TkAiOneri oneri);
     QCoro::Task<> geriAlIs(TkAiOneri oneri);
+    // The round trip a dismissal and an undo share: the id marked as on its way while istek runs,
+    // the panel drawn at the start. Nothing (no request, no mark) for an id already on its way or
+    // a user who may not edit, nor when the panel went meanwhile; otherwise the failure, null
+    // when it went through.
+    QCoro::Task<std::optional<std::exception_ptr>>
+    oneriIstegi(qint64 id, std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek);
     QCoro::Task<> gecmisIs();
     QCoro::Task<> bekleyenleriSonuclandir();
 

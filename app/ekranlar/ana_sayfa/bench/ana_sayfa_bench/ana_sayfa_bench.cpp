@@ -34,7 +34,6 @@ using namespace tarvix::test;
 
 namespace {
 
-constexpr double kKare = 16.7;
 const QString kYol = QStringLiteral("/api/mobile/dashboard/ana-sayfa");
 
 // Counts the paints of a widget and of everything in it.

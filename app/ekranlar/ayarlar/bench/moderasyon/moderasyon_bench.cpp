@@ -58,8 +58,7 @@ std::vector<QStringList> metinler(const Json &sayfa) {
 // From the press until the frame that shows that page has been painted and the frames after it
 // have settled (30 ms without one); -1 when the page never came.
 double sayfaDegisimi(KareGozcusu &gozcu, ModerasyonEkrani &e, int sayfa) {
-    QElapsedTimer saat;
-    saat.start();
+    const double bas = simdi();
     // The frames counted when the page arrived: the one after shows it.
     int geldigindeKare = -1;
     const ModerasyonListesi &l = e.liste();
@@ -69,19 +68,18 @@ double sayfaDegisimi(KareGozcusu &gozcu, ModerasyonEkrani &e, int sayfa) {
             geldigindeKare = gozcu.kareler;
     });
     e.liste().sayfayaGit(sayfa);
-    qint64 son = -1;
-    while (saat.elapsed() < 10000) {
+    double son = -1;
+    while (simdi() - bas < 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (geldigindeKare >= 0 && gozcu.kareler > geldigindeKare) {
-            if (son < 0 || gozcu.sonKare.elapsed() == 0)
-                son = saat.nsecsElapsed() - gozcu.sonKare.nsecsElapsed();
-            if (gozcu.sonKare.elapsed() > 30)
+            son = gozcu.sonKare - bas;
+            if (simdi() - gozcu.sonKare > 30)
                 break;
         }
     }
     QObject::disconnect(baglanti);
-    return son < 0 ? -1 : double(son) / 1e6;
+    return son;
 }
 
 int moderasyon(Kapsayici &k) {

@@ -14,6 +14,7 @@
 #include "app/ekranlar/moduller.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -35,10 +36,6 @@ using namespace tarvix::test;
 
 namespace {
 
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
 double ayrilanMb() {
     const struct mallinfo2 m = mallinfo2();
     return (double(m.uordblks) + double(m.hblkhd)) / (1024.0 * 1024.0);
@@ -54,20 +51,12 @@ bool yuklendi(const CariListeEkrani &e) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--cok-cari")}, 30000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
-        return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
+    SurecliDemoOturumu ortam;
     // The route resolves through the account module's record, as in the program.
-    modulListesiniKoy(auth.kapsayici, {cariKaydi()});
-    AuthNotifier &oturum = auth.notifier();
-    if (!bekle(oturum.login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
+    if (!ortam.kur({QStringLiteral("--cok-cari")}, 30000,
+                   [](Kapsayici &k) { modulListesiniKoy(k, {cariKaydi()}); }))
         return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     YerelAyar::instance().yukle();
 
     for (int boyut : {25, 100}) {
@@ -99,12 +88,12 @@ int main(int argc, char **argv) {
                 {"items", kopya}, {"sayfa", 1}, {"toplam", sayfa.toplam}, {"sayfa_boyutu", boyut}};
             saat.start();
             const CariListe cozulen = CariListe::json(govde, boyut);
-            cozme.push_back(ms(saat));
+            cozme.push_back(gecenMs(saat));
             Q_UNUSED(cozulen);
             saat.restart();
             Q_EMIT d.degisti();
             e->repaint();
-            cizim.push_back(ms(saat));
+            cizim.push_back(gecenMs(saat));
         }
 
         // A page turn and a search after its pause, as the user waits for them.
@@ -116,7 +105,7 @@ int main(int argc, char **argv) {
             if (!yuklendi(*e))
                 return 1;
             e->repaint();
-            cevirme.push_back(ms(saat));
+            cevirme.push_back(gecenMs(saat));
         }
         const double sonBellek = ayrilanMb();
         std::vector<double> arama;
@@ -129,7 +118,7 @@ int main(int argc, char **argv) {
                                  20000))
                 return 1;
             e->repaint();
-            arama.push_back(ms(saat));
+            arama.push_back(gecenMs(saat));
         }
         std::printf("%3d rows: decode %.2f ms, build+paint %.2f ms (client %.2f ms); page turn %.1f ms; "
                     "search after pause %.1f ms; memory %.1f MB after 1 page, %.1f MB after 50 turns\n",

@@ -21,6 +21,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,38 +34,12 @@
 #include <vector>
 
 using namespace tarvix;
+using namespace tarvix::bench;
 using namespace tarvix::test;
 
 namespace {
 
 constexpr int kTarama = 1000;
-
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double yuzdelik(std::vector<double> v, double p) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
-}
-
-// Runs the event loop, waking on every event, until the condition holds: a poll with a sleep
-// would round every figure up to its period.
-template <class K> bool bekleKadar(K kosul, int sinirMs = 5000) {
-    QElapsedTimer saat;
-    saat.start();
-    // Wakes the loop now and then, so the limit is seen even when nothing else comes.
-    QTimer uyandir;
-    uyandir.start(50);
-    while (!kosul()) {
-        if (saat.elapsed() > sinirMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 void satir(const char *ad, const std::vector<double> &v) {
     std::printf("%-52s median %6.3f ms, p99 %6.3f ms, worst %6.3f ms (%zu)\n", ad, yuzdelik(v, 0.5),
@@ -115,7 +90,7 @@ int main(int argc, char **argv) {
     BarkodIstasyonu panel(auth.kapsayici, {});
     panel.resize(330, 860);
     panel.show();
-    if (!bekleKadar([&] { return panel.barkodAlani()->isVisible(); }, 20000))
+    if (!uyanikBekle([&] { return panel.barkodAlani()->isVisible(); }, 20000))
         return 1;
     IstasyonDenetleyici &d = panel.denetleyici();
     qint64 saat = 1000000;
@@ -135,20 +110,22 @@ int main(int argc, char **argv) {
         double geldi = -1;
         const QMetaObject::Connection baglanti = QObject::connect(&d, &IstasyonDenetleyici::degisti, [&] {
             if (geldi < 0 && d.satir().urun() && d.satir().urun()->barkod == barkod)
-                geldi = ms(t);
+                geldi = gecenMs(t);
         });
         QTest::keyClick(alan, Qt::Key_Return);
-        enter.push_back(ms(t));
-        if (!bekleKadar([&] {
-                return d.satir().urun() && d.satir().urun()->barkod == barkod &&
-                       panel.sonucBoyamasi() > boyama;
-            })) {
+        enter.push_back(gecenMs(t));
+        if (!uyanikBekle(
+                [&] {
+                    return d.satir().urun() && d.satir().urun()->barkod == barkod &&
+                           panel.sonucBoyamasi() > boyama;
+                },
+                5000)) {
             std::fprintf(stderr, "scan %d of %s not shown (product %s, paints %d)\n", i, qPrintable(barkod),
                          d.satir().urun() ? qPrintable(d.satir().urun()->barkod) : "none",
                          panel.sonucBoyamasi());
             return 1;
         }
-        tarama.push_back(ms(t));
+        tarama.push_back(gecenMs(t));
         QObject::disconnect(baglanti);
         yanitAni.push_back(geldi);
         // The same product again: one more, nothing asked of the server.
@@ -160,7 +137,7 @@ int main(int argc, char **argv) {
         t.restart();
         QTest::keyClick(alan, Qt::Key_Return);
         panel.repaint();
-        tekrar.push_back(ms(t));
+        tekrar.push_back(gecenMs(t));
         if (d.satir().miktar() != 2) {
             std::fprintf(stderr, "rescan %d gave %g\n", i, d.satir().miktar());
             return 1;
@@ -173,7 +150,7 @@ int main(int argc, char **argv) {
         QElapsedTimer t;
         t.start();
         const std::optional<KartCozumu> c = sinirliBekle<KartCozumu>(istemci.kartCoz(barkodlar.at(i)), 5000);
-        istek.push_back(ms(t));
+        istek.push_back(gecenMs(t));
         if (!c)
             return 1;
     }
@@ -198,11 +175,11 @@ int main(int argc, char **argv) {
         t.start();
         const KartCozumu cozum = KartCozumu::fromJson(data);
         d.urunuGoster(*cozum.kart);
-        goster.push_back(ms(t));
+        goster.push_back(gecenMs(t));
         // Laid out and painted as the event loop does it, no more than what changed.
-        if (!bekleKadar([&] { return panel.sonucBoyamasi() > boyama; }))
+        if (!uyanikBekle([&] { return panel.sonucBoyamasi() > boyama; }, 5000))
             return 1;
-        cizim.push_back(ms(t));
+        cizim.push_back(gecenMs(t));
     }
 
     // The stand-in's resolve, its route called in this process on the same catalogue.
@@ -225,7 +202,7 @@ int main(int argc, char **argv) {
         QElapsedTimer t;
         t.start();
         const demo::DemoYanit y = eslesme.kural->isleyici(istek);
-        sunucuYolu.push_back(ms(t));
+        sunucuYolu.push_back(gecenMs(t));
         Q_UNUSED(y);
     }
 

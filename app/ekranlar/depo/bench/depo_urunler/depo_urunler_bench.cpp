@@ -16,6 +16,7 @@
 #include "app/ekranlar/modul_listesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -41,10 +42,6 @@ using namespace tarvix::test;
 
 namespace {
 
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
 double ayrilanMb() {
     const struct mallinfo2 m = mallinfo2();
     return (double(m.uordblks) + double(m.hblkhd)) / (1024.0 * 1024.0);
@@ -63,7 +60,7 @@ double cevir(DepoUrunlerEkrani &e, const UrunSorgusu &sorgu) {
     if (!yuklendi(e))
         return -1;
     e.repaint();
-    return ms(saat);
+    return gecenMs(saat);
 }
 
 } // namespace
@@ -71,19 +68,11 @@ double cevir(DepoUrunlerEkrani &e, const UrunSorgusu &sorgu) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 60000,
+                   [](Kapsayici &k) { modulListesiniKoy(k, {depoKaydi()}); }))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    modulListesiniKoy(auth.kapsayici, {depoKaydi()});
-    AuthNotifier &oturum = auth.notifier();
-    if (!bekle(oturum.login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     YerelAyar::instance().yukle();
     DepoUrunIstemci &istemci = depoUrunIstemciProvider(auth.kapsayici);
 
@@ -109,7 +98,7 @@ int main(int argc, char **argv) {
             QElapsedTimer saat;
             saat.start();
             std::optional<UrunListesi> alinan = sinirliBekle<UrunListesi>(istemci.urunler(d.sorgu()), 20000);
-            sunucuSuresi.push_back(ms(saat));
+            sunucuSuresi.push_back(gecenMs(saat));
             if (!alinan)
                 return 1;
             Json items = Json::array();
@@ -135,12 +124,12 @@ int main(int argc, char **argv) {
             const Json govde{{"items", items}, {"toplam", alinan->toplam}, {"sayfa", 1}, {"adet", boyut}};
             saat.restart();
             const UrunListesi cozulen = UrunListesi::fromJson(govde);
-            cozme.push_back(ms(saat));
+            cozme.push_back(gecenMs(saat));
             Q_UNUSED(cozulen);
             saat.restart();
             Q_EMIT d.degisti();
             e->repaint();
-            cizim.push_back(ms(saat));
+            cizim.push_back(gecenMs(saat));
         }
 
         // Page turns at the start, the middle and the end.
@@ -165,7 +154,7 @@ int main(int argc, char **argv) {
             if (!QTest::qWaitFor([&] { return d.sorgu().q == q && !d.yukleniyor(); }, 20000))
                 return 1;
             e->repaint();
-            (q == barkod ? tek : genis).push_back(ms(saat));
+            (q == barkod ? tek : genis).push_back(gecenMs(saat));
             d.aramaDegisti(QString());
             if (!QTest::qWaitFor([&] { return d.sorgu().q.isEmpty() && !d.yukleniyor(); }, 20000))
                 return 1;

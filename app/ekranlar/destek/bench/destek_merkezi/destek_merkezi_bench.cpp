@@ -15,6 +15,8 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "bench/olcum.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -34,74 +36,15 @@
 #include <vector>
 
 using namespace tarvix;
+using namespace tarvix::bench;
 using namespace tarvix::test;
 
 namespace {
-
-constexpr double kKare = 16.7;
-
-QElapsedTimer saat;
-
-double simdi() {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double enKotu(const std::vector<double> &v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-// Notes when the window it watches has finished painting a frame.
-class KareGozcusu : public QObject {
-public:
-    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
-            icinde_ = true;
-            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
-            icinde_ = false;
-            sonKare = simdi();
-            return sonuc;
-        }
-        return false;
-    }
-    double sonKare = -1;
-
-private:
-    QWidget *pencere_;
-    bool icinde_ = false;
-};
-
-// The first frame painted after the condition holds, from bas; -1 when none came in 10 s.
-double kosuldanSonraKare(KareGozcusu &gozcu, double bas, const std::function<bool()> &kosul) {
-    double gorulen = -1;
-    while (simdi() - bas < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (gorulen < 0 && kosul())
-            gorulen = simdi();
-        if (gorulen >= 0 && gozcu.sonKare > gorulen)
-            return gozcu.sonKare - bas;
-    }
-    return -1;
-}
 
 void dinlen(int ms) {
     const double bas = simdi();
     while (simdi() - bas < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-}
-
-bool satirYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin,
-              double pay = kKare, const char *karsi = "yalın liste") {
-    const bool tamam = ortanca(v) - ortanca(yalin) <= pay && enKotu(v) - enKotu(yalin) <= pay;
-    std::printf("%-26s %7.1f / %7.1f ms   %s %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v), karsi,
-                ortanca(yalin), enKotu(yalin), tamam ? "karşılandı" : "KARŞILANMADI");
-    std::fflush(stdout);
-    return tamam;
 }
 
 QCoro::Task<QStringList> satirlar(HttpClient *c, QString q) {
@@ -147,9 +90,9 @@ TalepOlcumu talepAc(AuthOrtami &auth, qint64 id, int resim) {
     auto *panel = new DestekDetayPaneli(tur, id, nullptr, nullptr);
     d->addWidget(panel);
     pencere.show();
-    o.acilis = kosuldanSonraKare(gozcu, bas, [panel] {
-        return panel->findChild<QWidget *>(QStringLiteral("destekMesajlar")) != nullptr;
-    });
+    o.acilis = kosuldanSonraKare(
+        gozcu, bas,
+        [panel] { return panel->findChild<QWidget *>(QStringLiteral("destekMesajlar")) != nullptr; }, 10000);
     if (o.acilis < 0)
         return o;
     o.pencereOgesi = int(panel->findChildren<QWidget *>().size());
@@ -198,19 +141,10 @@ double yalinListe(HttpClient *c, const QString &q, int *adet) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    saat.start();
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--destek-talep"), QStringLiteral("3000")}, 120000)) {
-        std::fprintf(stderr, "demo sunucusu başlamadı: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--destek-talep"), QStringLiteral("3000")}, 120000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!tarvix::test::bekle(
-            auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
-        std::fprintf(stderr, "giriş olmadı\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     Kapsayici oturum(auth.kapsayici, nullptr);
     HttpClient *c = auth.client;
     const QString yalniz = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -234,7 +168,8 @@ int main(int argc, char **argv) {
             e->show();
             DestekListeDenetleyici *l = &e->liste();
             const double sure = kosuldanSonraKare(
-                gozcu, bas, [l] { return l->guncel() && l->sonSayfa() && !l->sonSayfa()->items.isEmpty(); });
+                gozcu, bas, [l] { return l->guncel() && l->sonSayfa() && !l->sonSayfa()->items.isEmpty(); },
+                10000);
             if (sure < 0) {
                 std::fprintf(stderr, "liste açılmadı\n");
                 return 1;
@@ -247,8 +182,8 @@ int main(int argc, char **argv) {
             QTest::keyClicks(kutu, arama);
             const double araBas = simdi();
             QTest::keyClick(kutu, Qt::Key_Return);
-            const double t = kosuldanSonraKare(gozcu, araBas,
-                                               [l, &arama] { return l->sorgu().q == arama && l->guncel(); });
+            const double t = kosuldanSonraKare(
+                gozcu, araBas, [l, &arama] { return l->sorgu().q == arama && l->guncel(); }, 10000);
             if (t < 0) {
                 std::fprintf(stderr, "arama yanıtlanmadı\n");
                 return 1;
@@ -263,8 +198,8 @@ int main(int argc, char **argv) {
     bool tamam = true;
     if (olc("liste")) {
         std::printf("liste: %d talep, arama \"%s\": %d talep\n", adet, qPrintable(arama), aranan);
-        tamam &= satirYaz("liste (300 talep)", liste, yalin);
-        tamam &= satirYaz("arama: Enter'dan kareye", ara, yalinAra);
+        tamam &= sureSatiriYaz("liste (300 talep)", liste, yalin, kKare, "yalın liste");
+        tamam &= sureSatiriYaz("arama: Enter'dan kareye", ara, yalinAra, kKare, "yalın liste");
     }
     if (olc("talep")) {
         const auto [duz, gorselli] = tarvix::test::bekle(uzunTalepler(c), 20000);
@@ -291,7 +226,7 @@ int main(int argc, char **argv) {
             ogeResimsiz = y.pencereOgesi;
             gorunen = r.istenen;
         }
-        tamam &= satirYaz("talep (200 mesaj, 40 resim)", resimli, resimsiz, 2 * kKare, "resimsiz   ");
+        tamam &= sureSatiriYaz("talep (200 mesaj, 40 resim)", resimli, resimsiz, 2 * kKare, "resimsiz   ");
         std::printf("%-26s %7.1f / %7.1f ms   (görünen %d küçük resim, %zu/5 turda hepsi)\n",
                     "görünen resimler çizildi", ortanca(resimler), enKotu(resimler), gorunen,
                     resimler.size());

@@ -5,26 +5,18 @@
 // window is saved as "<adım>_<W>x<H>.png".
 //
 //   gonderi_galerisi --png-klasoru DIR
-#include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/gonderi/dijital_gonderi_hazirla_ekrani.h"
 #include "app/ekranlar/dijital/gonderi/dijital_onizleme.h"
-#include "app/kit/dpx_dugme.h"
-#include "app/kit/kutu_dugmesi.h"
 #include "demo_sunucu/demo_saat.h"
-#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri_oturumu.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QEventLoop>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
 #include <memory>
 
 using namespace tarvix;
@@ -32,78 +24,21 @@ using namespace tarvix::test;
 
 namespace {
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
-// A picture to upload: a coloured square with a label.
-QString resimYap(const QString &klasor, const QString &ad, QColor renk) {
-    QImage r(640, 640, QImage::Format_RGB32);
-    r.fill(renk);
-    QPainter p(&r);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(72);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(r.rect(), Qt::AlignCenter, ad);
-    p.end();
-    const QString yol = QDir(klasor).filePath(ad + QStringLiteral(".png"));
-    r.save(yol);
-    return yol;
-}
-
-// Presses the kit button with that label in the window (a dialog's included).
-bool bas(QWidget *pencere, const QString &etiket) {
-    // A box's own buttons first: the confirmation's and the error box's.
-    for (KutuDugmesi *d : pencere->findChildren<KutuDugmesi *>())
-        if (d->etiket() == etiket && d->isVisible()) {
-            d->click();
-            return true;
-        }
-    for (DpxDugme *d : pencere->findChildren<DpxDugme *>())
-        if (d->etiket() == etiket && d->isVisible()) {
-            d->click();
-            return true;
-        }
-    std::fprintf(stderr, "gonderi_galerisi: düğme yok: %s\n", qPrintable(etiket));
-    return false;
-}
-
-struct Galeri : DemoOturumu {
-    QString klasor;
-    QSize boyut;
-    std::unique_ptr<QWidget> pencere;
+struct Galeri : GaleriOturumu {
+    using GaleriOturumu::GaleriOturumu;
     DijitalGonderiHazirlaEkrani *ekran = nullptr;
 
     void ac(qint64 cariId, qint64 duzenle) {
-        pencere = std::make_unique<QWidget>();
-        QPalette palet = pencere->palette();
-        palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-        pencere->setPalette(palet);
-        pencere->setAutoFillBackground(true);
-        auto *d = new QVBoxLayout(pencere.get());
-        d->setContentsMargins(0, 0, 0, 0);
+        QVBoxLayout *d = pencereAc();
         ekran = new DijitalGonderiHazirlaEkrani(*oturum, cariId, {}, duzenle, pencere.get());
         d->addWidget(ekran);
-        pencere->resize(boyut);
         pencere->show();
-        bekle(1500);
+        olayBekle(1500);
     }
 
-    void kaydet(const QString &ad) {
-        bekle(400);
-        const QString yol =
-            QDir(klasor).filePath(ad + QStringLiteral("_%1x%2.png").arg(boyut.width()).arg(boyut.height()));
-        pencere->grab().save(yol);
-        std::printf("%s\n", qPrintable(yol));
-    }
-
-    void anahtar(const Json &ayar) {
-        QString hata;
-        sunucu.anahtarlar().guncelle(ayar, &hata);
+    // A picture to upload: a coloured square with a label.
+    QString resimYap(const QString &ad, QColor renk) {
+        return ornekResim(klasor, ad, renk, QSize(640, 640), 72);
     }
 
     int calistir() {
@@ -117,7 +52,7 @@ struct Galeri : DemoOturumu {
             *b = true;
         }(istemci, &liste, &bitti);
         while (!bitti)
-            bekle(50);
+            olayBekle(50);
         for (const DjHesap &h : liste.hesaplar)
             if (h.bagli() && h.cariId > 0 && !h.onayGerekliFirma)
                 cariler[h.cariId] << h;
@@ -134,9 +69,9 @@ struct Galeri : DemoOturumu {
                 ekran->hesapSec(h.id);
                 ++secilen;
             }
-        ekran->ekle({resimYap(klasor, QStringLiteral("Kahve"), QColor(0x92, 0x40, 0x0E)),
-                     resimYap(klasor, QStringLiteral("Kurabiye"), QColor(0x1D, 0x4E, 0xD8))});
-        bekle(2500);
+        ekran->ekle({resimYap(QStringLiteral("Kahve"), QColor(0x92, 0x40, 0x0E)),
+                     resimYap(QStringLiteral("Kurabiye"), QColor(0x1D, 0x4E, 0xD8))});
+        olayBekle(2500);
         ekran->metinAlani()->setPlainText(QStringLiteral(
             "Hafta sonu kahve keyfi bizde! ☕ Yeni kurabiyelerimizi denediniz mi? #kahve #haftasonu "
             "@komsukafe"));
@@ -160,8 +95,8 @@ struct Galeri : DemoOturumu {
         ekran->turSec(QStringLiteral("post"));
         // An upload whose reply was lost: open on its tile.
         anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/medya-yukle"}, {"kalan", 1}});
-        ekran->ekle({resimYap(klasor, QStringLiteral("Belirsiz"), QColor(0x47, 0x55, 0x69))});
-        bekle(2000);
+        ekran->ekle({resimYap(QStringLiteral("Belirsiz"), QColor(0x47, 0x55, 0x69))});
+        olayBekle(2000);
         kaydet(QStringLiteral("04c_belirsiz_yukleme"));
         for (const DjGonderiMedyasi &m : ekran->durum().medyalar)
             if (m.belirsiz) {
@@ -170,44 +105,44 @@ struct Galeri : DemoOturumu {
             }
         ekran->gonder();
         kaydet(QStringLiteral("05_onay_zamanla"));
-        bas(pencere.get(), QStringLiteral("Zamanla"));
-        bekle(1500);
+        bas(QStringLiteral("Zamanla"));
+        olayBekle(1500);
         kaydet(QStringLiteral("06_sonuc_zamanlandi"));
-        bas(pencere.get(), QStringLiteral("Tamam"));
-        bekle(500);
+        bas(QStringLiteral("Tamam"));
+        olayBekle(500);
         kaydet(QStringLiteral("07_temizlendi"));
 
         // At once: the result per account.
-        ekran->ekle({resimYap(klasor, QStringLiteral("Pasta"), QColor(0xBE, 0x18, 0x5D))});
-        bekle(2000);
+        ekran->ekle({resimYap(QStringLiteral("Pasta"), QColor(0xBE, 0x18, 0x5D))});
+        olayBekle(2000);
         ekran->metinAlani()->setPlainText(QStringLiteral("Bugün taze pasta var #tatli"));
         ekran->modSec(false);
         ekran->gonder();
         kaydet(QStringLiteral("08_onay_hemen"));
-        bas(pencere.get(), QStringLiteral("Evet, yayınla"));
-        bekle(1500);
+        bas(QStringLiteral("Evet, yayınla"));
+        olayBekle(1500);
         kaydet(QStringLiteral("09_sonuc_yayinlandi"));
-        bas(pencere.get(), QStringLiteral("Tamam"));
-        bekle(500);
+        bas(QStringLiteral("Tamam"));
+        olayBekle(500);
 
         // The reply lost: the uncertain state, then the same id again.
-        ekran->ekle({resimYap(klasor, QStringLiteral("Simit"), QColor(0xB4, 0x53, 0x09))});
-        bekle(2000);
+        ekran->ekle({resimYap(QStringLiteral("Simit"), QColor(0xB4, 0x53, 0x09))});
+        olayBekle(2000);
         ekran->metinAlani()->setPlainText(QStringLiteral("Sıcak simit saati #kahvalti"));
         anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/gonderi/yayinla"}, {"kalan", 1}});
         ekran->gonder();
-        bekle(300);
-        bas(pencere.get(), QStringLiteral("Evet, yayınla"));
-        bekle(2000);
+        olayBekle(300);
+        bas(QStringLiteral("Evet, yayınla"));
+        olayBekle(2000);
         kaydet(QStringLiteral("10_belirsiz_hata"));
-        bas(pencere.get(), QStringLiteral("Tamam"));
-        bekle(500);
+        bas(QStringLiteral("Tamam"));
+        olayBekle(500);
         kaydet(QStringLiteral("11_belirsiz_bant"));
-        bas(pencere.get(), QStringLiteral("Tekrar dene"));
-        bekle(2000);
+        bas(QStringLiteral("Tekrar dene"));
+        olayBekle(2000);
         kaydet(QStringLiteral("12_tekrar_sonuc"));
-        bas(pencere.get(), QStringLiteral("Tamam"));
-        bekle(300);
+        bas(QStringLiteral("Tamam"));
+        olayBekle(300);
 
         // An edit of a scheduled post, and a published one locked.
         DjTakvimAy ay;
@@ -219,7 +154,7 @@ struct Galeri : DemoOturumu {
             *b = true;
         }(istemci, ayMetni, &ay, &bitti);
         while (!bitti)
-            bekle(50);
+            olayBekle(50);
         qint64 planli = 0, yayinli = 0;
         for (const DjTakvimOgesi &o : ay.tumOgeler()) {
             if (o.isGonderi() && o.durum == u"beklemede" && o.metin.startsWith(QStringLiteral("Hafta sonu")))
@@ -233,10 +168,10 @@ struct Galeri : DemoOturumu {
             QStringLiteral("Hafta sonu kahve keyfi bizde! Saat 12'de açığız #kahve"));
         ekran->gonder();
         kaydet(QStringLiteral("14_duzenle_onay"));
-        bas(pencere.get(), QStringLiteral("Kaydet"));
-        bekle(1500);
+        bas(QStringLiteral("Kaydet"));
+        olayBekle(1500);
         kaydet(QStringLiteral("15_duzenle_sonuc"));
-        bas(pencere.get(), QStringLiteral("Tamam"));
+        bas(QStringLiteral("Tamam"));
         ac(0, yayinli);
         kaydet(QStringLiteral("16_kilitli"));
         pencere.reset();
@@ -248,25 +183,5 @@ struct Galeri : DemoOturumu {
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
-    QString klasor;
-    for (int i = 1; i < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == u"--png-klasoru" && i + 1 < argc)
-            klasor = QString::fromLocal8Bit(argv[++i]);
-    if (klasor.isEmpty()) {
-        std::fprintf(stderr, "kullanım: gonderi_galerisi --png-klasoru DIR\n");
-        return 2;
-    }
-    QDir().mkpath(klasor);
-    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
-        Galeri g;
-        g.klasor = klasor;
-        g.boyut = boyut;
-        if (!g.kur(1)) {
-            std::fprintf(stderr, "gonderi_galerisi: oturum açılamadı\n");
-            return 1;
-        }
-        if (const int r = g.calistir())
-            return r;
-    }
-    return 0;
+    return galeriyiCalistir<Galeri>({1}, [](Galeri &g, qint64) { return g.calistir(); });
 }

@@ -3,22 +3,18 @@
 // with a refused file and a refused link. Each step's window is saved as "<adım>_<W>x<H>.png".
 //
 //   gorev_galerisi --png-klasoru DIR [--surukle-bekle SANIYE]
-#include "app/core/tema.h"
 #include "app/ekranlar/dijital/dosya/dijital_dosya_ekle_penceresi.h"
 #include "app/ekranlar/dijital/dosya/dijital_dosyalar_ekrani.h"
 #include "app/ekranlar/dijital/gorev/dijital_gorevler_ekrani.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
-#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri_oturumu.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
-#include <QPainter>
+#include <QFile>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -29,28 +25,6 @@ using namespace tarvix::test;
 
 namespace {
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
-QString resimYap(const QString &klasor, const QString &ad, QColor renk) {
-    QImage r(480, 360, QImage::Format_RGB32);
-    r.fill(renk);
-    QPainter p(&r);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(56);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(r.rect(), Qt::AlignCenter, ad);
-    p.end();
-    const QString yol = QDir(klasor).filePath(ad + QStringLiteral(".png"));
-    r.save(yol);
-    return yol;
-}
-
 QString dosyaYap(const QString &klasor, const QString &ad, qint64 boyut) {
     const QString yol = QDir(klasor).filePath(ad);
     QFile f(yol);
@@ -59,51 +33,29 @@ QString dosyaYap(const QString &klasor, const QString &ad, qint64 boyut) {
     return yol;
 }
 
-void kapat(QWidget *pencere) {
-    if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(pencere))
-        k->kapat({});
-    bekle(400);
-}
-
-struct Galeri : DemoOturumu {
-    QString klasor;
-    QSize boyut;
+struct Galeri : GaleriOturumu {
+    using GaleriOturumu::GaleriOturumu;
     int surukleBekle = 0;
-    std::unique_ptr<QWidget> pencere;
 
     QVBoxLayout *ac() {
-        pencere = std::make_unique<QWidget>();
-        QPalette palet = pencere->palette();
-        palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-        pencere->setPalette(palet);
-        pencere->setAutoFillBackground(true);
-        auto *d = new QVBoxLayout(pencere.get());
-        d->setContentsMargins(0, 0, 0, 0);
-        pencere->resize(boyut);
+        QVBoxLayout *d = pencereAc();
         pencere->show();
         return d;
     }
 
-    void kaydet(const QString &ad) {
-        bekle(500);
-        const QString yol =
-            QDir(klasor).filePath(ad + QStringLiteral("_%1x%2.png").arg(boyut.width()).arg(boyut.height()));
-        pencere->grab().save(yol);
-        std::printf("%s\n", qPrintable(yol));
-        std::fflush(stdout);
-    }
+    void kapat() { ustKatmaniKapat(pencere.get(), 400); }
 
     int calistir() {
         QVBoxLayout *d = ac();
         auto *pano = new DijitalGorevlerEkrani(*oturum, 0, pencere.get());
         d->addWidget(pano);
-        bekle(1800);
+        olayBekle(1800);
         kaydet(QStringLiteral("01_pano"));
         pano->arsivAyarla(true);
-        bekle(1200);
+        olayBekle(1200);
         kaydet(QStringLiteral("02_pano_arsiv"));
         pano->arsivAyarla(false);
-        bekle(1200);
+        olayBekle(1200);
         if (surukleBekle > 0) {
             // Where a card of the first column and the third column stand on the screen.
             QWidget *kart = pano->findChild<QWidget *>(QStringLiteral("gorevKartlari"));
@@ -116,55 +68,54 @@ struct Galeri : DemoOturumu {
                 std::printf("SURUKLE %d %d %d %d\n", a.x(), a.y(), b.x(), b.y());
                 std::fflush(stdout);
             }
-            bekle(surukleBekle * 1000);
+            olayBekle(surukleBekle * 1000);
         }
         // A card's window.
         const DjPanoKolonu &k = pano->kolonlar().first();
         pano->ac(k.gorevler.first(), k.durum);
-        bekle(1500);
+        olayBekle(1500);
         kaydet(QStringLiteral("03_gorev_penceresi"));
-        kapat(pencere.get());
+        kapat();
         pano->yeni(QStringLiteral("devam"));
-        bekle(1200);
+        olayBekle(1200);
         kaydet(QStringLiteral("04_yeni_gorev"));
-        kapat(pencere.get());
+        kapat();
         pano->hide();
         pano->deleteLater();
 
         // The archive of one client with files of several kinds.
         auto *arsiv = new DijitalDosyalarEkrani(*oturum, 0, pencere.get());
         d->addWidget(arsiv);
-        bekle(2500);
+        olayBekle(2500);
         kaydet(QStringLiteral("05_arsiv"));
         DijitalDosyaEklePenceresi *ekle = nullptr;
         arsiv->ekleAcildiAyarla([&ekle](DijitalDosyaEklePenceresi *p) { ekle = p; });
         arsiv->ekle();
-        bekle(800);
+        olayBekle(800);
         if (ekle) {
             ekle->cariSec(arsiv->gosterilen()->cariler.first().id);
-            ekle->ekle({{resimYap(klasor, QStringLiteral("afis"), QColor(0x1D, 0x4E, 0xD8))},
-                        {resimYap(klasor, QStringLiteral("logo"), QColor(0xD9, 0x77, 0x06))},
-                        {dosyaYap(klasor, QStringLiteral("sunum.pdf"), 420000)},
-                        {dosyaYap(klasor, QStringLiteral("kurulum.exe"), 1000)},
-                        {dosyaYap(klasor, QStringLiteral("buyuk.png"), 9 * 1024 * 1024)}});
+            ekle->ekle(
+                {{ornekResim(klasor, QStringLiteral("afis"), QColor(0x1D, 0x4E, 0xD8), QSize(480, 360), 56)},
+                 {ornekResim(klasor, QStringLiteral("logo"), QColor(0xD9, 0x77, 0x06), QSize(480, 360), 56)},
+                 {dosyaYap(klasor, QStringLiteral("sunum.pdf"), 420000)},
+                 {dosyaYap(klasor, QStringLiteral("kurulum.exe"), 1000)},
+                 {dosyaYap(klasor, QStringLiteral("buyuk.png"), 9 * 1024 * 1024)}});
             kaydet(QStringLiteral("06_ekle_reddedilen"));
             ekle->modSec(1);
             ekle->linkAdresi()->setMetin(QStringLiteral("ftp://dosyalar.ornek.com/tasarim"));
             ekle->linkEkle();
-            bekle(300);
+            olayBekle(300);
             kaydet(QStringLiteral("07_link_hatasi"));
             // An upload whose answer is lost: its row says so; the error box tells the counts.
             ekle->modSec(0);
-            QString hata;
-            sunucu.anahtarlar().guncelle(
-                Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/dosyalar/yukle"}, {"kalan", 1}}, &hata);
+            anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/dosyalar/yukle"}, {"kalan", 1}});
             ekle->yukle();
-            bekle(2500);
+            olayBekle(2500);
             kaydet(QStringLiteral("08_belirsiz_yukleme"));
-            kapat(pencere.get());
-            bekle(300);
+            kapat();
+            olayBekle(300);
             kaydet(QStringLiteral("09_belirsiz_satir"));
-            kapat(pencere.get());
+            kapat();
         }
         return 0;
     }
@@ -175,26 +126,14 @@ struct Galeri : DemoOturumu {
 int main(int argc, char **argv) {
     QApplication uygulama(argc, argv);
     const QStringList a = uygulama.arguments();
-    const qsizetype i = a.indexOf(QStringLiteral("--png-klasoru"));
-    if (i < 0 || i + 1 >= a.size()) {
-        std::fprintf(stderr, "kullanım: gorev_galerisi --png-klasoru KLASOR [--surukle-bekle SANIYE]\n");
-        return 2;
-    }
-    const QString klasor = a.at(i + 1);
-    QDir().mkpath(klasor);
     const qsizetype s = a.indexOf(QStringLiteral("--surukle-bekle"));
     const int surukle = s >= 0 && s + 1 < a.size() ? a.at(s + 1).toInt() : 0;
-    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
-        Galeri g;
-        g.klasor = klasor;
-        g.boyut = boyut;
-        g.surukleBekle = surukle;
-        if (!g.kur(1)) {
-            std::fprintf(stderr, "gorev_galerisi: stand-in oturumu açılamadı\n");
-            return 1;
-        }
-        if (const int r = g.calistir())
-            return r;
-    }
-    return 0;
+    return galeriyiCalistir<Galeri>(
+        {1},
+        [surukle](Galeri &g, qint64) {
+            g.bekleme = 500;
+            g.surukleBekle = surukle;
+            return g.calistir();
+        },
+        DemoOturumu::sessizAyarlar(), " [--surukle-bekle SANIYE]");
 }

@@ -4,27 +4,19 @@
 // sparkle) and a move whose reply was lost. Each step's window is saved as "<adım>_<W>x<H>.png".
 //
 //   icerik_takvimi_galerisi --png-klasoru DIR
-#include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/takvim/dijital_takvim_ekrani.h"
 #include "app/ekranlar/dijital/takvim/dj_takvim_izgarasi.h"
-#include "app/kit/dpx_diyalog.h"
-#include "app/kit/dpx_dugme.h"
-#include "app/kit/kutu_dugmesi.h"
 #include "demo_sunucu/demo_saat.h"
-#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri_oturumu.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QDragEnterEvent>
-#include <QEventLoop>
 #include <QMimeData>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
 #include <memory>
 
 using namespace tarvix;
@@ -33,52 +25,11 @@ using tarvix::dijital::tarihAnahtari;
 
 namespace {
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
-bool bas(QWidget *pencere, const QString &etiket) {
-    for (KutuDugmesi *d : pencere->findChildren<KutuDugmesi *>())
-        if (d->etiket() == etiket && d->isVisible()) {
-            d->click();
-            return true;
-        }
-    for (DpxDugme *d : pencere->findChildren<DpxDugme *>())
-        if (d->etiket() == etiket && d->isVisible()) {
-            d->click();
-            return true;
-        }
-    std::fprintf(stderr, "icerik_takvimi_galerisi: düğme yok: %s\n", qPrintable(etiket));
-    return false;
-}
-
-struct Galeri : DemoOturumu {
-    using DemoOturumu::DemoOturumu;
-    QString klasor;
-    QSize boyut;
-    std::unique_ptr<QWidget> pencere;
+struct Galeri : GaleriOturumu {
+    using GaleriOturumu::GaleriOturumu;
     DijitalTakvimEkrani *ekran = nullptr;
 
-    void kaydet(const QString &ad, int once = 500) {
-        bekle(once);
-        const QString yol =
-            QDir(klasor).filePath(ad + QStringLiteral("_%1x%2.png").arg(boyut.width()).arg(boyut.height()));
-        pencere->grab().save(yol);
-        std::printf("%s\n", qPrintable(yol));
-    }
-
-    void anahtar(const Json &ayar) {
-        QString hata;
-        sunucu.anahtarlar().guncelle(ayar, &hata);
-    }
-
-    void kapat() {
-        if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(pencere.get()))
-            k->kapat({});
-        bekle(300);
-    }
+    void kapat() { ustKatmaniKapat(pencere.get(), 300); }
 
     // The first item of the month shown that holds.
     std::optional<DjTakvimOgesi> bul(const std::function<bool(const DjTakvimOgesi &)> &kosul) {
@@ -89,18 +40,11 @@ struct Galeri : DemoOturumu {
     }
 
     int calistir() {
-        pencere = std::make_unique<QWidget>();
-        QPalette palet = pencere->palette();
-        palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
-        pencere->setPalette(palet);
-        pencere->setAutoFillBackground(true);
-        auto *d = new QVBoxLayout(pencere.get());
-        d->setContentsMargins(0, 0, 0, 0);
+        QVBoxLayout *d = pencereAc();
         ekran = new DijitalTakvimEkrani(*oturum, {}, 0, {}, std::nullopt, pencere.get());
         d->addWidget(ekran);
-        pencere->resize(boyut);
         pencere->show();
-        bekle(2500);
+        olayBekle(2500);
         kaydet(QStringLiteral("01_ay"));
 
         const QDate bugun = demo::demoBugun();
@@ -147,10 +91,10 @@ struct Galeri : DemoOturumu {
             // The drop: the move window on that day with the post's hour, then its question.
             ekran->tasi(*planli, hedefGun);
             kaydet(QStringLiteral("04_tasima_penceresi"));
-            bas(pencere.get(), QStringLiteral("Devam"));
+            bas(QStringLiteral("Devam"));
             kaydet(QStringLiteral("05_tasima_onayi"));
-            bas(pencere.get(), QStringLiteral("Taşı"));
-            bekle(1500);
+            bas(QStringLiteral("Taşı"));
+            olayBekle(1500);
             kaydet(QStringLiteral("06_tasindi"));
         }
 
@@ -159,7 +103,7 @@ struct Galeri : DemoOturumu {
         });
         if (yayinli) {
             ekran->ogeAc(*yayinli);
-            bekle(1500);
+            olayBekle(1500);
             kaydet(QStringLiteral("07_detay_yayinlandi"));
             kapat();
         }
@@ -167,20 +111,20 @@ struct Galeri : DemoOturumu {
             bul([](const DjTakvimOgesi &o) { return o.isGonderi() && o.durum == u"hata"; });
         if (hatali) {
             ekran->ogeAc(*hatali);
-            bekle(1500);
+            olayBekle(1500);
             kaydet(QStringLiteral("08_detay_hata"));
             // A move whose reply was lost: the uncertain text, the calendar and the post read again.
             anahtar(Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/dijital/gonderi/tasi"}, {"kalan", 1}});
-            bas(pencere.get(), QStringLiteral("Taşı"));
-            bekle(600);
+            bas(QStringLiteral("Taşı"));
+            olayBekle(600);
             kaydet(QStringLiteral("09_detay_tasima"));
-            bas(pencere.get(), QStringLiteral("Devam"));
-            bekle(300);
-            bas(pencere.get(), QStringLiteral("Taşı"));
-            bekle(1500);
+            bas(QStringLiteral("Devam"));
+            olayBekle(300);
+            bas(QStringLiteral("Taşı"));
+            olayBekle(1500);
             kaydet(QStringLiteral("10_belirsiz_tasima"));
-            bas(pencere.get(), QStringLiteral("Tamam"));
-            bekle(300);
+            bas(QStringLiteral("Tamam"));
+            olayBekle(300);
             kapat();
         }
         const std::optional<DjTakvimOgesi> ai = bul([&](const DjTakvimOgesi &o) {
@@ -189,15 +133,15 @@ struct Galeri : DemoOturumu {
         });
         if (ai) {
             ekran->ogeAc(*ai);
-            bekle(1500);
+            olayBekle(1500);
             kaydet(QStringLiteral("11_detay_ai"));
-            bas(pencere.get(), QStringLiteral("Görseli yeniden üret"));
-            bekle(300);
-            bas(pencere.get(), QStringLiteral("Yeniden üret"));
+            bas(QStringLiteral("Görseli yeniden üret"));
+            olayBekle(300);
+            bas(QStringLiteral("Yeniden üret"));
             // The stand-in answers in 0.4 s: the sparkle is caught while it runs.
-            bekle(150);
+            olayBekle(150);
             kaydet(QStringLiteral("12_gorsel_parilti"), 0);
-            bekle(1500);
+            olayBekle(1500);
             kaydet(QStringLiteral("13_gorsel_yeni"));
         }
         pencere.reset();
@@ -209,25 +153,11 @@ struct Galeri : DemoOturumu {
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
-    QString klasor;
-    for (int i = 1; i < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == u"--png-klasoru" && i + 1 < argc)
-            klasor = QString::fromLocal8Bit(argv[++i]);
-    if (klasor.isEmpty()) {
-        std::fprintf(stderr, "kullanım: icerik_takvimi_galerisi --png-klasoru DIR\n");
-        return 2;
-    }
-    QDir().mkpath(klasor);
-    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
-        Galeri g(DemoOturumu::ogleAyarlari());
-        g.klasor = klasor;
-        g.boyut = boyut;
-        if (!g.kur(1)) {
-            std::fprintf(stderr, "icerik_takvimi_galerisi: oturum açılamadı\n");
-            return 1;
-        }
-        if (const int r = g.calistir())
-            return r;
-    }
-    return 0;
+    return galeriyiCalistir<Galeri>(
+        {1},
+        [](Galeri &g, qint64) {
+            g.bekleme = 500;
+            return g.calistir();
+        },
+        DemoOturumu::ogleAyarlari());
 }

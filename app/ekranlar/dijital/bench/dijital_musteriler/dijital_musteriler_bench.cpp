@@ -18,6 +18,7 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/ortak/kare_olcumu.h"
+#include "bench/ortak/olcum_oturumu.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -33,15 +34,10 @@ using namespace tarvix::bench;
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
-    YerelAyar::instance().yukle();
-    demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
-    ayar.dijitalBuyuk = true;
-    DemoOturumu o(ayar);
-    if (!o.kur(1)) {
-        std::fprintf(stderr, "the stand-in did not start\n");
+    const auto o = olcumOturumu([](demo::DemoSunucuAyarlari &a) { a.dijitalBuyuk = true; });
+    if (!o)
         return 1;
-    }
-    CevapSaati cevap(o.oturum->al<HttpClient>().findChild<QNetworkAccessManager *>(),
+    CevapSaati cevap(o->oturum->al<HttpClient>().findChild<QNetworkAccessManager *>(),
                      QStringLiteral("/dijital/musteriler"));
 
     std::vector<double> ilk, yalinIlk, ekleme, yalinEkleme;
@@ -49,7 +45,7 @@ int main(int argc, char *argv[]) {
     for (int tur = 0; tur < 5; ++tur) {
         QWidget pencere;
         pencere.resize(1400, 860);
-        auto *e = new DijitalMusterilerEkrani(*o.oturum, QString(), &pencere);
+        auto *e = new DijitalMusterilerEkrani(*o->oturum, QString(), &pencere);
         e->resize(pencere.size());
         KareGozcusu gozcu(&pencere);
         DijitalMusterilerDenetleyici &d = e->denetleyici();

@@ -17,6 +17,7 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/ortak/kare_olcumu.h"
+#include "bench/ortak/olcum_oturumu.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -33,15 +34,10 @@ using namespace tarvix::bench;
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
-    YerelAyar::instance().yukle();
-    demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
-    ayar.dijitalBuyuk = true;
-    DemoOturumu o(ayar);
-    if (!o.kur(1)) {
-        std::fprintf(stderr, "the stand-in did not start\n");
+    const auto o = olcumOturumu([](demo::DemoSunucuAyarlari &a) { a.dijitalBuyuk = true; });
+    if (!o)
         return 1;
-    }
-    QNetworkAccessManager *ag = o.oturum->al<HttpClient>().findChild<QNetworkAccessManager *>();
+    QNetworkAccessManager *ag = o->oturum->al<HttpClient>().findChild<QNetworkAccessManager *>();
     CevapSaati odemeCevabi(ag, QStringLiteral("/dijital/odemeler"));
     CevapSaati ozetCevabi(ag, QStringLiteral("/dijital/dashboard"));
 
@@ -55,7 +51,7 @@ int main(int argc, char *argv[]) {
         pencere.resize(1400, 860);
         auto *duzen = new QVBoxLayout(&pencere);
         duzen->setContentsMargins(0, 0, 0, 0);
-        auto *e = new DijitalOdemelerEkrani(*o.oturum, QString(), 0);
+        auto *e = new DijitalOdemelerEkrani(*o->oturum, QString(), 0);
         duzen->addWidget(e);
         KareGozcusu gozcu(&pencere);
         DijitalOdemelerDenetleyici &d = e->denetleyici();
@@ -72,7 +68,7 @@ int main(int argc, char *argv[]) {
         if (t < 0) {
             std::fprintf(stderr,
                          "the first page was not painted (reply %.1f, frame %.1f, hal %d, guncel %d)\n",
-                         odemeCevabi.an, gozcu.sonKareAni, int(e->kart()->hal()), int(d.guncel()));
+                         odemeCevabi.an, gozcu.sonKare, int(e->kart()->hal()), int(d.guncel()));
             return 1;
         }
         ilk.push_back(t);
@@ -100,7 +96,7 @@ int main(int argc, char *argv[]) {
         pencere.resize(1400, 860);
         auto *duzen = new QVBoxLayout(&pencere);
         duzen->setContentsMargins(0, 0, 0, 0);
-        auto *g = new DijitalGenelBakisEkrani(*o.oturum);
+        auto *g = new DijitalGenelBakisEkrani(*o->oturum);
         duzen->addWidget(g);
         KareGozcusu gozcu(&pencere);
         const double t = cevaptanYerlesene(

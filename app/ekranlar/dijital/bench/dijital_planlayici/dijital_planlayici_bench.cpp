@@ -21,6 +21,9 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "bench/olcum.h"
+#include "bench/ortak/kare_olcumu.h"
+#include "bench/ortak/olcum_oturumu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -40,111 +43,20 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
-
-namespace {
-
-constexpr double kKare = 16.7;
-QElapsedTimer saat;
-
-double simdi() {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-class KareGozcusu : public QObject {
-public:
-    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
-            icinde_ = true;
-            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
-            icinde_ = false;
-            sonKare = simdi();
-            return sonuc;
-        }
-        return false;
-    }
-    double sonKare = -1;
-
-private:
-    QWidget *pencere_;
-    bool icinde_ = false;
-};
-
-double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir,
-                 const std::function<bool()> &hazir) {
-    const double bas = simdi();
-    degistir();
-    QElapsedTimer bekleme;
-    bekleme.start();
-    while (bekleme.elapsed() < 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (hazir() && gozcu.sonKare > bas && simdi() - gozcu.sonKare > 30)
-            return gozcu.sonKare - bas;
-    }
-    return -1;
-}
-
-std::vector<QStringList> metinler(const DpxTabloModeli *m) {
-    std::vector<QStringList> l;
-    for (int r = 0; r < m->veriSatiriSayisi(); ++r) {
-        QStringList h;
-        for (int c = 0; c < m->columnCount(); ++c)
-            h << m->hucre(r, c).metinHali();
-        l.push_back(h);
-    }
-    return l;
-}
-
-double yalinTablo(const std::vector<QStringList> &satirlar, int sutun, QSize boyut) {
-    QWidget yp;
-    auto *yd = new QVBoxLayout(&yp);
-    yd->setContentsMargins(0, 0, 0, 0);
-    QStandardItemModel model(0, sutun);
-    QTableView gorunum;
-    gorunum.setModel(&model);
-    gorunum.verticalHeader()->hide();
-    yd->addWidget(&gorunum);
-    yp.resize(boyut);
-    yp.show();
-    KareGozcusu yg(&yp);
-    QTest::qWait(50);
-    return yerlesene(
-        yg,
-        [&] {
-            model.setRowCount(int(satirlar.size()));
-            for (int r = 0; r < int(satirlar.size()); ++r)
-                for (int c = 0; c < sutun; ++c)
-                    model.setData(model.index(r, c), satirlar[size_t(r)].value(c));
-        },
-        [] { return true; });
-}
-
-} // namespace
+using namespace tarvix::bench;
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
-    YerelAyar::instance().yukle();
-    saat.start();
-    demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
-    ayar.dijitalBuyuk = true;
-    DemoOturumu o(ayar);
-    if (!o.kur(1)) {
-        std::fprintf(stderr, "the stand-in did not start\n");
+    const auto o = olcumOturumu([](demo::DemoSunucuAyarlari &a) { a.dijitalBuyuk = true; });
+    if (!o)
         return 1;
-    }
     const QSize boyut(1400, 860);
     // The month read once: the screens after it show it from the cache.
     {
         QWidget pencere;
         pencere.resize(boyut);
         auto *d = new QVBoxLayout(&pencere);
-        auto *e = new DijitalPlanlayiciEkrani(*o.oturum, QString(), 0);
+        auto *e = new DijitalPlanlayiciEkrani(*o->oturum, QString(), 0);
         d->addWidget(e);
         pencere.show();
         if (!QTest::qWaitFor([e] { return e->tablo() != nullptr; }, 20000)) {
@@ -161,7 +73,7 @@ int main(int argc, char *argv[]) {
         pencere.resize(boyut);
         auto *d = new QVBoxLayout(&pencere);
         d->setContentsMargins(0, 0, 0, 0);
-        auto *e = new DijitalPlanlayiciEkrani(*o.oturum, QString(), 0);
+        auto *e = new DijitalPlanlayiciEkrani(*o->oturum, QString(), 0);
         d->addWidget(e);
         pencere.show();
         KareGozcusu gozcu(&pencere);
@@ -172,7 +84,7 @@ int main(int argc, char *argv[]) {
             [e] { return e->tablo() != nullptr || e->findChild<QWidget *>(QStringLiteral("planBos")); },
             5000);
         QTest::qWait(200);
-        const double t = yerlesene(
+        const double t = hazirOlana(
             gozcu, [&] { e->aySec(buAy); },
             [&] { return e->tablo() && e->tablo()->tabloModeli()->veriSatiriSayisi() > 1000; });
         if (t < 0) {
@@ -182,14 +94,14 @@ int main(int argc, char *argv[]) {
         ekran.push_back(t);
         satir = e->tablo()->tabloModeli()->veriSatiriSayisi();
         yalin.push_back(
-            yalinTablo(metinler(e->tablo()->tabloModeli()), e->tablo()->tabloModeli()->columnCount(), boyut));
+            yalinTabloSuresi(tabloMetinleri(e->tablo()), e->tablo()->tabloModeli()->columnCount(), boyut));
 
         // The bulk window: ten weekly rules of seven for the first client on Instagram.
         std::optional<std::optional<QString>> sonuc;
         const QString ay = e->ay();
         [](QWidget *b, Kapsayici *k, QString a, std::optional<std::optional<QString>> *s) -> QCoro::Task<> {
             *s = co_await dijitalTopluPlanPenceresi(b, *k, std::move(a), 0, 0);
-        }(e, o.oturum.get(), ay, &sonuc);
+        }(e, o->oturum.get(), ay, &sonuc);
         const auto bul = [&pencere](const char *ad) -> QWidget * {
             for (QWidget *w : pencere.findChildren<QWidget *>(QLatin1String(ad)))
                 if (w->isVisible())
@@ -219,7 +131,7 @@ int main(int argc, char *argv[]) {
         }
         QTest::qWait(100);
         auto *onizle = qobject_cast<DpxDugme *>(bul("onizle"));
-        const double u = yerlesene(
+        const double u = hazirOlana(
             gozcu, [&] { onizle->click(); },
             [&] {
                 auto *t = qobject_cast<DpxTablo *>(bul("onizlemeTablosu"));
@@ -233,12 +145,12 @@ int main(int argc, char *argv[]) {
         onizleme.push_back(u);
         onizlemeSatiri = liste->tabloModeli()->veriSatiriSayisi();
         onizlemeYalin.push_back(
-            yalinTablo(metinler(liste->tabloModeli()), liste->tabloModeli()->columnCount(), boyut));
+            yalinTabloSuresi(tabloMetinleri(liste), liste->tabloModeli()->columnCount(), boyut));
     }
     // The two reads the preview makes (the rules' days, the stored plans for the marks), alone.
     std::vector<double> okumalar;
     {
-        const DijitalIstemci c = dijitalIstemciProvider(*o.oturum);
+        const DijitalIstemci c = dijitalIstemciProvider(*o->oturum);
         QList<DjPlanKurali> kurallar;
         for (int k = 0; k < 10; ++k)
             kurallar << DjPlanKurali{QStringLiteral("post"), QStringLiteral("haftalik"), 7};

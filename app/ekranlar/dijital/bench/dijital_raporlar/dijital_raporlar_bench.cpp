@@ -19,6 +19,9 @@
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "bench/olcum.h"
+#include "bench/ortak/kare_olcumu.h"
+#include "bench/ortak/olcum_oturumu.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -42,79 +45,19 @@
 
 using namespace tarvix;
 using namespace tarvix::dijital;
+using namespace tarvix::bench;
 using namespace tarvix::test;
-
-namespace {
-
-constexpr double kKare = 16.7;
-QElapsedTimer saat;
-
-double simdi() {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// Notes when the window it watches has finished painting a frame.
-class KareGozcusu : public QObject {
-public:
-    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
-            icinde_ = true;
-            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
-            icinde_ = false;
-            sonKare = simdi();
-            return sonuc;
-        }
-        return false;
-    }
-    double sonKare = -1;
-
-private:
-    QWidget *pencere_;
-    bool icinde_ = false;
-};
-
-// Runs the event loop after the change until the frames have settled (none for 30 ms) and hazir
-// holds; the time from kok() (the answer's arrival, else the start) until the last frame.
-double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir,
-                 const std::function<double()> &kok, const std::function<bool()> &hazir) {
-    const double bas = simdi();
-    degistir();
-    QElapsedTimer bekleme;
-    bekleme.start();
-    while (bekleme.elapsed() < 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const double k = kok ? kok() : bas;
-        if (k >= 0 && hazir() && gozcu.sonKare > k && simdi() - gozcu.sonKare > 30)
-            return gozcu.sonKare - k;
-    }
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
-    YerelAyar::instance().yukle();
-    saat.start();
-    demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
-    ayar.dijitalBuyuk = true;
-    DemoOturumu o(ayar);
-    if (!o.kur(1)) {
-        std::fprintf(stderr, "the stand-in did not start\n");
+    const auto o = olcumOturumu([](demo::DemoSunucuAyarlari &a) { a.dijitalBuyuk = true; });
+    if (!o)
         return 1;
-    }
     // The reports read over all time, whatever month the screen shows: the big run's 5,000
     // payments in one report.
-    const DijitalIstemci istemci = dijitalIstemciProvider(*o.oturum);
+    const DijitalIstemci istemci = dijitalIstemciProvider(*o->oturum);
     double cevap = -1;
-    o.oturum->koy(std::make_unique<DijitalRaporSaglayici>(
+    o->oturum->koy(std::make_unique<DijitalRaporSaglayici>(
         [istemci, &cevap](std::pair<QString, QString> sorgu) -> QCoro::Task<DjRapor> {
             return [](DijitalIstemci c, QString tur, double *an) -> QCoro::Task<DjRapor> {
                 QString ay;
@@ -134,13 +77,14 @@ int main(int argc, char *argv[]) {
         pencere.resize(1400, 860);
         auto *duzen = new QVBoxLayout(&pencere);
         duzen->setContentsMargins(0, 0, 0, 0);
-        auto *e = new DijitalRaporlarEkrani(*o.oturum);
+        auto *e = new DijitalRaporlarEkrani(*o->oturum);
         duzen->addWidget(e);
         KareGozcusu gozcu(&pencere);
         e->turSec(QStringLiteral("tahsilat"));
-        const double t = yerlesene(
-            gozcu, [&] { pencere.show(); }, [&] { return cevap; },
-            [&] { return e->tablo() && e->tablo()->tabloModeli()->veriSatiriSayisi() > 1000; });
+        const double t = hazirOlana(
+            gozcu, [&] { pencere.show(); },
+            [&] { return e->tablo() && e->tablo()->tabloModeli()->veriSatiriSayisi() > 1000; },
+            [&] { return cevap; });
         if (t < 0) {
             std::fprintf(stderr, "the report was not painted\n");
             return 1;
@@ -149,38 +93,9 @@ int main(int argc, char *argv[]) {
         const DpxTabloModeli *m = e->tablo()->tabloModeli();
         satir = m->veriSatiriSayisi();
         sutun = m->columnCount();
-        std::vector<QStringList> metinler;
-        for (int r = 0; r < satir; ++r) {
-            QStringList h;
-            for (int c = 0; c < sutun; ++c)
-                h << m->hucre(r, c).metinHali();
-            metinler.push_back(h);
-        }
-        {
-            QWidget yp;
-            auto *yd = new QVBoxLayout(&yp);
-            yd->setContentsMargins(0, 0, 0, 0);
-            QStandardItemModel model(0, sutun);
-            QTableView gorunum;
-            gorunum.setModel(&model);
-            gorunum.verticalHeader()->hide();
-            yd->addWidget(&gorunum);
-            yp.resize(pencere.size());
-            yp.show();
-            KareGozcusu yg(&yp);
-            QTest::qWait(50);
-            yalin.push_back(yerlesene(
-                yg,
-                [&] {
-                    model.setRowCount(satir);
-                    for (int r = 0; r < satir; ++r)
-                        for (int c = 0; c < sutun; ++c)
-                            model.setData(model.index(r, c), metinler[size_t(r)][c]);
-                },
-                {}, [] { return true; }));
-        }
+        yalin.push_back(yalinTabloSuresi(tabloMetinleri(e->tablo()), sutun, pencere.size()));
         // The file from the report at hand, against the same cells through QTextStream.
-        const DjRapor rapor = dijitalRaporProvider(*o.oturum).izle(e->sorgu()).durum().deger.value();
+        const DjRapor rapor = dijitalRaporProvider(*o->oturum).izle(e->sorgu()).durum().deger.value();
         const QList<DjRaporKolonu> kolonlar = djRaporKolonlari(rapor.tur, rapor.satirlar);
         double bas = simdi();
         bas = simdi();

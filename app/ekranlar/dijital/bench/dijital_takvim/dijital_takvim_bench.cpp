@@ -16,6 +16,8 @@
 #include "app/ekranlar/dijital/takvim/dijital_takvim_ekrani.h"
 #include "app/ekranlar/dijital/takvim/dj_takvim_izgarasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "bench/olcum.h"
+#include "bench/ortak/olcum_oturumu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -37,20 +39,9 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
+using namespace tarvix::bench;
 
 namespace {
-
-constexpr double kKare = 16.7;
-QElapsedTimer saat;
-
-double simdi() {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // The resident memory of the process in kB.
 long yerlesikBellek() {
@@ -59,42 +50,6 @@ long yerlesikBellek() {
         return 0;
     const QList<QByteArray> p = f.readAll().split(' ');
     return p.size() > 1 ? p.at(1).toLong() * 4 : 0;
-}
-
-// Notes when the window it watches has finished painting a frame.
-class KareGozcusu : public QObject {
-public:
-    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
-            icinde_ = true;
-            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
-            icinde_ = false;
-            sonKare = simdi();
-            return sonuc;
-        }
-        return false;
-    }
-    double sonKare = -1;
-
-private:
-    QWidget *pencere_;
-    bool icinde_ = false;
-};
-
-// From the change until the frames have settled (none for 30 ms): the time to the last frame.
-double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir) {
-    const double bas = simdi();
-    gozcu.sonKare = -1;
-    degistir();
-    QElapsedTimer bekleme;
-    bekleme.start();
-    while (bekleme.elapsed() < 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (gozcu.sonKare > bas && simdi() - gozcu.sonKare > 30)
-            return gozcu.sonKare - bas;
-    }
-    return -1;
 }
 
 // The change's own frame: from the change until that frame is painted.
@@ -110,18 +65,12 @@ double kare(QWidget *pencere, KareGozcusu &gozcu, const std::function<void()> &d
 
 int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
-    YerelAyar::instance().yukle();
-    saat.start();
-    demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
-    ayar.dijitalBuyuk = true;
-    DemoOturumu o(ayar);
-    if (!o.kur(1)) {
-        std::fprintf(stderr, "the stand-in did not start\n");
+    const auto o = olcumOturumu([](demo::DemoSunucuAyarlari &a) { a.dijitalBuyuk = true; });
+    if (!o)
         return 1;
-    }
     const QDate bugun = demo::demoBugun();
     const QString ay = busAy(bugun);
-    const DijitalIstemci istemci = dijitalIstemciProvider(*o.oturum);
+    const DijitalIstemci istemci = dijitalIstemciProvider(*o->oturum);
     const DjTakvimAy veri = bekle(istemci.takvim(ay, 0, QString()), 60000);
     const int ogeSayisi = int(veri.tumOgeler().size());
     auto eylemler = std::make_shared<TakvimEylemleri>();
@@ -144,7 +93,7 @@ int main(int argc, char *argv[]) {
             pencere.show();
             QTest::qWait(50);
             KareGozcusu gozcu(&pencere);
-            izgaraSure.push_back(yerlesene(gozcu, [&] { izgara->ayarla(ay, veri, eylemler, bugun); }));
+            izgaraSure.push_back(hazirOlana(gozcu, [&] { izgara->ayarla(ay, veri, eylemler, bugun); }, {}));
         }
         {
             QWidget pencere;
@@ -155,23 +104,26 @@ int main(int argc, char *argv[]) {
             pencere.show();
             QTest::qWait(50);
             KareGozcusu gozcu(&pencere);
-            yalinSure.push_back(yerlesene(gozcu, [&] {
-                auto *m = new QStandardItemModel(6, 7, tablo);
-                for (int r = 0; r < 6; ++r)
-                    for (int c = 0; c < 7; ++c) {
-                        const int g = duzen.gun(r, c);
-                        if (!g)
-                            continue;
-                        QStringList metin{QString::number(g)};
-                        const QList<DjTakvimOgesi> l =
-                            veri.ogeler(dijital::tarihAnahtari(QDate(duzen.yil, duzen.ay, g)));
-                        for (int i = 0; i < std::min<qsizetype>(3, l.size()); ++i)
-                            metin << l.at(i).saat() + u' ' + l.at(i).metin;
-                        m->setItem(r, c, new QStandardItem(metin.join(u'\n')));
-                    }
-                tablo->setModel(m);
-                tablo->verticalHeader()->setDefaultSectionSize(112);
-            }));
+            yalinSure.push_back(
+                hazirOlana(gozcu,
+                           [&] {
+                               auto *m = new QStandardItemModel(6, 7, tablo);
+                               for (int r = 0; r < 6; ++r)
+                                   for (int c = 0; c < 7; ++c) {
+                                       const int g = duzen.gun(r, c);
+                                       if (!g)
+                                           continue;
+                                       QStringList metin{QString::number(g)};
+                                       const QList<DjTakvimOgesi> l =
+                                           veri.ogeler(dijital::tarihAnahtari(QDate(duzen.yil, duzen.ay, g)));
+                                       for (int i = 0; i < std::min<qsizetype>(3, l.size()); ++i)
+                                           metin << l.at(i).saat() + u' ' + l.at(i).metin;
+                                       m->setItem(r, c, new QStandardItem(metin.join(u'\n')));
+                                   }
+                               tablo->setModel(m);
+                               tablo->verticalHeader()->setDefaultSectionSize(112);
+                           },
+                           {}));
         }
     }
     std::printf("month %s: %d items\n", qPrintable(ay), ogeSayisi);
@@ -229,7 +181,7 @@ int main(int argc, char *argv[]) {
         pencere.resize(1400, 860);
         auto *d = new QVBoxLayout(&pencere);
         d->setContentsMargins(0, 0, 0, 0);
-        auto *e = new DijitalTakvimEkrani(*o.oturum, ay, 0, QString(), std::nullopt);
+        auto *e = new DijitalTakvimEkrani(*o->oturum, ay, 0, QString(), std::nullopt);
         d->addWidget(e);
         pencere.show();
         QTest::qWaitFor([&] { return !e->yukleniyor() && !e->bekleyenFiltre(); }, 60000);

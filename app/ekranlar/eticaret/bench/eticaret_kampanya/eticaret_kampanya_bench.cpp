@@ -6,6 +6,7 @@
 #include "app/ekranlar/eticaret/kampanya_ekrani.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -26,16 +27,12 @@ using namespace tarvix::test;
 
 namespace {
 
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
 template <typename F> double ciz(KampanyaEkrani &e, F degistir) {
     QElapsedTimer saat;
     saat.start();
     degistir();
     e.tablo()->viewport()->repaint();
-    return ms(saat);
+    return gecenMs(saat);
 }
 
 // The same texts in a bare table: set and painted.
@@ -58,7 +55,7 @@ double yalin(const QList<KmpKupon> &l) {
             t.setItem(i, s, new QTableWidgetItem(m[s]));
     }
     t.viewport()->repaint();
-    return ms(saat);
+    return gecenMs(saat);
 }
 
 } // namespace
@@ -66,18 +63,11 @@ double yalin(const QList<KmpKupon> &l) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--eticaret-kupon"), QStringLiteral("2000")}, 120000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    ortam.eposta = QStringLiteral("eticaret@tarvix.local");
+    if (!ortam.kur({QStringLiteral("--eticaret-kupon"), QStringLiteral("2000")}, 120000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!bekle(auth.notifier().login(QStringLiteral("eticaret@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     KampanyaEkrani ekran(auth.kapsayici, QStringLiteral("kampanyalar"));
     ekran.resize(1400, 860);
     ekran.show();

@@ -29,16 +29,12 @@ using namespace tarvix::test;
 
 namespace {
 
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
 template <typename F> double ciz(KatalogEkrani &e, F degistir) {
     QElapsedTimer saat;
     saat.start();
     degistir();
     e.tablo()->viewport()->repaint();
-    return ms(saat);
+    return gecenMs(saat);
 }
 
 // The same texts in a bare table: set and painted.
@@ -56,7 +52,7 @@ double yalin(const QList<KtAgacSatiri> &satirlar) {
         t.setItem(i, 3, new QTableWidgetItem(k.seoUrl));
     }
     t.viewport()->repaint();
-    return ms(saat);
+    return gecenMs(saat);
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,13 +27,10 @@
 #include <vector>
 
 using namespace tarvix;
+using tarvix::bench::gecenMs;
 using namespace tarvix::test;
 
 namespace {
-
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
 
 double ayrilanBayt() {
     const struct mallinfo2 m = mallinfo2();
@@ -48,18 +47,10 @@ double ortanca(std::vector<double> v) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--eticaret-siparis"), QStringLiteral("50000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--eticaret-siparis"), QStringLiteral("50000")}, 60000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     SsIstemci istemci(auth.kapsayici.al<HttpClient>(), {});
     SsPanelSorgu sorgu = SsPanelSorgu::buAy(QString()).kopya({.adet = 200});
     // The first request makes the stand-in's orders; it is not timed.
@@ -69,7 +60,7 @@ int main(int argc, char **argv) {
         QElapsedTimer saat;
         saat.start();
         panel = bekle(istemci.panel(sorgu.kopya({.sayfa = 1 + i % 5, .adet = 200})), 20000);
-        sunucuSureleri.push_back(ms(saat));
+        sunucuSureleri.push_back(gecenMs(saat));
     }
 
     SsListeKarti kart;
@@ -89,7 +80,7 @@ int main(int argc, char **argv) {
                          [](int) {
                          }});
         kart.repaint();
-        bizim.push_back(ms(saat));
+        bizim.push_back(gecenMs(saat));
         saat.restart();
         bare.clear();
         bare.setColumnCount(7);
@@ -100,7 +91,7 @@ int main(int argc, char **argv) {
                 bare.setItem(r, c, new QTableWidgetItem(s[c].metinHali()));
         }
         bare.repaint();
-        yalin.push_back(ms(saat));
+        yalin.push_back(gecenMs(saat));
     }
 
     QApplication::processEvents();

@@ -22,6 +22,7 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -47,10 +48,6 @@ using namespace tarvix::test;
 
 namespace {
 
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
 // Resident size in bytes, after the allocator gave back what it could.
 double yerlesik() {
     malloc_trim(0);
@@ -70,7 +67,7 @@ public:
         zamanlayici_.setTimerType(Qt::PreciseTimer);
         zamanlayici_.setInterval(1);
         connect(&zamanlayici_, &QTimer::timeout, this, [this] {
-            enUzun_ = std::max(enUzun_, ms(son_));
+            enUzun_ = std::max(enUzun_, gecenMs(son_));
             son_.start();
         });
     }
@@ -80,7 +77,7 @@ public:
     }
     double bitir() {
         zamanlayici_.stop();
-        return std::max(enUzun_, ms(son_));
+        return std::max(enUzun_, gecenMs(son_));
     }
 
 private:
@@ -120,7 +117,7 @@ template <typename F> double ciz(SsyEkrani &e, F degistir) {
     saat.start();
     degistir();
     e.matris()->repaint();
-    return ms(saat);
+    return gecenMs(saat);
 }
 
 } // namespace
@@ -128,18 +125,11 @@ template <typename F> double ciz(SsyEkrani &e, F degistir) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 120000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    ortam.eposta = QStringLiteral("eticaret@tarvix.local");
+    if (!ortam.kur({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 120000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!bekle(auth.notifier().login(QStringLiteral("eticaret@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     HttpClient *c = &auth.kapsayici.al<HttpClient>();
     const QByteArray bayt = bekle(belge(c), 300000);
     std::vector<double> tekGecis, belgeyle, yalin;
@@ -148,19 +138,19 @@ int main(int argc, char **argv) {
         QElapsedTimer saat;
         saat.start();
         const QJsonDocument q = QJsonDocument::fromJson(bayt);
-        yalin.push_back(ms(saat));
+        yalin.push_back(gecenMs(saat));
         saat.restart();
         {
             const Json j = Json::parse(bayt.constData(), bayt.constData() + bayt.size());
             const SsyDurum d = SsyDurum::json(j.value("data", Json::object()));
             d.hucre(1, 1);
         }
-        belgeyle.push_back(ms(saat));
+        belgeyle.push_back(gecenMs(saat));
         saat.restart();
         Json zarf;
         const SsyDurum d = SsyDurum::yanittan(QByteArrayLiteral("application/json"), bayt, zarf);
         d.hucre(1, 1);
-        tekGecis.push_back(ms(saat));
+        tekGecis.push_back(gecenMs(saat));
         urun = d.katalogUrunleri().size();
         esleme = d.eslemeler().size();
         depo = d.depoUrunleri().size();

@@ -9,6 +9,7 @@
 #include "app/ekranlar/eticaret/toplu_fiyat_karti.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/fiyat_yonetimi/toplu_fiyat_hesap.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -31,10 +32,6 @@ using namespace tarvix::test;
 
 namespace {
 
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
 TfUrunKartiGirdisi girdi(const FiyatListe &l, const FiyatUrun &u, const std::optional<QString> &taslak) {
     return {.urun = u, .sutunlar = l.sutunlar, .taslak = taslak, .fiyatHakki = true, .karGizli = l.karGizli};
 }
@@ -54,7 +51,7 @@ double sayfa(const FiyatListe &l, QWidget &kap) {
     kap.show();
     d->activate();
     kap.repaint();
-    return ms(saat);
+    return gecenMs(saat);
 }
 
 // The same labels in a bare grid, made and painted.
@@ -85,7 +82,7 @@ double yalin(const FiyatListe &l) {
     kap.show();
     g->activate();
     kap.repaint();
-    return ms(saat);
+    return gecenMs(saat);
 }
 
 } // namespace
@@ -93,18 +90,11 @@ double yalin(const FiyatListe &l) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 180000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    ortam.eposta = QStringLiteral("fiyat@tarvix.local");
+    if (!ortam.kur({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 180000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!bekle(auth.notifier().login(QStringLiteral("fiyat@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     TopluFiyatDenetleyici d(auth.kapsayici);
     d.yukle();
     kosulBekle([&] { return d.liste().has_value() && !d.yukleniyor(); }, 180000);
@@ -123,11 +113,11 @@ int main(int argc, char **argv) {
         saat.start();
         k->yenile(girdi(l, l.items.first(), QString::number(100 + i)));
         k->repaint();
-        tus.push_back(ms(saat));
+        tus.push_back(gecenMs(saat));
         saat.restart();
         for (const FiyatUrun &u : l.items)
             ortakEnAzFiyat(u, l.sutunlar, true);
-        oneri.push_back(ms(saat));
+        oneri.push_back(gecenMs(saat));
     }
     std::printf("page of %lld cards over %lld products\n", qlonglong(l.items.size()), qlonglong(l.toplam));
     std::printf("cards built and painted %.1f ms; bare QWidget grid %.1f ms (within 16.7 ms of it)\n",

@@ -16,10 +16,12 @@
 #include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -34,13 +36,10 @@
 #include <vector>
 
 using namespace tarvix;
+using tarvix::bench::gecenMs;
 using namespace tarvix::test;
 
 namespace {
-
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
 
 double ayrilanBayt() {
     const struct mallinfo2 m = mallinfo2();
@@ -70,18 +69,10 @@ bool bitti(const FatListeDenetleyici &d) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--fatura-sayisi"), QStringLiteral("34000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--fatura-sayisi"), QStringLiteral("34000")}, 60000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    AuthNotifier &oturum = auth.notifier();
-    if (!bekle(oturum.login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     YerelAyar::instance().yukle();
 
     const FatListeSorgusu sorgu = FatListeSorgusu::rotadan(
@@ -120,7 +111,7 @@ int main(int argc, char **argv) {
         saat.start();
         const Json govde = jsonOku(yanit->bayt.toStdString());
         const FatSayfa s = FatSayfa::json(govde["data"], 200);
-        cozme.push_back(ms(saat));
+        cozme.push_back(gecenMs(saat));
         if (s.satirlar.size() != 200) {
             std::fprintf(stderr, "the page held %lld rows\n", qlonglong(s.satirlar.size()));
             return 1;
@@ -128,7 +119,7 @@ int main(int argc, char **argv) {
         saat.restart();
         Q_EMIT d.degisti();
         ekran.repaint();
-        cizim.push_back(ms(saat));
+        cizim.push_back(gecenMs(saat));
     }
 
     // A page turn and a filter change, as the user waits for them.
@@ -140,7 +131,7 @@ int main(int argc, char **argv) {
         if (!bitti(d))
             return 1;
         ekran.repaint();
-        cevirme.push_back(ms(saat));
+        cevirme.push_back(gecenMs(saat));
     }
     const QStringList siralar{QStringLiteral("tarih_azalan"), QStringLiteral("tutar_azalan"),
                               QStringLiteral("no_artan"), QStringLiteral("olusturma_azalan")};
@@ -151,7 +142,7 @@ int main(int argc, char **argv) {
         if (!bitti(d))
             return 1;
         ekran.repaint();
-        suzgec.push_back(ms(saat));
+        suzgec.push_back(gecenMs(saat));
     }
 
     // 20,000 rows loaded, page by page.
@@ -176,7 +167,7 @@ int main(int argc, char **argv) {
         dikey->setValue(std::min(hedef, dikey->maximum()));
         t->kayan()->viewport()->repaint();
         t->sabit()->viewport()->repaint();
-        kaydirma.push_back(ms(saat));
+        kaydirma.push_back(gecenMs(saat));
     }
 
     std::printf("page of 200: decode %.2f ms, build+paint %.2f ms (client %.2f ms)\n", ortanca(cozme),

@@ -13,10 +13,12 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QDate>
@@ -32,13 +34,10 @@
 #include <vector>
 
 using namespace tarvix;
+using tarvix::bench::gecenMs;
 using namespace tarvix::test;
 
 namespace {
-
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
 
 double ayrilanBayt() {
     const struct mallinfo2 m = mallinfo2();
@@ -65,18 +64,11 @@ bool sayfaGeldi(KasaBankaEkrani &e, int ms) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--finans-hareket"), QStringLiteral("200000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    ortam.eposta = QStringLiteral("finans@tarvix.local");
+    if (!ortam.kur({QStringLiteral("--finans-hareket"), QStringLiteral("200000")}, 60000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!bekle(auth.notifier().login(QStringLiteral("finans@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     Kapsayici oturum(auth.kapsayici, nullptr);
     KbIstemci &istemci = kbIstemciProvider(oturum);
     // One bank account over the last year, 100 a page: the period totals, what it carried in and
@@ -93,7 +85,7 @@ int main(int argc, char **argv) {
         QElapsedTimer saat;
         saat.start();
         liste = bekle(istemci.hareketler(sorgu.kopya({.sayfa = 1 + i % 5})), 20000);
-        sunucuSureleri.push_back(ms(saat));
+        sunucuSureleri.push_back(gecenMs(saat));
     }
     const qint64 eslesen = liste.sayfa.toplam;
 
@@ -134,7 +126,7 @@ int main(int argc, char **argv) {
                     return;
                 QCoreApplication::sendPostedEvents();
                 ekran.repaint();
-                sure = ms(saat);
+                sure = gecenMs(saat);
             });
         ekran.filtrele(s);
         if (!QTest::qWaitFor([&] { return sure.has_value(); }, 20000)) {
@@ -154,7 +146,7 @@ int main(int argc, char **argv) {
                 bare.setItem(r, c, new QTableWidgetItem(m->hucre(r, c).metinHali()));
         QCoreApplication::sendPostedEvents();
         bare.repaint();
-        yalin.push_back(ms(saat));
+        yalin.push_back(gecenMs(saat));
     }
 
     ekran.filtrele(sorgu);

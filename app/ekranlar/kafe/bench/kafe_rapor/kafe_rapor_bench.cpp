@@ -29,10 +29,6 @@ using namespace tarvix::test;
 
 namespace {
 
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
 double enCok(const std::vector<double> &v) {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
@@ -109,7 +105,7 @@ int main(int argc, char **argv) {
         govde.gunSec(g);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         govde.repaint();
-        gunler.push_back(ms(sure));
+        gunler.push_back(gecenMs(sure));
         if (!yuklendi()) {
             std::fprintf(stderr, "a cached day asked the server\n");
             return 1;
@@ -131,7 +127,7 @@ int main(int argc, char **argv) {
         QElapsedTimer sure;
         sure.start();
         grafik.cizim()->repaint();
-        cizimler.push_back(ms(sure));
+        cizimler.push_back(gecenMs(sure));
     }
 
     std::printf("Önbellekten gün (50 ürün, 150 masa): ortanca %.2f ms, en çok %.2f ms (hedef 16 ms)\n",

@@ -24,10 +24,6 @@ using namespace tarvix::bench;
 
 namespace {
 
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
 double enCok(const std::vector<double> &v) {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
@@ -105,7 +101,7 @@ int main(int argc, char **argv) {
         alan->setWidget(ic);
         dizi->addWidget(alan);
         pencere.repaint();
-        aramalar.push_back(ms(sure));
+        aramalar.push_back(gecenMs(sure));
     }
 
     // The day chart.
@@ -122,13 +118,13 @@ int main(int argc, char **argv) {
     QElapsedTimer ilkSure;
     ilkSure.start();
     cizelge->render(&kare, QPoint(), QRegion(0, 0, 1400, 860));
-    const double ilk = ms(ilkSure);
+    const double ilk = gecenMs(ilkSure);
     std::vector<double> boyamalar;
     for (int i = 0; i < 100; ++i) {
         QElapsedTimer sure;
         sure.start();
         cizelge->render(&kare, QPoint(), QRegion(0, 0, 1400, 860));
-        boyamalar.push_back(ms(sure));
+        boyamalar.push_back(gecenMs(sure));
     }
     std::printf("arama tuşu (500 rezervasyon, kartlar ve boyama): ortanca %.2f ms, en çok %.2f ms\n",
                 ortanca(aramalar), enCok(aramalar));

@@ -43,10 +43,6 @@ constexpr int kFis = 200;
 constexpr int kKalem = 5;
 constexpr qint64 kAdisyon = 502;
 
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
 double p95(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
@@ -107,7 +103,7 @@ int main(int argc, char **argv) {
                         KafeKdsEkrani::Secenekler{.saat = [&saat] { return saat; }, .zamanlayicilar = false});
     QObject::connect(&kds, &KafeKdsDenetleyici::degisti, &kds, [&] {
         if (olcuyor)
-            uygulamalar.push_back(ms(uygulamaSaati));
+            uygulamalar.push_back(gecenMs(uygulamaSaati));
     });
     ekran.resize(1400, 860);
     ekran.show();
@@ -132,7 +128,7 @@ int main(int argc, char **argv) {
         sure.start();
         ekran.saatTiki();
         boya();
-        tikler.push_back(ms(sure));
+        tikler.push_back(gecenMs(sure));
         QCoreApplication::processEvents();
     }
     // The same with everything in the window painted again, as a ceiling.
@@ -142,7 +138,7 @@ int main(int argc, char **argv) {
         sure.start();
         ekran.saatTiki();
         ekran.repaint();
-        tamBoyamalar.push_back(ms(sure));
+        tamBoyamalar.push_back(gecenMs(sure));
         QCoreApplication::processEvents();
     }
 
@@ -160,7 +156,7 @@ int main(int argc, char **argv) {
         QElapsedTimer sure;
         sure.start();
         boya();
-        boyamalar.push_back(ms(sure));
+        boyamalar.push_back(gecenMs(sure));
         toplamlar.push_back(uygulamalar.back() + boyamalar.back());
         QCoreApplication::processEvents();
     }

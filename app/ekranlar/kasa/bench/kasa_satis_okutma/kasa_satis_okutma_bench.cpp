@@ -26,6 +26,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,20 +49,10 @@
 #include <vector>
 
 using namespace tarvix;
+using namespace tarvix::bench;
 using namespace tarvix::test;
 
 namespace {
-
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double yuzdelik(std::vector<double> v, double p) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
-}
 
 // Resident and peak resident size in KiB.
 std::pair<qint64, qint64> bellek() {
@@ -103,7 +94,7 @@ public:
         zamanlayici_.setTimerType(Qt::PreciseTimer);
         zamanlayici_.setInterval(1);
         connect(&zamanlayici_, &QTimer::timeout, this, [this] {
-            enUzun_ = std::max(enUzun_, ms(son_));
+            enUzun_ = std::max(enUzun_, gecenMs(son_));
             son_.start();
         });
     }
@@ -114,7 +105,7 @@ public:
     }
     double bitir() {
         zamanlayici_.stop();
-        return std::max(enUzun_, ms(son_));
+        return std::max(enUzun_, gecenMs(son_));
     }
 
 private:
@@ -202,7 +193,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "the catalogue did not load\n");
         return 1;
     }
-    const double yuklemeMs = ms(yukleme);
+    const double yuklemeMs = gecenMs(yukleme);
     const int adet = onbellek->adet();
     // The catalogue file's write (in the background), the first frames.
     donguyleBekle([] { return false; }, 5000);
@@ -245,7 +236,7 @@ int main(int argc, char **argv) {
             if (saat.elapsed() > 5000)
                 break;
         }
-        const double sure = ms(saat);
+        const double sure = gecenMs(saat);
         bosalt();
         return sure;
     };
@@ -280,7 +271,7 @@ int main(int argc, char **argv) {
             saat.start();
             QTest::keyClick(alan, c.toLatin1());
             bosalt();
-            tuslar.push_back(ms(saat));
+            tuslar.push_back(gecenMs(saat));
             if (alan->text().size() == 1)
                 ilkTuslar.push_back(tuslar.back());
         }
@@ -297,7 +288,7 @@ int main(int argc, char **argv) {
             QElapsedTimer saat;
             saat.start();
             const QList<KasaUrun> bulunan = onbellek->ara(s.left(n));
-            aramalar.push_back(ms(saat));
+            aramalar.push_back(gecenMs(saat));
         }
     }
     std::printf("%-46s median %6.2f ms, worst %6.2f ms\n", "the copy's search alone", yuzdelik(aramalar, 0.5),
@@ -324,7 +315,7 @@ int main(int argc, char **argv) {
     }
     if (!donguyleBekle([&] { return !onbellek->senkronda(); }, 600000))
         return 1;
-    const double tazelemeMs = ms(tazeleme);
+    const double tazelemeMs = gecenMs(tazeleme);
     const double tazelemeDuraklamasi = nabiz.bitir();
     const qint64 tazelemeTepesi = bellek().second;
     std::printf("%-46s median %6.2f ms, p99 %6.2f ms, worst %6.2f ms (%zu scans; refresh %.0f ms)\n",
@@ -389,7 +380,7 @@ int main(int argc, char **argv) {
         QTest::keyClick(yalinAlan, Qt::Key_Return);
         while (yalinBoya.sayi == boya && saat.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-        yalinSureler.push_back(ms(saat));
+        yalinSureler.push_back(gecenMs(saat));
         bosalt();
     }
     yalinAlan->clear();
@@ -401,7 +392,7 @@ int main(int argc, char **argv) {
             saat.start();
             QTest::keyClick(yalinAlan, c.toLatin1());
             bosalt();
-            yalinTuslar.push_back(ms(saat));
+            yalinTuslar.push_back(gecenMs(saat));
             if (yalinAlan->text().size() == 1)
                 yalinIlkTuslar.push_back(yalinTuslar.back());
         }

@@ -14,10 +14,12 @@
 #include "app/ekranlar/paketleme/pk_klasor.h"
 #include "app/ekranlar/paketleme/video_yukleyici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +34,7 @@
 #include <vector>
 
 using namespace tarvix;
+using namespace tarvix::bench;
 using namespace tarvix::test;
 
 namespace {
@@ -49,31 +52,6 @@ struct SessizSahip : IstasyonSahibi {
     QCoro::Task<std::optional<SorunNedeni>> sorunSor() override { co_return std::nullopt; }
 };
 
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double yuzdelik(std::vector<double> v, double p) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
-}
-
-// Runs the event loop, waking on every event, until the condition holds.
-template <class K> bool bekleKadar(K kosul, int sinirMs = 10000) {
-    QElapsedTimer saat;
-    saat.start();
-    QTimer uyandir;
-    uyandir.start(50);
-    while (!kosul()) {
-        if (saat.elapsed() > sinirMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 void okut(QLineEdit *alan, const QString &kod) {
     QTest::keyClicks(alan, kod);
     QTest::keyClick(alan, Qt::Key_Return);
@@ -84,18 +62,10 @@ void okut(QLineEdit *alan, const QString &kod) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({}, 60000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    AuthNotifier &oturum = auth.notifier();
-    if (!bekle(oturum.login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     PaketlemeIstemci istemci(*auth.client);
     VideoYukleyici yukleyici(istemci, varsayilanVideoKlasoru());
     bekle(yukleyici.yukle());
@@ -141,7 +111,7 @@ int main(int argc, char **argv) {
     std::vector<double> sureler;
     for (int p = 0; p < kPaket; ++p) {
         okut(alan, etiket);
-        if (!bekleKadar([&] { return denetci.aktif() && !denetci.isleniyor(); })) {
+        if (!uyanikBekle([&] { return denetci.aktif() && !denetci.isleniyor(); }, 10000)) {
             std::fprintf(stderr, "package %d did not open\n", p);
             return 1;
         }
@@ -150,19 +120,21 @@ int main(int argc, char **argv) {
             QElapsedTimer saat;
             saat.start();
             okut(alan, urunler[u]);
-            const bool oldu = bekleKadar([&] {
-                const QLabel *sayac = panel->findChild<QLabel *>(QStringLiteral("pkOkutulan"));
-                return sayac && sayac->text() == beklenen && !denetci.isleniyor();
-            });
+            const bool oldu = uyanikBekle(
+                [&] {
+                    const QLabel *sayac = panel->findChild<QLabel *>(QStringLiteral("pkOkutulan"));
+                    return sayac && sayac->text() == beklenen && !denetci.isleniyor();
+                },
+                10000);
             pencere.repaint();
             if (!oldu) {
                 std::fprintf(stderr, "scan %d of package %d not counted\n", u, p);
                 return 1;
             }
-            sureler.push_back(ms(saat));
+            sureler.push_back(gecenMs(saat));
         }
         okut(alan, etiket);
-        if (!bekleKadar([&] { return !denetci.aktif() && !denetci.isleniyor(); })) {
+        if (!uyanikBekle([&] { return !denetci.aktif() && !denetci.isleniyor(); }, 10000)) {
             std::fprintf(stderr, "package %d did not finish\n", p);
             return 1;
         }

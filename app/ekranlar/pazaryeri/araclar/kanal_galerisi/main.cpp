@@ -260,64 +260,58 @@ bool iadePenceresi(const QString &ad, QSize boyut) {
 bool trendyolIadeGalerisi(const QString &klasor, QSize boyut);
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
-    const QStringList argumanlar = uygulama.arguments();
-    const qsizetype i = argumanlar.indexOf(QStringLiteral("--png-klasoru"));
-    if (i < 0 || i + 1 >= argumanlar.size()) {
-        std::fprintf(stderr, "kullanım: kanal_galerisi --png-klasoru DIR\n");
-        return 2;
-    }
-    klasor = argumanlar[i + 1];
-    QDir().mkpath(klasor);
-    const QString idefix = QStringLiteral("idefix"), shopier = QStringLiteral("shopier");
-    bool tamam = true;
-    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
-        tamam = ekran(QStringLiteral("idefix_ana"), idefix, 1, {}, {}, boyut) && tamam;
-        tamam =
-            ekran(QStringLiteral("idefix_siparisler"), idefix, 1, QStringLiteral("siparisler"), {}, boyut) &&
-            tamam;
-        tamam = ekran(QStringLiteral("idefix_detay"), idefix, 1, QStringLiteral("yeni"),
-                      QStringLiteral("detay"), boyut) &&
+    return ekranliGaleriCalistir(argc, argv, [&](QApplication &, const QString &verilen) {
+        klasor = verilen;
+        const QString idefix = QStringLiteral("idefix"), shopier = QStringLiteral("shopier");
+        bool tamam = true;
+        for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+            tamam = ekran(QStringLiteral("idefix_ana"), idefix, 1, {}, {}, boyut) && tamam;
+            tamam = ekran(QStringLiteral("idefix_siparisler"), idefix, 1, QStringLiteral("siparisler"), {},
+                          boyut) &&
+                    tamam;
+            tamam = ekran(QStringLiteral("idefix_detay"), idefix, 1, QStringLiteral("yeni"),
+                          QStringLiteral("detay"), boyut) &&
+                    tamam;
+            tamam = ekran(QStringLiteral("idefix_desi"), idefix, 1, QStringLiteral("yeni"),
+                          QStringLiteral("desi"), boyut) &&
+                    tamam;
+            tamam = ekran(QStringLiteral("idefix_izleyici"), idefix, 13, QStringLiteral("siparisler"), {},
+                          boyut) &&
+                    tamam;
+            tamam = ekran(QStringLiteral("shopier_siparisler"), shopier, 1, {}, {}, boyut) && tamam;
+            tamam = ekran(QStringLiteral("shopier_detay"), shopier, 1, {}, QStringLiteral("detay"), boyut) &&
+                    tamam;
+            tamam = kartlar(boyut) && tamam;
+            tamam =
+                ekran(QStringLiteral("idefix_urunler"), idefix, 1, QStringLiteral("urunler"), {}, boyut) &&
                 tamam;
-        tamam = ekran(QStringLiteral("idefix_desi"), idefix, 1, QStringLiteral("yeni"),
-                      QStringLiteral("desi"), boyut) &&
+            tamam = ekran(QStringLiteral("idefix_finans"), idefix, 1, QStringLiteral("finans"), {}, boyut) &&
+                    tamam;
+            tamam = ekran(QStringLiteral("idefix_urunler_izleyici"), idefix, 13, QStringLiteral("urunler"),
+                          {}, boyut) &&
+                    tamam;
+            for (const char *ad : {"idefix_gonder", "idefix_gonder_ozellik_hata", "idefix_toplu_secim",
+                                   "idefix_toplu_onizleme", "idefix_toplu_sonuc"})
+                tamam = gonderim(QString::fromLatin1(ad), boyut) && tamam;
+            tamam =
+                ekran(QStringLiteral("idefix_iadeler"), idefix, 1, QStringLiteral("iadeler"), {}, boyut) &&
                 tamam;
-        tamam =
-            ekran(QStringLiteral("idefix_izleyici"), idefix, 13, QStringLiteral("siparisler"), {}, boyut) &&
-            tamam;
-        tamam = ekran(QStringLiteral("shopier_siparisler"), shopier, 1, {}, {}, boyut) && tamam;
-        tamam =
-            ekran(QStringLiteral("shopier_detay"), shopier, 1, {}, QStringLiteral("detay"), boyut) && tamam;
-        tamam = kartlar(boyut) && tamam;
-        tamam =
-            ekran(QStringLiteral("idefix_urunler"), idefix, 1, QStringLiteral("urunler"), {}, boyut) && tamam;
-        tamam =
-            ekran(QStringLiteral("idefix_finans"), idefix, 1, QStringLiteral("finans"), {}, boyut) && tamam;
-        tamam = ekran(QStringLiteral("idefix_urunler_izleyici"), idefix, 13, QStringLiteral("urunler"), {},
-                      boyut) &&
+            tamam = ekran(QStringLiteral("idefix_iadeler_izleyici"), idefix, 13, QStringLiteral("iadeler"),
+                          {}, boyut) &&
+                    tamam;
+            tamam =
+                ekran(QStringLiteral("idefix_sorular"), idefix, 1, QStringLiteral("sorular"), {}, boyut) &&
                 tamam;
-        for (const char *ad : {"idefix_gonder", "idefix_gonder_ozellik_hata", "idefix_toplu_secim",
-                               "idefix_toplu_onizleme", "idefix_toplu_sonuc"})
-            tamam = gonderim(QString::fromLatin1(ad), boyut) && tamam;
-        tamam =
-            ekran(QStringLiteral("idefix_iadeler"), idefix, 1, QStringLiteral("iadeler"), {}, boyut) && tamam;
-        tamam = ekran(QStringLiteral("idefix_iadeler_izleyici"), idefix, 13, QStringLiteral("iadeler"), {},
-                      boyut) &&
-                tamam;
-        tamam =
-            ekran(QStringLiteral("idefix_sorular"), idefix, 1, QStringLiteral("sorular"), {}, boyut) && tamam;
-        tamam = ekran(QStringLiteral("idefix_sorular_izleyici"), idefix, 13, QStringLiteral("sorular"), {},
-                      boyut) &&
-                tamam;
-        for (const char *ad : {"idefix_iade_red", "idefix_iade_olustur"})
-            tamam = iadePenceresi(QString::fromLatin1(ad), boyut) && tamam;
-        tamam = ekran(QStringLiteral("shopier_kategoriler"), shopier, 1, QStringLiteral("kategoriler"), {},
-                      boyut) &&
-                tamam;
-        tamam = trendyolIadeGalerisi(klasor, boyut) && tamam;
-    }
-    return tamam ? 0 : 1;
+            tamam = ekran(QStringLiteral("idefix_sorular_izleyici"), idefix, 13, QStringLiteral("sorular"),
+                          {}, boyut) &&
+                    tamam;
+            for (const char *ad : {"idefix_iade_red", "idefix_iade_olustur"})
+                tamam = iadePenceresi(QString::fromLatin1(ad), boyut) && tamam;
+            tamam = ekran(QStringLiteral("shopier_kategoriler"), shopier, 1, QStringLiteral("kategoriler"),
+                          {}, boyut) &&
+                    tamam;
+            tamam = trendyolIadeGalerisi(klasor, boyut) && tamam;
+        }
+        return tamam ? 0 : 1;
+    });
 }

@@ -113,33 +113,25 @@ bool pano(const QString &ad, qint64 kullanici, QSize boyut, bool esikler) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
-    const QStringList argumanlar = uygulama.arguments();
-    const qsizetype i = argumanlar.indexOf(QStringLiteral("--png-klasoru"));
-    if (i < 0 || i + 1 >= argumanlar.size()) {
-        std::fprintf(stderr, "kullanım: pazaryeri_finans_galerisi --png-klasoru DIR\n");
-        return 2;
-    }
-    klasor = argumanlar[i + 1];
-    QDir().mkpath(klasor);
-    bool tamam = true;
-    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
-        tamam = merkez(QStringLiteral("finans"), 1, boyut, QStringLiteral("/trendyol?sekme=finans")) && tamam;
-        const QString gun = demo::demoBugun().addDays(-3).toString(Qt::ISODate);
-        tamam = merkez(QStringLiteral("finans_gun"), 1, boyut,
-                       QStringLiteral("/trendyol/finans/gun-detay?tarih=") + gun, true) &&
-                tamam;
-        tamam = merkez(QStringLiteral("finans_katip"), 12, boyut, QStringLiteral("/trendyol?sekme=finans"),
-                       true) &&
-                tamam;
-        tamam = merkez(QStringLiteral("urun_satis"), 1, boyut,
-                       QStringLiteral("/trendyol?sekme=urun_satis_detay")) &&
-                tamam;
-        tamam = pano(QStringLiteral("kar_panosu"), 1, boyut, true) && tamam;
-        tamam = pano(QStringLiteral("kar_panosu_katip"), 12, boyut, false) && tamam;
-    }
-    return tamam ? 0 : 1;
+    return ekranliGaleriCalistir(argc, argv, [&](QApplication &, const QString &verilen) {
+        klasor = verilen;
+        bool tamam = true;
+        for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+            tamam =
+                merkez(QStringLiteral("finans"), 1, boyut, QStringLiteral("/trendyol?sekme=finans")) && tamam;
+            const QString gun = demo::demoBugun().addDays(-3).toString(Qt::ISODate);
+            tamam = merkez(QStringLiteral("finans_gun"), 1, boyut,
+                           QStringLiteral("/trendyol/finans/gun-detay?tarih=") + gun, true) &&
+                    tamam;
+            tamam = merkez(QStringLiteral("finans_katip"), 12, boyut,
+                           QStringLiteral("/trendyol?sekme=finans"), true) &&
+                    tamam;
+            tamam = merkez(QStringLiteral("urun_satis"), 1, boyut,
+                           QStringLiteral("/trendyol?sekme=urun_satis_detay")) &&
+                    tamam;
+            tamam = pano(QStringLiteral("kar_panosu"), 1, boyut, true) && tamam;
+            tamam = pano(QStringLiteral("kar_panosu_katip"), 12, boyut, false) && tamam;
+        }
+        return tamam ? 0 : 1;
+    });
 }

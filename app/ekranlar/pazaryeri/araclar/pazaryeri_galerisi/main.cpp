@@ -365,58 +365,50 @@ bool zplPencereleri(QSize boyut) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
-    const QStringList argumanlar = uygulama.arguments();
-    const qsizetype i = argumanlar.indexOf(QStringLiteral("--png-klasoru"));
-    if (i < 0 || i + 1 >= argumanlar.size()) {
-        std::fprintf(stderr, "kullanım: pazaryeri_galerisi --png-klasoru DIR\n");
-        return 2;
-    }
-    klasor = argumanlar[i + 1];
-    QDir().mkpath(klasor);
-    bool tamam = true;
-    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
-        tamam = merkez(QStringLiteral("sahip"), 1, false, boyut) && tamam;
-        tamam = merkez(QStringLiteral("eski_sunucu"), 1, true, boyut) && tamam;
-        tamam = merkez(QStringLiteral("siparis_izleyici"), 13, false, boyut) && tamam;
-        const QString siparisler = QStringLiteral("/trendyol/siparisler");
-        tamam =
-            merkez(QStringLiteral("siparisler_web"), 1, false, boyut, siparisler, QStringLiteral("web")) &&
-            tamam;
-        tamam = merkez(QStringLiteral("siparisler_kompakt"), 1, false, boyut, siparisler,
-                       QStringLiteral("kompakt")) &&
-                tamam;
-        tamam =
-            merkez(QStringLiteral("siparisler_katip"), 12, false, boyut, siparisler, QStringLiteral("web")) &&
-            tamam;
-        tamam = merkez(QStringLiteral("siparisler_acik"), 1, false, boyut,
+    return ekranliGaleriCalistir(argc, argv, [&](QApplication &, const QString &verilen) {
+        klasor = verilen;
+        bool tamam = true;
+        for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+            tamam = merkez(QStringLiteral("sahip"), 1, false, boyut) && tamam;
+            tamam = merkez(QStringLiteral("eski_sunucu"), 1, true, boyut) && tamam;
+            tamam = merkez(QStringLiteral("siparis_izleyici"), 13, false, boyut) && tamam;
+            const QString siparisler = QStringLiteral("/trendyol/siparisler");
+            tamam = merkez(QStringLiteral("siparisler_web"), 1, false, boyut, siparisler,
+                           QStringLiteral("web")) &&
+                    tamam;
+            tamam = merkez(QStringLiteral("siparisler_kompakt"), 1, false, boyut, siparisler,
+                           QStringLiteral("kompakt")) &&
+                    tamam;
+            tamam = merkez(QStringLiteral("siparisler_katip"), 12, false, boyut, siparisler,
+                           QStringLiteral("web")) &&
+                    tamam;
+            tamam =
+                merkez(QStringLiteral("siparisler_acik"), 1, false, boyut,
                        siparisler + QStringLiteral("?durum=yeni&siparis=TY-1"), QStringLiteral("kompakt")) &&
                 tamam;
-        tamam =
-            merkez(QStringLiteral("urunler"), 1, false, boyut, QStringLiteral("/trendyol?sekme=urunler")) &&
-            tamam;
-        tamam = merkez(QStringLiteral("sorular"), 1, false, boyut,
-                       QStringLiteral("/trendyol?sekme=sorular&soru=%1").arg(ilkSoru())) &&
-                tamam;
-        tamam = merkez(QStringLiteral("urunler_salt_okunur"), 13, false, boyut,
-                       QStringLiteral("/n11?sekme=urunler")) &&
-                tamam;
-        tamam = merkez(QStringLiteral("reklam"), 1, false, boyut, QStringLiteral("/trendyol?sekme=reklam"),
-                       {}, reklamRaporlari) &&
-                tamam;
-        tamam = merkez(QStringLiteral("reklam_izleyici"), 13, false, boyut,
-                       QStringLiteral("/trendyol?sekme=reklam")) &&
-                tamam;
-        tamam = reklamPencereleri(boyut) && tamam;
-        tamam = kartlar(boyut) && tamam;
-        tamam = cekim(boyut) && tamam;
-        tamam = zplPencereleri(boyut) && tamam;
-        for (const QString &a : {QStringLiteral("gonderiliyor"), QStringLiteral("sonuc"),
-                                 QStringLiteral("belirsiz"), QStringLiteral("kontrol")})
-            tamam = islemeAl(a, boyut) && tamam;
-    }
-    return tamam ? 0 : 1;
+            tamam = merkez(QStringLiteral("urunler"), 1, false, boyut,
+                           QStringLiteral("/trendyol?sekme=urunler")) &&
+                    tamam;
+            tamam = merkez(QStringLiteral("sorular"), 1, false, boyut,
+                           QStringLiteral("/trendyol?sekme=sorular&soru=%1").arg(ilkSoru())) &&
+                    tamam;
+            tamam = merkez(QStringLiteral("urunler_salt_okunur"), 13, false, boyut,
+                           QStringLiteral("/n11?sekme=urunler")) &&
+                    tamam;
+            tamam = merkez(QStringLiteral("reklam"), 1, false, boyut,
+                           QStringLiteral("/trendyol?sekme=reklam"), {}, reklamRaporlari) &&
+                    tamam;
+            tamam = merkez(QStringLiteral("reklam_izleyici"), 13, false, boyut,
+                           QStringLiteral("/trendyol?sekme=reklam")) &&
+                    tamam;
+            tamam = reklamPencereleri(boyut) && tamam;
+            tamam = kartlar(boyut) && tamam;
+            tamam = cekim(boyut) && tamam;
+            tamam = zplPencereleri(boyut) && tamam;
+            for (const QString &a : {QStringLiteral("gonderiliyor"), QStringLiteral("sonuc"),
+                                     QStringLiteral("belirsiz"), QStringLiteral("kontrol")})
+                tamam = islemeAl(a, boyut) && tamam;
+        }
+        return tamam ? 0 : 1;
+    });
 }

@@ -29,7 +29,6 @@ using namespace tarvix::test;
 
 namespace {
 
-constexpr double kKare = 16.7;
 constexpr int kTur = 30;
 
 void bekle(int ms) {

@@ -110,101 +110,93 @@ private:
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
-    const QStringList argumanlar = uygulama.arguments();
-    const qsizetype i = argumanlar.indexOf(QStringLiteral("--png-klasoru"));
-    if (i < 0 || i + 1 >= argumanlar.size()) {
-        std::fprintf(stderr, "kullanım: siparis_kontrol_galerisi --png-klasoru DIR\n");
-        return 2;
-    }
-    const QString klasor = QDir(argumanlar[i + 1]).absolutePath();
-    QDir().mkpath(klasor);
-    GeciciVeriKlasoru gecici;
-    BetikliSunucu sunucu;
-    sunucu.yanitla("GET", QStringLiteral("/kupa.png"), 200, resim(), {{"Content-Type", "image/png"}});
-    const QString gorsel = sunucu.url(QStringLiteral("/kupa.png")).toString();
-    TokensizIstemci gorseller;
-    Galeri g(klasor);
+    return ekranliGaleriCalistir(argc, argv, [&](QApplication &, const QString &verilen) {
+        const QString klasor = QDir(verilen).absolutePath();
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        sunucu.yanitla("GET", QStringLiteral("/kupa.png"), 200, resim(), {{"Content-Type", "image/png"}});
+        const QString gorsel = sunucu.url(QStringLiteral("/kupa.png")).toString();
+        TokensizIstemci gorseller;
+        Galeri g(klasor);
 
-    // The panel as wide as the station card gives it.
-    const auto panel = [&](QWidget &p, std::optional<SkGecmisKaydi> k, bool duzenle) {
-        auto *d = new QVBoxLayout(&p);
-        d->setContentsMargins(24, 24, p.width() >= 1300 ? 460 : 24, 24);
-        auto *kp = new SkKararPaneli({}, &gorseller, &p);
-        kp->goster(k, duzenle, false);
-        d->addWidget(kp);
-        d->addStretch(1);
-    };
-    g.ciz(QStringLiteral("hazir"), [&](QWidget &p) { panel(p, std::nullopt, false); });
-    g.ciz(QStringLiteral("bekliyor"), [&](QWidget &p) {
-        SkGecmisKaydi k;
-        k.barkod = QStringLiteral("TYE7330012458821");
-        k.zaman = QDateTime(QDate(2026, 12, 27), QTime(14, 5, 12));
-        panel(p, k, false);
-    });
-    g.ciz(QStringLiteral("gecerli"), [&](QWidget &p) {
-        panel(p,
-              kayit(QStringLiteral("TYE7330012458821"),
-                    siparis("gecerli", gorsel,
-                            Json{{"hediye_paketi", true},
-                                 {"durum", {{"ortak", "new"}, {"etiket", "Yeni Sipariş"}}}}),
-                    true),
-              false);
-    });
-    for (const bool duzenle : {true, false})
-        g.ciz(
-            QString::fromLatin1(duzenle ? "iptal_paketlenmis" : "iptal_paketlenmis_yetkisiz"),
-            [&, duzenle](QWidget &p) {
-                panel(
-                    p,
-                    kayit(QStringLiteral("TYE7330012465577"),
-                          siparis(
-                              "iptal", gorsel,
-                              Json{{"paket", {{"paketlendi", true}, {"paket_bitis", "2026-12-25 11:02:00"}}},
-                                   {"durum",
-                                    {{"iptal", true}, {"ortak", "cancelled"}, {"etiket", "İptal Edildi"}}}})),
-                    duzenle);
-            });
-    g.ciz(QStringLiteral("iade"), [&](QWidget &p) {
-        panel(p,
-              kayit(QStringLiteral("TYAR6119044"),
-                    siparis("iade", QString(), Json{{"durum", {{"iade", true}, {"ortak", "returned"}}}})),
-              true);
-    });
-    g.ciz(QStringLiteral("kargoda"), [&](QWidget &p) {
-        panel(
-            p,
-            kayit(QStringLiteral("TYE7330012470032"),
-                  siparis("kargoda", gorsel, Json{{"durum", {{"ortak", "shipped"}, {"etiket", "Kargoda"}}}})),
-            true);
-    });
-    g.ciz(QStringLiteral("bilinmiyor"), [&](QWidget &p) {
-        panel(p, kayit(QStringLiteral("N11YK209901774"), siparis("bilinmiyor", QString())), true);
-    });
-    g.ciz(QStringLiteral("bulunamadi"), [&](QWidget &p) {
-        SkGecmisKaydi k;
-        k.barkod = QStringLiteral("YOK-1");
-        k.zaman = QDateTime(QDate(2026, 12, 27), QTime(14, 5, 12));
-        k.sonuc = SkSonuc::bulunamadi(QStringLiteral("YOK-1"),
-                                      QStringLiteral("Bu barkodla eşleşen sipariş bulunamadı."), false);
-        panel(p, k, true);
-    });
+        // The panel as wide as the station card gives it.
+        const auto panel = [&](QWidget &p, std::optional<SkGecmisKaydi> k, bool duzenle) {
+            auto *d = new QVBoxLayout(&p);
+            d->setContentsMargins(24, 24, p.width() >= 1300 ? 460 : 24, 24);
+            auto *kp = new SkKararPaneli({}, &gorseller, &p);
+            kp->goster(k, duzenle, false);
+            d->addWidget(kp);
+            d->addStretch(1);
+        };
+        g.ciz(QStringLiteral("hazir"), [&](QWidget &p) { panel(p, std::nullopt, false); });
+        g.ciz(QStringLiteral("bekliyor"), [&](QWidget &p) {
+            SkGecmisKaydi k;
+            k.barkod = QStringLiteral("TYE7330012458821");
+            k.zaman = QDateTime(QDate(2026, 12, 27), QTime(14, 5, 12));
+            panel(p, k, false);
+        });
+        g.ciz(QStringLiteral("gecerli"), [&](QWidget &p) {
+            panel(p,
+                  kayit(QStringLiteral("TYE7330012458821"),
+                        siparis("gecerli", gorsel,
+                                Json{{"hediye_paketi", true},
+                                     {"durum", {{"ortak", "new"}, {"etiket", "Yeni Sipariş"}}}}),
+                        true),
+                  false);
+        });
+        for (const bool duzenle : {true, false})
+            g.ciz(QString::fromLatin1(duzenle ? "iptal_paketlenmis" : "iptal_paketlenmis_yetkisiz"),
+                  [&, duzenle](QWidget &p) {
+                      panel(
+                          p,
+                          kayit(QStringLiteral("TYE7330012465577"),
+                                siparis("iptal", gorsel,
+                                        Json{{"paket",
+                                              {{"paketlendi", true}, {"paket_bitis", "2026-12-25 11:02:00"}}},
+                                             {"durum",
+                                              {{"iptal", true},
+                                               {"ortak", "cancelled"},
+                                               {"etiket", "İptal Edildi"}}}})),
+                          duzenle);
+                  });
+        g.ciz(QStringLiteral("iade"), [&](QWidget &p) {
+            panel(p,
+                  kayit(QStringLiteral("TYAR6119044"),
+                        siparis("iade", QString(), Json{{"durum", {{"iade", true}, {"ortak", "returned"}}}})),
+                  true);
+        });
+        g.ciz(QStringLiteral("kargoda"), [&](QWidget &p) {
+            panel(p,
+                  kayit(QStringLiteral("TYE7330012470032"),
+                        siparis("kargoda", gorsel,
+                                Json{{"durum", {{"ortak", "shipped"}, {"etiket", "Kargoda"}}}})),
+                  true);
+        });
+        g.ciz(QStringLiteral("bilinmiyor"), [&](QWidget &p) {
+            panel(p, kayit(QStringLiteral("N11YK209901774"), siparis("bilinmiyor", QString())), true);
+        });
+        g.ciz(QStringLiteral("bulunamadi"), [&](QWidget &p) {
+            SkGecmisKaydi k;
+            k.barkod = QStringLiteral("YOK-1");
+            k.zaman = QDateTime(QDate(2026, 12, 27), QTime(14, 5, 12));
+            k.sonuc = SkSonuc::bulunamadi(QStringLiteral("YOK-1"),
+                                          QStringLiteral("Bu barkodla eşleşen sipariş bulunamadı."), false);
+            panel(p, k, true);
+        });
 
-    // The late cancellations when the first load failed: the text and "Tekrar dene".
-    sunucu.yanitla("GET", QStringLiteral("/api/mobile/siparis-kontrol/iptaller"),
-                   Yanit::json(500, {{"success", false}}));
-    AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
-    SiparisKontrolIstemci istemci{*auth.client};
-    SkIptalDenetleyici iptaller{istemci};
-    g.ciz(QStringLiteral("iptaller_ilk_hata"), [&](QWidget &p) {
-        auto *d = new QVBoxLayout(&p);
-        d->setContentsMargins(24, 24, 24, 24);
-        d->addWidget(new SkIptalListesi(iptaller, true, &p));
-        d->addStretch(1);
-        QCoro::waitFor(iptaller.yukle());
+        // The late cancellations when the first load failed: the text and "Tekrar dene".
+        sunucu.yanitla("GET", QStringLiteral("/api/mobile/siparis-kontrol/iptaller"),
+                       Yanit::json(500, {{"success", false}}));
+        AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+        SiparisKontrolIstemci istemci{*auth.client};
+        SkIptalDenetleyici iptaller{istemci};
+        g.ciz(QStringLiteral("iptaller_ilk_hata"), [&](QWidget &p) {
+            auto *d = new QVBoxLayout(&p);
+            d->setContentsMargins(24, 24, 24, 24);
+            d->addWidget(new SkIptalListesi(iptaller, true, &p));
+            d->addStretch(1);
+            QCoro::waitFor(iptaller.yukle());
+        });
+        return g.tamam() ? 0 : 1;
     });
-    return g.tamam() ? 0 : 1;
 }

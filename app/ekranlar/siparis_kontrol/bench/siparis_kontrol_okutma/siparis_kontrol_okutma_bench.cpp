@@ -10,10 +10,12 @@
 #include "app/ekranlar/siparis_kontrol/sk_yerel_depo.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/olcum.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,6 +32,7 @@
 #include <vector>
 
 using namespace tarvix;
+using namespace tarvix::bench;
 using namespace tarvix::test;
 
 namespace {
@@ -40,30 +43,6 @@ constexpr int kAraMs = 1300;
 constexpr double kHedefMs = 50;
 constexpr double kTusHedefiMs = 0.1;
 constexpr int kTus = 20000;
-
-double ms(const QElapsedTimer &saat) {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double yuzdelik(std::vector<double> v, double p) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
-}
-
-template <class K> bool bekleKadar(K kosul, int sinirMs = 10000) {
-    QElapsedTimer saat;
-    saat.start();
-    QTimer uyandir;
-    uyandir.start(50);
-    while (!kosul()) {
-        if (saat.elapsed() > sinirMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 // Key presses and releases of one letter sent to a field, as many as asked; the time per key.
 double tuslar(QLineEdit *alan) {
@@ -77,7 +56,7 @@ double tuslar(QLineEdit *alan) {
         if (i % 500 == 0)
             alan->clear();
     }
-    return ms(saat) / kTus;
+    return gecenMs(saat) / kTus;
 }
 
 } // namespace
@@ -85,18 +64,11 @@ double tuslar(QLineEdit *alan) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({}, 60000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    AuthNotifier &giris = auth.notifier();
-    if (!bekle(giris.login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
+    GeciciVeriKlasoru &gecici = ortam.gecici;
     Kapsayici oturum(auth.kapsayici, nullptr);
 
     QWidget pencere;
@@ -110,7 +82,7 @@ int main(int argc, char **argv) {
     if (!QTest::qWaitForWindowExposed(&pencere))
         return 1;
     pencere.activateWindow();
-    bekleKadar([&] { return ekran->taramaAlani()->hasFocus(); }, 3000);
+    uyanikBekle([&] { return ekran->taramaAlani()->hasFocus(); }, 3000);
     QWidget *dugme = ekran->findChild<QWidget *>(QStringLiteral("skPaketleme"));
     if (!dugme) {
         std::fprintf(stderr, "the screen has no \"Paketleme\" button\n");
@@ -133,26 +105,28 @@ int main(int argc, char **argv) {
         saat.start();
         QTest::keyClick(odak(), Qt::Key_Return);
         double cevapMs = -1;
-        const bool oldu = bekleKadar([&] {
-            const std::optional<SkGecmisKaydi> g = ekran->istasyon().gosterilen();
-            if (cevapMs < 0 && g && g->sonuc && g->barkod == kod)
-                cevapMs = ms(saat);
-            if (!g || !g->sonuc || g->barkod != kod)
+        const bool oldu = uyanikBekle(
+            [&] {
+                const std::optional<SkGecmisKaydi> g = ekran->istasyon().gosterilen();
+                if (cevapMs < 0 && g && g->sonuc && g->barkod == kod)
+                    cevapMs = gecenMs(saat);
+                if (!g || !g->sonuc || g->barkod != kod)
+                    return false;
+                for (QLabel *l : ekran->findChildren<QLabel *>(QStringLiteral("skBaslik")))
+                    if (l->isVisible() && l->text() == basliklar[n % 2])
+                        return true;
                 return false;
-            for (QLabel *l : ekran->findChildren<QLabel *>(QStringLiteral("skBaslik")))
-                if (l->isVisible() && l->text() == basliklar[n % 2])
-                    return true;
-            return false;
-        });
+            },
+            10000);
         pencere.repaint();
         if (!oldu) {
             std::fprintf(stderr, "scan %d (%s) not shown\n", n, qPrintable(kod));
             return 1;
         }
-        sureler.push_back(ms(saat));
+        sureler.push_back(gecenMs(saat));
         if (qEnvironmentVariableIsSet("SK_BENCH_AYRINTI"))
             std::printf("%d answer %.1f painted %.1f\n", n, cevapMs, sureler.back());
-        bekleKadar([] { return false; }, kAraMs);
+        uyanikBekle([] { return false; }, kAraMs);
     }
     const double orta = yuzdelik(sureler, 0.5);
     std::printf("%-52s median %6.3f ms, p99 %6.3f ms, worst %6.3f ms (%zu)\n",

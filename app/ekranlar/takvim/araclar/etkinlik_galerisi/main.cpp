@@ -10,15 +10,13 @@
 #include "app/kit/dpx_form_penceresi.h"
 #include "demo_sunucu/demo_saat.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri_oturumu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -26,26 +24,12 @@ using namespace tarvix;
 
 namespace {
 
-void dur(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
 bool kaydet(QWidget &w, const QString &klasor, const QString &ad) {
-    const QString yol = QDir(klasor).filePath(ad + QStringLiteral(".png"));
-    if (!w.grab().save(yol)) {
-        std::fprintf(stderr, "etkinlik_galerisi: %s yazılamadı\n", qPrintable(yol));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(yol));
-    return true;
+    return test::resimKaydet(&w, QDir(klasor).filePath(ad + QStringLiteral(".png")));
 }
 
 void ustuKapat(QWidget &w) {
-    if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&w))
-        k->kapat({});
-    dur(100);
+    test::ustKatmaniKapat(&w, 100);
 }
 
 QPushButton *dugmeBul(QWidget &w, const QString &parca) {
@@ -71,33 +55,30 @@ int pngYaz(const QString &klasor) {
     }
     bool tamam = true;
     const QDate gun = demo::demoBugun();
-    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+    for (const QSize boyut : test::galeriBoyutlari()) {
         const QString ek = QStringLiteral("_%1x%2").arg(boyut.width()).arg(boyut.height());
         QWidget ana;
         ana.resize(boyut);
-        QPalette zemin = ana.palette();
-        zemin.setColor(QPalette::Window, QColor::fromRgba(Tema::Palet::gri100));
-        ana.setPalette(zemin);
-        ana.setAutoFillBackground(true);
+        test::sayfaZeminiVer(ana, Tema::Palet::gri100);
         ana.show();
-        dur(50);
+        test::olayBekle(50);
         [](QWidget *b, Kapsayici &k, QDate gun) -> QCoro::Task<> {
             EtkinlikFormuAcilisi a{.tarih = QDateTime(gun, QTime(14, 0)),
                                    .bitis = QDateTime(gun, QTime(15, 30)),
                                    .saatVar = true};
             co_await etkinlikFormuPenceresi(b, k, std::move(a));
         }(&ana, *d.oturum, gun);
-        dur(400);
+        test::olayBekle(400);
         tamam &= kaydet(ana, klasor, QStringLiteral("etkinlik_formu") + ek);
         if (QPushButton *g = dugmeBul(ana, QStringLiteral("  ·  "))) {
             g->click();
-            dur(300);
+            test::olayBekle(300);
             tamam &= kaydet(ana, klasor, QStringLiteral("tarih_secici") + ek);
             ustuKapat(ana);
         }
         if (QPushButton *s = dugmeBul(ana, QStringLiteral("14:00"))) {
             s->click();
-            dur(300);
+            test::olayBekle(300);
             tamam &= kaydet(ana, klasor, QStringLiteral("saat_secici") + ek);
             ustuKapat(ana);
         }
@@ -109,7 +90,7 @@ int pngYaz(const QString &klasor) {
             }
         if (auto *p = ana.findChild<DpxFormPenceresi *>()) {
             Q_EMIT p->kaydetIstendi();
-            dur(600);
+            test::olayBekle(600);
             tamam &= kaydet(ana, klasor, QStringLiteral("etkinlik_kaydedildi") + ek);
         }
         ustuKapat(ana);
@@ -119,7 +100,7 @@ int pngYaz(const QString &klasor) {
             [](QWidget *b, Kapsayici &k, qint64 id) -> QCoro::Task<> {
                 co_await etkinlikDetayPenceresi(b, k, id);
             }(&ana, *d.oturum, id);
-            dur(400);
+            test::olayBekle(400);
             const QString ad =
                 baslik.startsWith(u"Ekip") ? QStringLiteral("detay_sms") : QStringLiteral("detay_salt");
             tamam &= kaydet(ana, klasor, ad + ek);
@@ -130,7 +111,7 @@ int pngYaz(const QString &klasor) {
             EtkinlikFormuAcilisi a{.id = id};
             co_await etkinlikFormuPenceresi(b, k, std::move(a));
         }(&ana, *d.oturum, etkinlikBul(d, QStringLiteral("Yönetim kurulu toplantısı")));
-        dur(400);
+        test::olayBekle(400);
         tamam &= kaydet(ana, klasor, QStringLiteral("form_salt_okunur") + ek);
         ustuKapat(ana);
     }
@@ -140,17 +121,5 @@ int pngYaz(const QString &klasor) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QString klasor;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--png-klasoru"))
-            klasor = QString::fromLocal8Bit(argv[i + 1]);
-    if (klasor.isEmpty()) {
-        std::fprintf(stderr, "kullanım: etkinlik_galerisi --png-klasoru DIR\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
-    return pngYaz(klasor);
+    return test::pngGalerisiCalistir(argc, argv, pngYaz);
 }

@@ -9,15 +9,13 @@
 #include "app/ekranlar/takvim/takvim_ekrani.h"
 #include "app/kit/dpx_diyalog.h"
 #include "demo_sunucu/demo_anahtarlari.h"
-#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri_oturumu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -25,28 +23,14 @@ using namespace tarvix;
 
 namespace {
 
-void dur(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
 bool kaydet(QWidget &w, const QString &klasor, const QString &ad) {
-    const QString yol = QDir(klasor).filePath(ad + QStringLiteral(".png"));
-    if (!w.grab().save(yol)) {
-        std::fprintf(stderr, "takvim_ai_galerisi: %s yazılamadı\n", qPrintable(yol));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(yol));
-    return true;
+    return test::resimKaydet(&w, QDir(klasor).filePath(ad + QStringLiteral(".png")));
 }
 
+// Up to three dialogs stacked over the window closed.
 void ustuKapat(QWidget &w) {
-    for (int i = 0; i < 3; ++i)
-        if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&w)) {
-            k->kapat({});
-            dur(150);
-        }
+    for (int i = 0; i < 3 && DpxDiyalogKatmani::enUstteki(&w); ++i)
+        test::ustKatmaniKapat(&w, 150);
 }
 
 // The kit's confirmation answered with its confirm button.
@@ -55,7 +39,7 @@ void onayla(QWidget &w) {
         if (k->isVisible())
             if (auto *d = k->findChild<QAbstractButton *>(QStringLiteral("onay")))
                 d->click();
-    dur(600);
+    test::olayBekle(600);
 }
 
 std::optional<TkAiOneri> oneriBul(TakvimAiPaneli *p, const char *tur) {
@@ -67,19 +51,19 @@ std::optional<TkAiOneri> oneriBul(TakvimAiPaneli *p, const char *tur) {
 
 // The page scrolled to its foot, where the panel is, and the panel's body to deger.
 void kaydir(TakvimAiPaneli *p, int deger) {
-    dur(100);
+    test::olayBekle(100);
     for (QWidget *w = p->parentWidget(); w; w = w->parentWidget())
         if (auto *sayfa = qobject_cast<QScrollArea *>(w))
             sayfa->verticalScrollBar()->setValue(sayfa->verticalScrollBar()->maximum());
     if (auto *k = p->findChild<QScrollArea *>(QStringLiteral("aiGovde")))
         k->verticalScrollBar()->setValue(deger);
-    dur(50);
+    test::olayBekle(50);
 }
 
 int pngYaz(const QString &klasor) {
     QDir().mkpath(klasor);
     bool tamam = true;
-    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+    for (const QSize boyut : test::galeriBoyutlari()) {
         test::DemoOturumu d;
         if (!d.kur(1)) {
             std::fprintf(stderr, "takvim_ai_galerisi: oturum açılamadı\n");
@@ -88,21 +72,18 @@ int pngYaz(const QString &klasor) {
         const QString ek = QStringLiteral("_%1x%2").arg(boyut.width()).arg(boyut.height());
         QWidget ana;
         ana.resize(boyut);
-        QPalette zemin = ana.palette();
-        zemin.setColor(QPalette::Window, QColor::fromRgba(Tema::Palet::gri100));
-        ana.setPalette(zemin);
-        ana.setAutoFillBackground(true);
+        test::sayfaZeminiVer(ana, Tema::Palet::gri100);
         auto *ekran = new TakvimEkrani(*d.oturum, {}, std::nullopt, &ana);
         ekran->resize(boyut);
         ana.show();
-        dur(1200);
+        test::olayBekle(1200);
         if (boyut.width() < 1180)
             for (QAbstractButton *b : ekran->findChildren<QAbstractButton *>())
                 if (b->isVisible() && b->toolTip() == u"Yan paneli göster") {
                     b->click();
                     break;
                 }
-        dur(800);
+        test::olayBekle(800);
         auto *panel = ekran->findChild<TakvimAiPaneli *>();
         if (!panel) {
             std::fprintf(stderr, "takvim_ai_galerisi: panel yok\n");
@@ -113,30 +94,30 @@ int pngYaz(const QString &klasor) {
 
         if (const auto o = oneriBul(panel, "payment_due")) {
             panel->uygula(*o);
-            dur(400);
+            test::olayBekle(400);
             tamam &= kaydet(ana, klasor, QStringLiteral("ai_onay") + ek);
             onayla(ana);
             tamam &= kaydet(ana, klasor, QStringLiteral("ai_hatirlatici_eklendi") + ek);
         }
         if (const auto o = oneriBul(panel, "overdue_task")) {
             panel->uygula(*o);
-            dur(800);
+            test::olayBekle(800);
             tamam &= kaydet(ana, klasor, QStringLiteral("ai_yeni_tarih") + ek);
             ustuKapat(ana);
         }
         if (const auto o = oneriBul(panel, "conflict")) {
             panel->uygula(*o);
-            dur(400);
+            test::olayBekle(400);
             onayla(ana);
-            dur(400);
+            test::olayBekle(400);
             tamam &= kaydet(ana, klasor, QStringLiteral("ai_cakisma") + ek);
             ustuKapat(ana);
         }
         if (const auto o = oneriBul(panel, "holiday_prepare")) {
             panel->uygula(*o);
-            dur(400);
+            test::olayBekle(400);
             onayla(ana);
-            dur(800);
+            test::olayBekle(800);
             tamam &= kaydet(ana, klasor, QStringLiteral("ai_form") + ek);
             ustuKapat(ana);
         }
@@ -145,21 +126,21 @@ int pngYaz(const QString &klasor) {
             demo::DemoAnahtari{.deger = 1, .yolOneki = QStringLiteral("/calendar/ai/apply"), .kalan = 1};
         if (const auto o = oneriBul(panel, "focus_time")) {
             panel->uygula(*o);
-            dur(400);
+            test::olayBekle(400);
             onayla(ana);
-            dur(800);
+            test::olayBekle(800);
             tamam &= kaydet(ana, klasor, QStringLiteral("ai_belirsiz") + ek);
             ustuKapat(ana);
-            dur(400);
+            test::olayBekle(400);
             kaydir(panel, 10000); // the kept card stands last
             tamam &= kaydet(ana, klasor, QStringLiteral("ai_belirsiz_kart") + ek);
         }
         if (const auto o = oneriBul(panel, "busy_day")) {
             panel->yoksay(*o);
-            dur(500);
+            test::olayBekle(500);
         }
         panel->gecmisDegistir();
-        dur(600);
+        test::olayBekle(600);
         kaydir(panel, 10000);
         tamam &= kaydet(ana, klasor, QStringLiteral("ai_gecmis") + ek);
         ustuKapat(ana);
@@ -170,17 +151,5 @@ int pngYaz(const QString &klasor) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QString klasor;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--png-klasoru"))
-            klasor = QString::fromLocal8Bit(argv[i + 1]);
-    if (klasor.isEmpty()) {
-        std::fprintf(stderr, "kullanım: takvim_ai_galerisi --png-klasoru DIR\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
-    return pngYaz(klasor);
+    return test::pngGalerisiCalistir(argc, argv, pngYaz);
 }

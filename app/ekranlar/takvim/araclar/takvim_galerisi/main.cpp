@@ -15,28 +15,20 @@
 #include "app/ekranlar/takvim/ust/zil_servisi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/galeri.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
-#include <QTimer>
 
 #include <cstdio>
 
 using namespace tarvix;
 
 namespace {
-
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
 
 MiniOlay olay(const QDate &gun, const char *baslik, const char *saat, QRgb renk, bool tamam = false) {
     MiniOlay o;
@@ -157,32 +149,21 @@ struct Pencere : QWidget {
 };
 
 bool kaydet(Pencere &p, const QString &klasor, const QString &ad) {
-    QImage resim = p.grab().toImage();
-    for (QFrame *acilir : {p.dugme->acilir(), p.zil->acilir()})
-        if (acilir) {
-            QPainter ressam(&resim);
-            ressam.drawPixmap(p.mapFromGlobal(acilir->pos()), acilir->grab());
-        }
-    const QString yol = QDir(klasor).filePath(ad + QStringLiteral(".png"));
-    if (!resim.save(yol)) {
-        std::fprintf(stderr, "takvim_galerisi: %s yazılamadı\n", qPrintable(yol));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(yol));
-    return true;
+    return test::resimKaydet(&p, QDir(klasor).filePath(ad + QStringLiteral(".png")),
+                             {p.dugme->acilir(), p.zil->acilir()});
 }
 
 int pngYaz(const QString &klasor) {
     QDir().mkpath(klasor);
     bool tamam = true;
-    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+    for (const QSize boyut : test::galeriBoyutlari()) {
         const QString ek = QStringLiteral("%1x%2").arg(boyut.width()).arg(boyut.height());
         Pencere p;
         p.resize(boyut);
         p.show();
-        bekle(50);
+        test::olayBekle(50);
         p.dugme->degistir();
-        bekle(50);
+        test::olayBekle(50);
         tamam &= kaydet(p, klasor, QStringLiteral("mini_takvim_") + ek);
         MiniTakvimPaneli *panel = p.dugme->panel();
         panel->gunSec(QDate::currentDate().addDays(2));
@@ -191,15 +172,15 @@ int pngYaz(const QString &klasor) {
         panel->findChild<QLineEdit *>(QStringLiteral("mini-takvim-baslik"))
             ->setText(QStringLiteral("Bayi ziyareti"));
         panel->ekle();
-        bekle(50);
+        test::olayBekle(50);
         tamam &= kaydet(p, klasor, QStringLiteral("mini_takvim_ekle_") + ek);
         p.dugme->kapat();
         p.zilOrtami.kutu.okunmamisAyarla(2);
         p.zil->ac();
-        bekle(300);
+        test::olayBekle(300);
         tamam &= kaydet(p, klasor, QStringLiteral("zil_paneli_") + ek);
         p.zil->panel()->ertelemeAc(QStringLiteral("o42"), true);
-        bekle(50);
+        test::olayBekle(50);
         tamam &= kaydet(p, klasor, QStringLiteral("zil_erteleme_") + ek);
         p.zil->kapat();
     }
@@ -209,12 +190,7 @@ int pngYaz(const QString &klasor) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QString klasor;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--png-klasoru"))
-            klasor = QString::fromLocal8Bit(argv[i + 1]);
-    if (!klasor.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString klasor = test::pngKlasoruOku(argc, argv);
     QApplication uygulama(argc, argv);
     temayiUygula(uygulama);
     if (!klasor.isEmpty())

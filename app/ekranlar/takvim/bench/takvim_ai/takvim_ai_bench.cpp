@@ -7,6 +7,7 @@
 #include "app/ekranlar/takvim/asistan/tk_ai_parcalari.h"
 #include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "bench/ortak/tekrar_olcumu.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,9 @@
 #include <vector>
 
 using namespace tarvix;
+using bench::tekrarla;
+using bench::TekrarOlcumu;
+using bench::tekrarSatiriYaz;
 
 namespace {
 
@@ -29,31 +33,6 @@ constexpr int kTekrar = 30;
 constexpr int kOneri = 10;
 constexpr int kGecmis = 30;
 constexpr double kKare = 1000.0 / 60.0;
-
-struct Olcum {
-    double ortanca;
-    double enCok;
-};
-
-Olcum olc(const std::function<void()> &is) {
-    is();
-    std::vector<double> sureler;
-    for (int i = 0; i < kTekrar; ++i) {
-        QElapsedTimer saat;
-        saat.start();
-        is();
-        sureler.push_back(double(saat.nsecsElapsed()) / 1e6);
-    }
-    std::sort(sureler.begin(), sureler.end());
-    return {sureler[sureler.size() / 2], sureler.back()};
-}
-
-bool yaz(const char *ad, const Olcum &o, double hedef) {
-    const bool tamam = o.ortanca <= hedef;
-    std::printf("%-44s ortanca %7.2f ms  en_cok %7.2f  hedef ≤ %.2f%s\n", ad, o.ortanca, o.enCok, hedef,
-                tamam ? "" : "  KAÇTI");
-    return tamam;
-}
 
 const char *const kTurler[] = {"busy_day",  "conflict",   "payment_due",    "overdue_task",
                                "free_time", "focus_time", "holiday_prepare"};
@@ -82,7 +61,7 @@ int main(int argc, char *argv[]) {
     const std::string yanit =
         Json{{"success", true}, {"data", {{"suggestions", oneriler(kOneri, false)}}}}.dump();
     QList<TkAiOneri> aktif;
-    const Olcum okuma = olc([&] {
+    const TekrarOlcumu okuma = tekrarla(kTekrar, [&] {
         aktif.clear();
         const Json zarf = jsonOku(yanit);
         for (const Json &o : azAlan(azAlan(zarf, "data"), "suggestions"))
@@ -111,7 +90,7 @@ int main(int argc, char *argv[]) {
         v->activate();
         govde->render(&tuval);
     };
-    const Olcum kartlar = olc([&] {
+    const TekrarOlcumu kartlar = tekrarla(kTekrar, [&] {
         bolum([&](QWidget *govde, QVBoxLayout *v) {
             for (const TkAiOneri &o : aktif)
                 v->addWidget(new TkAiOneriKarti({.oneri = o,
@@ -124,15 +103,15 @@ int main(int argc, char *argv[]) {
                                                 govde));
         });
     });
-    const Olcum satirlar = olc([&] {
+    const TekrarOlcumu satirlar = tekrarla(kTekrar, [&] {
         bolum([&](QWidget *govde, QVBoxLayout *v) {
             for (const TkAiOneri &o : gecmis)
                 v->addWidget(new TkAiGecmisSatiri(
                     o, false, o.yoksayildi(), [] {}, govde));
         });
     });
-    bool tamam = yaz("10 öneri yanıttan okundu", okuma, kKare);
-    tamam &= yaz("öneriler bölümü: 10 kart", kartlar, kKare);
-    tamam &= yaz("geçmiş açıldı: 30 satır", satirlar, 2 * kKare);
+    bool tamam = tekrarSatiriYaz("10 öneri yanıttan okundu", okuma, kKare);
+    tamam &= tekrarSatiriYaz("öneriler bölümü: 10 kart", kartlar, kKare);
+    tamam &= tekrarSatiriYaz("geçmiş açıldı: 30 satır", satirlar, 2 * kKare);
     return tamam ? 0 : 1;
 }

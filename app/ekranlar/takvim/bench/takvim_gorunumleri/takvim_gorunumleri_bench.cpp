@@ -8,6 +8,7 @@
 #include "app/ekranlar/takvim/ortak/takvim_ay_gorunumu.h"
 #include "app/ekranlar/takvim/ortak/tk_zaman_yerlesimi.h"
 #include "app/ekranlar/takvim/takvim_zaman_gorunumu.h"
+#include "bench/ortak/tekrar_olcumu.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,39 +23,14 @@
 #include <vector>
 
 using namespace tarvix;
+using bench::tekrarla;
+using bench::TekrarOlcumu;
+using bench::tekrarSatiriYaz;
 
 namespace {
 
 constexpr int kTekrar = 50;
 constexpr double kKare = 1000.0 / 60.0;
-
-struct Olcum {
-    double ortanca;
-    double enCok;
-};
-
-Olcum olc(const std::function<void()> &is) {
-    is(); // warm-up: fonts, caches
-    std::vector<double> sureler;
-    for (int i = 0; i < kTekrar; ++i) {
-        QElapsedTimer saat;
-        saat.start();
-        is();
-        sureler.push_back(double(saat.nsecsElapsed()) / 1e6);
-    }
-    std::sort(sureler.begin(), sureler.end());
-    return {sureler[sureler.size() / 2], sureler.back()};
-}
-
-// A negative aim: a figure shown for reading, the yardstick or a part of a measured step.
-bool yaz(const char *ad, const Olcum &o, double hedef = -1) {
-    const bool tamam = hedef < 0 || o.ortanca <= hedef;
-    std::printf("%-44s ortanca %7.2f ms  en_cok %7.2f", ad, o.ortanca, o.enCok);
-    if (hedef >= 0)
-        std::printf("  hedef ≤ %.2f%s", hedef, tamam ? "" : "  KAÇTI");
-    std::printf("\n");
-    return tamam;
-}
 
 const char *const kTurler[] = {"meeting", "task", "payment", "reminder", "milestone", "birthday", "other"};
 
@@ -144,11 +120,12 @@ int main(int argc, char **argv) {
         ay.render(&ayResmi);
     };
     const TkGunEtkinlikleri hazir = takvimGunlereDagit(*ayOlaylari, ayGunleri);
-    const Olcum yalin = olc([&] { cipliIzgara(ayResmi, hazir, ayGunleri); });
-    yaz("yalın ızgara, 42 hücre", yalin);
-    yaz("(ay: yalnız dağıtım)", olc([&] { (void)takvimGunlereDagit(*ayOlaylari, ayGunleri); }));
-    const Olcum ayOlcum = olc([&] { ayCiz(*ayOlaylari, ayGunleri, 3); });
-    hepsi &= yaz("ay: dağıtım + çizim, 3.000 etkinlik", ayOlcum, yalin.ortanca + kKare);
+    const TekrarOlcumu yalin = tekrarla(kTekrar, [&] { cipliIzgara(ayResmi, hazir, ayGunleri); });
+    tekrarSatiriYaz("yalın ızgara, 42 hücre", yalin);
+    tekrarSatiriYaz("(ay: yalnız dağıtım)",
+                    tekrarla(kTekrar, [&] { (void)takvimGunlereDagit(*ayOlaylari, ayGunleri); }));
+    const TekrarOlcumu ayOlcum = tekrarla(kTekrar, [&] { ayCiz(*ayOlaylari, ayGunleri, 3); });
+    hepsi &= tekrarSatiriYaz("ay: dağıtım + çizim, 3.000 etkinlik", ayOlcum, yalin.ortanca + kKare);
 
     // The week: 600 events over seven days, laid out and painted.
     const QDate haftaBasi(2025, 3, 10);
@@ -161,7 +138,7 @@ int main(int argc, char **argv) {
     QWidget *izgara = hafta.izgara();
     izgara->resize(980, izgara->height());
     QImage haftaResmi(izgara->size(), QImage::Format_ARGB32_Premultiplied);
-    const Olcum yalinHafta = olc([&] {
+    const TekrarOlcumu yalinHafta = tekrarla(kTekrar, [&] {
         QPainter p(&haftaResmi);
         p.fillRect(haftaResmi.rect(), Qt::white);
         const TkZamanOlcegi o = tkZamanOlcegi(30);
@@ -177,22 +154,23 @@ int main(int argc, char **argv) {
                 p.drawText(r, e->baslik());
             }
     });
-    yaz("yalın zaman ızgarası, 600 blok", yalinHafta);
-    yaz("(hafta: yalnız yerleşim)", olc([&] {
-            hafta.girdiAyarla({.gunler = haftaGunleri, .etkinlikler = haftaDagilimi, .sahip = haftaOlaylari});
-        }));
-    yaz("(hafta: yalnız çizim)", olc([&] { izgara->render(&haftaResmi); }));
-    const Olcum haftaOlcum = olc([&] {
+    tekrarSatiriYaz("yalın zaman ızgarası, 600 blok", yalinHafta);
+    tekrarSatiriYaz("(hafta: yalnız yerleşim)", tekrarla(kTekrar, [&] {
+                        hafta.girdiAyarla(
+                            {.gunler = haftaGunleri, .etkinlikler = haftaDagilimi, .sahip = haftaOlaylari});
+                    }));
+    tekrarSatiriYaz("(hafta: yalnız çizim)", tekrarla(kTekrar, [&] { izgara->render(&haftaResmi); }));
+    const TekrarOlcumu haftaOlcum = tekrarla(kTekrar, [&] {
         hafta.girdiAyarla({.gunler = haftaGunleri, .etkinlikler = haftaDagilimi, .sahip = haftaOlaylari});
         izgara->render(&haftaResmi);
     });
-    hepsi &= yaz("hafta: yerleşim + çizim, 600 etkinlik", haftaOlcum, yalinHafta.ortanca + kKare);
+    hepsi &= tekrarSatiriYaz("hafta: yerleşim + çizim, 600 etkinlik", haftaOlcum, yalinHafta.ortanca + kKare);
 
     // A step: the next month's answer arrives, is spread over its days and painted.
     const QDate sonrakiBasi(2025, 3, 31);
     const QList<QDate> sonrakiGunleri = gunler(sonrakiBasi, 42);
     const QList<TkEtkinlik> sonraki = olaylar(sonrakiBasi, 42, 3000);
-    const Olcum adim = olc([&] { ayCiz(sonraki, sonrakiGunleri, 4); });
-    hepsi &= yaz("sonraki döneme adım", adim, 2 * kKare);
+    const TekrarOlcumu adim = tekrarla(kTekrar, [&] { ayCiz(sonraki, sonrakiGunleri, 4); });
+    hepsi &= tekrarSatiriYaz("sonraki döneme adım", adim, 2 * kKare);
     return hepsi ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "app/ekranlar/takvim/rapor/tk_rapor_parcalari.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/core/json.h"
+#include "bench/ortak/tekrar_olcumu.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,9 @@
 #include <vector>
 
 using namespace tarvix;
+using bench::tekrarla;
+using bench::TekrarOlcumu;
+using bench::tekrarSatiriYaz;
 
 namespace {
 
@@ -34,33 +38,6 @@ constexpr int kTekrar = 30;
 constexpr int kSatir = 100;
 constexpr double kKare = 1000.0 / 60.0;
 const QSize kBoyut(1400, 3200);
-
-struct Olcum {
-    double ortanca;
-    double enCok;
-};
-
-Olcum olc(const std::function<void()> &is) {
-    is();
-    std::vector<double> sureler;
-    for (int i = 0; i < kTekrar; ++i) {
-        QElapsedTimer saat;
-        saat.start();
-        is();
-        sureler.push_back(double(saat.nsecsElapsed()) / 1e6);
-    }
-    std::sort(sureler.begin(), sureler.end());
-    return {sureler[sureler.size() / 2], sureler.back()};
-}
-
-bool yaz(const char *ad, const Olcum &o, double hedef = -1) {
-    const bool tamam = hedef < 0 || o.ortanca <= hedef;
-    std::printf("%-44s ortanca %7.2f ms  en_cok %7.2f", ad, o.ortanca, o.enCok);
-    if (hedef >= 0)
-        std::printf("  hedef ≤ %.2f%s", hedef, tamam ? "" : "  KAÇTI");
-    std::printf("\n");
-    return tamam;
-}
 
 const char *const kTurler[] = {"meeting", "task", "payment", "reminder", "milestone", "birthday", "other"};
 const char *const kDurumlar[] = {"pending", "sent", "read", "snoozed", "failed", "cancelled"};
@@ -176,12 +153,13 @@ int main(int argc, char *argv[]) {
     const TkSayfa<TkBildirimSatiri> bs = tkSayfa<TkBildirimSatiri>(jsonOku(bildirimler));
     const QList<QStringList> bMetin = metinler<TkBildirimSatiri>(
         bs.satirlar, [](const TkBildirimSatiri &b) { return BildirimGecmisiEkrani::_satir(b); });
-    const Olcum yalinB = olc([&] { yalinTablo(bMetin, resim); });
-    tamam &= yaz("yalın tablo, 100 bildirim", yalinB);
-    tamam &= yaz("bildirim sayfası: okunur, doldurulur, çizilir", olc([&] { bildirimTablosu(QString()); }),
-                 yalinB.ortanca + kKare);
-    tamam &= yaz("bildirim sayfasında arama", olc([&] { bildirimTablosu(QStringLiteral("ödeme")); }),
-                 yalinB.ortanca + kKare);
+    const TekrarOlcumu yalinB = tekrarla(kTekrar, [&] { yalinTablo(bMetin, resim); });
+    tamam &= tekrarSatiriYaz("yalın tablo, 100 bildirim", yalinB);
+    tamam &= tekrarSatiriYaz("bildirim sayfası: okunur, doldurulur, çizilir",
+                             tekrarla(kTekrar, [&] { bildirimTablosu(QString()); }), yalinB.ortanca + kKare);
+    tamam &= tekrarSatiriYaz("bildirim sayfasında arama",
+                             tekrarla(kTekrar, [&] { bildirimTablosu(QStringLiteral("ödeme")); }),
+                             yalinB.ortanca + kKare);
 
     DpxTablo hTablo;
     hTablo.sutunlariAyarla(HatirlaticilarEkrani::sutunlar());
@@ -189,35 +167,41 @@ int main(int argc, char *argv[]) {
     const TkSayfa<TkHatirlaticiSatiri> hs = tkSayfa<TkHatirlaticiSatiri>(jsonOku(hatirlaticilar));
     const QList<QStringList> hMetin = metinler<TkHatirlaticiSatiri>(
         hs.satirlar, [](const TkHatirlaticiSatiri &h) { return HatirlaticilarEkrani::_satir(h); });
-    const Olcum yalinH = olc([&] { yalinTablo(hMetin, resim); });
-    tamam &= yaz("yalın tablo, 100 hatırlatıcı", yalinH);
-    tamam &= yaz("hatırlatıcı sayfası", olc([&] {
-                     const TkSayfa<TkHatirlaticiSatiri> s =
-                         tkSayfa<TkHatirlaticiSatiri>(jsonOku(hatirlaticilar));
-                     const QList<TkHatirlaticiSatiri> l = s.satirlar;
-                     hTablo.satirKurucuAyarla(int(l.size()),
-                                              [l](int i) { return HatirlaticilarEkrani::_satir(l.at(i)); });
-                     hTablo.render(&resim);
-                 }),
-                 yalinH.ortanca + kKare);
+    const TekrarOlcumu yalinH = tekrarla(kTekrar, [&] { yalinTablo(hMetin, resim); });
+    tamam &= tekrarSatiriYaz("yalın tablo, 100 hatırlatıcı", yalinH);
+    tamam &= tekrarSatiriYaz("hatırlatıcı sayfası",
+                             tekrarla(kTekrar,
+                                      [&] {
+                                          const TkSayfa<TkHatirlaticiSatiri> s =
+                                              tkSayfa<TkHatirlaticiSatiri>(jsonOku(hatirlaticilar));
+                                          const QList<TkHatirlaticiSatiri> l = s.satirlar;
+                                          hTablo.satirKurucuAyarla(int(l.size()), [l](int i) {
+                                              return HatirlaticilarEkrani::_satir(l.at(i));
+                                          });
+                                          hTablo.render(&resim);
+                                      }),
+                             yalinH.ortanca + kKare);
 
     const TkSayfa<TkOzelGun> os = tkSayfa<TkOzelGun>(jsonOku(ozelGunler));
     QList<QStringList> oMetin;
     for (const TkOzelGun &g : os.satirlar)
         oMetin << QStringList{
             OzelGunKarti::_aralik(g), g.baslik(), g.ulke(), g.tur(), g.kaynak(), QString(), QString()};
-    const Olcum yalinO = olc([&] { yalinTablo(oMetin, resim); });
-    tamam &= yaz("yalın tablo, 100 özel gün", yalinO);
+    const TekrarOlcumu yalinO = tekrarla(kTekrar, [&] { yalinTablo(oMetin, resim); });
+    tamam &= tekrarSatiriYaz("yalın tablo, 100 özel gün", yalinO);
     const QDate bugun(2026, 6, 1);
-    tamam &= yaz("özel gün kartları, 100", olc([&] {
-                     const TkSayfa<TkOzelGun> s = tkSayfa<TkOzelGun>(jsonOku(ozelGunler));
-                     QList<QWidget *> kartlar;
-                     for (const TkOzelGun &g : s.satirlar)
-                         kartlar << new OzelGunKarti(g, QStringLiteral("Türkiye"), bugun);
-                     TkIzgara izgara(240, kartlar);
-                     izgara.resize(1100, izgara.heightForWidth(1100));
-                     izgara.grab(QRect(0, 0, 1100, 860));
-                 }),
-                 kKare);
+    tamam &=
+        tekrarSatiriYaz("özel gün kartları, 100",
+                        tekrarla(kTekrar,
+                                 [&] {
+                                     const TkSayfa<TkOzelGun> s = tkSayfa<TkOzelGun>(jsonOku(ozelGunler));
+                                     QList<QWidget *> kartlar;
+                                     for (const TkOzelGun &g : s.satirlar)
+                                         kartlar << new OzelGunKarti(g, QStringLiteral("Türkiye"), bugun);
+                                     TkIzgara izgara(240, kartlar);
+                                     izgara.resize(1100, izgara.heightForWidth(1100));
+                                     izgara.grab(QRect(0, 0, 1100, 860));
+                                 }),
+                        kKare);
     return tamam ? 0 : 1;
 }

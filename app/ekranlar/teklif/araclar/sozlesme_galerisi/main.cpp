@@ -6,19 +6,15 @@
 #include "app/ekranlar/teklif/ek/sozlesmeler_ekrani.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
-#include "tests/destek/auth_ortami.h"
-#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/galeri.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QScrollArea>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -27,58 +23,23 @@ using namespace tarvix::test;
 
 namespace {
 
-void bekle(int ms) {
-    QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    dongu.exec();
-}
-
-bool bekleKadar(const std::function<bool()> &kosul, int ms) {
-    for (int i = 0; i < ms / 20; ++i) {
-        if (kosul())
-            return true;
-        bekle(20);
-    }
-    return kosul();
-}
-
-struct Galeri {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
-
+struct Galeri : DemoOturumu {
+    // The contract screens ask before they leave for another route: here they stay.
     bool girisYap(qint64 kullanici) {
-        oturum.reset();
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        if (!bekleKadar([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+        if (!DemoOturumu::girisYap(kullanici))
             return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
-        SzSorular &s = szSorular(*oturum);
-        s.git = [](QString) {
+        szSorular(*oturum).git = [](QString) {
         };
         return true;
     }
 };
 
-bool hazir(SzAkis *a) {
-    return bekleKadar([a] { return a->veri().has_value() && !a->yukleniyor(); }, 10000);
+bool kaydet(QWidget *w, const QString &yol) {
+    return pngKaydet(w, yol, 400);
 }
 
-bool kaydet(QWidget *w, const QString &yol) {
-    bekle(400);
-    if (!w->grab().toImage().save(yol)) {
-        std::fprintf(stderr, "yazılamadı: %s\n", qPrintable(yol));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(yol));
-    return true;
+bool hazir(SzAkis *a) {
+    return kosulBekle([a] { return a->veri().has_value() && !a->yukleniyor(); }, 10000);
 }
 
 // The first contract of the list that is (or is not) locked.
@@ -120,7 +81,7 @@ int pngYaz(Galeri &g, const QString &klasor) {
                 e->degerAyarla(QStringLiteral("yetkili_mahkeme"), QStringLiteral("İstanbul (Çağlayan)"));
                 if (QWidget *satir = e->findChild<QWidget *>(QStringLiteral("sz-alt-cubuk")))
                     e->cerceve()->kaydirma()->ensureWidgetVisible(satir, 0, 40);
-                bekle(100);
+                olayBekle(100);
                 tamam &= kaydet(e.get(), klasor + QStringLiteral("/sozlesme_kaydet_satiri_") + ek);
             }
             auto m = std::make_unique<MaddeKutuphanesiEkrani>(*g.oturum, QString(), QString());
@@ -138,16 +99,12 @@ int pngYaz(Galeri &g, const QString &klasor) {
 
 int main(int argc, char **argv) {
     QApplication uygulama(argc, argv);
-    QCommandLineParser ayristirici;
-    const QCommandLineOption png(QStringLiteral("png-klasoru"),
-                                 QStringLiteral("PNG'lerin yazılacağı klasör."), QStringLiteral("klasor"));
-    ayristirici.addOption(png);
-    ayristirici.process(uygulama);
+    const QString png = pngKlasoruSecenegi(uygulama);
     Galeri g;
     if (!g.sunucu.baslat(0))
         return 1;
-    if (ayristirici.isSet(png))
-        return pngYaz(g, ayristirici.value(png));
+    if (!png.isEmpty())
+        return pngYaz(g, png);
     if (!g.girisYap(9))
         return 1;
     SozlesmelerEkrani s(*g.oturum);

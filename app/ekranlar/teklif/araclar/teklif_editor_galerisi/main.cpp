@@ -7,20 +7,14 @@
 #include "app/ekranlar/teklif/liste/teklif_liste.h"
 #include "app/ekranlar/teklif/liste/teklif_sorgusu.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
-#include "tests/destek/auth_ortami.h"
-#include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
 #include "tests/destek/galeri.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
-#include <QEventLoop>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -29,27 +23,7 @@ using namespace tarvix::test;
 
 namespace {
 
-struct Galeri {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
-
-    bool girisYap(qint64 kullanici) {
-        oturum.reset();
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        if (!kosulBekle([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
-        return true;
-    }
-
+struct Galeri : DemoOturumu {
     qint64 bul(const RotaParametreleri &sorgu) {
         std::optional<TeklifListe> l;
         QCoro::Task<> is = [](TeklifIstemci &i, TeklifSorgusu q,
@@ -137,16 +111,12 @@ int pngYaz(Galeri &g, const QString &klasor) {
 
 int main(int argc, char **argv) {
     QApplication uygulama(argc, argv);
-    QCommandLineParser ayristirici;
-    const QCommandLineOption png(QStringLiteral("png-klasoru"),
-                                 QStringLiteral("PNG'lerin yazılacağı klasör."), QStringLiteral("klasor"));
-    ayristirici.addOption(png);
-    ayristirici.process(uygulama);
+    const QString png = pngKlasoruSecenegi(uygulama);
     Galeri g;
     if (!g.sunucu.baslat(0))
         return 1;
-    if (ayristirici.isSet(png))
-        return pngYaz(g, ayristirici.value(png));
+    if (!png.isEmpty())
+        return pngYaz(g, png);
     if (!g.girisYap(1))
         return 1;
     const qint64 id = g.bul({{QStringLiteral("durum"), QStringLiteral("hazirlik")}});

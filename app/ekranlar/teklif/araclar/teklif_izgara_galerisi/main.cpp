@@ -5,16 +5,12 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
-#include "tests/destek/auth_ortami.h"
-#include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
 #include "tests/destek/galeri.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -85,27 +81,13 @@ public:
     TeklifKalemIzgarasi *izgara;
 };
 
-struct Galeri {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
+struct Galeri : DemoOturumu {
+    Galeri() : DemoOturumu(ayarlar()) {}
+    // A quote of 2,000 lines for the grid.
+    static demo::DemoSunucuAyarlari ayarlar() {
+        demo::DemoSunucuAyarlari a = sessizAyarlar();
         a.teklifKalem = 2000;
         return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
-
-    bool kur() {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
-        AuthNotifier &n = auth->notifier();
-        if (!kosulBekle([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
-        return true;
     }
 };
 
@@ -176,18 +158,14 @@ int pngYaz(Galeri &g, const QString &klasor) {
 
 int main(int argc, char **argv) {
     QApplication uygulama(argc, argv);
-    QCommandLineParser ayristirici;
-    const QCommandLineOption png(QStringLiteral("png-klasoru"),
-                                 QStringLiteral("PNG'lerin yazılacağı klasör."), QStringLiteral("klasor"));
-    ayristirici.addOption(png);
-    ayristirici.process(uygulama);
+    const QString png = pngKlasoruSecenegi(uygulama);
     Galeri g;
     if (!g.kur()) {
         std::fprintf(stderr, "demo sunucusu başlamadı\n");
         return 1;
     }
-    if (ayristirici.isSet(png))
-        return pngYaz(g, ayristirici.value(png));
+    if (!png.isEmpty())
+        return pngYaz(g, png);
     TklDenetciSahibi d(TeklifEditorDenetcisi::olustur(*g.oturum, kBelge));
     d->yukle();
     Pencere p(d.get(), false);

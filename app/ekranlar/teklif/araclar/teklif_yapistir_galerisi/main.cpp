@@ -26,7 +26,6 @@
 #include <QBuffer>
 #include <QLineEdit>
 #include <QPointer>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QEventLoop>
 #include <QScrollArea>
@@ -181,16 +180,12 @@ int pngYaz(Galeri &g, const QString &klasor) {
 
 int main(int argc, char **argv) {
     QApplication uygulama(argc, argv);
-    QCommandLineParser ayristirici;
-    const QCommandLineOption png(QStringLiteral("png-klasoru"),
-                                 QStringLiteral("PNG'lerin yazılacağı klasör."), QStringLiteral("klasor"));
-    ayristirici.addOption(png);
-    ayristirici.process(uygulama);
+    const QString png = pngKlasoruSecenegi(uygulama);
     Galeri g;
     if (!g.kur())
         return 1;
-    if (ayristirici.isSet(png))
-        return pngYaz(g, ayristirici.value(png));
+    if (!png.isEmpty())
+        return pngYaz(g, png);
     TeklifEditorEkrani e(*g.oturum, g.bul());
     e.resize(1400, 860);
     e.show();

@@ -21,6 +21,8 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "bench/olcum.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -39,47 +41,10 @@
 #include <vector>
 
 using namespace tarvix;
+using namespace tarvix::bench;
 using namespace tarvix::test;
 
 namespace {
-
-constexpr double kKare = 16.7;
-
-QElapsedTimer saat;
-
-double simdi() {
-    return double(saat.nsecsElapsed()) / 1e6;
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double enKotu(const std::vector<double> &v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-// Notes when the window it watches has finished painting a frame.
-class KareGozcusu : public QObject {
-public:
-    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
-            icinde_ = true;
-            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
-            icinde_ = false;
-            sonKare = simdi();
-            return sonuc;
-        }
-        return false;
-    }
-    double sonKare = -1;
-
-private:
-    QWidget *pencere_;
-    bool icinde_ = false;
-};
 
 // Counts the widgets polished (each once, before it first shows): the work a frame paid for in
 // widgets, steadier than time on a shared machine.
@@ -93,39 +58,6 @@ public:
     }
     int sayi = 0;
 };
-
-bool bekleKadar(const std::function<bool()> &kosul, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!kosul() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    return kosul();
-}
-
-// The first frame painted after the condition holds; -1 when none came in 5 s.
-double kosuldanSonraKare(KareGozcusu &gozcu, double bas, const std::function<bool()> &kosul) {
-    double gorulen = -1;
-    while (simdi() - bas < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (gorulen < 0 && kosul())
-            gorulen = simdi();
-        if (gorulen >= 0 && gozcu.sonKare > gorulen)
-            return gozcu.sonKare - bas;
-    }
-    return -1;
-}
-
-void satirYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin, double pay) {
-    const bool tamam = yalin.empty() ? ortanca(v) <= pay && enKotu(v) <= pay
-                                     : ortanca(v) - ortanca(yalin) <= pay && enKotu(v) - enKotu(yalin) <= pay;
-    if (yalin.empty())
-        std::printf("%-26s %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v),
-                    tamam ? "karşılandı" : "KARŞILANMADI");
-    else
-        std::printf("%-26s %7.1f / %7.1f ms   yalın tablo %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v),
-                    ortanca(yalin), enKotu(yalin), tamam ? "karşılandı" : "KARŞILANMADI");
-    std::fflush(stdout);
-}
 
 bool hazir(SzAkis *a) {
     return bekleKadar([a] { return a->veri().has_value() && !a->yukleniyor() && !a->mesgul(); }, 60000);
@@ -147,7 +79,8 @@ double yalinTablo(const QList<QStringList> &satirlar) {
             model->setItem(i, s, new QStandardItem(satirlar[i][s]));
     tablo->setModel(model);
     pencere.show();
-    return kosuldanSonraKare(gozcu, bas, [] { return true; });
+    return kosuldanSonraKare(
+        gozcu, bas, [] { return true; }, 5000);
 }
 
 QCoro::Task<Json> veriGetir(TeklifIstemci *c, QString yol, TeklifIstemci::Sorgu sorgu) {
@@ -160,19 +93,10 @@ QCoro::Task<Json> veriGetir(TeklifIstemci *c, QString yol, TeklifIstemci::Sorgu 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    saat.start();
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--teklif-sozlesme"), QStringLiteral("5000")}, 120000)) {
-        std::fprintf(stderr, "demo sunucusu başlamadı: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--teklif-sozlesme"), QStringLiteral("5000")}, 120000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!tarvix::test::bekle(
-            auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
-        std::fprintf(stderr, "giriş olmadı\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     Kapsayici oturum(auth.kapsayici, nullptr);
     szSorular(oturum).git = [](QString) {
     };
@@ -198,7 +122,7 @@ int main(int argc, char **argv) {
             s->resize(1400, 860);
             s->show();
             const double sure = kosuldanSonraKare(
-                gozcu, bas, [&] { return s->akis()->veri() && s->tablo() && s->tablo()->isVisible(); });
+                gozcu, bas, [&] { return s->akis()->veri() && s->tablo() && s->tablo()->isVisible(); }, 5000);
             if (sure < 0 || s->tablo()->tabloModeli()->rowCount() < 4800) {
                 std::fprintf(stderr, "liste açılmadı\n");
                 return 1;
@@ -219,7 +143,7 @@ int main(int argc, char **argv) {
         bekleKadar([] { return false; }, 300);
     }
     if (olc("liste"))
-        satirYaz("liste (5.000 sözleşme)", liste, yalinListe, kKare);
+        sureSatiriYaz("liste (5.000 sözleşme)", liste, yalinListe, kKare);
 
     // The contract of 150 clauses: the one with the most.
     if (olc("sozlesme")) {
@@ -258,7 +182,7 @@ int main(int argc, char **argv) {
         e->resize(1400, 860);
         e->show();
         const double sure = kosuldanSonraKare(
-            gozcu, bas, [&] { return e->maddeListesi() && e->maddeListesi()->adet() >= 150; });
+            gozcu, bas, [&] { return e->maddeListesi() && e->maddeListesi()->adet() >= 150; }, 5000);
         if (sure < 0) {
             std::fprintf(stderr, "sözleşme açılmadı\n");
             return 1;
@@ -276,7 +200,8 @@ int main(int argc, char **argv) {
             // The answer: the optimistic order, then the write, then the reload's data.
             bekleKadar([&] { return e->akis()->veriSurumu() > surum + 1 || !e->akis()->mesgul(); }, 20000);
             const double cevap = simdi();
-            const double t = kosuldanSonraKare(gozcu, cevap, [] { return true; });
+            const double t = kosuldanSonraKare(
+                gozcu, cevap, [] { return true; }, 5000);
             bekleKadar([&] { return !e->akis()->mesgul(); }, 20000);
             if (t >= 0)
                 tasima.push_back(t);
@@ -295,8 +220,8 @@ int main(int argc, char **argv) {
         bekleKadar([] { return false; }, 300);
     }
     if (olc("sozlesme")) {
-        satirYaz("sözleşme (150 madde)", acilis, yalinAcilis, 2 * kKare);
-        satirYaz("madde taşıma: cevaptan kareye", tasima, {}, 2 * kKare);
+        sureSatiriYaz("sözleşme (150 madde)", acilis, yalinAcilis, 2 * kKare);
+        sureSatiriYaz("madde taşıma: cevaptan kareye", tasima, {}, 2 * kKare);
         std::printf("cilalanan pencere öğesi: açılışın ilk karesine dek %d, bir taşımada en çok %d\n",
                     acilisCilasi, tasimaCilasi);
     }
@@ -328,7 +253,7 @@ int main(int argc, char **argv) {
         }
         std::printf("kütüphane (2.000 madde): ilk karede %d kart, 20 kaydırmadan sonra %d kart\n", ilk,
                     m->kurulanKart());
-        satirYaz("kütüphane kaydırma", kaydirma, {}, kKare);
+        sureSatiriYaz("kütüphane kaydırma", kaydirma, {}, kKare);
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "app/ekranlar/teklif/editor/tkl_alan_girdisi.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -36,41 +37,7 @@ using namespace tarvix::test;
 
 namespace {
 
-constexpr double kKare = 16.7;
 constexpr qint64 kBelge = 20001;
-
-bool bekleKadar(const std::function<bool()> &kosul, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!kosul() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    return kosul();
-}
-
-// The first frame painted after the condition holds; -1 when none came in 20 s.
-double kosuldanSonraKare(KareGozcusu &gozcu, double bas, const std::function<bool()> &kosul) {
-    double gorulen = -1;
-    while (simdi() - bas < 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (gorulen < 0 && kosul())
-            gorulen = simdi();
-        if (gorulen >= 0 && gozcu.sonKare > gorulen)
-            return gozcu.sonKare - bas;
-    }
-    return -1;
-}
-
-void satirYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin, double pay) {
-    const bool tamam = yalin.empty() ? ortanca(v) <= pay && enKotu(v) <= pay
-                                     : ortanca(v) - ortanca(yalin) <= pay && enKotu(v) - enKotu(yalin) <= pay;
-    if (yalin.empty())
-        std::printf("%-26s %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v),
-                    tamam ? "karşılandı" : "KARŞILANMADI");
-    else
-        std::printf("%-26s %7.1f / %7.1f ms   yalın tablo %7.1f / %7.1f ms   %s\n", ad, ortanca(v), enKotu(v),
-                    ortanca(yalin), enKotu(yalin), tamam ? "karşılandı" : "KARŞILANMADI");
-    std::fflush(stdout);
-}
 
 } // namespace
 
@@ -78,18 +45,10 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     QApplication::setCursorFlashTime(0);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--teklif-kalem"), QStringLiteral("2000")}, 60000)) {
-        std::fprintf(stderr, "demo sunucusu başlamadı: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--teklif-kalem"), QStringLiteral("2000")}, 60000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!tarvix::test::bekle(
-            auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
-        std::fprintf(stderr, "giriş olmadı\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     Kapsayici oturum(auth.kapsayici, nullptr);
     TeklifIstemci &istemci = teklifIstemciProvider(oturum);
 
@@ -102,7 +61,8 @@ int main(int argc, char **argv) {
             KareGozcusu gozcu(e.get());
             e->resize(1400, 860);
             e->show();
-            const double sure = kosuldanSonraKare(gozcu, bas, [&] { return e->serit() != nullptr; });
+            const double sure = kosuldanSonraKare(
+                gozcu, bas, [&] { return e->serit() != nullptr; }, 20000);
             if (sure < 0 || e->denetci()->detay()->kalemler.size() < 2000) {
                 std::fprintf(stderr, "editör açılmadı\n");
                 return 1;
@@ -131,12 +91,13 @@ int main(int argc, char **argv) {
             }
             tablo->setModel(model);
             pencere.show();
-            const double sure = kosuldanSonraKare(gozcu, bas, [] { return true; });
+            const double sure = kosuldanSonraKare(
+                gozcu, bas, [] { return true; }, 20000);
             yalinAcilis.push_back(sure);
         }
         bekleKadar([] { return false; }, 300);
     }
-    satirYaz("açılış (2.000 satır)", acilis, yalinAcilis, 3 * kKare);
+    sureSatiriYaz("açılış (2.000 satır)", acilis, yalinAcilis, 3 * kKare);
 
     auto e = std::make_unique<TeklifEditorEkrani>(oturum, kBelge);
     e->resize(1400, 860);
@@ -154,18 +115,20 @@ int main(int argc, char **argv) {
         const double bas = simdi();
         // Leaving the field (an offscreen window has no focus to lose: the save step it starts).
         QCoro::Task<> kaydet = alan->_kaydet();
-        const double m = kosuldanSonraKare(gozcu, bas, [&] { return e->serit()->plan().kaydediliyor; });
+        const double m = kosuldanSonraKare(
+            gozcu, bas, [&] { return e->serit()->plan().kaydediliyor; }, 20000);
         const double cevap = [&] {
             bekleKadar([&] { return !e->denetci()->acikYazim(); }, 20000);
             return simdi();
         }();
-        const double s = kosuldanSonraKare(gozcu, cevap, [&] { return !e->serit()->plan().kaydediliyor; });
+        const double s = kosuldanSonraKare(
+            gozcu, cevap, [&] { return !e->serit()->plan().kaydediliyor; }, 20000);
         if (m >= 0)
             isaret.push_back(m);
         if (s >= 0)
             sonuc.push_back(s);
     }
-    satirYaz("alan: kaydediliyor işareti", isaret, {}, kKare);
-    satirYaz("alan: cevaptan kareye", sonuc, {}, kKare);
+    sureSatiriYaz("alan: kaydediliyor işareti", isaret, {}, kKare);
+    sureSatiriYaz("alan: cevaptan kareye", sonuc, {}, kKare);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -40,7 +41,6 @@ using namespace tarvix::test;
 
 namespace {
 
-constexpr double kKare = 16.7;
 constexpr int kTur = 100;
 constexpr qint64 kBelge = 20001;
 
@@ -54,14 +54,6 @@ double kareye(KareGozcusu &gozcu, const std::function<void()> &degistir) {
             return gozcu.sonKare - bas;
     }
     return -1;
-}
-
-bool bekleKadar(const std::function<bool()> &kosul, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!kosul() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    return kosul();
 }
 
 bool satirYaz(const char *ad, const std::vector<double> &izgara, const std::vector<double> &yalin) {
@@ -78,18 +70,10 @@ int main(int argc, char **argv) {
     QApplication uygulama(argc, argv);
     // No blinking cursor in the cell editor: its frames would land in the measured ones.
     QApplication::setCursorFlashTime(0);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--teklif-kalem"), QStringLiteral("2000")}, 60000)) {
-        std::fprintf(stderr, "demo sunucusu başlamadı: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--teklif-kalem"), QStringLiteral("2000")}, 60000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!tarvix::test::bekle(
-            auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
-        std::fprintf(stderr, "giriş olmadı\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     Kapsayici oturum(auth.kapsayici, nullptr);
     TklDenetciSahibi d(TeklifEditorDenetcisi::olustur(oturum, kBelge));
     d->yukle();

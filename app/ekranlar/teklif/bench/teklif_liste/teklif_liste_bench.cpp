@@ -24,6 +24,7 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -60,7 +61,6 @@ using namespace tarvix::test;
 
 namespace {
 
-constexpr double kKare = 16.7;
 constexpr double kHedefOran = 1.5;
 constexpr int kCevirme = 100;
 
@@ -264,19 +264,11 @@ int main(int argc, char **argv) {
     QApplication uygulama(argc, argv);
     // No blinking cursor in the search boxes: its frames would land in the measured ones.
     QApplication::setCursorFlashTime(0);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--teklif-sayisi"), QStringLiteral("20000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    if (!ortam.kur({QStringLiteral("--teklif-sayisi"), QStringLiteral("20000")}, 60000,
+                   [](Kapsayici &k) { modulListesiniKoy(k, {teklifKaydi()}); }))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    modulListesiniKoy(auth.kapsayici, {teklifKaydi()});
-    if (!bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     YerelAyar::instance().yukle();
     return olc(auth.kapsayici, argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
 }

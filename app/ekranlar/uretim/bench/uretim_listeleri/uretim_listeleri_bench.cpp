@@ -6,6 +6,7 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -35,19 +36,11 @@ QCoro::Task<int> iste(HttpClient *c, QString yol, QList<std::pair<QString, QStri
 
 int main(int argc, char **argv) {
     QCoreApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--uretim-buyuk")}, 120000)) {
-        std::fprintf(stderr, "demo sunucusu başlamadı: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    ortam.eposta = QStringLiteral("uretim@tarvix.local");
+    if (!ortam.kur({QStringLiteral("--uretim-buyuk")}, 120000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!tarvix::test::bekle(
-            auth.notifier().login(QStringLiteral("uretim@tarvix.local"), QStringLiteral("Demo1234!")),
-            20000)) {
-        std::fprintf(stderr, "giriş olmadı\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     HttpClient *c = auth.client;
     // The stand-in makes its set on the first request: that one is not counted.
     tarvix::test::bekle(iste(c, QStringLiteral("/uretim/emirler"), {}), 120000);
