@@ -73,6 +73,20 @@ TeklifKatalogEkrani::TeklifKatalogEkrani(Kapsayici &oturum, std::optional<QStrin
     // Each read takes the tab and the search text of the moment it starts.
     akis_ = new SzAkis(this, oturum,
                        [this]() { return akis_->veriGetir(kYol, katalog::sorgu(sekme_, arama_->metin())); });
+    // Up to 500 products: moved out of the newest answer into the list the rows share, rather than
+    // copied from it on every answer (the other tabs' lists are short and stay in the data).
+    akis_->yuklendi = [this](Json &veri) {
+        if (sekme_ != u"urunler" || !veri.is_object())
+            return;
+        auto liste = std::make_shared<QList<Json>>();
+        if (const auto it = veri.find("urunler"); it != veri.end() && it->is_array()) {
+            liste->reserve(qsizetype(it->size()));
+            for (Json &r : *it)
+                liste->append(r.is_object() ? std::move(r) : Json::object());
+            *it = Json::array();
+        }
+        urunler_ = std::move(liste);
+    };
     cerceve_ = new SzCerceve(
         akis_,
         [this] {
@@ -132,6 +146,7 @@ void TeklifKatalogEkrani::sekmeSec(const QString &sekme) {
     if (sekme == sekme_)
         return;
     sekme_ = sekme;
+    urunler_.reset();
     akis_->veriBirak();
     akis_->yenile();
 }
@@ -143,6 +158,8 @@ void TeklifKatalogEkrani::ara() {
 QList<Json> TeklifKatalogEkrani::satirlar() const {
     if (!akis_->veri())
         return {};
+    if (sekme_ == u"urunler")
+        return urunler_ ? *urunler_ : QList<Json>();
     return azL(azAlan(*akis_->veri(), sekme_.toStdString()));
 }
 
@@ -274,7 +291,7 @@ void TeklifKatalogEkrani::kartKur() {
     const bool urunler = sekme_ == u"urunler";
     const bool kategoriler = sekme_ == u"kategoriler";
     const bool kesildi = urunler && azAlan(v, "kesildi") == Json(true);
-    auto liste = std::make_shared<const QList<Json>>(satirlar());
+    auto liste = urunler && urunler_ ? urunler_ : std::make_shared<const QList<Json>>(satirlar());
     // A new answer of the same shape (a search, a reload) only hands the table its rows: making
     // the card, its buttons and the table again cost more than the rows.
     const QString yapi = sekme_ + QString::number(int(yazar) | int(mesgul) << 1 | int(kesildi) << 2 |

@@ -62,6 +62,8 @@ private:
     QString dugmelerinSekmesi_; // the tab the tab buttons were made for
     QWidget *aramaSatiri_ = nullptr;
     DpxGirdi *arama_ = nullptr;
+    // The products of the last answer, taken out of the data as it came (the rows share them).
+    std::shared_ptr<const QList<Json>> urunler_;
     QPointer<QWidget> kart_;
     QPointer<QWidget> tablo_;
     QString cizilen_;
