@@ -137,6 +137,14 @@ void DpxTablo::kendiKaydirirAyarla(bool kaydirir) {
     atalariIzle();
 }
 
+void DpxTablo::tekBoyAyarla(bool tekBoy) {
+    if (tekBoy_ == tekBoy)
+        return;
+    tekBoy_ = tekBoy;
+    yukseklikGecersiz_ = true;
+    yerlesimiHesapla();
+}
+
 bool DpxTablo::yanaKayar() const {
     return icerikGenisligi_ > viewport()->width();
 }
@@ -209,6 +217,10 @@ void DpxTablo::sutunlariHesapla() {
 
 void DpxTablo::yukseklikleriSifirla(bool yalnizSaranlar) {
     const int satirSayisi = model_->rowCount();
+    if (tekBoy_ && model_->veriSatiriSayisi() > 0) {
+        tekBoyOlc();
+        return;
+    }
     if (!yalnizSaranlar) {
         yukseklik_.assign(satirSayisi, -1);
         sarar_.assign(satirSayisi, 0);
@@ -249,6 +261,24 @@ void DpxTablo::yukseklikleriSifirla(bool yalnizSaranlar) {
     gorunenleriOlc();
     if (olcumSuruyor())
         olcumZamanlayici_->start();
+}
+
+void DpxTablo::tekBoyOlc() {
+    const int satirSayisi = model_->rowCount();
+    const int veri = model_->veriSatiriSayisi();
+    yukseklik_.assign(satirSayisi, -1);
+    sarar_.assign(satirSayisi, 0);
+    olculmemis_ = satirSayisi;
+    satiriOlc(0);
+    if (model_->altVar())
+        satiriOlc(veri);
+    std::fill(yukseklik_.begin() + 1, yukseklik_.begin() + veri, yukseklik_[0]);
+    std::fill(sarar_.begin() + 1, sarar_.begin() + veri, sarar_[0]);
+    olculmemis_ = 0;
+    siradaki_ = 0;
+    tahmin_ = yukseklik_[0];
+    olcumZamanlayici_->stop();
+    sonlariKur();
 }
 
 bool DpxTablo::satiriOlc(int satir) {

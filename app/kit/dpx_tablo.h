@@ -49,6 +49,12 @@ public:
     // Off (the default): as tall as all rows. On: fills the height it is given and scrolls.
     void kendiKaydirirAyarla(bool kaydirir);
     bool kendiKaydirir() const { return kendiKaydirir_; }
+    // On: every data row is as tall as the first, which alone is measured (the footer is measured
+    // on its own). For rows of one shape whose heights cannot differ: texts on one line each and
+    // the same pieces in every row. A kurucu's rows are then made only when drawn, even in a table
+    // as tall as all its rows, which otherwise makes every one of them to measure it.
+    void tekBoyAyarla(bool tekBoy);
+    bool tekBoy() const { return tekBoy_; }
 
     // The width the rows are laid out in: the offered width, or the minimum when that is more.
     int icerikGenisligi() const { return icerikGenisligi_; }
@@ -116,6 +122,7 @@ private:
     // Forgets the heights of all rows (or, with yalnizSaranlar, only those of rows with wrapping text) and
     // measures what is needed now.
     void yukseklikleriSifirla(bool yalnizSaranlar);
+    void tekBoyOlc();          // the first row and the footer measured, the other rows as the first
     bool satiriOlc(int satir); // true when its height changed
     void gorunenleriOlc();     // the rows in view and a screen around them
     // The part of the rows the page shows, in content coordinates below the header (a table that
@@ -141,6 +148,7 @@ private:
     DpxHucreCizici *cizici_;
     qreal enAzGenislik_ = 0;
     bool kendiKaydirir_ = false;
+    bool tekBoy_ = false;
     int icerikGenisligi_ = 0;
     int baslikYuksekligi_ = 0;
     std::vector<int> sutunX_;    // column edges, size columns + 1, from the content's left

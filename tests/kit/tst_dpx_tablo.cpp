@@ -80,6 +80,7 @@ private Q_SLOTS:
     void kurulanAzSatirKendiKaydirinca();
     void sayfaninKaydirdigiKurulanSatirlar_data();
     void sayfaninKaydirdigiKurulanSatirlar();
+    void tekBoyluSatirlarCizildikceYapilir();
 };
 
 void TstDpxTablo::genislik_data() {
@@ -664,6 +665,44 @@ void TstDpxTablo::sayfaninKaydirdigiKurulanSatirlar() {
     QCOMPARE(tablo->visualRect(sondaki).topLeft() + tablo->viewport()->mapTo(&alan, QPoint()), yer);
     QCOMPARE(gorunenSon(), son);
     QCOMPARE(sondaki.data().toString().section(u' ', 0, 0), QString::number(son));
+void TstDpxTablo::tekBoyluSatirlarCizildikceYapilir() {
+    // Rows of one height in a table as tall as all of them, on a page that scrolls it: the first
+    // row alone is made to measure them, then only those the page shows when it is drawn; the
+    // footer keeps its own height.
+    const int n = 1500;
+    QSet<int> yapilan;
+    const DpxSatirKurucu kurucu = [&](int i) {
+        yapilan.insert(i);
+        return DpxSatir{DpxHucre::metin(QString::number(i), {.agirlik = QFont::Bold}),
+                        QStringLiteral("b%1").arg(i)};
+    };
+    QScrollArea sayfa;
+    sayfa.setWidgetResizable(true);
+    auto *tablo = new DpxTablo(QList<DpxSutun>{DpxSutun(QStringLiteral("A")), DpxSutun(QStringLiteral("B"))});
+    tablo->tekBoyAyarla(true);
+    sayfa.setWidget(tablo);
+    sayfa.resize(320, 400);
+    sayfa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+    const DpxSatir alt{DpxHucre::satirlar(
+        {{DpxParca::metin(QStringLiteral("toplam"))}, {DpxParca::metin(QStringLiteral("iki satır"))}})};
+    tablo->satirKurucuAyarla(n, kurucu, alt);
+    QCOMPARE(yapilan, QSet<int>{0});
+    const int tek = tablo->satirYuksekligi(0);
+    QCOMPARE(tablo->satirYuksekligi(n - 1), tek);
+    QVERIFY(tablo->satirYuksekligi(n) > tek);
+    QCOMPARE(tablo->toplamYukseklik(), tablo->baslikYuksekligi() + n * tek + tablo->satirYuksekligi(n));
+    QCOMPARE(tablo->height(), tablo->toplamYukseklik());
+
+    // Drawn at the top and deep down the page: the rows on show, each its own record.
+    sayfa.grab();
+    QVERIFY2(yapilan.size() < 40, qPrintable(QString::number(yapilan.size())));
+    sayfa.verticalScrollBar()->setValue(tablo->baslikYuksekligi() + 1000 * tek);
+    sayfa.grab();
+    QVERIFY(yapilan.contains(1000) && !yapilan.contains(500));
+    QVERIFY2(yapilan.size() < 80, qPrintable(QString::number(yapilan.size())));
+    QCOMPARE(tablo->indexAt(tablo->viewport()->mapFrom(&sayfa, QPoint(10, 5))).row(), 1000);
+    QCOMPARE(tablo->tabloModeli()->index(1000, 1).data().toString(), QStringLiteral("b1000"));
 }
 
 void TstDpxTablo::kurulanSatirlarGosterildikceYapilir() {

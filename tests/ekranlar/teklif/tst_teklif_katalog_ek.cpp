@@ -246,6 +246,53 @@ private Q_SLOTS:
         QCOMPARE(sorguMetni(i.at(2)), QStringLiteral("sekme=urunler&q=raf"));
     }
 
+    // A search's answer hands the table its rows, whose buttons act on the newest answer's row; the
+    // tab buttons stay as they are until the tab changes; away and back, the new answer's rows.
+    void yeniCevabinSatirlari() {
+        Ortam o;
+        QStringList sorulan;
+        szSorular(o.k()).onay = [&sorulan](QWidget *, QString, QString, QString metin, QStringList,
+                                           bool) -> QCoro::Task<bool> {
+            sorulan << metin;
+            co_return false;
+        };
+        Json arama = veri(true);
+        arama["urunler"] = Json::array({Json{{"id", 7}, {"baslik", "Dolap"}, {"fiyat", 5}},
+                                        Json{{"id", 8}, {"baslik", "Masa"}, {"fiyat", 6}}});
+        o.sunucu.yanitla("GET", kYol,
+                         QList<Yanit>{Yanit::json(200, zarf(veri(true))), Yanit::json(200, zarf(arama)),
+                                      Yanit::json(200, zarf(veri(true))),
+                                      Yanit::json(200, zarf(veri(true)))});
+        TeklifKatalogEkrani e(o.k(), std::nullopt);
+        e.resize(1200, 700);
+        e.show();
+        QVERIFY(hazir(e));
+        const QPointer<QWidget> sekme = e.findChild<QWidget *>(QStringLiteral("kt-sekme-urunler"));
+        QVERIFY(sekme);
+        e.aramaGirdisi()->setMetin(QStringLiteral("a"));
+        e.ara();
+        QVERIFY(o.sunucu.istekBekle(2));
+        QVERIFY(hazir(e));
+        const DpxTabloModeli *m = e.tablo()->tabloModeli();
+        QCOMPARE(m->veriSatiriSayisi(), 2);
+        QCOMPARE(m->hucre(1, 0).metinHali(), QStringLiteral("Masa"));
+        QCOMPARE(e.satirlar().size(), 2);
+        QCOMPARE(e.tablo()->satirYuksekligi(1), e.tablo()->satirYuksekligi(0));
+        QCOMPARE(e.findChild<QWidget *>(QStringLiteral("kt-sekme-urunler")), sekme.data());
+        const DpxParca &sil = (*m->hucre(1, 6).zenginSatirlar())[0][1];
+        std::get<DpxParca::Dugme>(sil.icerik).eylem();
+        QTRY_COMPARE(sorulan, QStringList{QStringLiteral("Masa")});
+
+        e.sekmeSec(QStringLiteral("markalar"));
+        QVERIFY(hazir(e));
+        QTRY_VERIFY(!sekme);
+        e.sekmeSec(QStringLiteral("urunler"));
+        QVERIFY(hazir(e));
+        QCOMPARE(e.tablo()->tabloModeli()->veriSatiriSayisi(), 1);
+        QCOMPARE(e.tablo()->tabloModeli()->hucre(0, 0).metinHali(), QStringLiteral("Raf"));
+        QCOMPARE(e.satirlar().at(0).value("baslik", std::string()), std::string("Raf"));
+    }
+
     // A brand's delete asks with its consequence and, refused, says "Silinemedi"; a number field
     // left shows the number it will send.
     void silmeVeAyrilma() {

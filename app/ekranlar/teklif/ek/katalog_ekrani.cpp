@@ -14,6 +14,8 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -28,6 +30,14 @@ using namespace Tema::Palet;
 namespace {
 
 const QString kYol = QStringLiteral("/teklif-ek/katalog");
+
+// New rows or a new card settle their layout now, each level asking the next one up (the table,
+// the card, the page, the scroll area), so the answer paints one frame: left to the event loop,
+// the page was painted first and again once its height had settled.
+void yerlesimiTamamla() {
+    for (int i = 0; i < 8; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
 
 QString m(const Json &j, const char *a) {
     return azS(azAlan(j, a));
@@ -63,6 +73,20 @@ TeklifKatalogEkrani::TeklifKatalogEkrani(Kapsayici &oturum, std::optional<QStrin
     // Each read takes the tab and the search text of the moment it starts.
     akis_ = new SzAkis(this, oturum,
                        [this]() { return akis_->veriGetir(kYol, katalog::sorgu(sekme_, arama_->metin())); });
+    // Up to 500 products: moved out of the newest answer into the list the rows share, rather than
+    // copied from it on every answer (the other tabs' lists are short and stay in the data).
+    akis_->yuklendi = [this](Json &veri) {
+        if (sekme_ != u"urunler" || !veri.is_object())
+            return;
+        auto liste = std::make_shared<QList<Json>>();
+        if (const auto it = veri.find("urunler"); it != veri.end() && it->is_array()) {
+            liste->reserve(qsizetype(it->size()));
+            for (Json &r : *it)
+                liste->append(r.is_object() ? std::move(r) : Json::object());
+            *it = Json::array();
+        }
+        urunler_ = std::move(liste);
+    };
     cerceve_ = new SzCerceve(
         akis_,
         [this] {
@@ -122,6 +146,7 @@ void TeklifKatalogEkrani::sekmeSec(const QString &sekme) {
     if (sekme == sekme_)
         return;
     sekme_ = sekme;
+    urunler_.reset();
     akis_->veriBirak();
     akis_->yenile();
 }
@@ -133,11 +158,37 @@ void TeklifKatalogEkrani::ara() {
 QList<Json> TeklifKatalogEkrani::satirlar() const {
     if (!akis_->veri())
         return {};
+    if (sekme_ == u"urunler")
+        return urunler_ ? *urunler_ : QList<Json>();
     return azL(azAlan(*akis_->veri(), sekme_.toStdString()));
 }
 
 void TeklifKatalogEkrani::ciz() {
-    // The tab buttons: the current one primary.
+    dugmeleriKur();
+    aramaSatiri_->setVisible(sekme_ == u"urunler");
+    cerceve_->guncelle();
+    if (!icerik_ || !akis_->veri())
+        return;
+    const QString iz =
+        QString::number(akis_->veriSurumu()) + u'|' + sekme_ + u'|' + (akis_->mesgul() ? u'1' : u'0');
+    if (iz == cizilen_)
+        return;
+    cizilen_ = iz;
+    kartKur();
+    // A new content and card are shown now rather than by their layouts' call on the next turn,
+    // so the page's height, and its scroll bar with it, settle before the frame: painted first,
+    // the page was painted again as wide as the bar left it.
+    kart_->show();
+    icerik_->show();
+    yerlesimiTamamla();
+}
+
+void TeklifKatalogEkrani::dugmeleriKur() {
+    // The tab buttons, the current one primary, made again only when the tab changes: made on
+    // every answer, the old ones' removal laid the page out and painted it a second time.
+    if (dugmelerinSekmesi_ == sekme_)
+        return;
+    dugmelerinSekmesi_ = sekme_;
     auto *sd = static_cast<QHBoxLayout *>(sekmeler_->layout());
     while (sd->count() > 1) {
         QLayoutItem *o = sd->takeAt(0);
@@ -160,23 +211,17 @@ void TeklifKatalogEkrani::ciz() {
         d->setObjectName(QStringLiteral("kt-sekme-") + anahtar);
         sd->insertWidget(i++, d);
     }
-    aramaSatiri_->setVisible(sekme_ == u"urunler");
-    cerceve_->guncelle();
-    if (!icerik_ || !akis_->veri())
-        return;
-    const QString iz =
-        QString::number(akis_->veriSurumu()) + u'|' + sekme_ + u'|' + (akis_->mesgul() ? u'1' : u'0');
-    if (iz == cizilen_)
-        return;
-    cizilen_ = iz;
-    kartKur();
 }
 
 namespace {
 
-// One row of the tab's table; its buttons reach the screen only while it lives.
-DpxSatir katalogSatiri(QPointer<TeklifKatalogEkrani> ben, const Json &r, const QHash<qint64, QString> &adlar,
-                       const QString &silYolu, bool urunler, bool kategoriler, bool yazar, bool mesgul) {
+// One row of the tab's table; its buttons reach the screen only while it lives. They hold the
+// shared list and the row's place, not a copy of the row: a button's action is copied several
+// times on its way into the cell, and the rows of every answer are all made at once.
+DpxSatir katalogSatiri(QPointer<TeklifKatalogEkrani> ben, const std::shared_ptr<const QList<Json>> &liste,
+                       int i, const QHash<qint64, QString> &adlar, const QString &silYolu, bool urunler,
+                       bool kategoriler, bool yazar, bool mesgul) {
+    const Json &r = (*liste)[i];
     DpxSatir s;
     if (urunler) {
         s << DpxHucre::metin(m(r, "baslik"), {.agirlik = QFont::Bold})
@@ -193,17 +238,18 @@ DpxSatir katalogSatiri(QPointer<TeklifKatalogEkrani> ben, const Json &r, const Q
     if (!yazar)
         return s;
     const std::function<void()> duzenle =
-        mesgul ? std::function<void()>() : std::function<void()>([ben, r, urunler, kategoriler] {
+        mesgul ? std::function<void()>() : std::function<void()>([ben, liste, i, urunler, kategoriler] {
             if (!ben)
                 return;
+            const Json &r = (*liste)[i];
             QCoro::Task<> is = urunler ? ben->urunPenceresi(r) : ben->sinifPenceresi(kategoriler, r);
             Q_UNUSED(is);
         });
     const std::function<void()> sil =
-        mesgul ? std::function<void()>() : std::function<void()>([ben, r, silYolu] {
+        mesgul ? std::function<void()>() : std::function<void()>([ben, liste, i, silYolu] {
             if (!ben)
                 return;
-            QCoro::Task<> is = ben->sil(silYolu, r);
+            QCoro::Task<> is = ben->sil(silYolu, (*liste)[i]);
             Q_UNUSED(is);
         });
     s << DpxHucre::satirlar({DpxHucreSatiri{
@@ -234,7 +280,7 @@ void TeklifKatalogEkrani::satirlariKur(DpxTablo *tablo, std::shared_ptr<const QL
     // Up to 500 products: a row's cells and buttons are made when it first comes into view.
     tablo->satirKurucuAyarla(
         int(liste->size()), [ben, liste, adlar, silYolu, urunler, kategoriler, yazar, mesgul](int i) {
-            return katalogSatiri(ben, (*liste)[i], adlar, silYolu, urunler, kategoriler, yazar, mesgul);
+            return katalogSatiri(ben, liste, i, adlar, silYolu, urunler, kategoriler, yazar, mesgul);
         });
 }
 
@@ -245,7 +291,7 @@ void TeklifKatalogEkrani::kartKur() {
     const bool urunler = sekme_ == u"urunler";
     const bool kategoriler = sekme_ == u"kategoriler";
     const bool kesildi = urunler && azAlan(v, "kesildi") == Json(true);
-    auto liste = std::make_shared<const QList<Json>>(satirlar());
+    auto liste = urunler && urunler_ ? urunler_ : std::make_shared<const QList<Json>>(satirlar());
     // A new answer of the same shape (a search, a reload) only hands the table its rows: making
     // the card, its buttons and the table again cost more than the rows.
     const QString yapi = sekme_ + QString::number(int(yazar) | int(mesgul) << 1 | int(kesildi) << 2 |
@@ -321,6 +367,9 @@ void TeklifKatalogEkrani::kartKur() {
             sutunlar << DpxSutun::sabit(QString(), 180);
         auto *tablo = new DpxTablo(sutunlar, urunler ? 900 : 0);
         tablo->setObjectName(QStringLiteral("kt-tablo"));
+        // A product's row is one line of texts (the price never empty) with the same buttons in
+        // every row, so all are as tall as the first: only the rows the page shows are made.
+        tablo->tekBoyAyarla(urunler);
         tablo_ = tablo;
         satirlariKur(tablo, std::move(liste));
         dizi->addWidget(tablo);

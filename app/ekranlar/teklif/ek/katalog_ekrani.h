@@ -48,6 +48,7 @@ public:
 
 private:
     void ciz();
+    void dugmeleriKur();
     void kartKur();
     void satirlariKur(DpxTablo *tablo, std::shared_ptr<const QList<Json>> liste);
 
@@ -58,8 +59,11 @@ private:
     // The frame makes the content again after the data was dropped (a tab change).
     QPointer<QWidget> icerik_;
     QWidget *sekmeler_ = nullptr;
+    QString dugmelerinSekmesi_; // the tab the tab buttons were made for
     QWidget *aramaSatiri_ = nullptr;
     DpxGirdi *arama_ = nullptr;
+    // The products of the last answer, taken out of the data as it came (the rows share them).
+    std::shared_ptr<const QList<Json>> urunler_;
     QPointer<QWidget> kart_;
     QPointer<QWidget> tablo_;
     QString cizilen_;

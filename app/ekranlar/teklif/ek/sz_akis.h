@@ -70,8 +70,9 @@ public:
 
     SzAkis(QWidget *ekran, Kapsayici &oturum, Getir getir);
 
-    // Run with fresh data before it is shown (the editor fills its form).
-    std::function<void(const Json &)> yuklendi;
+    // Run with fresh data before it is kept and shown (the editor fills its form; the catalogue
+    // takes its long list out, so it is never copied).
+    std::function<void(Json &)> yuklendi;
 
     const std::optional<Json> &veri() const { return veri_; }
     const std::optional<QString> &hata() const { return hata_; }

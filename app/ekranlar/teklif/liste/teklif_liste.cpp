@@ -29,6 +29,15 @@ const Json &alan(const Json &m, const char *a) {
     return it != m.end() ? *it : kYok;
 }
 
+// The objects of a list (or of an object's values), as tklL gives them, visited where they lie:
+// tklL copies each one, which for a page of a hundred quotes was a second tree of the answer.
+template <class Islev> void nesneler(const Json &v, Islev islev) {
+    if (v.is_array() || v.is_object())
+        for (const Json &e : v)
+            if (e.is_object())
+                islev(e);
+}
+
 int tam(const Json &v) {
     const qint64 x = crI(v);
     return int(std::clamp<qint64>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -67,8 +76,7 @@ QList<TeklifToplam> TeklifToplam::liste(const Json &v) {
         }
     }
     if (v.is_array())
-        for (const Json &m : tklL(v))
-            l.append(json(m));
+        nesneler(v, [&l](const Json &m) { l.append(json(m)); });
     return l;
 }
 
@@ -118,9 +126,10 @@ TeklifSatiri TeklifSatiri::json(const Json &m) {
 
 TeklifListe TeklifListe::json(const Json &m, int istenenBoyut) {
     TeklifListe l;
-    for (const Json &r : tklL(yoksa(m, "items", "kayitlar")))
+    nesneler(yoksa(m, "items", "kayitlar"), [&l](const Json &r) {
         if (crI(alan(r, "id")) > 0)
             l.satirlar.append(TeklifSatiri::json(r));
+    });
     const int boyut = tam(yoksa(m, "boyut", "sayfa_boyutu"));
     l.boyut = boyut > 0 ? boyut : istenenBoyut;
     l.sayfa = std::max(1, tam(alan(m, "sayfa")));
@@ -128,9 +137,10 @@ TeklifListe TeklifListe::json(const Json &m, int istenenBoyut) {
     if (const Json &s = alan(m, "sayac"); s.is_object())
         for (const auto &[k, v] : s.items())
             l.sayac.insert(QString::fromStdString(k), tam(v));
-    for (const Json &h : tklL(alan(m, "hazirlayanlar")))
+    nesneler(alan(m, "hazirlayanlar"), [&l](const Json &h) {
         if (const qint64 id = crI(alan(h, "id")); id > 0)
             l.hazirlayanlar.append({id, tklIlk(h, {"ad", "name", "ad_soyad"})});
+    });
     l.izinler = TeklifIzinleri::json(alan(m, "izinler"));
     return l;
 }
@@ -167,9 +177,10 @@ TeklifRevizyon TeklifRevizyon::json(const Json &m) {
 
 QList<TeklifRevizyon> TeklifRevizyon::liste(const Json &icerik) {
     QList<TeklifRevizyon> l;
-    for (const Json &m : tklL(yoksa(icerik, "zincir", "items")))
+    nesneler(yoksa(icerik, "zincir", "items"), [&l](const Json &m) {
         if (crI(alan(m, "id")) > 0)
-            l.append(json(m));
+            l.append(TeklifRevizyon::json(m));
+    });
     return l;
 }
 
