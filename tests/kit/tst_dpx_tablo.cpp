@@ -665,6 +665,8 @@ void TstDpxTablo::sayfaninKaydirdigiKurulanSatirlar() {
     QCOMPARE(tablo->visualRect(sondaki).topLeft() + tablo->viewport()->mapTo(&alan, QPoint()), yer);
     QCOMPARE(gorunenSon(), son);
     QCOMPARE(sondaki.data().toString().section(u' ', 0, 0), QString::number(son));
+}
+
 void TstDpxTablo::tekBoyluSatirlarCizildikceYapilir() {
     // Rows of one height in a table as tall as all of them, on a page that scrolls it: the first
     // row alone is made to measure them, then only those the page shows when it is drawn; the
