@@ -308,7 +308,7 @@ void SsyEkrani::ciz() {
 
 void SsyEkrani::ustuKur() {
     const SsyDurum &durum = *d_->durum();
-    const void *kimlik = &durum.katalogUrunleri();
+    const void *kimlik = durum.kimlik();
     const void *rapor = d_->rapor() ? static_cast<const void *>(&*d_->rapor()) : nullptr;
     const bool hataBandi = !d_->yukleniyor() && d_->hata();
     const int acik = int(d_->acikYazmalar().size());
@@ -441,10 +441,9 @@ void SsyEkrani::matrisiKur() {
         MatrisGirdisi::Satir satir{.urun = *u};
         for (const SsyPazaryeri &p : sutunlar) {
             MatrisGirdisi::Hucre h{.mesgul = d_->mesgul(u->id, p.id)};
-            if (const auto liste = durum.hucre(u->id, p.id); !liste.empty()) {
-                h.esleme = *liste.front();
-                if (const SsyKatalogUrunu *ku = durum.katalogUrunu(*h.esleme))
-                    h.katalog = *ku;
+            if (const QList<SsyEsleme> liste = durum.hucre(u->id, p.id); !liste.isEmpty()) {
+                h.esleme = liste.front();
+                h.katalog = durum.katalogUrunu(*h.esleme);
                 h.durum = durum.hucreDurumu(*h.esleme, h.katalog ? &*h.katalog : nullptr, u->stok);
             }
             satir.hucreler.append(std::move(h));
@@ -456,8 +455,8 @@ void SsyEkrani::matrisiKur() {
     matrisGirdisi_ = std::move(girdi);
 
     QList<DpxSatir> hucreler;
-    for (const SsyDepoUrunu *u : satirlar) {
-        const SsyDepoUrunu urun = *u;
+    for (const MatrisGirdisi::Satir &girdiSatiri : matrisGirdisi_->satirlar) {
+        const SsyDepoUrunu &urun = girdiSatiri.urun;
         DpxSatir satir;
         // Row head: the picture, the name (the web panel's card), codes, stock and price, shelf.
         const QString adres = kucukResimIste(urun).value_or(QString());
@@ -497,10 +496,11 @@ void SsyEkrani::matrisiKur() {
                                   crPara(urun.satisFiyati),
                               {.boyut = 11.5, .agirlik = QFont::Bold})},
              {DpxParca::metin(s("Depo/Raf: ") + tireYoksa(urun.depoBilgisi), gri())}}));
-        for (const SsyPazaryeri &p : sutunlar) {
-            const auto liste = durum.hucre(urun.id, p.id);
+        for (qsizetype c = 0; c < sutunlar.size(); ++c) {
+            const SsyPazaryeri &p = sutunlar[c];
+            const MatrisGirdisi::Hucre &girdiHucresi = girdiSatiri.hucreler[c];
             QList<DpxHucreSatiri> h;
-            if (liste.empty()) {
+            if (!girdiHucresi.esleme) {
                 h.append({DpxParca::metin(s("Bu pazaryeri için eşleşme yok."), gri())});
                 DpxHucreSatiri baglantilar;
                 if (p.shopier()) {
@@ -526,9 +526,9 @@ void SsyEkrani::matrisiKur() {
                 satir.append(DpxHucre::satirlar(h));
                 continue;
             }
-            const SsyEsleme e = *liste.front();
-            const SsyKatalogUrunu *ku = durum.katalogUrunu(e);
-            const SsyHucreDurumu hd = durum.hucreDurumu(e, ku, urun.stok);
+            const SsyEsleme &e = *girdiHucresi.esleme;
+            const SsyKatalogUrunu *ku = girdiHucresi.katalog ? &*girdiHucresi.katalog : nullptr;
+            const SsyHucreDurumu &hd = girdiHucresi.durum;
             const bool bekliyor = e.gonderimBekliyor() && !ku;
             const QString baslik = ku && !ku->ad.isEmpty() ? ku->ad : bekliyor ? urun.ad : e.disUrunId;
             h.append({durumIsareti(hd.tur),
@@ -554,7 +554,7 @@ void SsyEkrani::matrisiKur() {
                 h.append(
                     {DpxParca::metin(s("Gönderildi · pazaryeri onayı bekleniyor, ürün takipte"), gri(11))});
             DpxHucreSatiri eylemler;
-            if (d_->mesgul(urun.id, p.id)) {
+            if (girdiHucresi.mesgul) {
                 eylemler.append(DpxParca::metin(s("İşleniyor…"), gri()));
             } else if (e.saltOkunur || e.shopier()) {
                 if (!e.shopierUrl.isEmpty())
