@@ -1,5 +1,8 @@
 #include "app/ekranlar/eticaret/ssy_paket.h"
 
+#include "app/core/tr_okuyucular.h"
+#include "app/tarvix_shared/core/json.h"
+
 #include <QHashFunctions>
 
 #include <algorithm>
@@ -15,18 +18,29 @@ QString metinAc(std::string_view v) {
     return v.empty() ? QString() : QString::fromUtf8(v.data(), qsizetype(v.size()));
 }
 
-template <class Kayit> void PaketListe<Kayit>::ekle(Kayit k, const QString *const *metinler) {
-    k.metinler.bas = quint32(tampon_.size());
-    for (int i = 0; i < Kayit::kMetinSayisi; ++i) {
-        const QString &m = *metinler[i];
-        if (m.isEmpty()) {
-            k.metinler.uzunluk[i] = 0;
-            continue;
+quint32 metinYaz(std::string &tampon, const Json &v) {
+    if (v.is_string()) {
+        const std::string &m = v.get_ref<const std::string &>();
+        if (m.empty())
+            return 0;
+        // The parser checked the text is UTF-8; ASCII ends that are no space leave nothing to trim.
+        const auto duz = [](unsigned char c) {
+            return c < 0x80 && c != ' ' && (c < 0x09 || c > 0x0d);
+        };
+        if (duz(static_cast<unsigned char>(m.front())) && duz(static_cast<unsigned char>(m.back()))) {
+            tampon.append(m);
+            return quint32(m.size());
         }
-        const QByteArray b = m.toUtf8();
-        tampon_.append(b.constData(), size_t(b.size()));
-        k.metinler.uzunluk[i] = quint32(b.size());
     }
+    const QByteArray b = crS(v).toUtf8();
+    tampon.append(b.constData(), size_t(b.size()));
+    return quint32(b.size());
+}
+
+template <class Kayit> void PaketListe<Kayit>::ekle(Kayit k, const Json *const *degerler) {
+    k.metinler.bas = quint32(tampon_.size());
+    for (int i = 0; i < Kayit::kMetinSayisi; ++i)
+        k.metinler.uzunluk[i] = metinYaz(tampon_, *degerler[i]);
     kayitlar_.push_back(k);
 }
 
@@ -57,19 +71,6 @@ template <class Kayit> qsizetype PaketListe<Kayit>::bul(const PaketAnahtar &a) c
 template class PaketListe<PaketUrun>;
 template class PaketListe<PaketEsleme>;
 
-void urunEkle(PaketListe<PaketUrun> &l, const SsyKatalogUrunu &u) {
-    const PaketUrun k{.pazaryeriId = u.pazaryeriId,
-                      .onerilenDepoUrunId = u.onerilenDepoUrunId,
-                      .satisFiyati = u.satisFiyati,
-                      .platformStok = u.platformStok.value_or(0),
-                      .platformStokVar = u.platformStok.has_value(),
-                      .kontrol = u.kontrol(),
-                      .metinler = {}};
-    const QString *const metinler[PaketUrun::kMetinSayisi] = {
-        &u.disUrunId, &u.disVaryantId, &u.ad, &u.barkod, &u.sku, &u.disSku, &u.erpBarkod, &u.eslesmeDurumu};
-    l.ekle(k, metinler);
-}
-
 SsyKatalogUrunu urunAc(const PaketListe<PaketUrun> &l, qsizetype i) {
     const PaketUrun &k = l[i];
     const auto m = [&](PaketUrun::Metin hangi) {
@@ -87,26 +88,6 @@ SsyKatalogUrunu urunAc(const PaketListe<PaketUrun> &l, qsizetype i) {
             .eslesmeDurumu = m(PaketUrun::eslesmeDurumu),
             .satisFiyati = k.satisFiyati,
             .platformStok = k.platformStokVar ? std::optional<qint64>(k.platformStok) : std::nullopt};
-}
-
-void eslemeEkle(PaketListe<PaketEsleme> &l, const SsyEsleme &e) {
-    const PaketEsleme k{.id = e.id,
-                        .pazaryeriId = e.pazaryeriId,
-                        .depoUrunId = e.depoUrunId,
-                        .minStok = e.minStok,
-                        .emniyetStogu = e.emniyetStogu,
-                        .fiyatCarpani = e.fiyatCarpani,
-                        .aktif = e.aktif,
-                        .stokSenkron = e.stokSenkron,
-                        .stokGonder = e.stokGonder,
-                        .fiyatSenkron = e.fiyatSenkron,
-                        .saltOkunur = e.saltOkunur,
-                        .basarisiz = e.sonSenkronDurumu == u"failed",
-                        .metinler = {}};
-    const QString *const metinler[PaketEsleme::kMetinSayisi] = {
-        &e.disUrunId,        &e.disVaryantId, &e.barkod,       &e.sku,       &e.sonSenkronDurumu,
-        &e.sonSenkronMesaji, &e.kaynak,       &e.shopierDurum, &e.shopierUrl};
-    l.ekle(k, metinler);
 }
 
 SsyEsleme eslemeAc(const PaketListe<PaketEsleme> &l, qsizetype i) {

@@ -97,8 +97,9 @@ public:
         tampon_.clear();
         dizin_.clear();
     }
-    // The record with its texts (in the order of Kayit::Metin, each as the public record holds it).
-    void ekle(Kayit k, const QString *const *metinler);
+    // The record with its texts (in the order of Kayit::Metin) as JSON values, each read as crS
+    // reads it (metinYaz).
+    void ekle(Kayit k, const Json *const *degerler);
     // Frees the slack the lists grew with and sorts the key index.
     void bitir();
     // The index of the record under the key, the latest of equal keys; -1 when none.
@@ -114,11 +115,12 @@ private:
 };
 
 QString metinAc(std::string_view v);
+// Appends the value's text as crS reads it (trimmed; a number or flag as its text) in UTF-8, and
+// gives its length: a parsed text that has nothing to trim goes over as it is.
+quint32 metinYaz(std::string &tampon, const Json &v);
 
 SsyKatalogUrunu urunAc(const PaketListe<PaketUrun> &l, qsizetype i);
-void urunEkle(PaketListe<PaketUrun> &l, const SsyKatalogUrunu &u);
 SsyEsleme eslemeAc(const PaketListe<PaketEsleme> &l, qsizetype i);
-void eslemeEkle(PaketListe<PaketEsleme> &l, const SsyEsleme &e);
 
 extern template class PaketListe<PaketUrun>;
 extern template class PaketListe<PaketEsleme>;

@@ -176,6 +176,61 @@ QString SsyEsleme::anahtar() const {
     return ssyAnahtar(pazaryeriId, disUrunId, disVaryantId);
 }
 
+namespace {
+
+// The two long lists read straight into their packed records, field by field as
+// SsyKatalogUrunu::json and SsyEsleme::json read them, without a record of QStrings in between.
+void ssyUrunOku(ssy::PaketListe<ssy::PaketUrun> &l, const Json &j) {
+    const std::optional<qint64> stok = ssy::inN(azAlan(j, "platform_stock"));
+    const Json &durum = azAlan(j, "match_status");
+    const ssy::PaketUrun k{.pazaryeriId = ssyTam(j, "marketplace_id"),
+                           .onerilenDepoUrunId = ssyTam(j, "suggested_warehouse_product_id"),
+                           .satisFiyati = ssyReel(j, "sale_price"),
+                           .platformStok = stok.value_or(0),
+                           .platformStokVar = stok.has_value(),
+                           .kontrol = crS(durum) == u"review",
+                           .metinler = {}};
+    const Json *const degerler[ssy::PaketUrun::kMetinSayisi] = {&azAlan(j, "external_product_id"),
+                                                                &azAlan(j, "external_variant_id"),
+                                                                &azAlan(j, "name"),
+                                                                &azAlan(j, "barcode"),
+                                                                &azAlan(j, "sku"),
+                                                                &azAlan(j, "external_sku"),
+                                                                &azAlan(j, "erp_barkod"),
+                                                                &durum};
+    l.ekle(k, degerler);
+}
+
+void ssyEslemeOku(ssy::PaketListe<ssy::PaketEsleme> &l, const Json &j) {
+    const Json &carpan = azAlan(j, "price_multiplier");
+    const Json &durum = azAlan(j, "last_sync_status");
+    const ssy::PaketEsleme k{.id = ssyTam(j, "id"),
+                             .pazaryeriId = ssyTam(j, "marketplace_id"),
+                             .depoUrunId = ssyTam(j, "warehouse_product_id"),
+                             .minStok = ssyTam(j, "min_stock"),
+                             .emniyetStogu = ssyTam(j, "safety_stock"),
+                             .fiyatCarpani = carpan.is_null() ? 1.0 : crD(carpan),
+                             .aktif = ssy::etkin(azAlan(j, "is_active")),
+                             .stokSenkron = ssyBirse(j, "sync_stock"),
+                             .stokGonder = ssyBirse(j, "send_stock_to_platform"),
+                             .fiyatSenkron = ssyBirse(j, "sync_price"),
+                             .saltOkunur = crB(azAlan(j, "salt_okunur")),
+                             .basarisiz = crS(durum) == u"failed",
+                             .metinler = {}};
+    const Json *const degerler[ssy::PaketEsleme::kMetinSayisi] = {&azAlan(j, "external_product_id"),
+                                                                  &azAlan(j, "external_variant_id"),
+                                                                  &azAlan(j, "barcode"),
+                                                                  &azAlan(j, "sku"),
+                                                                  &durum,
+                                                                  &azAlan(j, "last_sync_message"),
+                                                                  &azAlan(j, "kaynak"),
+                                                                  &azAlan(j, "shopier_durum"),
+                                                                  &azAlan(j, "shopier_url")};
+    l.ekle(k, degerler);
+}
+
+} // namespace
+
 SsyAlarm SsyAlarm::json(const Json &j) {
     return {.kanalKodu = ssyMetin(j, "channel_code"),
             .urunAdi = ssyMetin(j, "urun_adi"),
@@ -349,10 +404,10 @@ SsyDurum SsyDurum::json(const Json &veri) {
     auto ic = ssyYeniIc();
     ic->pazaryerleri = ssyListe<SsyPazaryeri>(veri, "marketplaces");
     for (const Json &j : crL(azAlan(veri, "marketplace_products")))
-        ssy::urunEkle(ic->urunler, SsyKatalogUrunu::json(j));
+        ssyUrunOku(ic->urunler, j);
     ic->depo = ssyListe<SsyDepoUrunu>(veri, "warehouse_products");
     for (const Json &j : crL(azAlan(veri, "mappings")))
-        ssy::eslemeEkle(ic->eslemeler, SsyEsleme::json(j));
+        ssyEslemeOku(ic->eslemeler, j);
     ic->alarmlar = ssyListe<SsyAlarm>(veri, "stock_sync_alerts");
     ic->dizinle();
     return SsyDurum(std::move(ic));
@@ -429,13 +484,13 @@ SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt
                 ic->pazaryerleri.append(SsyPazaryeri::json(deger));
                 break;
             case SsyListe::urun:
-                ssy::urunEkle(ic->urunler, SsyKatalogUrunu::json(deger));
+                ssyUrunOku(ic->urunler, deger);
                 break;
             case SsyListe::depo:
                 ic->depo.append(SsyDepoUrunu::json(deger));
                 break;
             case SsyListe::esleme:
-                ssy::eslemeEkle(ic->eslemeler, SsyEsleme::json(deger));
+                ssyEslemeOku(ic->eslemeler, deger);
                 break;
             case SsyListe::alarm:
                 ic->alarmlar.append(SsyAlarm::json(deger));

@@ -191,6 +191,12 @@ private Q_SLOTS:
               "shopier_url": "shopier.com/ürün?id=8", "salt_okunur": true})");
         QTest::newRow("boş") << QByteArray(R"({"external_product_id": "", "platform_stock": null})")
                              << QByteArray(R"({"is_active": false, "price_multiplier": null})");
+        // Texts to trim (spaces, a no-break space, a line end), numbers and flags as texts.
+        QTest::newRow("okunan metinler")
+            << QByteArray(R"({"external_product_id": 77, "name": " Kupa ", "barcode": true,
+              "sku": " K\n", "external_sku": 1.5, "match_status": " review "})")
+            << QByteArray(R"({"external_product_id": 77, "barcode": " ç", "sku": 0,
+              "last_sync_status": "failed ", "kaynak": "  ", "shopier_durum": false})");
         const std::string uzun = QByteArray("ğ").repeated(40000).toStdString();
         QTest::newRow("uzun metin")
             << QByteArray::fromStdString(Json{{"external_product_id", "U"}, {"name", uzun}}.dump())
