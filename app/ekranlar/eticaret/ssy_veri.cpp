@@ -267,6 +267,18 @@ struct SsyDurum::Ic {
     QList<SsyPazaryeri> pazaryerleri;
     ssy::PaketListe<ssy::PaketUrun> urunler;
     QList<SsyDepoUrunu> depo;
+    // The warehouse products as read: numbers, and texts back to back in one buffer, made into
+    // the list above once the read is over. Their QStrings made amid the read's short-lived
+    // objects each held a page of the allocator that those had left, most of the state's
+    // resident size above its records.
+    struct DepoHam {
+        qint64 id = 0;
+        qint64 stok = 0;
+        double satisFiyati = 0;
+        quint32 uzunluk[5] = {};
+    };
+    std::vector<DepoHam> depoHam;
+    std::string depoMetinleri;
     ssy::PaketListe<ssy::PaketEsleme> eslemeler;
     QList<SsyAlarm> alarmlar;
 
@@ -295,8 +307,41 @@ struct SsyDurum::Ic {
         }
     }
 
+    void depoOku(const Json &j) {
+        DepoHam h{.id = ssyTam(j, "id"),
+                  .stok = std::max<qint64>(0, ssy::inN(azAlan(j, "stock_qty")).value_or(0)),
+                  .satisFiyati = ssyReel(j, "sale_price")};
+        const char *const anahtarlar[5] = {"name", "barcode", "sku", "warehouse_info", "image"};
+        for (int i = 0; i < 5; ++i)
+            h.uzunluk[i] = ssy::metinYaz(depoMetinleri, azAlan(j, anahtarlar[i]));
+        depoHam.push_back(h);
+    }
+
+    void depoyuKur() {
+        depo.reserve(qsizetype(depoHam.size()));
+        size_t konum = 0;
+        for (const DepoHam &h : depoHam) {
+            QString m[5];
+            for (int i = 0; i < 5; ++i) {
+                m[i] = ssy::metinAc(std::string_view(depoMetinleri).substr(konum, h.uzunluk[i]));
+                konum += h.uzunluk[i];
+            }
+            depo.append({.id = h.id,
+                         .stok = h.stok,
+                         .ad = m[0],
+                         .barkod = m[1],
+                         .sku = m[2],
+                         .depoBilgisi = m[3],
+                         .gorsel = m[4],
+                         .satisFiyati = h.satisFiyati});
+        }
+        std::vector<DepoHam>().swap(depoHam);
+        std::string().swap(depoMetinleri);
+    }
+
     void dizinle() {
         urunler.bitir();
+        depoyuKur();
         depo.squeeze();
         eslemeler.bitir();
         ortaklastir();
@@ -405,7 +450,8 @@ SsyDurum SsyDurum::json(const Json &veri) {
     ic->pazaryerleri = ssyListe<SsyPazaryeri>(veri, "marketplaces");
     for (const Json &j : crL(azAlan(veri, "marketplace_products")))
         ssyUrunOku(ic->urunler, j);
-    ic->depo = ssyListe<SsyDepoUrunu>(veri, "warehouse_products");
+    for (const Json &j : crL(azAlan(veri, "warehouse_products")))
+        ic->depoOku(j);
     for (const Json &j : crL(azAlan(veri, "mappings")))
         ssyEslemeOku(ic->eslemeler, j);
     ic->alarmlar = ssyListe<SsyAlarm>(veri, "stock_sync_alerts");
@@ -428,7 +474,8 @@ SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt
             ic->urunler.temizle();
             break;
         case SsyListe::depo:
-            ic->depo.clear();
+            ic->depoHam.clear();
+            ic->depoMetinleri.clear();
             break;
         case SsyListe::esleme:
             ic->eslemeler.temizle();
@@ -487,7 +534,7 @@ SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt
                 ssyUrunOku(ic->urunler, deger);
                 break;
             case SsyListe::depo:
-                ic->depo.append(SsyDepoUrunu::json(deger));
+                ic->depoOku(deger);
                 break;
             case SsyListe::esleme:
                 ssyEslemeOku(ic->eslemeler, deger);

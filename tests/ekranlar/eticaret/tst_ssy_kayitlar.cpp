@@ -174,11 +174,12 @@ private Q_SLOTS:
         QCOMPARE(bos.ozet(), SsyOzet{});
     }
 
-    // A record given out by the state is the record its object reads as, every field, whatever
-    // its texts hold (letters beyond ASCII, long, empty, absent).
+    // A record the state holds is the record its object reads as, every field, whatever its
+    // texts hold (letters beyond ASCII, long, empty, absent, to trim, not texts).
     void kayitlarAynen_data() {
         QTest::addColumn<QByteArray>("urun");
         QTest::addColumn<QByteArray>("esleme");
+        QTest::addColumn<QByteArray>("depo");
         QTest::newRow("dolu") << QByteArray(R"({"marketplace_id": 2, "suggested_warehouse_product_id": 8,
               "external_product_id": "TY-1", "external_variant_id": "V3", "name": " Büyük Kupa İğne Şişe ",
               "barcode": "8690001", "sku": "K-1", "external_sku": "TY-K-1", "erp_barkod": "8690002",
@@ -188,27 +189,39 @@ private Q_SLOTS:
               "last_sync_status": "failed", "last_sync_message": "Güncelleme reddedildi", "is_active": "1.0",
               "sync_stock": 1, "send_stock_to_platform": 1, "sync_price": 1, "min_stock": 3, "safety_stock": 2,
               "price_multiplier": 1.25, "kaynak": "shopier", "shopier_durum": "hata",
-              "shopier_url": "shopier.com/ürün?id=8", "salt_okunur": true})");
+              "shopier_url": "shopier.com/ürün?id=8", "salt_okunur": true})")
+                              << QByteArray(
+                                     R"({"id": 8, "stock_qty": "4,9", "name": " Büyük Kupa ", "barcode": 869,
+              "sku": "K-1", "warehouse_info": "Ana Depo / Raf A-1", "image": "/u/8.jpg", "sale_price": "12,5"})");
         QTest::newRow("boş") << QByteArray(R"({"external_product_id": "", "platform_stock": null})")
-                             << QByteArray(R"({"is_active": false, "price_multiplier": null})");
+                             << QByteArray(R"({"is_active": false, "price_multiplier": null})")
+                             << QByteArray("{}");
         // Texts to trim (spaces, a no-break space, a line end), numbers and flags as texts.
         QTest::newRow("okunan metinler")
             << QByteArray(R"({"external_product_id": 77, "name": " Kupa ", "barcode": true,
               "sku": " K\n", "external_sku": 1.5, "match_status": " review "})")
             << QByteArray(R"({"external_product_id": 77, "barcode": " ç", "sku": 0,
-              "last_sync_status": "failed ", "kaynak": "  ", "shopier_durum": false})");
+              "last_sync_status": "failed ", "kaynak": "  ", "shopier_durum": false})")
+            << QByteArray(R"({"id": "7", "stock_qty": -3, "name": true, "barcode": " 869 "})");
         const std::string uzun = QByteArray("ğ").repeated(40000).toStdString();
         QTest::newRow("uzun metin")
             << QByteArray::fromStdString(Json{{"external_product_id", "U"}, {"name", uzun}}.dump())
             << QByteArray::fromStdString(
-                   Json{{"external_product_id", "U"}, {"last_sync_message", uzun}}.dump());
+                   Json{{"external_product_id", "U"}, {"last_sync_message", uzun}}.dump())
+            << QByteArray::fromStdString(Json{{"id", 1}, {"warehouse_info", uzun}}.dump());
     }
     void kayitlarAynen() {
         QFETCH(QByteArray, urun);
         QFETCH(QByteArray, esleme);
-        const Json u = Json::parse(urun.toStdString()), e = Json::parse(esleme.toStdString());
+        QFETCH(QByteArray, depo);
+        const Json u = Json::parse(urun.toStdString()), e = Json::parse(esleme.toStdString()),
+                   w = Json::parse(depo.toStdString());
         const SsyDurum d = SsyDurum::json(Json{{"marketplace_products", Json::array({Json::object(), u})},
-                                               {"mappings", Json::array({e, e})}});
+                                               {"mappings", Json::array({e, e})},
+                                               {"warehouse_products", Json::array({w, Json::object()})}});
+        QCOMPARE(d.depoUrunleri().size(), 2);
+        QVERIFY(d.depoUrunleri()[0] == SsyDepoUrunu::json(w));
+        QVERIFY(d.depoUrunleri()[1] == SsyDepoUrunu::json(Json::object()));
         QCOMPARE(d.katalogUrunleri().size(), 2);
         QVERIFY(d.katalogUrunleri()[1] == SsyKatalogUrunu::json(u));
         QVERIFY(d.eslemeler()[1] == SsyEsleme::json(e));
