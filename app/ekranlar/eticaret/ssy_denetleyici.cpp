@@ -1,6 +1,7 @@
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 
 #include "app/core/tr_bicim.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/ssy_gonder_veri.h"
 #include "app/ekranlar/eticaret/ssy_yazma.h"
@@ -9,6 +10,8 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_sor.h"
+#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 
@@ -92,8 +95,7 @@ SsyDenetleyici::SsyDenetleyici(Kapsayici &oturum, SsyDiyaloglar diyaloglar, QObj
 SsyDenetleyici::~SsyDenetleyici() = default;
 
 void SsyDenetleyici::durumGeldi() {
-    if (izleme_.durum().deger &&
-        (!sonDurum_ || &sonDurum_->depoUrunleri() != &izleme_.durum().deger->depoUrunleri())) {
+    if (izleme_.durum().deger && (!sonDurum_ || sonDurum_->kimlik() != izleme_.durum().deger->kimlik())) {
         sonDurum_ = izleme_.durum().deger;
         satirlar_.reset();
     }
@@ -188,7 +190,7 @@ QList<const SsyDepoUrunu *> SsyDenetleyici::filtreliSatirlar() const {
         if (!hepsi) {
             bool eslemeli = false;
             for (const SsyPazaryeri &p : sutunlar)
-                if (!sonDurum_->hucre(u.id, p.id).empty()) {
+                if (sonDurum_->hucreDolu(u.id, p.id)) {
                     eslemeli = true;
                     break;
                 }
@@ -397,7 +399,7 @@ QCoro::Task<> SsyDenetleyici::onerileriUygula() {
     if (!sonDurum_)
         co_return;
     const SsyDurum durum = *sonDurum_;
-    const QList<const SsyKatalogUrunu *> adaylar = durum.oneriAdaylari();
+    const QList<SsyKatalogUrunu> adaylar = durum.oneriAdaylari();
     if (adaylar.isEmpty()) {
         d_.bildirim(m("Uygulanacak yeni öneri bulunamadı."), QString(), false);
         co_return;
@@ -414,9 +416,10 @@ QCoro::Task<> SsyDenetleyici::onerileriUygula() {
     Q_EMIT degisti();
     int basarili = 0, hatali = 0;
     QString ilkHata;
-    for (const SsyKatalogUrunu *u : adaylar) {
-        SsyIstemci::Form form = SsyIstemci::esleFormu(*u, u->onerilenDepoUrunId, {});
-        const Yazim y = co_await yaz(QStringLiteral("/eticaret/ssy/esle"), u->anahtar(), std::move(form));
+    for (const SsyKatalogUrunu &u : adaylar) {
+        SsyIstemci::Form form = SsyIstemci::esleFormu(u, u.onerilenDepoUrunId, {});
+        const QString anahtar = u.anahtar();
+        const Yazim y = co_await yaz(QStringLiteral("/eticaret/ssy/esle"), anahtar, std::move(form));
         if (!ben)
             co_return;
         if (y.tamam) {

@@ -26,6 +26,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QHBoxLayout>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -258,6 +260,10 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
     kaydirma->setWidget(sayfa);
     dizi->addWidget(kaydirma, 1);
 
+    resimZamanlayici_ = new QTimer(this);
+    resimZamanlayici_->setSingleShot(true);
+    resimZamanlayici_->setInterval(0);
+    connect(resimZamanlayici_, &QTimer::timeout, this, &SsyEkrani::resimleriIste);
     connect(d_, &SsyDenetleyici::degisti, this, &SsyEkrani::ciz);
     ciz();
 }
@@ -308,7 +314,7 @@ void SsyEkrani::ciz() {
 
 void SsyEkrani::ustuKur() {
     const SsyDurum &durum = *d_->durum();
-    const void *kimlik = &durum.katalogUrunleri();
+    const void *kimlik = durum.kimlik();
     const void *rapor = d_->rapor() ? static_cast<const void *>(&*d_->rapor()) : nullptr;
     const bool hataBandi = !d_->yukleniyor() && d_->hata();
     const int acik = int(d_->acikYazmalar().size());
@@ -364,32 +370,45 @@ void SsyEkrani::ustuKur() {
         l->addWidget(ssyRaporKarti(*d_->rapor(), d_->raporZamani(), durum));
 }
 
-std::optional<QString> SsyEkrani::kucukResimIste(const SsyDepoUrunu &u) {
-    std::optional<QString> adres = u.gorselUrl(webPanelAdresi().toString());
+std::optional<QString> SsyEkrani::kucukResimIste(const SsyDepoUrunu &u, const QString &panelTabani) {
+    std::optional<QString> adres = u.gorselUrl(panelTabani);
     if (!adres || resimler_->resimler.contains(*adres))
         return adres;
-    // Asked once per address while the screen lives; decoded at the size shown. The answer may
-    // come at once (a picture kept by the client) or later: either way the cells read it when
-    // they paint, so the page is only repainted, never built again.
+    // Asked once per address while the screen lives; until asked and answered it shows as
+    // loading.
     resimler_->resimler.insert(*adres, QImage());
-    const QString a = *adres;
-    tokensizIstemciProvider(oturum_).gorselGetir(QUrl(a), this, [this, a](const QImage &img) {
-        if (img.isNull()) {
-            resimler_->bozuk.insert(a);
-        } else {
-            const qreal dpr = devicePixelRatioF();
-            QImage k =
-                img.scaled(QSize(40, 40) * dpr, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            const QSize boy(int(40 * dpr), int(40 * dpr));
-            k = k.copy((k.width() - boy.width()) / 2, (k.height() - boy.height()) / 2, boy.width(),
-                       boy.height());
-            k.setDevicePixelRatio(dpr);
-            resimler_->resimler.insert(a, k);
-        }
-        // Repaints are merged by Qt: a batch that comes in one turn paints once.
-        matris_->viewport()->update();
-    });
+    istenecekResimler_.append(*adres);
+    resimZamanlayici_->start();
     return adres;
+}
+
+void SsyEkrani::resimleriIste() {
+    QElapsedTimer saat;
+    saat.start();
+    while (!istenecekResimler_.isEmpty() && saat.nsecsElapsed() < 4'000'000) {
+        const QString a = istenecekResimler_.takeFirst();
+        // Decoded at the size shown. The answer may come at once (a picture kept by the client) or
+        // later: either way the cells read it when they paint, so the page is only repainted,
+        // never built again.
+        tokensizIstemciProvider(oturum_).gorselGetir(QUrl(a), this, [this, a](const QImage &img) {
+            if (img.isNull()) {
+                resimler_->bozuk.insert(a);
+            } else {
+                const qreal dpr = devicePixelRatioF();
+                QImage k =
+                    img.scaled(QSize(40, 40) * dpr, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+                const QSize boy(int(40 * dpr), int(40 * dpr));
+                k = k.copy((k.width() - boy.width()) / 2, (k.height() - boy.height()) / 2, boy.width(),
+                           boy.height());
+                k.setDevicePixelRatio(dpr);
+                resimler_->resimler.insert(a, k);
+            }
+            // Repaints are merged by Qt: a batch that comes in one turn paints once.
+            matris_->viewport()->update();
+        });
+    }
+    if (!istenecekResimler_.isEmpty())
+        resimZamanlayici_->start();
 }
 
 void SsyEkrani::matrisiKur() {
@@ -441,10 +460,9 @@ void SsyEkrani::matrisiKur() {
         MatrisGirdisi::Satir satir{.urun = *u};
         for (const SsyPazaryeri &p : sutunlar) {
             MatrisGirdisi::Hucre h{.mesgul = d_->mesgul(u->id, p.id)};
-            if (const auto liste = durum.hucre(u->id, p.id); !liste.empty()) {
-                h.esleme = *liste.front();
-                if (const SsyKatalogUrunu *ku = durum.katalogUrunu(*h.esleme))
-                    h.katalog = *ku;
+            if (const QList<SsyEsleme> liste = durum.hucre(u->id, p.id); !liste.isEmpty()) {
+                h.esleme = liste.front();
+                h.katalog = durum.katalogUrunu(*h.esleme);
                 h.durum = durum.hucreDurumu(*h.esleme, h.katalog ? &*h.katalog : nullptr, u->stok);
             }
             satir.hucreler.append(std::move(h));
@@ -455,12 +473,17 @@ void SsyEkrani::matrisiKur() {
         return;
     matrisGirdisi_ = std::move(girdi);
 
+    // Pictures of the page drawn before that were not asked for yet are not asked for now.
+    for (const QString &a : std::as_const(istenecekResimler_))
+        resimler_->resimler.remove(a);
+    istenecekResimler_.clear();
+    const QString panelTabani = webPanelAdresi().toString();
     QList<DpxSatir> hucreler;
-    for (const SsyDepoUrunu *u : satirlar) {
-        const SsyDepoUrunu urun = *u;
+    for (const MatrisGirdisi::Satir &girdiSatiri : matrisGirdisi_->satirlar) {
+        const SsyDepoUrunu &urun = girdiSatiri.urun;
         DpxSatir satir;
         // Row head: the picture, the name (the web panel's card), codes, stock and price, shelf.
-        const QString adres = kucukResimIste(urun).value_or(QString());
+        const QString adres = kucukResimIste(urun, panelTabani).value_or(QString());
         const bool resimVar = !urun.gorsel.isEmpty();
         DpxParca kucuk =
             DpxParca::ozel(QSizeF(40, 40), [depo = resimler_, adres, resimVar](QPainter &p, const QRectF &r) {
@@ -497,10 +520,11 @@ void SsyEkrani::matrisiKur() {
                                   crPara(urun.satisFiyati),
                               {.boyut = 11.5, .agirlik = QFont::Bold})},
              {DpxParca::metin(s("Depo/Raf: ") + tireYoksa(urun.depoBilgisi), gri())}}));
-        for (const SsyPazaryeri &p : sutunlar) {
-            const auto liste = durum.hucre(urun.id, p.id);
+        for (qsizetype c = 0; c < sutunlar.size(); ++c) {
+            const SsyPazaryeri &p = sutunlar[c];
+            const MatrisGirdisi::Hucre &girdiHucresi = girdiSatiri.hucreler[c];
             QList<DpxHucreSatiri> h;
-            if (liste.empty()) {
+            if (!girdiHucresi.esleme) {
                 h.append({DpxParca::metin(s("Bu pazaryeri için eşleşme yok."), gri())});
                 DpxHucreSatiri baglantilar;
                 if (p.shopier()) {
@@ -526,9 +550,9 @@ void SsyEkrani::matrisiKur() {
                 satir.append(DpxHucre::satirlar(h));
                 continue;
             }
-            const SsyEsleme e = *liste.front();
-            const SsyKatalogUrunu *ku = durum.katalogUrunu(e);
-            const SsyHucreDurumu hd = durum.hucreDurumu(e, ku, urun.stok);
+            const SsyEsleme &e = *girdiHucresi.esleme;
+            const SsyKatalogUrunu *ku = girdiHucresi.katalog ? &*girdiHucresi.katalog : nullptr;
+            const SsyHucreDurumu &hd = girdiHucresi.durum;
             const bool bekliyor = e.gonderimBekliyor() && !ku;
             const QString baslik = ku && !ku->ad.isEmpty() ? ku->ad : bekliyor ? urun.ad : e.disUrunId;
             h.append({durumIsareti(hd.tur),
@@ -554,7 +578,7 @@ void SsyEkrani::matrisiKur() {
                 h.append(
                     {DpxParca::metin(s("Gönderildi · pazaryeri onayı bekleniyor, ürün takipte"), gri(11))});
             DpxHucreSatiri eylemler;
-            if (d_->mesgul(urun.id, p.id)) {
+            if (girdiHucresi.mesgul) {
                 eylemler.append(DpxParca::metin(s("İşleniyor…"), gri()));
             } else if (e.saltOkunur || e.shopier()) {
                 if (!e.shopierUrl.isEmpty())

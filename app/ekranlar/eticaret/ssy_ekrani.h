@@ -9,10 +9,13 @@
 #include "app/ekranlar/eticaret/ssy_veri.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
+
+class QTimer;
 
 namespace tarvix {
 
@@ -42,8 +45,12 @@ private:
     void ciz();
     void ustuKur();
     void matrisiKur();
-    // The product's picture address, its picture asked for once while the screen lives.
-    std::optional<QString> kucukResimIste(const SsyDepoUrunu &u);
+    // The product's picture address, its picture asked for once while the screen lives: queued
+    // here, asked by resimleriIste.
+    std::optional<QString> kucukResimIste(const SsyDepoUrunu &u, const QString &panelTabani);
+    // Asks for the queued pictures, a few milliseconds' worth a turn: starting forty requests at
+    // once held a page's first frame for tens of milliseconds.
+    void resimleriIste();
     struct MatrisGirdisi;
     struct KucukResimler;
 
@@ -81,6 +88,8 @@ private:
     // The thumbnails by address, shared with the cells that draw them: they are read when the
     // matrix paints, so a picture that comes in only repaints it.
     std::shared_ptr<KucukResimler> resimler_;
+    QStringList istenecekResimler_;
+    QTimer *resimZamanlayici_;
     // What the matrix's page was drawn from: a reload that brings the same rows and cells for it
     // leaves the table as it is, without building and measuring its rows again.
     std::unique_ptr<MatrisGirdisi> matrisGirdisi_;

@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QTimeZone>
 #include <QVBoxLayout>
@@ -32,11 +33,34 @@ QString sayiYoksa(const std::optional<qint64> &n) {
     return n ? QString::number(*n) : QStringLiteral("-");
 }
 
+// A tinted box with a one-pixel border and round corners, painted by itself: a style sheet on it
+// made every widget inside polish through the style sheet engine, most of the first show of the
+// alert boxes.
+class SsyKutu : public QFrame {
+public:
+    SsyKutu(QColor zemin, QColor kenar, qreal yaricap, QWidget *ust)
+        : QFrame(ust), zemin_(zemin), kenar_(kenar), yaricap_(yaricap) {
+        // The border's pixel, as the style sheet's box kept it free of the contents.
+        setContentsMargins(1, 1, 1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kenar_, 1));
+        p.setBrush(zemin_);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), yaricap_ - 0.5, yaricap_ - 0.5);
+    }
+
+private:
+    QColor zemin_, kenar_;
+    qreal yaricap_;
+};
+
 QFrame *kutu(DpxRenk ton, QWidget *ust) {
-    auto *f = new QFrame(ust);
+    auto *f = new SsyKutu(ton.acik(), ton.koyu().lighter(170), 10, ust);
     f->setObjectName(QStringLiteral("ssyKutu"));
-    f->setStyleSheet(QStringLiteral("QFrame#ssyKutu{background:%1;border:1px solid %2;border-radius:10px;}")
-                         .arg(ton.acik().name(), ton.koyu().lighter(170).name()));
     return f;
 }
 
@@ -84,7 +108,6 @@ QWidget *ssyAlarmlar(const QList<SsyAlarm> &alarmlar, QWidget *ust) {
                              const QList<const SsyAlarm *> &l, bool korumaMi) {
         QFrame *f = kutu(ton, w);
         f->setObjectName(korumaMi ? QStringLiteral("ssyKoruma") : QStringLiteral("ssyKanalAlarmi"));
-        f->setStyleSheet(f->styleSheet().replace(QLatin1String("ssyKutu"), f->objectName()));
         auto *fd = new QVBoxLayout(f);
         fd->setContentsMargins(14, 10, 14, 10);
         // The heading, the explanation and the lines drawn on one widget (up to a hundred
@@ -223,11 +246,8 @@ SsyOzetKutulari::SsyOzetKutulari(QWidget *ust) : QWidget(ust) {
         "Toplam pazaryeri ürünü", "Eşleşmiş",       "Eşleşmemiş", "Stok senkron aktif",
         "Fiyat senkron aktif",    "Kontrol gereken"};
     for (const char *b : kBasliklar) {
-        auto *f = new QFrame(this);
+        auto *f = new SsyKutu(QColor::fromRgba(beyaz), QColor::fromRgba(gri200), 12, this);
         f->setObjectName(QStringLiteral("ssyOzetKutusu"));
-        f->setStyleSheet(
-            QStringLiteral("QFrame#ssyOzetKutusu{background:%2;border:1px solid %1;border-radius:12px;}")
-                .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
         auto *d = new QVBoxLayout(f);
         d->setContentsMargins(14, 10, 14, 10);
         d->setSpacing(2);
@@ -246,7 +266,9 @@ void SsyOzetKutulari::ayarla(const SsyOzet &o) {
                             gri900, gri900,   o.kontrol >= 1 ? kirmizi600 : gri900};
     for (int i = 0; i < 6; ++i) {
         sayilar_[i]->setText(crSayi(double(degerler[i]), 0));
-        sayilar_[i]->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(renkler[i])));
+        QPalette p = sayilar_[i]->palette();
+        p.setColor(QPalette::WindowText, QColor::fromRgba(renkler[i]));
+        sayilar_[i]->setPalette(p);
     }
 }
 

@@ -52,14 +52,15 @@ SsyEslePenceresi::SsyEslePenceresi(SsyDurum durum, SsyDepoUrunu urun, SsyPazarye
         };
     }
     const auto liste = durum_.hucre(urun_.id, pazaryeri_.id);
-    hucre_ = liste.empty() ? nullptr : liste.front();
+    if (!liste.isEmpty())
+        hucre_ = liste.front();
     stokSenkron_ = hucre_ ? hucre_->stokSenkron : true;
     stokGonder_ = hucre_ ? hucre_->stokGonder : true;
     tumu_ = durum_.pazaryeriUrunleri(pazaryeri_.id);
     aramaMetinleri_.reserve(tumu_.size());
-    for (const SsyKatalogUrunu *u : tumu_)
-        aramaMetinleri_.append(etAramaMetni(u->ad + u' ' + u->barkod + u' ' + u->erpBarkod + u' ' + u->sku +
-                                            u' ' + u->disSku + u' ' + u->disUrunId));
+    for (const SsyKatalogUrunu &u : tumu_)
+        aramaMetinleri_.append(etAramaMetni(u.ad + u' ' + u.barkod + u' ' + u.erpBarkod + u' ' + u.sku +
+                                            u' ' + u.disSku + u' ' + u.disUrunId));
 
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
@@ -128,12 +129,10 @@ void SsyEslePenceresi::filtreKoy(const QString &metin) {
 
 QList<const SsyKatalogUrunu *> SsyEslePenceresi::adaylar() const {
     const QString aranan = etAramaMetni(filtre_);
-    if (aranan.isEmpty())
-        return tumu_;
     QList<const SsyKatalogUrunu *> l;
     for (qsizetype i = 0; i < tumu_.size(); ++i)
-        if (aramaMetinleri_[i].contains(aranan))
-            l.append(tumu_[i]);
+        if (aranan.isEmpty() || aramaMetinleri_[i].contains(aranan))
+            l.append(&tumu_[i]);
     return l;
 }
 
@@ -142,7 +141,7 @@ QString SsyEslePenceresi::sayiMetni() const {
 }
 
 SsyEslePenceresi::AdayDurumu SsyEslePenceresi::adayDurumu(const SsyKatalogUrunu &aday) const {
-    const SsyEsleme *e = durum_.urunEslemesi(aday);
+    const std::optional<SsyEsleme> e = durum_.urunEslemesi(aday);
     if (!e)
         return {s("Eşleşmemiş"), s("Seç ve Eşleştir")};
     if (e->depoUrunId == urun_.id)
@@ -241,10 +240,8 @@ QCoro::Task<> SsyEslePenceresi::sec(SsyKatalogUrunu aday) {
     hata_.clear();
     ciz();
     // A link moved from another warehouse product keeps its minimums and multiplier.
-    const SsyEsleme *mevcut = durum_.urunEslemesi(aday);
-    SsyIstemci::EsleSecenekleri sc{.mevcut = mevcut ? std::optional<SsyEsleme>(*mevcut) : std::nullopt,
-                                   .stokGonder = stokGonder_,
-                                   .stokSenkron = stokSenkron_};
+    SsyIstemci::EsleSecenekleri sc{
+        .mevcut = durum_.urunEslemesi(aday), .stokGonder = stokGonder_, .stokSenkron = stokSenkron_};
     auto kayit = kaydet_(aday, urun_.id, std::move(sc));
     const SsyKayit k = co_await std::move(kayit);
     if (!ben)

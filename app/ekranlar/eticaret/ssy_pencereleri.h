@@ -37,7 +37,7 @@ public:
     // The window's title.
     QString baslik() const;
     // The cell's first mapping, or none.
-    const SsyEsleme *hucre() const { return hucre_; }
+    const SsyEsleme *hucre() const { return hucre_ ? &*hucre_ : nullptr; }
     bool stokSenkron() const { return stokSenkron_; }
     bool stokGonder() const { return stokGonder_; }
     void stokSenkronKoy(bool acik);
@@ -74,13 +74,14 @@ private:
     SsyPazaryeri pazaryeri_;
     Kaydedici kaydet_;
     Onaylayici onay_;
-    const SsyEsleme *hucre_ = nullptr;
+    std::optional<SsyEsleme> hucre_;
     bool stokSenkron_ = true;
     bool stokGonder_ = true;
     QString filtre_;
     QString kaydedilen_;
     QString hata_;
-    QList<const SsyKatalogUrunu *> tumu_;
+    // The marketplace's products, unpacked from the state while the window is open.
+    QList<SsyKatalogUrunu> tumu_;
     QList<QString> aramaMetinleri_;
     DpxOnayKutusu *senkronKutusu_;
     DpxOnayKutusu *gonderKutusu_;

@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/ssy_paket.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/core/is_havuzlari.h"
 #include "app/tarvix_shared/core/api/http_client.h"
@@ -175,6 +176,61 @@ QString SsyEsleme::anahtar() const {
     return ssyAnahtar(pazaryeriId, disUrunId, disVaryantId);
 }
 
+namespace {
+
+// The two long lists read straight into their packed records, field by field as
+// SsyKatalogUrunu::json and SsyEsleme::json read them, without a record of QStrings in between.
+void ssyUrunOku(ssy::PaketListe<ssy::PaketUrun> &l, const Json &j) {
+    const std::optional<qint64> stok = ssy::inN(azAlan(j, "platform_stock"));
+    const Json &durum = azAlan(j, "match_status");
+    const ssy::PaketUrun k{.pazaryeriId = ssyTam(j, "marketplace_id"),
+                           .onerilenDepoUrunId = ssyTam(j, "suggested_warehouse_product_id"),
+                           .satisFiyati = ssyReel(j, "sale_price"),
+                           .platformStok = stok.value_or(0),
+                           .platformStokVar = stok.has_value(),
+                           .kontrol = crS(durum) == u"review",
+                           .metinler = {}};
+    const Json *const degerler[ssy::PaketUrun::kMetinSayisi] = {&azAlan(j, "external_product_id"),
+                                                                &azAlan(j, "external_variant_id"),
+                                                                &azAlan(j, "name"),
+                                                                &azAlan(j, "barcode"),
+                                                                &azAlan(j, "sku"),
+                                                                &azAlan(j, "external_sku"),
+                                                                &azAlan(j, "erp_barkod"),
+                                                                &durum};
+    l.ekle(k, degerler);
+}
+
+void ssyEslemeOku(ssy::PaketListe<ssy::PaketEsleme> &l, const Json &j) {
+    const Json &carpan = azAlan(j, "price_multiplier");
+    const Json &durum = azAlan(j, "last_sync_status");
+    const ssy::PaketEsleme k{.id = ssyTam(j, "id"),
+                             .pazaryeriId = ssyTam(j, "marketplace_id"),
+                             .depoUrunId = ssyTam(j, "warehouse_product_id"),
+                             .minStok = ssyTam(j, "min_stock"),
+                             .emniyetStogu = ssyTam(j, "safety_stock"),
+                             .fiyatCarpani = carpan.is_null() ? 1.0 : crD(carpan),
+                             .aktif = ssy::etkin(azAlan(j, "is_active")),
+                             .stokSenkron = ssyBirse(j, "sync_stock"),
+                             .stokGonder = ssyBirse(j, "send_stock_to_platform"),
+                             .fiyatSenkron = ssyBirse(j, "sync_price"),
+                             .saltOkunur = crB(azAlan(j, "salt_okunur")),
+                             .basarisiz = crS(durum) == u"failed",
+                             .metinler = {}};
+    const Json *const degerler[ssy::PaketEsleme::kMetinSayisi] = {&azAlan(j, "external_product_id"),
+                                                                  &azAlan(j, "external_variant_id"),
+                                                                  &azAlan(j, "barcode"),
+                                                                  &azAlan(j, "sku"),
+                                                                  &durum,
+                                                                  &azAlan(j, "last_sync_message"),
+                                                                  &azAlan(j, "kaynak"),
+                                                                  &azAlan(j, "shopier_durum"),
+                                                                  &azAlan(j, "shopier_url")};
+    l.ekle(k, degerler);
+}
+
+} // namespace
+
 SsyAlarm SsyAlarm::json(const Json &j) {
     return {.kanalKodu = ssyMetin(j, "channel_code"),
             .urunAdi = ssyMetin(j, "urun_adi"),
@@ -205,87 +261,103 @@ QString SsyAlarm::kanalEtiketi() const {
     return kEtiketler.value(kanalKodu, kanalKodu);
 }
 
-namespace {
-
-// A mapping's or a marketplace product's key (marketplace, product id, variant id) over the
-// record's own texts: an index of a hundred thousand keys then holds no text of its own.
-struct SsyAnahtar {
-    qint64 pazaryeri = 0;
-    QString urun;
-    QString varyant;
-    bool operator==(const SsyAnahtar &) const = default;
-};
-
-size_t qHash(const SsyAnahtar &a, size_t tohum = 0) {
-    return qHashMulti(tohum, a.pazaryeri, a.urun, a.varyant);
-}
-
-SsyAnahtar ssyAnahtari(const SsyEsleme &e) {
-    return {e.pazaryeriId, e.disUrunId, e.disVaryantId};
-}
-SsyAnahtar ssyAnahtari(const SsyKatalogUrunu &u) {
-    return {u.pazaryeriId, u.disUrunId, u.disVaryantId};
-}
-} // namespace
-
-// The body every copy of a state shares. The three indexes are built in the constructor; the
+// The body every copy of a state shares. The indexes are built once the lists are read; the
 // columns, counts and suggestions on first use (call_once: a state may be read from a worker).
 struct SsyDurum::Ic {
     QList<SsyPazaryeri> pazaryerleri;
-    QList<SsyKatalogUrunu> urunler;
+    ssy::PaketListe<ssy::PaketUrun> urunler;
     QList<SsyDepoUrunu> depo;
-    QList<SsyEsleme> eslemeler;
+    // The warehouse products as read: numbers, and texts back to back in one buffer, made into
+    // the list above once the read is over. Their QStrings made amid the read's short-lived
+    // objects each held a page of the allocator that those had left, most of the state's
+    // resident size above its records.
+    struct DepoHam {
+        qint64 id = 0;
+        qint64 stok = 0;
+        double satisFiyati = 0;
+        quint32 uzunluk[5] = {};
+    };
+    std::vector<DepoHam> depoHam;
+    std::string depoMetinleri;
+    ssy::PaketListe<ssy::PaketEsleme> eslemeler;
     QList<SsyAlarm> alarmlar;
 
-    QHash<SsyAnahtar, qsizetype> eslemeAnahtari;
-    QHash<std::pair<qint64, qint64>, std::vector<const SsyEsleme *>> hucreler;
-    QHash<SsyAnahtar, qsizetype> urunAnahtari;
+    // The active mappings by cell: the mappings' numbers grouped by cell in server order, and
+    // each cell's run of them.
+    std::vector<quint32> hucreEslemeleri;
+    QHash<std::pair<qint64, qint64>, std::pair<quint32, quint32>> hucreler;
     QStringList depoAramalari;
 
     mutable std::once_flag sutunBayragi, ozetBayragi, oneriBayragi;
     mutable QList<SsyPazaryeri> sutunlar;
     mutable SsyOzet ozet;
-    mutable QList<const SsyKatalogUrunu *> oneriler;
+    mutable std::vector<quint32> oneriler;
 
-    // Texts that recur across the records (states, sources, shelves) are held once.
+    // Texts that recur across the warehouse products (their shelves) are held once.
     void ortaklastir() {
         QSet<QString> ortak;
-        const auto tek = [&ortak](QString &m) {
-            if (m.isEmpty())
-                return;
-            const auto it = ortak.constFind(m);
+        for (SsyDepoUrunu &u : depo) {
+            if (u.depoBilgisi.isEmpty())
+                continue;
+            const auto it = ortak.constFind(u.depoBilgisi);
             if (it == ortak.constEnd())
-                ortak.insert(m);
+                ortak.insert(u.depoBilgisi);
             else
-                m = *it;
-        };
-        for (SsyKatalogUrunu &u : urunler)
-            tek(u.eslesmeDurumu);
-        for (SsyDepoUrunu &u : depo)
-            tek(u.depoBilgisi);
-        for (SsyEsleme &e : eslemeler) {
-            tek(e.sonSenkronDurumu);
-            tek(e.sonSenkronMesaji);
-            tek(e.kaynak);
-            tek(e.shopierDurum);
+                u.depoBilgisi = *it;
         }
     }
 
-    void dizinle() {
-        urunler.squeeze();
-        depo.squeeze();
-        eslemeler.squeeze();
-        ortaklastir();
-        eslemeAnahtari.reserve(eslemeler.size());
-        for (qsizetype n = 0; n < eslemeler.size(); ++n) {
-            const SsyEsleme &e = eslemeler[n];
-            eslemeAnahtari.insert(ssyAnahtari(e), n);
-            if (e.aktif)
-                hucreler[{e.depoUrunId, e.pazaryeriId}].push_back(&e);
+    void depoOku(const Json &j) {
+        DepoHam h{.id = ssyTam(j, "id"),
+                  .stok = std::max<qint64>(0, ssy::inN(azAlan(j, "stock_qty")).value_or(0)),
+                  .satisFiyati = ssyReel(j, "sale_price")};
+        const char *const anahtarlar[5] = {"name", "barcode", "sku", "warehouse_info", "image"};
+        for (int i = 0; i < 5; ++i)
+            h.uzunluk[i] = ssy::metinYaz(depoMetinleri, azAlan(j, anahtarlar[i]));
+        depoHam.push_back(h);
+    }
+
+    void depoyuKur() {
+        depo.reserve(qsizetype(depoHam.size()));
+        size_t konum = 0;
+        for (const DepoHam &h : depoHam) {
+            QString m[5];
+            for (int i = 0; i < 5; ++i) {
+                m[i] = ssy::metinAc(std::string_view(depoMetinleri).substr(konum, h.uzunluk[i]));
+                konum += h.uzunluk[i];
+            }
+            depo.append({.id = h.id,
+                         .stok = h.stok,
+                         .ad = m[0],
+                         .barkod = m[1],
+                         .sku = m[2],
+                         .depoBilgisi = m[3],
+                         .gorsel = m[4],
+                         .satisFiyati = h.satisFiyati});
         }
-        urunAnahtari.reserve(urunler.size());
-        for (qsizetype n = 0; n < urunler.size(); ++n)
-            urunAnahtari.insert(ssyAnahtari(urunler[n]), n);
+        std::vector<DepoHam>().swap(depoHam);
+        std::string().swap(depoMetinleri);
+    }
+
+    void dizinle() {
+        urunler.bitir();
+        depoyuKur();
+        depo.squeeze();
+        eslemeler.bitir();
+        ortaklastir();
+        std::vector<std::pair<std::pair<qint64, qint64>, quint32>> etkin;
+        for (qsizetype n = 0; n < eslemeler.size(); ++n)
+            if (eslemeler[n].aktif)
+                etkin.push_back({{eslemeler[n].depoUrunId, eslemeler[n].pazaryeriId}, quint32(n)});
+        std::stable_sort(etkin.begin(), etkin.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        hucreEslemeleri.reserve(etkin.size());
+        for (size_t i = 0; i < etkin.size(); ++i) {
+            if (i == 0 || etkin[i].first != etkin[i - 1].first)
+                hucreler.insert(etkin[i].first, {quint32(i), 0});
+            ++hucreler[etkin[i].first].second;
+            hucreEslemeleri.push_back(etkin[i].second);
+        }
         depoAramalari.reserve(depo.size());
         for (const SsyDepoUrunu &u : depo)
             depoAramalari.append(etAramaMetni(u.ad + u' ' + u.barkod + u' ' + u.sku + u' ' + u.depoBilgisi));
@@ -298,8 +370,29 @@ struct SsyDurum::Ic {
         return false;
     }
 
+    // The mapping under a marketplace product's key, -1 for none.
+    qsizetype urunEslemesi(qsizetype urun) const { return eslemeler.bul(urunler.anahtar(urun)); }
+
+    // urunDurumu over the packed records: "review" as 1, "matched" as 2, "unmatched" as 0.
+    int urunDurumu(qsizetype urun) const {
+        const qsizetype e = urunEslemesi(urun);
+        const bool kontrol = urunler[urun].kontrol;
+        if (e < 0 || !eslemeler[e].aktif)
+            return kontrol ? 1 : 0;
+        if (eslemeler[e].basarisiz || kontrol)
+            return 1;
+        return 2;
+    }
+
     qsizetype kayitSayisi() const { return urunler.size() + depo.size() + eslemeler.size(); }
 };
+
+namespace {
+ssy::PaketAnahtar ssyAnahtari(const QByteArray &urun, const QByteArray &varyant, qint64 pazaryeri) {
+    return {pazaryeri, std::string_view(urun.constData(), size_t(urun.size())),
+            std::string_view(varyant.constData(), size_t(varyant.size()))};
+}
+} // namespace
 
 namespace {
 const std::shared_ptr<const SsyDurum::Ic> &ssyBosIc() {
@@ -355,9 +448,12 @@ SsyDurum::SsyDurum(std::shared_ptr<const Ic> ic) : ic_(std::move(ic)) {}
 SsyDurum SsyDurum::json(const Json &veri) {
     auto ic = ssyYeniIc();
     ic->pazaryerleri = ssyListe<SsyPazaryeri>(veri, "marketplaces");
-    ic->urunler = ssyListe<SsyKatalogUrunu>(veri, "marketplace_products");
-    ic->depo = ssyListe<SsyDepoUrunu>(veri, "warehouse_products");
-    ic->eslemeler = ssyListe<SsyEsleme>(veri, "mappings");
+    for (const Json &j : crL(azAlan(veri, "marketplace_products")))
+        ssyUrunOku(ic->urunler, j);
+    for (const Json &j : crL(azAlan(veri, "warehouse_products")))
+        ic->depoOku(j);
+    for (const Json &j : crL(azAlan(veri, "mappings")))
+        ssyEslemeOku(ic->eslemeler, j);
     ic->alarmlar = ssyListe<SsyAlarm>(veri, "stock_sync_alerts");
     ic->dizinle();
     return SsyDurum(std::move(ic));
@@ -375,13 +471,14 @@ SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt
             ic->pazaryerleri.clear();
             break;
         case SsyListe::urun:
-            ic->urunler.clear();
+            ic->urunler.temizle();
             break;
         case SsyListe::depo:
-            ic->depo.clear();
+            ic->depoHam.clear();
+            ic->depoMetinleri.clear();
             break;
         case SsyListe::esleme:
-            ic->eslemeler.clear();
+            ic->eslemeler.temizle();
             break;
         case SsyListe::alarm:
             ic->alarmlar.clear();
@@ -434,13 +531,13 @@ SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt
                 ic->pazaryerleri.append(SsyPazaryeri::json(deger));
                 break;
             case SsyListe::urun:
-                ic->urunler.append(SsyKatalogUrunu::json(deger));
+                ssyUrunOku(ic->urunler, deger);
                 break;
             case SsyListe::depo:
-                ic->depo.append(SsyDepoUrunu::json(deger));
+                ic->depoOku(deger);
                 break;
             case SsyListe::esleme:
-                ic->eslemeler.append(SsyEsleme::json(deger));
+                ssyEslemeOku(ic->eslemeler, deger);
                 break;
             case SsyListe::alarm:
                 ic->alarmlar.append(SsyAlarm::json(deger));
@@ -467,21 +564,25 @@ SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt
     ic->dizinle();
     SsyDurum durum(std::move(ic));
     durum.ozet();
-    durum.oneriAdaylari();
+    durum.oneriSayisi();
     return durum;
 }
 
 const QList<SsyPazaryeri> &SsyDurum::pazaryerleri() const {
     return ic_->pazaryerleri;
 }
-const QList<SsyKatalogUrunu> &SsyDurum::katalogUrunleri() const {
-    return ic_->urunler;
+SsyKayitlar<SsyKatalogUrunu> SsyDurum::katalogUrunleri() const {
+    return {ic_, ic_->urunler.size(), [](const void *ic, qsizetype i) {
+                return ssy::urunAc(static_cast<const Ic *>(ic)->urunler, i);
+            }};
 }
 const QList<SsyDepoUrunu> &SsyDurum::depoUrunleri() const {
     return ic_->depo;
 }
-const QList<SsyEsleme> &SsyDurum::eslemeler() const {
-    return ic_->eslemeler;
+SsyKayitlar<SsyEsleme> SsyDurum::eslemeler() const {
+    return {ic_, ic_->eslemeler.size(), [](const void *ic, qsizetype i) {
+                return ssy::eslemeAc(static_cast<const Ic *>(ic)->eslemeler, i);
+            }};
 }
 const QList<SsyAlarm> &SsyDurum::alarmlar() const {
     return ic_->alarmlar;
@@ -502,21 +603,35 @@ const QList<SsyPazaryeri> &SsyDurum::sutunlar() const {
     return ic_->sutunlar;
 }
 
-std::span<const SsyEsleme *const> SsyDurum::hucre(qint64 depoUrunId, qint64 pazaryeriId) const {
+QList<SsyEsleme> SsyDurum::hucre(qint64 depoUrunId, qint64 pazaryeriId) const {
+    QList<SsyEsleme> l;
     const auto it = ic_->hucreler.constFind({depoUrunId, pazaryeriId});
     if (it == ic_->hucreler.constEnd())
-        return {};
-    return {it->data(), it->size()};
+        return l;
+    l.reserve(it->second);
+    for (quint32 i = it->first; i < it->first + it->second; ++i)
+        l.append(ssy::eslemeAc(ic_->eslemeler, ic_->hucreEslemeleri[i]));
+    return l;
 }
 
-const SsyKatalogUrunu *SsyDurum::katalogUrunu(const SsyEsleme &e) const {
-    const auto it = ic_->urunAnahtari.constFind(ssyAnahtari(e));
-    return it == ic_->urunAnahtari.constEnd() ? nullptr : &ic_->urunler[*it];
+bool SsyDurum::hucreDolu(qint64 depoUrunId, qint64 pazaryeriId) const {
+    return ic_->hucreler.contains({depoUrunId, pazaryeriId});
 }
 
-const SsyEsleme *SsyDurum::urunEslemesi(const SsyKatalogUrunu &u) const {
-    const auto it = ic_->eslemeAnahtari.constFind(ssyAnahtari(u));
-    return it == ic_->eslemeAnahtari.constEnd() ? nullptr : &ic_->eslemeler[*it];
+std::optional<SsyKatalogUrunu> SsyDurum::katalogUrunu(const SsyEsleme &e) const {
+    const qsizetype i =
+        ic_->urunler.bul(ssyAnahtari(e.disUrunId.toUtf8(), e.disVaryantId.toUtf8(), e.pazaryeriId));
+    if (i < 0)
+        return std::nullopt;
+    return ssy::urunAc(ic_->urunler, i);
+}
+
+std::optional<SsyEsleme> SsyDurum::urunEslemesi(const SsyKatalogUrunu &u) const {
+    const qsizetype i =
+        ic_->eslemeler.bul(ssyAnahtari(u.disUrunId.toUtf8(), u.disVaryantId.toUtf8(), u.pazaryeriId));
+    if (i < 0)
+        return std::nullopt;
+    return ssy::eslemeAc(ic_->eslemeler, i);
 }
 
 const SsyDepoUrunu *SsyDurum::depoUrunu(qint64 id) const {
@@ -533,16 +648,16 @@ const SsyPazaryeri *SsyDurum::pazaryeri(qint64 id) const {
     return nullptr;
 }
 
-QList<const SsyKatalogUrunu *> SsyDurum::pazaryeriUrunleri(qint64 pazaryeriId) const {
-    QList<const SsyKatalogUrunu *> l;
-    for (const SsyKatalogUrunu &u : ic_->urunler)
-        if (u.pazaryeriId == pazaryeriId)
-            l.append(&u);
+QList<SsyKatalogUrunu> SsyDurum::pazaryeriUrunleri(qint64 pazaryeriId) const {
+    QList<SsyKatalogUrunu> l;
+    for (qsizetype i = 0; i < ic_->urunler.size(); ++i)
+        if (ic_->urunler[i].pazaryeriId == pazaryeriId)
+            l.append(ssy::urunAc(ic_->urunler, i));
     return l;
 }
 
 QString SsyDurum::urunDurumu(const SsyKatalogUrunu &u) const {
-    const SsyEsleme *e = urunEslemesi(u);
+    const std::optional<SsyEsleme> e = urunEslemesi(u);
     if (!e || !e->aktif)
         return u.kontrol() ? QStringLiteral("review") : QStringLiteral("unmatched");
     if (e->sonSenkronDurumu == u"failed" || u.kontrol())
@@ -585,39 +700,57 @@ SsyHucreDurumu SsyDurum::hucreDurumu(const SsyEsleme &e, const SsyKatalogUrunu *
 
 const SsyOzet &SsyDurum::ozet() const {
     sutunlar();
-    std::call_once(ic_->ozetBayragi, [this, ic = ic_.get()] {
+    std::call_once(ic_->ozetBayragi, [ic = ic_.get()] {
         SsyOzet o;
-        for (const SsyKatalogUrunu &u : ic->urunler)
-            if (ic->sutunMu(u.pazaryeriId)) {
+        for (qsizetype i = 0; i < ic->urunler.size(); ++i)
+            if (ic->sutunMu(ic->urunler[i].pazaryeriId)) {
                 ++o.toplam;
-                if (urunDurumu(u) == u"review")
+                if (ic->urunDurumu(i) == 1)
                     ++o.kontrol;
             }
-        for (auto it = ic->eslemeAnahtari.cbegin(); it != ic->eslemeAnahtari.cend(); ++it)
-            if (ic->sutunMu(ic->eslemeler[*it].pazaryeriId))
+        // Every key with a mapping once: the mapping its key leads to.
+        for (qsizetype i = 0; i < ic->eslemeler.size(); ++i)
+            if (ic->sutunMu(ic->eslemeler[i].pazaryeriId) && ic->eslemeler.kazanan(i))
                 ++o.eslesmis;
         o.eslesmemis = std::max<qint64>(0, o.toplam - o.eslesmis);
-        for (const SsyEsleme &e : ic->eslemeler) {
+        for (qsizetype i = 0; i < ic->eslemeler.size(); ++i) {
+            const ssy::PaketEsleme &e = ic->eslemeler[i];
             if (!e.aktif)
                 continue;
             o.stokSenkron += e.stokSenkron ? 1 : 0;
             o.fiyatSenkron += e.fiyatSenkron ? 1 : 0;
-            o.kontrol += e.sonSenkronDurumu == u"failed" ? 1 : 0;
+            o.kontrol += e.basarisiz ? 1 : 0;
         }
         ic->ozet = o;
     });
     return ic_->ozet;
 }
 
-const QList<const SsyKatalogUrunu *> &SsyDurum::oneriAdaylari() const {
-    sutunlar();
-    std::call_once(ic_->oneriBayragi, [ic = ic_.get()] {
-        for (const SsyKatalogUrunu &u : ic->urunler)
-            if (u.onerilenDepoUrunId > 0 && ic->sutunMu(u.pazaryeriId) &&
-                !ic->eslemeAnahtari.contains(ssyAnahtari(u)))
-                ic->oneriler.append(&u);
+namespace {
+const std::vector<quint32> &ssyOneriler(const SsyDurum &d, const SsyDurum::Ic *ic) {
+    d.sutunlar();
+    std::call_once(ic->oneriBayragi, [ic] {
+        for (qsizetype i = 0; i < ic->urunler.size(); ++i) {
+            const ssy::PaketUrun &u = ic->urunler[i];
+            if (u.onerilenDepoUrunId > 0 && ic->sutunMu(u.pazaryeriId) && ic->urunEslemesi(i) < 0)
+                ic->oneriler.push_back(quint32(i));
+        }
     });
-    return ic_->oneriler;
+    return ic->oneriler;
+}
+} // namespace
+
+QList<SsyKatalogUrunu> SsyDurum::oneriAdaylari() const {
+    QList<SsyKatalogUrunu> l;
+    const std::vector<quint32> &oneriler = ssyOneriler(*this, ic_.get());
+    l.reserve(qsizetype(oneriler.size()));
+    for (quint32 i : oneriler)
+        l.append(ssy::urunAc(ic_->urunler, i));
+    return l;
+}
+
+qsizetype SsyDurum::oneriSayisi() const {
+    return qsizetype(ssyOneriler(*this, ic_.get()).size());
 }
 
 const QStringList &SsyDurum::depoAramaMetinleri() const {

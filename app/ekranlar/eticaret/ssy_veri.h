@@ -18,7 +18,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 
 class QByteArray;
 
@@ -152,8 +151,47 @@ struct SsyOzet {
     bool operator==(const SsyOzet &) const = default;
 };
 
+class SsyDurum;
+
+// The records of one of the state's long lists (its marketplace products, its mappings), held
+// packed and given out one by one as values, in server order.
+template <class T> class SsyKayitlar {
+public:
+    using Ac = T (*)(const void *ic, qsizetype i);
+    SsyKayitlar(std::shared_ptr<const void> ic, qsizetype adet, Ac ac)
+        : ic_(std::move(ic)), adet_(adet), ac_(ac) {}
+
+    qsizetype size() const { return adet_; }
+    bool isEmpty() const { return adet_ == 0; }
+    T operator[](qsizetype i) const { return ac_(ic_.get(), i); }
+
+    class const_iterator {
+    public:
+        const_iterator(const SsyKayitlar *l, qsizetype i) : l_(l), i_(i) {}
+        T operator*() const { return (*l_)[i_]; }
+        const_iterator &operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const const_iterator &) const = default;
+
+    private:
+        const SsyKayitlar *l_;
+        qsizetype i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, adet_}; }
+
+private:
+    std::shared_ptr<const void> ic_;
+    qsizetype adet_;
+    Ac ac_;
+};
+
 // The state document. Copies share one immutable body; the columns, the counts and the
-// suggestions are worked out on first use and kept.
+// suggestions are worked out once and kept. The marketplace products and the mappings are held
+// packed (their texts in one buffer a list) and handed out as values; the small lists as they
+// are.
 class SsyDurum {
 public:
     SsyDurum();
@@ -167,31 +205,36 @@ public:
     static SsyDurum yanittan(const QByteArray &icerikTuru, const QByteArray &bayt, Json &zarf);
 
     const QList<SsyPazaryeri> &pazaryerleri() const;
-    const QList<SsyKatalogUrunu> &katalogUrunleri() const;
+    SsyKayitlar<SsyKatalogUrunu> katalogUrunleri() const;
     const QList<SsyDepoUrunu> &depoUrunleri() const;
-    const QList<SsyEsleme> &eslemeler() const;
+    SsyKayitlar<SsyEsleme> eslemeler() const;
     const QList<SsyAlarm> &alarmlar() const;
 
     // The matrix columns: by sort order, ties in server order, without "other_marketplaces".
     const QList<SsyPazaryeri> &sutunlar() const;
     // The active mappings of a cell, in server order.
-    std::span<const SsyEsleme *const> hucre(qint64 depoUrunId, qint64 pazaryeriId) const;
-    const SsyKatalogUrunu *katalogUrunu(const SsyEsleme &e) const;
+    QList<SsyEsleme> hucre(qint64 depoUrunId, qint64 pazaryeriId) const;
+    // Whether the cell has an active mapping (what hucre gives is not empty).
+    bool hucreDolu(qint64 depoUrunId, qint64 pazaryeriId) const;
+    std::optional<SsyKatalogUrunu> katalogUrunu(const SsyEsleme &e) const;
     // The mapping, active or not, under the product's key.
-    const SsyEsleme *urunEslemesi(const SsyKatalogUrunu &u) const;
+    std::optional<SsyEsleme> urunEslemesi(const SsyKatalogUrunu &u) const;
     const SsyDepoUrunu *depoUrunu(qint64 id) const;
     const SsyPazaryeri *pazaryeri(qint64 id) const;
-    QList<const SsyKatalogUrunu *> pazaryeriUrunleri(qint64 pazaryeriId) const;
+    QList<SsyKatalogUrunu> pazaryeriUrunleri(qint64 pazaryeriId) const;
     // "matched", "review" or "unmatched".
     QString urunDurumu(const SsyKatalogUrunu &u) const;
     SsyHucreDurumu hucreDurumu(const SsyEsleme &e, const SsyKatalogUrunu *u, qint64 depoStok) const;
     const SsyOzet &ozet() const;
     // Marketplace products of the columns the server suggests a warehouse product for, whose key
     // has no mapping at all.
-    const QList<const SsyKatalogUrunu *> &oneriAdaylari() const;
+    QList<SsyKatalogUrunu> oneriAdaylari() const;
+    qsizetype oneriSayisi() const;
     // Each warehouse product's search text (etAramaMetni of its name, barcode, stock code and
     // warehouse), in the products' order.
     const QStringList &depoAramaMetinleri() const;
+    // Tells one reading from another: the same for copies of one state, different for two reads.
+    const void *kimlik() const { return ic_.get(); }
 
     static QString hucreAnahtari(qint64 depoUrunId, qint64 pazaryeriId);
 

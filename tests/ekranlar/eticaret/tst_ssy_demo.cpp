@@ -28,11 +28,11 @@ constexpr qint64 kEditor = 33;   // eticaret@tarvix.local
 constexpr qint64 kIzleyici = 34; // eticaretizleyici@tarvix.local: view only
 
 // The first active Trendyol mapping whose product the marketplace lists.
-const SsyEsleme *trendyolEslemesi(const SsyDurum &d) {
+std::optional<SsyEsleme> trendyolEslemesi(const SsyDurum &d) {
     for (const SsyEsleme &e : d.eslemeler())
         if (e.pazaryeriId == 1 && e.aktif && d.katalogUrunu(e) && !e.saltOkunur)
-            return &e;
-    return nullptr;
+            return e;
+    return std::nullopt;
 }
 
 } // namespace
@@ -53,7 +53,8 @@ private Q_SLOTS:
         QSet<QString> haller;
         for (const SsyEsleme &e : d.eslemeler()) {
             const SsyDepoUrunu *w = d.depoUrunu(e.depoUrunId);
-            haller.insert(d.hucreDurumu(e, d.katalogUrunu(e), w ? w->stok : 0).etiket);
+            const std::optional<SsyKatalogUrunu> u = d.katalogUrunu(e);
+            haller.insert(d.hucreDurumu(e, u ? &*u : nullptr, w ? w->stok : 0).etiket);
         }
         for (const char *h : {"Senkron", "Kontrol", "Stok yok", "Fark var", "Gönderildi", "Bekliyor",
                               "Stok gönderilemiyor", "Shopier’de yok"})
@@ -71,18 +72,18 @@ private Q_SLOTS:
         QVERIFY(!bekle(c.hizliStok(e, 17, QStringLiteral("ssy-t-1"))).isEmpty());
         QVERIFY(!bekle(c.hizliFiyat(e, 129.9, QStringLiteral("ssy-t-2"))).isEmpty());
         d = bekle(c.durum());
-        const SsyKatalogUrunu *u = d.katalogUrunu(e);
+        const std::optional<SsyKatalogUrunu> u = d.katalogUrunu(e);
         QCOMPARE(u->platformStok.value_or(-1), qint64(17));
         QCOMPARE(u->satisFiyati, 129.9);
         // A suggestion saved: the product is the cell's now and no longer a candidate.
-        const SsyKatalogUrunu aday = *d.oneriAdaylari()[0];
+        const SsyKatalogUrunu aday = d.oneriAdaylari()[0];
         bekle(c.esle(aday, aday.onerilenDepoUrunId, {}, QStringLiteral("ssy-t-3")));
         d = bekle(c.durum());
-        QCOMPARE(d.hucre(aday.onerilenDepoUrunId, aday.pazaryeriId).size(), size_t(1));
+        QCOMPARE(d.hucre(aday.onerilenDepoUrunId, aday.pazaryeriId).size(), 1);
         QVERIFY(d.urunEslemesi(aday));
         bekle(c.esleKaldir(aday.onerilenDepoUrunId, aday.pazaryeriId, QStringLiteral("ssy-t-4")));
         d = bekle(c.durum());
-        QVERIFY(d.hucre(aday.onerilenDepoUrunId, aday.pazaryeriId).empty());
+        QVERIFY(d.hucre(aday.onerilenDepoUrunId, aday.pazaryeriId).isEmpty());
         // A run reports and sets the listed stock of a synchronised mapping.
         const SsySenkronRaporu r = bekle(c.stokSenkron(QStringLiteral("ssy-t-5")));
         QVERIFY(r.toplam > 0 && r.basarili > 0 && r.hatali > 0);
@@ -96,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(o.kur(kEditor));
         SsyIstemci &c = ssyIstemciProvider(*o.oturum);
         const SsyDurum d = bekle(c.durum());
-        const SsyKatalogUrunu aday = *d.oneriAdaylari()[0];
+        const SsyKatalogUrunu aday = d.oneriAdaylari()[0];
         demo::DemoAnahtari a;
         a.deger = 1;
         a.yolOneki = QStringLiteral("/eticaret/ssy/esle");
@@ -121,7 +122,7 @@ private Q_SLOTS:
         // A product with no Hepsiburada listing whose id needs a category.
         const SsyDepoUrunu *urun = nullptr;
         for (const SsyDepoUrunu &u : d.depoUrunleri())
-            if (u.id % 5 == 0 && d.hucre(u.id, 2).empty() && !u.gorsel.isEmpty()) {
+            if (u.id % 5 == 0 && d.hucre(u.id, 2).isEmpty() && !u.gorsel.isEmpty()) {
                 urun = &u;
                 break;
             }
@@ -157,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(s.basarili && s.tekrar && s.eslemeVar);
         const SsyDurum sonra = bekle(c.durum());
         QCOMPARE(sonra.katalogUrunleri().size(), d.katalogUrunleri().size() + 1);
-        QCOMPARE(sonra.hucre(urun->id, 2).size(), size_t(1));
+        QCOMPARE(sonra.hucre(urun->id, 2).size(), 1);
     }
 
     void izleyici() {

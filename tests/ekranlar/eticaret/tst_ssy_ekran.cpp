@@ -81,7 +81,7 @@ std::unique_ptr<SsyEslePenceresi> pencere(const SsyDurum &d, qint64 urun, qint64
         [&k](SsyDiyaloglar::Onay) { return onay(&k); });
 }
 
-const SsyKatalogUrunu &urun(const SsyDurum &d, const char *id) {
+SsyKatalogUrunu urun(const SsyDurum &d, const char *id) {
     for (const SsyKatalogUrunu &u : d.katalogUrunleri())
         if (u.disUrunId == QLatin1String(id))
             return u;

@@ -49,7 +49,7 @@ QStringList iz(const SsyDurum &d) {
     for (const SsyPazaryeri &p : d.pazaryerleri())
         s << QStringLiteral("pazaryeri %1 %2 %3").arg(p.id).arg(p.siraNo).arg(p.kod);
     for (const SsyKatalogUrunu &u : d.katalogUrunleri()) {
-        const SsyEsleme *e = d.urunEslemesi(u);
+        const std::optional<SsyEsleme> e = d.urunEslemesi(u);
         s << QStringLiteral("ürün %1 %2/%3 %4 %5 eşleme %6")
                  .arg(u.pazaryeriId)
                  .arg(u.disUrunId, u.disVaryantId, u.eslesmeDurumu)
@@ -59,7 +59,7 @@ QStringList iz(const SsyDurum &d) {
     for (const SsyDepoUrunu &u : d.depoUrunleri())
         s << QStringLiteral("depo %1 %2 %3 %4").arg(u.id).arg(u.stok).arg(u.ad, u.depoBilgisi);
     for (const SsyEsleme &e : d.eslemeler()) {
-        const SsyKatalogUrunu *u = d.katalogUrunu(e);
+        const std::optional<SsyKatalogUrunu> u = d.katalogUrunu(e);
         s << QStringLiteral("eşleme %1 %2 %3 %4 %5 hücre %6 ürün %7")
                  .arg(e.id)
                  .arg(e.depoUrunId)
@@ -80,8 +80,8 @@ QStringList iz(const SsyDurum &d) {
              .arg(o.stokSenkron)
              .arg(o.fiyatSenkron)
              .arg(o.kontrol);
-    for (const SsyKatalogUrunu *u : d.oneriAdaylari())
-        s << QStringLiteral("öneri %1").arg(u->disUrunId);
+    for (const SsyKatalogUrunu &u : d.oneriAdaylari())
+        s << QStringLiteral("öneri %1").arg(u.disUrunId);
     s << d.depoAramaMetinleri();
     return s;
 }
@@ -148,15 +148,17 @@ private Q_SLOTS:
         QCOMPARE(d.sutunlar()[1].id, qint64(1));
         // Both active mappings of one key stay in their cell; the later one is the key's.
         const auto hucre = d.hucre(10, 1);
-        QCOMPARE(hucre.size(), size_t(2));
-        QCOMPARE(hucre[0]->id, qint64(1));
-        const SsyKatalogUrunu &a = d.katalogUrunleri()[0];
+        QCOMPARE(hucre.size(), 2);
+        QCOMPARE(hucre[0].id, qint64(1));
+        QCOMPARE(hucre[1].id, qint64(2));
+        QVERIFY(d.hucreDolu(10, 1));
+        const SsyKatalogUrunu a = d.katalogUrunleri()[0];
         QCOMPARE(d.urunEslemesi(a)->id, qint64(2));
-        QCOMPARE(d.katalogUrunu(*hucre[1]), &a);
+        QCOMPARE(d.katalogUrunu(hucre[1]), std::optional<SsyKatalogUrunu>(a));
         // An inactive mapping is in no cell but is still the product's.
-        QVERIFY(d.hucre(11, 1).empty());
+        QVERIFY(d.hucre(11, 1).isEmpty() && !d.hucreDolu(11, 1));
         QCOMPARE(d.urunEslemesi(d.katalogUrunleri()[3])->id, qint64(3));
-        QVERIFY(d.hucre(99, 1).empty());
+        QVERIFY(d.hucre(99, 1).isEmpty() && !d.hucreDolu(99, 1));
         // The first warehouse product of an id; stock read leniently, never below 0.
         QCOMPARE(d.depoUrunu(10)->stok, qint64(12));
         QVERIFY(d.depoUrunu(10)->ad.isEmpty());
@@ -170,6 +172,81 @@ private Q_SLOTS:
         const SsyDurum bos = SsyDurum::json(Json::object());
         QVERIFY(bos.sutunlar().isEmpty());
         QCOMPARE(bos.ozet(), SsyOzet{});
+    }
+
+    // A record the state holds is the record its object reads as, every field, whatever its
+    // texts hold (letters beyond ASCII, long, empty, absent, to trim, not texts).
+    void kayitlarAynen_data() {
+        QTest::addColumn<QByteArray>("urun");
+        QTest::addColumn<QByteArray>("esleme");
+        QTest::addColumn<QByteArray>("depo");
+        QTest::newRow("dolu") << QByteArray(R"({"marketplace_id": 2, "suggested_warehouse_product_id": 8,
+              "external_product_id": "TY-1", "external_variant_id": "V3", "name": " Büyük Kupa İğne Şişe ",
+              "barcode": "8690001", "sku": "K-1", "external_sku": "TY-K-1", "erp_barkod": "8690002",
+              "match_status": "review", "sale_price": 12.5, "platform_stock": "4,9"})")
+                              << QByteArray(R"({"id": 5, "marketplace_id": 2, "warehouse_product_id": 8,
+              "external_product_id": "TY-1", "external_variant_id": "V3", "barcode": "8690001", "sku": "K-1",
+              "last_sync_status": "failed", "last_sync_message": "Güncelleme reddedildi", "is_active": "1.0",
+              "sync_stock": 1, "send_stock_to_platform": 1, "sync_price": 1, "min_stock": 3, "safety_stock": 2,
+              "price_multiplier": 1.25, "kaynak": "shopier", "shopier_durum": "hata",
+              "shopier_url": "shopier.com/ürün?id=8", "salt_okunur": true})")
+                              << QByteArray(
+                                     R"({"id": 8, "stock_qty": "4,9", "name": " Büyük Kupa ", "barcode": 869,
+              "sku": "K-1", "warehouse_info": "Ana Depo / Raf A-1", "image": "/u/8.jpg", "sale_price": "12,5"})");
+        QTest::newRow("boş") << QByteArray(R"({"external_product_id": "", "platform_stock": null})")
+                             << QByteArray(R"({"is_active": false, "price_multiplier": null})")
+                             << QByteArray("{}");
+        // Texts to trim (spaces, a no-break space, a line end), numbers and flags as texts.
+        QTest::newRow("okunan metinler")
+            << QByteArray(R"({"external_product_id": 77, "name": " Kupa ", "barcode": true,
+              "sku": " K\n", "external_sku": 1.5, "match_status": " review "})")
+            << QByteArray(R"({"external_product_id": 77, "barcode": " ç", "sku": 0,
+              "last_sync_status": "failed ", "kaynak": "  ", "shopier_durum": false})")
+            << QByteArray(R"({"id": "7", "stock_qty": -3, "name": true, "barcode": " 869 "})");
+        const std::string uzun = QByteArray("ğ").repeated(40000).toStdString();
+        QTest::newRow("uzun metin")
+            << QByteArray::fromStdString(Json{{"external_product_id", "U"}, {"name", uzun}}.dump())
+            << QByteArray::fromStdString(
+                   Json{{"external_product_id", "U"}, {"last_sync_message", uzun}}.dump())
+            << QByteArray::fromStdString(Json{{"id", 1}, {"warehouse_info", uzun}}.dump());
+    }
+    void kayitlarAynen() {
+        QFETCH(QByteArray, urun);
+        QFETCH(QByteArray, esleme);
+        QFETCH(QByteArray, depo);
+        const Json u = Json::parse(urun.toStdString()), e = Json::parse(esleme.toStdString()),
+                   w = Json::parse(depo.toStdString());
+        const SsyDurum d = SsyDurum::json(Json{{"marketplace_products", Json::array({Json::object(), u})},
+                                               {"mappings", Json::array({e, e})},
+                                               {"warehouse_products", Json::array({w, Json::object()})}});
+        QCOMPARE(d.depoUrunleri().size(), 2);
+        QVERIFY(d.depoUrunleri()[0] == SsyDepoUrunu::json(w));
+        QVERIFY(d.depoUrunleri()[1] == SsyDepoUrunu::json(Json::object()));
+        QCOMPARE(d.katalogUrunleri().size(), 2);
+        QVERIFY(d.katalogUrunleri()[1] == SsyKatalogUrunu::json(u));
+        QVERIFY(d.eslemeler()[1] == SsyEsleme::json(e));
+        QVERIFY(d.urunEslemesi(d.katalogUrunleri()[1]) == SsyEsleme::json(e));
+    }
+
+    // A key is its three parts, not their joined text: keys that join alike stay apart.
+    void anahtarParcalari() {
+        const SsyDurum d = SsyDurum::json(j(R"({
+          "marketplace_products": [
+            {"marketplace_id": 1, "external_product_id": "A", "external_variant_id": ""},
+            {"marketplace_id": 1, "external_product_id": "", "external_variant_id": "A"},
+            {"marketplace_id": 2, "external_product_id": "A", "external_variant_id": ""},
+            {"marketplace_id": 1, "external_product_id": "A:", "external_variant_id": ":"}
+          ],
+          "mappings": [
+            {"id": 1, "marketplace_id": 1, "external_product_id": "", "external_variant_id": "A"},
+            {"id": 2, "marketplace_id": 2, "external_product_id": "A"},
+            {"id": 3, "marketplace_id": 1, "external_product_id": "A:", "external_variant_id": ":"}
+          ]})"));
+        QList<qint64> bulunan;
+        for (const SsyKatalogUrunu &u : d.katalogUrunleri())
+            bulunan << (d.urunEslemesi(u) ? d.urunEslemesi(u)->id : 0);
+        QCOMPARE(bulunan, (QList<qint64>{0, 1, 2, 3}));
+        QCOMPARE(d.katalogUrunu(d.eslemeler()[1])->pazaryeriId, qint64(2));
     }
 
     // The answer read in one pass gives the state the document gives, whatever shape its lists
@@ -254,8 +331,9 @@ private Q_SLOTS:
                                     .kontrol = 2}));
         // B and C: D's key has an inactive mapping, E is on no column.
         QCOMPARE(d.oneriAdaylari().size(), 2);
-        QCOMPARE(d.oneriAdaylari()[0]->disUrunId, QStringLiteral("B"));
-        QCOMPARE(d.oneriAdaylari()[1]->disUrunId, QStringLiteral("C"));
+        QCOMPARE(d.oneriSayisi(), 2);
+        QCOMPARE(d.oneriAdaylari()[0].disUrunId, QStringLiteral("B"));
+        QCOMPARE(d.oneriAdaylari()[1].disUrunId, QStringLiteral("C"));
         // More mapping keys than products: never a negative count.
         const SsyDurum fazla = SsyDurum::json(j(R"({
           "marketplaces": [{"id": 1, "code": "trendyol"}],
@@ -355,8 +433,9 @@ private Q_SLOTS:
             b["marketplace_products"] = Json::array({u});
         }
         const SsyDurum d = SsyDurum::json(b);
-        const SsyEsleme &m = d.eslemeler()[0];
-        QCOMPARE(d.hucreDurumu(m, d.katalogUrunu(m), stok), (SsyHucreDurumu{etiket, ton, tur}));
+        const SsyEsleme m = d.eslemeler()[0];
+        const std::optional<SsyKatalogUrunu> u = d.katalogUrunu(m);
+        QCOMPARE(d.hucreDurumu(m, u ? &*u : nullptr, stok), (SsyHucreDurumu{etiket, ton, tur}));
     }
 
     void alarmKimi_data() {
