@@ -2,12 +2,13 @@
 # What a cold build costs, as a fresh clone meets it in scripts/test and CI: configures a fresh
 # build folder of the development build (or TUR), builds everything with ccache off and reports
 # the CPU time (user + system of every compiler and linker), the wall time, the size of the build
-# folder (aim 1.5 GB), the cold CPU a part of the plan built so far at -j2 (aim 5.0 CPU-s) and
-# the slowest steps; then the rebuild after touching each of the headers most files
-# reach (the JSON reader, the error record, the icon font), a core header, a module source and a
-# kit header, each as a share of the cold build beside its aim (0.35 for the three); the test
-# run's time; and a projection of the cold build plus the test run to the finished program on two
-# cores beside its aim (35 min). Exits 1 when an aim is missed.
+# folder (aim 1.5 GB), the cold CPU a part of the plan built so far at -j2 (aim 5.0 CPU-s), the
+# compiles that held the most memory (aim: none over 1.5 GB) and the slowest steps; then the
+# rebuild after touching each of the headers most files reach (the JSON reader, the error record,
+# the icon font), a core header, a module source and a kit header, each as a share of the cold
+# build beside its aim (0.35 for the three); the test run's time; and a projection of the cold
+# build plus the test run to the finished program on two cores beside its aim (35 min). Exits 1
+# when an aim is missed.
 #
 # Usage: bench/derleme_maliyeti.sh [options]
 #   -j "8 2"     the job counts to build with, each from an empty folder (the first also gives the
@@ -55,15 +56,30 @@ dokunma_hedefi=0.35
 sure_hedefi=35
 parca_hedefi=5.0              # CPU-s of a cold build at -j2 a part of the plan built so far
 klasor_hedefi=1500000000      # bytes of the build folder
+bellek_hedefi=1500000000      # bytes one compile may hold at its peak
 kacan=0                       # aims missed: the script exits 1 when any was
 
 calisma="$(mktemp -d "${TMPDIR:-/tmp}/tarvix-derleme.XXXXXX")"
 trap 'rm -rf "$calisma"' EXIT
 zaman="$calisma/zaman"
+# Every compile goes through this launcher, which appends its peak resident memory (KiB) and its
+# output to the file TARVIX_BELLEK_GUNLUGU names (nothing when it is unset).
+cat >"$calisma/bellek_olc.sh" <<'SON'
+#!/bin/sh
+cikti=""
+onceki=""
+for a in "$@"; do
+    [ "$onceki" = "-o" ] && cikti="$a"
+    onceki="$a"
+done
+[ -n "${TARVIX_BELLEK_GUNLUGU:-}" ] || exec "$@"
+exec /usr/bin/time -f "%M	$cikti" -a -o "$TARVIX_BELLEK_GUNLUGU" "$@"
+SON
+chmod +x "$calisma/bellek_olc.sh"
 
 # derle FOLDER JOBS: builds with ccache off; sets cpu (s) and duvar (s).
 derle() {
-    CCACHE_DISABLE=1 /usr/bin/time -f '%U %S %e' -o "$zaman" \
+    CCACHE_DISABLE=1 TARVIX_BELLEK_GUNLUGU="$1/bellek.log" /usr/bin/time -f '%U %S %e' -o "$zaman" \
         cmake --build "$1" -j "$2" >"$calisma/cikti" 2>&1 || {
         tail -40 "$calisma/cikti" >&2
         exit 1
@@ -76,6 +92,7 @@ derle() {
 yapilandir() {
     rm -rf "$1"
     cmake -S "$kok" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$tur" \
+        -DCMAKE_CXX_COMPILER_LAUNCHER="$calisma/bellek_olc.sh" \
         -DTARVIX_FONTAWESOME_DIZINI="$kok/.cache/fontawesome" >/dev/null
 }
 
@@ -108,6 +125,17 @@ parca_tutar="$(awk -v c="$parca_cpu" -v b="$biten" -v h="$parca_hedefi" 'BEGIN {
 awk -v c="$parca_cpu" -v b="$biten" -v h="$parca_hedefi" -v t="$parca_tutar" -v j="${cpu_j2:+-j2}" \
     'BEGIN { printf "Parça başına soğuk derleme %s: %.2f CPU-s (%d parça; hedef ≤ %.1f: %s)\n", j, c / b, b, h, t }'
 [ "$parca_tutar" = tuttu ] || kacan=$((kacan + 1))
+# The cold build's compiles by their peak memory (the log's lines that are no measure are a failed
+# compile's, which the build would have stopped at).
+echo "En çok bellek tutan derlemeler (GB):"
+awk -F'\t' '$1 ~ /^[0-9]+$/ { printf "%8.2f  %s\n", $1 * 1024 / 1e9, $2 }' "$klasor/bellek.log" |
+    sort -rn | head -n 8 || true
+bellek_en="$(awk -F'\t' '$1 ~ /^[0-9]+$/ && $1 > m { m = $1 } END { printf "%.0f", m * 1024 }' "$klasor/bellek.log")"
+bellek_tutar="$(awk -v b="$bellek_en" -v h="$bellek_hedefi" 'BEGIN { print (b <= h ? "tuttu" : "TUTMADI") }')"
+awk -v b="$bellek_en" -v t="$bellek_tutar" \
+    'BEGIN { printf "En büyük derleme belleği: %.2f GB (hedef ≤ 1,5 GB: %s)\n", b / 1e9, t }'
+[ "$bellek_tutar" = tuttu ] || kacan=$((kacan + 1))
+rm -f "$klasor/bellek.log"
 if [ -n "${ONCEKI_CPU_S:-}" ]; then
     awk -v y="$soguk_cpu" -v o="$ONCEKI_CPU_S" \
         'BEGIN { printf "Önceki %d s karşısında: %.2f kat az\n", o, o / y }'

@@ -49,8 +49,13 @@ set(TARVIX_TEST_TOPLU_PARTI 32 CACHE STRING "Test sources per batch")
 # What a batch's compile holds grows with the code in it: the cafe tests' 640 kB in one batch took
 # 2.4 GB, more than a two-core machine with its other compile can spare. A target whose batchable
 # sources pass this many bytes gets as many batches as that takes, the bytes shared out evenly
-# (a tenth of slack, so that files of conflicting names still find a batch).
+# (a tenth of slack, so that files of conflicting names still find a batch). Test files hold far
+# more for their bytes (the fixtures, the stand-in and Qt Test's templates): the cafe tests' batch
+# of 178 kB took 1.54 GB, a library's of 290 kB 1.39 GB, so test batches take at most about 140 kB
+# and none passes 1.5 GB (bench/derleme_maliyeti.sh lists the largest). Each batch more costs a
+# test folder some 20 CPU-s of what its files share.
 set(TARVIX_TOPLU_EN_COK_BAYT 400000 CACHE STRING "Most bytes of source per batch")
+set(TARVIX_TEST_TOPLU_EN_COK_BAYT 130000 CACHE STRING "Most bytes of test source per batch")
 
 # Names a source file defines at file scope (unindented, as the layout puts them): its constants,
 # helper functions and types in anonymous namespaces, the classes whose members it defines, its
@@ -186,22 +191,14 @@ function(_tarvix_toplu_derle hedef)
     if(NOT parti_boyu)
         set(parti_boyu ${TARVIX_TOPLU_PARTI})
     endif()
-    # The bytes a batch may take: the cap, or the target's share of it once it passes the cap.
-    set(toplam_bayt 0)
-    foreach(k IN LISTS kaynaklar)
-        if(k MATCHES "\\.(cpp|cc|cxx)$" AND NOT k MATCHES "\\$<")
-            cmake_path(ABSOLUTE_PATH k BASE_DIRECTORY "${kaynak_dizini}" NORMALIZE OUTPUT_VARIABLE tam)
-            if(EXISTS "${tam}")
-                file(SIZE "${tam}" boy)
-                math(EXPR toplam_bayt "${toplam_bayt} + ${boy}")
-            endif()
-        endif()
-    endforeach()
-    set(bayt_siniri ${TARVIX_TOPLU_EN_COK_BAYT})
-    if(toplam_bayt GREATER TARVIX_TOPLU_EN_COK_BAYT)
-        math(EXPR bolum "(${toplam_bayt} + ${TARVIX_TOPLU_EN_COK_BAYT} - 1) / ${TARVIX_TOPLU_EN_COK_BAYT}")
-        math(EXPR bayt_siniri "${toplam_bayt} * 11 / (10 * ${bolum})")
+    get_target_property(en_cok_bayt ${hedef} TARVIX_TOPLU_EN_COK_BAYT)
+    if(NOT en_cok_bayt)
+        set(en_cok_bayt ${TARVIX_TOPLU_EN_COK_BAYT})
     endif()
+    # The files that may go into a batch, with their bytes and names.
+    set(adaylar "")
+    set(toplam_bayt 0)
+    set(sira 0)
     foreach(k IN LISTS kaynaklar)
         if(NOT k MATCHES "\\.(cpp|cc|cxx)$" OR k MATCHES "\\$<")
             continue()
@@ -212,7 +209,6 @@ function(_tarvix_toplu_derle hedef)
         if(NOT kaynakta OR uretilmis)
             continue()
         endif()
-        file(SIZE "${tam}" boy)
         set(ayri OFF)
         foreach(ozellik SKIP_UNITY_BUILD_INCLUSION COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS
                 INCLUDE_DIRECTORIES HEADER_FILE_ONLY)
@@ -228,6 +224,25 @@ function(_tarvix_toplu_derle hedef)
         if("*yalniz*" IN_LIST adlar)
             continue()
         endif()
+        file(SIZE "${tam}" boy)
+        math(EXPR toplam_bayt "${toplam_bayt} + ${boy}")
+        set(aday_${sira}_dosya "${tam}")
+        set(aday_${sira}_boy ${boy})
+        set(aday_${sira}_adlar "${adlar}")
+        list(APPEND adaylar ${sira})
+        math(EXPR sira "${sira} + 1")
+    endforeach()
+    # The bytes a batch may take: the cap, or the target's share of it once its batchable sources
+    # pass the cap (files compiled on their own take no share).
+    set(bayt_siniri ${en_cok_bayt})
+    if(toplam_bayt GREATER en_cok_bayt)
+        math(EXPR bolum "(${toplam_bayt} + ${en_cok_bayt} - 1) / ${en_cok_bayt}")
+        math(EXPR bayt_siniri "${toplam_bayt} * 11 / (10 * ${bolum})")
+    endif()
+    foreach(no IN LISTS adaylar)
+        set(tam "${aday_${no}_dosya}")
+        set(boy ${aday_${no}_boy})
+        set(adlar "${aday_${no}_adlar}")
         # The first batch with room that shares no name with this file, or a new one.
         set(secilen -1)
         set(i 0)
@@ -527,7 +542,9 @@ function(tarvix_test ad)
         target_precompile_headers(${program} REUSE_FROM tarvix_pch_test)
         target_compile_options(${program} PRIVATE ${TARVIX_TEST_OPTIMIZASYONU})
         set_target_properties(${program} PROPERTIES
-            RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests" TARVIX_TOPLU_BOYU ${TARVIX_TEST_TOPLU_PARTI})
+            RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+            TARVIX_TOPLU_BOYU ${TARVIX_TEST_TOPLU_PARTI}
+            TARVIX_TOPLU_EN_COK_BAYT ${TARVIX_TEST_TOPLU_EN_COK_BAYT})
         set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR ${program})
         set_property(GLOBAL APPEND PROPERTY TARVIX_TOPLU_HEDEFLER ${program})
         _tarvix_sona_birak()

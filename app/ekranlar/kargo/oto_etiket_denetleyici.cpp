@@ -22,6 +22,12 @@ QCoro::Task<> eskiAnahtariKapat(YerelBaskiAyariNotifier *yerel) {
 
 } // namespace
 
+// Out of line: dereferencing the pointer needs the connection's whole type, which the header only
+// declares.
+OtoBaskiBaglantisi &OtoEtiketDenetleyici::hizmet() const {
+    return *hizmet_;
+}
+
 OtoEtiketDenetleyici::OtoEtiketDenetleyici(Kapsayici &oturum, QObject *ust)
     : QObject(ust), oturum_(oturum), hizmet_(&otoBaskiBaglantisi(oturum)),
       ayarlar_(baskiAyarlariProvider(oturum).izle(0)), gecmis_(baskiGecmisiProvider(oturum).izle(0)) {

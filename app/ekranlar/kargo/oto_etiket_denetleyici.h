@@ -44,7 +44,7 @@ public:
     ~OtoEtiketDenetleyici() override;
 
     Kapsayici &oturum() const { return oturum_; }
-    OtoBaskiBaglantisi &hizmet() const { return *hizmet_; }
+    OtoBaskiBaglantisi &hizmet() const;
     OtomatikBaskiDurumu durum() const { return durum_; }
     BaskiYetki yetki() const;
     const SaglayiciDurumu<BaskiAyarlari> &ayarlar() const { return ayarlar_.durum(); }

@@ -880,5 +880,6 @@ private Q_SLOTS:
 
 } // namespace tst_dijital_demo
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_dijital_demo::TstDijitalDemo)
 #include "tst_dijital_demo.moc"

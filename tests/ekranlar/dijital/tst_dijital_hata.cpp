@@ -188,5 +188,6 @@ private Q_SLOTS:
 
 } // namespace tst_dijital_hata
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_dijital_hata::TstDijitalHata)
 #include "tst_dijital_hata.moc"

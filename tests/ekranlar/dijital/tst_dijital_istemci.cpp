@@ -554,5 +554,6 @@ private Q_SLOTS:
 
 } // namespace tst_dijital_istemci
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_dijital_istemci::TstDijitalIstemci)
 #include "tst_dijital_istemci.moc"

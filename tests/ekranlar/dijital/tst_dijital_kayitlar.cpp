@@ -440,5 +440,6 @@ private Q_SLOTS:
 
 } // namespace tst_dijital_kayitlar
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_dijital_kayitlar::TstDijitalKayitlar)
 #include "tst_dijital_kayitlar.moc"

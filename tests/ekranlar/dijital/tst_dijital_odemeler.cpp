@@ -9,6 +9,7 @@
 #include "app/ekranlar/dijital/odeme/dijital_tahsil_penceresi.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
+#include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_baglanti.h"

@@ -233,5 +233,6 @@ private Q_SLOTS:
 
 } // namespace tst_genel_bakis
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_genel_bakis::TstGenelBakis)
 #include "tst_genel_bakis.moc"

@@ -242,5 +242,6 @@ private Q_SLOTS:
 
 } // namespace tst_kampanya_demo
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_kampanya_demo::TstKampanyaDemo)
 #include "tst_kampanya_demo.moc"

@@ -8,6 +8,7 @@
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "tests/destek/bekle.h"
@@ -181,5 +182,6 @@ private Q_SLOTS:
 
 } // namespace tst_kampanya_ekrani
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_kampanya_ekrani::TstKampanyaEkrani)
 #include "tst_kampanya_ekrani.moc"

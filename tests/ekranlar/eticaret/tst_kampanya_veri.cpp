@@ -278,5 +278,6 @@ private Q_SLOTS:
 
 } // namespace tst_kampanya_veri
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_kampanya_veri::TstKampanyaVeri)
 #include "tst_kampanya_veri.moc"

@@ -340,5 +340,6 @@ private Q_SLOTS:
 
 } // namespace tst_kupon_hizli
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_kupon_hizli::TstKuponHizli)
 #include "tst_kupon_hizli.moc"

@@ -367,5 +367,6 @@ private Q_SLOTS:
 
 } // namespace tst_ssy_gonder_penceresi
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_ssy_gonder_penceresi::TstSsyGonderPenceresi)
 #include "tst_ssy_gonder_penceresi.moc"

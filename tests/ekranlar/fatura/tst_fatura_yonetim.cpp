@@ -2,6 +2,7 @@
 // strip, recent lists, credit chip and actions against the stand-in, the limited view of an older
 // server, the monthly chart's months, values, labels and bars, the timestamp wording and the tile
 // row's columns.
+#include "app/ekranlar/fatura/fat_baslik.h"
 #include "app/ekranlar/fatura/fat_gezinti.h"
 #include "app/ekranlar/fatura/fat_grafik.h"
 #include "app/ekranlar/fatura/fat_hata.h"

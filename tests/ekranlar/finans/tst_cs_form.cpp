@@ -13,6 +13,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QAbstractButton>
 #include <QtTest>

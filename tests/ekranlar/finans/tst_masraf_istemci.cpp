@@ -4,6 +4,7 @@
 // and id kept across lost answers of an unchanged form and new for a changed document, a payment
 // pressed again after a lost answer under its first id (another account waits), a template's id
 // kept over a repeat; an open outcome reloads the finance lists at once.
+#include "app/ekranlar/finans/finans_yetki.h"
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
 #include "app/ekranlar/finans/masraf/masraf_yazma.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"

@@ -428,5 +428,6 @@ private Q_SLOTS:
 
 } // namespace tst_kargo_yonetim_denetleyici
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_kargo_yonetim_denetleyici::TstKargoYonetimDenetleyici)
 #include "tst_kargo_yonetim_denetleyici.moc"

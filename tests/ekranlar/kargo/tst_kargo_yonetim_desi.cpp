@@ -159,5 +159,6 @@ private Q_SLOTS:
 
 } // namespace tst_kargo_yonetim_desi
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_kargo_yonetim_desi::TstKargoYonetimDesi)
 #include "tst_kargo_yonetim_desi.moc"

@@ -319,5 +319,6 @@ private Q_SLOTS:
 
 } // namespace tst_kargo_yonetim_ekrani
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_kargo_yonetim_ekrani::TstKargoYonetimEkrani)
 #include "tst_kargo_yonetim_ekrani.moc"

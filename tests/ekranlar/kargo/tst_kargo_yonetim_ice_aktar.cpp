@@ -175,5 +175,6 @@ private Q_SLOTS:
 
 } // namespace tst_kargo_yonetim_ice_aktar
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_kargo_yonetim_ice_aktar::TstKargoYonetimIceAktar)
 #include "tst_kargo_yonetim_ice_aktar.moc"

@@ -332,5 +332,6 @@ private Q_SLOTS:
 
 } // namespace tst_kargo_yonetim_kurallar
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_kargo_yonetim_kurallar::TstKargoYonetimKurallar)
 #include "tst_kargo_yonetim_kurallar.moc"

@@ -398,5 +398,6 @@ private Q_SLOTS:
 
 } // namespace tst_beyanname_mantik
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_beyanname_mantik::TstBeyannameMantik)
 #include "tst_beyanname_mantik.moc"

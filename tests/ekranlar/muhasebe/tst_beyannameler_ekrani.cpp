@@ -13,6 +13,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
 #include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_tablo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -400,5 +401,6 @@ private Q_SLOTS:
 
 } // namespace tst_beyannameler_ekrani
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_beyannameler_ekrani::TstBeyannamelerEkrani)
 #include "tst_beyannameler_ekrani.moc"

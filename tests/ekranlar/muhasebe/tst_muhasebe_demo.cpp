@@ -296,5 +296,6 @@ private Q_SLOTS:
 
 } // namespace tst_muhasebe_demo
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_muhasebe_demo::TstMuhasebeDemo)
 #include "tst_muhasebe_demo.moc"

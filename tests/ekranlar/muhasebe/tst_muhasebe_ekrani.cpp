@@ -415,5 +415,6 @@ private Q_SLOTS:
 
 } // namespace tst_muhasebe_ekrani
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_muhasebe_ekrani::TstMuhasebeEkrani)
 #include "tst_muhasebe_ekrani.moc"

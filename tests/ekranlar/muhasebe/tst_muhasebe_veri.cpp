@@ -270,5 +270,6 @@ private Q_SLOTS:
 
 } // namespace tst_muhasebe_veri
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_muhasebe_veri::TstMuhasebeVeri)
 #include "tst_muhasebe_veri.moc"

@@ -110,5 +110,6 @@ private Q_SLOTS:
 
 } // namespace tst_pazar_gider_yapistir
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_pazar_gider_yapistir::TstPazarGiderYapistir)
 #include "tst_pazar_gider_yapistir.moc"

@@ -290,5 +290,6 @@ private Q_SLOTS:
 
 } // namespace tst_rapor_demo
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_rapor_demo::TstRaporDemo)
 #include "tst_rapor_demo.moc"

@@ -196,5 +196,6 @@ private Q_SLOTS:
 
 } // namespace tst_rapor_grafik
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_rapor_grafik::TstRaporGrafik)
 #include "tst_rapor_grafik.moc"

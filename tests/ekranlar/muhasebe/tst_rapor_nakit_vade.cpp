@@ -323,5 +323,6 @@ private Q_SLOTS:
 
 } // namespace tst_rapor_nakit_vade
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_rapor_nakit_vade::TstRaporNakitVade)
 #include "tst_rapor_nakit_vade.moc"

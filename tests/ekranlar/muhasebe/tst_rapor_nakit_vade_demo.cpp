@@ -188,5 +188,6 @@ private Q_SLOTS:
 
 } // namespace tst_rapor_nakit_vade_demo
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_rapor_nakit_vade_demo::TstRaporNakitVadeDemo)
 #include "tst_rapor_nakit_vade_demo.moc"

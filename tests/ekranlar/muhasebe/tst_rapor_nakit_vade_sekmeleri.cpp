@@ -174,5 +174,6 @@ private Q_SLOTS:
 
 } // namespace tst_rapor_nakit_vade_sekmeleri
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_rapor_nakit_vade_sekmeleri::TstRaporNakitVadeSekmeleri)
 #include "tst_rapor_nakit_vade_sekmeleri.moc"

@@ -367,5 +367,6 @@ private Q_SLOTS:
 
 } // namespace tst_rapor_okuyucular
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_rapor_okuyucular::TstRaporOkuyucular)
 #include "tst_rapor_okuyucular.moc"

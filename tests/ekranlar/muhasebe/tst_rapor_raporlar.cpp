@@ -563,5 +563,6 @@ private Q_SLOTS:
 
 } // namespace tst_rapor_raporlar
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_rapor_raporlar::TstRaporRaporlar)
 #include "tst_rapor_raporlar.moc"

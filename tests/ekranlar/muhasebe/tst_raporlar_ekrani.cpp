@@ -346,5 +346,6 @@ private Q_SLOTS:
 
 } // namespace tst_raporlar_ekrani
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_raporlar_ekrani::TstRaporlarEkrani)
 #include "tst_raporlar_ekrani.moc"

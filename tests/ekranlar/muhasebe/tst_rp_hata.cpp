@@ -202,5 +202,6 @@ private Q_SLOTS:
 
 } // namespace tst_rp_hata
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_rp_hata::TstRpHata)
 #include "tst_rp_hata.moc"

@@ -461,5 +461,6 @@ private Q_SLOTS:
 
 } // namespace tst_rp_tasiyici
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_rp_tasiyici::TstRpTasiyici)
 #include "tst_rp_tasiyici.moc"

@@ -45,5 +45,6 @@ private Q_SLOTS:
 
 } // namespace tst_pg_sayi
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_pg_sayi::TstPgSayi)
 #include "tst_pg_sayi.moc"

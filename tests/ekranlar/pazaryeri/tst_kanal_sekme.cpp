@@ -188,5 +188,6 @@ private Q_SLOTS:
 
 } // namespace tst_kanal_sekme
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_kanal_sekme::TstKanalSekme)
 #include "tst_kanal_sekme.moc"

@@ -1,6 +1,7 @@
 // The orders tab's controller on the scripted server: the request of each filter, the newest load
 // winning, pages, the search pause, reloads, the keys; and the month summary's read.
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_denetleyici.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_ozet.h"

@@ -149,5 +149,6 @@ private Q_SLOTS:
 
 } // namespace tst_pazaryeri_toplu_demo
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_pazaryeri_toplu_demo::TstPazaryeriTopluDemo)
 #include "tst_pazaryeri_toplu_demo.moc"

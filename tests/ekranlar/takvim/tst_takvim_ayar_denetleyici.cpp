@@ -7,6 +7,7 @@
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
 

@@ -1001,5 +1001,6 @@ private Q_SLOTS:
 
 } // namespace tst_teklif_editor_ekrani
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_teklif_editor_ekrani::TstTeklifEditorEkrani)
 #include "tst_teklif_editor_ekrani.moc"

@@ -438,5 +438,6 @@ private Q_SLOTS:
 
 } // namespace tst_teklif_gonderim
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(tst_teklif_gonderim::TstTeklifGonderim)
 #include "tst_teklif_gonderim.moc"

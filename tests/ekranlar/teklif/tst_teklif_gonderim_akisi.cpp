@@ -364,5 +364,6 @@ private Q_SLOTS:
 
 } // namespace tst_teklif_gonderim_akisi
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_teklif_gonderim_akisi::TstTeklifGonderimAkisi)
 #include "tst_teklif_gonderim_akisi.moc"

@@ -342,5 +342,6 @@ private Q_SLOTS:
 
 } // namespace tst_teklif_gonderim_istemci
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_teklif_gonderim_istemci::TstTeklifGonderimIstemci)
 #include "tst_teklif_gonderim_istemci.moc"

@@ -229,5 +229,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstTeklifZengin)
 #include "tst_teklif_zengin.moc"

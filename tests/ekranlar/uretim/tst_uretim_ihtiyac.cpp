@@ -218,5 +218,6 @@ private Q_SLOTS:
 
 } // namespace tst_uretim_ihtiyac
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_uretim_ihtiyac::TstUretimIhtiyac)
 #include "tst_uretim_ihtiyac.moc"

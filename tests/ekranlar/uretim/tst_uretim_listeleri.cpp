@@ -409,5 +409,6 @@ private Q_SLOTS:
 
 } // namespace tst_uretim_listeleri
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_uretim_listeleri::TstUretimListeleri)
 #include "tst_uretim_listeleri.moc"

@@ -134,5 +134,6 @@ private Q_SLOTS:
 
 } // namespace tst_urun_recete_karti
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_urun_recete_karti::TstUrunReceteKarti)
 #include "tst_urun_recete_karti.moc"
