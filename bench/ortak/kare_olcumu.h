@@ -42,15 +42,15 @@ template <class Tablo> std::vector<QStringList> tabloMetinleri(const Tablo *tabl
     return satirlar;
 }
 
-// Prints a measure's line against the bare reference's, median and worst, with whether both stay
-// within kareler frames of it; that answer.
+// Prints a measure's line against the bare reference's (named yalinAdi), median and worst, with
+// whether both stay within kareler frames of it; that answer.
 inline bool kareSatiriYaz(const char *ad, const std::vector<double> &olcum, const std::vector<double> &yalin,
-                          int kareler = 1) {
+                          int kareler = 1, const char *yalinAdi = "bare QTableView", int adGenisligi = 28) {
     const double pay = kKare * kareler;
     const bool tamam = ortanca(olcum) - ortanca(yalin) <= pay && enKotu(olcum) - enKotu(yalin) <= pay;
-    std::printf("%-28s median %6.2f ms, worst %6.2f ms   bare QTableView median %6.2f ms, worst %6.2f ms"
+    std::printf("%-*s median %6.2f ms, worst %6.2f ms   %s median %6.2f ms, worst %6.2f ms"
                 "   [aim: within %.1f ms] %s\n",
-                ad, ortanca(olcum), enKotu(olcum), ortanca(yalin), enKotu(yalin), pay,
+                adGenisligi, ad, ortanca(olcum), enKotu(olcum), yalinAdi, ortanca(yalin), enKotu(yalin), pay,
                 tamam ? "met" : "NOT MET");
     std::fflush(stdout);
     return tamam;

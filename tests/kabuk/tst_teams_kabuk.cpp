@@ -24,18 +24,23 @@ using namespace tarvix::test;
 
 namespace tst_teams_kabuk {
 
+// The owner's shell over the stand-in, the team panel opened with Ctrl+T.
+bool paneliAc(GirisliKapi<KabukOrtami> &o, AnaKabuk *&kabuk, teams::TeamsPaneli *&panel) {
+    if (!o.kur(1, {ana_sayfaKaydi()}) || !(kabuk = o.kabuk()))
+        return false;
+    kabuk->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(kabuk, Qt::Key_T, Qt::ControlModifier);
+    return QTest::qWaitFor([&] { return (panel = kabuk->findChild<teams::TeamsPaneli *>()) != nullptr; });
+}
+
 class TstTeamsKabuk : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void acGenisletKapat() {
         GirisliKapi<KabukOrtami> o;
-        QVERIFY(o.kur(1, {ana_sayfaKaydi()}));
-        AnaKabuk *kabuk = o.kabuk();
-        QVERIFY(kabuk);
-        kabuk->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(kabuk, Qt::Key_T, Qt::ControlModifier);
-        QTRY_VERIFY(kabuk->findChild<teams::TeamsPaneli *>());
-        auto *panel = kabuk->findChild<teams::TeamsPaneli *>();
+        AnaKabuk *kabuk = nullptr;
+        teams::TeamsPaneli *panel = nullptr;
+        QVERIFY(paneliAc(o, kabuk, panel));
         SagPanelBolgesi *bolge = kabuk->sagPanel();
         QTRY_COMPARE(bolge->width(), 438);
         QTRY_VERIFY(panel->liste()->tembelListe() && panel->liste()->tembelListe()->model()->rowCount() > 0);
@@ -59,13 +64,9 @@ private Q_SLOTS:
 
     void kaydedilmemisNotlarSorulur() {
         GirisliKapi<KabukOrtami> o;
-        QVERIFY(o.kur(1, {ana_sayfaKaydi()}));
-        AnaKabuk *kabuk = o.kabuk();
-        QVERIFY(kabuk);
-        kabuk->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(kabuk, Qt::Key_T, Qt::ControlModifier);
-        QTRY_VERIFY(kabuk->findChild<teams::TeamsPaneli *>());
-        auto *panel = kabuk->findChild<teams::TeamsPaneli *>();
+        AnaKabuk *kabuk = nullptr;
+        teams::TeamsPaneli *panel = nullptr;
+        QVERIFY(paneliAc(o, kabuk, panel));
         auto izleme = teams::teamsBootstrapProvider(*o.oturum).izle();
         QTRY_VERIFY(izleme.durum().deger && !izleme.durum().deger->meetings.isEmpty());
         panel->ac(teams::ToplantiG{izleme.durum().deger->meetings.first().id});

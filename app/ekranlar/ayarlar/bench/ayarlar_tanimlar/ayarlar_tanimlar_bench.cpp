@@ -102,13 +102,7 @@ Olcum kaydir(KareGozcusu &gozcu, QScrollArea *kaydirma) {
 
 // A measure's line beside the bare scroll box's, median and worst; whether both stay within a frame.
 bool satirYaz(const char *ad, const std::vector<double> &olcum, const std::vector<double> &yalin) {
-    const bool tamam = ortanca(olcum) - ortanca(yalin) <= kKare && enKotu(olcum) - enKotu(yalin) <= kKare;
-    std::printf("%-14s median %6.2f ms, worst %6.2f ms   bare scroll box median %6.2f ms, worst %6.2f ms"
-                "   [aim: within %.1f ms] %s\n",
-                ad, ortanca(olcum), enKotu(olcum), ortanca(yalin), enKotu(yalin), kKare,
-                tamam ? "met" : "NOT MET");
-    std::fflush(stdout);
-    return tamam;
+    return kareSatiriYaz(ad, olcum, yalin, 1, "bare scroll box", 14);
 }
 
 } // namespace
