@@ -49,6 +49,14 @@ bool testKaydet(const char *dosya, TestGirisi giris) {
 int main(int argc, char *argv[]) {
     using namespace tarvix::test;
     ortamDegiskenleriniAc();
+    // Without TZ the C library looks at /etc/localtime again for every local time it converts, a
+    // file-system call each: the stand-in that most tests run inside their own process converts
+    // hundreds of thousands of dates while it makes its data, a third of its time, and 30-40 % of
+    // the CPU time of a test over it. Naming the same file reads it once, with the same zone (Qt
+    // takes ":/etc/localtime" as the system's zone too); the stand-in's own program does the same.
+    // Set before any thread starts, like the variables above; a test that sets a zone replaces it.
+    if (!std::getenv("TZ"))
+        setenv("TZ", ":/etc/localtime", 0);
     const auto it = argc > 1 ? kayitlar().find(argv[1]) : kayitlar().end();
     if (it == kayitlar().end()) {
         std::fprintf(stderr, "Kullanım: %s <test> [Qt Test seçenekleri]\nTestler:\n", argv[0]);
