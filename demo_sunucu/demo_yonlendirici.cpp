@@ -61,20 +61,25 @@ void DemoYonlendirici::ekle(const QString &yontem, const QString &kalip, DemoIsl
     kural.isleyici = std::move(isleyici);
     kural.yetki = yetki;
 
-    const QString yeniBicim = bicim(kural.parcalar);
-    for (Kural &mevcut : kurallar_) {
-        if (mevcut.yontem == kural.yontem && bicim(mevcut.parcalar) == yeniBicim) {
-            mevcut = std::move(kural);
-            return;
-        }
+    const QString anahtar = kural.yontem + QLatin1Char(' ') + bicim(kural.parcalar);
+    if (const auto bulunan = bicimdekiler_.constFind(anahtar); bulunan != bicimdekiler_.cend()) {
+        kurallar_[*bulunan] = std::move(kural);
+        return;
     }
+    bicimdekiler_.insert(anahtar, kurallar_.size());
+    boydakiler_[kural.parcalar.size()].push_back(kurallar_.size());
     kurallar_.push_back(std::move(kural));
 }
 
 DemoYonlendirici::Eslesme DemoYonlendirici::bul(const QString &yontem, const QStringList &parcalar) const {
     Eslesme sonuc;
     const QString buyukYontem = yontem.toUpper();
-    for (const Kural &kural : kurallar_) {
+    // Only a pattern of as many segments can match.
+    const auto boy = boydakiler_.constFind(parcalar.size());
+    if (boy == boydakiler_.cend())
+        return sonuc;
+    for (const size_t sira : *boy) {
+        const Kural &kural = kurallar_[sira];
         if (!eslesir(kural.parcalar, parcalar, nullptr))
             continue;
         if (kural.yontem != buyukYontem) {

@@ -54,6 +54,11 @@ public:
 
 private:
     std::vector<Kural> kurallar_;
+    // Where each method and pattern shape stands in kurallar_, and the rules of each segment
+    // count in their order: the stand-in registers some thousand routes at every start (most
+    // tests start one or more), and a search over all of them for each made the start quadratic.
+    QHash<QString, size_t> bicimdekiler_;
+    QHash<qsizetype, std::vector<size_t>> boydakiler_;
 };
 
 } // namespace tarvix::demo
