@@ -251,13 +251,7 @@ QWidget *TeklifSablonEkrani::kartKur(const Json &kart, bool duzenler) {
         auto *d = new DpxDugme({.etiket = etiketi,
                                 .simge = simge,
                                 .birincil = birincil,
-                                .eylem =
-                                    [ben, is] {
-                                        if (!ben)
-                                            return;
-                                        QCoro::Task<> t = is(ben);
-                                        Q_UNUSED(t);
-                                    },
+                                .eylem = szEylem(ben, is),
                                 .ic = QMargins(10, 5, 10, 5)});
         d->setObjectName(onek + a);
         d->setEnabled(!mesgul);

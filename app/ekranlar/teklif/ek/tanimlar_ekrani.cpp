@@ -535,15 +535,8 @@ QWidget *TeklifTanimlarEkrani::kart(const Json &sb, bool yazar, bool mesgul) {
         QPointer<TeklifTanimlarEkrani> ben = this;
         const auto dugme = [&](const char *onek, const QString &etiketi,
                                std::function<QCoro::Task<>(TeklifTanimlarEkrani *)> is) {
-            auto *b = new DpxDugme({.etiket = etiketi,
-                                    .eylem =
-                                        [ben, is] {
-                                            if (!ben)
-                                                return;
-                                            QCoro::Task<> t = is(ben);
-                                            Q_UNUSED(t);
-                                        },
-                                    .ic = QMargins(10, 4, 10, 4)});
+            auto *b =
+                new DpxDugme({.etiket = etiketi, .eylem = szEylem(ben, is), .ic = QMargins(10, 4, 10, 4)});
             b->setObjectName(QLatin1String(onek) + id);
             b->setEnabled(!mesgul);
             dugmeler->addWidget(b);
