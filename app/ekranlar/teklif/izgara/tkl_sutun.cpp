@@ -54,6 +54,17 @@ const Secenekler &paralar() {
     return l;
 }
 
+const Secenekler &periyotlar() {
+    static const Secenekler l{{QStringLiteral("tek_seferlik"), QStringLiteral("Tek seferlik")},
+                              {QStringLiteral("saatlik"), QStringLiteral("Saatlik")},
+                              {QStringLiteral("gunluk"), QStringLiteral("Günlük")},
+                              {QStringLiteral("haftalik"), QStringLiteral("Haftalık")},
+                              {QStringLiteral("aylik"), QStringLiteral("Aylık")},
+                              {QStringLiteral("ceyreklik"), QStringLiteral("Üç aylık")},
+                              {QStringLiteral("yillik"), QStringLiteral("Yıllık")}};
+    return l;
+}
+
 QString etiketi(const Secenekler &l, const QString &kod) {
     for (const auto &[k, e] : l)
         if (k == kod)
@@ -184,7 +195,7 @@ const QList<std::pair<QString, QString>> &tklSecenekler(TklSutun s) {
     case TklSutun::para:
         return paralar();
     case TklSutun::periyot:
-        return tklPeriyotlar();
+        return periyotlar();
     default:
         return bos;
     }
@@ -358,7 +369,7 @@ QString tklHucreMetni(TklSutun s, const TeklifKalem &k, const std::optional<Tekl
     case TklSutun::ad:
         return tklHucreGirdisi(TklSutun::ad, k);
     case TklSutun::periyot:
-        return hizmet(k) ? etiketi(tklPeriyotlar(), k.periyot()) : QString();
+        return hizmet(k) ? etiketi(periyotlar(), k.periyot()) : QString();
     case TklSutun::periyotAdet:
         return hizmet(k) && !tekSeferlik(k) ? tklSayiKisa(k.periyotAdet()) : QString();
     case TklSutun::kar: {
