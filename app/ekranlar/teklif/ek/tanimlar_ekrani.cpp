@@ -1,7 +1,7 @@
 #include "app/ekranlar/teklif/ek/tanimlar_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/ortak/modul_basligi_parcalari.h"
+#include "app/ekranlar/ortak/modul_sekmesi.h"
 #include "app/ekranlar/teklif/ek/baslik_sablon_penceresi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
@@ -185,11 +185,15 @@ TeklifTanimlarEkrani::TeklifTanimlarEkrani(Kapsayici &oturum, TeklifTanimBolumu 
         },
         this);
     const Bolum b = bolumBilgisi(bolum);
-    DpxModulBaslik::Ayar ayar =
-        modulBasligiAyari(oturum, TeklifModulBasligi::sekmeler(), QString::fromUtf8(b.sekme));
+    DpxModulBaslik::Ayar ayar;
     ayar.simge = Ikon{0xf573};
     ayar.baslik = QString::fromUtf8(b.baslik);
     ayar.altBaslik = QString::fromUtf8(b.altBaslik);
+    ayar.sekmeler = TeklifModulBasligi::sekmeler();
+    ayar.seciliAnahtar = QString::fromUtf8(b.sekme);
+    ayar.sekmeSecildi = [git = modulSekmesineGit(oturum)](const DpxSekme &s) {
+        git(s);
+    };
     cerceve_->basligiAyarla(new DpxModulBaslik(std::move(ayar)));
     szEkraniBaslat(this, cerceve_, akis_, [this] { ciz(); });
 }
