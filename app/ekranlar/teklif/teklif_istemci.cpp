@@ -30,6 +30,20 @@ public:
     }
 };
 
+// A write: POST under the caller's request id, else a new one; a given time limits both the
+// send and the answer.
+ModulIstegi yazmaIstegi(QString yol, HttpGovde govde, TeklifIstemci::Sure zaman, QString kimlik) {
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = std::move(yol),
+                      .govde = std::move(govde),
+                      .kimlik = kimlik.isEmpty() ? modulIslemIdUret() : std::move(kimlik)};
+    if (zaman) {
+        istek.sureler.gonderim = zaman;
+        istek.sureler.alim = zaman;
+    }
+    return istek;
+}
+
 const Json &jsonGovde(const ModulIstegi &istek) {
     static const Json kBos;
     const Json *g = std::get_if<Json>(&istek.govde);
@@ -149,14 +163,7 @@ QCoro::Task<Json> TeklifIstemci::getir(QString yol, Sorgu sorgu) {
 
 QCoro::Task<HttpYanit> TeklifIstemci::post(QString yol, HttpGovde govde, Sure zaman, QString kimlik) {
     const ModulAktarim aktarim = aktarim_;
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
-                      .yol = std::move(yol),
-                      .govde = std::move(govde),
-                      .kimlik = kimlik.isEmpty() ? modulIslemIdUret() : std::move(kimlik)};
-    if (zaman) {
-        istek.sureler.gonderim = zaman;
-        istek.sureler.alim = zaman;
-    }
+    ModulIstegi istek = yazmaIstegi(std::move(yol), std::move(govde), zaman, std::move(kimlik));
     const HttpYanit yanit = co_await aktarim.ham(std::move(istek));
     co_return yanit;
 }
@@ -165,14 +172,7 @@ QCoro::Task<Json> TeklifIstemci::yaz(QString yol, Json govde, Sure zaman, QStrin
     const ModulAktarim aktarim = aktarim_;
     std::shared_ptr<const ReddiBildir> bildir = reddiBildir_;
     const QString hedef = yol;
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
-                      .yol = std::move(yol),
-                      .govde = std::move(govde),
-                      .kimlik = kimlik.isEmpty() ? modulIslemIdUret() : std::move(kimlik)};
-    if (zaman) {
-        istek.sureler.gonderim = zaman;
-        istek.sureler.alim = zaman;
-    }
+    ModulIstegi istek = yazmaIstegi(std::move(yol), std::move(govde), zaman, std::move(kimlik));
     std::exception_ptr hata;
     try {
         const Json kabul = co_await aktarim.zarf(std::move(istek));
@@ -187,12 +187,7 @@ QCoro::Task<Json> TeklifIstemci::yaz(QString yol, Json govde, Sure zaman, QStrin
 QCoro::Task<TeklifIstemci::Ham> TeklifIstemci::yazHam(QString yol, Json govde, QString kimlik) {
     const ModulAktarim aktarim = aktarim_;
     std::shared_ptr<const ReddiBildir> bildir = reddiBildir_;
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
-                      .yol = yol,
-                      .govde = govde,
-                      .kimlik = kimlik.isEmpty() ? modulIslemIdUret() : std::move(kimlik)};
-    istek.sureler.gonderim = kUzunSure;
-    istek.sureler.alim = kUzunSure;
+    ModulIstegi istek = yazmaIstegi(yol, govde, kUzunSure, std::move(kimlik));
     ModulIstegi giden = istek;
     const HttpYanit yanit = co_await aktarim.ham(std::move(giden));
     // A refused right and an answer that is no object are failures whatever the caller judges.

@@ -22,6 +22,14 @@ QString kalemYolu(qint64 kalemId, const char *son = "") {
     return QStringLiteral("/teklif/kalemler/%1%2").arg(kalemId).arg(QLatin1String(son));
 }
 
+// A write on one part of a document, answered with its envelope's content.
+QCoro::Task<Json> belgeParcasiYaz(TeklifIstemci &istemci, qint64 id, const char *son, Json govde) {
+    QString yol = belgeYolu(id, son);
+    QCoro::Task<Json> is = istemci.yaz(std::move(yol), std::move(govde));
+    const Json kabul = co_await is;
+    co_return TeklifIstemci::icerik(kabul);
+}
+
 Json idListesi(const QList<qint64> &idler) {
     Json l = Json::array();
     for (qint64 id : idler)
@@ -157,33 +165,24 @@ QCoro::Task<TeklifDurumSonucu> TeklifIstemci::durum(qint64 id, QString durumKod,
 }
 
 QCoro::Task<Json> TeklifIstemci::sablon(qint64 id, qint64 sablonId) {
-    Json govde{{"sablon_id", sablonId}};
-    const Json kabul = co_await yaz(belgeYolu(id, "/sablon"), std::move(govde));
-    co_return icerik(kabul);
+    return belgeParcasiYaz(*this, id, "/sablon", Json{{"sablon_id", sablonId}});
 }
 
 QCoro::Task<Json> TeklifIstemci::ustBilgi(qint64 id, qint64 bannerId) {
-    Json govde{{"banner_id", bannerId}};
-    const Json kabul = co_await yaz(belgeYolu(id, "/ust-bilgi"), std::move(govde));
-    co_return icerik(kabul);
+    return belgeParcasiYaz(*this, id, "/ust-bilgi", Json{{"banner_id", bannerId}});
 }
 
 QCoro::Task<Json> TeklifIstemci::gorunum(qint64 id, TeklifGorunum secim, bool varsayilan) {
-    Json govde{{"gorunum", secim.json()}, {"varsayilan", varsayilan}};
-    const Json kabul = co_await yaz(belgeYolu(id, "/gorunum"), std::move(govde));
-    co_return icerik(kabul);
+    return belgeParcasiYaz(*this, id, "/gorunum",
+                           Json{{"gorunum", secim.json()}, {"varsayilan", varsayilan}});
 }
 
 QCoro::Task<Json> TeklifIstemci::banka(qint64 id, QString bankaId) {
-    Json govde{{"banka_id", bankaId.toStdString()}};
-    const Json kabul = co_await yaz(belgeYolu(id, "/banka"), std::move(govde));
-    co_return icerik(kabul);
+    return belgeParcasiYaz(*this, id, "/banka", Json{{"banka_id", bankaId.toStdString()}});
 }
 
 QCoro::Task<Json> TeklifIstemci::kalemKdv(qint64 id, bool dahil) {
-    Json govde{{"dahil", dahil}};
-    const Json kabul = co_await yaz(belgeYolu(id, "/kalemler/kdv"), std::move(govde));
-    co_return icerik(kabul);
+    return belgeParcasiYaz(*this, id, "/kalemler/kdv", Json{{"dahil", dahil}});
 }
 
 QCoro::Task<QString> TeklifIstemci::sil(qint64 id, bool kalici) {

@@ -72,6 +72,21 @@ const QRegularExpression &tklParaIsaretleri() {
     return kDesen;
 }
 
+bool tklIsaretAyir(QString &t) {
+    bool eksi = false;
+    if (t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')')) {
+        eksi = true;
+        t = t.mid(1, t.size() - 2);
+    }
+    if (t.startsWith(u'-')) {
+        eksi = !eksi;
+        t.remove(0, 1);
+    } else if (t.startsWith(u'+')) {
+        t.remove(0, 1);
+    }
+    return eksi;
+}
+
 std::optional<double> tklSayiOku(const QString &metin) {
     QString isaretsiz = metin.trimmed();
     isaretsiz.remove(tklParaIsaretleri());
@@ -82,17 +97,7 @@ std::optional<double> tklSayiOku(const QString &metin) {
             t += c;
     if (t.isEmpty())
         return std::nullopt;
-    bool eksi = false;
-    if (t.startsWith(u'(') && t.endsWith(u')') && t.size() >= 2) {
-        eksi = true;
-        t = t.mid(1, t.size() - 2);
-    }
-    if (t.startsWith(u'-')) {
-        eksi = !eksi;
-        t.remove(0, 1);
-    } else if (t.startsWith(u'+')) {
-        t.remove(0, 1);
-    }
+    const bool eksi = tklIsaretAyir(t);
     static const QRegularExpression kRakamlar(QStringLiteral("^[0-9.,]+$"));
     if (t.isEmpty() || !kRakamlar.match(t).hasMatch())
         return std::nullopt;

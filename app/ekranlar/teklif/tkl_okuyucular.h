@@ -55,6 +55,9 @@ const QRegularExpression &tklParaIsaretleri();
 // "(1.250,00 ₺)" (negative), "%18", "12 500". A lone "." before exactly three digits of a number of
 // one to three digits is a thousands separator ("1.234" is 1234). None when it is no number.
 std::optional<double> tklSayiOku(const QString &metin);
+// Takes the sign off a number's text: the accounting form "(…)" around it, then a leading "-" or
+// "+"; true when what is left is to be read as negative.
+bool tklIsaretAyir(QString &t);
 
 // A short Turkish number: rounded to at most enCok decimals, trailing zeros dropped (1234 →
 // "1.234", 1234.5 → "1.234,5", 0.00004 → "0").

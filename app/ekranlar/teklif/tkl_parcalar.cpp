@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -293,6 +294,13 @@ QAction *tklMenuBasligi(QMenu *menu) {
     a->setEnabled(false);
     menu->addAction(a);
     return a;
+}
+
+QWidget *tklCizgi(QWidget *ust) {
+    auto *cizgi = new QFrame(ust);
+    cizgi->setFixedHeight(1);
+    cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
+    return cizgi;
 }
 
 } // namespace tarvix

@@ -142,4 +142,7 @@ private:
 // The disabled heading "DURUMU DEĞİŞTİR" over a status menu's choices, 28 high.
 QAction *tklMenuBasligi(QMenu *menu);
 
+// The 1 px light grey rule that parts a panel's header from its body.
+QWidget *tklCizgi(QWidget *ust);
+
 } // namespace tarvix

@@ -86,10 +86,7 @@ TklZenginAlan::TklZenginAlan(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std:
     donen_->setSizePolicy(yerTut);
     arac->addWidget(donen_);
     dizi->addLayout(arac);
-    auto *cizgi = new QFrame(this);
-    cizgi->setFixedHeight(1);
-    cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
-    dizi->addWidget(cizgi);
+    dizi->addWidget(tklCizgi(this));
 
     girdi_ = new QPlainTextEdit(this);
     girdi_->setObjectName(QStringLiteral("tk-zengin-girdi"));

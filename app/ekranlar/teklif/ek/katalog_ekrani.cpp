@@ -4,6 +4,7 @@
 #include "app/ekranlar/teklif/ek/katalog_pencereleri.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
+#include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/tkl_katalog_ek.h"
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
 #include "app/kit/dpx_bos.h"
@@ -43,12 +44,7 @@ QString m(const Json &j, const char *a) {
     return azS(azAlan(j, a));
 }
 
-QLabel *etiket(const QString &metin, qreal boyut, QRgb renk, QFont::Weight agirlik = QFont::Normal) {
-    QLabel *l = dpxDuzEtiket(metin);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
-    return l;
-}
+using sz::etiket;
 
 QCoro::Task<QString> kaydiGonder(SzAkis::Kayit kaydet, QString yol, Json govde) {
     co_return co_await kaydet(std::move(yol), std::move(govde));
@@ -126,12 +122,7 @@ TeklifKatalogEkrani::TeklifKatalogEkrani(Kapsayici &oturum, std::optional<QStrin
     bd->addWidget(aramaSatiri_);
     cerceve_->basligiAyarla(bas);
 
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->addWidget(cerceve_);
-    connect(akis_, &SzAkis::degisti, this, [this] { ciz(); });
-    ciz();
-    akis_->yenile();
+    szEkraniBaslat(this, cerceve_, akis_, [this] { ciz(); });
 }
 
 DpxTablo *TeklifKatalogEkrani::tablo() const {

@@ -26,11 +26,6 @@ std::string s8(const QString &s) {
     return s.trimmed().toStdString();
 }
 
-QCoro::Task<QVariant> kaydetIc(std::function<QCoro::Task<QString>(Json)> kaydet, Json govde) {
-    const QString mesaj = co_await kaydet(std::move(govde));
-    co_return QVariant(mesaj);
-}
-
 // Shows, when the field is left, the number it will send (so "1.234" reads "1,234").
 class AyrilincaYaz : public QObject {
 public:
@@ -195,12 +190,8 @@ QCoro::Task<> TklUrunPenceresi::kaydet() {
                       QStringLiteral("Sıra tam sayı; fiyat, iskonto ve KDV sayı olmalıdır."));
         co_return;
     }
-    Kaydet k = kaydet_;
-    const Json govdesi = *g;
-    std::function<QCoro::Task<QVariant>()> eylem = [k, govdesi]() {
-        return kaydetIc(k, govdesi);
-    };
-    co_await gonder(std::move(eylem), QStringLiteral("Ürün kaydedilemedi"));
+    auto is = govdeGonder(kaydet_, *g, QStringLiteral("Ürün kaydedilemedi"));
+    co_await is;
 }
 
 // ---- a brand or a category
@@ -274,12 +265,8 @@ QCoro::Task<> TklSinifPenceresi::kaydet() {
         co_await uyar(QStringLiteral("Sıra tam sayı olmalıdır."));
         co_return;
     }
-    Kaydet k = kaydet_;
-    const Json govdesi = *g;
-    std::function<QCoro::Task<QVariant>()> eylem = [k, govdesi]() {
-        return kaydetIc(k, govdesi);
-    };
-    co_await gonder(std::move(eylem));
+    auto is = govdeGonder(kaydet_, *g);
+    co_await is;
 }
 
 QCoro::Task<std::optional<QString>> tklUrunPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,

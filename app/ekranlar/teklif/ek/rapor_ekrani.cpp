@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
+#include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/tkl_rapor.h"
 #include "app/ekranlar/teklif/ek/tkl_rapor_parcalari.h"
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
@@ -38,12 +39,7 @@ double d(const Json &m, const char *a) {
     return azD(azAlan(m, a));
 }
 
-QLabel *etiket(const QString &metin, qreal boyut, QRgb renk, QFont::Weight agirlik = QFont::Normal) {
-    QLabel *l = dpxDuzEtiket(metin);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
-    return l;
-}
+using sz::etiket;
 
 // A titled white card around a body.
 QWidget *kart(const QString &baslik, QWidget *govde, const QString &ad) {
@@ -369,12 +365,7 @@ TeklifRaporlarEkrani::TeklifRaporlarEkrani(Kapsayici &oturum, QWidget *ust) : QW
         new TeklifModulBasligi(oturum, QStringLiteral("Teklif raporları ve performans"), {yenile_});
     baslik->seciliAnahtarAyarla(QStringLiteral("raporlar"));
     cerceve_->basligiAyarla(baslik);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->addWidget(cerceve_);
-    connect(akis_, &SzAkis::degisti, this, [this] { ciz(); });
-    ciz();
-    akis_->yenile();
+    szEkraniBaslat(this, cerceve_, akis_, [this] { ciz(); });
 }
 
 void TeklifRaporlarEkrani::ciz() {

@@ -5,6 +5,7 @@
 #include "app/ekranlar/teklif/ek/sablon_penceresi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
+#include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_yazmalar.h"
 #include "app/ekranlar/teklif/pdf/teklif_pdf_goruntuleyici.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
@@ -43,12 +44,7 @@ qint64 n(const Json &j, const char *a) {
     return azI(azAlan(j, a));
 }
 
-QLabel *etiket(const QString &metin, qreal boyut, QRgb renk, QFont::Weight agirlik = QFont::Normal) {
-    QLabel *l = dpxDuzEtiket(metin);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
-    return l;
-}
+using sz::etiket;
 
 // The card's band in its type's colour.
 class Bant : public QWidget {
@@ -118,12 +114,7 @@ TeklifSablonEkrani::TeklifSablonEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
             return icerik_;
         },
         this);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->addWidget(cerceve_);
-    connect(akis_, &SzAkis::degisti, this, [this] { ciz(); });
-    ciz();
-    akis_->yenile();
+    szEkraniBaslat(this, cerceve_, akis_, [this] { ciz(); });
 }
 
 bool TeklifSablonEkrani::duzenlenebilir() const {
@@ -260,13 +251,7 @@ QWidget *TeklifSablonEkrani::kartKur(const Json &kart, bool duzenler) {
         auto *d = new DpxDugme({.etiket = etiketi,
                                 .simge = simge,
                                 .birincil = birincil,
-                                .eylem =
-                                    [ben, is] {
-                                        if (!ben)
-                                            return;
-                                        QCoro::Task<> t = is(ben);
-                                        Q_UNUSED(t);
-                                    },
+                                .eylem = szEylem(ben, is),
                                 .ic = QMargins(10, 5, 10, 5)});
         d->setObjectName(onek + a);
         d->setEnabled(!mesgul);

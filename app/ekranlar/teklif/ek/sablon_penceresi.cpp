@@ -120,11 +120,6 @@ bool TklSablonPenceresi::kirli() const {
     return govde() != ilk_;
 }
 
-QCoro::Task<QVariant> TklSablonPenceresi::kaydetIc(Kaydet kaydet, Json govde) {
-    const QString mesaj = co_await kaydet(std::move(govde));
-    co_return QVariant(mesaj);
-}
-
 QCoro::Task<> TklSablonPenceresi::kaydet() {
     if (mesgul())
         co_return;
@@ -133,12 +128,8 @@ QCoro::Task<> TklSablonPenceresi::kaydet() {
         co_await uyar(QStringLiteral("Şablon kaydedilemedi"), neden);
         co_return;
     }
-    Kaydet k = kaydet_;
-    const Json g = govde();
-    std::function<QCoro::Task<QVariant>()> eylem = [k, g]() {
-        return kaydetIc(k, g);
-    };
-    co_await gonder(std::move(eylem), QStringLiteral("Şablon kaydedilemedi"));
+    auto is = govdeGonder(kaydet_, govde(), QStringLiteral("Şablon kaydedilemedi"));
+    co_await is;
 }
 
 QCoro::Task<std::optional<QString>> tklSablonPenceresiAc(QPointer<QWidget> baglam, SzSorular *sorular,

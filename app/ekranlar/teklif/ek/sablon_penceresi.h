@@ -38,8 +38,6 @@ protected:
     void showEvent(QShowEvent *olay) override;
 
 private:
-    static QCoro::Task<QVariant> kaydetIc(Kaydet kaydet, Json govde);
-
     std::optional<Json> kart_;
     Kaydet kaydet_;
     DpxGirdi *ad_;

@@ -139,12 +139,7 @@ SozlesmeDetayEkrani::SozlesmeDetayEkrani(Kapsayici &oturum, qint64 id, QWidget *
     bekci_->kirliIslevAyarla([this] { return formKirli(); });
     cerceve_ = new SzCerceve(
         akis_, [this] { return icerikKur(); }, this);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->addWidget(cerceve_);
-    connect(akis_, &SzAkis::degisti, this, [this] { ciz(); });
-    ciz();
-    akis_->yenile();
+    szEkraniBaslat(this, cerceve_, akis_, [this] { ciz(); });
 }
 
 SozlesmeDetayEkrani::~SozlesmeDetayEkrani() = default;

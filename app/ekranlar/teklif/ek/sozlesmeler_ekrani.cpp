@@ -39,12 +39,7 @@ SozlesmelerEkrani::SozlesmelerEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(
                        [this]() { return akis_->veriGetir(QStringLiteral("/teklif-ek/sozlesme/liste")); });
     cerceve_ = new SzCerceve(
         akis_, [this] { return icerikKur(); }, this);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->addWidget(cerceve_);
-    connect(akis_, &SzAkis::degisti, this, [this] { ciz(); });
-    ciz();
-    akis_->yenile();
+    szEkraniBaslat(this, cerceve_, akis_, [this] { ciz(); });
 }
 
 DpxListeKarti *SozlesmelerEkrani::listeKarti() const {

@@ -26,6 +26,18 @@ namespace tarvix {
 class Kapsayici;
 class TeklifIstemci;
 
+// A control's action that starts one of its screen's tasks while the screen lives; the task runs
+// on by itself (its flow guards what it shows).
+template <class Ekran>
+std::function<void()> szEylem(QPointer<Ekran> ben, std::function<QCoro::Task<>(Ekran *)> is) {
+    return [ben, is] {
+        if (!ben)
+            return;
+        QCoro::Task<> t = is(ben);
+        Q_UNUSED(t);
+    };
+}
+
 // The dialogs and links of the contract screens, one per session; tests put their own in.
 struct SzSorular {
     static constexpr bool kOturumaAit = true;

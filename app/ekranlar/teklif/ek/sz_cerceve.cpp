@@ -19,6 +19,15 @@ void szKaldir(QWidget *w) {
     w->deleteLater();
 }
 
+void szEkraniBaslat(QWidget *ekran, SzCerceve *cerceve, SzAkis *akis, std::function<void()> ciz) {
+    auto *dizi = new QVBoxLayout(ekran);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->addWidget(cerceve);
+    QObject::connect(akis, &SzAkis::degisti, ekran, ciz);
+    ciz();
+    akis->yenile();
+}
+
 SzCerceve::SzCerceve(SzAkis *akis, std::function<QWidget *()> icerik, QWidget *ust)
     : QWidget(ust), akis_(akis) {
     auto *dis = new QVBoxLayout(this);

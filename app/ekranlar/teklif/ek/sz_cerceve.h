@@ -23,6 +23,12 @@ class SzAkis;
 // this turn: it may be the one whose click is being handled.
 void szKaldir(QWidget *w);
 
+class SzCerceve;
+
+// Puts the frame into its screen, filling it, and starts the screen: drawn now and again at every
+// change of the flow, then the first read.
+void szEkraniBaslat(QWidget *ekran, SzCerceve *cerceve, SzAkis *akis, std::function<void()> ciz);
+
 class SzCerceve : public QWidget {
     Q_OBJECT
 public:

@@ -129,6 +129,13 @@ QSize CokSatir::minimumSizeHint() const {
     return {80, satirYuksekligi(this, 2)};
 }
 
+QLabel *etiket(const QString &metin, qreal boyut, QRgb renk, QFont::Weight agirlik) {
+    QLabel *l = dpxDuzEtiket(metin);
+    l->setFont(dpxYazi(boyut, agirlik));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
 void yaziRengi(QLabel *etiket, QRgb renk) {
     QPalette p = etiket->palette();
     p.setColor(QPalette::WindowText, QColor::fromRgba(renk));

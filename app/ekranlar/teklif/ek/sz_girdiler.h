@@ -7,6 +7,7 @@
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 
 #include <QDate>
+#include <QFont>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -70,6 +71,9 @@ TklSimgeDugme *ikonDugme(Ikon simge, const QString &ipucu, std::function<void()>
 // A label's text colour by its palette: many cards are made at once, and a style sheet per label
 // is parsed and polished anew for each.
 void yaziRengi(QLabel *etiket, QRgb renk);
+
+// A plain label in the theme's font at the given size and weight, its colour by a style sheet.
+QLabel *etiket(const QString &metin, qreal boyut, QRgb renk, QFont::Weight agirlik = QFont::Normal);
 
 // The notice of the contract screens: red when serious, amber otherwise.
 TklUyari *uyari(const QString &metin, bool ciddi, const QString &anahtar = {}, QWidget *ust = nullptr);

@@ -34,6 +34,11 @@ QString metinKey(const Json &m, const char *anahtar) {
     return azS(azAlan(m, anahtar));
 }
 
+QCoro::Task<QVariant> metniDeger(std::function<QCoro::Task<QString>(Json)> kaydet, Json govde) {
+    const QString mesaj = co_await kaydet(std::move(govde));
+    co_return QVariant(mesaj);
+}
+
 } // namespace
 
 // ---- the shared save step
@@ -85,6 +90,15 @@ QCoro::Task<> SzPencereGovdesi::gonder(std::function<QCoro::Task<QVariant>()> ey
     const QString baslik = belirsiz ? kSzBelirsizBaslik : hataBasligi;
     const QString detay = szHataMetni(hata);
     co_await uyar(baslik, detay);
+}
+
+QCoro::Task<> SzPencereGovdesi::govdeGonder(std::function<QCoro::Task<QString>(Json)> kaydet, Json govde,
+                                            QString hataBasligi) {
+    std::function<QCoro::Task<QVariant>()> eylem = [kaydet, govde]() {
+        return metniDeger(kaydet, govde);
+    };
+    auto is = gonder(std::move(eylem), std::move(hataBasligi));
+    co_await is;
 }
 
 QCoro::Task<std::optional<QVariant>> szPencereAc(QWidget *baglam, SzPencereGovdesi *govde, QString baslik,
@@ -230,11 +244,6 @@ bool KutuphanePenceresi::kirli() const {
     return govde() != ilk_ || icerik_->metin() != ilkIsaretleme_;
 }
 
-QCoro::Task<QVariant> KutuphanePenceresi::kaydetIc(Kaydet kaydet, Json govde) {
-    const QString mesaj = co_await kaydet(std::move(govde));
-    co_return QVariant(mesaj);
-}
-
 QCoro::Task<> KutuphanePenceresi::kaydet() {
     if (mesgul())
         co_return;
@@ -249,12 +258,8 @@ QCoro::Task<> KutuphanePenceresi::kaydet() {
                       QStringLiteral("Başlık 255, kategori 80, uyarı notu 300 karakteri geçemez."));
         co_return;
     }
-    Kaydet k = kaydet_;
-    const Json g = govde();
-    std::function<QCoro::Task<QVariant>()> eylem = [k, g]() {
-        return kaydetIc(k, g);
-    };
-    co_await gonder(std::move(eylem));
+    auto is = govdeGonder(kaydet_, govde());
+    co_await is;
 }
 
 // ---- a new contract

@@ -59,6 +59,9 @@ protected:
     // under hataBasligi.
     QCoro::Task<> gonder(std::function<QCoro::Task<QVariant>()> eylem,
                          QString hataBasligi = QStringLiteral("Kaydedilemedi"));
+    // The save of a body whose answer is the text to show: gonder, the window closing with it.
+    QCoro::Task<> govdeGonder(std::function<QCoro::Task<QString>(Json)> kaydet, Json govde,
+                              QString hataBasligi = QStringLiteral("Kaydedilemedi"));
     QCoro::Task<> uyar(QString baslik, QString detay = {});
     void mesgulAyarla(bool mesgul);
     void bitir(const QVariant &sonuc);
@@ -123,8 +126,6 @@ public:
     bool kirli() const override;
 
 private:
-    static QCoro::Task<QVariant> kaydetIc(Kaydet kaydet, Json govde);
-
     std::optional<Json> kayit_;
     DpxGirdi *baslik_;
     DpxGirdi *kategori_;

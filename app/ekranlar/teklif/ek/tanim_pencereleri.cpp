@@ -26,11 +26,6 @@ std::string s8(const QString &s) {
     return s.toStdString();
 }
 
-QCoro::Task<QVariant> kaydetIc(std::function<QCoro::Task<QString>(Json)> kaydet, Json govde) {
-    const QString mesaj = co_await kaydet(std::move(govde));
-    co_return QVariant(mesaj);
-}
-
 void odakla(DpxGirdi *g) {
     QPointer<DpxGirdi> p = g;
     QTimer::singleShot(0, g, [p] {
@@ -149,12 +144,8 @@ QCoro::Task<> TklTanimPenceresi::kaydet() {
         co_return;
     }
     uyariGoster(uyari_, {});
-    Kaydet k = kaydet_;
-    const Json g = govde();
-    std::function<QCoro::Task<QVariant>()> eylem = [k, g]() {
-        return kaydetIc(k, g);
-    };
-    co_await gonder(std::move(eylem));
+    auto is = govdeGonder(kaydet_, govde());
+    co_await is;
 }
 
 // ---- a bank account
@@ -221,12 +212,8 @@ QCoro::Task<> TklBankaPenceresi::kaydet() {
         co_return;
     }
     uyariGoster(uyari_, {});
-    Kaydet k = kaydet_;
-    const Json g = govde();
-    std::function<QCoro::Task<QVariant>()> eylem = [k, g]() {
-        return kaydetIc(k, g);
-    };
-    co_await gonder(std::move(eylem));
+    auto is = govdeGonder(kaydet_, govde());
+    co_await is;
 }
 
 // ---- opening them

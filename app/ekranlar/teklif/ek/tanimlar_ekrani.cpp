@@ -5,6 +5,7 @@
 #include "app/ekranlar/teklif/ek/baslik_sablon_penceresi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
+#include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/tkl_baslik_sablonu.h"
 #include "app/ekranlar/teklif/ek/tanim_pencereleri.h"
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
@@ -71,12 +72,7 @@ DpxPill::Veri varsayilanPili() {
     return {.metin = QStringLiteral("Varsayılan"), .arka = arka, .yazi = yazi};
 }
 
-QLabel *etiket(const QString &metin, qreal boyut, QRgb renk, QFont::Weight agirlik = QFont::Normal) {
-    QLabel *l = dpxDuzEtiket(metin);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
-    return l;
-}
+using sz::etiket;
 
 // The bank table's sideways scroll: as tall as the table at the width it is laid out in, with
 // room for the scroll bar while it shows.
@@ -199,12 +195,7 @@ TeklifTanimlarEkrani::TeklifTanimlarEkrani(Kapsayici &oturum, TeklifTanimBolumu 
         git(s);
     };
     cerceve_->basligiAyarla(new DpxModulBaslik(std::move(ayar)));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->addWidget(cerceve_);
-    connect(akis_, &SzAkis::degisti, this, [this] { ciz(); });
-    ciz();
-    akis_->yenile();
+    szEkraniBaslat(this, cerceve_, akis_, [this] { ciz(); });
 }
 
 bool TeklifTanimlarEkrani::yazabilir() const {
@@ -548,15 +539,8 @@ QWidget *TeklifTanimlarEkrani::kart(const Json &sb, bool yazar, bool mesgul) {
         QPointer<TeklifTanimlarEkrani> ben = this;
         const auto dugme = [&](const char *onek, const QString &etiketi,
                                std::function<QCoro::Task<>(TeklifTanimlarEkrani *)> is) {
-            auto *b = new DpxDugme({.etiket = etiketi,
-                                    .eylem =
-                                        [ben, is] {
-                                            if (!ben)
-                                                return;
-                                            QCoro::Task<> t = is(ben);
-                                            Q_UNUSED(t);
-                                        },
-                                    .ic = QMargins(10, 4, 10, 4)});
+            auto *b =
+                new DpxDugme({.etiket = etiketi, .eylem = szEylem(ben, is), .ic = QMargins(10, 4, 10, 4)});
             b->setObjectName(QLatin1String(onek) + id);
             b->setEnabled(!mesgul);
             dugmeler->addWidget(b);

@@ -298,16 +298,10 @@ QCoro::Task<> TeklifGonderimAkisi::gonder(GonderAyari ayar) {
             co_return;
     } else {
         h = TeklifHata::den(hata);
-        bildir(h->message(), true);
-        if (h->baglantiKapali()) {
-            baglantiYok_ = true;
-            linkEkle = false;
-        }
-        if (h->belirsiz() || h->kod() == 422 || h->kod() == 409) {
-            co_await sonrasi();
-            if (!ben)
-                co_return;
-        }
+        auto is = basarisiz(*h);
+        co_await is;
+        if (!ben)
+            co_return;
     }
     mesgulAyarla(false);
     if (!h)
@@ -362,16 +356,10 @@ QCoro::Task<> TeklifGonderimAkisi::linkOlustur(bool sifirFiyatOnay) {
             co_return;
     } else {
         h = TeklifHata::den(hata);
-        bildir(h->message(), true);
-        if (h->baglantiKapali()) {
-            baglantiYok_ = true;
-            linkEkle = false;
-        }
-        if (h->belirsiz() || h->kod() == 422 || h->kod() == 409) {
-            co_await sonrasi();
-            if (!ben)
-                co_return;
-        }
+        auto is = basarisiz(*h);
+        co_await is;
+        if (!ben)
+            co_return;
     }
     mesgulAyarla(false);
     if (h && h->kod() == 409 && h->sunucuKodu() == u"fiyat_bos" && !sifirFiyatOnay) {
@@ -554,6 +542,16 @@ QCoro::Task<bool> TeklifGonderimAkisi::baglantisizOnayi(TeklifHata hata, QString
     const bool evet = co_await sorular_.onay(baglam_, QStringLiteral("Güvenli bağlantı eklenemiyor"),
                                              QStringLiteral("Yine de gönder"), std::move(ayar));
     co_return evet;
+}
+
+QCoro::Task<> TeklifGonderimAkisi::basarisiz(TeklifHata hata) {
+    bildir(hata.message(), true);
+    if (hata.baglantiKapali()) {
+        baglantiYok_ = true;
+        linkEkle = false;
+    }
+    if (hata.belirsiz() || hata.kod() == 422 || hata.kod() == 409)
+        co_await sonrasi();
 }
 
 QCoro::Task<> TeklifGonderimAkisi::sonrasi() {

@@ -132,6 +132,9 @@ Q_SIGNALS:
     void degisti();
 
 private:
+    // A failed send or link: its text shown, a closed link service remembered, and everything
+    // read again when the outcome may have changed the document (uncertain, invalid, conflict).
+    QCoro::Task<> basarisiz(TeklifHata hata);
     // A write's request id: the one of the same body still uncertain, else a new one.
     struct Bekleyen {
         std::string govde;

@@ -79,10 +79,7 @@ TeklifZincirPaneli::TeklifZincirPaneli(Kapsayici &oturum, TeklifSatiri satir, st
     kapatDugmesi->setObjectName(QStringLiteral("teklif-zincir-kapat"));
     yatay->addWidget(kapatDugmesi);
     dizi->addWidget(ust_);
-    auto *cizgi = new QFrame(this);
-    cizgi->setFixedHeight(1);
-    cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
-    dizi->addWidget(cizgi);
+    dizi->addWidget(tklCizgi(this));
     govde_ = new QVBoxLayout;
     govde_->setContentsMargins(0, 0, 0, 0);
     dizi->addLayout(govde_, 1);

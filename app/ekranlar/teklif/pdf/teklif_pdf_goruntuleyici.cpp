@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/pdf/tkl_pdf.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
+#include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -223,10 +224,7 @@ QCoro::Task<> tklPdfPenceresi(QWidget *baglam, Kapsayici &oturum, QString dosyaA
         dizi->addWidget(altSatir);
         kutu->setFixedHeight(kutu->height() + 40);
     }
-    auto *cizgi = new QFrame(kutu);
-    cizgi->setFixedHeight(1);
-    cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
-    dizi->addWidget(cizgi);
+    dizi->addWidget(tklCizgi(kutu));
     dizi->addWidget(new PdfGovdesi(oturum, std::move(dosyaAdi), std::move(yukle), kutu), 1);
     DpxDiyalogAyari ayar;
     ayar.kenarBoslugu = 24;

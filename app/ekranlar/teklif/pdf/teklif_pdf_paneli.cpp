@@ -13,7 +13,6 @@
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/api/http_iptal.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -77,10 +76,7 @@ TeklifPdfPaneli::TeklifPdfPaneli(Kapsayici &oturum, Ayar ayar, QWidget *ust)
         std::nullopt, 12, ust_);
     uy->addWidget(kapat);
     dizi->addWidget(ust_);
-    auto *cizgi = new QFrame(this);
-    cizgi->setFixedHeight(1);
-    cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
-    dizi->addWidget(cizgi);
+    dizi->addWidget(tklCizgi(this));
     govde_ = new QVBoxLayout;
     dizi->addLayout(govde_, 1);
     serit_ = dpxDuzEtiket(QString(), this);

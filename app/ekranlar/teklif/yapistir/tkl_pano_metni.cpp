@@ -104,17 +104,7 @@ std::optional<double> _sayiOku(const QString &metin, bool ingilizce) {
     QString t = _sade(metin);
     if (t.isEmpty())
         return std::nullopt;
-    bool eksi = false;
-    if (t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')')) {
-        eksi = true;
-        t = t.mid(1, t.size() - 2);
-    }
-    if (t.startsWith(u'-')) {
-        eksi = !eksi;
-        t.remove(0, 1);
-    } else if (t.startsWith(u'+')) {
-        t.remove(0, 1);
-    }
+    const bool eksi = tklIsaretAyir(t);
     t.remove(u',');
     static const QRegularExpression kSayi(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
     if (!kSayi.match(t).hasMatch())

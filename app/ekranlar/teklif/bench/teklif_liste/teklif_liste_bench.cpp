@@ -160,7 +160,15 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
                      QStringLiteral("/teklif/belgeler"));
     KareGozcusu gozcu(e);
     YalinTablo yalin(e->size(), 8);
-    yalin.doldur(tabloMetinleri(e->kart()->tablo()));
+    const std::vector<QStringList> ilkSayfa = tabloMetinleri(e->kart()->tablo());
+    yalin.doldur(ilkSayfa);
+    QTest::qWait(200);
+    // The bare window's first repaint of changed cells (its first show paints it whole) leaves
+    // Qt's raster engine holding the spans of that region's clip, about 2 MiB for its hundreds of
+    // cell rectangles, kept and reused by every later repaint. It is the reference's own, once, so
+    // it is paid before the baseline rather than counted as the list's growth.
+    yalin.cevir(std::vector<QStringList>(ilkSayfa.rbegin(), ilkSayfa.rend()));
+    yalin.cevir(ilkSayfa);
     QTest::qWait(200);
     const double once = ayrilanBayt();
 
