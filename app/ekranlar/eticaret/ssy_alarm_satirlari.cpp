@@ -81,7 +81,8 @@ const SsyAlarmSatirlari::Olcu &SsyAlarmSatirlari::olc(int genislik) const {
     // lines again for another width: the layout asks for a few widths before the final one.
     if (o.yerlesimler.empty())
         for (const Satir &s : satirlar_)
-            o.yerlesimler.push_back(std::make_unique<QTextLayout>(duzMetin(s.metin), yazi(s.piksel, s.agirlik)));
+            o.yerlesimler.push_back(
+                std::make_unique<QTextLayout>(duzMetin(s.metin), yazi(s.piksel, s.agirlik)));
     o.ustler.clear();
     int y = 0;
     for (qsizetype i = 0; i < satirlar_.size(); ++i) {

@@ -422,16 +422,40 @@ bool ssyJsonTuru(const QByteArray &icerikTuru) {
 
 // The records of the answer read in one pass go into the state's lists. The long lists keep only
 // the fields their readers read (ssyUrunOku, Ic::depoOku, ssyEslemeOku): their keys here.
-constexpr std::string_view kSsyUrunAlanlari[] = {
-    "marketplace_id", "suggested_warehouse_product_id", "sale_price", "platform_stock", "match_status",
-    "external_product_id", "external_variant_id", "name", "barcode", "sku", "external_sku", "erp_barkod"};
-constexpr std::string_view kSsyDepoAlanlari[] = {"id",  "stock_qty",      "sale_price", "name",
-                                                 "barcode", "sku", "warehouse_info", "image"};
-constexpr std::string_view kSsyEslemeAlanlari[] = {
-    "id", "marketplace_id", "warehouse_product_id", "min_stock", "safety_stock", "price_multiplier",
-    "is_active", "sync_stock", "send_stock_to_platform", "sync_price", "salt_okunur", "last_sync_status",
-    "external_product_id", "external_variant_id", "barcode", "sku", "last_sync_message", "kaynak",
-    "shopier_durum", "shopier_url"};
+constexpr std::string_view kSsyUrunAlanlari[] = {"marketplace_id",
+                                                 "suggested_warehouse_product_id",
+                                                 "sale_price",
+                                                 "platform_stock",
+                                                 "match_status",
+                                                 "external_product_id",
+                                                 "external_variant_id",
+                                                 "name",
+                                                 "barcode",
+                                                 "sku",
+                                                 "external_sku",
+                                                 "erp_barkod"};
+constexpr std::string_view kSsyDepoAlanlari[] = {"id",      "stock_qty", "sale_price",     "name",
+                                                 "barcode", "sku",       "warehouse_info", "image"};
+constexpr std::string_view kSsyEslemeAlanlari[] = {"id",
+                                                   "marketplace_id",
+                                                   "warehouse_product_id",
+                                                   "min_stock",
+                                                   "safety_stock",
+                                                   "price_multiplier",
+                                                   "is_active",
+                                                   "sync_stock",
+                                                   "send_stock_to_platform",
+                                                   "sync_price",
+                                                   "salt_okunur",
+                                                   "last_sync_status",
+                                                   "external_product_id",
+                                                   "external_variant_id",
+                                                   "barcode",
+                                                   "sku",
+                                                   "last_sync_message",
+                                                   "kaynak",
+                                                   "shopier_durum",
+                                                   "shopier_url"};
 
 class SsyAlici final : public ssy::OkumaAlicisi {
 public:

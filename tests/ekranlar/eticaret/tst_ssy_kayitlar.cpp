@@ -121,7 +121,8 @@ QByteArray alanTurleri() {
         "{\"external_product_id\": \"C\", \"barcode\": [], \"name\": {}, \"sale_price\": true},"
         "{}],"
         " \"warehouse_products\": ["
-        "{\"id\": 10, \"name\": \"Vazo\", \"image\": \"a.png\", \"stock_qty\": \"7\", \"warehouse_info\": \"R1\"},"
+        "{\"id\": 10, \"name\": \"Vazo\", \"image\": \"a.png\", \"stock_qty\": \"7\", \"warehouse_info\": "
+        "\"R1\"},"
         "{\"id\": 11.7, \"name\": 5, \"stock_qty\": {\"a\": 1}, \"tags\": {\"t\": [[]]}},"
         "{\"id\": -3}],"
         " \"mappings\": ["
@@ -131,7 +132,8 @@ QByteArray alanTurleri() {
         "{\"id\": \"2\", \"marketplace_id\": 1, \"external_product_id\": \"7\", \"price_multiplier\": null,"
         "  \"is_active\": false, \"sync_stock\": \"1\", \"last_sync_status\": [\"failed\"]},"
         "{\"id\": 3}],"
-        " \"stock_sync_alerts\": [{\"channel_code\": \"n11\", \"urun_adi\": {\"a\": [1]}, \"warehouse_stock\": \"2\"}, 4]}");
+        " \"stock_sync_alerts\": [{\"channel_code\": \"n11\", \"urun_adi\": {\"a\": [1]}, "
+        "\"warehouse_stock\": \"2\"}, 4]}");
 }
 
 } // namespace
