@@ -58,12 +58,7 @@ void KatalogDenetleyici::yenile() {
 }
 
 bool KatalogDenetleyici::duzenleyebilir() const {
-    const AuthNotifier *auth = oturum_.bul<AuthNotifier>();
-    if (!auth || !auth->state().user || !auth->state().user->can(kEtDuzenleme))
-        return false;
-    if (const YetkiReddi *ret = oturum_.bul<YetkiReddi>())
-        return !ret->reddedildi(kEtDuzenleme);
-    return true;
+    return etDuzenleyebilir(oturum_);
 }
 
 bool KatalogDenetleyici::kategoriDuzenleyebilir() const {
