@@ -5,8 +5,11 @@
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/program_hatasi.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/ortak/zarf_kabulu.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <cmath>
 
@@ -216,5 +219,14 @@ QList<Json> nesneler(const Json &v) {
 }
 
 } // namespace et
+
+bool etDuzenleyebilir(Kapsayici &oturum) {
+    const AuthNotifier *auth = oturum.bul<AuthNotifier>();
+    if (!auth || !auth->state().user || !auth->state().user->can(kEtDuzenleme))
+        return false;
+    if (const YetkiReddi *ret = oturum.bul<YetkiReddi>())
+        return !ret->reddedildi(kEtDuzenleme);
+    return true;
+}
 
 } // namespace tarvix

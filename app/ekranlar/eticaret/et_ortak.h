@@ -18,6 +18,8 @@
 
 namespace tarvix {
 
+class Kapsayici;
+
 class HttpHatasi;
 struct HttpYanit;
 struct ModulHataKurallari;
@@ -66,6 +68,8 @@ QString etAramaMetni(const QString &metin);
 // The right the module's writes need.
 inline const QString kEtDuzenleme = QStringLiteral("ecommerce.edit");
 inline const QString kEtYetkiYokMetni = QStringLiteral("E-ticaret düzenleme yetkiniz yok.");
+// The session's user holds that right and no refusal of the server has locked it since.
+bool etDuzenleyebilir(Kapsayici &oturum);
 
 // The lenient readers of the order answers.
 namespace et {

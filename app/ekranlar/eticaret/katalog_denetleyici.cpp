@@ -58,12 +58,7 @@ void KatalogDenetleyici::yenile() {
 }
 
 bool KatalogDenetleyici::duzenleyebilir() const {
-    const AuthNotifier *auth = oturum_.bul<AuthNotifier>();
-    if (!auth || !auth->state().user || !auth->state().user->can(kEtDuzenleme))
-        return false;
-    if (const YetkiReddi *ret = oturum_.bul<YetkiReddi>())
-        return !ret->reddedildi(kEtDuzenleme);
-    return true;
+    return etDuzenleyebilir(oturum_);
 }
 
 bool KatalogDenetleyici::kategoriDuzenleyebilir() const {
@@ -208,7 +203,6 @@ QCoro::Task<> KatalogDenetleyici::markaPenceresi(std::optional<KtMarka> marka) {
 }
 
 QCoro::Task<> KatalogDenetleyici::kategoriSil(KtKategori kategori) {
-    QPointer<KatalogDenetleyici> ben = this;
     KatalogDiyaloglar::Onay soru{
         .baslik = QStringLiteral("\"%1\" silinsin mi?").arg(kategori.baslik),
         .dugme = QStringLiteral("Sil"),
@@ -216,54 +210,40 @@ QCoro::Task<> KatalogDenetleyici::kategoriSil(KtKategori kategori) {
                      QStringLiteral("Bu kategorideki ürünlerin kategori bağı boşalır; "
                                     "ürünler silinmez."),
                      QStringLiteral("Geri alınamaz.")}};
-    if (!d_.onay)
-        co_return;
-    const bool tamam = co_await d_.onay(std::move(soru));
-    if (!tamam || !ben)
-        co_return;
-    silinenKategoriler_.insert(kategori.id);
-    Q_EMIT degisti();
-    KatalogIstemci &c = katalogIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    QString mesaj;
-    try {
-        mesaj = co_await c.kategoriSil(kategori.id, ktKimlikUret());
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    if (!hata) {
-        yenile();
-        if (d_.bildirim)
-            d_.bildirim(mesaj, QString(), false);
-    } else if (d_.bildirim) {
-        d_.bildirim(QStringLiteral("Kategori silinemedi"), etHataMetni(hata), true);
-    }
-    silinenKategoriler_.remove(kategori.id);
-    Q_EMIT degisti();
+    QCoro::Task<> is = _sil(std::move(soru), kategori.id, &KatalogDenetleyici::silinenKategoriler_,
+                            &KatalogIstemci::kategoriSil, QStringLiteral("Kategori silinemedi"));
+    co_await is;
 }
 
 QCoro::Task<> KatalogDenetleyici::markaSil(KtMarka marka) {
-    QPointer<KatalogDenetleyici> ben = this;
     KatalogDiyaloglar::Onay soru{
         .baslik = QStringLiteral("\"%1\" silinsin mi?").arg(marka.baslik),
         .dugme = QStringLiteral("Sil"),
         .maddeler = {QStringLiteral("Marka sitenizden kalkar; logo ve ana sayfa görseli de silinir."),
                      QStringLiteral("Bu markadaki ürünlerin marka bağı boşalır."),
                      QStringLiteral("Geri alınamaz.")}};
+    QCoro::Task<> is = _sil(std::move(soru), marka.id, &KatalogDenetleyici::silinenMarkalar_,
+                            &KatalogIstemci::markaSil, QStringLiteral("Marka silinemedi"));
+    co_await is;
+}
+
+QCoro::Task<> KatalogDenetleyici::_sil(KatalogDiyaloglar::Onay soru, qint64 id,
+                                       QSet<qint64> KatalogDenetleyici::*suren, Silici sil,
+                                       QString hataBasligi) {
+    QPointer<KatalogDenetleyici> ben = this;
     if (!d_.onay)
         co_return;
     const bool tamam = co_await d_.onay(std::move(soru));
     if (!tamam || !ben)
         co_return;
-    silinenMarkalar_.insert(marka.id);
+    (this->*suren).insert(id);
     Q_EMIT degisti();
     KatalogIstemci &c = katalogIstemciProvider(oturum_);
     std::exception_ptr hata;
     QString mesaj;
     try {
-        mesaj = co_await c.markaSil(marka.id, ktKimlikUret());
+        QCoro::Task<QString> is = (c.*sil)(id, ktKimlikUret());
+        mesaj = co_await is;
     } catch (...) {
         hata = std::current_exception();
     }
@@ -274,9 +254,9 @@ QCoro::Task<> KatalogDenetleyici::markaSil(KtMarka marka) {
         if (d_.bildirim)
             d_.bildirim(mesaj, QString(), false);
     } else if (d_.bildirim) {
-        d_.bildirim(QStringLiteral("Marka silinemedi"), etHataMetni(hata), true);
+        d_.bildirim(hataBasligi, etHataMetni(hata), true);
     }
-    silinenMarkalar_.remove(marka.id);
+    (this->*suren).remove(id);
     Q_EMIT degisti();
 }
 

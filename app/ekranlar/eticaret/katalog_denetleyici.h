@@ -99,6 +99,11 @@ Q_SIGNALS:
 private:
     void katalogGeldi();
     QCoro::Task<> sonucuGoster(std::optional<QString> metin);
+    // A delete asked first: the thing marked busy in suren while sil runs, then the catalogue read
+    // again and the server's message shown, or the failure under hataBasligi.
+    using Silici = QCoro::Task<QString> (KatalogIstemci::*)(qint64, QString) const;
+    QCoro::Task<> _sil(KatalogDiyaloglar::Onay soru, qint64 id, QSet<qint64> KatalogDenetleyici::*suren,
+                       Silici sil, QString hataBasligi);
 
     Kapsayici &oturum_;
     KatalogDiyaloglar d_;

@@ -77,17 +77,20 @@ const SsyAlarmSatirlari::Olcu &SsyAlarmSatirlari::olc(int genislik) const {
         return *olcu_;
     Olcu &o = *olcu_;
     o.genislik = genislik;
-    o.yerlesimler.clear();
+    // The lines' texts are shaped once (the layouts keep their glyphs) and only broken into
+    // lines again for another width: the layout asks for a few widths before the final one.
+    if (o.yerlesimler.empty())
+        for (const Satir &s : satirlar_)
+            o.yerlesimler.push_back(
+                std::make_unique<QTextLayout>(duzMetin(s.metin), yazi(s.piksel, s.agirlik)));
     o.ustler.clear();
     int y = 0;
     for (qsizetype i = 0; i < satirlar_.size(); ++i) {
         const Satir &s = satirlar_[i];
         if (i > 0)
             y += aralik_;
-        auto l = std::make_unique<QTextLayout>(duzMetin(s.metin), yazi(s.piksel, s.agirlik));
         o.ustler.append(y);
-        y += yerlestir(*l, genislik - s.girinti);
-        o.yerlesimler.push_back(std::move(l));
+        y += yerlestir(*o.yerlesimler[size_t(i)], genislik - s.girinti);
     }
     o.yukseklik = y;
     return o;
@@ -140,6 +143,7 @@ void SsyAlarmSatirlari::paintEvent(QPaintEvent *olay) {
 void SsyAlarmSatirlari::changeEvent(QEvent *olay) {
     if (olay->type() == QEvent::FontChange) {
         olcu_->genislik = -1;
+        olcu_->yerlesimler.clear();
         yukseklikler_.clear();
         updateGeometry();
         update();

@@ -115,12 +115,7 @@ void SsyDenetleyici::yenile() {
 }
 
 bool SsyDenetleyici::duzenleyebilir() const {
-    const AuthNotifier *auth = oturum_.bul<AuthNotifier>();
-    if (!auth || !auth->state().user || !auth->state().user->can(kEtDuzenleme))
-        return false;
-    if (const YetkiReddi *ret = oturum_.bul<YetkiReddi>())
-        return !ret->reddedildi(kEtDuzenleme);
-    return true;
+    return etDuzenleyebilir(oturum_);
 }
 
 void SsyDenetleyici::aramaKoy(const QString &metin) {

@@ -264,6 +264,8 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
     resimZamanlayici_->setSingleShot(true);
     resimZamanlayici_->setInterval(0);
     connect(resimZamanlayici_, &QTimer::timeout, this, &SsyEkrani::resimleriIste);
+    ust_->hide();
+    matrisKarti_->hide();
     connect(d_, &SsyDenetleyici::degisti, this, &SsyEkrani::ciz);
     ciz();
 }
@@ -284,7 +286,8 @@ void SsyEkrani::ciz() {
     senkronDugmesi_->setToolTip(yetkisiz);
     yenileDugmesi_->setEnabled(!d_->yukleniyor());
 
-    bekleme_->setVisible(!durumVar && d_->yukleniyor());
+    if (!durumVar)
+        bekleme_->setVisible(d_->yukleniyor());
     // No state yet and the read failed: the error card with a retry.
     const bool hataKarti = !durumVar && !d_->yukleniyor() && d_->hata();
     if (hataKarti != hataGorundu_ || hataKarti) {
@@ -303,13 +306,41 @@ void SsyEkrani::ciz() {
         hataGorundu_ = hataKarti;
     }
     hataKarti_->setVisible(hataKarti);
-    ust_->setVisible(durumVar);
-    matrisKarti_->setVisible(durumVar);
-    if (!durumVar)
+    if (!durumVar) {
+        ust_->hide();
+        matrisKarti_->hide();
         return;
+    }
     ustuKur();
     duzenlerdi_ = duzenler;
     matrisiKur();
+    // The first state is built with the page hidden and shown on the next turn, where it is laid
+    // out once with all its pieces. Shown at once, each piece added to the visible page was shown
+    // and laid out on its own, and the page was painted before its final layout: one long stall.
+    // A queued call, not a timer: what showing posts (the layout, the paint) then comes on the
+    // turn after, not on the same one.
+    if (ust_->isHidden() && !gosterilecek_) {
+        gosterilecek_ = true;
+        QMetaObject::invokeMethod(this, &SsyEkrani::sayfayiGoster, Qt::QueuedConnection);
+    }
+}
+
+void SsyEkrani::sayfayiGoster() {
+    gosterilecek_ = false;
+    if (!d_->durum())
+        return;
+    bekleme_->hide();
+    ust_->show();
+    matrisKarti_->show();
+    // The pictures of the first page are asked for once it is laid out and painted, on a turn of
+    // their own: the picture client's first request is the dearest.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!istenecekResimler_.isEmpty())
+                resimZamanlayici_->start();
+        },
+        Qt::QueuedConnection);
 }
 
 void SsyEkrani::ustuKur() {
@@ -378,7 +409,9 @@ std::optional<QString> SsyEkrani::kucukResimIste(const SsyDepoUrunu &u, const QS
     // loading.
     resimler_->resimler.insert(*adres, QImage());
     istenecekResimler_.append(*adres);
-    resimZamanlayici_->start();
+    // A page built hidden asks for them once shown (sayfayiGoster).
+    if (!ust_->isHidden())
+        resimZamanlayici_->start();
     return adres;
 }
 

@@ -45,6 +45,8 @@ private:
     void ciz();
     void ustuKur();
     void matrisiKur();
+    // Shows the page built hidden for the first state.
+    void sayfayiGoster();
     // The product's picture address, its picture asked for once while the screen lives: queued
     // here, asked by resimleriIste.
     std::optional<QString> kucukResimIste(const SsyDepoUrunu &u, const QString &panelTabani);
@@ -90,6 +92,7 @@ private:
     std::shared_ptr<KucukResimler> resimler_;
     QStringList istenecekResimler_;
     QTimer *resimZamanlayici_;
+    bool gosterilecek_ = false;
     // What the matrix's page was drawn from: a reload that brings the same rows and cells for it
     // leaves the table as it is, without building and measuring its rows again.
     std::unique_ptr<MatrisGirdisi> matrisGirdisi_;

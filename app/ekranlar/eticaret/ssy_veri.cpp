@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/ssy_okuma.h"
 #include "app/ekranlar/eticaret/ssy_paket.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/core/is_havuzlari.h"
@@ -419,25 +420,105 @@ bool ssyJsonTuru(const QByteArray &icerikTuru) {
     return tur == "application/json" || tur == "text/json" || tur.endsWith("+json");
 }
 
-// The lists of "data" the state reads, by their key.
-enum class SsyListe { yok, pazaryeri, urun, depo, esleme, alarm };
+// The records of the answer read in one pass go into the state's lists. The long lists keep only
+// the fields their readers read (ssyUrunOku, Ic::depoOku, ssyEslemeOku): their keys here.
+constexpr std::string_view kSsyUrunAlanlari[] = {"marketplace_id",
+                                                 "suggested_warehouse_product_id",
+                                                 "sale_price",
+                                                 "platform_stock",
+                                                 "match_status",
+                                                 "external_product_id",
+                                                 "external_variant_id",
+                                                 "name",
+                                                 "barcode",
+                                                 "sku",
+                                                 "external_sku",
+                                                 "erp_barkod"};
+constexpr std::string_view kSsyDepoAlanlari[] = {"id",      "stock_qty", "sale_price",     "name",
+                                                 "barcode", "sku",       "warehouse_info", "image"};
+constexpr std::string_view kSsyEslemeAlanlari[] = {"id",
+                                                   "marketplace_id",
+                                                   "warehouse_product_id",
+                                                   "min_stock",
+                                                   "safety_stock",
+                                                   "price_multiplier",
+                                                   "is_active",
+                                                   "sync_stock",
+                                                   "send_stock_to_platform",
+                                                   "sync_price",
+                                                   "salt_okunur",
+                                                   "last_sync_status",
+                                                   "external_product_id",
+                                                   "external_variant_id",
+                                                   "barcode",
+                                                   "sku",
+                                                   "last_sync_message",
+                                                   "kaynak",
+                                                   "shopier_durum",
+                                                   "shopier_url"};
 
-SsyListe ssyListesi(const std::string &anahtar) {
-    if (anahtar == "marketplaces")
-        return SsyListe::pazaryeri;
-    if (anahtar == "marketplace_products")
-        return SsyListe::urun;
-    if (anahtar == "warehouse_products")
-        return SsyListe::depo;
-    if (anahtar == "mappings")
-        return SsyListe::esleme;
-    if (anahtar == "stock_sync_alerts")
-        return SsyListe::alarm;
-    return SsyListe::yok;
-}
+class SsyAlici final : public ssy::OkumaAlicisi {
+public:
+    explicit SsyAlici(SsyDurum::Ic &ic) : ic_(ic) {}
+    void temizle(ssy::Liste l) override {
+        switch (l) {
+        case ssy::Liste::pazaryeri:
+            ic_.pazaryerleri.clear();
+            break;
+        case ssy::Liste::urun:
+            ic_.urunler.temizle();
+            break;
+        case ssy::Liste::depo:
+            ic_.depoHam.clear();
+            ic_.depoMetinleri.clear();
+            break;
+        case ssy::Liste::esleme:
+            ic_.eslemeler.temizle();
+            break;
+        case ssy::Liste::alarm:
+            ic_.alarmlar.clear();
+            break;
+        case ssy::Liste::yok:
+            break;
+        }
+    }
+    void kayit(ssy::Liste l, const Json &j) override {
+        switch (l) {
+        case ssy::Liste::pazaryeri:
+            ic_.pazaryerleri.append(SsyPazaryeri::json(j));
+            break;
+        case ssy::Liste::urun:
+            ssyUrunOku(ic_.urunler, j);
+            break;
+        case ssy::Liste::depo:
+            ic_.depoOku(j);
+            break;
+        case ssy::Liste::esleme:
+            ssyEslemeOku(ic_.eslemeler, j);
+            break;
+        case ssy::Liste::alarm:
+            ic_.alarmlar.append(SsyAlarm::json(j));
+            break;
+        case ssy::Liste::yok:
+            break;
+        }
+    }
+    std::span<const std::string_view> alanlar(ssy::Liste l) const override {
+        switch (l) {
+        case ssy::Liste::urun:
+            return kSsyUrunAlanlari;
+        case ssy::Liste::depo:
+            return kSsyDepoAlanlari;
+        case ssy::Liste::esleme:
+            return kSsyEslemeAlanlari;
+        default:
+            return {};
+        }
+    }
 
-// Real data nests a few levels; anything deeper than this is dropped unread.
-constexpr int kSsyEnDerin = 64;
+private:
+    SsyDurum::Ic &ic_;
+};
 
 } // namespace
 
@@ -465,95 +546,9 @@ SsyDurum SsyDurum::yanittan(const QByteArray &icerikTuru, const QByteArray &bayt
         return SsyDurum();
     }
     auto ic = ssyYeniIc();
-    const auto temizle = [&ic](SsyListe l) {
-        switch (l) {
-        case SsyListe::pazaryeri:
-            ic->pazaryerleri.clear();
-            break;
-        case SsyListe::urun:
-            ic->urunler.temizle();
-            break;
-        case SsyListe::depo:
-            ic->depoHam.clear();
-            ic->depoMetinleri.clear();
-            break;
-        case SsyListe::esleme:
-            ic->eslemeler.temizle();
-            break;
-        case SsyListe::alarm:
-            ic->alarmlar.clear();
-            break;
-        case SsyListe::yok:
-            break;
-        }
-    };
-    // Where the parser stands: the envelope's key, whether it is inside the "data" object, and
-    // the list of "data" whose elements come. Each element object is read into its record as
-    // soon as it ends and then dropped from the document (crL's rule: a list's objects, or an
-    // object's values; anything else is left out). A key given twice keeps its last value, as the
-    // document would.
-    std::string kokAnahtari;
-    bool veride = false;
-    SsyListe liste = SsyListe::yok;
-    Json::parser_callback_t geri = [&](int derinlik, Json::parse_event_t olay, Json &deger) -> bool {
-        using O = Json::parse_event_t;
-        switch (olay) {
-        case O::key:
-            if (derinlik == 1) {
-                kokAnahtari = deger.get<std::string>();
-                veride = false;
-                if (kokAnahtari == "data")
-                    for (SsyListe l : {SsyListe::pazaryeri, SsyListe::urun, SsyListe::depo, SsyListe::esleme,
-                                       SsyListe::alarm})
-                        temizle(l);
-            } else if (derinlik == 2 && veride) {
-                liste = ssyListesi(deger.get<std::string>());
-                temizle(liste);
-            }
-            return true;
-        case O::object_start:
-            if (derinlik == 1) {
-                veride = kokAnahtari == "data";
-                liste = SsyListe::yok;
-            }
-            return derinlik <= kSsyEnDerin;
-        case O::array_start:
-            if (derinlik == 1)
-                veride = false;
-            return derinlik <= kSsyEnDerin;
-        case O::object_end:
-            if (derinlik == 1)
-                veride = false;
-            if (derinlik != 3 || !veride || liste == SsyListe::yok)
-                return true;
-            switch (liste) {
-            case SsyListe::pazaryeri:
-                ic->pazaryerleri.append(SsyPazaryeri::json(deger));
-                break;
-            case SsyListe::urun:
-                ssyUrunOku(ic->urunler, deger);
-                break;
-            case SsyListe::depo:
-                ic->depoOku(deger);
-                break;
-            case SsyListe::esleme:
-                ssyEslemeOku(ic->eslemeler, deger);
-                break;
-            case SsyListe::alarm:
-                ic->alarmlar.append(SsyAlarm::json(deger));
-                break;
-            case SsyListe::yok:
-                break;
-            }
-            return false;
-        case O::array_end:
-        case O::value:
-            return derinlik != 3 || !veride || liste == SsyListe::yok;
-        }
-        return true;
-    };
-    Json kalan = Json::parse(bayt.constData(), bayt.constData() + bayt.size(), geri, false);
-    if (kalan.is_discarded()) {
+    SsyAlici alici(*ic);
+    Json kalan;
+    if (!ssy::tekGecisteOku(bayt.constData(), bayt.constData() + bayt.size(), alici, kalan)) {
         zarf = QString::fromUtf8(bayt).toStdString();
         return SsyDurum();
     }

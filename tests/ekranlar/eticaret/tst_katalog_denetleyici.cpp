@@ -239,38 +239,55 @@ private Q_SLOTS:
     }
 
     void silme_data() {
+        QTest::addColumn<bool>("marka"); // a brand, else a category
         QTest::addColumn<bool>("onay");
         QTest::addColumn<int>("durum"); // the server's status; 0: no request
         QTest::addColumn<QString>("bildirim");
         QTest::addColumn<bool>("yeniden");
-        QTest::newRow("vazgeçti") << false << 0 << "" << false;
-        QTest::newRow("reddedildi") << true << 422 << "Kategori silinemedi|Alt kategori var|1" << false;
-        QTest::newRow("silindi") << true << 200 << "Silindi.||0" << true;
+        QTest::newRow("vazgeçti") << false << false << 0 << "" << false;
+        QTest::newRow("reddedildi") << false << true << 422 << "Kategori silinemedi|Alt kategori var|1"
+                                    << false;
+        QTest::newRow("silindi") << false << true << 200 << "Silindi.||0" << true;
+        QTest::newRow("marka reddedildi")
+            << true << true << 422 << "Marka silinemedi|Alt kategori var|1" << false;
+        QTest::newRow("marka silindi") << true << true << 200 << "Silindi.||0" << true;
     }
     // Asked first; a refusal shows its text and reloads nothing; the running mark always ends.
     void silme() {
+        QFETCH(bool, marka);
         QFETCH(bool, onay);
         QFETCH(int, durum);
         QFETCH(QString, bildirim);
         QFETCH(bool, yeniden);
         Ortam o;
         o.k.onay = onay;
-        const QString yol = kApi + QStringLiteral("/eticaret/katalog/kategori-sil");
+        const QString yol = kApi + (marka ? QStringLiteral("/eticaret/katalog/marka-sil")
+                                          : QStringLiteral("/eticaret/katalog/kategori-sil"));
         if (durum)
             o.sunucu.zarfYanitla("POST", yol, durum, durum == 200,
                                  durum == 200 ? QStringLiteral("Silindi.")
                                               : QStringLiteral("Alt kategori var"));
         KatalogDenetleyici &d = o.denetleyici();
         const int once = o.okumalar();
-        const KtKategori k = *d.katalog()->kategori(4);
+        const qint64 id = marka ? 1 : 4;
+        const auto siliniyor = [&] {
+            return marka ? d.markaSiliniyor(id) : d.kategoriSiliniyor(id);
+        };
         bool isaretli = false;
-        QObject::connect(&d, &KatalogDenetleyici::degisti, &d,
-                         [&] { isaretli = isaretli || d.kategoriSiliniyor(4); });
-        QVERIFY(bekle(d.kategoriSil(k)));
-        QCOMPARE(o.k.onaylar, QStringList({QStringLiteral("\"IŞIK Bandı\" silinsin mi?")}));
+        QObject::connect(&d, &KatalogDenetleyici::degisti, &d, [&] { isaretli = isaretli || siliniyor(); });
+        if (marka) {
+            KtMarka m;
+            for (const KtMarka &x : d.katalog()->markalar)
+                if (x.id == id)
+                    m = x;
+            QVERIFY(bekle(d.markaSil(m)));
+        } else
+            QVERIFY(bekle(d.kategoriSil(*d.katalog()->kategori(4))));
+        QCOMPARE(o.k.onaylar, QStringList({marka ? QStringLiteral("\"IŞIKLAR\" silinsin mi?")
+                                                 : QStringLiteral("\"IŞIK Bandı\" silinsin mi?")}));
         QCOMPARE(int(o.sunucu.istekler("POST", yol).size()), durum ? 1 : 0);
         QCOMPARE(isaretli, durum != 0);
-        QVERIFY(!d.kategoriSiliniyor(4));
+        QVERIFY(!siliniyor());
         QStringList b;
         for (const auto &[m, alt, hata] : o.k.bildirimler)
             b << m + u'|' + alt + u'|' + QString::number(hata);

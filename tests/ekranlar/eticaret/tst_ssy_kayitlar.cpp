@@ -91,6 +91,51 @@ QByteArray zarfla(const Json &veri) {
         Json{{"success", true}, {"message", "tamam"}, {"data", veri}, {"meta", {{"n", 1}}}}.dump());
 }
 
+// Whether two states hold the same records, field by field.
+bool kayitlarAyni(const SsyDurum &a, const SsyDurum &b) {
+    if (a.pazaryerleri() != b.pazaryerleri() || a.depoUrunleri() != b.depoUrunleri() ||
+        a.alarmlar() != b.alarmlar() || a.katalogUrunleri().size() != b.katalogUrunleri().size() ||
+        a.eslemeler().size() != b.eslemeler().size())
+        return false;
+    for (qsizetype i = 0; i < a.katalogUrunleri().size(); ++i)
+        if (!(a.katalogUrunleri()[i] == b.katalogUrunleri()[i]))
+            return false;
+    for (qsizetype i = 0; i < a.eslemeler().size(); ++i)
+        if (!(a.eslemeler()[i] == b.eslemeler()[i]))
+            return false;
+    return true;
+}
+
+// Records whose fields take every shape a value can, one after another so that a field one record
+// has and the next lacks or gives another type shows; a key written with an escape, a key given
+// twice, fields nobody reads holding containers.
+QByteArray alanTurleri() {
+    return QByteArray(
+        "{\"marketplaces\": [{\"id\": \"3\", \"code\": {\"x\": 1}, \"name\": [\"a\", null]}],"
+        " \"marketplace_products\": ["
+        "{\"marketplace_id\": 1, \"external_product_id\": \"A\", \"name\": \"Kupa\", \"barcode\": \" 86 \","
+        "  \"sale_price\": \"12,5\", \"platform_stock\": 4.9, \"extra\": [[1, {\"a\": [2]}], {}],"
+        "  \"match_status\": \"review\", \"erp_barkod\": 18446744073709551615},"
+        "{\"marketplace_id\": \"1\", \"external_product_id\": 7, \"na\\u006de\": \"ka\\u00e7\","
+        "  \"sku\": {\"k\": [1, 2.5, true]}, \"sku\": \"son\", \"platform_stock\": null},"
+        "{\"external_product_id\": \"C\", \"barcode\": [], \"name\": {}, \"sale_price\": true},"
+        "{}],"
+        " \"warehouse_products\": ["
+        "{\"id\": 10, \"name\": \"Vazo\", \"image\": \"a.png\", \"stock_qty\": \"7\", \"warehouse_info\": "
+        "\"R1\"},"
+        "{\"id\": 11.7, \"name\": 5, \"stock_qty\": {\"a\": 1}, \"tags\": {\"t\": [[]]}},"
+        "{\"id\": -3}],"
+        " \"mappings\": ["
+        "{\"id\": 1, \"marketplace_id\": 1, \"external_product_id\": \"A\", \"price_multiplier\": \"1,5\","
+        "  \"is_active\": \"1.0\", \"salt_okunur\": \"evet\", \"last_sync_message\": \"PENDING_SEND x\","
+        "  \"kaynak\": \"shopier\", \"shopier_durum\": \"senkron\", \"shopier_url\": \"u\"},"
+        "{\"id\": \"2\", \"marketplace_id\": 1, \"external_product_id\": \"7\", \"price_multiplier\": null,"
+        "  \"is_active\": false, \"sync_stock\": \"1\", \"last_sync_status\": [\"failed\"]},"
+        "{\"id\": 3}],"
+        " \"stock_sync_alerts\": [{\"channel_code\": \"n11\", \"urun_adi\": {\"a\": [1]}, "
+        "\"warehouse_stock\": \"2\"}, 4]}");
+}
+
 } // namespace
 
 class TstSsyKayitlar : public QObject {
@@ -269,6 +314,12 @@ private Q_SLOTS:
           "other": [{"id": 1}]
         })";
         QTest::newRow("tuhaf listeler") << QByteArray("{\"data\": ") + tuhaf + "}" << QByteArray(tuhaf);
+        QTest::newRow("alan türleri") << QByteArray("{\"data\": ") + alanTurleri() + "}" << alanTurleri();
+        // Containers nested past what is read, inside a record's unread field and beside the lists.
+        const QByteArray derin = QByteArray("[").repeated(70) + QByteArray("]").repeated(70);
+        const QByteArray derinVeri = QByteArray(R"({"derin": )") + derin +
+                                     R"(, "mappings": [{"id": 5, "x": )" + derin + R"(}, {"id": 6}]})";
+        QTest::newRow("derin") << QByteArray(R"({"data": )") + derinVeri + "}" << derinVeri;
         QTest::newRow("veri iki kez")
             << QByteArray(R"({"data": {"warehouse_products": [{"id": 1}]}, "data": )") + b + "}" << b;
         QTest::newRow("veri dizi") << QByteArray(R"({"data": [{"marketplaces": [{"id": 1}]}]})")
@@ -283,7 +334,9 @@ private Q_SLOTS:
         const SsyDurum d =
             SsyDurum::yanittan(QByteArrayLiteral("application/json; charset=utf-8"), bayt, zarf);
         const Json beklenen = Json::parse(veri.toStdString());
-        QCOMPARE(iz(d), iz(SsyDurum::json(beklenen)));
+        const SsyDurum agac = SsyDurum::json(beklenen);
+        QCOMPARE(iz(d), iz(agac));
+        QVERIFY(kayitlarAyni(d, agac));
         // The envelope around the records is whole.
         const Json belgeHali = Json::parse(bayt.toStdString());
         for (const auto &[k, v] : belgeHali.items())
@@ -304,6 +357,14 @@ private Q_SLOTS:
         const QByteArray bozuk(R"({"data": {"marketplaces": [)");
         QTest::newRow("bozuk") << QByteArray("application/json") << bozuk
                                << QByteArray::fromStdString(Json(bozuk.toStdString()).dump());
+        // Broken inside a record, and a whole document with more after it.
+        QByteArray kesik = zarfla(belge());
+        kesik.truncate(kesik.indexOf("\"match_status\":\"review\"") + 10);
+        QTest::newRow("kayıtta kesik") << QByteArray("application/json") << kesik
+                                       << QByteArray::fromStdString(Json(kesik.toStdString()).dump());
+        const QByteArray fazla = zarfla(belge()) + " {}";
+        QTest::newRow("fazlası var") << QByteArray("application/json") << fazla
+                                     << QByteArray::fromStdString(Json(fazla.toStdString()).dump());
         QTest::newRow("boş") << QByteArray("application/json") << QByteArray("  \n") << QByteArray("null");
         QTest::newRow("json metni") << QByteArray("text/plain") << zarfla(belge())
                                     << QByteArray::fromStdString(Json(zarfla(belge()).toStdString()).dump());

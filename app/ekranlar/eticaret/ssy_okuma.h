@@ -1,0 +1,39 @@
+#pragma once
+
+// The stock synchronisation answer read straight from its text: the records of the long lists of
+// "data" come out one by one as the parser meets them, and no document of the whole answer is
+// built. What is not a record (the envelope, "success", "message", …) is built as the parser's
+// own document would be, with the record lists left empty.
+
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <span>
+#include <string_view>
+
+namespace tarvix::ssy {
+
+// The lists of "data" the state reads, by their key.
+enum class Liste { yok, pazaryeri, urun, depo, esleme, alarm };
+
+Liste listeAdi(std::string_view anahtar);
+
+// Where the records go. A list's records are dropped when its key comes again (a key given twice
+// keeps its last value, as the document would).
+class OkumaAlicisi {
+public:
+    virtual ~OkumaAlicisi() = default;
+    virtual void temizle(Liste l) = 0;
+    // One record: an object holding the record's fields (the keys alanlar gives for its list;
+    // for a list without them, every field). An absent field is held as null, which every
+    // reader reads as it reads an absent one. Valid only during the call.
+    virtual void kayit(Liste l, const Json &nesne) = 0;
+    // The keys a list's readers read (those alone are kept); empty: the whole record is built.
+    virtual std::span<const std::string_view> alanlar(Liste l) const = 0;
+};
+
+// Reads the text: false when it is not one JSON value (zarf untouched). Containers nested deeper
+// than 64 levels are dropped unread. A list of "data" takes the objects of an array, or of an
+// object's values; anything else in it is left out, as crL leaves it.
+bool tekGecisteOku(const char *bas, const char *son, OkumaAlicisi &alici, Json &zarf);
+
+} // namespace tarvix::ssy
