@@ -5,7 +5,6 @@
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_oturum_izinleri.h"
 #include "app/kit/dpx_alan.h"
-#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_girdi.h"
 
 #include <QGridLayout>
@@ -79,22 +78,14 @@ void DepartmanlarGorunumu::ekleTemizle() {
 }
 
 void DepartmanlarGorunumu::listeyiCiz(const DepartmanListesi &liste, const PersonelIzinleri &izin) {
-    orgBosalt(listeYeri_);
     auto *govde = new QWidget;
-    if (liste.items.isEmpty()) {
-        auto *d = new QVBoxLayout(govde);
-        d->addWidget(new DpxBos(Ikon{}, QStringLiteral("Henüz departman yok.")));
-    } else {
-        QGridLayout *g = tabloKur(govde);
-        g->setColumnStretch(0, 30);
-        g->setColumnStretch(1, 24);
-        g->setColumnMinimumWidth(2, 110);
-        g->setColumnMinimumWidth(3, 80);
-        g->setColumnMinimumWidth(4, 84);
-        g->addWidget(orgBaslikHucresi(QStringLiteral("Departman"), govde), 0, 0);
-        g->addWidget(orgBaslikHucresi(QStringLiteral("Yönetici"), govde), 0, 1);
-        g->addWidget(orgBaslikHucresi(QStringLiteral("Personel"), govde, true), 0, 2);
-        g->addWidget(orgBaslikHucresi(QStringLiteral("Pozisyon"), govde, true), 0, 3);
+    if (QGridLayout *g =
+            listeTablosu(govde, liste.items.isEmpty(), QStringLiteral("Henüz departman yok."),
+                         {{.baslik = QStringLiteral("Departman"), .esneme = 30},
+                          {.baslik = QStringLiteral("Yönetici"), .esneme = 24},
+                          {.baslik = QStringLiteral("Personel"), .enAzGenislik = 110, .sag = true},
+                          {.baslik = QStringLiteral("Pozisyon"), .enAzGenislik = 80, .sag = true},
+                          {.enAzGenislik = 84}})) {
         int satir = 1;
         for (const Departman &dep : liste.items) {
             if (duzenlenen() == dep.id) {

@@ -7,6 +7,7 @@
 #include "app/ekranlar/personel/personel_yazmalar.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -176,11 +177,26 @@ QCoro::Task<> OrgGorunumu::silGonder(QString ad, PrYazim silme) {
     co_await std::move(islem);
 }
 
-QGridLayout *OrgGorunumu::tabloKur(QWidget *govde) {
+QGridLayout *OrgGorunumu::listeTablosu(QWidget *govde, bool bos, const QString &bosMetin,
+                                       const QList<Sutun> &sutunlar) {
+    if (bos) {
+        auto *d = new QVBoxLayout(govde);
+        d->addWidget(new DpxBos(Ikon{}, bosMetin));
+        return nullptr;
+    }
     auto *g = new QGridLayout(govde);
     g->setContentsMargins(16, 8, 16, 12);
     g->setHorizontalSpacing(12);
     g->setVerticalSpacing(8);
+    for (int i = 0; i < sutunlar.size(); ++i) {
+        const Sutun &s = sutunlar[i];
+        if (s.esneme > 0)
+            g->setColumnStretch(i, s.esneme);
+        if (s.enAzGenislik > 0)
+            g->setColumnMinimumWidth(i, s.enAzGenislik);
+        if (!s.baslik.isEmpty())
+            g->addWidget(orgBaslikHucresi(s.baslik, govde, s.sag), 0, i);
+    }
     return g;
 }
 
@@ -231,6 +247,7 @@ void OrgGorunumu::listeKartiKoy(QWidget *govde, Ikon simge, const QString &basli
                              govde);
     kart->setObjectName(tur_.kod + QStringLiteral("-listesi"));
     govde->setMinimumWidth(enAzGenislik);
+    orgBosalt(listeYeri_);
     listeYeri_->layout()->addWidget(kart);
 }
 

@@ -74,9 +74,18 @@ protected:
     bool duzenAdiDegisti() const { return duzenAd_ != duzenIlkAd_; }
     bool yeniAdYazili() const;
 
-    // The list's grid, the edited row's name field and buttons, a listed row's pen and trash (or
-    // the lock with its reason), and the list card put in its holder.
-    static QGridLayout *tabloKur(QWidget *govde);
+    // The list's body on govde: the empty text (and none) when there is nothing to list, else the
+    // grid with the columns' captions in its first row. Then the edited row's name field and
+    // buttons, a listed row's pen and trash (or the lock with its reason), and the list card put
+    // in its holder in place of the last one.
+    struct Sutun {
+        QString baslik; // none: no caption (the row buttons' column)
+        int esneme = 0;
+        int enAzGenislik = 0;
+        bool sag = false;
+    };
+    static QGridLayout *listeTablosu(QWidget *govde, bool bos, const QString &bosMetin,
+                                     const QList<Sutun> &sutunlar);
     DpxGirdi *duzenAdGirdisi(QWidget *ust);
     QWidget *duzenDugmeleri(QWidget *ust);
     QWidget *satirEylemleri(const PersonelIzinleri &izin, const QString &kilit, std::function<void()> duzenle,

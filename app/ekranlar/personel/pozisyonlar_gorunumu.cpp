@@ -5,7 +5,6 @@
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_oturum_izinleri.h"
 #include "app/kit/dpx_alan.h"
-#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_girdi.h"
 
 #include <QGridLayout>
@@ -125,21 +124,15 @@ void PozisyonlarGorunumu::ekleTemizle() {
 }
 
 void PozisyonlarGorunumu::listeyiCiz(const PozisyonListesi &liste, const PersonelIzinleri &izin) {
-    orgBosalt(listeYeri_);
     auto *govde = new QWidget;
-    if (liste.items.isEmpty()) {
-        auto *d = new QVBoxLayout(govde);
-        d->addWidget(new DpxBos(Ikon{}, _suzgec == 0 ? QStringLiteral("Henüz pozisyon yok.")
-                                                     : QStringLiteral("Bu departmanda pozisyon yok.")));
-    } else {
-        QGridLayout *g = tabloKur(govde);
-        g->setColumnStretch(0, 34);
-        g->setColumnStretch(1, 22);
-        g->setColumnMinimumWidth(2, 110);
-        g->setColumnMinimumWidth(3, 84);
-        g->addWidget(orgBaslikHucresi(QStringLiteral("Pozisyon"), govde), 0, 0);
-        g->addWidget(orgBaslikHucresi(QStringLiteral("Departman"), govde), 0, 1);
-        g->addWidget(orgBaslikHucresi(QStringLiteral("Personel"), govde, true), 0, 2);
+    const QString bos =
+        _suzgec == 0 ? QStringLiteral("Henüz pozisyon yok.") : QStringLiteral("Bu departmanda pozisyon yok.");
+    if (QGridLayout *g =
+            listeTablosu(govde, liste.items.isEmpty(), bos,
+                         {{.baslik = QStringLiteral("Pozisyon"), .esneme = 34},
+                          {.baslik = QStringLiteral("Departman"), .esneme = 22},
+                          {.baslik = QStringLiteral("Personel"), .enAzGenislik = 110, .sag = true},
+                          {.enAzGenislik = 84}})) {
         int satir = 1;
         for (const Pozisyon &poz : liste.items) {
             if (duzenlenen() == poz.id) {
