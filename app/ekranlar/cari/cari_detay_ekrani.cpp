@@ -11,6 +11,7 @@
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
+#include "app/ekranlar/cari/cari_yuva.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_modul_baslik.h"
@@ -31,33 +32,6 @@ QString s(const char *m) {
 }
 
 } // namespace
-
-// A place in the column whose one widget is replaced as a whole.
-class CariDetayEkrani::Yuva : public QWidget {
-public:
-    explicit Yuva(QWidget *ust) : QWidget(ust) {
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(0);
-        hide();
-    }
-    void koy(QWidget *w) {
-        if (ic_) {
-            ic_->hide();
-            ic_->deleteLater();
-        }
-        ic_ = w;
-        if (w) {
-            w->setParent(this);
-            layout()->addWidget(w);
-        }
-        setVisible(w != nullptr);
-    }
-    QWidget *ic() const { return ic_; }
-
-private:
-    QPointer<QWidget> ic_;
-};
 
 CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QString &sekme, QWidget *ust)
     : QWidget(ust), denetleyici_(new CariDetayDenetleyici(kapsayici, cariId, sekme, this)) {
@@ -87,33 +61,26 @@ CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QStr
     bar_->hide();
     dis->addWidget(bar_);
 
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    dis->addWidget(kaydirma_);
-    auto *sutun = new QWidget;
-    sutun->setObjectName(s("cari-detay-icerik"));
-    auto *dizi = new QVBoxLayout(sutun);
-    dizi->setContentsMargins(20, 18, 20, 24);
-    dizi->setSpacing(14);
-    durum_ = new Yuva(sutun);
-    kunye_ = new Yuva(sutun);
-    uyari_ = new Yuva(sutun);
-    kpi_ = new Yuva(sutun);
+    const CariKaydirma sayfa = cariKaydirmaKur(this, dis, s("cari-detay-icerik"));
+    kaydirma_ = sayfa.kaydirma;
+    QWidget *sutun = sayfa.icerik;
+    QVBoxLayout *dizi = sayfa.dizi;
+    durum_ = new CariYuva(sutun);
+    kunye_ = new CariYuva(sutun);
+    uyari_ = new CariYuva(sutun);
+    kpi_ = new CariYuva(sutun);
     auto *sekmeler = new QWidget(sutun);
     auto *sd = new QVBoxLayout(sekmeler);
     sd->setContentsMargins(0, 0, 0, 0);
     sd->setSpacing(14);
-    seritYuvasi_ = new Yuva(sekmeler);
-    icerik_ = new Yuva(sekmeler);
+    seritYuvasi_ = new CariYuva(sekmeler);
+    icerik_ = new CariYuva(sekmeler);
     sd->addWidget(seritYuvasi_);
     sd->addWidget(icerik_);
     for (QWidget *w : {static_cast<QWidget *>(durum_), static_cast<QWidget *>(kunye_),
                        static_cast<QWidget *>(uyari_), static_cast<QWidget *>(kpi_), sekmeler})
         dizi->addWidget(w);
     dizi->addStretch(1);
-    kaydirma_->setWidget(sutun);
 
     connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, this, [d] {
         // Before the first value the state card's button is the way to retry.
@@ -162,7 +129,7 @@ void CariDetayEkrani::ciz() {
         kd->addWidget(kart);
         durum_->koy(kutu);
         bar_->hide();
-        for (Yuva *y : {kunye_, uyari_, kpi_, seritYuvasi_, icerik_})
+        for (CariYuva *y : {kunye_, uyari_, kpi_, seritYuvasi_, icerik_})
             y->koy(nullptr);
         icerikAnahtari_.clear();
         return;

@@ -11,6 +11,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class CariDetayDenetleyici;
+class CariYuva;
 class DpxSekmeSeridi;
 class Kapsayici;
 
@@ -32,19 +33,18 @@ protected:
     void showEvent(QShowEvent *olay) override;
 
 private:
-    class Yuva;
     void ciz();
     void icerikCiz();
 
     CariDetayDenetleyici *denetleyici_;
     QScrollArea *kaydirma_ = nullptr;
     QProgressBar *bar_ = nullptr;
-    Yuva *durum_ = nullptr;
-    Yuva *kunye_ = nullptr;
-    Yuva *uyari_ = nullptr;
-    Yuva *kpi_ = nullptr;
-    Yuva *seritYuvasi_ = nullptr;
-    Yuva *icerik_ = nullptr;
+    CariYuva *durum_ = nullptr;
+    CariYuva *kunye_ = nullptr;
+    CariYuva *uyari_ = nullptr;
+    CariYuva *kpi_ = nullptr;
+    CariYuva *seritYuvasi_ = nullptr;
+    CariYuva *icerik_ = nullptr;
     QString icerikAnahtari_;
 };
 

@@ -87,11 +87,7 @@ void CariFaturaSekmesi::yenile() {
     };
 
     auto *govde = new QWidget;
-    auto *gd = new QVBoxLayout(govde);
-    gd->setContentsMargins(0, 0, 0, 0);
-    gd->setSpacing(10);
-    if (d.yukleniyor && son_)
-        gd->addWidget(cariInceBar());
+    QVBoxLayout *gd = cari_sekme::sayfaGovdesi(govde, d.yukleniyor && son_);
     tablo_ = nullptr;
     bool iptalVar = false;
     if (!son_) {
@@ -171,16 +167,7 @@ void CariFaturaSekmesi::yenile() {
     auto *kart = new cari_sekme::Kart(QStringLiteral("Bağlı Faturalar"), kFaturaIkonu, govde,
                                       son_ ? std::optional<qint64>(son_->toplam) : std::nullopt, eylemler);
     kart->setObjectName(QStringLiteral("cari-fatura-kart"));
-    if (kart_) {
-        delete dizi_->replaceWidget(kart_, kart); // the layout hands back the old item: ours to delete
-        // Out of the tab at once, so nothing finds the old card; deleted once its click is over.
-        kart_->hide();
-        kart_->setParent(nullptr);
-        kart_->deleteLater();
-    } else {
-        dizi_->addWidget(kart);
-    }
-    kart_ = kart;
+    cari_sekme::kartiDegistir(dizi_, kart_, kart);
 }
 
 void CariFaturaSekmesi::baglantiAc(const QString &yol) {

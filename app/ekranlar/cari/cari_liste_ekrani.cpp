@@ -7,6 +7,7 @@
 #include "app/ekranlar/cari/cari_liste_parcalari.h"
 #include "app/ekranlar/cari/cari_liste_tablosu.h"
 #include "app/ekranlar/cari/cari_ortak.h"
+#include "app/ekranlar/cari/cari_yuva.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -28,31 +29,6 @@ QString s(const char *m) {
     return QString::fromUtf8(m);
 }
 
-// A place in a layout whose one widget is replaced as a whole.
-class Yuva : public QWidget {
-public:
-    explicit Yuva(QWidget *ust) : QWidget(ust) {
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(0);
-        hide();
-    }
-    void koy(QWidget *w) {
-        if (ic_)
-            ic_->deleteLater();
-        ic_ = w;
-        if (w) {
-            w->setParent(this);
-            layout()->addWidget(w);
-        }
-        setVisible(w != nullptr);
-    }
-    QWidget *ic() const { return ic_; }
-
-private:
-    QPointer<QWidget> ic_;
-};
-
 bool yetkiReddiMi(std::exception_ptr hata) {
     if (!hata)
         return false;
@@ -68,18 +44,18 @@ bool yetkiReddiMi(std::exception_ptr hata) {
 } // namespace
 
 struct CariListeEkraniParcalari {
-    Yuva *baslik;
-    Yuva *yetkisiz;
+    CariYuva *baslik;
+    CariYuva *yetkisiz;
     QWidget *gorunum; // everything shown with the view right
-    Yuva *kartlar;
+    CariYuva *kartlar;
     CariFiltrePaneli *filtre;
     QProgressBar *bar;
-    Yuva *durum;
-    Yuva *uyari;
-    Yuva *serit;
+    CariYuva *durum;
+    CariYuva *uyari;
+    CariYuva *serit;
     CariListeTablosu *tablo;
-    Yuva *sayfalama;
-    Yuva *bos;
+    CariYuva *sayfalama;
+    CariYuva *bos;
 };
 
 CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QWidget *ust)
@@ -88,30 +64,23 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     setObjectName(s("cari-liste-ekrani"));
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    dis->addWidget(kaydirma_);
-    auto *icerik = new QWidget;
-    icerik->setObjectName(s("cari-liste-icerik"));
-    dizi_ = new QVBoxLayout(icerik);
-    dizi_->setContentsMargins(20, 18, 20, 24);
-    dizi_->setSpacing(14);
-    kaydirma_->setWidget(icerik);
+    const CariKaydirma sayfa = cariKaydirmaKur(this, dis, s("cari-liste-icerik"));
+    kaydirma_ = sayfa.kaydirma;
+    QWidget *icerik = sayfa.icerik;
+    dizi_ = sayfa.dizi;
 
     CariListeDenetleyici *d = denetleyici_;
     p_ = std::make_unique<CariListeEkraniParcalari>();
-    p_->baslik = new Yuva(icerik);
+    p_->baslik = new CariYuva(icerik);
     dizi_->addWidget(p_->baslik);
-    p_->yetkisiz = new Yuva(icerik);
+    p_->yetkisiz = new CariYuva(icerik);
     dizi_->addWidget(p_->yetkisiz);
 
     p_->gorunum = new QWidget(icerik);
     auto *g = new QVBoxLayout(p_->gorunum);
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(14);
-    p_->kartlar = new Yuva(p_->gorunum);
+    p_->kartlar = new CariYuva(p_->gorunum);
     g->addWidget(p_->kartlar);
     p_->filtre = new CariFiltrePaneli({.ekFiltreDegistir = [d] { d->ekFiltreDegistir(); },
                                        .aramaDegisti = [d](const QString &m) { d->aramaDegisti(m); },
@@ -131,12 +100,12 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     gd->setSpacing(0);
     p_->bar = cariInceBar(govde);
     gd->addWidget(p_->bar);
-    p_->durum = new Yuva(govde);
+    p_->durum = new CariYuva(govde);
     gd->addWidget(p_->durum);
-    p_->uyari = new Yuva(govde);
+    p_->uyari = new CariYuva(govde);
     p_->uyari->layout()->setContentsMargins(12, 12, 12, 0);
     gd->addWidget(p_->uyari);
-    p_->serit = new Yuva(govde);
+    p_->serit = new CariYuva(govde);
     p_->serit->layout()->setContentsMargins(12, 12, 12, 4);
     gd->addWidget(p_->serit);
     p_->tablo = new CariListeTablosu({.satirSec = [d](qint64 id, bool sec) { d->satirSec(id, sec); },
@@ -148,9 +117,9 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
                                           }},
                                      govde);
     gd->addWidget(p_->tablo);
-    p_->sayfalama = new Yuva(govde);
+    p_->sayfalama = new CariYuva(govde);
     gd->addWidget(p_->sayfalama);
-    p_->bos = new Yuva(govde);
+    p_->bos = new CariYuva(govde);
     gd->addWidget(p_->bos);
     auto *kart = new DpxKart(govde);
     kart->setObjectName(s("cari-liste-karti"));

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QProgressBar>
 #include <QWidgetAction>
 
@@ -125,6 +127,22 @@ QProgressBar *cariInceBar(QWidget *ust) {
         QStringLiteral("QProgressBar{border:0;background:%1;}QProgressBar::chunk{background:%2;}")
             .arg(Tema::stilRengi(Tema::Palet::mavi50), Tema::stilRengi(Tema::birincil)));
     return bar;
+}
+
+CariKaydirma cariKaydirmaKur(QWidget *ekran, QBoxLayout *kok, const QString &icerikAdi) {
+    CariKaydirma k;
+    k.kaydirma = new QScrollArea(ekran);
+    k.kaydirma->setFrameShape(QFrame::NoFrame);
+    k.kaydirma->setWidgetResizable(true);
+    k.kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kok->addWidget(k.kaydirma);
+    k.icerik = new QWidget;
+    k.icerik->setObjectName(icerikAdi);
+    k.dizi = new QVBoxLayout(k.icerik);
+    k.dizi->setContentsMargins(20, 18, 20, 24);
+    k.dizi->setSpacing(14);
+    k.kaydirma->setWidget(k.icerik);
+    return k;
 }
 
 CariUyari::CariUyari(const QString &metin, Ikon ikon, QWidget *baglanti, bool tehlike, QWidget *ust)

@@ -17,11 +17,14 @@
 #include <utility>
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QMenu;
 class QProgressBar;
 class QPainter;
 class QRectF;
+class QScrollArea;
+class QVBoxLayout;
 
 namespace tarvix {
 
@@ -86,6 +89,16 @@ QLabel *cariEtiket(const QString &metin, qreal boyut, int agirlik, const QColor 
 
 // The thin busy line over an account view whose data is being read again ("cari-ilerleme").
 QProgressBar *cariInceBar(QWidget *ust = nullptr);
+
+// The scrolling page of an account screen, added to its root layout: no frame, no horizontal
+// bar, the content (named icerikAdi) a column 20 px in from the sides, 18 from the top, 24 from
+// the bottom, 14 between its parts.
+struct CariKaydirma {
+    QScrollArea *kaydirma;
+    QWidget *icerik;
+    QVBoxLayout *dizi;
+};
+CariKaydirma cariKaydirmaKur(QWidget *ekran, QBoxLayout *kok, const QString &icerikAdi);
 
 // A full-width notice in the amber warning or the red danger tone.
 class CariUyari : public QWidget {

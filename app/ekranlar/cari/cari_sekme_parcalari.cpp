@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -315,6 +317,27 @@ QAbstractButton *kopyaDugmesi(const QString &ipucu, std::function<void()> eylem,
     auto *d = new KopyaDugmesi(std::move(eylem), ust);
     d->setToolTip(ipucu);
     return d;
+}
+
+QVBoxLayout *sayfaGovdesi(QWidget *govde, bool yenileniyor) {
+    auto *gd = new QVBoxLayout(govde);
+    gd->setContentsMargins(0, 0, 0, 0);
+    gd->setSpacing(10);
+    if (yenileniyor)
+        gd->addWidget(cariInceBar());
+    return gd;
+}
+
+void kartiDegistir(QVBoxLayout *dizi, QPointer<QWidget> &kart, QWidget *yeni) {
+    if (kart) {
+        delete dizi->replaceWidget(kart, yeni); // the layout hands back the old item: ours to delete
+        kart->hide();
+        kart->setParent(nullptr);
+        kart->deleteLater();
+    } else {
+        dizi->addWidget(yeni);
+    }
+    kart = yeni;
 }
 
 } // namespace cari_sekme

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QLayout>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -22,6 +23,7 @@
 #include <utility>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace tarvix {
 
@@ -211,6 +213,13 @@ private:
 
 // A small icon button that copies; the tooltip names what it copies.
 QAbstractButton *kopyaDugmesi(const QString &ipucu, std::function<void()> eylem, QWidget *ust = nullptr);
+
+// The column of a paged tab's card body, with the thin busy line on top while a newer page is
+// read over the one shown.
+QVBoxLayout *sayfaGovdesi(QWidget *govde, bool yenileniyor);
+// A paged tab's new card in the old one's place (or the first added to dizi): the old card leaves
+// the tab at once, so nothing finds it, and is deleted once its click is over.
+void kartiDegistir(QVBoxLayout *dizi, QPointer<QWidget> &kart, QWidget *yeni);
 
 } // namespace cari_sekme
 

@@ -142,6 +142,16 @@ QCoro::Task<> StokHareketiDenetleyici::bekleyeniAl() {
     adimBitti();
 }
 
+QCoro::Task<> StokHareketiDenetleyici::gonderimBitti() {
+    QPointer<StokHareketiDenetleyici> ben(this);
+    if (belirsiz())
+        co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    adimBitti();
+}
+
 void StokHareketiDenetleyici::adimBitti() {
     Kapsayici *oturum = &oturum_;
     switch (akis_->asama()) {
@@ -200,12 +210,10 @@ QCoro::Task<> StokHareketiDenetleyici::yenidenGonder() {
     mesgul_ = true;
     Q_EMIT degisti();
     co_await akis_->tekrarDene();
-    if (ben && belirsiz())
-        co_await akis_->durumuSor();
     if (!ben)
         co_return;
-    mesgul_ = false;
-    adimBitti();
+    QCoro::Task<> bitis = gonderimBitti();
+    co_await std::move(bitis);
 }
 
 QCoro::Task<bool> StokHareketiDenetleyici::duzenlenmisGonderilsinMi() {
@@ -363,12 +371,10 @@ QCoro::Task<> StokHareketiDenetleyici::kaydet() {
     } catch (...) {
         // Only the state error gets here: another write is open.
     }
-    if (ben && belirsiz())
-        co_await akis_->durumuSor();
     if (!ben)
         co_return;
-    mesgul_ = false;
-    adimBitti();
+    QCoro::Task<> bitis = gonderimBitti();
+    co_await std::move(bitis);
 }
 
 QCoro::Task<> StokHareketiDenetleyici::yeniProje() {

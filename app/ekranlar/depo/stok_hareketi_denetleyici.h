@@ -129,6 +129,8 @@ private:
     QCoro::Task<> bekleyeniAl();
     // After each step of the flow: a stored movement is told (and closes the dialog when it was
     // this dialog's), an open one stays on the band, a refusal is shown.
+    // After a send or resend: an open outcome read back at once, then the step ends.
+    QCoro::Task<> gonderimBitti();
     void adimBitti();
     QCoro::Task<bool> duzenlenmisGonderilsinMi();
     QCoro::Task<> kartLokasyonuYukle(qint64 kartId);

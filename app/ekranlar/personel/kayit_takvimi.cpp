@@ -12,6 +12,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -19,6 +19,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"

@@ -87,7 +87,7 @@ QCoro::Task<std::optional<UrKayitGirdisi>> kayitPenceresi(QWidget *baglam, QStri
 } // namespace
 
 UrEmirPenceresi::UrEmirPenceresi(Kapsayici &oturum, qint64 emirId, QWidget *ust)
-    : UrPencere(ust), oturum_(oturum), emirId_(emirId), izleme_(urEmirProvider(oturum).izle(emirId)),
+    : UrYazmaPenceresi(oturum, ust), emirId_(emirId), izleme_(urEmirProvider(oturum).izle(emirId)),
       ozet_(urOzetProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("urEmirPenceresi"));
     kayitSor = kayitPenceresi;
@@ -112,18 +112,9 @@ double UrEmirPenceresi::kalan(const UrEmir &e) {
     return std::max(0.0, e.planlanan - e.uretilen);
 }
 
-UrYazici *UrEmirPenceresi::acikYazma() const {
-    for (UrYazici *y : yazicilar_)
-        if (y->belirsiz())
-            return y;
-    return nullptr;
-}
-
 UrYazici *UrEmirPenceresi::yazici(const QString &tur, qint64 kimlik) {
     const QString anahtar = tur == u"geri" ? QStringLiteral("emir:%1:geri:%2").arg(emirId_).arg(kimlik)
                                            : QStringLiteral("emir:%1:").arg(emirId_) + tur;
-    if (UrYazici *y = yazicilar_.value(anahtar))
-        return y;
     UrIstemci *istemci = &urIstemciProvider(oturum_);
     const qint64 emirId = emirId_;
     UrYazici::Ayar ayar{.anahtar = anahtar};
@@ -176,28 +167,17 @@ UrYazici *UrEmirPenceresi::yazici(const QString &tur, qint64 kimlik) {
     } else {
         ayar.yol = QStringLiteral("emir-kontrol");
     }
-    auto *y = new UrYazici(oturum_, ayar, this);
-    yazicilar_.insert(anahtar, y);
-    connect(y, &UrYazici::degisti, this, &UrEmirPenceresi::ciz);
-    if (y->oncekiOturumdan())
-        [](QPointer<UrEmirPenceresi> ben, UrYazici *y) -> QCoro::Task<> {
-            if (co_await y->geriOkuyarakSonuclandir() && ben) {
-                ben->degistiAyarla();
-                urEmirProvider(ben->oturum_).yenile(ben->emirId_);
-            }
-        }(this, y);
-    return y;
+    return yaziciKur(anahtar, ayar);
+}
+
+void UrEmirPenceresi::tazele() {
+    urEmirProvider(oturum_).yenile(emirId_);
 }
 
 void UrEmirPenceresi::ciz() {
     const auto &s = izleme_.durum();
     if (!s.deger) {
-        baslikAyarla(QStringLiteral("Üretim emri"));
-        if (s.yukleniyor)
-            govdeAyarla(urBekleme());
-        else
-            govdeAyarla(urHataGovdesi(urHataMetni(s.hata)));
-        eylemlerAyarla({});
+        okunmadanCiz(QStringLiteral("Üretim emri"), s.yukleniyor, s.hata);
         return;
     }
     const UrEmirDetay &d = *s.deger;
@@ -210,18 +190,7 @@ QWidget *UrEmirPenceresi::govdeKur(const UrEmirDetay &d) {
     const UrEmir &e = d.emir;
     const UrYetki yetki = ozet_.durum().deger ? ozet_.durum().deger->yetki : UrYetki{};
     auto *w = new QWidget;
-    auto *k = new QVBoxLayout(w);
-    k->setContentsMargins(20, 14, 20, 16);
-    k->setSpacing(10);
-
-    if (UrYazici *acik = acikYazma()) {
-        auto *bant = new UrBelirsizBant([this] { yenidenGonder(); }, [this] { vazgec(); });
-        bant->goster(acik->oncekiOturumdan() && acik->hataMetni().isEmpty()
-                         ? QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor.")
-                         : acik->hataMetni(),
-                     acik->mesgul() || mesgul_);
-        k->addWidget(bant);
-    }
+    QVBoxLayout *k = govdeDuzeni(w);
 
     auto *ozet = new QWidget;
     auto *sd = new SarmaliDuzen(12, 6, false, ozet);
@@ -353,27 +322,6 @@ QList<QWidget *> UrEmirPenceresi::eylemlerKur(const UrEmirDetay &d) {
     return l;
 }
 
-QCoro::Task<> UrEmirPenceresi::calistir(UrYazici *y, Json govde, Json ek, QString basari, bool kapatir) {
-    QPointer<UrEmirPenceresi> ben(this);
-    mesgul_ = true;
-    ciz();
-    const UrYazici::Sonuc s = co_await urYaz(this, y, std::move(govde), std::move(ek), std::move(basari));
-    if (!ben)
-        co_return;
-    mesgul_ = false;
-    if (s == UrYazici::Sonuc::kaydedildi) {
-        degistiAyarla();
-        if (kapatir) {
-            kapat(true);
-            co_return;
-        }
-    }
-    // An open outcome reads the order again as well: its records and state tell what happened.
-    if (s == UrYazici::Sonuc::kaydedildi || s == UrYazici::Sonuc::belirsiz)
-        urEmirProvider(oturum_).yenile(emirId_);
-    ciz();
-}
-
 QCoro::Task<> UrEmirPenceresi::gecis(QString hedef) {
     QPointer<UrEmirPenceresi> ben(this);
     const auto &s = izleme_.durum();
@@ -449,54 +397,9 @@ QCoro::Task<> UrEmirPenceresi::kontrol() {
 }
 
 QCoro::Task<> UrEmirPenceresi::sil() {
-    QPointer<UrEmirPenceresi> ben(this);
-    if (mesgul_)
-        co_return;
-    const DpxOnayAyari ayar{.tehlike = true};
-    const QString baslik = QStringLiteral("Taslak emir silinsin mi?");
-    const QString onay = QStringLiteral("Sil");
-    const bool evet = co_await sorular.onay(this, baslik, onay, ayar);
-    if (!ben || !evet)
-        co_return;
     Json govde{{"id", emirId_}};
-    co_await calistir(yazici(QStringLiteral("sil"), emirId_), std::move(govde), Json::object(),
-                      QStringLiteral("Emir silindi"), true);
-}
-
-QCoro::Task<> UrEmirPenceresi::yenidenGonder() {
-    QPointer<UrEmirPenceresi> ben(this);
-    UrYazici *y = acikYazma();
-    if (!y || mesgul_)
-        co_return;
-    mesgul_ = true;
-    ciz();
-    const UrYazici::Sonuc s = co_await y->yenidenGonder();
-    if (!ben)
-        co_return;
-    mesgul_ = false;
-    if (s == UrYazici::Sonuc::kaydedildi) {
-        degistiAyarla();
-        const std::optional<UrYazmaSonucu> &r = y->sonuc();
-        dpxBildirim(this, r && !r->mesaj.isEmpty() ? r->mesaj : QStringLiteral("İşlem kaydedildi"));
-    } else if (s == UrYazici::Sonuc::reddedildi) {
-        co_await sorular.hata(this, QStringLiteral("İşlem yapılamadı"), y->hataMetni());
-        if (!ben)
-            co_return;
-    }
-    urEmirProvider(oturum_).yenile(emirId_);
-    ciz();
-}
-
-QCoro::Task<> UrEmirPenceresi::vazgec() {
-    QPointer<UrEmirPenceresi> ben(this);
-    UrYazici *y = acikYazma();
-    if (!y || mesgul_)
-        co_return;
-    co_await y->vazgec();
-    if (!ben)
-        co_return;
-    urEmirProvider(oturum_).yenile(emirId_);
-    ciz();
+    co_await silOnayla(QStringLiteral("Taslak emir silinsin mi?"), yazici(QStringLiteral("sil"), emirId_),
+                       std::move(govde), QStringLiteral("Emir silindi"));
 }
 
 namespace {

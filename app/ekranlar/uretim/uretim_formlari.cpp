@@ -78,42 +78,151 @@ Json UrReceteTaslagi::govde() const {
     return g;
 }
 
-// ---- The recipe editor ----
+// ---- What the two forms share ----
 
-UrEditorGovdesi::UrEditorGovdesi(Kapsayici &oturum, std::optional<UrReceteDetay> mevcut, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), mevcut_(std::move(mevcut)) {
-    setObjectName(QStringLiteral("urEditor"));
-    const qint64 id = mevcut_ ? mevcut_->recete.id : 0;
-    yazici_ = new UrYazici(
-        oturum,
-        {.anahtar = id > 0 ? QStringLiteral("recete:%1:kaydet").arg(id) : QStringLiteral("recete:yeni"),
-         .yol = QStringLiteral("recete-kaydet")},
-        this);
-    auto *k = new QVBoxLayout(this);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(12);
+UrFormGovdesi::UrFormGovdesi(Kapsayici &oturum, const UrYazici::Ayar &ayar, QString bilinmiyor, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), bilinmiyor_(std::move(bilinmiyor)) {
+    yazici_ = new UrYazici(oturum, ayar, this);
+    duzen_ = new QVBoxLayout(this);
+    duzen_->setContentsMargins(0, 0, 0, 0);
+    duzen_->setSpacing(12);
     bant_ = new UrBelirsizBant(
         [this] {
-            [](QPointer<UrEditorGovdesi> ben) -> QCoro::Task<> {
+            [](QPointer<UrFormGovdesi> ben) -> QCoro::Task<> {
                 const UrYazici::Sonuc s = co_await ben->yazici_->yenidenGonder();
                 if (ben && s == UrYazici::Sonuc::kaydedildi && ben->pencere_)
                     ben->pencere_->bitir(true);
             }(this);
         },
         [this] { yazici_->vazgec(); });
-    k->addWidget(bant_);
-    connect(yazici_, &UrYazici::degisti, this, &UrEditorGovdesi::bandiCiz);
+    duzen_->addWidget(bant_);
+    connect(yazici_, &UrYazici::degisti, this, &UrFormGovdesi::bandiCiz);
+    bandiCiz();
+}
 
+UrFormGovdesi::~UrFormGovdesi() = default;
+
+void UrFormGovdesi::pencereyeKoy(DpxFormPenceresi *p) {
+    pencere_ = p;
+    p->kirliIslevAyarla([this] { return kirli(); });
+    connect(p, &DpxFormPenceresi::kaydetIstendi, this, [this] { kaydet(); });
+}
+
+void UrFormGovdesi::bandiCiz() {
+    bant_->goster(yazici_->belirsiz() ? (yazici_->hataMetni().isEmpty() ? bilinmiyor_ : yazici_->hataMetni())
+                                      : QString(),
+                  yazici_->mesgul());
+}
+
+void UrFormGovdesi::urunAlaniKur(UrunAlani alan) {
+    urunAlani_ = std::move(alan);
     urunYeri_ = new QWidget;
     urunYeri_->setObjectName(QStringLiteral("urUrunYeri"));
     new QHBoxLayout(urunYeri_);
     urunYeri_->layout()->setContentsMargins(0, 0, 0, 0);
-    k->addWidget(new DpxAlan(QStringLiteral("Üretilecek ürün"), true, urunYeri_));
+    duzen_->addWidget(new DpxAlan(urunAlani_.etiket, true, urunYeri_));
+    urunAlaniniCiz();
+}
+
+void UrFormGovdesi::urunAlaniniCiz() {
+    fmTemizle(urunYeri_);
+    QLayout *l = urunYeri_->layout();
+    if (!urun_) {
+        auto *o = new DpxOtomatik<UrKart>({.ipucu = QStringLiteral("Ürün adı / kodu…"),
+                                           .ara = urunAlani_.ara,
+                                           .satir = urunAlani_.satir,
+                                           .secildi = [this](const UrKart &k) {
+                                               urunSec(k);
+                                           }});
+        o->setObjectName(QStringLiteral("urUrunAra"));
+        l->addWidget(o);
+        return;
+    }
+    QLabel *ad = urEtiket(urunAlani_.secili(*urun_), 13, QFont::Bold, gri900);
+    ad->setObjectName(QStringLiteral("urSeciliUrun"));
+    l->addWidget(ad);
+    if (!urunSabit_) {
+        auto *d = new DpxDugme({.etiket = QStringLiteral("Değiştir"), .eylem = [this] {
+                                    urunDegistir();
+                                }});
+        d->setObjectName(QStringLiteral("urDegistir"));
+        l->addWidget(d);
+    }
+    static_cast<QHBoxLayout *>(l)->addStretch();
+}
+
+void UrFormGovdesi::urunSec(const UrKart &k) {
+    urun_ = k;
+    urunAlaniniCiz();
+}
+
+void UrFormGovdesi::urunDegistir() {
+    if (urunSabit_)
+        return;
+    urun_.reset();
+    urunAlaniniCiz();
+}
+
+QCoro::Task<> UrFormGovdesi::gonder(Json govde, QString basari, DpxBildirimAyari ayar, QString hataBasligi) {
+    QPointer<UrFormGovdesi> ben(this);
+    if (pencere_)
+        pencere_->mesgulAyarla(true);
+    const UrYazici::Sonuc s = co_await yazici_->gonder(std::move(govde));
+    if (!ben)
+        co_return;
+    if (pencere_)
+        pencere_->mesgulAyarla(false);
+    switch (s) {
+    case UrYazici::Sonuc::kaydedildi: {
+        const std::optional<UrYazmaSonucu> &r = yazici_->sonuc();
+        dpxBildirim(this, r && !r->mesaj.isEmpty() ? r->mesaj : basari, ayar);
+        if (pencere_)
+            pencere_->bitir(true);
+        co_return;
+    }
+    case UrYazici::Sonuc::belirsiz:
+        co_return;
+    case UrYazici::Sonuc::bekliyor:
+        co_await sorular.hata(this, hataBasligi, fmBekliyor());
+        co_return;
+    case UrYazici::Sonuc::reddedildi:
+        co_await sorular.hata(this, hataBasligi, yazici_->hataMetni());
+        co_return;
+    }
+}
+
+// ---- The recipe editor ----
+
+UrEditorGovdesi::UrEditorGovdesi(Kapsayici &oturum, std::optional<UrReceteDetay> mevcut, QWidget *ust)
+    : UrFormGovdesi(oturum,
+                    {.anahtar = mevcut && mevcut->recete.id > 0
+                                    ? QStringLiteral("recete:%1:kaydet").arg(mevcut->recete.id)
+                                    : QStringLiteral("recete:yeni"),
+                     .yol = QStringLiteral("recete-kaydet")},
+                    QStringLiteral("Daha önce gönderilen bir reçetenin sonucu bilinmiyor."), ust),
+      mevcut_(std::move(mevcut)) {
+    setObjectName(QStringLiteral("urEditor"));
+    QVBoxLayout *k = duzen_;
+    urunSabit_ = mevcut_.has_value();
     if (mevcut_) {
         const UrRecete &r = mevcut_->recete;
         urun_ = UrKart{.id = r.kartId, .ad = r.urunAd, .kod = r.urunKod};
     }
-    urunAlaniniCiz();
+    UrIstemci *istemci = &urIstemciProvider(oturum_);
+    urunAlaniKur({.etiket = QStringLiteral("Üretilecek ürün"),
+                  .ara = [istemci](QString q) { return fmKartAra(istemci, std::move(q)); },
+                  .satir =
+                      [](const UrKart &k) {
+                          QString alt = k.kod;
+                          if (k.receteSayisi > 0)
+                              alt += QStringLiteral(" · ") + QString::number(k.receteSayisi) +
+                                     QStringLiteral(" reçete");
+                          return DpxAcSatiri{k.ad, alt};
+                      },
+                  .secili =
+                      [](const UrKart &k) {
+                          return k.ad + QStringLiteral(" · ") + k.kod;
+                      }});
 
     auto *ikili = new QHBoxLayout;
     ad_ = new DpxGirdi({.metin = mevcut_ ? mevcut_->recete.ad : QString()});
@@ -155,16 +264,9 @@ UrEditorGovdesi::UrEditorGovdesi(Kapsayici &oturum, std::optional<UrReceteDetay>
         fmNot(QStringLiteral("Kaydedilen reçete TASLAK olur; aktifleştirince ürün maliyeti reçeteden "
                              "hesaplanır. Üretim giderleri (işçilik, elektrik…) web panelinde girilir.")));
     ilk_ = durum();
-    bandiCiz();
 }
 
 UrEditorGovdesi::~UrEditorGovdesi() = default;
-
-void UrEditorGovdesi::pencereyeKoy(DpxFormPenceresi *p) {
-    pencere_ = p;
-    p->kirliIslevAyarla([this] { return kirli(); });
-    connect(p, &DpxFormPenceresi::kaydetIstendi, this, [this] { kaydet(); });
-}
 
 QString UrEditorGovdesi::durum() const {
     QStringList l{QString::number(urun_ ? urun_->id : 0), ad_->metin(), cikti_->metin(),
@@ -179,65 +281,10 @@ bool UrEditorGovdesi::kirli() const {
     return durum() != ilk_;
 }
 
-void UrEditorGovdesi::bandiCiz() {
-    bant_->goster(yazici_->belirsiz()
-                      ? (yazici_->hataMetni().isEmpty()
-                             ? QStringLiteral("Daha önce gönderilen bir reçetenin sonucu bilinmiyor.")
-                             : yazici_->hataMetni())
-                      : QString(),
-                  yazici_->mesgul());
-}
-
-void UrEditorGovdesi::urunAlaniniCiz() {
-    fmTemizle(urunYeri_);
-    QLayout *l = urunYeri_->layout();
-    if (!urun_) {
-        UrIstemci *istemci = &urIstemciProvider(oturum_);
-        auto *o =
-            new DpxOtomatik<UrKart>({.ipucu = QStringLiteral("Ürün adı / kodu…"),
-                                     .ara = [istemci](QString q) { return fmKartAra(istemci, std::move(q)); },
-                                     .satir =
-                                         [](const UrKart &k) {
-                                             QString alt = k.kod;
-                                             if (k.receteSayisi > 0)
-                                                 alt += QStringLiteral(" · ") +
-                                                        QString::number(k.receteSayisi) +
-                                                        QStringLiteral(" reçete");
-                                             return DpxAcSatiri{k.ad, alt};
-                                         },
-                                     .secildi =
-                                         [this](const UrKart &k) {
-                                             urunSec(k);
-                                         }});
-        o->setObjectName(QStringLiteral("urUrunAra"));
-        l->addWidget(o);
-        return;
-    }
-    QLabel *ad = urEtiket(urun_->ad + QStringLiteral(" · ") + urun_->kod, 13, QFont::Bold, gri900);
-    ad->setObjectName(QStringLiteral("urSeciliUrun"));
-    l->addWidget(ad);
-    if (!mevcut_) {
-        auto *d = new DpxDugme({.etiket = QStringLiteral("Değiştir"), .eylem = [this] {
-                                    urunDegistir();
-                                }});
-        d->setObjectName(QStringLiteral("urDegistir"));
-        l->addWidget(d);
-    }
-    static_cast<QHBoxLayout *>(l)->addStretch();
-}
-
 void UrEditorGovdesi::urunSec(const UrKart &k) {
-    urun_ = k;
     if (ad_ && ad_->metin().trimmed().isEmpty())
         ad_->setMetin(k.ad);
-    urunAlaniniCiz();
-}
-
-void UrEditorGovdesi::urunDegistir() {
-    if (mevcut_)
-        return;
-    urun_.reset();
-    urunAlaniniCiz();
+    UrFormGovdesi::urunSec(k);
 }
 
 void UrEditorGovdesi::satirEkle() {
@@ -326,8 +373,7 @@ void UrEditorGovdesi::bilesenSec(int i, const UrKart &k) {
 }
 
 QCoro::Task<> UrEditorGovdesi::kaydet() {
-    QPointer<UrEditorGovdesi> ben(this);
-    if (yazici_->mesgul())
+    if (yazici()->mesgul())
         co_return;
     const double cikti = urMiktarOku(cikti_->metin());
     UrReceteTaslagi t;
@@ -368,31 +414,11 @@ QCoro::Task<> UrEditorGovdesi::kaydet() {
     t.ad = ad_->metin().trimmed();
     t.notlar = not_->metin().trimmed();
     t.cikti = cikti;
-    if (pencere_)
-        pencere_->mesgulAyarla(true);
-    const UrYazici::Sonuc s = co_await yazici_->gonder(t.govde());
-    if (!ben)
-        co_return;
-    if (pencere_)
-        pencere_->mesgulAyarla(false);
-    switch (s) {
-    case UrYazici::Sonuc::kaydedildi: {
-        const std::optional<UrYazmaSonucu> &r = yazici_->sonuc();
-        dpxBildirim(this, r && !r->mesaj.isEmpty() ? r->mesaj : QStringLiteral("Reçete kaydedildi"),
-                    {.alt = QStringLiteral("Taslak olarak kaydedilir; kullanmak için Aktifleştir.")});
-        if (pencere_)
-            pencere_->bitir(true);
-        co_return;
-    }
-    case UrYazici::Sonuc::belirsiz:
-        co_return;
-    case UrYazici::Sonuc::bekliyor:
-        co_await sorular.hata(this, QStringLiteral("Kaydedilemedi"), fmBekliyor());
-        co_return;
-    case UrYazici::Sonuc::reddedildi:
-        co_await sorular.hata(this, QStringLiteral("Kaydedilemedi"), yazici_->hataMetni());
-        co_return;
-    }
+    const DpxBildirimAyari taslakNotu{
+        .alt = QStringLiteral("Taslak olarak kaydedilir; kullanmak için Aktifleştir.")};
+    Json govde = t.govde();
+    co_await gonder(std::move(govde), QStringLiteral("Reçete kaydedildi"), taslakNotu,
+                    QStringLiteral("Kaydedilemedi"));
 }
 
 // ---- The new order ----
@@ -403,32 +429,24 @@ QList<UrKart> UrEmirOlusturGovdesi::aktifReceteliler(QList<UrKart> kartlar) {
 }
 
 UrEmirOlusturGovdesi::UrEmirOlusturGovdesi(Kapsayici &oturum, qint64 kartId, QString kartAd, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), sabitUrun_(kartId >= 1) {
+    : UrFormGovdesi(oturum, {.anahtar = QStringLiteral("emir:yeni"), .yol = QStringLiteral("emir-olustur")},
+                    QStringLiteral("Daha önce gönderilen bir emrin sonucu bilinmiyor."), ust) {
     setObjectName(QStringLiteral("urEmirOlustur"));
-    yazici_ = new UrYazici(
-        oturum, {.anahtar = QStringLiteral("emir:yeni"), .yol = QStringLiteral("emir-olustur")}, this);
-    if (sabitUrun_)
+    QVBoxLayout *k = duzen_;
+    urunSabit_ = kartId >= 1;
+    if (urunSabit_)
         urun_ = UrKart{.id = kartId, .ad = kartAd};
-    auto *k = new QVBoxLayout(this);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(12);
-    bant_ = new UrBelirsizBant(
-        [this] {
-            [](QPointer<UrEmirOlusturGovdesi> ben) -> QCoro::Task<> {
-                const UrYazici::Sonuc s = co_await ben->yazici_->yenidenGonder();
-                if (ben && s == UrYazici::Sonuc::kaydedildi && ben->pencere_)
-                    ben->pencere_->bitir(true);
-            }(this);
-        },
-        [this] { yazici_->vazgec(); });
-    k->addWidget(bant_);
-    connect(yazici_, &UrYazici::degisti, this, &UrEmirOlusturGovdesi::bandiCiz);
-    urunYeri_ = new QWidget;
-    urunYeri_->setObjectName(QStringLiteral("urUrunYeri"));
-    new QHBoxLayout(urunYeri_);
-    urunYeri_->layout()->setContentsMargins(0, 0, 0, 0);
-    k->addWidget(new DpxAlan(QStringLiteral("Ürün (aktif reçeteli)"), true, urunYeri_));
-    urunAlaniniCiz();
+    UrIstemci *istemci = &urIstemciProvider(oturum_);
+    urunAlaniKur({.etiket = QStringLiteral("Ürün (aktif reçeteli)"),
+                  .ara = [istemci](QString q) { return fmAktifReceteliAra(istemci, std::move(q)); },
+                  .satir =
+                      [](const UrKart &k) {
+                          return DpxAcSatiri{k.ad, k.kod};
+                      },
+                  .secili =
+                      [](const UrKart &k) {
+                          return k.ad;
+                      }});
 
     auto *ikili = new QHBoxLayout;
     miktar_ = urMiktarGirdisi(QStringLiteral("1"));
@@ -462,30 +480,14 @@ UrEmirOlusturGovdesi::UrEmirOlusturGovdesi(Kapsayici &oturum, qint64 kartId, QSt
     not_->setObjectName(QStringLiteral("urNot"));
     k->addWidget(new DpxAlan(QStringLiteral("Not"), false, not_));
     k->addWidget(fmNot(QStringLiteral("Emir taslak açılır; stok hareketi üretim kaydında yazılır.")));
-    bandiCiz();
     depolariYukle();
 }
 
 UrEmirOlusturGovdesi::~UrEmirOlusturGovdesi() = default;
 
-void UrEmirOlusturGovdesi::pencereyeKoy(DpxFormPenceresi *p) {
-    pencere_ = p;
-    p->kirliIslevAyarla([this] { return kirli(); });
-    connect(p, &DpxFormPenceresi::kaydetIstendi, this, [this] { kaydet(); });
-}
-
 bool UrEmirOlusturGovdesi::kirli() const {
-    return (!sabitUrun_ && urun_) || miktar_->metin() != u"1" || !not_->metin().isEmpty() ||
+    return (!urunSabit_ && urun_) || miktar_->metin() != u"1" || !not_->metin().isEmpty() ||
            oncelikDegeri_ != 2 || mamulDepoId_ != 0 || malzemeDepoId_ != 0 || !altEmir_->deger();
-}
-
-void UrEmirOlusturGovdesi::bandiCiz() {
-    bant_->goster(yazici_->belirsiz()
-                      ? (yazici_->hataMetni().isEmpty()
-                             ? QStringLiteral("Daha önce gönderilen bir emrin sonucu bilinmiyor.")
-                             : yazici_->hataMetni())
-                      : QString(),
-                  yazici_->mesgul());
 }
 
 void UrEmirOlusturGovdesi::depolariYukle() {
@@ -506,51 +508,6 @@ void UrEmirOlusturGovdesi::depolariYukle() {
     }(this, &urIstemciProvider(oturum_));
 }
 
-void UrEmirOlusturGovdesi::urunAlaniniCiz() {
-    fmTemizle(urunYeri_);
-    QLayout *l = urunYeri_->layout();
-    if (!urun_) {
-        UrIstemci *istemci = &urIstemciProvider(oturum_);
-        auto *o = new DpxOtomatik<UrKart>(
-            {.ipucu = QStringLiteral("Ürün adı / kodu…"),
-             .ara = [istemci](QString q) { return fmAktifReceteliAra(istemci, std::move(q)); },
-             .satir =
-                 [](const UrKart &k) {
-                     return DpxAcSatiri{k.ad, k.kod};
-                 },
-             .secildi =
-                 [this](const UrKart &k) {
-                     urunSec(k);
-                 }});
-        o->setObjectName(QStringLiteral("urUrunAra"));
-        l->addWidget(o);
-        return;
-    }
-    QLabel *ad = urEtiket(urun_->ad, 13, QFont::Bold, gri900);
-    ad->setObjectName(QStringLiteral("urSeciliUrun"));
-    l->addWidget(ad);
-    if (!sabitUrun_) {
-        auto *d = new DpxDugme({.etiket = QStringLiteral("Değiştir"), .eylem = [this] {
-                                    urunDegistir();
-                                }});
-        d->setObjectName(QStringLiteral("urDegistir"));
-        l->addWidget(d);
-    }
-    static_cast<QHBoxLayout *>(l)->addStretch();
-}
-
-void UrEmirOlusturGovdesi::urunSec(const UrKart &k) {
-    urun_ = k;
-    urunAlaniniCiz();
-}
-
-void UrEmirOlusturGovdesi::urunDegistir() {
-    if (sabitUrun_)
-        return;
-    urun_.reset();
-    urunAlaniniCiz();
-}
-
 Json UrEmirOlusturGovdesi::govde() const {
     return UrIstemci::emirOlusturGovdesi(urun_ ? urun_->id : 0, urMiktarOku(miktar_->metin()),
                                          altEmir_->deger(), oncelikDegeri_, mamulDepoId_, malzemeDepoId_,
@@ -558,38 +515,17 @@ Json UrEmirOlusturGovdesi::govde() const {
 }
 
 QCoro::Task<> UrEmirOlusturGovdesi::kaydet() {
-    QPointer<UrEmirOlusturGovdesi> ben(this);
-    if (yazici_->mesgul())
+    if (yazici()->mesgul())
         co_return;
     if (!urun_ || urMiktarOku(miktar_->metin()) <= 0) {
         co_await sorular.hata(this, QStringLiteral("Eksik bilgi"),
                               QStringLiteral("Ürün seçin ve sıfırdan büyük miktar girin."));
         co_return;
     }
-    if (pencere_)
-        pencere_->mesgulAyarla(true);
-    const UrYazici::Sonuc s = co_await yazici_->gonder(govde());
-    if (!ben)
-        co_return;
-    if (pencere_)
-        pencere_->mesgulAyarla(false);
-    switch (s) {
-    case UrYazici::Sonuc::kaydedildi: {
-        const std::optional<UrYazmaSonucu> &r = yazici_->sonuc();
-        dpxBildirim(this, r && !r->mesaj.isEmpty() ? r->mesaj : QStringLiteral("Üretim emri oluşturuldu"));
-        if (pencere_)
-            pencere_->bitir(true);
-        co_return;
-    }
-    case UrYazici::Sonuc::belirsiz:
-        co_return;
-    case UrYazici::Sonuc::bekliyor:
-        co_await sorular.hata(this, QStringLiteral("Oluşturulamadı"), fmBekliyor());
-        co_return;
-    case UrYazici::Sonuc::reddedildi:
-        co_await sorular.hata(this, QStringLiteral("Oluşturulamadı"), yazici_->hataMetni());
-        co_return;
-    }
+    const DpxBildirimAyari ayar;
+    Json g = govde();
+    co_await gonder(std::move(g), QStringLiteral("Üretim emri oluşturuldu"), ayar,
+                    QStringLiteral("Oluşturulamadı"));
 }
 
 } // namespace tarvix

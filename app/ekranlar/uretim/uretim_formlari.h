@@ -5,9 +5,12 @@
 // request id, and closes with true once the write is stored; an open outcome stays in the window
 // with the same write offered again.
 #include "app/ekranlar/uretim/uretim_pencereleri.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_otomatik.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,7 +44,61 @@ struct UrReceteTaslagi {
     Json govde() const;
 };
 
-class UrEditorGovdesi : public QWidget {
+// What the two forms share: their one write (its writer, the open outcome's band at the top with
+// the same write again or letting it go, the send with the window busy and its outcome), the
+// product field (a search until a product is picked, then its name with "Değiştir" unless the
+// product is fixed) and the window they stand in.
+class UrFormGovdesi : public QWidget {
+    Q_OBJECT
+public:
+    ~UrFormGovdesi() override;
+
+    void pencereyeKoy(DpxFormPenceresi *p);
+    UrSorular sorular = UrSorular::varsayilan();
+
+    // The save: the checks in order, then the write.
+    virtual QCoro::Task<> kaydet() = 0;
+    virtual bool kirli() const = 0;
+    virtual void urunSec(const UrKart &k);
+    void urunDegistir();
+
+    const std::optional<UrKart> &urun() const { return urun_; }
+    UrYazici *yazici() const { return yazici_; }
+
+protected:
+    // How the product field is captioned, searches, shows a result and the picked product.
+    struct UrunAlani {
+        QString etiket;
+        std::function<QCoro::Task<QList<UrKart>>(QString)> ara;
+        std::function<DpxAcSatiri(const UrKart &)> satir;
+        std::function<QString(const UrKart &)> secili;
+    };
+
+    // bilinmiyor: the band's text for an open write left without an error text.
+    UrFormGovdesi(Kapsayici &oturum, const UrYazici::Ayar &ayar, QString bilinmiyor, QWidget *ust);
+    void urunAlaniKur(UrunAlani alan);
+    void urunAlaniniCiz();
+    // The write of the checked form: the toast and the window closed with true once stored; an
+    // open outcome stays on the band; a refusal, or an earlier write still open, in the error box.
+    QCoro::Task<> gonder(Json govde, QString basari, DpxBildirimAyari ayar, QString hataBasligi);
+
+    Kapsayici &oturum_;
+    QVBoxLayout *duzen_;
+    std::optional<UrKart> urun_;
+    bool urunSabit_ = false;
+
+private:
+    void bandiCiz();
+
+    QString bilinmiyor_;
+    UrunAlani urunAlani_;
+    QWidget *urunYeri_ = nullptr;
+    UrYazici *yazici_;
+    UrBelirsizBant *bant_;
+    DpxFormPenceresi *pencere_ = nullptr;
+};
+
+class UrEditorGovdesi : public UrFormGovdesi {
     Q_OBJECT
 public:
     // One component line of the editor.
@@ -58,62 +115,42 @@ public:
     UrEditorGovdesi(Kapsayici &oturum, std::optional<UrReceteDetay> mevcut, QWidget *ust = nullptr);
     ~UrEditorGovdesi() override;
 
-    void pencereyeKoy(DpxFormPenceresi *p);
-    UrSorular sorular = UrSorular::varsayilan();
-
-    // The save: the checks in order, then the write.
-    QCoro::Task<> kaydet();
-    // Picks: the product (a new recipe only) and a line's component.
-    void urunSec(const UrKart &k);
-    void urunDegistir();
+    QCoro::Task<> kaydet() override;
+    // Picks: the product (a new recipe only; its name, while the name is empty) and a line's
+    // component.
+    void urunSec(const UrKart &k) override;
     void satirEkle();
     void satirSil(int i);
     void bilesenSec(int i, const UrKart &k);
 
-    const std::optional<UrKart> &urun() const { return urun_; }
     const QList<Satir> &satirlar() const { return satirlar_; }
     DpxGirdi *adAlani() const { return ad_; }
     DpxGirdi *ciktiAlani() const { return cikti_; }
     DpxGirdi *notAlani() const { return not_; }
-    bool kirli() const;
-    UrYazici *yazici() const { return yazici_; }
+    bool kirli() const override;
 
 private:
-    void urunAlaniniCiz();
-    void bandiCiz();
     QString durum() const;
 
-    Kapsayici &oturum_;
     std::optional<UrReceteDetay> mevcut_;
-    std::optional<UrKart> urun_;
-    QWidget *urunYeri_;
     DpxGirdi *ad_;
     DpxGirdi *cikti_;
     DpxGirdi *not_;
     QVBoxLayout *satirYeri_;
     QList<Satir> satirlar_;
-    UrBelirsizBant *bant_;
-    UrYazici *yazici_;
-    DpxFormPenceresi *pencere_ = nullptr;
     QString ilk_;
 };
 
-class UrEmirOlusturGovdesi : public QWidget {
+class UrEmirOlusturGovdesi : public UrFormGovdesi {
     Q_OBJECT
 public:
     UrEmirOlusturGovdesi(Kapsayici &oturum, qint64 kartId, QString kartAd, QWidget *ust = nullptr);
     ~UrEmirOlusturGovdesi() override;
 
-    void pencereyeKoy(DpxFormPenceresi *p);
-    UrSorular sorular = UrSorular::varsayilan();
-
-    QCoro::Task<> kaydet();
-    void urunSec(const UrKart &k);
-    void urunDegistir();
+    QCoro::Task<> kaydet() override;
     // Products without an active recipe never appear among the suggestions.
     static QList<UrKart> aktifReceteliler(QList<UrKart> kartlar);
 
-    const std::optional<UrKart> &urun() const { return urun_; }
     DpxGirdi *miktarAlani() const { return miktar_; }
     DpxGirdi *notAlani() const { return not_; }
     DpxSecici<int> *oncelikSecici() const { return oncelik_; }
@@ -122,18 +159,11 @@ public:
     DpxOnayKutusu *altEmirKutusu() const { return altEmir_; }
     // The body "Oluştur" sends now.
     Json govde() const;
-    bool kirli() const;
-    UrYazici *yazici() const { return yazici_; }
+    bool kirli() const override;
 
 private:
-    void urunAlaniniCiz();
     void depolariYukle();
-    void bandiCiz();
 
-    Kapsayici &oturum_;
-    bool sabitUrun_;
-    std::optional<UrKart> urun_;
-    QWidget *urunYeri_;
     DpxGirdi *miktar_;
     DpxGirdi *not_;
     DpxSecici<int> *oncelik_;
@@ -143,9 +173,6 @@ private:
     int oncelikDegeri_ = 2;
     qint64 mamulDepoId_ = 0;
     qint64 malzemeDepoId_ = 0;
-    UrBelirsizBant *bant_;
-    UrYazici *yazici_;
-    DpxFormPenceresi *pencere_ = nullptr;
 };
 
 } // namespace tarvix

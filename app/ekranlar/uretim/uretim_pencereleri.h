@@ -4,10 +4,9 @@
 // detail. Each opens as a modal box over baglam's window and completes with true exactly when it
 // changed the server's data; the opener then refreshes. Every write goes under its request id on
 // the uncertain-write flow (uretim_yazici.h).
-#include "app/ekranlar/uretim/uretim_parcalari.h"
 #include "app/ekranlar/uretim/uretim_saglayicilar.h"
 #include "app/ekranlar/uretim/uretim_veri.h"
-#include "app/kit/dpx_onay.h"
+#include "app/ekranlar/uretim/uretim_yazma_penceresi.h"
 
 #include <QHash>
 #include <QString>
@@ -32,13 +31,6 @@ QCoro::Task<bool> urReceteEditoru(QWidget *baglam, Kapsayici &oturum,
 QCoro::Task<bool> urEmirOlusturPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 kartId = 0,
                                          QString kartAd = {});
 
-// What the windows ask the user, replaceable by tests.
-struct UrSorular {
-    std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString onay, DpxOnayAyari ayar)> onay;
-    std::function<QCoro::Task<>(QWidget *baglam, QString baslik, QString metin)> hata;
-    static UrSorular varsayilan();
-};
-
 // The values of a production record.
 struct UrKayitGirdisi {
     QString saglam;
@@ -47,19 +39,15 @@ struct UrKayitGirdisi {
 };
 
 // The recipe detail window (urReceteDetayPenceresi shows it).
-class UrRecetePenceresi : public UrPencere {
+class UrRecetePenceresi : public UrYazmaPenceresi {
     Q_OBJECT
 public:
     UrRecetePenceresi(Kapsayici &oturum, qint64 receteId, QWidget *ust = nullptr);
     ~UrRecetePenceresi() override;
 
-    UrSorular sorular = UrSorular::varsayilan();
     // The editor and the new-order window it opens, replaceable by tests.
     std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, UrReceteDetay)> editoruAc;
     std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, qint64, QString)> emirAc;
-
-    bool mesgul() const { return mesgul_; }
-    UrYazici *acikYazma() const;
 
     QCoro::Task<> duzenle();
     QCoro::Task<> yeniVersiyon();
@@ -67,41 +55,31 @@ public:
     QCoro::Task<> pasifeAl();
     QCoro::Task<> emirAcIste();
     QCoro::Task<> sil();
-    QCoro::Task<> yenidenGonder();
-    QCoro::Task<> vazgec();
 
 private:
-    void ciz();
+    void ciz() override;
+    void tazele() override;
     QWidget *govdeKur(const UrReceteDetay &d);
     QList<QWidget *> eylemlerKur(const UrReceteDetay &d);
     UrYazici *yazici(const QString &tur);
-    QCoro::Task<> calistir(UrYazici *y, Json govde, QString basari, bool kapatir);
 
-    Kapsayici &oturum_;
     qint64 receteId_;
     UrReceteSaglayici::Izleme izleme_;
     UrOzetSaglayici::Izleme ozet_;
-    QHash<QString, UrYazici *> yazicilar_;
-    bool mesgul_ = false;
 };
 
 // The order detail window (urEmirDetayPenceresi shows it).
-class UrEmirPenceresi : public UrPencere {
+class UrEmirPenceresi : public UrYazmaPenceresi {
     Q_OBJECT
 public:
     UrEmirPenceresi(Kapsayici &oturum, qint64 emirId, QWidget *ust = nullptr);
     ~UrEmirPenceresi() override;
 
-    UrSorular sorular = UrSorular::varsayilan();
     // The record dialog: its start values in, the values "Kaydet" closed it with out (none: closed
     // without). By default the kit's form window.
     std::function<QCoro::Task<std::optional<UrKayitGirdisi>>(QWidget *baglam, QString baslik, QString birim,
                                                              UrKayitGirdisi baslangic)>
         kayitSor;
-
-    bool mesgul() const { return mesgul_; }
-    // The write whose outcome is open, if any.
-    UrYazici *acikYazma() const;
 
     // The actions (also the buttons' work).
     QCoro::Task<> gecis(QString hedef);
@@ -109,25 +87,20 @@ public:
     QCoro::Task<> geriAl(qint64 kayitId);
     QCoro::Task<> kontrol();
     QCoro::Task<> sil();
-    QCoro::Task<> yenidenGonder();
-    QCoro::Task<> vazgec();
 
     // The good quantity a new record starts with: planned less produced, never below 0.
     static double kalan(const UrEmir &e);
 
 private:
-    void ciz();
+    void ciz() override;
+    void tazele() override;
     QWidget *govdeKur(const UrEmirDetay &);
     QList<QWidget *> eylemlerKur(const UrEmirDetay &);
     UrYazici *yazici(const QString &tur, qint64 kimlik);
-    QCoro::Task<> calistir(UrYazici *y, Json govde, Json ek, QString basari, bool kapatir);
 
-    Kapsayici &oturum_;
     qint64 emirId_;
     UrEmirSaglayici::Izleme izleme_;
     UrOzetSaglayici::Izleme ozet_;
-    QHash<QString, UrYazici *> yazicilar_;
-    bool mesgul_ = false;
 };
 
 } // namespace tarvix

@@ -39,7 +39,7 @@ QString tlVeyaCizgi(const std::optional<double> &x) {
 } // namespace
 
 UrRecetePenceresi::UrRecetePenceresi(Kapsayici &oturum, qint64 receteId, QWidget *ust)
-    : UrPencere(ust), oturum_(oturum), receteId_(receteId), izleme_(urReceteProvider(oturum).izle(receteId)),
+    : UrYazmaPenceresi(oturum, ust), receteId_(receteId), izleme_(urReceteProvider(oturum).izle(receteId)),
       ozet_(urOzetProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("urRecetePenceresi"));
     editoruAc = [](QWidget *b, Kapsayici &o, UrReceteDetay d) {
@@ -57,16 +57,7 @@ UrRecetePenceresi::UrRecetePenceresi(Kapsayici &oturum, qint64 receteId, QWidget
 
 UrRecetePenceresi::~UrRecetePenceresi() = default;
 
-UrYazici *UrRecetePenceresi::acikYazma() const {
-    for (UrYazici *y : yazicilar_)
-        if (y->belirsiz())
-            return y;
-    return nullptr;
-}
-
 UrYazici *UrRecetePenceresi::yazici(const QString &tur) {
-    if (UrYazici *y = yazicilar_.value(tur))
-        return y;
     UrIstemci *istemci = &urIstemciProvider(oturum_);
     const qint64 id = receteId_;
     UrYazici::Ayar ayar{.anahtar = QStringLiteral("recete:%1:").arg(id) + tur,
@@ -80,25 +71,17 @@ UrYazici *UrRecetePenceresi::yazici(const QString &tur) {
                 co_return std::nullopt;
             }(istemci, id, std::move(govde));
         };
-    auto *y = new UrYazici(oturum_, ayar, this);
-    yazicilar_.insert(tur, y);
-    connect(y, &UrYazici::degisti, this, &UrRecetePenceresi::ciz);
-    if (y->oncekiOturumdan())
-        [](QPointer<UrRecetePenceresi> ben, UrYazici *y) -> QCoro::Task<> {
-            if (co_await y->geriOkuyarakSonuclandir() && ben) {
-                ben->degistiAyarla();
-                urReceteProvider(ben->oturum_).yenile(ben->receteId_);
-            }
-        }(this, y);
-    return y;
+    return yaziciKur(tur, ayar);
+}
+
+void UrRecetePenceresi::tazele() {
+    urReceteProvider(oturum_).yenile(receteId_);
 }
 
 void UrRecetePenceresi::ciz() {
     const auto &s = izleme_.durum();
     if (!s.deger) {
-        baslikAyarla(QStringLiteral("Reçete"));
-        govdeAyarla(s.yukleniyor ? urBekleme() : urHataGovdesi(urHataMetni(s.hata)));
-        eylemlerAyarla({});
+        okunmadanCiz(QStringLiteral("Reçete"), s.yukleniyor, s.hata);
         return;
     }
     const UrReceteDetay &d = *s.deger;
@@ -110,17 +93,7 @@ void UrRecetePenceresi::ciz() {
 QWidget *UrRecetePenceresi::govdeKur(const UrReceteDetay &d) {
     const UrRecete &r = d.recete;
     auto *w = new QWidget;
-    auto *k = new QVBoxLayout(w);
-    k->setContentsMargins(20, 14, 20, 16);
-    k->setSpacing(10);
-    if (UrYazici *acik = acikYazma()) {
-        auto *bant = new UrBelirsizBant([this] { yenidenGonder(); }, [this] { vazgec(); });
-        bant->goster(acik->hataMetni().isEmpty()
-                         ? QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor.")
-                         : acik->hataMetni(),
-                     acik->mesgul() || mesgul_);
-        k->addWidget(bant);
-    }
+    QVBoxLayout *k = govdeDuzeni(w);
     const auto gri = [](const QString &m) {
         return urEtiket(m, 12.5, QFont::Normal, gri500);
     };
@@ -254,26 +227,6 @@ QList<QWidget *> UrRecetePenceresi::eylemlerKur(const UrReceteDetay &d) {
     return l;
 }
 
-QCoro::Task<> UrRecetePenceresi::calistir(UrYazici *y, Json govde, QString basari, bool kapatir) {
-    QPointer<UrRecetePenceresi> ben(this);
-    mesgul_ = true;
-    ciz();
-    const UrYazici::Sonuc s = co_await urYaz(this, y, std::move(govde), Json::object(), std::move(basari));
-    if (!ben)
-        co_return;
-    mesgul_ = false;
-    if (s == UrYazici::Sonuc::kaydedildi) {
-        degistiAyarla();
-        if (kapatir) {
-            kapat(true);
-            co_return;
-        }
-    }
-    if (s == UrYazici::Sonuc::kaydedildi || s == UrYazici::Sonuc::belirsiz)
-        urReceteProvider(oturum_).yenile(receteId_);
-    ciz();
-}
-
 QCoro::Task<> UrRecetePenceresi::duzenle() {
     QPointer<UrRecetePenceresi> ben(this);
     const auto &s = izleme_.durum();
@@ -290,7 +243,7 @@ QCoro::Task<> UrRecetePenceresi::yeniVersiyon() {
     if (mesgul_)
         co_return;
     Json govde{{"id", receteId_}};
-    co_await calistir(yazici(QStringLiteral("versiyon")), std::move(govde),
+    co_await calistir(yazici(QStringLiteral("versiyon")), std::move(govde), Json::object(),
                       QStringLiteral("Yeni taslak versiyon oluşturuldu"), true);
 }
 
@@ -306,16 +259,16 @@ QCoro::Task<> UrRecetePenceresi::aktiflestir() {
     if (!ben || !evet)
         co_return;
     Json govde{{"id", receteId_}, {"durum", "active"}};
-    co_await calistir(yazici(QStringLiteral("durum")), std::move(govde), QStringLiteral("Reçete aktif"),
-                      false);
+    co_await calistir(yazici(QStringLiteral("durum")), std::move(govde), Json::object(),
+                      QStringLiteral("Reçete aktif"), false);
 }
 
 QCoro::Task<> UrRecetePenceresi::pasifeAl() {
     if (mesgul_)
         co_return;
     Json govde{{"id", receteId_}, {"durum", "passive"}};
-    co_await calistir(yazici(QStringLiteral("durum")), std::move(govde), QStringLiteral("Reçete pasif"),
-                      false);
+    co_await calistir(yazici(QStringLiteral("durum")), std::move(govde), Json::object(),
+                      QStringLiteral("Reçete pasif"), false);
 }
 
 QCoro::Task<> UrRecetePenceresi::emirAcIste() {
@@ -330,51 +283,9 @@ QCoro::Task<> UrRecetePenceresi::emirAcIste() {
 }
 
 QCoro::Task<> UrRecetePenceresi::sil() {
-    QPointer<UrRecetePenceresi> ben(this);
-    if (mesgul_)
-        co_return;
-    const DpxOnayAyari ayar{.tehlike = true};
-    const QString baslik = QStringLiteral("Taslak reçete silinsin mi?");
-    const QString onay = QStringLiteral("Sil");
-    const bool evet = co_await sorular.onay(this, baslik, onay, ayar);
-    if (!ben || !evet)
-        co_return;
     Json govde{{"id", receteId_}};
-    co_await calistir(yazici(QStringLiteral("sil")), std::move(govde), QStringLiteral("Reçete silindi"),
-                      true);
-}
-
-QCoro::Task<> UrRecetePenceresi::yenidenGonder() {
-    QPointer<UrRecetePenceresi> ben(this);
-    UrYazici *y = acikYazma();
-    if (!y || mesgul_)
-        co_return;
-    mesgul_ = true;
-    ciz();
-    const UrYazici::Sonuc s = co_await y->yenidenGonder();
-    if (!ben)
-        co_return;
-    mesgul_ = false;
-    if (s == UrYazici::Sonuc::kaydedildi) {
-        degistiAyarla();
-        dpxBildirim(this, QStringLiteral("İşlem kaydedildi"));
-    } else if (s == UrYazici::Sonuc::reddedildi) {
-        co_await sorular.hata(this, QStringLiteral("İşlem yapılamadı"), y->hataMetni());
-        if (!ben)
-            co_return;
-    }
-    urReceteProvider(oturum_).yenile(receteId_);
-    ciz();
-}
-
-QCoro::Task<> UrRecetePenceresi::vazgec() {
-    QPointer<UrRecetePenceresi> ben(this);
-    UrYazici *y = acikYazma();
-    if (!y || mesgul_)
-        co_return;
-    co_await y->vazgec();
-    if (ben)
-        ciz();
+    co_await silOnayla(QStringLiteral("Taslak reçete silinsin mi?"), yazici(QStringLiteral("sil")),
+                       std::move(govde), QStringLiteral("Reçete silindi"));
 }
 
 } // namespace tarvix

@@ -48,11 +48,8 @@ QCoro::Task<UrYazici::Sonuc> UrYazici::gonder(Json govde, Json ek) {
     }
     if (!ben)
         co_return Sonuc::belirsiz;
-    if (!s && co_await geriOkuyarakSonuclandir() && ben)
-        co_return bitir(akis_->sonuc());
-    if (!ben)
-        co_return Sonuc::belirsiz;
-    co_return bitir(s);
+    QCoro::Task<Sonuc> yanit = yanittan(s);
+    co_return co_await std::move(yanit);
 }
 
 QCoro::Task<UrYazici::Sonuc> UrYazici::yenidenGonder() {
@@ -60,6 +57,12 @@ QCoro::Task<UrYazici::Sonuc> UrYazici::yenidenGonder() {
     const std::optional<UrYazmaSonucu> s = co_await akis_->tekrarDene();
     if (!ben)
         co_return Sonuc::belirsiz;
+    QCoro::Task<Sonuc> yanit = yanittan(s);
+    co_return co_await std::move(yanit);
+}
+
+QCoro::Task<UrYazici::Sonuc> UrYazici::yanittan(std::optional<UrYazmaSonucu> s) {
+    QPointer<UrYazici> ben(this);
     if (!s && co_await geriOkuyarakSonuclandir() && ben)
         co_return bitir(akis_->sonuc());
     if (!ben)

@@ -70,6 +70,9 @@ Q_SIGNALS:
 
 private:
     Sonuc bitir(const std::optional<UrYazmaSonucu> &sonuc) const;
+    // The answer of a send or resend: none (open) is read back first, and stored once the read-back
+    // finds it.
+    QCoro::Task<Sonuc> yanittan(std::optional<UrYazmaSonucu> s);
     QCoro::Task<std::optional<UrYazmaSonucu>> acikYazmayiOku() const;
 
     Ayar ayar_;

@@ -2,7 +2,8 @@
 // recorded: the recipe window's and the order window's buttons by rights, state and offered
 // moves, which writes keep the window open, the confirmations per target, the record dialog's
 // start values, reversed records and the history's length; the editor's checks in their order and
-// the bodies of the editor and the new-order window.
+// the bodies of the editor and the new-order window; an open write sent again or let go alike in
+// both windows.
 #include "app/ekranlar/uretim/uretim_formlari.h"
 #include "app/ekranlar/uretim/uretim_istemci.h"
 #include "app/ekranlar/uretim/uretim_pencereleri.h"
@@ -13,6 +14,7 @@
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
+#include "app/kit/toast_yuvasi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -201,6 +203,66 @@ private Q_SLOTS:
         p->kapat();
         QVERIFY(QTest::qWaitFor([&] { return bitti; }, 3000));
         QVERIFY(sonuc);
+    }
+
+    // Both detail windows settle an open write alike: letting it go reads the record again, and
+    // the same write sent again shows the server's message.
+    void acikYazma_data() {
+        QTest::addColumn<bool>("receteMi");
+        QTest::newRow("recete") << true;
+        QTest::newRow("emir") << false;
+    }
+    void acikYazma() {
+        QFETCH(bool, receteMi);
+        Ortam o;
+        o.ozet(yetkiler({QStringLiteral("bom_manage"), QStringLiteral("bom_activate"),
+                         QStringLiteral("production_order_manage")}));
+        const QString okuma = kApi + (receteMi ? QStringLiteral("recete") : QStringLiteral("emir"));
+        const QString yazma =
+            kApi + (receteMi ? QStringLiteral("recete-durum") : QStringLiteral("emir-kontrol"));
+        o.sunucu.zarfYanitla("GET", okuma, 200, true, {},
+                             receteMi ? recete(QStringLiteral("active"))
+                                      : emir(QStringLiteral("planned"), {}));
+        const QString mesaj = QStringLiteral("Sunucunun mesajı");
+        o.sunucu.yanitla("POST", yazma,
+                         QList<Yanit>{Yanit::zarf(500, false, QStringLiteral("Sunucu hatası")),
+                                      Yanit::zarf(200, true, mesaj, Json::object()),
+                                      Yanit::zarf(500, false, QStringLiteral("Sunucu hatası"))});
+        QWidget ev;
+        ev.resize(1100, 700);
+        ev.show();
+        std::unique_ptr<UrYazmaPenceresi> p;
+        if (receteMi)
+            p = std::make_unique<UrRecetePenceresi>(o.oturum, 4, &ev);
+        else
+            p = std::make_unique<UrEmirPenceresi>(o.oturum, 9, &ev);
+        p->sorular = o.sorular();
+        p->show();
+        QVERIFY(hazir(*p, receteMi ? QStringLiteral("Reçete") : QStringLiteral("Üretim emri")));
+        const auto yaz = [&] {
+            if (auto *r = qobject_cast<UrRecetePenceresi *>(p.get()))
+                bekle(r->pasifeAl());
+            else
+                bekle(static_cast<UrEmirPenceresi *>(p.get())->kontrol());
+        };
+        yaz();
+        QVERIFY(p->acikYazma());
+        // Sent again: stored under the same request id, with the server's text.
+        bekle(p->yenidenGonder());
+        QVERIFY(!p->acikYazma());
+        const QList<AlinanIstek> yazilan = o.sunucu.istekler("POST", yazma);
+        QCOMPARE(yazilan.size(), 2);
+        QCOMPARE(yazilan.last().baslik("X-Istek-Kimligi"), yazilan.first().baslik("X-Istek-Kimligi"));
+        QVERIFY(!ToastYuvasi::ornek().liste().isEmpty());
+        QCOMPARE(ToastYuvasi::ornek().liste().last().mesaj, mesaj);
+        QVERIFY(p->degisti());
+        // Another open write let go: the record is read again.
+        yaz();
+        QVERIFY(p->acikYazma());
+        const qsizetype okunan = o.sunucu.istekler("GET", okuma).size();
+        bekle(p->vazgec());
+        QVERIFY(!p->acikYazma());
+        QTRY_VERIFY(o.sunucu.istekler("GET", okuma).size() > okunan);
     }
 
     void emirDugmeleri_data() {

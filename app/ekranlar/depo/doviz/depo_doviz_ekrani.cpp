@@ -61,22 +61,9 @@ QWidget *sutun(QList<QWidget *> kartlar) {
 
 DepoDovizEkrani::DepoDovizEkrani(Kapsayici &oturum, DovizSorgusu sorgu, QWidget *ust,
                                  const FiyatArayuzu *arayuz)
-    : QWidget(ust), oturum_(oturum) {
-    setObjectName(QStringLiteral("DepoDovizEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
+    : DepoEkrani(oturum, QStringLiteral("DepoDovizEkrani"), Qt::Vertical, ust) {
     denetleyici_ = new DovizDenetleyici(oturum, sorgu, this, arayuz, this);
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
-    QWidget *sayfa = iskelet.sayfa;
-    QVBoxLayout *d = iskelet.icerik;
-    baslikYeri_ = iskelet.baslikYeri;
-    ilerleme_ = iskelet.ilerleme;
-    auto *govdeYeri = new QWidget(sayfa);
-    govdeDuzeni_ = new QVBoxLayout(govdeYeri);
-    govdeDuzeni_->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(govdeYeri);
-    d->addStretch();
+    govdeDuzeni_ = govdeTutucusu();
 
     // The search field outlives the cards: it keeps its text and focus across every reload.
     DovizDenetleyici *dn = denetleyici_;
@@ -97,11 +84,6 @@ DepoDovizEkrani::DepoDovizEkrani(Kapsayici &oturum, DovizSorgusu sorgu, QWidget 
 }
 
 DepoDovizEkrani::~DepoDovizEkrani() = default;
-
-void DepoDovizEkrani::showEvent(QShowEvent *olay) {
-    QWidget::showEvent(olay);
-    setFocus();
-}
 
 void DepoDovizEkrani::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_ekrani.h"
 #include "app/ekranlar/depo/doviz/doviz_ayar_karti.h"
 #include "app/ekranlar/depo/doviz_sorgusu.h"
 
@@ -26,7 +27,7 @@ struct FiyatArayuzu;
 // warehouse header. A user who may write fetches the bulletin again, sends the site prices after
 // a preview, approves a rate change the brake holds, switches the automatic update and saves the
 // settings. The route's query seeds the screen's; it is never written back.
-class DepoDovizEkrani : public QWidget {
+class DepoDovizEkrani : public DepoEkrani {
     Q_OBJECT
 public:
     static constexpr int kGenisEsik = 1100;
@@ -46,11 +47,9 @@ public:
     KurKartlari *kurKartlari() const { return kurKartlari_; }
     DovizUrunlerKarti *urunlerKarti() const { return urunler_; }
     DovizAyarKarti *ayarKarti() const { return ayar_; }
-    QProgressBar *ilerleme() const { return ilerleme_; }
     bool genis() const { return genis_; }
 
 protected:
-    void showEvent(QShowEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
 
 private:
@@ -58,16 +57,13 @@ private:
     void basligiKur();
     void icerikKur();
 
-    Kapsayici &oturum_;
     DovizDenetleyici *denetleyici_;
     int cizilenSurum_ = -1;
     std::optional<bool> baslikYazabilir_;
     bool genis_ = true;
-    QWidget *baslikYeri_;
     QWidget *baslik_ = nullptr;
     DpxDugme *kurYenile_ = nullptr;
     DpxDugme *guncelle_ = nullptr;
-    QProgressBar *ilerleme_;
     QVBoxLayout *govdeDuzeni_;
     QWidget *govde_ = nullptr;
     DpxGirdi *arama_;

@@ -62,21 +62,8 @@ QString kapsamMetni(const FiyatGrubu &g) {
 } // namespace
 
 DepoFiyatEkrani::DepoFiyatEkrani(Kapsayici &oturum, qint64 markaId, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), markaId_(markaId) {
-    setObjectName(QStringLiteral("DepoFiyatEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
-    QWidget *sayfa = iskelet.sayfa;
-    QVBoxLayout *d = iskelet.icerik;
-    baslikYeri_ = iskelet.baslikYeri;
-    ilerleme_ = iskelet.ilerleme;
-    icerikYeri_ = new QWidget(sayfa);
-    auto *ic = new QVBoxLayout(icerikYeri_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(icerikYeri_);
-    d->addStretch(1);
+    : DepoEkrani(oturum, QStringLiteral("DepoFiyatEkrani"), Qt::Vertical, ust), markaId_(markaId) {
+    icerikYeri_ = govdeTutucusu(1)->parentWidget();
 
     DpxGirdi::Ayar aramaAyari;
     aramaAyari.ipucu = QStringLiteral("Marka ara");
@@ -96,11 +83,6 @@ DepoFiyatEkrani::DepoFiyatEkrani(Kapsayici &oturum, qint64 markaId, QWidget *ust
 }
 
 DepoFiyatEkrani::~DepoFiyatEkrani() = default;
-
-void DepoFiyatEkrani::showEvent(QShowEvent *olay) {
-    QWidget::showEvent(olay);
-    setFocus();
-}
 
 void DepoFiyatEkrani::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);

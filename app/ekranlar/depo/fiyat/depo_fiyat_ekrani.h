@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_ekrani.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_saglayicilar.h"
 
@@ -21,7 +22,7 @@ class Kapsayici;
 // "/depo/fiyat-anlasmalari": the company's price agreements per brand (summary, brands, the
 // selected brand's discount groups, the latest operations) and the start of every change to
 // them, each through a dialog, the server's preview and the user's confirmation.
-class DepoFiyatEkrani : public QWidget {
+class DepoFiyatEkrani : public DepoEkrani {
     Q_OBJECT
 public:
     DepoFiyatEkrani(Kapsayici &oturum, qint64 markaId, QWidget *ust = nullptr);
@@ -32,7 +33,6 @@ public:
     const std::optional<FiyatSayfasi> &sonSayfa() const { return sonSayfa_; }
     DpxGirdi *markaArama() const { return arama_; }
     DpxDugme *yenileDugmesi() const { return yenile_; }
-    QProgressBar *ilerleme() const { return ilerleme_; }
     QWidget *icerik() const { return icerik_; }
 
     void markaSec(qint64 markaId);
@@ -48,7 +48,6 @@ public:
     QCoro::Task<> tumGecmis();
 
 protected:
-    void showEvent(QShowEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
 
 private:
@@ -61,7 +60,6 @@ private:
     // its outcome was left open. With akis it is previewed and confirmed first; without, applied.
     QCoro::Task<> gonder(Json degisiklik, std::optional<FiyatAkisAyari> akis, bool sahip);
 
-    Kapsayici &oturum_;
     FiyatSayfasiSaglayici::Izleme izleme_;
     qint64 markaId_;
     std::optional<FiyatSayfasi> sonSayfa_;
@@ -69,10 +67,8 @@ private:
     bool genis_ = true;
     QString sonMod_;
     bool modVar_ = false;
-    QWidget *baslikYeri_;
     QWidget *baslik_ = nullptr;
     DpxDugme *yenile_ = nullptr;
-    QProgressBar *ilerleme_;
     QWidget *icerikYeri_;
     QWidget *icerik_ = nullptr;
     DpxGirdi *arama_;

@@ -25,6 +25,25 @@ FiyatFormSonucu hata(const QString &baslik, const QString &metin) {
     return {.hataBasligi = baslik, .hataMetni = metin};
 }
 
+// A group's purchase rule (a discount chain, empty for a single rate) and its purchase and sale
+// rates as typed; with the error to show when the chain or a rate does not read.
+struct GrupOranlari {
+    std::optional<FiyatFormSonucu> hata;
+    QString zincir;
+    FiyatYuzdeOkumasi alis, satis;
+};
+
+GrupOranlari grupOranlari(const QString &alis, const QString &zincir, const QString &satis) {
+    const std::optional<QString> z = fiyatZincirNormal(zincir);
+    if (!z)
+        return {.hata = hata(kZincirBaslik, kZincirMetin), .zincir = {}, .alis = {}, .satis = {}};
+    GrupOranlari o{
+        .hata = std::nullopt, .zincir = *z, .alis = fiyatYuzdeOku(alis), .satis = fiyatYuzdeOku(satis)};
+    if (!o.alis.gecerli || !o.satis.gecerli)
+        o.hata = hata(kOranBaslik, kOranMetin);
+    return o;
+}
+
 } // namespace
 
 QString fiyatDegisiklikMetni(const Json &degisiklik) {
@@ -71,21 +90,17 @@ FiyatFormSonucu fiyatYeniGrup(qint64 markaId, const QString &ad, const QString &
     if (ad.trimmed().isEmpty())
         return hata(QStringLiteral("Grup adı zorunlu"),
                     QStringLiteral("Ürün ailesinin adını yazın (ör. Kontrol-Koruma)."));
-    const std::optional<QString> z = fiyatZincirNormal(zincir);
-    if (!z)
-        return hata(kZincirBaslik, kZincirMetin);
-    const FiyatYuzdeOkumasi a = fiyatYuzdeOku(alis);
-    const FiyatYuzdeOkumasi s = fiyatYuzdeOku(satis);
-    if (!a.gecerli || !s.gecerli)
-        return hata(kOranBaslik, kOranMetin);
+    const GrupOranlari o = grupOranlari(alis, zincir, satis);
+    if (o.hata)
+        return *o.hata;
     Json m = Json::object();
     m["tur"] = "grup_olustur";
     m["marka_id"] = markaId;
     m["ad"] = ad.trimmed().toStdString();
     m["kod"] = kod.trimmed().toStdString();
-    m["alis"] = z->isEmpty() ? secenekli(a.deger) : Json();
-    m["alis_zincir"] = z->isEmpty() ? Json() : Json(z->toStdString());
-    m["satis"] = secenekli(s.deger);
+    m["alis"] = o.zincir.isEmpty() ? secenekli(o.alis.deger) : Json();
+    m["alis_zincir"] = o.zincir.isEmpty() ? Json() : Json(o.zincir.toStdString());
+    m["satis"] = secenekli(o.satis.deger);
     m["tedarikci"] = tedarikci.trimmed().toStdString();
     m["notlar"] = notlar.trimmed().toStdString();
     return {.degisiklik = std::move(m)};
@@ -114,25 +129,21 @@ FiyatFormSonucu fiyatGrupBilgisi(const FiyatGrubu &grup, const QString &ad, cons
 
 FiyatFormSonucu fiyatGrupOrani(const FiyatGrubu &grup, const QString &alis, const QString &zincir,
                                const QString &satis) {
-    const std::optional<QString> z = fiyatZincirNormal(zincir);
-    if (!z)
-        return hata(kZincirBaslik, kZincirMetin);
-    const FiyatYuzdeOkumasi a = fiyatYuzdeOku(alis);
-    const FiyatYuzdeOkumasi s = fiyatYuzdeOku(satis);
-    if (!a.gecerli || !s.gecerli)
-        return hata(kOranBaslik, kOranMetin);
+    const GrupOranlari o = grupOranlari(alis, zincir, satis);
+    if (o.hata)
+        return *o.hata;
     Json m = Json::object();
     m["tur"] = "grup_oran";
     m["grup_id"] = grup.id;
-    if (*z != grup.alisZincir.trimmed()) {
-        m["alis_zincir"] = z->isEmpty() ? Json() : Json(z->toStdString());
-        if (z->isEmpty())
-            m["alis"] = secenekli(a.deger);
-    } else if (z->isEmpty() && !fiyatAyniDeger(a.deger, grup.alisIskonto)) {
-        m["alis"] = secenekli(a.deger);
+    if (o.zincir != grup.alisZincir.trimmed()) {
+        m["alis_zincir"] = o.zincir.isEmpty() ? Json() : Json(o.zincir.toStdString());
+        if (o.zincir.isEmpty())
+            m["alis"] = secenekli(o.alis.deger);
+    } else if (o.zincir.isEmpty() && !fiyatAyniDeger(o.alis.deger, grup.alisIskonto)) {
+        m["alis"] = secenekli(o.alis.deger);
     }
-    if (!fiyatAyniDeger(s.deger, grup.satisIskonto))
-        m["satis"] = secenekli(s.deger);
+    if (!fiyatAyniDeger(o.satis.deger, grup.satisIskonto))
+        m["satis"] = secenekli(o.satis.deger);
     if (m.size() == 2)
         return {.degisiklikYok = true};
     return {.degisiklik = std::move(m)};

@@ -168,6 +168,31 @@ QCoro::Task<bool> IstasyonYazimi::oncekiSonuclandi(YazmaAkisiTemeli *akis, Json 
     co_return false;
 }
 
+template <class Akis>
+QCoro::Task<> IstasyonYazimi::akistaYaz(Akis *akis, Json body, typename Akis::Gonderim gonderim,
+                                        QString ozet) {
+    QPointer<IstasyonYazimi> ben(this);
+    const bool gidebilir = co_await oncekiSonuclandi(akis, body);
+    if (!ben || !gidebilir)
+        co_return;
+    Json ek{{"ozet", ozet.toStdString()}};
+    kaydediliyor_ = true;
+    Q_EMIT degisti();
+    try {
+        // The same line as the open one goes again under its id: the server answers it with that
+        // first answer and records nothing twice.
+        co_await akis->yaz(std::move(body), std::move(gonderim), std::move(ek));
+    } catch (...) {
+        // Only the state error gets here: another write is open.
+    }
+    if (ben && akis->asama() == YazmaAsamasi::belirsiz)
+        co_await akis->durumuSor();
+    if (!ben)
+        co_return;
+    kaydediliyor_ = false;
+    sonucuIsle(akis, ozet);
+}
+
 bool IstasyonYazimi::sonucuIsle(YazmaAkisiTemeli *akis, const QString &ozet) {
     // The host's reload may take the station with it.
     QPointer<IstasyonYazimi> ben(this);
@@ -325,6 +350,20 @@ void IstasyonYazimi::siradaki() {
     Q_EMIT odakIstendi(IstasyonOdak::barkod);
 }
 
+bool IstasyonYazimi::satirHazir(bool urunHazir) {
+    if (!urunHazir) {
+        sorular_.bildir(QStringLiteral("Önce ürün okutun"), {}, true);
+        Q_EMIT odakIstendi(IstasyonOdak::barkod);
+        return false;
+    }
+    if (!(satir_.miktar() > 0)) {
+        sorular_.bildir(QStringLiteral("Geçerli bir miktar girin"), {}, true);
+        Q_EMIT odakIstendi(IstasyonOdak::miktar);
+        return false;
+    }
+    return true;
+}
+
 QCoro::Task<> IstasyonYazimi::kaydet() {
     if (baslik_.transfer()) {
         co_await transfereEkle();
@@ -332,16 +371,8 @@ QCoro::Task<> IstasyonYazimi::kaydet() {
     }
     if (kaydediliyor_)
         co_return;
-    if (!satir_.urun() || !baslik_.listeler()) {
-        sorular_.bildir(QStringLiteral("Önce ürün okutun"), {}, true);
-        Q_EMIT odakIstendi(IstasyonOdak::barkod);
+    if (!satirHazir(satir_.urun() && baslik_.listeler()))
         co_return;
-    }
-    if (!(satir_.miktar() > 0)) {
-        sorular_.bildir(QStringLiteral("Geçerli bir miktar girin"), {}, true);
-        Q_EMIT odakIstendi(IstasyonOdak::miktar);
-        co_return;
-    }
     if (!baslik_.giris() && baslik_.neden().trimmed().isEmpty()) {
         baslik_.ac();
         sorular_.bildir(QStringLiteral("Çıkış hareketinde neden zorunlu"), {}, true);
@@ -360,29 +391,10 @@ QCoro::Task<> IstasyonYazimi::kaydet() {
             co_return;
         }
     }
-    QPointer<IstasyonYazimi> ben(this);
     Json body = govde();
-    const bool gidebilir = co_await oncekiSonuclandi(hareketAkisi_, body);
-    if (!ben || !gidebilir)
-        co_return;
-    const QString ozet = satirOzeti(*satir_.urun(), satir_.miktar());
-    Json ek{{"ozet", ozet.toStdString()}};
-    kaydediliyor_ = true;
-    Q_EMIT degisti();
     HareketAkisi::Gonderim gonderim = hareketGonderimi(body);
-    try {
-        // The same line as the open one goes again under its id: the server answers it with that
-        // first answer and records nothing twice.
-        co_await hareketAkisi_->yaz(std::move(body), std::move(gonderim), std::move(ek));
-    } catch (...) {
-        // Only the state error gets here: another write is open.
-    }
-    if (ben && hareketAkisi_->asama() == YazmaAsamasi::belirsiz)
-        co_await hareketAkisi_->durumuSor();
-    if (!ben)
-        co_return;
-    kaydediliyor_ = false;
-    sonucuIsle(hareketAkisi_, ozet);
+    QString ozet = satirOzeti(*satir_.urun(), satir_.miktar());
+    co_await akistaYaz(hareketAkisi_, std::move(body), std::move(gonderim), std::move(ozet));
 }
 
 QCoro::Task<> IstasyonYazimi::transfereEkle() {
@@ -398,17 +410,8 @@ QCoro::Task<> IstasyonYazimi::transfereEkle() {
         sorular_.bildir(QStringLiteral("Bu transfer kapanmış, kalem eklenemez."), {}, true);
         co_return;
     }
-    if (!satir_.urun()) {
-        sorular_.bildir(QStringLiteral("Önce ürün okutun"), {}, true);
-        Q_EMIT odakIstendi(IstasyonOdak::barkod);
+    if (!satirHazir(satir_.urun().has_value()))
         co_return;
-    }
-    if (!(satir_.miktar() > 0)) {
-        sorular_.bildir(QStringLiteral("Geçerli bir miktar girin"), {}, true);
-        Q_EMIT odakIstendi(IstasyonOdak::miktar);
-        co_return;
-    }
-    QPointer<IstasyonYazimi> ben(this);
     const DepoKarti kart = *satir_.urun();
     const double miktar = satir_.miktar();
     Json body{{"transfer_id", transfer.transferId},
@@ -416,25 +419,9 @@ QCoro::Task<> IstasyonYazimi::transfereEkle() {
               {"miktar", miktar},
               {"mod", "ekle"},
               {"kart_ad", kart.ad.toStdString()}};
-    const bool gidebilir = co_await oncekiSonuclandi(kalemAkisi_, body);
-    if (!ben || !gidebilir)
-        co_return;
-    const QString ozet = satirOzeti(kart, miktar);
-    Json ek{{"ozet", ozet.toStdString()}};
-    kaydediliyor_ = true;
-    Q_EMIT degisti();
     KalemAkisi::Gonderim gonderim = kalemGonderimi(body);
-    try {
-        co_await kalemAkisi_->yaz(std::move(body), std::move(gonderim), std::move(ek));
-    } catch (...) {
-        // Only the state error gets here: another write is open.
-    }
-    if (ben && kalemAkisi_->asama() == YazmaAsamasi::belirsiz)
-        co_await kalemAkisi_->durumuSor();
-    if (!ben)
-        co_return;
-    kaydediliyor_ = false;
-    sonucuIsle(kalemAkisi_, ozet);
+    QString ozet = satirOzeti(kart, miktar);
+    co_await akistaYaz(kalemAkisi_, std::move(body), std::move(gonderim), std::move(ozet));
 }
 
 QCoro::Task<> IstasyonYazimi::yeniVerilisYeri() {

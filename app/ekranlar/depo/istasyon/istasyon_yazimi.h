@@ -73,6 +73,13 @@ private:
     // (the band, the host reloads), refused (the message). False when the host's reload took the
     // station with it.
     bool sonucuIsle(YazmaAkisiTemeli *akis, const QString &ozet);
+    // One line on its flow (movement or transfer line), once any open one is read back: busy
+    // meanwhile, an open outcome read back at once, then the outcome handled with its summary.
+    template <class Akis>
+    QCoro::Task<> akistaYaz(Akis *akis, Json body, typename Akis::Gonderim gonderim, QString ozet);
+    // A product ready (scanned, with what it needs) and a quantity above 0; else the message and
+    // the focus where it is missing.
+    bool satirHazir(bool urunHazir);
     // After a write that took: the line cleared and the scan field ready for the next product.
     void siradaki();
     void sonaEkle(const KayitliHareket &hareket);

@@ -105,21 +105,8 @@ QString detayHareketRotasi(qint64 depoId) {
 }
 
 DepoDetayEkrani::DepoDetayEkrani(Kapsayici &oturum, qint64 depoId, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), depoId_(depoId) {
-    setObjectName(QStringLiteral("DepoDetayEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
-    QWidget *sayfa = iskelet.sayfa;
-    QVBoxLayout *icerik = iskelet.icerik;
-    baslikYeri_ = iskelet.baslikYeri;
-    ilerleme_ = iskelet.ilerleme;
-    auto *durumYeri = new QWidget(sayfa);
-    durumDuzeni_ = new QVBoxLayout(durumYeri);
-    durumDuzeni_->setContentsMargins(0, 0, 0, 0);
-    icerik->addWidget(durumYeri);
-    icerik->addStretch();
+    : DepoEkrani(oturum, QStringLiteral("DepoDetayEkrani"), Qt::Vertical, ust), depoId_(depoId) {
+    durumDuzeni_ = govdeTutucusu();
 
     // The search field outlives the cards around it: it keeps its text across every reload.
     auto *ara = new DpxDugme({.etiket = {},
@@ -152,11 +139,6 @@ DepoDetayEkrani::DepoDetayEkrani(Kapsayici &oturum, qint64 depoId, QWidget *ust)
 }
 
 DepoDetayEkrani::~DepoDetayEkrani() = default;
-
-void DepoDetayEkrani::showEvent(QShowEvent *olay) {
-    QWidget::showEvent(olay);
-    setFocus();
-}
 
 void DepoDetayEkrani::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);

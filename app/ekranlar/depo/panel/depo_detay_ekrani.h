@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_ekrani.h"
 #include "app/ekranlar/depo/panel/panel_saglayicilar.h"
 #include "app/kit/dpx_hucre.h"
 
@@ -36,7 +37,7 @@ QString detayHareketRotasi(qint64 depoId);
 // "/depo/detay?id=": one warehouse's identity and contact, three figures, the products it holds
 // with a search, and its latest movements. From here the user opens a product card, records a
 // movement or goes back to the dashboard.
-class DepoDetayEkrani : public QWidget {
+class DepoDetayEkrani : public DepoEkrani {
     Q_OBJECT
 public:
     static constexpr int kYanYanaEsik = 992;
@@ -58,7 +59,6 @@ public:
     QWidget *stokKarti() const { return stokKarti_; }
     QWidget *hareketKarti() const { return hareketKarti_; }
     QWidget *kunye() const { return kunye_; }
-    QProgressBar *ilerleme() const { return ilerleme_; }
     bool yanYana() const { return yanYana_; }
 
     // Applies the search field's text, trimmed: a new request for that search.
@@ -66,7 +66,6 @@ public:
     void tazele();
 
 protected:
-    void showEvent(QShowEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
 
 private:
@@ -81,7 +80,6 @@ private:
     QCoro::Task<> kartAc(qint64 kartId);
     QCoro::Task<> stokHareketiAc();
 
-    Kapsayici &oturum_;
     qint64 depoId_;
     QString arama_;
     QString gosterilenArama_; // the search of the data on screen
@@ -90,11 +88,9 @@ private:
     std::optional<DepoDetayVerisi> sonVeri_;
     QString hataMetni_;
     std::optional<bool> baslikYazabilir_;
-    QWidget *baslikYeri_;
     QWidget *baslik_ = nullptr;
     DpxDugme *paneleDon_ = nullptr;
     DpxDugme *stokHareketi_ = nullptr;
-    QProgressBar *ilerleme_;
     QVBoxLayout *durumDuzeni_;
     QWidget *durum_ = nullptr; // the spinner, the error block or the content
     DpxGirdi *aramaAlani_;

@@ -30,23 +30,13 @@ QString panelHataMetni(const std::exception_ptr &hata) {
 
 } // namespace
 
-DepoPaneliEkrani::DepoPaneliEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
-    setObjectName(QStringLiteral("DepoPaneliEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
-    auto *kok = new QHBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(0);
-    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
-    QWidget *sayfa = iskelet.sayfa;
-    QVBoxLayout *icerik = iskelet.icerik;
-    baslikYeri_ = iskelet.baslikYeri;
-    ilerleme_ = iskelet.ilerleme;
+DepoPaneliEkrani::DepoPaneliEkrani(Kapsayici &oturum, QWidget *ust)
+    : DepoEkrani(oturum, QStringLiteral("DepoPaneliEkrani"), Qt::Horizontal, ust) {
+    QBoxLayout *kok = kokDuzeni();
+    QWidget *sayfa = iskelet().sayfa;
+    QVBoxLayout *icerik = iskelet().icerik;
 
-    auto *durumYeri = new QWidget(sayfa);
-    durumDuzeni_ = new QVBoxLayout(durumYeri);
-    durumDuzeni_->setContentsMargins(0, 0, 0, 0);
-    icerik->addWidget(durumYeri);
-    icerik->addStretch();
+    durumDuzeni_ = govdeTutucusu();
 
     // The barcode station: beside the dashboard from 900 px, above it below that.
     QPointer<DepoPaneliEkrani> ben(this);
@@ -78,11 +68,6 @@ DepoPaneliEkrani::~DepoPaneliEkrani() = default;
 
 BarkodIstasyonu *DepoPaneliEkrani::istasyon() const {
     return istasyon_->istasyon();
-}
-
-void DepoPaneliEkrani::showEvent(QShowEvent *olay) {
-    QWidget::showEvent(olay);
-    setFocus();
 }
 
 void DepoPaneliEkrani::tazele() {

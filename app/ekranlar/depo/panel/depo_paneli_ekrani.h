@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_ekrani.h"
 #include "app/ekranlar/depo/panel/panel_saglayicilar.h"
 
 #include <QTimer>
@@ -25,7 +26,7 @@ class PanelHatasi;
 // "/depo": the whole stock at a glance under the warehouse header, reloaded every minute while it
 // is shown and on F5, the barcode station beside it (above it on narrow windows). A user who may
 // write creates and edits warehouses and records movements from here.
-class DepoPaneliEkrani : public QWidget {
+class DepoPaneliEkrani : public DepoEkrani {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kYenilemeAraligi{60000};
@@ -41,7 +42,6 @@ public:
     DepoPanelIcerik *icerik() const { return icerik_; }
     PanelHatasi *hata() const { return hata_; }
     QWidget *donenSimge() const { return donen_; }
-    QProgressBar *ilerleme() const { return ilerleme_; }
     // The header's "Yeni Depo" and "Stok Hareketi", null without data or the write right.
     DpxDugme *yeniDepoDugmesi() const { return yeniDepo_; }
     DpxDugme *stokHareketiDugmesi() const { return stokHareketi_; }
@@ -54,23 +54,17 @@ public:
     QCoro::Task<> depoDuzenle(DepoSatiri depo);
     QCoro::Task<> stokHareketiAc();
 
-protected:
-    void showEvent(QShowEvent *olay) override;
-
 private:
     void yenile();
     void basligiKur();
 
-    Kapsayici &oturum_;
     DepoPaneliSaglayici::Izleme izleme_;
     std::optional<DepoPanelVerisi> sonVeri_;
     QTimer zamanlayici_;
-    QWidget *baslikYeri_;
     QWidget *baslik_ = nullptr;
     std::optional<bool> baslikYazabilir_; // none before the first record
     DpxDugme *yeniDepo_ = nullptr;
     DpxDugme *stokHareketi_ = nullptr;
-    QProgressBar *ilerleme_;
     QVBoxLayout *durumDuzeni_;
     QWidget *donen_ = nullptr;
     PanelHatasi *hata_ = nullptr;

@@ -44,9 +44,7 @@ QCoro::Task<bool> iptalSor(QWidget *baglam, SayimBasligi sayim) {
 } // namespace
 
 DepoSayimEkrani::DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget *ust)
-    : QWidget(ust), oturum_(oturum) {
-    setObjectName(QStringLiteral("DepoSayimEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
+    : DepoEkrani(oturum, QStringLiteral("DepoSayimEkrani"), Qt::Vertical, ust) {
     SayimDenetleyici::Sorular s;
     s.hata = [this](const QString &baslik, const QString &detay) {
         dpxHata(this, baslik, detay);
@@ -72,14 +70,8 @@ DepoSayimEkrani::DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget 
     denetleyici_ = new SayimDenetleyici(oturum, std::move(sorgu), std::move(s), this);
     SayimDenetleyici *d = denetleyici_;
 
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(0);
-    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
-    QWidget *sayfa = iskelet.sayfa;
-    QVBoxLayout *icerik = iskelet.icerik;
-    baslikYeri_ = iskelet.baslikYeri;
-    ilerleme_ = iskelet.ilerleme;
+    QWidget *sayfa = iskelet().sayfa;
+    QVBoxLayout *icerik = iskelet().icerik;
 
     okutma_ = new DpxGirdi({.ipucu = QStringLiteral("Barkod okutun..."),
                             .esAralikli = true,
@@ -140,11 +132,6 @@ DepoSayimEkrani::DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget 
 }
 
 DepoSayimEkrani::~DepoSayimEkrani() = default;
-
-void DepoSayimEkrani::showEvent(QShowEvent *olay) {
-    QWidget::showEvent(olay);
-    setFocus();
-}
 
 int DepoSayimEkrani::gorunum() const {
     return durumlar_->currentIndex();

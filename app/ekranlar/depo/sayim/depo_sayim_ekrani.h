@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_ekrani.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
 
 #include <QWidget>
@@ -20,7 +21,7 @@ class SayimGovdesi;
 // start a count for a warehouse, scan products (each scan adds one), correct counted quantities,
 // and complete the count (the differences become correction movements) or cancel it. A thin view
 // over SayimDenetleyici.
-class DepoSayimEkrani : public QWidget {
+class DepoSayimEkrani : public DepoEkrani {
     Q_OBJECT
 public:
     DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget *ust = nullptr);
@@ -30,7 +31,6 @@ public:
     SayimGovdesi *govde() const { return govde_; }
     DepoBelirsizBandi *belirsizBandi() const { return bant_; }
     DpxGirdi *okutmaAlani() const { return okutma_; }
-    QProgressBar *ilerleme() const { return ilerleme_; }
     // The header's actions, null when not offered.
     DpxDugme *yeniSayimDugmesi() const { return yeni_; }
     DpxDugme *tamamlaDugmesi() const { return tamamla_; }
@@ -39,23 +39,17 @@ public:
     int gorunum() const;
     QString hataMetni() const;
 
-protected:
-    void showEvent(QShowEvent *olay) override;
-
 private:
     void yenile();
     void basligiKur();
 
-    Kapsayici &oturum_;
     SayimDenetleyici *denetleyici_;
     DepoBelirsizBandi *bant_ = nullptr;
-    QWidget *baslikYeri_;
     QWidget *baslik_ = nullptr;
     QString baslikAnahtari_;
     DpxDugme *yeni_ = nullptr;
     DpxDugme *tamamla_ = nullptr;
     DpxDugme *iptal_ = nullptr;
-    QProgressBar *ilerleme_;
     QStackedWidget *durumlar_;
     QWidget *hataYeri_;
     QString hataMetni_;

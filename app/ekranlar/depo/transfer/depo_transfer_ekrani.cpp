@@ -41,9 +41,7 @@ QCoro::Task<QList<DepoKarti>> kartAra(Kapsayici &oturum, QString q) {
 } // namespace
 
 DepoTransferEkrani::DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString durum, QWidget *ust)
-    : QWidget(ust), oturum_(oturum) {
-    setObjectName(QStringLiteral("DepoTransferEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
+    : DepoEkrani(oturum, QStringLiteral("DepoTransferEkrani"), Qt::Horizontal, ust) {
     TransferDenetleyici::Sorular s;
     s.hata = [this](const QString &baslik, const QString &detay) {
         dpxHata(this, baslik, detay);
@@ -60,15 +58,10 @@ DepoTransferEkrani::DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString dur
     denetleyici_ = new TransferDenetleyici(oturum, id, std::move(durum), std::move(s), this);
     TransferDenetleyici *d = denetleyici_;
 
-    auto *kok = new QHBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(0);
-    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
-    QWidget *sayfa = iskelet.sayfa;
-    QVBoxLayout *icerik = iskelet.icerik;
-    baslikYeri_ = iskelet.baslikYeri;
-    ilerleme_ = iskelet.ilerleme;
-    kaydirma_ = iskelet.kaydirma;
+    QBoxLayout *kok = kokDuzeni();
+    QWidget *sayfa = iskelet().sayfa;
+    QVBoxLayout *icerik = iskelet().icerik;
+    kaydirma_ = iskelet().kaydirma;
 
     govde_ = new DepoYigin(sayfa);
     liste_ = new TransferListePaneli({.ac = [d](qint64 i) { d->ac(i); },
@@ -105,11 +98,6 @@ DepoTransferEkrani::~DepoTransferEkrani() = default;
 
 BarkodIstasyonu *DepoTransferEkrani::istasyon() const {
     return istasyon_->istasyon();
-}
-
-void DepoTransferEkrani::showEvent(QShowEvent *olay) {
-    QWidget::showEvent(olay);
-    setFocus();
 }
 
 void DepoTransferEkrani::basligiKur() {

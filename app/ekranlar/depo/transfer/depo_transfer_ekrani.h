@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_ekrani.h"
 #include <QWidget>
 
 class QProgressBar;
@@ -21,7 +22,7 @@ class TransferListePaneli;
 // or one transfer's detail, and beside either the barcode station, whose scans become lines of
 // the shown transfer. Stock moves only on completion, on the server. A thin view over
 // TransferDenetleyici.
-class DepoTransferEkrani : public QWidget {
+class DepoTransferEkrani : public DepoEkrani {
     Q_OBJECT
 public:
     DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString durum, QWidget *ust = nullptr);
@@ -35,21 +36,15 @@ public:
     // The header's action, null when none is offered.
     DpxDugme *baslikEylemi() const { return eylem_; }
 
-protected:
-    void showEvent(QShowEvent *olay) override;
-
 private:
     void yenile();
     void basligiKur();
     void detayKur();
 
-    Kapsayici &oturum_;
     TransferDenetleyici *denetleyici_;
-    QWidget *baslikYeri_;
     QWidget *baslik_ = nullptr;
     QString baslikAnahtari_;
     DpxDugme *eylem_ = nullptr;
-    QProgressBar *ilerleme_;
     QScrollArea *kaydirma_;
     DepoYigin *govde_;
     TransferListePaneli *liste_;

@@ -30,9 +30,7 @@ QCoro::Task<bool> onaySor(QWidget *baglam, QString baslik, QString onay, DpxOnay
 } // namespace
 
 DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidget *ust)
-    : QWidget(ust), oturum_(oturum) {
-    setObjectName(QStringLiteral("DepoZimmetEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
+    : DepoEkrani(oturum, QStringLiteral("DepoZimmetEkrani"), Qt::Vertical, ust) {
     const QString ilkArama = sorgu.q;
     ZimmetDenetleyici::Sorular s;
     s.hata = [this](const QString &baslik, const QString &detay) {
@@ -56,13 +54,8 @@ DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidg
     denetleyici_ = new ZimmetDenetleyici(oturum, std::move(sorgu), std::move(s), this);
     ZimmetDenetleyici *d = denetleyici_;
 
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
-    QWidget *sayfa = iskelet.sayfa;
-    QVBoxLayout *icerik = iskelet.icerik;
-    baslikYeri_ = iskelet.baslikYeri;
-    ilerleme_ = iskelet.ilerleme;
+    QWidget *sayfa = iskelet().sayfa;
+    QVBoxLayout *icerik = iskelet().icerik;
 
     // The text is in place before the listener, so the route's search causes no read of its own.
     arama_ = new DpxGirdi({.metin = ilkArama,
@@ -98,11 +91,6 @@ DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidg
 }
 
 DepoZimmetEkrani::~DepoZimmetEkrani() = default;
-
-void DepoZimmetEkrani::showEvent(QShowEvent *olay) {
-    QWidget::showEvent(olay);
-    setFocus();
-}
 
 int DepoZimmetEkrani::gorunum() const {
     return durumlar_->gosterilen();

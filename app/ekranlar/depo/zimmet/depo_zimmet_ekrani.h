@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_ekrani.h"
 #include "app/ekranlar/depo/zimmet_sorgusu.h"
 
 #include <QWidget>
@@ -18,7 +19,7 @@ class ZimmetGovdesi;
 // "/depo/zimmet": the products handed out from the warehouses to people — who holds what, what is
 // overdue, what came back — with handing out, single returns, a holder's whole return and returns
 // by barcode. A thin view over ZimmetDenetleyici.
-class DepoZimmetEkrani : public QWidget {
+class DepoZimmetEkrani : public DepoEkrani {
     Q_OBJECT
 public:
     DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidget *ust = nullptr);
@@ -27,7 +28,6 @@ public:
     ZimmetDenetleyici &denetleyici() const { return *denetleyici_; }
     ZimmetGovdesi *govde() const { return govde_; }
     DpxGirdi *aramaAlani() const { return arama_; }
-    QProgressBar *ilerleme() const { return ilerleme_; }
     // The header's actions, null when not offered.
     DpxDugme *tumKisilerDugmesi() const { return tumKisiler_; }
     DpxDugme *yeniZimmetDugmesi() const { return yeni_; }
@@ -35,22 +35,16 @@ public:
     // 0 loading, 1 failed, 2 the body.
     int gorunum() const;
 
-protected:
-    void showEvent(QShowEvent *olay) override;
-
 private:
     void yenile();
     void basligiKur();
 
-    Kapsayici &oturum_;
     ZimmetDenetleyici *denetleyici_;
-    QWidget *baslikYeri_;
     QWidget *baslik_ = nullptr;
     QString baslikAnahtari_;
     DpxDugme *tumKisiler_ = nullptr;
     DpxDugme *yeni_ = nullptr;
     DpxDugme *iade_ = nullptr;
-    QProgressBar *ilerleme_;
     DepoYigin *durumlar_;
     QWidget *hataYeri_;
     QString hataMetni_;
