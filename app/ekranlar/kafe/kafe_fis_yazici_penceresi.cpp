@@ -265,14 +265,8 @@ QCoro::Task<> KafeFisYaziciPenceresi::kaydet() {
 }
 
 QWidget *KafeFisYaziciPenceresi::cerceve() {
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->viewport()->setAutoFillBackground(false);
+    QScrollArea *alan = kafe::kaydirilan(this);
     alan->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    alan->setWidget(this);
-    setAutoFillBackground(false);
     alan->setMinimumHeight(std::min(sizeHint().height(), 480));
     QPointer<KafeFisYaziciPenceresi> ben(this);
     auto *altlik = new QWidget;

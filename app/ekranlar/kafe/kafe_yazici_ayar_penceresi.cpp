@@ -587,13 +587,7 @@ QCoro::Task<> KafeYaziciAyarPenceresi::kaydet() {
 }
 
 QWidget *KafeYaziciAyarPenceresi::cerceve() {
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->viewport()->setAutoFillBackground(false);
-    alan->setWidget(this);
-    setAutoFillBackground(false);
+    QScrollArea *alan = kafe::kaydirilan(this);
     // As tall as the content up to what the window allows; the frame scrolls the rest.
     alan->setMinimumHeight(std::min(sizeHint().height(), 520));
     auto *vazgec = kafe::vazgecDugmesi(this, QStringLiteral("kafe-yazici-vazgec"), 44);
