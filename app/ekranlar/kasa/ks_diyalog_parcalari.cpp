@@ -5,6 +5,15 @@
 
 namespace tarvix {
 
+QLabel *ksSatirYazisi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *e = dpxDuzEtiket(metin, ust);
+    e->setTextFormat(Qt::PlainText);
+    e->setFont(dpxYazi(boyut, agirlik));
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
+    e->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return e;
+}
+
 QLabel *ksHataSatiri(QWidget *ust) {
     auto *e = dpxDuzEtiket(QString(), ust);
     e->setObjectName(QStringLiteral("hata"));

@@ -1,15 +1,22 @@
 #pragma once
 
-// Pieces the till's dialogs share: the error line under a field and the footer buttons.
+// Pieces the till's dialogs share: a row's text, the error line under a field and the footer
+// buttons.
 
 #include "app/kit/kutu_dugmesi.h"
 
+#include <QFont>
 #include <QLabel>
+#include <QRgb>
 #include <QString>
 
 #include <functional>
 
 namespace tarvix {
+
+// A line of text in a dialog's row: plain, in the kit's font at boyut and agirlik, in renk on no
+// background; clicks go through to the row.
+QLabel *ksSatirYazisi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust);
 
 // The red line under a field; hidden while it has no text.
 QLabel *ksHataSatiri(QWidget *ust);
