@@ -13,7 +13,6 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/yazdirma/windows_yazici.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -71,16 +70,7 @@ KafeFisYaziciPenceresi::KafeFisYaziciPenceresi(Kapsayici &oturum, std::optional<
                                                QWidget *ust)
     : QWidget(ust), oturum_(oturum), a_(kafeYerelAyarProvider(oturum).deger()) {
     setObjectName(QStringLiteral("kafe-fis-yazici"));
-    if (yazicilar) {
-        yazicilar_ = *yazicilar;
-    } else {
-        try {
-            for (const YaziciBilgisi &y : WindowsYazici::yazicilar())
-                yazicilar_ << y.ad;
-        } catch (...) {
-            yazicilar_.clear();
-        }
-    }
+    yazicilar_ = yazicilar ? *yazicilar : kafe::yaziciAdlari();
     dizi_ = new QVBoxLayout(this);
     dizi_->setContentsMargins(20, 12, 20, 16);
     dizi_->setSpacing(8);
@@ -255,10 +245,7 @@ QCoro::Task<> KafeFisYaziciPenceresi::kaydet() {
     if (kaydet_)
         kaydet_->mesgulAyarla(false);
     if (hata) {
-        DpxBildirimAyari b;
-        b.alt = *hata;
-        b.hata = true;
-        dpxBildirim(this, QStringLiteral("Ayarlar kaydedilemedi"), b);
+        kafe::hataBildir(this, QStringLiteral("Ayarlar kaydedilemedi"), *hata);
         co_return;
     }
     dpxDiyalogKapat(this);
