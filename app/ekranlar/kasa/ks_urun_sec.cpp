@@ -112,24 +112,12 @@ public:
             QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri600)));
         d->addWidget(aciklama);
 
-        auto *kaydirma = new QScrollArea(this);
-        kaydirma->setFrameShape(QFrame::NoFrame);
-        kaydirma->setWidgetResizable(true);
-        kaydirma->setFocusPolicy(Qt::NoFocus);
-        kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-        auto *liste = new QWidget;
-        liste->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::beyaz)));
-        auto *ld = new QVBoxLayout(liste);
-        ld->setContentsMargins(0, 0, 0, 0);
-        ld->setSpacing(6);
+        QList<QWidget *> satirlar;
         for (int i = 0; i < urunler_.size(); ++i)
-            ld->addWidget(new AdaySatiri(
-                urunler_.at(i), i, [this, i] { sec(i); }, liste));
-        ld->addStretch(1);
-        kaydirma->setWidget(liste);
-        // Room for about six rows before the list scrolls.
-        kaydirma->setMinimumHeight(std::min<int>(int(urunler_.size()), 6) * 62);
+            satirlar << new AdaySatiri(
+                urunler_.at(i), i, [this, i] { sec(i); }, nullptr);
+        QScrollArea *kaydirma = ksSatirListesi(this, satirlar, 6, int(urunler_.size()));
+        kaydirma->setFocusPolicy(Qt::NoFocus);
         d->addWidget(kaydirma, 1);
     }
 

@@ -109,26 +109,13 @@ QWidget *govdeKur(const QList<KasaBekleyenSepet> &bekleyenler) {
         d->addWidget(bos);
         return govde;
     }
-    auto *kaydirma = new QScrollArea(govde);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto *liste = new QWidget;
-    liste->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::beyaz)));
-    auto *ld = new QVBoxLayout(liste);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(0);
+    QList<QWidget *> satirlar;
     for (qsizetype i = 0; i < bekleyenler.size(); ++i) {
         if (i > 0)
-            ld->addWidget(ayrac(liste));
-        ld->addWidget(new BekleyenSatiri(bekleyenler.at(i), liste));
+            satirlar << ayrac(nullptr);
+        satirlar << new BekleyenSatiri(bekleyenler.at(i), nullptr);
     }
-    ld->addStretch(1);
-    kaydirma->setWidget(liste);
-    // Room for about six rows before the list scrolls.
-    kaydirma->setMinimumHeight(int(std::min<qsizetype>(bekleyenler.size(), 6)) * 62);
-    d->addWidget(kaydirma, 1);
+    d->addWidget(ksSatirListesi(govde, satirlar, 0, int(bekleyenler.size())), 1);
     return govde;
 }
 
