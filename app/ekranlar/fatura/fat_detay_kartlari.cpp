@@ -11,6 +11,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -39,29 +40,6 @@ QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk
     e->setWordWrap(true);
     return e;
 }
-
-// One line that ends in "…" when the width is short; the whole text is its tooltip.
-class TekSatir : public QLabel {
-public:
-    TekSatir(QString metin, QWidget *ust) : QLabel(ust), tam_(std::move(metin)) {
-        setTextFormat(Qt::PlainText);
-        setToolTip(tam_);
-        setText(tam_);
-        setMinimumWidth(0);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override {
-        QLabel::resizeEvent(olay);
-        const QString kisa = fontMetrics().elidedText(tam_, Qt::ElideRight, contentsRect().width());
-        if (kisa != text())
-            setText(kisa);
-    }
-
-private:
-    QString tam_;
-};
 
 QWidget *sarmali(QWidget *ust, const QList<QWidget *> &ogeler) {
     auto *w = new QWidget(ust);
@@ -147,7 +125,8 @@ FatUstSerit::FatUstSerit(Ayar a, QWidget *ust) : QWidget(ust) {
     nf.setStrikeOut(d.gecersiz);
     no->setFont(nf);
     metinler->addWidget(no);
-    auto *alt = new TekSatir((gelen ? QStringLiteral("Gelen") : QStringLiteral("Giden")) +
+    auto *alt =
+        new DpxKisalanEtiket((gelen ? QStringLiteral("Gelen") : QStringLiteral("Giden")) +
                                  QStringLiteral(" fatura · ") + crTarih(d.tarih) + QStringLiteral(" · ") +
                                  (d.karsiTaraf.isEmpty() ? QStringLiteral("—") : d.karsiTaraf),
                              this);

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_durum.h"
+#include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -338,11 +338,7 @@ void FatFiltreCubugu::aramayaOdaklan() {
 }
 
 void FatFiltreCubugu::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
-    p.setBrush(QColor::fromRgba(Tema::yuzey));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    fatKartZemini(this);
 }
 
 } // namespace tarvix

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/fatura/fat_hata.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/okuma_tekrari.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -185,24 +186,13 @@ std::function<void()> fatTazeleyici(Kapsayici &kapsayici);
 std::optional<std::chrono::milliseconds> fatYenidenDene(int deneme, std::exception_ptr hata);
 
 // How a retry waits; tests hand their own.
-using FatBekleme = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+using FatBekleme = OkumaBekleme;
 QCoro::Task<> fatTekrarBekle(std::chrono::milliseconds sure);
 
 // Runs a read, retrying it by fatYenidenDene; the last failure is rethrown unchanged.
 template <typename T>
 QCoro::Task<T> fatOkumaTekrarli(std::function<QCoro::Task<T>()> eylem, FatBekleme bekle = fatTekrarBekle) {
-    for (int deneme = 0;; ++deneme) {
-        std::exception_ptr hata;
-        try {
-            co_return co_await eylem();
-        } catch (...) {
-            hata = std::current_exception();
-        }
-        const std::optional<std::chrono::milliseconds> sure = fatYenidenDene(deneme, hata);
-        if (!sure)
-            std::rethrow_exception(hata);
-        co_await bekle(*sure);
-    }
+    return okumaTekrarli<T>(std::move(eylem), fatYenidenDene, std::move(bekle));
 }
 
 } // namespace tarvix

@@ -57,29 +57,16 @@ QCoro::Task<bool> kategoriDogrula(FatIstemci *istemci, qint64 id, QString no, QS
 
 // One choice of the category dialog: the circle, then the stock type's badge or, for the row
 // that removes the category, its plain grey label.
-class SecenekSatiri : public FatSecimSatiri {
+class SecenekSatiri : public FatDaireliSecim {
 public:
     SecenekSatiri(const FatKodEtiket &tip, std::function<void()> sec, QWidget *ust)
-        : FatSecimSatiri(std::move(sec), ust) {
-        auto *dizi = new QHBoxLayout(this);
-        dizi->setContentsMargins(12, 9, 12, 9);
-        dizi->setSpacing(10);
-        daire_ = new IkonEtiketi(Ikon{0xf111, IkonStili::Cizgi}, 14, QColor(gri400), this);
-        dizi->addWidget(daire_);
+        : FatDaireliSecim(std::move(sec), 9, ust) {
         if (tip.kod.isEmpty())
-            dizi->addWidget(fatYazi(tip.etiket, 12.5, gri500, this));
+            dizi()->addWidget(fatYazi(tip.etiket, 12.5, gri500, this));
         else
-            dizi->addWidget(new FatRozet(FatRozet::stokTipi(tip.kod, tip.etiket), this));
-        dizi->addStretch(1);
+            dizi()->addWidget(new FatRozet(FatRozet::stokTipi(tip.kod, tip.etiket), this));
+        dizi()->addStretch(1);
     }
-    void ayarla(bool secili, bool etkin) override {
-        FatSecimSatiri::ayarla(secili, etkin);
-        daire_->simgeAyarla(secili ? Ikon{0xf192} : Ikon{0xf111, IkonStili::Cizgi});
-        daire_->renkAyarla(QColor(secili ? mavi600 : gri400));
-    }
-
-private:
-    IkonEtiketi *daire_;
 };
 
 } // namespace

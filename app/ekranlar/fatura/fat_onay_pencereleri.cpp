@@ -45,25 +45,12 @@ constexpr QRgb kAmber = amber700;
 constexpr QRgb kYesil = yesil600;
 
 // One of the two GİB choices: a round mark and its text.
-class GibSecimi : public FatSecimSatiri {
+class GibSecimi : public FatDaireliSecim {
 public:
     GibSecimi(const QString &metin, std::function<void()> sec, QWidget *ust)
-        : FatSecimSatiri(std::move(sec), ust) {
-        auto *dizi = new QHBoxLayout(this);
-        dizi->setContentsMargins(12, 8, 12, 8);
-        dizi->setSpacing(10);
-        daire_ = new IkonEtiketi(Ikon{0xf111, IkonStili::Cizgi}, 14, QColor(gri400), this);
-        dizi->addWidget(daire_);
-        dizi->addWidget(fatYazi(metin, 12.5, gri700, this), 1);
+        : FatDaireliSecim(std::move(sec), 8, ust) {
+        dizi()->addWidget(fatYazi(metin, 12.5, gri700, this), 1);
     }
-    void ayarla(bool secili, bool etkin) override {
-        FatSecimSatiri::ayarla(secili, etkin);
-        daire_->simgeAyarla(secili ? Ikon{0xf192} : Ikon{0xf111, IkonStili::Cizgi});
-        daire_->renkAyarla(QColor(secili ? mavi600 : gri400));
-    }
-
-private:
-    IkonEtiketi *daire_;
 };
 
 FatYazmaPenceresi::Cerceve kararCercevesi(const FatOnayGorevi &g, bool sahip, bool red) {

@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -254,11 +253,7 @@ void FatOnizlemePaneli::resizeEvent(QResizeEvent *olay) {
 }
 
 void FatOnizlemePaneli::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
-    p.setBrush(QColor::fromRgba(Tema::yuzey));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    fatKartZemini(this);
 }
 
 } // namespace tarvix

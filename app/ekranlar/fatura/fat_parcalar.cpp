@@ -312,4 +312,12 @@ QScrollArea *fatKaydirma(QWidget *ust) {
     return kaydirma;
 }
 
+void fatKartZemini(QWidget *kart) {
+    QPainter p(kart);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
+    p.setBrush(QColor::fromRgba(Tema::yuzey));
+    p.drawRoundedRect(QRectF(kart->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+}
+
 } // namespace tarvix

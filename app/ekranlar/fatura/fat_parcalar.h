@@ -152,5 +152,8 @@ public:
 bool fatF5Tazele(QKeyEvent *olay, const std::function<void()> &yenile);
 // The column a screen scrolls in: no frame, no sideways scroll, the page's ground behind it.
 QScrollArea *fatKaydirma(QWidget *ust);
+// Paints a panel's card over its whole rectangle (from its paintEvent): the surface, the card's
+// border, corners of 14.
+void fatKartZemini(QWidget *kart);
 
 } // namespace tarvix

@@ -9,8 +9,10 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -186,6 +188,20 @@ void FatSecimSatiri::mouseReleaseEvent(QMouseEvent *olay) {
         return;
     }
     QWidget::mouseReleaseEvent(olay);
+}
+
+FatDaireliSecim::FatDaireliSecim(std::function<void()> sec, int dikeyBosluk, QWidget *ust)
+    : FatSecimSatiri(std::move(sec), ust), dizi_(new QHBoxLayout(this)) {
+    dizi_->setContentsMargins(12, dikeyBosluk, 12, dikeyBosluk);
+    dizi_->setSpacing(10);
+    daire_ = new IkonEtiketi(Ikon{0xf111, IkonStili::Cizgi}, 14, QColor(gri400), this);
+    dizi_->addWidget(daire_);
+}
+
+void FatDaireliSecim::ayarla(bool secili, bool etkin) {
+    FatSecimSatiri::ayarla(secili, etkin);
+    daire_->simgeAyarla(secili ? Ikon{0xf192} : Ikon{0xf111, IkonStili::Cizgi});
+    daire_->renkAyarla(QColor(secili ? mavi600 : gri400));
 }
 
 // ---- the writing dialog ----

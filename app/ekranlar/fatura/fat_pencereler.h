@@ -20,6 +20,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QVBoxLayout;
@@ -29,6 +30,7 @@ namespace tarvix {
 class DpxDugme;
 class FatNot;
 class FatPencereKabugu;
+class IkonEtiketi;
 class Kapsayici;
 
 // The two buttons of a dialog's row, in this order: "Vazgeç" (outlined, closes without a result)
@@ -92,6 +94,23 @@ private:
     std::function<void()> sec_;
     bool secili_ = false;
     bool etkin_ = true;
+};
+
+// A choice row led by a round mark, filled and blue while it is the chosen one (the stock type,
+// the GİB answer); what follows the mark goes into dizi(). The row is dikeyBosluk from its box
+// above and below.
+class FatDaireliSecim : public FatSecimSatiri {
+    Q_OBJECT
+public:
+    FatDaireliSecim(std::function<void()> sec, int dikeyBosluk, QWidget *ust = nullptr);
+    void ayarla(bool secili, bool etkin) override;
+
+protected:
+    QHBoxLayout *dizi() const { return dizi_; }
+
+private:
+    QHBoxLayout *dizi_;
+    IkonEtiketi *daire_;
 };
 
 // The base of a dialog that writes: its session, one request id per content, busy, the error and

@@ -89,6 +89,9 @@ public:
 
 private:
     Sonuc bitir(const std::optional<T> &sonuc);
+    // What a send that went out comes to: without a result the open write is read back first,
+    // and a record found stored settles it.
+    QCoro::Task<Sonuc> sonuclandir(std::optional<T> s);
     void eskiyenleriBirak();
     // The read-back of the open write, when the writer has one: true when it settled it stored.
     QCoro::Task<bool> geriOkuyarakSonuclandir();

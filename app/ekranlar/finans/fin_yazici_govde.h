@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <stdexcept>
+#include <utility>
 
 namespace tarvix {
 
@@ -69,18 +70,21 @@ template <class T> QCoro::Task<FinYaziciTemeli::Sonuc> FinYazici<T>::gonder(Json
     }
     if (!ben)
         co_return Sonuc::belirsiz;
-    if (!s && co_await geriOkuyarakSonuclandir() && ben)
-        co_return bitir(akis_->sonuc());
-    if (!ben)
-        co_return Sonuc::belirsiz;
-    co_return bitir(s);
+    QCoro::Task<Sonuc> sonuc = sonuclandir(std::move(s));
+    co_return co_await sonuc;
 }
 
 template <class T> QCoro::Task<FinYaziciTemeli::Sonuc> FinYazici<T>::yenidenGonder() {
     QPointer<FinYaziciTemeli> ben(this);
-    const std::optional<T> s = co_await akis_->tekrarDene();
+    std::optional<T> s = co_await akis_->tekrarDene();
     if (!ben)
         co_return Sonuc::belirsiz;
+    QCoro::Task<Sonuc> sonuc = sonuclandir(std::move(s));
+    co_return co_await sonuc;
+}
+
+template <class T> QCoro::Task<FinYaziciTemeli::Sonuc> FinYazici<T>::sonuclandir(std::optional<T> s) {
+    QPointer<FinYaziciTemeli> ben(this);
     if (!s && co_await geriOkuyarakSonuclandir() && ben)
         co_return bitir(akis_->sonuc());
     if (!ben)

@@ -13,7 +13,6 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/yazdirma/windows_yazici.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -71,16 +70,7 @@ KafeFisYaziciPenceresi::KafeFisYaziciPenceresi(Kapsayici &oturum, std::optional<
                                                QWidget *ust)
     : QWidget(ust), oturum_(oturum), a_(kafeYerelAyarProvider(oturum).deger()) {
     setObjectName(QStringLiteral("kafe-fis-yazici"));
-    if (yazicilar) {
-        yazicilar_ = *yazicilar;
-    } else {
-        try {
-            for (const YaziciBilgisi &y : WindowsYazici::yazicilar())
-                yazicilar_ << y.ad;
-        } catch (...) {
-            yazicilar_.clear();
-        }
-    }
+    yazicilar_ = yazicilar ? *yazicilar : kafe::yaziciAdlari();
     dizi_ = new QVBoxLayout(this);
     dizi_->setContentsMargins(20, 12, 20, 16);
     dizi_->setSpacing(8);
@@ -255,24 +245,15 @@ QCoro::Task<> KafeFisYaziciPenceresi::kaydet() {
     if (kaydet_)
         kaydet_->mesgulAyarla(false);
     if (hata) {
-        DpxBildirimAyari b;
-        b.alt = *hata;
-        b.hata = true;
-        dpxBildirim(this, QStringLiteral("Ayarlar kaydedilemedi"), b);
+        kafe::hataBildir(this, QStringLiteral("Ayarlar kaydedilemedi"), *hata);
         co_return;
     }
     dpxDiyalogKapat(this);
 }
 
 QWidget *KafeFisYaziciPenceresi::cerceve() {
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->viewport()->setAutoFillBackground(false);
+    QScrollArea *alan = kafe::kaydirilan(this);
     alan->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    alan->setWidget(this);
-    setAutoFillBackground(false);
     alan->setMinimumHeight(std::min(sizeHint().height(), 480));
     QPointer<KafeFisYaziciPenceresi> ben(this);
     auto *altlik = new QWidget;

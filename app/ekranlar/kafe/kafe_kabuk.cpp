@@ -18,19 +18,12 @@ namespace tarvix {
 namespace {
 
 // The normal form's framed body: a white card with the body inside.
-class CerceveliGovde : public QWidget {
+class CerceveliGovde : public KfKartZemini {
 public:
     explicit CerceveliGovde(QWidget *govde) {
         auto *d = new QVBoxLayout(this);
         d->setContentsMargins(KfKart::kGolge, KfKart::kGolge, KfKart::kGolge, KfKart::kGolge + 1);
         d->addWidget(govde);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter ressam(this);
-        KfKart::zeminCiz(ressam, QRectF(rect()).adjusted(KfKart::kGolge, KfKart::kGolge, -KfKart::kGolge,
-                                                         -KfKart::kGolge - 1));
     }
 };
 

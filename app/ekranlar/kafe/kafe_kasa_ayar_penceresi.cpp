@@ -462,13 +462,7 @@ QCoro::Task<> KafeKasaAyarPenceresi::yaz(std::function<QCoro::Task<KafeAyarlar>(
 }
 
 QWidget *KafeKasaAyarPenceresi::cerceve() {
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->viewport()->setAutoFillBackground(false);
-    alan->setWidget(this);
-    setAutoFillBackground(false);
+    QScrollArea *alan = kafe::kaydirilan(this);
     alan->setMinimumHeight(360);
     QPointer<KafeKasaAyarPenceresi> ben(this);
     kapatDugmesi_ =

@@ -39,6 +39,23 @@ QCoro::Task<> fisTekrarYaz(KafeIstemci *istemci, qint64 fisId, QString istekId) 
     co_await istemci->fisTekrar(fisId, std::move(istekId));
 }
 
+// The write of a ticket's status under the id the uncertain-safe helper gives it.
+std::function<QCoro::Task<>(QString)> fisDurumEylemi(KafeIstemci *istemci, qint64 fisId,
+                                                     KafeKalemDurumu durum) {
+    return [istemci, fisId, durum](QString istekId) {
+        return fisDurumYaz(istemci, fisId, durum, std::move(istekId));
+    };
+}
+
+// The lines of onceki, every one in the state durum.
+QList<std::pair<qint64, KafeKalemDurumu>> hepsi(const QList<std::pair<qint64, KafeKalemDurumu>> &onceki,
+                                                KafeKalemDurumu durum) {
+    QList<std::pair<qint64, KafeKalemDurumu>> l;
+    for (const auto &[id, d] : onceki)
+        l.append({id, durum});
+    return l;
+}
+
 QString masaEtiketi(const KafeMutfakFisi &fis) {
     return fis.masa.isEmpty() ? QStringLiteral("Fiş") : fis.masa;
 }
@@ -374,36 +391,14 @@ QCoro::Task<> KafeKdsDenetleyici::uygula(QList<std::pair<qint64, KafeKalemDurumu
     for (const KafeMutfakFisi &f : durum_.kartlar())
         if (!durum_.bitti(f))
             acik.insert(f.anahtar());
-    QHash<qint64, KafeKalemDurumu> yerel = durum_.yerel;
-    QList<qint64> idler;
-    for (const auto &[id, durum] : onceki) {
-        yerel.insert(id, yeni);
-        idler << id;
-    }
-    KdsDurumu::Degisiklik d;
-    d.yerel = yerel;
-    d.geriAl = geriAl;
-    d.islemHatasi = QString();
-    durumYaz(d);
+    const QList<qint64> idler = yereldeGoster(hepsi(onceki, yeni), std::move(geriAl));
     if (durum_.liste)
         for (const KafeMutfakFisi &f : durum_.liste->fisler)
             if (acik.contains(f.anahtar()) && durum_.bitti(durum_.uygula(f)))
                 bekletmeBaslat(f.anahtar());
-    for (const qint64 id : idler)
-        yazilan_.insert(id);
 
-    QPointer<KafeKdsDenetleyici> ben(this);
-    const quint64 nesil = nesil_;
-    std::exception_ptr hata;
-    try {
-        co_await yazma();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben || ben->nesil_ != nesil)
-        co_return;
-    for (const qint64 id : idler)
-        yazilan_.remove(id);
+    QCoro::Task<std::optional<std::exception_ptr>> gorev = isaretliYaz(idler, std::move(yazma));
+    const std::optional<std::exception_ptr> hata = co_await gorev;
     if (!hata)
         co_return;
     // The server's status shows again, the action can no longer be undone, and the list is read
@@ -416,9 +411,80 @@ QCoro::Task<> KafeKdsDenetleyici::uygula(QList<std::pair<qint64, KafeKalemDurumu
     KdsDurumu::Degisiklik h;
     h.yerel = geri;
     h.geriAl = kayitlar;
-    h.islemHatasi = etiket + QStringLiteral(" işaretlenemedi: ") + kfHataMetni(hata);
+    h.islemHatasi = etiket + QStringLiteral(" işaretlenemedi: ") + kfHataMetni(*hata);
     durumYaz(h);
     yukle();
+}
+
+QList<qint64> KafeKdsDenetleyici::yereldeGoster(const QList<std::pair<qint64, KafeKalemDurumu>> &durumlar,
+                                                QList<KdsGeriAlKaydi> geriAl) {
+    QHash<qint64, KafeKalemDurumu> yerel = durum_.yerel;
+    QList<qint64> idler;
+    for (const auto &[id, durum] : durumlar) {
+        yerel.insert(id, durum);
+        idler << id;
+    }
+    KdsDurumu::Degisiklik d;
+    d.yerel = yerel;
+    d.geriAl = std::move(geriAl);
+    d.islemHatasi = QString();
+    durumYaz(d);
+    return idler;
+}
+
+QCoro::Task<std::optional<std::exception_ptr>> KafeKdsDenetleyici::isaretliYaz(QList<qint64> idler,
+                                                                               Yazma yazma) {
+    for (const qint64 id : idler)
+        yazilan_.insert(id);
+    QPointer<KafeKdsDenetleyici> ben(this);
+    const quint64 nesil = nesil_;
+    std::exception_ptr hata;
+    try {
+        co_await yazma();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben || ben->nesil_ != nesil)
+        co_return std::nullopt;
+    for (const qint64 id : idler)
+        yazilan_.remove(id);
+    if (!hata)
+        co_return std::nullopt;
+    // Wrapped: a bare exception_ptr handed to the task would be taken as its own failure and rethrown.
+    co_return std::optional<std::exception_ptr>(hata);
+}
+
+QCoro::Task<> KafeKdsDenetleyici::fisiIsaretle(KafeMutfakFisi fis,
+                                               QList<std::pair<qint64, KafeKalemDurumu>> onceki,
+                                               bool butunFis, KafeKalemDurumu hedef, QString ne) {
+    if (onceki.isEmpty())
+        co_return;
+    Yazma yazma;
+    if (const qint64 fisId = fis.id; fisId >= 1 && butunFis) {
+        yazma = [this, fisId, hedef]() -> QCoro::Task<> {
+            return yaz(fisDurumEylemi(&ortam_.istemci, fisId, hedef));
+        };
+    } else {
+        const QList<std::pair<qint64, KafeKalemDurumu>> yazilacak = hepsi(onceki, hedef);
+        yazma = [this, yazilacak]() -> QCoro::Task<> {
+            return kalemleriYaz(yazilacak);
+        };
+    }
+    const QString etiket = masaEtiketi(fis) + ne;
+    co_await uygula(std::move(onceki), hedef, std::move(yazma), etiket);
+}
+
+QCoro::Task<std::optional<std::exception_ptr>>
+KafeKdsDenetleyici::yazHatasi(std::function<QCoro::Task<>(QString)> eylem) {
+    std::exception_ptr hata;
+    try {
+        co_await yaz(std::move(eylem));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!hata)
+        co_return std::nullopt;
+    co_return std::optional<std::exception_ptr>(hata);
 }
 
 QCoro::Task<> KafeKdsDenetleyici::basla(KafeMutfakFisi fis) {
@@ -435,28 +501,11 @@ QCoro::Task<> KafeKdsDenetleyici::basla(KafeMutfakFisi fis) {
         else
             hepsiYeni = false;
     }
-    if (onceki.isEmpty())
-        co_return;
-    Yazma yazma;
-    if (fis.id >= 1 && hepsiYeni) {
-        const qint64 fisId = fis.id;
-        yazma = [this, fisId]() -> QCoro::Task<> {
-            KafeIstemci *istemci = &ortam_.istemci;
-            std::function<QCoro::Task<>(QString)> eylem = [istemci, fisId](QString istekId) {
-                return fisDurumYaz(istemci, fisId, KafeKalemDurumu::hazirlaniyor, std::move(istekId));
-            };
-            return yaz(std::move(eylem));
-        };
-    } else {
-        QList<std::pair<qint64, KafeKalemDurumu>> yazilacak;
-        for (const auto &[id, d] : onceki)
-            yazilacak.append({id, KafeKalemDurumu::hazirlaniyor});
-        yazma = [this, yazilacak]() -> QCoro::Task<> {
-            return kalemleriYaz(yazilacak);
-        };
-    }
-    const QString etiket = masaEtiketi(fis) + QStringLiteral(" hazırlanıyor");
-    co_await uygula(std::move(onceki), KafeKalemDurumu::hazirlaniyor, std::move(yazma), etiket);
+    // All new: one ticket write; else each line its own.
+    const QString ne = QStringLiteral(" hazırlanıyor");
+    QCoro::Task<> gorev =
+        fisiIsaretle(std::move(fis), std::move(onceki), hepsiYeni, KafeKalemDurumu::hazirlaniyor, ne);
+    co_await gorev;
 }
 
 QCoro::Task<> KafeKdsDenetleyici::fisHazir(KafeMutfakFisi fis) {
@@ -467,28 +516,9 @@ QCoro::Task<> KafeKdsDenetleyici::fisHazir(KafeMutfakFisi fis) {
     QList<std::pair<qint64, KafeKalemDurumu>> onceki;
     for (const KafeMutfakKalemi &k : fis.bekleyenler())
         onceki.append({k.id, gecerli(k)});
-    if (onceki.isEmpty())
-        co_return;
-    Yazma yazma;
-    if (fis.id >= 1) {
-        const qint64 fisId = fis.id;
-        yazma = [this, fisId]() -> QCoro::Task<> {
-            KafeIstemci *istemci = &ortam_.istemci;
-            std::function<QCoro::Task<>(QString)> eylem = [istemci, fisId](QString istekId) {
-                return fisDurumYaz(istemci, fisId, KafeKalemDurumu::hazir, std::move(istekId));
-            };
-            return yaz(std::move(eylem));
-        };
-    } else {
-        QList<std::pair<qint64, KafeKalemDurumu>> yazilacak;
-        for (const auto &[id, d] : onceki)
-            yazilacak.append({id, KafeKalemDurumu::hazir});
-        yazma = [this, yazilacak]() -> QCoro::Task<> {
-            return kalemleriYaz(yazilacak);
-        };
-    }
-    const QString etiket = masaEtiketi(fis) + QStringLiteral(" hazır");
-    co_await uygula(std::move(onceki), KafeKalemDurumu::hazir, std::move(yazma), etiket);
+    const QString ne = QStringLiteral(" hazır");
+    QCoro::Task<> gorev = fisiIsaretle(std::move(fis), std::move(onceki), true, KafeKalemDurumu::hazir, ne);
+    co_await gorev;
 }
 
 QCoro::Task<> KafeKdsDenetleyici::hazir(KafeMutfakKalemi kalem) {
@@ -515,23 +545,16 @@ QCoro::Task<> KafeKdsDenetleyici::iptalAnladim(KafeMutfakFisi fis) {
 
     QPointer<KafeKdsDenetleyici> ben(this);
     const quint64 nesil = nesil_;
-    KafeIstemci *istemci = &ortam_.istemci;
-    std::function<QCoro::Task<>(QString)> eylem = [istemci, fisId](QString istekId) {
-        return fisDurumYaz(istemci, fisId, KafeKalemDurumu::teslim, std::move(istekId));
-    };
-    std::exception_ptr hata;
-    try {
-        co_await yaz(std::move(eylem));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<std::optional<std::exception_ptr>> gorev =
+        yazHatasi(fisDurumEylemi(&ortam_.istemci, fisId, KafeKalemDurumu::teslim));
+    const std::optional<std::exception_ptr> hata = co_await gorev;
     if (!hata || !ben || ben->nesil_ != nesil)
         co_return;
     QSet<qint64> geri = durum_.onaylanan;
     geri.remove(fisId);
     KdsDurumu::Degisiklik h;
     h.onaylanan = geri;
-    h.islemHatasi = QStringLiteral("İptal fişi onaylanamadı: ") + kfHataMetni(hata);
+    h.islemHatasi = QStringLiteral("İptal fişi onaylanamadı: ") + kfHataMetni(*hata);
     durumYaz(h);
 }
 
@@ -540,37 +563,18 @@ QCoro::Task<> KafeKdsDenetleyici::geriAl() {
         co_return;
     QList<KdsGeriAlKaydi> kayitlar = durum_.geriAl;
     const KdsGeriAlKaydi kayit = kayitlar.takeLast();
-    QHash<qint64, KafeKalemDurumu> yerel = durum_.yerel;
-    QList<qint64> idler;
-    for (const auto &[id, durum] : kayit.onceki) {
-        yerel.insert(id, durum);
-        idler << id;
-    }
-    KdsDurumu::Degisiklik d;
-    d.geriAl = kayitlar;
-    d.yerel = yerel;
-    d.islemHatasi = QString();
-    durumYaz(d);
-    for (const qint64 id : idler)
-        yazilan_.insert(id);
-
-    QPointer<KafeKdsDenetleyici> ben(this);
-    const quint64 nesil = nesil_;
-    std::exception_ptr hata;
-    try {
-        // Always line by line, also when the change went as one ticket write.
-        co_await kalemleriYaz(kayit.onceki);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben || ben->nesil_ != nesil)
-        co_return;
-    for (const qint64 id : idler)
-        yazilan_.remove(id);
+    const QList<qint64> idler = yereldeGoster(kayit.onceki, std::move(kayitlar));
+    // Always line by line, also when the change went as one ticket write.
+    const QList<std::pair<qint64, KafeKalemDurumu>> geri = kayit.onceki;
+    Yazma yazma = [this, geri]() -> QCoro::Task<> {
+        return kalemleriYaz(geri);
+    };
+    QCoro::Task<std::optional<std::exception_ptr>> gorev = isaretliYaz(idler, std::move(yazma));
+    const std::optional<std::exception_ptr> hata = co_await gorev;
     if (!hata)
         co_return;
     KdsDurumu::Degisiklik h;
-    h.islemHatasi = QStringLiteral("Geri alınamadı: ") + kfHataMetni(hata);
+    h.islemHatasi = QStringLiteral("Geri alınamadı: ") + kfHataMetni(*hata);
     durumYaz(h);
     co_await yukle();
 }
@@ -583,15 +587,11 @@ QCoro::Task<std::optional<QString>> KafeKdsDenetleyici::tekrarBas(KafeMutfakFisi
     std::function<QCoro::Task<>(QString)> eylem = [istemci, fisId](QString istekId) {
         return fisTekrarYaz(istemci, fisId, std::move(istekId));
     };
-    std::exception_ptr hata;
-    try {
-        co_await yaz(std::move(eylem));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<std::optional<std::exception_ptr>> gorev = yazHatasi(std::move(eylem));
+    const std::optional<std::exception_ptr> hata = co_await gorev;
     if (!hata)
         co_return std::nullopt;
-    const KafeHata h = KafeHata::den(hata);
+    const KafeHata h = KafeHata::den(*hata);
     if (h.kodMu(QStringLiteral("cihaz_tanimsiz")))
         co_return QStringLiteral("Bu istasyon için yazıcı bilgisayarı tanımlı değil (Ayarlar).");
     co_return h.mesaj();

@@ -97,6 +97,22 @@ private:
                          QString etiket);
     // One write through the uncertain-safe helper: the same id for its one retry.
     QCoro::Task<> yaz(std::function<QCoro::Task<>(QString istekId)> eylem);
+    // yaz, its failure handed back instead of thrown (none when it went through).
+    QCoro::Task<std::optional<std::exception_ptr>>
+    yazHatasi(std::function<QCoro::Task<>(QString istekId)> eylem);
+    // Shows the lines in the given states at once, with the undo list geriAl, and clears the last
+    // action's error; the lines' ids.
+    QList<qint64> yereldeGoster(const QList<std::pair<qint64, KafeKalemDurumu>> &durumlar,
+                                QList<KdsGeriAlKaydi> geriAl);
+    // Runs yazma with the lines marked as being written (a poll keeps their shown state): its
+    // failure, none when it went through or when the controller went or was built over meanwhile
+    // (nothing is left to do then).
+    QCoro::Task<std::optional<std::exception_ptr>> isaretliYaz(QList<qint64> idler, Yazma yazma);
+    // The ticket's lines onceki into hedef, nothing when there is none: one ticket write when it
+    // has a server id and moves whole (butunFis), else each line its own; ne follows the table's
+    // name in the error of a failed write.
+    QCoro::Task<> fisiIsaretle(KafeMutfakFisi fis, QList<std::pair<qint64, KafeKalemDurumu>> onceki,
+                               bool butunFis, KafeKalemDurumu hedef, QString ne);
     QCoro::Task<> yaziciDenetle();
     KafeKalemDurumu gecerli(const KafeMutfakKalemi &kalem) const;
     void bekletmeBaslat(const QString &anahtar);

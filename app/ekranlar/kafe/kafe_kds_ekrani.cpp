@@ -6,6 +6,7 @@
 #include "app/ekranlar/kafe/kafe_durum_kartlari.h"
 #include "app/ekranlar/kafe/kafe_kabuk.h"
 #include "app/ekranlar/kafe/kafe_pencere_izi.h"
+#include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_kds_denetleyici.h"
 #include "app/ekranlar/kafe/kafe_kds_kart.h"
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
@@ -876,10 +877,7 @@ QCoro::Task<> KafeKdsEkrani::tekrarBas(KafeMutfakFisi fis) {
             servis->yoklaSimdi();
         dpxBildirim(this, QStringLiteral("Fiş yeniden basım kuyruğuna alındı."));
     } else {
-        DpxBildirimAyari b;
-        b.alt = *hata;
-        b.hata = true;
-        dpxBildirim(this, QStringLiteral("Fiş yeniden basılamadı"), b);
+        kafe::hataBildir(this, QStringLiteral("Fiş yeniden basılamadı"), *hata);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kafe/kafe_odeme_parcalari.h"
 
 #include "app/ekranlar/kafe/kafe_odeme_kurallari.h"
+#include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
@@ -670,14 +671,8 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
             new KalemSatiri(kalemler.at(i), kafeKalemVurgulu(kalemler.at(i), degisti, oncekiAdetler)));
     }
     l->addStretch(1);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->viewport()->setAutoFillBackground(false);
+    QScrollArea *kaydirma = kafe::kaydirilan(liste);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    kaydirma->setWidget(liste);
-    liste->setAutoFillBackground(false); // setWidget turns it on
     if (degisti) {
         auto *cerceve = new CerceveKutu(kfTonUyari.zemin, kfTonUyari.kenar);
         cerceve->setObjectName(QStringLiteral("kafe-odeme-degisti"));

@@ -55,15 +55,9 @@ QWidget *baslikYazisi(const QString &metin) {
 QScrollArea *kaydirici(QWidget *icerik, QPointer<QWidget> *ic = nullptr) {
     if (ic)
         *ic = icerik;
-    auto *k = new QScrollArea;
-    k->setFrameShape(QFrame::NoFrame);
-    k->setWidgetResizable(true);
-    k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    k->viewport()->setAutoFillBackground(false);
+    QScrollArea *k = kafe::kaydirilan(icerik);
     // The frame's white shows through, rounded corners included.
     k->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    k->setWidget(icerik);
-    icerik->setAutoFillBackground(false); // setWidget turns it on
     return k;
 }
 

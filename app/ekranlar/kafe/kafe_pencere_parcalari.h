@@ -47,6 +47,10 @@ void bosalt(QLayout *duzen);
 void hemenBosalt(QLayout *duzen);
 // The content in a frameless area that scrolls only down, the dialog's white showing through.
 QScrollArea *kaydirilan(QWidget *icerik);
+// A failure's toast over w: the title and the reason under it, in the error look.
+void hataBildir(QWidget *w, const QString &baslik, const QString &neden);
+// The names of this computer's printers; none when they cannot be listed.
+QStringList yaziciAdlari();
 
 // A text of the cafe's kit in the kit's font of that size and weight, in a palette colour.
 KfYazi *kfYaziYap(const QString &metin, qreal boy, QFont::Weight kalinlik, QRgb renk);

@@ -7,9 +7,11 @@
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
+#include "app/yazdirma/windows_yazici.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,6 +59,24 @@ QScrollArea *kaydirilan(QWidget *icerik) {
     // setWidget turns the content's background on; the dialog's white shows through instead.
     icerik->setAutoFillBackground(false);
     return alan;
+}
+
+void hataBildir(QWidget *w, const QString &baslik, const QString &neden) {
+    DpxBildirimAyari b;
+    b.alt = neden;
+    b.hata = true;
+    dpxBildirim(w, baslik, b);
+}
+
+QStringList yaziciAdlari() {
+    QStringList adlar;
+    try {
+        for (const YaziciBilgisi &y : WindowsYazici::yazicilar())
+            adlar << y.ad;
+    } catch (...) {
+        adlar.clear();
+    }
+    return adlar;
 }
 
 KfYazi *kfYaziYap(const QString &metin, qreal boy, QFont::Weight kalinlik, QRgb renk) {

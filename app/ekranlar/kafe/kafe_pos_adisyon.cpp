@@ -1082,13 +1082,7 @@ void KafeAdisyonPaneli::kur() {
                                                 }));
         }
         ld->addStretch(1);
-        auto *alan = new QScrollArea;
-        alan->setFrameShape(QFrame::NoFrame);
-        alan->setWidgetResizable(true);
-        alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        alan->viewport()->setAutoFillBackground(false);
-        alan->setWidget(liste);
-        liste->setAutoFillBackground(false);
+        QScrollArea *alan = kafe::kaydirilan(liste);
         alan->setMinimumHeight(96);
         govde = alan;
     } else if (govde_ == u"rezervasyon") {

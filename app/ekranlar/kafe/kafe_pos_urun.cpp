@@ -11,6 +11,7 @@
 #include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/karo_listesi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -312,19 +313,8 @@ KafeUrunIzgarasi::KafeUrunIzgarasi(TokensizIstemci *gorseller, QWidget *ust)
     setObjectName(QStringLiteral("kafe-urun-izgarasi"));
     setModel(model_);
     setItemDelegate(new UrunCizici(this));
-    // Equal cells of a wrapping list are placed by arithmetic: thousands of products cost
-    // nothing until they scroll into view.
-    setViewMode(QListView::ListMode);
-    setFlow(QListView::LeftToRight);
-    setWrapping(true);
-    setResizeMode(QListView::Adjust);
-    setMovement(QListView::Static);
-    setUniformItemSizes(true);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    karoListesiKur(this);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFrameShape(QFrame::NoFrame);
-    setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);

@@ -110,14 +110,7 @@ KafeQrPaneli::KafeQrPaneli(Ortam ortam, QWidget *ust) : QWidget(ust), o_(std::mo
     liste_ = new QVBoxLayout(ic);
     liste_->setContentsMargins(0, 0, 6, 0);
     liste_->setSpacing(8);
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->viewport()->setAutoFillBackground(false);
-    alan->setWidget(ic);
-    ic->setAutoFillBackground(false);
-    d->addWidget(alan, 1);
+    d->addWidget(kafe::kaydirilan(ic), 1);
     d->addWidget(
         kfEtiket(QStringLiteral("Yeni QR sipariş ve çağrıda bildirim kartı ve sipariş sesi çalar (Ayarlar › "
                                 "Bildirim sesleri)."),

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kafe_baslik_dugmesi.h"
 #include "app/ekranlar/kafe/kafe_durum_kartlari.h"
 #include "app/ekranlar/kafe/kafe_kabuk.h"
+#include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_rapor_parcalari.h"
 #include "app/ekranlar/kafe/kafe_rapor_z.h"
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
@@ -658,14 +659,8 @@ QWidget *RaporGovdesi::gunGovdesi() {
         d->addWidget(yatay({{dikey(sol), 3}, {masalar(), 2}}));
     }
     d->addStretch(1);
-    auto *kaydirma = new QScrollArea;
+    QScrollArea *kaydirma = kafe::kaydirilan(kolon);
     kaydirma->setObjectName(QStringLiteral("kafe-rapor-kaydirma"));
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setWidget(kolon);
-    kaydirma->viewport()->setAutoFillBackground(false);
-    kolon->setAutoFillBackground(false);
     kaydirma_ = kaydirma;
     if (!gunYukleniyor_)
         return kaydirma;

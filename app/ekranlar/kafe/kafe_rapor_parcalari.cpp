@@ -3,6 +3,7 @@
 #include "app/ekranlar/kafe/kafe_rapor_grafik.h"
 #include "app/ekranlar/kafe/kafe_z_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/ekranlar/kafe/kit/kf_gecis.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
@@ -286,10 +287,10 @@ private:
     KafeCubukluSatir s_;
 };
 
-class TarihDugmesi : public QWidget {
+class TarihDugmesi : public KfDokunmaYuzeyi {
 public:
     TarihDugmesi(const QString &tarih, const QString &gun, bool bugun, std::function<void()> eylem)
-        : eylem_(std::move(eylem)) {
+        : KfDokunmaYuzeyi(std::move(eylem)) {
         setObjectName(QStringLiteral("kafe-rapor-tarih"));
         setToolTip(QStringLiteral("Takvimden gün seç"));
         setCursor(Qt::PointingHandCursor);
@@ -307,29 +308,13 @@ public:
     }
 
 protected:
-    void enterEvent(QEnterEvent *) override {
-        uzerinde_ = true;
-        update();
-    }
-    void leaveEvent(QEvent *) override {
-        uzerinde_ = false;
-        update();
-    }
-    void mouseReleaseEvent(QMouseEvent *olay) override {
-        if (olay->button() == Qt::LeftButton && rect().contains(olay->pos()) && eylem_)
-            eylem_();
-    }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(kfRenk(KfPalet::gucluCizgi), 1));
-        p.setBrush(kfRenk(uzerinde_ ? KfPalet::uzerinde : KfPalet::beyaz));
+        p.setBrush(kfRenk(uzerinde() ? KfPalet::uzerinde : KfPalet::beyaz));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     }
-
-private:
-    std::function<void()> eylem_;
-    bool uzerinde_ = false;
 };
 
 class EsnekSira : public QWidget {

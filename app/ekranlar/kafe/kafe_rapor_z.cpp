@@ -7,6 +7,7 @@
 #include "app/ekranlar/kafe/kafe_z_parcalari.h"
 #include "app/ekranlar/kafe/kafe_z_penceresi.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/ekranlar/kafe/kit/kf_gecis.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
@@ -85,10 +86,10 @@ QWidget *finansRozeti(const QString &durum, bool kisa, bool nokta) {
 }
 
 // A list row: title, time, tickets and closer, the finance badge; the net and the difference.
-class ZSatiri : public QWidget {
+class ZSatiri : public KfDokunmaYuzeyi {
 public:
     ZSatiri(const KafeZOzeti &z, bool secili, std::function<void()> dokun)
-        : secili_(secili), dokun_(std::move(dokun)) {
+        : KfDokunmaYuzeyi(std::move(dokun)), secili_(secili) {
         setObjectName(QStringLiteral("kafe-rapor-z-") + QString::number(z.id));
         setMinimumHeight(76);
         setCursor(Qt::PointingHandCursor);
@@ -122,32 +123,18 @@ public:
     }
 
 protected:
-    void enterEvent(QEnterEvent *) override {
-        uzerinde_ = true;
-        update();
-    }
-    void leaveEvent(QEvent *) override {
-        uzerinde_ = false;
-        update();
-    }
-    void mouseReleaseEvent(QMouseEvent *olay) override {
-        if (olay->button() == Qt::LeftButton && rect().contains(olay->pos()) && dokun_)
-            dokun_();
-    }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         if (secili_) {
             p.fillRect(rect(), kfRenk(KfPalet::markaYumusak));
             p.fillRect(QRect(0, 0, 3, height()), kfRenk(KfPalet::marka));
-        } else if (uzerinde_) {
+        } else if (uzerinde()) {
             p.fillRect(rect(), kfRenk(KfPalet::uzerinde));
         }
     }
 
 private:
     bool secili_;
-    bool uzerinde_ = false;
-    std::function<void()> dokun_;
 };
 
 // Four boxes in a row, two rows of two on a narrow panel.

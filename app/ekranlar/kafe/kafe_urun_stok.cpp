@@ -34,6 +34,30 @@ QCoro::Task<QList<KafeDepoSonucu>> depodaAra(Kapsayici *oturum, QString metin) {
     co_return l;
 }
 
+// A search over the warehouse's products (two letters at least, 280 ms after the last key), each
+// shown as its name and unit.
+DpxOtomatik<KafeDepoSonucu> *depoAramasi(const KafeDepoAra &ara, const QString &metin, const QString &ipucu,
+                                         std::function<void(const KafeDepoSonucu &)> secildi) {
+    return new DpxOtomatik<KafeDepoSonucu>({.metin = metin,
+                                            .ipucu = ipucu,
+                                            .ara = ara,
+                                            .satir =
+                                                [](const KafeDepoSonucu &s) {
+                                                    return DpxAcSatiri{kafeDepoSatiri(s), {}};
+                                                },
+                                            .secildi = std::move(secildi),
+                                            .enAzUzunluk = 2,
+                                            .bekleme = std::chrono::milliseconds(280)});
+}
+
+// w at the start of a row of its own in d.
+void soldaSatir(QVBoxLayout *d, QWidget *w) {
+    auto *satir = new QHBoxLayout;
+    satir->addWidget(w);
+    satir->addStretch(1);
+    d->addLayout(satir);
+}
+
 QLabel *griSatir(const QString &metin) {
     return kfEtiket(metin, dpxYazi(12.5), KfPalet::soluk);
 }
@@ -137,10 +161,7 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
                              .ton = kfTonBasari,
                              .simge = menu::kBag});
             rozet->setObjectName(QStringLiteral("kafe-urun-stok-karti"));
-            auto *satir = new QHBoxLayout;
-            satir->addWidget(rozet);
-            satir->addStretch(1);
-            d->addLayout(satir);
+            soldaSatir(d, rozet);
         }
         // The pick rebuilds the tab once the field is done with it.
         std::function<void(const KafeDepoSonucu &)> secildi = [ben](const KafeDepoSonucu &s) {
@@ -156,17 +177,8 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
                 },
                 Qt::QueuedConnection);
         };
-        auto *ara =
-            new DpxOtomatik<KafeDepoSonucu>({.metin = form_.stokKartAdi,
-                                             .ipucu = QStringLiteral("Depo ürünü ara (ad, kod, barkod)…"),
-                                             .ara = ortam_.depoAra,
-                                             .satir =
-                                                 [](const KafeDepoSonucu &s) {
-                                                     return DpxAcSatiri{kafeDepoSatiri(s), {}};
-                                                 },
-                                             .secildi = std::move(secildi),
-                                             .enAzUzunluk = 2,
-                                             .bekleme = std::chrono::milliseconds(280)});
+        auto *ara = depoAramasi(ortam_.depoAra, form_.stokKartAdi,
+                                QStringLiteral("Depo ürünü ara (ad, kod, barkod)…"), std::move(secildi));
         ara->setObjectName(QStringLiteral("kafe-urun-depo-ara"));
         d->addWidget(new KfAlan({.baslik = form_.stokKart > 0 ? QStringLiteral("Başka Depo ürünü seç")
                                                               : QStringLiteral("Depo ürünü"),
@@ -201,15 +213,8 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
                     },
                     Qt::QueuedConnection);
             };
-            auto *ara = new DpxOtomatik<KafeDepoSonucu>({.ipucu = QStringLiteral("Depo ürünü ara…"),
-                                                         .ara = ortam_.depoAra,
-                                                         .satir =
-                                                             [](const KafeDepoSonucu &s) {
-                                                                 return DpxAcSatiri{kafeDepoSatiri(s), {}};
-                                                             },
-                                                         .secildi = std::move(secildi),
-                                                         .enAzUzunluk = 2,
-                                                         .bekleme = std::chrono::milliseconds(280)});
+            auto *ara =
+                depoAramasi(ortam_.depoAra, QString(), QStringLiteral("Depo ürünü ara…"), std::move(secildi));
             ara->setObjectName(QStringLiteral("kafe-recete-bilesen-ara"));
             d->addWidget(new KfAlan({.baslik = QStringLiteral("Bileşen ekle"), .alan = ara}));
         } else {
@@ -228,10 +233,7 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
                                             },
                                         .tur = KfDugmeTuru::ikincil});
             tekrar->setObjectName(QStringLiteral("kafe-recete-yeniden-oku"));
-            auto *satir = new QHBoxLayout;
-            satir->addWidget(tekrar);
-            satir->addStretch(1);
-            d->addLayout(satir);
+            soldaSatir(d, tekrar);
         }
     }
     return w;

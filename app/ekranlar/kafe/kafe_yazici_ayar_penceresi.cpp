@@ -21,7 +21,6 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
-#include "app/yazdirma/windows_yazici.h"
 #include "app/yazdirma/yazici_hatasi.h"
 
 #include <QHBoxLayout>
@@ -132,12 +131,7 @@ KafeYaziciAyarPenceresi::KafeYaziciAyarPenceresi(Kapsayici &oturum, QWidget *ust
     : QWidget(ust), oturum_(oturum), a_(kafeYerelAyarProvider(oturum).deger()),
       k_(kafeKdsAyarProvider(oturum).deger()) {
     setObjectName(QStringLiteral("kafe-yazici-ayar"));
-    try {
-        for (const YaziciBilgisi &y : WindowsYazici::yazicilar())
-            yazicilar_ << y.ad;
-    } catch (...) {
-        yazicilar_.clear();
-    }
+    yazicilar_ = kafe::yaziciAdlari();
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(6);
@@ -503,10 +497,7 @@ QCoro::Task<> KafeYaziciAyarPenceresi::istasyon(KafeIstasyon istasyon, bool bas)
     if (liste) {
         liste_ = *liste;
     } else {
-        DpxBildirimAyari b;
-        b.alt = kfHataMetni(hata);
-        b.hata = true;
-        dpxBildirim(this, QStringLiteral("Yazıcı bilgisayarı kaydedilemedi"), b);
+        kafe::hataBildir(this, QStringLiteral("Yazıcı bilgisayarı kaydedilemedi"), kfHataMetni(hata));
     }
     tanimKur();
 }
@@ -535,10 +526,7 @@ QCoro::Task<> KafeYaziciAyarPenceresi::testBas() {
     if (!ben)
         co_return;
     if (hata) {
-        DpxBildirimAyari b;
-        b.alt = *hata;
-        b.hata = true;
-        dpxBildirim(this, QStringLiteral("Test fişi basılamadı"), b);
+        kafe::hataBildir(this, QStringLiteral("Test fişi basılamadı"), *hata);
     } else {
         dpxBildirim(this, QStringLiteral("Test fişi gönderildi."));
     }
@@ -575,10 +563,7 @@ QCoro::Task<> KafeYaziciAyarPenceresi::kaydet() {
     if (kaydet_)
         kaydet_->mesgulAyarla(false);
     if (hata) {
-        DpxBildirimAyari b;
-        b.alt = *hata;
-        b.hata = true;
-        dpxBildirim(this, QStringLiteral("Ayarlar kaydedilemedi"), b);
+        kafe::hataBildir(this, QStringLiteral("Ayarlar kaydedilemedi"), *hata);
         co_return;
     }
     if (KafeFisYaziciServisi *servis = kafeFisYaziciProvider(oturum_))
@@ -587,13 +572,7 @@ QCoro::Task<> KafeYaziciAyarPenceresi::kaydet() {
 }
 
 QWidget *KafeYaziciAyarPenceresi::cerceve() {
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->viewport()->setAutoFillBackground(false);
-    alan->setWidget(this);
-    setAutoFillBackground(false);
+    QScrollArea *alan = kafe::kaydirilan(this);
     // As tall as the content up to what the window allows; the frame scrolls the rest.
     alan->setMinimumHeight(std::min(sizeHint().height(), 520));
     auto *vazgec = kafe::vazgecDugmesi(this, QStringLiteral("kafe-yazici-vazgec"), 44);

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -56,26 +57,6 @@ QLabel *yazi(const QString &metin, int boyut, bool kalin, QRgb renk, QWidget *us
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return l;
 }
-
-// A subtitle on one line, cut with an ellipsis to the width it gets.
-class TekSatirEtiket : public QLabel {
-public:
-    TekSatirEtiket(QString metin, QWidget *ust) : QLabel(ust), tam_(std::move(metin)) {
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setToolTip(tam_);
-        setText(tam_);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override {
-        QLabel::resizeEvent(olay);
-        setText(fontMetrics().elidedText(tam_, Qt::ElideRight, width()));
-    }
-
-private:
-    QString tam_;
-};
 
 } // namespace
 
@@ -158,7 +139,7 @@ QWidget *KasaModulSayfasi::icerikKur() {
     auto *baslik = yazi(baslik_, 17, true, Tema::Palet::gri900, baslikGovde);
     baslik->setObjectName(QStringLiteral("kasa-sayfa-baslik"));
     metinler->addWidget(baslik);
-    auto *alt = new TekSatirEtiket(altBaslik_, baslikGovde);
+    auto *alt = new DpxKisalanEtiket(altBaslik_, baslikGovde);
     alt->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
     metinler->addWidget(alt);
     satir->addLayout(metinler, 1);

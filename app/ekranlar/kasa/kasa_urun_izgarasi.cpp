@@ -4,6 +4,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun_karti.h"
 #include "app/ekranlar/kasa/ks_palet.h"
+#include "app/ekranlar/ortak/karo_listesi.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -131,22 +132,12 @@ KasaUrunIzgarasi::KasaUrunIzgarasi(TokensizIstemci *gorseller, QWidget *ust)
     : QListView(ust), model_(new KasaUrunModeli(gorseller, this)) {
     setModel(model_);
     setItemDelegate(new KaroCizici(this));
-    // A list that wraps into rows of equal cells, not the icon mode: the icon mode places every
-    // item and keeps its rectangle, which at a hundred thousand products costs tens of
-    // milliseconds each time the grid is filled again, while equal cells of a list are placed by
-    // arithmetic. The list puts a tile at the start of its cell where the icon mode centred it:
-    // the viewport begins half a gap in, so every tile stays where it was.
-    setViewMode(QListView::ListMode);
-    setFlow(QListView::LeftToRight);
-    setWrapping(true);
-    setResizeMode(QListView::Adjust);
-    setMovement(QListView::Static);
-    setUniformItemSizes(true);
+    // Not the icon mode: that one places every item and keeps its rectangle, which at a hundred
+    // thousand products costs tens of milliseconds each time the grid is filled again. The list
+    // puts a tile at the start of its cell where the icon mode centred it: the viewport begins
+    // half a gap in, so every tile stays where it was.
+    karoListesiKur(this);
     setViewportMargins(kAralik / 2, 0, 0, 0);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameShape(QFrame::NoFrame);
-    setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_Hover);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

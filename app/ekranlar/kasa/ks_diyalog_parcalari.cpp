@@ -3,7 +3,40 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
 namespace tarvix {
+
+QLabel *ksSatirYazisi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *e = dpxDuzEtiket(metin, ust);
+    e->setTextFormat(Qt::PlainText);
+    e->setFont(dpxYazi(boyut, agirlik));
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
+    e->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return e;
+}
+
+QScrollArea *ksSatirListesi(QWidget *ust, const QList<QWidget *> &satirlar, int aralik, int adet) {
+    auto *kaydirma = new QScrollArea(ust);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto *liste = new QWidget;
+    liste->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::beyaz)));
+    auto *ld = new QVBoxLayout(liste);
+    ld->setContentsMargins(0, 0, 0, 0);
+    ld->setSpacing(aralik);
+    for (QWidget *satir : satirlar)
+        ld->addWidget(satir);
+    ld->addStretch(1);
+    kaydirma->setWidget(liste);
+    kaydirma->setMinimumHeight(std::min(adet, 6) * 62);
+    return kaydirma;
+}
 
 QLabel *ksHataSatiri(QWidget *ust) {
     auto *e = dpxDuzEtiket(QString(), ust);

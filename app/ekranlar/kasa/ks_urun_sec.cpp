@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/ekranlar/kasa/ks_tus.h"
 #include "app/ekranlar/kasa/ks_yazi.h"
+#include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -20,15 +21,6 @@ namespace tarvix {
 namespace {
 
 constexpr Ikon kBarkodSimgesi{0xF02A, IkonStili::Dolu}; // barcode
-
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = dpxDuzEtiket(metin, ust);
-    e->setTextFormat(Qt::PlainText);
-    e->setFont(dpxYazi(boyut, agirlik));
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    e->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return e;
-}
 
 bool satilamaz(const KasaUrun &u) {
     return !u.satisaAcik || !u.fiyatTanimli || u.fiyat <= 0;
@@ -66,13 +58,14 @@ public:
             ayrinti << u.kategori.trimmed();
         if (satilamaz(u))
             ayrinti << QStringLiteral("satılamaz");
-        auto *alt = yazi(ayrinti.join(QStringLiteral(" · ")), 12, QFont::Normal, Tema::Palet::gri500, this);
+        auto *alt =
+            ksSatirYazisi(ayrinti.join(QStringLiteral(" · ")), 12, QFont::Normal, Tema::Palet::gri500, this);
         alt->setObjectName(QStringLiteral("ayrinti"));
         alt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         sutun->addWidget(alt);
         d->addLayout(sutun, 1);
-        auto *fiyat =
-            yazi(ksSayi(u.birimFiyat()) + QStringLiteral(" ₺"), 14, QFont::Bold, Tema::Palet::gri900, this);
+        auto *fiyat = ksSatirYazisi(ksSayi(u.birimFiyat()) + QStringLiteral(" ₺"), 14, QFont::Bold,
+                                    Tema::Palet::gri900, this);
         fiyat->setObjectName(QStringLiteral("fiyat"));
         d->addWidget(fiyat);
     }
@@ -119,24 +112,12 @@ public:
             QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri600)));
         d->addWidget(aciklama);
 
-        auto *kaydirma = new QScrollArea(this);
-        kaydirma->setFrameShape(QFrame::NoFrame);
-        kaydirma->setWidgetResizable(true);
-        kaydirma->setFocusPolicy(Qt::NoFocus);
-        kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-        auto *liste = new QWidget;
-        liste->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::beyaz)));
-        auto *ld = new QVBoxLayout(liste);
-        ld->setContentsMargins(0, 0, 0, 0);
-        ld->setSpacing(6);
+        QList<QWidget *> satirlar;
         for (int i = 0; i < urunler_.size(); ++i)
-            ld->addWidget(new AdaySatiri(
-                urunler_.at(i), i, [this, i] { sec(i); }, liste));
-        ld->addStretch(1);
-        kaydirma->setWidget(liste);
-        // Room for about six rows before the list scrolls.
-        kaydirma->setMinimumHeight(std::min<int>(int(urunler_.size()), 6) * 62);
+            satirlar << new AdaySatiri(
+                urunler_.at(i), i, [this, i] { sec(i); }, nullptr);
+        QScrollArea *kaydirma = ksSatirListesi(this, satirlar, 6, int(urunler_.size()));
+        kaydirma->setFocusPolicy(Qt::NoFocus);
         d->addWidget(kaydirma, 1);
     }
 

@@ -1,8 +1,11 @@
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
 
 #include <QEnterEvent>
+#include <QMouseEvent>
 #include <QVariantAnimation>
 #include <QWidget>
+
+#include <utility>
 
 namespace tarvix {
 
@@ -57,6 +60,27 @@ void KfUzerindeDugme::leaveEvent(QEvent *olay) {
     uzerinde_ = false;
     durumuUygula();
     QAbstractButton::leaveEvent(olay);
+}
+
+KfDokunmaYuzeyi::KfDokunmaYuzeyi(std::function<void()> dokun, QWidget *ust)
+    : QWidget(ust), dokun_(std::move(dokun)) {}
+
+void KfDokunmaYuzeyi::enterEvent(QEnterEvent *) {
+    uzerinde_ = true;
+    update();
+}
+
+void KfDokunmaYuzeyi::leaveEvent(QEvent *) {
+    uzerinde_ = false;
+    update();
+}
+
+void KfDokunmaYuzeyi::mouseReleaseEvent(QMouseEvent *olay) {
+    if (olay->button() != Qt::LeftButton || !rect().contains(olay->pos()) || !dokun_)
+        return;
+    // A copy: the action may rebuild the list this surface stands in.
+    const std::function<void()> dokun = dokun_;
+    dokun();
 }
 
 } // namespace tarvix

@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QObject>
+#include <QWidget>
+
+#include <functional>
 
 class QVariantAnimation;
-class QWidget;
 
 namespace tarvix {
 
@@ -56,6 +58,25 @@ protected:
     void leaveEvent(QEvent *olay) override;
 
 private:
+    bool uzerinde_ = false;
+};
+
+// A drawn surface that acts on a left click released over it (a list row, a date button): the
+// hover flag is set while the pointer is over it, and each change repaints it for its paint to
+// read.
+class KfDokunmaYuzeyi : public QWidget {
+public:
+    explicit KfDokunmaYuzeyi(std::function<void()> dokun, QWidget *ust = nullptr);
+
+    bool uzerinde() const { return uzerinde_; }
+
+protected:
+    void enterEvent(QEnterEvent *olay) override;
+    void leaveEvent(QEvent *olay) override;
+    void mouseReleaseEvent(QMouseEvent *olay) override;
+
+private:
+    std::function<void()> dokun_;
     bool uzerinde_ = false;
 };
 

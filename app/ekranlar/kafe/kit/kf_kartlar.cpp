@@ -221,26 +221,16 @@ KfHataDurumu::KfHataDurumu(QString baslik, QString mesaj, std::function<void()> 
 
 // ---- KfDurumKarti ----
 
-namespace {
-
-class KartZemini : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter ressam(this);
-        KfKart::zeminCiz(ressam, QRectF(rect()).adjusted(KfKart::kGolge, KfKart::kGolge, -KfKart::kGolge,
-                                                         -KfKart::kGolge - 1));
-    }
-};
-
-} // namespace
+void KfKartZemini::paintEvent(QPaintEvent *) {
+    QPainter ressam(this);
+    KfKart::zeminCiz(ressam, QRectF(rect()).adjusted(KfKart::kGolge, KfKart::kGolge, -KfKart::kGolge,
+                                                     -KfKart::kGolge - 1));
+}
 
 KfDurumKarti::KfDurumKarti(Ayar ayar, QWidget *ust)
     : QWidget(ust), baslik_(std::move(ayar.baslik)), metin_(std::move(ayar.metin)), ton_(ayar.ton),
       simge_(ayar.simge), eylemler_(ayar.eylemler) {
-    auto *kart = new KartZemini;
+    auto *kart = new KfKartZemini;
     kart->setObjectName(QStringLiteral("kf-durum-karti"));
     auto *d = new QVBoxLayout(kart);
     d->setContentsMargins(28 + KfKart::kGolge, 28 + KfKart::kGolge, 28 + KfKart::kGolge, 28 + KfKart::kGolge);

@@ -71,6 +71,17 @@ private:
     QWidget *govde_;
 };
 
+// The card's ground alone, drawn inside the room KfKart::kGolge leaves for the shadow on every
+// side (one more at the bottom); what stands on it, and the layout that keeps that room, are its
+// owner's.
+class KfKartZemini : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+};
+
 // The empty state: centred and scrollable, at most 420 wide: the icon in a brand-soft circle, the
 // bold title, the muted explanation and the action element, each when given.
 class KfBos : public QWidget {

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarvix {
 
@@ -274,41 +275,39 @@ void KasaBarkodAyarGorunumu::logoDurumunuGoster() {
 }
 
 QCoro::Task<> KasaBarkodAyarGorunumu::logoYukle(YuklenecekGorsel gorsel) {
-    if (logoIsleniyor_)
-        co_return;
-    logoIsleniyor_ = true;
-    logoDurumunuGoster();
-    QPointer<KasaBarkodAyarGorunumu> ben(this);
-    KasaFirmaAyarServisi servis(istemci());
-    const KasaFirmaAyarServisi::LogoSonucu sonuc = co_await servis.logoYukle(gorsel.ad, gorsel.icerik);
-    if (!ben)
-        co_return;
-    logoIsleniyor_ = false;
-    if (sonuc.tamam)
-        ayar_.logoYolu = sonuc.yol;
-    logoDurumunuGoster();
-    if (!sonuc.tamam)
-        co_await dpxHata(this, QStringLiteral("Logo yüklenemedi"), sonuc.hata);
-    if (ben)
-        Q_EMIT logoIslemiBitti();
+    const LogoIslemi islem = [gorsel](KasaFirmaAyarServisi &servis) {
+        return servis.logoYukle(gorsel.ad, gorsel.icerik);
+    };
+    co_await logoIsle(islem, QStringLiteral("Logo yüklenemedi"));
 }
 
 QCoro::Task<> KasaBarkodAyarGorunumu::logoKaldir() {
+    const LogoIslemi islem = [](KasaFirmaAyarServisi &servis) {
+        return servis.logoSil();
+    };
+    co_await logoIsle(islem, QStringLiteral("Logo kaldırılamadı"));
+}
+
+QCoro::Task<> KasaBarkodAyarGorunumu::logoIsle(LogoIslemi islem, QString hataBasligi) {
     if (logoIsleniyor_)
         co_return;
     logoIsleniyor_ = true;
     logoDurumunuGoster();
     QPointer<KasaBarkodAyarGorunumu> ben(this);
     KasaFirmaAyarServisi servis(istemci());
-    const KasaFirmaAyarServisi::LogoSonucu sonuc = co_await servis.logoSil();
+    QCoro::Task<KasaFirmaAyarServisi::LogoSonucu> gorev = islem(servis);
+    const KasaFirmaAyarServisi::LogoSonucu sonuc = co_await gorev;
     if (!ben)
         co_return;
     logoIsleniyor_ = false;
+    // A removal answers with no path: the logo is gone then.
     if (sonuc.tamam)
-        ayar_.logoYolu.clear();
+        ayar_.logoYolu = sonuc.yol;
     logoDurumunuGoster();
-    if (!sonuc.tamam)
-        co_await dpxHata(this, QStringLiteral("Logo kaldırılamadı"), sonuc.hata);
+    if (!sonuc.tamam) {
+        QCoro::Task<> uyari = dpxHata(this, std::move(hataBasligi), sonuc.hata);
+        co_await uyari;
+    }
     if (ben)
         Q_EMIT logoIslemiBitti();
 }

@@ -2,9 +2,12 @@
 
 #include "app/ekranlar/kasa/firma_ayar/kasa_ayar_durumu.h"
 #include "app/ekranlar/kasa/firma_ayar/kasa_barkod_ayari.h"
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_servisi.h"
 #include "app/kit/yuklenecek_gorsel.h"
 
 #include <QMap>
+
+#include <functional>
 
 class QLabel;
 
@@ -46,6 +49,10 @@ private:
     void alanDegisti(const QString &anahtar, const QString &stil, const QString &metin);
     void logoDurumunuGoster();
     void onizlemeyiGuncelle();
+    // An upload or a removal of the logo, alone at a time; its failure shows under hataBasligi.
+    using LogoIslemi =
+        std::function<QCoro::Task<KasaFirmaAyarServisi::LogoSonucu>(KasaFirmaAyarServisi &servis)>;
+    QCoro::Task<> logoIsle(LogoIslemi islem, QString hataBasligi);
 
     KasaBarkodAyari ayar_;
     QString onizlenen_ = QStringLiteral("standart");

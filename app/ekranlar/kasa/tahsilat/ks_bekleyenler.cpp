@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
+#include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -28,15 +29,6 @@ QVariant sonuc(const QString &eylem, const QString &id) {
     return QVariant(QStringList{eylem, id});
 }
 
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = dpxDuzEtiket(metin, ust);
-    e->setTextFormat(Qt::PlainText);
-    e->setFont(dpxYazi(boyut, agirlik));
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    e->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return e;
-}
-
 // One held basket; a tap anywhere but on its buttons takes it up.
 class BekleyenSatiri : public QWidget {
 public:
@@ -49,13 +41,13 @@ public:
         d->setSpacing(10);
         auto *sutun = new QVBoxLayout;
         sutun->setSpacing(2);
-        auto *ad = yazi(b.ad, 14, QFont::Bold, Tema::Palet::gri900, this);
+        auto *ad = ksSatirYazisi(b.ad, 14, QFont::Bold, Tema::Palet::gri900, this);
         ad->setObjectName(QStringLiteral("ad"));
         ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         sutun->addWidget(ad);
-        auto *alt = yazi(ksSaat(b.zaman) + QStringLiteral(" · ") + QString::number(b.sepet.kalem()) +
-                             QStringLiteral(" kalem · ~") + ksPara(b.sepet.tahminiToplam()),
-                         12, QFont::Normal, Tema::Palet::gri500, this);
+        auto *alt = ksSatirYazisi(ksSaat(b.zaman) + QStringLiteral(" · ") + QString::number(b.sepet.kalem()) +
+                                      QStringLiteral(" kalem · ~") + ksPara(b.sepet.tahminiToplam()),
+                                  12, QFont::Normal, Tema::Palet::gri500, this);
         alt->setObjectName(QStringLiteral("ozet"));
         alt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         sutun->addWidget(alt);
@@ -117,26 +109,13 @@ QWidget *govdeKur(const QList<KasaBekleyenSepet> &bekleyenler) {
         d->addWidget(bos);
         return govde;
     }
-    auto *kaydirma = new QScrollArea(govde);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto *liste = new QWidget;
-    liste->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::beyaz)));
-    auto *ld = new QVBoxLayout(liste);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(0);
+    QList<QWidget *> satirlar;
     for (qsizetype i = 0; i < bekleyenler.size(); ++i) {
         if (i > 0)
-            ld->addWidget(ayrac(liste));
-        ld->addWidget(new BekleyenSatiri(bekleyenler.at(i), liste));
+            satirlar << ayrac(nullptr);
+        satirlar << new BekleyenSatiri(bekleyenler.at(i), nullptr);
     }
-    ld->addStretch(1);
-    kaydirma->setWidget(liste);
-    // Room for about six rows before the list scrolls.
-    kaydirma->setMinimumHeight(int(std::min<qsizetype>(bekleyenler.size(), 6)) * 62);
-    d->addWidget(kaydirma, 1);
+    d->addWidget(ksSatirListesi(govde, satirlar, 0, int(bekleyenler.size())), 1);
     return govde;
 }
 

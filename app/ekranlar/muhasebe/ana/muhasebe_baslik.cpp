@@ -4,6 +4,8 @@
 #include "app/ekranlar/ortak/modul_sekmesi.h"
 #include "app/kit/dpx_dugme.h"
 
+#include <QVBoxLayout>
+
 namespace tarvix {
 
 namespace {
@@ -46,6 +48,17 @@ QList<DpxSekme> MuhasebeBaslik::sekmeler() {
             s("devir", "Vergi Açılış / Devir", "/muhasebe/vergiler/acilis-devir"),
             s("takvim", "Muhasebe Takvimi", "/takvim?event_type=payment"),
             s("raporlar", "Raporlar", "/raporlar")};
+}
+
+void MuhasebeBaslik::yerlestir(QVBoxLayout *dizi, QWidget *&baslik, MuhasebeBaslik *yeni) {
+    if (baslik) {
+        // The old header's layout item is handed back to be deleted.
+        delete dizi->replaceWidget(baslik, yeni);
+        baslik->deleteLater();
+    } else {
+        dizi->insertWidget(0, yeni);
+    }
+    baslik = yeni;
 }
 
 } // namespace tarvix

@@ -4,6 +4,8 @@
 
 #include "app/kit/dpx_modul_baslik.h"
 
+class QVBoxLayout;
+
 namespace tarvix {
 
 class Kapsayici;
@@ -17,6 +19,10 @@ public:
 
     // The tabs in their order: key, label, route.
     static QList<DpxSekme> sekmeler();
+
+    // Puts yeni where the screen's header stands at the top of dizi (the first one goes in first)
+    // and lets the old one go; baslik then points at yeni.
+    static void yerlestir(QVBoxLayout *dizi, QWidget *&baslik, MuhasebeBaslik *yeni);
 };
 
 } // namespace tarvix

@@ -13,6 +13,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -36,38 +37,6 @@ QLabel *kucuk(const QString &metin, QRgb renk, bool kalin = false) {
                          .arg(Tema::stilRengi(renk), kalin ? QStringLiteral("font-weight:600;") : QString()));
     return l;
 }
-
-// One line cut with "…" at the width the tile gives it; the whole text is the tooltip.
-class KisalanEtiket final : public QLabel {
-public:
-    explicit KisalanEtiket(QString metin) : tam_(std::move(metin)) {
-        setObjectName(QStringLiteral("mhKisalan"));
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setToolTip(tam_);
-        setText(tam_);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override {
-        QLabel::resizeEvent(olay);
-        kisalt();
-    }
-    void changeEvent(QEvent *olay) override {
-        QLabel::changeEvent(olay);
-        if (olay->type() == QEvent::FontChange || olay->type() == QEvent::StyleChange)
-            kisalt();
-    }
-
-private:
-    void kisalt() {
-        const QString k = fontMetrics().elidedText(tam_, Qt::ElideRight, contentsRect().width());
-        if (k != text())
-            setText(k);
-    }
-
-    QString tam_;
-};
 
 QWidget *ilerleme() {
     auto *b = new QProgressBar;
@@ -235,8 +204,10 @@ MhKisayol::MhKisayol(Kapsayici &oturum, Ikon ikon, QString baslik, QString acikl
     auto *metin = new QVBoxLayout;
     metin->setSpacing(2);
     // The grid decides the tile's width; a long text ends in "…" at the tile's edge.
-    baslikEtiketi_ = new KisalanEtiket(baslik_);
-    auto *alt = new KisalanEtiket(aciklama);
+    baslikEtiketi_ = new DpxKisalanEtiket(baslik_);
+    baslikEtiketi_->setObjectName(QStringLiteral("mhKisalan"));
+    auto *alt = new DpxKisalanEtiket(aciklama);
+    alt->setObjectName(QStringLiteral("mhKisalan"));
     alt->setStyleSheet(QStringLiteral("color:%1;font-size:12px").arg(Tema::stilRengi(Tema::Palet::gri500)));
     metin->addWidget(baslikEtiketi_);
     metin->addWidget(alt);

@@ -183,14 +183,7 @@ void BeyannamelerEkrani::basligiKur() {
     auto *yeni = new MuhasebeBaslik(
         oturum_, QStringLiteral("beyanname"),
         QStringLiteral("Muhasebecinizin yüklediği ve sizin eklediğiniz beyannameler"), eylemler);
-    if (baslik_) {
-        // The old header's layout item is handed back to be deleted.
-        delete dizi_->replaceWidget(baslik_, yeni);
-        baslik_->deleteLater();
-    } else {
-        dizi_->insertWidget(0, yeni);
-    }
-    baslik_ = yeni;
+    MuhasebeBaslik::yerlestir(dizi_, baslik_, yeni);
 }
 
 void BeyannamelerEkrani::izle() {

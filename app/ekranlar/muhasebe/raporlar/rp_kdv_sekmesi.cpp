@@ -19,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -239,17 +238,8 @@ QWidget *ayTablosu(const RpKdv &k, const RpKdvSecimi &secim, const Degisince &de
     iz->addWidget(
         rpYazi(hucre(k.aylar.last().devredenCikis), 12, QFont::Bold, Tema::Palet::amber600, Qt::AlignRight),
         satir, 8);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The card's white shows through: a wide table scrolls sideways inside it.
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
-    kaydirma->viewport()->setAutoFillBackground(false);
-    tablo->setAutoFillBackground(false);
-    kaydirma->setWidget(tablo);
-    kaydirma->setMinimumHeight(tablo->sizeHint().height() + 18);
-    return rpKart(Ikon{0xf0ce}, QStringLiteral("Aylık KDV Özeti"), QString::number(k.yil), kaydirma, sondaki);
+    return rpKart(Ikon{0xf0ce}, QStringLiteral("Aylık KDV Özeti"), QString::number(k.yil),
+                  rpYanKaydirma(tablo), sondaki);
 }
 
 QWidget *govde(Kapsayici &oturum, const RpKdv &k, const RpKdvSecimi &secim, const Degisince &degisince) {

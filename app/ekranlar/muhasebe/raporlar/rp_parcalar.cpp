@@ -19,6 +19,7 @@
 #include "app/kit/sarmali_duzen.h"
 
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -383,6 +384,19 @@ QLabel *rpYazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb re
     l->setStyleSheet(QStringLiteral("color:%1;").arg(QColor::fromRgba(renk).name()));
     l->setAlignment(hiza | Qt::AlignVCenter);
     return l;
+}
+
+QWidget *rpYanKaydirma(QWidget *tablo) {
+    auto *kaydirma = new QScrollArea;
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    kaydirma->viewport()->setAutoFillBackground(false);
+    tablo->setAutoFillBackground(false);
+    kaydirma->setWidget(tablo);
+    kaydirma->setMinimumHeight(tablo->sizeHint().height() + 18);
+    return kaydirma;
 }
 
 } // namespace tarvix

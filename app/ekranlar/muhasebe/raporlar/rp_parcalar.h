@@ -96,6 +96,10 @@ private:
 DpxKart *rpKart(Ikon simge, const QString &baslik, const QString &altBaslik, QWidget *govde,
                 QWidget *sondaki = nullptr);
 
+// A wide table in a card: it scrolls sideways inside it, the card's white showing through, and the
+// area is as tall as the table with room for the scroll bar.
+QWidget *rpYanKaydirma(QWidget *tablo);
+
 // The toolbar over a report body: left and right groups, wrapping when narrow.
 QWidget *rpAracCubugu(QList<QWidget *> sol, QList<QWidget *> sag);
 

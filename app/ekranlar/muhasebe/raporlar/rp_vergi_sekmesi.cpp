@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -83,17 +82,7 @@ QWidget *tablo(const RpVergi &v) {
     auto *dis = new QWidget;
     auto *d = new QVBoxLayout(dis);
     d->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The card's white shows through: a wide table scrolls sideways inside it.
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
-    kaydirma->viewport()->setAutoFillBackground(false);
-    w->setAutoFillBackground(false);
-    kaydirma->setWidget(w);
-    kaydirma->setMinimumHeight(w->sizeHint().height() + 18);
-    d->addWidget(kaydirma);
+    d->addWidget(rpYanKaydirma(w));
     QStringList notlar;
     for (const QString &n : v.notlar)
         notlar << QStringLiteral("• ") + n;

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/okuma_tekrari.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "app/tarvix_shared/core/json_fwd.h"
@@ -15,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace tarvix {
 
@@ -83,24 +85,13 @@ void rpTazele(Kapsayici &oturum);
 std::optional<std::chrono::milliseconds> rpYenidenDene(int deneme, std::exception_ptr hata);
 
 // How a retry waits; tests hand their own.
-using RpBekleme = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+using RpBekleme = OkumaBekleme;
 QCoro::Task<> rpTekrarBekle(std::chrono::milliseconds sure);
 
 // Runs a read, retrying it by rpYenidenDene; the last failure is rethrown unchanged.
 template <typename T>
 QCoro::Task<T> rpOkumaTekrarli(std::function<QCoro::Task<T>()> eylem, RpBekleme bekle = rpTekrarBekle) {
-    for (int deneme = 0;; ++deneme) {
-        std::exception_ptr hata;
-        try {
-            co_return co_await eylem();
-        } catch (...) {
-            hata = std::current_exception();
-        }
-        const std::optional<std::chrono::milliseconds> sure = rpYenidenDene(deneme, hata);
-        if (!sure)
-            std::rethrow_exception(hata);
-        co_await bekle(*sure);
-    }
+    return okumaTekrarli<T>(std::move(eylem), rpYenidenDene, std::move(bekle));
 }
 
 } // namespace tarvix

@@ -427,14 +427,7 @@ void VergiDevirEkrani::basligiKur() {
     auto *yeni = new MuhasebeBaslik(
         oturum_, QStringLiteral("devir"),
         QStringLiteral("Vergi açılış ve devir bakiyeleri (devreden KDV, geçmiş yıl zararı …)"), eylemler);
-    if (baslik_) {
-        // The old header's layout item is handed back to be deleted.
-        delete dizi_->replaceWidget(baslik_, yeni);
-        baslik_->deleteLater();
-    } else {
-        dizi_->insertWidget(0, yeni);
-    }
-    baslik_ = yeni;
+    MuhasebeBaslik::yerlestir(dizi_, baslik_, yeni);
 }
 
 void VergiDevirEkrani::goster() {

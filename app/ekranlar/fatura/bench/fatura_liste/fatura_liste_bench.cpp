@@ -32,28 +32,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 #include <vector>
 
 using namespace tarvix;
+using tarvix::bench::ayrilanBayt;
+using tarvix::bench::enKotu;
 using tarvix::bench::gecenMs;
+using tarvix::bench::ortanca;
 using namespace tarvix::test;
 
 namespace {
-
-double ayrilanBayt() {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks) + double(m.hblkhd);
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double enKotu(const std::vector<double> &v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
 
 bool bitti(const FatListeDenetleyici &d) {
     if (QTest::qWaitFor([&] { return d.yuklendi() && !d.yukleniyor(); }, 30000) && !d.yuklemeHatasi() &&

@@ -28,26 +28,17 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
 #include <vector>
 
 using namespace tarvix;
+using tarvix::bench::ayrilanBayt;
 using tarvix::bench::gecenMs;
+using tarvix::bench::ortanca;
 using namespace tarvix::test;
 
 namespace {
-
-double ayrilanBayt() {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks) + double(m.hblkhd);
-}
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // Waits until the screen shows the page of its query.
 bool sayfaGeldi(KasaBankaEkrani &e, int ms) {

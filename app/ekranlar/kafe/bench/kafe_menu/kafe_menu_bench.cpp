@@ -5,57 +5,30 @@
 // - scrolling the unfiltered table by one row at a time, each step repainted.
 // Prints the median and the worst of each in milliseconds, against a frame of 16.7 ms. Runs
 // without a display or a server: QT_QPA_PLATFORM=offscreen.
+#include "app/ekranlar/kafe/bench/kafe_bench_menusu.h"
 #include "app/ekranlar/kafe/kafe_menu_tablosu.h"
 #include "app/ekranlar/kafe/kafe_menu_yonetim.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QScrollBar>
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 using namespace tarvix;
 
 namespace {
 
-struct Olcum {
-    std::vector<double> sureler;
-    void ekle(double d) { sureler.push_back(d); }
-    void yaz(const char *ad) {
-        std::sort(sureler.begin(), sureler.end());
-        std::printf("%-52s median %7.2f ms   worst %7.2f ms   (%zu runs, frame 16.7 ms)\n", ad,
-                    sureler[sureler.size() / 2], sureler.back(), sureler.size());
-    }
-};
+using kafe_bench::Olcum;
 
 KafeMenu menu() {
-    const char *adlar[] = {"Türk Kahvesi",    "Çay",          "Latte",        "Sahlep",        "Filtre Kahve",
-                           "Limonata",        "Ayran",        "Soğuk Kahve",  "Portakal Suyu", "Menemen",
-                           "Sahanda Yumurta", "Kaşarlı Tost", "Karışık Tost", "Ayvalık Tostu", "Baklava",
-                           "Sütlaç",          "Künefe",       "Gözleme"};
-    KafeMenu m;
-    for (int k = 1; k <= 24; ++k) {
-        KafeKategori c;
-        c.id = k;
-        c.ad = QStringLiteral("Kategori %1").arg(k);
-        m.kategoriler << c;
-    }
-    QRandomGenerator r(68);
-    for (int i = 1; i <= 2000; ++i) {
-        KafeUrun u;
-        u.id = i;
-        u.kategoriId = 1 + i % 24;
-        u.ad = QStringLiteral("%1 %2").arg(QString::fromUtf8(adlar[r.bounded(18)])).arg(i);
-        u.aciklama = QStringLiteral("Günün taze ürünü");
-        u.fiyat = u.satisFiyati = 20 + r.bounded(400);
-        u.aktif = i % 9 != 0;
-        m.urunler << u;
-    }
-    return m;
+    return kafe_bench::buyukMenu({"Türk Kahvesi", "Çay", "Latte", "Sahlep", "Filtre Kahve", "Limonata",
+                                  "Ayran", "Soğuk Kahve", "Portakal Suyu", "Menemen", "Sahanda Yumurta",
+                                  "Kaşarlı Tost", "Karışık Tost", "Ayvalık Tostu", "Baklava", "Sütlaç",
+                                  "Künefe", "Gözleme"},
+                                 68, [](KafeUrun &u, int i) {
+                                     u.aciklama = QStringLiteral("Günün taze ürünü");
+                                     u.aktif = i % 9 != 0;
+                                 });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 //   repaints.
 // Prints the median and the worst of each in milliseconds, against a frame of 16.7 ms. Runs
 // without a display or a server: QT_QPA_PLATFORM=offscreen.
+#include "app/ekranlar/kafe/bench/kafe_bench_menusu.h"
 #include "app/ekranlar/kafe/kafe_pos_masa.h"
 #include "app/ekranlar/kafe/kafe_pos_urun.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -12,55 +13,26 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
-#include <QRandomGenerator>
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 using namespace tarvix;
 
 namespace {
 
-struct Olcum {
-    std::vector<double> sureler;
-    void ekle(double d) { sureler.push_back(d); }
-    void yaz(const char *ad) {
-        std::sort(sureler.begin(), sureler.end());
-        std::printf("%-52s median %7.2f ms   worst %7.2f ms   (%zu runs, frame 16.7 ms)\n", ad,
-                    sureler[sureler.size() / 2], sureler.back(), sureler.size());
-    }
-};
+using kafe_bench::Olcum;
 
 KafeMenu menu() {
-    const char *adlar[] = {"Türk Kahvesi",    "Çay",
-                           "Latte",           "Sahlep",
-                           "Filtre Kahve",    "Limonata",
-                           "Ayran",           "Soğuk Kahve",
-                           "Portakal Suyu",   "Menemen",
-                           "Sahanda Yumurta", "Kaşarlı Tost",
-                           "Karışık Tost",    "Ayvalık Tostu",
-                           "Baklava",         "Sütlaç",
-                           "Künefe",          "Gözleme",
-                           "Börek",           "Şakşuka",
-                           "Izgara Köfte",    "Mercimek Çorbası"};
-    KafeMenu m;
-    for (int k = 1; k <= 24; ++k) {
-        KafeKategori c;
-        c.id = k;
-        c.ad = QStringLiteral("Kategori %1").arg(k);
-        m.kategoriler << c;
-    }
-    QRandomGenerator r(65);
-    for (int i = 1; i <= 2000; ++i) {
-        KafeUrun u;
-        u.id = i;
-        u.kategoriId = 1 + i % 24;
-        u.ad = QStringLiteral("%1 %2").arg(QString::fromUtf8(adlar[r.bounded(22)])).arg(i);
-        u.fiyat = u.satisFiyati = 20 + r.bounded(400);
-        m.urunler << u;
-    }
-    return m;
+    return kafe_bench::buyukMenu({"Türk Kahvesi",    "Çay",
+                                  "Latte",           "Sahlep",
+                                  "Filtre Kahve",    "Limonata",
+                                  "Ayran",           "Soğuk Kahve",
+                                  "Portakal Suyu",   "Menemen",
+                                  "Sahanda Yumurta", "Kaşarlı Tost",
+                                  "Karışık Tost",    "Ayvalık Tostu",
+                                  "Baklava",         "Sütlaç",
+                                  "Künefe",          "Gözleme",
+                                  "Börek",           "Şakşuka",
+                                  "Izgara Köfte",    "Mercimek Çorbası"},
+                                 65);
 }
 
 KafeSalon salon() {

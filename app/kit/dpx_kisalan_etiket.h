@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace tarvix {
+
+// A plain-text label on one line that ends in "…" when the width it gets is short; the whole text
+// is its tooltip. It gives way in a row (its width is the layout's to choose) and cuts again when
+// it is resized or its font or style changes.
+class DpxKisalanEtiket : public QLabel {
+public:
+    explicit DpxKisalanEtiket(QString metin, QWidget *ust = nullptr);
+
+    const QString &tamMetin() const { return tam_; }
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+    void changeEvent(QEvent *olay) override;
+
+private:
+    void kisalt();
+
+    QString tam_;
+};
+
+} // namespace tarvix
