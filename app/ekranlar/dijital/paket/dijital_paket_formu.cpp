@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_form_acici.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
@@ -67,7 +68,7 @@ QList<std::pair<QString, QString>> durumSecenekleri(const QString &durum) {
 } // namespace
 
 DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum, Akis &akis, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), d_(std::move(durum)), akis_(&akis) {
+    : DjKayitFormu(oturum, akis, ust), d_(std::move(durum)) {
     setObjectName(QStringLiteral("djPaketFormu"));
     ilk_ = d_;
     const QPointer<DijitalPaketFormu> ben(this);
@@ -75,15 +76,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(12);
 
-    bant_ = new Bagi(*akis_,
-                     {.uygula = [this](const std::optional<DjKayit> &sonuc,
-                                       const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
-                      .kaydedildi =
-                          [this] {
-                              dijitalPaketProvider(oturum_).yenile(0);
-                          }},
-                     this);
-    dikey->addWidget(bant_->bant());
+    bantKur(dikey);
 
     const auto alan = [this](const char *anahtar, DpxAlan *a) {
         alanlar_.append({QString::fromLatin1(anahtar), a});
@@ -161,7 +154,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
             QStringLiteral("Seçilmedi"),
             [ben] {
                 if (ben)
-                    ben->tarihSec(false);
+                    ben->aralikGunuSec(&ben->d_.baslangic, &ben->d_.bitis, false);
             },
             [ben] {
                 if (!ben)
@@ -173,7 +166,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
             QStringLiteral("Seçilmedi"),
             [ben] {
                 if (ben)
-                    ben->tarihSec(true);
+                    ben->aralikGunuSec(&ben->d_.baslangic, &ben->d_.bitis, true);
             },
             [ben] {
                 if (!ben)
@@ -219,14 +212,6 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
 
 DijitalPaketFormu::~DijitalPaketFormu() = default;
 
-void DijitalPaketFormu::pencereAyarla(DpxFormPenceresi *pencere) {
-    pencere_ = pencere;
-    bant_->pencereAyarla(pencere);
-    for (const auto &[anahtar, a] : alanlar_)
-        pencere->alanKaydet(anahtar, a);
-    pencere->kirliIslevAyarla([ben = QPointer<DijitalPaketFormu>(this)] { return ben && ben->kirli(); });
-}
-
 void DijitalPaketFormu::oku() {
     d_.ad = ad_->metin();
     d_.ucret = ucret_->metin();
@@ -242,33 +227,12 @@ bool DijitalPaketFormu::kirli() const {
            d.limit.trimmed() != ilk_.limit.trimmed() || d.govde() != ilk_.govde();
 }
 
-bool DijitalPaketFormu::belirsiz() const {
-    return akis_->asama() == YazmaAsamasi::belirsiz;
-}
-
 void DijitalPaketFormu::ciz() {
     bant_->ciz();
     if (baslangic_)
         baslangic_->gunAyarla(d_.baslangic);
     if (bitis_)
         bitis_->gunAyarla(d_.bitis);
-}
-
-QCoro::Task<> DijitalPaketFormu::tarihSec(bool bitis) {
-    const QPointer<DijitalPaketFormu> ben(this);
-    oku();
-    const QDate bugun = QDate::currentDate();
-    const std::optional<QDate> ilk = bitis && d_.bitis ? d_.bitis : d_.baslangic;
-    const QDate baslangic = ilk.value_or(bugun);
-    const QDate enAz(bugun.year() - 10, 1, 1), enFazla(bugun.year() + 10, 1, 1);
-    const std::optional<QDate> gun = co_await dpxTarihSor(this, baslangic, enAz, enFazla);
-    if (!ben || !gun)
-        co_return;
-    if (bitis)
-        d_.bitis = *gun;
-    else
-        d_.baslangic = *gun;
-    ciz();
 }
 
 QCoro::Task<> DijitalPaketFormu::kaydet() {
@@ -302,82 +266,36 @@ QCoro::Task<> DijitalPaketFormu::kaydet() {
         if (!ben || !evet)
             co_return;
     }
-    pencere_->mesgulAyarla(true);
-    ciz();
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     Akis::Gonderim gonderim = istemci.gonderim<DjKayit>(
         [govde](const DijitalIstemci &c, QString kimlik) { return c.paketKaydet(govde, std::move(kimlik)); });
-    Bagi::Gorev gorev = akis_->yaz(govde, std::move(gonderim));
-    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
-    if (!ben)
-        co_return;
-    pencere_->mesgulAyarla(false);
-    if (!s.durumHatasi.isEmpty()) {
-        if (akis_->asama() != YazmaAsamasi::basarili)
-            bant_->metinAyarla(
-                QStringLiteral("Önceki kayıt sunucuda saklanmış olabilir; değişiklik gönderilmedi. "
-                               "Önce \"Durumu sorgula\" ile bakın."));
-        ciz();
-        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), s.durumHatasi);
-        co_return;
-    }
-    sonucuUygula(s.sonuc, s.hata);
+    QCoro::Task<> gorev = gonder(govde, std::move(gonderim));
+    co_await gorev;
+}
+
+void DijitalPaketFormu::tazele() {
+    dijitalPaketProvider(oturum_).yenile(0);
 }
 
 void DijitalPaketFormu::sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) {
-    if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
-        dijitalPaketProvider(oturum_).yenile(0);
-        QString mesaj = sonuc ? sonuc->mesaj : QString();
-        if (mesaj.isEmpty())
-            mesaj = d_.sablon ? (d_.yeniMi() ? QStringLiteral("Şablon oluşturuldu")
-                                             : QStringLiteral("Şablon güncellendi"))
-                              : (d_.yeniMi() ? QStringLiteral("Anlaşma oluşturuldu")
-                                             : QStringLiteral("Anlaşma güncellendi"));
-        dpxBildirim(window(), mesaj, {.alt = d_.ad.trimmed()});
-        pencere_->bitir(true);
-        return;
-    }
-    bant_->metniYenile();
-    ciz();
-    if (belirsiz()) {
-        dijitalPaketProvider(oturum_).yenile(0);
-        return;
-    }
-    if (!hata)
-        return;
-    bant_->reddiGoster(*hata, djHataMetni(*hata));
-}
-
-QCoro::Task<> DijitalPaketFormu::durumuSor() {
-    return bant_->durumuSor();
-}
-
-QCoro::Task<> DijitalPaketFormu::kaydedildiSay() {
-    return bant_->kaydedildiSay();
-}
-
-QCoro::Task<> DijitalPaketFormu::tekrarDene() {
-    return bant_->tekrarDene();
+    const QString varsayilan =
+        d_.sablon
+            ? (d_.yeniMi() ? QStringLiteral("Şablon oluşturuldu") : QStringLiteral("Şablon güncellendi"))
+            : (d_.yeniMi() ? QStringLiteral("Anlaşma oluşturuldu") : QStringLiteral("Anlaşma güncellendi"));
+    kayitSonucu(sonuc, hata, varsayilan, d_.ad.trimmed());
 }
 
 QCoro::Task<bool> dijitalPaketFormu(QWidget *baglam, Kapsayici &oturum, DjPaketFormuDurumu durum, Akis *akis,
                                     DjPaketFormuAyari ayar) {
     const QString baslik = durum.baslik();
     auto *govde = new DijitalPaketFormu(oturum, std::move(durum), *akis);
-    auto *pencere = new DpxFormPenceresi({.baslik = baslik,
-                                          .govde = govde,
-                                          .enFazlaGenislik = 620,
-                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
-    govde->pencereAyarla(pencere);
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g = QPointer(govde)] {
-        if (g)
-            g->kaydet();
-    });
-    if (ayar.acildi)
-        ayar.acildi(govde);
+    DpxFormPenceresi::Ayar pencere{
+        .baslik = baslik, .enFazlaGenislik = 620, .mesgulEtiket = QStringLiteral("Kaydediliyor")};
     FormPenceresiAyari p;
     p.soru = std::move(ayar.ayrilmaSorusu);
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, std::move(p));
+    QCoro::Task<QVariant> acilis =
+        djFormAc(baglam, govde, std::move(pencere), std::move(ayar.acildi), std::move(p));
+    const QVariant sonuc = co_await acilis;
     co_return sonuc.isValid() && sonuc.toBool();
 }
 
