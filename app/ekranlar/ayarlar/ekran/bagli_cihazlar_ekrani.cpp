@@ -265,15 +265,8 @@ void BagliCihazlarEkrani::ciz() {
         tazele();
     };
     if (!sonListe_) {
-        if (d.yukleniyor || !d.hata) {
-            g.hal = DpxListeKarti::Hal::yukleniyor;
-        } else {
-            const AyarHata h = AyarHata::den(d.hata);
-            g.hal = h.kod() == 403 ? DpxListeKarti::Hal::yetkiYok : DpxListeKarti::Hal::hata;
-            g.metin = h.message();
-        }
-        kart_->baslikAyarla(kCihazlar, mavi, QStringLiteral("Bağlantılar"), {});
-        kart_->ayarla(std::move(g));
+        ayIlkOkumaGoster(kart_, kCihazlar, QStringLiteral("Bağlantılar"), d.yukleniyor, d.hata,
+                         [this] { tazele(); });
         return;
     }
     for (int i = 0; i < kutular_.size() && i < sonListe_->turler.size(); ++i) {

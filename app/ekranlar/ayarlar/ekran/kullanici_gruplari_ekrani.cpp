@@ -99,15 +99,8 @@ void KullaniciGruplariEkrani::ciz() {
         tazele();
     };
     if (!sonListe_) {
-        if (d.yukleniyor || !d.hata) {
-            g.hal = DpxListeKarti::Hal::yukleniyor;
-        } else {
-            const AyarHata h = AyarHata::den(d.hata);
-            g.hal = h.kod() == 403 ? DpxListeKarti::Hal::yetkiYok : DpxListeKarti::Hal::hata;
-            g.metin = h.message();
-        }
-        kart_->baslikAyarla(kGruplar, mavi, QStringLiteral("Kullanıcı Grupları"), {});
-        kart_->ayarla(std::move(g));
+        ayIlkOkumaGoster(kart_, kGruplar, QStringLiteral("Kullanıcı Grupları"), d.yukleniyor, d.hata,
+                         [this] { tazele(); });
         return;
     }
     // A failed reload keeps the old list without a note.

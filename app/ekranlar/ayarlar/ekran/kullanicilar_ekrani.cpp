@@ -333,18 +333,8 @@ void KullanicilarEkrani::ciz() {
     temizle_->setVisible(durum_.suzuluyor());
     DpxListeKarti::Gorunum g;
     if (!durum_.sonListe) {
-        if (d.yukleniyor || !d.hata) {
-            g.hal = DpxListeKarti::Hal::yukleniyor;
-        } else {
-            const AyarHata h = AyarHata::den(d.hata);
-            g.hal = h.kod() == 403 ? DpxListeKarti::Hal::yetkiYok : DpxListeKarti::Hal::hata;
-            g.metin = h.message();
-            g.tekrar = [this] {
-                tazele();
-            };
-        }
-        kart_->baslikAyarla(kKullanicilar, DpxRenk(DpxRenk::mavi).koyu(), QStringLiteral("Kullanıcılar"), {});
-        kart_->ayarla(std::move(g));
+        ayIlkOkumaGoster(kart_, kKullanicilar, QStringLiteral("Kullanıcılar"), d.yukleniyor, d.hata,
+                         [this] { tazele(); });
         return;
     }
     figurleriCiz();
