@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/dj_kayit_formu.h"
 
+#include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_form_penceresi.h"
@@ -29,6 +30,39 @@ void DjKayitFormu::bantKur(QVBoxLayout *dikey, const QString &bulunamadi, const 
         ayar.ogrenilemedi = ogrenilemedi;
     bant_ = new Bagi(*akis_, std::move(ayar), this);
     dikey->addWidget(bant_->bant());
+}
+
+QVBoxLayout *DjKayitFormu::bantliGovde(const QString &bulunamadi) {
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(12);
+    bantKur(dikey, bulunamadi);
+    return dikey;
+}
+
+DpxAlan *DjKayitFormu::alan(const char *anahtar, DpxAlan *a) {
+    alanlar_.append({QString::fromLatin1(anahtar), a});
+    return a;
+}
+
+DjTarihKutusu *DjKayitFormu::aralikKutusu(std::optional<QDate> *baslangic, std::optional<QDate> *bitis,
+                                          bool bitisMi, bool temizlenir) {
+    const QPointer<DjKayitFormu> ben(this);
+    std::function<void()> temizle;
+    if (temizlenir)
+        temizle = [ben, gun = bitisMi ? bitis : baslangic] {
+            if (!ben)
+                return;
+            gun->reset();
+            ben->ciz();
+        };
+    return new DjTarihKutusu(
+        QStringLiteral("Seçilmedi"),
+        [ben, baslangic, bitis, bitisMi] {
+            if (ben)
+                ben->aralikGunuSec(baslangic, bitis, bitisMi);
+        },
+        std::move(temizle));
 }
 
 void DjKayitFormu::pencereAyarla(DpxFormPenceresi *pencere) {

@@ -18,6 +18,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class DjTarihKutusu;
 class DpxAlan;
 class DpxFormPenceresi;
 class Kapsayici;
@@ -54,6 +55,14 @@ protected:
     // Makes the band first in dikey; empty texts leave the band's own for a read-back that
     // found nothing and one that could not tell.
     void bantKur(QVBoxLayout *dikey, const QString &bulunamadi = {}, const QString &ogrenilemedi = {});
+    // The body's column (no margins, 12 between rows) with the band first.
+    QVBoxLayout *bantliGovde(const QString &bulunamadi = {});
+    // A field the server's field errors name by anahtar.
+    DpxAlan *alan(const char *anahtar, DpxAlan *a);
+    // The date box of one end of a from–to pair: a click picks the day (aralikGunuSec); when
+    // temizlenir, "Temizle" empties it.
+    DjTarihKutusu *aralikKutusu(std::optional<QDate> *baslangic, std::optional<QDate> *bitis, bool bitisMi,
+                                bool temizlenir);
 
     virtual void oku() {}
     virtual void ciz() = 0;

@@ -6,6 +6,7 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_form_acici.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_secenekler.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
@@ -40,13 +41,6 @@ using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                               "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
-template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
-    QList<DpxSecenek<T>> s;
-    for (const auto &[deger, etiket] : l)
-        s << DpxSecenek<T>{deger, etiket};
-    return s;
-}
-
 QWidget *ikili(QWidget *a, QWidget *b) {
     auto *w = new QWidget;
     auto *s = new QHBoxLayout(w);
@@ -73,18 +67,16 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
         d_.govdedenDoldur(*akis_->govde());
     ilk_ = d_;
     const QPointer<DijitalOdemeFormu> ben(this);
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(12);
+    QVBoxLayout *dikey = bantliGovde(
+        QStringLiteral("Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem "
+                       "numarasıyla gönderir; ikinci bir ödeme oluşmaz. Ya da alanları değiştirip "
+                       "yeniden kaydedin."));
 
-    bantKur(dikey, QStringLiteral("Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem "
-                                  "numarasıyla gönderir; ikinci bir ödeme oluşmaz. Ya da alanları değiştirip "
-                                  "yeniden kaydedin."));
-
-    musteri_ = new DpxSecici<qint64>(d_.cariId, secenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
-        if (ben)
-            ben->d_.cariId = id;
-    });
+    musteri_ =
+        new DpxSecici<qint64>(d_.cariId, djSecenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
+            if (ben)
+                ben->d_.cariId = id;
+        });
     musteri_->setObjectName(QStringLiteral("musteri"));
     musteriAlani_ = new DpxAlan(QStringLiteral("Müşteri"), true, musteri_);
     if (d_.musteriSecenekleri().size() < 2)
@@ -92,7 +84,7 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
             "Listede müşteri yok. Önce Müşteri Operasyonları'ndan dijital müşteri profili açın."));
     dikey->addWidget(musteriAlani_);
 
-    kalem_ = new DpxSecici<QString>(d_.kalem, secenekler(d_.kalemler), [ben](const QString &k) {
+    kalem_ = new DpxSecici<QString>(d_.kalem, djSecenekler(d_.kalemler), [ben](const QString &k) {
         if (ben)
             ben->d_.kalem = k;
     });
@@ -147,7 +139,7 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
             ben->ciz();
         });
     vade_->setObjectName(QStringLiteral("vade"));
-    durumSecici_ = new DpxSecici<QString>(d_.durum, secenekler(d_.durumlar), [ben](const QString &k) {
+    durumSecici_ = new DpxSecici<QString>(d_.durum, djSecenekler(d_.durumlar), [ben](const QString &k) {
         if (!ben)
             return;
         ben->d_.durum = k;
@@ -216,7 +208,7 @@ bool DijitalOdemeFormu::kirli() const {
 void DijitalOdemeFormu::ciz() {
     bant_->ciz();
     musteri_->setDeger(d_.cariId);
-    kalem_->setOgeler(secenekler(d_.kalemler));
+    kalem_->setOgeler(djSecenekler(d_.kalemler));
     kalem_->setDeger(d_.kalem);
     donem_->setDeger(d_.donemAy);
     QList<DpxSecenek<int>> yillar;

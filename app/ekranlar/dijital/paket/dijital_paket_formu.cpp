@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_form_acici.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_secenekler.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
@@ -36,13 +37,6 @@ namespace {
 using Akis = YazmaAkisi<DjKayit, DjHata>;
 using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 
-template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
-    QList<DpxSecenek<T>> s;
-    for (const auto &[deger, etiket] : l)
-        s << DpxSecenek<T>{deger, etiket};
-    return s;
-}
-
 QWidget *ikili(QWidget *a, QWidget *b) {
     auto *w = new QWidget;
     auto *s = new QHBoxLayout(w);
@@ -72,19 +66,11 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
     setObjectName(QStringLiteral("djPaketFormu"));
     ilk_ = d_;
     const QPointer<DijitalPaketFormu> ben(this);
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(12);
+    QVBoxLayout *dikey = bantliGovde();
 
-    bantKur(dikey);
-
-    const auto alan = [this](const char *anahtar, DpxAlan *a) {
-        alanlar_.append({QString::fromLatin1(anahtar), a});
-        return a;
-    };
     if (d_.yeniMi() && !d_.sablon && !d_.veri.liste.sablonlar.isEmpty()) {
         auto *sablon =
-            new DpxSecici<qint64>(d_.sablonId, secenekler(d_.sablonSecenekleri()), [ben](const qint64 &id) {
+            new DpxSecici<qint64>(d_.sablonId, djSecenekler(d_.sablonSecenekleri()), [ben](const qint64 &id) {
                 if (!ben)
                     return;
                 ben->oku();
@@ -107,7 +93,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
     }
     if (!d_.sablon) {
         auto *musteri =
-            new DpxSecici<qint64>(d_.cariId, secenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
+            new DpxSecici<qint64>(d_.cariId, djSecenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
                 if (ben)
                     ben->d_.cariId = id;
             });
@@ -150,30 +136,8 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
     dikey->addLayout(kutular);
 
     if (!d_.sablon) {
-        baslangic_ = new DjTarihKutusu(
-            QStringLiteral("Seçilmedi"),
-            [ben] {
-                if (ben)
-                    ben->aralikGunuSec(&ben->d_.baslangic, &ben->d_.bitis, false);
-            },
-            [ben] {
-                if (!ben)
-                    return;
-                ben->d_.baslangic.reset();
-                ben->ciz();
-            });
-        bitis_ = new DjTarihKutusu(
-            QStringLiteral("Seçilmedi"),
-            [ben] {
-                if (ben)
-                    ben->aralikGunuSec(&ben->d_.baslangic, &ben->d_.bitis, true);
-            },
-            [ben] {
-                if (!ben)
-                    return;
-                ben->d_.bitis.reset();
-                ben->ciz();
-            });
+        baslangic_ = aralikKutusu(&d_.baslangic, &d_.bitis, false, true);
+        bitis_ = aralikKutusu(&d_.baslangic, &d_.bitis, true, true);
         dikey->addWidget(ikili(
             alan("baslangic_tarihi", new DpxAlan(QStringLiteral("Başlangıç tarihi"), false, baslangic_)),
             alan("bitis_tarihi", new DpxAlan(QStringLiteral("Bitiş tarihi"), false, bitis_,
@@ -185,7 +149,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
         if (!var)
             t.append({d_.tahsilat, d_.tahsilat});
         t << d_.veri.tahsilatEtiketleri;
-        auto *tahsilat = new DpxSecici<QString>(d_.tahsilat, secenekler(t), [ben](const QString &k) {
+        auto *tahsilat = new DpxSecici<QString>(d_.tahsilat, djSecenekler(t), [ben](const QString &k) {
             if (ben)
                 ben->d_.tahsilat = k;
         });
@@ -195,7 +159,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
             durumGirdisi = new DpxAlan(QStringLiteral("Durum"), false, sabit,
                                        QStringLiteral("Yeni anlaşma \"Aktif\" açılır."));
         } else {
-            auto *durumSecici = new DpxSecici<QString>(d_.durum, secenekler(durumSecenekleri(d_.durum)),
+            auto *durumSecici = new DpxSecici<QString>(d_.durum, djSecenekler(durumSecenekleri(d_.durum)),
                                                        [ben](const QString &k) {
                                                            if (ben)
                                                                ben->d_.durum = k;
@@ -287,16 +251,7 @@ void DijitalPaketFormu::sonucuUygula(const std::optional<DjKayit> &sonuc, const 
 
 QCoro::Task<bool> dijitalPaketFormu(QWidget *baglam, Kapsayici &oturum, DjPaketFormuDurumu durum, Akis *akis,
                                     DjPaketFormuAyari ayar) {
-    const QString baslik = durum.baslik();
-    auto *govde = new DijitalPaketFormu(oturum, std::move(durum), *akis);
-    DpxFormPenceresi::Ayar pencere{
-        .baslik = baslik, .enFazlaGenislik = 620, .mesgulEtiket = QStringLiteral("Kaydediliyor")};
-    FormPenceresiAyari p;
-    p.soru = std::move(ayar.ayrilmaSorusu);
-    QCoro::Task<QVariant> acilis =
-        djFormAc(baglam, govde, std::move(pencere), std::move(ayar.acildi), std::move(p));
-    const QVariant sonuc = co_await acilis;
-    co_return sonuc.isValid() && sonuc.toBool();
+    return djDurumFormuAc<DijitalPaketFormu>(baglam, oturum, std::move(durum), akis, std::move(ayar), 620);
 }
 
 } // namespace tarvix

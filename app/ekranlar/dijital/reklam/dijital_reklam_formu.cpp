@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_form_acici.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_secenekler.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
@@ -37,13 +38,6 @@ namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
 using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
-
-template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
-    QList<DpxSecenek<T>> s;
-    for (const auto &[deger, etiket] : l)
-        s << DpxSecenek<T>{deger, etiket};
-    return s;
-}
 
 QWidget *yanYana(QList<QWidget *> l) {
     auto *w = new QWidget;
@@ -81,11 +75,7 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
     setObjectName(QStringLiteral("djReklamFormu"));
     ilk_ = d_;
     const QPointer<DijitalReklamFormu> ben(this);
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(12);
-
-    bantKur(dikey);
+    QVBoxLayout *dikey = bantliGovde();
 
     if (d_.platformYok()) {
         auto *uyari = new QLabel(QStringLiteral("Firmada aktif platform yok."), this);
@@ -93,18 +83,14 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
         dikey->addWidget(uyari);
     }
 
-    const auto alan = [this](const char *anahtar, DpxAlan *a) {
-        alanlar_.append({QString::fromLatin1(anahtar), a});
-        return a;
-    };
     auto *musteri =
-        new DpxSecici<qint64>(d_.cariId, secenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
+        new DpxSecici<qint64>(d_.cariId, djSecenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
             if (ben)
                 ben->d_.cariId = id;
         });
     musteri->setObjectName(QStringLiteral("musteri"));
     auto *platform =
-        new DpxSecici<qint64>(d_.platformId, secenekler(d_.platformSecenekleri()), [ben](const qint64 &id) {
+        new DpxSecici<qint64>(d_.platformId, djSecenekler(d_.platformSecenekleri()), [ben](const qint64 &id) {
             if (ben)
                 ben->d_.platformId = id;
         });
@@ -119,13 +105,13 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
     dikey->addWidget(alan("kampanya_adi", new DpxAlan(QStringLiteral("Kampanya adı"), true, ad_)));
 
     auto *hedef =
-        new DpxSecici<QString>(d_.hedef, secenekler(d_.hedefSecenekleri()), [ben](const QString &k) {
+        new DpxSecici<QString>(d_.hedef, djSecenekler(d_.hedefSecenekleri()), [ben](const QString &k) {
             if (ben)
                 ben->d_.hedef = k;
         });
     hedef->setObjectName(QStringLiteral("hedef"));
     auto *durumSecici =
-        new DpxSecici<QString>(d_.durum, secenekler(d_.durumSecenekleri()), [ben](const QString &k) {
+        new DpxSecici<QString>(d_.durum, djSecenekler(d_.durumSecenekleri()), [ben](const QString &k) {
             if (ben)
                 ben->d_.durum = k;
         });
@@ -133,24 +119,8 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
     dikey->addWidget(yanYana({new DpxAlan(QStringLiteral("Hedef"), false, hedef),
                               new DpxAlan(QStringLiteral("Durum"), false, durumSecici)}));
 
-    baslangic_ = new DjTarihKutusu(QStringLiteral("Seçilmedi"),
-                                   [ben] {
-                                       if (ben)
-                                           ben->aralikGunuSec(&ben->d_.baslangic, &ben->d_.bitis, false);
-                                   },
-                                   {});
-    bitis_ = new DjTarihKutusu(
-        QStringLiteral("Seçilmedi"),
-        [ben] {
-            if (ben)
-                ben->aralikGunuSec(&ben->d_.baslangic, &ben->d_.bitis, true);
-        },
-        [ben] {
-            if (!ben)
-                return;
-            ben->d_.bitis.reset();
-            ben->ciz();
-        });
+    baslangic_ = aralikKutusu(&d_.baslangic, &d_.bitis, false, false);
+    bitis_ = aralikKutusu(&d_.baslangic, &d_.bitis, true, true);
     dikey->addWidget(
         yanYana({alan("baslangic_tarihi", new DpxAlan(QStringLiteral("Başlangıç tarihi"), true, baslangic_)),
                  alan("bitis_tarihi", new DpxAlan(QStringLiteral("Bitiş tarihi"), false, bitis_,
@@ -322,16 +292,7 @@ void DijitalReklamFormu::sonucuUygula(const std::optional<DjKayit> &sonuc,
 
 QCoro::Task<bool> dijitalReklamFormu(QWidget *baglam, Kapsayici &oturum, DjReklamFormuDurumu durum,
                                      Akis *akis, DjReklamFormuAyari ayar) {
-    const QString baslik = durum.baslik();
-    auto *govde = new DijitalReklamFormu(oturum, std::move(durum), *akis);
-    DpxFormPenceresi::Ayar pencere{
-        .baslik = baslik, .enFazlaGenislik = 720, .mesgulEtiket = QStringLiteral("Kaydediliyor")};
-    FormPenceresiAyari p;
-    p.soru = std::move(ayar.ayrilmaSorusu);
-    QCoro::Task<QVariant> acilis =
-        djFormAc(baglam, govde, std::move(pencere), std::move(ayar.acildi), std::move(p));
-    const QVariant sonuc = co_await acilis;
-    co_return sonuc.isValid() && sonuc.toBool();
+    return djDurumFormuAc<DijitalReklamFormu>(baglam, oturum, std::move(durum), akis, std::move(ayar), 720);
 }
 
 } // namespace tarvix
