@@ -120,24 +120,29 @@ QCoro::Task<> DjKayitFormu::gonder(Json govde, Akis::Gonderim gonderim, Json ek,
 void DjKayitFormu::kayitSonucu(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata,
                                const QString &varsayilan, const QString &alt) {
     if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
-        tazele();
-        QString mesaj = sonuc ? sonuc->mesaj : QString();
-        if (mesaj.isEmpty())
-            mesaj = varsayilan;
-        dpxBildirim(window(), mesaj, {.alt = alt});
-        pencere_->bitir(true);
+        const QString mesaj = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : varsayilan;
+        kaydedildi(mesaj, alt);
         return;
     }
-    bant_->metniYenile();
-    ciz();
-    if (belirsiz()) {
-        // Nobody knows whether it was stored: the lists show what the server has.
-        tazele();
-        return;
-    }
-    if (!hata)
+    if (acikKaldi() || !hata)
         return;
     bant_->reddiGoster(*hata, djHataMetni(*hata));
+}
+
+void DjKayitFormu::kaydedildi(const QString &mesaj, const QString &alt) {
+    tazele();
+    dpxBildirim(window(), mesaj, {.alt = alt});
+    pencere_->bitir(true);
+}
+
+bool DjKayitFormu::acikKaldi() {
+    bant_->metniYenile();
+    ciz();
+    if (!belirsiz())
+        return false;
+    // Nobody knows whether it was stored: the lists show what the server has.
+    tazele();
+    return true;
 }
 
 QCoro::Task<> DjKayitFormu::aralikGunuSec(std::optional<QDate> *baslangic, std::optional<QDate> *bitis,

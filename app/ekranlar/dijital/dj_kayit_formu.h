@@ -81,6 +81,10 @@ protected:
     // what the server has; refused, its field errors or its text over the body.
     void kayitSonucu(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata,
                      const QString &varsayilan, const QString &alt);
+    // Its two halves: stored (the lists again, the toast, the window closes), and not stored
+    // (the band's own text again; true while the outcome stays open, the lists then reread).
+    void kaydedildi(const QString &mesaj, const QString &alt);
+    bool acikKaldi();
     // A day of a from–to pair, offered within ten years of today and starting from the day set
     // (the end's, else the start's, else today).
     QCoro::Task<> aralikGunuSec(std::optional<QDate> *baslangic, std::optional<QDate> *bitis, bool bitisMi);

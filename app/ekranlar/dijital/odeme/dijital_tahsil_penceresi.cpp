@@ -12,7 +12,6 @@
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
-#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/ikon_etiketi.h"
@@ -199,24 +198,16 @@ void DijitalTahsilPenceresi::tazele() {
 void DijitalTahsilPenceresi::sonucuUygula(const std::optional<DjKayit> &sonuc,
                                           const std::optional<DjHata> &hata) {
     if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
-        tazele();
         const QString sunucudan = sonuc ? sonuc->tahsilatTarihi() : QString();
         const QString gun = sunucudan.isEmpty() ? tarihAnahtari(gun_) : sunucudan;
-        dpxBildirim(window(), QStringLiteral("Tahsilat kaydedildi"),
-                    {.alt = tl(odeme_.tutar) + QStringLiteral(" · ") + tarihSaat(gun)});
-        pencere_->bitir(true);
+        kaydedildi(QStringLiteral("Tahsilat kaydedildi"),
+                   tl(odeme_.tutar) + QStringLiteral(" · ") + tarihSaat(gun));
         return;
     }
-    bant_->metniYenile();
-    ciz();
-    if (belirsiz()) {
-        tazele();
+    if (acikKaldi() || !hata)
         return;
-    }
-    if (hata) {
-        hata_->setText(djHataMetni(*hata));
-        hata_->show();
-    }
+    hata_->setText(djHataMetni(*hata));
+    hata_->show();
 }
 
 QCoro::Task<bool> dijitalTahsilEt(QWidget *baglam, Kapsayici &oturum, DjOdeme odeme, QString kalemAdi,
