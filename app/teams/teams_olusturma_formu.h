@@ -44,20 +44,12 @@ public:
     QCoro::Task<> tekrarDene() {
         if (!belirsiz() || kaydediliyor_)
             co_return;
-        QPointer<TeamsOlusturmaFormu> ben(this);
         kaydediliyor_ = true;
         hata_.clear();
         ciz();
-        std::optional<T> sonuc;
-        QString durumHatasi;
-        try {
-            sonuc = co_await akis_->tekrarDene();
-        } catch (const std::exception &h) {
-            durumHatasi = QString::fromUtf8(h.what());
-        }
-        if (!ben)
-            co_return;
-        co_await sonucuIsle(std::move(sonuc), std::move(durumHatasi));
+        QCoro::Task<std::optional<T>> yazma = akis_->tekrarDene();
+        QCoro::Task<> gorev = adimiIsle(std::move(yazma));
+        co_await gorev;
     }
 
     QCoro::Task<> kaydedildiSay() {
@@ -133,17 +125,9 @@ protected:
 
     // Sends the create and reads what it came to.
     QCoro::Task<> olustur(Json govde, typename Akis::Gonderim gonderim) {
-        QPointer<TeamsOlusturmaFormu> ben(this);
-        std::optional<T> sonuc;
-        QString durumHatasi;
-        try {
-            sonuc = co_await akis_->yaz(std::move(govde), std::move(gonderim));
-        } catch (const std::exception &h) {
-            durumHatasi = QString::fromUtf8(h.what());
-        }
-        if (!ben)
-            co_return;
-        co_await sonucuIsle(std::move(sonuc), std::move(durumHatasi));
+        QCoro::Task<std::optional<T>> yazma = akis_->yaz(std::move(govde), std::move(gonderim));
+        QCoro::Task<> gorev = adimiIsle(std::move(yazma));
+        co_await gorev;
     }
 
     Kapsayici &kapsayici_;
@@ -155,6 +139,16 @@ protected:
     QString hata_;
 
 private:
+    QCoro::Task<> adimiIsle(QCoro::Task<std::optional<T>> yazma) {
+        QPointer<TeamsOlusturmaFormu> ben(this);
+        QCoro::Task<TeamsAdimi<T>> adim = teamsAdimi(std::move(yazma));
+        TeamsAdimi<T> s = co_await adim;
+        if (!ben)
+            co_return;
+        QCoro::Task<> gorev = sonucuIsle(std::move(s.sonuc), s.durumHatasi.value_or(QString()));
+        co_await gorev;
+    }
+
     QCoro::Task<> sonucuIsle(std::optional<T> sonuc, QString durumHatasi) {
         QPointer<TeamsOlusturmaFormu> ben(this);
         kaydediliyor_ = false;
