@@ -9,7 +9,9 @@
 
 #include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/kit/dpx_form_penceresi.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/teams/teams_akislari.h"
+#include "app/teams/teams_kisi_secici.h"
 #include "app/teams/teams_ortak.h"
 #include "app/teams/teams_provider.h"
 
@@ -32,6 +34,7 @@ public:
     bool belirsiz() const { return akis_ && akis_->asama() == YazmaAsamasi::belirsiz; }
     QString hata() const { return hata_; }
     BelirsizBant *bant() const { return bant_; }
+    QList<qint64> &secili() { return secili_; }
 
     void pencereAyarla(DpxFormPenceresi *pencere) {
         pencere_ = pencere;
@@ -123,6 +126,27 @@ protected:
         }
     }
 
+    // The people picker in kisiYeri_ in place of its loading line, once the bootstrap brings the
+    // contacts.
+    void kisiSeciciKoy(const std::optional<TeamsBootstrap> &b) {
+        if (!b || kisilerVar_)
+            return;
+        kisilerVar_ = true;
+        if (yukleniyor_)
+            yukleniyor_->deleteLater();
+        yukleniyor_ = nullptr;
+        secici_ = new TeamsKisiSecici({.kisiler = b->contacts,
+                                       .secili = &secili_,
+                                       .sorgu = sorgu_,
+                                       .sorguDegisti = [this](const QString &q) { sorgu_ = q; },
+                                       .secimDegisti =
+                                           [this] {
+                                               ciz();
+                                           }},
+                                      kisiYeri_);
+        kisiYeri_->layout()->addWidget(secici_);
+    }
+
     // Sends the create and reads what it came to.
     QCoro::Task<> olustur(Json govde, typename Akis::Gonderim gonderim) {
         QCoro::Task<std::optional<T>> yazma = akis_->yaz(std::move(govde), std::move(gonderim));
@@ -137,6 +161,12 @@ protected:
     QLabel *hataEtiketi_ = nullptr;
     bool kaydediliyor_ = false;
     QString hata_;
+    // The people picked, the picker's search, and where it stands.
+    QList<qint64> secili_;
+    QString sorgu_;
+    QWidget *kisiYeri_ = nullptr;
+    QLabel *yukleniyor_ = nullptr;
+    TeamsKisiSecici *secici_ = nullptr;
 
 private:
     QCoro::Task<> adimiIsle(QCoro::Task<std::optional<T>> yazma) {
@@ -189,6 +219,26 @@ private:
 
     QString belirsizMetni_;
     bool birincilGizli_ = false;
+    bool kisilerVar_ = false;
 };
+
+// The form G in the kit's window over baglam with its leave guard: the item created (or edited),
+// none when the window was cancelled or an open create counted as stored.
+template <class T, class G>
+QCoro::Task<std::optional<T>> teamsFormAc(QWidget *baglam, G *govde, DpxFormPenceresi::Ayar ayar) {
+    ayar.govde = govde;
+    auto *pencere = new DpxFormPenceresi(std::move(ayar));
+    govde->pencereAyarla(pencere);
+    QPointer<G> g(govde);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
+        if (g)
+            g->kaydet();
+    });
+    const FormPenceresiAyari p;
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, p);
+    if (sonuc.canConvert<T>())
+        co_return sonuc.value<T>();
+    co_return std::nullopt;
+}
 
 } // namespace tarvix::teams

@@ -902,22 +902,7 @@ void ProjeOlusturDialog::erpSec(qint64 id) {
 
 void ProjeOlusturDialog::bootstrapGeldi() {
     const std::optional<TeamsBootstrap> b = izleme_.gecerli() ? izleme_.durum().deger : std::nullopt;
-    if (b && !kisilerVar_) {
-        kisilerVar_ = true;
-        if (yukleniyor_)
-            yukleniyor_->deleteLater();
-        yukleniyor_ = nullptr;
-        secici_ = new TeamsKisiSecici({.kisiler = b->contacts,
-                                       .secili = &secili_,
-                                       .sorgu = sorgu_,
-                                       .sorguDegisti = [this](const QString &q) { sorgu_ = q; },
-                                       .secimDegisti =
-                                           [this] {
-                                               ciz();
-                                           }},
-                                      kisiYeri_);
-        kisiYeri_->layout()->addWidget(secici_);
-    }
+    kisiSeciciKoy(b);
     ciz();
 }
 
@@ -987,22 +972,13 @@ QCoro::Task<> ProjeOlusturDialog::kaydet() {
 
 QCoro::Task<std::optional<TeamsProjectDetail>> projeOlustur(QWidget *baglam, Kapsayici &kapsayici) {
     auto *govde = new ProjeOlusturDialog(kapsayici);
-    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Proje oluştur"),
-                                          .govde = govde,
-                                          .enFazlaGenislik = 488,
-                                          .birincilEtiket = QStringLiteral("Oluştur"),
-                                          .mesgulEtiket = QStringLiteral("Oluşturuluyor…")});
-    govde->pencereAyarla(pencere);
-    QPointer<ProjeOlusturDialog> g(govde);
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
-        if (g)
-            g->kaydet();
-    });
-    const FormPenceresiAyari ayar;
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar);
-    if (sonuc.canConvert<TeamsProjectDetail>())
-        co_return sonuc.value<TeamsProjectDetail>();
-    co_return std::nullopt;
+    QCoro::Task<std::optional<TeamsProjectDetail>> acilis =
+        teamsFormAc<TeamsProjectDetail>(baglam, govde,
+                                        {.baslik = QStringLiteral("Proje oluştur"),
+                                         .enFazlaGenislik = 488,
+                                         .birincilEtiket = QStringLiteral("Oluştur"),
+                                         .mesgulEtiket = QStringLiteral("Oluşturuluyor…")});
+    co_return co_await acilis;
 }
 
 } // namespace tarvix::teams

@@ -156,7 +156,6 @@ public:
     QCoro::Task<> kaydet() override;
 
     DpxGirdi *ad() const { return ad_; }
-    QList<qint64> &secili() { return secili_; }
     void erpSec(qint64 id);
     qint64 erp() const { return erp_; }
     const std::optional<QList<TeamsErpProject>> &erpler() const { return erpler_; }
@@ -169,21 +168,15 @@ private:
     void bootstrapGeldi();
 
     TeamsBootstrapSaglayici::Izleme izleme_;
-    QList<qint64> secili_;
-    QString sorgu_;
     std::optional<QList<TeamsErpProject>> erpler_;
     bool erpHatasi_ = false;
     qint64 erp_ = 0;
     QSet<qint64> oncekiIdler_;
-    bool kisilerVar_ = false;
 
     DpxGirdi *ad_ = nullptr;
     QProgressBar *erpIlerleme_ = nullptr;
     DpxSecici<qint64> *erpSecici_ = nullptr;
     QLabel *erpNotu_ = nullptr;
-    QWidget *kisiYeri_ = nullptr;
-    QLabel *yukleniyor_ = nullptr;
-    TeamsKisiSecici *secici_ = nullptr;
 };
 
 // Shows the project dialog: the created project, none when cancelled or counted as stored.

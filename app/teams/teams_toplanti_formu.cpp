@@ -341,22 +341,7 @@ void ToplantiFormu::bootstrapGeldi() {
         }
         projeSecici_->setOgeler(ogeler);
         projeSecici_->setDeger(proje_);
-        if (b && !kisilerVar_) {
-            kisilerVar_ = true;
-            if (yukleniyor_)
-                yukleniyor_->deleteLater();
-            yukleniyor_ = nullptr;
-            secici_ = new TeamsKisiSecici({.kisiler = b->contacts,
-                                           .secili = &secili_,
-                                           .sorgu = sorgu_,
-                                           .sorguDegisti = [this](const QString &q) { sorgu_ = q; },
-                                           .secimDegisti =
-                                               [this] {
-                                                   ciz();
-                                               }},
-                                          kisiYeri_);
-            kisiYeri_->layout()->addWidget(secici_);
-        }
+        kisiSeciciKoy(b);
     }
     ciz();
 }
@@ -515,21 +500,12 @@ QCoro::Task<std::optional<TeamsMeetingDetail>> formuAc(QWidget *baglam, Kapsayic
                                                        std::optional<TeamsMeetingDetail> mevcut,
                                                        std::optional<qint64> projeId, TeamsSaat saat) {
     auto *govde = new ToplantiFormu(kapsayici, std::move(mevcut), projeId, std::move(saat));
-    auto *pencere = new DpxFormPenceresi({.baslik = govde->pencereBasligi(),
-                                          .govde = govde,
-                                          .enFazlaGenislik = kToplantiFormGenisligi + 48,
-                                          .birincilEtiket = govde->birincilEtiket()});
-    govde->pencereAyarla(pencere);
-    QPointer<ToplantiFormu> g(govde);
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
-        if (g)
-            g->kaydet();
-    });
-    const FormPenceresiAyari ayar;
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar);
-    if (sonuc.canConvert<TeamsMeetingDetail>())
-        co_return sonuc.value<TeamsMeetingDetail>();
-    co_return std::nullopt;
+    QCoro::Task<std::optional<TeamsMeetingDetail>> acilis =
+        teamsFormAc<TeamsMeetingDetail>(baglam, govde,
+                                        {.baslik = govde->pencereBasligi(),
+                                         .enFazlaGenislik = kToplantiFormGenisligi + 48,
+                                         .birincilEtiket = govde->birincilEtiket()});
+    co_return co_await acilis;
 }
 
 } // namespace

@@ -91,7 +91,6 @@ public:
     const ToplantiSaatleri &saatler() const { return saatler_; }
     qint64 proje() const { return proje_; }
     bool davet() const { return davet_; }
-    QList<qint64> &secili() { return secili_; }
     bool kaydediliyor() const { return kaydediliyor_; }
     DpxGirdi *baslik() const { return baslik_; }
     DpxGirdi *baglanti() const { return baglanti_; }
@@ -114,10 +113,7 @@ private:
     ToplantiSaatleri saatler_;
     qint64 proje_ = 0;
     bool davet_ = true;
-    QList<qint64> secili_;
-    QString sorgu_;
     QStringList acilis_;
-    bool kisilerVar_ = false;
     QSet<qint64> oncekiIdler_;
 
     DpxGirdi *baslik_ = nullptr;
@@ -129,9 +125,6 @@ private:
     DpxSecici<qint64> *projeSecici_ = nullptr;
     DpxOnayKutusu *davetKutusu_ = nullptr;
     QLabel *katilimciEtiketi_ = nullptr;
-    QWidget *kisiYeri_ = nullptr;
-    QLabel *yukleniyor_ = nullptr;
-    TeamsKisiSecici *secici_ = nullptr;
 };
 
 // Plans a meeting (with the project chosen, when given): the created meeting, none when the form
