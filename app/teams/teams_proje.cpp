@@ -972,12 +972,12 @@ QCoro::Task<> ProjeOlusturDialog::kaydet() {
 
 QCoro::Task<std::optional<TeamsProjectDetail>> projeOlustur(QWidget *baglam, Kapsayici &kapsayici) {
     auto *govde = new ProjeOlusturDialog(kapsayici);
-    QCoro::Task<std::optional<TeamsProjectDetail>> acilis =
-        teamsFormAc<TeamsProjectDetail>(baglam, govde,
-                                        {.baslik = QStringLiteral("Proje oluştur"),
-                                         .enFazlaGenislik = 488,
-                                         .birincilEtiket = QStringLiteral("Oluştur"),
-                                         .mesgulEtiket = QStringLiteral("Oluşturuluyor…")});
+    QCoro::Task<std::optional<TeamsProjectDetail>> acilis = teamsFormAc<TeamsProjectDetail>(
+        baglam, govde,
+        DpxFormPenceresi::Ayar{.baslik = QStringLiteral("Proje oluştur"),
+                               .enFazlaGenislik = 488,
+                               .birincilEtiket = QStringLiteral("Oluştur"),
+                               .mesgulEtiket = QStringLiteral("Oluşturuluyor…")});
     co_return co_await acilis;
 }
 

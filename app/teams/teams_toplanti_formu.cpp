@@ -502,9 +502,9 @@ QCoro::Task<std::optional<TeamsMeetingDetail>> formuAc(QWidget *baglam, Kapsayic
     auto *govde = new ToplantiFormu(kapsayici, std::move(mevcut), projeId, std::move(saat));
     QCoro::Task<std::optional<TeamsMeetingDetail>> acilis =
         teamsFormAc<TeamsMeetingDetail>(baglam, govde,
-                                        {.baslik = govde->pencereBasligi(),
-                                         .enFazlaGenislik = kToplantiFormGenisligi + 48,
-                                         .birincilEtiket = govde->birincilEtiket()});
+                                        DpxFormPenceresi::Ayar{.baslik = govde->pencereBasligi(),
+                                                               .enFazlaGenislik = kToplantiFormGenisligi + 48,
+                                                               .birincilEtiket = govde->birincilEtiket()});
     co_return co_await acilis;
 }
 

@@ -34,15 +34,13 @@ QCoro::Task<QVariant> djFormAc(QWidget *baglam, G *govde, DpxFormPenceresi::Ayar
     co_return sonuc;
 }
 
-// A body G made from its state, which names the window (durum.baslik()), over its write flow;
-// ayar's leave question and test hook. True after a save.
+// A body G made from its state, which names the window (durum.baslik()), over its write flow, in
+// the window pencere; ayar's leave question and test hook. True after a save.
 template <class G, class D, class K, class A>
 QCoro::Task<bool> djDurumFormuAc(QWidget *baglam, K &oturum, D durum, typename G::Akis *akis, A ayar,
-                                 qreal genislik) {
-    const QString baslik = durum.baslik();
+                                 DpxFormPenceresi::Ayar pencere) {
+    pencere.baslik = durum.baslik();
     auto *govde = new G(oturum, std::move(durum), *akis);
-    DpxFormPenceresi::Ayar pencere{
-        .baslik = baslik, .enFazlaGenislik = genislik, .mesgulEtiket = QStringLiteral("Kaydediliyor")};
     FormPenceresiAyari p;
     p.soru = std::move(ayar.ayrilmaSorusu);
     QCoro::Task<QVariant> acilis =

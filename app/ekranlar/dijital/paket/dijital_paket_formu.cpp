@@ -248,7 +248,9 @@ void DijitalPaketFormu::sonucuUygula(const std::optional<DjKayit> &sonuc, const 
 
 QCoro::Task<bool> dijitalPaketFormu(QWidget *baglam, Kapsayici &oturum, DjPaketFormuDurumu durum, Akis *akis,
                                     DjPaketFormuAyari ayar) {
-    return djDurumFormuAc<DijitalPaketFormu>(baglam, oturum, std::move(durum), akis, std::move(ayar), 620);
+    return djDurumFormuAc<DijitalPaketFormu>(
+        baglam, oturum, std::move(durum), akis, std::move(ayar),
+        DpxFormPenceresi::Ayar{.enFazlaGenislik = 620, .mesgulEtiket = QStringLiteral("Kaydediliyor")});
 }
 
 } // namespace tarvix

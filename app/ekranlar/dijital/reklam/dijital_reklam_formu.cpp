@@ -289,7 +289,9 @@ void DijitalReklamFormu::sonucuUygula(const std::optional<DjKayit> &sonuc,
 
 QCoro::Task<bool> dijitalReklamFormu(QWidget *baglam, Kapsayici &oturum, DjReklamFormuDurumu durum,
                                      Akis *akis, DjReklamFormuAyari ayar) {
-    return djDurumFormuAc<DijitalReklamFormu>(baglam, oturum, std::move(durum), akis, std::move(ayar), 720);
+    return djDurumFormuAc<DijitalReklamFormu>(
+        baglam, oturum, std::move(durum), akis, std::move(ayar),
+        DpxFormPenceresi::Ayar{.enFazlaGenislik = 720, .mesgulEtiket = QStringLiteral("Kaydediliyor")});
 }
 
 } // namespace tarvix
