@@ -1,17 +1,12 @@
 #include "app/teams/teams_akislari.h"
 
-#include "app/ekranlar/oturum_kimligi.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 namespace tarvix::teams {
 
 std::shared_ptr<BekleyenYazmalar> teamsBekleyenYazmalar(Kapsayici &kapsayici) {
-    AuthNotifier *auth = kapsayici.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("teams"), kimlik->firmaId, kimlik->kullaniciId);
+    return oturumunBekleyenYazmalari(kapsayici, QStringLiteral("teams"));
 }
 
 TeamsSohbetAkislari::TeamsSohbetAkislari(Kapsayici &kapsayici, qint64 sohbetId, QObject *ust)

@@ -40,6 +40,22 @@ YazmaAkisi<T, TeamsHata> *teamsAkisi(Kapsayici &kapsayici, const QString &anahta
     return akis;
 }
 
+// What one step of a workspace flow came to: the result when stored, else the text of a state
+// error when one was thrown (an earlier write still open: nothing was sent).
+template <class T> struct TeamsAdimi {
+    std::optional<T> sonuc;
+    std::optional<QString> durumHatasi;
+};
+template <class T> QCoro::Task<TeamsAdimi<T>> teamsAdimi(QCoro::Task<std::optional<T>> gorev) {
+    TeamsAdimi<T> a;
+    try {
+        a.sonuc = co_await gorev;
+    } catch (const std::exception &h) {
+        a.durumHatasi = QString::fromUtf8(h.what());
+    }
+    co_return a;
+}
+
 // The open sends of one chat view: its message flow and one flow per file.
 class TeamsSohbetAkislari {
 public:

@@ -589,13 +589,9 @@ QCoro::Task<> TeamsPaneli::kisiAc(TeamsContact kisi) {
     TeamsSohbetAkisi::Gonderim gonderim = [depo, id](QString kimlik) {
         return depo->directConversation(id, kimlik);
     };
-    std::optional<TeamsConversation> sohbet;
-    std::optional<QString> durumHatasi;
-    try {
-        sohbet = co_await akis->yaz(std::move(govde), std::move(gonderim));
-    } catch (const std::exception &h) {
-        durumHatasi = QString::fromUtf8(h.what());
-    }
+    QCoro::Task<std::optional<TeamsConversation>> yazma = akis->yaz(std::move(govde), std::move(gonderim));
+    QCoro::Task<TeamsAdimi<TeamsConversation>> adim = teamsAdimi(std::move(yazma));
+    const auto [sohbet, durumHatasi] = co_await adim;
     if (!ben)
         co_return;
     kisiAciliyor_ = false;
@@ -829,13 +825,9 @@ QCoro::Task<> GrupOlusturDialog::kaydet() {
     TeamsSohbetAkisi::Gonderim gonderim = [depo, ad, uyeler](QString kimlik) {
         return depo->createGroup(ad, uyeler, std::move(kimlik));
     };
-    std::optional<TeamsConversation> grup;
-    std::optional<QString> durumHatasi;
-    try {
-        grup = co_await akis->yaz(std::move(govde), std::move(gonderim));
-    } catch (const std::exception &h) {
-        durumHatasi = QString::fromUtf8(h.what());
-    }
+    QCoro::Task<std::optional<TeamsConversation>> yazma = akis->yaz(std::move(govde), std::move(gonderim));
+    QCoro::Task<TeamsAdimi<TeamsConversation>> adim = teamsAdimi(std::move(yazma));
+    const auto [grup, durumHatasi] = co_await adim;
     if (!ben)
         co_return;
     kaydediliyor_ = false;

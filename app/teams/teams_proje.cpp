@@ -798,23 +798,14 @@ void ErpSecDialog::sec(qint64 id) {
 }
 
 ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
-    : QWidget(ust), kapsayici_(kapsayici), izleme_(teamsBootstrapProvider(kapsayici).izle()) {
+    : TeamsOlusturmaFormu(kapsayici, kProjeBelirsiz, ust), izleme_(teamsBootstrapProvider(kapsayici).izle()) {
     setObjectName(QStringLiteral("projeOlusturDialog"));
     setFixedWidth(440);
     setMinimumHeight(480);
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(6);
-    bant_ = new BelirsizBant({.ad = QStringLiteral("projeBelirsiz"),
-                              .baslik = QStringLiteral("Sonuç belirsiz"),
-                              .dugmeler = {{BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"),
-                                            [this] { tekrarDene(); }, true},
-                                           {BelirsizBant::kKaydedildiSay, QStringLiteral("kaydedildiSay"),
-                                            [this] {
-                                                kaydedildiSay();
-                                            }}}},
-                             this);
-    d->addWidget(bant_);
+    d->addWidget(bantKur(QStringLiteral("projeBelirsiz")));
     d->addWidget(projeEtiketi(QStringLiteral("Proje adı"), 12, QFont::DemiBold, gri700, this));
     ad_ = new DpxGirdi({.otomatikOdak = true}, this);
     ad_->setObjectName(QStringLiteral("projeAdi"));
@@ -852,16 +843,16 @@ ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
     TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
     QPointer<ProjeOlusturDialog> ben(this);
     TeamsProjeAkisi::Sonuclandirma geriOku = [depo, ben](QString) {
-        if (!ben || !static_cast<TeamsProjeAkisi *>(ben->akis_)->govde())
+        if (!ben || !ben->akis_->govde())
             throw std::runtime_error("no body to compare");
-        const Json &g = *static_cast<TeamsProjeAkisi *>(ben->akis_)->govde();
+        const Json &g = *ben->akis_->govde();
         const QString ad = QString::fromStdString(g.value("name", std::string()));
         return projeyiBul(depo, ben->oncekiIdler_, ad);
     };
     akis_ =
         teamsAkisi<TeamsProjectDetail>(kapsayici_, QStringLiteral("proje:yeni"), std::move(geriOku), this);
-    connect(static_cast<TeamsProjeAkisi *>(akis_), &YazmaAkisiTemeli::degisti, this, [this] { ciz(); });
-    auto *akis = static_cast<TeamsProjeAkisi *>(akis_);
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, [this] { ciz(); });
+    auto *akis = akis_;
     // A create left open by an earlier session (the program closed while it was uncertain).
     const bool alindi = akis->bekleyeniGeriYukle([depo](const Json &g) {
         const QString ad = QString::fromStdString(g.value("name", std::string()));
@@ -896,18 +887,12 @@ ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
 
 ProjeOlusturDialog::~ProjeOlusturDialog() = default;
 
-void ProjeOlusturDialog::pencereAyarla(DpxFormPenceresi *pencere) {
-    pencere_ = pencere;
-    pencere_->kirliIslevAyarla([this] { return kirli(); });
-    ciz();
-}
-
 bool ProjeOlusturDialog::kirli() const {
     return belirsiz() || !ad_->metin().trimmed().isEmpty() || !secili_.isEmpty() || erp_ != 0;
 }
 
-bool ProjeOlusturDialog::belirsiz() const {
-    return static_cast<TeamsProjeAkisi *>(akis_)->asama() == YazmaAsamasi::belirsiz;
+QString ProjeOlusturDialog::birincilEtiket() const {
+    return QStringLiteral("Oluştur");
 }
 
 void ProjeOlusturDialog::erpSec(qint64 id) {
@@ -917,22 +902,7 @@ void ProjeOlusturDialog::erpSec(qint64 id) {
 
 void ProjeOlusturDialog::bootstrapGeldi() {
     const std::optional<TeamsBootstrap> b = izleme_.gecerli() ? izleme_.durum().deger : std::nullopt;
-    if (b && !kisilerVar_) {
-        kisilerVar_ = true;
-        if (yukleniyor_)
-            yukleniyor_->deleteLater();
-        yukleniyor_ = nullptr;
-        secici_ = new TeamsKisiSecici({.kisiler = b->contacts,
-                                       .secili = &secili_,
-                                       .sorgu = sorgu_,
-                                       .sorguDegisti = [this](const QString &q) { sorgu_ = q; },
-                                       .secimDegisti =
-                                           [this] {
-                                               ciz();
-                                           }},
-                                      kisiYeri_);
-        kisiYeri_->layout()->addWidget(secici_);
-    }
+    kisiSeciciKoy(b);
     ciz();
 }
 
@@ -959,43 +929,14 @@ QCoro::Task<> ProjeOlusturDialog::erpYukle() {
 }
 
 void ProjeOlusturDialog::ciz() {
-    auto *akis = static_cast<TeamsProjeAkisi *>(akis_);
-    const bool mesgul = kaydediliyor_ || akis->sorguluyor() || akis->asama() == YazmaAsamasi::gonderiliyor;
     erpIlerleme_->setVisible(!erpler_);
     erpSecici_->setVisible(erpler_.has_value());
     erpNotu_->setVisible(erpHatasi_);
-    if (belirsiz()) {
-        QString metin = bant_->metin();
-        if (metin.isEmpty())
-            metin = kProjeBelirsiz;
-        bant_->goster(metin, mesgul);
-    } else {
-        bant_->goster(QString(), false);
-    }
-    const bool yeniHata = !hata_.isEmpty() && hataEtiketi_->text() != hata_;
-    hataEtiketi_->setText(hata_);
-    hataEtiketi_->setVisible(!hata_.isEmpty());
-    if (yeniHata)
-        hatayiGoster(hataEtiketi_);
-    if (pencere_) {
-        pencere_->mesgulAyarla(mesgul);
-        // While the create is open only the band's two ways go on.
-        if (belirsiz() != birincilGizli_) {
-            birincilGizli_ = belirsiz();
-            QPointer<ProjeOlusturDialog> ben(this);
-            if (birincilGizli_)
-                pencere_->birincilAyarla(QString(), {});
-            else
-                pencere_->birincilAyarla(QStringLiteral("Oluştur"), [ben] {
-                    if (ben)
-                        ben->kaydet();
-                });
-        }
-    }
+    akisiCiz();
 }
 
 QCoro::Task<> ProjeOlusturDialog::kaydet() {
-    auto *akis = static_cast<TeamsProjeAkisi *>(akis_);
+    auto *akis = akis_;
     if (kaydediliyor_ || akis->sorguluyor())
         co_return;
     const QString ad = ad_->metin().trimmed();
@@ -1004,7 +945,6 @@ QCoro::Task<> ProjeOlusturDialog::kaydet() {
         ciz();
         co_return;
     }
-    QPointer<ProjeOlusturDialog> ben(this);
     kaydediliyor_ = true;
     hata_.clear();
     ciz();
@@ -1026,105 +966,19 @@ QCoro::Task<> ProjeOlusturDialog::kaydet() {
     TeamsProjeAkisi::Gonderim gonderim = [depo, ad, uyeler, erp](QString kimlik) {
         return depo->createProject(ad, uyeler, erp, std::move(kimlik));
     };
-    std::optional<TeamsProjectDetail> sonuc;
-    QString durumHatasi;
-    try {
-        sonuc = co_await akis->yaz(std::move(govde), std::move(gonderim));
-    } catch (const std::exception &h) {
-        durumHatasi = QString::fromUtf8(h.what());
-    }
-    if (!ben)
-        co_return;
-    co_await sonucuIsle(std::move(sonuc), std::move(durumHatasi));
-}
-
-QCoro::Task<> ProjeOlusturDialog::sonucuIsle(std::optional<TeamsProjectDetail> sonuc, QString durumHatasi) {
-    QPointer<ProjeOlusturDialog> ben(this);
-    auto *akis = static_cast<TeamsProjeAkisi *>(akis_);
-    kaydediliyor_ = false;
-    if (!sonuc && akis->asama() == YazmaAsamasi::basarili && akis->sonuc())
-        sonuc = akis->sonuc();
-    if (sonuc) {
-        teamsBootstrapProvider(kapsayici_).yenile();
-        if (pencere_)
-            pencere_->bitir(QVariant::fromValue(*sonuc));
-        co_return;
-    }
-    if (akis->asama() == YazmaAsamasi::belirsiz) {
-        hata_.clear();
-        bant_->metinAyarla(kProjeBelirsiz);
-        ciz();
-        // The read-back: the panel's lists again, and the new project looked for among them.
-        teamsBootstrapProvider(kapsayici_).yenile();
-        const YazmaSorgusu s = co_await akis->durumuSor();
-        if (!ben)
-            co_return;
-        if (s == YazmaSorgusu::tamamlandi && akis->sonuc()) {
-            teamsBootstrapProvider(kapsayici_).yenile();
-            if (pencere_)
-                pencere_->bitir(QVariant::fromValue(*akis->sonuc()));
-            co_return;
-        }
-        ciz();
-        co_return;
-    }
-    if (!durumHatasi.isEmpty())
-        hata_ = durumHatasi;
-    else if (akis->hata())
-        hata_ = hataMetni(*akis->hata());
-    ciz();
-}
-
-QCoro::Task<> ProjeOlusturDialog::tekrarDene() {
-    if (!belirsiz() || kaydediliyor_)
-        co_return;
-    QPointer<ProjeOlusturDialog> ben(this);
-    auto *akis = static_cast<TeamsProjeAkisi *>(akis_);
-    kaydediliyor_ = true;
-    hata_.clear();
-    ciz();
-    std::optional<TeamsProjectDetail> sonuc;
-    QString durumHatasi;
-    try {
-        sonuc = co_await akis->tekrarDene();
-    } catch (const std::exception &h) {
-        durumHatasi = QString::fromUtf8(h.what());
-    }
-    if (!ben)
-        co_return;
-    co_await sonucuIsle(std::move(sonuc), std::move(durumHatasi));
-}
-
-QCoro::Task<> ProjeOlusturDialog::kaydedildiSay() {
-    if (!belirsiz() || kaydediliyor_)
-        co_return;
-    QPointer<ProjeOlusturDialog> ben(this);
-    co_await static_cast<TeamsProjeAkisi *>(akis_)->kaydedildiSay();
-    if (!ben)
-        co_return;
-    teamsBootstrapProvider(kapsayici_).yenile();
-    if (pencere_)
-        pencere_->bitir(QVariant(false));
+    QCoro::Task<> gorev = olustur(std::move(govde), std::move(gonderim));
+    co_await gorev;
 }
 
 QCoro::Task<std::optional<TeamsProjectDetail>> projeOlustur(QWidget *baglam, Kapsayici &kapsayici) {
     auto *govde = new ProjeOlusturDialog(kapsayici);
-    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Proje oluştur"),
-                                          .govde = govde,
-                                          .enFazlaGenislik = 488,
-                                          .birincilEtiket = QStringLiteral("Oluştur"),
-                                          .mesgulEtiket = QStringLiteral("Oluşturuluyor…")});
-    govde->pencereAyarla(pencere);
-    QPointer<ProjeOlusturDialog> g(govde);
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
-        if (g)
-            g->kaydet();
-    });
-    const FormPenceresiAyari ayar;
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar);
-    if (sonuc.canConvert<TeamsProjectDetail>())
-        co_return sonuc.value<TeamsProjectDetail>();
-    co_return std::nullopt;
+    QCoro::Task<std::optional<TeamsProjectDetail>> acilis = teamsFormAc<TeamsProjectDetail>(
+        baglam, govde,
+        DpxFormPenceresi::Ayar{.baslik = QStringLiteral("Proje oluştur"),
+                               .enFazlaGenislik = 488,
+                               .birincilEtiket = QStringLiteral("Oluştur"),
+                               .mesgulEtiket = QStringLiteral("Oluşturuluyor…")});
+    co_return co_await acilis;
 }
 
 } // namespace tarvix::teams

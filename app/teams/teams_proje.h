@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/kit/mesaj_kutusu.h"
+#include "app/teams/teams_olusturma_formu.h"
 #include "app/teams/teams_provider.h"
 #include "app/teams/teams_saat.h"
 #include "app/teams/teams_sohbet_veri.h"
@@ -144,59 +145,38 @@ public:
 // "Proje oluştur": the name, an optional ERP project and the members, created once on the write
 // flow (an open create keeps the input, reads the lists again and offers only "Tekrar dene" under
 // the same id or "Kaydedildi say").
-class ProjeOlusturDialog : public QWidget {
+class ProjeOlusturDialog : public TeamsOlusturmaFormu<TeamsProjectDetail> {
     Q_OBJECT
 public:
     ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust = nullptr);
     ~ProjeOlusturDialog() override;
 
-    void pencereAyarla(DpxFormPenceresi *pencere);
-    bool kirli() const;
+    bool kirli() const override;
     QCoro::Task<> erpYukle();
-    QCoro::Task<> kaydet();
-    QCoro::Task<> tekrarDene();
-    QCoro::Task<> kaydedildiSay();
+    QCoro::Task<> kaydet() override;
 
     DpxGirdi *ad() const { return ad_; }
-    QList<qint64> &secili() { return secili_; }
     void erpSec(qint64 id);
     qint64 erp() const { return erp_; }
     const std::optional<QList<TeamsErpProject>> &erpler() const { return erpler_; }
     bool erpHatasi() const { return erpHatasi_; }
     DpxSecici<qint64> *erpSecici() const { return erpSecici_; }
-    QString hata() const { return hata_; }
-    bool belirsiz() const;
-    BelirsizBant *bant() const { return bant_; }
 
 private:
-    void ciz();
+    void ciz() override;
+    QString birincilEtiket() const override;
     void bootstrapGeldi();
-    QCoro::Task<> sonucuIsle(std::optional<TeamsProjectDetail> sonuc, QString durumHatasi);
 
-    Kapsayici &kapsayici_;
     TeamsBootstrapSaglayici::Izleme izleme_;
-    QList<qint64> secili_;
-    QString sorgu_;
     std::optional<QList<TeamsErpProject>> erpler_;
     bool erpHatasi_ = false;
     qint64 erp_ = 0;
-    bool kaydediliyor_ = false;
-    QString hata_;
     QSet<qint64> oncekiIdler_;
-    bool birincilGizli_ = false;
-    bool kisilerVar_ = false;
 
-    DpxFormPenceresi *pencere_ = nullptr;
     DpxGirdi *ad_ = nullptr;
     QProgressBar *erpIlerleme_ = nullptr;
     DpxSecici<qint64> *erpSecici_ = nullptr;
     QLabel *erpNotu_ = nullptr;
-    QWidget *kisiYeri_ = nullptr;
-    QLabel *yukleniyor_ = nullptr;
-    TeamsKisiSecici *secici_ = nullptr;
-    QLabel *hataEtiketi_ = nullptr;
-    BelirsizBant *bant_ = nullptr;
-    QObject *akis_ = nullptr;
 };
 
 // Shows the project dialog: the created project, none when cancelled or counted as stored.

@@ -1038,13 +1038,10 @@ QCoro::Task<> TeamsSohbet::mesajGonder(QString metin) {
     };
     TeamsMesajAkisi *akis = &akislar_->mesaj();
     QPointer<TeamsMesajAkisi> a(akis);
-    std::optional<TeamsMessage> m;
-    std::optional<QString> durumHatasi;
-    try {
-        m = co_await akis->yaz(std::move(govde), std::move(gonderim), std::move(ek));
-    } catch (const std::exception &h) {
-        durumHatasi = QString::fromUtf8(h.what());
-    }
+    QCoro::Task<std::optional<TeamsMessage>> yazma =
+        akis->yaz(std::move(govde), std::move(gonderim), std::move(ek));
+    QCoro::Task<TeamsAdimi<TeamsMessage>> adim = teamsAdimi(std::move(yazma));
+    const auto [m, durumHatasi] = co_await adim;
     // The view may have gone while the message went out: nothing of it is touched then.
     if (!ben || !a)
         co_return;
@@ -1267,13 +1264,10 @@ QCoro::Task<> TeamsSohbet::dosyaGonder(QString ad, QByteArray icerik) {
     TeamsMesajAkisi::Gonderim gonderim = [depo, sohbet, icerik, ad](QString kimlik) {
         return depo->postAttachment(sohbet, icerik, ad, std::move(kimlik));
     };
-    std::optional<TeamsMessage> m;
-    std::optional<QString> durumHatasi;
-    try {
-        m = co_await akis->yaz(std::move(govde), std::move(gonderim), std::move(ek));
-    } catch (const std::exception &h) {
-        durumHatasi = QString::fromUtf8(h.what());
-    }
+    QCoro::Task<std::optional<TeamsMessage>> yazma =
+        akis->yaz(std::move(govde), std::move(gonderim), std::move(ek));
+    QCoro::Task<TeamsAdimi<TeamsMessage>> adim = teamsAdimi(std::move(yazma));
+    const auto [m, durumHatasi] = co_await adim;
     if (!ben)
         co_return;
     --yuklemeler_;

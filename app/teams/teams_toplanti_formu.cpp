@@ -150,8 +150,8 @@ QString saatYaz(const QTime &saat) {
 
 ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDetail> mevcut,
                              std::optional<qint64> projeId, TeamsSaat saat, QWidget *ust)
-    : QWidget(ust), kapsayici_(kapsayici), mevcut_(std::move(mevcut)), saat_(std::move(saat)),
-      izleme_(teamsBootstrapProvider(kapsayici).izle()) {
+    : TeamsOlusturmaFormu(kapsayici, kToplantiBelirsiz, ust), mevcut_(std::move(mevcut)),
+      saat_(std::move(saat)), izleme_(teamsBootstrapProvider(kapsayici).izle()) {
     setObjectName(QStringLiteral("toplantiFormu"));
     setMinimumWidth(kToplantiFormGenisligi);
     const QDateTime simdi = saat_.simdi ? saat_.simdi() : QDateTime::currentDateTime();
@@ -162,16 +162,7 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(6);
-    bant_ = new BelirsizBant({.ad = QStringLiteral("toplantiBelirsiz"),
-                              .baslik = QStringLiteral("Sonuç belirsiz"),
-                              .dugmeler = {{BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"),
-                                            [this] { tekrarDene(); }, true},
-                                           {BelirsizBant::kKaydedildiSay, QStringLiteral("kaydedildiSay"),
-                                            [this] {
-                                                kaydedildiSay();
-                                            }}}},
-                             this);
-    d->addWidget(bant_);
+    d->addWidget(bantKur(QStringLiteral("toplantiBelirsiz")));
 
     d->addWidget(etiket(QStringLiteral("Başlık"), this));
     baslik_ = new DpxGirdi({.metin = mevcut_ ? mevcut_->title : QString(), .otomatikOdak = true}, this);
@@ -256,16 +247,14 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
         TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
         QPointer<ToplantiFormu> ben(this);
         TeamsToplantiAkisi::Sonuclandirma geriOku = [depo, ben](QString) {
-            if (!ben || !static_cast<TeamsToplantiAkisi *>(ben->akis_)->govde())
+            if (!ben || !ben->akis_->govde())
                 throw std::runtime_error("no body to compare");
-            const TeamsMeetingInput g =
-                girdiGovdeden(*static_cast<TeamsToplantiAkisi *>(ben->akis_)->govde());
+            const TeamsMeetingInput g = girdiGovdeden(*ben->akis_->govde());
             return toplantiyiBul(depo, ben->oncekiIdler_, g.title, g.startsAt);
         };
         akis_ = teamsAkisi<TeamsMeetingDetail>(kapsayici_, QStringLiteral("toplanti:yeni"),
                                                std::move(geriOku), this);
-        connect(static_cast<TeamsToplantiAkisi *>(akis_), &YazmaAkisiTemeli::degisti, this,
-                [this] { ciz(); });
+        connect(akis_, &YazmaAkisiTemeli::degisti, this, [this] { ciz(); });
         bekleyeniAl();
     }
 
@@ -283,7 +272,7 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
 ToplantiFormu::~ToplantiFormu() = default;
 
 void ToplantiFormu::bekleyeniAl() {
-    auto *akis = static_cast<TeamsToplantiAkisi *>(akis_);
+    auto *akis = akis_;
     TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
     const bool alindi = akis->bekleyeniGeriYukle([depo](const Json &g) {
         const TeamsMeetingInput girdi = girdiGovdeden(g);
@@ -303,12 +292,6 @@ void ToplantiFormu::bekleyeniAl() {
     davet_ = g.projectId ? g.inviteProjectMembers : true;
     secili_ = g.participantIds;
     bant_->metinAyarla(kToplantiGeriYuklendi);
-}
-
-void ToplantiFormu::pencereAyarla(DpxFormPenceresi *pencere) {
-    pencere_ = pencere;
-    pencere_->kirliIslevAyarla([this] { return kirli(); });
-    ciz();
 }
 
 QString ToplantiFormu::pencereBasligi() const {
@@ -331,10 +314,6 @@ QStringList ToplantiFormu::degerler() const {
 
 bool ToplantiFormu::kirli() const {
     return belirsiz() || degerler() != acilis_;
-}
-
-bool ToplantiFormu::belirsiz() const {
-    return akis_ && static_cast<TeamsToplantiAkisi *>(akis_)->asama() == YazmaAsamasi::belirsiz;
 }
 
 DpxDugme *ToplantiFormu::tekrarDugmesi() const {
@@ -362,22 +341,7 @@ void ToplantiFormu::bootstrapGeldi() {
         }
         projeSecici_->setOgeler(ogeler);
         projeSecici_->setDeger(proje_);
-        if (b && !kisilerVar_) {
-            kisilerVar_ = true;
-            if (yukleniyor_)
-                yukleniyor_->deleteLater();
-            yukleniyor_ = nullptr;
-            secici_ = new TeamsKisiSecici({.kisiler = b->contacts,
-                                           .secili = &secili_,
-                                           .sorgu = sorgu_,
-                                           .sorguDegisti = [this](const QString &q) { sorgu_ = q; },
-                                           .secimDegisti =
-                                               [this] {
-                                                   ciz();
-                                               }},
-                                          kisiYeri_);
-            kisiYeri_->layout()->addWidget(secici_);
-        }
+        kisiSeciciKoy(b);
     }
     ciz();
 }
@@ -386,44 +350,12 @@ void ToplantiFormu::ciz() {
     gunDugmesi_->setEtiket(tarihYaz(saatler_.gun));
     basDugmesi_->setEtiket(saatYaz(saatler_.bas));
     bitDugmesi_->setEtiket(saatYaz(saatler_.bit));
-    const bool acik = belirsiz();
-    const bool mesgul =
-        kaydediliyor_ ||
-        (akis_ && (static_cast<TeamsToplantiAkisi *>(akis_)->sorguluyor() ||
-                   static_cast<TeamsToplantiAkisi *>(akis_)->asama() == YazmaAsamasi::gonderiliyor));
     if (projeSecici_) {
         davetKutusu_->setVisible(proje_ != 0);
         davetKutusu_->setDeger(davet_);
         katilimciEtiketi_->setText(QStringLiteral("Katılımcılar (%1 seçili)").arg(secili_.size()));
     }
-    if (acik) {
-        QString metin = bant_->metin();
-        if (metin.isEmpty())
-            metin = kToplantiBelirsiz;
-        bant_->goster(metin, mesgul);
-    } else {
-        bant_->goster(QString(), false);
-    }
-    const bool yeniHata = !hata_.isEmpty() && hataEtiketi_->text() != hata_;
-    hataEtiketi_->setText(hata_);
-    hataEtiketi_->setVisible(!hata_.isEmpty());
-    if (yeniHata)
-        hatayiGoster(hataEtiketi_);
-    if (pencere_) {
-        pencere_->mesgulAyarla(mesgul);
-        // While the create is open only the band's two ways go on.
-        if (belirsiz() != birincilGizli_) {
-            birincilGizli_ = belirsiz();
-            QPointer<ToplantiFormu> ben(this);
-            if (birincilGizli_)
-                pencere_->birincilAyarla(QString(), {});
-            else
-                pencere_->birincilAyarla(birincilEtiket(), [ben] {
-                    if (ben)
-                        ben->kaydet();
-                });
-        }
-    }
+    akisiCiz();
 }
 
 void ToplantiFormu::gunAyarla(const QDate &gun) {
@@ -501,7 +433,7 @@ TeamsMeetingInput ToplantiFormu::girdi(const ToplantiAraligi &aralik) const {
 }
 
 QCoro::Task<> ToplantiFormu::kaydet() {
-    if (kaydediliyor_ || (akis_ && static_cast<TeamsToplantiAkisi *>(akis_)->sorguluyor()))
+    if (kaydediliyor_ || (akis_ && akis_->sorguluyor()))
         co_return;
     const QString baslik = baslik_->metin().trimmed();
     if (baslik.isEmpty()) {
@@ -546,7 +478,7 @@ QCoro::Task<> ToplantiFormu::kaydet() {
         ciz();
         co_return;
     }
-    auto *akis = static_cast<TeamsToplantiAkisi *>(akis_);
+    auto *akis = akis_;
     const TeamsMeetingInput g = girdi(a);
     if (akis->asama() != YazmaAsamasi::belirsiz) {
         oncekiIdler_.clear();
@@ -558,93 +490,8 @@ QCoro::Task<> ToplantiFormu::kaydet() {
     TeamsToplantiAkisi::Gonderim gonderim = [depo, g](QString kimlik) {
         return depo->createMeeting(g, std::move(kimlik));
     };
-    std::optional<TeamsMeetingDetail> sonuc;
-    QString durumHatasi;
-    try {
-        sonuc = co_await akis->yaz(std::move(govde), std::move(gonderim));
-    } catch (const std::exception &h) {
-        durumHatasi = QString::fromUtf8(h.what());
-    }
-    if (!ben)
-        co_return;
-    co_await sonucuIsle(std::move(sonuc), std::move(durumHatasi));
-}
-
-QCoro::Task<> ToplantiFormu::sonucuIsle(std::optional<TeamsMeetingDetail> sonuc, QString durumHatasi) {
-    QPointer<ToplantiFormu> ben(this);
-    auto *akis = static_cast<TeamsToplantiAkisi *>(akis_);
-    kaydediliyor_ = false;
-    // The earlier open create was found stored while a changed input waited: that one is the result.
-    if (!sonuc && akis->asama() == YazmaAsamasi::basarili && akis->sonuc())
-        sonuc = akis->sonuc();
-    if (sonuc) {
-        teamsBootstrapProvider(kapsayici_).yenile();
-        if (pencere_)
-            pencere_->bitir(QVariant::fromValue(*sonuc));
-        co_return;
-    }
-    if (akis->asama() == YazmaAsamasi::belirsiz) {
-        hata_.clear();
-        bant_->metinAyarla(kToplantiBelirsiz);
-        ciz();
-        co_await geriOkuVeGoster();
-        co_return;
-    }
-    if (!durumHatasi.isEmpty())
-        hata_ = durumHatasi;
-    else if (akis->hata())
-        hata_ = hataMetni(*akis->hata());
-    if (ben)
-        ciz();
-}
-
-// An open create: the panel's lists read again, and the new meeting looked for among them.
-QCoro::Task<> ToplantiFormu::geriOkuVeGoster() {
-    QPointer<ToplantiFormu> ben(this);
-    teamsBootstrapProvider(kapsayici_).yenile();
-    auto *akis = static_cast<TeamsToplantiAkisi *>(akis_);
-    const YazmaSorgusu s = co_await akis->durumuSor();
-    if (!ben)
-        co_return;
-    if (s == YazmaSorgusu::tamamlandi && akis->sonuc()) {
-        teamsBootstrapProvider(kapsayici_).yenile();
-        if (pencere_)
-            pencere_->bitir(QVariant::fromValue(*akis->sonuc()));
-        co_return;
-    }
-    ciz();
-}
-
-QCoro::Task<> ToplantiFormu::tekrarDene() {
-    if (!belirsiz() || kaydediliyor_)
-        co_return;
-    QPointer<ToplantiFormu> ben(this);
-    auto *akis = static_cast<TeamsToplantiAkisi *>(akis_);
-    kaydediliyor_ = true;
-    hata_.clear();
-    ciz();
-    std::optional<TeamsMeetingDetail> sonuc;
-    QString durumHatasi;
-    try {
-        sonuc = co_await akis->tekrarDene();
-    } catch (const std::exception &h) {
-        durumHatasi = QString::fromUtf8(h.what());
-    }
-    if (!ben)
-        co_return;
-    co_await sonucuIsle(std::move(sonuc), std::move(durumHatasi));
-}
-
-QCoro::Task<> ToplantiFormu::kaydedildiSay() {
-    if (!belirsiz() || kaydediliyor_)
-        co_return;
-    QPointer<ToplantiFormu> ben(this);
-    co_await static_cast<TeamsToplantiAkisi *>(akis_)->kaydedildiSay();
-    if (!ben)
-        co_return;
-    teamsBootstrapProvider(kapsayici_).yenile();
-    if (pencere_)
-        pencere_->bitir(QVariant(false));
+    QCoro::Task<> gorev = olustur(std::move(govde), std::move(gonderim));
+    co_await gorev;
 }
 
 namespace {
@@ -653,21 +500,12 @@ QCoro::Task<std::optional<TeamsMeetingDetail>> formuAc(QWidget *baglam, Kapsayic
                                                        std::optional<TeamsMeetingDetail> mevcut,
                                                        std::optional<qint64> projeId, TeamsSaat saat) {
     auto *govde = new ToplantiFormu(kapsayici, std::move(mevcut), projeId, std::move(saat));
-    auto *pencere = new DpxFormPenceresi({.baslik = govde->pencereBasligi(),
-                                          .govde = govde,
-                                          .enFazlaGenislik = kToplantiFormGenisligi + 48,
-                                          .birincilEtiket = govde->birincilEtiket()});
-    govde->pencereAyarla(pencere);
-    QPointer<ToplantiFormu> g(govde);
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
-        if (g)
-            g->kaydet();
-    });
-    const FormPenceresiAyari ayar;
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar);
-    if (sonuc.canConvert<TeamsMeetingDetail>())
-        co_return sonuc.value<TeamsMeetingDetail>();
-    co_return std::nullopt;
+    QCoro::Task<std::optional<TeamsMeetingDetail>> acilis =
+        teamsFormAc<TeamsMeetingDetail>(baglam, govde,
+                                        DpxFormPenceresi::Ayar{.baslik = govde->pencereBasligi(),
+                                                               .enFazlaGenislik = kToplantiFormGenisligi + 48,
+                                                               .birincilEtiket = govde->birincilEtiket()});
+    co_return co_await acilis;
 }
 
 } // namespace

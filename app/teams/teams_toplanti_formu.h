@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/teams/teams_olusturma_formu.h"
 #include "app/teams/teams_provider.h"
 #include "app/teams/teams_saat.h"
 #include "app/teams/teams_workspace_models.h"
@@ -65,20 +66,19 @@ QString saatYaz(const QTime &saat); // 09:05
 // The meeting form in the kit's window: a new meeting (on the write flow with the workspace's
 // pending file, one request id while the input stays the same, never resent by itself) or an
 // edit of one. It asks before typed input is dropped.
-class ToplantiFormu : public QWidget {
+class ToplantiFormu : public TeamsOlusturmaFormu<TeamsMeetingDetail> {
     Q_OBJECT
 public:
     ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDetail> mevcut,
                   std::optional<qint64> projeId, TeamsSaat saat, QWidget *ust = nullptr);
     ~ToplantiFormu() override;
 
-    void pencereAyarla(DpxFormPenceresi *pencere);
     QString pencereBasligi() const;
-    QString birincilEtiket() const;
+    QString birincilEtiket() const override;
     bool duzenleme() const { return mevcut_.has_value(); }
-    bool kirli() const;
+    bool kirli() const override;
 
-    QCoro::Task<> kaydet();
+    QCoro::Task<> kaydet() override;
     QCoro::Task<> gunSec();
     QCoro::Task<> saatSec(bool bitis);
     // As the pickers set them.
@@ -91,47 +91,31 @@ public:
     const ToplantiSaatleri &saatler() const { return saatler_; }
     qint64 proje() const { return proje_; }
     bool davet() const { return davet_; }
-    QList<qint64> &secili() { return secili_; }
-    QString hata() const { return hata_; }
     bool kaydediliyor() const { return kaydediliyor_; }
-    bool belirsiz() const;
     DpxGirdi *baslik() const { return baslik_; }
     DpxGirdi *baglanti() const { return baglanti_; }
     QPlainTextEdit *gundem() const { return gundem_; }
     DpxOnayKutusu *davetKutusu() const { return davetKutusu_; }
     DpxSecici<qint64> *projeSecici() const { return projeSecici_; }
-    BelirsizBant *bant() const { return bant_; }
     DpxDugme *tekrarDugmesi() const;
     DpxDugme *kaydedildiDugmesi() const;
-    QCoro::Task<> tekrarDene();
-    QCoro::Task<> kaydedildiSay();
 
 private:
-    void ciz();
+    void ciz() override;
     void bootstrapGeldi();
     QStringList degerler() const;
     TeamsMeetingInput girdi(const ToplantiAraligi &aralik) const;
-    QCoro::Task<> sonucuIsle(std::optional<TeamsMeetingDetail> sonuc, QString durumHatasi);
-    QCoro::Task<> geriOkuVeGoster();
     void bekleyeniAl();
 
-    Kapsayici &kapsayici_;
     std::optional<TeamsMeetingDetail> mevcut_;
     TeamsSaat saat_;
     TeamsBootstrapSaglayici::Izleme izleme_;
     ToplantiSaatleri saatler_;
     qint64 proje_ = 0;
     bool davet_ = true;
-    QList<qint64> secili_;
-    QString sorgu_;
-    bool kaydediliyor_ = false;
-    QString hata_;
     QStringList acilis_;
-    bool kisilerVar_ = false;
     QSet<qint64> oncekiIdler_;
-    bool birincilGizli_ = false;
 
-    DpxFormPenceresi *pencere_ = nullptr;
     DpxGirdi *baslik_ = nullptr;
     DpxGirdi *baglanti_ = nullptr;
     QPlainTextEdit *gundem_ = nullptr;
@@ -141,12 +125,6 @@ private:
     DpxSecici<qint64> *projeSecici_ = nullptr;
     DpxOnayKutusu *davetKutusu_ = nullptr;
     QLabel *katilimciEtiketi_ = nullptr;
-    QWidget *kisiYeri_ = nullptr;
-    QLabel *yukleniyor_ = nullptr;
-    TeamsKisiSecici *secici_ = nullptr;
-    QLabel *hataEtiketi_ = nullptr;
-    BelirsizBant *bant_ = nullptr;
-    QObject *akis_ = nullptr;
 };
 
 // Plans a meeting (with the project chosen, when given): the created meeting, none when the form

@@ -4,6 +4,7 @@
 #include "app/ekranlar/dijital/dijital_ai_uretim_sahnesi.h"
 #include "app/ekranlar/dijital/ai/dj_ai_secenekleri.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/gonderi/dijital_gelismis_alanlar.h"
@@ -43,16 +44,6 @@
 namespace tarvix {
 
 namespace {
-
-void bosalt(QLayout *l) {
-    while (QLayoutItem *o = l->takeAt(0)) {
-        if (QWidget *w = o->widget())
-            w->deleteLater();
-        else if (QLayout *alt = o->layout())
-            bosalt(alt);
-        delete o;
-    }
-}
 
 QLabel *yazi(const QString &metin, const QString &stil = {}, bool sar = true) {
     auto *l = new QLabel(metin);
@@ -557,14 +548,14 @@ void DijitalAiPenceresi::formuTazele() {
         markaSecici_->setDeger(s.marka);
     referansiCiz();
     urunleriCiz();
-    bosalt(formHatasi_->layout());
+    djBosalt(formHatasi_->layout());
     if (s.formHatasi)
         formHatasi_->layout()->addWidget(kutu(true, {}, *s.formHatasi, "formHatasi"));
     formHatasi_->setVisible(s.formHatasi.has_value());
 }
 
 void DijitalAiPenceresi::referansiCiz() {
-    bosalt(referansKutusu_->layout());
+    djBosalt(referansKutusu_->layout());
     birakmaAlani_ = nullptr;
     const DjAiPencereDurumu &s = *durum_;
     QPointer<DijitalAiPenceresi> ben(this);
@@ -674,7 +665,7 @@ void DijitalAiPenceresi::referansSec() {
 void DijitalAiPenceresi::urunleriCiz() {
     const DjAiPencereDurumu &s = *durum_;
     QPointer<DijitalAiPenceresi> ben(this);
-    bosalt(urunKarti_->layout());
+    djBosalt(urunKarti_->layout());
     if (s.urun) {
         auto *k = new QFrame;
         k->setObjectName(QStringLiteral("seciliUrun"));
@@ -701,7 +692,7 @@ void DijitalAiPenceresi::urunleriCiz() {
         urunKarti_->layout()->addWidget(k);
     }
     urunKarti_->setVisible(s.urun.has_value());
-    bosalt(urunListesi_->layout());
+    djBosalt(urunListesi_->layout());
     const QList<DjUrun> liste = s.urunListesi.value_or(QList<DjUrun>());
     auto *kutuW = new QFrame;
     kutuW->setObjectName(QStringLiteral("urunKutusu"));
@@ -828,7 +819,7 @@ void DijitalAiPenceresi::hataGovdesiniKur(QVBoxLayout *d) {
 }
 
 void DijitalAiPenceresi::altiCiz() {
-    bosalt(alt_);
+    djBosalt(alt_);
     alt_->addStretch(1);
     QPointer<DijitalAiPenceresi> ben(this);
     const auto dugme = [&](const QString &etiket, bool birincil, std::function<void()> eylem) {

@@ -1,12 +1,11 @@
 #include "app/ekranlar/dijital/dj_musteri_formu_durumu.h"
 
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/kit/dpx_sayi.h"
 
 #include <nlohmann/json.hpp>
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -145,13 +144,7 @@ QString DjMusteriFormuDurumu::tutarOkunusu(const QString &metin) {
 }
 
 std::optional<qint64> DjMusteriFormuDurumu::adetOku(const QString &metin) {
-    const QString t = metin.trimmed();
-    if (t.isEmpty())
-        return 0;
-    static const QRegularExpression kTam(QStringLiteral("^\\d{1,9}$"));
-    if (!kTam.match(t).hasMatch())
-        return std::nullopt;
-    return t.toLongLong();
+    return djAdetOku(metin);
 }
 
 QList<std::pair<QString, QString>> DjMusteriFormuDurumu::hatalar() const {

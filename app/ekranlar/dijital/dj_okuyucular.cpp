@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QRegularExpression>
+
 #include <cctype>
 
 namespace tarvix {
@@ -108,6 +110,26 @@ std::optional<QColor> djRenk(const QString &metin) {
             return std::nullopt;
     const uint argb = t.toUInt(nullptr, 16);
     return QColor::fromRgba(argb);
+}
+
+QString djGovdeMetni(const Json &govde, const char *anahtar) {
+    const auto it = govde.find(anahtar);
+    return it != govde.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+double djGovdeSayisi(const Json &govde, const char *anahtar) {
+    const auto it = govde.find(anahtar);
+    return it != govde.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+std::optional<qint64> djAdetOku(const QString &metin) {
+    const QString t = metin.trimmed();
+    if (t.isEmpty())
+        return 0;
+    static const QRegularExpression kTam(QStringLiteral("^\\d{1,9}$"));
+    if (!kTam.match(t).hasMatch())
+        return std::nullopt;
+    return t.toLongLong();
 }
 
 QString _iki(qint64 n) {

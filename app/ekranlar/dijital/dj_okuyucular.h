@@ -58,6 +58,14 @@ QString djEtiket(const DjSozluk &sozluk, const QString &kod);
 // "#rgb", "#rrggbb" (opaque) or "#aarrggbb"; none for anything else.
 std::optional<QColor> djRenk(const QString &metin);
 
+// A field of a body this program wrote (a pending write read back): a text only when it is one,
+// else empty; a number only when it is one, else 0.
+QString djGovdeMetni(const Json &govde, const char *anahtar);
+double djGovdeSayisi(const Json &govde, const char *anahtar);
+
+// A typed count: blank is 0, else plain digits only (a separator or a fraction is no count).
+std::optional<qint64> djAdetOku(const QString &metin);
+
 // At least two digits, padded with "0" on the left.
 QString _iki(qint64 n);
 

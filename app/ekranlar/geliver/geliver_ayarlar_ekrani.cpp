@@ -30,15 +30,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik = QFont::Normal,
-             QRgb renk = P::gri900) {
-    QLabel *l = dpxDuzEtiket(metin);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
-    l->setWordWrap(true);
-    return l;
-}
-
 // A paragraph of our own markup around escaped pieces: (text, bold, italic, red).
 struct Parca {
     QString metin;
@@ -67,18 +58,6 @@ QLabel *paragraf(const QList<Parca> &parcalar) {
     l->setFont(dpxYazi(12.6));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(P::gri700)));
     return l;
-}
-
-void bosalt(QLayout *d) {
-    while (QLayoutItem *o = d->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        if (QLayout *l = o->layout())
-            bosalt(l);
-        delete o;
-    }
 }
 
 } // namespace
@@ -302,7 +281,7 @@ void GeliverAyarlarEkrani::yenile() {
         g->setParent(this);
         g->hide();
     }
-    bosalt(govde_);
+    glBosalt(govde_);
     QPointer<GeliverAyarlarEkrani> ben(this);
     if (yetki_ && !yetki_->ayar) {
         govde_->addWidget(new DpxDurumKarti(
@@ -476,11 +455,11 @@ QWidget *GeliverAyarlarEkrani::nasilKarti() {
          {QStringLiteral("; Geliver bakiyenizden düşer ve barkod/etiket bu aşamada oluşur. Masaüstünde satın "
                          "alma, tutarı gösteren ayrı bir onay penceresinden yapılır.")}}));
     d->addWidget(
-        yazi(QStringLiteral("Son test: ") +
-                 (a.lastTestAt.isEmpty() ? QStringLiteral("henüz yapılmadı") : glTarihSaat(a.lastTestAt)),
-             12.2, QFont::Normal, P::gri600));
+        glSarYazi(QStringLiteral("Son test: ") + (a.lastTestAt.isEmpty() ? QStringLiteral("henüz yapılmadı")
+                                                                         : glTarihSaat(a.lastTestAt)),
+                  12.2, QFont::Normal, P::gri600));
     if (!a.lastTestStatus.isEmpty() && a.lastTestStatus != u"ok")
-        d->addWidget(yazi(a.lastTestStatus, 12.2, QFont::DemiBold, P::kirmizi600));
+        d->addWidget(glSarYazi(a.lastTestStatus, 12.2, QFont::DemiBold, P::kirmizi600));
     auto *baslik = new DpxKartBasligi(Ikon{0xF05A, IkonStili::Dolu}, QColor::fromRgba(P::mor600),
                                       QStringLiteral("Nasıl çalışır?"));
     return new DpxKart(baslik, govde);

@@ -31,18 +31,9 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik = QFont::Normal,
-             QRgb renk = P::gri900) {
-    QLabel *l = dpxDuzEtiket(metin);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
-    l->setWordWrap(true);
-    return l;
-}
-
 QVBoxLayout *bolum(QVBoxLayout *d, const QString &baslik) {
     d->addSpacing(4);
-    d->addWidget(yazi(buyukHarf(baslik), 11, QFont::Bold, P::gri500));
+    d->addWidget(glSarYazi(buyukHarf(baslik), 11, QFont::Bold, P::gri500));
     auto *b = new QVBoxLayout;
     b->setSpacing(0);
     d->addLayout(b);
@@ -211,7 +202,8 @@ void GlDetayPaneli::yenile() {
         delete o;
     }
     ud->addWidget(new IkonEtiketi(Ikon{0xF466, IkonStili::Dolu}, 14, QColor::fromRgba(P::mavi600)));
-    QLabel *ad = yazi(r && !r->alici.isEmpty() ? r->alici : QStringLiteral("Gönderi"), 14.4, QFont::Bold);
+    QLabel *ad =
+        glSarYazi(r && !r->alici.isEmpty() ? r->alici : QStringLiteral("Gönderi"), 14.4, QFont::Bold);
     ad->setWordWrap(false);
     ud->addWidget(ad, 1);
     if (r)
@@ -389,8 +381,9 @@ QWidget *GlDetayPaneli::icerik(const GlSatir &r) {
         for (const GlUrun &urun : detay_->urunler) {
             auto *satir = new QHBoxLayout;
             satir->addWidget(
-                yazi(urun.sku.isEmpty() ? urun.ad : urun.ad + QStringLiteral(" · ") + urun.sku, 12.4), 1);
-            satir->addWidget(yazi(QStringLiteral("×%1").arg(urun.adet), 12.4, QFont::Bold));
+                glSarYazi(urun.sku.isEmpty() ? urun.ad : urun.ad + QStringLiteral(" · ") + urun.sku, 12.4),
+                1);
+            satir->addWidget(glSarYazi(QStringLiteral("×%1").arg(urun.adet), 12.4, QFont::Bold));
             u->addLayout(satir);
         }
     }
@@ -416,15 +409,16 @@ QWidget *GlDetayPaneli::icerik(const GlSatir &r) {
             auto *metin = new QVBoxLayout;
             metin->setSpacing(1);
             metin->addWidget(
-                yazi(ust.join(QStringLiteral(" — ")), 12.4, i == 0 ? QFont::Bold : QFont::Medium));
-            metin->addWidget(yazi(alt.join(QStringLiteral(" · ")), 11.2, QFont::Normal, P::gri500));
+                glSarYazi(ust.join(QStringLiteral(" — ")), 12.4, i == 0 ? QFont::Bold : QFont::Medium));
+            metin->addWidget(glSarYazi(alt.join(QStringLiteral(" · ")), 11.2, QFont::Normal, P::gri500));
             satir->addLayout(metin, 1);
             o->addLayout(satir);
             o->addSpacing(6);
         }
     }
     if (detay_ && !detay_->hamDurum.isEmpty()) {
-        QLabel *ham = yazi(QStringLiteral("Ham durum: ") + detay_->hamDurum, 11, QFont::Normal, P::gri400);
+        QLabel *ham =
+            glSarYazi(QStringLiteral("Ham durum: ") + detay_->hamDurum, 11, QFont::Normal, P::gri400);
         ham->setTextInteractionFlags(Qt::TextSelectableByMouse);
         d->addWidget(ham);
     }

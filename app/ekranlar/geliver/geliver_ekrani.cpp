@@ -36,24 +36,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik = QFont::Normal,
-             QRgb renk = P::gri900) {
-    QLabel *l = dpxDuzEtiket(metin);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
-void temizle(QLayout *d) {
-    while (QLayoutItem *o = d->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete o;
-    }
-}
-
 QList<DpxSutun> sutunlar() {
     return {DpxSutun::esnek(buyukHarf(QStringLiteral("Alıcı")), 3),
             DpxSutun::esnek(buyukHarf(QStringLiteral("Sipariş")), 3),
@@ -82,16 +64,14 @@ QWidget *ozetKarti(Ikon simge, DpxRenk ton, const QString &baslik, const QString
     d->addWidget(ikon, 0, Qt::AlignTop);
     auto *s = new QVBoxLayout;
     s->setSpacing(2);
-    s->addWidget(yazi(buyukHarf(baslik), 10.8, QFont::Bold, P::gri500));
-    QLabel *v = yazi(deger, 18, QFont::ExtraBold, degerRengi);
+    s->addWidget(glYazi(buyukHarf(baslik), 10.8, QFont::Bold, P::gri500));
+    QLabel *v = glYazi(deger, 18, QFont::ExtraBold, degerRengi);
     v->setObjectName(QStringLiteral("deger"));
     s->addWidget(v);
     if (!ek.isEmpty())
-        s->addWidget(yazi(ek, 11.6, QFont::DemiBold, P::kirmizi600));
+        s->addWidget(glYazi(ek, 11.6, QFont::DemiBold, P::kirmizi600));
     if (!alt.isEmpty()) {
-        QLabel *a = yazi(alt, 11.2, QFont::Normal, P::gri500);
-        a->setWordWrap(true);
-        s->addWidget(a);
+        s->addWidget(glSarYazi(alt, 11.2, QFont::Normal, P::gri500));
     }
     if (baglanti)
         s->addWidget(baglanti, 0, Qt::AlignLeft);
@@ -153,8 +133,8 @@ GeliverEkrani::GeliverEkrani(Kapsayici &oturum, GlSorgu sorgu, QWidget *ust)
                            .esAralikli = true});
     durum_->setObjectName(QStringLiteral("durumKodu"));
     dd->addWidget(durum_);
-    dd->addWidget(yazi(QStringLiteral("Ham durum kodunu yazıp Enter'a basın (tam eşleşme)."), 11,
-                       QFont::Normal, P::gri500));
+    dd->addWidget(glYazi(QStringLiteral("Ham durum kodunu yazıp Enter'a basın (tam eşleşme)."), 11,
+                         QFont::Normal, P::gri500));
     durumSatiri_->setVisible(gelismisAcik_);
     fd->addWidget(durumSatiri_);
     kart->ustKoy(filtre);
@@ -256,7 +236,7 @@ void GeliverEkrani::basligiYenile() {
 }
 
 void GeliverEkrani::bantlariYenile() {
-    temizle(bantDuzeni_);
+    glBosalt(bantDuzeni_);
     const GeliverDenetleyici &d = *denetleyici_;
     if (!d.oturum().gorebilir || !d.ozet()) {
         bantlar_->setVisible(false);
@@ -288,7 +268,7 @@ void GeliverEkrani::bantlariYenile() {
 }
 
 void GeliverEkrani::ozetiYenile() {
-    temizle(ozetDuzeni_);
+    glBosalt(ozetDuzeni_);
     const GeliverDenetleyici &d = *denetleyici_;
     if (!d.oturum().gorebilir || !d.ozet() || !d.sayfa()) {
         ozet_->setVisible(false);
@@ -355,7 +335,7 @@ void GeliverEkrani::ozetiYenile() {
 }
 
 void GeliverEkrani::cipleriYenile() {
-    temizle(cipler_->layout());
+    glBosalt(cipler_->layout());
     const GeliverDenetleyici &d = *denetleyici_;
     if (!d.ozet())
         return;

@@ -211,6 +211,31 @@ GlTeklifKarti::GlTeklifKarti(const GlTeklif &t, const std::optional<GlBakiye> &b
     dikey->addWidget(dugme_, 0, Qt::AlignRight);
 }
 
+QLabel *glYazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk) {
+    QLabel *l = dpxDuzEtiket(metin);
+    l->setFont(dpxYazi(boyut, agirlik));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
+QLabel *glSarYazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk) {
+    QLabel *l = glYazi(metin, boyut, agirlik, renk);
+    l->setWordWrap(true);
+    return l;
+}
+
+void glBosalt(QLayout *duzen) {
+    while (QLayoutItem *o = duzen->takeAt(0)) {
+        if (QWidget *w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        if (QLayout *l = o->layout())
+            glBosalt(l);
+        delete o;
+    }
+}
+
 void glDisAc(QWidget *baglam, const QString &baglanti) {
     const QString b = baglanti.trimmed();
     const QUrl url(b, QUrl::StrictMode);

@@ -1,11 +1,14 @@
 #pragma once
 
 // The small controls every Geliver screen shares: the module header with its two tabs, the notice
-// band, a label/value row, the group pill, the carrier offer card, and glDisAc for outside links.
+// band, a label/value row, the group pill, the carrier offer card, the screens' label, the
+// emptying of a layout drawn again, and glDisAc for outside links.
 
+#include "app/core/tema.h"
 #include "app/ekranlar/geliver/geliver_veri.h"
 #include "app/kit/dpx_pill.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QList>
 #include <QString>
@@ -14,6 +17,7 @@
 #include <optional>
 
 class QLabel;
+class QLayout;
 
 namespace tarvix {
 
@@ -66,6 +70,17 @@ public:
 private:
     DpxDugme *dugme_;
 };
+
+// A plain label in the screens' type: dpxYazi(boyut, agirlik) in the colour renk, on one line.
+QLabel *glYazi(const QString &metin, qreal boyut, QFont::Weight agirlik = QFont::Normal,
+               QRgb renk = Tema::Palet::gri900);
+// The same label wrapping at its width.
+QLabel *glSarYazi(const QString &metin, qreal boyut, QFont::Weight agirlik = QFont::Normal,
+                  QRgb renk = Tema::Palet::gri900);
+
+// Empties a layout that is drawn again: its widgets are hidden at once (so nothing old shows
+// until the event loop deletes them), nested layouts are emptied the same way.
+void glBosalt(QLayout *duzen);
 
 // Opens an outside http(s) link in the browser; anything else shows the toast "Bağlantı açılamadı"
 // with the link under it. Never with the session's token: the system opens it.

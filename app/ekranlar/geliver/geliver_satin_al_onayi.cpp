@@ -27,17 +27,9 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik = QFont::Normal,
-             QRgb renk = P::gri900) {
-    QLabel *l = dpxDuzEtiket(metin);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
 QHBoxLayout *tutarSatiri(const QString &etiket, QLabel *deger) {
     auto *d = new QHBoxLayout;
-    d->addWidget(yazi(etiket, 12.4, QFont::Normal, P::gri600));
+    d->addWidget(glYazi(etiket, 12.4, QFont::Normal, P::gri600));
     d->addStretch(1);
     deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     d->addWidget(deger);
@@ -102,9 +94,9 @@ GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidge
     baslik->addWidget(simge);
     auto *basliklar = new QVBoxLayout;
     basliklar->setSpacing(1);
-    basliklar->addWidget(yazi(QStringLiteral("Ücretli işlem onayı"), 16, QFont::Bold));
+    basliklar->addWidget(glYazi(QStringLiteral("Ücretli işlem onayı"), 16, QFont::Bold));
     basliklar->addWidget(
-        yazi(QStringLiteral("Geliver teklifi satın alınacak"), 12.4, QFont::Normal, P::gri500));
+        glYazi(QStringLiteral("Geliver teklifi satın alınacak"), 12.4, QFont::Normal, P::gri500));
     baslik->addLayout(basliklar, 1);
     d->addLayout(baslik);
 
@@ -125,13 +117,13 @@ GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidge
                                    .arg(Tema::stilRengi(P::gri50)));
     auto *td = new QVBoxLayout(tutarKutusu);
     td->setContentsMargins(14, 10, 14, 10);
-    td->addLayout(tutarSatiri(QStringLiteral("KDV hariç"), yazi(glTutar(t.kdvHaric, t.para), 12.4)));
-    td->addLayout(tutarSatiri(QStringLiteral("KDV"), yazi(glTutar(t.kdv, t.para), 12.4)));
+    td->addLayout(tutarSatiri(QStringLiteral("KDV hariç"), glYazi(glTutar(t.kdvHaric, t.para), 12.4)));
+    td->addLayout(tutarSatiri(QStringLiteral("KDV"), glYazi(glTutar(t.kdv, t.para), 12.4)));
     auto *cizgi = new QFrame;
     cizgi->setFixedHeight(1);
     cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(P::gri200)));
     td->addWidget(cizgi);
-    QLabel *toplam = yazi(glTutar(t.toplam, t.para), 20, QFont::ExtraBold);
+    QLabel *toplam = glYazi(glTutar(t.toplam, t.para), 20, QFont::ExtraBold);
     toplam->setObjectName(QStringLiteral("toplam"));
     td->addLayout(tutarSatiri(QStringLiteral("Ödenecek toplam"), toplam));
     d->addWidget(tutarKutusu);
@@ -141,9 +133,9 @@ GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidge
     auto *bd = new QVBoxLayout(bakiyeKutusu_);
     bd->setContentsMargins(14, 10, 14, 10);
     bd->setSpacing(4);
-    anlik_ = yazi({}, 12.4, QFont::DemiBold);
+    anlik_ = glYazi({}, 12.4, QFont::DemiBold);
     anlik_->setObjectName(QStringLiteral("anlikBakiye"));
-    sonra_ = yazi({}, 12.4, QFont::DemiBold);
+    sonra_ = glYazi({}, 12.4, QFont::DemiBold);
     bd->addLayout(tutarSatiri(QStringLiteral("Anlık bakiye"), anlik_));
     sonraSatiri_ = new QWidget;
     sonraSatiri_->setObjectName(QStringLiteral("islemSonrasi"));
@@ -151,15 +143,15 @@ GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidge
     sonraDuzeni->setContentsMargins(0, 0, 0, 0);
     sonraSatiri_->setLayout(sonraDuzeni);
     bd->addWidget(sonraSatiri_);
-    bakiyeNotu_ = yazi({}, 11.2, QFont::Normal, P::gri500);
+    bakiyeNotu_ = glYazi({}, 11.2, QFont::Normal, P::gri500);
     bd->addWidget(bakiyeNotu_);
     yetersiz_ = new QWidget;
     auto *yd = new QVBoxLayout(yetersiz_);
     yd->setContentsMargins(0, 4, 0, 0);
     auto *ys = new QHBoxLayout;
     ys->addWidget(new IkonEtiketi(Ikon{0xF06A, IkonStili::Dolu}, 13, QColor::fromRgba(P::kirmizi600)));
-    QLabel *yt = yazi(QStringLiteral("Bakiye yetersiz. Önce Geliver hesabınıza bakiye yükleyin."), 12.2,
-                      QFont::DemiBold, P::kirmizi700);
+    QLabel *yt = glYazi(QStringLiteral("Bakiye yetersiz. Önce Geliver hesabınıza bakiye yükleyin."), 12.2,
+                        QFont::DemiBold, P::kirmizi700);
     yt->setWordWrap(true);
     ys->addWidget(yt, 1);
     auto *yukle =
@@ -179,7 +171,7 @@ GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidge
     });
     yd->addWidget(yeniden, 0, Qt::AlignRight);
     bd->addWidget(yetersiz_);
-    bilinmiyor_ = yazi(
+    bilinmiyor_ = glYazi(
         QStringLiteral("Sunucu satın almadan önce bakiyeyi yeniden denetler; yetersizse işlem yapılmaz."),
         11.4, QFont::Normal, P::gri500);
     bilinmiyor_->setWordWrap(true);
@@ -216,9 +208,9 @@ GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidge
     kontrolBandi_ = new GlBant(GlBantTuru::tehlike, {});
     d->addWidget(kontrolBandi_);
 
-    d->addWidget(yazi(QStringLiteral("İstek no: ") + akis_->istekId().left(8) + QStringLiteral(" · teklif ") +
-                          teklifKisa(t.id),
-                      10.8, QFont::Normal, P::gri400));
+    d->addWidget(glYazi(QStringLiteral("İstek no: ") + akis_->istekId().left(8) +
+                            QStringLiteral(" · teklif ") + teklifKisa(t.id),
+                        10.8, QFont::Normal, P::gri400));
 
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);

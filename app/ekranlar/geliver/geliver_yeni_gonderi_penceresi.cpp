@@ -33,25 +33,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik = QFont::Normal,
-             QRgb renk = P::gri900) {
-    QLabel *l = dpxDuzEtiket(metin);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
-    l->setWordWrap(true);
-    return l;
-}
-
-void bosalt(QLayout *d) {
-    while (QLayoutItem *o = d->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete o;
-    }
-}
-
 // The question on leaving an unbought draft: stay, keep it, or cancel it.
 QCoro::Task<GlTaslakKarari> taslakSor(QWidget *baglam) {
     auto *kutu = new QWidget;
@@ -63,11 +44,11 @@ QCoro::Task<GlTaslakKarari> taslakSor(QWidget *baglam) {
     auto *d = new QVBoxLayout(kutu);
     d->setContentsMargins(20, 18, 20, 16);
     d->setSpacing(10);
-    d->addWidget(yazi(QStringLiteral("Taslak gönderi ne olsun?"), 15, QFont::Bold));
-    d->addWidget(
-        yazi(QStringLiteral("Teklif satın alınmadı. Taslak ücretsizdir; iptal ederseniz Geliver'dan silinir. "
-                            "İptal etmezseniz \"Teklif Alındı\" sekmesinde kalır."),
-             12.4, QFont::Normal, P::gri600));
+    d->addWidget(glSarYazi(QStringLiteral("Taslak gönderi ne olsun?"), 15, QFont::Bold));
+    d->addWidget(glSarYazi(
+        QStringLiteral("Teklif satın alınmadı. Taslak ücretsizdir; iptal ederseniz Geliver'dan silinir. "
+                       "İptal etmezseniz \"Teklif Alındı\" sekmesinde kalır."),
+        12.4, QFont::Normal, P::gri600));
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
     const auto dugme = [kutu, alt](const QString &etiket, GlTaslakKarari k, bool birincil) {
@@ -154,7 +135,7 @@ GlYeniGonderiPenceresi::GlYeniGonderiPenceresi(Kapsayici &oturum, GlYetki yetki,
     d->setContentsMargins(22, 18, 22, 16);
     d->setSpacing(10);
     auto *baslik = new QHBoxLayout;
-    baslik->addWidget(yazi(QStringLiteral("Yeni Kargo Gönderisi"), 16, QFont::Bold), 1);
+    baslik->addWidget(glSarYazi(QStringLiteral("Yeni Kargo Gönderisi"), 16, QFont::Bold), 1);
     d->addLayout(baslik);
     auto *adimlar = new QHBoxLayout;
     adimlar->setSpacing(16);
@@ -163,13 +144,13 @@ GlYeniGonderiPenceresi::GlYeniGonderiPenceresi(Kapsayici &oturum, GlYetki yetki,
         {QStringLiteral("Teklif seçimi"), QStringLiteral("ÜCRETLİ")},
         {QStringLiteral("Sonuç"), QString()}};
     for (int i = 0; i < 3; ++i) {
-        QLabel *e = yazi({}, 12.2, QFont::DemiBold);
+        QLabel *e = glSarYazi({}, 12.2, QFont::DemiBold);
         e->setWordWrap(false);
         adimEtiketleri_ << e;
         adimlar->addWidget(e);
         if (!adimBilgisi[i].second.isEmpty())
             adimlar->addWidget(
-                yazi(adimBilgisi[i].second, 9.6, QFont::Bold, i == 0 ? P::yesil700 : P::kirmizi600));
+                glSarYazi(adimBilgisi[i].second, 9.6, QFont::Bold, i == 0 ? P::yesil700 : P::kirmizi600));
     }
     adimlar->addStretch(1);
     d->addLayout(adimlar);
@@ -259,7 +240,7 @@ QWidget *GlYeniGonderiPenceresi::formSayfasi() {
     yer->addWidget(new DpxAlan(QStringLiteral("Posta kodu"), false, girdi(QStringLiteral("postaKodu"), {})),
                    1);
     d->addLayout(yer);
-    sehirNotu_ = yazi({}, 11.2, QFont::Normal, P::kirmizi600);
+    sehirNotu_ = glSarYazi({}, 11.2, QFont::Normal, P::kirmizi600);
     d->addWidget(sehirNotu_);
     sehirYeniden_ = new DpxDugme({.etiket = QStringLiteral("Şehirleri yeniden yükle")});
     sehirYeniden_->setEylem([ben] {
@@ -486,7 +467,7 @@ QCoro::Task<> GlYeniGonderiPenceresi::teklifAl() {
 }
 
 void GlYeniGonderiPenceresi::teklifleriKur() {
-    bosalt(teklifDuzeni_);
+    glBosalt(teklifDuzeni_);
     if (!taslak_)
         return;
     QPointer<GlYeniGonderiPenceresi> ben(this);
@@ -500,12 +481,12 @@ void GlYeniGonderiPenceresi::teklifleriKur() {
     auto *bd = new QHBoxLayout(bakiye);
     bd->setContentsMargins(0, 0, 0, 0);
     const std::optional<GlBakiye> &b = taslak_->bakiye;
-    bd->addWidget(
-        yazi(b ? QStringLiteral("Bakiye ") + glTutar(b->tutar, b->para) : QStringLiteral("Bakiye bilinmiyor"),
-             12.6, QFont::DemiBold));
+    bd->addWidget(glSarYazi(b ? QStringLiteral("Bakiye ") + glTutar(b->tutar, b->para)
+                              : QStringLiteral("Bakiye bilinmiyor"),
+                            12.6, QFont::DemiBold));
     if (b && b->borc > 0)
-        bd->addWidget(
-            yazi(QStringLiteral("Borç ") + glTutar(b->borc, b->para), 12.6, QFont::DemiBold, P::kirmizi600));
+        bd->addWidget(glSarYazi(QStringLiteral("Borç ") + glTutar(b->borc, b->para), 12.6, QFont::DemiBold,
+                                P::kirmizi600));
     bd->addStretch(1);
     const QString yukleUrl = GlOzet::json(Json::object()).bakiyeYukleUrl;
     auto *yukle = new DpxDugme({.etiket = QStringLiteral("Bakiye Yükle ↗")});
@@ -536,13 +517,13 @@ void GlYeniGonderiPenceresi::teklifleriKur() {
 }
 
 void GlYeniGonderiPenceresi::sonucuKur() {
-    bosalt(sonucDuzeni_);
+    glBosalt(sonucDuzeni_);
     if (!satinAlma_)
         return;
     const GlSatinAlmaSonucu &s = *satinAlma_;
     auto *ust = new QHBoxLayout;
     ust->addWidget(new IkonEtiketi(Ikon{0xF058, IkonStili::Dolu}, 22, QColor::fromRgba(P::yesil600)));
-    ust->addWidget(yazi(QStringLiteral("Gönderi oluşturuldu"), 16, QFont::Bold), 1);
+    ust->addWidget(glSarYazi(QStringLiteral("Gönderi oluşturuldu"), 16, QFont::Bold), 1);
     auto *uw = new QWidget;
     uw->setLayout(ust);
     sonucDuzeni_->addWidget(uw);
@@ -582,10 +563,10 @@ void GlYeniGonderiPenceresi::sonucuKur() {
         });
         sonucDuzeni_->addWidget(ac, 0, Qt::AlignLeft);
     } else {
-        sonucDuzeni_->addWidget(
-            yazi(QStringLiteral("Etiket adresi henüz oluşmadı; birkaç dakika içinde listede etiket düğmesi "
-                                "görünür."),
-                 12.2, QFont::Normal, P::gri500));
+        sonucDuzeni_->addWidget(glSarYazi(
+            QStringLiteral("Etiket adresi henüz oluşmadı; birkaç dakika içinde listede etiket düğmesi "
+                           "görünür."),
+            12.2, QFont::Normal, P::gri500));
     }
     sonucDuzeni_->addStretch(1);
 }

@@ -33,7 +33,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -265,9 +264,7 @@ ElleYazdirEkrani::ElleYazdirEkrani(Kapsayici &oturum, QString kanal, QWidget *us
     kaydirma->setWidget(icerik_);
     duzen->addWidget(kaydirma, 1);
 
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [this] { d_->tazele(); });
+    keF5(this, [this] { d_->tazele(); });
     connect(d_, &ElleYazdirDenetleyici::degisti, this, &ElleYazdirEkrani::yenile);
     yanYana_ = false;
     duzenle();
@@ -316,14 +313,7 @@ void ElleYazdirEkrani::bolumKoy(QWidget *yer, const QString &imza, QWidget *(Ell
     if (imzalar_.contains(yer) && imzalar_.value(yer) == imza)
         return;
     imzalar_.insert(yer, imza);
-    QLayout *d = yer->layout();
-    for (QWidget *eski : yer->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        eski->hide();
-        d->removeWidget(eski);
-        eski->deleteLater();
-    }
-    if (QWidget *yeni = (this->*kur)())
-        d->addWidget(yeni);
+    keBolumuDegistir(yer, (this->*kur)());
 }
 
 void ElleYazdirEkrani::yenile() {

@@ -340,9 +340,7 @@ EtiketSablonEkrani::EtiketSablonEkrani(Kapsayici &oturum, qint64 sablonId, QWidg
     sl->addWidget(kaydetDugmesi_);
     duzen->addWidget(kaydetSeridi_);
 
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [this] { d_->tazele(); });
+    keF5(this, [this] { d_->tazele(); });
     auto *kaydet = new QShortcut(QKeySequence::Save, this);
     kaydet->setContext(Qt::WidgetWithChildrenShortcut);
     connect(kaydet, &QShortcut::activated, this, [this] {

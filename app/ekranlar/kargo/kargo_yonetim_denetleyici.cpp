@@ -25,6 +25,21 @@ QString kyHataMetni(std::exception_ptr hata) {
     return KargoYonetimDenetleyici::kGenelHata;
 }
 
+QCoro::Task<KyYanit> kyGonder(const AzIstemci &istemci, QString yol, Json govde, QStringView onEk) {
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = std::move(yol),
+                      .govde = std::move(govde),
+                      .kimlik = istekKimligi(onEk)};
+    const ModulAktarim aktarim = istemci.aktarim();
+    KyYanit y;
+    try {
+        y.zarf = co_await aktarim.zarf(std::move(istek));
+    } catch (...) {
+        y.hata = std::current_exception();
+    }
+    co_return y;
+}
+
 KargoYonetimDenetleyici::KargoYonetimDenetleyici(AzIstemci &istemci, Sorular sorular, QObject *ust)
     : QObject(ust), istemci_(istemci), sorular_(std::move(sorular)) {}
 
@@ -125,18 +140,10 @@ QCoro::Task<std::optional<Json>> KargoYonetimDenetleyici::yaz(QString yol, Json 
     ++mesgulSayisi_;
     mesgul_ = true;
     Q_EMIT degisti();
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
-                      .yol = std::move(yol),
-                      .govde = std::move(govde),
-                      .kimlik = istekKimligi(u"ky-")};
-    const ModulAktarim aktarim = istemci_.aktarim();
-    std::exception_ptr hata;
-    Json zarf;
-    try {
-        zarf = co_await aktarim.zarf(std::move(istek));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KyYanit> gonderim = kyGonder(istemci_, std::move(yol), std::move(govde), u"ky-");
+    KyYanit yanit = co_await gonderim;
+    std::exception_ptr hata = yanit.hata;
+    Json zarf = std::move(yanit.zarf);
     if (!ben)
         co_return std::nullopt;
     mesgul_ = --mesgulSayisi_ > 0;
@@ -464,17 +471,9 @@ QCoro::Task<> KargoYonetimDenetleyici::siteYaz(QString yol, Json govde) {
     ++mesgulSayisi_;
     mesgul_ = true;
     Q_EMIT degisti();
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
-                      .yol = std::move(yol),
-                      .govde = std::move(govde),
-                      .kimlik = istekKimligi(u"ky-")};
-    const ModulAktarim aktarim = istemci_.aktarim();
-    std::exception_ptr hata;
-    try {
-        co_await aktarim.zarf(std::move(istek));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KyYanit> gonderim = kyGonder(istemci_, std::move(yol), std::move(govde), u"ky-");
+    KyYanit yanit = co_await gonderim;
+    std::exception_ptr hata = yanit.hata;
     if (!ben)
         co_return;
     mesgul_ = --mesgulSayisi_ > 0;

@@ -23,6 +23,14 @@ class AzIstemci;
 // text.
 QString kyHataMetni(std::exception_ptr hata);
 
+// What one write of these screens came to: the envelope, or the failure as it was thrown.
+struct KyYanit {
+    Json zarf;
+    std::exception_ptr hata;
+};
+// Posts govde to yol under a new request id with the given prefix ("ky-", "kd-", …).
+QCoro::Task<KyYanit> kyGonder(const AzIstemci &istemci, QString yol, Json govde, QStringView onEk);
+
 // The shipping-management screen without its window: the price table and the web store's
 // document, the pending cell edits, the rows added here, the table writes, the trial, export
 // and import. A save whose outcome stayed open reads the table back: what it holds at the typed

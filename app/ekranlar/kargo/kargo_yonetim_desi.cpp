@@ -276,18 +276,12 @@ QCoro::Task<std::optional<qint64>> KgDesiEsitleAkisi::esitle() {
         co_return std::nullopt;
     mesgul_ = true;
     Q_EMIT degisti();
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
-                      .yol = QStringLiteral("/kargo-yonetim/desi-esitle"),
-                      .govde = Json{{"kaynak", kaynak_.toStdString()}, {"farkli", farkli_ ? "1" : "0"}},
-                      .kimlik = istekKimligi(u"de-")};
-    const ModulAktarim aktarim = istemci_.aktarim();
-    std::exception_ptr hata;
-    Json zarf;
-    try {
-        zarf = co_await aktarim.zarf(std::move(istek));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KyYanit> gonderim =
+        kyGonder(istemci_, QStringLiteral("/kargo-yonetim/desi-esitle"),
+                 Json{{"kaynak", kaynak_.toStdString()}, {"farkli", farkli_ ? "1" : "0"}}, u"de-");
+    KyYanit yanit = co_await gonderim;
+    std::exception_ptr hata = yanit.hata;
+    Json zarf = std::move(yanit.zarf);
     if (!ben)
         co_return std::nullopt;
     mesgul_ = false;

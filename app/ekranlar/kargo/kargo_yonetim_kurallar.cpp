@@ -238,7 +238,6 @@ QString KgKurallarFormu::kapatmaMetni() const {
 
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
 #include "app/ekranlar/ortak/az_istemci.h"
-#include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 
 #include <QPointer>
@@ -295,18 +294,11 @@ QCoro::Task<> KgKurallarDenetleyici::kaydet() {
     }
     kaydediliyor_ = true;
     Q_EMIT degisti();
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
-                      .yol = QStringLiteral("/kargo-yonetim/kurallar-kaydet"),
-                      .govde = std::move(f.govde),
-                      .kimlik = istekKimligi(u"kk-")};
-    const ModulAktarim aktarim = istemci_.aktarim();
-    std::exception_ptr hata;
-    Json zarf;
-    try {
-        zarf = co_await aktarim.zarf(std::move(istek));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KyYanit> gonderim =
+        kyGonder(istemci_, QStringLiteral("/kargo-yonetim/kurallar-kaydet"), std::move(f.govde), u"kk-");
+    KyYanit yanit = co_await gonderim;
+    std::exception_ptr hata = yanit.hata;
+    Json zarf = std::move(yanit.zarf);
     if (!ben)
         co_return;
     if (hata && belirsiz(hata)) {

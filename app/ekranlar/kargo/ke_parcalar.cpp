@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -123,6 +124,23 @@ QCoro::Task<> keSayiyaYaz(QCoro::Task<qint64> is, std::shared_ptr<std::optional<
 QCoro::Task<> keBayrakla(QCoro::Task<> is, std::shared_ptr<bool> oldu) {
     co_await std::move(is);
     *oldu = true;
+}
+
+void keF5(QWidget *ekran, std::function<void()> tazele) {
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), ekran);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(f5, &QShortcut::activated, ekran, std::move(tazele));
+}
+
+void keBolumuDegistir(QWidget *yer, QWidget *yeni) {
+    QLayout *d = yer->layout();
+    for (QWidget *eski : yer->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        eski->hide();
+        d->removeWidget(eski);
+        eski->deleteLater();
+    }
+    if (yeni)
+        d->addWidget(yeni);
 }
 
 } // namespace tarvix

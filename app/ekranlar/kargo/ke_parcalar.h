@@ -52,6 +52,12 @@ DpxModulBaslik *keEtiketBasligi(Kapsayici &oturum, const QString &secili, const 
                                 std::function<void()> yenile, QWidget *ust = nullptr,
                                 QList<QWidget *> onEylemler = {});
 
+// F5 anywhere in ekran runs tazele.
+void keF5(QWidget *ekran, std::function<void()> tazele);
+// Puts yeni (none: nothing) in yer in place of what stood there: the old part goes at once and
+// out of sight, so the two never stand together for a frame.
+void keBolumuDegistir(QWidget *yer, QWidget *yeni);
+
 // What an action run under a busy key gave back, for the toast after it: the count, or that it
 // ended without a failure.
 QCoro::Task<> keSayiyaYaz(QCoro::Task<qint64> is, std::shared_ptr<std::optional<qint64>> sayi);

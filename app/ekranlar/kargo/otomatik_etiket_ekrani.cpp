@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -124,9 +123,7 @@ OtomatikEtiketEkrani::OtomatikEtiketEkrani(Kapsayici &oturum, QWidget *ust)
     kaydirma->setWidget(govde);
     duzen->addWidget(kaydirma, 1);
 
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, [this] { d_->tumunuTazele(); });
+    keF5(this, [this] { d_->tumunuTazele(); });
 
     zamanlayici_ = new QTimer(this);
     zamanlayici_->setInterval(15000);
@@ -155,15 +152,7 @@ void OtomatikEtiketEkrani::bolumKoy(QWidget *yer, const QString &imza,
     if (imzalar_.value(yer) == imza && !yer->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
         return;
     imzalar_.insert(yer, imza);
-    QLayout *d = yer->layout();
-    // The old part goes at once and out of sight, so the two never stand together for a frame.
-    for (QWidget *eski : yer->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        eski->hide();
-        d->removeWidget(eski);
-        eski->deleteLater();
-    }
-    if (QWidget *yeni = (this->*kur)())
-        d->addWidget(yeni);
+    keBolumuDegistir(yer, (this->*kur)());
 }
 
 void OtomatikEtiketEkrani::yenile() {

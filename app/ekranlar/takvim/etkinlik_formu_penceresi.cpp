@@ -1,6 +1,6 @@
 #include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
 
-#include "app/ekranlar/oturum_kimligi.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/takvim/etkinlik_formu_durumu.h"
@@ -25,7 +25,6 @@
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -77,14 +76,6 @@ const QList<DpxSecenek<QString>> kGorunurlukler =
                            {QStringLiteral("participants"), "Yalnızca davetliler"}});
 const QList<DpxSecenek<QString>> kKanallar =
     tkSecenekler<QString>({{QStringLiteral("panel"), "Panel"}, {QStringLiteral("email"), "E-posta"}});
-
-std::shared_ptr<BekleyenYazmalar> takvimBekleyenleri(Kapsayici &oturum) {
-    AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("takvim"), kimlik->firmaId, kimlik->kullaniciId);
-}
 
 // A category chip: a dot in the category's colour (the company's override when it has one) and
 // the label; the current one has a border and a bold label in that colour.
@@ -868,7 +859,7 @@ QCoro::Task<bool> etkinlikFormuPenceresi(QWidget *baglam, Kapsayici &oturum, Etk
         co_return std::nullopt;
     };
     govde->akis_ = new Kayit({}, std::move(geriOku), {.otomatikTekrar = 0}, govde);
-    std::shared_ptr<BekleyenYazmalar> dosya = takvimBekleyenleri(oturum);
+    std::shared_ptr<BekleyenYazmalar> dosya = oturumunBekleyenYazmalari(oturum, QStringLiteral("takvim"));
     govde->akis_->bekleyenDosyasiAyarla(dosya, QStringLiteral("etkinlik:") +
                                                    (yeni ? QStringLiteral("yeni") : QString::number(id)));
     QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {

@@ -27,13 +27,6 @@ QColor renk(QRgb r) {
     return QColor::fromRgba(r);
 }
 
-QColor karistir(QRgb a, QRgb b, qreal opaklik) {
-    const QColor x = renk(a), y = renk(b);
-    return QColor::fromRgbF(x.redF() + (y.redF() - x.redF()) * opaklik,
-                            x.greenF() + (y.greenF() - x.greenF()) * opaklik,
-                            x.blueF() + (y.blueF() - x.blueF()) * opaklik, 1.0);
-}
-
 constexpr int kBaslik = 30;
 constexpr int kBantEnAz = 30;
 
@@ -317,7 +310,7 @@ protected:
         // The faint shadow is a line under the block; only the block itself is rounded.
         p.fillRect(QRectF(r.left() + 3, r.bottom(), r.width() - 6, 1), renk(Tema::saydam(P::siyah, 0x14)));
         p.setPen(Qt::NoPen);
-        p.setBrush(b.etkinlik == uzerinde_ ? karistir(palet.zemin, palet.vurgu, 0.14) : renk(palet.zemin));
+        p.setBrush(b.etkinlik == uzerinde_ ? tkKaristir(palet.zemin, palet.vurgu, 0.14) : renk(palet.zemin));
         p.drawRoundedRect(r, 5, 5);
         p.fillRect(QRectF(r.left() + 0.5, r.top() + 2, 3, r.height() - 4), renk(palet.vurgu));
         const QString saat = takvimDakikaMetni(b.bas) + QStringLiteral(" – ") + takvimDakikaMetni(b.son);

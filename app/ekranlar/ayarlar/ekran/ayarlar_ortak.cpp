@@ -4,6 +4,7 @@
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon_etiketi.h"
@@ -154,6 +155,21 @@ DpxParca ayDonenDaire() {
         p.drawArc(r.adjusted(2, 2, -2, -2), 90 * 16, 270 * 16);
         p.restore();
     });
+}
+
+void ayIlkOkumaGoster(DpxListeKarti *kart, Ikon simge, const QString &baslik, bool yukleniyor,
+                      const std::exception_ptr &hata, std::function<void()> tekrar) {
+    DpxListeKarti::Gorunum g;
+    g.tekrar = std::move(tekrar);
+    if (yukleniyor || !hata) {
+        g.hal = DpxListeKarti::Hal::yukleniyor;
+    } else {
+        const AyarHata h = AyarHata::den(hata);
+        g.hal = h.kod() == 403 ? DpxListeKarti::Hal::yetkiYok : DpxListeKarti::Hal::hata;
+        g.metin = h.message();
+    }
+    kart->baslikAyarla(simge, DpxRenk(DpxRenk::mavi).koyu(), baslik, {});
+    kart->ayarla(std::move(g));
 }
 
 } // namespace tarvix

@@ -23,6 +23,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DpxDurumKarti;
+class DpxListeKarti;
 class DpxModulBaslik;
 class Kapsayici;
 
@@ -66,6 +67,10 @@ DpxDurumKarti *ayYetkisizKart(const QString &metin, QWidget *ust = nullptr);
 // warning in red, the error's text and "Tekrar dene".
 DpxDurumKarti *ayDurumKarti(const std::exception_ptr &hata, std::function<void()> tekrarDene,
                             QWidget *ust = nullptr);
+// A list card before its first read came: loading while the read runs (or nothing failed yet),
+// else the error's text with tekrar, a 403 as a refused right; the card's title in blue, no count.
+void ayIlkOkumaGoster(DpxListeKarti *kart, Ikon simge, const QString &baslik, bool yukleniyor,
+                      const std::exception_ptr &hata, std::function<void()> tekrar);
 
 // A rounded notice strip: the icon and the message in the information tone (blue), or the warning
 // tone (amber); an action at its right end when given (taken over).

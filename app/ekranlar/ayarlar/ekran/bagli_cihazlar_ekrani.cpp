@@ -152,29 +152,15 @@ BagliCihazlarEkrani::BagliCihazlarEkrani(Kapsayici &oturum, QWidget *ust)
     kok->setContentsMargins(0, 0, 0, 0);
     liste_ = new DpxListeEkrani(this);
     kok->addWidget(liste_);
-    QList<QWidget *> eylemler;
-    if (yetkili_) {
-        yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9}, .eylem = [this] {
-                                    tazele();
-                                }});
-        yenile_->setObjectName(QStringLiteral("cihazlar-yenile"));
-        eylemler << yenile_;
-    }
-    liste_->baslikKoy(new DpxModulBaslik(
-        DpxModulBaslik::Ayar{
-            .simge = kCihazlar,
-            .baslik = QStringLiteral("Bağlı Cihazlar"),
-            .altBaslik = QStringLiteral("Uygulama, masaüstü, Chrome eklentisi ve yazıcı ajanı bağlantıları."),
-            .eylemler = eylemler,
-            .sekmeler = kullaniciSekmeleri(),
-            .seciliAnahtar = QStringLiteral("cihazlar"),
-            .sekmeSecildi = modulSekmesineGit(oturum)},
-        nullptr));
-    if (!yetkili_) {
-        liste_->ustuneEkle(ayYetkisizKart(kullaniciYonetimiYetkisiz()));
+    yenile_ = kullaniciSayfasiKur(
+        liste_, oturum, yetkili_,
+        {.simge = kCihazlar,
+         .baslik = QStringLiteral("Bağlı Cihazlar"),
+         .altBaslik = QStringLiteral("Uygulama, masaüstü, Chrome eklentisi ve yazıcı ajanı bağlantıları."),
+         .anahtar = QStringLiteral("cihazlar")},
+        {}, [this] { tazele(); });
+    if (!yetkili_)
         return;
-    }
-    liste_->tazelemeAyarla([this] { tazele(); });
     kutuSirasi_ = new CihazKutuSirasi;
     kutuSirasi_->hide();
     liste_->ustuneEkle(kutuSirasi_);
@@ -265,15 +251,8 @@ void BagliCihazlarEkrani::ciz() {
         tazele();
     };
     if (!sonListe_) {
-        if (d.yukleniyor || !d.hata) {
-            g.hal = DpxListeKarti::Hal::yukleniyor;
-        } else {
-            const AyarHata h = AyarHata::den(d.hata);
-            g.hal = h.kod() == 403 ? DpxListeKarti::Hal::yetkiYok : DpxListeKarti::Hal::hata;
-            g.metin = h.message();
-        }
-        kart_->baslikAyarla(kCihazlar, mavi, QStringLiteral("Bağlantılar"), {});
-        kart_->ayarla(std::move(g));
+        ayIlkOkumaGoster(kart_, kCihazlar, QStringLiteral("Bağlantılar"), d.yukleniyor, d.hata,
+                         [this] { tazele(); });
         return;
     }
     for (int i = 0; i < kutular_.size() && i < sonListe_->turler.size(); ++i) {

@@ -44,32 +44,22 @@ KullaniciGruplariEkrani::KullaniciGruplariEkrani(Kapsayici &oturum, QWidget *ust
     kok->addWidget(liste_);
     QList<QWidget *> eylemler;
     if (yetkili_) {
-        yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9}, .eylem = [this] {
-                                    tazele();
-                                }});
-        yenile_->setObjectName(QStringLiteral("gruplar-yenile"));
         yeniDugme_ = new DpxDugme(
             {.etiket = QStringLiteral("Yeni Grup"), .simge = Ikon{0xf067}, .birincil = true, .eylem = [this] {
                  pencere(std::nullopt);
              }});
         yeniDugme_->setObjectName(QStringLiteral("gruplar-yeni"));
-        eylemler << yenile_ << yeniDugme_;
+        eylemler << yeniDugme_;
     }
-    liste_->baslikKoy(new DpxModulBaslik(
-        DpxModulBaslik::Ayar{.simge = kGruplar,
-                             .baslik = QStringLiteral("Kullanıcı Grupları"),
-                             .altBaslik = QStringLiteral("Gruplar yetki şablonudur: kullanıcı, "
-                                                         "grubunun yetkilerini alır."),
-                             .eylemler = eylemler,
-                             .sekmeler = kullaniciSekmeleri(),
-                             .seciliAnahtar = QStringLiteral("gruplar"),
-                             .sekmeSecildi = modulSekmesineGit(oturum)},
-        nullptr));
-    if (!yetkili_) {
-        liste_->ustuneEkle(ayYetkisizKart(kullaniciYonetimiYetkisiz()));
+    yenile_ = kullaniciSayfasiKur(liste_, oturum, yetkili_,
+                                  {.simge = kGruplar,
+                                   .baslik = QStringLiteral("Kullanıcı Grupları"),
+                                   .altBaslik = QStringLiteral("Gruplar yetki şablonudur: kullanıcı, "
+                                                               "grubunun yetkilerini alır."),
+                                   .anahtar = QStringLiteral("gruplar")},
+                                  eylemler, [this] { tazele(); });
+    if (!yetkili_)
         return;
-    }
-    liste_->tazelemeAyarla([this] { tazele(); });
     kart_ = new DpxListeKarti(
         {DpxSutun::esnek(QStringLiteral("Grup adı"), 3), DpxSutun::esnek(QStringLiteral("Açıklama"), 4),
          DpxSutun::sabit(QStringLiteral("Kullanıcı"), 110, true), DpxSutun::sabit(QString(), 96, true)},
@@ -99,15 +89,8 @@ void KullaniciGruplariEkrani::ciz() {
         tazele();
     };
     if (!sonListe_) {
-        if (d.yukleniyor || !d.hata) {
-            g.hal = DpxListeKarti::Hal::yukleniyor;
-        } else {
-            const AyarHata h = AyarHata::den(d.hata);
-            g.hal = h.kod() == 403 ? DpxListeKarti::Hal::yetkiYok : DpxListeKarti::Hal::hata;
-            g.metin = h.message();
-        }
-        kart_->baslikAyarla(kGruplar, mavi, QStringLiteral("Kullanıcı Grupları"), {});
-        kart_->ayarla(std::move(g));
+        ayIlkOkumaGoster(kart_, kGruplar, QStringLiteral("Kullanıcı Grupları"), d.yukleniyor, d.hata,
+                         [this] { tazele(); });
         return;
     }
     // A failed reload keeps the old list without a note.

@@ -162,6 +162,33 @@ QList<DpxSekme> kullaniciSekmeleri() {
                      .hedef = QStringLiteral("/ayarlar/bagli-cihazlar")}};
 }
 
+DpxDugme *kullaniciSayfasiKur(DpxListeEkrani *liste, Kapsayici &oturum, bool yetkili,
+                              const KullaniciSayfasi &sayfa, QList<QWidget *> eylemler,
+                              const std::function<void()> &tazele) {
+    DpxDugme *yenile = nullptr;
+    if (yetkili) {
+        yenile = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9}, .eylem = tazele});
+        yenile->setObjectName(sayfa.anahtar + QStringLiteral("-yenile"));
+        eylemler.prepend(yenile);
+    } else {
+        eylemler.clear();
+    }
+    liste->baslikKoy(new DpxModulBaslik(DpxModulBaslik::Ayar{.simge = sayfa.simge,
+                                                             .baslik = sayfa.baslik,
+                                                             .altBaslik = sayfa.altBaslik,
+                                                             .eylemler = eylemler,
+                                                             .sekmeler = kullaniciSekmeleri(),
+                                                             .seciliAnahtar = sayfa.anahtar,
+                                                             .sekmeSecildi = modulSekmesineGit(oturum)},
+                                        nullptr));
+    if (!yetkili) {
+        liste->ustuneEkle(ayYetkisizKart(kullaniciYonetimiYetkisiz()));
+        return nullptr;
+    }
+    liste->tazelemeAyarla(tazele);
+    return yenile;
+}
+
 KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), onay_(kitOnayi) {
     setObjectName(QStringLiteral("KullanicilarEkrani"));
@@ -179,10 +206,6 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
     kok->addWidget(liste_);
     QList<QWidget *> eylemler;
     if (yetkili_) {
-        yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9}, .eylem = [this] {
-                                    tazele();
-                                }});
-        yenile_->setObjectName(QStringLiteral("kullanicilar-yenile"));
         yeniDugme_ = new DpxDugme({.etiket = QStringLiteral("Yeni Kullanıcı"),
                                    .simge = Ikon{0xf234},
                                    .birincil = true,
@@ -190,22 +213,17 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
                                        yeni();
                                    }});
         yeniDugme_->setObjectName(QStringLiteral("kullanicilar-yeni"));
-        eylemler << yenile_ << yeniDugme_;
+        eylemler << yeniDugme_;
     }
-    liste_->baslikKoy(new DpxModulBaslik(
-        DpxModulBaslik::Ayar{.simge = kKullanicilar,
+    yenile_ =
+        kullaniciSayfasiKur(liste_, oturum, yetkili_,
+                            {.simge = kKullanicilar,
                              .baslik = QStringLiteral("Kullanıcılar"),
                              .altBaslik = QStringLiteral("Firma kullanıcıları, grupları ve özel yetkileri."),
-                             .eylemler = eylemler,
-                             .sekmeler = kullaniciSekmeleri(),
-                             .seciliAnahtar = QStringLiteral("kullanicilar"),
-                             .sekmeSecildi = modulSekmesineGit(oturum)},
-        nullptr));
-    if (!yetkili_) {
-        liste_->ustuneEkle(ayYetkisizKart(kullaniciYonetimiYetkisiz()));
+                             .anahtar = QStringLiteral("kullanicilar")},
+                            eylemler, [this] { tazele(); });
+    if (!yetkili_)
         return;
-    }
-    liste_->tazelemeAyarla([this] { tazele(); });
 
     const std::pair<const char *, DpxRenk::Ton> figurler[] = {{"Toplam", DpxRenk::mavi},
                                                               {"Aktif", DpxRenk::yesil},
@@ -333,18 +351,8 @@ void KullanicilarEkrani::ciz() {
     temizle_->setVisible(durum_.suzuluyor());
     DpxListeKarti::Gorunum g;
     if (!durum_.sonListe) {
-        if (d.yukleniyor || !d.hata) {
-            g.hal = DpxListeKarti::Hal::yukleniyor;
-        } else {
-            const AyarHata h = AyarHata::den(d.hata);
-            g.hal = h.kod() == 403 ? DpxListeKarti::Hal::yetkiYok : DpxListeKarti::Hal::hata;
-            g.metin = h.message();
-            g.tekrar = [this] {
-                tazele();
-            };
-        }
-        kart_->baslikAyarla(kKullanicilar, DpxRenk(DpxRenk::mavi).koyu(), QStringLiteral("Kullanıcılar"), {});
-        kart_->ayarla(std::move(g));
+        ayIlkOkumaGoster(kart_, kKullanicilar, QStringLiteral("Kullanıcılar"), d.yukleniyor, d.hata,
+                         [this] { tazele(); });
         return;
     }
     figurleriCiz();

@@ -4,6 +4,7 @@
 #include "app/ekranlar/ayarlar/veri/ay_saglayicilar.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_sekme_seridi.h"
+#include "app/kit/ikon.h"
 
 #include <QList>
 #include <QPointer>
@@ -36,6 +37,20 @@ using KullaniciOnayi =
 QList<DpxSekme> kullaniciSekmeleri();
 QString kullaniciYonetimiYetkisiz();
 bool kullaniciYonetebilir(Kapsayici &oturum);
+
+// The head those pages put over their list frame: the module header on their tab (anahtar) with
+// "Yenile" (named "<anahtar>-yenile", running tazele, also on the frame's pull) and the page's
+// own buttons while the user may manage users; without that right the no-permission card stands
+// over the frame instead. The "Yenile" button; none without the right.
+struct KullaniciSayfasi {
+    Ikon simge;
+    QString baslik;
+    QString altBaslik;
+    QString anahtar;
+};
+DpxDugme *kullaniciSayfasiKur(DpxListeEkrani *liste, Kapsayici &oturum, bool yetkili,
+                              const KullaniciSayfasi &sayfa, QList<QWidget *> eylemler,
+                              const std::function<void()> &tazele);
 
 // "/ayarlar/kullanicilar": the company's users with four figures, the filter bar (search over
 // name, user id and e-mail with Turkish letters folded, group, department, status) and the table.

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
+#include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
@@ -52,14 +53,6 @@ QLabel *yazi(const QString &metin, const QString &stil, QWidget *ust = nullptr) 
     l->setWordWrap(true);
     l->setStyleSheet(djStil(stil));
     return l;
-}
-
-void bosalt(QLayout *l) {
-    while (QLayoutItem *o = l->takeAt(0)) {
-        if (QWidget *w = o->widget())
-            w->deleteLater();
-        delete o;
-    }
 }
 
 Ikon turIkonu(const QString &uzanti) {
@@ -278,8 +271,8 @@ void DijitalDosyaEklePenceresi::ciz() {
         s->setEnabled(!mesgul_);
         return new DpxAlan(QStringLiteral("Müşteri"), true, s);
     };
-    bosalt(linkCariYeri_->layout());
-    bosalt(dosyaSecicileri_->layout());
+    djBosalt(linkCariYeri_->layout());
+    djBosalt(dosyaSecicileri_->layout());
     if (mod_ == 1) {
         linkCariYeri_->layout()->addWidget(cariSecici());
     } else {
@@ -324,7 +317,7 @@ void DijitalDosyaEklePenceresi::ciz() {
 
 void DijitalDosyaEklePenceresi::adaylariCiz() {
     QLayout *l = satirlar_->layout();
-    bosalt(l);
+    djBosalt(l);
     const QPointer<DijitalDosyaEklePenceresi> ben(this);
     for (const DjDosyaAdayi &a : adaylar_) {
         const bool hatali = a.durum == u"hata" || a.belirsiz;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/gonderi/dijital_gonderi_hazirla_ekrani.h"
 
+#include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/core/tema.h"
 
@@ -61,18 +62,6 @@ using namespace tarvix::dijital;
 namespace {
 
 constexpr int kYanYana = 980;
-
-void bosalt(QLayout *l) {
-    while (QLayoutItem *o = l->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout *alt = o->layout()) {
-            bosalt(alt);
-        }
-        delete o;
-    }
-}
 
 QLabel *yazi(const QString &m, const QString &stil = {}) {
     auto *l = new QLabel(m);
@@ -452,7 +441,7 @@ void DijitalGonderiHazirlaEkrani::ciz() {
     form_->setVisible(formVar);
     detayKutusu_->setVisible(!formVar);
     baslikCiz();
-    bosalt(detayKutusu_->layout());
+    djBosalt(detayKutusu_->layout());
     if (!formVar) {
         QWidget *k;
         QPointer<DijitalGonderiHazirlaEkrani> ben(this);
@@ -520,7 +509,7 @@ void DijitalGonderiHazirlaEkrani::sayaciGoster() {
 
 void DijitalGonderiHazirlaEkrani::baslikCiz() {
     QLayout *l = baslikSatiri_->layout();
-    bosalt(l);
+    djBosalt(l);
     auto *s = static_cast<QHBoxLayout *>(l);
     s->setSpacing(8);
     s->addWidget(new IkonEtiketi(durum_.duzenleme() ? Ikon{0xf304} : Ikon{0xf1d8}, 16,
@@ -551,7 +540,7 @@ void DijitalGonderiHazirlaEkrani::baslikCiz() {
 
 void DijitalGonderiHazirlaEkrani::banttiCiz() {
     QLayout *l = bant_->layout();
-    bosalt(l);
+    djBosalt(l);
     YazmaAkisiTemeli &f = yazma_->akis();
     const bool acik = f.asama() == YazmaAsamasi::belirsiz ||
                       (f.asama() == YazmaAsamasi::gonderiliyor && f.oncedenGonderildi());
@@ -598,7 +587,7 @@ void DijitalGonderiHazirlaEkrani::banttiCiz() {
 
 void DijitalGonderiHazirlaEkrani::uyarilariCiz() {
     QLayout *l = uyarilar_->layout();
-    bosalt(l);
+    djBosalt(l);
     const QList<DjGonderiUyarisi> u = durum_.uyarilar(kilitNedeni());
     uyarilar_->setVisible(!u.isEmpty());
     for (const DjGonderiUyarisi &x : u) {
@@ -619,7 +608,7 @@ void DijitalGonderiHazirlaEkrani::uyarilariCiz() {
 
 void DijitalGonderiHazirlaEkrani::hesaplariCiz() {
     auto *l = static_cast<QVBoxLayout *>(hesapGovdesi_->layout());
-    bosalt(l);
+    djBosalt(l);
     const bool kilit = kilitli();
     const QString alt =
         durum_.duzenleme()
@@ -719,7 +708,7 @@ void DijitalGonderiHazirlaEkrani::hesaplariCiz() {
 void DijitalGonderiHazirlaEkrani::medyayiCiz() {
     // The type choice sits with the media: both follow the lock.
     QLayout *tl = turKutusu_->layout();
-    bosalt(tl);
+    djBosalt(tl);
     const bool kilit = kilitli();
     QList<DpxSecenek<QString>> turler;
     for (const auto &[k, e] : DjGonderiDurumu::turler())
@@ -739,7 +728,7 @@ void DijitalGonderiHazirlaEkrani::medyayiCiz() {
                        djStil(QStringLiteral("color:{gri500};font-size:11.5px;"))));
 
     QLayout *l = medyaAlani_->layout();
-    bosalt(l);
+    djBosalt(l);
     birakmaAlani_ = nullptr;
     const bool olusturabilir = djYetkiVar(yetki_.durum(), QStringLiteral("create"));
     if (!kilit && !olusturabilir) {
@@ -880,7 +869,7 @@ bool DijitalGonderiHazirlaEkrani::eventFilter(QObject *nesne, QEvent *olay) {
 
 void DijitalGonderiHazirlaEkrani::yayinKartiniCiz() {
     auto *l = static_cast<QVBoxLayout *>(yayinKarti_->layout());
-    bosalt(l);
+    djBosalt(l);
     gonder_ = nullptr;
     const QString neden = kilitNedeni();
     const bool kilit = durum_.kilitli(neden);

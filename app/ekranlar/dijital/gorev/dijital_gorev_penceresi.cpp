@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
+#include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
@@ -43,14 +44,6 @@ using Akis = DijitalGorevPenceresi::Akis;
 
 const QString kIptalMaddesi =
     QStringLiteral("Görev İptal durumuna geçer; kanbanda yalnız arşiv açıkken görünür.");
-
-void bosalt(QLayout *l) {
-    while (QLayoutItem *o = l->takeAt(0)) {
-        if (QWidget *w = o->widget())
-            w->deleteLater();
-        delete o;
-    }
-}
 
 // A priority's chip: a dot and the label in its colour when chosen (13 % fill, 1.4 px border,
 // bold), white with a light border otherwise; 140 ms between the two.
@@ -391,7 +384,7 @@ void DijitalGorevPenceresi::parcalariCiz() {
     aciklama_->saltOkunurAyarla(!yaz);
 
     // Client and responsible person.
-    bosalt(seciciler_->layout());
+    djBosalt(seciciler_->layout());
     DjSozluk cariler{{QStringLiteral("0"), QStringLiteral("Genel (müşteriye bağlı değil)")}};
     bool cariVar = form_.cariId < 1;
     for (const DjCariSecenek &c : m ? m->musteriler : QList<DjCariSecenek>{}) {
@@ -430,7 +423,7 @@ void DijitalGorevPenceresi::parcalariCiz() {
                                                  new DpxAlan(QStringLiteral("Sorumlu"), false, ks)));
 
     // Priority chips: the options' order, a code they lack as one more chip.
-    bosalt(cipler_->layout());
+    djBosalt(cipler_->layout());
     DjSozluk oncelikler = djOncelikler(m);
     if (std::none_of(oncelikler.cbegin(), oncelikler.cend(),
                      [this](const auto &k) { return k.first == form_.oncelik; }))
@@ -447,7 +440,7 @@ void DijitalGorevPenceresi::parcalariCiz() {
     }
 
     // Due day and status.
-    bosalt(tarihDurum_->layout());
+    djBosalt(tarihDurum_->layout());
     auto *tarih = new DjPlanTarihKutusu(
         form_.teslim ? djGunMetni(*form_.teslim) : QStringLiteral("Teslim tarihi yok"), Ikon{0xf073},
         yaz ? std::function<void()>([ben] {

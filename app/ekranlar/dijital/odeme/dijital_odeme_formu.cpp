@@ -4,14 +4,15 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dijital_repository.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_form_acici.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_secenekler.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
-#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -39,13 +40,6 @@ using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                               "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
-template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
-    QList<DpxSecenek<T>> s;
-    for (const auto &[deger, etiket] : l)
-        s << DpxSecenek<T>{deger, etiket};
-    return s;
-}
-
 QWidget *ikili(QWidget *a, QWidget *b) {
     auto *w = new QWidget;
     auto *s = new QHBoxLayout(w);
@@ -60,8 +54,11 @@ QWidget *ikili(QWidget *a, QWidget *b) {
 } // namespace
 
 DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), d_(std::move(durum)), bugun_([] { return QDate::currentDate(); }),
-      akis_(&dijitalOdemeYazmalari(oturum).akis(DjOdemeAnahtari::kayit(d_.mevcut ? d_.mevcut->id : 0))) {
+    : DjKayitFormu(
+          oturum,
+          dijitalOdemeYazmalari(oturum).akis(DjOdemeAnahtari::kayit(durum.mevcut ? durum.mevcut->id : 0)),
+          ust),
+      d_(std::move(durum)), bugun_([] { return QDate::currentDate(); }) {
     setObjectName(QStringLiteral("djOdemeFormu"));
     // A save of this payment still open (from a window left, or the last run) comes back with
     // what it sent in the fields, to be settled before anything else goes.
@@ -69,27 +66,16 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
         d_.govdedenDoldur(*akis_->govde());
     ilk_ = d_;
     const QPointer<DijitalOdemeFormu> ben(this);
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(12);
+    QVBoxLayout *dikey = bantliGovde(
+        QStringLiteral("Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem "
+                       "numarasıyla gönderir; ikinci bir ödeme oluşmaz. Ya da alanları değiştirip "
+                       "yeniden kaydedin."));
 
-    bant_ = new Bagi(*akis_,
-                     {.bulunamadi = QStringLiteral(
-                          "Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem numarasıyla "
-                          "gönderir; ikinci bir ödeme oluşmaz. Ya da alanları değiştirip yeniden kaydedin."),
-                      .uygula = [this](const std::optional<DjKayit> &sonuc,
-                                       const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
-                      .kaydedildi =
-                          [this] {
-                              listeleriTazele();
-                          }},
-                     this);
-    dikey->addWidget(bant_->bant());
-
-    musteri_ = new DpxSecici<qint64>(d_.cariId, secenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
-        if (ben)
-            ben->d_.cariId = id;
-    });
+    musteri_ =
+        new DpxSecici<qint64>(d_.cariId, djSecenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
+            if (ben)
+                ben->d_.cariId = id;
+        });
     musteri_->setObjectName(QStringLiteral("musteri"));
     musteriAlani_ = new DpxAlan(QStringLiteral("Müşteri"), true, musteri_);
     if (d_.musteriSecenekleri().size() < 2)
@@ -97,7 +83,7 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
             "Listede müşteri yok. Önce Müşteri Operasyonları'ndan dijital müşteri profili açın."));
     dikey->addWidget(musteriAlani_);
 
-    kalem_ = new DpxSecici<QString>(d_.kalem, secenekler(d_.kalemler), [ben](const QString &k) {
+    kalem_ = new DpxSecici<QString>(d_.kalem, djSecenekler(d_.kalemler), [ben](const QString &k) {
         if (ben)
             ben->d_.kalem = k;
     });
@@ -152,7 +138,7 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
             ben->ciz();
         });
     vade_->setObjectName(QStringLiteral("vade"));
-    durumSecici_ = new DpxSecici<QString>(d_.durum, secenekler(d_.durumlar), [ben](const QString &k) {
+    durumSecici_ = new DpxSecici<QString>(d_.durum, djSecenekler(d_.durumlar), [ben](const QString &k) {
         if (!ben)
             return;
         ben->d_.durum = k;
@@ -196,20 +182,14 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
     notlar_->setMaximumHeight(4 * satir + 14);
     dikey->addWidget(new DpxAlan(QStringLiteral("Tahsilat Notları"), false, notlar_));
 
+    alanlar_ = {{QStringLiteral("cari_id"), musteriAlani_},
+                {QStringLiteral("tutar"), tutarAlani_},
+                {QStringLiteral("tahsilat_tarihi"), tahsilatAlani_}};
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &DijitalOdemeFormu::ciz);
     ciz();
 }
 
 DijitalOdemeFormu::~DijitalOdemeFormu() = default;
-
-void DijitalOdemeFormu::pencereAyarla(DpxFormPenceresi *pencere) {
-    pencere_ = pencere;
-    bant_->pencereAyarla(pencere);
-    pencere->alanKaydet(QStringLiteral("cari_id"), musteriAlani_);
-    pencere->alanKaydet(QStringLiteral("tutar"), tutarAlani_);
-    pencere->alanKaydet(QStringLiteral("tahsilat_tarihi"), tahsilatAlani_);
-    pencere->kirliIslevAyarla([ben = QPointer<DijitalOdemeFormu>(this)] { return ben && ben->kirli(); });
-}
 
 void DijitalOdemeFormu::oku() {
     d_.tutar = tutar_->metin();
@@ -224,14 +204,10 @@ bool DijitalOdemeFormu::kirli() const {
     return d.tutar.trimmed() != ilk_.tutar.trimmed() || d.govde() != ilk_.govde();
 }
 
-bool DijitalOdemeFormu::belirsiz() const {
-    return akis_->asama() == YazmaAsamasi::belirsiz;
-}
-
 void DijitalOdemeFormu::ciz() {
     bant_->ciz();
     musteri_->setDeger(d_.cariId);
-    kalem_->setOgeler(secenekler(d_.kalemler));
+    kalem_->setOgeler(djSecenekler(d_.kalemler));
     kalem_->setDeger(d_.kalem);
     donem_->setDeger(d_.donemAy);
     QList<DpxSecenek<int>> yillar;
@@ -280,7 +256,7 @@ QString DijitalOdemeFormu::aciklama() const {
     return p.join(QStringLiteral(" · "));
 }
 
-void DijitalOdemeFormu::listeleriTazele() {
+void DijitalOdemeFormu::tazele() {
     dijitalOdemelerProvider(oturum_).yenile();
     dijitalDashboardProvider(oturum_).yenile();
 }
@@ -288,7 +264,6 @@ void DijitalOdemeFormu::listeleriTazele() {
 QCoro::Task<> DijitalOdemeFormu::kaydet() {
     if (!pencere_ || pencere_->mesgul() || akis_->sorguluyor())
         co_return;
-    const QPointer<DijitalOdemeFormu> ben(this);
     oku();
     d_.bugun = bugun_();
     const QList<std::pair<QString, QString>> hatalar = d_.hatalar();
@@ -304,69 +279,30 @@ QCoro::Task<> DijitalOdemeFormu::kaydet() {
         co_return;
     }
     const Json govde = d_.govde();
-    pencere_->mesgulAyarla(true);
-    ciz();
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     Akis::Gonderim gonderim = DijitalOdemeYazmalari::gonderim(istemci, DjOdemeYazmaTuru::kaydet, govde);
     Json ek{{"cari_id", d_.cariId}, {"aciklama", aciklama().toStdString()}};
-    Bagi::Gorev gorev = akis_->yaz(govde, std::move(gonderim), std::move(ek));
-    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
-    if (!ben)
-        co_return;
-    pencere_->mesgulAyarla(false);
-    if (!s.durumHatasi.isEmpty()) {
-        // The earlier save's outcome is still open (or was found stored): the change waits.
-        if (akis_->asama() == YazmaAsamasi::basarili) {
-            listeleriTazele();
-            bant_->metniYenile();
-        } else {
-            bant_->metinAyarla(QStringLiteral(
-                "Önceki kayıt sunucuda saklanmış olabilir; değişiklik gönderilmedi. Önce "
-                "\"Durumu sorgula\" ile bakın, \"Kaydedildi say\" deyin ya da \"Tekrar dene\" ile "
-                "önceki kaydı aynı işlem numarasıyla gönderin."));
-        }
-        ciz();
-        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), s.durumHatasi);
-        co_return;
-    }
-    sonucuUygula(s.sonuc, s.hata);
+    // The earlier save's outcome still open: the change waits for it.
+    const QString bekleyen =
+        QStringLiteral("Önceki kayıt sunucuda saklanmış olabilir; değişiklik gönderilmedi. Önce "
+                       "\"Durumu sorgula\" ile bakın, \"Kaydedildi say\" deyin ya da \"Tekrar dene\" ile "
+                       "önceki kaydı aynı işlem numarasıyla gönderin.");
+    QCoro::Task<> gorev = gonder(govde, std::move(gonderim), std::move(ek), bekleyen);
+    co_await gorev;
+}
+
+void DijitalOdemeFormu::oncekiKaydedildi() {
+    tazele();
+    bant_->metniYenile();
 }
 
 void DijitalOdemeFormu::sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) {
-    if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
-        listeleriTazele();
-        QString mesaj = sonuc ? sonuc->mesaj : QString();
-        if (mesaj.isEmpty())
-            mesaj = d_.yeniMi() ? QStringLiteral("Ödeme kaydı oluşturuldu")
-                                : QStringLiteral("Ödeme kaydı güncellendi");
-        const QString alt =
-            tl(DjOdemeFormuDurumu::tutarOku(d_.tutar).value_or(0)) + QStringLiteral(" · ") + d_.kalemAdi();
-        dpxBildirim(window(), mesaj, {.alt = alt});
-        pencere_->bitir(true);
-        return;
-    }
-    bant_->metniYenile();
-    ciz();
-    if (belirsiz()) {
-        // Nobody knows whether it was stored: the list and the totals show what the server has.
-        listeleriTazele();
-        return;
-    }
-    if (!hata)
-        return;
-    bant_->reddiGoster(*hata, djHataMetni(*hata));
-}
-
-QCoro::Task<> DijitalOdemeFormu::durumuSor() {
-    return bant_->durumuSor();
-}
-
-QCoro::Task<> DijitalOdemeFormu::kaydedildiSay() {
-    return bant_->kaydedildiSay();
-}
-
-QCoro::Task<> DijitalOdemeFormu::tekrarDene() {
-    return bant_->tekrarDene();
+    const QString alt =
+        tl(DjOdemeFormuDurumu::tutarOku(d_.tutar).value_or(0)) + QStringLiteral(" · ") + d_.kalemAdi();
+    kayitSonucu(sonuc, hata,
+                d_.yeniMi() ? QStringLiteral("Ödeme kaydı oluşturuldu")
+                            : QStringLiteral("Ödeme kaydı güncellendi"),
+                alt);
 }
 
 QCoro::Task<bool> dijitalOdemePenceresi(QWidget *baglam, Kapsayici &oturum, DjSozluk durumlar,
@@ -379,19 +315,13 @@ QCoro::Task<bool> dijitalOdemePenceresi(QWidget *baglam, Kapsayici &oturum, DjSo
                                                              std::move(musteriler), cariId, bugun);
     const bool yeni = d.yeniMi();
     auto *govde = new DijitalOdemeFormu(oturum, std::move(d));
-    auto *pencere = new DpxFormPenceresi(
-        {.baslik = yeni ? QStringLiteral("Yeni Ödeme Kaydı") : QStringLiteral("Ödeme Kaydını Düzenle"),
-         .govde = govde,
-         .enFazlaGenislik = 620,
-         .mesgulEtiket = QStringLiteral("Kaydediliyor")});
-    govde->pencereAyarla(pencere);
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g = QPointer(govde)] {
-        if (g)
-            g->kaydet();
-    });
-    if (ayar.acildi)
-        ayar.acildi(govde);
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar.pencere);
+    DpxFormPenceresi::Ayar pencere{.baslik = yeni ? QStringLiteral("Yeni Ödeme Kaydı")
+                                                  : QStringLiteral("Ödeme Kaydını Düzenle"),
+                                   .enFazlaGenislik = 620,
+                                   .mesgulEtiket = QStringLiteral("Kaydediliyor")};
+    QCoro::Task<QVariant> acilis =
+        djFormAc(baglam, govde, std::move(pencere), std::move(ayar.acildi), std::move(ayar.pencere));
+    const QVariant sonuc = co_await acilis;
     co_return sonuc.isValid() && sonuc.toBool();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_kayit_formu.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
-
-#include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
@@ -32,43 +31,33 @@ template <class T, class E> class YazmaAkisi;
 // save runs on the session's flow of that payment ("odeme:<id>", "odeme:yeni"): request id kept
 // while the input is unchanged, pending file, never resent by itself; an open outcome keeps the
 // window with its input and offers only "Durumu sorgula", "Kaydedildi say" and "Tekrar dene".
-class DijitalOdemeFormu : public QWidget {
+class DijitalOdemeFormu : public DjKayitFormu {
     Q_OBJECT
 public:
     DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum, QWidget *ust = nullptr);
     ~DijitalOdemeFormu() override;
 
-    void pencereAyarla(DpxFormPenceresi *pencere);
     const DjOdemeFormuDurumu &durum() const { return d_; }
     DjOdemeFormuDurumu &durum() { return d_; }
     // The fields' texts into the state, and the state back into the fields.
-    void oku();
-    void ciz();
-    bool kirli() const;
-    bool belirsiz() const;
-    YazmaAkisi<DjKayit, DjHata> &akis() const { return *akis_; }
+    void oku() override;
+    void ciz() override;
+    bool kirli() const override;
     // The day the form counts from; the current day unless a test fixes it.
     void bugunAyarla(std::function<QDate()> bugun) { bugun_ = std::move(bugun); }
 
     QCoro::Task<> kaydet();
-    QCoro::Task<> durumuSor();
-    QCoro::Task<> kaydedildiSay();
-    QCoro::Task<> tekrarDene();
 
 private:
     QCoro::Task<> tarihSec(bool tahsil);
-    void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata);
-    void listeleriTazele();
+    void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) override;
+    void tazele() override;
+    void oncekiKaydedildi() override;
     QString aciklama() const;
 
-    Kapsayici &oturum_;
     DjOdemeFormuDurumu d_;
     DjOdemeFormuDurumu ilk_;
     std::function<QDate()> bugun_;
-    DpxFormPenceresi *pencere_ = nullptr;
-    YazmaAkisi<DjKayit, DjHata> *akis_;
-
-    BelirsizBantBagi<DjKayit, DjHata> *bant_ = nullptr;
     DpxSecici<qint64> *musteri_ = nullptr;
     DpxAlan *musteriAlani_ = nullptr;
     DpxSecici<QString> *kalem_ = nullptr;

@@ -4,6 +4,7 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dijital_repository.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_form_acici.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
@@ -11,7 +12,6 @@
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
-#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/ikon_etiketi.h"
@@ -57,9 +57,9 @@ QString altSatir(const DjOdeme &o, const QString &kalem) {
 
 DijitalTahsilPenceresi::DijitalTahsilPenceresi(Kapsayici &oturum, DjOdeme odeme, QString kalemAdi,
                                                QWidget *ust)
-    : QWidget(ust), oturum_(oturum), odeme_(std::move(odeme)), kalemAdi_(std::move(kalemAdi)),
-      gun_(QDate::currentDate()), bugun_([] { return QDate::currentDate(); }),
-      akis_(&dijitalOdemeYazmalari(oturum).akis(DjOdemeAnahtari::tahsil(odeme_.id))) {
+    : DjKayitFormu(oturum, dijitalOdemeYazmalari(oturum).akis(DjOdemeAnahtari::tahsil(odeme.id)), ust),
+      odeme_(std::move(odeme)), kalemAdi_(std::move(kalemAdi)), gun_(QDate::currentDate()),
+      bugun_([] { return QDate::currentDate(); }) {
     setObjectName(QStringLiteral("djTahsilPenceresi"));
     // An open collection of this payment comes back with the day it sent.
     if (akis_->asama() == YazmaAsamasi::belirsiz && akis_->govde()) {
@@ -115,21 +115,10 @@ DijitalTahsilPenceresi::DijitalTahsilPenceresi(Kapsayici &oturum, DjOdeme odeme,
     hata_->hide();
     dikey->addWidget(hata_);
 
-    const auto tazele = [this] {
-        dijitalOdemelerProvider(oturum_).yenile();
-        dijitalDashboardProvider(oturum_).yenile();
-    };
-    bant_ =
-        new Bagi(*akis_,
-                 {.bulunamadi = QStringLiteral("Ödeme hâlâ tahsil edilmemiş görünüyor. \"Tekrar dene\" aynı "
-                                               "işlem numarasıyla gönderir; ikinci kez tahsil edilmez."),
-                  .ogrenilemedi = QStringLiteral(
-                      "Tahsilatın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın."),
-                  .uygula = [this](const std::optional<DjKayit> &sonuc,
-                                   const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
-                  .kaydedildi = tazele},
-                 this);
-    dikey->addWidget(bant_->bant());
+    bantKur(dikey,
+            QStringLiteral("Ödeme hâlâ tahsil edilmemiş görünüyor. \"Tekrar dene\" aynı işlem numarasıyla "
+                           "gönderir; ikinci kez tahsil edilmez."),
+            QStringLiteral("Tahsilatın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın."));
 
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &DijitalTahsilPenceresi::ciz);
     ciz();
@@ -137,17 +126,8 @@ DijitalTahsilPenceresi::DijitalTahsilPenceresi(Kapsayici &oturum, DjOdeme odeme,
 
 DijitalTahsilPenceresi::~DijitalTahsilPenceresi() = default;
 
-void DijitalTahsilPenceresi::pencereAyarla(DpxFormPenceresi *pencere) {
-    pencere_ = pencere;
-    bant_->pencereAyarla(pencere);
-}
-
 QString DijitalTahsilPenceresi::hataMetni() const {
     return hata_->isHidden() ? QString() : hata_->text();
-}
-
-bool DijitalTahsilPenceresi::belirsiz() const {
-    return akis_->asama() == YazmaAsamasi::belirsiz;
 }
 
 void DijitalTahsilPenceresi::gunAyarla(const QDate &gun) {
@@ -210,59 +190,36 @@ QCoro::Task<> DijitalTahsilPenceresi::onayla() {
     sonucuUygula(s.sonuc, s.hata);
 }
 
+void DijitalTahsilPenceresi::tazele() {
+    dijitalOdemelerProvider(oturum_).yenile();
+    dijitalDashboardProvider(oturum_).yenile();
+}
+
 void DijitalTahsilPenceresi::sonucuUygula(const std::optional<DjKayit> &sonuc,
                                           const std::optional<DjHata> &hata) {
     if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
-        dijitalOdemelerProvider(oturum_).yenile();
-        dijitalDashboardProvider(oturum_).yenile();
         const QString sunucudan = sonuc ? sonuc->tahsilatTarihi() : QString();
         const QString gun = sunucudan.isEmpty() ? tarihAnahtari(gun_) : sunucudan;
-        dpxBildirim(window(), QStringLiteral("Tahsilat kaydedildi"),
-                    {.alt = tl(odeme_.tutar) + QStringLiteral(" · ") + tarihSaat(gun)});
-        pencere_->bitir(true);
+        kaydedildi(QStringLiteral("Tahsilat kaydedildi"),
+                   tl(odeme_.tutar) + QStringLiteral(" · ") + tarihSaat(gun));
         return;
     }
-    bant_->metniYenile();
-    ciz();
-    if (belirsiz()) {
-        dijitalOdemelerProvider(oturum_).yenile();
-        dijitalDashboardProvider(oturum_).yenile();
+    if (acikKaldi() || !hata)
         return;
-    }
-    if (hata) {
-        hata_->setText(djHataMetni(*hata));
-        hata_->show();
-    }
-}
-
-QCoro::Task<> DijitalTahsilPenceresi::durumuSor() {
-    return bant_->durumuSor();
-}
-
-QCoro::Task<> DijitalTahsilPenceresi::kaydedildiSay() {
-    return bant_->kaydedildiSay();
-}
-
-QCoro::Task<> DijitalTahsilPenceresi::tekrarDene() {
-    return bant_->tekrarDene();
+    hata_->setText(djHataMetni(*hata));
+    hata_->show();
 }
 
 QCoro::Task<bool> dijitalTahsilEt(QWidget *baglam, Kapsayici &oturum, DjOdeme odeme, QString kalemAdi,
                                   DjTahsilAyari ayar) {
     auto *govde = new DijitalTahsilPenceresi(oturum, std::move(odeme), std::move(kalemAdi));
-    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Tahsilat"),
-                                          .govde = govde,
-                                          .enFazlaGenislik = 420,
-                                          .birincilEtiket = QStringLiteral("Tahsil edildi"),
-                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
-    govde->pencereAyarla(pencere);
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g = QPointer(govde)] {
-        if (g)
-            g->onayla();
-    });
-    if (ayar.acildi)
-        ayar.acildi(govde);
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, ayar.pencere);
+    DpxFormPenceresi::Ayar pencere{.baslik = QStringLiteral("Tahsilat"),
+                                   .enFazlaGenislik = 420,
+                                   .birincilEtiket = QStringLiteral("Tahsil edildi"),
+                                   .mesgulEtiket = QStringLiteral("Kaydediliyor")};
+    QCoro::Task<QVariant> acilis = djFormAc(baglam, govde, std::move(pencere), std::move(ayar.acildi),
+                                            std::move(ayar.pencere), &DijitalTahsilPenceresi::onayla);
+    const QVariant sonuc = co_await acilis;
     co_return sonuc.isValid() && sonuc.toBool();
 }
 

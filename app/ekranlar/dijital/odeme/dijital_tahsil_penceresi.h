@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_kayit_formu.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 
 #include <QDate>
-#include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
@@ -28,40 +28,31 @@ template <class T, class E> class YazmaAkisi;
 // on the session's flow "tahsil:<id>": pending file, never resent by itself; an open outcome
 // keeps the window with its day and offers only "Durumu sorgula", "Kaydedildi say" and "Tekrar
 // dene".
-class DijitalTahsilPenceresi : public QWidget {
+class DijitalTahsilPenceresi : public DjKayitFormu {
     Q_OBJECT
 public:
     DijitalTahsilPenceresi(Kapsayici &oturum, DjOdeme odeme, QString kalemAdi, QWidget *ust = nullptr);
     ~DijitalTahsilPenceresi() override;
 
-    void pencereAyarla(DpxFormPenceresi *pencere);
     const QDate &gun() const { return gun_; }
     void gunAyarla(const QDate &gun);
     void bugunAyarla(std::function<QDate()> bugun) { bugun_ = std::move(bugun); }
     QString hataMetni() const;
-    bool belirsiz() const;
-    YazmaAkisi<DjKayit, DjHata> &akis() const { return *akis_; }
 
     QCoro::Task<> onayla();
-    QCoro::Task<> durumuSor();
-    QCoro::Task<> kaydedildiSay();
-    QCoro::Task<> tekrarDene();
 
 private:
     QCoro::Task<> tarihSec();
-    void ciz();
-    void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata);
+    void ciz() override;
+    void tazele() override;
+    void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) override;
 
-    Kapsayici &oturum_;
     DjOdeme odeme_;
     QString kalemAdi_;
     QDate gun_;
     std::function<QDate()> bugun_;
-    DpxFormPenceresi *pencere_ = nullptr;
-    YazmaAkisi<DjKayit, DjHata> *akis_;
     DjTarihKutusu *tarih_ = nullptr;
     QLabel *hata_ = nullptr;
-    BelirsizBantBagi<DjKayit, DjHata> *bant_ = nullptr;
 };
 
 struct DjTahsilAyari {

@@ -1,6 +1,7 @@
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/kit/dpx_sayi.h"
 
 #include <nlohmann/json.hpp>
@@ -160,32 +161,24 @@ Json DjOdemeFormuDurumu::govde() const {
 void DjOdemeFormuDurumu::govdedenDoldur(const Json &g) {
     if (!g.is_object())
         return;
-    const auto metin = [&g](const char *k) {
-        const auto it = g.find(k);
-        return it != g.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-    };
-    const auto sayi = [&g](const char *k) {
-        const auto it = g.find(k);
-        return it != g.end() && it->is_number() ? it->get<double>() : 0.0;
-    };
-    cariId = qint64(sayi("cari_id"));
-    if (const QString k = metin("odeme_kalemi"); !k.isEmpty()) {
+    cariId = qint64(djGovdeSayisi(g, "cari_id"));
+    if (const QString k = djGovdeMetni(g, "odeme_kalemi"); !k.isEmpty()) {
         if (!iceriyor(kalemler, k))
             kalemler.append({k, k});
         kalem = k;
     }
-    tutar = sayi("tutar") > 0 ? dpxSayiYaz(sayi("tutar")) : QString();
-    donemAy = std::clamp(int(sayi("donem_ay")), 0, 12);
+    tutar = djGovdeSayisi(g, "tutar") > 0 ? dpxSayiYaz(djGovdeSayisi(g, "tutar")) : QString();
+    donemAy = std::clamp(int(djGovdeSayisi(g, "donem_ay")), 0, 12);
     if (donemAy > 0)
-        donemYil = int(sayi("donem_yil"));
-    const QDate v = QDate::fromString(metin("vade_tarihi"), Qt::ISODate);
+        donemYil = int(djGovdeSayisi(g, "donem_yil"));
+    const QDate v = QDate::fromString(djGovdeMetni(g, "vade_tarihi"), Qt::ISODate);
     vade = v.isValid() ? std::optional<QDate>(v) : std::nullopt;
-    if (const QString d = metin("durum"); !d.isEmpty())
+    if (const QString d = djGovdeMetni(g, "durum"); !d.isEmpty())
         durum = d;
-    if (const QDate t = QDate::fromString(metin("tahsilat_tarihi"), Qt::ISODate); t.isValid())
+    if (const QDate t = QDate::fromString(djGovdeMetni(g, "tahsilat_tarihi"), Qt::ISODate); t.isValid())
         tahsilat = t;
-    fatura = sayi("fatura_kesildi_mi") != 0;
-    notlar = metin("tahsilat_notlari");
+    fatura = djGovdeSayisi(g, "fatura_kesildi_mi") != 0;
+    notlar = djGovdeMetni(g, "tahsilat_notlari");
 }
 
 QString DjOdemeFormuDurumu::kalemAdi() const {

@@ -3,21 +3,20 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_form_acici.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_secenekler.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
-#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
-#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
-#include "app/kit/dpx_tarih_sor.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,13 +33,6 @@ namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
 using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
-
-template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
-    QList<DpxSecenek<T>> s;
-    for (const auto &[deger, etiket] : l)
-        s << DpxSecenek<T>{deger, etiket};
-    return s;
-}
 
 QWidget *ikili(QWidget *a, QWidget *b) {
     auto *w = new QWidget;
@@ -67,31 +59,15 @@ QList<std::pair<QString, QString>> durumSecenekleri(const QString &durum) {
 } // namespace
 
 DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum, Akis &akis, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), d_(std::move(durum)), akis_(&akis) {
+    : DjKayitFormu(oturum, akis, ust), d_(std::move(durum)) {
     setObjectName(QStringLiteral("djPaketFormu"));
     ilk_ = d_;
     const QPointer<DijitalPaketFormu> ben(this);
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(12);
+    QVBoxLayout *dikey = bantliGovde();
 
-    bant_ = new Bagi(*akis_,
-                     {.uygula = [this](const std::optional<DjKayit> &sonuc,
-                                       const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
-                      .kaydedildi =
-                          [this] {
-                              dijitalPaketProvider(oturum_).yenile(0);
-                          }},
-                     this);
-    dikey->addWidget(bant_->bant());
-
-    const auto alan = [this](const char *anahtar, DpxAlan *a) {
-        alanlar_.append({QString::fromLatin1(anahtar), a});
-        return a;
-    };
     if (d_.yeniMi() && !d_.sablon && !d_.veri.liste.sablonlar.isEmpty()) {
         auto *sablon =
-            new DpxSecici<qint64>(d_.sablonId, secenekler(d_.sablonSecenekleri()), [ben](const qint64 &id) {
+            new DpxSecici<qint64>(d_.sablonId, djSecenekler(d_.sablonSecenekleri()), [ben](const qint64 &id) {
                 if (!ben)
                     return;
                 ben->oku();
@@ -114,7 +90,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
     }
     if (!d_.sablon) {
         auto *musteri =
-            new DpxSecici<qint64>(d_.cariId, secenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
+            new DpxSecici<qint64>(d_.cariId, djSecenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
                 if (ben)
                     ben->d_.cariId = id;
             });
@@ -157,30 +133,8 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
     dikey->addLayout(kutular);
 
     if (!d_.sablon) {
-        baslangic_ = new DjTarihKutusu(
-            QStringLiteral("Seçilmedi"),
-            [ben] {
-                if (ben)
-                    ben->tarihSec(false);
-            },
-            [ben] {
-                if (!ben)
-                    return;
-                ben->d_.baslangic.reset();
-                ben->ciz();
-            });
-        bitis_ = new DjTarihKutusu(
-            QStringLiteral("Seçilmedi"),
-            [ben] {
-                if (ben)
-                    ben->tarihSec(true);
-            },
-            [ben] {
-                if (!ben)
-                    return;
-                ben->d_.bitis.reset();
-                ben->ciz();
-            });
+        baslangic_ = aralikKutusu(&d_.baslangic, &d_.bitis, false, true);
+        bitis_ = aralikKutusu(&d_.baslangic, &d_.bitis, true, true);
         dikey->addWidget(ikili(
             alan("baslangic_tarihi", new DpxAlan(QStringLiteral("Başlangıç tarihi"), false, baslangic_)),
             alan("bitis_tarihi", new DpxAlan(QStringLiteral("Bitiş tarihi"), false, bitis_,
@@ -192,7 +146,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
         if (!var)
             t.append({d_.tahsilat, d_.tahsilat});
         t << d_.veri.tahsilatEtiketleri;
-        auto *tahsilat = new DpxSecici<QString>(d_.tahsilat, secenekler(t), [ben](const QString &k) {
+        auto *tahsilat = new DpxSecici<QString>(d_.tahsilat, djSecenekler(t), [ben](const QString &k) {
             if (ben)
                 ben->d_.tahsilat = k;
         });
@@ -202,7 +156,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
             durumGirdisi = new DpxAlan(QStringLiteral("Durum"), false, sabit,
                                        QStringLiteral("Yeni anlaşma \"Aktif\" açılır."));
         } else {
-            auto *durumSecici = new DpxSecici<QString>(d_.durum, secenekler(durumSecenekleri(d_.durum)),
+            auto *durumSecici = new DpxSecici<QString>(d_.durum, djSecenekler(durumSecenekleri(d_.durum)),
                                                        [ben](const QString &k) {
                                                            if (ben)
                                                                ben->d_.durum = k;
@@ -219,14 +173,6 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
 
 DijitalPaketFormu::~DijitalPaketFormu() = default;
 
-void DijitalPaketFormu::pencereAyarla(DpxFormPenceresi *pencere) {
-    pencere_ = pencere;
-    bant_->pencereAyarla(pencere);
-    for (const auto &[anahtar, a] : alanlar_)
-        pencere->alanKaydet(anahtar, a);
-    pencere->kirliIslevAyarla([ben = QPointer<DijitalPaketFormu>(this)] { return ben && ben->kirli(); });
-}
-
 void DijitalPaketFormu::oku() {
     d_.ad = ad_->metin();
     d_.ucret = ucret_->metin();
@@ -242,33 +188,12 @@ bool DijitalPaketFormu::kirli() const {
            d.limit.trimmed() != ilk_.limit.trimmed() || d.govde() != ilk_.govde();
 }
 
-bool DijitalPaketFormu::belirsiz() const {
-    return akis_->asama() == YazmaAsamasi::belirsiz;
-}
-
 void DijitalPaketFormu::ciz() {
     bant_->ciz();
     if (baslangic_)
         baslangic_->gunAyarla(d_.baslangic);
     if (bitis_)
         bitis_->gunAyarla(d_.bitis);
-}
-
-QCoro::Task<> DijitalPaketFormu::tarihSec(bool bitis) {
-    const QPointer<DijitalPaketFormu> ben(this);
-    oku();
-    const QDate bugun = QDate::currentDate();
-    const std::optional<QDate> ilk = bitis && d_.bitis ? d_.bitis : d_.baslangic;
-    const QDate baslangic = ilk.value_or(bugun);
-    const QDate enAz(bugun.year() - 10, 1, 1), enFazla(bugun.year() + 10, 1, 1);
-    const std::optional<QDate> gun = co_await dpxTarihSor(this, baslangic, enAz, enFazla);
-    if (!ben || !gun)
-        co_return;
-    if (bitis)
-        d_.bitis = *gun;
-    else
-        d_.baslangic = *gun;
-    ciz();
 }
 
 QCoro::Task<> DijitalPaketFormu::kaydet() {
@@ -302,83 +227,30 @@ QCoro::Task<> DijitalPaketFormu::kaydet() {
         if (!ben || !evet)
             co_return;
     }
-    pencere_->mesgulAyarla(true);
-    ciz();
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     Akis::Gonderim gonderim = istemci.gonderim<DjKayit>(
         [govde](const DijitalIstemci &c, QString kimlik) { return c.paketKaydet(govde, std::move(kimlik)); });
-    Bagi::Gorev gorev = akis_->yaz(govde, std::move(gonderim));
-    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
-    if (!ben)
-        co_return;
-    pencere_->mesgulAyarla(false);
-    if (!s.durumHatasi.isEmpty()) {
-        if (akis_->asama() != YazmaAsamasi::basarili)
-            bant_->metinAyarla(
-                QStringLiteral("Önceki kayıt sunucuda saklanmış olabilir; değişiklik gönderilmedi. "
-                               "Önce \"Durumu sorgula\" ile bakın."));
-        ciz();
-        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), s.durumHatasi);
-        co_return;
-    }
-    sonucuUygula(s.sonuc, s.hata);
+    QCoro::Task<> gorev = gonder(govde, std::move(gonderim));
+    co_await gorev;
+}
+
+void DijitalPaketFormu::tazele() {
+    dijitalPaketProvider(oturum_).yenile(0);
 }
 
 void DijitalPaketFormu::sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) {
-    if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
-        dijitalPaketProvider(oturum_).yenile(0);
-        QString mesaj = sonuc ? sonuc->mesaj : QString();
-        if (mesaj.isEmpty())
-            mesaj = d_.sablon ? (d_.yeniMi() ? QStringLiteral("Şablon oluşturuldu")
-                                             : QStringLiteral("Şablon güncellendi"))
-                              : (d_.yeniMi() ? QStringLiteral("Anlaşma oluşturuldu")
-                                             : QStringLiteral("Anlaşma güncellendi"));
-        dpxBildirim(window(), mesaj, {.alt = d_.ad.trimmed()});
-        pencere_->bitir(true);
-        return;
-    }
-    bant_->metniYenile();
-    ciz();
-    if (belirsiz()) {
-        dijitalPaketProvider(oturum_).yenile(0);
-        return;
-    }
-    if (!hata)
-        return;
-    bant_->reddiGoster(*hata, djHataMetni(*hata));
-}
-
-QCoro::Task<> DijitalPaketFormu::durumuSor() {
-    return bant_->durumuSor();
-}
-
-QCoro::Task<> DijitalPaketFormu::kaydedildiSay() {
-    return bant_->kaydedildiSay();
-}
-
-QCoro::Task<> DijitalPaketFormu::tekrarDene() {
-    return bant_->tekrarDene();
+    const QString varsayilan =
+        d_.sablon
+            ? (d_.yeniMi() ? QStringLiteral("Şablon oluşturuldu") : QStringLiteral("Şablon güncellendi"))
+            : (d_.yeniMi() ? QStringLiteral("Anlaşma oluşturuldu") : QStringLiteral("Anlaşma güncellendi"));
+    kayitSonucu(sonuc, hata, varsayilan, d_.ad.trimmed());
 }
 
 QCoro::Task<bool> dijitalPaketFormu(QWidget *baglam, Kapsayici &oturum, DjPaketFormuDurumu durum, Akis *akis,
                                     DjPaketFormuAyari ayar) {
-    const QString baslik = durum.baslik();
-    auto *govde = new DijitalPaketFormu(oturum, std::move(durum), *akis);
-    auto *pencere = new DpxFormPenceresi({.baslik = baslik,
-                                          .govde = govde,
-                                          .enFazlaGenislik = 620,
-                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
-    govde->pencereAyarla(pencere);
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g = QPointer(govde)] {
-        if (g)
-            g->kaydet();
-    });
-    if (ayar.acildi)
-        ayar.acildi(govde);
-    FormPenceresiAyari p;
-    p.soru = std::move(ayar.ayrilmaSorusu);
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, std::move(p));
-    co_return sonuc.isValid() && sonuc.toBool();
+    return djDurumFormuAc<DijitalPaketFormu>(
+        baglam, oturum, std::move(durum), akis, std::move(ayar),
+        DpxFormPenceresi::Ayar{.enFazlaGenislik = 620, .mesgulEtiket = QStringLiteral("Kaydediliyor")});
 }
 
 } // namespace tarvix

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_kayit_formu.h"
 #include "app/ekranlar/dijital/paket/dj_paket_formu_durumu.h"
-
-#include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
@@ -27,42 +26,32 @@ template <class T, class E> class YazmaAkisi;
 // for an agreement its dates and states. The save runs on the record's write flow ("paket:<id>",
 // a new one "paket:yeni"): pending file, never resent by itself; an open outcome keeps the window
 // with its input and offers only "Durumu sorgula", "Kaydedildi say" and "Tekrar dene".
-class DijitalPaketFormu : public QWidget {
+class DijitalPaketFormu : public DjKayitFormu {
     Q_OBJECT
 public:
     DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum, YazmaAkisi<DjKayit, DjHata> &akis,
                       QWidget *ust = nullptr);
     ~DijitalPaketFormu() override;
 
-    void pencereAyarla(DpxFormPenceresi *pencere);
     DjPaketFormuDurumu &durum() { return d_; }
-    void oku();
-    void ciz();
-    bool kirli() const;
-    bool belirsiz() const;
+    void oku() override;
+    void ciz() override;
+    bool kirli() const override;
     // For tests: another question in place of the kit's confirmation of a state change.
     void onaySorusuAyarla(std::function<QCoro::Task<bool>()> soru) { onay_ = std::move(soru); }
 
     QCoro::Task<> kaydet();
-    QCoro::Task<> durumuSor();
-    QCoro::Task<> kaydedildiSay();
-    QCoro::Task<> tekrarDene();
 
 private:
-    QCoro::Task<> tarihSec(bool bitis);
-    void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata);
+    void tazele() override;
+    void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) override;
 
-    Kapsayici &oturum_;
     DjPaketFormuDurumu d_;
     DjPaketFormuDurumu ilk_;
-    YazmaAkisi<DjKayit, DjHata> *akis_;
     std::function<QCoro::Task<bool>()> onay_;
-    DpxFormPenceresi *pencere_ = nullptr;
-    BelirsizBantBagi<DjKayit, DjHata> *bant_ = nullptr;
     DpxGirdi *ad_ = nullptr;
     DpxGirdi *ucret_ = nullptr;
     DpxGirdi *limit_ = nullptr;
-    QList<std::pair<QString, DpxAlan *>> alanlar_;
     DjTarihKutusu *baslangic_ = nullptr;
     DjTarihKutusu *bitis_ = nullptr;
     std::function<void()> yenidenCiz_;

@@ -3,7 +3,6 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
-#include "app/ekranlar/dijital/dj_bekleyen.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
@@ -12,7 +11,6 @@
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
 #include "app/ekranlar/secili_rota.h"
-#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -104,6 +102,18 @@ QFrame *kartCercevesi(QWidget *ust) {
     return f;
 }
 
+// The read-back of an agreement or template save: the list shows a record holding what was sent
+// (an edit: the record of its id; a new one: any with that name, client, fee, limit and state).
+QCoro::Task<bool> paketBul(DijitalIstemci istemci, qint64 kimlik, Json g) {
+    QCoro::Task<DjPaketVerisi> okuma = paketVerisi(istemci);
+    const DjPaketVerisi v = co_await okuma;
+    for (const QList<DjPaket> *l : {&v.liste.anlasmalar, &v.liste.sablonlar})
+        for (const DjPaket &p : *l)
+            if ((kimlik <= 0 || p.id == kimlik) && djPaketGovdeyeUyar(g, p))
+                co_return true;
+    co_return false;
+}
+
 void solgun(QWidget *w, qreal opaklik) {
     if (opaklik >= 1)
         return;
@@ -116,7 +126,8 @@ void solgun(QWidget *w, qreal opaklik) {
 
 DijitalPaketlerEkrani::DijitalPaketlerEkrani(Kapsayici &oturum, QWidget *ust)
     : DpxListeEkrani(ust), oturum_(oturum), izleme_(dijitalPaketProvider(oturum).izle(0)),
-      yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }) {
+      yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }),
+      akislar_(oturum, QStringLiteral("paket"), &paketBul, &DijitalIstemci::paketKaydet, this) {
     setObjectName(QStringLiteral("DijitalPaketlerEkrani"));
     setFocusPolicy(Qt::StrongFocus);
     const QPointer<DijitalPaketlerEkrani> ben(this);
@@ -158,35 +169,7 @@ void DijitalPaketlerEkrani::filtreSec(const QString &durum) {
 }
 
 Akis &DijitalPaketlerEkrani::akis(qint64 id) {
-    if (Akis *f = akislar_.value(id))
-        return *f;
-    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    auto yer = std::make_shared<QPointer<Akis>>();
-    // The read-back: the list shows a record holding what was sent (an edit: the record of its
-    // id; a new one: any with that name, client, fee, limit and state).
-    Akis::Sonuclandirma sorgu = [istemci, yer, id](QString) -> QCoro::Task<std::optional<DjKayit>> {
-        Akis *f = yer->data();
-        const Json govde = f && f->govde() ? *f->govde() : Json::object();
-        return [](DijitalIstemci c, qint64 kimlik, Json g) -> QCoro::Task<std::optional<DjKayit>> {
-            const DjPaketVerisi v = co_await paketVerisi(c);
-            for (const QList<DjPaket> *l : {&v.liste.anlasmalar, &v.liste.sablonlar})
-                for (const DjPaket &p : *l)
-                    if ((kimlik <= 0 || p.id == kimlik) && djPaketGovdeyeUyar(g, p))
-                        co_return DjKayit{};
-            co_return std::nullopt;
-        }(istemci, id, govde);
-    };
-    auto *f = new Akis({}, std::move(sorgu), dijitalAkisAyari(), this);
-    *yer = f;
-    f->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_),
-                             id > 0 ? QStringLiteral("paket:%1").arg(id) : QStringLiteral("paket:yeni"));
-    f->bekleyeniGeriYukle([istemci](const Json &govde) {
-        return istemci.gonderim<DjKayit>([govde](const DijitalIstemci &c, QString kimlik) {
-            return c.paketKaydet(govde, std::move(kimlik));
-        });
-    });
-    akislar_.insert(id, f);
-    return *f;
+    return akislar_.akis(id);
 }
 
 void DijitalPaketlerEkrani::yenile() {
@@ -210,16 +193,7 @@ void DijitalPaketlerEkrani::yenile() {
         // An agreement save left open (the last run ended before its answer) is taken up once the
         // list is read, and read back: shown stored, it settles; else its form brings it back.
         bekleyenlerSoruldu_ = true;
-        if (const std::shared_ptr<BekleyenYazmalar> dosya = dijitalBekleyenYazmalar(oturum_))
-            for (const auto &[anahtar, kayit] : dosya->hepsi()) {
-                if (!anahtar.startsWith(QLatin1String("paket:")))
-                    continue;
-                const QString kalan = anahtar.mid(6);
-                bool tamam = false;
-                const qint64 id = kalan == u"yeni" ? 0 : kalan.toLongLong(&tamam);
-                if (kalan == u"yeni" || (tamam && id > 0))
-                    akis(id).durumuSor();
-            }
+        akislar_.bekleyenleriSor();
     }
     if (d.hata && !d.yukleniyor) {
         // A failed reload: its note over the figures still shown.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_kayit_akislari.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
 #include "app/kit/dpx_liste_ekrani.h"
@@ -62,7 +63,7 @@ private:
     std::function<QCoro::Task<bool>(bool)> onay_;
     QString filtre_;
     QSet<qint64> mesgul_;
-    QHash<qint64, YazmaAkisi<DjKayit, DjHata> *> akislar_;
+    DjKayitAkislari akislar_;
     QWidget *icerik_ = nullptr;
     QWidget *durumKarti_ = nullptr;
     bool bekleyenlerSoruldu_ = false;

@@ -1,28 +1,16 @@
 #include "app/ekranlar/dijital/paket/dj_paket_formu_durumu.h"
 
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/kit/dpx_sayi.h"
 
 #include <nlohmann/json.hpp>
-
-#include <QRegularExpression>
 
 namespace tarvix {
 
 using namespace tarvix::dijital;
 
 namespace {
-
-// A content limit: blank is 0, else plain digits only (a separator or a fraction is no count).
-std::optional<qint64> limitOku(const QString &metin) {
-    const QString t = metin.trimmed();
-    if (t.isEmpty())
-        return 0;
-    static const QRegularExpression kTam(QStringLiteral("^\\d{1,9}$"));
-    if (!kTam.match(t).hasMatch())
-        return std::nullopt;
-    return t.toLongLong();
-}
 
 std::optional<double> ucretOku(const QString &metin) {
     if (metin.trimmed().isEmpty())
@@ -113,7 +101,7 @@ std::optional<DjPaketFormuDurumu::Red> DjPaketFormuDurumu::denetle() const {
         return Red{QStringLiteral("Geçersiz ücret"),
                    QStringLiteral("Aylık ücret 0 ya da pozitif bir sayı olmalı."),
                    QStringLiteral("aylik_ucret")};
-    if (!limitOku(limit))
+    if (!djAdetOku(limit))
         return Red{QStringLiteral("Geçersiz içerik limiti"), QStringLiteral("Tam sayı girin (ör. 12)."),
                    QStringLiteral("icerik_limiti")};
     if (!sablon && baslangic && bitis && *bitis < *baslangic)
@@ -130,7 +118,7 @@ Json DjPaketFormuDurumu::govde() const {
     g["cari_id"] = sablon ? 0 : cariId;
     g["paket_adi"] = ad.trimmed().toStdString();
     g["aylik_ucret"] = ucretOku(ucret).value_or(0);
-    g["icerik_limiti"] = limitOku(limit).value_or(0);
+    g["icerik_limiti"] = djAdetOku(limit).value_or(0);
     g["reklam_yonetimi_dahil"] = reklam ? 1 : 0;
     g["raporlama_dahil"] = rapor ? 1 : 0;
     g["otomatik_yenilensin"] = oto ? 1 : 0;
@@ -150,28 +138,22 @@ Json DjPaketFormuDurumu::govde() const {
 void DjPaketFormuDurumu::govdedenDoldur(const Json &g) {
     if (!g.is_object())
         return;
-    const auto metin = [&g](const char *k) {
-        const auto it = g.find(k);
-        return it != g.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-    };
-    const auto sayi = [&g](const char *k) {
-        const auto it = g.find(k);
-        return it != g.end() && it->is_number() ? it->get<double>() : 0.0;
-    };
-    ad = metin("paket_adi");
-    cariId = qint64(sayi("cari_id"));
-    ucret = sayi("aylik_ucret") > 0 ? dpxSayiYaz(sayi("aylik_ucret")) : QString();
-    limit = sayi("icerik_limiti") >= 1 ? QString::number(qint64(sayi("icerik_limiti"))) : QString();
-    reklam = sayi("reklam_yonetimi_dahil") != 0;
-    rapor = sayi("raporlama_dahil") != 0;
-    oto = sayi("otomatik_yenilensin") != 0;
+    ad = djGovdeMetni(g, "paket_adi");
+    cariId = qint64(djGovdeSayisi(g, "cari_id"));
+    ucret = djGovdeSayisi(g, "aylik_ucret") > 0 ? dpxSayiYaz(djGovdeSayisi(g, "aylik_ucret")) : QString();
+    limit = djGovdeSayisi(g, "icerik_limiti") >= 1
+                ? QString::number(qint64(djGovdeSayisi(g, "icerik_limiti")))
+                : QString();
+    reklam = djGovdeSayisi(g, "reklam_yonetimi_dahil") != 0;
+    rapor = djGovdeSayisi(g, "raporlama_dahil") != 0;
+    oto = djGovdeSayisi(g, "otomatik_yenilensin") != 0;
     if (!sablon) {
-        baslangic = djPaketTarihi(metin("baslangic_tarihi"));
-        bitis = djPaketTarihi(metin("bitis_tarihi"));
-        if (const QString t = metin("tahsilat_durumu"); !t.isEmpty())
+        baslangic = djPaketTarihi(djGovdeMetni(g, "baslangic_tarihi"));
+        bitis = djPaketTarihi(djGovdeMetni(g, "bitis_tarihi"));
+        if (const QString t = djGovdeMetni(g, "tahsilat_durumu"); !t.isEmpty())
             tahsilat = t;
     }
-    if (const QString d = metin("durum"); !d.isEmpty())
+    if (const QString d = djGovdeMetni(g, "durum"); !d.isEmpty())
         durum = d;
 }
 

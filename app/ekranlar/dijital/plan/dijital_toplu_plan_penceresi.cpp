@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/dj_bekleyen.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_secenekler.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
@@ -57,13 +58,6 @@ using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 constexpr Ikon kArti{0xf067}, kGoz{0xf06e}, kCikar{0xf00d}, kCop{0xf1f8}, kUyariSimgesi{0xf071};
 constexpr QRgb kKirmizi = Tema::Palet::kirmizi600, kTuruncu = Tema::Palet::turuncu600,
                kAmber = Tema::Palet::amber600, kMavi = Tema::Palet::mavi600;
-
-template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
-    QList<DpxSecenek<T>> s;
-    for (const auto &[deger, etiket] : l)
-        s << DpxSecenek<T>{deger, etiket};
-    return s;
-}
 
 QColor soluk(QRgb renk, qreal alfa) {
     QColor c = QColor::fromRgba(renk);
@@ -336,7 +330,7 @@ private:
         }
         if (d_.platformId > 0 && !var)
             platformlar.append({d_.platformId, QStringLiteral("Seçili platform")});
-        auto *musteri = new DpxSecici<qint64>(d_.cariId, secenekler(musteriler), [ben](const qint64 &id) {
+        auto *musteri = new DpxSecici<qint64>(d_.cariId, djSecenekler(musteriler), [ben](const qint64 &id) {
             if (!ben)
                 return;
             ben->d_.cariId = id;
@@ -346,7 +340,7 @@ private:
         });
         musteri->setObjectName(QStringLiteral("musteri"));
         auto *platform =
-            new DpxSecici<qint64>(d_.platformId, secenekler(platformlar), [ben](const qint64 &id) {
+            new DpxSecici<qint64>(d_.platformId, djSecenekler(platformlar), [ben](const qint64 &id) {
                 if (!ben)
                     return;
                 ben->d_.platformId = id;
@@ -458,7 +452,7 @@ private:
         y->setSpacing(8);
         auto *tur =
             new DpxSecici<QString>(k.tur,
-                                   secenekler(djSozlukSecenekleri(
+                                   djSecenekler(djSozlukSecenekleri(
                                        turListesi, k.tur, [](const QString &c) { return icerikTuruAdi(c); })),
                                    [ben, i](const QString &kod) {
                                        if (!ben || i >= ben->d_.kurallar.size() || kod.isEmpty())

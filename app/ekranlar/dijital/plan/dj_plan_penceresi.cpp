@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/dj_bekleyen.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_secenekler.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/dijital/plan/dj_plan_formu.h"
@@ -47,14 +48,6 @@ constexpr Ikon kSaatSimgesi{0xf017, IkonStili::Cizgi};
 const QString kBulunamadi =
     QStringLiteral("Plan bulunamadı; silinmiş ya da başka bir aya taşınmış olabilir.");
 const QString kYukleniyor = QStringLiteral("Bilgiler yükleniyor");
-
-template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
-    QList<DpxSecenek<T>> s;
-    s.reserve(l.size());
-    for (const auto &[deger, etiket] : l)
-        s << DpxSecenek<T>{deger, etiket};
-    return s;
-}
 
 // The plan of the id in its day's month: first for the client, then for every client (it may have
 // moved to another one).
@@ -285,12 +278,12 @@ private:
                 DjPlanBilgiSatiri::kKilit));
 
         musteri_ =
-            new DpxSecici<qint64>(f_.cariId, secenekler(f_.musteriSecenekleri(m)), [ben](const qint64 &id) {
+            new DpxSecici<qint64>(f_.cariId, djSecenekler(f_.musteriSecenekleri(m)), [ben](const qint64 &id) {
                 if (ben)
                     ben->f_.cariId = id;
             });
         musteri_->setObjectName(QStringLiteral("musteri"));
-        platform_ = new DpxSecici<qint64>(f_.platformId, secenekler(f_.platformSecenekleri(m)),
+        platform_ = new DpxSecici<qint64>(f_.platformId, djSecenekler(f_.platformSecenekleri(m)),
                                           [ben](const qint64 &id) {
                                               if (ben)
                                                   ben->f_.platformId = id;
@@ -304,13 +297,13 @@ private:
                  << std::pair{QStringLiteral("platform_id"), platformAlani};
         d->addWidget(new DpxIkili(musteriAlani, platformAlani));
 
-        tur_ = new DpxSecici<QString>(f_.tur, secenekler(f_.turSecenekleri(m)), [ben](const QString &k) {
+        tur_ = new DpxSecici<QString>(f_.tur, djSecenekler(f_.turSecenekleri(m)), [ben](const QString &k) {
             if (ben && !k.isEmpty())
                 ben->f_.tur = k;
         });
         tur_->setObjectName(QStringLiteral("tur"));
         durum_ =
-            new DpxSecici<QString>(f_.durum, secenekler(f_.durumSecenekleri(m)), [ben](const QString &k) {
+            new DpxSecici<QString>(f_.durum, djSecenekler(f_.durumSecenekleri(m)), [ben](const QString &k) {
                 if (ben && !k.isEmpty())
                     ben->f_.durum = k;
             });
@@ -367,7 +360,7 @@ private:
         hashtag_->setObjectName(QStringLiteral("hashtag"));
         d->addWidget(hashtag_);
 
-        sorumlu_ = new DpxSecici<qint64>(f_.sorumluId, secenekler(f_.personelSecenekleri(m)),
+        sorumlu_ = new DpxSecici<qint64>(f_.sorumluId, djSecenekler(f_.personelSecenekleri(m)),
                                          [ben](const qint64 &id) {
                                              if (ben)
                                                  ben->f_.sorumluId = id;

@@ -3,21 +3,20 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_form_acici.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_secenekler.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
-#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_baglanti.h"
-#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
-#include "app/kit/dpx_tarih_sor.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,13 +35,6 @@ namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
 using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
-
-template <class T> QList<DpxSecenek<T>> secenekler(const QList<std::pair<T, QString>> &l) {
-    QList<DpxSecenek<T>> s;
-    for (const auto &[deger, etiket] : l)
-        s << DpxSecenek<T>{deger, etiket};
-    return s;
-}
 
 QWidget *yanYana(QList<QWidget *> l) {
     auto *w = new QWidget;
@@ -76,23 +68,11 @@ QWidget *bolum(const QString &baslik) {
 } // namespace
 
 DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu durum, Akis &akis, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), d_(std::move(durum)), akis_(&akis) {
+    : DjKayitFormu(oturum, akis, ust), d_(std::move(durum)) {
     setObjectName(QStringLiteral("djReklamFormu"));
     ilk_ = d_;
     const QPointer<DijitalReklamFormu> ben(this);
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(12);
-
-    bant_ = new Bagi(*akis_,
-                     {.uygula = [this](const std::optional<DjKayit> &sonuc,
-                                       const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
-                      .kaydedildi =
-                          [this] {
-                              dijitalReklamProvider(oturum_).yenile();
-                          }},
-                     this);
-    dikey->addWidget(bant_->bant());
+    QVBoxLayout *dikey = bantliGovde();
 
     if (d_.platformYok()) {
         auto *uyari = new QLabel(QStringLiteral("Firmada aktif platform yok."), this);
@@ -100,18 +80,14 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
         dikey->addWidget(uyari);
     }
 
-    const auto alan = [this](const char *anahtar, DpxAlan *a) {
-        alanlar_.append({QString::fromLatin1(anahtar), a});
-        return a;
-    };
     auto *musteri =
-        new DpxSecici<qint64>(d_.cariId, secenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
+        new DpxSecici<qint64>(d_.cariId, djSecenekler(d_.musteriSecenekleri()), [ben](const qint64 &id) {
             if (ben)
                 ben->d_.cariId = id;
         });
     musteri->setObjectName(QStringLiteral("musteri"));
     auto *platform =
-        new DpxSecici<qint64>(d_.platformId, secenekler(d_.platformSecenekleri()), [ben](const qint64 &id) {
+        new DpxSecici<qint64>(d_.platformId, djSecenekler(d_.platformSecenekleri()), [ben](const qint64 &id) {
             if (ben)
                 ben->d_.platformId = id;
         });
@@ -126,13 +102,13 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
     dikey->addWidget(alan("kampanya_adi", new DpxAlan(QStringLiteral("Kampanya adı"), true, ad_)));
 
     auto *hedef =
-        new DpxSecici<QString>(d_.hedef, secenekler(d_.hedefSecenekleri()), [ben](const QString &k) {
+        new DpxSecici<QString>(d_.hedef, djSecenekler(d_.hedefSecenekleri()), [ben](const QString &k) {
             if (ben)
                 ben->d_.hedef = k;
         });
     hedef->setObjectName(QStringLiteral("hedef"));
     auto *durumSecici =
-        new DpxSecici<QString>(d_.durum, secenekler(d_.durumSecenekleri()), [ben](const QString &k) {
+        new DpxSecici<QString>(d_.durum, djSecenekler(d_.durumSecenekleri()), [ben](const QString &k) {
             if (ben)
                 ben->d_.durum = k;
         });
@@ -140,24 +116,8 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
     dikey->addWidget(yanYana({new DpxAlan(QStringLiteral("Hedef"), false, hedef),
                               new DpxAlan(QStringLiteral("Durum"), false, durumSecici)}));
 
-    baslangic_ = new DjTarihKutusu(QStringLiteral("Seçilmedi"),
-                                   [ben] {
-                                       if (ben)
-                                           ben->tarihSec(false);
-                                   },
-                                   {});
-    bitis_ = new DjTarihKutusu(
-        QStringLiteral("Seçilmedi"),
-        [ben] {
-            if (ben)
-                ben->tarihSec(true);
-        },
-        [ben] {
-            if (!ben)
-                return;
-            ben->d_.bitis.reset();
-            ben->ciz();
-        });
+    baslangic_ = aralikKutusu(&d_.baslangic, &d_.bitis, false, false);
+    bitis_ = aralikKutusu(&d_.baslangic, &d_.bitis, true, true);
     dikey->addWidget(
         yanYana({alan("baslangic_tarihi", new DpxAlan(QStringLiteral("Başlangıç tarihi"), true, baslangic_)),
                  alan("bitis_tarihi", new DpxAlan(QStringLiteral("Bitiş tarihi"), false, bitis_,
@@ -224,14 +184,6 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
 
 DijitalReklamFormu::~DijitalReklamFormu() = default;
 
-void DijitalReklamFormu::pencereAyarla(DpxFormPenceresi *pencere) {
-    pencere_ = pencere;
-    bant_->pencereAyarla(pencere);
-    for (const auto &[anahtar, a] : alanlar_)
-        pencere->alanKaydet(anahtar, a);
-    pencere->kirliIslevAyarla([ben = QPointer<DijitalReklamFormu>(this)] { return ben && ben->kirli(); });
-}
-
 void DijitalReklamFormu::oku() {
     d_.ad = ad_->metin();
     for (const auto &[uye, g] : girdiler_)
@@ -253,10 +205,6 @@ bool DijitalReklamFormu::kirli() const {
     return d.cariId != ilk_.cariId || d.platformId != ilk_.platformId || d.hedef != ilk_.hedef ||
            d.durum != ilk_.durum || d.baslangic != ilk_.baslangic || d.bitis != ilk_.bitis ||
            d.odemeAlindi != ilk_.odemeAlindi || d.butceTahsil != ilk_.butceTahsil;
-}
-
-bool DijitalReklamFormu::belirsiz() const {
-    return akis_->asama() == YazmaAsamasi::belirsiz;
 }
 
 QString DijitalReklamFormu::tikBaglantisi() const {
@@ -309,27 +257,9 @@ void DijitalReklamFormu::ciz() {
     bitis_->gunAyarla(d_.bitis);
 }
 
-QCoro::Task<> DijitalReklamFormu::tarihSec(bool bitis) {
-    const QPointer<DijitalReklamFormu> ben(this);
-    oku();
-    const QDate bugun = QDate::currentDate();
-    const std::optional<QDate> ilk = bitis && d_.bitis ? d_.bitis : d_.baslangic;
-    const QDate baslangic = ilk.value_or(bugun);
-    const QDate enAz(bugun.year() - 10, 1, 1), enFazla(bugun.year() + 10, 1, 1);
-    const std::optional<QDate> gun = co_await dpxTarihSor(this, baslangic, enAz, enFazla);
-    if (!ben || !gun)
-        co_return;
-    if (bitis)
-        d_.bitis = *gun;
-    else
-        d_.baslangic = *gun;
-    ciz();
-}
-
 QCoro::Task<> DijitalReklamFormu::kaydet() {
     if (!pencere_ || pencere_->mesgul() || akis_->sorguluyor())
         co_return;
-    const QPointer<DijitalReklamFormu> ben(this);
     oku();
     if (const std::optional<DjReklamFormuDurumu::Red> red = d_.denetle()) {
         pencere_->alanHatalariAyarla({{red->alan, red->metin}});
@@ -338,83 +268,30 @@ QCoro::Task<> DijitalReklamFormu::kaydet() {
     }
     pencere_->alanHatalariAyarla({});
     const Json govde = d_.govde();
-    pencere_->mesgulAyarla(true);
-    ciz();
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     Akis::Gonderim gonderim = istemci.gonderim<DjKayit>([govde](const DijitalIstemci &c, QString kimlik) {
         return c.reklamKaydet(govde, std::move(kimlik));
     });
-    Bagi::Gorev gorev = akis_->yaz(govde, std::move(gonderim));
-    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
-    if (!ben)
-        co_return;
-    pencere_->mesgulAyarla(false);
-    if (!s.durumHatasi.isEmpty()) {
-        if (akis_->asama() != YazmaAsamasi::basarili)
-            bant_->metinAyarla(
-                QStringLiteral("Önceki kayıt sunucuda saklanmış olabilir; değişiklik gönderilmedi. "
-                               "Önce \"Durumu sorgula\" ile bakın."));
-        ciz();
-        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), s.durumHatasi);
-        co_return;
-    }
-    sonucuUygula(s.sonuc, s.hata);
+    QCoro::Task<> gorev = gonder(govde, std::move(gonderim));
+    co_await gorev;
+}
+
+void DijitalReklamFormu::tazele() {
+    dijitalReklamProvider(oturum_).yenile();
 }
 
 void DijitalReklamFormu::sonucuUygula(const std::optional<DjKayit> &sonuc,
                                       const std::optional<DjHata> &hata) {
-    if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
-        dijitalReklamProvider(oturum_).yenile();
-        QString mesaj = sonuc ? sonuc->mesaj : QString();
-        if (mesaj.isEmpty())
-            mesaj =
-                d_.yeniMi() ? QStringLiteral("Kampanya oluşturuldu") : QStringLiteral("Kampanya güncellendi");
-        dpxBildirim(window(), mesaj, {.alt = d_.ad.trimmed()});
-        pencere_->bitir(true);
-        return;
-    }
-    bant_->metniYenile();
-    ciz();
-    if (belirsiz()) {
-        dijitalReklamProvider(oturum_).yenile();
-        return;
-    }
-    if (!hata)
-        return;
-    bant_->reddiGoster(*hata, djHataMetni(*hata));
-}
-
-QCoro::Task<> DijitalReklamFormu::durumuSor() {
-    return bant_->durumuSor();
-}
-
-QCoro::Task<> DijitalReklamFormu::kaydedildiSay() {
-    return bant_->kaydedildiSay();
-}
-
-QCoro::Task<> DijitalReklamFormu::tekrarDene() {
-    return bant_->tekrarDene();
+    kayitSonucu(sonuc, hata,
+                d_.yeniMi() ? QStringLiteral("Kampanya oluşturuldu") : QStringLiteral("Kampanya güncellendi"),
+                d_.ad.trimmed());
 }
 
 QCoro::Task<bool> dijitalReklamFormu(QWidget *baglam, Kapsayici &oturum, DjReklamFormuDurumu durum,
                                      Akis *akis, DjReklamFormuAyari ayar) {
-    const QString baslik = durum.baslik();
-    auto *govde = new DijitalReklamFormu(oturum, std::move(durum), *akis);
-    auto *pencere = new DpxFormPenceresi({.baslik = baslik,
-                                          .govde = govde,
-                                          .enFazlaGenislik = 720,
-                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
-    govde->pencereAyarla(pencere);
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g = QPointer(govde)] {
-        if (g)
-            g->kaydet();
-    });
-    if (ayar.acildi)
-        ayar.acildi(govde);
-    FormPenceresiAyari p;
-    p.soru = std::move(ayar.ayrilmaSorusu);
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, std::move(p));
-    co_return sonuc.isValid() && sonuc.toBool();
+    return djDurumFormuAc<DijitalReklamFormu>(
+        baglam, oturum, std::move(durum), akis, std::move(ayar),
+        DpxFormPenceresi::Ayar{.enFazlaGenislik = 720, .mesgulEtiket = QStringLiteral("Kaydediliyor")});
 }
 
 } // namespace tarvix

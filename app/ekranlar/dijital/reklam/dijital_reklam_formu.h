@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_kayit_formu.h"
 #include "app/ekranlar/dijital/reklam/dj_reklam_formu_durumu.h"
-
-#include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
@@ -30,43 +29,33 @@ template <class T, class E> class YazmaAkisi;
 // write flow ("reklam:<id>", a new one "reklam:yeni"): pending file, never resent by itself; an
 // open outcome keeps the window with its input and offers only "Durumu sorgula", "Kaydedildi
 // say" and "Tekrar dene".
-class DijitalReklamFormu : public QWidget {
+class DijitalReklamFormu : public DjKayitFormu {
     Q_OBJECT
 public:
     DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu durum, YazmaAkisi<DjKayit, DjHata> &akis,
                        QWidget *ust = nullptr);
     ~DijitalReklamFormu() override;
 
-    void pencereAyarla(DpxFormPenceresi *pencere);
     DjReklamFormuDurumu &durum() { return d_; }
-    void oku();
-    void ciz();
-    bool kirli() const;
-    bool belirsiz() const;
+    void oku() override;
+    void ciz() override;
+    bool kirli() const override;
     // The link's text, empty while it is hidden.
     QString tikBaglantisi() const;
     void tikUygula();
 
     QCoro::Task<> kaydet();
-    QCoro::Task<> durumuSor();
-    QCoro::Task<> kaydedildiSay();
-    QCoro::Task<> tekrarDene();
 
 private:
-    QCoro::Task<> tarihSec(bool bitis);
-    void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata);
+    void tazele() override;
+    void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) override;
     void tikCiz();
 
-    Kapsayici &oturum_;
     DjReklamFormuDurumu d_;
     DjReklamFormuDurumu ilk_;
-    YazmaAkisi<DjKayit, DjHata> *akis_;
-    DpxFormPenceresi *pencere_ = nullptr;
-    BelirsizBantBagi<DjKayit, DjHata> *bant_ = nullptr;
     DpxGirdi *ad_ = nullptr;
     QList<std::pair<QString DjReklamFormuDurumu::*, DpxGirdi *>> girdiler_;
     QPlainTextEdit *notlar_ = nullptr;
-    QList<std::pair<QString, DpxAlan *>> alanlar_;
     DjTarihKutusu *baslangic_ = nullptr;
     DjTarihKutusu *bitis_ = nullptr;
     QHBoxLayout *tikYeri_ = nullptr;

@@ -3,14 +3,12 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
-#include "app/ekranlar/dijital/dj_bekleyen.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/reklam/dijital_reklam_formu.h"
-#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
@@ -111,11 +109,24 @@ QFrame *bant(const char *ad, QRgb arka, QRgb kenar, Ikon ikon, QRgb ikonRengi, c
     return f;
 }
 
+// The read-back of a campaign save: the client's campaigns show a record holding what was sent
+// (an edit: the record of its id; a new one: any with that client, platform, name and figures).
+QCoro::Task<bool> reklamBul(DijitalIstemci istemci, qint64 kimlik, Json g) {
+    const qint64 cari = DjReklam::json(g).cariId;
+    QCoro::Task<DjReklamVerisi> okuma = reklamVerisi(istemci, cari);
+    const DjReklamVerisi v = co_await okuma;
+    for (const DjReklam &r : v.liste.kampanyalar)
+        if ((kimlik <= 0 || r.id == kimlik) && djReklamGovdeyeUyar(g, r))
+            co_return true;
+    co_return false;
+}
+
 } // namespace
 
 DijitalReklamlarEkrani::DijitalReklamlarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust)
     : DpxListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
-      yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }) {
+      yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }),
+      akislar_(oturum, QStringLiteral("reklam"), &reklamBul, &DijitalIstemci::reklamKaydet, this) {
     setObjectName(QStringLiteral("DijitalReklamlarEkrani"));
     setFocusPolicy(Qt::StrongFocus);
     const QPointer<DijitalReklamlarEkrani> ben(this);
@@ -165,35 +176,7 @@ void DijitalReklamlarEkrani::durumSec(const QString &durum) {
 }
 
 Akis &DijitalReklamlarEkrani::akis(qint64 id) {
-    if (Akis *f = akislar_.value(id))
-        return *f;
-    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    auto yer = std::make_shared<QPointer<Akis>>();
-    // The read-back: the client's campaigns show a record holding what was sent (an edit: the
-    // record of its id; a new one: any with that client, platform, name and figures).
-    Akis::Sonuclandirma sorgu = [istemci, yer, id](QString) -> QCoro::Task<std::optional<DjKayit>> {
-        Akis *f = yer->data();
-        const Json govde = f && f->govde() ? *f->govde() : Json::object();
-        return [](DijitalIstemci c, qint64 kimlik, Json g) -> QCoro::Task<std::optional<DjKayit>> {
-            const qint64 cari = DjReklam::json(g).cariId;
-            const DjReklamVerisi v = co_await reklamVerisi(c, cari);
-            for (const DjReklam &r : v.liste.kampanyalar)
-                if ((kimlik <= 0 || r.id == kimlik) && djReklamGovdeyeUyar(g, r))
-                    co_return DjKayit{};
-            co_return std::nullopt;
-        }(istemci, id, govde);
-    };
-    auto *f = new Akis({}, std::move(sorgu), dijitalAkisAyari(), this);
-    *yer = f;
-    f->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_),
-                             id > 0 ? QStringLiteral("reklam:%1").arg(id) : QStringLiteral("reklam:yeni"));
-    f->bekleyeniGeriYukle([istemci](const Json &govde) {
-        return istemci.gonderim<DjKayit>([govde](const DijitalIstemci &c, QString kimlik) {
-            return c.reklamKaydet(govde, std::move(kimlik));
-        });
-    });
-    akislar_.insert(id, f);
-    return *f;
+    return akislar_.akis(id);
 }
 
 void DijitalReklamlarEkrani::yenile() {
@@ -221,16 +204,7 @@ void DijitalReklamlarEkrani::yenile() {
         // A campaign save left open by an earlier run is read back once the list is here: shown
         // stored, it settles; else the record's form brings it back open.
         bekleyenlerSoruldu_ = true;
-        if (const std::shared_ptr<BekleyenYazmalar> dosya = dijitalBekleyenYazmalar(oturum_))
-            for (const auto &[anahtar, kayit] : dosya->hepsi()) {
-                if (!anahtar.startsWith(QLatin1String("reklam:")))
-                    continue;
-                const QString kalan = anahtar.mid(7);
-                bool tamam = false;
-                const qint64 id = kalan == u"yeni" ? 0 : kalan.toLongLong(&tamam);
-                if (kalan == u"yeni" || (tamam && id > 0))
-                    akis(id).durumuSor();
-            }
+        akislar_.bekleyenleriSor();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_kayit_akislari.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/reklam/dj_reklam_verisi.h"
 #include "app/kit/dpx_liste_ekrani.h"
@@ -63,7 +64,7 @@ private:
     std::function<QDate()> bugun_;
     std::function<QCoro::Task<bool>(bool)> onay_;
     QSet<qint64> siliniyor_;
-    QHash<qint64, YazmaAkisi<DjKayit, DjHata> *> akislar_;
+    DjKayitAkislari akislar_;
     QWidget *icerik_ = nullptr;
     QWidget *durumKarti_ = nullptr;
     DpxTablo *tablo_ = nullptr;

@@ -139,12 +139,7 @@ const DugmeTanimi kDugmeler[] = {
 } // namespace
 
 QString djGonderiEtiketi(const DjGonderiDetay &d) {
-    QStringList p;
-    if (const QString z = tarihSaat(d.planlananZaman); !z.isEmpty())
-        p << z;
-    p << djHesapEtiketi(d.kullaniciAdi, d.platform);
-    p << icerikTuruAdi(d.icerikTuru);
-    return p.join(QStringLiteral(" · "));
+    return djGonderiSatiri(d.planlananZaman, d.kullaniciAdi, d.platform, d.icerikTuru);
 }
 
 QStringList djGonderiEylemDugmeleri(const DjGonderiDetay &d, bool duzenleHakki, bool silmeHakki) {

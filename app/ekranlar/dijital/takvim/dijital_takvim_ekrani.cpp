@@ -42,12 +42,7 @@ const QString kTumDurumlar = QStringLiteral("Tüm durumlar");
 } // namespace
 
 QString djTakvimOgesiEtiketi(const DjTakvimOgesi &o) {
-    QStringList p;
-    if (const QString z = tarihSaat(o.planlananZaman); !z.isEmpty())
-        p << z;
-    p << djHesapEtiketi(o.kullaniciAdi, o.platform);
-    p << icerikTuruAdi(o.icerikTuru);
-    return p.join(QStringLiteral(" · "));
+    return djGonderiSatiri(o.planlananZaman, o.kullaniciAdi, o.platform, o.icerikTuru);
 }
 
 std::optional<TakvimFiltre>

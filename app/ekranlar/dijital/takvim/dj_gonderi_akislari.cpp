@@ -46,6 +46,16 @@ QString djHesapEtiketi(const QString &kullaniciAdi, const QString &platform) {
     return ad.isEmpty() ? dijital::platformAdi(platform) : u'@' + ad;
 }
 
+QString djGonderiSatiri(const QString &planlananZaman, const QString &kullaniciAdi, const QString &platform,
+                        const QString &icerikTuru) {
+    QStringList p;
+    if (const QString z = dijital::tarihSaat(planlananZaman); !z.isEmpty())
+        p << z;
+    p << djHesapEtiketi(kullaniciAdi, platform);
+    p << dijital::icerikTuruAdi(icerikTuru);
+    return p.join(QStringLiteral(" · "));
+}
+
 QString djTasimaNotu(const QString &durum) {
     if (durum == u"beklemede")
         return QStringLiteral("Seçili hesapta gerçek paylaşım yapılır.");

@@ -41,6 +41,9 @@ using DjMesgul = std::function<void(bool)>;
 // An account as the post's label names it: "@" and the user name (one "@", whether or not the
 // server put one in), else the platform's name.
 QString djHesapEtiketi(const QString &kullaniciAdi, const QString &platform);
+// A post's label: its planned time (when set) · its account · its content type.
+QString djGonderiSatiri(const QString &planlananZaman, const QString &kullaniciAdi, const QString &platform,
+                        const QString &icerikTuru);
 
 struct DjTasimaAyari {
     // The calendar keeps the day the post was dropped on; the post's window lets it be picked.

@@ -219,7 +219,7 @@ void Sihirbaz::adimCubugu() {
     if (d.adim >= 4)
         return;
     auto *h = static_cast<QHBoxLayout *>(cubuk_->layout());
-    bosalt(h);
+    djBosalt(h);
     h->setSpacing(8);
     for (int i = 0; i < 4; ++i) {
         if (i > 0) {
@@ -262,7 +262,7 @@ void Sihirbaz::govde() {
             uretim_->deleteLater();
             uretim_ = nullptr;
         }
-        bosalt(icerikDuzeni_);
+        djBosalt(icerikDuzeni_);
         gosterilenAdim_ = d.adim;
         hesapYokGosterildi_ = hesapYok;
         if (hesapYok) {
@@ -303,7 +303,7 @@ void Sihirbaz::govde() {
 void Sihirbaz::altCubuk() {
     const SihirbazState &d = *durum_;
     auto *h = static_cast<QHBoxLayout *>(alt_->layout());
-    bosalt(h);
+    djBosalt(h);
     QPointer<SihirbazState> s(durum_);
     if (d.adim < 4) {
         h->addWidget(yazi(QString::number(d.gunler.size()) + QStringLiteral(" gün · ") +

@@ -218,7 +218,7 @@ public:
     }
     void yenile() override {
         auto *l = static_cast<QVBoxLayout *>(layout());
-        bosalt(l);
+        djBosalt(l);
         QPointer<SihirbazState> s(&d_);
         l->addWidget(paragraf(
             QStringLiteral("İçerik üretilecek günleri seçin. Her gün için ayrı bir paylaşım planlanır."),
@@ -323,7 +323,7 @@ public:
     }
     void yenile() override {
         auto *l = static_cast<QVBoxLayout *>(layout());
-        bosalt(l);
+        djBosalt(l);
         QPointer<SihirbazState> s(&d_);
         if (!d_.hesaplar) {
             if (d_.hesapHatasi) {
@@ -652,7 +652,7 @@ public:
         if (imza != imza_) {
             imza_ = imza;
             satirlar_.clear();
-            bosalt(listeDuzeni_);
+            djBosalt(listeDuzeni_);
             if (d_.aramaHatasi) {
                 QLabel *h = yazi(djHataMetni(d_.aramaHatasi), Tema::Palet::kirmizi600, 13, false, liste_);
                 h->setWordWrap(true);
@@ -684,7 +684,7 @@ public:
                 r->seciliAyarla(d_.seciliMi(id));
         seciliBaslik_->setText(QStringLiteral("Seçili ürünler (") + QString::number(d_.seciliUrunler.size()) +
                                u')');
-        bosalt(cipler_->layout());
+        djBosalt(cipler_->layout());
         if (d_.seciliUrunler.isEmpty()) {
             cipler_->layout()->addWidget(yazi(QStringLiteral("Listeden en az bir ürün seçin."),
                                               Tema::Palet::gri500, 12, false, cipler_));
@@ -774,7 +774,7 @@ public:
     }
     void yenile() override {
         auto *l = static_cast<QVBoxLayout *>(layout());
-        bosalt(l);
+        djBosalt(l);
         auto *g = new DjIzgara(200, 10, this);
         const QString gorsel =
             d_.gorselUret ? QStringLiteral("Evet (") + djAiEtiket(djAiOranlari(), d_.aspectRatio) + u')'

@@ -3,6 +3,7 @@
 // Small drawing helpers the wizard's views share.
 
 #include "app/core/tema.h"
+#include "app/ekranlar/dijital/dj_duzen.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -33,19 +34,6 @@ inline QLabel *yazi(const QString &metin, QRgb r, int punto = 0, bool kalin = fa
         f.setWeight(QFont::DemiBold);
     l->setFont(f);
     return l;
-}
-
-// Empties a layout; its widgets go on the next turn (one of them may be mid-click).
-inline void bosalt(QLayout *l) {
-    while (QLayoutItem *o = l->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout *alt = o->layout()) {
-            bosalt(alt);
-        }
-        delete o;
-    }
 }
 
 // Half opacity for a control that does nothing now.

@@ -1,7 +1,7 @@
 #include "app/ekranlar/takvim/asistan/takvim_ai_paneli.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/oturum_kimligi.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/takvim/asistan/tk_ai_pencereleri.h"
@@ -18,7 +18,6 @@
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QGraphicsOpacityEffect>
@@ -37,16 +36,6 @@ namespace tarvix {
 namespace {
 
 namespace P = Tema::Palet;
-
-QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
-    e->setTextFormat(Qt::PlainText);
-    e->setFont(dpxYazi(boyut, agirlik));
-    QPalette p = e->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    e->setPalette(p);
-    return e;
-}
 
 class TiklanirSatir : public QWidget {
 public:
@@ -88,14 +77,6 @@ private:
         return std::min(icerik, maximumHeight());
     }
 };
-
-std::shared_ptr<BekleyenYazmalar> takvimBekleyenleri(Kapsayici &oturum) {
-    AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("takvim"), kimlik->firmaId, kimlik->kullaniciId);
-}
 
 const QString kAnahtarOneki = QStringLiteral("ai:");
 
@@ -201,9 +182,9 @@ TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate
     bas->addWidget(kare);
     auto *yazilar = new QVBoxLayout;
     yazilar->setSpacing(0);
-    yazilar->addWidget(etiket(QStringLiteral("AI Takvim Asistanı"), 14, QFont::Bold, P::gri900, this));
+    yazilar->addWidget(tkAiEtiket(QStringLiteral("AI Takvim Asistanı"), 14, QFont::Bold, P::gri900, this));
     auto *alt =
-        etiket(QStringLiteral("Çakışma, yoğunluk ve gecikme önerileri"), 12, QFont::Normal, P::gri500, this);
+        tkAiEtiket(QStringLiteral("Çakışma, yoğunluk ve gecikme önerileri"), 12, QFont::Normal, P::gri500, this);
     alt->setWordWrap(true);
     yazilar->addWidget(alt);
     bas->addLayout(yazilar, 1);
@@ -296,7 +277,7 @@ TakvimAiPaneli::Akis *TakvimAiPaneli::akis(qint64 id) {
     };
     auto *a = new Akis({}, std::move(geriOku), {.otomatikTekrar = 0}, this);
     if (!dosyaAlindi_) {
-        dosya_ = takvimBekleyenleri(oturum_);
+        dosya_ = oturumunBekleyenYazmalari(oturum_, QStringLiteral("takvim"));
         dosyaAlindi_ = true;
     }
     a->bekleyenDosyasiAyarla(dosya_, kAnahtarOneki + QString::number(id));
@@ -306,7 +287,7 @@ TakvimAiPaneli::Akis *TakvimAiPaneli::akis(qint64 id) {
 }
 
 void TakvimAiPaneli::bekleyenleriAl() {
-    dosya_ = takvimBekleyenleri(oturum_);
+    dosya_ = oturumunBekleyenYazmalari(oturum_, QStringLiteral("takvim"));
     dosyaAlindi_ = true;
     const std::shared_ptr<BekleyenYazmalar> dosya = dosya_;
     if (!dosya)
@@ -843,7 +824,7 @@ QWidget *TakvimAiPaneli::oneriBolumu(QWidget *ust) {
         auto *satir = new QWidget(w);
         auto *h = new QHBoxLayout(satir);
         h->setContentsMargins(0, 0, 0, 0);
-        auto *e = etiket(QStringLiteral("Öneriler tazelenemedi: ") + tkHataMetni(hata_), 12, QFont::Medium,
+        auto *e = tkAiEtiket(QStringLiteral("Öneriler tazelenemedi: ") + tkHataMetni(hata_), 12, QFont::Medium,
                          P::kirmizi600, satir);
         e->setObjectName(QStringLiteral("aiTazelenemedi"));
         e->setWordWrap(true);
@@ -896,11 +877,11 @@ QWidget *TakvimAiPaneli::gecmisBolumu(QWidget *ust) {
     QString baslik = QStringLiteral("Geçmiş");
     if (gecmis_)
         baslik += QStringLiteral("  ") + QString::number(gecmis_->size());
-    auto *b = etiket(baslik, 13, QFont::Bold, P::gri800, bas);
+    auto *b = tkAiEtiket(baslik, 13, QFont::Bold, P::gri800, bas);
     b->setObjectName(QStringLiteral("aiGecmisBaslik"));
     h->addWidget(b);
     auto *aciklama =
-        etiket(QStringLiteral("Uygulanan ve yoksayılan öneriler"), 11.5, QFont::Normal, P::gri400, bas);
+        tkAiEtiket(QStringLiteral("Uygulanan ve yoksayılan öneriler"), 11.5, QFont::Normal, P::gri400, bas);
     aciklama->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     h->addWidget(aciklama, 1);
     h->addWidget(

@@ -26,16 +26,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
-    e->setTextFormat(Qt::PlainText); // the server's texts never as markup
-    e->setFont(dpxYazi(boyut, agirlik));
-    QPalette p = e->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    e->setPalette(p);
-    return e;
-}
-
 // The part of a card that takes a click (the day it leads to), with a hand pointer only then.
 class TiklanirAlan : public QWidget {
 public:
@@ -79,6 +69,16 @@ private:
 };
 
 } // namespace
+
+QLabel *tkAiEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *e = new QLabel(metin, ust);
+    e->setTextFormat(Qt::PlainText);
+    e->setFont(dpxYazi(boyut, agirlik));
+    QPalette p = e->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+    e->setPalette(p);
+    return e;
+}
 
 QRgb tkAiOncelikRengi(const QString &oncelik) {
     if (oncelik == u"critical")
@@ -236,7 +236,7 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
     nokta->setObjectName(QStringLiteral("aiOncelik"));
     nokta->setToolTip(QStringLiteral("Öncelik: ") + o.oncelikAdi());
     bas->addWidget(nokta);
-    auto *tur = etiket(buyukHarf(o.turAdi()), 10.5, QFont::Bold, P::gri500, ust);
+    auto *tur = tkAiEtiket(buyukHarf(o.turAdi()), 10.5, QFont::Bold, P::gri500, ust);
     tur->setObjectName(QStringLiteral("aiTur"));
     bas->addWidget(tur);
     bas->addStretch(1);
@@ -249,27 +249,27 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
         gh->setSpacing(4);
         gh->addWidget(new IkonEtiketi(Ikon{0xf783}, 10, QColor::fromRgba(P::mavi600), gunAlani));
         gh->addWidget(
-            etiket(tkKisaTarih(QDateTime(*gun, QTime(0, 0))), 11.5, QFont::DemiBold, P::mavi600, gunAlani));
+            tkAiEtiket(tkKisaTarih(QDateTime(*gun, QTime(0, 0))), 11.5, QFont::DemiBold, P::mavi600, gunAlani));
         bas->addWidget(gunAlani);
     } else if (const QString metin = o.ilgiliTarihMetni(); !metin.isEmpty()) {
         // A day written in another order is shown as the server wrote it and leads nowhere.
-        auto *m = etiket(metin, 11.5, QFont::Normal, P::gri500, ust);
+        auto *m = tkAiEtiket(metin, 11.5, QFont::Normal, P::gri500, ust);
         m->setObjectName(QStringLiteral("aiGunMetni"));
         bas->addWidget(m);
     }
     uv->addLayout(bas);
-    auto *baslik = etiket(tkAiGorunenBaslik(o), 13, QFont::Bold, P::gri900, ust);
+    auto *baslik = tkAiEtiket(tkAiGorunenBaslik(o), 13, QFont::Bold, P::gri900, ust);
     baslik->setObjectName(QStringLiteral("aiBaslik"));
     baslik->setWordWrap(true);
     uv->addWidget(baslik);
     if (const QString aciklama = o.aciklama(); !aciklama.isEmpty()) {
-        auto *a = etiket(aciklama, 12, QFont::Normal, P::gri500, ust);
+        auto *a = tkAiEtiket(aciklama, 12, QFont::Normal, P::gri500, ust);
         a->setObjectName(QStringLiteral("aiAciklama"));
         a->setWordWrap(true);
         uv->addWidget(a);
     }
     if (ayar_.belirsiz) {
-        auto *b = etiket(QStringLiteral("Son uygulamanın sonucu belirsiz. «Uygula» aynı işlemi aynı kimlikle "
+        auto *b = tkAiEtiket(QStringLiteral("Son uygulamanın sonucu belirsiz. «Uygula» aynı işlemi aynı kimlikle "
                                         "yeniden gönderir; öneri iki kez uygulanmaz."),
                          11.5, QFont::Medium, P::amber700, ust);
         b->setObjectName(QStringLiteral("aiBelirsiz"));
@@ -358,7 +358,7 @@ TkAiGecmisSatiri::TkAiGecmisSatiri(const TkAiOneri &o, bool mesgul, bool geriAli
     v->setSpacing(3);
     auto *ilk = new QHBoxLayout;
     ilk->setSpacing(6);
-    ilk->addWidget(etiket(buyukHarf(o.turAdi()), 10.5, QFont::Bold, P::gri500, this));
+    ilk->addWidget(tkAiEtiket(buyukHarf(o.turAdi()), 10.5, QFont::Bold, P::gri500, this));
     const bool yoksayildi = o.yoksayildi();
     auto *pil = yoksayildi ? new DpxPill(QStringLiteral("Yoksayıldı"), QColor::fromRgba(P::gri100),
                                          QColor::fromRgba(P::gri500), {}, this)
@@ -369,11 +369,11 @@ TkAiGecmisSatiri::TkAiGecmisSatiri(const TkAiOneri &o, bool mesgul, bool geriAli
     ilk->addWidget(pil);
     ilk->addStretch(1);
     v->addLayout(ilk);
-    auto *baslik = etiket(tkAiGorunenBaslik(o), 12.5, QFont::Bold, P::gri900, this);
+    auto *baslik = tkAiEtiket(tkAiGorunenBaslik(o), 12.5, QFont::Bold, P::gri900, this);
     baslik->setWordWrap(true);
     v->addWidget(baslik);
     if (const QString a = o.aciklama(); !a.isEmpty()) {
-        auto *ae = etiket(a, 12, QFont::Normal, P::gri500, this);
+        auto *ae = tkAiEtiket(a, 12, QFont::Normal, P::gri500, this);
         ae->setWordWrap(true);
         v->addWidget(ae);
     }
@@ -415,7 +415,7 @@ TkAiBosDurum::TkAiBosDurum(Ayar ayar, QWidget *ust) : QWidget(ust) {
     else
         simge = new IkonEtiketi(Ikon{0xf0eb, IkonStili::Cizgi}, 18, QColor::fromRgba(P::gri300), this);
     v->addWidget(simge, 0, Qt::AlignHCenter);
-    metin_ = etiket(ayar.metin, 12.5, ayar.basari ? QFont::Bold : QFont::Normal,
+    metin_ = tkAiEtiket(ayar.metin, 12.5, ayar.basari ? QFont::Bold : QFont::Normal,
                     ayar.hata     ? P::kirmizi600
                     : ayar.basari ? P::yesil700
                                   : P::gri400,

@@ -8,6 +8,7 @@
 #include "app/kit/ikon.h"
 
 #include <QDate>
+#include <QFont>
 #include <QRgb>
 #include <QStringList>
 #include <QWidget>
@@ -25,6 +26,10 @@ Ikon tkAiIkon(const QString &tur);
 QStringList tkAiOnayMaddeleri(const TkAiOneri &oneri);
 // The title shown: the suggestion's own, else its type's name.
 QString tkAiGorunenBaslik(const TkAiOneri &oneri);
+
+// A label of the assistant's panel and windows: plain text (the server's texts never as markup)
+// in dpxYazi(boyut, agirlik) and the colour.
+QLabel *tkAiEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust);
 
 // A bottom button of a suggestion card: icon (or a small spinner while busy) and label in the
 // colour, the hover colour and background under the pointer; no action, no hand and no click.

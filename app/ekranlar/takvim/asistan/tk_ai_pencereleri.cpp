@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/gun_basligi.h"
+#include "app/ekranlar/takvim/asistan/tk_ai_parcalari.h"
 #include "app/ekranlar/takvim/etkinlik_detay_penceresi.h"
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
@@ -26,16 +27,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
-    e->setTextFormat(Qt::PlainText);
-    e->setFont(dpxYazi(boyut, agirlik));
-    QPalette p = e->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    e->setPalette(p);
-    return e;
-}
-
 // The new-date window's day box: the chosen day as a heading; a click opens the date picker.
 class GunKutusu : public QWidget {
 public:
@@ -47,7 +38,7 @@ public:
         h->setContentsMargins(12, 0, 12, 0);
         h->setSpacing(8);
         h->addWidget(new IkonEtiketi(Ikon{0xf073, IkonStili::Cizgi}, 13, QColor::fromRgba(P::gri500), this));
-        yazi_ = etiket(gunBasligi(secili_), 13, QFont::Medium, P::gri900, this);
+        yazi_ = tkAiEtiket(gunBasligi(secili_), 13, QFont::Medium, P::gri900, this);
         yazi_->setObjectName(QStringLiteral("aiSeciliGun"));
         h->addWidget(yazi_, 1);
         h->addWidget(new IkonEtiketi(Ikon{0xf078}, 11, QColor::fromRgba(P::gri400), this));
@@ -106,9 +97,9 @@ public:
         auto *v = new QVBoxLayout;
         v->setSpacing(1);
         const QString baslik = e.baslik().trimmed();
-        v->addWidget(etiket(baslik.isEmpty() ? QStringLiteral("(başlıksız etkinlik)") : baslik, 13,
+        v->addWidget(tkAiEtiket(baslik.isEmpty() ? QStringLiteral("(başlıksız etkinlik)") : baslik, 13,
                             QFont::Bold, P::gri900, this));
-        v->addWidget(etiket(tkEtkinlikTarihMetni(e) + QStringLiteral(" · ") + tkEtkinlikSaatMetni(e), 12,
+        v->addWidget(tkAiEtiket(tkEtkinlikTarihMetni(e) + QStringLiteral(" · ") + tkEtkinlikSaatMetni(e), 12,
                             QFont::Normal, P::gri500, this));
         h->addLayout(v, 1);
         if (ac_) {
@@ -172,12 +163,12 @@ QCoro::Task<std::optional<QDate>> tkAiYeniTarihPenceresi(QWidget *baglam, QStrin
     cumle->setWordWrap(true);
     v->addWidget(cumle);
     if (!mevcutBitis.trimmed().isEmpty())
-        v->addWidget(etiket(QStringLiteral("Mevcut bitiş: ") + tkTarih(mevcutBitis.trimmed()), 12.5,
+        v->addWidget(tkAiEtiket(QStringLiteral("Mevcut bitiş: ") + tkTarih(mevcutBitis.trimmed()), 12.5,
                             QFont::Normal, P::gri600, govde));
-    v->addWidget(etiket(QStringLiteral("Yeni bitiş tarihi"), 12, QFont::DemiBold, P::gri700, govde));
+    v->addWidget(tkAiEtiket(QStringLiteral("Yeni bitiş tarihi"), 12, QFont::DemiBold, P::gri700, govde));
     auto *kutu = new GunKutusu(enErken, enErken, govde);
     v->addWidget(kutu);
-    v->addWidget(etiket(QStringLiteral("En erken ") + enErken.toString(QStringLiteral("dd.MM.yyyy")) +
+    v->addWidget(tkAiEtiket(QStringLiteral("En erken ") + enErken.toString(QStringLiteral("dd.MM.yyyy")) +
                             QStringLiteral(". Görevin hatırlatmaları değişmez."),
                         11.5, QFont::Normal, P::gri500, govde));
     QPointer<GunKutusu> k(kutu);
@@ -213,7 +204,7 @@ QCoro::Task<> tkAiCakismaPenceresi(QWidget *baglam, Kapsayici &oturum, QList<TkE
     auto *bas = new QHBoxLayout;
     bas->setSpacing(8);
     bas->addWidget(new IkonEtiketi(Ikon{0xf071}, 15, QColor::fromRgba(P::amber600), kutu));
-    bas->addWidget(etiket(QStringLiteral("Çakışan Etkinlikler"), 15, QFont::Bold, P::gri900, kutu), 1);
+    bas->addWidget(tkAiEtiket(QStringLiteral("Çakışan Etkinlikler"), 15, QFont::Bold, P::gri900, kutu), 1);
     auto *kapat = new DpxDugme({.simge = Ikon{0xf00d},
                                 .eylem = [kutu] { dpxDiyalogKapat(kutu); },
                                 .ipucu = QStringLiteral("Kapat"),
@@ -233,7 +224,7 @@ QCoro::Task<> tkAiCakismaPenceresi(QWidget *baglam, Kapsayici &oturum, QList<TkE
     lv->setSpacing(4);
     if (etkinlikler.isEmpty()) {
         auto *yok =
-            etiket(QStringLiteral("Çakışan etkinlikler artık görüntülenemiyor (silinmiş ya da size kapalı "
+            tkAiEtiket(QStringLiteral("Çakışan etkinlikler artık görüntülenemiyor (silinmiş ya da size kapalı "
                                   "olabilir)."),
                    12.5, QFont::Normal, P::gri500, liste);
         yok->setObjectName(QStringLiteral("aiCakismaYok"));
@@ -242,7 +233,7 @@ QCoro::Task<> tkAiCakismaPenceresi(QWidget *baglam, Kapsayici &oturum, QList<TkE
         lv->addWidget(yok);
     } else {
         lv->addWidget(
-            etiket(QStringLiteral("Ayrıntı için etkinliğe tıklayın."), 12, QFont::Normal, P::gri500, liste));
+            tkAiEtiket(QStringLiteral("Ayrıntı için etkinliğe tıklayın."), 12, QFont::Normal, P::gri500, liste));
         QPointer<QWidget> b(kutu);
         Kapsayici *o = &oturum;
         for (const TkEtkinlik &e : etkinlikler) {

@@ -15,15 +15,14 @@ QColor renk(QRgb r) {
     return QColor::fromRgba(r);
 }
 
-// a with b over it at the given opacity.
-QColor karistir(QRgb a, QRgb b, qreal opaklik) {
+} // namespace
+
+QColor tkKaristir(QRgb a, QRgb b, qreal opaklik) {
     const QColor x = renk(a), y = renk(b);
     return QColor::fromRgbF(x.redF() + (y.redF() - x.redF()) * opaklik,
                             x.greenF() + (y.greenF() - x.greenF()) * opaklik,
                             x.blueF() + (y.blueF() - x.blueF()) * opaklik, x.alphaF());
 }
-
-} // namespace
 
 QString tkBaslikMetni(const TkEtkinlik &e) {
     const QString b = e.baslik();
@@ -46,7 +45,7 @@ void tkCipCiz(QPainter &p, const QRectF &alan, const TkEtkinlik &e, const TkOzel
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath yol;
     yol.addRoundedRect(alan, 5, 5);
-    p.fillPath(yol, uzerinde ? karistir(palet.zemin, palet.vurgu, 0.12) : renk(palet.zemin));
+    p.fillPath(yol, uzerinde ? tkKaristir(palet.zemin, palet.vurgu, 0.12) : renk(palet.zemin));
     p.setClipPath(yol);
     p.fillRect(QRectF(alan.left(), alan.top(), 3, alan.height()), renk(palet.vurgu));
     qreal x = alan.left() + 7;

@@ -6,6 +6,7 @@
 
 #include "app/ekranlar/takvim/ortak/tk_dagitim.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -14,6 +15,9 @@ namespace tarvix {
 
 inline constexpr int kTkCipYuksekligi = 20;
 inline constexpr int kTkCipAraligi = 2; // the top margin of every chip
+
+// a with b over it at the given opacity, as opaque as a.
+QColor tkKaristir(QRgb a, QRgb b, qreal opaklik);
 
 // The title, or "(Başlıksız)".
 QString tkBaslikMetni(const TkEtkinlik &e);

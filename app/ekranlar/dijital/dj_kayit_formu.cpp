@@ -1,0 +1,163 @@
+#include "app/ekranlar/dijital/dj_kayit_formu.h"
+
+#include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
+#include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_tarih_sor.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+DjKayitFormu::DjKayitFormu(Kapsayici &oturum, Akis &akis, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), akis_(&akis) {}
+
+DjKayitFormu::~DjKayitFormu() = default;
+
+void DjKayitFormu::bantKur(QVBoxLayout *dikey, const QString &bulunamadi, const QString &ogrenilemedi) {
+    Bagi::Ayar ayar{.uygula = [this](const std::optional<DjKayit> &sonuc,
+                                     const std::optional<DjHata> &hata) { sonucuUygula(sonuc, hata); },
+                    .kaydedildi =
+                        [this] {
+                            tazele();
+                        }};
+    if (!bulunamadi.isEmpty())
+        ayar.bulunamadi = bulunamadi;
+    if (!ogrenilemedi.isEmpty())
+        ayar.ogrenilemedi = ogrenilemedi;
+    bant_ = new Bagi(*akis_, std::move(ayar), this);
+    dikey->addWidget(bant_->bant());
+}
+
+QVBoxLayout *DjKayitFormu::bantliGovde(const QString &bulunamadi) {
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(12);
+    bantKur(dikey, bulunamadi);
+    return dikey;
+}
+
+DpxAlan *DjKayitFormu::alan(const char *anahtar, DpxAlan *a) {
+    alanlar_.append({QString::fromLatin1(anahtar), a});
+    return a;
+}
+
+DjTarihKutusu *DjKayitFormu::aralikKutusu(std::optional<QDate> *baslangic, std::optional<QDate> *bitis,
+                                          bool bitisMi, bool temizlenir) {
+    const QPointer<DjKayitFormu> ben(this);
+    std::function<void()> temizle;
+    if (temizlenir)
+        temizle = [ben, gun = bitisMi ? bitis : baslangic] {
+            if (!ben)
+                return;
+            gun->reset();
+            ben->ciz();
+        };
+    return new DjTarihKutusu(
+        QStringLiteral("Seçilmedi"),
+        [ben, baslangic, bitis, bitisMi] {
+            if (ben)
+                ben->aralikGunuSec(baslangic, bitis, bitisMi);
+        },
+        std::move(temizle));
+}
+
+void DjKayitFormu::pencereAyarla(DpxFormPenceresi *pencere) {
+    pencere_ = pencere;
+    bant_->pencereAyarla(pencere);
+    for (const auto &[anahtar, a] : alanlar_)
+        pencere->alanKaydet(anahtar, a);
+    pencere->kirliIslevAyarla([ben = QPointer<DjKayitFormu>(this)] { return ben && ben->kirli(); });
+}
+
+bool DjKayitFormu::kirli() const {
+    return false;
+}
+
+bool DjKayitFormu::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+QCoro::Task<> DjKayitFormu::durumuSor() {
+    return bant_->durumuSor();
+}
+
+QCoro::Task<> DjKayitFormu::kaydedildiSay() {
+    return bant_->kaydedildiSay();
+}
+
+QCoro::Task<> DjKayitFormu::tekrarDene() {
+    return bant_->tekrarDene();
+}
+
+QCoro::Task<> DjKayitFormu::gonder(Json govde, Akis::Gonderim gonderim, Json ek, QString bekleyen) {
+    const QPointer<DjKayitFormu> ben(this);
+    pencere_->mesgulAyarla(true);
+    ciz();
+    Bagi::Gorev gorev = akis_->yaz(std::move(govde), std::move(gonderim), std::move(ek));
+    const Bagi::Sonuc s = co_await bant_->calistir(std::move(gorev));
+    if (!ben)
+        co_return;
+    pencere_->mesgulAyarla(false);
+    if (!s.durumHatasi.isEmpty()) {
+        if (akis_->asama() == YazmaAsamasi::basarili)
+            oncekiKaydedildi();
+        else
+            bant_->metinAyarla(!bekleyen.isEmpty()
+                                   ? bekleyen
+                                   : QStringLiteral("Önceki kayıt sunucuda saklanmış olabilir; değişiklik "
+                                                    "gönderilmedi. Önce \"Durumu sorgula\" ile bakın."));
+        ciz();
+        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), s.durumHatasi);
+        co_return;
+    }
+    sonucuUygula(s.sonuc, s.hata);
+}
+
+void DjKayitFormu::kayitSonucu(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata,
+                               const QString &varsayilan, const QString &alt) {
+    if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
+        const QString mesaj = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : varsayilan;
+        kaydedildi(mesaj, alt);
+        return;
+    }
+    if (acikKaldi() || !hata)
+        return;
+    bant_->reddiGoster(*hata, djHataMetni(*hata));
+}
+
+void DjKayitFormu::kaydedildi(const QString &mesaj, const QString &alt) {
+    tazele();
+    dpxBildirim(window(), mesaj, {.alt = alt});
+    pencere_->bitir(true);
+}
+
+bool DjKayitFormu::acikKaldi() {
+    bant_->metniYenile();
+    ciz();
+    if (!belirsiz())
+        return false;
+    // Nobody knows whether it was stored: the lists show what the server has.
+    tazele();
+    return true;
+}
+
+QCoro::Task<> DjKayitFormu::aralikGunuSec(std::optional<QDate> *baslangic, std::optional<QDate> *bitis,
+                                          bool bitisMi) {
+    const QPointer<DjKayitFormu> ben(this);
+    oku();
+    const QDate bugun = QDate::currentDate();
+    const std::optional<QDate> ilk = bitisMi && *bitis ? *bitis : *baslangic;
+    const QDate acilis = ilk.value_or(bugun);
+    const QDate enAz(bugun.year() - 10, 1, 1), enFazla(bugun.year() + 10, 1, 1);
+    const std::optional<QDate> gun = co_await dpxTarihSor(this, acilis, enAz, enFazla);
+    if (!ben || !gun)
+        co_return;
+    *(bitisMi ? bitis : baslangic) = *gun;
+    ciz();
+}
+
+} // namespace tarvix
