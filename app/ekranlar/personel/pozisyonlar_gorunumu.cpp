@@ -2,7 +2,6 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
-#include "app/ekranlar/personel/personel_hata.h"
 #include "app/ekranlar/personel/personel_islem.h"
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_ortak.h"
