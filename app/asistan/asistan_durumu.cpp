@@ -1,5 +1,6 @@
 #include "app/asistan/asistan_durumu.h"
 
+#include "app/asistan/asistan_hata.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/modul_hatalari.h"
 #include "app/tarvix_shared/core/api/api_exception.h"

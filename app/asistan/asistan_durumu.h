@@ -5,7 +5,6 @@
 // suggestion chips read.
 
 #include "app/ekranlar/ortak/modul_aktarim.h"
-#include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
@@ -22,7 +21,6 @@ namespace tarvix {
 
 class HttpClient;
 class Kapsayici;
-struct ModulHataKurallari;
 
 struct AsistanCip {
     QString etiket{};             // never empty
@@ -66,16 +64,6 @@ QList<AsistanCip> cipleriOku(const Json &veri);
 // welcome, oldest first, as {"role", "content"} with the text cut to 1200 characters.
 Json gecmis(const QList<AsistanMesaj> &mesajlar);
 } // namespace asistan
-
-class AsistanHata : public ModulHatasi {
-public:
-    // A reply lost after the question went out: the server may have answered it.
-    static inline const QString kBelirsiz =
-        QStringLiteral("Yanıt ulaşmadı; soru sunucuya varmış olabilir. Aynı soruyu yeniden sorabilirsiniz.");
-
-    explicit AsistanHata(ModulHatasi temel) : ModulHatasi(std::move(temel)) {}
-    static const ModulHataKurallari &kurallar();
-};
 
 // The chat's thin client over the module transport.
 class AsistanIstemci {

@@ -1,4 +1,5 @@
 #include "app/asistan/asistan_durumu.h"
+#include "app/asistan/asistan_hata.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"

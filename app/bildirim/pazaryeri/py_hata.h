@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/bildirim/pazaryeri/py_hata_metni.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 
 namespace tarvix {
@@ -30,8 +31,5 @@ public:
 
 // The kind of a status: 401, 403, 404, 409, 422, 429 and 5xx have their own, the rest unknown.
 ApiErrorKind pyHataTuru(int durum);
-
-// A caught error's text for the logs: a PyHata's (or any ApiException's) message, else what().
-QString pyHataMetni(std::exception_ptr hata);
 
 } // namespace tarvix

@@ -2,7 +2,7 @@
 // window's show-all entry, the tray's list and its commands.
 
 #include "app/bildirim/pazaryeri/py_dosya_deposu.h"
-#include "app/bildirim/pazaryeri/py_hata.h"
+#include "app/bildirim/pazaryeri/py_hata_metni.h"
 #include "app/bildirim/pazaryeri/py_istemci.h"
 #include "app/bildirim/pazaryeri/py_kartlari.h"
 #include "app/bildirim/pazaryeri/py_kutu.h"

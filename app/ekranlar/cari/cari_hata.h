@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -49,13 +50,4 @@ public:
     static CariHata den(std::exception_ptr hata);
     static CariHata den(const std::exception &hata);
 };
-
-// The text of any caught error.
-QString cariHataMetni(std::exception_ptr hata);
-QString cariHataMetni(const std::exception &hata);
-
-// The retry rule of the read caches: deneme counts the retries made, from 0. Waits 1 s, then 2 s;
-// never a third time, never for a 4xx answer, a cancelled or invalid reply or a programming fault.
-std::optional<std::chrono::milliseconds> crYenidenDene(int deneme, std::exception_ptr hata);
-
 } // namespace tarvix

@@ -2,6 +2,7 @@
 
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/ortak/modul_hatalari.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/ortak/zarf_kabulu.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_liste_veri.h"
 #include "app/ekranlar/cari/cari_secenek_veri.h"
 #include "app/ekranlar/cari/cari_sekme_veri.h"

@@ -2,6 +2,7 @@
 // answer that never came is uncertain and nothing here sends it again.
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 
 namespace tarvix {

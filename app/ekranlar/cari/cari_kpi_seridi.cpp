@@ -4,7 +4,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_detay_kurallari.h"
-#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"

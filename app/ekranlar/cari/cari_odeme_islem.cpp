@@ -3,7 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
-#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/kit/dpx_bildirim.h"

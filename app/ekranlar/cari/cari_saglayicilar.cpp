@@ -1,5 +1,6 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 
+#include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

@@ -3,7 +3,6 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/baglanti_ac.h"
-#include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_form_parcalari.h"
-#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_pencere_yazimlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"

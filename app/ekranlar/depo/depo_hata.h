@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_yazma.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -11,14 +12,6 @@ namespace tarvix {
 
 class HttpHatasi;
 struct ModulHataKurallari;
-
-// Which kind of warehouse write a request is: the text of its open outcome tells the user where to
-// look.
-enum class DepoYazma {
-    hareket, // a card or movement write: the latest movements
-    ham,     // a write whose refusal is read as a result (transfer status, hand-out): the list
-    fiyat,   // a price apply or undo: the operation history
-};
 
 // Every failure of the warehouse module, with the shared client's Turkish texts (the server's own
 // message whatever its length, else the status's text). belirsiz: a write may have been carried

@@ -1,4 +1,5 @@
 // The warehouse client's operations on cards and movements, over its transport.
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 
 #include "app/ekranlar/depo/depo_okuyucular.h"

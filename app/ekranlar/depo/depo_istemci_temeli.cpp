@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/depo_istemci_temeli.h"
 
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/tarvix_shared/core/api/http_client.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/depo/depo_hata.h"
+#include "app/ekranlar/depo/depo_yazma.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/yuklenecek_gorsel.h"
 #include "app/tarvix_shared/core/api/http_istek.h"

@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 
+#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -18,6 +17,7 @@
 
 namespace tarvix {
 
+class DjHata;
 class HttpClient;
 class Kapsayici;
 struct DjAiGorsel;

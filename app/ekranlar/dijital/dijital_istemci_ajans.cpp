@@ -2,6 +2,7 @@
 // customer accounts, agreements, payments, ads, reports and social accounts. Each copies what it
 // needs of the client before its first wait.
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_hata.h"
 
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"

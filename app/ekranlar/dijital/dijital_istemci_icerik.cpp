@@ -2,6 +2,7 @@
 // plans and bulk plans, tasks, the file archive, media uploads and the AI writing. Each copies
 // what it needs of the client before its first wait.
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_hata.h"
 
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"

@@ -4,6 +4,7 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/gonderi/dijital_gelismis_alanlar.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_hata_metni.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -50,9 +51,4 @@ public:
     // veri; 0 when none.
     qint64 mevcutId() const;
 };
-
-// The text of any failure, as DjHata::den reads it; every agency screen shows failures with it.
-QString djHataMetni(std::exception_ptr hata);
-QString djHataMetni(const std::exception &hata);
-
 } // namespace tarvix

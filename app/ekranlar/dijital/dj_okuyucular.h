@@ -8,6 +8,8 @@
 #include "app/core/tr_okuyucular.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QColor>
 #include <QList>
 #include <QString>

@@ -1,3 +1,4 @@
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/et_sekmeler.h"
 

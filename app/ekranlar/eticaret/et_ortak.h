@@ -1,10 +1,10 @@
 #pragma once
 
-// What the web store module's screens share: the error record every client throws, the envelope
-// step, the retry of the screen-wide reads, the tab row of the module header, the image address,
-// the search comparison form and the lenient readers of its answers. Module-internal.
+// What the web store module's screens share: the text of a failure, the envelope step, the retry
+// of the screen-wide reads, the tab row of the module header, the image address, the search
+// comparison form and the lenient readers of its answers. Module-internal. The error record every
+// client throws is et_hata.h, which only the sources that build, catch or read one include.
 
-#include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
@@ -19,33 +19,7 @@
 namespace tarvix {
 
 class Kapsayici;
-
-class HttpHatasi;
 struct HttpYanit;
-struct ModulHataKurallari;
-
-// The failure every web store client throws and every web store screen shows: Turkish text, the
-// status and kind, the answer's "data", whether a write may have been carried out (belirsiz), and
-// whether the server refused the user's right (reddedildi: a 403). Every server text it shows
-// passed ModulHatasi::guvenli with 300 characters.
-class EtHata : public ModulHatasi {
-public:
-    static inline const QString kSertifika =
-        QStringLiteral("Sunucuya güvenli bağlantı kurulamadı (sertifika doğrulanamadı).");
-    static inline const QString kTamamlanamadi = QStringLiteral("İşlem tamamlanamadı.");
-
-    EtHata(QString mesaj, std::optional<int> kod, ApiErrorKind tur, Json veri = Json::object(),
-           bool belirsiz = false, bool reddedildi = false);
-    explicit EtHata(ModulHatasi temel);
-
-    static const ModulHataKurallari &kurallar();
-
-    // An answer that was not accepted (status none for no status); yazma: it answered a write.
-    static EtHata yanittan(std::optional<int> durum, const Json &govde, bool yazma = false);
-    static EtHata aktarimdan(const HttpHatasi &hata, bool yazma = false);
-    static EtHata den(const std::exception &hata);
-    static EtHata den(std::exception_ptr hata);
-};
 
 // The text of any failure as the screens show it.
 QString etHataMetni(std::exception_ptr hata);

@@ -5,6 +5,7 @@
 // list. The immutable records the catalogue answer is read into (never failing, through the cr…
 // readers), the tree's operations, and the thin client of "/eticaret/katalog" with its cached read.
 
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"

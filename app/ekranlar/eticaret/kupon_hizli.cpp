@@ -1,3 +1,4 @@
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/kupon_hizli.h"
 
 #include "app/core/tema.h"

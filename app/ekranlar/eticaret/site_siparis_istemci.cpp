@@ -1,3 +1,4 @@
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 
 #include "app/ekranlar/eticaret/et_ortak.h"

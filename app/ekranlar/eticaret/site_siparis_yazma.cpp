@@ -1,3 +1,4 @@
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
 
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"

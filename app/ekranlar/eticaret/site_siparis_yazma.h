@@ -6,6 +6,7 @@
 // goes to; an answer that was lost leaves it open until the user confirms it, the read-back finds
 // it, or the same body goes again under the same id. Nothing is resent by itself.
 
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"

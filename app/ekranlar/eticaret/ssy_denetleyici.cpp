@@ -1,3 +1,4 @@
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 
 #include "app/core/tr_bicim.h"

@@ -8,6 +8,8 @@
 
 #include "app/ekranlar/eticaret/ssy_veri.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QDateTime>
 #include <QHash>
 #include <QObject>

@@ -28,6 +28,7 @@ namespace tarvix {
 
 class DpxGirdi;
 class DpxPencere;
+class EtHata;
 class Kapsayici;
 template <class T> class DpxSecici;
 

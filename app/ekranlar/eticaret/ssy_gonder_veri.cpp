@@ -1,3 +1,4 @@
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/ssy_gonder_veri.h"
 
 #include "app/core/tr_okuyucular.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/fatura/fat_hata_metni.h"
+#include "app/ekranlar/fatura/fat_uc.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -15,13 +17,6 @@ namespace tarvix {
 
 class HttpHatasi;
 struct ModulHataKurallari;
-
-// The generation of an invoice endpoint: yeni (added by the newer server), eski (served by older
-// servers as well: the list, the detail and the summary), yeniOturum (the approval box).
-enum class FatUc { yeni, eski, yeniOturum };
-
-// "FatUc." followed by the value's name.
-QString fatUcMetni(FatUc uc);
 
 // The failure every invoice operation throws and every invoice screen shows. Besides the Turkish
 // text, status and kind it tells whether a write's outcome is open (belirsiz), whether the server
@@ -79,9 +74,4 @@ private:
     QString yetenek_;
     bool etkinDegil_ = false;
 };
-
-// The Turkish text of any failure.
-QString fatHataMetni(std::exception_ptr hata);
-QString fatHataMetni(const std::exception &hata);
-
 } // namespace tarvix

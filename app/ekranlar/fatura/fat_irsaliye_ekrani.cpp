@@ -1,5 +1,6 @@
 #include "app/ekranlar/fatura/fat_irsaliye_ekrani.h"
 
+#include "app/ekranlar/fatura/fat_hata.h"
 #include "app/ekranlar/fatura/fat_kuyruk_parcalari.h"
 
 #include "app/core/tema.h"

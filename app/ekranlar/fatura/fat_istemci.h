@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/ekranlar/fatura/fat_hata.h"
+#include "app/ekranlar/fatura/fat_uc.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/okuma_tekrari.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 

@@ -1,6 +1,7 @@
 // The endpoint operations of the invoice client, each over getir, yaz or indir.
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/fatura/fat_detay.h"
+#include "app/ekranlar/fatura/fat_hata.h"
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_kuyruk.h"
 #include "app/ekranlar/fatura/fat_liste_sorgusu.h"

@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_baslik.h"
 #include "app/ekranlar/fatura/fat_gezinti.h"
+#include "app/ekranlar/fatura/fat_hata_metni.h"
 #include "app/ekranlar/fatura/fat_kuyruk_detay.h"
 #include "app/ekranlar/fatura/fat_kuyruk_parcalari.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"

@@ -10,7 +10,7 @@
 #include "app/ekranlar/fatura/fat_csv.h"
 #include "app/ekranlar/fatura/fat_filtre_cubugu.h"
 #include "app/ekranlar/fatura/fat_gezinti.h"
-#include "app/ekranlar/fatura/fat_hata.h"
+#include "app/ekranlar/fatura/fat_hata_metni.h"
 #include "app/ekranlar/fatura/fat_liste_tablosu.h"
 #include "app/ekranlar/fatura/fat_not_pencereleri.h"
 #include "app/ekranlar/fatura/fat_onizleme_paneli.h"

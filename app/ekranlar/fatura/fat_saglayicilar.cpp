@@ -1,5 +1,6 @@
 #include "app/ekranlar/fatura/fat_saglayicilar.h"
 
+#include "app/ekranlar/fatura/fat_hata.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {

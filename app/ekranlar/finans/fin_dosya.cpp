@@ -2,7 +2,7 @@
 
 #include "app/core/ozel_gecici_dosya.h"
 #include "app/core/tr_bicim.h"
-#include "app/ekranlar/finans/fin_hata.h"
+#include "app/ekranlar/finans/fin_hata_metni.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dosya_klasoru.h"

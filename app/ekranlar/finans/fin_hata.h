@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/finans/fin_hata_metni.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -50,9 +51,4 @@ public:
 private:
     bool sunucudaYok_ = false;
 };
-
-// The text of any failure, as FinHata::den reads it; every finance screen shows failures with it.
-QString finHataMetni(std::exception_ptr hata);
-QString finHataMetni(const std::exception &hata);
-
 } // namespace tarvix

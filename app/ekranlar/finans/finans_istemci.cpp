@@ -1,6 +1,7 @@
 #include "app/ekranlar/finans/finans_istemci.h"
 
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"

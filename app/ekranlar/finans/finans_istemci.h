@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 

@@ -1,6 +1,7 @@
 #include "app/ekranlar/geri_bildirim/gb_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/geri_bildirim/gb_hata.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"

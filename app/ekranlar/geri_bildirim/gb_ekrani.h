@@ -29,6 +29,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 template <class T, class E> class YazmaAkisi;
+class GbHata;
 class DpxGorselAlani;
 class Kapsayici;
 

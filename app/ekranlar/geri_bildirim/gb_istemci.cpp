@@ -1,5 +1,6 @@
 #include "app/ekranlar/geri_bildirim/gb_istemci.h"
 
+#include "app/ekranlar/geri_bildirim/gb_hata.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/modul_hatalari.h"
 #include "app/tarvix_shared/core/api/http_client.h"

@@ -2,16 +2,16 @@
 
 // The product feedback's client over the module transport, under "/geri-bildirim": the records,
 // one record's thread, a reply in it and a new record with an optional screenshot. Every failure
-// is thrown as GbHata; every write carries the caller's request id in "X-Istek-Kimligi".
+// is thrown as GbHata (gb_hata.h); every write carries the caller's request id in "X-Istek-Kimligi".
 
 #include "app/ekranlar/ortak/modul_aktarim.h"
-#include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/kit/yuklenecek_gorsel.h"
 
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <optional>
 
 namespace tarvix {
@@ -38,12 +38,6 @@ struct GbKayit {
 
 // A text of a JSON value by the same rule.
 QString gbMetin(const Json &j, const char *anahtar);
-
-class GbHata : public ModulHatasi {
-public:
-    explicit GbHata(ModulHatasi temel) : ModulHatasi(std::move(temel)) {}
-    static const ModulHataKurallari &kurallar();
-};
 
 // The text a screen shows for a failure: the record's, else the fixed one.
 QString gbHataMetni(const std::exception_ptr &hata);

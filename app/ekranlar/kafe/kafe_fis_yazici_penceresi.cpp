@@ -1,6 +1,7 @@
 #include "app/ekranlar/kafe/kafe_fis_yazici_penceresi.h"
 
 #include "app/ekranlar/kafe/kafe_fis_bas.h"
+#include "app/ekranlar/kafe/kafe_hata_metni.h"
 #include "app/ekranlar/kafe/kafe_odeme_parcalari.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_pencereleri.h"

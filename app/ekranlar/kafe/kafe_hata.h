@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/kafe/kafe_hata_metni.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -70,9 +71,4 @@ public:
 private:
     bool ucYok_ = false;
 };
-
-// The user text of any thrown object: KafeHata::den(hata).mesaj().
-QString kfHataMetni(const std::exception &hata);
-QString kfHataMetni(std::exception_ptr hata);
-
 } // namespace tarvix

@@ -1,6 +1,6 @@
 #include "app/ekranlar/kafe/kafe_qr_paneli.h"
 
-#include "app/ekranlar/kafe/kafe_hata.h"
+#include "app/ekranlar/kafe/kafe_hata_metni.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_qr_sigdir.h"
 #include "app/ekranlar/kafe/kafe_z_parcalari.h"

@@ -1,5 +1,6 @@
 // The product window's stock tab: the stock type, the warehouse product of a direct link, and the
 // recipe with its read from the server. Split from kafe_urun_duzenle.cpp, the same window.
+#include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_menu_ikonlari.h"
 #include "app/ekranlar/kafe/kafe_menu_parcalari.h"

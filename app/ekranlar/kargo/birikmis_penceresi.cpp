@@ -10,7 +10,7 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
-#include "app/yazdirma/oto/baski_hata.h"
+#include "app/yazdirma/oto/baski_hata_metni.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -17,7 +17,7 @@
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/yazdirma/etiket/etiket_sablon_ayari.h"
-#include "app/yazdirma/oto/baski_hata.h"
+#include "app/yazdirma/oto/baski_hata_metni.h"
 #include "app/yazdirma/windows_yazici.h"
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 

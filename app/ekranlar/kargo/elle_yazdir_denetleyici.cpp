@@ -3,7 +3,7 @@
 #include "app/ekranlar/kargo/etiket/etiket_yazdir_denetleyici.h"
 #include "app/ekranlar/kargo/etiket/ke_bildirilecekler.h"
 #include "app/ekranlar/kargo/ke_metinler.h"
-#include "app/yazdirma/oto/baski_hata.h"
+#include "app/yazdirma/oto/baski_hata_metni.h"
 
 #include <QPointer>
 

@@ -23,7 +23,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
-#include "app/yazdirma/oto/baski_hata.h"
+#include "app/yazdirma/oto/baski_hata_metni.h"
 #include "app/yazdirma/oto/baski_kayitlari.h"
 
 #include <QHBoxLayout>

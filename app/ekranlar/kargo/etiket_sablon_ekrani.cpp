@@ -13,7 +13,7 @@
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_sor.h"
 #include "app/yazdirma/etiket/etiket_logolari.h"
-#include "app/yazdirma/oto/baski_hata.h"
+#include "app/yazdirma/oto/baski_hata_metni.h"
 
 #include <QCheckBox>
 #include <QComboBox>

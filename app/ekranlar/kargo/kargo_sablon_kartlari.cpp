@@ -15,7 +15,7 @@
 #include "app/kit/dpx_onay.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/yazdirma/etiket/etiket_sablon_ayari.h"
-#include "app/yazdirma/oto/baski_hata.h"
+#include "app/yazdirma/oto/baski_hata_metni.h"
 #include "app/yazdirma/oto/baski_istemci.h"
 
 #include <QComboBox>

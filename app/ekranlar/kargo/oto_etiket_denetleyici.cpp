@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/kargo/oto_baski_baglantisi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/yazdirma/oto/baski_hata.h"
+#include "app/yazdirma/oto/baski_hata_metni.h"
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 
 namespace tarvix {

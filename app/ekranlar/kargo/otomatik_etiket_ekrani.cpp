@@ -3,9 +3,9 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/birikmis_penceresi.h"
 #include "app/ekranlar/kargo/etiket/ke_serit.h"
+#include "app/ekranlar/kargo/kargo_sablon_kartlari.h"
 #include "app/ekranlar/kargo/ke_metinler.h"
 #include "app/ekranlar/kargo/ke_parcalar.h"
-#include "app/ekranlar/kargo/kargo_sablon_kartlari.h"
 #include "app/ekranlar/kargo/oto_baski_baglantisi.h"
 #include "app/ekranlar/kargo/oto_etiket_denetleyici.h"
 #include "app/ekranlar/oto_baslat_durumu.h"
@@ -19,7 +19,7 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/pencere_kisayolu.h"
-#include "app/yazdirma/oto/baski_hata.h"
+#include "app/yazdirma/oto/baski_hata_metni.h"
 #include "app/yazdirma/yazici_hatasi.h"
 
 #include <QLabel>

@@ -4,7 +4,6 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_oturum.h"
-#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"

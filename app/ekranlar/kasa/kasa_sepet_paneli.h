@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
+#include "app/ekranlar/kasa/cekirdek/ks_akis_temeli.h"
 #include "app/ekranlar/kasa/kasa_sepet.h"
 
 #include <QHash>

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_yetki.h"
 
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/mobile_user.h"

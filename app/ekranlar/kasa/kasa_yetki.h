@@ -15,6 +15,7 @@ namespace tarvix {
 
 class AuthNotifier;
 class Kapsayici;
+class KsHata;
 struct MobileUser;
 
 // The six till rights of the signed-in user. They decide only what the till offers: the server

@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

@@ -1,9 +1,9 @@
 #include "app/ekranlar/paketleme/arsiv_denetleyici.h"
 
-#include "app/ekranlar/paketleme/paketleme_istemci.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/paketleme/paketleme_istemci.h"
 #include "app/ekranlar/paketleme/pk_bicim.h"
-#include "app/ekranlar/paketleme/pk_hata.h"
+#include "app/ekranlar/paketleme/pk_hata_metni.h"
 
 #include <QPointer>
 

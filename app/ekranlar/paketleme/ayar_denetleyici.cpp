@@ -1,6 +1,6 @@
 #include "app/ekranlar/paketleme/ayar_denetleyici.h"
 
-#include "app/ekranlar/paketleme/pk_hata.h"
+#include "app/ekranlar/paketleme/pk_hata_metni.h"
 
 #include <QPointer>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/ekranlar/paketleme/pk_hata_metni.h"
 
 #include <QString>
 
@@ -42,9 +43,4 @@ public:
 private:
     bool yolYok_ = false;
 };
-
-// The message of any caught error, as PaketlemeHata::den reads it.
-QString pkHataMetni(std::exception_ptr hata);
-QString pkHataMetni(const std::exception &hata);
-
 } // namespace tarvix

@@ -3,7 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/tekrar_musteri.h"
 #include "app/ekranlar/paketleme/paketleme_istemci.h"
-#include "app/ekranlar/paketleme/pk_hata.h"
+#include "app/ekranlar/paketleme/pk_hata_metni.h"
 #include "app/ekranlar/paketleme/pk_parcalar.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_kart.h"

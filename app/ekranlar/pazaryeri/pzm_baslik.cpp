@@ -4,7 +4,6 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_cekim_dugmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_etiket_bas.h"
-#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_renkler.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_detay.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 
 #include <QTimer>
 

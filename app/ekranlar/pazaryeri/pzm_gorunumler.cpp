@@ -2,7 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
-#include "app/ekranlar/pazaryeri/pzm_hata.h"
+#include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"

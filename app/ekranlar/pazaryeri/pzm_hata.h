@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QString>
@@ -59,9 +60,4 @@ private:
     QString yetenek_;
     bool rotaYok_ = false;
 };
-
-// The user's text of any failure: the message of PzmHata::den.
-QString pzmHataMetni(std::exception_ptr hata);
-QString pzmHataMetni(const std::exception &hata);
-
 } // namespace tarvix

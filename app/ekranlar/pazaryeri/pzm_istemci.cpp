@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/ortak/zarf_kabulu.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"

@@ -5,7 +5,6 @@
 
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
-#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
 #include "app/tarvix_shared/core/json.h"
 
@@ -24,6 +23,7 @@ namespace tarvix {
 
 class HttpClient;
 class Kapsayici;
+class PzmHata;
 struct HttpYanit;
 struct MusteriGecmisi;
 struct PzmAnaOzet;

@@ -3,6 +3,7 @@
 #include "app/ekranlar/ortak/musteri_gecmisi.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_detay.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"

@@ -1,5 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kampanya_aktar.h"
 
+#include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_kar_istemci.h"
 
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {

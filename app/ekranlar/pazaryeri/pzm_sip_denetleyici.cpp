@@ -1,7 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_denetleyici.h"
 
 #include "app/ekranlar/pazaryeri/pzm_fatura.h"
-#include "app/ekranlar/pazaryeri/pzm_hata.h"
+#include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 
 #include <QPointer>

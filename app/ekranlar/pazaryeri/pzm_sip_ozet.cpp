@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_ozet.h"
 
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis_sorgusu.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"

@@ -6,7 +6,6 @@
 #include "app/ekranlar/pazaryeri/pzm_etiket_bas.h"
 #include "app/ekranlar/pazaryeri/pzm_fatura_pencereleri.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
-#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_isleme_al_penceresi.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_rota.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
+#include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_detay_paneli.h"

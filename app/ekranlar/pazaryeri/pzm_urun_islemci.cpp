@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_urun_islemci.h"
 
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/ekranlar/personel/personel_hata_metni.h"
 
 #include <QList>
 #include <QString>
@@ -45,9 +46,4 @@ public:
 private:
     bool rotaYok_ = false;
 };
-
-// The text of any caught error, as PersonelHata::den reads it.
-QString personelHataMetni(std::exception_ptr hata);
-QString personelHataMetni(const std::exception &hata);
-
 } // namespace tarvix

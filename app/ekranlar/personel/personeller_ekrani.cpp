@@ -6,7 +6,7 @@
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
 #include "app/ekranlar/personel/personel_bicim.h"
-#include "app/ekranlar/personel/personel_hata.h"
+#include "app/ekranlar/personel/personel_hata_metni.h"
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_karti_paneli.h"
 #include "app/ekranlar/personel/personel_ortak.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/ekranlar/siparis_kontrol/sk_hata_metni.h"
 
 #include <QString>
 
@@ -27,9 +28,4 @@ public:
     static SkHata den(const std::exception &hata);
     static SkHata den(std::exception_ptr hata);
 };
-
-// The message of any caught error, as SkHata::den reads it.
-QString skHataMetni(std::exception_ptr hata);
-QString skHataMetni(const std::exception &hata);
-
 } // namespace tarvix

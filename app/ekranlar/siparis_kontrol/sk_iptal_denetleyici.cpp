@@ -1,7 +1,7 @@
 #include "app/ekranlar/siparis_kontrol/sk_iptal_denetleyici.h"
 
 #include "app/ekranlar/siparis_kontrol/siparis_kontrol_istemci.h"
-#include "app/ekranlar/siparis_kontrol/sk_hata.h"
+#include "app/ekranlar/siparis_kontrol/sk_hata_metni.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "app/bildirim/bildirim_merkezi.h"
 #include "app/ekranlar/takvim/hatirlatma_bildirimi.h"
-#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"

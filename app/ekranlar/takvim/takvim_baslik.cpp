@@ -2,7 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
-#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/ikon_etiketi.h"

@@ -11,7 +11,7 @@
 #include "app/ekranlar/takvim/takvim_liste_gorunumu.h"
 #include "app/ekranlar/takvim/takvim_yan_sutun.h"
 #include "app/ekranlar/takvim/takvim_zaman_gorunumu.h"
-#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"

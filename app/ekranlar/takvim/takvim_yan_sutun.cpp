@@ -5,7 +5,7 @@
 #include "app/ekranlar/ortak/asistana_sor.h"
 #include "app/ekranlar/takvim/asistan/takvim_ai_paneli.h"
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
-#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/ekranlar/takvim/tk_hata_metni.h"
 
 #include <QList>
 #include <QMap>
@@ -52,9 +53,4 @@ public:
 private:
     QMap<QString, QString> alanHatalari_;
 };
-
-// The message of any caught error, as TkHata::den reads it.
-QString tkHataMetni(std::exception_ptr hata);
-QString tkHataMetni(const std::exception &hata);
-
 } // namespace tarvix

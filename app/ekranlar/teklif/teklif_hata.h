@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/ekranlar/teklif/teklif_hata_metni.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QString>
@@ -77,9 +78,4 @@ public:
 private:
     bool sunucudaYok_ = false;
 };
-
-// The text of any failure, as TeklifHata::den reads it; the quote screens show failures with it.
-QString tklHataMetni(std::exception_ptr hata);
-QString tklHataMetni(const std::exception &hata);
-
 } // namespace tarvix

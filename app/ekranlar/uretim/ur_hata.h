@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/ekranlar/uretim/ur_hata_metni.h"
 
 #include <QString>
 
@@ -31,8 +32,4 @@ public:
     // The right the server named in its refusal ("data"."yetki"); empty when none.
     QString reddedilenYetki() const;
 };
-
-// The text of any caught failure, as UrHata::den reads it.
-QString urHataMetni(std::exception_ptr hata);
-
 } // namespace tarvix

@@ -1,7 +1,6 @@
 #include "app/ekranlar/uretim/uretim_formlari.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/uretim/ur_hata.h"
 #include "app/ekranlar/uretim/uretim_istemci.h"
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
 #include "app/kit/dpx_alan.h"

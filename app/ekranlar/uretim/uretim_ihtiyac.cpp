@@ -2,7 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
-#include "app/ekranlar/uretim/ur_hata.h"
+#include "app/ekranlar/uretim/ur_hata_metni.h"
 #include "app/ekranlar/uretim/uretim_istemci.h"
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
 #include "app/ekranlar/uretim/uretim_parcalari.h"

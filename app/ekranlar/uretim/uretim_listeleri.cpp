@@ -2,7 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
-#include "app/ekranlar/uretim/ur_hata.h"
+#include "app/ekranlar/uretim/ur_hata_metni.h"
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"

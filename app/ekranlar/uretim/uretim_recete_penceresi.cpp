@@ -3,7 +3,7 @@
 // request id; an open outcome reads the recipe back and offers only the same write again.
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
-#include "app/ekranlar/uretim/ur_hata.h"
+#include "app/ekranlar/uretim/ur_hata_metni.h"
 #include "app/ekranlar/uretim/uretim_istemci.h"
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
 #include "app/ekranlar/uretim/uretim_pencereleri.h"

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
+#include "app/yazdirma/oto/baski_hata_metni.h"
 
 #include <QString>
 
@@ -41,9 +42,4 @@ public:
     static BaskiHata den(std::exception_ptr hata);
     static BaskiHata den(const std::exception &hata);
 };
-
-// The text every automatic and manual label printing view shows for a failure.
-QString baskiHataMetni(std::exception_ptr hata);
-QString baskiHataMetni(const std::exception &hata);
-
 } // namespace tarvix

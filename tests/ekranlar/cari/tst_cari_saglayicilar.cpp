@@ -1,3 +1,4 @@
+#include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_yetki.h"

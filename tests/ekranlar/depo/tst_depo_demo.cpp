@@ -1,5 +1,6 @@
 // The warehouse client against the stand-in: rights, repeated operation ids, dropped answers and
 // what a movement changes.
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"

@@ -1,5 +1,6 @@
 // Price agreements without a window: the change map and the dialogs' checks, the records, the
 // texts, and the client's price calls against the scripted server.
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"

@@ -1,4 +1,5 @@
 // The warehouse client's transport and requests against the scripted server.
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_lokasyonu.h"
 #include "tests/destek/auth_ortami.h"

@@ -1,5 +1,6 @@
 // The transfer and stock-count calls of the warehouse client against the scripted server: what
 // they send, how they read answers and refusals, and the records' own rules.
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"

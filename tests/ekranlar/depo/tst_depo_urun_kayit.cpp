@@ -1,6 +1,7 @@
 // The new-product wizard: the generators, the desi rules, the checks before sending, the one
 // multipart request, one card however often "Ürünü Oluştur" is pressed after a lost answer, and
 // the dialog's steps over the stand-in.
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/urun_kayit/urun_kayit_kurallari.h"
 #include "app/ekranlar/depo/urun_kayit/urun_olculeri.h"

@@ -4,8 +4,9 @@
 // what it accepts and lists the rest, a reject keeps its reason, a lost answer refreshes, says the
 // outcome is open and "Tekrar dene" sends the same request id once.
 #include "app/ekranlar/dijital/dijital_ai_onay_bandi.h"
-#include "app/ekranlar/dijital/dj_ai_onay.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_ai_onay.h"
+#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"

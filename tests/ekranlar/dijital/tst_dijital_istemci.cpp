@@ -6,6 +6,7 @@
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
+#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"

@@ -4,7 +4,6 @@
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
 #include "app/ekranlar/dijital/plan/dj_plan_kabugu.h"
 #include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
-#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_eylem_cubugu.h"

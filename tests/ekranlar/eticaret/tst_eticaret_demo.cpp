@@ -1,6 +1,7 @@
 // The web store clients against the stand-in: the month's panel and an order's detail and action
 // data, a status change whose answer was dropped sent again under its id (one change, one SMS),
 // a re-shipment and the shipping expense, and the viewer's writes refused.
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/site_siparis_islem_veri.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"

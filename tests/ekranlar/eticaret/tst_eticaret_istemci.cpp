@@ -1,6 +1,7 @@
 // The web store's two order clients against the scripted server: each request's path, query and
 // body, the not-set-up panel, the request id of a write kept over a retry of the same input and
 // new for another, a refused right joining the session's set.
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/site_siparis_islem_veri.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"

@@ -1,5 +1,6 @@
 // The web store's error table and readers: every failure's text, kind and uncertain mark; the
 // order records, the panel query and the action records read from odd answers.
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/et_sekmeler.h"
 #include "app/ekranlar/eticaret/site_siparis_islem_veri.h"

@@ -3,6 +3,7 @@
 // number), the screen's texts and filters (an unknown time state under "Biten"), and the client
 // against the scripted server: the form bodies of both writes under their request id, and the
 // fixed texts of an answer without a message.
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/kampanya_denetleyici.h"
 #include "app/ekranlar/eticaret/kampanya_veri.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"

@@ -3,6 +3,7 @@
 // deletes of the root and of a group are refused, an override asks first for a category with
 // products, a create whose answer was dropped sent again under its id makes one category, the
 // viewer's writes are refused and an old server has no summary and takes no category write.
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/katalog_veri.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/bekle.h"

@@ -3,6 +3,7 @@
 // self-parents, ties of order, cycles, the parent choices), and its client against the scripted
 // server: each write's body as sent (keys, order, flags as numbers), the override with and without
 // its default flag, and its 409 with and without "onay".
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/katalog_veri.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"

@@ -3,6 +3,7 @@
 // removal empties the cell, a run reports and changes the listed stocks, a write whose answer was dropped
 // sent again under its id is carried out once, and the viewer's writes are refused.
 #include "app/core/tema.h"
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"

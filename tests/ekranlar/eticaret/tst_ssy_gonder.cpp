@@ -2,9 +2,10 @@
 // the profit preview, the form body per platform, the request id's shape, and the client on the
 // scripted server (a category request, the send's outcomes by status and body, a reply without an
 // envelope kept as an open outcome).
+#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
-#include "app/ekranlar/eticaret/ssy_gonder_veri.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
+#include "app/ekranlar/eticaret/ssy_gonder_veri.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"

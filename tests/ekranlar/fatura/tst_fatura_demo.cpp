@@ -2,6 +2,7 @@
 // cannot delete, a write dropped after it ran and sent again under its id changes once, and the
 // old-server switch gives the older shapes.
 #include "app/ekranlar/fatura/fat_detay.h"
+#include "app/ekranlar/fatura/fat_hata.h"
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_kuyruk.h"
 #include "app/ekranlar/fatura/fat_liste_sorgusu.h"

@@ -6,6 +6,7 @@
 #include "app/ekranlar/fatura/fat_belge_eylemleri.h"
 #include "app/ekranlar/fatura/fat_belge_servisi.h"
 #include "app/ekranlar/fatura/fat_csv.h"
+#include "app/ekranlar/fatura/fat_hata.h"
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_liste_ekrani.h"
 #include "app/ekranlar/fatura/fat_liste_tablosu.h"

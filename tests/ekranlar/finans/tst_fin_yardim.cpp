@@ -1,6 +1,7 @@
 // The finance helpers as tables: the amount reader, days and months on a fixed clock, the retry
 // rule, the rights from a block, a user and the refused set, the right of each request, the file
 // name of a download, the option reader and the request key's shape.
+#include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/finans_istemci.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/finans_yetki.h"

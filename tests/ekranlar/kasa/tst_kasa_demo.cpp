@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"

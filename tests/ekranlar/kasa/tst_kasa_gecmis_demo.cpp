@@ -1,5 +1,6 @@
-#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "demo_sunucu/demo_saat.h"

@@ -2,6 +2,7 @@
 // manager's approval it enforces whatever the till showed, one record per transaction id, and the
 // PIN kept out of what it stores.
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/tarvix_shared/core/api/token_storage.h"

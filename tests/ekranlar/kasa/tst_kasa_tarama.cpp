@@ -1,3 +1,4 @@
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
 #include "tests/destek/auth_ortami.h"

@@ -5,6 +5,7 @@
 #include "app/ekranlar/muhasebe/muhasebe_istemci.h"
 #include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"

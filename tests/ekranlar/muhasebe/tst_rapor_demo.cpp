@@ -4,6 +4,7 @@
 // recorded save dialog, its download and write failures, the rights and the old server.
 #include "app/ekranlar/muhasebe/raporlar/rapor_csv.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_istemci.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_yetki.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"

@@ -8,6 +8,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_sekmeleri.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_parcalar.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/auth_ortami.h"

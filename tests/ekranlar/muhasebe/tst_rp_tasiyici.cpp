@@ -2,6 +2,7 @@
 // envelope, the cleaned query, downloads and their file names, refused rights, the retry rule,
 // and the requests every operation sends.
 #include "app/ekranlar/muhasebe/muhasebe_istemci.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/ortak/zarf_kabulu.h"

@@ -3,6 +3,7 @@
 // under a second id and is judged by the server's own times whatever the computer's clock says.
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pzm_cekim.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"

@@ -3,6 +3,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_fgun.h"
 #include "app/ekranlar/pazaryeri/pzm_finans.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_urun.h"

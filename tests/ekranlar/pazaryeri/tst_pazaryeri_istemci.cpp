@@ -2,6 +2,7 @@
 // refusal hook's throttle, channel keys and the operations' requests.
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pzm_detay.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"

@@ -2,11 +2,12 @@
 // stand-in (saved once per id, a refusal repeated for its id, deleted, analysed, refused to a
 // user without the edit right).
 #include "app/core/tema.h"
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_aktar_penceresi.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_hesap.h"
-#include "app/kit/dpx_pencere.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
+#include "app/kit/dpx_pencere.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"

@@ -1,5 +1,6 @@
 // The profit board's records, computing and settings file, its read on the scripted server and
 // the stand-in's board for the owner and, hidden, for the clerk.
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_kar.h"
 #include "app/ekranlar/pazaryeri/pzm_kar_ayar.h"
 #include "app/ekranlar/pazaryeri/pzm_kar_istemci.h"

@@ -1,6 +1,7 @@
 // The listings' writes against the stand-in: the values reach the listing, the same id answers
 // its first result, the price switch fails the price part only, opening and closing, the sync,
 // and the rights a server checks.
+#include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
 #include "app/ekranlar/pazaryeri/pzm_urun_islemci.h"

@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/doviz/doviz_denetleyici.h"
 
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/doviz/depo_doviz_istemci.h"

@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/panel/depo_formu_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_lokasyon_bolumu.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_saglayicilar.h"
@@ -10,8 +11,8 @@
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
-#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_hata.h"
 
 #include <QLineEdit>
 #include <QPointer>

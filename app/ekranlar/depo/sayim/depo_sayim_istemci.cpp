@@ -1,5 +1,6 @@
 // The warehouse client's stock-count operations, over its transport.
 #include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
+#include "app/ekranlar/depo/depo_hata.h"
 
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"

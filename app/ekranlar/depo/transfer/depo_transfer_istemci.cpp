@@ -1,5 +1,6 @@
 // The transfers' operations, over the warehouse's transport.
 #include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
+#include "app/ekranlar/depo/depo_hata.h"
 
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/transfer/transfer_kayitlari.h"

@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_denetleyici.h"
 
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/tarvix_shared/core/api/api_exception.h"

@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/urunler/urunler_denetleyici.h"
 
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_tazeleme.h"
 #include "app/ekranlar/depo/urunler/depo_urun_istemci.h"

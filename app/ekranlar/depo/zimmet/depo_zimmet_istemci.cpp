@@ -1,5 +1,6 @@
 // The warehouse client's asset operations, over its transport.
 #include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
+#include "app/ekranlar/depo/depo_hata.h"
 
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"

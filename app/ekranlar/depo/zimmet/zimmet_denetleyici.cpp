@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/zimmet/zimmet_denetleyici.h"
 
+#include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"

@@ -6,7 +6,7 @@
 #include "app/ekranlar/destek/ekran/destek_kapat_penceresi.h"
 #include "app/ekranlar/destek/ekran/destek_parcalari.h"
 #include "app/ekranlar/destek/ekran/destek_yanit_kutusu.h"
-#include "app/ekranlar/destek/veri/destek_hata.h"
+#include "app/ekranlar/destek/veri/destek_hata_metni.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/ekranlar/ortak/api_zarf.h"

@@ -4,7 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/destek/ek/destek_dosya.h"
 #include "app/ekranlar/destek/ekran/destek_parcalari.h"
-#include "app/ekranlar/destek/veri/destek_hata.h"
+#include "app/ekranlar/destek/veri/destek_hata_metni.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/kit/dpx_diyalog.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
-#include "app/ekranlar/destek/veri/destek_hata.h"
+#include "app/ekranlar/destek/veri/destek_hata_metni.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"

@@ -1,7 +1,7 @@
 #include "app/ekranlar/dijital/plan/dj_plan_kabugu.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_hata_metni.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"

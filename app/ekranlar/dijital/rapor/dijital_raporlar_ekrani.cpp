@@ -6,7 +6,6 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
-#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/secili_rota.h"

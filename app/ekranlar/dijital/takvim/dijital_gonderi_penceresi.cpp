@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/takvim/dijital_gonderi_penceresi.h"
 
+#include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
@@ -7,6 +8,7 @@
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_parilti.h"
 #include "app/ekranlar/dijital/gonderi/dj_yayin_sonucu_penceresi.h"
 #include "app/ekranlar/dijital/platform_rozeti.h"
@@ -19,7 +21,6 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
-#include "app/core/siteyi_ac.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/ortak/gun_basligi.h"
 #include "app/kit/dpx_bildirim.h"

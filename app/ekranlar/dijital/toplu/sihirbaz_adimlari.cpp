@@ -1,13 +1,14 @@
 // The wizard's four planning steps: days on a month grid, accounts per day, products and settings,
 // and the summary; with the prefill's note card and the note shown without a connected account.
 #include "app/core/tema.h"
-#include "app/ekranlar/dijital/toplu/sihirbaz_parcalari.h"
 #include "app/ekranlar/dijital/ai/dj_ai_secenekleri.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_hata_metni.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
 #include "app/ekranlar/dijital/platform_rozeti.h"
 #include "app/ekranlar/dijital/toplu/sihirbaz.h"
+#include "app/ekranlar/dijital/toplu/sihirbaz_parcalari.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_etiket.h"

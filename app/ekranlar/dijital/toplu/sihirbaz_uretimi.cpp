@@ -2,6 +2,7 @@
 // its own write flow under an id made once for it (kept in the module's pending file until its
 // outcome is known, never sent again by itself), the stop rules between jobs, and after the run
 // the calendar read again and every open job read back from it.
+#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/toplu/sihirbaz_state.h"
 
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"

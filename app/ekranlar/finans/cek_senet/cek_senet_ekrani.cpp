@@ -8,7 +8,6 @@
 #include "app/ekranlar/finans/cek_senet/cs_rozet.h"
 #include "app/ekranlar/finans/cek_senet/cs_yazma.h"
 #include "app/ekranlar/finans/fin_dosya.h"
-#include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/fin_liste_hatasi.h"
 #include "app/ekranlar/finans/finans_yardim.h"

@@ -5,6 +5,7 @@
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/finans/cek_senet/cs_durum.h"
 #include "app/ekranlar/finans/cek_senet/cs_rozet.h"
+#include "app/ekranlar/finans/fin_hata_metni.h"
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/ortak/fin_cekmece.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
-#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
+#include "app/ekranlar/kasa/cekirdek/ks_yazma.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
 #include "app/tarvix_shared/core/json_fwd.h"

@@ -37,9 +37,6 @@ const KsAkisAyari &kasaAkisAyariProvider(Kapsayici &kapsayici);
 // throws KsHata when it cannot tell. Each kind's flow reads its own result from that reply.
 QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaAktarim &aktarim, QString islemId, QString tur);
 
-// The non-template part of every till flow: its signal, phase, flags and busy count.
-using KsIslemAkisiTemel = YazmaAkisiTemeli;
-
 // The text of an unclear write whose id the server already holds.
 extern const QString kKsKimlikCakismasi;
 // The till's reading of a failed send before the shared outcome table: "ISLEM_ID_CAKISMA" (the

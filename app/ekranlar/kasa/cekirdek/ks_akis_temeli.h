@@ -9,5 +9,7 @@ namespace tarvix {
 
 using KsAkisAsamasi = YazmaAsamasi;
 using KsAkisTemeli = YazmaAkisiTemeli;
+// The non-template part of every till flow: its signal, phase, flags and busy count.
+using KsIslemAkisiTemel = YazmaAkisiTemeli;
 
 } // namespace tarvix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/ks_hata_metni.h"
+#include "app/ekranlar/kasa/cekirdek/ks_yazma.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -11,15 +13,6 @@
 namespace tarvix {
 
 class HttpHatasi;
-
-// Which of the till's idempotent writes a request is; yok for every read and for the ordinary
-// writes of the back office. A write's unclear answer may mean it was recorded.
-enum class KsYazma {
-    yok,
-    satis,
-    iade,
-    kapanis,
-};
 
 // Every failure that reaches the till's screens, with a Turkish message fit to show as it is.
 // Thrown as an exception. belirsiz: the write may have been recorded although no clear answer
@@ -75,12 +68,4 @@ private:
     bool ucYok_ = false;
     KsYazma yazma_ = KsYazma::yok;
 };
-
-// The message of an uncertain write of that kind: the server may have recorded it.
-QString ksBelirsizMetni(KsYazma yazma);
-
-// The text to show for any caught error: KsHata::den(hata).mesaj().
-QString ksHataMetni(const std::exception &hata);
-QString ksHataMetni(std::exception_ptr hata);
-
 } // namespace tarvix

@@ -1,6 +1,6 @@
 #include "app/ekranlar/kasa/kilit/kasa_pin_tanimi.h"
 
-#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata_metni.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_istemci.h"
 
 #include <QPointer>

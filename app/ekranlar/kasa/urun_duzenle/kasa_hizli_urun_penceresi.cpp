@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_hizli_urun_penceresi.h"
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"

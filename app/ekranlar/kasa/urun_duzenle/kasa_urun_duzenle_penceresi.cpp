@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata_metni.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"

@@ -1,6 +1,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_csv.h"
 
 #include "app/ekranlar/muhasebe/raporlar/rapor_istemci.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 
 #include <QSaveFile>
 

@@ -1,5 +1,6 @@
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/api/http_client.h"

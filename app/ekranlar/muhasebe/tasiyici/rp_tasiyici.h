@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/okuma_tekrari.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"

@@ -12,7 +12,7 @@
 #include "app/ekranlar/takvim/rapor/tk_rapor.h"
 #include "app/ekranlar/takvim/rapor/tk_rapor_parcalari.h"
 #include "app/ekranlar/takvim/takvim_baslik.h"
-#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_mini_secim.h"

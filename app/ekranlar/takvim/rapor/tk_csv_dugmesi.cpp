@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/takvim/rapor/tk_rapor.h"
 #include "app/ekranlar/takvim/takvim_baslik.h"
-#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"

@@ -1,10 +1,10 @@
 #include "app/ekranlar/takvim/rapor/tk_rapor_parcalari.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/ekranlar/takvim/rapor/tk_rapor.h"
-#include "app/ekranlar/takvim/tk_hata.h"
-#include "app/ekranlar/ortak/sayfali_liste.h"
+#include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_mini_secim.h"

@@ -3,11 +3,11 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
-#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/ekranlar/takvim/ust/hatirlatma_zili.h"
-#include "app/kit/iki_satir_etiket.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/iki_satir_etiket.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 

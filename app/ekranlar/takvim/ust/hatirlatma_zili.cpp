@@ -5,7 +5,7 @@
 #include "app/ekranlar/takvim/hatirlatma_bildirimi.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
-#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/ekranlar/takvim/ust/hatirlatma_paneli.h"
 #include "app/ekranlar/takvim/ust/zil_servisi.h"
 #include "app/kit/dpx_bildirim.h"

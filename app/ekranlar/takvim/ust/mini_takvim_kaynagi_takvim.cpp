@@ -1,6 +1,6 @@
-#include "app/ekranlar/takvim/takvim_istemci.h"
-#include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
+#include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/ekranlar/takvim/ust/mini_takvim_kaynagi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"

@@ -4,7 +4,7 @@
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
-#include "app/ekranlar/teklif/teklif_hata.h"
+#include "app/ekranlar/teklif/teklif_hata_metni.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"

@@ -8,6 +8,7 @@
 #include "app/ekranlar/teklif/gonder/tkl_gonderim_sag_panel.h"
 #include "app/ekranlar/teklif/gonder/tkl_gonderim_sol_panel.h"
 #include "app/ekranlar/teklif/pdf/teklif_pdf_goruntuleyici.h"
+#include "app/ekranlar/teklif/teklif_hata_metni.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/ekranlar/teklif/tkl_yardim.h"

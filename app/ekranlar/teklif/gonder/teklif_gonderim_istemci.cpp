@@ -1,6 +1,5 @@
 // The quote client's send, share-link and archive operations.
 #include "app/ekranlar/teklif/gonder/tkl_gonderim.h"
-#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 

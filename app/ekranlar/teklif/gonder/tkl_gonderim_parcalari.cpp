@@ -2,7 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/secili_rota.h"
-#include "app/ekranlar/teklif/teklif_hata.h"
+#include "app/ekranlar/teklif/teklif_hata_metni.h"
 #include "app/ekranlar/teklif/tkl_belge.h"
 #include "app/ekranlar/teklif/tkl_detay.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/izgara/tkl_sutun.h"
-#include "app/ekranlar/teklif/teklif_hata.h"
+#include "app/ekranlar/teklif/teklif_hata_metni.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_mini_secim.h"

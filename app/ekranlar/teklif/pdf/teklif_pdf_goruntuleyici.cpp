@@ -2,7 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/pdf/tkl_pdf.h"
-#include "app/ekranlar/teklif/teklif_hata.h"
+#include "app/ekranlar/teklif/teklif_hata_metni.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"

@@ -2,12 +2,13 @@
 
 #include "app/tarvix_shared/core/api/api_interceptor.h"
 #include "app/tarvix_shared/core/api/api_taban_url.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/http_iptal.h"
 #include "app/tarvix_shared/core/api/istek_izleyici.h"
 #include "app/tarvix_shared/core/api/tek_seferlik_govde.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
-#include "app/tarvix_shared/core/api/yanit_govdesi.h"
 #include "app/tarvix_shared/core/api/yanit_bekleme.h"
+#include "app/tarvix_shared/core/api/yanit_govdesi.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QDebug>

@@ -1,5 +1,7 @@
 #include "app/tarvix_shared/core/api/istek_izleyici.h"
 
+#include "app/tarvix_shared/core/api/http_hatasi.h"
+
 #include <QNetworkReply>
 
 namespace tarvix {

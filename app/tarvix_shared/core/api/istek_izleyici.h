@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/tarvix_shared/core/api/http_hatasi.h"
-
 #include <QList>
 #include <QObject>
 #include <QSslError>
@@ -13,6 +11,8 @@
 class QNetworkReply;
 
 namespace tarvix {
+
+enum class HttpHataTuru;
 
 // Watches one reply of the shared client: keeps its three time limits and the certificate errors
 // it met. Qt itself has only an inactivity limit for the whole transfer, so the phases are told

@@ -3,7 +3,6 @@
 // never, and a sign-in of another company (a new session's container) reading all three again.
 #include "app/ekranlar/kargo/etiket/kargo_etiket_saglayicilar.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/yazdirma/oto/baski_hata.h"
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"

@@ -7,7 +7,7 @@
 // - the memory the process holds per loaded row, after 20,000 rows, against after the first page.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 #include "app/core/yerel_ayar.h"
-#include "app/ekranlar/fatura/fat_hata.h"
+#include "app/ekranlar/fatura/fat_hata_metni.h"
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_liste_ekrani.h"
 #include "app/ekranlar/fatura/fat_liste_tablosu.h"
@@ -16,12 +16,12 @@
 #include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
-#include "tests/destek/surecli_demo_oturumu.h"
+#include "bench/olcum.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "bench/olcum.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
