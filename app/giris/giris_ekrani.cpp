@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -234,18 +235,20 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     connect(gecis_, &QVariantAnimation::finished, this, [this] { girisTutucuProvider(kapsayici_).birak(); });
     connect(&dilProvider(kapsayici_), &DilNotifier::degisti, this, &GirisEkrani::metinleriYenile);
     metinleriYenile();
-    // The card is there from the first frame, its e-mail field taking the keys while the card
-    // enters from full transparency. The mobile-app block, which fades in after it, is built
-    // once that frame is out.
+    // The card is there from the first frame, its e-mail field taking the keys, but laid out
+    // (and entering from full transparency) once that frame is out, as the mobile-app block,
+    // which fades in after it, is built then; at the latest after kIlkKareBeklemesiMs, for a
+    // screen no window shows yet (a start in the background).
     sutunuKur();
     connect(arkaPlan_, &GirisArkaPlan::onizlemeCizildi, this, &GirisEkrani::rozetleriKur,
             Qt::QueuedConnection);
+    QTimer::singleShot(kIlkKareBeklemesiMs, this, &GirisEkrani::kartiYerlestir);
 }
 
 GirisEkrani::~GirisEkrani() = default;
 
 GirisKarti *GirisEkrani::kart() const {
-    const_cast<GirisEkrani *>(this)->sutunuKur();
+    const_cast<GirisEkrani *>(this)->kartiYerlestir();
     return kart_;
 }
 
@@ -258,16 +261,26 @@ void GirisEkrani::sutunuKur() {
     if (kart_)
         return;
     kart_ = new GirisKarti(kapsayici_, std::move(geriCagrilar_), sutun_);
+    kart_->yerlesimiErtele();
     static_cast<QBoxLayout *>(sutun_->layout())->insertWidget(1, kart_, 0, Qt::AlignHCenter);
     // Shown and placed now, not at the next turn of the event loop: a caller may use it at once.
     kart_->show();
     sutun_->layout()->activate();
 }
 
+void GirisEkrani::kartiYerlestir() {
+    sutunuKur();
+    if (!kart_->yerlesimErtelendi())
+        return;
+    kart_->yerlesimeBasla();
+    // Placed now, as when it is built: a caller may use it at once.
+    sutun_->layout()->activate();
+}
+
 void GirisEkrani::rozetleriKur() {
+    kartiYerlestir();
     if (rozetler_)
         return;
-    sutunuKur();
     rozetler_ = new MagazaRozetleri(kapsayici_, sutun_);
     auto *duzen = static_cast<QBoxLayout *>(sutun_->layout());
     duzen->insertSpacing(2, 20);

@@ -24,13 +24,15 @@ class MagazaRozetleri;
 // it fails, or until the 1550 ms closing transition after a successful one has played.
 // The card and the mobile-app block enter from full transparency, so the first frame shows
 // neither. The card is built with the screen, so that its e-mail field takes the keys from that
-// frame on; the block, which enters after it, is built once that frame is out (or when asked
-// for), which keeps its fonts and text layout off the way to the frame.
+// frame on, but laid out once that frame is out; the block, which enters after it, is built then
+// (both also when asked for), which keeps their fonts and text layout off the way to the frame.
 class GirisEkrani : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kGecisMs = 1550;
     static constexpr qreal kMarkaPayi = 0.46;
+    // The card waits this long at most for the screen's first frame before it lays itself out.
+    static constexpr int kIlkKareBeklemesiMs = 1000;
     static inline const QString kSurumSatiri =
         QStringLiteral("Tarvix Masaüstü · Sürüm " TARVIX_SURUM " (Beta)");
 
@@ -57,6 +59,7 @@ private:
     class AuthSutunu;
 
     void sutunuKur();
+    void kartiYerlestir();
     void rozetleriKur();
     void gecisiBaslat();
     void gecisDegisti(qreal t);

@@ -25,6 +25,8 @@
 #include <QPainterPath>
 #include <QVariantAnimation>
 
+#include <utility>
+
 namespace tarvix {
 
 namespace {
@@ -319,6 +321,37 @@ QLineEdit *GirisKarti::sifreGirdisi() const {
     return sifre_->girdi();
 }
 
+void GirisKarti::yerlesimiErtele() {
+    if (yerlesimErtelendi_ || ilerleme(yuksel_) > 0)
+        return;
+    yerlesimErtelendi_ = true;
+    // Every layout of the card, its fields' own too: a layout measures its widgets as it is shown.
+    for (QLayout *duzen : govde_->findChildren<QLayout *>())
+        if (duzen->isEnabled()) {
+            duzen->setEnabled(false);
+            bekleyenDuzenler_.push_back(duzen);
+        }
+    yuksel_->stop();
+    updateGeometry();
+}
+
+void GirisKarti::yerlesimeBasla() {
+    if (!yerlesimErtelendi_)
+        return;
+    yerlesimErtelendi_ = false;
+    const auto duzenler = std::exchange(bekleyenDuzenler_, {});
+    for (const QPointer<QLayout> &duzen : duzenler)
+        if (duzen)
+            duzen->setEnabled(true);
+    // The card's own first: it places the fields, whose layouts then fill them.
+    govde_->duzen->activate();
+    for (const QPointer<QLayout> &duzen : duzenler)
+        if (duzen)
+            duzen->activate();
+    updateGeometry();
+    yuksel_->start();
+}
+
 void GirisKarti::gecisEtkinAyarla(bool etkin) {
     if (gecisEtkin_ == etkin)
         return;
@@ -416,6 +449,8 @@ void GirisKarti::hataKutusunuYenile() {
 }
 
 int GirisKarti::heightForWidth(int genislik) const {
+    if (yerlesimErtelendi_)
+        return 0;
     return govde_->duzen->totalHeightForWidth(std::min(genislik, kEnGenis));
 }
 

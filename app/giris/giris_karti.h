@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QVariantAnimation;
 
@@ -36,6 +39,15 @@ public:
 
     // While the screen's closing transition runs (or has run) the card stops tilting.
     void gecisEtkinAyarla(bool etkin);
+
+    // Until the card is laid out it measures none of its texts (a size of no height), and its
+    // entrance waits, so it stays fully transparent: laying out its texts (their fonts' set-up
+    // and shaping) is most of the work of the login screen's first frame, which shows nothing of
+    // the card. Its fields take the keys meanwhile. yerlesimeBasla lays it out and starts the
+    // entrance; a card not held so lays itself out and enters from its construction on.
+    void yerlesimiErtele();
+    void yerlesimeBasla();
+    bool yerlesimErtelendi() const { return yerlesimErtelendi_; }
 
     GirisAkisi &akis() const { return *akis_; }
     QLineEdit *epostaGirdisi() const;
@@ -87,6 +99,8 @@ private:
     QPointer<FlashKutusu> hataKutusu_;
     int gosterilenHata_ = 0;
     bool gecisEtkin_ = false;
+    bool yerlesimErtelendi_ = false;
+    std::vector<QPointer<QLayout>> bekleyenDuzenler_;
 
     QVariantAnimation *yuksel_;
     QVariantAnimation *salla_;

@@ -1,10 +1,12 @@
 #include "app/kit/pazaryeri_logosu.h"
 
+#include "app/core/svg_cizimi.h"
+
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 
 namespace tarvix {
 
@@ -40,13 +42,15 @@ QPixmap pazaryeriLogosu(const QString &kod, int yukseklik, qreal oran) {
     const int h = qRound(yukseklik * oran);
     QImage kaynak;
     if (it->endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer svg(*it);
-        if (!svg.isValid())
+        QFile dosya(*it);
+        if (!dosya.open(QIODevice::ReadOnly))
             return {};
+        const QByteArray belge = dosya.readAll();
         kaynak = QImage(h, h, QImage::Format_ARGB32_Premultiplied);
         kaynak.fill(Qt::transparent);
         QPainter p(&kaynak);
-        svg.render(&p, QRectF(0, 0, h, h));
+        if (!svg::ciz(belge, p, QRectF(0, 0, h, h)))
+            return {};
     } else if (!kaynak.load(*it) || kaynak.height() <= 0) {
         return {};
     } else {

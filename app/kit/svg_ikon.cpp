@@ -1,8 +1,9 @@
 #include "app/kit/svg_ikon.h"
 
+#include "app/core/svg_cizimi.h"
+
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace tarvix {
 
@@ -50,16 +51,15 @@ void SvgIkon::renkAyarla(const QColor &renk) {
 QImage SvgIkon::ciz(const QString &svg, int boyut, const QColor &renk, qreal oran) {
     if (svg.trimmed().isEmpty() || boyut <= 0)
         return {};
-    QSvgRenderer cizici(svg.toUtf8());
-    if (!cizici.isValid())
-        return {};
+    const QByteArray belge = svg.toUtf8();
     const int piksel = qMax(1, qRound(boyut * oran));
     QImage resim(piksel, piksel, QImage::Format_ARGB32_Premultiplied);
     resim.fill(Qt::transparent);
     {
         QPainter ressam(&resim);
         ressam.setRenderHint(QPainter::Antialiasing);
-        cizici.render(&ressam, QRectF(0, 0, piksel, piksel));
+        if (!svg::ciz(belge, ressam, QRectF(0, 0, piksel, piksel)))
+            return {};
         // Source-in: the colour replaces whatever was painted and leaves the rest clear.
         ressam.setCompositionMode(QPainter::CompositionMode_SourceIn);
         ressam.fillRect(resim.rect(), renk);

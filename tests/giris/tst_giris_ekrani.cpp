@@ -191,6 +191,7 @@ class TstGirisEkrani : public QObject {
 private Q_SLOTS:
     void init();
     void ilkKaredeYazilir();
+    void gosterilmeyenEkranKartiniYerlestirir();
     void kartUctanUca_data();
     void kartUctanUca();
     void basariVeGecis();
@@ -217,7 +218,8 @@ void TstGirisEkrani::init() {
 }
 
 // The e-mail field takes the keys from the screen's first frame on, while the card still enters:
-// a letter typed right after that frame lands in it.
+// a letter typed right after that frame lands in it. That frame lays out nothing of the card (it
+// shows nothing of it); the card is laid out once the frame is out.
 void TstGirisEkrani::ilkKaredeYazilir() {
     BetikliSunucu sunucu;
     AuthOrtami auth(sunucu.url(QStringLiteral("/api/mobile")));
@@ -226,17 +228,20 @@ void TstGirisEkrani::ilkKaredeYazilir() {
     struct IlkKare : QObject {
         GirisEkrani *ekran = nullptr;
         bool boyandi = false;
+        bool kartBeklerken = false;
         std::optional<QString> yazilan;
         bool eventFilter(QObject *nesne, QEvent *olay) override {
             if (!boyandi && olay->type() == QEvent::Paint && nesne->isWidgetType() &&
                 (nesne == ekran || ekran->isAncestorOf(static_cast<QWidget *>(nesne)))) {
                 boyandi = true;
+                const auto *kart = ekran->findChild<GirisKarti *>();
+                kartBeklerken = kart && kart->yerlesimErtelendi() && kart->sizeHint().height() == 0;
                 // Once the frame is out.
                 QMetaObject::invokeMethod(
                     this,
                     [this] {
                         QTest::keyClick(ekran->windowHandle(), Qt::Key_A);
-                        yazilan = ekran->kart()->epostaGirdisi()->text();
+                        yazilan = ekran->findChild<GirisKarti *>()->epostaGirdisi()->text();
                     },
                     Qt::QueuedConnection);
             }
@@ -251,7 +256,27 @@ void TstGirisEkrani::ilkKaredeYazilir() {
     QTRY_VERIFY(ilk.yazilan.has_value());
     qApp->removeEventFilter(&ilk);
     QCOMPARE(*ilk.yazilan, QStringLiteral("a"));
+    QVERIFY(ilk.kartBeklerken);
     QTRY_VERIFY(ekran.findChild<MagazaRozetleri *>());
+    const auto *kart = ekran.findChild<GirisKarti *>();
+    QVERIFY(!kart->yerlesimErtelendi());
+    QTRY_VERIFY(kart->height() > 300);
+    QCOMPARE(kart->epostaGirdisi()->text(), QStringLiteral("a"));
+}
+
+// A screen no window shows yet (a start in the background) lays out its card after a while all
+// the same, so that the card has entered by the time the window is opened.
+void TstGirisEkrani::gosterilmeyenEkranKartiniYerlestirir() {
+    BetikliSunucu sunucu;
+    AuthOrtami auth(sunucu.url(QStringLiteral("/api/mobile")));
+    GirisEkrani ekran(auth.kapsayici);
+    ekran.resize(1100, 760);
+    const auto *kart = ekran.findChild<GirisKarti *>();
+    QVERIFY(kart);
+    QVERIFY(kart->yerlesimErtelendi());
+    QCOMPARE(kart->sizeHint().height(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!kart->yerlesimErtelendi(), GirisEkrani::kIlkKareBeklemesiMs * 3);
+    QVERIFY(kart->sizeHint().height() > 300);
 }
 
 void TstGirisEkrani::kartUctanUca_data() {

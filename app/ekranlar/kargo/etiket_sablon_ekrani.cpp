@@ -32,7 +32,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 

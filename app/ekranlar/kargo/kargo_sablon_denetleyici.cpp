@@ -1,5 +1,6 @@
 #include "app/ekranlar/kargo/kargo_sablon_denetleyici.h"
 
+#include "app/core/svg_cizimi.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -16,9 +17,10 @@
 #include <QTimer>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QPicture>
 
 #include <memory>
+#include <optional>
 
 namespace tarvix {
 
@@ -504,17 +506,14 @@ QCoro::Task<> EtiketSablonDenetleyici::durumDegistir(EtiketSablonu sablon, bool 
 // ---- the logo card ----
 
 bool EtiketSablonDenetleyici::svgCizilebilir(const QByteArray &bayt) {
-    QSvgRenderer r(bayt);
-    if (!r.isValid())
-        return false;
-    const QSizeF boy = r.defaultSize();
-    if (!(boy.width() > 0 && boy.height() > 0))
+    const std::optional<QSizeF> boy = svg::boyut(bayt);
+    if (!boy || !(boy->width() > 0 && boy->height() > 0))
         return false;
     QPicture resim;
     QPainter p(&resim);
-    r.render(&p);
+    const bool cizildi = svg::ciz(bayt, p);
     p.end();
-    return true;
+    return cizildi;
 }
 
 std::optional<QByteArray> EtiketSablonDenetleyici::logoBaytlari() const {

@@ -1,5 +1,6 @@
 #include "app/yazdirma/etiket/etiket_logolari.h"
 
+#include "app/core/svg_cizimi.h"
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/yazdirma/etiket/etiket_cizim_hatasi.h"
@@ -12,9 +13,9 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPointer>
-#include <QSvgRenderer>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tarvix {
@@ -134,11 +135,11 @@ bool EtiketLogolari::svgMi(const QByteArray &bayt) {
 }
 
 QImage EtiketLogolari::svgCoz(const QByteArray &bayt) {
-    QSvgRenderer cizici(bayt);
-    if (!cizici.isValid())
+    const std::optional<QSizeF> boyut = svg::boyut(bayt);
+    if (!boyut)
         return QImage();
-    const double w = cizici.defaultSize().width();
-    const double h = cizici.defaultSize().height();
+    const double w = boyut->width();
+    const double h = boyut->height();
     if (!(w > 0) || !(h > 0))
         return QImage();
     const double s = std::max(1.0, 600.0 / std::max(w, h));
@@ -151,9 +152,9 @@ QImage EtiketLogolari::svgCoz(const QByteArray &bayt) {
     QPainter ressam(&resim);
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setRenderHint(QPainter::SmoothPixmapTransform);
-    cizici.render(&ressam, QRectF(0, 0, gw, gh));
+    const bool cizildi = svg::ciz(bayt, ressam, QRectF(0, 0, gw, gh));
     ressam.end();
-    return resim;
+    return cizildi ? resim : QImage();
 }
 
 QImage EtiketLogolari::coz(const QByteArray &bayt) {
