@@ -18,6 +18,8 @@
 
 using namespace tarvix;
 
+Q_DECLARE_METATYPE(std::optional<tarvix::DjPlanMeta>)
+
 namespace tst_dijital_plan_parcalari {
 
 using Cift = std::pair<QString, QString>;
@@ -426,8 +428,6 @@ private Q_SLOTS:
 };
 
 } // namespace tst_dijital_plan_parcalari
-
-Q_DECLARE_METATYPE(std::optional<tarvix::DjPlanMeta>)
 
 #include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_dijital_plan_parcalari::TstDijitalPlanParcalari)

@@ -11,6 +11,8 @@
 
 using namespace tarvix;
 
+Q_DECLARE_METATYPE(tarvix::SsPanelSorgu)
+
 namespace tst_eticaret_kayitlar {
 
 namespace {
@@ -304,8 +306,6 @@ private Q_SLOTS:
 };
 
 } // namespace tst_eticaret_kayitlar
-
-Q_DECLARE_METATYPE(tarvix::SsPanelSorgu)
 
 #include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_eticaret_kayitlar::TstEticaretKayitlar)
