@@ -231,7 +231,8 @@ fi
     grep -E 'tests passed|Failed|\*\*\*' "$calisma/testler" | tail -20 >&2
     echo "(testler geçmedi: süreler yine de yazılıyor)" >&2
 }
-read -r kullanici sistem test_duvar <"$zaman"
+# (time puts a line of the exit status first when a test failed: the figures are its last line.)
+read -r kullanici sistem test_duvar < <(tail -n 1 "$zaman")
 test_cpu="$(awk -v u="$kullanici" -v s="$sistem" 'BEGIN { printf "%.0f", u + s }')"
 echo "Test çalışması -j$test_is: CPU $test_cpu s, duvar $(awk -v d="$test_duvar" 'BEGIN { printf "%.0f", d }') s"
 
