@@ -21,8 +21,8 @@
 #                (a quick figure where one cold build is all the machine can spare)
 # Environment: TUR (build type, Gelistirme), ONCEKI_CPU_S (an earlier cold CPU figure to compare
 # with), BITEN_PARCA and TOPLAM_PARCA (the project plan's parts built so far and in all: the
-# projection assumes the sources grow with them; 568 of 751 are built as of the end of December
-# 2026: the subsystems up to the quotes' list and sending).
+# projection assumes the sources grow with them; all 751 are built as of the end of December
+# 2026, so the projection is the measured cold build and test run on two cores).
 set -euo pipefail
 kok="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 is_listesi="$(nproc) 2"
@@ -42,7 +42,7 @@ while [ $# -gt 0 ]; do
 done
 [ -n "$hizli" ] && is_listesi="${is_listesi%% *}"
 tur="${TUR:-Gelistirme}"
-biten="${BITEN_PARCA:-568}"
+biten="${BITEN_PARCA:-751}"
 toplam="${TOPLAM_PARCA:-751}"
 # Touched for the rebuilds: the three headers that once rebuilt most of the tree (the JSON reader,
 # the error record every module's error derives from, the icon font), each with its aim; a header
@@ -231,7 +231,8 @@ fi
     grep -E 'tests passed|Failed|\*\*\*' "$calisma/testler" | tail -20 >&2
     echo "(testler geçmedi: süreler yine de yazılıyor)" >&2
 }
-read -r kullanici sistem test_duvar <"$zaman"
+# (time puts a line of the exit status first when a test failed: the figures are its last line.)
+read -r kullanici sistem test_duvar < <(tail -n 1 "$zaman")
 test_cpu="$(awk -v u="$kullanici" -v s="$sistem" 'BEGIN { printf "%.0f", u + s }')"
 echo "Test çalışması -j$test_is: CPU $test_cpu s, duvar $(awk -v d="$test_duvar" 'BEGIN { printf "%.0f", d }') s"
 

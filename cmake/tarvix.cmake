@@ -11,8 +11,10 @@ target_compile_definitions(tarvix_ortak INTERFACE
 target_include_directories(tarvix_ortak INTERFACE "${CMAKE_SOURCE_DIR}")
 include(${CMAKE_CURRENT_LIST_DIR}/json_basligi.cmake)
 
-# One precompiled header for libraries (PIC) and one for executables (PIE). Qt Test stays out
-# of both: it defines per-folder macros that would make the shared header unusable.
+# One precompiled header for the libraries and the programs. Qt asks every user for -fPIC, which
+# comes after, and so overrides, the -fPIE of an executable: both compile with the same flags, and
+# a second header for the programs would be a copy of this one. Qt Test stays out of it: the test
+# programs have their own (below).
 set(TARVIX_PCH_BASLIKLARI
     <memory> <functional> <optional> <vector> <string>
     <QObject> <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QPointer>
@@ -25,13 +27,7 @@ add_library(tarvix_pch_lib STATIC "${CMAKE_BINARY_DIR}/pch_bos.cpp")
 target_link_libraries(tarvix_pch_lib PUBLIC tarvix_ortak)
 target_precompile_headers(tarvix_pch_lib PRIVATE ${TARVIX_PCH_BASLIKLARI})
 set_target_properties(tarvix_pch_lib PROPERTIES AUTOMOC OFF)
-
 file(WRITE "${CMAKE_BINARY_DIR}/pch_ana.cpp" "int main() { return 0; }\n")
-add_executable(tarvix_pch_exe "${CMAKE_BINARY_DIR}/pch_ana.cpp")
-target_link_libraries(tarvix_pch_exe PRIVATE tarvix_ortak)
-target_precompile_headers(tarvix_pch_exe PRIVATE ${TARVIX_PCH_BASLIKLARI})
-set_target_properties(tarvix_pch_exe PROPERTIES AUTOMOC OFF
-    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/pch")
 
 # Sources of a library or a test program are compiled in batches: the Qt, JSON and coroutine
 # templates every file instantiates are then compiled once a batch instead of once a file. CMake's
@@ -71,6 +67,7 @@ function(_tarvix_dosya_adlari dosya sonuc)
     file(STRINGS "${dosya}" satirlar ENCODING UTF-8 REGEX
         "^([A-Za-z_]|#define |Q_DECLARE_METATYPE\\(|\\} *// *namespace|\\}$)")
     set(adlar "")
+    set(acilanlar "")
     set(yigin "")
     # A namespace of one line closes without the comment: its line since the opening ends with ";".
     set(son_satir "")
@@ -104,12 +101,15 @@ function(_tarvix_dosya_adlari dosya sonuc)
         endforeach()
         string(REGEX REPLACE "^tarvix::((test|demo)::)?" "" onek "${onek}")
         if(satir MATCHES "^using namespace ([A-Za-z_:]+)")
-            # Opening one of the project's inner namespaces to the rest of the batch would make
-            # its names clash with other files' helpers: such a file is compiled on its own. The
-            # palette holds only colour constants: a clash with it would not compile, so it may
-            # be opened.
-            if(NOT CMAKE_MATCH_1 MATCHES "^(std(::.*)?|tarvix|tarvix::test|tarvix::demo|(tarvix::)?Tema::Palet)$")
-                list(APPEND adlar "*yalniz*")
+            # Opening one of the project's inner namespaces opens it to the rest of the batch too,
+            # where its names would clash with other files' helpers: such a file shares a batch
+            # only with files that open the same namespaces (a module's sources mostly open their
+            # own), and there that namespace counts as the file scope. The palette holds only
+            # colour constants: a clash with it would not compile, so it may be opened anywhere.
+            set(acilan_ad "${CMAKE_MATCH_1}")
+            if(NOT acilan_ad MATCHES "^(std(::.*)?|tarvix|tarvix::test|tarvix::demo|(tarvix::)?Tema::Palet)$")
+                string(REGEX REPLACE "^(::)?tarvix::((test|demo)::)?" "" acilan_ad "${acilan_ad}")
+                list(APPEND acilanlar "${acilan_ad}")
             endif()
             continue()
         elseif(satir MATCHES "^(namespace|template|extern|return|public|private|protected)[ :<({]"
@@ -141,6 +141,22 @@ function(_tarvix_dosya_adlari dosya sonuc)
             endif()
         endif()
     endforeach()
+    if(acilanlar)
+        list(REMOVE_DUPLICATES acilanlar)
+        list(SORT acilanlar)
+        set(duz "")
+        foreach(a IN LISTS adlar)
+            # Opened inside another namespace, its names are that namespace's too.
+            foreach(n IN LISTS acilanlar)
+                string(REGEX REPLACE "(^|::)${n}::" "\\1" a "${a}")
+            endforeach()
+            list(APPEND duz "${a}")
+        endforeach()
+        set(adlar "${duz}")
+        # The group's key: the namespaces the file opens, in one entry.
+        list(JOIN acilanlar "," grup)
+        list(APPEND adlar "*acik*:${grup}")
+    endif()
     list(REMOVE_DUPLICATES adlar)
     set(${sonuc} "${adlar}" PARENT_SCOPE)
 endfunction()
@@ -191,6 +207,10 @@ function(_tarvix_toplu_derle hedef)
     if(NOT parti_boyu)
         set(parti_boyu ${TARVIX_TOPLU_PARTI})
     endif()
+    # Test files that open an inner namespace stay on their own: counted into the batches they
+    # change how the other files are shared out, and test files' meta types (declared by a file
+    # here, by a shared header there) compile only in the order in which they meet now.
+    get_target_property(acanlar_ayri ${hedef} TARVIX_TOPLU_ACANLAR_AYRI)
     get_target_property(en_cok_bayt ${hedef} TARVIX_TOPLU_EN_COK_BAYT)
     if(NOT en_cok_bayt)
         set(en_cok_bayt ${TARVIX_TOPLU_EN_COK_BAYT})
@@ -221,7 +241,15 @@ function(_tarvix_toplu_derle hedef)
             continue()
         endif()
         _tarvix_dosya_adlari("${tam}" adlar)
-        if("*yalniz*" IN_LIST adlar)
+        set(grup "")
+        foreach(a IN LISTS adlar)
+            if(a MATCHES "^\\*acik\\*:(.*)$")
+                set(grup "${CMAKE_MATCH_1}")
+                list(REMOVE_ITEM adlar "${a}")
+                break()
+            endif()
+        endforeach()
+        if(grup AND acanlar_ayri)
             continue()
         endif()
         file(SIZE "${tam}" boy)
@@ -229,6 +257,7 @@ function(_tarvix_toplu_derle hedef)
         set(aday_${sira}_dosya "${tam}")
         set(aday_${sira}_boy ${boy})
         set(aday_${sira}_adlar "${adlar}")
+        set(aday_${sira}_grup "${grup}")
         list(APPEND adaylar ${sira})
         math(EXPR sira "${sira} + 1")
     endforeach()
@@ -243,12 +272,14 @@ function(_tarvix_toplu_derle hedef)
         set(tam "${aday_${no}_dosya}")
         set(boy ${aday_${no}_boy})
         set(adlar "${aday_${no}_adlar}")
-        # The first batch with room that shares no name with this file, or a new one.
+        set(grup "${aday_${no}_grup}")
+        # The first batch of the file's group with room that shares no name with it, or a new one.
         set(secilen -1)
         set(i 0)
         while(i LESS parti_sayisi AND secilen EQUAL -1)
             math(EXPR dolu "${parti_${i}_bayt} + ${boy}")
-            if(parti_${i}_adet LESS parti_boyu AND NOT dolu GREATER bayt_siniri)
+            if(parti_${i}_adet LESS parti_boyu AND NOT dolu GREATER bayt_siniri
+                    AND "${parti_${i}_grup}" STREQUAL "${grup}")
                 set(cakisma OFF)
                 foreach(a IN LISTS adlar)
                     if(a IN_LIST parti_${i}_adlar)
@@ -269,6 +300,7 @@ function(_tarvix_toplu_derle hedef)
             set(parti_${secilen}_bayt 0)
             set(parti_${secilen}_adlar "")
             set(parti_${secilen}_dosyalar "")
+            set(parti_${secilen}_grup "${grup}")
         endif()
         math(EXPR parti_${secilen}_adet "${parti_${secilen}_adet} + 1")
         math(EXPR parti_${secilen}_bayt "${parti_${secilen}_bayt} + ${boy}")
@@ -487,7 +519,7 @@ function(_tarvix_sonda)
     endforeach()
 endfunction()
 
-# tarvix_program(NAME SOURCES ... [LIBS ...] [STATIK]): an executable that shares the executables'
+# tarvix_program(NAME SOURCES ... [LIBS ...] [STATIK]): an executable that shares the libraries'
 # header. It links the libraries' twins; STATIK links the static libraries instead, for a program
 # that is handed out (the runner).
 function(tarvix_program ad)
@@ -495,14 +527,14 @@ function(tarvix_program ad)
     add_executable(${ad} ${K_SOURCES})
     target_link_libraries(${ad} PRIVATE tarvix_ortak ${K_LIBS})
     target_link_options(${ad} PRIVATE "LINKER:--no-as-needed") # as for the test programs
-    target_precompile_headers(${ad} REUSE_FROM tarvix_pch_exe)
+    target_precompile_headers(${ad} REUSE_FROM tarvix_pch_lib)
     if(NOT K_STATIK)
         set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR ${ad})
         _tarvix_sona_birak()
     endif()
 endfunction()
 
-# The test programs' own precompiled header: the executables' headers with Qt Test and what tests
+# The test programs' own precompiled header: the libraries' headers with Qt Test and what tests
 # use most. Qt Test's link interface defines the test's build and source folders, which differ per
 # program (so no header could be shared) and per clone (so ccache would miss); tests find their
 # data through the project's own helpers instead, and these two go.
@@ -514,9 +546,16 @@ target_link_libraries(tarvix_pch_test PRIVATE tarvix_ortak Qt6::Test tarvix_test
 target_precompile_headers(tarvix_pch_test PRIVATE ${TARVIX_PCH_BASLIKLARI}
     <QtTest> <QSignalSpy> <QElapsedTimer> <QTemporaryDir> <QRegularExpression> <QTcpServer>
     <QLineEdit> <QPushButton> <QScrollArea>)
-# Test code is compiled without optimisation in the development build (see the root
-# CMakeLists.txt); its header, shared by every test program, likewise.
-set(TARVIX_TEST_OPTIMIZASYONU $<$<CONFIG:Gelistirme>:-O0>)
+# Test code compiles at the libraries' -Og in the development build: a test batch costs about what
+# it did at -O0, and its object is a third of the size (at -O0 every inline function a test calls
+# is written into the batch's object, each in a section of its own with its symbols; the test
+# programs' objects took 0.8 GB of the build folder). There is no debug information to keep
+# whole. The sanitizer build keeps its tests at -O0 under its -O1 libraries. The test programs'
+# header, shared by every test program, is compiled like them.
+set(TARVIX_TEST_OPTIMIZASYONU "")
+if(TARVIX_SANITIZER)
+    set(TARVIX_TEST_OPTIMIZASYONU $<$<CONFIG:Gelistirme>:-O0>)
+endif()
 target_compile_options(tarvix_pch_test PRIVATE ${TARVIX_TEST_OPTIMIZASYONU})
 set_target_properties(tarvix_pch_test PROPERTIES AUTOMOC OFF
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/pch")
@@ -543,7 +582,7 @@ function(tarvix_test ad)
         target_compile_options(${program} PRIVATE ${TARVIX_TEST_OPTIMIZASYONU})
         set_target_properties(${program} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
-            TARVIX_TOPLU_BOYU ${TARVIX_TEST_TOPLU_PARTI}
+            TARVIX_TOPLU_BOYU ${TARVIX_TEST_TOPLU_PARTI} TARVIX_TOPLU_ACANLAR_AYRI ON
             TARVIX_TOPLU_EN_COK_BAYT ${TARVIX_TEST_TOPLU_EN_COK_BAYT})
         set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR ${program})
         set_property(GLOBAL APPEND PROPERTY TARVIX_TOPLU_HEDEFLER ${program})

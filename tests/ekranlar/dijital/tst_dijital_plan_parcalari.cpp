@@ -17,6 +17,8 @@
 
 using namespace tarvix;
 
+Q_DECLARE_METATYPE(std::optional<tarvix::DjPlanMeta>)
+
 namespace tst_dijital_plan_parcalari {
 
 using Cift = std::pair<QString, QString>;
@@ -425,8 +427,6 @@ private Q_SLOTS:
 };
 
 } // namespace tst_dijital_plan_parcalari
-
-Q_DECLARE_METATYPE(std::optional<tarvix::DjPlanMeta>)
 
 #include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_dijital_plan_parcalari::TstDijitalPlanParcalari)

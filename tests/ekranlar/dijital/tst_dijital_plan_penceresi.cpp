@@ -15,6 +15,7 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -68,9 +69,14 @@ struct Ortam {
         pencere.resize(1400, 860);
         pencere.show();
     }
+    // A case that ends with the window open closes it as the fixture goes, and the task may end
+    // only after the fixture has: its result is then written nowhere.
     static QCoro::Task<> calistir(QWidget *baglam, Kapsayici *k, QString gun, DjPlanAcilisi a,
                                   std::optional<bool> *sonuc) {
-        *sonuc = co_await dijitalPlanPenceresi(baglam, *k, std::move(gun), std::move(a));
+        const QPointer<QWidget> bekci(baglam);
+        const bool kapandi = co_await dijitalPlanPenceresi(baglam, *k, std::move(gun), std::move(a));
+        if (bekci)
+            *sonuc = kapandi;
     }
     void ac(const QString &gun, DjPlanAcilisi a = {}) {
         a.ayrilmaSorusu = [this]() -> QCoro::Task<bool> {

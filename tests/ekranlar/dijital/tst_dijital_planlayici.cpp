@@ -19,6 +19,8 @@
 
 using namespace tarvix;
 
+Q_DECLARE_METATYPE(QList<tarvix::DjPlan>)
+
 namespace tst_dijital_planlayici {
 
 namespace {
@@ -582,8 +584,6 @@ private Q_SLOTS:
 };
 
 } // namespace tst_dijital_planlayici
-
-Q_DECLARE_METATYPE(QList<tarvix::DjPlan>)
 
 #include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_dijital_planlayici::TstDijitalPlanlayici)

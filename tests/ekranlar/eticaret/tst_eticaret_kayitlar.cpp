@@ -12,6 +12,8 @@
 
 using namespace tarvix;
 
+Q_DECLARE_METATYPE(tarvix::SsPanelSorgu)
+
 namespace tst_eticaret_kayitlar {
 
 namespace {
@@ -305,8 +307,6 @@ private Q_SLOTS:
 };
 
 } // namespace tst_eticaret_kayitlar
-
-Q_DECLARE_METATYPE(tarvix::SsPanelSorgu)
 
 #include "tests/destek/test_kaydi.h"
 QTEST_MAIN(tst_eticaret_kayitlar::TstEticaretKayitlar)

@@ -32,6 +32,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/destek/tiklama.h"
 
 #include <QScrollArea>
