@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_denetleyici.h"
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -251,20 +252,20 @@ QCoro::Task<KanalYazimSonucu> IdfGonderDenetleyici::kategoriSenkron() {
     QPointer<IdfGonderDenetleyici> ben(this);
     agacYenileniyor_ = true;
     Q_EMIT degisti();
-    const KanalIstemci istemci = istemci_;
     const QString kimlik = agacKimligi_.al(QStringLiteral("agac"));
-    KanalYazimSonucu s;
-    try {
-        QCoro::Task<Json> t = istemci.yaz(QStringLiteral("/kanal-idefix/kategori/senkron"), Json::object(),
-                                          kimlik, kAgacSuresi);
-        const Json zarf = co_await std::move(t);
-        s = {KanalSonuc::tamam, kanalMesaj(zarf)};
-        if (s.metin.isEmpty())
-            s.metin = QStringLiteral("Kategori ağacı yenilendi.");
-    } catch (...) {
-        const std::exception_ptr e = std::current_exception();
-        s = {kanalHataSonucu(e), kanalHataMetni(e)};
-    }
+    // An open outcome shows the failure's own text, as a refused one does.
+    const KanalBelirsizMetni hataMetni = [](const std::exception_ptr &e, const QString &) {
+        return kanalHataMetni(e);
+    };
+    KanalYazimi yazim{.yol = QStringLiteral("/kanal-idefix/kategori/senkron"),
+                      .govde = Json::object(),
+                      .kimlik = kimlik,
+                      .alim = kAgacSuresi,
+                      .tamamMetni = QStringLiteral("Kategori ağacı yenilendi."),
+                      .belirsiz = hataMetni,
+                      .oneri = {}};
+    QCoro::Task<KanalYazimSonucu> t = kanalYaz(istemci_, std::move(yazim));
+    const KanalYazimSonucu s = co_await std::move(t);
     if (!ben)
         co_return s;
     agacKimligi_.sonuc(s.sonuc);

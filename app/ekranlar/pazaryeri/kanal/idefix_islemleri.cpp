@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_islemleri.h"
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -247,22 +248,11 @@ QCoro::Task<KanalYazimSonucu> IdefixSiparisDenetleyici::gonder(QString islem, Js
         govde[it.key()] = it.value();
     KanalKimligi &kimlik = kimlikler_[islem];
     const QString id = kimlik.al(QString::fromStdString(govde.dump()));
-    const KanalIstemci istemci = istemci_;
     const std::function<void()> degisim = degisim_;
-    KanalYazimSonucu sonuc;
-    try {
-        QCoro::Task<Json> yazim = istemci.yaz(QStringLiteral("/kanal-idefix/siparis/") + islem,
-                                              std::move(govde), id, KanalIstemci::kIslemSuresi);
-        const Json zarf = co_await std::move(yazim);
-        sonuc.metin = kanalMesaj(zarf);
-        if (sonuc.metin.isEmpty())
-            sonuc.metin = basariMetni;
-    } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        sonuc.sonuc = kanalHataSonucu(hata);
-        sonuc.metin =
-            sonuc.sonuc == KanalSonuc::hata ? kanalHataMetni(hata) : kanalBelirsizMetni(hata, kOneri);
-    }
+    QCoro::Task<KanalYazimSonucu> yazim =
+        kanalYaz(istemci_, {QStringLiteral("/kanal-idefix/siparis/") + islem, std::move(govde), id,
+                            KanalIstemci::kIslemSuresi, basariMetni, kanalBelirsizMetni, kOneri});
+    const KanalYazimSonucu sonuc = co_await std::move(yazim);
     // The list is told even when the window has gone: the write may have changed the shipment.
     if (sonuc.sonuc != KanalSonuc::hata && degisim)
         degisim();

@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_denetleyici.h"
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -236,19 +237,10 @@ QCoro::Task<KanalYazimSonucu> KanalSekmeDenetleyici::duzYaz(QString kimlikAnahta
                                                             QString oneri,
                                                             std::optional<std::chrono::milliseconds> alim) {
     const QString kimlik = kimlikler_[kimlikAnahtari].al(QString::fromStdString(govde.dump()));
-    const KanalIstemci istemci = istemci_;
-    const KanalBelirsizMetni belirsiz = ayar_.belirsizMetni;
     QPointer<KanalSekmeDenetleyici> ben(this);
-    KanalYazimSonucu s;
-    try {
-        QCoro::Task<Json> t = istemci.yaz(std::move(yol), std::move(govde), kimlik, alim);
-        const Json zarf = co_await std::move(t);
-        s = {KanalSonuc::tamam, kanalMesaj(zarf)};
-    } catch (...) {
-        const std::exception_ptr e = std::current_exception();
-        s.sonuc = kanalHataSonucu(e);
-        s.metin = s.sonuc == KanalSonuc::hata ? kanalHataMetni(e) : belirsiz(e, oneri);
-    }
+    QCoro::Task<KanalYazimSonucu> t =
+        kanalYaz(istemci_, {std::move(yol), std::move(govde), kimlik, alim, {}, ayar_.belirsizMetni, oneri});
+    const KanalYazimSonucu s = co_await std::move(t);
     if (ben)
         ben->kimlikler_[kimlikAnahtari].sonuc(s.sonuc);
     co_return s;
