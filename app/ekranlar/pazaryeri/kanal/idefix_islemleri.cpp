@@ -1,7 +1,8 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_islemleri.h"
 
-#include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -209,20 +210,15 @@ QCoro::Task<> IdefixSiparisDenetleyici::yukle() {
     Q_EMIT degisti();
     const KanalIstemci istemci = istemci_;
     AzSorgu q{{QStringLiteral("siparis_no"), no_}};
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-idefix/siparis/detay"), std::move(q));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma =
+        kanalOku(istemci, QStringLiteral("/kanal-idefix/siparis/detay"), std::move(q));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben || nesil != nesil_)
         co_return;
-    if (veri)
-        veri_ = std::move(veri);
+    if (okunan.veri)
+        veri_ = std::move(okunan.veri);
     else
-        hata_ = kanalHataMetni(hata);
+        hata_ = okunan.hata;
     yukleniyor_ = false;
     Q_EMIT degisti();
 }

@@ -1,7 +1,8 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayarlari.h"
 
-#include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/ekranlar/ortak/pg_sayi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -102,20 +103,14 @@ QCoro::Task<> IdefixAyarDenetleyici::yukle() {
     hata_.reset();
     Q_EMIT degisti();
     const KanalIstemci istemci = istemci_;
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-idefix/siparis/ayar"));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma = kanalOku(istemci, QStringLiteral("/kanal-idefix/siparis/ayar"));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben)
         co_return;
-    if (veri)
-        doldur(*veri);
+    if (okunan.veri)
+        doldur(*okunan.veri);
     else
-        hata_ = kanalHataMetni(hata);
+        hata_ = okunan.hata;
     yukleniyor_ = false;
     Q_EMIT degisti();
 }
@@ -181,26 +176,20 @@ QCoro::Task<> ShopierAyarDenetleyici::yukle() {
     hata_.reset();
     Q_EMIT degisti();
     const KanalIstemci istemci = istemci_;
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-shopier/siparis/ayar"));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma = kanalOku(istemci, QStringLiteral("/kanal-shopier/siparis/ayar"));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben)
         co_return;
-    if (veri) {
-        otomatik_ = azAlan(*veri, "otomatik_siparis_cek") == Json(true);
-        aralik = QString::number(azI(azAlan(*veri, "siparis_cek_aralik")));
-        komisyon = shopierSayiMetni(azD(azAlan(*veri, "varsayilan_komisyon_oran")));
-        kargo = shopierSayiMetni(azD(azAlan(*veri, "varsayilan_kargo_tutari")));
-        yazabilir_ = azAlan(*veri, "yazabilir") == Json(true);
+    if (okunan.veri) {
+        otomatik_ = azAlan(*okunan.veri, "otomatik_siparis_cek") == Json(true);
+        aralik = QString::number(azI(azAlan(*okunan.veri, "siparis_cek_aralik")));
+        komisyon = shopierSayiMetni(azD(azAlan(*okunan.veri, "varsayilan_komisyon_oran")));
+        kargo = shopierSayiMetni(azD(azAlan(*okunan.veri, "varsayilan_kargo_tutari")));
+        yazabilir_ = azAlan(*okunan.veri, "yazabilir") == Json(true);
         yuklendi_ = true;
         belirsiz_ = false;
     } else {
-        hata_ = kanalHataMetni(hata);
+        hata_ = okunan.hata;
     }
     Q_EMIT degisti();
 }
@@ -318,22 +307,16 @@ QCoro::Task<> ShopierKategoriDenetleyici::yukle() {
     hata_.reset();
     Q_EMIT degisti();
     const KanalIstemci istemci = istemci_;
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-shopier/kategoriler"));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma = kanalOku(istemci, QStringLiteral("/kanal-shopier/kategoriler"));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben)
         co_return;
-    if (veri) {
-        yazabilir_ = azAlan(*veri, "yazabilir") == Json(true);
-        veri_ = std::move(veri);
+    if (okunan.veri) {
+        yazabilir_ = azAlan(*okunan.veri, "yazabilir") == Json(true);
+        veri_ = std::move(okunan.veri);
         belirsiz_ = false;
     } else {
-        hata_ = kanalHataMetni(hata);
+        hata_ = okunan.hata;
     }
     yukleniyor_ = false;
     Q_EMIT degisti();

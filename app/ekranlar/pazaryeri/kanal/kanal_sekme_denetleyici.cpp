@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_denetleyici.h"
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -119,20 +120,14 @@ QCoro::Task<> KanalSekmeDenetleyici::yukle() {
     const KanalIstemci istemci = istemci_;
     QString yol = ayar_.listeYolu;
     AzSorgu q = sorgu();
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(std::move(yol), std::move(q));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma = kanalOku(istemci, std::move(yol), std::move(q));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben || no != istekNo_)
         co_return;
-    if (veri)
-        veri_ = std::move(veri);
+    if (okunan.veri)
+        veri_ = std::move(okunan.veri);
     else
-        hata_ = kanalHataMetni(hata);
+        hata_ = okunan.hata;
     yukleniyor_ = false;
     bool rozet = false;
     if (veri_ && !hata_) {

@@ -3,6 +3,7 @@
 target_sources(app_pazaryeri PRIVATE
     kanal/kanal_istemci.h kanal/kanal_istemci.cpp
     kanal/kanal_yazimi.h kanal/kanal_yazimi.cpp
+    kanal/kanal_okumasi.h kanal/kanal_okumasi.cpp
     kanal/kanal_siparis_denetleyici.h kanal/kanal_siparis_denetleyici.cpp
     kanal/idefix_islemleri.h kanal/idefix_islemleri.cpp
     kanal/kanal_ayarlari.h kanal/kanal_ayarlari.cpp)

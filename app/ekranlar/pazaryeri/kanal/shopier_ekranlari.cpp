@@ -5,6 +5,7 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayarlari.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_metinleri.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/kit/dpx_baglanti.h"
@@ -177,21 +178,15 @@ public:
         [](QPointer<ShopierDetayPenceresi> ben) -> QCoro::Task<> {
             const KanalIstemci istemci = ben->istemci_;
             AzSorgu q{{QStringLiteral("siparis_no"), ben->no_}};
-            std::optional<Json> veri;
-            std::exception_ptr hata;
-            try {
-                QCoro::Task<Json> okuma =
-                    istemci.oku(QStringLiteral("/kanal-shopier/siparis/detay"), std::move(q));
-                veri = co_await std::move(okuma);
-            } catch (...) {
-                hata = std::current_exception();
-            }
+            QCoro::Task<KanalOkumasi> okuma =
+                kanalOku(istemci, QStringLiteral("/kanal-shopier/siparis/detay"), std::move(q));
+            KanalOkumasi okunan = co_await std::move(okuma);
             if (!ben)
                 co_return;
-            if (veri)
-                ben->veri_ = std::move(veri);
+            if (okunan.veri)
+                ben->veri_ = std::move(okunan.veri);
             else
-                ben->hata_ = kanalHataMetni(hata);
+                ben->hata_ = okunan.hata;
             ben->ciz();
         }(this);
     }
