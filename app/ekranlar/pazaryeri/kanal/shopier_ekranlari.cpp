@@ -274,20 +274,8 @@ private:
         }
         if (!kanalMetni(s, "musteri_notu").isEmpty())
             shSatir(g1, QStringLiteral("Müşteri notu"), kanalMetni(s, "musteri_notu"));
-        const bool kurumsal = azI(azAlan(s, "fatura_kurumsal")) == 1;
-        shSatir(g2, QStringLiteral("Fatura tipi"),
-                kurumsal ? QStringLiteral("Kurumsal") : QStringLiteral("Bireysel"));
-        shSatir(g2, QStringLiteral("Fatura adı"),
-                kanalTire(kanalMetni(s, "fatura_firma").isEmpty() ? kanalMetni(s, "fatura_ad")
-                                                                  : kanalMetni(s, "fatura_firma")));
-        if (kurumsal)
-            shSatir(g2, QStringLiteral("Vergi no / daire"),
-                    kanalTire(kanalMetni(s, "vergi_no")) + QStringLiteral(" / ") +
-                        kanalTire(kanalMetni(s, "vergi_dairesi")));
-        else if (!kanalMetni(s, "tc_kimlik_no").isEmpty())
-            shSatir(g2, QStringLiteral("T.C. kimlik no"), kanalMetni(s, "tc_kimlik_no"));
-        shSatir(g2, QStringLiteral("Fatura adresi"),
-                kanalBirlesik(s, {"fatura_adres", "fatura_ilce", "fatura_il"}));
+        for (const auto &[etiket, deger] : kanalFaturaSatirlari(s))
+            shSatir(g2, etiket, deger);
         shSatir(g2, QStringLiteral("Fatura"),
                 azAlan(v, "fatura_var") == Json(true)     ? QStringLiteral("Var (panelde görüntülenir)")
                 : kanalMetni(v, "fatura") == u"kesilemez" ? QStringLiteral("Kesilmez (tam iade)")
