@@ -3,6 +3,7 @@
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_gunluk_grafik.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_veri.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QPointer>
@@ -141,25 +142,19 @@ QCoro::Task<> IdefixFinansDenetleyici::yukle() {
     Q_EMIT degisti();
     const KanalIstemci istemci = istemci_;
     AzSorgu q = sorgu();
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-idefix/finans"), std::move(q));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma = kanalOku(istemci, QStringLiteral("/kanal-idefix/finans"), std::move(q));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben || no != istekNo_)
         co_return;
-    if (veri) {
-        rapor_ = std::move(veri);
+    if (okunan.veri) {
+        rapor_ = std::move(okunan.veri);
         seciliGun_ = azS(azAlan(*rapor_, "varsayilan_gun"));
         if (const qint64 a = azI(azAlan(*rapor_, "ay")); a > 0 && a <= 12)
             ay_ = int(a);
         if (const qint64 y = azI(azAlan(*rapor_, "yil")); y > 0)
             yil_ = int(y);
     } else {
-        hata_ = kanalHataMetni(hata);
+        hata_ = okunan.hata;
     }
     yukleniyor_ = false;
     Q_EMIT degisti();

@@ -1,6 +1,8 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_denetleyici.h"
 
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QPointer>
@@ -79,23 +81,17 @@ QCoro::Task<> IdfGonderDenetleyici::yukle() {
         q.append({QStringLiteral("kat_isim"), form_.kategori->second});
     }
     const KanalIstemci istemci = istemci_;
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> t =
-            istemci.oku(QStringLiteral("/kanal-idefix/urun/hazirla"), std::move(q), KanalIstemci::kUzunOkuma);
-        veri = co_await std::move(t);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> t = kanalOku(istemci, QStringLiteral("/kanal-idefix/urun/hazirla"),
+                                           std::move(q), KanalIstemci::kUzunOkuma);
+    KanalOkumasi okunan = co_await std::move(t);
     if (!ben || no != yukNo_)
         co_return;
     form_.yukleniyor = false;
-    if (!veri) {
+    if (!okunan.veri) {
         if (!hazirlik_) {
-            yuklemeHatasi_ = kanalHataMetni(hata);
+            yuklemeHatasi_ = okunan.hata;
         } else {
-            formHatasi_ = kanalHataMetni(hata);
+            formHatasi_ = okunan.hata;
             form_.kategori.reset();
             form_.ozellikler.clear();
             form_.secilen.clear();
@@ -106,7 +102,7 @@ QCoro::Task<> IdfGonderDenetleyici::yukle() {
         Q_EMIT degisti();
         co_return;
     }
-    doldur(*veri);
+    doldur(*okunan.veri);
     Q_EMIT degisti();
     if (form_.kategori && !kategoriGerekli()) {
         QCoro::Task<> t = ozellikYukle();
@@ -167,21 +163,15 @@ QCoro::Task<> IdfGonderDenetleyici::ozellikYukle() {
     Q_EMIT degisti();
     const KanalIstemci istemci = istemci_;
     AzSorgu q{{QStringLiteral("kategori_id"), form_.kategori->first}};
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> t = istemci.oku(QStringLiteral("/kanal-idefix/kategori/ozellik"), std::move(q),
-                                          KanalIstemci::kUzunOkuma);
-        veri = co_await std::move(t);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> t = kanalOku(istemci, QStringLiteral("/kanal-idefix/kategori/ozellik"),
+                                           std::move(q), KanalIstemci::kUzunOkuma);
+    KanalOkumasi okunan = co_await std::move(t);
     if (!ben || no != ozNo_)
         co_return;
-    if (veri) {
-        form_.ozellikler = IdfOzellik::listeOku(*veri);
+    if (okunan.veri) {
+        form_.ozellikler = IdfOzellik::listeOku(*okunan.veri);
     } else {
-        ozellikHatasi_ = kanalHataMetni(hata);
+        ozellikHatasi_ = okunan.hata;
         form_.ozellikHatali = true;
     }
     form_.ozellikYukleniyor = false;
@@ -251,20 +241,20 @@ QCoro::Task<KanalYazimSonucu> IdfGonderDenetleyici::kategoriSenkron() {
     QPointer<IdfGonderDenetleyici> ben(this);
     agacYenileniyor_ = true;
     Q_EMIT degisti();
-    const KanalIstemci istemci = istemci_;
     const QString kimlik = agacKimligi_.al(QStringLiteral("agac"));
-    KanalYazimSonucu s;
-    try {
-        QCoro::Task<Json> t = istemci.yaz(QStringLiteral("/kanal-idefix/kategori/senkron"), Json::object(),
-                                          kimlik, kAgacSuresi);
-        const Json zarf = co_await std::move(t);
-        s = {KanalSonuc::tamam, kanalMesaj(zarf)};
-        if (s.metin.isEmpty())
-            s.metin = QStringLiteral("Kategori ağacı yenilendi.");
-    } catch (...) {
-        const std::exception_ptr e = std::current_exception();
-        s = {kanalHataSonucu(e), kanalHataMetni(e)};
-    }
+    // An open outcome shows the failure's own text, as a refused one does.
+    const KanalBelirsizMetni hataMetni = [](const std::exception_ptr &e, const QString &) {
+        return kanalHataMetni(e);
+    };
+    KanalYazimi yazim{.yol = QStringLiteral("/kanal-idefix/kategori/senkron"),
+                      .govde = Json::object(),
+                      .kimlik = kimlik,
+                      .alim = kAgacSuresi,
+                      .tamamMetni = QStringLiteral("Kategori ağacı yenilendi."),
+                      .belirsiz = hataMetni,
+                      .oneri = {}};
+    QCoro::Task<KanalYazimSonucu> t = kanalYaz(istemci_, std::move(yazim));
+    const KanalYazimSonucu s = co_await std::move(t);
     if (!ben)
         co_return s;
     agacKimligi_.sonuc(s.sonuc);

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_alan.h"
@@ -481,20 +482,14 @@ private:
 };
 
 QCoro::Task<> sebepleriAl(QPointer<RedGovdesi> g, KanalIstemci istemci) {
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> t = istemci.oku(QStringLiteral("/kanal-idefix/iade/red-sebepleri"));
-        veri = co_await std::move(t);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> t = kanalOku(istemci, QStringLiteral("/kanal-idefix/iade/red-sebepleri"));
+    KanalOkumasi okunan = co_await std::move(t);
     if (!g)
         co_return;
-    if (veri)
-        g->sebepleriKoy(azL(azAlan(*veri, "sebepler")));
+    if (okunan.veri)
+        g->sebepleriKoy(azL(azAlan(*okunan.veri, "sebepler")));
     else
-        g->sebepHatasi(kanalHataMetni(hata));
+        g->sebepHatasi(okunan.hata);
 }
 
 QCoro::Task<> redGonder(QPointer<RedGovdesi> g, QPointer<DpxPencere> p) {

@@ -1,6 +1,8 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_islemleri.h"
 
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -208,20 +210,15 @@ QCoro::Task<> IdefixSiparisDenetleyici::yukle() {
     Q_EMIT degisti();
     const KanalIstemci istemci = istemci_;
     AzSorgu q{{QStringLiteral("siparis_no"), no_}};
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-idefix/siparis/detay"), std::move(q));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma =
+        kanalOku(istemci, QStringLiteral("/kanal-idefix/siparis/detay"), std::move(q));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben || nesil != nesil_)
         co_return;
-    if (veri)
-        veri_ = std::move(veri);
+    if (okunan.veri)
+        veri_ = std::move(okunan.veri);
     else
-        hata_ = kanalHataMetni(hata);
+        hata_ = okunan.hata;
     yukleniyor_ = false;
     Q_EMIT degisti();
 }
@@ -247,22 +244,11 @@ QCoro::Task<KanalYazimSonucu> IdefixSiparisDenetleyici::gonder(QString islem, Js
         govde[it.key()] = it.value();
     KanalKimligi &kimlik = kimlikler_[islem];
     const QString id = kimlik.al(QString::fromStdString(govde.dump()));
-    const KanalIstemci istemci = istemci_;
     const std::function<void()> degisim = degisim_;
-    KanalYazimSonucu sonuc;
-    try {
-        QCoro::Task<Json> yazim = istemci.yaz(QStringLiteral("/kanal-idefix/siparis/") + islem,
-                                              std::move(govde), id, KanalIstemci::kIslemSuresi);
-        const Json zarf = co_await std::move(yazim);
-        sonuc.metin = kanalMesaj(zarf);
-        if (sonuc.metin.isEmpty())
-            sonuc.metin = basariMetni;
-    } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        sonuc.sonuc = kanalHataSonucu(hata);
-        sonuc.metin =
-            sonuc.sonuc == KanalSonuc::hata ? kanalHataMetni(hata) : kanalBelirsizMetni(hata, kOneri);
-    }
+    QCoro::Task<KanalYazimSonucu> yazim =
+        kanalYaz(istemci_, {QStringLiteral("/kanal-idefix/siparis/") + islem, std::move(govde), id,
+                            KanalIstemci::kIslemSuresi, basariMetni, kanalBelirsizMetni, kOneri});
+    const KanalYazimSonucu sonuc = co_await std::move(yazim);
     // The list is told even when the window has gone: the write may have changed the shipment.
     if (sonuc.sonuc != KanalSonuc::hata && degisim)
         degisim();

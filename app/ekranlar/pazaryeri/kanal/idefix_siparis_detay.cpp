@@ -283,20 +283,8 @@ QWidget *IdefixSiparisDetay::icerik() {
         bilgi(sol, QStringLiteral("Kargo anahtarı"), kanalMetni(s, "kargo_key"));
     if (!kanalMetni(s, "tahmini_teslim").isEmpty())
         bilgi(sol, QStringLiteral("Tahmini teslim"), azTarih(kanalMetni(s, "tahmini_teslim")));
-    const bool kurumsal = azI(azAlan(s, "fatura_kurumsal")) == 1;
-    bilgi(sag, QStringLiteral("Fatura tipi"),
-          kurumsal ? QStringLiteral("Kurumsal") : QStringLiteral("Bireysel"));
-    bilgi(sag, QStringLiteral("Fatura adı"),
-          kanalTire(kanalMetni(s, "fatura_firma").isEmpty() ? kanalMetni(s, "fatura_ad")
-                                                            : kanalMetni(s, "fatura_firma")));
-    if (kurumsal)
-        bilgi(sag, QStringLiteral("Vergi no / daire"),
-              kanalTire(kanalMetni(s, "vergi_no")) + QStringLiteral(" / ") +
-                  kanalTire(kanalMetni(s, "vergi_dairesi")));
-    else if (!kanalMetni(s, "tc_kimlik_no").isEmpty())
-        bilgi(sag, QStringLiteral("T.C. kimlik no"), kanalMetni(s, "tc_kimlik_no"));
-    bilgi(sag, QStringLiteral("Fatura adresi"),
-          kanalBirlesik(s, {"fatura_adres", "fatura_ilce", "fatura_il"}));
+    for (const auto &[etiket, deger] : kanalFaturaSatirlari(s))
+        bilgi(sag, etiket, deger);
     iki->addLayout(sol, 1);
     iki->addLayout(sag, 1);
     d->addLayout(iki);

@@ -1,6 +1,8 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayarlari.h"
 
 #include "app/ekranlar/ortak/pg_sayi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -101,20 +103,14 @@ QCoro::Task<> IdefixAyarDenetleyici::yukle() {
     hata_.reset();
     Q_EMIT degisti();
     const KanalIstemci istemci = istemci_;
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-idefix/siparis/ayar"));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma = kanalOku(istemci, QStringLiteral("/kanal-idefix/siparis/ayar"));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben)
         co_return;
-    if (veri)
-        doldur(*veri);
+    if (okunan.veri)
+        doldur(*okunan.veri);
     else
-        hata_ = kanalHataMetni(hata);
+        hata_ = okunan.hata;
     yukleniyor_ = false;
     Q_EMIT degisti();
 }
@@ -131,25 +127,18 @@ QCoro::Task<std::optional<KanalYazimSonucu>> IdefixAyarDenetleyici::kaydet() {
     Json govde{{"otomatik_siparis_cek", otomatik_ ? "1" : "0"},
                {"siparis_cek_aralik", ayS8(QString::number(*aralik))}};
     const QString id = kimlik_.al(QString::fromStdString(govde.dump()));
-    const KanalIstemci istemci = istemci_;
-    KanalYazimSonucu sonuc;
-    std::optional<Json> kaydedilen;
-    try {
-        QCoro::Task<Json> yazim =
-            istemci.yaz(QStringLiteral("/kanal-idefix/siparis/ayar"), std::move(govde), id);
-        const Json zarf = co_await std::move(yazim);
-        kaydedilen = azM(azAlan(zarf, "data"));
-        sonuc.metin = kanalMesaj(zarf);
-        if (sonuc.metin.isEmpty())
-            sonuc.metin = QStringLiteral("Kaydedildi");
-    } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        sonuc.sonuc = kanalHataSonucu(hata);
-        sonuc.metin =
-            sonuc.sonuc == KanalSonuc::hata ? kanalHataMetni(hata) : kanalBelirsizMetni(hata, kOneri);
-    }
+    Json zarf;
+    QCoro::Task<KanalYazimSonucu> yazim =
+        kanalYaz(istemci_,
+                 {QStringLiteral("/kanal-idefix/siparis/ayar"), std::move(govde), id, std::nullopt,
+                  QStringLiteral("Kaydedildi"), kanalBelirsizMetni, kOneri},
+                 &zarf);
+    const KanalYazimSonucu sonuc = co_await std::move(yazim);
     if (!ben)
         co_return std::nullopt;
+    std::optional<Json> kaydedilen;
+    if (sonuc.sonuc == KanalSonuc::tamam)
+        kaydedilen = azM(azAlan(zarf, "data"));
     kimlik_.sonuc(sonuc.sonuc);
     kaydediliyor_ = false;
     if (kaydedilen) {
@@ -187,26 +176,20 @@ QCoro::Task<> ShopierAyarDenetleyici::yukle() {
     hata_.reset();
     Q_EMIT degisti();
     const KanalIstemci istemci = istemci_;
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-shopier/siparis/ayar"));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma = kanalOku(istemci, QStringLiteral("/kanal-shopier/siparis/ayar"));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben)
         co_return;
-    if (veri) {
-        otomatik_ = azAlan(*veri, "otomatik_siparis_cek") == Json(true);
-        aralik = QString::number(azI(azAlan(*veri, "siparis_cek_aralik")));
-        komisyon = shopierSayiMetni(azD(azAlan(*veri, "varsayilan_komisyon_oran")));
-        kargo = shopierSayiMetni(azD(azAlan(*veri, "varsayilan_kargo_tutari")));
-        yazabilir_ = azAlan(*veri, "yazabilir") == Json(true);
+    if (okunan.veri) {
+        otomatik_ = azAlan(*okunan.veri, "otomatik_siparis_cek") == Json(true);
+        aralik = QString::number(azI(azAlan(*okunan.veri, "siparis_cek_aralik")));
+        komisyon = shopierSayiMetni(azD(azAlan(*okunan.veri, "varsayilan_komisyon_oran")));
+        kargo = shopierSayiMetni(azD(azAlan(*okunan.veri, "varsayilan_kargo_tutari")));
+        yazabilir_ = azAlan(*okunan.veri, "yazabilir") == Json(true);
         yuklendi_ = true;
         belirsiz_ = false;
     } else {
-        hata_ = kanalHataMetni(hata);
+        hata_ = okunan.hata;
     }
     Q_EMIT degisti();
 }
@@ -226,23 +209,11 @@ QCoro::Task<std::optional<KanalYazimSonucu>> ShopierAyarDenetleyici::kaydet() {
     Q_EMIT degisti();
     Json g = std::get<Json>(govde);
     const QString id = kayitKimligi_.al(QString::fromStdString(g.dump()));
-    const KanalIstemci istemci = istemci_;
-    KanalYazimSonucu sonuc;
-    try {
-        QCoro::Task<Json> yazim =
-            istemci.yaz(QStringLiteral("/kanal-shopier/siparis/ayar"), std::move(g), id);
-        const Json zarf = co_await std::move(yazim);
-        sonuc.metin = kanalMesaj(zarf);
-        if (sonuc.metin.isEmpty())
-            sonuc.metin = QStringLiteral("Kaydedildi");
-    } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        sonuc.sonuc = kanalHataSonucu(hata);
-        sonuc.metin =
-            sonuc.sonuc == KanalSonuc::hata
-                ? kanalHataMetni(hata)
-                : QStringLiteral("Ayar kaydedilmiş olabilir. Yeniden denemeden önce durumu yenileyin.");
-    }
+    QCoro::Task<KanalYazimSonucu> yazim = kanalYaz(
+        istemci_, {QStringLiteral("/kanal-shopier/siparis/ayar"), std::move(g), id, std::nullopt,
+                   QStringLiteral("Kaydedildi"), kanalSabitBelirsizMetni,
+                   QStringLiteral("Ayar kaydedilmiş olabilir. Yeniden denemeden önce durumu yenileyin.")});
+    const KanalYazimSonucu sonuc = co_await std::move(yazim);
     if (!ben)
         co_return std::nullopt;
     kayitKimligi_.sonuc(sonuc.sonuc);
@@ -274,23 +245,11 @@ QCoro::Task<std::optional<KanalYazimSonucu>> ShopierAyarDenetleyici::cek() {
     Q_EMIT degisti();
     Json govde{{"baslangic", ayS8(bas)}, {"bitis", ayS8(bit)}};
     const QString id = cekimKimligi_.al(QString::fromStdString(govde.dump()));
-    const KanalIstemci istemci = istemci_;
-    KanalYazimSonucu sonuc;
-    try {
-        QCoro::Task<Json> yazim = istemci.yaz(QStringLiteral("/kanal-siparis/cek?kanal=shopier"),
-                                              std::move(govde), id, KanalIstemci::kUzunSure);
-        const Json zarf = co_await std::move(yazim);
-        sonuc.metin = kanalMesaj(zarf);
-        if (sonuc.metin.isEmpty())
-            sonuc.metin = QStringLiteral("Siparişler çekildi");
-    } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        sonuc.sonuc = kanalHataSonucu(hata);
-        sonuc.metin =
-            sonuc.sonuc == KanalSonuc::hata
-                ? kanalHataMetni(hata)
-                : QStringLiteral("Çekim tamamlanmış olabilir. Yeniden denemeden önce durumu yenileyin.");
-    }
+    QCoro::Task<KanalYazimSonucu> yazim = kanalYaz(
+        istemci_, {QStringLiteral("/kanal-siparis/cek?kanal=shopier"), std::move(govde), id,
+                   KanalIstemci::kUzunSure, QStringLiteral("Siparişler çekildi"), kanalSabitBelirsizMetni,
+                   QStringLiteral("Çekim tamamlanmış olabilir. Yeniden denemeden önce durumu yenileyin.")});
+    const KanalYazimSonucu sonuc = co_await std::move(yazim);
     if (!ben)
         co_return std::nullopt;
     cekimKimligi_.sonuc(sonuc.sonuc);
@@ -348,22 +307,16 @@ QCoro::Task<> ShopierKategoriDenetleyici::yukle() {
     hata_.reset();
     Q_EMIT degisti();
     const KanalIstemci istemci = istemci_;
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(QStringLiteral("/kanal-shopier/kategoriler"));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma = kanalOku(istemci, QStringLiteral("/kanal-shopier/kategoriler"));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben)
         co_return;
-    if (veri) {
-        yazabilir_ = azAlan(*veri, "yazabilir") == Json(true);
-        veri_ = std::move(veri);
+    if (okunan.veri) {
+        yazabilir_ = azAlan(*okunan.veri, "yazabilir") == Json(true);
+        veri_ = std::move(okunan.veri);
         belirsiz_ = false;
     } else {
-        hata_ = kanalHataMetni(hata);
+        hata_ = okunan.hata;
     }
     yukleniyor_ = false;
     Q_EMIT degisti();
@@ -395,28 +348,25 @@ ShopierKategoriDenetleyici::yaz(QString yol, Json govde, QString isaret, QString
     mesgul_ = isaret;
     Q_EMIT degisti();
     const QString id = kimlik_.al(yol + QString::fromStdString(govde.dump()));
-    const KanalIstemci istemci = istemci_;
-    Sonuc sonuc;
+    Json zarf;
+    QCoro::Task<KanalYazimSonucu> yazim =
+        kanalYaz(istemci_,
+                 {std::move(yol), std::move(govde), id, KanalIstemci::kUzunSure, bos, kanalSabitBelirsizMetni,
+                  kBelirsiz},
+                 &zarf);
+    const KanalYazimSonucu yazildi = co_await std::move(yazim);
+    if (!ben)
+        co_return std::nullopt;
+    Sonuc sonuc{yazildi.sonuc, yazildi.metin, {}};
     std::optional<Json> yeni;
-    try {
-        QCoro::Task<Json> yazim = istemci.yaz(std::move(yol), std::move(govde), id, KanalIstemci::kUzunSure);
-        const Json zarf = co_await std::move(yazim);
+    if (yazildi.sonuc == KanalSonuc::tamam) {
         const Json veri = azM(azAlan(zarf, "data"));
         if (const Json v = azM(azAlan(veri, "veri")); !v.empty())
             yeni = v;
         if (const Json &h = azAlan(veri, "hatalar"); h.is_array())
             for (const Json &e : h)
                 sonuc.hatalar << azS(e);
-        sonuc.metin = kanalMesaj(zarf);
-        if (sonuc.metin.isEmpty())
-            sonuc.metin = bos;
-    } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        sonuc.sonuc = kanalHataSonucu(hata);
-        sonuc.metin = sonuc.sonuc == KanalSonuc::hata ? kanalHataMetni(hata) : kBelirsiz;
     }
-    if (!ben)
-        co_return std::nullopt;
     kimlik_.sonuc(sonuc.sonuc);
     if (yeni) {
         yazabilir_ = azAlan(*yeni, "yazabilir") == Json(true);

@@ -4,9 +4,11 @@
 
 #include "app/tarvix_shared/core/json_fwd.h"
 
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 namespace tarvix {
 
@@ -16,5 +18,9 @@ QString kanalMetni(const Json &h, const char *anahtar);
 QString kanalTire(const QString &s);
 // The non-blank fields joined with ", ", or "—" when all are blank.
 QString kanalBirlesik(const Json &h, std::initializer_list<const char *> anahtarlar);
+// The invoice rows of an order's detail, label and text: the type, the name (the company's when
+// there is one), then the tax number and office for a company or the national id for a person
+// (when given), and the address.
+QList<std::pair<QString, QString>> kanalFaturaSatirlari(const Json &siparis);
 
 } // namespace tarvix

@@ -1,5 +1,7 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_denetleyici.h"
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -118,20 +120,14 @@ QCoro::Task<> KanalSekmeDenetleyici::yukle() {
     const KanalIstemci istemci = istemci_;
     QString yol = ayar_.listeYolu;
     AzSorgu q = sorgu();
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> okuma = istemci.oku(std::move(yol), std::move(q));
-        veri = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma = kanalOku(istemci, std::move(yol), std::move(q));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben || no != istekNo_)
         co_return;
-    if (veri)
-        veri_ = std::move(veri);
+    if (okunan.veri)
+        veri_ = std::move(okunan.veri);
     else
-        hata_ = kanalHataMetni(hata);
+        hata_ = okunan.hata;
     yukleniyor_ = false;
     bool rozet = false;
     if (veri_ && !hata_) {
@@ -236,19 +232,10 @@ QCoro::Task<KanalYazimSonucu> KanalSekmeDenetleyici::duzYaz(QString kimlikAnahta
                                                             QString oneri,
                                                             std::optional<std::chrono::milliseconds> alim) {
     const QString kimlik = kimlikler_[kimlikAnahtari].al(QString::fromStdString(govde.dump()));
-    const KanalIstemci istemci = istemci_;
-    const KanalBelirsizMetni belirsiz = ayar_.belirsizMetni;
     QPointer<KanalSekmeDenetleyici> ben(this);
-    KanalYazimSonucu s;
-    try {
-        QCoro::Task<Json> t = istemci.yaz(std::move(yol), std::move(govde), kimlik, alim);
-        const Json zarf = co_await std::move(t);
-        s = {KanalSonuc::tamam, kanalMesaj(zarf)};
-    } catch (...) {
-        const std::exception_ptr e = std::current_exception();
-        s.sonuc = kanalHataSonucu(e);
-        s.metin = s.sonuc == KanalSonuc::hata ? kanalHataMetni(e) : belirsiz(e, oneri);
-    }
+    QCoro::Task<KanalYazimSonucu> t =
+        kanalYaz(istemci_, {std::move(yol), std::move(govde), kimlik, alim, {}, ayar_.belirsizMetni, oneri});
+    const KanalYazimSonucu s = co_await std::move(t);
     if (ben)
         ben->kimlikler_[kimlikAnahtari].sonuc(s.sonuc);
     co_return s;

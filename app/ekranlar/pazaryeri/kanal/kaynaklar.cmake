@@ -2,6 +2,8 @@
 # the order detail's logic, the settings and categories, and the screens on them.
 target_sources(app_pazaryeri PRIVATE
     kanal/kanal_istemci.h kanal/kanal_istemci.cpp
+    kanal/kanal_yazimi.h kanal/kanal_yazimi.cpp
+    kanal/kanal_okumasi.h kanal/kanal_okumasi.cpp
     kanal/kanal_siparis_denetleyici.h kanal/kanal_siparis_denetleyici.cpp
     kanal/idefix_islemleri.h kanal/idefix_islemleri.cpp
     kanal/kanal_ayarlari.h kanal/kanal_ayarlari.cpp)

@@ -5,6 +5,7 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayarlari.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_metinleri.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/kit/dpx_baglanti.h"
@@ -177,21 +178,15 @@ public:
         [](QPointer<ShopierDetayPenceresi> ben) -> QCoro::Task<> {
             const KanalIstemci istemci = ben->istemci_;
             AzSorgu q{{QStringLiteral("siparis_no"), ben->no_}};
-            std::optional<Json> veri;
-            std::exception_ptr hata;
-            try {
-                QCoro::Task<Json> okuma =
-                    istemci.oku(QStringLiteral("/kanal-shopier/siparis/detay"), std::move(q));
-                veri = co_await std::move(okuma);
-            } catch (...) {
-                hata = std::current_exception();
-            }
+            QCoro::Task<KanalOkumasi> okuma =
+                kanalOku(istemci, QStringLiteral("/kanal-shopier/siparis/detay"), std::move(q));
+            KanalOkumasi okunan = co_await std::move(okuma);
             if (!ben)
                 co_return;
-            if (veri)
-                ben->veri_ = std::move(veri);
+            if (okunan.veri)
+                ben->veri_ = std::move(okunan.veri);
             else
-                ben->hata_ = kanalHataMetni(hata);
+                ben->hata_ = okunan.hata;
             ben->ciz();
         }(this);
     }
@@ -279,20 +274,8 @@ private:
         }
         if (!kanalMetni(s, "musteri_notu").isEmpty())
             shSatir(g1, QStringLiteral("Müşteri notu"), kanalMetni(s, "musteri_notu"));
-        const bool kurumsal = azI(azAlan(s, "fatura_kurumsal")) == 1;
-        shSatir(g2, QStringLiteral("Fatura tipi"),
-                kurumsal ? QStringLiteral("Kurumsal") : QStringLiteral("Bireysel"));
-        shSatir(g2, QStringLiteral("Fatura adı"),
-                kanalTire(kanalMetni(s, "fatura_firma").isEmpty() ? kanalMetni(s, "fatura_ad")
-                                                                  : kanalMetni(s, "fatura_firma")));
-        if (kurumsal)
-            shSatir(g2, QStringLiteral("Vergi no / daire"),
-                    kanalTire(kanalMetni(s, "vergi_no")) + QStringLiteral(" / ") +
-                        kanalTire(kanalMetni(s, "vergi_dairesi")));
-        else if (!kanalMetni(s, "tc_kimlik_no").isEmpty())
-            shSatir(g2, QStringLiteral("T.C. kimlik no"), kanalMetni(s, "tc_kimlik_no"));
-        shSatir(g2, QStringLiteral("Fatura adresi"),
-                kanalBirlesik(s, {"fatura_adres", "fatura_ilce", "fatura_il"}));
+        for (const auto &[etiket, deger] : kanalFaturaSatirlari(s))
+            shSatir(g2, etiket, deger);
         shSatir(g2, QStringLiteral("Fatura"),
                 azAlan(v, "fatura_var") == Json(true)     ? QStringLiteral("Var (panelde görüntülenir)")
                 : kanalMetni(v, "fatura") == u"kesilemez" ? QStringLiteral("Kesilmez (tam iade)")

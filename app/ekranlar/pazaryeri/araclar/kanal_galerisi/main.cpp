@@ -24,6 +24,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "tests/destek/demo_oturumu.h"
+#include "app/ekranlar/pazaryeri/araclar/pzm_galeri.h"
 #include "tests/destek/galeri.h"
 
 #include <QApplication>
@@ -44,19 +45,7 @@ namespace {
 QString klasor;
 
 bool kaydet(QWidget &w, const QString &ad) {
-    const QString yol =
-        QDir(klasor).filePath(QStringLiteral("kanal_%1_%2x%3.png").arg(ad).arg(w.width()).arg(w.height()));
-    const bool tamam = w.grab().save(yol);
-    if (tamam)
-        std::printf("%s\n", qPrintable(yol));
-    return tamam;
-}
-
-QWidget *sayfa(QSize boyut) {
-    auto *w = new QWidget;
-    sayfaZeminiVer(*w);
-    w->resize(boyut);
-    return w;
+    return galeriResmiKaydet(klasor, QStringLiteral("kanal"), w, ad);
 }
 
 // The first order of the shown page.
@@ -71,7 +60,7 @@ bool ekran(const QString &ad, const QString &kanal, qint64 kullanici, const QStr
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(kullanici))
         return false;
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *d = new QVBoxLayout(w.get());
     d->setContentsMargins(0, 0, 0, 0);
     auto *e = new KanalSiparisEkrani(
@@ -103,7 +92,7 @@ bool kartlar(QSize boyut) {
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(1))
         return false;
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *d = new QVBoxLayout(w.get());
     d->addWidget(new IdefixSiparisAyarKarti(*o.oturum));
     d->addWidget(new ShopierSiparisAyarKarti(*o.oturum, {}));
@@ -133,7 +122,7 @@ bool gonderim(const QString &ad, QSize boyut) {
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(1))
         return false;
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *d = new QVBoxLayout(w.get());
     d->setContentsMargins(0, 0, 0, 0);
     auto *e = new KanalSiparisEkrani(*o.oturum, QStringLiteral("idefix"), QStringLiteral("idefix"));
@@ -219,7 +208,7 @@ bool iadePenceresi(const QString &ad, QSize boyut) {
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(1))
         return false;
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *d = new QVBoxLayout(w.get());
     d->setContentsMargins(0, 0, 0, 0);
     auto *e = new KanalSiparisEkrani(*o.oturum, QStringLiteral("idefix"), QStringLiteral("idefix"));

@@ -12,6 +12,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kar_panosu.h"
 #include "app/ekranlar/pazaryeri/pzm_rota.h"
 #include "tests/destek/demo_oturumu.h"
+#include "app/ekranlar/pazaryeri/araclar/pzm_galeri.h"
 #include "tests/destek/galeri.h"
 
 #include <QApplication>
@@ -34,19 +35,7 @@ namespace {
 QString klasor;
 
 bool kaydet(QWidget &w, const QString &ad) {
-    const QString yol = QDir(klasor).filePath(
-        QStringLiteral("pazaryeri_finans_%1_%2x%3.png").arg(ad).arg(w.width()).arg(w.height()));
-    const bool tamam = w.window()->grab().save(yol);
-    if (tamam)
-        std::printf("%s\n", qPrintable(yol));
-    return tamam;
-}
-
-QWidget *sayfa(QSize boyut) {
-    auto *w = new QWidget;
-    sayfaZeminiVer(*w);
-    w->resize(boyut);
-    return w;
+    return galeriResmiKaydet(klasor, QStringLiteral("pazaryeri_finans"), w, ad, w.window());
 }
 
 void kaydir(QWidget &w, const char *sekme, double oran) {
@@ -59,7 +48,7 @@ bool merkez(const QString &ad, qint64 kullanici, QSize boyut, const QString &rot
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(kullanici))
         return false;
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *d = new QVBoxLayout(w.get());
     d->setContentsMargins(0, 0, 0, 0);
     d->addWidget(new PazaryeriMerkeziEkrani(*o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(rota))));
@@ -91,7 +80,7 @@ bool pano(const QString &ad, qint64 kullanici, QSize boyut, bool esikler) {
                                       QStringLiteral("4000")),
                   std::nullopt);
     depo->bitir();
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *d = new QVBoxLayout(w.get());
     d->setContentsMargins(0, 0, 0, 0);
     auto *e = new KarPanosuEkrani(*o.oturum, QString(), nullptr, demo::demoBugun(), depo);

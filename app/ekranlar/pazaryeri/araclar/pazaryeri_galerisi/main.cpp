@@ -25,6 +25,7 @@
 #include "app/ekranlar/pazaryeri/pzm_zpl_pencereleri.h"
 #include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/demo_oturumu.h"
+#include "app/ekranlar/pazaryeri/araclar/pzm_galeri.h"
 #include "tests/destek/galeri.h"
 
 #include <QApplication>
@@ -51,19 +52,7 @@ namespace {
 QString klasor;
 
 bool kaydet(QWidget &w, const QString &ad) {
-    const QString yol = QDir(klasor).filePath(
-        QStringLiteral("pazaryeri_%1_%2x%3.png").arg(ad).arg(w.width()).arg(w.height()));
-    const bool tamam = w.grab().save(yol);
-    if (tamam)
-        std::printf("%s\n", qPrintable(yol));
-    return tamam;
-}
-
-QWidget *sayfa(QSize boyut) {
-    auto *w = new QWidget;
-    sayfaZeminiVer(*w);
-    w->resize(boyut);
-    return w;
+    return galeriResmiKaydet(klasor, QStringLiteral("pazaryeri"), w, ad);
 }
 
 // Two ad reports of the owner's trendyol, saved through the client before the screen is drawn.
@@ -107,7 +96,7 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
         std::make_shared<PzmSutunDosyaDeposu>(sutunlar.filePath(QStringLiteral("pazaryeri_sutunlar.json")));
     if (!gorunum.isEmpty())
         pzmSutunDeposuProvider()->yaz(PzmSutunDeposu::kGorunumAnahtari, {gorunum});
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *d = new QVBoxLayout(w.get());
     d->setContentsMargins(0, 0, 0, 0);
     d->addWidget(new PazaryeriMerkeziEkrani(*o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(rota))));
@@ -160,7 +149,7 @@ bool reklamPencereleri(QSize boyut) {
     if (!o.kur(1))
         return false;
     reklamRaporlari(*o.oturum);
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *d = new QVBoxLayout(w.get());
     d->setContentsMargins(0, 0, 0, 0);
     d->addWidget(new PazaryeriMerkeziEkrani(
@@ -219,7 +208,7 @@ qint64 ilkSoru() {
 }
 
 bool kartlar(QSize boyut) {
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *g = new QGridLayout(w.get());
     const auto h = [](int durum, const char *yetenek = "") {
         return std::make_exception_ptr(PzmHata(QStringLiteral("Sunucunun açıklaması burada görünür."), durum,
@@ -246,7 +235,7 @@ bool cekim(QSize boyut) {
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(1))
         return false;
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *d = new QVBoxLayout(w.get());
     const auto dugme = [&](PzmCekimDenetleyici::Girdi g, int kalan) {
         auto *b = new PzmCekimDugmesi(*o.oturum, QStringLiteral("n11"));
@@ -293,7 +282,7 @@ bool islemeAl(const QString &asama, QSize boyut) {
     if (asama == u"belirsiz" || asama == u"kontrol")
         o.sunucu.anahtarlar().yazVeHata =
             demo::DemoAnahtari{503, QStringLiteral("/pazaryeri/trendyol/siparis/isleme-al"), 1};
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *d = new QVBoxLayout(w.get());
     auto *p = new PzmIslemeAlPenceresi(*o.oturum, QStringLiteral("trendyol"), nolar);
     d->addWidget(p, 0, Qt::AlignCenter);
@@ -321,7 +310,7 @@ bool zplPencereleri(QSize boyut) {
     PzmZplYazici yazici;
     bool tamam = true;
     {
-        std::unique_ptr<QWidget> w(sayfa(boyut));
+        std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
         auto *d = new QVBoxLayout(w.get());
         auto *p = new PzmZplKurulumPenceresi({}, yazici);
         d->addWidget(p, 0, Qt::AlignCenter);
@@ -352,7 +341,7 @@ bool zplPencereleri(QSize boyut) {
             return istemci.ortakEtiket(std::move(k), std::move(no));
         },
         yazici, [](QString, QList<QString>) -> QCoro::Task<> { co_return; });
-    std::unique_ptr<QWidget> w(sayfa(boyut));
+    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
     auto *d = new QVBoxLayout(w.get());
     d->addWidget(new PzmZplBaskiPenceresi(baski), 0, Qt::AlignCenter);
     w->show();

@@ -14,6 +14,8 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_ekrani.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_soru_sekmesi.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum.h"
+#include "bench/olcum.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 
@@ -36,27 +38,6 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
 int kAdet = 60;
-
-bool bekleKosul(const std::function<bool()> &k, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!k() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return k();
-}
-
-void yaz(const char *ad, std::vector<double> v, double hedef) {
-    std::sort(v.begin(), v.end());
-    const double o = v.empty() ? 0 : v[v.size() / 2], e = v.empty() ? 0 : v.back();
-    std::printf("%-40s ortanca %7.2f ms  en kötü %7.2f ms  %s\n", ad, o, e,
-                hedef <= 0   ? ""
-                : e <= hedef ? "(hedefte)"
-                             : "(hedef aşıldı)");
-}
-
-double ms(const QElapsedTimer &t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 Json iadeler(int tur) {
     static const char *durumlar[] = {"ready", "in_cargo", "waiting_vendor_approve", "approved", "decline"};
@@ -151,18 +132,18 @@ int main(int argc, char **argv) {
         auto *sekme = new IdefixIadelerSekmesi(auth.kapsayici);
         auto alan = alanda(sekme);
         IdefixIadeDenetleyici &d = sekme->denetleyici();
-        bekleKosul([&] { return d.veri() && !d.yukleniyor(); }, 10000);
+        bench::bekleKadar([&] { return d.veri() && !d.yukleniyor(); }, 10000);
         std::vector<double> okuma;
         for (int i = 1; i <= 20; ++i) {
             sunucu.jsonYanitla("GET", kApi + QStringLiteral("/kanal-idefix/iadeler"), 200, iadeler(i));
             QElapsedTimer t;
             t.start();
             QCoro::Task<> y = d.yukle();
-            bekleKosul([&] { return !d.yukleniyor(); }, 10000);
+            bench::bekleKadar([&] { return !d.yukleniyor(); }, 10000);
             boya(*alan);
-            okuma.push_back(ms(t));
+            okuma.push_back(bench::gecenMs(t));
         }
-        yaz("iadeler: yanıttan boyanmış kartlara", okuma, 50);
+        bench::hedefSatiriYaz("iadeler: yanıttan boyanmış kartlara", okuma, 50, 40);
     }
 
     sunucu.jsonYanitla("GET", kApi + QStringLiteral("/kanal-idefix/sorular"), 200, sorular(0));
@@ -172,44 +153,44 @@ int main(int argc, char **argv) {
             QElapsedTimer t;
             t.start();
             QCoro::Task<> g = y.yukle();
-            bekleKosul([&] { return !y.yukleniyor(); }, 10000);
-            std::printf("  yalın okuma %.2f ms\n", ms(t));
+            bench::bekleKadar([&] { return !y.yukleniyor(); }, 10000);
+            std::printf("  yalın okuma %.2f ms\n", bench::gecenMs(t));
         }
     }
     auto *sekme = new IdefixSorularSekmesi(auth.kapsayici);
     auto alan = alanda(sekme);
     IdefixSoruDenetleyici &d = sekme->denetleyici();
-    bekleKosul([&] { return d.veri() && !d.yukleniyor(); }, 10000);
+    bench::bekleKadar([&] { return d.veri() && !d.yukleniyor(); }, 10000);
     std::vector<double> yeni, ayni, tus;
     for (int i = 1; i <= 20; ++i) {
         sunucu.jsonYanitla("GET", kApi + QStringLiteral("/kanal-idefix/sorular"), 200, sorular(i));
         QElapsedTimer t;
         t.start();
         QCoro::Task<> y = d.yukle();
-        bekleKosul([&] { return !d.yukleniyor(); }, 10000);
+        bench::bekleKadar([&] { return !d.yukleniyor(); }, 10000);
         boya(*alan);
-        yeni.push_back(ms(t));
+        yeni.push_back(bench::gecenMs(t));
         if (qEnvironmentVariableIsSet("IDF_AYRINTI")) {
             QElapsedTimer u;
             u.start();
             Q_EMIT d.degisti();
-            const double c = ms(u);
+            const double c = bench::gecenMs(u);
             u.restart();
             boya(*alan);
-            std::printf("  ciz %.2f ms, boya %.2f ms\n", c, ms(u));
+            std::printf("  ciz %.2f ms, boya %.2f ms\n", c, bench::gecenMs(u));
         }
         // The same answer again: the cards stay, only the states are set.
         t.restart();
         QCoro::Task<> z = d.yukle();
-        bekleKosul([&] { return !d.yukleniyor(); }, 10000);
-        const double okundu = ms(t);
+        bench::bekleKadar([&] { return !d.yukleniyor(); }, 10000);
+        const double okundu = bench::gecenMs(t);
         boya(*alan);
-        ayni.push_back(ms(t));
+        ayni.push_back(bench::gecenMs(t));
         if (qEnvironmentVariableIsSet("IDF_AYRINTI"))
-            std::printf("  değişmeyen: okuma %.2f ms, boyama %.2f ms\n", okundu, ms(t) - okundu);
+            std::printf("  değişmeyen: okuma %.2f ms, boyama %.2f ms\n", okundu, bench::gecenMs(t) - okundu);
     }
-    yaz("sorular: yanıttan boyanmış kartlara", yeni, 50);
-    yaz("sorular: değişmeyen yanıt", ayni, 16);
+    bench::hedefSatiriYaz("sorular: yanıttan boyanmış kartlara", yeni, 50, 40);
+    bench::hedefSatiriYaz("sorular: değişmeyen yanıt", ayni, 16, 40);
 
     QList<QPlainTextEdit *> alanlar = sekme->findChildren<QPlainTextEdit *>();
     if (alanlar.isEmpty()) {
@@ -226,8 +207,8 @@ int main(int argc, char **argv) {
         QTest::keyClick(son, char('a' + (i + 3) % 26));
         boya(*alan);
         if (i >= 0)
-            tus.push_back(ms(t));
+            tus.push_back(bench::gecenMs(t));
     }
-    yaz("sorular: yanıt alanında bir tuş", tus, 16);
+    bench::hedefSatiriYaz("sorular: yanıt alanında bir tuş", tus, 16, 40);
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_sekmesi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum.h"
+#include "bench/olcum.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -27,30 +29,7 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
-namespace {
-
-bool bekleKosul(const std::function<bool()> &k, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!k() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return k();
-}
-
-void yaz(const char *ad, std::vector<double> v, double hedef) {
-    std::sort(v.begin(), v.end());
-    const double o = v.empty() ? 0 : v[v.size() / 2], e = v.empty() ? 0 : v.back();
-    std::printf("%-36s ortanca %7.2f ms  en kötü %7.2f ms  %s\n", ad, o, e,
-                hedef <= 0   ? ""
-                : e <= hedef ? "(hedefte)"
-                             : "(hedef aşıldı)");
-}
-
-double ms(const QElapsedTimer &t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -74,7 +53,7 @@ int main(int argc, char **argv) {
             }
             *b = true;
         }(istemci, &bitti);
-        bekleKosul([&] { return bitti; }, 5000);
+        bench::bekleKadar([&] { return bitti; }, 5000);
     }
     // In a scrolling area as the channel screen holds it: only what is in view is painted.
     QScrollArea alan;
@@ -85,27 +64,27 @@ int main(int argc, char **argv) {
     alan.show();
     QWidget &sekme = *alan.viewport();
     IdefixUrunDenetleyici &d = sekmeP->denetleyici();
-    bekleKosul([&] { return !d.yukleniyor(); }, 10000);
+    bench::bekleKadar([&] { return !d.yukleniyor(); }, 10000);
     d.adetSec(100);
-    bekleKosul([&] { return !d.yukleniyor(); }, 10000);
+    bench::bekleKadar([&] { return !d.yukleniyor(); }, 10000);
     std::vector<double> adim, istemciIsi;
     for (int sayfa = 1; sayfa <= 20; ++sayfa) {
         QElapsedTimer t;
         t.start();
         d.sayfaGit(sayfa);
-        bekleKosul([&] { return !d.yukleniyor(); }, 10000);
+        bench::bekleKadar([&] { return !d.yukleniyor(); }, 10000);
         sekme.repaint();
-        adim.push_back(ms(t));
+        adim.push_back(bench::gecenMs(t));
         // The client's share alone: the same answer drawn again into a painted table.
         t.restart();
         Q_EMIT d.degisti();
         sekme.repaint();
-        istemciIsi.push_back(ms(t));
+        istemciIsi.push_back(bench::gecenMs(t));
     }
     std::printf("idefix ürünleri: 2.000 ilan, sayfa 100 satır, %lld satır son sayfada\n",
                 static_cast<long long>(d.satirlar().size()));
-    yaz("sayfa (yanıt dahil)", adim, 0);
-    yaz("sayfa: yanıttan boyanmış tabloya", istemciIsi, 16);
+    bench::hedefSatiriYaz("sayfa (yanıt dahil)", adim, 0, 36);
+    bench::hedefSatiriYaz("sayfa: yanıttan boyanmış tabloya", istemciIsi, 16, 36);
 
     auto cubuk = std::make_shared<QList<double>>(), cizgi = std::make_shared<QList<double>>(),
          kesikli = std::make_shared<QList<double>>();
@@ -127,8 +106,8 @@ int main(int argc, char **argv) {
         g.ciz(p, QSizeF(900, 260));
         p.end();
         if (i >= 0)
-            grafik.push_back(ms(t));
+            grafik.push_back(bench::gecenMs(t));
     }
-    yaz("grafik: dokunuşta yeniden çizim", grafik, 4);
+    bench::hedefSatiriYaz("grafik: dokunuşta yeniden çizim", grafik, 4, 36);
     return 0;
 }

@@ -13,6 +13,8 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_sutun.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_tablo.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_web.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum.h"
+#include "bench/olcum.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -33,23 +35,6 @@ using namespace tarvix::test;
 namespace {
 
 constexpr double kKare = 16.0;
-
-bool bekleKosul(const std::function<bool()> &k, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!k() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return k();
-}
-
-// Prints the median and the worst against the aim for the worst; whether it was met.
-bool yaz(const char *ad, std::vector<double> v, double hedef) {
-    std::sort(v.begin(), v.end());
-    const double o = v.empty() ? 0 : v[v.size() / 2], e = v.empty() ? 0 : v.back();
-    std::printf("%-34s ortanca %7.2f ms  en kötü %7.2f ms  %s\n", ad, o, e,
-                e <= hedef ? "(hedefte)" : "(hedef aşıldı)");
-    return e <= hedef;
-}
 
 long rssKb() {
     QFile f(QStringLiteral("/proc/self/statm"));
@@ -127,7 +112,7 @@ int main(int argc, char **argv) {
     };
     saat.start();
     d.baslat();
-    bekleKosul([&] { return !d.yukleniyor(); }, 20000);
+    bench::bekleKadar([&] { return !d.yukleniyor(); }, 20000);
     sunucu.push_back(double(saat.nsecsElapsed()) / 1e6);
     tablo.ayarla(
         {.siparisler = d.satirlar(), .secilenSutunlar = pzmVarsayilanSutunlar(), .karGor = d.karGor()});
@@ -136,7 +121,7 @@ int main(int argc, char **argv) {
     while (d.satirlar().size() < 2000 && d.dahaVar()) {
         saat.restart();
         d.dahaYukle();
-        bekleKosul([&] { return !d.dahaYukleniyor(); }, 20000);
+        bench::bekleKadar([&] { return !d.dahaYukleniyor(); }, 20000);
         sunucu.push_back(double(saat.nsecsElapsed()) / 1e6);
         goster();
     }
@@ -144,22 +129,23 @@ int main(int argc, char **argv) {
     std::vector<double> sirali = sunucu;
     std::sort(sirali.begin(), sirali.end());
     const double sunucuOrtanca = sirali.empty() ? 0 : sirali[sirali.size() / 2];
-    const bool sunucuTamam = yaz("sayfa: yanıta kadar (yerel sunucu)", sunucu, 100) && sunucuOrtanca <= 20;
+    const bool sunucuTamam =
+        bench::hedefSatiriYaz("sayfa: yanıta kadar (yerel sunucu)", sunucu, 100, 34) && sunucuOrtanca <= 20;
     std::printf("yerel sunucunun yanıtı: ortanca %.2f ms (<= 20), en kötü <= 100 ms: %s\n", sunucuOrtanca,
                 sunucuTamam ? "hedefte" : "HEDEF AŞILDI");
-    yaz("sayfa: kompakt ekleme + boyama", tabloIsi, kKare);
-    yaz("sayfa: web ekleme + boyama", webIsi, kKare);
-    yaz("kaydırma: kompakt 2.000 satır", kaydir(tablo), kKare);
+    bench::hedefSatiriYaz("sayfa: kompakt ekleme + boyama", tabloIsi, kKare, 34);
+    bench::hedefSatiriYaz("sayfa: web ekleme + boyama", webIsi, kKare, 34);
+    bench::hedefSatiriYaz("kaydırma: kompakt 2.000 satır", kaydir(tablo), kKare, 34);
     for (const PzmSiparisSatiri &s : d.satirlar())
         if (s.kalemler.size() >= 2)
             web.grubuDegistir(s.siparisNo);
     std::printf("web görsel satır (gruplar açık): %lld\n", qlonglong(web.gorselSatirlar().size()));
-    yaz("kaydırma: web, gruplar açık", kaydir(web), kKare);
+    bench::hedefSatiriYaz("kaydırma: web, gruplar açık", kaydir(web), kKare, 34);
     // Memory over fresh first-page loads.
     const long once = rssKb();
     for (int i = 0; i < 100; ++i) {
         d.suz(tumu.kopya({.sirala = i % 2 ? QStringLiteral("tarih_artan") : QStringLiteral("tarih_azalan")}));
-        bekleKosul([&] { return !d.yukleniyor(); }, 20000);
+        bench::bekleKadar([&] { return !d.yukleniyor(); }, 20000);
     }
     std::printf("bellek: 100 sorgudan önce %ld kB, sonra %ld kB\n", once, rssKb());
     return sunucuTamam ? 0 : 2;

@@ -9,6 +9,8 @@
 #include "app/ekranlar/pazaryeri/pzm_urun_denetleyici.h"
 #include "app/ekranlar/pazaryeri/pzm_urunler_sekmesi.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum.h"
+#include "bench/olcum.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -24,28 +26,7 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
-namespace {
-
-bool bekleKosul(const std::function<bool()> &k, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!k() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return k();
-}
-
-void yaz(const char *ad, std::vector<double> v, double hedef) {
-    std::sort(v.begin(), v.end());
-    const double o = v.empty() ? 0 : v[v.size() / 2], e = v.empty() ? 0 : v.back();
-    std::printf("%-34s ortanca %7.2f ms  en kötü %7.2f ms  %s\n", ad, o, e,
-                e <= hedef ? "(hedefte)" : "(hedef aşıldı)");
-}
-
-double ms(const QElapsedTimer &t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -65,7 +46,7 @@ int main(int argc, char **argv) {
         QElapsedTimer t;
         t.start();
         const PzmUrunSayfasi s = QCoro::waitFor(istemci.urunler(kanal, QString(), p));
-        sunucu.push_back(ms(t));
+        sunucu.push_back(bench::gecenMs(t));
         if (p == 1 && s.toplam < 5000) {
             std::fprintf(stderr, "stand-in lists %lld listings\n", qlonglong(s.toplam));
             return 1;
@@ -78,23 +59,23 @@ int main(int argc, char **argv) {
     sekme.resize(1400, 860);
     sekme.show();
     PzmUrunlerDenetleyici &d = sekme.denetleyici();
-    if (!bekleKosul([&d] { return d.sonSayfa() && !d.yukleniyor(); }, 10000))
+    if (!bench::bekleKadar([&d] { return d.sonSayfa() && !d.yukleniyor(); }, 10000))
         return 1;
     std::vector<double> adim, istemciIsi;
     for (int p = 2; p <= 31; ++p) {
         QElapsedTimer t;
         t.start();
         d.sayfaSec(p);
-        if (!bekleKosul([&d, p] { return d.sonSayfa() && d.sonSayfa()->sayfa == p && !d.yukleniyor(); },
-                        10000))
+        if (!bench::bekleKadar(
+                [&d, p] { return d.sonSayfa() && d.sonSayfa()->sayfa == p && !d.yukleniyor(); }, 10000))
             return 1;
         sekme.repaint();
-        adim.push_back(ms(t));
+        adim.push_back(bench::gecenMs(t));
         istemciIsi.push_back(std::max(0.0, adim.back() - sunucu.at((p - 2) % sunucu.size())));
     }
-    yaz("sunucu yanıtı (sayfa)", sunucu, 1e9);
-    yaz("sayfa: yanıttan boyanmış satıra", adim, 1e9);
-    yaz("sayfa: istemci işi", istemciIsi, 16);
+    bench::hedefSatiriYaz("sunucu yanıtı (sayfa)", sunucu, 1e9, 34);
+    bench::hedefSatiriYaz("sayfa: yanıttan boyanmış satıra", adim, 1e9, 34);
+    bench::hedefSatiriYaz("sayfa: istemci işi", istemciIsi, 16, 34);
 
     QList<QLineEdit *> alanlar = sekme.tablo()->findChildren<QLineEdit *>();
     alanlar.erase(
@@ -111,13 +92,13 @@ int main(int argc, char **argv) {
         t.start();
         QTest::keyClick(alan, c);
         alan->window()->repaint();
-        tuslar.push_back(ms(t));
+        tuslar.push_back(bench::gecenMs(t));
         if (i % 10 == 9)
             alan->clear();
     }
     // The first keystroke also draws the field's caret and selection for the first time.
     std::printf("ilk tuş %.2f ms\n", tuslar.front());
     tuslar.erase(tuslar.begin());
-    yaz("fiyat alanına tuş (ilkten sonra)", tuslar, 5);
+    bench::hedefSatiriYaz("fiyat alanına tuş (ilkten sonra)", tuslar, 5, 34);
     return 0;
 }

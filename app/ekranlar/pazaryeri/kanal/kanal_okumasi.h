@@ -1,0 +1,27 @@
+#pragma once
+
+// One read of the idefix and Shopier screens for the controllers that keep their own loading
+// states: the envelope's data, or the failure's text to show in its place.
+
+#include "app/ekranlar/ortak/az_istemci.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+namespace tarvix {
+
+struct KanalOkumasi {
+    std::optional<Json> veri; // unset when the read failed
+    QString hata;             // kanalHataMetni of the failure; empty when it was read
+};
+
+// alim unset: the client's default limit.
+QCoro::Task<KanalOkumasi> kanalOku(KanalIstemci istemci, QString yol, AzSorgu sorgu = {},
+                                   std::optional<std::chrono::milliseconds> alim = std::nullopt);
+
+} // namespace tarvix
