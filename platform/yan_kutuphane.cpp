@@ -1,5 +1,6 @@
 #include "platform/yan_kutuphane.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -19,6 +20,16 @@ QFunctionPointer yanKutuphaneSembolu(const QString &yol, const char *sembol, QSt
     const QFunctionPointer sonuc = kutuphane.resolve(sembol);
     if (!sonuc && hata)
         *hata = kutuphane.errorString();
+    return sonuc;
+}
+
+QFunctionPointer yanKutuphaneSembolu(const void *adres, const QString &dosya, const char *sembol,
+                                     const char *etiket) {
+    QString hata;
+    const QFunctionPointer sonuc = yanKutuphaneSembolu(yanKutuphaneYolu(adres, dosya), sembol, &hata);
+    if (!sonuc)
+        qWarning().noquote() << QStringLiteral("[%1] kütüphane yüklenemedi:").arg(QLatin1String(etiket))
+                             << hata;
     return sonuc;
 }
 

@@ -17,4 +17,9 @@ QString yanKutuphaneYolu(const void *adres, const QString &dosya);
 // library or the symbol cannot be had.
 QFunctionPointer yanKutuphaneSembolu(const QString &yol, const char *sembol, QString *hata);
 
+// The symbol of the library dosya beside the code at adres (one of the caller's own functions),
+// as above; when it cannot be had, nullptr and a warning with the reason, under "[etiket]".
+QFunctionPointer yanKutuphaneSembolu(const void *adres, const QString &dosya, const char *sembol,
+                                     const char *etiket);
+
 } // namespace tarvix

@@ -2,7 +2,6 @@
 
 #include "platform/yan_kutuphane.h"
 
-#include <QDebug>
 #include <QFile>
 
 namespace tarvix::kripto {
@@ -10,13 +9,8 @@ namespace tarvix::kripto {
 namespace {
 
 QFunctionPointer sembol(const char *ad) {
-    const QString yol =
-        yanKutuphaneYolu(reinterpret_cast<const void *>(&sembol), QStringLiteral("kripto.so"));
-    QString hata;
-    const QFunctionPointer sonuc = yanKutuphaneSembolu(yol, ad, &hata);
-    if (!sonuc)
-        qWarning().noquote() << "[kripto] kütüphane yüklenemedi:" << hata;
-    return sonuc;
+    return yanKutuphaneSembolu(reinterpret_cast<const void *>(&sembol), QStringLiteral("kripto.so"), ad,
+                               "kripto");
 }
 
 } // namespace

@@ -2,20 +2,13 @@
 
 #include "platform/yan_kutuphane.h"
 
-#include <QDebug>
-
 namespace tarvix::svg {
 
 namespace {
 
 QFunctionPointer sembol(const char *ad) {
-    const QString yol =
-        yanKutuphaneYolu(reinterpret_cast<const void *>(&sembol), QStringLiteral("svg_cizici.so"));
-    QString hata;
-    const QFunctionPointer sonuc = yanKutuphaneSembolu(yol, ad, &hata);
-    if (!sonuc)
-        qWarning().noquote() << "[svg] kütüphane yüklenemedi:" << hata;
-    return sonuc;
+    return yanKutuphaneSembolu(reinterpret_cast<const void *>(&sembol), QStringLiteral("svg_cizici.so"), ad,
+                               "svg");
 }
 
 } // namespace
