@@ -204,8 +204,12 @@ private Q_SLOTS:
         n.kullaniciDegisti(7);
         QVERIFY(QTest::qWaitFor([&] { return depo.icerik().has_value(); }));
         QSignalSpy kaydedilemedi(&n, &PyTercihNotifier::kaydedilemedi);
+        // Held until the choice is seen: a failed write that has already ended when it is awaited
+        // takes the choice back within the same call.
+        test::HavuzTikaci tikac(arkaPlanHavuzu());
         n.siparisAyarla(false);
         QCOMPARE(n.deger().siparis, false);
+        tikac.ac();
         QVERIFY(kaydedilemedi.wait(5000));
         QVERIFY(QTest::qWaitFor([&] { return n.deger().siparis; }));
         QCOMPARE(bekle(depo.tercih(7)), PyTercih{});
