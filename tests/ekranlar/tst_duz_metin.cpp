@@ -70,7 +70,7 @@ private Q_SLOTS:
     void ekran();
 
 private:
-    // Runs the event loop until no request came for a while (at most ms).
+    // Runs the event loop until no request came for 300 ms (at most ms).
     void yatisinca(int ms);
 
     std::unique_ptr<DemoOturumu> demo_;
@@ -138,13 +138,19 @@ void TstDuzMetin::ekran_data() {
 }
 
 void TstDuzMetin::yatisinca(int ms) {
+    // Looked at often, so that the wait ends 300 ms after the last request rather than at the end
+    // of a 300 ms round that saw it.
     QElapsedTimer sure;
     sure.start();
-    while (sure.elapsed() < ms) {
-        const qsizetype once = demo_->istekler.size();
-        bekle(300);
-        if (demo_->istekler.size() == once)
-            return;
+    QElapsedTimer sessiz;
+    sessiz.start();
+    qsizetype once = demo_->istekler.size();
+    while (sure.elapsed() < ms && sessiz.elapsed() < 300) {
+        bekle(20);
+        if (demo_->istekler.size() != once) {
+            once = demo_->istekler.size();
+            sessiz.restart();
+        }
     }
 }
 
