@@ -319,6 +319,17 @@ function(_tarvix_toplu_derle hedef)
                 _tarvix_moc_dahil("${tam}" icerik)
             endforeach()
             set(dosya "${ikili_dizini}/${hedef}_toplu/toplu_${i}.cpp")
+            # Automoc reruns for the files its last run read, and a batch that did not exist then
+            # is not among them: its meta-object includes would never be written. A batch new or
+            # changed since the last configure therefore takes the target's automoc stamp away,
+            # and the next build runs automoc for the target again.
+            set(eski "")
+            if(EXISTS "${dosya}")
+                file(READ "${dosya}" eski)
+            endif()
+            if(NOT eski STREQUAL icerik)
+                file(REMOVE "${ikili_dizini}/${hedef}_autogen/timestamp")
+            endif()
             file(CONFIGURE OUTPUT "${dosya}" CONTENT "${icerik}")
             target_sources(${hedef} PRIVATE "${dosya}")
             # Types of an included file that use its anonymous namespace would read as a header's.
