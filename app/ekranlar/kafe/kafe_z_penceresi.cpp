@@ -283,13 +283,8 @@ QCoro::Task<> KafeZPenceresi::kapat() {
     } catch (...) {
         // The flow refused: another close is pending. Its stage is on screen.
     }
-    if (!ben)
-        co_return;
-    if (sonuc && o_.akislar.akis().asama() == KafeAkisAsamasi::basarili) {
-        ++gecmisNesli_;
-        kur();
-        yukle(true);
-    }
+    if (ben)
+        kapanistanSonra(sonuc);
 }
 
 QCoro::Task<> KafeZPenceresi::tekrarDene() {
@@ -299,9 +294,12 @@ QCoro::Task<> KafeZPenceresi::tekrarDene() {
     if (!kapanisOturumu_ && ozet_)
         kapanisOturumu_ = ozet_->oturum;
     const std::optional<KafeKapanisSonucu> sonuc = co_await akis->tekrarDene();
-    if (!ben)
-        co_return;
-    // A retry that settles the close moves on as a first answer would: a new period and history.
+    if (ben)
+        kapanistanSonra(sonuc);
+}
+
+// A settled close, first answer or retry alike, moves on to the new period and its history.
+void KafeZPenceresi::kapanistanSonra(const std::optional<KafeKapanisSonucu> &sonuc) {
     if (sonuc && o_.akislar.akis().asama() == KafeAkisAsamasi::basarili) {
         ++gecmisNesli_;
         kur();
