@@ -231,15 +231,13 @@ QWidget *bant(const KfTon &ton, Ikon simge, const QString &metin, std::function<
     return b;
 }
 
-// The guests button: the count (or "–") over "KİŞİ".
-class MisafirDugmesi : public KfUzerindeDugme {
+// A drawn button of the bill that runs its action when it has one; without one it shows as idle
+// and a click does nothing. The action is copied before it runs, as running it may rebuild the
+// bill and delete this button.
+class EylemliDugme : public KfUzerindeDugme {
 public:
-    MisafirDugmesi(qint64 sayi, std::function<void()> eylem) : sayi_(sayi), eylem_(std::move(eylem)) {
-        setObjectName(QStringLiteral("kafe-misafir"));
-        setFixedSize(60, 52);
+    explicit EylemliDugme(std::function<void()> eylem) : eylem_(std::move(eylem)) {
         setCursor(eylem_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        setToolTip(eylem_ ? QStringLiteral("Misafir sayısını değiştir") : QStringLiteral("Misafir sayısı"));
-        setAccessibleName(QStringLiteral("Misafir sayısı"));
         setFocusPolicy(Qt::NoFocus);
         connect(this, &QAbstractButton::clicked, this, [this] {
             if (eylem_) {
@@ -248,10 +246,25 @@ public:
             }
         });
     }
-    QString metin() const { return sayi_ < 1 ? QStringLiteral("–") : QString::number(sayi_); }
 
 protected:
     void durumuUygula() override { update(); }
+
+    const std::function<void()> eylem_;
+};
+
+// The guests button: the count (or "–") over "KİŞİ".
+class MisafirDugmesi : public EylemliDugme {
+public:
+    MisafirDugmesi(qint64 sayi, std::function<void()> eylem) : EylemliDugme(std::move(eylem)), sayi_(sayi) {
+        setObjectName(QStringLiteral("kafe-misafir"));
+        setFixedSize(60, 52);
+        setToolTip(eylem_ ? QStringLiteral("Misafir sayısını değiştir") : QStringLiteral("Misafir sayısı"));
+        setAccessibleName(QStringLiteral("Misafir sayısı"));
+    }
+    QString metin() const { return sayi_ < 1 ? QStringLiteral("–") : QString::number(sayi_); }
+
+protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -273,7 +286,6 @@ protected:
 
 private:
     qint64 sayi_;
-    std::function<void()> eylem_;
 };
 
 QWidget *baslik(const std::optional<KafeMasa> &masa, const std::optional<KafeAdisyon> &a, qint64 dakika,
@@ -495,28 +507,19 @@ QWidget *toplamlar(const KafeAdisyon &a) {
 }
 
 // A square box of the action bar: the icon over the bold label, the hint always its tooltip.
-class EylemKutusu : public KfUzerindeDugme {
+class EylemKutusu : public EylemliDugme {
 public:
     EylemKutusu(const KafeEylemKutusu &k, Ikon simge, std::function<void()> eylem)
-        : k_(k), simge_(simge), eylem_(k.etkin ? std::move(eylem) : std::function<void()>()),
+        : EylemliDugme(k.etkin ? std::move(eylem) : std::function<void()>()), k_(k), simge_(simge),
           gecis_(new KfRenkGecisi(this)) {
         setObjectName(k.anahtar);
         setFixedHeight(56);
         setMinimumWidth(52);
         setToolTip(k.ipucu);
         setAccessibleName(k.etiket);
-        setFocusPolicy(Qt::NoFocus);
-        setCursor(eylem_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto e = eylem_;
-                e();
-            }
-        });
         durumuUygula();
     }
-    bool etkin() const { return bool(eylem_); }
 
 protected:
     void durumuUygula() override {
@@ -552,31 +555,20 @@ protected:
 private:
     KafeEylemKutusu k_;
     Ikon simge_;
-    std::function<void()> eylem_;
     KfRenkGecisi *gecis_;
 };
 
 // The green pay button: the register, "ÖDE" and the amount.
-class OdeDugmesi : public KfUzerindeDugme {
+class OdeDugmesi : public EylemliDugme {
 public:
-    OdeDugmesi(double tutar, std::function<void()> eylem) : tutar_(tutar), eylem_(std::move(eylem)) {
+    OdeDugmesi(double tutar, std::function<void()> eylem) : EylemliDugme(std::move(eylem)), tutar_(tutar) {
         setObjectName(QStringLiteral("kafe-ode"));
         setFixedHeight(56);
-        setCursor(eylem_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setAccessibleName(QStringLiteral("Öde"));
-        setFocusPolicy(Qt::NoFocus);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto e = eylem_;
-                e();
-            }
-        });
     }
-    bool etkin() const { return bool(eylem_); }
 
 protected:
-    void durumuUygula() override { update(); }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -606,30 +598,19 @@ protected:
 
 private:
     double tutar_;
-    std::function<void()> eylem_;
 };
 
 // A quick-pay tile: the method's icon and label over its key.
-class HizliOde : public KfUzerindeDugme {
+class HizliOde : public EylemliDugme {
 public:
     HizliOde(QString etiket, QString tus, Ikon simge, std::function<void()> eylem, const QString &anahtar)
-        : etiket_(std::move(etiket)), tus_(std::move(tus)), simge_(simge), eylem_(std::move(eylem)) {
+        : EylemliDugme(std::move(eylem)), etiket_(std::move(etiket)), tus_(std::move(tus)), simge_(simge) {
         setObjectName(anahtar);
         setFixedSize(70, 56);
         setToolTip(etiket_ + QStringLiteral(" ile öde (") + tus_ + QLatin1Char(')'));
-        setCursor(eylem_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        setFocusPolicy(Qt::NoFocus);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto e = eylem_;
-                e();
-            }
-        });
     }
-    bool etkin() const { return bool(eylem_); }
 
 protected:
-    void durumuUygula() override { update(); }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -651,7 +632,6 @@ private:
     QString etiket_;
     QString tus_;
     Ikon simge_;
-    std::function<void()> eylem_;
 };
 
 // The pay row: the two quick tiles from 330 wide on, then the pay button.
