@@ -18,6 +18,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "app/ekranlar/teklif/bench/yalin_tablo_acilisi.h"
 #include "bench/olcum.h"
 
 #include <QApplication>
@@ -70,31 +71,18 @@ int main(int argc, char **argv) {
             acilis.push_back(sure);
         }
         bekleKadar([] { return false; }, 300);
-        {
-            const double bas = simdi();
-            QWidget pencere;
-            pencere.resize(1400, 860);
-            KareGozcusu gozcu(&pencere);
-            auto *tablo = new QTableView(&pencere);
-            tablo->resize(1400, 860);
-            auto *model = new QStandardItemModel(tablo);
-            const TeklifDetay d = tarvix::test::bekle(istemci.detay(kBelge), 20000);
-            model->setRowCount(int(d.kalemler.size()));
-            model->setColumnCount(6);
-            for (int i = 0; i < d.kalemler.size(); ++i) {
-                const TeklifKalem &k = d.kalemler[i];
-                const QStringList hucreler{k.kalemTipi(), k.urunAdi(),
-                                           k.urunKodu(),  QString::number(k.miktar()),
-                                           k.birim(),     QString::number(k.fiyat())};
-                for (int s = 0; s < hucreler.size(); ++s)
-                    model->setItem(i, s, new QStandardItem(hucreler[s]));
-            }
-            tablo->setModel(model);
-            pencere.show();
-            const double sure = kosuldanSonraKare(
-                gozcu, bas, [] { return true; }, 20000);
-            yalinAcilis.push_back(sure);
-        }
+        // The quote's lines read in the timed span, as the editor reads them in its own.
+        yalinAcilis.push_back(yalinTabloAcilisi(
+            [&] {
+                const TeklifDetay d = tarvix::test::bekle(istemci.detay(kBelge), 20000);
+                QList<QStringList> satirlar;
+                for (const TeklifKalem &k : d.kalemler)
+                    satirlar << QStringList{k.kalemTipi(), k.urunAdi(),
+                                            k.urunKodu(),  QString::number(k.miktar()),
+                                            k.birim(),     QString::number(k.fiyat())};
+                return satirlar;
+            },
+            20000));
         bekleKadar([] { return false; }, 300);
     }
     sureSatiriYaz("açılış (2.000 satır)", acilis, yalinAcilis, 3 * kKare);
