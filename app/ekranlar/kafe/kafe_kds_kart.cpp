@@ -274,6 +274,17 @@ void golgeCiz(QPainter &ressam, const QRectF &alan) {
     ressam.restore();
 }
 
+// A card's paint begins alike: faded by opaklik, its shadow under the frame within r, then
+// smooth edges for what follows (saved: the card restores it). The frame's rectangle.
+QRectF kartCiziminiBaslat(QPainter &ressam, const QRect &r, qreal opaklik) {
+    ressam.setOpacity(opaklik);
+    const QRectF kart = kartAlani(r);
+    golgeCiz(ressam, kart);
+    ressam.save();
+    ressam.setRenderHint(QPainter::Antialiasing);
+    return kart;
+}
+
 bool bekliyorMu(KafeKalemDurumu d) {
     return d == KafeKalemDurumu::yeni || d == KafeKalemDurumu::hazirlaniyor;
 }
@@ -919,11 +930,7 @@ void KdsFisKarti::paintEvent(QPaintEvent *olay) {
     // every card in sight.
     const QRectF acik = QRectF(olay->rect());
     QPainter ressam(this);
-    ressam.setOpacity(opaklik_);
-    const QRectF kart = kartAlani(rect());
-    golgeCiz(ressam, kart);
-    ressam.save();
-    ressam.setRenderHint(QPainter::Antialiasing);
+    const QRectF kart = kartCiziminiBaslat(ressam, rect(), opaklik_);
     // No clip to the rounded frame (a path clip is made again at every paint): the body and the
     // header are rounded shapes of their own, and what lies between them is square.
     ressam.setPen(Qt::NoPen);
@@ -1131,11 +1138,7 @@ void KdsIptalKarti::duzenle(qreal genislik) {
 void KdsIptalKarti::paintEvent(QPaintEvent *) {
     duzeniGuncelle();
     QPainter ressam(this);
-    ressam.setOpacity(opaklik_);
-    const QRectF kart = kartAlani(rect());
-    golgeCiz(ressam, kart);
-    ressam.save();
-    ressam.setRenderHint(QPainter::Antialiasing);
+    const QRectF kart = kartCiziminiBaslat(ressam, rect(), opaklik_);
     ressam.setClipPath(kartYolu(kart));
     ressam.fillRect(kart, renk(KfPalet::hataYumusak));
     const qreal s = ayar_.olcek;
@@ -1225,13 +1228,12 @@ private:
 };
 
 // The close cross of the panel and the bands: white-ish on a dark or coloured ground.
-class CarpiDugmesi : public QAbstractButton {
+// A drawn button of the kitchen screen that runs its action, copied first (running it may build
+// the card again and delete the button), and repaints as the pointer comes and goes.
+class KdsEylemDugmesi : public QAbstractButton {
 public:
-    CarpiDugmesi(QRgb r, QString ipucu, std::function<void()> eylem, QWidget *ust = nullptr)
-        : QAbstractButton(ust), renk_(r), eylem_(std::move(eylem)) {
-        setToolTip(ipucu);
-        setAccessibleName(ipucu);
-        setFixedSize(44, 44);
+    explicit KdsEylemDugmesi(std::function<void()> eylem, QWidget *ust = nullptr)
+        : QAbstractButton(ust), eylem_(std::move(eylem)) {
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
         connect(this, &QAbstractButton::clicked, this, [this] {
@@ -1243,22 +1245,40 @@ public:
     }
 
 protected:
+    void enterEvent(QEnterEvent *) override { update(); }
+    void leaveEvent(QEvent *) override { update(); }
+    // The pale ground under the content while the pointer is over the button.
+    void uzerindeZeminiCiz(QPainter &ressam, const QRectF &alan, qreal yaricap) const {
+        if (!underMouse())
+            return;
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(renk(KfPalet::saydamlik(KfPalet::beyaz, 36)));
+        ressam.drawRoundedRect(alan, yaricap, yaricap);
+    }
+
+private:
+    std::function<void()> eylem_;
+};
+
+class CarpiDugmesi : public KdsEylemDugmesi {
+public:
+    CarpiDugmesi(QRgb r, QString ipucu, std::function<void()> eylem, QWidget *ust = nullptr)
+        : KdsEylemDugmesi(std::move(eylem), ust), renk_(r) {
+        setToolTip(ipucu);
+        setAccessibleName(ipucu);
+        setFixedSize(44, 44);
+    }
+
+protected:
     void paintEvent(QPaintEvent *) override {
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
-        if (underMouse()) {
-            ressam.setPen(Qt::NoPen);
-            ressam.setBrush(renk(KfPalet::saydamlik(KfPalet::beyaz, 36)));
-            ressam.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 10, 10);
-        }
+        uzerindeZeminiCiz(ressam, QRectF(rect()).adjusted(4, 4, -4, -4), 10);
         ikonCiz(ressam, QRectF(rect()), kds::kCarpi, 18, renk(renk_));
     }
-    void enterEvent(QEnterEvent *) override { update(); }
-    void leaveEvent(QEvent *) override { update(); }
 
 private:
     QRgb renk_;
-    std::function<void()> eylem_;
 };
 
 // One summary row: the pending quantity, the name (two lines at most), the variant and the info
@@ -1549,20 +1569,12 @@ KdsBosDurum::KdsBosDurum(QString istasyonEtiketi, qreal olcek, QWidget *ust) : Q
 
 namespace {
 
-class BantDugmesi : public QAbstractButton {
+class BantDugmesi : public KdsEylemDugmesi {
 public:
-    BantDugmesi(const QString &etiket, std::function<void()> eylem) : eylem_(std::move(eylem)) {
+    BantDugmesi(const QString &etiket, std::function<void()> eylem) : KdsEylemDugmesi(std::move(eylem)) {
         setText(etiket);
         setAccessibleName(etiket);
-        setFocusPolicy(Qt::NoFocus);
-        setCursor(Qt::PointingHandCursor);
         setMinimumSize(44, 44);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto eylem = eylem_;
-                eylem();
-            }
-        });
     }
     QSize sizeHint() const override {
         return QSize(
@@ -1575,20 +1587,11 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
-        if (underMouse()) {
-            ressam.setPen(Qt::NoPen);
-            ressam.setBrush(renk(KfPalet::saydamlik(KfPalet::beyaz, 36)));
-            ressam.drawRoundedRect(QRectF(rect()).adjusted(2, 4, -2, -4), 8, 8);
-        }
+        uzerindeZeminiCiz(ressam, QRectF(rect()).adjusted(2, 4, -2, -4), 8);
         ressam.setFont(yazi(14, QFont::Bold, 1));
         ressam.setPen(renk(KfPalet::beyaz));
         ressam.drawText(QRectF(rect()), Qt::AlignCenter, text());
     }
-    void enterEvent(QEnterEvent *) override { update(); }
-    void leaveEvent(QEvent *) override { update(); }
-
-private:
-    std::function<void()> eylem_;
 };
 
 } // namespace
