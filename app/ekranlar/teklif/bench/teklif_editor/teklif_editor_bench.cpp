@@ -19,6 +19,7 @@
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "app/ekranlar/teklif/bench/yalin_tablo_acilisi.h"
+#include "app/ekranlar/teklif/bench/kalemli_teklif_benchi.h"
 #include "bench/olcum.h"
 
 #include <QApplication>
@@ -40,17 +41,7 @@ namespace {
 
 constexpr qint64 kBelge = 20001;
 
-} // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QApplication::setCursorFlashTime(0);
-    SurecliDemoOturumu ortam;
-    if (!ortam.kur({QStringLiteral("--teklif-kalem"), QStringLiteral("2000")}, 60000))
-        return 1;
-    AuthOrtami &auth = *ortam.auth;
-    Kapsayici oturum(auth.kapsayici, nullptr);
+int olc(Kapsayici &oturum) {
     TeklifIstemci &istemci = teklifIstemciProvider(oturum);
 
     std::vector<double> acilis, yalinAcilis;
@@ -119,4 +110,10 @@ int main(int argc, char **argv) {
     sureSatiriYaz("alan: kaydediliyor işareti", isaret, {}, kKare);
     sureSatiriYaz("alan: cevaptan kareye", sonuc, {}, kKare);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return kalemliTeklifBenchi(argc, argv, olc);
 }
