@@ -3,6 +3,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/ekranlar/kafe/kit/kf_eylemli_dugme.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
@@ -1228,36 +1229,20 @@ private:
 };
 
 // The close cross of the panel and the bands: white-ish on a dark or coloured ground.
-// A drawn button of the kitchen screen that runs its action, copied first (running it may build
-// the card again and delete the button), and repaints as the pointer comes and goes.
-class KdsEylemDugmesi : public QAbstractButton {
+// A drawn button of the kitchen screen, with the pale ground it shows under the pointer.
+class KdsEylemDugmesi : public KfEylemliDugme {
 public:
-    explicit KdsEylemDugmesi(std::function<void()> eylem, QWidget *ust = nullptr)
-        : QAbstractButton(ust), eylem_(std::move(eylem)) {
-        setFocusPolicy(Qt::NoFocus);
-        setCursor(Qt::PointingHandCursor);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto eylem = eylem_;
-                eylem();
-            }
-        });
-    }
+    using KfEylemliDugme::KfEylemliDugme;
 
 protected:
-    void enterEvent(QEnterEvent *) override { update(); }
-    void leaveEvent(QEvent *) override { update(); }
     // The pale ground under the content while the pointer is over the button.
     void uzerindeZeminiCiz(QPainter &ressam, const QRectF &alan, qreal yaricap) const {
-        if (!underMouse())
+        if (!uzerinde())
             return;
         ressam.setPen(Qt::NoPen);
         ressam.setBrush(renk(KfPalet::saydamlik(KfPalet::beyaz, 36)));
         ressam.drawRoundedRect(alan, yaricap, yaricap);
     }
-
-private:
-    std::function<void()> eylem_;
 };
 
 class CarpiDugmesi : public KdsEylemDugmesi {

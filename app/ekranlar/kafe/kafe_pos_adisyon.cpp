@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/ekranlar/kafe/kit/kf_eylemli_dugme.h"
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
@@ -231,32 +232,10 @@ QWidget *bant(const KfTon &ton, Ikon simge, const QString &metin, std::function<
     return b;
 }
 
-// A drawn button of the bill that runs its action when it has one; without one it shows as idle
-// and a click does nothing. The action is copied before it runs, as running it may rebuild the
-// bill and delete this button.
-class EylemliDugme : public KfUzerindeDugme {
-public:
-    explicit EylemliDugme(std::function<void()> eylem) : eylem_(std::move(eylem)) {
-        setCursor(eylem_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        setFocusPolicy(Qt::NoFocus);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto e = eylem_;
-                e();
-            }
-        });
-    }
-
-protected:
-    void durumuUygula() override { update(); }
-
-    const std::function<void()> eylem_;
-};
-
 // The guests button: the count (or "–") over "KİŞİ".
-class MisafirDugmesi : public EylemliDugme {
+class MisafirDugmesi : public KfEylemliDugme {
 public:
-    MisafirDugmesi(qint64 sayi, std::function<void()> eylem) : EylemliDugme(std::move(eylem)), sayi_(sayi) {
+    MisafirDugmesi(qint64 sayi, std::function<void()> eylem) : KfEylemliDugme(std::move(eylem)), sayi_(sayi) {
         setObjectName(QStringLiteral("kafe-misafir"));
         setFixedSize(60, 52);
         setToolTip(eylem_ ? QStringLiteral("Misafir sayısını değiştir") : QStringLiteral("Misafir sayısı"));
@@ -507,10 +486,10 @@ QWidget *toplamlar(const KafeAdisyon &a) {
 }
 
 // A square box of the action bar: the icon over the bold label, the hint always its tooltip.
-class EylemKutusu : public EylemliDugme {
+class EylemKutusu : public KfEylemliDugme {
 public:
     EylemKutusu(const KafeEylemKutusu &k, Ikon simge, std::function<void()> eylem)
-        : EylemliDugme(k.etkin ? std::move(eylem) : std::function<void()>()), k_(k), simge_(simge),
+        : KfEylemliDugme(k.etkin ? std::move(eylem) : std::function<void()>()), k_(k), simge_(simge),
           gecis_(new KfRenkGecisi(this)) {
         setObjectName(k.anahtar);
         setFixedHeight(56);
@@ -559,9 +538,9 @@ private:
 };
 
 // The green pay button: the register, "ÖDE" and the amount.
-class OdeDugmesi : public EylemliDugme {
+class OdeDugmesi : public KfEylemliDugme {
 public:
-    OdeDugmesi(double tutar, std::function<void()> eylem) : EylemliDugme(std::move(eylem)), tutar_(tutar) {
+    OdeDugmesi(double tutar, std::function<void()> eylem) : KfEylemliDugme(std::move(eylem)), tutar_(tutar) {
         setObjectName(QStringLiteral("kafe-ode"));
         setFixedHeight(56);
         setAccessibleName(QStringLiteral("Öde"));
@@ -601,10 +580,10 @@ private:
 };
 
 // A quick-pay tile: the method's icon and label over its key.
-class HizliOde : public EylemliDugme {
+class HizliOde : public KfEylemliDugme {
 public:
     HizliOde(QString etiket, QString tus, Ikon simge, std::function<void()> eylem, const QString &anahtar)
-        : EylemliDugme(std::move(eylem)), etiket_(std::move(etiket)), tus_(std::move(tus)), simge_(simge) {
+        : KfEylemliDugme(std::move(eylem)), etiket_(std::move(etiket)), tus_(std::move(tus)), simge_(simge) {
         setObjectName(anahtar);
         setFixedSize(70, 56);
         setToolTip(etiket_ + QStringLiteral(" ile öde (") + tus_ + QLatin1Char(')'));
