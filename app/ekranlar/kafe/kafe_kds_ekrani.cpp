@@ -559,13 +559,7 @@ void KafeKdsEkrani::istasyonMenusu(QWidget *hap) {
 }
 
 QStringList KafeKdsEkrani::bantlar() const {
-    QStringList l;
-    if (!bantDizisi_)
-        return l;
-    for (int i = 0; i < bantDizisi_->count(); ++i)
-        if (QWidget *w = bantDizisi_->itemAt(i)->widget())
-            l << w->objectName();
-    return l;
+    return kafe::ogeAdlari(bantDizisi_);
 }
 
 void KafeKdsEkrani::bantlariCiz() {
@@ -626,13 +620,7 @@ void KafeKdsEkrani::bantlariCiz() {
     if (yeni == bantImzasi_)
         return;
     bantImzasi_ = yeni;
-    while (QLayoutItem *oge = bantDizisi_->takeAt(0)) {
-        if (QWidget *w = oge->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete oge;
-    }
+    kafe::bosalt(bantDizisi_);
     for (Bant &b : liste) {
         auto *w = new KdsBant(std::move(b.ayar));
         w->setObjectName(b.anahtar);

@@ -3,6 +3,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/ekranlar/kafe/kit/kf_eylemli_dugme.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
@@ -272,6 +273,17 @@ void golgeCiz(QPainter &ressam, const QRectF &alan) {
     ressam.setBrush(renk(KfPalet::golge));
     ressam.drawRoundedRect(alan.translated(0, 2).adjusted(-1, -1, 1, 1), kKose + 1, kKose + 1);
     ressam.restore();
+}
+
+// A card's paint begins alike: faded by opaklik, its shadow under the frame within r, then
+// smooth edges for what follows (saved: the card restores it). The frame's rectangle.
+QRectF kartCiziminiBaslat(QPainter &ressam, const QRect &r, qreal opaklik) {
+    ressam.setOpacity(opaklik);
+    const QRectF kart = kartAlani(r);
+    golgeCiz(ressam, kart);
+    ressam.save();
+    ressam.setRenderHint(QPainter::Antialiasing);
+    return kart;
 }
 
 bool bekliyorMu(KafeKalemDurumu d) {
@@ -919,11 +931,7 @@ void KdsFisKarti::paintEvent(QPaintEvent *olay) {
     // every card in sight.
     const QRectF acik = QRectF(olay->rect());
     QPainter ressam(this);
-    ressam.setOpacity(opaklik_);
-    const QRectF kart = kartAlani(rect());
-    golgeCiz(ressam, kart);
-    ressam.save();
-    ressam.setRenderHint(QPainter::Antialiasing);
+    const QRectF kart = kartCiziminiBaslat(ressam, rect(), opaklik_);
     // No clip to the rounded frame (a path clip is made again at every paint): the body and the
     // header are rounded shapes of their own, and what lies between them is square.
     ressam.setPen(Qt::NoPen);
@@ -1131,11 +1139,7 @@ void KdsIptalKarti::duzenle(qreal genislik) {
 void KdsIptalKarti::paintEvent(QPaintEvent *) {
     duzeniGuncelle();
     QPainter ressam(this);
-    ressam.setOpacity(opaklik_);
-    const QRectF kart = kartAlani(rect());
-    golgeCiz(ressam, kart);
-    ressam.save();
-    ressam.setRenderHint(QPainter::Antialiasing);
+    const QRectF kart = kartCiziminiBaslat(ressam, rect(), opaklik_);
     ressam.setClipPath(kartYolu(kart));
     ressam.fillRect(kart, renk(KfPalet::hataYumusak));
     const qreal s = ayar_.olcek;
@@ -1225,40 +1229,41 @@ private:
 };
 
 // The close cross of the panel and the bands: white-ish on a dark or coloured ground.
-class CarpiDugmesi : public QAbstractButton {
+// A drawn button of the kitchen screen, with the pale ground it shows under the pointer.
+class KdsEylemDugmesi : public KfEylemliDugme {
+public:
+    using KfEylemliDugme::KfEylemliDugme;
+
+protected:
+    // The pale ground under the content while the pointer is over the button.
+    void uzerindeZeminiCiz(QPainter &ressam, const QRectF &alan, qreal yaricap) const {
+        if (!uzerinde())
+            return;
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(renk(KfPalet::saydamlik(KfPalet::beyaz, 36)));
+        ressam.drawRoundedRect(alan, yaricap, yaricap);
+    }
+};
+
+class CarpiDugmesi : public KdsEylemDugmesi {
 public:
     CarpiDugmesi(QRgb r, QString ipucu, std::function<void()> eylem, QWidget *ust = nullptr)
-        : QAbstractButton(ust), renk_(r), eylem_(std::move(eylem)) {
+        : KdsEylemDugmesi(std::move(eylem), ust), renk_(r) {
         setToolTip(ipucu);
         setAccessibleName(ipucu);
         setFixedSize(44, 44);
-        setFocusPolicy(Qt::NoFocus);
-        setCursor(Qt::PointingHandCursor);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto eylem = eylem_;
-                eylem();
-            }
-        });
     }
 
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
-        if (underMouse()) {
-            ressam.setPen(Qt::NoPen);
-            ressam.setBrush(renk(KfPalet::saydamlik(KfPalet::beyaz, 36)));
-            ressam.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 10, 10);
-        }
+        uzerindeZeminiCiz(ressam, QRectF(rect()).adjusted(4, 4, -4, -4), 10);
         ikonCiz(ressam, QRectF(rect()), kds::kCarpi, 18, renk(renk_));
     }
-    void enterEvent(QEnterEvent *) override { update(); }
-    void leaveEvent(QEvent *) override { update(); }
 
 private:
     QRgb renk_;
-    std::function<void()> eylem_;
 };
 
 // One summary row: the pending quantity, the name (two lines at most), the variant and the info
@@ -1549,20 +1554,12 @@ KdsBosDurum::KdsBosDurum(QString istasyonEtiketi, qreal olcek, QWidget *ust) : Q
 
 namespace {
 
-class BantDugmesi : public QAbstractButton {
+class BantDugmesi : public KdsEylemDugmesi {
 public:
-    BantDugmesi(const QString &etiket, std::function<void()> eylem) : eylem_(std::move(eylem)) {
+    BantDugmesi(const QString &etiket, std::function<void()> eylem) : KdsEylemDugmesi(std::move(eylem)) {
         setText(etiket);
         setAccessibleName(etiket);
-        setFocusPolicy(Qt::NoFocus);
-        setCursor(Qt::PointingHandCursor);
         setMinimumSize(44, 44);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto eylem = eylem_;
-                eylem();
-            }
-        });
     }
     QSize sizeHint() const override {
         return QSize(
@@ -1575,20 +1572,11 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
-        if (underMouse()) {
-            ressam.setPen(Qt::NoPen);
-            ressam.setBrush(renk(KfPalet::saydamlik(KfPalet::beyaz, 36)));
-            ressam.drawRoundedRect(QRectF(rect()).adjusted(2, 4, -2, -4), 8, 8);
-        }
+        uzerindeZeminiCiz(ressam, QRectF(rect()).adjusted(2, 4, -2, -4), 8);
         ressam.setFont(yazi(14, QFont::Bold, 1));
         ressam.setPen(renk(KfPalet::beyaz));
         ressam.drawText(QRectF(rect()), Qt::AlignCenter, text());
     }
-    void enterEvent(QEnterEvent *) override { update(); }
-    void leaveEvent(QEvent *) override { update(); }
-
-private:
-    std::function<void()> eylem_;
 };
 
 } // namespace

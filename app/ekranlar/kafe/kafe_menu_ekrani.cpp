@@ -761,42 +761,39 @@ void KafeMenuEkrani::seritKur() {
     };
     using D = KafeMenuDurumSuzgeci;
     using Q = KafeMenuQrSuzgeci;
-    const QList<Hap> haplar{{QStringLiteral("aktif"), QStringLiteral("Satışta"),
-                             say([](const KafeUrun &u) { return u.aktif; }), s.durum == D::aktif,
-                             [](KafeMenuSuzgec x) {
-                                 x.durum = x.durum == D::aktif ? D::tumu : D::aktif;
-                                 return x;
-                             }},
-                            {QStringLiteral("pasif"), QStringLiteral("Pasif"),
-                             say([](const KafeUrun &u) { return !u.aktif; }), s.durum == D::pasif,
-                             [](KafeMenuSuzgec x) {
-                                 x.durum = x.durum == D::pasif ? D::tumu : D::pasif;
-                                 return x;
-                             }},
-                            {QStringLiteral("qr"), QStringLiteral("QR'da"),
-                             say([](const KafeUrun &u) { return u.qrGoster; }), s.qr == Q::qrda,
-                             [](KafeMenuSuzgec x) {
-                                 x.qr = x.qr == Q::qrda ? Q::tumu : Q::qrda;
-                                 return x;
-                             }},
-                            {QStringLiteral("qr-disi"), QStringLiteral("QR dışı"),
-                             say([](const KafeUrun &u) { return !u.qrGoster; }), s.qr == Q::qrDisi,
-                             [](KafeMenuSuzgec x) {
-                                 x.qr = x.qr == Q::qrDisi ? Q::tumu : Q::qrDisi;
-                                 return x;
-                             }},
-                            {QStringLiteral("gorselsiz"), QStringLiteral("Görselsiz"),
-                             say([](const KafeUrun &u) { return u.gorsel.isEmpty(); }), s.gorselsiz,
-                             [](KafeMenuSuzgec x) {
-                                 x.gorselsiz = !x.gorselsiz;
-                                 return x;
-                             }},
-                            {QStringLiteral("receteli"), QStringLiteral("Reçeteli"),
-                             say([](const KafeUrun &u) { return kafeReceteli(u); }), s.receteli,
-                             [](KafeMenuSuzgec x) {
-                                 x.receteli = !x.receteli;
-                                 return x;
-                             }}};
+    // A state chip sets its state, or clears it back to all when it is the one already set.
+    const auto durumda = [](D hedef) {
+        return [hedef](KafeMenuSuzgec x) {
+            x.durum = x.durum == hedef ? D::tumu : hedef;
+            return x;
+        };
+    };
+    const auto qrda = [](Q hedef) {
+        return [hedef](KafeMenuSuzgec x) {
+            x.qr = x.qr == hedef ? Q::tumu : hedef;
+            return x;
+        };
+    };
+    const QList<Hap> haplar{
+        {QStringLiteral("aktif"), QStringLiteral("Satışta"), say([](const KafeUrun &u) { return u.aktif; }),
+         s.durum == D::aktif, durumda(D::aktif)},
+        {QStringLiteral("pasif"), QStringLiteral("Pasif"), say([](const KafeUrun &u) { return !u.aktif; }),
+         s.durum == D::pasif, durumda(D::pasif)},
+        {QStringLiteral("qr"), QStringLiteral("QR'da"), say([](const KafeUrun &u) { return u.qrGoster; }),
+         s.qr == Q::qrda, qrda(Q::qrda)},
+        {QStringLiteral("qr-disi"), QStringLiteral("QR dışı"),
+         say([](const KafeUrun &u) { return !u.qrGoster; }), s.qr == Q::qrDisi, qrda(Q::qrDisi)},
+        {QStringLiteral("gorselsiz"), QStringLiteral("Görselsiz"),
+         say([](const KafeUrun &u) { return u.gorsel.isEmpty(); }), s.gorselsiz,
+         [](KafeMenuSuzgec x) {
+             x.gorselsiz = !x.gorselsiz;
+             return x;
+         }},
+        {QStringLiteral("receteli"), QStringLiteral("Reçeteli"),
+         say([](const KafeUrun &u) { return kafeReceteli(u); }), s.receteli, [](KafeMenuSuzgec x) {
+             x.receteli = !x.receteli;
+             return x;
+         }}};
     QString imza = QStringLiteral("hap|%1").arg(!s.bos());
     for (const Hap &h : haplar)
         imza += QStringLiteral("%1:%2:%3;").arg(h.anahtar).arg(h.sayi).arg(h.secili);

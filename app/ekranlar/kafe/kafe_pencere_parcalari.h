@@ -42,6 +42,8 @@ KfDugme *vazgecDugmesi(QWidget *sahip, const QString &anahtar, qreal yukseklik);
 // Empties the layout so a part of a dialog can be built again: its widgets are hidden at once and
 // deleted at the next turn of the event loop (a part is often emptied from one of its own clicks).
 void bosalt(QLayout *duzen);
+// The object names of the layout's widgets in order: what a screen's banners are, for its tests.
+QStringList ogeAdlari(const QLayout *duzen);
 // Empties the layout at once, nested layouts too: for a part built again from outside its own
 // clicks (the reservation book and its form).
 void hemenBosalt(QLayout *duzen);

@@ -40,6 +40,16 @@ void bosalt(QLayout *duzen) {
     }
 }
 
+QStringList ogeAdlari(const QLayout *duzen) {
+    QStringList l;
+    if (!duzen)
+        return l;
+    for (int i = 0; i < duzen->count(); ++i)
+        if (QWidget *w = duzen->itemAt(i)->widget())
+            l << w->objectName();
+    return l;
+}
+
 void hemenBosalt(QLayout *duzen) {
     while (QLayoutItem *o = duzen->takeAt(0)) {
         if (o->layout())

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/ekranlar/kafe/kit/kf_eylemli_dugme.h"
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
@@ -232,26 +233,17 @@ QWidget *bant(const KfTon &ton, Ikon simge, const QString &metin, std::function<
 }
 
 // The guests button: the count (or "–") over "KİŞİ".
-class MisafirDugmesi : public KfUzerindeDugme {
+class MisafirDugmesi : public KfEylemliDugme {
 public:
-    MisafirDugmesi(qint64 sayi, std::function<void()> eylem) : sayi_(sayi), eylem_(std::move(eylem)) {
+    MisafirDugmesi(qint64 sayi, std::function<void()> eylem) : KfEylemliDugme(std::move(eylem)), sayi_(sayi) {
         setObjectName(QStringLiteral("kafe-misafir"));
         setFixedSize(60, 52);
-        setCursor(eylem_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setToolTip(eylem_ ? QStringLiteral("Misafir sayısını değiştir") : QStringLiteral("Misafir sayısı"));
         setAccessibleName(QStringLiteral("Misafir sayısı"));
-        setFocusPolicy(Qt::NoFocus);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto e = eylem_;
-                e();
-            }
-        });
     }
     QString metin() const { return sayi_ < 1 ? QStringLiteral("–") : QString::number(sayi_); }
 
 protected:
-    void durumuUygula() override { update(); }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -273,7 +265,6 @@ protected:
 
 private:
     qint64 sayi_;
-    std::function<void()> eylem_;
 };
 
 QWidget *baslik(const std::optional<KafeMasa> &masa, const std::optional<KafeAdisyon> &a, qint64 dakika,
@@ -495,28 +486,19 @@ QWidget *toplamlar(const KafeAdisyon &a) {
 }
 
 // A square box of the action bar: the icon over the bold label, the hint always its tooltip.
-class EylemKutusu : public KfUzerindeDugme {
+class EylemKutusu : public KfEylemliDugme {
 public:
     EylemKutusu(const KafeEylemKutusu &k, Ikon simge, std::function<void()> eylem)
-        : k_(k), simge_(simge), eylem_(k.etkin ? std::move(eylem) : std::function<void()>()),
+        : KfEylemliDugme(k.etkin ? std::move(eylem) : std::function<void()>()), k_(k), simge_(simge),
           gecis_(new KfRenkGecisi(this)) {
         setObjectName(k.anahtar);
         setFixedHeight(56);
         setMinimumWidth(52);
         setToolTip(k.ipucu);
         setAccessibleName(k.etiket);
-        setFocusPolicy(Qt::NoFocus);
-        setCursor(eylem_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto e = eylem_;
-                e();
-            }
-        });
         durumuUygula();
     }
-    bool etkin() const { return bool(eylem_); }
 
 protected:
     void durumuUygula() override {
@@ -552,31 +534,20 @@ protected:
 private:
     KafeEylemKutusu k_;
     Ikon simge_;
-    std::function<void()> eylem_;
     KfRenkGecisi *gecis_;
 };
 
 // The green pay button: the register, "ÖDE" and the amount.
-class OdeDugmesi : public KfUzerindeDugme {
+class OdeDugmesi : public KfEylemliDugme {
 public:
-    OdeDugmesi(double tutar, std::function<void()> eylem) : tutar_(tutar), eylem_(std::move(eylem)) {
+    OdeDugmesi(double tutar, std::function<void()> eylem) : KfEylemliDugme(std::move(eylem)), tutar_(tutar) {
         setObjectName(QStringLiteral("kafe-ode"));
         setFixedHeight(56);
-        setCursor(eylem_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setAccessibleName(QStringLiteral("Öde"));
-        setFocusPolicy(Qt::NoFocus);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto e = eylem_;
-                e();
-            }
-        });
     }
-    bool etkin() const { return bool(eylem_); }
 
 protected:
-    void durumuUygula() override { update(); }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -606,30 +577,19 @@ protected:
 
 private:
     double tutar_;
-    std::function<void()> eylem_;
 };
 
 // A quick-pay tile: the method's icon and label over its key.
-class HizliOde : public KfUzerindeDugme {
+class HizliOde : public KfEylemliDugme {
 public:
     HizliOde(QString etiket, QString tus, Ikon simge, std::function<void()> eylem, const QString &anahtar)
-        : etiket_(std::move(etiket)), tus_(std::move(tus)), simge_(simge), eylem_(std::move(eylem)) {
+        : KfEylemliDugme(std::move(eylem)), etiket_(std::move(etiket)), tus_(std::move(tus)), simge_(simge) {
         setObjectName(anahtar);
         setFixedSize(70, 56);
         setToolTip(etiket_ + QStringLiteral(" ile öde (") + tus_ + QLatin1Char(')'));
-        setCursor(eylem_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        setFocusPolicy(Qt::NoFocus);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            if (eylem_) {
-                const auto e = eylem_;
-                e();
-            }
-        });
     }
-    bool etkin() const { return bool(eylem_); }
 
 protected:
-    void durumuUygula() override { update(); }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -651,7 +611,6 @@ private:
     QString etiket_;
     QString tus_;
     Ikon simge_;
-    std::function<void()> eylem_;
 };
 
 // The pay row: the two quick tiles from 330 wide on, then the pay button.

@@ -758,13 +758,7 @@ QCoro::Task<> KafePosEkrani::zPenceresiniAc() {
 }
 
 QStringList KafePosEkrani::bantlar() const {
-    QStringList l;
-    if (!bantDizisi_)
-        return l;
-    for (int i = 0; i < bantDizisi_->count(); ++i)
-        if (QWidget *w = bantDizisi_->itemAt(i)->widget())
-            l << w->objectName();
-    return l;
+    return kafe::ogeAdlari(bantDizisi_);
 }
 
 void KafePosEkrani::bantlariCiz() {

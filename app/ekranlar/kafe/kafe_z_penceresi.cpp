@@ -57,6 +57,22 @@ kafe::ZBant *bant(const QString &metin, KfTon ton, const QString &anahtar = {}) 
     return b;
 }
 
+// The column a close's outcome shows in, at most 460 wide in dis: its icon in renk and its title,
+// centred. The rest is added to the column given back.
+QVBoxLayout *sonucSutunu(QWidget *dis, const QString &ad, Ikon simge, const QColor &renk,
+                         const QString &baslik) {
+    auto *od = new QHBoxLayout(dis);
+    auto *w = new QWidget;
+    w->setObjectName(ad);
+    w->setMaximumWidth(460);
+    od->addWidget(w);
+    auto *d = new QVBoxLayout(w);
+    d->setSpacing(12);
+    d->addWidget(new IkonEtiketi(simge, 34, renk), 0, Qt::AlignHCenter);
+    d->addWidget(kfEtiket(baslik, dpxYazi(20, QFont::Bold), KfPalet::murekkep, Qt::AlignHCenter));
+    return d;
+}
+
 QWidget *baslikYazisi(const QString &metin) {
     auto *y = new KfYazi(kfBuyukHarf(metin), dpxYazi(11.5, QFont::Bold), kfRenk(KfPalet::silik));
     y->harfAraligiAyarla(0.8);
@@ -283,13 +299,8 @@ QCoro::Task<> KafeZPenceresi::kapat() {
     } catch (...) {
         // The flow refused: another close is pending. Its stage is on screen.
     }
-    if (!ben)
-        co_return;
-    if (sonuc && o_.akislar.akis().asama() == KafeAkisAsamasi::basarili) {
-        ++gecmisNesli_;
-        kur();
-        yukle(true);
-    }
+    if (ben)
+        kapanistanSonra(sonuc);
 }
 
 QCoro::Task<> KafeZPenceresi::tekrarDene() {
@@ -299,9 +310,12 @@ QCoro::Task<> KafeZPenceresi::tekrarDene() {
     if (!kapanisOturumu_ && ozet_)
         kapanisOturumu_ = ozet_->oturum;
     const std::optional<KafeKapanisSonucu> sonuc = co_await akis->tekrarDene();
-    if (!ben)
-        co_return;
-    // A retry that settles the close moves on as a first answer would: a new period and history.
+    if (ben)
+        kapanistanSonra(sonuc);
+}
+
+// A settled close, first answer or retry alike, moves on to the new period and its history.
+void KafeZPenceresi::kapanistanSonra(const std::optional<KafeKapanisSonucu> &sonuc) {
     if (sonuc && o_.akislar.akis().asama() == KafeAkisAsamasi::basarili) {
         ++gecmisNesli_;
         kur();
@@ -648,17 +662,9 @@ QWidget *KafeZPenceresi::sayimSutunu() {
 
 QWidget *KafeZPenceresi::sonucGorunumu(const KafeKapanisSonucu &s) {
     auto *dis = new QWidget;
-    auto *od = new QHBoxLayout(dis);
-    auto *w = new QWidget;
-    w->setObjectName(QStringLiteral("kafe-z-sonuc"));
-    w->setMaximumWidth(460);
-    od->addWidget(w);
-    auto *d = new QVBoxLayout(w);
-    d->setSpacing(12);
-    d->addWidget(new IkonEtiketi(kTamam, 34, kfRenk(kfTonBasari.on)), 0, Qt::AlignHCenter);
-    d->addWidget(
-        kfEtiket(s.tekrar ? QStringLiteral("Z zaten alınmıştı") : QStringLiteral("Z kapanışı tamamlandı"),
-                 dpxYazi(20, QFont::Bold), KfPalet::murekkep, Qt::AlignHCenter));
+    QVBoxLayout *d =
+        sonucSutunu(dis, QStringLiteral("kafe-z-sonuc"), kTamam, kfRenk(kfTonBasari.on),
+                    s.tekrar ? QStringLiteral("Z zaten alınmıştı") : QStringLiteral("Z kapanışı tamamlandı"));
     if (!s.zNo.isEmpty())
         d->addWidget(
             kfEtiket(QStringLiteral("Z No: ") + s.zNo, dpxYazi(14), KfPalet::soluk, Qt::AlignHCenter));
@@ -692,16 +698,8 @@ QWidget *KafeZPenceresi::sonucGorunumu(const KafeKapanisSonucu &s) {
 
 QWidget *KafeZPenceresi::belirsizGorunumu() {
     auto *dis = new QWidget;
-    auto *od = new QHBoxLayout(dis);
-    auto *w = new QWidget;
-    w->setObjectName(QStringLiteral("kafe-z-belirsiz"));
-    w->setMaximumWidth(460);
-    od->addWidget(w);
-    auto *d = new QVBoxLayout(w);
-    d->setSpacing(12);
-    d->addWidget(new IkonEtiketi(kSoru, 34, kfRenk(kfTonUyari.on)), 0, Qt::AlignHCenter);
-    d->addWidget(kfEtiket(QStringLiteral("Kapanışın sonucu belirsiz"), dpxYazi(20, QFont::Bold),
-                          KfPalet::murekkep, Qt::AlignHCenter));
+    QVBoxLayout *d = sonucSutunu(dis, QStringLiteral("kafe-z-belirsiz"), kSoru, kfRenk(kfTonUyari.on),
+                                 QStringLiteral("Kapanışın sonucu belirsiz"));
     const std::optional<KafeHata> &h = o_.akislar.akis().hata();
     d->addWidget(
         kfEtiket(h ? h->mesaj() : KafeHata::kBelirsiz, dpxYazi(13.5), KfPalet::soluk, Qt::AlignHCenter));

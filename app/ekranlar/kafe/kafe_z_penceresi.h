@@ -101,6 +101,7 @@ public:
     void pencereyiKapat();
 
 private:
+    void kapanistanSonra(const std::optional<KafeKapanisSonucu> &sonuc);
     void kur();
     void basligiKur();
     void sekmeleriKur();

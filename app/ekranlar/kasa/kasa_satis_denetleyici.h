@@ -20,6 +20,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -276,6 +277,8 @@ private:
     QCoro::Task<> islemKaydet(std::optional<QString> islemId);
     QCoro::Task<std::optional<KasaSatisSonucu>> islemSorgula(QString islemId);
     QCoro::Task<> geriYukleneniSor();
+    // Opens the screen's window behind ac (none while locked), then the keys come back here.
+    QCoro::Task<> pencereAc(std::function<QCoro::Task<>()> ac);
     void akisDegisti();
     void satisBasarili(const KasaSatisSonucu &sonuc);
     QCoro::Task<bool> taramalariBekle();

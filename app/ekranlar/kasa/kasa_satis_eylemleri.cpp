@@ -370,14 +370,17 @@ QCoro::Task<> KasaSatisDenetleyici::temaDegistir() {
         odakla();
 }
 
-QCoro::Task<> KasaSatisDenetleyici::gunSonuAc() {
-    if (kilitli() || !sorular_.gunSonu)
+QCoro::Task<> KasaSatisDenetleyici::pencereAc(std::function<QCoro::Task<>()> ac) {
+    if (kilitli() || !ac)
         co_return;
     QPointer<KasaSatisDenetleyici> ben(this);
-    auto ac = sorular_.gunSonu;
     co_await ac();
     if (ben)
         odakla();
+}
+
+QCoro::Task<> KasaSatisDenetleyici::gunSonuAc() {
+    return pencereAc(sorular_.gunSonu);
 }
 
 QCoro::Task<> KasaSatisDenetleyici::iadeAc() {
@@ -395,13 +398,7 @@ QCoro::Task<> KasaSatisDenetleyici::iadeAc() {
 }
 
 QCoro::Task<> KasaSatisDenetleyici::gecmisAc() {
-    if (kilitli() || !sorular_.gecmis)
-        co_return;
-    QPointer<KasaSatisDenetleyici> ben(this);
-    auto ac = sorular_.gecmis;
-    co_await ac();
-    if (ben)
-        odakla();
+    return pencereAc(sorular_.gecmis);
 }
 
 bool KasaSatisDenetleyici::tamEkrandaGorunur() const {

@@ -47,11 +47,7 @@ QColor karisim(QRgb a, QRgb b, qreal t) {
 
 // ---- MiniDugme ----
 
-MiniDugme::MiniDugme(Ikon simge, const QString &ipucu, QRgb KsPalet::*renk, QWidget *ust)
-    : QAbstractButton(ust), simge_(simge), renk_(renk) {
-    setFixedSize(26, 28);
-    setToolTip(ipucu);
-    setAccessibleName(ipucu);
+KsEylemDugmesi::KsEylemDugmesi(QWidget *ust) : QAbstractButton(ust) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
@@ -64,10 +60,17 @@ MiniDugme::MiniDugme(Ikon simge, const QString &ipucu, QRgb KsPalet::*renk, QWid
     });
 }
 
-void MiniDugme::eylemAyarla(std::function<void()> eylem) {
+void KsEylemDugmesi::eylemAyarla(std::function<void()> eylem) {
     eylem_ = std::move(eylem);
     setEnabled(static_cast<bool>(eylem_));
     update();
+}
+
+MiniDugme::MiniDugme(Ikon simge, const QString &ipucu, QRgb KsPalet::*renk, QWidget *ust)
+    : KsEylemDugmesi(ust), simge_(simge), renk_(renk) {
+    setFixedSize(26, 28);
+    setToolTip(ipucu);
+    setAccessibleName(ipucu);
 }
 
 void MiniDugme::paintEvent(QPaintEvent *) {
@@ -88,28 +91,12 @@ void MiniDugme::paintEvent(QPaintEvent *) {
 // ---- Eylem ----
 
 Eylem::Eylem(const QString &etiket, const QString &kisayol, Ikon simge, QWidget *ust)
-    : QAbstractButton(ust), etiket_(etiket), simge_(simge) {
+    : KsEylemDugmesi(ust), etiket_(etiket), simge_(simge) {
     setAccessibleName(etiket);
-    setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_Hover);
     setMinimumHeight(40);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (!kisayol.isEmpty())
         tus_ = new KsTus(kisayol, false, this);
-    setEnabled(false);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (eylem_) {
-            const auto eylem = eylem_;
-            eylem();
-        }
-    });
-}
-
-void Eylem::eylemAyarla(std::function<void()> eylem) {
-    eylem_ = std::move(eylem);
-    setEnabled(static_cast<bool>(eylem_));
-    update();
 }
 
 QSize Eylem::sizeHint() const {
@@ -179,29 +166,17 @@ void Eylem::paintEvent(QPaintEvent *) {
 // ---- OdemeDugmesi ----
 
 OdemeDugmesi::OdemeDugmesi(QWidget *ust)
-    : QAbstractButton(ust), tus_(new KsTus(QStringLiteral("F10"), true, this)) {
+    : KsEylemDugmesi(ust), tus_(new KsTus(QStringLiteral("F10"), true, this)) {
     setObjectName(QStringLiteral("kasa-odeme-al"));
     dpxEylemCubuguIsaretle(this);
     setFixedHeight(54);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_Hover);
-    setEnabled(false);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (eylem_) {
-            const auto eylem = eylem_;
-            eylem();
-        }
-    });
 }
 
 void OdemeDugmesi::ayarla(bool belirsiz, std::function<void()> eylem) {
     belirsiz_ = belirsiz;
-    eylem_ = std::move(eylem);
-    setEnabled(static_cast<bool>(eylem_));
     setAccessibleName(etiket());
-    update();
+    eylemAyarla(std::move(eylem));
 }
 
 QString OdemeDugmesi::etiket() const {

@@ -25,13 +25,25 @@ class TokensizIstemci;
 
 namespace kasa_sepet_paneli {
 
+// A drawn button of the panel that acts only while it has an action: without one it is disabled.
+// It takes no focus and shows the hover; the action is copied before it runs, as running it may
+// build the panel again.
+class KsEylemDugmesi : public QAbstractButton {
+public:
+    explicit KsEylemDugmesi(QWidget *ust);
+    // Enables the button with an action, disables it without one; repaints.
+    void eylemAyarla(std::function<void()> eylem);
+
+private:
+    std::function<void()> eylem_;
+};
+
 // A 26 × 28 icon button; without an action it is disabled and its icon faint.
-class MiniDugme : public QAbstractButton {
+class MiniDugme : public KsEylemDugmesi {
     Q_OBJECT
 public:
     // renk: the palette's colour of the icon while enabled; null: the secondary text colour.
     MiniDugme(Ikon simge, const QString &ipucu, QRgb KsPalet::*renk, QWidget *ust);
-    void eylemAyarla(std::function<void()> eylem);
 
     QSize sizeHint() const override { return QSize(26, 28); }
 
@@ -41,15 +53,13 @@ protected:
 private:
     Ikon simge_;
     QRgb KsPalet::*renk_;
-    std::function<void()> eylem_;
 };
 
 // An outlined button of the footer: icon, label and, when given, the shortcut's key cap.
-class Eylem : public QAbstractButton {
+class Eylem : public KsEylemDugmesi {
     Q_OBJECT
 public:
     Eylem(const QString &etiket, const QString &kisayol, Ikon simge, QWidget *ust);
-    void eylemAyarla(std::function<void()> eylem);
     const QString &etiket() const { return etiket_; }
     // The whole label fits at the current width.
     bool etiketTam() const;
@@ -73,11 +83,10 @@ private:
     QString etiket_;
     Ikon simge_;
     KsTus *tus_ = nullptr;
-    std::function<void()> eylem_;
 };
 
 // "ÖDEME AL" in green, or "SONUCU BELİRSİZ SATIŞ" in amber while the last sale is unclear.
-class OdemeDugmesi : public QAbstractButton {
+class OdemeDugmesi : public KsEylemDugmesi {
     Q_OBJECT
 public:
     explicit OdemeDugmesi(QWidget *ust);
@@ -95,7 +104,6 @@ protected:
 private:
     bool belirsiz_ = false;
     KsTus *tus_;
-    std::function<void()> eylem_;
 };
 
 // One basket line: picture, name, quantity × unit price, the label's amount when it differs,

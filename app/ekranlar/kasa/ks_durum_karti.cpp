@@ -7,6 +7,8 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
+#include <QStackedLayout>
+
 namespace tarvix {
 
 namespace {
@@ -59,6 +61,27 @@ DpxDurumKarti *ksHataKarti(const KsHata &hata, std::function<void()> onYenile, Q
             a.eylemler << DpxDurumKarti::tekrarDeneDugmesi(onYenile, true);
     }
     return ksDurumKarti(std::move(a), ust);
+}
+
+DpxDurumKarti *ksYetkisizKarti(Ikon simge, const QString &metin, QWidget *ust) {
+    return ksDurumKarti({.simge = simge,
+                         .baslik = QStringLiteral("Yetkiniz yok"),
+                         .metin = metin,
+                         .ton = Tema::hata,
+                         .eylemler = {}},
+                        ust);
+}
+
+void ksKartDegistir(QStackedLayout *yigin, QWidget *&kart, QWidget *yeni) {
+    if (kart) {
+        yigin->removeWidget(kart);
+        kart->deleteLater();
+    }
+    kart = yeni;
+    if (kart) {
+        yigin->addWidget(kart);
+        yigin->setCurrentWidget(kart);
+    }
 }
 
 } // namespace tarvix

@@ -708,6 +708,26 @@ private Q_SLOTS:
         QCOMPARE(d->sonHata(), QStringLiteral("Önce onay gerekli."));
     }
 
+    // The lines' VAT setting shows at once: a refusal shows the old one again and reads nothing,
+    // an accepted one reads the quote again (every line price changes on the server).
+    void kdvSatirlari() {
+        Ortam o;
+        TklDenetciSahibi d = o.denetci();
+        const QString eski = d->detay()->kdvSatir;
+        const bool dahil = eski != u"dahil";
+        const QString yol = o.yol("/teklif/belgeler/5/kalemler/kdv");
+        const int once = o.yuklemeSayisi();
+        o.sunucu.yanitla("POST", yol, cevap(422, hata(422, "Olmaz.")));
+        QVERIFY(!bekle(d->kdvSatirlari(dahil)));
+        QCOMPARE(d->detay()->kdvSatir, eski);
+        QCOMPARE(d->sonHata(), QStringLiteral("Olmaz."));
+        QCOMPARE(o.yuklemeSayisi(), once);
+        o.sunucu.yanitla("POST", yol, cevap(200, zarf({})));
+        QVERIFY(bekle(d->kdvSatirlari(dahil)));
+        QCOMPARE(o.sunucu.istekler("POST", yol).last().json(), (Json{{"dahil", dahil}}));
+        QCOMPARE(o.yuklemeSayisi(), once + 1);
+    }
+
     // The live approval: the threshold against the highest line discount, voided by a commercial
     // change saved here.
     void onay_data() {

@@ -122,22 +122,13 @@ void KasaAyarDurumu::gorunumGuncelle() {
     if (yeni == Gorunum::yetkisiz || yeni == Gorunum::hata) {
         if (!kartDegisir && kart_)
             return;
-        if (kart_) {
-            yigin_->removeWidget(kart_);
-            kart_->deleteLater();
-        }
-        if (yeni == Gorunum::yetkisiz)
-            kart_ = ksDurumKarti({.simge = kKilit,
-                                  .baslik = QStringLiteral("Yetkiniz yok"),
-                                  .metin = QStringLiteral("Bu ayarlar için kasa yönetim yetkisi gerekir."),
-                                  .ton = Tema::hata,
-                                  .eylemler = {}},
-                                 this);
-        else
-            kart_ = ksHataKarti(
-                *hata_, [this] { yukle(); }, webYolu_, this);
-        yigin_->addWidget(kart_);
-        yigin_->setCurrentWidget(kart_);
+        QWidget *yeniKart =
+            yeni == Gorunum::yetkisiz
+                ? ksYetkisizKarti(kKilit, QStringLiteral("Bu ayarlar için kasa yönetim yetkisi gerekir."),
+                                  this)
+                : ksHataKarti(
+                      *hata_, [this] { yukle(); }, webYolu_, this);
+        ksKartDegistir(yigin_, kart_, yeniKart);
         return;
     }
     yigin_->setCurrentWidget(yeni == Gorunum::yukleniyor ? bekleme_ : formSayfasi_);

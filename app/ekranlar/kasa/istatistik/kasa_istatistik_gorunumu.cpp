@@ -357,13 +357,9 @@ void KasaIstatistikGorunumu::yenile() {
     if (tur != kartTuru_ || tur == u"hata") {
         delete kart_;
         if (tur == u"yetki") {
-            kart_ = ksDurumKarti(DpxDurumKarti::Ayar{
-                .simge = Ikon{0xF023, IkonStili::Dolu},
-                .baslik = QStringLiteral("Yetkiniz yok"),
-                .metin = QStringLiteral(
-                    "İstatistik için kasa raporu yetkisi gerekir. Yöneticinizden izin isteyin."),
-                .ton = Tema::hata,
-                .eylemler = {}});
+            kart_ = ksYetkisizKarti(
+                Ikon{0xF023, IkonStili::Dolu},
+                QStringLiteral("İstatistik için kasa raporu yetkisi gerekir. Yöneticinizden izin isteyin."));
         } else {
             kart_ = ksHataKarti(*hata(), [this] { yukle(); });
         }

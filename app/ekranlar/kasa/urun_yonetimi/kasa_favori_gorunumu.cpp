@@ -144,28 +144,15 @@ void KasaFavoriGorunumu::yetkiUygula(const KasaYetki &yetki) {
 }
 
 void KasaFavoriGorunumu::kartKoy(QWidget *kart) {
-    if (kart_) {
-        yigin_->removeWidget(kart_);
-        kart_->deleteLater();
-    }
-    kart_ = kart;
-    if (kart_) {
-        yigin_->addWidget(kart_);
-        yigin_->setCurrentWidget(kart_);
-    }
+    ksKartDegistir(yigin_, kart_, kart);
 }
 
 void KasaFavoriGorunumu::ciz() {
     if (!yetkili_) {
         if (hal_ != Hal::yetkisiz || !kart_) {
             hal_ = Hal::yetkisiz;
-            kartKoy(ksDurumKarti(
-                {.simge = kKilit,
-                 .baslik = QStringLiteral("Yetkiniz yok"),
-                 .metin = QStringLiteral("Favori yönetimi için kasa ürün yönetimi yetkisi gerekir."),
-                 .ton = Tema::hata,
-                 .eylemler = {}},
-                this));
+            kartKoy(ksYetkisizKarti(
+                kKilit, QStringLiteral("Favori yönetimi için kasa ürün yönetimi yetkisi gerekir."), this));
         }
         return;
     }

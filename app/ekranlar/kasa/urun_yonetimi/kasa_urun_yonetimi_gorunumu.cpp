@@ -317,28 +317,16 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
 }
 
 void KasaUrunYonetimiGorunumu::kartKoy(QWidget *kart) {
-    if (kart_) {
-        yigin_->removeWidget(kart_);
-        kart_->deleteLater();
-    }
-    kart_ = kart;
-    if (kart_) {
-        yigin_->addWidget(kart_);
-        yigin_->setCurrentWidget(kart_);
-    }
+    ksKartDegistir(yigin_, kart_, kart);
 }
 
 void KasaUrunYonetimiGorunumu::ciz() {
     if (!yetkili_) {
         if (hal_ != Hal::yetkisiz || !kart_) {
             hal_ = Hal::yetkisiz;
-            kartKoy(ksDurumKarti({.simge = kKilit,
-                                  .baslik = QStringLiteral("Yetkiniz yok"),
-                                  .metin = QStringLiteral(
-                                      "Kasa ürün yönetimi için yetki gerekir. Yöneticinizden izin isteyin."),
-                                  .ton = Tema::hata,
-                                  .eylemler = {}},
-                                 this));
+            kartKoy(ksYetkisizKarti(
+                kKilit, QStringLiteral("Kasa ürün yönetimi için yetki gerekir. Yöneticinizden izin isteyin."),
+                this));
         }
         return;
     }

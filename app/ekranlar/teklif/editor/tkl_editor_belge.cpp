@@ -136,78 +136,74 @@ QCoro::Task<TklKayit> TeklifEditorDenetcisi::notYaz(QString metin) {
     co_return sonuc;
 }
 
-QCoro::Task<bool> TeklifEditorDenetcisi::ustBilgiSec(qint64 bannerId) {
+QCoro::Task<bool> TeklifEditorDenetcisi::belgeYaz(BelgeIstegi istek, Json taban, bool uygula,
+                                                  bool sonraYenile, TklYazAyari ayar) {
     TeklifIstemci *istemci = istemci_;
     const qint64 id = belgeId_;
-    std::function<QCoro::Task<Json>()> istek = [istemci, id, bannerId] {
-        return istemci->ustBilgi(id, bannerId);
+    std::function<QCoro::Task<Json>()> cagri = [istemci, id, istek] {
+        return istek(*istemci, id);
     };
-    Json taban{{"banner_id", bannerId}, {"header_banner_id", bannerId}, {"is_custom_header", bannerId > 0}};
-    Is is = [this, istek, taban]() -> QCoro::Task<> {
-        return belgeIsi(istek, taban, true, false);
+    Is is = [this, cagri, taban, uygula, sonraYenile]() -> QCoro::Task<> {
+        return belgeIsi(cagri, taban, uygula, sonraYenile);
     };
+    const bool tamam = co_await _yaz(std::move(is), std::move(ayar));
+    co_return tamam;
+}
+
+QCoro::Task<bool> TeklifEditorDenetcisi::belgeDegistir(TeklifDetay::Degisiklik yeni,
+                                                       TeklifDetay::Degisiklik eski, BelgeIstegi istek,
+                                                       bool sonraYenile) {
+    detay_ = detay_->kopya(std::move(yeni));
+    bildir();
     TklYazAyari ayar;
     ayar.ticari = false;
-    const bool tamam = co_await _yaz(std::move(is), std::move(ayar));
+    ayar.geriAl = [this, eski] {
+        if (detay_)
+            detay_ = detay_->kopya(eski);
+    };
+    QCoro::Task<bool> yazma = belgeYaz(std::move(istek), Json::object(), true, sonraYenile, std::move(ayar));
+    const bool tamam = co_await yazma;
+    co_return tamam;
+}
+
+QCoro::Task<bool> TeklifEditorDenetcisi::ustBilgiSec(qint64 bannerId) {
+    BelgeIstegi istek = [bannerId](TeklifIstemci &istemci, qint64 id) {
+        return istemci.ustBilgi(id, bannerId);
+    };
+    Json taban{{"banner_id", bannerId}, {"header_banner_id", bannerId}, {"is_custom_header", bannerId > 0}};
+    TklYazAyari ayar;
+    ayar.ticari = false;
+    QCoro::Task<bool> yazma = belgeYaz(std::move(istek), std::move(taban), true, false, std::move(ayar));
+    const bool tamam = co_await yazma;
     co_return tamam;
 }
 
 QCoro::Task<bool> TeklifEditorDenetcisi::gorunumKaydet(TeklifGorunum gorunum, bool varsayilan) {
     if (!detay_ || !duzenlenebilir())
         co_return false;
-    const TeklifGorunum onceki = detay_->gorunum;
-    TeklifDetay::Degisiklik d;
-    d.gorunum = gorunum;
-    detay_ = detay_->kopya(std::move(d));
-    bildir();
-    TeklifIstemci *istemci = istemci_;
-    const qint64 id = belgeId_;
-    std::function<QCoro::Task<Json>()> istek = [istemci, id, gorunum, varsayilan] {
-        return istemci->gorunum(id, gorunum, varsayilan);
+    TeklifDetay::Degisiklik yeni, eski;
+    yeni.gorunum = gorunum;
+    eski.gorunum = detay_->gorunum;
+    BelgeIstegi istek = [gorunum, varsayilan](TeklifIstemci &istemci, qint64 id) {
+        return istemci.gorunum(id, gorunum, varsayilan);
     };
-    Is is = [this, istek]() -> QCoro::Task<> {
-        return belgeIsi(istek, Json::object(), true, false);
-    };
-    TklYazAyari ayar;
-    ayar.ticari = false;
-    ayar.geriAl = [this, onceki] {
-        if (!detay_)
-            return;
-        TeklifDetay::Degisiklik g;
-        g.gorunum = onceki;
-        detay_ = detay_->kopya(std::move(g));
-    };
-    const bool tamam = co_await _yaz(std::move(is), std::move(ayar));
+    QCoro::Task<bool> yazma = belgeDegistir(std::move(yeni), std::move(eski), std::move(istek), false);
+    const bool tamam = co_await yazma;
     co_return tamam;
 }
 
 QCoro::Task<bool> TeklifEditorDenetcisi::kdvSatirlari(bool dahil) {
     if (!detay_ || !duzenlenebilir())
         co_return false;
-    const QString onceki = detay_->kdvSatir;
-    TeklifDetay::Degisiklik d;
-    d.kdvSatir = dahil ? QStringLiteral("dahil") : QStringLiteral("haric");
-    detay_ = detay_->kopya(std::move(d));
-    bildir();
-    TeklifIstemci *istemci = istemci_;
-    const qint64 id = belgeId_;
-    std::function<QCoro::Task<Json>()> istek = [istemci, id, dahil] {
-        return istemci->kalemKdv(id, dahil);
+    TeklifDetay::Degisiklik yeni, eski;
+    yeni.kdvSatir = dahil ? QStringLiteral("dahil") : QStringLiteral("haric");
+    eski.kdvSatir = detay_->kdvSatir;
+    BelgeIstegi istek = [dahil](TeklifIstemci &istemci, qint64 id) {
+        return istemci.kalemKdv(id, dahil);
     };
-    // Every line price and the totals change on the server.
-    Is is = [this, istek]() -> QCoro::Task<> {
-        return belgeIsi(istek, Json::object(), true, true);
-    };
-    TklYazAyari ayar;
-    ayar.ticari = false;
-    ayar.geriAl = [this, onceki] {
-        if (!detay_)
-            return;
-        TeklifDetay::Degisiklik g;
-        g.kdvSatir = onceki;
-        detay_ = detay_->kopya(std::move(g));
-    };
-    const bool tamam = co_await _yaz(std::move(is), std::move(ayar));
+    // Every line price and the totals change on the server: read again after.
+    QCoro::Task<bool> yazma = belgeDegistir(std::move(yeni), std::move(eski), std::move(istek), true);
+    const bool tamam = co_await yazma;
     co_return tamam;
 }
 
@@ -269,17 +265,12 @@ QCoro::Task<> TeklifEditorDenetcisi::topluParaIsi(QString paraBirimi) {
 }
 
 QCoro::Task<bool> TeklifEditorDenetcisi::sablonUygula(qint64 sablonId) {
-    TeklifIstemci *istemci = istemci_;
-    const qint64 id = belgeId_;
-    std::function<QCoro::Task<Json>()> istek = [istemci, id, sablonId] {
-        return istemci->sablon(id, sablonId);
+    BelgeIstegi istek = [sablonId](TeklifIstemci &istemci, qint64 id) {
+        return istemci.sablon(id, sablonId);
     };
     // The template replaces the document's design: read it again.
-    Is is = [this, istek]() -> QCoro::Task<> {
-        return belgeIsi(istek, Json::object(), false, true);
-    };
-    TklYazAyari ayar;
-    const bool tamam = co_await _yaz(std::move(is), std::move(ayar));
+    QCoro::Task<bool> yazma = belgeYaz(std::move(istek), Json::object(), false, true, TklYazAyari{});
+    const bool tamam = co_await yazma;
     co_return tamam;
 }
 

@@ -225,6 +225,14 @@ private:
     QCoro::Task<> siralaIsi(QList<qint64> sira);
     QCoro::Task<> gorselIsi(qint64 kalemId, QString ad, std::optional<QByteArray> bayt, QString islem);
     QCoro::Task<> alanIsi(QString anahtar, QString metin);
+    // A write about the whole document: the client's call for the document's id.
+    using BelgeIstegi = std::function<QCoro::Task<Json>(TeklifIstemci &istemci, qint64 belge)>;
+    // Sends istek through the write wrapper with ayar; the answer as belgeIsi takes it.
+    QCoro::Task<bool> belgeYaz(BelgeIstegi istek, Json taban, bool uygula, bool sonraYenile,
+                               TklYazAyari ayar);
+    // Shows yeni at once and sends istek as a non-commercial write; a refused one shows eski again.
+    QCoro::Task<bool> belgeDegistir(TeklifDetay::Degisiklik yeni, TeklifDetay::Degisiklik eski,
+                                    BelgeIstegi istek, bool sonraYenile);
     QCoro::Task<> belgeIsi(std::function<QCoro::Task<Json>()> istek, Json taban, bool uygula,
                            bool sonraYenile);
     QCoro::Task<> bankaIsi(QString bankaId);

@@ -30,7 +30,6 @@
 
 using namespace tarvix;
 using tarvix::test::olayBekle;
-using tarvix::test::pngKlasoruOku;
 
 namespace {
 
@@ -214,16 +213,8 @@ template <class F> bool diyalog(const QString &yol, F ac, QSize boyut = QSize(90
     return tamam;
 }
 
-} // namespace
-
-int main(int argc, char *argv[]) {
-    const QString klasor = pngKlasoruOku(argc, argv);
-    if (klasor.isEmpty()) {
-        std::fprintf(stderr, "usage: kasa_galerisi --png-klasoru DIR\n");
-        return 2;
-    }
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
+// Every state into klasor; 0 when each was written.
+int hepsiniCiz(const QString &klasor) {
     QDir().mkpath(klasor);
     bool tamam = true;
     for (bool koyu : {false, true}) {
@@ -276,4 +267,10 @@ int main(int argc, char *argv[]) {
         tamam &= yaz(kutu, klasor + QStringLiteral("/bekliyor.png"));
     }
     return tamam ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    return test::pngGalerisiCalistir(argc, argv, hepsiniCiz);
 }

@@ -23,7 +23,6 @@
 
 using namespace tarvix;
 using tarvix::test::olayBekle;
-using tarvix::test::pngKlasoruOku;
 
 namespace {
 
@@ -168,16 +167,8 @@ bool ciz(const Durum &d, QSize boyut, bool koyu, const QString &klasor) {
     return tamam;
 }
 
-} // namespace
-
-int main(int argc, char *argv[]) {
-    const QString klasor = pngKlasoruOku(argc, argv);
-    if (klasor.isEmpty()) {
-        std::fprintf(stderr, "usage: kasa_odeme_galerisi --png-klasoru DIR\n");
-        return 2;
-    }
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
+// Every view into klasor; 0 when each was written.
+int hepsiniCiz(const QString &klasor) {
     QDir().mkpath(klasor);
     QList<Durum> durumlar;
     durumlar << Durum{.ad = QStringLiteral("nakit"), .alinan = QStringLiteral("500")};
@@ -218,6 +209,12 @@ int main(int argc, char *argv[]) {
         tamam &= ciz(d, QSize(1400, 860), true, klasor);
     }
     return tamam ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    return test::pngGalerisiCalistir(argc, argv, hepsiniCiz);
 }
 
 #include "main.moc"

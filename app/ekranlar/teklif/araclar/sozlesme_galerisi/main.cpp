@@ -1,6 +1,7 @@
 // The contract screens' gallery: the stand-in runs in the process, a demo user signs in, and the
 // contract list, editor and clause library show its data. With "--png-klasoru DIR" each case is
 // drawn into DIR at both sizes and the program exits.
+#include "app/ekranlar/teklif/araclar/teklif_galerisi.h"
 #include "app/ekranlar/teklif/ek/madde_kutuphanesi_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesme_detay_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesmeler_ekrani.h"
@@ -98,17 +99,11 @@ int pngYaz(Galeri &g, const QString &klasor) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication uygulama(argc, argv);
-    const QString png = pngKlasoruSecenegi(uygulama);
-    Galeri g;
-    if (!g.sunucu.baslat(0))
-        return 1;
-    if (!png.isEmpty())
-        return pngYaz(g, png);
-    if (!g.girisYap(9))
-        return 1;
-    SozlesmelerEkrani s(*g.oturum);
-    s.resize(1400, 860);
-    s.show();
-    return uygulama.exec();
+    return teklifGalerisi<Galeri>(
+        argc, argv, [](Galeri &g) { return g.sunucu.baslat(0); }, pngYaz,
+        [](Galeri &g) -> std::unique_ptr<QWidget> {
+            if (!g.girisYap(9))
+                return nullptr;
+            return std::make_unique<SozlesmelerEkrani>(*g.oturum);
+        });
 }

@@ -2,6 +2,7 @@
 // editor screen shows a quote of the stand-in's list. With "--png-klasoru DIR" each case is drawn
 // into DIR at both sizes and the program exits; without it the owner's editor stays open.
 #include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/teklif/araclar/teklif_galerisi.h"
 #include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
 #include "app/ekranlar/teklif/editor/ekran/tkl_sol_icerik.h"
 #include "app/ekranlar/teklif/liste/teklif_liste.h"
@@ -23,22 +24,7 @@ using namespace tarvix::test;
 
 namespace {
 
-struct Galeri : DemoOturumu {
-    qint64 bul(const RotaParametreleri &sorgu) {
-        std::optional<TeklifListe> l;
-        QCoro::Task<> is = [](TeklifIstemci &i, TeklifSorgusu q,
-                              std::optional<TeklifListe> *sonuc) -> QCoro::Task<> {
-            try {
-                QCoro::Task<TeklifListe> liste = i.liste(std::move(q));
-                *sonuc = co_await std::move(liste);
-            } catch (...) {
-                *sonuc = TeklifListe{};
-            }
-        }(teklifIstemciProvider(*oturum), TeklifSorgusu::rotadan(sorgu), &l);
-        kosulBekle([&] { return l.has_value(); }, 10000);
-        return l && !l->satirlar.isEmpty() ? l->satirlar.first().id : 0;
-    }
-};
+using Galeri = DemoOturumu;
 
 bool kaydet(QWidget *w, const QString &yol) {
     return pngKaydet(w, yol, 400);
@@ -63,7 +49,7 @@ int pngYaz(Galeri &g, const QString &klasor) {
     for (const Durum &d : durumlar) {
         if (!g.girisYap(d.kullanici))
             return 1;
-        const qint64 id = g.bul(d.sorgu);
+        const qint64 id = ilkTeklif(*g.oturum, d.sorgu);
         if (id < 1) {
             std::fprintf(stderr, "belge bulunamadı: %s\n", d.ad);
             return 1;
@@ -110,18 +96,12 @@ int pngYaz(Galeri &g, const QString &klasor) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication uygulama(argc, argv);
-    const QString png = pngKlasoruSecenegi(uygulama);
-    Galeri g;
-    if (!g.sunucu.baslat(0))
-        return 1;
-    if (!png.isEmpty())
-        return pngYaz(g, png);
-    if (!g.girisYap(1))
-        return 1;
-    const qint64 id = g.bul({{QStringLiteral("durum"), QStringLiteral("hazirlik")}});
-    TeklifEditorEkrani e(*g.oturum, id);
-    e.resize(1400, 860);
-    e.show();
-    return uygulama.exec();
+    return teklifGalerisi<Galeri>(
+        argc, argv, [](Galeri &g) { return g.sunucu.baslat(0); }, pngYaz,
+        [](Galeri &g) -> std::unique_ptr<QWidget> {
+            if (!g.girisYap(1))
+                return nullptr;
+            const qint64 id = ilkTeklif(*g.oturum, {{QStringLiteral("durum"), QStringLiteral("hazirlik")}});
+            return std::make_unique<TeklifEditorEkrani>(*g.oturum, id);
+        });
 }

@@ -3,6 +3,7 @@
 // "--png-klasoru DIR" each state is drawn into DIR and the program exits; without it the window
 // stays open to edit by hand.
 #include "app/core/tema.h"
+#include "app/ekranlar/teklif/araclar/teklif_galerisi.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -83,6 +84,8 @@ public:
 
 struct Galeri : DemoOturumu {
     Galeri() : DemoOturumu(ayarlar()) {}
+    // The controller of the grid left open by hand.
+    TklDenetciSahibi elle;
     // A quote of 2,000 lines for the grid.
     static demo::DemoSunucuAyarlari ayarlar() {
         demo::DemoSunucuAyarlari a = sessizAyarlar();
@@ -157,19 +160,18 @@ int pngYaz(Galeri &g, const QString &klasor) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication uygulama(argc, argv);
-    const QString png = pngKlasoruSecenegi(uygulama);
-    Galeri g;
-    if (!g.kur()) {
-        std::fprintf(stderr, "demo sunucusu başlamadı\n");
-        return 1;
-    }
-    if (!png.isEmpty())
-        return pngYaz(g, png);
-    TklDenetciSahibi d(TeklifEditorDenetcisi::olustur(*g.oturum, kBelge));
-    d->yukle();
-    Pencere p(d.get(), false);
-    p.resize(1400, 860);
-    p.show();
-    return uygulama.exec();
+    return teklifGalerisi<Galeri>(
+        argc, argv,
+        [](Galeri &g) {
+            if (g.kur())
+                return true;
+            std::fprintf(stderr, "demo sunucusu başlamadı\n");
+            return false;
+        },
+        pngYaz,
+        [](Galeri &g) -> std::unique_ptr<QWidget> {
+            g.elle = TklDenetciSahibi(TeklifEditorDenetcisi::olustur(*g.oturum, kBelge));
+            g.elle->yukle();
+            return std::make_unique<Pencere>(g.elle.get(), false);
+        });
 }

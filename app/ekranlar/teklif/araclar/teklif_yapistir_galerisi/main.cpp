@@ -3,6 +3,7 @@
 // (refused, uncertain, queued) with the strip of a paused bulk add, and the paste window over a
 // table whose numbers read two ways, the catalogue picker, and line pictures. "--png-klasoru DIR"
 // writes each state into DIR.
+#include "app/ekranlar/teklif/araclar/teklif_galerisi.h"
 #include "app/ekranlar/teklif/editor/ekran/teklif_editor_ekrani.h"
 #include "app/ekranlar/teklif/editor/ekran/tkl_sol_icerik.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
@@ -38,23 +39,12 @@ using namespace tarvix::test;
 
 namespace {
 
-struct Galeri : DemoOturumu {
-    qint64 bul() {
-        std::optional<TeklifListe> l;
-        QCoro::Task<> is = [](TeklifIstemci &i, TeklifSorgusu q, std::optional<TeklifListe> *sonuc)
-            -> QCoro::Task<> {
-            try {
-                QCoro::Task<TeklifListe> liste = i.liste(std::move(q));
-                *sonuc = co_await std::move(liste);
-            } catch (...) {
-                *sonuc = TeklifListe{};
-            }
-        }(teklifIstemciProvider(*oturum),
-            TeklifSorgusu::rotadan({{QStringLiteral("durum"), QStringLiteral("hazirlik")}}), &l);
-        kosulBekle([&] { return l.has_value(); }, 10000);
-        return l && !l->satirlar.isEmpty() ? l->satirlar.first().id : 0;
-    }
-};
+using Galeri = DemoOturumu;
+
+// A quote in preparation: its lines can be added to.
+qint64 hazirliktakiTeklif(Galeri &g) {
+    return ilkTeklif(*g.oturum, {{QStringLiteral("durum"), QStringLiteral("hazirlik")}});
+}
 
 bool kaydet(QWidget *w, const QString &yol) {
     return pngKaydet(w, yol, 400);
@@ -69,7 +59,7 @@ const QString kBelirsizTablo = QStringLiteral("Sıra\tÜrün\tMiktar\tBirim fiya
 
 int pngYaz(Galeri &g, const QString &klasor) {
     QDir().mkpath(klasor);
-    const qint64 id = g.bul();
+    const qint64 id = hazirliktakiTeklif(g);
     if (id < 1)
         return 1;
     bool tamam = true;
@@ -179,15 +169,9 @@ int pngYaz(Galeri &g, const QString &klasor) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication uygulama(argc, argv);
-    const QString png = pngKlasoruSecenegi(uygulama);
-    Galeri g;
-    if (!g.kur())
-        return 1;
-    if (!png.isEmpty())
-        return pngYaz(g, png);
-    TeklifEditorEkrani e(*g.oturum, g.bul());
-    e.resize(1400, 860);
-    e.show();
-    return uygulama.exec();
+    return teklifGalerisi<Galeri>(
+        argc, argv, [](Galeri &g) { return g.kur(); }, pngYaz,
+        [](Galeri &g) -> std::unique_ptr<QWidget> {
+            return std::make_unique<TeklifEditorEkrani>(*g.oturum, hazirliktakiTeklif(g));
+        });
 }

@@ -21,6 +21,7 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/ekranlar/teklif/bench/yalin_tablo_acilisi.h"
 #include "bench/olcum.h"
 #include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
@@ -61,26 +62,6 @@ public:
 
 bool hazir(SzAkis *a) {
     return bekleKadar([a] { return a->veri().has_value() && !a->yukleniyor() && !a->mesgul(); }, 60000);
-}
-
-// A bare table over rows of texts, until its first frame.
-double yalinTablo(const QList<QStringList> &satirlar) {
-    const double bas = simdi();
-    QWidget pencere;
-    pencere.resize(1400, 860);
-    KareGozcusu gozcu(&pencere);
-    auto *tablo = new QTableView(&pencere);
-    tablo->resize(1400, 860);
-    auto *model = new QStandardItemModel(tablo);
-    model->setRowCount(int(satirlar.size()));
-    model->setColumnCount(satirlar.isEmpty() ? 0 : int(satirlar.first().size()));
-    for (int i = 0; i < satirlar.size(); ++i)
-        for (int s = 0; s < satirlar[i].size(); ++s)
-            model->setItem(i, s, new QStandardItem(satirlar[i][s]));
-    tablo->setModel(model);
-    pencere.show();
-    return kosuldanSonraKare(
-        gozcu, bas, [] { return true; }, 5000);
 }
 
 QCoro::Task<Json> veriGetir(TeklifIstemci *c, QString yol, TeklifIstemci::Sorgu sorgu) {
@@ -139,7 +120,7 @@ int main(int argc, char **argv) {
                                     QString()};
         buyuk = 0;
         const double okuma = simdi() - bas;
-        yalinListe.push_back(yalinTablo(satirlar) + okuma);
+        yalinListe.push_back(yalinTabloAcilisi([&] { return satirlar; }, 5000) + okuma);
         bekleKadar([] { return false; }, 300);
     }
     if (olc("liste"))
@@ -216,7 +197,7 @@ int main(int argc, char **argv) {
         for (const Json &m : azL(azAlan(d, "maddeler")))
             satirlar << QStringList{azS(m["baslik"]), azS(m["icerik"])};
         const double okuma = simdi() - okumaBas;
-        yalinAcilis.push_back(yalinTablo(satirlar) + okuma);
+        yalinAcilis.push_back(yalinTabloAcilisi([&] { return satirlar; }, 5000) + okuma);
         bekleKadar([] { return false; }, 300);
     }
     if (olc("sozlesme")) {

@@ -18,6 +18,8 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "app/ekranlar/teklif/bench/yalin_tablo_acilisi.h"
+#include "app/ekranlar/teklif/bench/kalemli_teklif_benchi.h"
 #include "bench/olcum.h"
 
 #include <QApplication>
@@ -39,17 +41,7 @@ namespace {
 
 constexpr qint64 kBelge = 20001;
 
-} // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QApplication::setCursorFlashTime(0);
-    SurecliDemoOturumu ortam;
-    if (!ortam.kur({QStringLiteral("--teklif-kalem"), QStringLiteral("2000")}, 60000))
-        return 1;
-    AuthOrtami &auth = *ortam.auth;
-    Kapsayici oturum(auth.kapsayici, nullptr);
+int olc(Kapsayici &oturum) {
     TeklifIstemci &istemci = teklifIstemciProvider(oturum);
 
     std::vector<double> acilis, yalinAcilis;
@@ -70,31 +62,18 @@ int main(int argc, char **argv) {
             acilis.push_back(sure);
         }
         bekleKadar([] { return false; }, 300);
-        {
-            const double bas = simdi();
-            QWidget pencere;
-            pencere.resize(1400, 860);
-            KareGozcusu gozcu(&pencere);
-            auto *tablo = new QTableView(&pencere);
-            tablo->resize(1400, 860);
-            auto *model = new QStandardItemModel(tablo);
-            const TeklifDetay d = tarvix::test::bekle(istemci.detay(kBelge), 20000);
-            model->setRowCount(int(d.kalemler.size()));
-            model->setColumnCount(6);
-            for (int i = 0; i < d.kalemler.size(); ++i) {
-                const TeklifKalem &k = d.kalemler[i];
-                const QStringList hucreler{k.kalemTipi(), k.urunAdi(),
-                                           k.urunKodu(),  QString::number(k.miktar()),
-                                           k.birim(),     QString::number(k.fiyat())};
-                for (int s = 0; s < hucreler.size(); ++s)
-                    model->setItem(i, s, new QStandardItem(hucreler[s]));
-            }
-            tablo->setModel(model);
-            pencere.show();
-            const double sure = kosuldanSonraKare(
-                gozcu, bas, [] { return true; }, 20000);
-            yalinAcilis.push_back(sure);
-        }
+        // The quote's lines read in the timed span, as the editor reads them in its own.
+        yalinAcilis.push_back(yalinTabloAcilisi(
+            [&] {
+                const TeklifDetay d = tarvix::test::bekle(istemci.detay(kBelge), 20000);
+                QList<QStringList> satirlar;
+                for (const TeklifKalem &k : d.kalemler)
+                    satirlar << QStringList{k.kalemTipi(), k.urunAdi(),
+                                            k.urunKodu(),  QString::number(k.miktar()),
+                                            k.birim(),     QString::number(k.fiyat())};
+                return satirlar;
+            },
+            20000));
         bekleKadar([] { return false; }, 300);
     }
     sureSatiriYaz("açılış (2.000 satır)", acilis, yalinAcilis, 3 * kKare);
@@ -131,4 +110,10 @@ int main(int argc, char **argv) {
     sureSatiriYaz("alan: kaydediliyor işareti", isaret, {}, kKare);
     sureSatiriYaz("alan: cevaptan kareye", sonuc, {}, kKare);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return kalemliTeklifBenchi(argc, argv, olc);
 }

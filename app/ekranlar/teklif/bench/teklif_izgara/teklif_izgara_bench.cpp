@@ -17,6 +17,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "app/ekranlar/teklif/bench/kalemli_teklif_benchi.h"
 #include "bench/olcum.h"
 
 #include <QApplication>
@@ -63,18 +64,7 @@ bool satirYaz(const char *ad, const std::vector<double> &izgara, const std::vect
     return tamam;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    // No blinking cursor in the cell editor: its frames would land in the measured ones.
-    QApplication::setCursorFlashTime(0);
-    SurecliDemoOturumu ortam;
-    if (!ortam.kur({QStringLiteral("--teklif-kalem"), QStringLiteral("2000")}, 60000))
-        return 1;
-    AuthOrtami &auth = *ortam.auth;
-    Kapsayici oturum(auth.kapsayici, nullptr);
+int olc(Kapsayici &oturum) {
     TklDenetciSahibi d(TeklifEditorDenetcisi::olustur(oturum, kBelge));
     d->yukle();
     if (!bekleKadar([&] { return d->detay().has_value(); }, 20000) || d->detay()->kalemler.size() < 2000) {
@@ -171,4 +161,10 @@ int main(int argc, char **argv) {
     tamam = tamam && uygulamaTamam && bellekTamam;
     d.reset();
     return tamam ? 0 : 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return kalemliTeklifBenchi(argc, argv, olc);
 }

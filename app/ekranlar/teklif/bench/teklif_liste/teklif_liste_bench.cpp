@@ -10,10 +10,8 @@
 //   within 10 %); and the stand-in's answer to a page, from the turn to the reply.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 //   teklif_liste_bench [PNG file stem: the list after its last turn, at 1400 × 860 and 1100 × 700]
-#include "app/core/yerel_ayar.h"
 #include "app/ekranlar/ekran_coz.h"
-#include "app/ekranlar/modul_kaydi.h"
-#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/teklif/bench/teklif_bench_ortak.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_denetleyici.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_ekrani.h"
 #include "app/ekranlar/teklif/liste/teklif_zincir_paneli.h"
@@ -24,25 +22,18 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
-#include "tests/destek/surecli_demo_oturumu.h"
-#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "bench/olcum.h"
 #include "bench/ortak/cevap_saati.h"
+#include "bench/ortak/kare_olcumu.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QScreen>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,10 +41,6 @@
 #include <malloc.h>
 #include <memory>
 #include <vector>
-
-namespace tarvix {
-ModulKaydi teklifKaydi();
-}
 
 using namespace tarvix;
 using namespace tarvix::bench;
@@ -63,70 +50,6 @@ namespace {
 
 constexpr double kHedefOran = 1.5;
 constexpr int kCevirme = 100;
-
-// The bare reference: a search box over a QTableView in a window of the given size; a turn sets
-// every cell's text.
-class YalinTablo {
-public:
-    YalinTablo(QSize boyut, int sutunlar) : model_(0, sutunlar) {
-        auto *duzen = new QVBoxLayout(&pencere_);
-        duzen->setContentsMargins(0, 0, 0, 0);
-        duzen->addWidget(&arama_);
-        gorunum_.setModel(&model_);
-        gorunum_.verticalHeader()->hide();
-        gorunum_.horizontalHeader()->setStretchLastSection(true);
-        duzen->addWidget(&gorunum_);
-        pencere_.resize(boyut);
-        pencere_.show();
-        gozcu_ = std::make_unique<KareGozcusu>(&pencere_);
-    }
-    double cevir(const std::vector<QStringList> &satirlar) {
-        return yerlesene(*gozcu_, [&] { doldur(satirlar); });
-    }
-    void doldur(const std::vector<QStringList> &satirlar) {
-        model_.setRowCount(int(satirlar.size()));
-        for (int r = 0; r < int(satirlar.size()); ++r)
-            for (int c = 0; c < satirlar[size_t(r)].size() && c < model_.columnCount(); ++c)
-                model_.setData(model_.index(r, c), satirlar[size_t(r)][c]);
-    }
-    double tus(char harf) {
-        return yerlesene(*gozcu_, [&] { QTest::keyClick(&arama_, harf); });
-    }
-    void temizle() {
-        arama_.clear();
-        QCoreApplication::processEvents();
-    }
-
-private:
-    QWidget pencere_;
-    QLineEdit arama_;
-    QTableView gorunum_;
-    QStandardItemModel model_;
-    std::unique_ptr<KareGozcusu> gozcu_;
-};
-
-// The texts of the rows the list's table shows, cell by cell.
-std::vector<QStringList> tabloMetinleri(DpxTablo *tablo) {
-    const DpxTabloModeli *m = tablo->tabloModeli();
-    std::vector<QStringList> satirlar;
-    for (int r = 0; r < m->veriSatiriSayisi(); ++r) {
-        QStringList hucreler;
-        for (int c = 0; c < m->columnCount(); ++c)
-            hucreler << m->hucre(r, c).metinHali();
-        satirlar.push_back(hucreler);
-    }
-    return satirlar;
-}
-
-bool satirYaz(const char *ad, const std::vector<double> &liste, const std::vector<double> &yalin) {
-    const bool tamam = ortanca(liste) - ortanca(yalin) <= kKare && enKotu(liste) - enKotu(yalin) <= kKare;
-    std::printf("%-30s median %6.2f ms, worst %6.2f ms   bare QTableView median %6.2f ms, worst %6.2f ms"
-                "   [aim: within %.1f ms] %s\n",
-                ad, ortanca(liste), enKotu(liste), ortanca(yalin), enKotu(yalin), kKare,
-                tamam ? "met" : "NOT MET");
-    std::fflush(stdout);
-    return tamam;
-}
 
 // The list's median against the bare table's, as a ratio.
 bool oranYaz(const char *ad, const std::vector<double> &liste, const std::vector<double> &yalin) {
@@ -159,7 +82,7 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
     CevapSaati cevap(kapsayici.al<HttpClient>().findChild<QNetworkAccessManager *>(),
                      QStringLiteral("/teklif/belgeler"));
     KareGozcusu gozcu(e);
-    YalinTablo yalin(e->size(), 8);
+    TeklifYalinTablo yalin(e->size(), 8, true);
     const std::vector<QStringList> ilkSayfa = tabloMetinleri(e->kart()->tablo());
     yalin.doldur(ilkSayfa);
     QTest::qWait(200);
@@ -203,18 +126,9 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
     }
     QTest::qWait(200);
     const double sonra = ayrilanBayt();
-    if (!resim.isEmpty()) {
-        // The window as painted (its backing store), not drawn anew: what the turns left on it.
-        const auto kaydet = [e](const QString &ad) {
-            e->screen()->grabWindow(e->winId()).copy(QRect(QPoint(0, 0), e->size())).save(ad);
-        };
-        kaydet(resim + QStringLiteral("-1400.png"));
-        e->resize(1100, 700);
-        QTest::qWait(300);
-        kaydet(resim + QStringLiteral("-1100.png"));
-        e->resize(1400, 860);
-        QTest::qWait(300);
-    }
+    // What the turns left on the window.
+    if (!resim.isEmpty())
+        ikiBoydaKaydet(e, resim);
 
     // Each round a letter typed into the empty box: its frame, then the search's answer until
     // its rows are painted; the box emptied again, the list back on its first page, untimed.
@@ -249,7 +163,7 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
         "    of which the reply read and the rows handed to the table %.2f ms (median); %.0f frames a "
         "turn\n",
         ortanca(okuma), ortanca(kareler));
-    tamam = satirYaz("search keystroke's frame", tus, yalinTus) && tamam;
+    tamam = kareSatiriYaz("search keystroke's frame", tus, yalinTus, 1, "bare QTableView", 30) && tamam;
     tamam = oranYaz("search, reply to rows", arama, yalinArama) && tamam;
     const bool bellek = sonra <= once * 1.10;
     std::printf("memory after %d page turns: %.1f MiB against %.1f MiB after the first page (%+.1f %%)   "
@@ -268,15 +182,5 @@ int olc(Kapsayici &kapsayici, const QString &resim) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    // No blinking cursor in the search boxes: its frames would land in the measured ones.
-    QApplication::setCursorFlashTime(0);
-    SurecliDemoOturumu ortam;
-    if (!ortam.kur({QStringLiteral("--teklif-sayisi"), QStringLiteral("20000")}, 60000,
-                   [](Kapsayici &k) { modulListesiniKoy(k, {teklifKaydi()}); }))
-        return 1;
-    AuthOrtami &auth = *ortam.auth;
-    YerelAyar::instance().yukle();
-    return olc(auth.kapsayici, argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    return teklifBenchiniKos(argc, argv, {QStringLiteral("--teklif-sayisi"), QStringLiteral("20000")}, olc);
 }
