@@ -318,6 +318,16 @@ QAbstractButton *kopyaDugmesi(const QString &ipucu, std::function<void()> eylem,
     return d;
 }
 
+QWidget *satirListesi(const QList<QWidget *> &satirlar) {
+    auto *w = new QWidget;
+    auto *d = new QVBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    for (QWidget *x : satirlar)
+        d->addWidget(x);
+    return w;
+}
+
 QVBoxLayout *sayfaGovdesi(QWidget *govde, bool yenileniyor) {
     auto *gd = new QVBoxLayout(govde);
     gd->setContentsMargins(0, 0, 0, 0);

@@ -211,6 +211,9 @@ private:
     QWidget *icerik_;
 };
 
+// The rows one under another, edge to edge (a card's list of banks, contacts, movements).
+QWidget *satirListesi(const QList<QWidget *> &satirlar);
+
 // A small icon button that copies; the tooltip names what it copies.
 QAbstractButton *kopyaDugmesi(const QString &ipucu, std::function<void()> eylem, QWidget *ust = nullptr);
 
