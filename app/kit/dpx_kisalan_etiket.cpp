@@ -1,5 +1,6 @@
 #include "app/kit/dpx_kisalan_etiket.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QSizePolicy>
@@ -30,6 +31,17 @@ void DpxKisalanEtiket::kisalt() {
     const QString kisa = fontMetrics().elidedText(tam_, Qt::ElideRight, contentsRect().width());
     if (kisa != text())
         setText(kisa);
+}
+
+DpxKisalanEtiket *dpxKisalanPikselEtiketi(QString metin, int piksel, QFont::Weight agirlik, QRgb renk,
+                                          QWidget *ust) {
+    auto *etiket = new DpxKisalanEtiket(std::move(metin), ust);
+    QFont yazi = etiket->font();
+    yazi.setPixelSize(piksel);
+    yazi.setWeight(agirlik);
+    etiket->setFont(yazi);
+    etiket->setStyleSheet(QStringLiteral("color:%1;").arg(QColor(renk).name()));
+    return etiket;
 }
 
 } // namespace tarvix

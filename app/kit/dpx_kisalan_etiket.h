@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QRgb>
 
 namespace tarvix {
 
@@ -22,5 +24,9 @@ private:
 
     QString tam_;
 };
+
+// The same label in its own widget font at a whole pixel size and weight, in the given colour.
+DpxKisalanEtiket *dpxKisalanPikselEtiketi(QString metin, int piksel, QFont::Weight agirlik, QRgb renk,
+                                          QWidget *ust);
 
 } // namespace tarvix

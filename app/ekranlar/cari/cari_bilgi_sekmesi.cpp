@@ -34,16 +34,6 @@ cari_sekme::Kart *kvKarti(const QString &baslik, Ikon ikon, const QList<CariKv::
     return new cari_sekme::Kart(baslik, ikon, new CariKv(kalan, std::move(kopya)));
 }
 
-QWidget *liste(const QList<QWidget *> &satirlar) {
-    auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
-    for (QWidget *x : satirlar)
-        d->addWidget(x);
-    return w;
-}
-
 QString birlestir(const QStringList &parcalar, const QString &ara) {
     QStringList dolu;
     for (const QString &p : parcalar)
@@ -202,20 +192,20 @@ CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(u
         QList<QWidget *> satirlar;
         for (const CariBanka &b : d.bankalar)
             satirlar << new CariBankaSatiri(b);
-        ekle(new cari_sekme::Kart(s("Banka Hesapları"), ik::kBanka, liste(satirlar), d.bankalar.size()));
+        ekle(new cari_sekme::Kart(s("Banka Hesapları"), ik::kBanka, cari_sekme::satirListesi(satirlar), d.bankalar.size()));
     }
     if (!d.iletisimKisileri.isEmpty()) {
         QList<QWidget *> satirlar;
         for (const CariIletisimKisisi &k : d.iletisimKisileri)
             satirlar << new CariKisiSatiri(k);
-        ekle(new cari_sekme::Kart(s("İletişim Kişileri"), ik::kKisiler, liste(satirlar),
+        ekle(new cari_sekme::Kart(s("İletişim Kişileri"), ik::kKisiler, cari_sekme::satirListesi(satirlar),
                                   d.iletisimKisileri.size()));
     }
     if (!d.subeler.isEmpty()) {
         QList<QWidget *> satirlar;
         for (const CariSube &sb : d.subeler)
             satirlar << new CariSubeSatiri(sb);
-        ekle(new cari_sekme::Kart(s("Şubeler"), ik::kSube, liste(satirlar), d.subeler.size()));
+        ekle(new cari_sekme::Kart(s("Şubeler"), ik::kSube, cari_sekme::satirListesi(satirlar), d.subeler.size()));
     }
     ekle(kvKarti(s("Kayıt"), ik::kSaat, kayitSatirlari(d)));
 

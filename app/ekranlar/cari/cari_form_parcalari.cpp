@@ -275,14 +275,7 @@ void CariAlanBlogu::yenile() {
 
 // ---------------------------------------------------------------------------------------------
 
-CariSatirDuzeni::CariSatirDuzeni(int enAz, QWidget *ust) : QLayout(ust), enAz_(enAz) {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-CariSatirDuzeni::~CariSatirDuzeni() {
-    while (QLayoutItem *oge = takeAt(0))
-        delete oge;
-}
+CariSatirDuzeni::CariSatirDuzeni(int enAz, QWidget *ust) : CariYerlesim(ust), enAz_(enAz) {}
 
 int CariSatirDuzeni::sutunSayisi(int genislik, int enAz, int oge) {
     if (oge <= 0)
@@ -295,19 +288,6 @@ int CariSatirDuzeni::sutunGenisligi(int genislik, int sutun) {
     return std::max(0, (genislik - kAra * (sutun - 1)) / std::max(1, sutun));
 }
 
-void CariSatirDuzeni::addItem(QLayoutItem *oge) {
-    ogeler_.append(oge);
-}
-
-QLayoutItem *CariSatirDuzeni::takeAt(int i) {
-    return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr;
-}
-
-void CariSatirDuzeni::setGeometry(const QRect &alan) {
-    QLayout::setGeometry(alan);
-    yerlestir(alan, true);
-}
-
 QSize CariSatirDuzeni::sizeHint() const {
     return {enAz_, heightForWidth(enAz_)};
 }
@@ -317,10 +297,7 @@ QSize CariSatirDuzeni::minimumSize() const {
 }
 
 int CariSatirDuzeni::yerlestir(const QRect &alan, bool uygula) const {
-    QList<QLayoutItem *> gorunen;
-    for (QLayoutItem *oge : ogeler_)
-        if (!oge->isEmpty())
-            gorunen.append(oge);
+    const QList<QLayoutItem *> gorunen = gorunenler();
     if (gorunen.isEmpty())
         return 0;
     const int sutun = sutunSayisi(alan.width(), enAz_, int(gorunen.size()));

@@ -4,6 +4,7 @@
 // input filters, the captioned field, the responsive row, section titles, information boxes,
 // the card of one repeated row and the red text button.
 
+#include "app/ekranlar/cari/cari_yerlesim.h"
 #include "app/kit/ikon.h"
 
 #include <QAbstractButton>
@@ -123,31 +124,22 @@ private:
 
 // The responsive row (`_satir`): as many columns of at least enAz pixels as fit, 12 pixels
 // apart, every element as wide as a column, wrapping onto further lines.
-class CariSatirDuzeni : public QLayout {
+class CariSatirDuzeni : public CariYerlesim {
 public:
     static constexpr int kAra = 12;
 
     explicit CariSatirDuzeni(int enAz, QWidget *ust = nullptr);
-    ~CariSatirDuzeni() override;
 
     static int sutunSayisi(int genislik, int enAz, int oge);
     static int sutunGenisligi(int genislik, int sutun);
 
-    void addItem(QLayoutItem *oge) override;
-    int count() const override { return int(ogeler_.size()); }
-    QLayoutItem *itemAt(int i) const override { return ogeler_.value(i); }
-    QLayoutItem *takeAt(int i) override;
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int genislik) const override { return yerlestir(QRect(0, 0, genislik, 0), false); }
-    void setGeometry(const QRect &alan) override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
 
 private:
-    int yerlestir(const QRect &alan, bool uygula) const;
+    int yerlestir(const QRect &alan, bool uygula) const override;
 
-    QList<QLayoutItem *> ogeler_;
     int enAz_;
 };
 

@@ -135,6 +135,39 @@ QCoro::Task<bool> sor(QWidget *baglam, QWidget *kutu) {
     co_return sonuc.isValid() && sonuc.toBool();
 }
 
+// Waits for the server's answer: none when it failed, which a dialog under hataBasligi then says
+// while the screen is still there.
+template <class T>
+QCoro::Task<std::optional<T>> yanitiBekle(QPointer<QWidget> ekran, QCoro::Task<T> istek,
+                                          QString hataBasligi) {
+    std::optional<T> yanit;
+    std::exception_ptr hata;
+    try {
+        yanit = co_await istek;
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (hata && ekran) {
+        const QString metin = cariHataMetni(hata);
+        auto uyari = dpxHata(ekran, hataBasligi, metin);
+        co_await uyari;
+    }
+    co_return yanit;
+}
+
+// A confirmed change: true when it was stored, then told in a notice with the server's message.
+QCoro::Task<bool> degisikligiBildir(QPointer<QWidget> ekran, QCoro::Task<QString> gonderim,
+                                    QString hataBasligi, QString bildirim) {
+    QCoro::Task<std::optional<QString>> bekleme =
+        yanitiBekle(ekran, std::move(gonderim), std::move(hataBasligi));
+    const std::optional<QString> mesaj = co_await bekleme;
+    if (!mesaj)
+        co_return false;
+    if (ekran)
+        dpxBildirim(ekran, bildirim, {.alt = *mesaj});
+    co_return true;
+}
+
 } // namespace
 
 AcikKapatOzeti AcikKapatOzeti::oku(const Json &o) {
@@ -176,20 +209,13 @@ QCoro::Task<bool> cariAcikFaturalariKapat(QWidget *baglam, Kapsayici &kapsayici,
     if (idler.isEmpty())
         co_return false;
     QPointer<QWidget> ekran = baglam;
-    Json onizleme;
-    std::exception_ptr hata;
-    try {
-        onizleme = co_await cariIstemciProvider(kapsayici).acikFaturaOzeti(idler);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ekran)
+    QCoro::Task<Json> okuma = cariIstemciProvider(kapsayici).acikFaturaOzeti(idler);
+    QCoro::Task<std::optional<Json>> bekleme =
+        yanitiBekle(ekran, std::move(okuma), QStringLiteral("Hesaplanamadı"));
+    const std::optional<Json> onizleme = co_await bekleme;
+    if (!onizleme || !ekran)
         co_return false;
-    if (hata) {
-        co_await dpxHata(ekran, QStringLiteral("Hesaplanamadı"), cariHataMetni(hata));
-        co_return false;
-    }
-    const AcikKapatOzeti z = AcikKapatOzeti::oku(onizleme);
+    const AcikKapatOzeti z = AcikKapatOzeti::oku(*onizleme);
     if (z.bos()) {
         co_await dpxHata(ekran, QStringLiteral("Kapatılacak açık fatura yok"), z.bosMetni());
         co_return false;
@@ -232,20 +258,10 @@ QCoro::Task<bool> cariAcikFaturalariKapat(QWidget *baglam, Kapsayici &kapsayici,
     const bool evet = co_await sor(ekran, k.kutu);
     if (!evet || !ekran)
         co_return false;
-    QString mesaj;
-    try {
-        mesaj = co_await cariIstemciProvider(kapsayici).acikFaturalariKapat(idler, z.zorla);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (hata) {
-        if (ekran)
-            co_await dpxHata(ekran, QStringLiteral("Kapatılamadı"), cariHataMetni(hata));
-        co_return false;
-    }
-    if (ekran)
-        dpxBildirim(ekran, QStringLiteral("Açık faturalar kapatıldı"), {.alt = mesaj});
-    co_return true;
+    QCoro::Task<QString> gonderim = cariIstemciProvider(kapsayici).acikFaturalariKapat(idler, z.zorla);
+    QCoro::Task<bool> bildirim = degisikligiBildir(ekran, std::move(gonderim), QStringLiteral("Kapatılamadı"),
+                                                   QStringLiteral("Açık faturalar kapatıldı"));
+    co_return co_await bildirim;
 }
 
 QCoro::Task<bool> cariOtomatikOdendi(QWidget *baglam, Kapsayici &kapsayici, QList<qint64> idler, int mod) {
@@ -279,38 +295,22 @@ QCoro::Task<bool> cariOtomatikOdendi(QWidget *baglam, Kapsayici &kapsayici, QLis
     if (!evet || !ekran)
         co_return false;
     const bool gecmis = mod == 1 && *simdiKapat;
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        mesaj = co_await cariIstemciProvider(kapsayici).otomatikOdendi(idler, mod, gecmis);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (hata) {
-        if (ekran)
-            co_await dpxHata(ekran, QStringLiteral("Kaydedilemedi"), cariHataMetni(hata));
-        co_return false;
-    }
-    if (ekran)
-        dpxBildirim(ekran, QStringLiteral("Otomatik ödendi ayarı kaydedildi"), {.alt = mesaj});
-    co_return true;
+    QCoro::Task<QString> gonderim = cariIstemciProvider(kapsayici).otomatikOdendi(idler, mod, gecmis);
+    QCoro::Task<bool> bildirim =
+        degisikligiBildir(ekran, std::move(gonderim), QStringLiteral("Kaydedilemedi"),
+                          QStringLiteral("Otomatik ödendi ayarı kaydedildi"));
+    co_return co_await bildirim;
 }
 
 QCoro::Task<bool> cariOtomatikOdendiFirma(QWidget *baglam, Kapsayici &kapsayici) {
     QPointer<QWidget> ekran = baglam;
-    Json ayar;
-    std::exception_ptr hata;
-    try {
-        ayar = co_await cariIstemciProvider(kapsayici).otomatikOdendiFirma();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ekran)
+    QCoro::Task<Json> okuma = cariIstemciProvider(kapsayici).otomatikOdendiFirma();
+    QCoro::Task<std::optional<Json>> bekleme =
+        yanitiBekle(ekran, std::move(okuma), QStringLiteral("Ayar alınamadı"));
+    const std::optional<Json> okunan = co_await bekleme;
+    if (!okunan || !ekran)
         co_return false;
-    if (hata) {
-        co_await dpxHata(ekran, QStringLiteral("Ayar alınamadı"), cariHataMetni(hata));
-        co_return false;
-    }
+    const Json &ayar = *okunan;
     auto gelen = std::make_shared<bool>(crB(azAlan(azAlan(ayar, "gelen"), "aktif")));
     auto giden = std::make_shared<bool>(crB(azAlan(azAlan(ayar, "giden"), "aktif")));
     auto gecmis = std::make_shared<bool>(false);
@@ -336,20 +336,12 @@ QCoro::Task<bool> cariOtomatikOdendiFirma(QWidget *baglam, Kapsayici &kapsayici)
     const bool evet = co_await sor(ekran, k.kutu);
     if (!evet || !ekran)
         co_return false;
-    QString mesaj;
-    try {
-        mesaj = co_await cariIstemciProvider(kapsayici).otomatikOdendiFirmaKaydet(*gecmis, *gelen, *giden);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (hata) {
-        if (ekran)
-            co_await dpxHata(ekran, QStringLiteral("Kaydedilemedi"), cariHataMetni(hata));
-        co_return false;
-    }
-    if (ekran)
-        dpxBildirim(ekran, QStringLiteral("Otomatik ödendi ayarı kaydedildi"), {.alt = mesaj});
-    co_return true;
+    QCoro::Task<QString> gonderim =
+        cariIstemciProvider(kapsayici).otomatikOdendiFirmaKaydet(*gecmis, *gelen, *giden);
+    QCoro::Task<bool> bildirim =
+        degisikligiBildir(ekran, std::move(gonderim), QStringLiteral("Kaydedilemedi"),
+                          QStringLiteral("Otomatik ödendi ayarı kaydedildi"));
+    co_return co_await bildirim;
 }
 
 } // namespace tarvix

@@ -409,13 +409,7 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
         QList<QWidget *> satirlar;
         for (int i = 0; i < std::min<qsizetype>(6, a.ekstre->satirlar.size()); ++i)
             satirlar << sonHareket(a.ekstre->satirlar[i]);
-        auto *w = new QWidget;
-        auto *d = new QVBoxLayout(w);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(0);
-        for (QWidget *x : satirlar)
-            d->addWidget(x);
-        son = w;
+        son = cari_sekme::satirListesi(satirlar);
     } else {
         son = new DpxBos({.metin = s("Henüz hareket yok.")});
     }

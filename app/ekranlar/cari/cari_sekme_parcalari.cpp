@@ -118,28 +118,6 @@ Kart::Kart(const QString &baslik, Ikon ikon, QWidget *govde, std::optional<qint6
     setObjectName(QStringLiteral("cari-kart"));
 }
 
-IzgaraDuzeni::IzgaraDuzeni(QWidget *ust) : QLayout(ust) {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-IzgaraDuzeni::~IzgaraDuzeni() {
-    while (QLayoutItem *o = takeAt(0))
-        delete o;
-}
-
-void IzgaraDuzeni::addItem(QLayoutItem *oge) {
-    ogeler_ << oge;
-}
-
-QLayoutItem *IzgaraDuzeni::takeAt(int i) {
-    return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr;
-}
-
-void IzgaraDuzeni::setGeometry(const QRect &alan) {
-    QLayout::setGeometry(alan);
-    yerlestir(alan, true);
-}
-
 QSize IzgaraDuzeni::sizeHint() const {
     return minimumSize();
 }
@@ -156,10 +134,7 @@ int IzgaraDuzeni::yerlestir(const QRect &alan, bool uygula) const {
     const int kartW = kartGenisligi(alan.width());
     int y = alan.y();
     int i = 0;
-    QList<QLayoutItem *> gorunen;
-    for (QLayoutItem *o : ogeler_)
-        if (!o->isEmpty())
-            gorunen << o;
+    const QList<QLayoutItem *> gorunen = gorunenler();
     while (i < gorunen.size()) {
         const int son = std::min(int(gorunen.size()), i + sutun);
         int satirH = 0;
@@ -316,6 +291,16 @@ QAbstractButton *kopyaDugmesi(const QString &ipucu, std::function<void()> eylem,
     auto *d = new KopyaDugmesi(std::move(eylem), ust);
     d->setToolTip(ipucu);
     return d;
+}
+
+QWidget *satirListesi(const QList<QWidget *> &satirlar) {
+    auto *w = new QWidget;
+    auto *d = new QVBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    for (QWidget *x : satirlar)
+        d->addWidget(x);
+    return w;
 }
 
 QVBoxLayout *sayfaGovdesi(QWidget *govde, bool yenileniyor) {

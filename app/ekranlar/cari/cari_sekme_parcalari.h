@@ -6,6 +6,7 @@
 // what they are given and keep no state.
 
 #include "app/core/tema.h"
+#include "app/ekranlar/cari/cari_yerlesim.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/ikon.h"
 
@@ -117,33 +118,24 @@ private:
 
 // Lays cards out two per line, each (width − 12) / 2 wide, from 860 px of width; below that one
 // per line at full width. 12 px between cards both ways; a line is as tall as its tallest card.
-class IzgaraDuzeni : public QLayout {
+class IzgaraDuzeni : public CariYerlesim {
 public:
     static constexpr int kAra = 12;
     static constexpr int kIkiSutun = 860;
 
-    explicit IzgaraDuzeni(QWidget *ust = nullptr);
-    ~IzgaraDuzeni() override;
+    using CariYerlesim::CariYerlesim;
 
     static int sutunSayisi(int genislik) { return genislik >= kIkiSutun ? 2 : 1; }
     static int kartGenisligi(int genislik) {
         return sutunSayisi(genislik) == 2 ? (genislik - kAra) / 2 : genislik;
     }
 
-    void addItem(QLayoutItem *oge) override;
-    int count() const override { return int(ogeler_.size()); }
-    QLayoutItem *itemAt(int i) const override { return ogeler_.value(i); }
-    QLayoutItem *takeAt(int i) override;
     Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int genislik) const override { return yerlestir(QRect(0, 0, genislik, 0), false); }
-    void setGeometry(const QRect &alan) override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
 
 private:
-    int yerlestir(const QRect &alan, bool uygula) const;
-    QList<QLayoutItem *> ogeler_;
+    int yerlestir(const QRect &alan, bool uygula) const override;
 };
 
 class Izgara : public QWidget {
@@ -210,6 +202,9 @@ protected:
 private:
     QWidget *icerik_;
 };
+
+// The rows one under another, edge to edge (a card's list of banks, contacts, movements).
+QWidget *satirListesi(const QList<QWidget *> &satirlar);
 
 // A small icon button that copies; the tooltip names what it copies.
 QAbstractButton *kopyaDugmesi(const QString &ipucu, std::function<void()> eylem, QWidget *ust = nullptr);

@@ -7,7 +7,7 @@
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_saglayicilar.h"
 #include "app/ekranlar/fatura/fat_yetki.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
@@ -103,19 +103,10 @@ FatModulBaslik::FatModulBaslik(Kapsayici &kapsayici, Ayar ayar, QWidget *ust)
     : DpxModulBaslik(
           [&] {
               const auto [simge, baslik] = fatModulBasligi(ayar.aktif);
-              DpxModulBaslik::Ayar a;
-              a.simge = simge;
-              a.baslik = baslik;
-              a.altBaslik = ayar.aciklama;
-              a.eylemler = std::move(ayar.eylemler);
-              a.sekmeler =
-                  fatModulSekmeleri(std::nullopt, ayar.kuyrukSayac, fatYetki(kapsayici, ayar.izinler).kes);
-              a.seciliAnahtar = ayar.aktif;
-              a.sekmeSecildi = [git = modulSekmesineGit(kapsayici), aktif = ayar.aktif](const DpxSekme &s) {
-                  if (s.anahtar != aktif)
-                      git(s);
-              };
-              return a;
+              return modulBaslikAyari(
+                  kapsayici, simge, baslik, ayar.aciklama,
+                  fatModulSekmeleri(std::nullopt, ayar.kuyrukSayac, fatYetki(kapsayici, ayar.izinler).kes),
+                  ayar.aktif, std::move(ayar.eylemler), ModulSekmeSecimi::yalnizBaskasi);
           }(),
           ust),
       kapsayici_(kapsayici), ayar_(std::move(ayar)), izleme_(new Izlemeler) {

@@ -4,7 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/finans_yardim.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_modul_baslik.h"
@@ -57,23 +57,17 @@ NotRengi notRengi(FinNotTuru t) {
 
 DpxModulBaslik *finModulBaslik(Kapsayici &oturum, const QString &seciliAnahtar, const QString &altBaslik,
                                QList<QWidget *> eylemler, QWidget *ust) {
-    DpxModulBaslik::Ayar a;
+    QList<DpxSekme> sekmeler;
     const Sekme *secili = &kSekmeler[0];
     for (const Sekme &s : kSekmeler) {
-        a.sekmeler.append(DpxSekme{.etiket = QString::fromUtf8(s.etiket),
-                                   .simge = Ikon{s.simge},
-                                   .anahtar = QLatin1String(s.anahtar),
-                                   .hedef = QLatin1String(s.rota)});
+        sekmeler.append(modulSekmesi(s.anahtar, s.etiket, s.rota, s.simge));
         if (seciliAnahtar == QLatin1String(s.anahtar))
             secili = &s;
     }
-    a.simge = Ikon{secili->simge};
-    a.baslik = QString::fromUtf8(secili->etiket);
-    a.altBaslik = altBaslik;
-    a.eylemler = std::move(eylemler);
-    a.seciliAnahtar = QLatin1String(secili->anahtar);
-    a.sekmeSecildi = modulSekmesineGit(oturum);
-    return new DpxModulBaslik(std::move(a), ust);
+    return new DpxModulBaslik(modulBaslikAyari(oturum, Ikon{secili->simge}, QString::fromUtf8(secili->etiket),
+                                               altBaslik, std::move(sekmeler), QLatin1String(secili->anahtar),
+                                               std::move(eylemler)),
+                              ust);
 }
 
 FinNot::FinNot(QString metin, FinNotTuru tur, QStringList maddeler, Ikon simge, QWidget *ust)

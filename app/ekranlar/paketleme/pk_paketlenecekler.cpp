@@ -8,6 +8,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -49,29 +50,11 @@ QLabel *yazi(const QString &m, int piksel, QRgb renk, QWidget *ust, QFont::Weigh
 }
 
 // One line cut to its width with an ellipsis.
-class KisaEtiket : public QLabel {
-public:
-    KisaEtiket(QString m, QWidget *ust) : QLabel(ust), tam_(std::move(m)) {
-        setTextFormat(Qt::PlainText);
-        QFont f = font();
-        f.setPixelSize(13);
-        f.setWeight(QFont::Bold);
-        setFont(f);
-        setStyleSheet(QStringLiteral("color:%1;").arg(QColor(gri900).name()));
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setMinimumWidth(30);
-        setToolTip(tam_);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override {
-        QLabel::resizeEvent(olay);
-        setText(fontMetrics().elidedText(tam_, Qt::ElideRight, width()));
-    }
-
-private:
-    QString tam_;
-};
+QLabel *kisaEtiket(QString m, QWidget *ust) {
+    auto *l = dpxKisalanPikselEtiketi(std::move(m), 13, QFont::Bold, gri900, ust);
+    l->setMinimumWidth(30);
+    return l;
+}
 
 // A row: a click chooses the order unless a package is open; the badge and the label button
 // inside it take their own clicks.
@@ -304,7 +287,7 @@ QWidget *PaketleneceklerKarti::satir(const Paketlenecek &p) {
     orta->setSpacing(4);
     auto *ilk = new QHBoxLayout;
     ilk->setSpacing(6);
-    ilk->addWidget(new KisaEtiket(p.alici.isEmpty() ? QStringLiteral("Alıcı bilgisi yok") : p.alici, s), 1);
+    ilk->addWidget(kisaEtiket(p.alici.isEmpty() ? QStringLiteral("Alıcı bilgisi yok") : p.alici, s), 1);
     if (!p.kargoFirma.isEmpty()) {
         auto *kargo = new PkKargoRozeti(pkKargoKisaAdi(p.kargoFirma), true, false, s);
         kargo->setToolTip(p.kargoFirma);

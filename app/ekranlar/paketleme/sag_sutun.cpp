@@ -10,6 +10,7 @@
 #include "app/kit/dpx_bar.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
@@ -39,30 +40,11 @@ QLabel *yazi(const QString &metin, int piksel, QRgb renk, QWidget *ust,
 }
 
 // A label cut to its width with an ellipsis, the whole text in the tooltip.
-class KesikEtiket : public QLabel {
-public:
-    KesikEtiket(QString metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust)
-        : QLabel(ust), tam_(std::move(metin)) {
-        setTextFormat(Qt::PlainText);
-        QFont f = font();
-        f.setPixelSize(piksel);
-        f.setWeight(agirlik);
-        setFont(f);
-        setStyleSheet(QStringLiteral("color:%1;").arg(QColor(renk).name()));
-        setMinimumWidth(20);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setToolTip(tam_);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override {
-        QLabel::resizeEvent(olay);
-        setText(fontMetrics().elidedText(tam_, Qt::ElideRight, width()));
-    }
-
-private:
-    QString tam_;
-};
+QLabel *kesikEtiket(QString metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *l = dpxKisalanPikselEtiketi(std::move(metin), piksel, agirlik, renk, ust);
+    l->setMinimumWidth(20);
+    return l;
+}
 
 struct Pill {
     QString metin;
@@ -408,11 +390,11 @@ void SagSutun::sonPaketleriKur() {
         s->setSpacing(8);
         auto *metin = new QVBoxLayout;
         metin->setSpacing(1);
-        metin->addWidget(new KesikEtiket(k.alici.isEmpty() ? QStringLiteral("#") + k.siparis_no : k.alici, 13,
-                                         QFont::DemiBold, gri900, satir));
-        metin->addWidget(new KesikEtiket(pazaryeriAdi(k.pazaryeri) + QStringLiteral(" · #") + k.siparis_no +
-                                             QStringLiteral(" · ") + sureMetni(k.sure_sn),
-                                         11, QFont::Normal, gri500, satir));
+        metin->addWidget(kesikEtiket(k.alici.isEmpty() ? QStringLiteral("#") + k.siparis_no : k.alici, 13,
+                                     QFont::DemiBold, gri900, satir));
+        metin->addWidget(kesikEtiket(pazaryeriAdi(k.pazaryeri) + QStringLiteral(" · #") + k.siparis_no +
+                                         QStringLiteral(" · ") + sureMetni(k.sure_sn),
+                                     11, QFont::Normal, gri500, satir));
         s->addLayout(metin, 1);
         const bool videolu = k.video_sayisi ? *k.video_sayisi > 0 : !k.videolar.isEmpty();
         if (videolu)

@@ -2,7 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/ekranlar/personel/personel_hata.h"
 #include "app/ekranlar/personel/personel_kayit.h"
 #include "app/ekranlar/personel/personel_parcalari.h"
@@ -30,44 +30,29 @@ namespace {
 
 namespace P = Tema::Palet;
 
-DpxSekme sekme(const char *anahtar, const char *etiket, const char *rota, char32_t simge) {
-    return {.etiket = QString::fromUtf8(etiket),
-            .simge = Ikon{simge},
-            .anahtar = QString::fromLatin1(anahtar),
-            .hedef = QString::fromLatin1(rota)};
-}
-
 } // namespace
 
 QList<DpxSekme> personelSekmeleri() {
-    return {sekme("panel", "Panel", "/personel", 0xf009),
-            sekme("personeller", "Personeller", "/personel/personeller", 0xf0c0),
-            sekme("departmanlar", "Departmanlar", "/personel/departmanlar", 0xf0e8),
-            sekme("pozisyonlar", "Pozisyonlar", "/personel/pozisyonlar", 0xf2c1),
-            sekme("izin", "İzin", "/personel/izin", 0xf274),
-            sekme("mesai", "Mesai", "/personel/mesai", 0xf1da),
-            sekme("avans", "Avans", "/personel/avans", 0xf555),
-            sekme("zimmet", "Zimmet", "/personel/zimmet", 0xf109),
-            sekme("performans", "Performans", "/personel/performans", 0xf201),
-            sekme("cihazlar", "Cihazlar", "/personel/cihaz-ayarlar", 0xf577)};
+    return {modulSekmesi("panel", "Panel", "/personel", 0xf009),
+            modulSekmesi("personeller", "Personeller", "/personel/personeller", 0xf0c0),
+            modulSekmesi("departmanlar", "Departmanlar", "/personel/departmanlar", 0xf0e8),
+            modulSekmesi("pozisyonlar", "Pozisyonlar", "/personel/pozisyonlar", 0xf2c1),
+            modulSekmesi("izin", "İzin", "/personel/izin", 0xf274),
+            modulSekmesi("mesai", "Mesai", "/personel/mesai", 0xf1da),
+            modulSekmesi("avans", "Avans", "/personel/avans", 0xf555),
+            modulSekmesi("zimmet", "Zimmet", "/personel/zimmet", 0xf109),
+            modulSekmesi("performans", "Performans", "/personel/performans", 0xf201),
+            modulSekmesi("cihazlar", "Cihazlar", "/personel/cihaz-ayarlar", 0xf577)};
 }
 
 DpxModulBaslik *personelBasligi(Kapsayici &oturum, const QString &aktif, QList<QWidget *> eylemler,
                                 QWidget *ust) {
-    DpxModulBaslik::Ayar a;
-    a.simge = Ikon{0xf234};
-    a.baslik = QStringLiteral("Personel Yönetimi");
-    a.altBaslik = QStringLiteral("Çalışan, organizasyon ve operasyon kayıtları");
-    a.eylemler = std::move(eylemler);
-    a.sekmeler = personelSekmeleri();
-    a.seciliAnahtar = aktif;
-    const auto git = modulSekmesineGit(oturum);
     // The highlighted tab leads nowhere: its screen is the one shown.
-    a.sekmeSecildi = [git, aktif](const DpxSekme &s) {
-        if (s.anahtar != aktif)
-            git(s);
-    };
-    return new DpxModulBaslik(std::move(a), ust);
+    return new DpxModulBaslik(modulBaslikAyari(oturum, Ikon{0xf234}, QStringLiteral("Personel Yönetimi"),
+                                               QStringLiteral("Çalışan, organizasyon ve operasyon kayıtları"),
+                                               personelSekmeleri(), aktif, std::move(eylemler),
+                                               ModulSekmeSecimi::yalnizBaskasi),
+                              ust);
 }
 
 bool personelSahipMi(Kapsayici &oturum) {

@@ -1,7 +1,7 @@
 #include "app/ekranlar/takvim/takvim_baslik.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -11,41 +11,21 @@
 
 namespace tarvix {
 
-namespace {
-
-DpxSekme sekme(const char *anahtar, const char *etiket, const char *hedef, char32_t simge) {
-    return DpxSekme{.etiket = QString::fromUtf8(etiket),
-                    .simge = Ikon{simge},
-                    .anahtar = QString::fromLatin1(anahtar),
-                    .hedef = QString::fromLatin1(hedef)};
-}
-
-DpxModulBaslik::Ayar baslikAyari(Kapsayici &oturum, const QString &aktif, QList<QWidget *> eylemler) {
-    DpxModulBaslik::Ayar a;
-    a.simge = Ikon{0xf073};
-    a.baslik = QStringLiteral("Takvim & Hatırlatma");
-    a.altBaslik = QStringLiteral("Etkinlikler, hatırlatmalar ve özel günler");
-    a.eylemler = std::move(eylemler);
-    a.sekmeler = tkSekmeleri();
-    a.seciliAnahtar = aktif;
-    a.sekmeSecildi = modulSekmesineGit(oturum);
-    return a;
-}
-
-} // namespace
-
 QList<DpxSekme> tkSekmeleri() {
     return {
-        sekme("takvim", "Tam Sayfa Takvim", "/takvim", 0xf073),
-        sekme("hatirlaticilar", "Hatırlatıcılar", "/takvim/hatirlaticilar", 0xf0f3),
-        sekme("ozel", "Özel Günler", "/takvim/ozel-gunler", 0xf005),
-        sekme("bildirim", "Bildirim Geçmişi", "/takvim/bildirim-gecmisi", 0xf1da),
-        sekme("ayarlar", "Ayarlar", "/takvim/ayarlar", 0xf1de),
+        modulSekmesi("takvim", "Tam Sayfa Takvim", "/takvim", 0xf073),
+        modulSekmesi("hatirlaticilar", "Hatırlatıcılar", "/takvim/hatirlaticilar", 0xf0f3),
+        modulSekmesi("ozel", "Özel Günler", "/takvim/ozel-gunler", 0xf005),
+        modulSekmesi("bildirim", "Bildirim Geçmişi", "/takvim/bildirim-gecmisi", 0xf1da),
+        modulSekmesi("ayarlar", "Ayarlar", "/takvim/ayarlar", 0xf1de),
     };
 }
 
 TakvimBaslik::TakvimBaslik(Kapsayici &oturum, const QString &aktif, QList<QWidget *> eylemler, QWidget *ust)
-    : DpxModulBaslik(baslikAyari(oturum, aktif, std::move(eylemler)), ust) {}
+    : DpxModulBaslik(modulBaslikAyari(oturum, Ikon{0xf073}, QStringLiteral("Takvim & Hatırlatma"),
+                                      QStringLiteral("Etkinlikler, hatırlatmalar ve özel günler"),
+                                      tkSekmeleri(), aktif, std::move(eylemler)),
+                     ust) {}
 
 TkYetkiliDugme::TkYetkiliDugme(Kapsayici &oturum, QString yetenek, DpxDugme::Ayar ayar, QWidget *ust)
     : QWidget(ust) {

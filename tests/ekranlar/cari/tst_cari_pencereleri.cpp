@@ -3,6 +3,7 @@
 #include "app/ekranlar/cari/cari_kalici_sil_penceresi.h"
 #include "app/ekranlar/cari/cari_liste_denetleyici.h"
 #include "app/ekranlar/cari/cari_liste_eylemleri.h"
+#include "app/ekranlar/cari/cari_odeme_islem.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_girdi.h"
@@ -12,6 +13,7 @@
 #include "tests/destek/demo_oturumu.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -500,6 +502,57 @@ private Q_SLOTS:
 
     // The list's type menu: the row's own type sends nothing; another type marks the row busy
     // while it runs, a second row's change moves the mark, and the end clears it.
+    // The company's auto-paid setting: read, asked, saved; a failed read asks nothing, a refused
+    // save stores nothing; either failure is told in an error box under its own title.
+    void otomatikOdendiFirma_data() {
+        QTest::addColumn<QString>("bozulan"); // the method of the request that fails, if any
+        QTest::addColumn<QString>("hataBasligi");
+        QTest::newRow("kaydedilir") << QString() << QString();
+        QTest::newRow("okunamaz") << QStringLiteral("GET") << QStringLiteral("Ayar alınamadı");
+        QTest::newRow("reddedilir") << QStringLiteral("POST") << QStringLiteral("Kaydedilemedi");
+    }
+    void otomatikOdendiFirma() {
+        QFETCH(QString, bozulan);
+        QFETCH(QString, hataBasligi);
+        Ortam o;
+        QVERIFY(o.kur());
+        const QString sunucuMesaji = QStringLiteral("Ayar şu an değiştirilemiyor.");
+        if (!bozulan.isEmpty())
+            o.sunucu.yol(
+                bozulan, QStringLiteral("/cari-odeme/firma"),
+                [sunucuMesaji](const demo::DemoIstek &) { return demo::zarfHata(422, sunucuMesaji); });
+        auto bitis = baslat(cariOtomatikOdendiFirma(&o.ekran, *o.oturum));
+        if (bozulan != u"GET") {
+            QWidget *pencere = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (pencere = o.ekran.findChild<QWidget *>(QStringLiteral("cari-oto-firma-pencere"))), 5000);
+            pencere->findChild<QCheckBox *>(QStringLiteral("cari-oto-firma-gelen"))->setChecked(true);
+            pencere->findChild<QAbstractButton *>(QStringLiteral("cari-oto-firma-kaydet"))->click();
+        }
+        const Json &ayar = o.sunucu.veri().belge(QStringLiteral("cari/oto_odendi_firma"));
+        if (bozulan.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 5000);
+            QVERIFY(*bitis->deger);
+            QVERIFY(ayar.is_object() && ayar.value("gelen", false));
+            return;
+        }
+        QWidget *kutu = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((kutu = o.ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu"))),
+                                 5000);
+        QStringList metinler;
+        for (const QLabel *l : kutu->findChildren<QLabel *>())
+            metinler << l->text();
+        QVERIFY2(metinler.contains(hataBasligi), qPrintable(metinler.join(u'|')));
+        QVERIFY2(metinler.join(u' ').contains(sunucuMesaji), qPrintable(metinler.join(u'|')));
+        if (bozulan == u"GET")
+            QVERIFY(!o.ekran.findChild<QWidget *>(QStringLiteral("cari-oto-firma-pencere")));
+        QVERIFY(!bitis->deger);
+        kutu->findChild<QAbstractButton *>(QStringLiteral("tamam"))->click();
+        QTRY_VERIFY(bitis->deger.has_value());
+        QVERIFY(!*bitis->deger);
+        QVERIFY(!(ayar.is_object() && ayar.value("gelen", false)));
+    }
+
     void listeTipEylemi() {
         Ortam o;
         QVERIFY(o.kur());

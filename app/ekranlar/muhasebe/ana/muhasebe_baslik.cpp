@@ -1,7 +1,7 @@
 #include "app/ekranlar/muhasebe/ana/muhasebe_baslik.h"
 
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_dugme.h"
 
 #include <QVBoxLayout>
@@ -19,15 +19,8 @@ DpxModulBaslik::Ayar ayar(Kapsayici &oturum, const QString &aktif, const QString
                                  .ipucu = QStringLiteral("Verileri yenile (F5)")});
     yenile->setObjectName(QStringLiteral("mhYenile"));
     eylemler.append(yenile);
-    DpxModulBaslik::Ayar a;
-    a.simge = Ikon{0xf53d};
-    a.baslik = QStringLiteral("Muhasebe & Finans");
-    a.altBaslik = alt;
-    a.eylemler = std::move(eylemler);
-    a.sekmeler = MuhasebeBaslik::sekmeler();
-    a.seciliAnahtar = aktif;
-    a.sekmeSecildi = modulSekmesineGit(oturum);
-    return a;
+    return modulBaslikAyari(oturum, Ikon{0xf53d}, QStringLiteral("Muhasebe & Finans"), alt,
+                            MuhasebeBaslik::sekmeler(), aktif, std::move(eylemler));
 }
 
 } // namespace

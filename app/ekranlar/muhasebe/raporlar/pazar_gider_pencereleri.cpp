@@ -59,16 +59,57 @@ bool kapanir(PazarGiderDenetleyici::Sonuc s) {
 
 } // namespace
 
+// ---- What both windows share ----
+
+PgPenceresi::PgPenceresi(const char *ad, const char *basarisiz, PgAdlar pazaryerleri, PgGonder gonder,
+                         QWidget *ust)
+    : QWidget(ust), pazaryerleri_(std::move(pazaryerleri)), basarisiz_(QString::fromUtf8(basarisiz)),
+      gonder_(std::move(gonder)) {
+    setObjectName(QString::fromLatin1(ad));
+    if (!pazaryerleri_.isEmpty())
+        pazaryeri_ = pazaryerleri_.front().first;
+    kok_ = new QVBoxLayout(this);
+    kok_->setContentsMargins(0, 0, 0, 0);
+    kok_->setSpacing(12);
+}
+
+void PgPenceresi::pazaryeriSec(const QString &kod) {
+    if (!kod.isEmpty())
+        pazaryeri_ = kod;
+}
+
+QCoro::Task<> PgPenceresi::gonder() {
+    if (gonderiliyor_)
+        co_return;
+    std::optional<Json> govde = yazilacak();
+    if (!govde || !gonder_)
+        co_return;
+    QPointer<PgPenceresi> ben(this);
+    gonderiliyor_ = true;
+    hata_.clear();
+    hatayiCiz();
+    if (pencere)
+        pencere->mesgulAyarla(true);
+    QCoro::Task<PgGonderimSonucu> yazma = gonder_(std::move(*govde));
+    const PgGonderimSonucu s = co_await yazma;
+    if (!ben)
+        co_return;
+    gonderiliyor_ = false;
+    if (pencere)
+        pencere->mesgulAyarla(false);
+    if (kapanir(s.sonuc)) {
+        dpxDiyalogKapat(this, s.sonuc == PazarGiderDenetleyici::Sonuc::kaydedildi);
+        co_return;
+    }
+    hata_ = basarisiz_ + s.mesaj;
+    hatayiCiz();
+}
+
 // ---- Paste ----
 
 PgYapistirPenceresi::PgYapistirPenceresi(PgAdlar pazaryerleri, PgGonder gonder, QWidget *ust)
-    : QWidget(ust), pazaryerleri_(std::move(pazaryerleri)), gonder_(std::move(gonder)) {
-    setObjectName(QStringLiteral("pgYapistir"));
-    if (!pazaryerleri_.isEmpty())
-        pazaryeri_ = pazaryerleri_.front().first;
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(12);
+    : PgPenceresi("pgYapistir", "Aktarım kaydedilemedi: ", std::move(pazaryerleri), std::move(gonder), ust) {
+    QVBoxLayout *kok = this->kok();
     auto *rehber = dpxPikselEtiketi(
         QStringLiteral(
             "Reklam raporunu Excel'de açın, başlık satırı dahil seçip kopyalayın ve aşağıya yapıştırın. "
@@ -154,11 +195,6 @@ void PgYapistirPenceresi::sutunSec(int tarih, int tutar, int kampanya) {
     tutar_ = tutar;
     kampanya_ = kampanya;
     ciz();
-}
-
-void PgYapistirPenceresi::pazaryeriSec(const QString &kod) {
-    if (!kod.isEmpty())
-        pazaryeri_ = kod;
 }
 
 void PgYapistirPenceresi::kdvYaz(const QString &metin) {
@@ -285,44 +321,13 @@ std::optional<Json> PgYapistirPenceresi::sonuc() {
     return j;
 }
 
-QCoro::Task<> PgYapistirPenceresi::aktar() {
-    if (gonderiliyor_)
-        co_return;
-    std::optional<Json> g = sonuc();
-    if (!g || !gonder_)
-        co_return;
-    QPointer<PgYapistirPenceresi> ben(this);
-    gonderiliyor_ = true;
-    hata_.clear();
-    ciz();
-    if (pencere)
-        pencere->mesgulAyarla(true);
-    const PgGonderimSonucu s = co_await gonder_(std::move(*g));
-    if (!ben)
-        co_return;
-    gonderiliyor_ = false;
-    if (pencere)
-        pencere->mesgulAyarla(false);
-    if (kapanir(s.sonuc)) {
-        dpxDiyalogKapat(this, s.sonuc == PazarGiderDenetleyici::Sonuc::kaydedildi);
-        co_return;
-    }
-    hata_ = QStringLiteral("Aktarım kaydedilemedi: ") + s.mesaj;
-    ciz();
-}
-
 // ---- One spend ----
 
 PgHarcamaPenceresi::PgHarcamaPenceresi(PgAdlar pazaryerleri, PgGonder gonder, QWidget *ust)
-    : QWidget(ust), pazaryerleri_(std::move(pazaryerleri)), gonder_(std::move(gonder)),
+    : PgPenceresi("pgHarcama", "Harcama kaydedilemedi: ", std::move(pazaryerleri), std::move(gonder), ust),
       tarih_(rpBugun().toString(Qt::ISODate)) {
-    setObjectName(QStringLiteral("pgHarcama"));
-    if (!pazaryerleri_.isEmpty())
-        pz_ = pazaryerleri_.front().first;
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(12);
-    auto *pz = new DpxSecici<QString>(pz_, pazaryeriSecenekleri(pazaryerleri_),
+    QVBoxLayout *kok = this->kok();
+    auto *pz = new DpxSecici<QString>(pazaryeri_, pazaryeriSecenekleri(pazaryerleri_),
                                       [this](const QString &k) { pazaryeriSec(k); });
     pz->setObjectName(QStringLiteral("pgPazaryeri"));
     auto *tarih = new DpxGirdi({.metin = tarih_, .degisti = [this](const QString &m) {
@@ -362,11 +367,6 @@ PgHarcamaPenceresi::PgHarcamaPenceresi(PgAdlar pazaryerleri, PgGonder gonder, QW
     kok->addWidget(hataYazisi_);
 }
 
-void PgHarcamaPenceresi::pazaryeriSec(const QString &kod) {
-    if (!kod.isEmpty())
-        pz_ = kod;
-}
-
 void PgHarcamaPenceresi::tutarYaz(const QString &m) {
     tutar_ = m;
     okunan_->setText(okunanTutar());
@@ -397,7 +397,7 @@ std::optional<Json> PgHarcamaPenceresi::govde() {
         hatayiCiz();
         return std::nullopt;
     }
-    Json j{{"pazaryeri", pz_.toStdString()},
+    Json j{{"pazaryeri", pazaryeri_.toStdString()},
            {"tarih", tarih.toStdString()},
            {"tutar", *tutar},
            {"kampanya", kampanya_.trimmed().toStdString()},
@@ -412,44 +412,22 @@ void PgHarcamaPenceresi::hatayiCiz() {
     hataYazisi_->setVisible(!hata_.isEmpty());
 }
 
-QCoro::Task<> PgHarcamaPenceresi::kaydet() {
-    if (gonderiliyor_)
-        co_return;
-    std::optional<Json> g = govde();
-    if (!g || !gonder_)
-        co_return;
-    QPointer<PgHarcamaPenceresi> ben(this);
-    gonderiliyor_ = true;
-    hata_.clear();
-    hatayiCiz();
-    if (pencere)
-        pencere->mesgulAyarla(true);
-    const PgGonderimSonucu s = co_await gonder_(std::move(*g));
-    if (!ben)
-        co_return;
-    gonderiliyor_ = false;
-    if (pencere)
-        pencere->mesgulAyarla(false);
-    if (kapanir(s.sonuc)) {
-        dpxDiyalogKapat(this, s.sonuc == PazarGiderDenetleyici::Sonuc::kaydedildi);
-        co_return;
-    }
-    hata_ = QStringLiteral("Harcama kaydedilemedi: ") + s.mesaj;
-    hatayiCiz();
-}
-
 // ---- Dialogs ----
 
 namespace {
 
-// The editor window: no closing by a click outside or Escape while its write runs, and what was
-// typed or pasted is not dropped without asking.
-QCoro::Task<bool> ac(QWidget *baglam, DpxFormPenceresi::Ayar ayar, std::function<void()> kaydet,
-                     std::function<bool()> kirli, DpxFormPenceresi **pencere) {
+// The editor window around the body: no closing by a click outside or Escape while its write runs,
+// and what was typed or pasted is not dropped without asking.
+QCoro::Task<bool> ac(QWidget *baglam, DpxFormPenceresi::Ayar ayar, PgPenceresi *govde) {
+    QPointer<PgPenceresi> g(govde);
+    ayar.govde = govde;
     auto *p = new DpxFormPenceresi(std::move(ayar));
-    *pencere = p;
-    QObject::connect(p, &DpxFormPenceresi::kaydetIstendi, p, std::move(kaydet));
-    p->kirliIslevAyarla(std::move(kirli));
+    govde->pencere = p;
+    QObject::connect(p, &DpxFormPenceresi::kaydetIstendi, p, [g] {
+        if (g)
+            g->gonder();
+    });
+    p->kirliIslevAyarla([g] { return g && g->kirli(); });
     const QVariant v = co_await formPenceresiAc(baglam, p);
     co_return v.toBool();
 }
@@ -457,38 +435,20 @@ QCoro::Task<bool> ac(QWidget *baglam, DpxFormPenceresi::Ayar ayar, std::function
 } // namespace
 
 QCoro::Task<bool> pgYapistirPenceresi(QWidget *baglam, PgAdlar pazaryerleri, PgGonder gonder) {
-    auto *g = new PgYapistirPenceresi(std::move(pazaryerleri), std::move(gonder));
-    QPointer<PgYapistirPenceresi> gg(g);
     DpxFormPenceresi::Ayar ayar{.baslik = QStringLiteral("Excel'den yapıştır"),
-                                .govde = g,
                                 .enFazlaGenislik = 720,
                                 .birincilEtiket = QStringLiteral("Aktar"),
                                 .mesgulEtiket = QStringLiteral("Aktarılıyor")};
-    std::function<void()> kaydet = [gg] {
-        if (gg)
-            gg->aktar();
-    };
-    std::function<bool()> kirli = [gg] {
-        return gg && gg->kirli();
-    };
-    const bool sonuc = co_await ac(baglam, std::move(ayar), std::move(kaydet), std::move(kirli), &g->pencere);
-    co_return sonuc;
+    QCoro::Task<bool> acilis =
+        ac(baglam, std::move(ayar), new PgYapistirPenceresi(std::move(pazaryerleri), std::move(gonder)));
+    co_return co_await acilis;
 }
 
 QCoro::Task<bool> pgHarcamaPenceresi(QWidget *baglam, PgAdlar pazaryerleri, PgGonder gonder) {
-    auto *g = new PgHarcamaPenceresi(std::move(pazaryerleri), std::move(gonder));
-    QPointer<PgHarcamaPenceresi> gg(g);
-    DpxFormPenceresi::Ayar ayar{
-        .baslik = QStringLiteral("Reklam harcaması"), .govde = g, .enFazlaGenislik = 500};
-    std::function<void()> kaydet = [gg] {
-        if (gg)
-            gg->kaydet();
-    };
-    std::function<bool()> kirli = [gg] {
-        return gg && gg->kirli();
-    };
-    const bool sonuc = co_await ac(baglam, std::move(ayar), std::move(kaydet), std::move(kirli), &g->pencere);
-    co_return sonuc;
+    DpxFormPenceresi::Ayar ayar{.baslik = QStringLiteral("Reklam harcaması"), .enFazlaGenislik = 500};
+    QCoro::Task<bool> acilis =
+        ac(baglam, std::move(ayar), new PgHarcamaPenceresi(std::move(pazaryerleri), std::move(gonder)));
+    co_return co_await acilis;
 }
 
 } // namespace tarvix

@@ -36,7 +36,45 @@ struct PgGonderimSonucu {
 };
 using PgGonder = std::function<QCoro::Task<PgGonderimSonucu>(Json govde)>;
 
-class PgYapistirPenceresi : public QWidget {
+// What both windows share: the marketplaces offered and the one chosen, the error shown, and the
+// send that keeps the window busy until the screen's write has answered.
+class PgPenceresi : public QWidget {
+    Q_OBJECT
+public:
+    void pazaryeriSec(const QString &kod);
+    QString hata() const { return hata_; }
+    // Something typed or pasted: closing asks first.
+    virtual bool kirli() const = 0;
+    // The window's write, unless one is on its way: the body checked (the error set when it is
+    // not whole) and handed to the screen's write; a stored or open outcome closes the window, a
+    // refusal shows the failure's sentence followed by the server's text.
+    QCoro::Task<> gonder();
+
+    DpxFormPenceresi *pencere = nullptr;
+
+protected:
+    // ad: the window's object name; basarisiz: what a refusal's text follows. The first
+    // marketplace is the chosen one.
+    PgPenceresi(const char *ad, const char *basarisiz, PgAdlar pazaryerleri, PgGonder gonder, QWidget *ust);
+    // The window's column, margin-less, 12 px between its parts.
+    QVBoxLayout *kok() const { return kok_; }
+    // The body to send, or none with hata_ set.
+    virtual std::optional<Json> yazilacak() = 0;
+    // Shows hata_ (and what else depends on it).
+    virtual void hatayiCiz() = 0;
+
+    PgAdlar pazaryerleri_;
+    QString pazaryeri_;
+    QString hata_;
+
+private:
+    QString basarisiz_;
+    PgGonder gonder_;
+    bool gonderiliyor_ = false;
+    QVBoxLayout *kok_ = nullptr;
+};
+
+class PgYapistirPenceresi : public PgPenceresi {
     Q_OBJECT
 public:
     static constexpr int kOnizleme = 8;
@@ -46,7 +84,6 @@ public:
     // The pasted text: parsed again, the columns the detected ones, the error cleared.
     void metinAyarla(const QString &metin);
     void sutunSec(int tarih, int tutar, int kampanya);
-    void pazaryeriSec(const QString &kod);
     void kdvYaz(const QString &metin);
     void dahilAyarla(bool dahil);
 
@@ -57,71 +94,56 @@ public:
     // The preview's lines (at most kOnizleme, each with whether it is imported) and the summary.
     QList<std::pair<QString, bool>> onizleme() const;
     QString ozet() const;
-    QString hata() const { return hata_; }
     // The map the screen posts, or none (the error set) when no row can be imported.
     std::optional<Json> sonuc();
-    QCoro::Task<> aktar();
-    // Something pasted: closing asks first.
-    bool kirli() const { return !metin_.trimmed().isEmpty(); }
-
-    DpxFormPenceresi *pencere = nullptr;
+    QCoro::Task<> aktar() { return gonder(); }
+    bool kirli() const override { return !metin_.trimmed().isEmpty(); }
 
 private:
     void cozumle(const QString &metin);
     void ciz();
+    void hatayiCiz() override { ciz(); }
+    std::optional<Json> yazilacak() override { return sonuc(); }
 
-    PgAdlar pazaryerleri_;
-    PgGonder gonder_;
     QString metin_;
     QString kdv_ = QStringLiteral("20");
-    QString pazaryeri_;
     PgTablo tablo_;
     int tarih_ = -1, tutar_ = -1, kampanya_ = -1;
     bool dahil_ = false;
-    bool gonderiliyor_ = false;
-    QString hata_;
     QPlainTextEdit *alan_ = nullptr;
     QWidget *sutunlar_ = nullptr;
     QWidget *onizlemeKutusu_ = nullptr;
     QLabel *hataYazisi_ = nullptr;
 };
 
-class PgHarcamaPenceresi : public QWidget {
+class PgHarcamaPenceresi : public PgPenceresi {
     Q_OBJECT
 public:
     PgHarcamaPenceresi(PgAdlar pazaryerleri, PgGonder gonder, QWidget *ust = nullptr);
 
-    void pazaryeriSec(const QString &kod);
     void tarihYaz(const QString &m) { tarih_ = m; }
     void tutarYaz(const QString &m);
     void kampanyaYaz(const QString &m) { kampanya_ = m; }
     void kdvYaz(const QString &m) { kdv_ = m; }
     void dahilAyarla(bool d) { dahil_ = d; }
     QString tarih() const { return tarih_; }
-    QString hata() const { return hata_; }
     // What the amount field reads as, shown under it before saving ("" while empty).
     QString okunanTutar() const;
     // The body, or none with the error set: the amount first, then the date.
     std::optional<Json> govde();
-    QCoro::Task<> kaydet();
-    // An amount or a campaign typed: closing asks first.
-    bool kirli() const { return !tutar_.trimmed().isEmpty() || !kampanya_.trimmed().isEmpty(); }
-
-    DpxFormPenceresi *pencere = nullptr;
+    QCoro::Task<> kaydet() { return gonder(); }
+    // An amount or a campaign typed.
+    bool kirli() const override { return !tutar_.trimmed().isEmpty() || !kampanya_.trimmed().isEmpty(); }
 
 private:
-    void hatayiCiz();
+    void hatayiCiz() override;
+    std::optional<Json> yazilacak() override { return govde(); }
 
-    PgAdlar pazaryerleri_;
-    PgGonder gonder_;
-    QString pz_;
     QString tarih_;
     QString tutar_;
     QString kampanya_;
     QString kdv_ = QStringLiteral("20");
     bool dahil_ = false;
-    bool gonderiliyor_ = false;
-    QString hata_;
     QLabel *okunan_ = nullptr;
     QLabel *hataYazisi_ = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rp_sekmeler.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_yetki.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_modul_baslik.h"
@@ -46,16 +46,10 @@ RaporlarEkrani::RaporlarEkrani(Kapsayici &oturum, QString rota, QWidget *ust)
                                      rpTazele(*k);
                                  }});
     yenile->setObjectName(QStringLiteral("rpYenile"));
-    DpxModulBaslik::Ayar ba;
-    ba.simge = Ikon{0xf200};
-    ba.baslik = QStringLiteral("Raporlar");
-    ba.altBaslik =
-        QStringLiteral("Dönem raporları, KDV analizi ve vergi tahmini — rakamlar sunucuda hesaplanır.");
-    ba.eylemler = {yenile};
-    ba.sekmeler = sekmeler();
-    ba.seciliAnahtar = _sekme;
-    ba.sekmeSecildi = modulSekmesineGit(oturum_);
-    dizi->addWidget(new DpxModulBaslik(std::move(ba)));
+    dizi->addWidget(new DpxModulBaslik(modulBaslikAyari(
+        oturum_, Ikon{0xf200}, QStringLiteral("Raporlar"),
+        QStringLiteral("Dönem raporları, KDV analizi ve vergi tahmini — rakamlar sunucuda hesaplanır."),
+        sekmeler(), _sekme, {yenile})));
 
     auto *kaydirma = new QScrollArea;
     kaydirma->setObjectName(QStringLiteral("rpGovde"));
@@ -105,46 +99,24 @@ void RaporlarEkrani::govdeyiKur() {
         govde_->deleteLater();
     }
     QPointer<RaporlarEkrani> ben = this;
+    const auto degisince = [ben](const RpDonemSecimi &s) {
+        if (ben)
+            ben->donemSecildi(s);
+    };
     if (!rpYetki(oturum_).raporGor) {
         govde_ = rpYetkiKarti(QStringLiteral("Raporları görüntüleme yetkiniz yok."));
     } else if (_sekme == u"genel") {
-        govde_ = rpGenelSekmesi(oturum_, donem(), [ben](const RpDonemSecimi &s) {
-            if (!ben)
-                return;
-            ben->_donem = true;
-            rpDonemProvider(ben->oturum_).ayarla(s);
-            // Rebuilt after the chip's click has returned.
-            QTimer::singleShot(0, ben, [ben] {
-                if (ben)
-                    ben->govdeyiKur();
-            });
-        });
+        govde_ = rpGenelSekmesi(oturum_, donem(), degisince);
     } else if (_sekme == u"kdv") {
         govde_ = rpKdvSekmesi(oturum_, kdv(), [ben](const RpKdvSecimi &s) {
-            if (!ben)
-                return;
-            ben->_kdv = true;
-            rpKdvSecimProvider(ben->oturum_).ayarla(s);
-            QTimer::singleShot(0, ben, [ben] {
-                if (ben)
-                    ben->govdeyiKur();
-            });
+            if (ben)
+                ben->kdvSecildi(s);
         });
     } else if (_sekme == u"vergi") {
         govde_ = rpVergiSekmesi(oturum_, rpVergiIlkYili(rpRotaYili(_sorgu), rpBugun()));
     } else if (_sekme == u"vade") {
         govde_ = rpVadeSekmesi(oturum_);
     } else if (_sekme == u"finans" || _sekme == u"nakit") {
-        const auto degisince = [ben](const RpDonemSecimi &s) {
-            if (!ben)
-                return;
-            ben->_donem = true;
-            rpDonemProvider(ben->oturum_).ayarla(s);
-            QTimer::singleShot(0, ben, [ben] {
-                if (ben)
-                    ben->govdeyiKur();
-            });
-        };
         // The mode chosen goes into the route's query: the tab made again for a new period keeps it,
         // and so does the route the shell shows.
         const auto modDegisince = [ben](const QString &mod) {
@@ -162,6 +134,23 @@ void RaporlarEkrani::govdeyiKur() {
         govde_ = rpUcYokKarti(QString::fromLatin1(s ? s->rota : "/raporlar"));
     }
     govdeDizisi_->insertWidget(0, govde_);
+}
+
+void RaporlarEkrani::donemSecildi(const RpDonemSecimi &secim) {
+    _donem = true;
+    rpDonemProvider(oturum_).ayarla(secim);
+    sonraKur();
+}
+
+void RaporlarEkrani::kdvSecildi(const RpKdvSecimi &secim) {
+    _kdv = true;
+    rpKdvSecimProvider(oturum_).ayarla(secim);
+    sonraKur();
+}
+
+void RaporlarEkrani::sonraKur() {
+    // Rebuilt after the chip's click has returned.
+    QTimer::singleShot(0, this, [this] { govdeyiKur(); });
 }
 
 } // namespace tarvix

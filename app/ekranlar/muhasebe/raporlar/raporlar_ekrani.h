@@ -30,6 +30,10 @@ public:
 
 private:
     void govdeyiKur();
+    // A period chosen on a tab becomes the session's, and the tab is made again for it.
+    void donemSecildi(const RpDonemSecimi &secim);
+    void kdvSecildi(const RpKdvSecimi &secim);
+    void sonraKur();
 
     Kapsayici &oturum_;
     QString _sekme;

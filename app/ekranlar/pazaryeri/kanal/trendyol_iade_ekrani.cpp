@@ -10,6 +10,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -39,30 +40,15 @@ namespace P = Tema::Palet;
 const QString kBosMetin = QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
 
 // One line cut with an ellipsis at its width; the whole text in the tooltip.
-class KesikYazi : public QLabel {
-public:
-    KesikYazi(QString metin, int piksel, QRgb renk, QWidget *ust, QFont::Weight agirlik = QFont::Normal)
-        : QLabel(ust), tam_(std::move(metin)) {
-        setTextFormat(Qt::PlainText);
-        setFont(dpxYazi(piksel, agirlik));
-        QPalette p = palette();
-        p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-        setPalette(p);
-        setToolTip(tam_);
-        setMinimumWidth(40);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setText(tam_);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override {
-        QLabel::resizeEvent(olay);
-        setText(fontMetrics().elidedText(tam_, Qt::ElideRight, width()));
-    }
-
-private:
-    QString tam_;
-};
+QLabel *kesikYazi(QString metin, int piksel, QRgb renk, QWidget *ust, QFont::Weight agirlik = QFont::Normal) {
+    auto *l = new DpxKisalanEtiket(std::move(metin), ust);
+    l->setFont(dpxYazi(piksel, agirlik));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+    l->setPalette(p);
+    l->setMinimumWidth(40);
+    return l;
+}
 
 // A wrapping row inside a card: the card does not pass the height for a width on, so the row
 // asks for the height of its lines itself.
@@ -354,7 +340,7 @@ QWidget *TrendyolIadelerSekmesi::kart(const TyIade &iade, bool yazabilir, bool m
                       0, Qt::AlignTop);
         auto *urun = new QVBoxLayout;
         urun->setSpacing(2);
-        urun->addWidget(new KesikYazi(k.baslik, 13, P::gri900, satir, QFont::Medium));
+        urun->addWidget(kesikYazi(k.baslik, 13, P::gri900, satir, QFont::Medium));
         urun->addWidget(kanalYazi(tyKalemAlti(k), 12, P::gri500, satir));
         for (const QString &s : tySebepSatirlari(k))
             urun->addWidget(kanalYazi(s, 12, P::gri700, satir));
@@ -439,7 +425,7 @@ QWidget *TrendyolIadelerSekmesi::redBant(const TyIade &iade, bool yazabilir, boo
     d->addWidget(ikinci);
 
     if (const QString not_ = tyRedNotu(iade.kalemler); !not_.isEmpty())
-        d->addWidget(new KesikYazi(QStringLiteral("Trendyol'un ret notu: ") + not_, 12, P::gri700, bant));
+        d->addWidget(kesikYazi(QStringLiteral("Trendyol'un ret notu: ") + not_, 12, P::gri700, bant));
 
     if (yazabilir && p.geriGonder) {
         auto *dugmeler = new QHBoxLayout;

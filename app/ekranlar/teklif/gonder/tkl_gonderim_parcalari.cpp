@@ -7,6 +7,7 @@
 #include "app/ekranlar/teklif/tkl_detay.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/iki_satir_etiket.h"
 #include "app/kit/ikon_etiketi.h"
@@ -23,25 +24,11 @@ namespace tarvix {
 namespace {
 
 // One line, cut with "…" to the width it is given; the whole text as its tooltip.
-class TekSatir : public QLabel {
-public:
-    TekSatir(QString metin, QWidget *ust) : QLabel(ust), tam_(std::move(metin)) {
-        setTextFormat(Qt::PlainText);
-        setToolTip(tam_);
-        setText(tam_);
-        setMinimumWidth(20);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override {
-        QLabel::resizeEvent(olay);
-        setText(fontMetrics().elidedText(tam_, Qt::ElideRight, contentsRect().width()));
-    }
-
-private:
-    QString tam_;
-};
+QLabel *tekSatir(QString metin, QWidget *ust) {
+    auto *l = new DpxKisalanEtiket(std::move(metin), ust);
+    l->setMinimumWidth(20);
+    return l;
+}
 
 QLabel *renkli(const QString &metin, QRgb renk, qreal boyut, QWidget *ust,
                QFont::Weight agirlik = QFont::Normal) {
@@ -65,7 +52,7 @@ TklGonderimSatiri::TklGonderimSatiri(const TklSatirGorunumu &g, std::function<vo
     auto *sutun = new QVBoxLayout;
     sutun->setContentsMargins(0, 0, 0, 0);
     sutun->setSpacing(2);
-    auto *b = new TekSatir(baslik_, this);
+    auto *b = tekSatir(baslik_, this);
     b->setObjectName(QStringLiteral("tk-satir-baslik"));
     b->setFont(dpxYazi(12.5, QFont::DemiBold));
     sutun->addWidget(b);
@@ -185,7 +172,7 @@ QWidget *tklGonderimBasligi(Kapsayici &oturum, const TeklifDetay &detay, QWidget
         dizi->addWidget(kilit);
     }
     if (const QString unvan = detay.belge.unvan(); !unvan.isEmpty()) {
-        auto *u = new TekSatir(unvan, govde);
+        auto *u = tekSatir(unvan, govde);
         u->setObjectName(QStringLiteral("tk-gonder-unvan"));
         u->setFont(dpxYazi(12.5));
         u->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
