@@ -4,6 +4,7 @@
 // request id of a write, the read-retry rule with its loop, the refresh counters.
 
 #include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/okuma_tekrari.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
 #include "app/tarvix_shared/core/json.h"
@@ -199,24 +200,13 @@ void pzmTazele(Kapsayici &kapsayici, bool yetenekler = false);
 // cancelled or unreadable answer, an open write, or a channel key refused before sending.
 std::optional<std::chrono::milliseconds> pzmYenidenDene(int deneme, std::exception_ptr hata);
 
-using PzmBekleme = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+using PzmBekleme = OkumaBekleme;
 QCoro::Task<> pzmTekrarBekle(std::chrono::milliseconds sure);
 
 // Runs a read, retrying it by pzmYenidenDene; the last failure is rethrown unchanged.
 template <typename T>
 QCoro::Task<T> pzmOkumaTekrarli(std::function<QCoro::Task<T>()> islem, PzmBekleme bekle = pzmTekrarBekle) {
-    for (int deneme = 0;; ++deneme) {
-        std::exception_ptr hata;
-        try {
-            co_return co_await islem();
-        } catch (...) {
-            hata = std::current_exception();
-        }
-        const std::optional<std::chrono::milliseconds> sure = pzmYenidenDene(deneme, hata);
-        if (!sure)
-            std::rethrow_exception(hata);
-        co_await bekle(*sure);
-    }
+    return okumaTekrarli<T>(std::move(islem), pzmYenidenDene, std::move(bekle));
 }
 
 } // namespace tarvix
