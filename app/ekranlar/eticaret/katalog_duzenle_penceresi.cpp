@@ -457,12 +457,7 @@ void KategoriDuzenlePenceresi::ciz() {
 QCoro::Task<std::optional<QString>> KategoriDuzenlePenceresi::ac(QWidget *baglam, Kapsayici &oturum,
                                                                  KtKatalog katalog, qint64 id) {
     auto *govde = new KategoriDuzenlePenceresi(oturum, std::move(katalog), id);
-    const QString baslik = govde->baslik();
-    const QString etiket = s("Kaydet");
-    const QVariant sonuc = co_await ktFormPenceresiAc(baglam, govde, baslik, 660, etiket);
-    if (!sonuc.isValid())
-        co_return std::nullopt;
-    co_return sonuc.toString();
+    return ktKayitPenceresiAc(baglam, govde, govde->baslik(), 660, s("Kaydet"));
 }
 
 } // namespace tarvix
