@@ -7,7 +7,7 @@
 #include "app/ekranlar/ortak/okuma_tekrari.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>
