@@ -118,6 +118,10 @@ public:
                                bool yazma = true,
                                std::optional<std::chrono::milliseconds> zaman = std::nullopt) const;
     const PzmHata &_bildir(const QString &yol, const PzmHata &hata) const;
+    // A summary read: the answer's "data" object, or its body; a failing status is a failure even
+    // when its body lacks "success", so no zeros are shown as figures. guvenliMesaj: a server
+    // message unfit to show gives way to the plain text.
+    QCoro::Task<Json> _ozetGetir(QString yol, Sorgu sorgu, bool guvenliMesaj) const;
 
     // The channel registry, the operations summary and the orders.
     QCoro::Task<PzmYetenekler> yetenekler() const;
