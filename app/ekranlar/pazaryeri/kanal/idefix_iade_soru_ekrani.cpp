@@ -137,15 +137,10 @@ QString eylemEtiketi(IdfIadeEylem e) {
 }
 
 QString acikAdi(const QString &yol) {
-    if (yol.endsWith(u"/teslim-alindi"))
-        return QStringLiteral("Teslim alındı bildirimi");
-    if (yol.endsWith(u"/onayla"))
-        return QStringLiteral("İade onayı");
-    if (yol.endsWith(u"/depoya-al"))
-        return QStringLiteral("Depoya geri alma");
-    if (yol.endsWith(u"/senkron"))
-        return QStringLiteral("İade senkronu");
-    return yol;
+    return kanalYazimAdi(yol, {{u"/teslim-alindi", QStringLiteral("Teslim alındı bildirimi")},
+                               {u"/onayla", QStringLiteral("İade onayı")},
+                               {u"/depoya-al", QStringLiteral("Depoya geri alma")},
+                               {u"/senkron", QStringLiteral("İade senkronu")}});
 }
 
 } // namespace

@@ -168,6 +168,13 @@ QLabel *kanalYazi(const QString &metin, int piksel, QRgb renk, QWidget *ust, QFo
     return l;
 }
 
+QString kanalYazimAdi(const QString &yol, std::initializer_list<std::pair<QStringView, QString>> adlar) {
+    for (const auto &[son, ad] : adlar)
+        if (yol.endsWith(son))
+            return ad;
+    return yol;
+}
+
 void KanalSonrakiCizim::iste(QWidget *sekme, std::function<void()> ciz) {
     if (bekliyor_)
         return;

@@ -12,11 +12,14 @@
 #include <QPointer>
 #include <QRgb>
 #include <QString>
+#include <QStringView>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QHBoxLayout;
 class QLabel;
@@ -105,6 +108,9 @@ KanalAcikSatir kanalAcikSatir(QWidget *ust, QVBoxLayout *duzen, const QString &m
                               std::function<void()> islendi);
 // Deletes what a column holds, before it is filled again.
 void kanalSutunuBosalt(QVBoxLayout *duzen);
+// The name an open write is shown under, by the end of its path (the first ending that fits), or
+// the path itself.
+QString kanalYazimAdi(const QString &yol, std::initializer_list<std::pair<QStringView, QString>> adlar);
 
 // A wrapping label of the tabs' texts.
 QLabel *kanalYazi(const QString &metin, int piksel, QRgb renk, QWidget *ust,
