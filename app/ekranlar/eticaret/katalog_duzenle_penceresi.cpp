@@ -457,7 +457,7 @@ void KategoriDuzenlePenceresi::ciz() {
 QCoro::Task<std::optional<QString>> KategoriDuzenlePenceresi::ac(QWidget *baglam, Kapsayici &oturum,
                                                                  KtKatalog katalog, qint64 id) {
     auto *govde = new KategoriDuzenlePenceresi(oturum, std::move(katalog), id);
-    return ktKayitPenceresiAc(baglam, govde, govde->baslik(), 660, s("Kaydet"));
+    return ktFormPenceresiAc(baglam, govde, govde->baslik(), 660, s("Kaydet"));
 }
 
 } // namespace tarvix

@@ -405,7 +405,7 @@ QCoro::Task<> KategoriAcPenceresi::_kaydet() {
 QCoro::Task<std::optional<QString>> KategoriAcPenceresi::ac(QWidget *baglam, Kapsayici &oturum,
                                                             KtKatalog katalog, qint64 ustId) {
     auto *govde = new KategoriAcPenceresi(oturum, std::move(katalog), ustId);
-    return ktKayitPenceresiAc(baglam, govde, s("Yeni kategori"), 560, s("Kategoriyi aç"));
+    return ktFormPenceresiAc(baglam, govde, s("Yeni kategori"), 560, s("Kategoriyi aç"));
 }
 
 // ---- KanalSecPenceresi
@@ -603,7 +603,7 @@ QCoro::Task<std::optional<QString>> KtMarkaPenceresi::ac(QWidget *baglam, Kapsay
                                                          std::optional<KtMarka> marka) {
     const QString baslik = marka ? s("Markayı düzenle") : s("Yeni marka");
     auto *govde = new KtMarkaPenceresi(oturum, std::move(marka));
-    return ktKayitPenceresiAc(baglam, govde, baslik, 440, s("Kaydet"));
+    return ktFormPenceresiAc(baglam, govde, baslik, 440, s("Kaydet"));
 }
 
 QCoro::Task<std::optional<QString>> kategoriAcPenceresi(QPointer<QWidget> baglam, Kapsayici &oturum,

@@ -28,10 +28,11 @@ namespace tarvix {
 
 // Opens a catalogue editor body (one with cerceveKoy and _kaydet) in the editor window: its
 // primary action and Ctrl+S save, a click outside never closes it, nor anything while it saves,
-// and with a field changed Esc, × and "Vazgeç" ask first. What the body closed with.
+// and with a field changed Esc, × and "Vazgeç" ask first. The text the body closed with after a
+// save, or none when it was dismissed.
 template <class Govde>
-QCoro::Task<QVariant> ktFormPenceresiAc(QWidget *baglam, Govde *govde, QString baslik, qreal genislik,
-                                        QString etiket) {
+QCoro::Task<std::optional<QString>> ktFormPenceresiAc(QWidget *baglam, Govde *govde, QString baslik,
+                                                      qreal genislik, QString etiket) {
     auto *pencere = new DpxFormPenceresi({.baslik = std::move(baslik),
                                           .govde = govde,
                                           .enFazlaGenislik = genislik,
@@ -45,17 +46,7 @@ QCoro::Task<QVariant> ktFormPenceresiAc(QWidget *baglam, Govde *govde, QString b
     });
     pencere->kirliIslevAyarla(
         [g, acilis = formAlanDegerleri(govde)] { return g && formAlanDegerleri(g) != acilis; });
-    co_return co_await formPenceresiAc(baglam, pencere);
-}
-
-// A save dialog of the catalogue as above: the text its body closed with after a save, or none when
-// it was dismissed.
-template <class Govde>
-QCoro::Task<std::optional<QString>> ktKayitPenceresiAc(QWidget *baglam, Govde *govde, QString baslik,
-                                                       qreal genislik, QString etiket) {
-    QCoro::Task<QVariant> ac =
-        ktFormPenceresiAc(baglam, govde, std::move(baslik), genislik, std::move(etiket));
-    const QVariant sonuc = co_await std::move(ac);
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toString();
