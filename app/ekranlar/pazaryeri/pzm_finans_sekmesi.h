@@ -3,8 +3,8 @@
 // The hub's "finans" tab of one channel: month choice, money tiles, status cards, the daily
 // chart, the table of days, the day drawer, CSV and the web panel; every figure the server's.
 
-#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
 #include "app/ekranlar/pazaryeri/pzm_finans_denetleyici.h"
+#include "app/ekranlar/pazaryeri/pzm_sonraki_cizim.h"
 
 #include <QWidget>
 
@@ -47,7 +47,7 @@ private:
     std::function<void(const QString &)> siparisAc_;
     QScrollArea *kaydirma_;
     QWidget *kart_ = nullptr;
-    KanalSonrakiCizim sonrakiCizim_;
+    PzmSonrakiCizim sonrakiCizim_;
     bool gosterildi_ = false;
     bool cekmeceAcik_ = false;
 };

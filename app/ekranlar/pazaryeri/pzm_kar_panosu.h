@@ -4,8 +4,8 @@
 // month day by day with period cards, channel chips, the change and average boxes and the
 // threshold rule kept on this computer.
 
-#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
 #include "app/ekranlar/pazaryeri/pzm_kar_denetleyici.h"
+#include "app/ekranlar/pazaryeri/pzm_sonraki_cizim.h"
 
 #include <QWidget>
 
@@ -59,7 +59,7 @@ private:
     DpxGirdi *bordo_ = nullptr;
     DpxGirdi *yesil_ = nullptr;
     QLabel *sayac_ = nullptr;
-    KanalSonrakiCizim sonrakiCizim_;
+    PzmSonrakiCizim sonrakiCizim_;
 };
 
 } // namespace tarvix

@@ -3,8 +3,8 @@
 // The hub's "urun_satis_detay" tab: sales per product of a month with the summary and risk
 // tiles, search and order-number filters, the product table and its CSV.
 
-#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
 #include "app/ekranlar/pazaryeri/pzm_urun_satis.h"
+#include "app/ekranlar/pazaryeri/pzm_sonraki_cizim.h"
 
 #include <QWidget>
 
@@ -33,7 +33,7 @@ private:
     DpxGirdi *no_;
     QWidget *arac_;
     QScrollArea *kaydirma_;
-    KanalSonrakiCizim sonrakiCizim_;
+    PzmSonrakiCizim sonrakiCizim_;
 };
 
 } // namespace tarvix

@@ -175,17 +175,4 @@ QString kanalYazimAdi(const QString &yol, std::initializer_list<std::pair<QStrin
     return yol;
 }
 
-void KanalSonrakiCizim::iste(QWidget *sekme, std::function<void()> ciz) {
-    if (bekliyor_)
-        return;
-    bekliyor_ = true;
-    QMetaObject::invokeMethod(
-        sekme,
-        [this, ciz = std::move(ciz)] {
-            bekliyor_ = false;
-            ciz();
-        },
-        Qt::QueuedConnection);
-}
-
 } // namespace tarvix

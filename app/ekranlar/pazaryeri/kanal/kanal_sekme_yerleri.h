@@ -3,8 +3,7 @@
 // The view pieces every channel tab is built of, so the tabs differ only in what they show:
 // the tab's column (the thin reload line's room, an optional band under it, "Yükleniyor…" while
 // the first read runs, the failure card whose "Yeniden dene" reads again, and the content), the
-// filter card's inside with its search field, a bare column for cards, and the drawing that waits
-// for the event that asked for it.
+// filter card's inside with its search field, and a bare column for cards.
 
 #include "app/kit/dpx_onay.h"
 
@@ -115,15 +114,5 @@ QString kanalYazimAdi(const QString &yol, std::initializer_list<std::pair<QStrin
 // A wrapping label of the tabs' texts.
 QLabel *kanalYazi(const QString &metin, int piksel, QRgb renk, QWidget *ust,
                   QFont::Weight agirlik = QFont::Normal);
-
-// Draws once after the event that asked for it, never inside a control's own signal (the drawing
-// deletes the cards, the clicked button with them); asks while one waits are folded into it.
-class KanalSonrakiCizim {
-public:
-    void iste(QWidget *sekme, std::function<void()> ciz);
-
-private:
-    bool bekliyor_ = false;
-};
 
 } // namespace tarvix
