@@ -405,7 +405,9 @@ QCoro::Task<> KategoriAcPenceresi::_kaydet() {
 QCoro::Task<std::optional<QString>> KategoriAcPenceresi::ac(QWidget *baglam, Kapsayici &oturum,
                                                             KtKatalog katalog, qint64 ustId) {
     auto *govde = new KategoriAcPenceresi(oturum, std::move(katalog), ustId);
-    return ktFormPenceresiAc(baglam, govde, s("Yeni kategori"), 560, s("Kategoriyi aç"));
+    QCoro::Task<QVariant> ac = ktFormPenceresiAc(baglam, govde, s("Yeni kategori"), 560, s("Kategoriyi aç"));
+    const QVariant sonuc = co_await std::move(ac);
+    co_return ktKapanisMetni(sonuc);
 }
 
 // ---- KanalSecPenceresi
@@ -603,7 +605,9 @@ QCoro::Task<std::optional<QString>> KtMarkaPenceresi::ac(QWidget *baglam, Kapsay
                                                          std::optional<KtMarka> marka) {
     const QString baslik = marka ? s("Markayı düzenle") : s("Yeni marka");
     auto *govde = new KtMarkaPenceresi(oturum, std::move(marka));
-    return ktFormPenceresiAc(baglam, govde, baslik, 440, s("Kaydet"));
+    QCoro::Task<QVariant> ac = ktFormPenceresiAc(baglam, govde, baslik, 440, s("Kaydet"));
+    const QVariant sonuc = co_await std::move(ac);
+    co_return ktKapanisMetni(sonuc);
 }
 
 QCoro::Task<std::optional<QString>> kategoriAcPenceresi(QPointer<QWidget> baglam, Kapsayici &oturum,

@@ -28,11 +28,10 @@ namespace tarvix {
 
 // Opens a catalogue editor body (one with cerceveKoy and _kaydet) in the editor window: its
 // primary action and Ctrl+S save, a click outside never closes it, nor anything while it saves,
-// and with a field changed Esc, × and "Vazgeç" ask first. The text the body closed with after a
-// save, or none when it was dismissed.
+// and with a field changed Esc, × and "Vazgeç" ask first. What the body closed with.
 template <class Govde>
-QCoro::Task<std::optional<QString>> ktFormPenceresiAc(QWidget *baglam, Govde *govde, QString baslik,
-                                                      qreal genislik, QString etiket) {
+QCoro::Task<QVariant> ktFormPenceresiAc(QWidget *baglam, Govde *govde, QString baslik, qreal genislik,
+                                        QString etiket) {
     auto *pencere = new DpxFormPenceresi({.baslik = std::move(baslik),
                                           .govde = govde,
                                           .enFazlaGenislik = genislik,
@@ -46,10 +45,12 @@ QCoro::Task<std::optional<QString>> ktFormPenceresiAc(QWidget *baglam, Govde *go
     });
     pencere->kirliIslevAyarla(
         [g, acilis = formAlanDegerleri(govde)] { return g && formAlanDegerleri(g) != acilis; });
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
-    if (!sonuc.isValid())
-        co_return std::nullopt;
-    co_return sonuc.toString();
+    co_return co_await formPenceresiAc(baglam, pencere);
+}
+
+// The text a save dialog closed with, or none when it was dismissed.
+inline std::optional<QString> ktKapanisMetni(const QVariant &sonuc) {
+    return sonuc.isValid() ? std::optional<QString>(sonuc.toString()) : std::nullopt;
 }
 
 class DpxGirdi;
