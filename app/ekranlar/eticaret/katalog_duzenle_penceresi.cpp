@@ -457,12 +457,9 @@ void KategoriDuzenlePenceresi::ciz() {
 QCoro::Task<std::optional<QString>> KategoriDuzenlePenceresi::ac(QWidget *baglam, Kapsayici &oturum,
                                                                  KtKatalog katalog, qint64 id) {
     auto *govde = new KategoriDuzenlePenceresi(oturum, std::move(katalog), id);
-    const QString baslik = govde->baslik();
-    const QString etiket = s("Kaydet");
-    const QVariant sonuc = co_await ktFormPenceresiAc(baglam, govde, baslik, 660, etiket);
-    if (!sonuc.isValid())
-        co_return std::nullopt;
-    co_return sonuc.toString();
+    QCoro::Task<QVariant> ac = ktFormPenceresiAc(baglam, govde, govde->baslik(), 660, s("Kaydet"));
+    const QVariant sonuc = co_await std::move(ac);
+    co_return ktKapanisMetni(sonuc);
 }
 
 } // namespace tarvix

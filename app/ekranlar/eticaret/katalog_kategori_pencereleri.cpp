@@ -263,11 +263,46 @@ void ZelpaSecici::ciz() {
     liste_->parentWidget()->parentWidget()->setVisible(!sonuclar_.isEmpty());
 }
 
+// ---- KtKayitGovdesi
+
+KtKayitGovdesi::KtKayitGovdesi(Kapsayici &oturum, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), kimlik_(&ktKimlikUret) {}
+
+void KtKayitGovdesi::uyar(const QString &metin) {
+    hata_ = metin;
+    ciz();
+}
+
+void KtKayitGovdesi::kayitBasladi() {
+    kaydediyor_ = true;
+    hata_.clear();
+    ciz();
+}
+
+void KtKayitGovdesi::kayitBitti(const std::exception_ptr &hata, const QString &metin) {
+    kimlik_.sonuc(hata);
+    if (!hata) {
+        dpxDiyalogKapat(this, metin);
+        return;
+    }
+    katalogProvider(oturum_).yenile(0);
+    kaydediyor_ = false;
+    hata_ = etHataMetni(hata);
+    ciz();
+}
+
+void KtKayitGovdesi::durumCiz() {
+    hataYazisi_->setText(hata_);
+    hataYazisi_->setVisible(!hata_.isEmpty());
+    if (cerceve_)
+        cerceve_->mesgulAyarla(kaydediyor_);
+}
+
 // ---- KategoriAcPenceresi
 
 KategoriAcPenceresi::KategoriAcPenceresi(Kapsayici &oturum, KtKatalog katalog, qint64 ustId, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), katalog_(std::move(katalog)),
-      _ust(ustId >= 1 ? ustId : (katalog_.zelpa ? katalog_.zelpa->kokId : 0)), kimlik_(&ktKimlikUret) {
+    : KtKayitGovdesi(oturum, ust), katalog_(std::move(katalog)),
+      _ust(ustId >= 1 ? ustId : (katalog_.zelpa ? katalog_.zelpa->kokId : 0)) {
     setObjectName(QStringLiteral("kategoriAcPenceresi"));
     auto *l = dikey(this);
     l->addWidget(ktEtiket(s("Kategori adı")));
@@ -330,10 +365,7 @@ void KategoriAcPenceresi::ciz() {
     secici_->kilitAyarla(kaydediyor_);
     ad_->setSaltOkunur(kaydediyor_);
     ustSecici_->setEnabled(!kaydediyor_);
-    hataYazisi_->setText(hata_);
-    hataYazisi_->setVisible(!hata_.isEmpty());
-    if (cerceve_)
-        cerceve_->mesgulAyarla(kaydediyor_);
+    durumCiz();
 }
 
 QCoro::Task<> KategoriAcPenceresi::_kaydet() {
@@ -341,18 +373,14 @@ QCoro::Task<> KategoriAcPenceresi::_kaydet() {
         co_return;
     const QString ad = ad_->metin().trimmed();
     if (ad.isEmpty()) {
-        hata_ = s("Kategori adı yazın.");
-        ciz();
+        uyar(s("Kategori adı yazın."));
         co_return;
     }
     if (!grup_ && !dugum_) {
-        hata_ = s("Zelpa kategorisi seçin ya da \"grup kategori\" işaretleyin.");
-        ciz();
+        uyar(s("Zelpa kategorisi seçin ya da \"grup kategori\" işaretleyin."));
         co_return;
     }
-    kaydediyor_ = true;
-    hata_.clear();
-    ciz();
+    kayitBasladi();
     Json alanlar{{"baslik", ad.toStdString()}, {"ust_id", _ust}};
     if (grup_)
         alanlar["grup"] = "1";
@@ -371,26 +399,15 @@ QCoro::Task<> KategoriAcPenceresi::_kaydet() {
     }
     if (!ben)
         co_return;
-    kimlik_.sonuc(hata);
-    if (!hata) {
-        dpxDiyalogKapat(this, sonuc.metin());
-        co_return;
-    }
-    katalogProvider(oturum_).yenile(0);
-    kaydediyor_ = false;
-    hata_ = etHataMetni(hata);
-    ciz();
+    kayitBitti(hata, sonuc.metin());
 }
 
 QCoro::Task<std::optional<QString>> KategoriAcPenceresi::ac(QWidget *baglam, Kapsayici &oturum,
                                                             KtKatalog katalog, qint64 ustId) {
     auto *govde = new KategoriAcPenceresi(oturum, std::move(katalog), ustId);
-    const QString baslik = s("Yeni kategori");
-    const QString etiket = s("Kategoriyi aç");
-    const QVariant sonuc = co_await ktFormPenceresiAc(baglam, govde, baslik, 560, etiket);
-    if (!sonuc.isValid())
-        co_return std::nullopt;
-    co_return sonuc.toString();
+    QCoro::Task<QVariant> ac = ktFormPenceresiAc(baglam, govde, s("Yeni kategori"), 560, s("Kategoriyi aç"));
+    const QVariant sonuc = co_await std::move(ac);
+    co_return ktKapanisMetni(sonuc);
 }
 
 // ---- KanalSecPenceresi
@@ -524,8 +541,7 @@ KanalSecPenceresi::ac(QWidget *baglam, Kapsayici &oturum, KtKanal kanal, QString
 // ---- KtMarkaPenceresi
 
 KtMarkaPenceresi::KtMarkaPenceresi(Kapsayici &oturum, std::optional<KtMarka> marka, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), marka_(std::move(marka)), _aktif(!marka_ || marka_->durum),
-      kimlik_(&ktKimlikUret) {
+    : KtKayitGovdesi(oturum, ust), marka_(std::move(marka)), _aktif(!marka_ || marka_->durum) {
     setObjectName(QStringLiteral("markaPenceresi"));
     auto *l = dikey(this);
     l->addWidget(ktEtiket(s("Marka adı")));
@@ -557,10 +573,7 @@ KtMarkaPenceresi::KtMarkaPenceresi(Kapsayici &oturum, std::optional<KtMarka> mar
 
 void KtMarkaPenceresi::ciz() {
     aktifKutusu_->setDeger(_aktif);
-    hataYazisi_->setText(hata_);
-    hataYazisi_->setVisible(!hata_.isEmpty());
-    if (cerceve_)
-        cerceve_->mesgulAyarla(kaydediyor_);
+    durumCiz();
 }
 
 QCoro::Task<> KtMarkaPenceresi::_kaydet() {
@@ -568,13 +581,10 @@ QCoro::Task<> KtMarkaPenceresi::_kaydet() {
         co_return;
     const QString ad = _ad->metin().trimmed();
     if (ad.isEmpty()) {
-        hata_ = s("Marka adı yazın.");
-        ciz();
+        uyar(s("Marka adı yazın."));
         co_return;
     }
-    kaydediyor_ = true;
-    hata_.clear();
-    ciz();
+    kayitBasladi();
     const qint64 id = marka_ ? marka_->id : 0;
     const QString kimlik = kimlik_.al(KatalogIstemci::markaGovdesi(_aktif, ad, id));
     QPointer<KtMarkaPenceresi> ben = this;
@@ -588,26 +598,16 @@ QCoro::Task<> KtMarkaPenceresi::_kaydet() {
     }
     if (!ben)
         co_return;
-    kimlik_.sonuc(hata);
-    if (!hata) {
-        dpxDiyalogKapat(this, mesaj);
-        co_return;
-    }
-    katalogProvider(oturum_).yenile(0);
-    kaydediyor_ = false;
-    hata_ = etHataMetni(hata);
-    ciz();
+    kayitBitti(hata, mesaj);
 }
 
 QCoro::Task<std::optional<QString>> KtMarkaPenceresi::ac(QWidget *baglam, Kapsayici &oturum,
                                                          std::optional<KtMarka> marka) {
     const QString baslik = marka ? s("Markayı düzenle") : s("Yeni marka");
     auto *govde = new KtMarkaPenceresi(oturum, std::move(marka));
-    const QString etiket = s("Kaydet");
-    const QVariant sonuc = co_await ktFormPenceresiAc(baglam, govde, baslik, 440, etiket);
-    if (!sonuc.isValid())
-        co_return std::nullopt;
-    co_return sonuc.toString();
+    QCoro::Task<QVariant> ac = ktFormPenceresiAc(baglam, govde, baslik, 440, s("Kaydet"));
+    const QVariant sonuc = co_await std::move(ac);
+    co_return ktKapanisMetni(sonuc);
 }
 
 QCoro::Task<std::optional<QString>> kategoriAcPenceresi(QPointer<QWidget> baglam, Kapsayici &oturum,

@@ -48,6 +48,11 @@ QCoro::Task<QVariant> ktFormPenceresiAc(QWidget *baglam, Govde *govde, QString b
     co_return co_await formPenceresiAc(baglam, pencere);
 }
 
+// The text a save dialog closed with, or none when it was dismissed.
+inline std::optional<QString> ktKapanisMetni(const QVariant &sonuc) {
+    return sonuc.isValid() ? std::optional<QString>(sonuc.toString()) : std::nullopt;
+}
+
 class DpxGirdi;
 class DpxOnayKutusu;
 class Kapsayici;
@@ -107,7 +112,33 @@ private:
     QWidget *liste_;
 };
 
-class KategoriAcPenceresi : public QWidget {
+// What the new-category and brand dialogs share: the write's id kept for the same fields, the
+// saving flag, the error line and the frame. After a save the dialog closes with the server's text;
+// after a failure the catalogue is read again and the error stays in the dialog.
+class KtKayitGovdesi : public QWidget {
+public:
+    const QString &hata() const { return hata_; }
+    void cerceveKoy(DpxPencere *cerceve) { cerceve_ = cerceve; }
+
+protected:
+    KtKayitGovdesi(Kapsayici &oturum, QWidget *ust);
+    virtual void ciz() = 0;
+    // A field the save needs is missing: its text is shown and nothing is sent.
+    void uyar(const QString &metin);
+    void kayitBasladi();
+    void kayitBitti(const std::exception_ptr &hata, const QString &metin);
+    // The error line and the frame's busy state, as every ciz ends.
+    void durumCiz();
+
+    Kapsayici &oturum_;
+    bool kaydediyor_ = false;
+    QString hata_;
+    YazmaKimligi kimlik_;
+    QPointer<DpxPencere> cerceve_;
+    QLabel *hataYazisi_ = nullptr;
+};
+
+class KategoriAcPenceresi : public KtKayitGovdesi {
     Q_OBJECT
 public:
     KategoriAcPenceresi(Kapsayici &oturum, KtKatalog katalog, qint64 ustId, QWidget *ust = nullptr);
@@ -117,30 +148,22 @@ public:
 
     qint64 ust() const { return _ust; }
     bool grup() const { return grup_; }
-    const QString &hata() const { return hata_; }
     ZelpaSecici *secici() const { return secici_; }
-    void cerceveKoy(DpxPencere *cerceve) { cerceve_ = cerceve; }
     QCoro::Task<> _kaydet();
 
 private:
-    void ciz();
+    void ciz() override;
 
-    Kapsayici &oturum_;
     KtKatalog katalog_;
     qint64 _ust;
     bool grup_ = false;
     std::optional<KtZelpaDugum> dugum_;
-    bool kaydediyor_ = false;
-    QString hata_;
-    YazmaKimligi kimlik_;
-    QPointer<DpxPencere> cerceve_;
     DpxGirdi *ad_;
     DpxSecici<qint64> *ustSecici_;
     QLabel *ustNotu_;
     DpxOnayKutusu *grupKutusu_;
     QWidget *zelpaAlani_;
     ZelpaSecici *secici_;
-    QLabel *hataYazisi_;
 };
 
 class KanalSecPenceresi : public QWidget {
@@ -256,31 +279,23 @@ private:
 };
 
 // The brand dialog (440 wide): the brand's name and active flag; the server's message after a save.
-class KtMarkaPenceresi : public QWidget {
+class KtMarkaPenceresi : public KtKayitGovdesi {
     Q_OBJECT
 public:
     KtMarkaPenceresi(Kapsayici &oturum, std::optional<KtMarka> marka, QWidget *ust = nullptr);
     static QCoro::Task<std::optional<QString>> ac(QWidget *baglam, Kapsayici &oturum,
                                                   std::optional<KtMarka> marka);
 
-    const QString &hata() const { return hata_; }
     DpxGirdi *girdi() const { return _ad; }
-    void cerceveKoy(DpxPencere *cerceve) { cerceve_ = cerceve; }
     QCoro::Task<> _kaydet();
 
 private:
-    void ciz();
+    void ciz() override;
 
-    Kapsayici &oturum_;
     std::optional<KtMarka> marka_;
     bool _aktif;
-    bool kaydediyor_ = false;
-    QString hata_;
-    YazmaKimligi kimlik_;
-    QPointer<DpxPencere> cerceve_;
     DpxGirdi *_ad;
     DpxOnayKutusu *aktifKutusu_;
-    QLabel *hataYazisi_;
 };
 
 // The screen's calls.

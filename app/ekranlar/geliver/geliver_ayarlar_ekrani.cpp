@@ -170,12 +170,31 @@ QString GeliverAyarlarEkrani::gondericiAdresi() const {
     return adres_->metin().trimmed();
 }
 
+void GeliverAyarlarEkrani::eylemBasla(const QString &eylem) {
+    eylem_ = eylem;
+    yenile();
+}
+
+QCoro::Task<> GeliverAyarlarEkrani::eylemBitti(Sonuc sonuc, QString metin) {
+    sonuc_ = sonuc;
+    sonucMetni_ = std::move(metin);
+    eylem_.clear();
+    QCoro::Task<> okuma = yukle();
+    co_await std::move(okuma);
+}
+
+void GeliverAyarlarEkrani::eylemHatasi(QString metin) {
+    sonuc_ = Sonuc::hata;
+    sonucMetni_ = std::move(metin);
+    eylem_.clear();
+    yenile();
+}
+
 QCoro::Task<> GeliverAyarlarEkrani::kaydet() {
     if (!eylem_.isEmpty())
         co_return;
     QPointer<GeliverAyarlarEkrani> ben(this);
-    eylem_ = QStringLiteral("kaydet");
-    yenile();
+    eylemBasla(QStringLiteral("kaydet"));
     GeliverIstemci *istemci = istemci_;
     QString token = token_->metin();
     const QString org = org_->metin();
@@ -185,55 +204,41 @@ QCoro::Task<> GeliverAyarlarEkrani::kaydet() {
         if (!ben)
             co_return;
         token_->setMetin(QString());
-        if (s.baglantiOk) {
-            sonuc_ = Sonuc::basari;
-            sonucMetni_ =
-                s.mesaj.isEmpty() ? QStringLiteral("Ayarlar kaydedildi, bağlantı doğrulandı.") : s.mesaj;
-        } else {
-            sonuc_ = Sonuc::hata;
-            sonucMetni_ = s.mesaj.isEmpty()
-                              ? QStringLiteral("Ayarlar kaydedildi ama bağlantı doğrulanamadı.")
-                              : QStringLiteral("Ayarlar kaydedildi ama bağlantı doğrulanamadı: ") + s.mesaj;
-        }
-        eylem_.clear();
-        co_await yukle();
-        co_return;
+        const QString metin =
+            s.baglantiOk
+                ? (s.mesaj.isEmpty() ? QStringLiteral("Ayarlar kaydedildi, bağlantı doğrulandı.") : s.mesaj)
+            : s.mesaj.isEmpty() ? QStringLiteral("Ayarlar kaydedildi ama bağlantı doğrulanamadı.")
+                                : QStringLiteral("Ayarlar kaydedildi ama bağlantı doğrulanamadı: ") + s.mesaj;
+        QCoro::Task<> bitti = eylemBitti(s.baglantiOk ? Sonuc::basari : Sonuc::hata, metin);
+        co_await std::move(bitti);
     } catch (const std::exception &e) {
         if (!ben)
             co_return;
-        sonuc_ = Sonuc::hata;
-        sonucMetni_ = QStringLiteral("Kaydedilemedi: ") + glHataMetni(e);
+        eylemHatasi(QStringLiteral("Kaydedilemedi: ") + glHataMetni(e));
     }
-    eylem_.clear();
-    yenile();
 }
 
 QCoro::Task<> GeliverAyarlarEkrani::test() {
     if (!eylem_.isEmpty())
         co_return;
     QPointer<GeliverAyarlarEkrani> ben(this);
-    eylem_ = QStringLiteral("test");
-    yenile();
+    eylemBasla(QStringLiteral("test"));
     GeliverIstemci *istemci = istemci_;
     try {
         const GlAyarKayitSonucu s = co_await istemci->baglantiTest();
         if (!ben)
             co_return;
-        sonuc_ = s.baglantiOk ? Sonuc::basari : Sonuc::hata;
-        sonucMetni_ = s.baglantiOk ? (s.mesaj.isEmpty() ? QStringLiteral("Bağlantı başarılı.") : s.mesaj)
-                                   : (s.mesaj.isEmpty() ? QStringLiteral("Bağlantı kurulamadı.")
-                                                        : QStringLiteral("Bağlantı kurulamadı: ") + s.mesaj);
-        eylem_.clear();
-        co_await yukle();
-        co_return;
+        const QString metin = s.baglantiOk
+                                  ? (s.mesaj.isEmpty() ? QStringLiteral("Bağlantı başarılı.") : s.mesaj)
+                                  : (s.mesaj.isEmpty() ? QStringLiteral("Bağlantı kurulamadı.")
+                                                       : QStringLiteral("Bağlantı kurulamadı: ") + s.mesaj);
+        QCoro::Task<> bitti = eylemBitti(s.baglantiOk ? Sonuc::basari : Sonuc::hata, metin);
+        co_await std::move(bitti);
     } catch (const std::exception &e) {
         if (!ben)
             co_return;
-        sonuc_ = Sonuc::hata;
-        sonucMetni_ = QStringLiteral("Bağlantı kurulamadı: ") + glHataMetni(e);
+        eylemHatasi(QStringLiteral("Bağlantı kurulamadı: ") + glHataMetni(e));
     }
-    eylem_.clear();
-    yenile();
 }
 
 QCoro::Task<> GeliverAyarlarEkrani::pasif() {
@@ -249,26 +254,20 @@ QCoro::Task<> GeliverAyarlarEkrani::pasif() {
                                        QStringLiteral("Pasife al"), ayar);
     if (!evet || !ben)
         co_return;
-    eylem_ = QStringLiteral("pasif");
-    yenile();
+    eylemBasla(QStringLiteral("pasif"));
     GeliverIstemci *istemci = istemci_;
     try {
         co_await istemci->pasifYap();
         if (!ben)
             co_return;
-        sonuc_ = Sonuc::basari;
-        sonucMetni_ = QStringLiteral("Geliver entegrasyonu pasife alındı.");
-        eylem_.clear();
-        co_await yukle();
-        co_return;
+        QCoro::Task<> bitti =
+            eylemBitti(Sonuc::basari, QStringLiteral("Geliver entegrasyonu pasife alındı."));
+        co_await std::move(bitti);
     } catch (const std::exception &e) {
         if (!ben)
             co_return;
-        sonuc_ = Sonuc::hata;
-        sonucMetni_ = QStringLiteral("Pasife alınamadı: ") + glHataMetni(e);
+        eylemHatasi(QStringLiteral("Pasife alınamadı: ") + glHataMetni(e));
     }
-    eylem_.clear();
-    yenile();
 }
 
 void GeliverAyarlarEkrani::yenile() {

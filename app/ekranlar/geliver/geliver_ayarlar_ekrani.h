@@ -53,6 +53,10 @@ private:
     QWidget *baglantiKarti();
     QWidget *nasilKarti();
     QString gondericiAdresi() const;
+    // An action's start, its answer (the settings are read again after it) and its failure.
+    void eylemBasla(const QString &eylem);
+    QCoro::Task<> eylemBitti(Sonuc sonuc, QString metin);
+    void eylemHatasi(QString metin);
 
     Kapsayici *oturum_;
     GeliverIstemci *istemci_;

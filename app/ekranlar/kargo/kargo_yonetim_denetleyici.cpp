@@ -258,6 +258,13 @@ QCoro::Task<> KargoYonetimDenetleyici::kaydet() {
         Q_EMIT bekleyenDegisti();
 }
 
+QCoro::Task<bool> KargoYonetimDenetleyici::onayla(QString baslik, QString dugme, QString metin,
+                                                  bool tehlike) {
+    QPointer<KargoYonetimDenetleyici> ben(this);
+    const bool evet = co_await sorular_.onay(std::move(baslik), std::move(dugme), std::move(metin), tehlike);
+    co_return evet &&ben;
+}
+
 QCoro::Task<> KargoYonetimDenetleyici::sutunEkle() {
     QPointer<KargoYonetimDenetleyici> ben(this);
     QString baslik = QStringLiteral("Yeni kargo sütunu");
@@ -306,12 +313,11 @@ QCoro::Task<> KargoYonetimDenetleyici::sutunIslem(QString kod, QString islem) {
                 sutun.aktif ? QStringLiteral("Sütun gizlendi") : QStringLiteral("Sütun gösteriliyor"));
         co_await yazma;
     } else if (islem == u"sil" && !sutun.geliverden()) {
-        QString baslik = sutun.ad + QStringLiteral(" silinsin mi?");
-        QString dugme = QStringLiteral("Sil");
-        QString metin =
-            QStringLiteral("Geliver sütunu silinmez, gizlenir; elle eklenen sütun fiyatlarıyla silinir.");
-        const bool evet = co_await sorular_.onay(std::move(baslik), std::move(dugme), std::move(metin), true);
-        if (!ben || !evet)
+        QCoro::Task<bool> soru = onayla(
+            sutun.ad + QStringLiteral(" silinsin mi?"), QStringLiteral("Sil"),
+            QStringLiteral("Geliver sütunu silinmez, gizlenir; elle eklenen sütun fiyatlarıyla silinir."),
+            true);
+        if (!co_await std::move(soru))
             co_return;
         auto yazma = yaz(QStringLiteral("/kargo-yonetim/sutun-sil"), Json{{"sutun", k}},
                          QStringLiteral("Sütun silindi"));
@@ -339,12 +345,10 @@ QCoro::Task<> KargoYonetimDenetleyici::desiEkle() {
 }
 
 QCoro::Task<> KargoYonetimDenetleyici::satirSil(int desi) {
-    QPointer<KargoYonetimDenetleyici> ben(this);
-    QString baslik = QStringLiteral("%1 desi satırı silinsin mi?").arg(desi);
-    QString dugme = QStringLiteral("Sil");
-    QString metin = QStringLiteral("Bu desideki tüm kargo fiyatları silinir.");
-    const bool evet = co_await sorular_.onay(std::move(baslik), std::move(dugme), std::move(metin), true);
-    if (!ben || !evet)
+    QCoro::Task<bool> soru =
+        onayla(QStringLiteral("%1 desi satırı silinsin mi?").arg(desi), QStringLiteral("Sil"),
+               QStringLiteral("Bu desideki tüm kargo fiyatları silinir."), true);
+    if (!co_await std::move(soru))
         co_return;
     ekDesiler_.remove(desi);
     ++surum_;
@@ -360,13 +364,12 @@ QCoro::Task<> KargoYonetimDenetleyici::satirSil(int desi) {
 }
 
 QCoro::Task<> KargoYonetimDenetleyici::geliverCek() {
-    QPointer<KargoYonetimDenetleyici> ben(this);
-    QString baslik = QStringLiteral("Geliver'dan fiyatlar çekilsin mi?");
-    QString dugme = QStringLiteral("Çek");
-    QString metin = QStringLiteral(
-        "Kilitli (elle girilmiş) hücreler korunur. Sitede sunulan kargolar güncel fiyatla yansır.");
-    const bool evet = co_await sorular_.onay(std::move(baslik), std::move(dugme), std::move(metin), false);
-    if (!ben || !evet)
+    QCoro::Task<bool> soru = onayla(
+        QStringLiteral("Geliver'dan fiyatlar çekilsin mi?"), QStringLiteral("Çek"),
+        QStringLiteral(
+            "Kilitli (elle girilmiş) hücreler korunur. Sitede sunulan kargolar güncel fiyatla yansır."),
+        false);
+    if (!co_await std::move(soru))
         co_return;
     auto yazma =
         yaz(QStringLiteral("/kargo-yonetim/geliver-cek"), Json::object(), QStringLiteral("Fiyatlar çekildi"));
@@ -489,13 +492,11 @@ QCoro::Task<> KargoYonetimDenetleyici::siteYaz(QString yol, Json govde) {
 QCoro::Task<> KargoYonetimDenetleyici::desiSistemi(bool ac) {
     if (!yazabilir() || mesgul_)
         co_return;
-    QPointer<KargoYonetimDenetleyici> ben(this);
-    QString baslik =
-        ac ? QStringLiteral("Desi sistemi açılsın mı?") : QStringLiteral("Desi sistemi kapatılsın mı?");
-    QString dugme = ac ? QStringLiteral("Aç") : QStringLiteral("Kapat");
-    QString metin = QStringLiteral("Sitenin sepetindeki kargo hesabı hemen değişir.");
-    const bool evet = co_await sorular_.onay(std::move(baslik), std::move(dugme), std::move(metin), !ac);
-    if (!ben || !evet)
+    QCoro::Task<bool> soru = onayla(ac ? QStringLiteral("Desi sistemi açılsın mı?")
+                                       : QStringLiteral("Desi sistemi kapatılsın mı?"),
+                                    ac ? QStringLiteral("Aç") : QStringLiteral("Kapat"),
+                                    QStringLiteral("Sitenin sepetindeki kargo hesabı hemen değişir."), !ac);
+    if (!co_await std::move(soru))
         co_return;
     QString yol = QStringLiteral("/kargo-yonetim/site-ayar");
     Json govde{{"desi_sistemi", ac ? "1" : "0"}};

@@ -110,6 +110,8 @@ Q_SIGNALS:
 private:
     void sonucuUygula(const Json &veri, const QString &basari);
     void bekleyenSil(const QString &anahtar);
+    // The user's yes to the question; no as well when the controller went while it stood.
+    QCoro::Task<bool> onayla(QString baslik, QString dugme, QString metin, bool tehlike);
 
     AzIstemci &istemci_;
     Sorular sorular_;

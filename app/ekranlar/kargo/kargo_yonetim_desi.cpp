@@ -81,6 +81,37 @@ QCoro::Task<> kapatinca(QCoro::Task<std::optional<T>> is, std::shared_ptr<std::o
     }
 }
 
+// A window over a flow: the primary button runs eylem (the count written, or none while the
+// window stays) and closes the window with that count in sonuc.
+template <class Akis>
+DpxPencere *akisPenceresi(Akis *akis, QWidget *govde, const QString &baslik, const QString &mesgulEtiket,
+                          QCoro::Task<std::optional<qint64>> (Akis::*eylem)(),
+                          std::shared_ptr<std::optional<qint64>> sonuc) {
+    auto pencere = std::make_shared<QPointer<DpxPencere>>();
+    DpxPencere::Ayar a;
+    a.baslik = baslik;
+    a.govde = govde;
+    a.enFazlaGenislik = 720;
+    a.birincilEtiket = akis->birincilEtiket();
+    a.mesgulEtiket = mesgulEtiket;
+    a.birincilEylem = [akis, eylem, sonuc, pencere] {
+        kapatinca<qint64>((akis->*eylem)(), sonuc, pencere);
+    };
+    auto *p = new DpxPencere(a);
+    *pencere = p;
+    return p;
+}
+
+// Neither a click outside nor the close button ends the window while its flow works.
+template <class Akis> DpxDiyalogAyari akisBitinceKapanir(Akis *akis) {
+    DpxDiyalogAyari da;
+    da.disariTiklaKapatir = false;
+    da.kapatmaIzni = [akis = QPointer<Akis>(akis)] {
+        return !akis || !akis->mesgul();
+    };
+    return da;
+}
+
 QWidget *sarmali(QList<QWidget *> ogeler) {
     auto *w = new QWidget;
     auto *d = new SarmaliDuzen(6, 6, false, w);
@@ -331,18 +362,8 @@ QCoro::Task<std::optional<qint64>> kgUrunDesiPenceresi(QWidget *baglam, AzIstemc
     yer->setSpacing(8);
     d->addLayout(yer);
     auto sonuc = std::make_shared<std::optional<qint64>>();
-    auto pencere = std::make_shared<QPointer<DpxPencere>>();
-    DpxPencere::Ayar a;
-    a.baslik = QStringLiteral("Stok kartlarına ölçü / desi yükle");
-    a.govde = govde;
-    a.enFazlaGenislik = 720;
-    a.birincilEtiket = akis->birincilEtiket();
-    a.mesgulEtiket = QStringLiteral("İşleniyor");
-    a.birincilEylem = [akis, sonuc, pencere] {
-        kapatinca<qint64>(akis->uygula(), sonuc, pencere);
-    };
-    auto *p = new DpxPencere(a);
-    *pencere = p;
+    DpxPencere *p = akisPenceresi(akis, govde, QStringLiteral("Stok kartlarına ölçü / desi yükle"),
+                                  QStringLiteral("İşleniyor"), &KgUrunDesiAkisi::uygula, sonuc);
     const auto ciz = [p, akis, yer, ad, dosya] {
         p->mesgulAyarla(akis->mesgul());
         dosya->setEnabled(!akis->mesgul());
@@ -391,11 +412,7 @@ QCoro::Task<std::optional<qint64>> kgUrunDesiPenceresi(QWidget *baglam, AzIstemc
     QObject::connect(akis, &KgUrunDesiAkisi::degisti, p, ciz);
     QObject::connect(akis, &KgUrunDesiAkisi::yazilamadi, p,
                      [p](const QString &m) { dpxHata(p, QStringLiteral("Yazılamadı"), m); });
-    DpxDiyalogAyari da;
-    da.disariTiklaKapatir = false;
-    da.kapatmaIzni = [akis = QPointer<KgUrunDesiAkisi>(akis)] {
-        return !akis || !akis->mesgul();
-    };
+    const DpxDiyalogAyari da = akisBitinceKapanir(akis);
     co_await dpxDiyalogAc(ben, p, da);
     co_return *sonuc;
 }
@@ -436,18 +453,8 @@ QCoro::Task<bool> kgDesiEsitlePenceresi(QWidget *baglam, AzIstemci &istemci) {
     yer->setSpacing(8);
     d->addLayout(yer);
     auto sonuc = std::make_shared<std::optional<qint64>>();
-    auto pencere = std::make_shared<QPointer<DpxPencere>>();
-    DpxPencere::Ayar a;
-    a.baslik = QStringLiteral("Ürün desilerini siteye eşitle");
-    a.govde = govde;
-    a.enFazlaGenislik = 720;
-    a.birincilEtiket = akis->birincilEtiket();
-    a.mesgulEtiket = QStringLiteral("Eşitleniyor");
-    a.birincilEylem = [akis, sonuc, pencere] {
-        kapatinca<qint64>(akis->esitle(), sonuc, pencere);
-    };
-    auto *p = new DpxPencere(a);
-    *pencere = p;
+    DpxPencere *p = akisPenceresi(akis, govde, QStringLiteral("Ürün desilerini siteye eşitle"),
+                                  QStringLiteral("Eşitleniyor"), &KgDesiEsitleAkisi::esitle, sonuc);
     const auto ciz = [p, akis, yer] {
         p->mesgulAyarla(akis->mesgul());
         if (auto *b = p->findChild<DpxDugme *>(QStringLiteral("birincil")))
@@ -510,11 +517,7 @@ QCoro::Task<bool> kgDesiEsitlePenceresi(QWidget *baglam, AzIstemci &istemci) {
     QObject::connect(akis, &KgDesiEsitleAkisi::yazilamadi, p,
                      [p](const QString &m) { dpxHata(p, QStringLiteral("Eşitlenemedi"), m); });
     akis->yukle();
-    DpxDiyalogAyari da;
-    da.disariTiklaKapatir = false;
-    da.kapatmaIzni = [akis = QPointer<KgDesiEsitleAkisi>(akis)] {
-        return !akis || !akis->mesgul();
-    };
+    const DpxDiyalogAyari da = akisBitinceKapanir(akis);
     co_await dpxDiyalogAc(ben, p, da);
     if (*sonuc && ben)
         dpxBildirim(ben, QStringLiteral("%1 ürünün desisi siteye yazıldı").arg(**sonuc));

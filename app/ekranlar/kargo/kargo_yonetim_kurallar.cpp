@@ -252,10 +252,7 @@ QString KgKurallarDenetleyici::degisiklikMetni() const {
     return n == 0 ? QStringLiteral("Değişiklik yok") : QStringLiteral("%1 değişiklik kaydedilmedi").arg(n);
 }
 
-QCoro::Task<> KgKurallarDenetleyici::yukle() {
-    QPointer<KgKurallarDenetleyici> ben(this);
-    yuklemeHatasi_.clear();
-    Q_EMIT degisti();
+QCoro::Task<std::pair<Json, std::exception_ptr>> KgKurallarDenetleyici::kurallariOku() {
     std::exception_ptr hata;
     Json veri;
     try {
@@ -264,6 +261,23 @@ QCoro::Task<> KgKurallarDenetleyici::yukle() {
     } catch (...) {
         hata = std::current_exception();
     }
+    co_return std::pair<Json, std::exception_ptr>(std::move(veri), hata);
+}
+
+void KgKurallarDenetleyici::kaydedildiBildir() {
+    sorular_.bildirim(QStringLiteral("Kargo kuralları siteye kaydedildi"));
+    if (sorular_.kaydedildi)
+        sorular_.kaydedildi();
+}
+
+QCoro::Task<> KgKurallarDenetleyici::yukle() {
+    QPointer<KgKurallarDenetleyici> ben(this);
+    yuklemeHatasi_.clear();
+    Q_EMIT degisti();
+    QCoro::Task<std::pair<Json, std::exception_ptr>> okuma = kurallariOku();
+    const std::pair<Json, std::exception_ptr> okunan = co_await std::move(okuma);
+    const Json &veri = okunan.first;
+    const std::exception_ptr &hata = okunan.second;
     if (!ben)
         co_return;
     if (hata)
@@ -313,9 +327,7 @@ QCoro::Task<> KgKurallarDenetleyici::kaydet() {
     }
     form_.doldur(azM(azAlan(zarf, "data")));
     Q_EMIT degisti();
-    sorular_.bildirim(QStringLiteral("Kargo kuralları siteye kaydedildi"));
-    if (sorular_.kaydedildi)
-        sorular_.kaydedildi();
+    kaydedildiBildir();
 }
 
 bool KgKurallarDenetleyici::belirsiz(const std::exception_ptr &hata) {
@@ -332,14 +344,10 @@ bool KgKurallarDenetleyici::belirsiz(const std::exception_ptr &hata) {
 // holds leave the count; what it lacks stays an edit to save again.
 QCoro::Task<> KgKurallarDenetleyici::sonucuOku(std::exception_ptr yazmaHatasi) {
     QPointer<KgKurallarDenetleyici> ben(this);
-    std::exception_ptr hata;
-    Json veri;
-    try {
-        QString yol = QStringLiteral("/kargo-yonetim/kurallar");
-        veri = co_await istemci_.get(std::move(yol));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<std::pair<Json, std::exception_ptr>> okuma = kurallariOku();
+    const std::pair<Json, std::exception_ptr> okunan = co_await std::move(okuma);
+    const Json &veri = okunan.first;
+    const std::exception_ptr &hata = okunan.second;
     if (!ben)
         co_return;
     kaydediliyor_ = false;
@@ -356,9 +364,7 @@ QCoro::Task<> KgKurallarDenetleyici::sonucuOku(std::exception_ptr yazmaHatasi) {
                                      "değişiklikleriniz sitede yok. Yeniden kaydedebilirsiniz."));
         co_return;
     }
-    sorular_.bildirim(QStringLiteral("Kargo kuralları siteye kaydedildi"));
-    if (sorular_.kaydedildi)
-        sorular_.kaydedildi();
+    kaydedildiBildir();
 }
 
 void KgKurallarDenetleyici::vazgec() {

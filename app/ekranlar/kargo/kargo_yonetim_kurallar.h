@@ -124,7 +124,10 @@ Q_SIGNALS:
 
 private:
     static bool belirsiz(const std::exception_ptr &hata);
+    // The rules as the server holds them now, or the read's failure.
+    QCoro::Task<std::pair<Json, std::exception_ptr>> kurallariOku();
     QCoro::Task<> sonucuOku(std::exception_ptr yazmaHatasi);
+    void kaydedildiBildir();
 
     AzIstemci &istemci_;
     Sorular sorular_;

@@ -154,13 +154,7 @@ QCoro::Task<> PzmFinansSekmesi::gunAcGorevi(QPointer<PzmFinansSekmesi> ben, QStr
 void PzmFinansSekmesi::planla() {
     // Built again after the event that changed it has returned: a control is never deleted
     // inside its own signal.
-    if (planli_)
-        return;
-    planli_ = true;
-    QTimer::singleShot(0, this, [this] {
-        planli_ = false;
-        ciz();
-    });
+    sonrakiCizim_.iste(this, [this] { ciz(); });
 }
 
 QWidget *PzmFinansSekmesi::_toplamlar(const PzmFinansAyi &ay, QWidget *ust) const {

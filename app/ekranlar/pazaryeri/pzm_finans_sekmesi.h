@@ -4,6 +4,7 @@
 // chart, the table of days, the day drawer, CSV and the web panel; every figure the server's.
 
 #include "app/ekranlar/pazaryeri/pzm_finans_denetleyici.h"
+#include "app/ekranlar/pazaryeri/pzm_sonraki_cizim.h"
 
 #include <QWidget>
 
@@ -46,7 +47,7 @@ private:
     std::function<void(const QString &)> siparisAc_;
     QScrollArea *kaydirma_;
     QWidget *kart_ = nullptr;
-    bool planli_ = false;
+    PzmSonrakiCizim sonrakiCizim_;
     bool gosterildi_ = false;
     bool cekmeceAcik_ = false;
 };

@@ -4,9 +4,10 @@
 // request id of a write, the read-retry rule with its loop, the refresh counters.
 
 #include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/okuma_tekrari.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>
@@ -117,6 +118,10 @@ public:
                                bool yazma = true,
                                std::optional<std::chrono::milliseconds> zaman = std::nullopt) const;
     const PzmHata &_bildir(const QString &yol, const PzmHata &hata) const;
+    // A summary read: the answer's "data" object, or its body; a failing status is a failure even
+    // when its body lacks "success", so no zeros are shown as figures. guvenliMesaj: a server
+    // message unfit to show gives way to the plain text.
+    QCoro::Task<Json> _ozetGetir(QString yol, Sorgu sorgu, bool guvenliMesaj) const;
 
     // The channel registry, the operations summary and the orders.
     QCoro::Task<PzmYetenekler> yetenekler() const;
@@ -199,24 +204,13 @@ void pzmTazele(Kapsayici &kapsayici, bool yetenekler = false);
 // cancelled or unreadable answer, an open write, or a channel key refused before sending.
 std::optional<std::chrono::milliseconds> pzmYenidenDene(int deneme, std::exception_ptr hata);
 
-using PzmBekleme = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+using PzmBekleme = OkumaBekleme;
 QCoro::Task<> pzmTekrarBekle(std::chrono::milliseconds sure);
 
 // Runs a read, retrying it by pzmYenidenDene; the last failure is rethrown unchanged.
 template <typename T>
 QCoro::Task<T> pzmOkumaTekrarli(std::function<QCoro::Task<T>()> islem, PzmBekleme bekle = pzmTekrarBekle) {
-    for (int deneme = 0;; ++deneme) {
-        std::exception_ptr hata;
-        try {
-            co_return co_await islem();
-        } catch (...) {
-            hata = std::current_exception();
-        }
-        const std::optional<std::chrono::milliseconds> sure = pzmYenidenDene(deneme, hata);
-        if (!sure)
-            std::rethrow_exception(hata);
-        co_await bekle(*sure);
-    }
+    return okumaTekrarli<T>(std::move(islem), pzmYenidenDene, std::move(bekle));
 }
 
 } // namespace tarvix

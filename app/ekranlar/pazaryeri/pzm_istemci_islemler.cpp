@@ -235,10 +235,15 @@ QCoro::Task<PzmUrunSatis> PzmIstemci::urunSatis(QString kanal, QString ay, QStri
 }
 
 QCoro::Task<PzmAnaOzet> PzmIstemci::anaOzet(QString kanal, QString ay) const {
-    const QString yol = pazaryeri(kanal, QStringLiteral("/ana-sayfa-ozeti"));
+    QCoro::Task<Json> okuma = _ozetGetir(pazaryeri(kanal, QStringLiteral("/ana-sayfa-ozeti")),
+                                         Sorgu{{QStringLiteral("ay"), ay}}, false);
+    const Json veri = co_await std::move(okuma);
+    co_return PzmAnaOzet::json(veri);
+}
+
+QCoro::Task<Json> PzmIstemci::_ozetGetir(QString yol, Sorgu sorgu, bool guvenliMesaj) const {
     const PzmIstemci ben = *this;
-    ModulIstegi istek{
-        .yol = yol, .sorgu = {{QStringLiteral("ay"), ay}}, .yanitTuru = HttpYanitTuru::otomatik};
+    ModulIstegi istek{.yol = yol, .sorgu = std::move(sorgu), .yanitTuru = HttpYanitTuru::otomatik};
     HttpYanit yanit;
     try {
         yanit = co_await ben.aktarim_.ham(std::move(istek));
@@ -246,14 +251,15 @@ QCoro::Task<PzmAnaOzet> PzmIstemci::anaOzet(QString kanal, QString ay) const {
         throw ben._bildir(yol, h);
     }
     const Json &g = yanit.govde;
-    // A 4xx or 5xx body that only lacks "success" is a failure too, never zeros shown as figures.
     if (yanit.durum >= 200 && yanit.durum < 400 && g.is_object() && azAlan(g, "success") != Json(false)) {
         const Json &veri = azAlan(g, "data");
-        co_return PzmAnaOzet::json(veri.is_object() ? veri : g);
+        co_return veri.is_object() ? veri : g;
     }
     const PzmHata temel =
         PzmHata::yanittan(yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt, g, false);
-    const QString mesaj = crS(azAlan(g, "message"));
+    QString mesaj = crS(azAlan(g, "message"));
+    if (guvenliMesaj && !ModulHatasi::guvenli(mesaj, 300))
+        mesaj.clear();
     throw ben._bildir(yol, PzmHata(mesaj.isEmpty() ? QStringLiteral("Özet alınamadı.") : mesaj, temel.kod(),
                                    temel.kind(), azM(azAlan(g, "data")), temel.sunucuKodu(), temel.yetenek(),
                                    false, temel.rotaYok()));

@@ -24,7 +24,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <cmath>
 
@@ -285,13 +284,7 @@ void KarPanosuEkrani::kutulariDoldur() {
 }
 
 void KarPanosuEkrani::planla() {
-    if (planli_)
-        return;
-    planli_ = true;
-    QTimer::singleShot(0, this, [this] {
-        planli_ = false;
-        ciz();
-    });
+    sonrakiCizim_.iste(this, [this] { ciz(); });
 }
 
 void KarPanosuEkrani::ayMenusu() {

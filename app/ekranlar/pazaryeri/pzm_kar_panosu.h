@@ -5,6 +5,7 @@
 // threshold rule kept on this computer.
 
 #include "app/ekranlar/pazaryeri/pzm_kar_denetleyici.h"
+#include "app/ekranlar/pazaryeri/pzm_sonraki_cizim.h"
 
 #include <QWidget>
 
@@ -58,7 +59,7 @@ private:
     DpxGirdi *bordo_ = nullptr;
     DpxGirdi *yesil_ = nullptr;
     QLabel *sayac_ = nullptr;
-    bool planli_ = false;
+    PzmSonrakiCizim sonrakiCizim_;
 };
 
 } // namespace tarvix

@@ -4,7 +4,6 @@
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis_sorgusu.h"
-#include "app/tarvix_shared/core/api/http_yanit.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <cmath>
@@ -93,33 +92,14 @@ QCoro::Task<PzmSiparisOzeti> PzmIstemci::siparisOzeti(PzmOzetSorgusu s) const {
         throw PzmHata(*PzmHata::kodMetni(QStringLiteral("gecersiz_kanal"), Json::object()), std::nullopt,
                       ApiErrorKind::validation, Json::object(), QStringLiteral("gecersiz_kanal"));
     const QString yol = QStringLiteral("/pazaryeri/") + s.kanal + QStringLiteral("/siparis-ozeti");
-    const PzmIstemci ben = *this;
     Sorgu sorgu{{QStringLiteral("ay"), s.ay}};
     if (!s.q.isEmpty())
         sorgu.append({QStringLiteral("q"), s.q});
     if (!s.durum.isEmpty())
         sorgu.append({QStringLiteral("durum"), s.durum});
-    ModulIstegi istek{.yol = yol, .sorgu = std::move(sorgu), .yanitTuru = HttpYanitTuru::otomatik};
-    HttpYanit yanit;
-    try {
-        yanit = co_await ben.aktarim_.ham(std::move(istek));
-    } catch (const PzmHata &h) {
-        throw ben._bildir(yol, h);
-    }
-    const Json &g = yanit.govde;
-    // A failing status is a failure even when its body lacks "success": never zeros as figures.
-    if (yanit.durum >= 200 && yanit.durum < 400 && g.is_object() && azAlan(g, "success") != Json(false)) {
-        const Json &veri = azAlan(g, "data");
-        co_return PzmSiparisOzeti::json(veri.is_object() ? veri : g);
-    }
-    const PzmHata temel =
-        PzmHata::yanittan(yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt, g, false);
-    QString mesaj = crS(azAlan(g, "message"));
-    if (!ModulHatasi::guvenli(mesaj, 300))
-        mesaj.clear();
-    throw ben._bildir(yol, PzmHata(mesaj.isEmpty() ? QStringLiteral("Özet alınamadı.") : mesaj, temel.kod(),
-                                   temel.kind(), azM(azAlan(g, "data")), temel.sunucuKodu(), temel.yetenek(),
-                                   false, temel.rotaYok()));
+    QCoro::Task<Json> okuma = _ozetGetir(yol, std::move(sorgu), true);
+    const Json veri = co_await std::move(okuma);
+    co_return PzmSiparisOzeti::json(veri);
 }
 
 PzmSiparisOzetiSaglayici::PzmSiparisOzetiSaglayici(Kapsayici &k)

@@ -24,7 +24,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace tarvix {
 
@@ -114,13 +113,7 @@ PzmUrunSatisSekmesi::PzmUrunSatisSekmesi(Kapsayici &oturum, PzmKanal kanal, QWid
 }
 
 void PzmUrunSatisSekmesi::planla() {
-    if (planli_)
-        return;
-    planli_ = true;
-    QTimer::singleShot(0, this, [this] {
-        planli_ = false;
-        ciz();
-    });
+    sonrakiCizim_.iste(this, [this] { ciz(); });
 }
 
 void PzmUrunSatisSekmesi::_csv() {

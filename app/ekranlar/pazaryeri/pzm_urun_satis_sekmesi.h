@@ -4,6 +4,7 @@
 // tiles, search and order-number filters, the product table and its CSV.
 
 #include "app/ekranlar/pazaryeri/pzm_urun_satis.h"
+#include "app/ekranlar/pazaryeri/pzm_sonraki_cizim.h"
 
 #include <QWidget>
 
@@ -32,7 +33,7 @@ private:
     DpxGirdi *no_;
     QWidget *arac_;
     QScrollArea *kaydirma_;
-    bool planli_ = false;
+    PzmSonrakiCizim sonrakiCizim_;
 };
 
 } // namespace tarvix

@@ -1,13 +1,15 @@
 #pragma once
 
 // What the marketplace galleries share over tests/destek/galeri.h: a window in the page's colour,
-// and a drawing saved under the gallery's prefix, its view's name and its size.
+// shown holding a screen or a window, and a drawing saved under the gallery's prefix, its view's name and its
+// size.
 
 #include "tests/destek/galeri.h"
 
 #include <QDir>
 #include <QSize>
 #include <QString>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace tarvix::test {
@@ -17,6 +19,25 @@ inline QWidget *galeriSayfasi(QSize boyut) {
     auto *w = new QWidget;
     sayfaZeminiVer(*w);
     w->resize(boyut);
+    return w;
+}
+
+// A shown page of boyut holding ekran edge to edge; the caller owns it.
+inline QWidget *galeriEkrani(QSize boyut, QWidget *ekran) {
+    QWidget *w = galeriSayfasi(boyut);
+    auto *d = new QVBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(ekran);
+    w->show();
+    return w;
+}
+
+// A shown page of boyut with pencere in its middle; the caller owns it.
+inline QWidget *galeriPenceresi(QSize boyut, QWidget *pencere) {
+    QWidget *w = galeriSayfasi(boyut);
+    auto *d = new QVBoxLayout(w);
+    d->addWidget(pencere, 0, Qt::AlignCenter);
+    w->show();
     return w;
 }
 

@@ -27,20 +27,14 @@ IdefixIadeDenetleyici::IdefixIadeDenetleyici(Kapsayici &oturum, QObject *ust,
 }
 
 QList<IdfIade> IdefixIadeDenetleyici::iadeler() const {
-    QList<IdfIade> l;
-    if (veri())
-        for (const Json &j : azL(azAlan(*veri(), "iadeler")))
-            l.append(IdfIade::fromJson(j));
-    return l;
+    return listeSatirlari<IdfIade>("iadeler");
 }
 
 AzSorgu IdefixIadeDenetleyici::sorgu() const {
     AzSorgu q;
     if (!filtre_.isEmpty())
         q.append({QStringLiteral("filtre"), filtre_});
-    const QString a = arama().trimmed();
-    if (!a.isEmpty())
-        q.append({QStringLiteral("q"), a});
+    aramaEkle(q);
     return q;
 }
 

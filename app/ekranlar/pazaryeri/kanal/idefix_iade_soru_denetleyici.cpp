@@ -85,11 +85,7 @@ KanalAkisi::Gonderim IdefixSoruDenetleyici::kayittanGonderim(const QString &, co
 }
 
 QList<IdfSoru> IdefixSoruDenetleyici::sorular() const {
-    QList<IdfSoru> l;
-    if (veri())
-        for (const Json &j : azL(azAlan(*veri(), "sorular")))
-            l.append(IdfSoru::fromJson(j));
-    return l;
+    return listeSatirlari<IdfSoru>("sorular");
 }
 
 AzSorgu IdefixSoruDenetleyici::sorgu() const {
@@ -97,9 +93,7 @@ AzSorgu IdefixSoruDenetleyici::sorgu() const {
     if (!tur_.isEmpty())
         q.append({QStringLiteral("tur"), tur_});
     q.append({QStringLiteral("durum"), durum_});
-    const QString a = arama().trimmed();
-    if (!a.isEmpty())
-        q.append({QStringLiteral("q"), a});
+    aramaEkle(q);
     return q;
 }
 

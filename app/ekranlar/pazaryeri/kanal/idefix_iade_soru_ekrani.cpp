@@ -137,15 +137,10 @@ QString eylemEtiketi(IdfIadeEylem e) {
 }
 
 QString acikAdi(const QString &yol) {
-    if (yol.endsWith(u"/teslim-alindi"))
-        return QStringLiteral("Teslim alındı bildirimi");
-    if (yol.endsWith(u"/onayla"))
-        return QStringLiteral("İade onayı");
-    if (yol.endsWith(u"/depoya-al"))
-        return QStringLiteral("Depoya geri alma");
-    if (yol.endsWith(u"/senkron"))
-        return QStringLiteral("İade senkronu");
-    return yol;
+    return kanalYazimAdi(yol, {{u"/teslim-alindi", QStringLiteral("Teslim alındı bildirimi")},
+                               {u"/onayla", QStringLiteral("İade onayı")},
+                               {u"/depoya-al", QStringLiteral("Depoya geri alma")},
+                               {u"/senkron", QStringLiteral("İade senkronu")}});
 }
 
 } // namespace
@@ -431,11 +426,72 @@ void IdefixIadelerSekmesi::ciz() {
 
 namespace {
 
+// What the two write windows' bodies share: the controller and the sending flag; a body that
+// draws its own controls from the flag redraws in gonderimDegisti.
+class YazimGovdesi : public QWidget {
+public:
+    explicit YazimGovdesi(IdefixIadeDenetleyici &d) : d_(d) {}
+    virtual void gonderimDegisti() {}
+    IdefixIadeDenetleyici &d_;
+    bool gonderiyor = false;
+};
+
+void gonderimAyarla(YazimGovdesi *g, DpxPencere *p, bool gonderiyor) {
+    g->gonderiyor = gonderiyor;
+    p->mesgulAyarla(gonderiyor);
+    g->gonderimDegisti();
+}
+
+// Confirms, then writes through the window's own path; a failure leaves the window open to try
+// again, any other answer closes it and is shown over the window below.
+QCoro::Task<> onaylaVeYaz(QPointer<YazimGovdesi> g, QPointer<DpxPencere> p, IdfIadeYazimi y,
+                          QString onayMetni) {
+    gonderimAyarla(g, p, true);
+    QCoro::Task<bool> onay = dpxOnay(g, y.yazim.onayBaslik, y.yazim.onayDugme,
+                                     {.metin = onayMetni, .maddeler = y.yazim.maddeler, .tehlike = true});
+    const bool evet = co_await std::move(onay);
+    if (!g || !p)
+        co_return;
+    if (!evet) {
+        gonderimAyarla(g, p, false);
+        co_return;
+    }
+    const QString baslik = y.yazim.basarisizBaslik;
+    QCoro::Task<KanalYazimSonucu> is = g->d_.pencereYaz(std::move(y));
+    const KanalYazimSonucu s = co_await std::move(is);
+    if (!g || !p)
+        co_return;
+    if (s.sonuc == KanalSonuc::hata) {
+        gonderimAyarla(g, p, false);
+        QCoro::Task<> h = dpxHata(g, baslik, s.metin);
+        co_await std::move(h);
+        co_return;
+    }
+    QWidget *ust = p->parentWidget();
+    QPointer<QWidget> baglam(ust ? ust->window() : nullptr);
+    dpxDiyalogKapat(p, s.sonuc == KanalSonuc::tamam);
+    QCoro::Task<> goster = kanalSonucuGoster(baglam, s, baslik);
+    co_await std::move(goster);
+}
+
+// Opens a write window that cannot be closed while it sends; nullopt when it was dismissed.
+QCoro::Task<std::optional<bool>> yazimPenceresiAc(QWidget *baglam, DpxPencere *pencere,
+                                                  QPointer<YazimGovdesi> g) {
+    QCoro::Task<QVariant> ac =
+        dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false, .kapatmaIzni = [g] {
+                                           return !g || !g->gonderiyor;
+                                       }});
+    const QVariant sonuc = co_await std::move(ac);
+    if (!sonuc.isValid())
+        co_return std::nullopt;
+    co_return sonuc.toBool();
+}
+
 // The rejection window's body: the server's reasons, the description and the image addresses.
-class RedGovdesi : public QWidget {
+class RedGovdesi : public YazimGovdesi {
 public:
     RedGovdesi(IdefixIadeDenetleyici &d, QString satirId, QString baslik)
-        : d_(d), satirId_(std::move(satirId)), baslik_(std::move(baslik)) {
+        : YazimGovdesi(d), satirId_(std::move(satirId)), baslik_(std::move(baslik)) {
         auto *dz = new QVBoxLayout(this);
         dz->setContentsMargins(0, 0, 0, 0);
         dz->setSpacing(12);
@@ -470,9 +526,7 @@ public:
         return {satirId_, sebepId_, aciklama_->toPlainText(), gorsel_->toPlainText()};
     }
     void hataGoster(const QString &m) { bantAyarla(hata_, m); }
-    IdefixIadeDenetleyici &d_;
     QString satirId_, baslik_;
-    bool gonderiyor = false;
 
 private:
     QLabel *hata_;
@@ -500,36 +554,8 @@ QCoro::Task<> redGonder(QPointer<RedGovdesi> g, QPointer<DpxPencere> p) {
     g->hataGoster(hata);
     if (!hata.isEmpty())
         co_return;
-    g->gonderiyor = true;
-    p->mesgulAyarla(true);
-    IdfIadeYazimi y = idfRedYazimi(girdi);
-    QCoro::Task<bool> onay = dpxOnay(g, y.yazim.onayBaslik, y.yazim.onayDugme,
-                                     {.metin = g->baslik_, .maddeler = y.yazim.maddeler, .tehlike = true});
-    const bool evet = co_await std::move(onay);
-    if (!g || !p)
-        co_return;
-    if (!evet) {
-        g->gonderiyor = false;
-        p->mesgulAyarla(false);
-        co_return;
-    }
-    const QString baslik = y.yazim.basarisizBaslik;
-    QCoro::Task<KanalYazimSonucu> is = g->d_.pencereYaz(std::move(y));
-    const KanalYazimSonucu s = co_await std::move(is);
-    if (!g || !p)
-        co_return;
-    if (s.sonuc == KanalSonuc::hata) {
-        g->gonderiyor = false;
-        p->mesgulAyarla(false);
-        QCoro::Task<> h = dpxHata(g, baslik, s.metin);
-        co_await std::move(h);
-        co_return;
-    }
-    QWidget *ust = p->parentWidget();
-    QPointer<QWidget> baglam(ust ? ust->window() : nullptr);
-    dpxDiyalogKapat(p, s.sonuc == KanalSonuc::tamam);
-    QCoro::Task<> goster = kanalSonucuGoster(baglam, s, baslik);
-    co_await std::move(goster);
+    QCoro::Task<> t = onaylaVeYaz(g.data(), p, idfRedYazimi(girdi), g->baslik_);
+    co_await std::move(t);
 }
 
 } // namespace
@@ -548,23 +574,18 @@ QCoro::Task<std::optional<bool>> idfRedPenceresi(QWidget *baglam, IdefixIadeDene
     pencere->birincilAyarla(QStringLiteral("Red talebini gönder"),
                             [g, p] { QCoro::Task<> t = redGonder(g, p); });
     QCoro::Task<> okuma = sebepleriAl(g, d.istemci());
-    QCoro::Task<QVariant> ac =
-        dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false, .kapatmaIzni = [g] {
-                                           return !g || !g->gonderiyor;
-                                       }});
-    const QVariant sonuc = co_await std::move(ac);
-    if (!sonuc.isValid())
-        co_return std::nullopt;
-    co_return sonuc.toBool();
+    QCoro::Task<std::optional<bool>> ac = yazimPenceresiAc(baglam, pencere, govde);
+    const std::optional<bool> sonuc = co_await std::move(ac);
+    co_return sonuc;
 }
 
 namespace {
 
 // The creation window's body: the shipment number and its fetch, then the items, the reason,
 // the profile and the note of the fetched shipment.
-class OlusturGovdesi : public QWidget {
+class OlusturGovdesi : public YazimGovdesi {
 public:
-    explicit OlusturGovdesi(IdefixIadeDenetleyici &d) : d_(d) {
+    explicit OlusturGovdesi(IdefixIadeDenetleyici &d) : YazimGovdesi(d) {
         auto *dz = new QVBoxLayout(this);
         dz->setContentsMargins(0, 0, 0, 0);
         dz->setSpacing(12);
@@ -594,6 +615,7 @@ public:
         dz->addWidget(bilgiAlani_);
     }
     void getirBaslat();
+    void gonderimDegisti() override { ciz(); }
     void ciz() {
         getir_->setEnabled(!getiriyor && !gonderiyor);
         getir_->setEtiket(getiriyor ? QStringLiteral("Getiriliyor") : QStringLiteral("Getir"));
@@ -655,10 +677,9 @@ public:
     void hataGoster(const QString &m) { bantAyarla(hata_, m); }
     QString no() const { return no_->metin().trimmed(); }
 
-    IdefixIadeDenetleyici &d_;
     IdfOlusturGirdisi girdi;
     QList<Json> sebepListesi;
-    bool getiriyor = false, gonderiyor = false;
+    bool getiriyor = false;
 
 private:
     QLabel *hata_;
@@ -721,40 +742,10 @@ QCoro::Task<> olusturGonder(QPointer<OlusturGovdesi> g, QPointer<DpxPencere> p) 
     g->hataGoster(hata);
     if (!hata.isEmpty())
         co_return;
-    g->gonderiyor = true;
-    p->mesgulAyarla(true);
-    g->ciz();
     IdfIadeYazimi y = idfOlusturYazimi(g->girdi);
-    QCoro::Task<bool> onay =
-        dpxOnay(g, y.yazim.onayBaslik, y.yazim.onayDugme,
-                {.metin = y.yazim.onayMetin, .maddeler = y.yazim.maddeler, .tehlike = true});
-    const bool evet = co_await std::move(onay);
-    if (!g || !p)
-        co_return;
-    if (!evet) {
-        g->gonderiyor = false;
-        p->mesgulAyarla(false);
-        g->ciz();
-        co_return;
-    }
-    const QString baslik = y.yazim.basarisizBaslik;
-    QCoro::Task<KanalYazimSonucu> is = g->d_.pencereYaz(std::move(y));
-    const KanalYazimSonucu s = co_await std::move(is);
-    if (!g || !p)
-        co_return;
-    if (s.sonuc == KanalSonuc::hata) {
-        g->gonderiyor = false;
-        p->mesgulAyarla(false);
-        g->ciz();
-        QCoro::Task<> h = dpxHata(g, baslik, s.metin);
-        co_await std::move(h);
-        co_return;
-    }
-    QWidget *ust = p->parentWidget();
-    QPointer<QWidget> baglam(ust ? ust->window() : nullptr);
-    dpxDiyalogKapat(p, s.sonuc == KanalSonuc::tamam);
-    QCoro::Task<> goster = kanalSonucuGoster(baglam, s, baslik);
-    co_await std::move(goster);
+    const QString onayMetni = y.yazim.onayMetin;
+    QCoro::Task<> t = onaylaVeYaz(g.data(), p, std::move(y), onayMetni);
+    co_await std::move(t);
 }
 
 } // namespace
@@ -770,14 +761,9 @@ QCoro::Task<std::optional<bool>> idfIadeOlusturPenceresi(QWidget *baglam, Idefix
     pencere->setObjectName(QStringLiteral("io-pencere"));
     QPointer<DpxPencere> p(pencere);
     pencere->birincilAyarla(QStringLiteral("Talebi aç"), [g, p] { QCoro::Task<> t = olusturGonder(g, p); });
-    QCoro::Task<QVariant> ac =
-        dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false, .kapatmaIzni = [g] {
-                                           return !g || !g->gonderiyor;
-                                       }});
-    const QVariant sonuc = co_await std::move(ac);
-    if (!sonuc.isValid())
-        co_return std::nullopt;
-    co_return sonuc.toBool();
+    QCoro::Task<std::optional<bool>> ac = yazimPenceresiAc(baglam, pencere, govde);
+    const std::optional<bool> sonuc = co_await std::move(ac);
+    co_return sonuc;
 }
 
 DpxPill *idfPill(const QString &metin, QRgb renk, QWidget *ust) {

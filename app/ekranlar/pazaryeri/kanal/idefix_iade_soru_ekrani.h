@@ -6,6 +6,7 @@
 // a return for a parcel that came without a code.
 
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
+#include "app/ekranlar/pazaryeri/pzm_sonraki_cizim.h"
 
 #include <QPointer>
 #include <QRgb>
@@ -65,7 +66,7 @@ private:
     void cizBekle();
 
     IdefixIadeDenetleyici *d_;
-    KanalSonrakiCizim sonrakiCizim_;
+    PzmSonrakiCizim sonrakiCizim_;
     KanalSekmeIskeleti iskelet_;
     QWidget *liste_, *acikBant_;
     QLabel *eski_, *senkronSatiri_;

@@ -87,6 +87,14 @@ struct IdefixSorularSekmesiIsleri {
         if (!evet)
             co_return;
         QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->d_->cevapla(std::move(soru), metin);
+        QCoro::Task<> sonuc = cevapSonucu(ekran, anahtar, std::move(is));
+        co_await std::move(sonuc);
+    }
+
+    // An answer's write to its end: the answered question's draft goes once it is carried out,
+    // and the outcome is shown.
+    static QCoro::Task<> cevapSonucu(QPointer<IdefixSorularSekmesi> ekran, QString anahtar,
+                                     QCoro::Task<std::optional<KanalYazimSonucu>> is) {
         const std::optional<KanalYazimSonucu> s = co_await std::move(is);
         if (!ekran || !s)
             co_return;
@@ -114,16 +122,8 @@ struct IdefixSorularSekmesiIsleri {
         if (!ekran || ekran->mesgul())
             co_return;
         QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->d_->ayniyiGonder(anahtar);
-        const std::optional<KanalYazimSonucu> s = co_await std::move(is);
-        if (!ekran || !s)
-            co_return;
-        if (s->sonuc == KanalSonuc::tamam) {
-            ekran->metinler_.remove(anahtar);
-            ekran->kurulan_.clear();
-            ekran->ciz();
-        }
-        QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), *s, QStringLiteral("Gönderilemedi"));
-        co_await std::move(goster);
+        QCoro::Task<> sonuc = cevapSonucu(ekran, anahtar, std::move(is));
+        co_await std::move(sonuc);
     }
 };
 

@@ -36,18 +36,12 @@ bool IdefixUrunDenetleyici::stokGonder() const {
 }
 
 QList<IdfUrunSatiri> IdefixUrunDenetleyici::satirlar() const {
-    QList<IdfUrunSatiri> l;
-    if (veri())
-        for (const Json &j : azL(azAlan(*veri(), "satirlar")))
-            l.append(IdfUrunSatiri::fromJson(j));
-    return l;
+    return listeSatirlari<IdfUrunSatiri>("satirlar");
 }
 
 AzSorgu IdefixUrunDenetleyici::sorgu() const {
     AzSorgu q;
-    const QString a = arama().trimmed();
-    if (!a.isEmpty())
-        q.append({QStringLiteral("q"), a});
+    aramaEkle(q);
     if (!filtre_.isEmpty())
         q.append({QStringLiteral("filtre"), filtre_});
     q.append({QStringLiteral("adet"), QString::number(adet_)});

@@ -50,15 +50,10 @@ DpxYaziStili gri(qreal boyut = 11.5) {
 }
 
 QString eylemAdi(const QString &yol) {
-    if (yol.endsWith(u"/fiyat"))
-        return QStringLiteral("Fiyat gönderimi");
-    if (yol.endsWith(u"/satis"))
-        return QStringLiteral("Satış durumu");
-    if (yol.endsWith(u"/stok/ayar"))
-        return QStringLiteral("Stok gönderimi ayarı");
-    if (yol.endsWith(u"/urun/gonder"))
-        return QStringLiteral("Ürün gönderimi");
-    return yol;
+    return kanalYazimAdi(yol, {{u"/fiyat", QStringLiteral("Fiyat gönderimi")},
+                               {u"/satis", QStringLiteral("Satış durumu")},
+                               {u"/stok/ayar", QStringLiteral("Stok gönderimi ayarı")},
+                               {u"/urun/gonder", QStringLiteral("Ürün gönderimi")}});
 }
 
 QCoro::Task<> yazimCalistir(QPointer<IdefixUrunSekmesi> ekran, IdfYazim y, bool sor) {

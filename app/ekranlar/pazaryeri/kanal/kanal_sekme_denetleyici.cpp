@@ -106,6 +106,16 @@ QString KanalSekmeDenetleyici::sonSenkron() const {
     return veri_ ? azS(azAlan(*veri_, "son_senkron")) : QString();
 }
 
+QList<Json> KanalSekmeDenetleyici::listeOgeleri(const char *alan) const {
+    return veri_ ? azL(azAlan(*veri_, alan)) : QList<Json>();
+}
+
+void KanalSekmeDenetleyici::aramaEkle(AzSorgu &q) const {
+    const QString a = arama_.trimmed();
+    if (!a.isEmpty())
+        q.append({QStringLiteral("q"), a});
+}
+
 void KanalSekmeDenetleyici::yukleBaslat() {
     QCoro::Task<> t = yukle();
     Q_UNUSED(t)

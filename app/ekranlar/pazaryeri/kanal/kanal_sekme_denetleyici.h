@@ -106,6 +106,16 @@ protected:
     // The pause after the last key has ended (a paged tab goes back to page 1 first).
     virtual void aramaBitti() { yukleBaslat(); }
     void yukleBaslat();
+    // The last list's rows under alan, each read by T::fromJson; none before a list has come.
+    template <class T> QList<T> listeSatirlari(const char *alan) const {
+        QList<T> l;
+        for (const Json &j : listeOgeleri(alan))
+            l.append(T::fromJson(j));
+        return l;
+    }
+    QList<Json> listeOgeleri(const char *alan) const;
+    // The search as typed, trimmed, as the query's "q"; nothing while it is empty.
+    void aramaEkle(AzSorgu &q) const;
 
     // The thing's flow (made once; a record the pending file holds for it is taken up).
     KanalAkisi *akisAl(const QString &anahtar, const Json &ek = Json::object());

@@ -168,17 +168,11 @@ QLabel *kanalYazi(const QString &metin, int piksel, QRgb renk, QWidget *ust, QFo
     return l;
 }
 
-void KanalSonrakiCizim::iste(QWidget *sekme, std::function<void()> ciz) {
-    if (bekliyor_)
-        return;
-    bekliyor_ = true;
-    QMetaObject::invokeMethod(
-        sekme,
-        [this, ciz = std::move(ciz)] {
-            bekliyor_ = false;
-            ciz();
-        },
-        Qt::QueuedConnection);
+QString kanalYazimAdi(const QString &yol, std::initializer_list<std::pair<QStringView, QString>> adlar) {
+    for (const auto &[son, ad] : adlar)
+        if (yol.endsWith(son))
+            return ad;
+    return yol;
 }
 
 } // namespace tarvix

@@ -3,8 +3,7 @@
 // The view pieces every channel tab is built of, so the tabs differ only in what they show:
 // the tab's column (the thin reload line's room, an optional band under it, "Yükleniyor…" while
 // the first read runs, the failure card whose "Yeniden dene" reads again, and the content), the
-// filter card's inside with its search field, a bare column for cards, and the drawing that waits
-// for the event that asked for it.
+// filter card's inside with its search field, and a bare column for cards.
 
 #include "app/kit/dpx_onay.h"
 
@@ -12,11 +11,14 @@
 #include <QPointer>
 #include <QRgb>
 #include <QString>
+#include <QStringView>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QHBoxLayout;
 class QLabel;
@@ -105,19 +107,12 @@ KanalAcikSatir kanalAcikSatir(QWidget *ust, QVBoxLayout *duzen, const QString &m
                               std::function<void()> islendi);
 // Deletes what a column holds, before it is filled again.
 void kanalSutunuBosalt(QVBoxLayout *duzen);
+// The name an open write is shown under, by the end of its path (the first ending that fits), or
+// the path itself.
+QString kanalYazimAdi(const QString &yol, std::initializer_list<std::pair<QStringView, QString>> adlar);
 
 // A wrapping label of the tabs' texts.
 QLabel *kanalYazi(const QString &metin, int piksel, QRgb renk, QWidget *ust,
                   QFont::Weight agirlik = QFont::Normal);
-
-// Draws once after the event that asked for it, never inside a control's own signal (the drawing
-// deletes the cards, the clicked button with them); asks while one waits are folded into it.
-class KanalSonrakiCizim {
-public:
-    void iste(QWidget *sekme, std::function<void()> ciz);
-
-private:
-    bool bekliyor_ = false;
-};
 
 } // namespace tarvix

@@ -585,6 +585,22 @@ void ShopierKategoriSekmesi::ciz() {
     layout()->addWidget(w);
 }
 
+namespace {
+
+// A failed or open write of the categories is said; after a failure the list is read again.
+QCoro::Task<> yazimHatasiGoster(QPointer<ShopierKategoriSekmesi> ben, KanalSonuc sonuc, QString baslik,
+                                QString metin) {
+    QCoro::Task<> h =
+        dpxHata(ben, sonuc == KanalSonuc::hata ? baslik : QStringLiteral("Sonuç belirsiz"), metin);
+    co_await std::move(h);
+    if (ben && sonuc == KanalSonuc::hata) {
+        QCoro::Task<> y = ben->denetleyici().yukle();
+        co_await std::move(y);
+    }
+}
+
+} // namespace
+
 void ShopierKategoriSekmesi::ac(std::optional<int> sira) {
     std::optional<Json> satir;
     if (sira) {
@@ -617,15 +633,8 @@ void ShopierKategoriSekmesi::ac(std::optional<int> sira) {
                                       s->metin + u'\n' + s->hatalar.join(u'\n'));
             co_await std::move(h);
         } else {
-            QCoro::Task<> h = dpxHata(ben,
-                                      s->sonuc == KanalSonuc::hata ? QStringLiteral("Açılamadı")
-                                                                   : QStringLiteral("Sonuç belirsiz"),
-                                      s->metin);
+            QCoro::Task<> h = yazimHatasiGoster(ben, s->sonuc, QStringLiteral("Açılamadı"), s->metin);
             co_await std::move(h);
-            if (ben && s->sonuc == KanalSonuc::hata) {
-                QCoro::Task<> y = ben->d_->yukle();
-                co_await std::move(y);
-            }
         }
     }(this, satir);
 }
@@ -640,15 +649,8 @@ void ShopierKategoriSekmesi::yenile() {
             dpxBildirim(ben, s->metin);
             co_return;
         }
-        QCoro::Task<> h = dpxHata(ben,
-                                  s->sonuc == KanalSonuc::hata ? QStringLiteral("Alınamadı")
-                                                               : QStringLiteral("Sonuç belirsiz"),
-                                  s->metin);
+        QCoro::Task<> h = yazimHatasiGoster(ben, s->sonuc, QStringLiteral("Alınamadı"), s->metin);
         co_await std::move(h);
-        if (ben && s->sonuc == KanalSonuc::hata) {
-            QCoro::Task<> y = ben->d_->yukle();
-            co_await std::move(y);
-        }
     }(this);
 }
 

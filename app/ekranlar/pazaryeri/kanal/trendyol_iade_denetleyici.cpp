@@ -81,20 +81,14 @@ KanalAkisi::Sonuclandirma TrendyolIadeDenetleyici::geriOkuma(const QString &clai
 }
 
 QList<TyIade> TrendyolIadeDenetleyici::iadeler() const {
-    QList<TyIade> l;
-    if (veri())
-        for (const Json &j : azL(azAlan(*veri(), "iadeler")))
-            l.append(TyIade::fromJson(j));
-    return l;
+    return listeSatirlari<TyIade>("iadeler");
 }
 
 AzSorgu TrendyolIadeDenetleyici::sorgu() const {
     AzSorgu q;
     if (!filtre_.isEmpty())
         q.append({QStringLiteral("filtre"), filtre_});
-    const QString a = arama().trimmed();
-    if (!a.isEmpty())
-        q.append({QStringLiteral("q"), a});
+    aramaEkle(q);
     return q;
 }
 

@@ -6,6 +6,7 @@
 // as sent back (one action at a time across the tab).
 
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
+#include "app/ekranlar/pazaryeri/pzm_sonraki_cizim.h"
 
 #include <QDate>
 #include <QWidget>
@@ -46,7 +47,7 @@ private:
 
     Kapsayici &oturum_;
     TrendyolIadeDenetleyici *d_;
-    KanalSonrakiCizim sonrakiCizim_;
+    PzmSonrakiCizim sonrakiCizim_;
     KanalSekmeIskeleti iskelet_;
     QWidget *kutular_, *cipler_, *liste_;
     QLabel *not_;

@@ -4,6 +4,7 @@
 // 16.7 ms, of it). Runs without a display: QT_QPA_PLATFORM=offscreen.
 #include "app/ekranlar/eticaret/kampanya_denetleyici.h"
 #include "app/ekranlar/eticaret/kampanya_ekrani.h"
+#include "app/ekranlar/eticaret/bench/tablo_cizimi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/surecli_demo_oturumu.h"
@@ -26,14 +27,6 @@ using namespace tarvix::bench;
 using namespace tarvix::test;
 
 namespace {
-
-template <typename F> double ciz(KampanyaEkrani &e, F degistir) {
-    QElapsedTimer saat;
-    saat.start();
-    degistir();
-    e.tablo()->viewport()->repaint();
-    return gecenMs(saat);
-}
 
 // The same texts in a bare table: set and painted.
 double yalin(const QList<KmpKupon> &l) {
@@ -77,9 +70,9 @@ int main(int argc, char **argv) {
     std::vector<double> sekme, filtre, bare;
     for (int i = 0; i < 7; ++i) {
         ekran._sekmeSec(QStringLiteral("kampanyalar"));
-        sekme.push_back(ciz(ekran, [&] { ekran._sekmeSec(QStringLiteral("kuponlar")); }));
-        filtre.push_back(ciz(ekran, [&] { d->filtreSec(QStringLiteral("tum")); }));
-        filtre.push_back(ciz(ekran, [&] { d->filtreSec(QStringLiteral("aktif")); }));
+        sekme.push_back(tabloCiz(ekran, [&] { ekran._sekmeSec(QStringLiteral("kuponlar")); }));
+        filtre.push_back(tabloCiz(ekran, [&] { d->filtreSec(QStringLiteral("tum")); }));
+        filtre.push_back(tabloCiz(ekran, [&] { d->filtreSec(QStringLiteral("aktif")); }));
         d->filtreSec(QStringLiteral("tum"));
         bare.push_back(yalin(d->kuponlar()));
         d->filtreSec(QStringLiteral("aktif"));

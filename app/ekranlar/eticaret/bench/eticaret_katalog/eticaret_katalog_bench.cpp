@@ -7,8 +7,10 @@
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 #include "app/ekranlar/eticaret/katalog_denetleyici.h"
 #include "app/ekranlar/eticaret/katalog_ekrani.h"
+#include "app/ekranlar/eticaret/bench/tablo_cizimi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -28,14 +30,6 @@ using namespace tarvix::bench;
 using namespace tarvix::test;
 
 namespace {
-
-template <typename F> double ciz(KatalogEkrani &e, F degistir) {
-    QElapsedTimer saat;
-    saat.start();
-    degistir();
-    e.tablo()->viewport()->repaint();
-    return gecenMs(saat);
-}
 
 // The same texts in a bare table: set and painted.
 double yalin(const QList<KtAgacSatiri> &satirlar) {
@@ -60,20 +54,13 @@ double yalin(const QList<KtAgacSatiri> &satirlar) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--eticaret-kategori"), QStringLiteral("5000"),
-                        QStringLiteral("--eticaret-marka"), QStringLiteral("1000")},
-                       120000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+    SurecliDemoOturumu ortam;
+    ortam.eposta = QStringLiteral("eticaret@tarvix.local");
+    if (!ortam.kur({QStringLiteral("--eticaret-kategori"), QStringLiteral("5000"),
+                    QStringLiteral("--eticaret-marka"), QStringLiteral("1000")},
+                   120000))
         return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!bekle(auth.notifier().login(QStringLiteral("eticaret@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
+    AuthOrtami &auth = *ortam.auth;
     KatalogEkrani ekran(auth.kapsayici, QStringLiteral("kategoriler"));
     ekran.resize(1400, 860);
     ekran.show();
@@ -83,13 +70,13 @@ int main(int argc, char **argv) {
     const qsizetype marka = d->katalog()->markalar.size();
     std::vector<double> ilk, bare, arama, kapat, ac;
     for (int i = 0; i < 7; ++i) {
-        ilk.push_back(ciz(ekran, [&] { d->tumunuAc(); }));
+        ilk.push_back(tabloCiz(ekran, [&] { d->tumunuAc(); }));
         bare.push_back(yalin(d->satirlar()));
         arama.push_back(
-            ciz(ekran, [&] { d->aramaKoy(i % 2 ? QStringLiteral("avize") : QStringLiteral("avi")); }));
+            tabloCiz(ekran, [&] { d->aramaKoy(i % 2 ? QStringLiteral("avize") : QStringLiteral("avi")); }));
         d->aramaKoy(QString());
-        kapat.push_back(ciz(ekran, [&] { d->tumunuKapat(); }));
-        ac.push_back(ciz(ekran, [&] { d->degistir(1); }));
+        kapat.push_back(tabloCiz(ekran, [&] { d->tumunuKapat(); }));
+        ac.push_back(tabloCiz(ekran, [&] { d->degistir(1); }));
     }
     d->tumunuAc();
     std::printf("catalogue of %lld categories (%lld rows open), %lld brands\n", qlonglong(kategori),

@@ -60,13 +60,9 @@ bool ekran(const QString &ad, const QString &kanal, qint64 kullanici, const QStr
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(kullanici))
         return false;
-    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
-    auto *d = new QVBoxLayout(w.get());
-    d->setContentsMargins(0, 0, 0, 0);
     auto *e = new KanalSiparisEkrani(
         *o.oturum, kanal, kanal == u"idefix" ? QStringLiteral("idefix") : QStringLiteral("Shopier"));
-    d->addWidget(e);
-    w->show();
+    std::unique_ptr<QWidget> w(galeriEkrani(boyut, e));
     olayBekle(1200);
     if (!sekme.isEmpty()) {
         if (sekme == u"yeni")
@@ -85,6 +81,19 @@ bool ekran(const QString &ad, const QString &kanal, qint64 kullanici, const QStr
         }
     }
     return kaydet(*w, ad);
+}
+
+// An idefix channel screen filling a gallery page, moved to one of its tabs: that tab, or null.
+template <class Sekme> Sekme *idefixSekmesi(Kapsayici &oturum, QWidget *sayfa, const QString &anahtar) {
+    auto *d = new QVBoxLayout(sayfa);
+    d->setContentsMargins(0, 0, 0, 0);
+    auto *e = new KanalSiparisEkrani(oturum, QStringLiteral("idefix"), QStringLiteral("idefix"));
+    d->addWidget(e);
+    sayfa->show();
+    olayBekle(800);
+    e->denetleyici().sekmeSec(anahtar);
+    olayBekle(1200);
+    return sayfa->findChild<Sekme *>();
 }
 
 // The two order settings cards alone, as the bottom of the orders tab shows them.
@@ -123,15 +132,7 @@ bool gonderim(const QString &ad, QSize boyut) {
     if (!o.kur(1))
         return false;
     std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
-    auto *d = new QVBoxLayout(w.get());
-    d->setContentsMargins(0, 0, 0, 0);
-    auto *e = new KanalSiparisEkrani(*o.oturum, QStringLiteral("idefix"), QStringLiteral("idefix"));
-    d->addWidget(e);
-    w->show();
-    olayBekle(800);
-    e->denetleyici().sekmeSec(QStringLiteral("urunler"));
-    olayBekle(1200);
-    auto *sekme = w->findChild<IdefixUrunSekmesi *>();
+    auto *sekme = idefixSekmesi<IdefixUrunSekmesi>(*o.oturum, w.get(), QStringLiteral("urunler"));
     if (!sekme)
         return false;
     if (ad == u"idefix_gonder_ozellik_hata") {
@@ -209,15 +210,7 @@ bool iadePenceresi(const QString &ad, QSize boyut) {
     if (!o.kur(1))
         return false;
     std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
-    auto *d = new QVBoxLayout(w.get());
-    d->setContentsMargins(0, 0, 0, 0);
-    auto *e = new KanalSiparisEkrani(*o.oturum, QStringLiteral("idefix"), QStringLiteral("idefix"));
-    d->addWidget(e);
-    w->show();
-    olayBekle(800);
-    e->denetleyici().sekmeSec(QStringLiteral("iadeler"));
-    olayBekle(1200);
-    auto *sekme = w->findChild<IdefixIadelerSekmesi *>();
+    auto *sekme = idefixSekmesi<IdefixIadelerSekmesi>(*o.oturum, w.get(), QStringLiteral("iadeler"));
     if (!sekme)
         return false;
     if (ad == u"idefix_iade_red") {

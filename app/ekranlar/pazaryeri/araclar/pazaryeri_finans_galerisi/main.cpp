@@ -48,11 +48,8 @@ bool merkez(const QString &ad, qint64 kullanici, QSize boyut, const QString &rot
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(kullanici))
         return false;
-    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
-    auto *d = new QVBoxLayout(w.get());
-    d->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(new PazaryeriMerkeziEkrani(*o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(rota))));
-    w->show();
+    std::unique_ptr<QWidget> w(galeriEkrani(
+        boyut, new PazaryeriMerkeziEkrani(*o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(rota)))));
     olayBekle(2500);
     bool tamam = kaydet(*w, ad);
     if (cekmece)
@@ -80,12 +77,8 @@ bool pano(const QString &ad, qint64 kullanici, QSize boyut, bool esikler) {
                                       QStringLiteral("4000")),
                   std::nullopt);
     depo->bitir();
-    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
-    auto *d = new QVBoxLayout(w.get());
-    d->setContentsMargins(0, 0, 0, 0);
     auto *e = new KarPanosuEkrani(*o.oturum, QString(), nullptr, demo::demoBugun(), depo);
-    d->addWidget(e);
-    w->show();
+    std::unique_ptr<QWidget> w(galeriEkrani(boyut, e));
     olayBekle(2500);
     bool tamam = kaydet(*w, ad);
     if (esikler && e->denetleyici().tablo() && !e->denetleyici().tablo()->satirlar.isEmpty()) {

@@ -96,11 +96,8 @@ bool merkez(const QString &ad, qint64 kullanici, bool eski, QSize boyut,
         std::make_shared<PzmSutunDosyaDeposu>(sutunlar.filePath(QStringLiteral("pazaryeri_sutunlar.json")));
     if (!gorunum.isEmpty())
         pzmSutunDeposuProvider()->yaz(PzmSutunDeposu::kGorunumAnahtari, {gorunum});
-    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
-    auto *d = new QVBoxLayout(w.get());
-    d->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(new PazaryeriMerkeziEkrani(*o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(rota))));
-    w->show();
+    std::unique_ptr<QWidget> w(galeriEkrani(
+        boyut, new PazaryeriMerkeziEkrani(*o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(rota)))));
     olayBekle(2500);
     bool tamam = kaydet(*w, ad);
     // The orders tab with a 240 px strip of the list under the summary, after four notches of the
@@ -149,12 +146,9 @@ bool reklamPencereleri(QSize boyut) {
     if (!o.kur(1))
         return false;
     reklamRaporlari(*o.oturum);
-    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
-    auto *d = new QVBoxLayout(w.get());
-    d->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(new PazaryeriMerkeziEkrani(
-        *o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(QStringLiteral("/trendyol?sekme=reklam")))));
-    w->show();
+    std::unique_ptr<QWidget> w(galeriEkrani(
+        boyut, new PazaryeriMerkeziEkrani(*o.oturum, *pzmRotaCoz(RotaParcalari::ayristir(
+                                                         QStringLiteral("/trendyol?sekme=reklam"))))));
     olayBekle(2500);
     auto *sekme = w->findChild<PzmKampanyaSekmesi *>();
     if (!sekme || !sekme->denetleyici().analiz() || sekme->denetleyici().analiz()->urunler.isEmpty())
@@ -282,11 +276,8 @@ bool islemeAl(const QString &asama, QSize boyut) {
     if (asama == u"belirsiz" || asama == u"kontrol")
         o.sunucu.anahtarlar().yazVeHata =
             demo::DemoAnahtari{503, QStringLiteral("/pazaryeri/trendyol/siparis/isleme-al"), 1};
-    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
-    auto *d = new QVBoxLayout(w.get());
     auto *p = new PzmIslemeAlPenceresi(*o.oturum, QStringLiteral("trendyol"), nolar);
-    d->addWidget(p, 0, Qt::AlignCenter);
-    w->show();
+    std::unique_ptr<QWidget> w(galeriPenceresi(boyut, p));
     olayBekle(asama == u"gonderiliyor" ? 300 : 1500);
     if (asama == u"kontrol") {
         p->akis().kontrolEt();
@@ -310,11 +301,8 @@ bool zplPencereleri(QSize boyut) {
     PzmZplYazici yazici;
     bool tamam = true;
     {
-        std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
-        auto *d = new QVBoxLayout(w.get());
         auto *p = new PzmZplKurulumPenceresi({}, yazici);
-        d->addWidget(p, 0, Qt::AlignCenter);
-        w->show();
+        std::unique_ptr<QWidget> w(galeriPenceresi(boyut, p));
         olayBekle(200);
         tamam = kaydet(*w, QStringLiteral("zpl_kurulum")) && tamam;
         p->testBas();
@@ -341,10 +329,7 @@ bool zplPencereleri(QSize boyut) {
             return istemci.ortakEtiket(std::move(k), std::move(no));
         },
         yazici, [](QString, QList<QString>) -> QCoro::Task<> { co_return; });
-    std::unique_ptr<QWidget> w(galeriSayfasi(boyut));
-    auto *d = new QVBoxLayout(w.get());
-    d->addWidget(new PzmZplBaskiPenceresi(baski), 0, Qt::AlignCenter);
-    w->show();
+    std::unique_ptr<QWidget> w(galeriPenceresi(boyut, new PzmZplBaskiPenceresi(baski)));
     olayBekle(2000);
     tamam = kaydet(*w, QStringLiteral("zpl_baski")) && tamam;
     yaziciSisteminiAyarla(nullptr);

@@ -15,6 +15,7 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_ekrani.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_soru_sekmesi.h"
 #include "app/ekranlar/pazaryeri/bench/pzm_olcum.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum_uygulamasi.h"
 #include "bench/olcum.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -116,11 +117,8 @@ std::unique_ptr<QScrollArea> alanda(QWidget *sekme) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
+    bench::PzmOlcumUygulamasi uygulama(argc, argv);
     if (argc > 1)
         kAdet = std::max(1, QString::fromLocal8Bit(argv[1]).toInt());
     BetikliSunucu sunucu;

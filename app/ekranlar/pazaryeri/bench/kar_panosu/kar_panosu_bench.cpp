@@ -7,6 +7,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_kar.h"
 #include "app/ekranlar/pazaryeri/pzm_kar_tablo.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum_uygulamasi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,10 +56,7 @@ KpPano pano() {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
+    bench::PzmOlcumUygulamasi uygulama(argc, argv);
     const KpPano p = pano();
     QImage resim(1400, 1200, QImage::Format_ARGB32_Premultiplied);
     QList<double> sureler, hesap, yeniden;

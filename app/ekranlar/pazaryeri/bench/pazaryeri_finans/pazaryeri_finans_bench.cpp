@@ -5,6 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/pazaryeri_finans_bench
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_finans_grafik.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum_uygulamasi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,10 +18,7 @@
 using namespace tarvix;
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
+    bench::PzmOlcumUygulamasi uygulama(argc, argv);
     auto gunler = std::make_shared<QList<PzmFinansGunu>>();
     for (int g = 1; g <= 31; ++g)
         *gunler << PzmFinansGunu{.tarih = QStringLiteral("2026-03-%1").arg(g, 2, 10, QChar(u'0')),

@@ -10,6 +10,7 @@
 #include "app/ekranlar/pazaryeri/pazaryeri_merkezi_ekrani.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum_uygulamasi.h"
 #include "tests/destek/demo_oturumu.h"
 #include "bench/olcum.h"
 
@@ -68,10 +69,7 @@ double kurVeCiz(Kapsayici &oturum, QWidget &pencere, const QString &rota) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
+    bench::PzmOlcumUygulamasi uygulama(argc, argv);
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(1)) {
         std::fprintf(stderr, "stand-in sign-in failed\n");

@@ -14,6 +14,7 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_tablo.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_web.h"
 #include "app/ekranlar/pazaryeri/bench/pzm_olcum.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum_uygulamasi.h"
 #include "bench/olcum.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -73,10 +74,7 @@ std::vector<double> kaydir(PzmSipIzgara &g) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
+    bench::PzmOlcumUygulamasi uygulama(argc, argv);
     demo::DemoSunucuAyarlari ayar = DemoOturumu::ogleAyarlari();
     ayar.pazaryeriSiparisSayisi = 20000;
     DemoOturumu o(std::move(ayar));

@@ -10,6 +10,7 @@
 #include "app/ekranlar/pazaryeri/pzm_urunler_sekmesi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/ekranlar/pazaryeri/bench/pzm_olcum.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum_uygulamasi.h"
 #include "bench/olcum.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -29,10 +30,7 @@ using namespace tarvix::test;
 namespace {} // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    temayiUygula(uygulama);
+    bench::PzmOlcumUygulamasi uygulama(argc, argv);
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(1))
         return 1;
