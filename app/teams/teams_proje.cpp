@@ -783,13 +783,7 @@ ErpSecDialog::ErpSecDialog(const QList<TeamsErpProject> &projeler, qint64 mevcut
     d->addSpacing(10);
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
-    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
-                                 .eylem =
-                                     [this] {
-                                         dpxDiyalogKapat(this);
-                                     }},
-                                this);
-    alt->addWidget(vazgec);
+    alt->addWidget(vazgecDugmesi(this));
     d->addLayout(alt);
 }
 
