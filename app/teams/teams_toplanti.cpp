@@ -8,6 +8,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/teams/teams_detay_parcalari.h"
 #include "app/teams/teams_favori_dugmesi.h"
 #include "app/teams/teams_kisi_secici.h"
 #include "app/teams/teams_ogeler.h"
@@ -43,19 +44,8 @@ using namespace Tema::Palet;
 
 namespace {
 
-QLabel *metinEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    QLabel *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, ust);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 // The header's menu: a square button that opens its entries, the red ones last.
-struct MenuOgesi {
-    QString etiket, deger;
-    bool kirmizi = false;
-};
-
-QToolButton *menuDugmesi(const QString &ipucu, const QList<MenuOgesi> &ogeler,
+QToolButton *menuDugmesi(const QString &ipucu, const QList<TeamsMenuOgesi> &ogeler,
                          std::function<void(const QString &)> secildi, QWidget *ust) {
     auto *d = new QToolButton(ust);
     d->setObjectName(QStringLiteral("menu"));
@@ -71,20 +61,7 @@ QToolButton *menuDugmesi(const QString &ipucu, const QList<MenuOgesi> &ogeler,
                        "QToolButton:hover{background:%2;}QToolButton::menu-indicator{image:none;}")
             .arg(Tema::stilRengi(gri600), Tema::stilRengi(gri100)));
     auto *menu = new QMenu(d);
-    for (const MenuOgesi &o : ogeler) {
-        if (o.deger.isEmpty()) {
-            menu->addSeparator();
-            continue;
-        }
-        DpxMenuOgesiAyari ayar;
-        ayar.etiket = o.etiket;
-        ayar.veri = o.deger;
-        if (o.kirmizi)
-            ayar.renk = QColor::fromRgba(kirmizi600);
-        QAction *a = dpxMenuOgesiEkle(menu, ayar);
-        const QString deger = o.deger;
-        QObject::connect(a, &QAction::triggered, d, [secildi, deger] { secildi(deger); });
-    }
+    teamsMenuDoldur(menu, ogeler, d, std::move(secildi));
     d->setMenu(menu);
     return d;
 }
@@ -137,7 +114,7 @@ Bilgi::Bilgi(Ikon simge, const QString &metin, QWidget *ust) : QWidget(ust) {
     i->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(gri400)));
     i->setFixedWidth(16);
     s->addWidget(i);
-    QLabel *m = metinEtiketi(metin, 13, QFont::Normal, gri700, this);
+    QLabel *m = teamsEtiketi(metin, 13, QFont::Normal, gri700, this);
     m->setObjectName(QStringLiteral("bilgi"));
     m->setWordWrap(true);
     s->addWidget(m, 1);
@@ -213,14 +190,8 @@ TeamsToplantiGorunumu::TeamsToplantiGorunumu(Kapsayici &kapsayici, qint64 toplan
     ilerleme_->setTextVisible(false);
     ilerleme_->hide();
 
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *ic = new QWidget;
-    auto *icDizi = new QVBoxLayout(ic);
-    icDizi->setContentsMargins(0, 0, 0, 12);
-    icDizi->setSpacing(0);
+    const auto [kaydirma, icDizi] = teamsKaydirmaSutunu(this);
+    QWidget *ic = icDizi->parentWidget();
     ust_ = new QWidget(ic);
     ustDizi_ = new QVBoxLayout(ust_);
     ustDizi_->setContentsMargins(0, 6, 0, 0);
@@ -267,7 +238,6 @@ TeamsToplantiGorunumu::TeamsToplantiGorunumu(Kapsayici &kapsayici, qint64 toplan
     altDizi_->setSpacing(0);
     icDizi->addWidget(alt_);
     icDizi->addStretch(1);
-    kaydirma->setWidget(ic);
     kaydirma_ = kaydirma;
     ciz();
     yukle();
@@ -387,17 +357,8 @@ void TeamsToplantiGorunumu::ciz() {
     if (!detay_) {
         if (durum_)
             durum_->deleteLater();
-        if (hata_)
-            durum_ = new TeamsHataGorunumu(
-                *hata_, [this] { yukle(); }, this);
-        else {
-            durum_ = new QWidget(this);
-            auto *s = new QVBoxLayout(durum_);
-            s->addStretch(1);
-            s->addWidget(DpxDonenSimge::halka(durum_), 0, Qt::AlignCenter);
-            s->addStretch(1);
-        }
-        durum_->setObjectName(QStringLiteral("durum"));
+        durum_ = teamsDurumYeri(
+            hata_, [this] { yukle(); }, this);
         dikey_->addWidget(durum_, 1);
         kaydirma_->hide();
         return;
@@ -467,7 +428,7 @@ void TeamsToplantiGorunumu::ciz() {
     }
     if (d.description && !d.description->isEmpty()) {
         ustDizi_->addWidget(new TeamsBolumBasligi(QStringLiteral("GÜNDEM"), nullptr, ust_));
-        QLabel *g = metinEtiketi(*d.description, 13, QFont::Normal, gri800, ust_);
+        QLabel *g = teamsEtiketi(*d.description, 13, QFont::Normal, gri800, ust_);
         g->setObjectName(QStringLiteral("gundem"));
         g->setWordWrap(true);
         g->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -512,19 +473,11 @@ void TeamsToplantiGorunumu::ciz() {
     ustDizi_->addWidget(yanitlar);
 
     QWidget *ekle = nullptr;
-    if (d.isOrganizer) {
-        auto *e = new DpxDugme({.etiket = QStringLiteral("Ekle"),
-                                .simge = Ikon{0xf234},
-                                .eylem =
-                                    [ben] {
-                                        if (ben)
-                                            ben->menu(QStringLiteral("ekle"));
-                                    },
-                                .ic = {8, 4, 8, 4}});
-        e->setObjectName(QStringLiteral("katilimciEkle"));
-        e->setEnabled(!mesgul_);
-        ekle = e;
-    }
+    if (d.isOrganizer)
+        ekle = teamsEkleDugmesi(QStringLiteral("katilimciEkle"), mesgul_, [ben] {
+            if (ben)
+                ben->menu(QStringLiteral("ekle"));
+        });
     altDizi_->addWidget(
         new TeamsBolumBasligi(QStringLiteral("KATILIMCILAR (%1)").arg(d.participants.size()), ekle, alt_));
     for (const TeamsParticipant &k : d.participants) {
@@ -641,12 +594,10 @@ QCoro::Task<> TeamsToplantiGorunumu::menu(QString deger) {
         QSet<qint64> haric;
         for (const TeamsParticipant &k : d.participants)
             haric.insert(k.userId);
-        QList<TeamsContact> kisiler;
-        if (const auto b = teamsBootstrapProvider(kapsayici_).izle().durum().deger)
-            kisiler = b->contacts;
         const QString baslik = QStringLiteral("Katılımcı ekle");
-        const std::optional<QList<qint64>> secilen = co_await kisiSec(baglam, baslik, haric, kisiler);
-        if (!ben || !secilen || secilen->isEmpty())
+        const std::optional<QList<qint64>> secilen =
+            co_await teamsEklenecekler(baglam, kapsayici_, baslik, std::move(haric));
+        if (!ben || !secilen)
             co_return;
         TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
         const qint64 id = id_;

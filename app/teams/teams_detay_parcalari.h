@@ -1,0 +1,62 @@
+#pragma once
+
+// What the project and the meeting views are both made of: the "…" menu's entries, plain labels,
+// the scrolling column of the detail, the place shown while the detail is not there, the "Ekle"
+// button of a member list and the question of whom to add.
+
+#include <qcoro/qcorotask.h>
+
+#include <QFont>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QtGui/qrgb.h>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QLabel;
+class QMenu;
+class QObject;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+
+namespace tarvix {
+class DpxDugme;
+class Kapsayici;
+} // namespace tarvix
+
+namespace tarvix::teams {
+
+// An entry of a view's "…" menu: an empty value is a separator, a red one a destructive choice.
+struct TeamsMenuOgesi {
+    QString etiket, deger;
+    bool kirmizi = false;
+};
+
+// Fills menu with ogeler; choosing one calls secildi with its value while baglam lives.
+void teamsMenuDoldur(QMenu *menu, const QList<TeamsMenuOgesi> &ogeler, QObject *baglam,
+                     std::function<void(const QString &)> secildi);
+
+// A plain-text label at piksel px in agirlik and renk.
+QLabel *teamsEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust);
+
+// The detail's vertical scroll area over ust (no frame, no horizontal bar) and the column of its
+// content: no margins but 12 px under it, its rows touching.
+std::pair<QScrollArea *, QVBoxLayout *> teamsKaydirmaSutunu(QWidget *ust);
+
+// The place of a detail not read yet, named "durum": the error with "Tekrar dene" (tekrar), else
+// a centred spinner.
+QWidget *teamsDurumYeri(const std::optional<QString> &hata, std::function<void()> tekrar, QWidget *ust);
+
+// The "Ekle" button of a member list, named ad, disabled while a change is on its way.
+DpxDugme *teamsEkleDugmesi(const QString &ad, bool mesgul, std::function<void()> eylem);
+
+// Whom to add (titled baslik): the workspace's contacts but those in haric; nothing when the
+// question was left or nobody was picked.
+QCoro::Task<std::optional<QList<qint64>>> teamsEklenecekler(QWidget *baglam, Kapsayici &kapsayici,
+                                                            QString baslik, QSet<qint64> haric);
+
+} // namespace tarvix::teams
