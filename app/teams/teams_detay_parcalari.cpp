@@ -14,7 +14,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
 
 namespace tarvix::teams {
 
@@ -89,6 +92,26 @@ QCoro::Task<std::optional<QList<qint64>>> teamsEklenecekler(QWidget *baglam, Kap
     if (secilen && secilen->isEmpty())
         secilen.reset();
     co_return secilen;
+}
+
+QCoro::Task<bool> teamsOnayliIstek(QWidget *gorunum, Kapsayici &kapsayici, QString baslik, QString metin,
+                                   QString onay, std::function<QCoro::Task<Json>()> istek, QString tamam) {
+    const QPointer<QWidget> ben(gorunum);
+    const bool evet = co_await onayIste(gorunum, baslik, metin, onay);
+    if (!ben || !evet)
+        co_return false;
+    QCoro::Task<Json> is = istek();
+    QCoro::Task<TeamsYanit<Json>> yanit = teamsIste(std::move(is));
+    const TeamsYanit<Json> y = co_await yanit;
+    if (!ben)
+        co_return false;
+    if (!y.deger) {
+        bildir(gorunum, y.hata);
+        co_return false;
+    }
+    teamsBootstrapProvider(kapsayici).yenile();
+    bildir(gorunum, tamam);
+    co_return true;
 }
 
 } // namespace tarvix::teams

@@ -4,6 +4,9 @@
 // the scrolling column of the detail, the place shown while the detail is not there, the "Ekle"
 // button of a member list and the question of whom to add.
 
+#include "app/tarvix_shared/core/json_fwd.h"
+#include "app/teams/teams_ortak.h"
+
 #include <qcoro/qcorotask.h>
 
 #include <QFont>
@@ -58,5 +61,26 @@ DpxDugme *teamsEkleDugmesi(const QString &ad, bool mesgul, std::function<void()>
 // question was left or nobody was picked.
 QCoro::Task<std::optional<QList<qint64>>> teamsEklenecekler(QWidget *baglam, Kapsayici &kapsayici,
                                                             QString baslik, QSet<qint64> haric);
+
+// A request's answer, or the words of what went wrong.
+template <class T> struct TeamsYanit {
+    std::optional<T> deger;
+    QString hata;
+};
+template <class T> QCoro::Task<TeamsYanit<T>> teamsIste(QCoro::Task<T> is) {
+    TeamsYanit<T> y;
+    try {
+        y.deger = co_await std::move(is);
+    } catch (const std::exception &h) {
+        y.hata = hataMetni(h);
+    }
+    co_return y;
+}
+
+// An ending of the item asked first (archive, leave, cancel): the question over gorunum, then
+// istek; refused, its words; done, the workspace read again and the toast tamam. True once it
+// went through while gorunum is still there.
+QCoro::Task<bool> teamsOnayliIstek(QWidget *gorunum, Kapsayici &kapsayici, QString baslik, QString metin,
+                                   QString onay, std::function<QCoro::Task<Json>()> istek, QString tamam);
 
 } // namespace tarvix::teams

@@ -286,20 +286,15 @@ QCoro::Task<> TeamsProjeGorunumu::yukle() {
     hata_.reset();
     if (hataVardi)
         ciz();
-    TeamsRepository &depo = teamsRepositoryProvider(kapsayici_);
-    std::optional<TeamsProjectDetail> d;
-    QString hata;
-    try {
-        d = co_await depo.projectDetail(id_);
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
+    QCoro::Task<TeamsProjectDetail> is = teamsRepositoryProvider(kapsayici_).projectDetail(id_);
+    QCoro::Task<TeamsYanit<TeamsProjectDetail>> okuma = teamsIste(std::move(is));
+    TeamsYanit<TeamsProjectDetail> y = co_await okuma;
     if (!ben)
         co_return;
-    if (d)
-        detay_ = std::move(d);
+    if (y.deger)
+        detay_ = std::move(y.deger);
     else
-        hata_ = hata;
+        hata_ = y.hata;
     ciz();
 }
 
@@ -491,23 +486,18 @@ QCoro::Task<> TeamsProjeGorunumu::islem(std::function<QCoro::Task<TeamsProjectDe
     QPointer<TeamsProjeGorunumu> ben(this);
     mesgul_ = true;
     ciz();
-    std::optional<TeamsProjectDetail> d;
-    QString hata;
-    try {
-        d = co_await is();
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
+    QCoro::Task<TeamsYanit<TeamsProjectDetail>> yanit = teamsIste(is());
+    TeamsYanit<TeamsProjectDetail> y = co_await yanit;
     if (!ben)
         co_return;
     mesgul_ = false;
-    if (d) {
-        detay_ = std::move(d);
+    if (y.deger) {
+        detay_ = std::move(y.deger);
         teamsBootstrapProvider(kapsayici_).yenile();
         if (!tamam.isEmpty())
             bildir(this, tamam);
     } else {
-        bildir(this, hata);
+        bildir(this, y.hata);
     }
     ciz();
 }
@@ -569,30 +559,15 @@ QCoro::Task<> TeamsProjeGorunumu::ayrilVeyaArsivle(bool arsiv) {
               : QStringLiteral("\"%1\" projesinden ayrılacaksınız; bölüm sohbetlerine erişiminiz kalkacak.")
                     .arg(ad);
     const QString onay = arsiv ? QStringLiteral("Arşivle") : QStringLiteral("Ayrıl");
-    const bool evet = co_await onayIste(baglam, baslik, metin, onay);
-    if (!ben || !evet)
-        co_return;
-    TeamsRepository &depo = teamsRepositoryProvider(kapsayici_);
-    QString hata;
-    bool tamam = false;
-    try {
-        if (arsiv)
-            co_await depo.archiveProject(id_);
-        else
-            co_await depo.removeProjectMember(id_, benim_);
-        tamam = true;
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
-    if (!ben)
-        co_return;
-    if (!tamam) {
-        bildir(this, hata);
-        co_return;
-    }
-    teamsBootstrapProvider(kapsayici_).yenile();
-    bildir(this, arsiv ? QStringLiteral("Proje arşivlendi.") : QStringLiteral("Projeden ayrıldınız."));
-    if (eylemler_.kapandi)
+    TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+    std::function<QCoro::Task<Json>()> istek = [depo, arsiv, id = id_, benim = benim_] {
+        return arsiv ? depo->archiveProject(id) : depo->removeProjectMember(id, benim);
+    };
+    const QString tamam =
+        arsiv ? QStringLiteral("Proje arşivlendi.") : QStringLiteral("Projeden ayrıldınız.");
+    const bool bitti =
+        co_await teamsOnayliIstek(baglam, kapsayici_, baslik, metin, onay, std::move(istek), tamam);
+    if (ben && bitti && eylemler_.kapandi)
         eylemler_.kapandi();
 }
 
@@ -601,19 +576,15 @@ QCoro::Task<> TeamsProjeGorunumu::erpDegistir() {
         co_return;
     QPointer<TeamsProjeGorunumu> ben(this);
     TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
-    std::optional<QList<TeamsErpProject>> liste;
-    QString hata;
-    try {
-        liste = co_await depo->erpProjects();
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
+    QCoro::Task<TeamsYanit<QList<TeamsErpProject>>> okuma = teamsIste(depo->erpProjects());
+    const TeamsYanit<QList<TeamsErpProject>> y = co_await okuma;
     if (!ben)
         co_return;
-    if (!liste) {
-        bildir(this, hata);
+    if (!y.deger) {
+        bildir(this, y.hata);
         co_return;
     }
+    const std::optional<QList<TeamsErpProject>> &liste = y.deger;
     const qint64 mevcut = detay_->erpProjectId.value_or(0);
     auto *kutu = new ErpSecDialog(*liste, mevcut);
     QWidget *baglam = this;

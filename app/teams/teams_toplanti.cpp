@@ -249,20 +249,15 @@ QCoro::Task<> TeamsToplantiGorunumu::yukle() {
     QPointer<TeamsToplantiGorunumu> ben(this);
     hata_.reset();
     ciz();
-    TeamsRepository &depo = teamsRepositoryProvider(kapsayici_);
-    std::optional<TeamsMeetingDetail> d;
-    QString hata;
-    try {
-        d = co_await depo.meetingDetail(id_);
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
+    QCoro::Task<TeamsMeetingDetail> is = teamsRepositoryProvider(kapsayici_).meetingDetail(id_);
+    QCoro::Task<TeamsYanit<TeamsMeetingDetail>> okuma = teamsIste(std::move(is));
+    const TeamsYanit<TeamsMeetingDetail> y = co_await okuma;
     if (!ben)
         co_return;
-    if (d)
-        uygula(*d);
-    else {
-        hata_ = hata;
+    if (y.deger) {
+        uygula(*y.deger);
+    } else {
+        hata_ = y.hata;
         ciz();
     }
 }
@@ -521,24 +516,19 @@ QCoro::Task<> TeamsToplantiGorunumu::islem(std::function<QCoro::Task<TeamsMeetin
     QPointer<TeamsToplantiGorunumu> ben(this);
     mesgul_ = true;
     ciz();
-    std::optional<TeamsMeetingDetail> d;
-    QString hata;
-    try {
-        d = co_await is();
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
+    QCoro::Task<TeamsYanit<TeamsMeetingDetail>> yanit = teamsIste(is());
+    const TeamsYanit<TeamsMeetingDetail> y = co_await yanit;
     if (!ben)
         co_return;
     mesgul_ = false;
-    if (d) {
-        uygula(*d, notlariDa);
+    if (y.deger) {
+        uygula(*y.deger, notlariDa);
         teamsBootstrapProvider(kapsayici_).yenile();
         if (!tamam.isEmpty())
             bildir(this, tamam);
     } else {
         ciz();
-        bildir(this, hata);
+        bildir(this, y.hata);
     }
 }
 
@@ -611,26 +601,15 @@ QCoro::Task<> TeamsToplantiGorunumu::menu(QString deger) {
         const QString metin = QStringLiteral("\"%1\" iptal edilecek. Bu işlem geri alınamaz.").arg(d.title);
         const QString baslik = QStringLiteral("Toplantıyı iptal et");
         const QString onay = QStringLiteral("İptal et");
-        const bool evet = co_await onayIste(baglam, baslik, metin, onay);
-        if (!ben || !evet)
+        TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+        std::function<QCoro::Task<Json>()> istek = [depo, id = id_] {
+            return depo->cancelMeeting(id);
+        };
+        const QString tamam = QStringLiteral("Toplantı iptal edildi.");
+        const bool bitti =
+            co_await teamsOnayliIstek(baglam, kapsayici_, baslik, metin, onay, std::move(istek), tamam);
+        if (!ben || !bitti)
             co_return;
-        TeamsRepository &depo = teamsRepositoryProvider(kapsayici_);
-        QString hata;
-        bool tamam = false;
-        try {
-            co_await depo.cancelMeeting(id_);
-            tamam = true;
-        } catch (const std::exception &h) {
-            hata = hataMetni(h);
-        }
-        if (!ben)
-            co_return;
-        if (!tamam) {
-            bildir(this, hata);
-            co_return;
-        }
-        teamsBootstrapProvider(kapsayici_).yenile();
-        bildir(this, QStringLiteral("Toplantı iptal edildi."));
         // Nothing is left to lose: the view goes without asking about its notes.
         birakildi_ = true;
         kirlilik();
