@@ -10,10 +10,8 @@
 #include "app/teams/teams_provider.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QScrollArea>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -43,19 +41,6 @@ QLabel *teamsEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QR
     QLabel *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, ust);
     l->setTextFormat(Qt::PlainText);
     return l;
-}
-
-std::pair<QScrollArea *, QVBoxLayout *> teamsKaydirmaSutunu(QWidget *ust) {
-    auto *kaydirma = new QScrollArea(ust);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *ic = new QWidget;
-    auto *l = new QVBoxLayout(ic);
-    l->setContentsMargins(0, 0, 0, 12);
-    l->setSpacing(0);
-    kaydirma->setWidget(ic);
-    return {kaydirma, l};
 }
 
 QWidget *teamsDurumYeri(const std::optional<QString> &hata, std::function<void()> tekrar, QWidget *ust) {

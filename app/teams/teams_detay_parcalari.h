@@ -1,8 +1,8 @@
 #pragma once
 
 // What the project and the meeting views are both made of: the "…" menu's entries, plain labels,
-// the scrolling column of the detail, the place shown while the detail is not there, the "Ekle"
-// button of a member list and the question of whom to add.
+// the place shown while the detail is not there, the "Ekle" button of a member list, the question
+// of whom to add, a request read with its error's words and an ending of the item asked first.
 
 #include "app/tarvix_shared/core/json_fwd.h"
 #include "app/teams/teams_ortak.h"
@@ -22,8 +22,6 @@
 class QLabel;
 class QMenu;
 class QObject;
-class QScrollArea;
-class QVBoxLayout;
 class QWidget;
 
 namespace tarvix {
@@ -45,10 +43,6 @@ void teamsMenuDoldur(QMenu *menu, const QList<TeamsMenuOgesi> &ogeler, QObject *
 
 // A plain-text label at piksel px in agirlik and renk.
 QLabel *teamsEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust);
-
-// The detail's vertical scroll area over ust (no frame, no horizontal bar) and the column of its
-// content: no margins but 12 px under it, its rows touching.
-std::pair<QScrollArea *, QVBoxLayout *> teamsKaydirmaSutunu(QWidget *ust);
 
 // The place of a detail not read yet, named "durum": the error with "Tekrar dene" (tekrar), else
 // a centred spinner.

@@ -376,8 +376,14 @@ void TeamsProjeGorunumu::ciz() {
             ilerleme->setTextVisible(false);
             d->addWidget(ilerleme);
         }
-        const auto [kaydirma, l] = teamsKaydirmaSutunu(yeni);
-        QWidget *ic = l->parentWidget();
+        auto *kaydirma = new QScrollArea(yeni);
+        kaydirma->setWidgetResizable(true);
+        kaydirma->setFrameShape(QFrame::NoFrame);
+        kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *ic = new QWidget;
+        auto *l = new QVBoxLayout(ic);
+        l->setContentsMargins(0, 0, 0, 12);
+        l->setSpacing(0);
 
         l->addWidget(new TeamsBolumBasligi(QStringLiteral("BÖLÜMLER"), nullptr, ic));
         if (p.sections.isEmpty())
@@ -468,6 +474,7 @@ void TeamsProjeGorunumu::ciz() {
                           ic));
         }
         l->addStretch(1);
+        kaydirma->setWidget(ic);
         d->addWidget(kaydirma, 1);
     }
     if (icerik_) {

@@ -190,8 +190,14 @@ TeamsToplantiGorunumu::TeamsToplantiGorunumu(Kapsayici &kapsayici, qint64 toplan
     ilerleme_->setTextVisible(false);
     ilerleme_->hide();
 
-    const auto [kaydirma, icDizi] = teamsKaydirmaSutunu(this);
-    QWidget *ic = icDizi->parentWidget();
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *ic = new QWidget;
+    auto *icDizi = new QVBoxLayout(ic);
+    icDizi->setContentsMargins(0, 0, 0, 12);
+    icDizi->setSpacing(0);
     ust_ = new QWidget(ic);
     ustDizi_ = new QVBoxLayout(ust_);
     ustDizi_->setContentsMargins(0, 6, 0, 0);
@@ -238,6 +244,7 @@ TeamsToplantiGorunumu::TeamsToplantiGorunumu(Kapsayici &kapsayici, qint64 toplan
     altDizi_->setSpacing(0);
     icDizi->addWidget(alt_);
     icDizi->addStretch(1);
+    kaydirma->setWidget(ic);
     kaydirma_ = kaydirma;
     ciz();
     yukle();
