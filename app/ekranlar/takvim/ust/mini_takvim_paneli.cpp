@@ -646,7 +646,6 @@ void MiniTakvimPaneli::listeYukle(Liste hangi) {
 QCoro::Task<> MiniTakvimPaneli::listeYukleIs(Liste hangi, quint64 nesil) {
     QPointer<MiniTakvimPaneli> ben(this);
     std::exception_ptr hata;
-    bool programHatasi = false;
     QList<MiniOlay> olaylar;
     QList<MiniOzelGun> gunler;
     try {
@@ -661,9 +660,6 @@ QCoro::Task<> MiniTakvimPaneli::listeYukleIs(Liste hangi, quint64 nesil) {
                 throw std::logic_error("takvim kaynağı yok");
             gunler = co_await cagri();
         }
-    } catch (const std::logic_error &) {
-        hata = std::current_exception();
-        programHatasi = true;
     } catch (...) {
         hata = std::current_exception();
     }
@@ -682,7 +678,7 @@ QCoro::Task<> MiniTakvimPaneli::listeYukleIs(Liste hangi, quint64 nesil) {
             ozelGunler_ = gunler;
     } else {
         d.hata = true;
-        if (!programHatasi && d.tekrar < MiniTakvimAylari::kEnFazlaTekrar) {
+        if (!miniKaynakEksik(hata) && d.tekrar < MiniTakvimAylari::kEnFazlaTekrar) {
             ++d.tekrar;
             if (!d.zamanlayici) {
                 d.zamanlayici = new QTimer(this);
