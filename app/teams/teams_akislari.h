@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace tarvix {
 class Kapsayici;
@@ -54,6 +55,13 @@ template <class T> QCoro::Task<TeamsAdimi<T>> teamsAdimi(QCoro::Task<std::option
         a.durumHatasi = QString::fromUtf8(h.what());
     }
     co_return a;
+}
+
+// One write on akis (ek kept in the pending file with it), read as a step.
+template <class Akis>
+auto teamsYaz(Akis &akis, Json govde, typename Akis::Gonderim gonderim, Json ek = Json::object()) {
+    auto yazma = akis.yaz(std::move(govde), std::move(gonderim), std::move(ek));
+    return teamsAdimi(std::move(yazma));
 }
 
 // The open sends of one chat view: its message flow and one flow per file.

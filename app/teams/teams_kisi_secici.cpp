@@ -159,13 +159,7 @@ KisiSecDialog::KisiSecDialog(QList<TeamsContact> kisiler, const QString &baslik,
     auto *satir = new QHBoxLayout;
     satir->setSpacing(8);
     satir->addStretch(1);
-    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
-                                 .eylem =
-                                     [this] {
-                                         dpxDiyalogKapat(this);
-                                     }},
-                                this);
-    vazgec->setObjectName(QStringLiteral("vazgec"));
+    DpxDugme *vazgec = vazgecDugmesi(this);
     satir->addWidget(vazgec);
     onay_ = new DpxDugme({.etiket = QString(),
                           .birincil = true,

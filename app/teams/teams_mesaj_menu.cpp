@@ -225,13 +225,7 @@ BildirDialog::BildirDialog(QWidget *ust) : MesajKutusu(380, ust) {
     d->addSpacing(14);
     auto *satir = new QHBoxLayout;
     satir->addStretch(1);
-    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
-                                 .eylem =
-                                     [this] {
-                                         dpxDiyalogKapat(this);
-                                     }},
-                                this);
-    vazgec->setObjectName(QStringLiteral("vazgec"));
+    DpxDugme *vazgec = vazgecDugmesi(this);
     auto *tamam = new DpxDugme({.etiket = QStringLiteral("Bildir"),
                                 .birincil = true,
                                 .eylem =

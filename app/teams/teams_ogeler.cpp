@@ -236,19 +236,24 @@ QLabel *formHataEtiketi(QWidget *form) {
     return hata;
 }
 
+DpxDugme *vazgecDugmesi(QWidget *form, std::function<bool()> mesgul) {
+    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
+                                 .eylem =
+                                     [form, mesgul = std::move(mesgul)] {
+                                         if (!mesgul || !mesgul())
+                                             dpxDiyalogKapat(form);
+                                     }},
+                                form);
+    vazgec->setObjectName(QStringLiteral("vazgec"));
+    return vazgec;
+}
+
 FormAyagi formAyagiEkle(QBoxLayout *duzen, QWidget *form, const QString &etiket, const QString &ad,
                         std::function<bool()> mesgul, std::function<void()> eylem) {
     duzen->addSpacing(12);
     auto *satir = new QHBoxLayout;
     satir->addStretch(1);
-    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
-                                 .eylem =
-                                     [form, mesgul = std::move(mesgul)] {
-                                         if (!mesgul())
-                                             dpxDiyalogKapat(form);
-                                     }},
-                                form);
-    vazgec->setObjectName(QStringLiteral("vazgec"));
+    DpxDugme *vazgec = vazgecDugmesi(form, std::move(mesgul));
     auto *birincil = new DpxDugme({.etiket = etiket, .birincil = true, .eylem = std::move(eylem)}, form);
     birincil->setObjectName(ad);
     satir->addWidget(vazgec);

@@ -162,6 +162,10 @@ public:
 // A form window's error line: red, wrapped, plain text, named "hata", empty until an error is set.
 QLabel *formHataEtiketi(QWidget *form);
 
+// "Vazgeç" ("vazgec") of a window: closes form, unless mesgul (when given) says a send is on its
+// way.
+DpxDugme *vazgecDugmesi(QWidget *form, std::function<bool()> mesgul = {});
+
 // A form window's foot, added to duzen after a 12 px gap, at the right: "Vazgeç" ("vazgec"), which
 // closes the window unless mesgul() holds (a send on its way), and the primary button etiket,
 // named ad, that runs eylem.

@@ -404,6 +404,22 @@ void TeamsPaneli::gosterileniKur() {
             const Gorunum &g = yigin_.last();
             const qint64 benim = b->user ? b->user->id : 0;
             QPointer<TeamsPaneli> ben(this);
+            // The hooks a project and a meeting view share: back, a conversation inside the
+            // panel, and leaving the item once it is gone (archived, left, cancelled).
+            const auto ortakEylemler = [ben, anahtar = gosterilenAnahtar_](auto &e) {
+                e.geri = [ben] {
+                    if (ben)
+                        ben->geri();
+                };
+                e.sohbetAc = [ben](const TeamsHedef &h) {
+                    if (ben)
+                        ben->icSohbet(h);
+                };
+                e.kapandi = [ben, anahtar] {
+                    if (ben)
+                        ben->birak(anahtar);
+                };
+            };
             if (const auto *s = std::get_if<SohbetG>(&g)) {
                 gosterilen_ = new TeamsSohbet(
                     kapsayici_, s->hedef, benim, b->nameById(),
@@ -416,40 +432,16 @@ void TeamsPaneli::gosterileniKur() {
                     },
                     saat_, sag_);
             } else if (const auto *p = std::get_if<ProjeG>(&g)) {
-                const QString anahtar = gosterilenAnahtar_;
                 TeamsProjeGorunumu::Eylemler e;
-                e.geri = [ben] {
-                    if (ben)
-                        ben->geri();
-                };
-                e.sohbetAc = [ben](const TeamsHedef &h) {
-                    if (ben)
-                        ben->icSohbet(h);
-                };
+                ortakEylemler(e);
                 e.toplantiAc = [ben](qint64 id) {
                     if (ben)
                         ben->ac(ToplantiG{id}, true);
                 };
-                e.kapandi = [ben, anahtar] {
-                    if (ben)
-                        ben->birak(anahtar);
-                };
                 gosterilen_ = new TeamsProjeGorunumu(kapsayici_, p->id, benim, std::move(e), saat_, sag_);
             } else {
-                const QString anahtar = gosterilenAnahtar_;
                 TeamsToplantiGorunumu::Eylemler e;
-                e.geri = [ben] {
-                    if (ben)
-                        ben->geri();
-                };
-                e.sohbetAc = [ben](const TeamsHedef &h) {
-                    if (ben)
-                        ben->icSohbet(h);
-                };
-                e.kapandi = [ben, anahtar] {
-                    if (ben)
-                        ben->birak(anahtar);
-                };
+                ortakEylemler(e);
                 gosterilen_ = new TeamsToplantiGorunumu(kapsayici_, std::get<ToplantiG>(g).id, benim,
                                                         std::move(e), saat_, sag_);
             }
@@ -546,13 +538,8 @@ QCoro::Task<> TeamsPaneli::projeOlustur() {
     QPointer<TeamsPaneli> ben(this);
     QWidget *baglam = this;
     const std::optional<TeamsProjectDetail> p = co_await teams::projeOlustur(baglam, kapsayici_);
-    if (!ben)
-        co_return;
-    teamsBootstrapProvider(kapsayici_).yenile();
-    if (!p)
-        co_return;
-    sekme_ = Sekme::projeler;
-    ac(ProjeG{p->id});
+    if (ben)
+        olusturulaniAc(Sekme::projeler, p ? std::optional<Gorunum>(ProjeG{p->id}) : std::nullopt);
 }
 
 QCoro::Task<> TeamsPaneli::toplantiPlanla() {
@@ -562,13 +549,16 @@ QCoro::Task<> TeamsPaneli::toplantiPlanla() {
     const TeamsSaat saat = saat_;
     const std::optional<TeamsMeetingDetail> m =
         co_await teams::toplantiPlanla(baglam, kapsayici_, proje, saat);
-    if (!ben)
-        co_return;
+    if (ben)
+        olusturulaniAc(Sekme::toplantilar, m ? std::optional<Gorunum>(ToplantiG{m->id}) : std::nullopt);
+}
+
+void TeamsPaneli::olusturulaniAc(Sekme sekme, std::optional<Gorunum> yeni) {
     teamsBootstrapProvider(kapsayici_).yenile();
-    if (!m)
-        co_return;
-    sekme_ = Sekme::toplantilar;
-    ac(ToplantiG{m->id});
+    if (!yeni)
+        return;
+    sekme_ = sekme;
+    ac(std::move(*yeni));
 }
 
 void TeamsPaneli::sekmeSec(Sekme sekme) {
@@ -589,8 +579,7 @@ QCoro::Task<> TeamsPaneli::kisiAc(TeamsContact kisi) {
     TeamsSohbetAkisi::Gonderim gonderim = [depo, id](QString kimlik) {
         return depo->directConversation(id, kimlik);
     };
-    QCoro::Task<std::optional<TeamsConversation>> yazma = akis->yaz(std::move(govde), std::move(gonderim));
-    QCoro::Task<TeamsAdimi<TeamsConversation>> adim = teamsAdimi(std::move(yazma));
+    QCoro::Task<TeamsAdimi<TeamsConversation>> adim = teamsYaz(*akis, std::move(govde), std::move(gonderim));
     const auto [sohbet, durumHatasi] = co_await adim;
     if (!ben)
         co_return;
@@ -825,8 +814,7 @@ QCoro::Task<> GrupOlusturDialog::kaydet() {
     TeamsSohbetAkisi::Gonderim gonderim = [depo, ad, uyeler](QString kimlik) {
         return depo->createGroup(ad, uyeler, std::move(kimlik));
     };
-    QCoro::Task<std::optional<TeamsConversation>> yazma = akis->yaz(std::move(govde), std::move(gonderim));
-    QCoro::Task<TeamsAdimi<TeamsConversation>> adim = teamsAdimi(std::move(yazma));
+    QCoro::Task<TeamsAdimi<TeamsConversation>> adim = teamsYaz(*akis, std::move(govde), std::move(gonderim));
     const auto [grup, durumHatasi] = co_await adim;
     if (!ben)
         co_return;

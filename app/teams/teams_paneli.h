@@ -137,6 +137,9 @@ Q_SIGNALS:
 
 private:
     void ciz();
+    // After a project or meeting was made (or the form closed): the workspace read again and
+    // the new one, if any, opened on its tab.
+    void olusturulaniAc(Sekme sekme, std::optional<Gorunum> yeni);
     void listeyiCiz();
     void basligiCiz();
     void gosterileniKur();

@@ -14,6 +14,7 @@
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/teams/teams_akislari.h"
+#include "app/teams/teams_detay_parcalari.h"
 #include "app/teams/teams_favori_dugmesi.h"
 #include "app/teams/teams_kisi_secici.h"
 #include "app/teams/teams_ogeler.h"
@@ -54,11 +55,6 @@ const QString kProjeBelirsiz = QStringLiteral(
     "görünmüyor. Proje yine de oluşmuş olabilir. “Tekrar dene” aynı isteği aynı numarayla gönderir, "
     "ikinci bir proje oluşmaz; projeyi başka yerde gördüyseniz “Kaydedildi say”.");
 
-struct ProjeMenuOgesi {
-    QString etiket, deger;
-    bool kirmizi = false;
-};
-
 // A square menu button that draws itself (a row of a long member list must stay cheap); the
 // entries are made when it is pressed.
 class MenuDugmesi : public QAbstractButton {
@@ -86,7 +82,7 @@ protected:
     }
 };
 
-QAbstractButton *projeMenuDugmesi(const QString &ipucu, std::function<QList<ProjeMenuOgesi>()> ogeler,
+QAbstractButton *projeMenuDugmesi(const QString &ipucu, std::function<QList<TeamsMenuOgesi>()> ogeler,
                                   std::function<void(const QString &)> secildi, QWidget *ust) {
     auto *d = new MenuDugmesi(ust);
     d->setToolTip(ipucu);
@@ -94,30 +90,11 @@ QAbstractButton *projeMenuDugmesi(const QString &ipucu, std::function<QList<Proj
         d, &QAbstractButton::clicked, d, [d, ogeler = std::move(ogeler), secildi = std::move(secildi)] {
             auto *menu = new QMenu(d);
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            for (const ProjeMenuOgesi &o : ogeler()) {
-                if (o.deger.isEmpty()) {
-                    menu->addSeparator();
-                    continue;
-                }
-                DpxMenuOgesiAyari ayar;
-                ayar.etiket = o.etiket;
-                ayar.veri = o.deger;
-                if (o.kirmizi)
-                    ayar.renk = QColor::fromRgba(kirmizi600);
-                QAction *a = dpxMenuOgesiEkle(menu, ayar);
-                const QString deger = o.deger;
-                QObject::connect(a, &QAction::triggered, d, [secildi, deger] { secildi(deger); });
-            }
+            teamsMenuDoldur(menu, ogeler(), d, secildi);
             // Under the button, its right edge on the button's: the panel sits at the window's right.
             menu->popup(d->mapToGlobal(QPoint(d->width() - menu->sizeHint().width(), d->height())));
         });
     return d;
-}
-
-QLabel *projeEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    QLabel *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, ust);
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 // The hash sign of a section on a grey rounded square.
@@ -140,7 +117,7 @@ protected:
 };
 
 QLabel *bosSatir(const QString &metin, QWidget *ust) {
-    QLabel *l = projeEtiketi(metin, 13, QFont::Normal, gri500, ust);
+    QLabel *l = teamsEtiketi(metin, 13, QFont::Normal, gri500, ust);
     l->setContentsMargins(14, 4, 12, 6);
     return l;
 }
@@ -309,20 +286,15 @@ QCoro::Task<> TeamsProjeGorunumu::yukle() {
     hata_.reset();
     if (hataVardi)
         ciz();
-    TeamsRepository &depo = teamsRepositoryProvider(kapsayici_);
-    std::optional<TeamsProjectDetail> d;
-    QString hata;
-    try {
-        d = co_await depo.projectDetail(id_);
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
+    QCoro::Task<TeamsProjectDetail> is = teamsRepositoryProvider(kapsayici_).projectDetail(id_);
+    QCoro::Task<TeamsYanit<TeamsProjectDetail>> okuma = teamsIste(std::move(is));
+    TeamsYanit<TeamsProjectDetail> y = co_await okuma;
     if (!ben)
         co_return;
-    if (d)
-        detay_ = std::move(d);
+    if (y.deger)
+        detay_ = std::move(y.deger);
     else
-        hata_ = hata;
+        hata_ = y.hata;
     ciz();
 }
 
@@ -357,24 +329,14 @@ void TeamsProjeGorunumu::ciz() {
         a.onde = new TeamsAvatar(QStringLiteral("P"), id_ + 3, false, 34);
         a.baslik = QStringLiteral("Proje");
         d->addWidget(new TeamsGorunumBasligi(std::move(a), yeni));
-        QWidget *durum = nullptr;
-        if (hata_) {
-            durum = new TeamsHataGorunumu(
-                *hata_,
-                [ben] {
-                    if (ben)
-                        ben->yukle();
-                },
-                yeni);
-        } else {
-            durum = new QWidget(yeni);
-            auto *s = new QVBoxLayout(durum);
-            s->addStretch(1);
-            s->addWidget(DpxDonenSimge::halka(durum), 0, Qt::AlignCenter);
-            s->addStretch(1);
-        }
-        durum->setObjectName(QStringLiteral("durum"));
-        d->addWidget(durum, 1);
+        d->addWidget(teamsDurumYeri(
+                         hata_,
+                         [ben] {
+                             if (ben)
+                                 ben->yukle();
+                         },
+                         yeni),
+                     1);
     } else {
         const TeamsProjectDetail &p = *detay_;
         a.onde = new TeamsAvatar(p.name, id_ + 3, false, 34);
@@ -390,7 +352,7 @@ void TeamsProjeGorunumu::ciz() {
         a.eylemler << projeMenuDugmesi(
             QStringLiteral("Proje işlemleri"),
             [yonetici] {
-                QList<ProjeMenuOgesi> l;
+                QList<TeamsMenuOgesi> l;
                 if (yonetici)
                     l = {{QStringLiteral("Yeniden adlandır"), QStringLiteral("ad")},
                          {QStringLiteral("ERP projesini değiştir"), QStringLiteral("erp")},
@@ -478,19 +440,11 @@ void TeamsProjeGorunumu::ciz() {
         }
 
         QWidget *ekle = nullptr;
-        if (p.isManager) {
-            auto *e = new DpxDugme({.etiket = QStringLiteral("Ekle"),
-                                    .simge = Ikon{0xf234},
-                                    .eylem =
-                                        [ben] {
-                                            if (ben)
-                                                ben->menu(QStringLiteral("uye"));
-                                        },
-                                    .ic = {8, 4, 8, 4}});
-            e->setObjectName(QStringLiteral("uyeEkle"));
-            e->setEnabled(!mesgul_);
-            ekle = e;
-        }
+        if (p.isManager)
+            ekle = teamsEkleDugmesi(QStringLiteral("uyeEkle"), mesgul_, [ben] {
+                if (ben)
+                    ben->menu(QStringLiteral("uye"));
+            });
         l->addWidget(new TeamsBolumBasligi(QStringLiteral("ÜYELER (%1)").arg(p.members.size()), ekle, ic));
         for (const TeamsMember &u : uyeSirasi(p.members)) {
             QWidget *son = nullptr;
@@ -499,10 +453,10 @@ void TeamsProjeGorunumu::ciz() {
                 son = projeMenuDugmesi(
                     QStringLiteral("Üye işlemleri"),
                     [uyeyeAl] {
-                        return QList<ProjeMenuOgesi>{
+                        return QList<TeamsMenuOgesi>{
                             uyeyeAl
-                                ? ProjeMenuOgesi{QStringLiteral("Üyeliğe al"), QStringLiteral("uye")}
-                                : ProjeMenuOgesi{QStringLiteral("Yönetici yap"), QStringLiteral("yonetici")},
+                                ? TeamsMenuOgesi{QStringLiteral("Üyeliğe al"), QStringLiteral("uye")}
+                                : TeamsMenuOgesi{QStringLiteral("Yönetici yap"), QStringLiteral("yonetici")},
                             {QStringLiteral("Projeden çıkar"), QStringLiteral("cikar"), true}};
                     },
                     [ben, u](const QString &deger) {
@@ -539,23 +493,18 @@ QCoro::Task<> TeamsProjeGorunumu::islem(std::function<QCoro::Task<TeamsProjectDe
     QPointer<TeamsProjeGorunumu> ben(this);
     mesgul_ = true;
     ciz();
-    std::optional<TeamsProjectDetail> d;
-    QString hata;
-    try {
-        d = co_await is();
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
+    QCoro::Task<TeamsYanit<TeamsProjectDetail>> yanit = teamsIste(is());
+    TeamsYanit<TeamsProjectDetail> y = co_await yanit;
     if (!ben)
         co_return;
     mesgul_ = false;
-    if (d) {
-        detay_ = std::move(d);
+    if (y.deger) {
+        detay_ = std::move(y.deger);
         teamsBootstrapProvider(kapsayici_).yenile();
         if (!tamam.isEmpty())
             bildir(this, tamam);
     } else {
-        bildir(this, hata);
+        bildir(this, y.hata);
     }
     ciz();
 }
@@ -591,12 +540,10 @@ QCoro::Task<> TeamsProjeGorunumu::menu(QString deger) {
         QSet<qint64> haric;
         for (const TeamsMember &u : p.members)
             haric.insert(u.userId);
-        QList<TeamsContact> kisiler;
-        if (const auto b = teamsBootstrapProvider(kapsayici_).izle().durum().deger)
-            kisiler = b->contacts;
         const QString baslik = QStringLiteral("Üye ekle");
-        const std::optional<QList<qint64>> secilen = co_await kisiSec(baglam, baslik, haric, kisiler);
-        if (!ben || !secilen || secilen->isEmpty())
+        const std::optional<QList<qint64>> secilen =
+            co_await teamsEklenecekler(baglam, kapsayici_, baslik, std::move(haric));
+        if (!ben || !secilen)
             co_return;
         const QList<qint64> idler = *secilen;
         std::function<QCoro::Task<TeamsProjectDetail>()> is = [depo, id, idler] {
@@ -619,30 +566,15 @@ QCoro::Task<> TeamsProjeGorunumu::ayrilVeyaArsivle(bool arsiv) {
               : QStringLiteral("\"%1\" projesinden ayrılacaksınız; bölüm sohbetlerine erişiminiz kalkacak.")
                     .arg(ad);
     const QString onay = arsiv ? QStringLiteral("Arşivle") : QStringLiteral("Ayrıl");
-    const bool evet = co_await onayIste(baglam, baslik, metin, onay);
-    if (!ben || !evet)
-        co_return;
-    TeamsRepository &depo = teamsRepositoryProvider(kapsayici_);
-    QString hata;
-    bool tamam = false;
-    try {
-        if (arsiv)
-            co_await depo.archiveProject(id_);
-        else
-            co_await depo.removeProjectMember(id_, benim_);
-        tamam = true;
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
-    if (!ben)
-        co_return;
-    if (!tamam) {
-        bildir(this, hata);
-        co_return;
-    }
-    teamsBootstrapProvider(kapsayici_).yenile();
-    bildir(this, arsiv ? QStringLiteral("Proje arşivlendi.") : QStringLiteral("Projeden ayrıldınız."));
-    if (eylemler_.kapandi)
+    TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+    std::function<QCoro::Task<Json>()> istek = [depo, arsiv, id = id_, benim = benim_] {
+        return arsiv ? depo->archiveProject(id) : depo->removeProjectMember(id, benim);
+    };
+    const QString tamam =
+        arsiv ? QStringLiteral("Proje arşivlendi.") : QStringLiteral("Projeden ayrıldınız.");
+    const bool bitti =
+        co_await teamsOnayliIstek(baglam, kapsayici_, baslik, metin, onay, std::move(istek), tamam);
+    if (ben && bitti && eylemler_.kapandi)
         eylemler_.kapandi();
 }
 
@@ -651,19 +583,15 @@ QCoro::Task<> TeamsProjeGorunumu::erpDegistir() {
         co_return;
     QPointer<TeamsProjeGorunumu> ben(this);
     TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
-    std::optional<QList<TeamsErpProject>> liste;
-    QString hata;
-    try {
-        liste = co_await depo->erpProjects();
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
+    QCoro::Task<TeamsYanit<QList<TeamsErpProject>>> okuma = teamsIste(depo->erpProjects());
+    const TeamsYanit<QList<TeamsErpProject>> y = co_await okuma;
     if (!ben)
         co_return;
-    if (!liste) {
-        bildir(this, hata);
+    if (!y.deger) {
+        bildir(this, y.hata);
         co_return;
     }
+    const std::optional<QList<TeamsErpProject>> &liste = y.deger;
     const qint64 mevcut = detay_->erpProjectId.value_or(0);
     auto *kutu = new ErpSecDialog(*liste, mevcut);
     QWidget *baglam = this;
@@ -762,7 +690,7 @@ ErpSecDialog::ErpSecDialog(const QList<TeamsErpProject> &projeler, qint64 mevcut
     l->setSpacing(0);
     auto satir = [&](qint64 id, const QString &ad, const QString &kod) {
         const bool secili = id == mevcut;
-        auto *k = new Kalem({.onde = projeEtiketi(secili ? QStringLiteral("◉") : QStringLiteral("○"), 16,
+        auto *k = new Kalem({.onde = teamsEtiketi(secili ? QStringLiteral("◉") : QStringLiteral("○"), 16,
                                                   QFont::Normal, secili ? mavi600 : gri400, nullptr),
                              .baslik = ad,
                              .alt = kod,
@@ -783,13 +711,7 @@ ErpSecDialog::ErpSecDialog(const QList<TeamsErpProject> &projeler, qint64 mevcut
     d->addSpacing(10);
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
-    auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
-                                 .eylem =
-                                     [this] {
-                                         dpxDiyalogKapat(this);
-                                     }},
-                                this);
-    alt->addWidget(vazgec);
+    alt->addWidget(vazgecDugmesi(this));
     d->addLayout(alt);
 }
 
@@ -806,7 +728,7 @@ ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(6);
     d->addWidget(bantKur(QStringLiteral("projeBelirsiz")));
-    d->addWidget(projeEtiketi(QStringLiteral("Proje adı"), 12, QFont::DemiBold, gri700, this));
+    d->addWidget(teamsEtiketi(QStringLiteral("Proje adı"), 12, QFont::DemiBold, gri700, this));
     ad_ = new DpxGirdi({.otomatikOdak = true}, this);
     ad_->setObjectName(QStringLiteral("projeAdi"));
     ad_->alan()->setMaxLength(kProjeAdiEnFazla);
@@ -817,25 +739,25 @@ ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
     erpIlerleme_->setTextVisible(false);
     d->addWidget(erpIlerleme_);
     d->addWidget(
-        projeEtiketi(QStringLiteral("ERP projesi (isteğe bağlı)"), 12, QFont::DemiBold, gri700, this));
+        teamsEtiketi(QStringLiteral("ERP projesi (isteğe bağlı)"), 12, QFont::DemiBold, gri700, this));
     erpSecici_ = new DpxSecici<qint64>(
         qint64(0), {{0, QStringLiteral("Bağlantı yok")}}, [this](const qint64 &id) { erpSec(id); }, this);
     erpSecici_->setObjectName(QStringLiteral("erp"));
     d->addWidget(erpSecici_);
-    erpNotu_ = projeEtiketi(QStringLiteral("ERP projeleri yüklenemedi."), 12, QFont::Normal, amber600, this);
+    erpNotu_ = teamsEtiketi(QStringLiteral("ERP projeleri yüklenemedi."), 12, QFont::Normal, amber600, this);
     erpNotu_->setObjectName(QStringLiteral("erpNotu"));
     d->addWidget(erpNotu_);
     d->addSpacing(4);
-    d->addWidget(projeEtiketi(QStringLiteral("Üyeler (siz yönetici olarak eklenirsiniz)"), 12,
+    d->addWidget(teamsEtiketi(QStringLiteral("Üyeler (siz yönetici olarak eklenirsiniz)"), 12,
                               QFont::DemiBold, gri700, this));
     kisiYeri_ = new QWidget(this);
     kisiYeri_->setMinimumHeight(230);
     new QVBoxLayout(kisiYeri_);
     kisiYeri_->layout()->setContentsMargins(0, 0, 0, 0);
-    yukleniyor_ = projeEtiketi(QStringLiteral("Kişiler yükleniyor…"), 12, QFont::Normal, gri500, kisiYeri_);
+    yukleniyor_ = teamsEtiketi(QStringLiteral("Kişiler yükleniyor…"), 12, QFont::Normal, gri500, kisiYeri_);
     kisiYeri_->layout()->addWidget(yukleniyor_);
     d->addWidget(kisiYeri_, 1);
-    hataEtiketi_ = projeEtiketi(QString(), 12, QFont::Normal, kirmizi600, this);
+    hataEtiketi_ = teamsEtiketi(QString(), 12, QFont::Normal, kirmizi600, this);
     hataEtiketi_->setObjectName(QStringLiteral("hata"));
     hataEtiketi_->setWordWrap(true);
     d->addWidget(hataEtiketi_);

@@ -1038,9 +1038,8 @@ QCoro::Task<> TeamsSohbet::mesajGonder(QString metin) {
     };
     TeamsMesajAkisi *akis = &akislar_->mesaj();
     QPointer<TeamsMesajAkisi> a(akis);
-    QCoro::Task<std::optional<TeamsMessage>> yazma =
-        akis->yaz(std::move(govde), std::move(gonderim), std::move(ek));
-    QCoro::Task<TeamsAdimi<TeamsMessage>> adim = teamsAdimi(std::move(yazma));
+    QCoro::Task<TeamsAdimi<TeamsMessage>> adim =
+        teamsYaz(*akis, std::move(govde), std::move(gonderim), std::move(ek));
     const auto [m, durumHatasi] = co_await adim;
     // The view may have gone while the message went out: nothing of it is touched then.
     if (!ben || !a)
@@ -1264,9 +1263,8 @@ QCoro::Task<> TeamsSohbet::dosyaGonder(QString ad, QByteArray icerik) {
     TeamsMesajAkisi::Gonderim gonderim = [depo, sohbet, icerik, ad](QString kimlik) {
         return depo->postAttachment(sohbet, icerik, ad, std::move(kimlik));
     };
-    QCoro::Task<std::optional<TeamsMessage>> yazma =
-        akis->yaz(std::move(govde), std::move(gonderim), std::move(ek));
-    QCoro::Task<TeamsAdimi<TeamsMessage>> adim = teamsAdimi(std::move(yazma));
+    QCoro::Task<TeamsAdimi<TeamsMessage>> adim =
+        teamsYaz(*akis, std::move(govde), std::move(gonderim), std::move(ek));
     const auto [m, durumHatasi] = co_await adim;
     if (!ben)
         co_return;

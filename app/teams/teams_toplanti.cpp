@@ -8,6 +8,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/teams/teams_detay_parcalari.h"
 #include "app/teams/teams_favori_dugmesi.h"
 #include "app/teams/teams_kisi_secici.h"
 #include "app/teams/teams_ogeler.h"
@@ -43,19 +44,8 @@ using namespace Tema::Palet;
 
 namespace {
 
-QLabel *metinEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    QLabel *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, ust);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 // The header's menu: a square button that opens its entries, the red ones last.
-struct MenuOgesi {
-    QString etiket, deger;
-    bool kirmizi = false;
-};
-
-QToolButton *menuDugmesi(const QString &ipucu, const QList<MenuOgesi> &ogeler,
+QToolButton *menuDugmesi(const QString &ipucu, const QList<TeamsMenuOgesi> &ogeler,
                          std::function<void(const QString &)> secildi, QWidget *ust) {
     auto *d = new QToolButton(ust);
     d->setObjectName(QStringLiteral("menu"));
@@ -71,20 +61,7 @@ QToolButton *menuDugmesi(const QString &ipucu, const QList<MenuOgesi> &ogeler,
                        "QToolButton:hover{background:%2;}QToolButton::menu-indicator{image:none;}")
             .arg(Tema::stilRengi(gri600), Tema::stilRengi(gri100)));
     auto *menu = new QMenu(d);
-    for (const MenuOgesi &o : ogeler) {
-        if (o.deger.isEmpty()) {
-            menu->addSeparator();
-            continue;
-        }
-        DpxMenuOgesiAyari ayar;
-        ayar.etiket = o.etiket;
-        ayar.veri = o.deger;
-        if (o.kirmizi)
-            ayar.renk = QColor::fromRgba(kirmizi600);
-        QAction *a = dpxMenuOgesiEkle(menu, ayar);
-        const QString deger = o.deger;
-        QObject::connect(a, &QAction::triggered, d, [secildi, deger] { secildi(deger); });
-    }
+    teamsMenuDoldur(menu, ogeler, d, std::move(secildi));
     d->setMenu(menu);
     return d;
 }
@@ -137,7 +114,7 @@ Bilgi::Bilgi(Ikon simge, const QString &metin, QWidget *ust) : QWidget(ust) {
     i->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(gri400)));
     i->setFixedWidth(16);
     s->addWidget(i);
-    QLabel *m = metinEtiketi(metin, 13, QFont::Normal, gri700, this);
+    QLabel *m = teamsEtiketi(metin, 13, QFont::Normal, gri700, this);
     m->setObjectName(QStringLiteral("bilgi"));
     m->setWordWrap(true);
     s->addWidget(m, 1);
@@ -279,20 +256,15 @@ QCoro::Task<> TeamsToplantiGorunumu::yukle() {
     QPointer<TeamsToplantiGorunumu> ben(this);
     hata_.reset();
     ciz();
-    TeamsRepository &depo = teamsRepositoryProvider(kapsayici_);
-    std::optional<TeamsMeetingDetail> d;
-    QString hata;
-    try {
-        d = co_await depo.meetingDetail(id_);
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
+    QCoro::Task<TeamsMeetingDetail> is = teamsRepositoryProvider(kapsayici_).meetingDetail(id_);
+    QCoro::Task<TeamsYanit<TeamsMeetingDetail>> okuma = teamsIste(std::move(is));
+    const TeamsYanit<TeamsMeetingDetail> y = co_await okuma;
     if (!ben)
         co_return;
-    if (d)
-        uygula(*d);
-    else {
-        hata_ = hata;
+    if (y.deger) {
+        uygula(*y.deger);
+    } else {
+        hata_ = y.hata;
         ciz();
     }
 }
@@ -387,17 +359,8 @@ void TeamsToplantiGorunumu::ciz() {
     if (!detay_) {
         if (durum_)
             durum_->deleteLater();
-        if (hata_)
-            durum_ = new TeamsHataGorunumu(
-                *hata_, [this] { yukle(); }, this);
-        else {
-            durum_ = new QWidget(this);
-            auto *s = new QVBoxLayout(durum_);
-            s->addStretch(1);
-            s->addWidget(DpxDonenSimge::halka(durum_), 0, Qt::AlignCenter);
-            s->addStretch(1);
-        }
-        durum_->setObjectName(QStringLiteral("durum"));
+        durum_ = teamsDurumYeri(
+            hata_, [this] { yukle(); }, this);
         dikey_->addWidget(durum_, 1);
         kaydirma_->hide();
         return;
@@ -467,7 +430,7 @@ void TeamsToplantiGorunumu::ciz() {
     }
     if (d.description && !d.description->isEmpty()) {
         ustDizi_->addWidget(new TeamsBolumBasligi(QStringLiteral("GÜNDEM"), nullptr, ust_));
-        QLabel *g = metinEtiketi(*d.description, 13, QFont::Normal, gri800, ust_);
+        QLabel *g = teamsEtiketi(*d.description, 13, QFont::Normal, gri800, ust_);
         g->setObjectName(QStringLiteral("gundem"));
         g->setWordWrap(true);
         g->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -512,19 +475,11 @@ void TeamsToplantiGorunumu::ciz() {
     ustDizi_->addWidget(yanitlar);
 
     QWidget *ekle = nullptr;
-    if (d.isOrganizer) {
-        auto *e = new DpxDugme({.etiket = QStringLiteral("Ekle"),
-                                .simge = Ikon{0xf234},
-                                .eylem =
-                                    [ben] {
-                                        if (ben)
-                                            ben->menu(QStringLiteral("ekle"));
-                                    },
-                                .ic = {8, 4, 8, 4}});
-        e->setObjectName(QStringLiteral("katilimciEkle"));
-        e->setEnabled(!mesgul_);
-        ekle = e;
-    }
+    if (d.isOrganizer)
+        ekle = teamsEkleDugmesi(QStringLiteral("katilimciEkle"), mesgul_, [ben] {
+            if (ben)
+                ben->menu(QStringLiteral("ekle"));
+        });
     altDizi_->addWidget(
         new TeamsBolumBasligi(QStringLiteral("KATILIMCILAR (%1)").arg(d.participants.size()), ekle, alt_));
     for (const TeamsParticipant &k : d.participants) {
@@ -568,24 +523,19 @@ QCoro::Task<> TeamsToplantiGorunumu::islem(std::function<QCoro::Task<TeamsMeetin
     QPointer<TeamsToplantiGorunumu> ben(this);
     mesgul_ = true;
     ciz();
-    std::optional<TeamsMeetingDetail> d;
-    QString hata;
-    try {
-        d = co_await is();
-    } catch (const std::exception &h) {
-        hata = hataMetni(h);
-    }
+    QCoro::Task<TeamsYanit<TeamsMeetingDetail>> yanit = teamsIste(is());
+    const TeamsYanit<TeamsMeetingDetail> y = co_await yanit;
     if (!ben)
         co_return;
     mesgul_ = false;
-    if (d) {
-        uygula(*d, notlariDa);
+    if (y.deger) {
+        uygula(*y.deger, notlariDa);
         teamsBootstrapProvider(kapsayici_).yenile();
         if (!tamam.isEmpty())
             bildir(this, tamam);
     } else {
         ciz();
-        bildir(this, hata);
+        bildir(this, y.hata);
     }
 }
 
@@ -641,12 +591,10 @@ QCoro::Task<> TeamsToplantiGorunumu::menu(QString deger) {
         QSet<qint64> haric;
         for (const TeamsParticipant &k : d.participants)
             haric.insert(k.userId);
-        QList<TeamsContact> kisiler;
-        if (const auto b = teamsBootstrapProvider(kapsayici_).izle().durum().deger)
-            kisiler = b->contacts;
         const QString baslik = QStringLiteral("Katılımcı ekle");
-        const std::optional<QList<qint64>> secilen = co_await kisiSec(baglam, baslik, haric, kisiler);
-        if (!ben || !secilen || secilen->isEmpty())
+        const std::optional<QList<qint64>> secilen =
+            co_await teamsEklenecekler(baglam, kapsayici_, baslik, std::move(haric));
+        if (!ben || !secilen)
             co_return;
         TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
         const qint64 id = id_;
@@ -660,26 +608,15 @@ QCoro::Task<> TeamsToplantiGorunumu::menu(QString deger) {
         const QString metin = QStringLiteral("\"%1\" iptal edilecek. Bu işlem geri alınamaz.").arg(d.title);
         const QString baslik = QStringLiteral("Toplantıyı iptal et");
         const QString onay = QStringLiteral("İptal et");
-        const bool evet = co_await onayIste(baglam, baslik, metin, onay);
-        if (!ben || !evet)
+        TeamsRepository *depo = &teamsRepositoryProvider(kapsayici_);
+        std::function<QCoro::Task<Json>()> istek = [depo, id = id_] {
+            return depo->cancelMeeting(id);
+        };
+        const QString tamam = QStringLiteral("Toplantı iptal edildi.");
+        const bool bitti =
+            co_await teamsOnayliIstek(baglam, kapsayici_, baslik, metin, onay, std::move(istek), tamam);
+        if (!ben || !bitti)
             co_return;
-        TeamsRepository &depo = teamsRepositoryProvider(kapsayici_);
-        QString hata;
-        bool tamam = false;
-        try {
-            co_await depo.cancelMeeting(id_);
-            tamam = true;
-        } catch (const std::exception &h) {
-            hata = hataMetni(h);
-        }
-        if (!ben)
-            co_return;
-        if (!tamam) {
-            bildir(this, hata);
-            co_return;
-        }
-        teamsBootstrapProvider(kapsayici_).yenile();
-        bildir(this, QStringLiteral("Toplantı iptal edildi."));
         // Nothing is left to lose: the view goes without asking about its notes.
         birakildi_ = true;
         kirlilik();

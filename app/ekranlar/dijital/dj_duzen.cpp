@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/dj_duzen.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLayout>
 #include <QWidget>
 
@@ -15,6 +16,14 @@ void djBosalt(QLayout *duzen) {
         }
         delete o;
     }
+}
+
+void djSolgun(QWidget *w, double opaklik) {
+    if (opaklik >= 1)
+        return;
+    auto *e = new QGraphicsOpacityEffect(w);
+    e->setOpacity(opaklik);
+    w->setGraphicsEffect(e);
 }
 
 } // namespace tarvix

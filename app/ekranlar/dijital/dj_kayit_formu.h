@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -95,6 +96,13 @@ protected:
     DpxFormPenceresi *pencere_ = nullptr;
     // The fields the window marks with the server's field errors, by the server's key.
     QList<std::pair<QString, DpxAlan *>> alanlar_;
+};
+
+// What the opener of a record form may set: the leave guard's question in place of the kit's,
+// and a hook that sees the body before its window opens (tests drive it from there).
+template <class Govde> struct DjKayitFormuAyari {
+    std::function<QCoro::Task<bool>()> ayrilmaSorusu{};
+    std::function<void(Govde *)> acildi{};
 };
 
 } // namespace tarvix

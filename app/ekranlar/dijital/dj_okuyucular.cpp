@@ -38,6 +38,26 @@ std::optional<qint64> _iBos(const Json &v) {
     return djI(v);
 }
 
+QList<std::pair<QString, qint64>> djCariAdlari(const Json &cariler) {
+    QList<std::pair<QString, qint64>> l;
+    for (const Json &c : djL(cariler)) {
+        if (!c.is_object())
+            continue;
+        const auto kimlik = c.find(c.contains("cari_id") ? "cari_id" : "id");
+        const qint64 id = kimlik == c.end() ? 0 : djI(*kimlik);
+        if (id <= 0)
+            continue;
+        QString ad;
+        for (const char *k : {"cari_adi", "ad", "baslik", "unvan", "name"})
+            if (const auto a = c.find(k); a != c.end()) {
+                ad = djS(*a).trimmed();
+                break;
+            }
+        l.append({ad, id});
+    }
+    return l;
+}
+
 QStringList djMetinler(const Json &v) {
     QStringList sonuc;
     if (v.is_string()) {

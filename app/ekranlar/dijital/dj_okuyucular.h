@@ -43,6 +43,11 @@ inline QList<Json> djL(const Json &v) {
 // None for null or a value whose trimmed text is empty, else djI of it.
 std::optional<qint64> _iBos(const Json &v);
 
+// The clients of an answer's "cariler" as (name, id): the id from "cari_id" when that key is
+// there (else "id"), none at 0 or below and none that is not an object; the name, trimmed, from
+// the first of "cari_adi", "ad", "baslik", "unvan", "name" that is there.
+QList<std::pair<QString, qint64>> djCariAdlari(const Json &cariler);
+
 // Texts from a comma-separated text, or from a list's (or an object's) items: an object item by
 // its first present "ad", "title", "name", "username", "kullanici_adi". Trimmed, empty ones
 // dropped, order kept.

@@ -126,37 +126,47 @@ void HatirlatmaKutusu::yerelKapat(qint64 id) {
         merkez_->kapat(HatirlatmaBildirimi::kartId(id));
 }
 
-QCoro::Task<TkKayit> HatirlatmaKutusu::eylem(Eylem tur, qint64 id, qint64 dakika) {
+QCoro::Task<TkKayit> HatirlatmaKutusu::yaz(std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek,
+                                           std::function<void()> tamam) {
     QPointer<HatirlatmaKutusu> ben(this);
     const quint64 nesil = nesil_;
     TakvimIstemci &istemci = istemci_;
     std::exception_ptr hata;
     TkKayit kayit;
     try {
-        if (tur == Eylem::okundu)
-            kayit = co_await istemci.okundu(id);
-        else if (tur == Eylem::ertele)
-            kayit = co_await istemci.ertele(id, dakika);
-        else
-            kayit = co_await istemci.tamamla(id);
+        QCoro::Task<TkKayit> gorev = istek(istemci);
+        kayit = co_await std::move(gorev);
     } catch (...) {
         hata = std::current_exception();
     }
     if (ben && gecerli(nesil)) {
-        if (!hata) {
-            yerelKapat(id);
-            if (tur == Eylem::tamamla) {
-                if (yenile_)
-                    yenile_->artir();
-                else
-                    qDebug().noquote() << QStringLiteral("[hatirlatma] takvim tazelenemedi: sayaç yok");
-            }
-        }
+        if (!hata)
+            tamam();
         tazele();
     }
     if (hata)
         std::rethrow_exception(hata);
     co_return kayit;
+}
+
+QCoro::Task<TkKayit> HatirlatmaKutusu::eylem(Eylem tur, qint64 id, qint64 dakika) {
+    return yaz(
+        [tur, id, dakika](TakvimIstemci &c) {
+            if (tur == Eylem::okundu)
+                return c.okundu(id);
+            if (tur == Eylem::ertele)
+                return c.ertele(id, dakika);
+            return c.tamamla(id);
+        },
+        [this, tur, id] {
+            yerelKapat(id);
+            if (tur != Eylem::tamamla)
+                return;
+            if (yenile_)
+                yenile_->artir();
+            else
+                qDebug().noquote() << QStringLiteral("[hatirlatma] takvim tazelenemedi: sayaç yok");
+        });
 }
 
 QCoro::Task<TkKayit> HatirlatmaKutusu::okundu(qint64 id) {
@@ -172,29 +182,17 @@ QCoro::Task<TkKayit> HatirlatmaKutusu::tamamla(qint64 id) {
 }
 
 QCoro::Task<qint64> HatirlatmaKutusu::tumunuOku() {
-    QPointer<HatirlatmaKutusu> ben(this);
-    const quint64 nesil = nesil_;
-    TakvimIstemci &istemci = istemci_;
-    std::exception_ptr hata;
-    TkKayit kayit;
-    try {
-        kayit = co_await istemci.tumunuOku();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (ben && gecerli(nesil)) {
-        if (!hata) {
-            HatirlatmaKutusuDurumu yeni = durum_;
-            yeni.okunmamislar.clear();
-            yeni.okunmamis = 0;
-            durumKoy(std::move(yeni));
-            if (merkez_)
-                merkez_->kaynagiTemizle(QString::fromLatin1(HatirlatmaBildirimi::kKaynak));
-        }
-        tazele();
-    }
-    if (hata)
-        std::rethrow_exception(hata);
+    QCoro::Task<TkKayit> yazma =
+        yaz([](TakvimIstemci &c) { return c.tumunuOku(); },
+            [this] {
+                HatirlatmaKutusuDurumu yeni = durum_;
+                yeni.okunmamislar.clear();
+                yeni.okunmamis = 0;
+                durumKoy(std::move(yeni));
+                if (merkez_)
+                    merkez_->kaynagiTemizle(QString::fromLatin1(HatirlatmaBildirimi::kKaynak));
+            });
+    const TkKayit kayit = co_await std::move(yazma);
     co_return kayit.guncellenen();
 }
 

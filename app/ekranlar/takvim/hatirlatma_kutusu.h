@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 namespace tarvix {
@@ -71,6 +72,10 @@ private:
     enum class Eylem { okundu, ertele, tamamla };
 
     QCoro::Task<TkKayit> eylem(Eylem tur, qint64 id, qint64 dakika);
+    // One write of the box: istek over the calendar client; stored, tamam (while the box still
+    // stands for the same session); either way the box reads again. A failure is thrown on.
+    QCoro::Task<TkKayit> yaz(std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek,
+                             std::function<void()> tamam);
     void yerelKapat(qint64 id);
     void durumKoy(HatirlatmaKutusuDurumu yeni);
     bool gecerli(quint64 nesil) const { return nesil == nesil_; }

@@ -30,6 +30,23 @@ QColor renk(QRgb r) {
 constexpr int kBaslik = 30;
 constexpr int kBantEnAz = 30;
 
+// The event under the pointer is now yeni (a hand over one): w drawn again when it changed.
+void uzerindeAyarla(QWidget *w, const TkEtkinlik *&uzerinde, const TkEtkinlik *yeni) {
+    w->setCursor(yeni ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (yeni != uzerinde) {
+        uzerinde = yeni;
+        w->update();
+    }
+}
+
+// The pointer left w: nothing is under it any more.
+void ayrilinca(const QEvent *e, QWidget *w, const TkEtkinlik *&uzerinde) {
+    if (e->type() == QEvent::Leave && uzerinde) {
+        uzerinde = nullptr;
+        w->update();
+    }
+}
+
 } // namespace
 
 namespace takvim_zaman {
@@ -135,12 +152,7 @@ protected:
         p.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
     }
     void mouseMoveEvent(QMouseEvent *e) override {
-        const TkEtkinlik *c = cipAltinda(e->position());
-        setCursor(c ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        if (c != uzerinde_) {
-            uzerinde_ = c;
-            update();
-        }
+        uzerindeAyarla(this, uzerinde_, cipAltinda(e->position()));
     }
     void mouseReleaseEvent(QMouseEvent *e) override {
         if (e->button() != Qt::LeftButton || e->position().y() < kBaslik)
@@ -166,10 +178,7 @@ protected:
             tkDuzIpucuGoster(h->globalPos(), metin, this);
             return true;
         }
-        if (e->type() == QEvent::Leave && uzerinde_) {
-            uzerinde_ = nullptr;
-            update();
-        }
+        ayrilinca(e, this, uzerinde_);
         return QWidget::event(e);
     }
 
@@ -362,12 +371,7 @@ protected:
             }
             return;
         }
-        const TkEtkinlik *b = blokAltinda(n);
-        setCursor(b ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        if (b != uzerinde_) {
-            uzerinde_ = b;
-            update();
-        }
+        uzerindeAyarla(this, uzerinde_, blokAltinda(n));
     }
     void mouseReleaseEvent(QMouseEvent *e) override {
         if (e->button() != Qt::LeftButton || !basilan_)
@@ -413,10 +417,7 @@ protected:
             tkDuzIpucuGoster(h->globalPos(), b ? tkEtkinlikIpucu(*b) : QString(), this);
             return true;
         }
-        if (e->type() == QEvent::Leave && uzerinde_) {
-            uzerinde_ = nullptr;
-            update();
-        }
+        ayrilinca(e, this, uzerinde_);
         return QWidget::event(e);
     }
 

@@ -5,16 +5,17 @@
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
+#include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
+#include "app/ekranlar/dijital/dj_musteri_gerekli.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/dosya/dijital_dosya_ekle_penceresi.h"
 #include "app/ekranlar/dijital/dosya/dj_dosya_adayi.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
-#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -32,7 +33,6 @@
 
 #include <QClipboard>
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -84,14 +84,6 @@ QLabel *tekSatir(const QString &metin, const QString &stil, QWidget *ust) {
     auto *l = new TekSatir(metin, ust);
     l->setStyleSheet(djStil(stil));
     return l;
-}
-
-void solgun(QWidget *w, qreal opaklik) {
-    if (opaklik >= 1)
-        return;
-    auto *e = new QGraphicsOpacityEffect(w);
-    e->setOpacity(opaklik);
-    w->setGraphicsEffect(e);
 }
 
 QString kategoriEtiketi(const DjDosya &d, const DjSozluk &kategoriler) {
@@ -583,7 +575,7 @@ QWidget *DijitalDosyalarEkrani::kartlar(const DjDosyaVerisi &v, bool kendi, std:
             };
             liste = izgara;
         }
-        solgun(liste, kendi ? 1 : 0.55);
+        djSolgun(liste, kendi ? 1 : 0.55);
         dikey->addWidget(liste);
     }
 
@@ -742,14 +734,9 @@ QCoro::Task<> DijitalDosyalarEkrani::ekle() {
         co_return;
     const QPointer<DijitalDosyalarEkrani> ben(this);
     if (son_->cariler.isEmpty()) {
-        DpxOnayAyari ayar{.metin = QStringLiteral("Dosyalar bir dijital müşteriye bağlı tutulur. Müşteri "
-                                                  "Operasyonları ekranından profil açabilirsiniz."),
-                          .maddeler = {}};
-        const QString baslik = QStringLiteral("Önce müşteri profili açın");
-        const QString dugme = QStringLiteral("Müşterilere git");
-        const bool git = co_await dpxOnay(this, baslik, dugme, std::move(ayar));
-        if (ben && git)
-            ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/musteriler"));
+        const QString neden = QStringLiteral("Dosyalar bir dijital müşteriye bağlı tutulur. Müşteri "
+                                             "Operasyonları ekranından profil açabilirsiniz.");
+        co_await djOnceMusteriProfili(this, oturum_, neden);
         co_return;
     }
     const DjDosyaVerisi v = *son_;

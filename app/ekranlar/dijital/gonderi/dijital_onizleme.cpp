@@ -23,6 +23,8 @@
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tarvix {
 
 using namespace tarvix::dijital;
@@ -605,6 +607,30 @@ void DijitalPlatformOnizleme::kur() {
         s->setSpacing(8);
         return s;
     };
+    // The author's row of a Facebook or LinkedIn post: the avatar, then the name over what each
+    // network puts under it (the caller adds those and what stands at the right).
+    const auto yazarSatiri = [&](int boy, bool kare) {
+        auto *bas = new QWidget;
+        auto *s = satir(bas);
+        s->addWidget(new Avatar(avatar, ad, boy, false, kare, pRenk));
+        auto *ads = new QVBoxLayout;
+        ads->setSpacing(0);
+        ads->addWidget(adEtiketi(12.8));
+        s->addLayout(ads, 1);
+        d->addWidget(bas);
+        return std::pair{s, ads};
+    };
+    // Their caption above the medium (no name before it, in the network's colour), then a rule.
+    const auto metinVeMedya = [&](const QString &renk, int satirlar) {
+        metinAdi_.clear();
+        metinRengi_ = djStil(renk);
+        auto *m = altyazi({}, girdi_.metin, metinRengi_, satirlar);
+        metinEtiketi_ = m;
+        m->setContentsMargins(10, 0, 10, 8);
+        d->addWidget(m);
+        d->addWidget(kutuSar);
+        d->addWidget(cizgi());
+    };
     if (sekme_ == u"instagram" && feed) {
         auto *bas = new QWidget;
         auto *s = satir(bas);
@@ -632,47 +658,19 @@ void DijitalPlatformOnizleme::kur() {
         z->setContentsMargins(10, 4, 10, 10);
         d->addWidget(z);
     } else if (sekme_ == u"facebook" && feed) {
-        auto *bas = new QWidget;
-        auto *s = satir(bas);
-        s->addWidget(new Avatar(avatar, ad, 34, false, false, pRenk));
-        auto *ads = new QVBoxLayout;
-        ads->setSpacing(0);
-        ads->addWidget(adEtiketi(12.8));
+        const auto [s, ads] = yazarSatiri(34, false);
         ads->addWidget(simdiSatiri());
-        s->addLayout(ads, 1);
         s->addWidget(new IkonEtiketi(Ikon{0xf141}, 13, kGri));
-        d->addWidget(bas);
-        metinAdi_.clear();
-        metinRengi_ = djStil(QStringLiteral("{facebook}"));
-        auto *m = altyazi({}, girdi_.metin, metinRengi_, 6);
-        metinEtiketi_ = m;
-        m->setContentsMargins(10, 0, 10, 8);
-        d->addWidget(m);
-        d->addWidget(kutuSar);
-        d->addWidget(cizgi());
+        metinVeMedya(QStringLiteral("{facebook}"), 6);
         d->addWidget(eylemler({{0xf164, QStringLiteral("Beğen")},
                                {0xf075, QStringLiteral("Yorum Yap")},
                                {0xf064, QStringLiteral("Paylaş")}}));
     } else if (sekme_ == u"linkedin") {
-        auto *bas = new QWidget;
-        auto *s = satir(bas);
-        s->addWidget(new Avatar(avatar, ad, 36, false, true, pRenk));
-        auto *ads = new QVBoxLayout;
-        ads->setSpacing(0);
-        ads->addWidget(adEtiketi(12.8));
+        const auto [s, ads] = yazarSatiri(36, true);
         ads->addWidget(etiket(QStringLiteral("Takipçiler"), Tema::Palet::gri500, 11));
         ads->addWidget(simdiSatiri());
-        s->addLayout(ads, 1);
         s->addWidget(etiket(QStringLiteral("+ Takip et"), Tema::Palet::linkedin, 12, true));
-        d->addWidget(bas);
-        metinAdi_.clear();
-        metinRengi_ = djStil(QStringLiteral("{linkedin}"));
-        auto *m = altyazi({}, girdi_.metin, metinRengi_, 5);
-        metinEtiketi_ = m;
-        m->setContentsMargins(10, 0, 10, 8);
-        d->addWidget(m);
-        d->addWidget(kutuSar);
-        d->addWidget(cizgi());
+        metinVeMedya(QStringLiteral("{linkedin}"), 5);
         d->addWidget(eylemler({{0xf164, QStringLiteral("Beğen")},
                                {0xf075, QStringLiteral("Yorum")},
                                {0xf079, QStringLiteral("Paylaş")},

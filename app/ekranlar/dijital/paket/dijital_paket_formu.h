@@ -7,19 +7,10 @@
 
 #include <functional>
 
-class QLabel;
-
 namespace tarvix {
 
 class DjTarihKutusu;
-class DpxAlan;
-class DpxFormPenceresi;
 class DpxGirdi;
-class Kapsayici;
-struct DjHata;
-struct DjKayit;
-template <class T, class E> class BelirsizBantBagi;
-template <class T, class E> class YazmaAkisi;
 
 // The agreement and template form's body on the window frame: the template to fill from, the
 // client, name, fee (with what will be stored under it), content limit, what is included, and
@@ -57,10 +48,7 @@ private:
     std::function<void()> yenidenCiz_;
 };
 
-struct DjPaketFormuAyari {
-    std::function<QCoro::Task<bool>()> ayrilmaSorusu{};
-    std::function<void(DijitalPaketFormu *)> acildi{};
-};
+using DjPaketFormuAyari = DjKayitFormuAyari<DijitalPaketFormu>;
 
 // The form in the kit's window over baglam with the leave guard; true after a save.
 QCoro::Task<bool> dijitalPaketFormu(QWidget *baglam, Kapsayici &oturum, DjPaketFormuDurumu durum,

@@ -4,13 +4,14 @@
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
+#include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
+#include "app/ekranlar/dijital/dj_musteri_gerekli.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
-#include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -28,7 +29,6 @@
 #include <nlohmann/json.hpp>
 
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -112,14 +112,6 @@ QCoro::Task<bool> paketBul(DijitalIstemci istemci, qint64 kimlik, Json g) {
             if ((kimlik <= 0 || p.id == kimlik) && djPaketGovdeyeUyar(g, p))
                 co_return true;
     co_return false;
-}
-
-void solgun(QWidget *w, qreal opaklik) {
-    if (opaklik >= 1)
-        return;
-    auto *e = new QGraphicsOpacityEffect(w);
-    e->setOpacity(opaklik);
-    w->setGraphicsEffect(e);
 }
 
 } // namespace
@@ -402,7 +394,7 @@ QWidget *DijitalPaketlerEkrani::anlasmaKarti(const DjPaket &p, const DjPaketVeri
         eylem->addWidget(silDugmesi);
     }
     d->addLayout(eylem);
-    solgun(kart, p.durum == u"aktif" ? 1.0 : 0.65);
+    djSolgun(kart, p.durum == u"aktif" ? 1.0 : 0.65);
     return kart;
 }
 
@@ -455,7 +447,7 @@ QWidget *DijitalPaketlerEkrani::sablonKarti(const DjPaket &p) {
                 ben->sil(p);
         });
     d->addLayout(eylem);
-    solgun(kart, mesgul ? 0.5 : 1.0);
+    djSolgun(kart, mesgul ? 0.5 : 1.0);
     return kart;
 }
 
@@ -486,14 +478,9 @@ QCoro::Task<> DijitalPaketlerEkrani::form(std::optional<DjPaket> mevcut, bool sa
         co_return;
     const QPointer<DijitalPaketlerEkrani> ben(this);
     if (!mevcut && !sablon && veri->cariler.isEmpty()) {
-        const DpxOnayAyari ayar{
-            .metin = QStringLiteral("Anlaşma bir dijital müşteriye bağlanır. Müşteri Operasyonları "
-                                    "ekranından profil açabilirsiniz.")};
-        const QString baslik = QStringLiteral("Önce müşteri profili açın");
-        const QString onay = QStringLiteral("Müşterilere git");
-        const bool git = co_await dpxOnay(this, baslik, onay, ayar);
-        if (ben && git)
-            ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/musteriler"));
+        const QString neden = QStringLiteral("Anlaşma bir dijital müşteriye bağlanır. Müşteri Operasyonları "
+                                             "ekranından profil açabilirsiniz.");
+        co_await djOnceMusteriProfili(this, oturum_, neden);
         co_return;
     }
     Akis *f = &akis(mevcut ? mevcut->id : 0);

@@ -48,19 +48,7 @@ DjPaketListesi DjPaketListesi::json(const Json &veri) {
 DjPaketVerisi DjPaketVerisi::json(const Json &veri) {
     DjPaketVerisi v;
     v.liste = DjPaketListesi::json(veri);
-    for (const Json &c : djL(alan(veri, "cariler"))) {
-        const Json &kimlik = c.contains("cari_id") ? alan(c, "cari_id") : alan(c, "id");
-        const qint64 id = djI(kimlik);
-        if (id <= 0)
-            continue;
-        QString ad;
-        for (const char *k : {"cari_adi", "ad", "baslik", "unvan", "name"})
-            if (c.contains(k)) {
-                ad = djS(alan(c, k)).trimmed();
-                break;
-            }
-        v.cariler.append({ad, id});
-    }
+    v.cariler = djCariAdlari(alan(veri, "cariler"));
     v.tahsilatEtiketleri =
         v.liste.tahsilatDurumlari.isEmpty() ? yerlesikTahsilat() : v.liste.tahsilatDurumlari;
     return v;

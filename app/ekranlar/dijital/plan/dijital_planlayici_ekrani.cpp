@@ -174,6 +174,37 @@ QIcon nokta(const QColor &renk) {
     return QIcon(pm);
 }
 
+// The words of a filter by id: its "all" choice, an unnamed option ("… #%1") and the chosen id
+// while it is not among the options.
+struct KimlikSecimiMetni {
+    QString tumu, adsiz, secili;
+};
+
+// A filter by id (a client, a platform): "all" first, then the options (id and ad) and the chosen
+// id kept even when it is not among them. The choices change rarely (the options came, a client
+// filter from the route), so they are set only when their texts (onceki) changed.
+template <class Oge>
+void kimlikSecimi(DpxSecici<qint64> *secici, QStringList &onceki, const QList<Oge> &ogeler, qint64 secilen,
+                  const KimlikSecimiMetni &metin) {
+    QList<DpxSecenek<qint64>> secenekler{{0, metin.tumu}};
+    bool var = false;
+    for (const Oge &o : ogeler) {
+        secenekler << DpxSecenek<qint64>{o.id, o.ad.isEmpty() ? metin.adsiz.arg(o.id) : o.ad};
+        var = var || o.id == secilen;
+    }
+    if (secilen > 0 && !var)
+        secenekler << DpxSecenek<qint64>{secilen, metin.secili};
+    QStringList etiketler;
+    for (const auto &c : std::as_const(secenekler))
+        etiketler << QString::number(c.deger) + QLatin1Char('=') + c.etiket;
+    if (etiketler != onceki) {
+        onceki = etiketler;
+        secici->setOgeler(secenekler);
+    }
+    if (secici->gosterilen() != std::optional<qint64>(secilen))
+        secici->setDeger(secilen);
+}
+
 } // namespace
 
 DijitalPlanlayiciEkrani::DijitalPlanlayiciEkrani(Kapsayici &oturum, const QString &ay, qint64 cariId,
@@ -350,20 +381,21 @@ void DijitalPlanlayiciEkrani::filtreleriCiz() {
                                         .oncekiIpucu = QStringLiteral("Önceki ay (PgUp)"),
                                         .sonrakiIpucu = QStringLiteral("Sonraki ay (PgDn)")});
         satir->addWidget(aySecici_);
-        cariSecici_ = new DpxSecici<qint64>(cariId_, {}, [ben](const qint64 &id) {
-            if (ben)
-                ben->cariSec(id);
-        });
-        cariSecici_->setObjectName(QStringLiteral("planCari"));
-        cariSecici_->setMinimumWidth(200);
-        satir->addWidget(cariSecici_, 1);
-        platformSecici_ = new DpxSecici<qint64>(platformId_, {}, [ben](const qint64 &id) {
-            if (ben)
-                ben->platformSec(id);
-        });
-        platformSecici_->setObjectName(QStringLiteral("planPlatform"));
-        platformSecici_->setMinimumWidth(160);
-        satir->addWidget(platformSecici_, 1);
+        // A filter by id in the row; a choice goes to sec (its options come with the metadata).
+        const auto kimlikSecici = [&](qint64 ilk, void (DijitalPlanlayiciEkrani::*sec)(qint64),
+                                      const char *ad, int enAz) {
+            auto *secici = new DpxSecici<qint64>(ilk, {}, [ben, sec](const qint64 &id) {
+                if (ben)
+                    (ben.data()->*sec)(id);
+            });
+            secici->setObjectName(QLatin1String(ad));
+            secici->setMinimumWidth(enAz);
+            satir->addWidget(secici, 1);
+            return secici;
+        };
+        cariSecici_ = kimlikSecici(cariId_, &DijitalPlanlayiciEkrani::cariSec, "planCari", 200);
+        platformSecici_ =
+            kimlikSecici(platformId_, &DijitalPlanlayiciEkrani::platformSec, "planPlatform", 160);
         auto *yenile = new DjPlanIkonDugme(kYenile, QStringLiteral("Yenile (F5)"), [ben] {
             if (ben)
                 ben->tazele();
@@ -380,45 +412,14 @@ void DijitalPlanlayiciEkrani::filtreleriCiz() {
     }
     aySecici_->ayAyarla(ay_);
     const std::optional<DjPlanMeta> &m = meta_.durum().deger;
-    QList<DpxSecenek<qint64>> cariler{{0, QStringLiteral("Tüm müşteriler")}};
-    bool var = false;
-    if (m)
-        for (const DjCariSecenek &c : m->musteriler) {
-            cariler << DpxSecenek<qint64>{c.id,
-                                          c.ad.isEmpty() ? QStringLiteral("Müşteri #%1").arg(c.id) : c.ad};
-            var = var || c.id == cariId_;
-        }
-    if (cariId_ > 0 && !var)
-        cariler << DpxSecenek<qint64>{cariId_, QStringLiteral("Seçili müşteri")};
-    // The choices change rarely (the options came, a client filter from the route): set only then.
-    QStringList cariEtiketleri;
-    for (const auto &c : std::as_const(cariler))
-        cariEtiketleri << QString::number(c.deger) + QLatin1Char('=') + c.etiket;
-    if (cariEtiketleri != cariOgeleri_) {
-        cariOgeleri_ = cariEtiketleri;
-        cariSecici_->setOgeler(cariler);
-    }
-    if (cariSecici_->gosterilen() != std::optional<qint64>(cariId_))
-        cariSecici_->setDeger(cariId_);
-    QList<DpxSecenek<qint64>> platformlar{{0, QStringLiteral("Tüm platformlar")}};
-    var = false;
-    if (m)
-        for (const DjPlatform &p : m->platformlar) {
-            platformlar << DpxSecenek<qint64>{p.id, p.ad.isEmpty() ? QStringLiteral("Platform #%1").arg(p.id)
-                                                                   : p.ad};
-            var = var || p.id == platformId_;
-        }
-    if (platformId_ > 0 && !var)
-        platformlar << DpxSecenek<qint64>{platformId_, QStringLiteral("Seçili platform")};
-    QStringList platformEtiketleri;
-    for (const auto &p : std::as_const(platformlar))
-        platformEtiketleri << QString::number(p.deger) + QLatin1Char('=') + p.etiket;
-    if (platformEtiketleri != platformOgeleri_) {
-        platformOgeleri_ = platformEtiketleri;
-        platformSecici_->setOgeler(platformlar);
-    }
-    if (platformSecici_->gosterilen() != std::optional<qint64>(platformId_))
-        platformSecici_->setDeger(platformId_);
+    const QList<DjCariSecenek> musteriler = m ? m->musteriler : QList<DjCariSecenek>{};
+    kimlikSecimi(
+        cariSecici_, cariOgeleri_, musteriler, cariId_,
+        {QStringLiteral("Tüm müşteriler"), QStringLiteral("Müşteri #%1"), QStringLiteral("Seçili müşteri")});
+    const QList<DjPlatform> platformlar = m ? m->platformlar : QList<DjPlatform>{};
+    kimlikSecimi(platformSecici_, platformOgeleri_, platformlar, platformId_,
+                 {QStringLiteral("Tüm platformlar"), QStringLiteral("Platform #%1"),
+                  QStringLiteral("Seçili platform")});
 
     while (QLayoutItem *o = cipDizisi_->takeAt(0)) {
         if (QWidget *w = o->widget())
@@ -673,10 +674,13 @@ QCoro::Task<bool> DijitalPlanlayiciEkrani::onayla(QString baslik, QString onay, 
 }
 
 QCoro::Task<> DijitalPlanlayiciEkrani::ac(DjPlan plan) {
-    const QPointer<DijitalPlanlayiciEkrani> ben(this);
     DjPlanAcilisi acilis;
     acilis.plan = plan;
-    const QString gun = plan.planlananTarih;
+    co_await pencereAc(plan.planlananTarih, std::move(acilis));
+}
+
+QCoro::Task<> DijitalPlanlayiciEkrani::pencereAc(QString gun, DjPlanAcilisi acilis) {
+    const QPointer<DijitalPlanlayiciEkrani> ben(this);
     const int sayac = dijitalTazeleme(oturum_).deger();
     const bool degisti = co_await dijitalPlanPenceresi(this, oturum_, gun, std::move(acilis));
     // The window's write stepped the module's counter, which read the month already.
@@ -687,14 +691,9 @@ QCoro::Task<> DijitalPlanlayiciEkrani::ac(DjPlan plan) {
 QCoro::Task<> DijitalPlanlayiciEkrani::yeni() {
     if (!dijitalYetkisi(yetki_.durum()).izin(QStringLiteral("edit")))
         co_return;
-    const QPointer<DijitalPlanlayiciEkrani> ben(this);
-    const QString gun = tarihAnahtari(djYeniPlanGunu(ay_, bugun()));
     DjPlanAcilisi acilis;
     acilis.cariId = cariId_;
-    const int sayac = dijitalTazeleme(oturum_).deger();
-    const bool degisti = co_await dijitalPlanPenceresi(this, oturum_, gun, std::move(acilis));
-    if (ben && degisti && dijitalTazeleme(oturum_).deger() == sayac)
-        tazele();
+    co_await pencereAc(tarihAnahtari(djYeniPlanGunu(ay_, bugun())), std::move(acilis));
 }
 
 QCoro::Task<> DijitalPlanlayiciEkrani::toplu() {
@@ -733,36 +732,14 @@ QCoro::Task<> DijitalPlanlayiciEkrani::durumDegistir(DjPlan plan, QString kod) {
         co_await onayla(baslik, onay, eski + QStringLiteral(" → ") + yeniEtiket, maddeler, iptal);
     if (!ben || !evet || mesgul_.contains(plan.id))
         co_return;
-    // The same change keeps its request id until it settles: a repeat is the server's first answer.
-    const QString anahtar = QStringLiteral("durum:%1:%2").arg(plan.id).arg(kod);
-    if (!kimlikler_.contains(anahtar))
-        kimlikler_.insert(anahtar, modulIslemIdUret());
-    const QString kimlik = kimlikler_.value(anahtar);
-    mesgul_.insert(plan.id);
-    ciz();
-    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    std::optional<DjHata> hata;
-    try {
-        co_await istemci.planDurum(plan.id, kod, kimlik);
-    } catch (const std::exception &e) {
-        hata = DjHata::den(e);
-    }
-    if (!ben)
-        co_return;
-    mesgul_.remove(plan.id);
-    if (!hata || !hata->belirsiz())
-        kimlikler_.remove(anahtar);
-    if (!hata) {
-        dpxBildirim(window(), QStringLiteral("Plan durumu: ") + yeniEtiket, {.alt = djPlanAdi(plan)});
-        dijitalTakvimiTazele(oturum_); // the module's counter reads the month again
-        co_return;
-    }
-    if (hata->belirsiz())
-        dijitalTakvimiTazele(oturum_);
-    ciz();
-    const QString hataBasligi = QStringLiteral("Durum değiştirilemedi");
-    const QString metin = djHataMetni(*hata);
-    co_await dpxHata(this, hataBasligi, metin);
+    const qint64 id = plan.id;
+    QCoro::Task<> yazma = planYazmasi(
+        plan, QStringLiteral("durum:%1:%2").arg(id).arg(kod),
+        [id, kod](const DijitalIstemci &c, QString kimlik) {
+            return c.planDurum(id, kod, std::move(kimlik));
+        },
+        QStringLiteral("Plan durumu: ") + yeniEtiket, QStringLiteral("Durum değiştirilemedi"));
+    co_await std::move(yazma);
 }
 
 QCoro::Task<> DijitalPlanlayiciEkrani::sil(DjPlan plan) {
@@ -777,7 +754,19 @@ QCoro::Task<> DijitalPlanlayiciEkrani::sil(DjPlan plan) {
     const bool evet = co_await onayla(baslik, onay, djPlanAdi(plan), maddeler, true);
     if (!ben || !evet || mesgul_.contains(plan.id))
         co_return;
-    const QString anahtar = QStringLiteral("sil:%1").arg(plan.id);
+    const qint64 id = plan.id;
+    QCoro::Task<> yazma = planYazmasi(
+        plan, QStringLiteral("sil:%1").arg(id),
+        [id](const DijitalIstemci &c, QString kimlik) { return c.planSil(id, std::move(kimlik)); },
+        QStringLiteral("İçerik planı silindi"), QStringLiteral("Silinemedi"));
+    co_await std::move(yazma);
+}
+
+QCoro::Task<> DijitalPlanlayiciEkrani::planYazmasi(
+    DjPlan plan, QString anahtar, std::function<QCoro::Task<DjKayit>(const DijitalIstemci &, QString)> istek,
+    QString tamam, QString hataBasligi) {
+    const QPointer<DijitalPlanlayiciEkrani> ben(this);
+    // The same change keeps its request id until it settles: a repeat is the server's first answer.
     if (!kimlikler_.contains(anahtar))
         kimlikler_.insert(anahtar, modulIslemIdUret());
     const QString kimlik = kimlikler_.value(anahtar);
@@ -786,7 +775,8 @@ QCoro::Task<> DijitalPlanlayiciEkrani::sil(DjPlan plan) {
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     std::optional<DjHata> hata;
     try {
-        co_await istemci.planSil(plan.id, kimlik);
+        QCoro::Task<DjKayit> gorev = istek(istemci, kimlik);
+        co_await std::move(gorev);
     } catch (const std::exception &e) {
         hata = DjHata::den(e);
     }
@@ -796,14 +786,13 @@ QCoro::Task<> DijitalPlanlayiciEkrani::sil(DjPlan plan) {
     if (!hata || !hata->belirsiz())
         kimlikler_.remove(anahtar);
     if (!hata) {
-        dpxBildirim(window(), QStringLiteral("İçerik planı silindi"), {.alt = djPlanAdi(plan)});
-        dijitalTakvimiTazele(oturum_);
+        dpxBildirim(window(), tamam, {.alt = djPlanAdi(plan)});
+        dijitalTakvimiTazele(oturum_); // the module's counter reads the month again
         co_return;
     }
     if (hata->belirsiz())
         dijitalTakvimiTazele(oturum_);
     ciz();
-    const QString hataBasligi = QStringLiteral("Silinemedi");
     const QString metin = djHataMetni(*hata);
     co_await dpxHata(this, hataBasligi, metin);
 }

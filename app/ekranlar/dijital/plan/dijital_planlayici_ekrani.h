@@ -19,6 +19,9 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DjPlanAySecici;
+class DijitalIstemci;
+struct DjKayit;
+struct DjPlanAcilisi;
 class DpxTablo;
 template <class T> class DpxSecici;
 
@@ -80,6 +83,15 @@ private:
     void filtreleriCiz();
     void listeyiCiz();
     QCoro::Task<bool> onayla(QString baslik, QString onay, QString metin, QStringList maddeler, bool tehlike);
+    // The plan window on gun; the month read again after a change the module's counter did not
+    // already read.
+    QCoro::Task<> pencereAc(QString gun, DjPlanAcilisi acilis);
+    // A status change's or a delete's write on plan: its request id kept under anahtar until it
+    // settles, the card busy meanwhile; stored, the toast tamam; refused or open, hataBasligi's
+    // dialog (the month read again when the outcome is open).
+    QCoro::Task<> planYazmasi(DjPlan plan, QString anahtar,
+                              std::function<QCoro::Task<DjKayit>(const DijitalIstemci &, QString)> istek,
+                              QString tamam, QString hataBasligi);
 
     Kapsayici &oturum_;
     QString ay_;

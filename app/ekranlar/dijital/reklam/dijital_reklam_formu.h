@@ -7,21 +7,13 @@
 
 #include <functional>
 
-class QLabel;
 class QPlainTextEdit;
 class QHBoxLayout;
 
 namespace tarvix {
 
 class DjTarihKutusu;
-class DpxAlan;
-class DpxFormPenceresi;
 class DpxGirdi;
-class Kapsayici;
-struct DjHata;
-struct DjKayit;
-template <class T, class E> class BelirsizBantBagi;
-template <class T, class E> class YazmaAkisi;
 
 // The ad campaign form's body on the window frame: client, platform, name, goal, state, dates,
 // the budget's amounts (each with what will be stored under it), the cost per click computed
@@ -63,10 +55,7 @@ private:
     QString tikMetni_;
 };
 
-struct DjReklamFormuAyari {
-    std::function<QCoro::Task<bool>()> ayrilmaSorusu{};
-    std::function<void(DijitalReklamFormu *)> acildi{};
-};
+using DjReklamFormuAyari = DjKayitFormuAyari<DijitalReklamFormu>;
 
 // The form in the kit's window over baglam with the leave guard; true after a save.
 QCoro::Task<bool> dijitalReklamFormu(QWidget *baglam, Kapsayici &oturum, DjReklamFormuDurumu durum,

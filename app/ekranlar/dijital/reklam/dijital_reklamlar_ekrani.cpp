@@ -4,13 +4,14 @@
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
+#include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
+#include "app/ekranlar/dijital/dj_musteri_gerekli.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/reklam/dijital_reklam_formu.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
@@ -28,7 +29,6 @@
 #include <nlohmann/json.hpp>
 
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -85,14 +85,6 @@ QLabel *yazi(const QString &metin, QRgb renk, QWidget *ust) {
     l->setWordWrap(true);
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return l;
-}
-
-void solgun(QWidget *w, qreal opaklik) {
-    if (opaklik >= 1)
-        return;
-    auto *e = new QGraphicsOpacityEffect(w);
-    e->setOpacity(opaklik);
-    w->setGraphicsEffect(e);
 }
 
 QFrame *bant(const char *ad, QRgb arka, QRgb kenar, Ikon ikon, QRgb ikonRengi, const QString &metin,
@@ -248,7 +240,7 @@ void DijitalReklamlarEkrani::kur(const DjReklamVerisi &v, bool kendi, std::excep
                            .baslik = QStringLiteral("Tahsilatı Açık"),
                            .deger = QString::number(o.acikTahsilat),
                            .birim = QStringLiteral("kampanya")}));
-    solgun(ozet, kendi ? 1.0 : 0.55);
+    djSolgun(ozet, kendi ? 1.0 : 0.55);
     dikey->addWidget(ozet);
     dikey->addWidget(tabloKarti(v, kendi, hata));
     ustuneEkle(icerik_);
@@ -398,7 +390,7 @@ QWidget *DijitalReklamlarEkrani::tabloKarti(const DjReklamVerisi &v, bool kendi,
         tablo_ = new DpxTablo(sutunlar(), 1000);
         tablo_->setObjectName(QStringLiteral("reklamTablosu"));
         tablo_->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opaklik));
-        solgun(tablo_, kendi ? 1.0 : 0.55);
+        djSolgun(tablo_, kendi ? 1.0 : 0.55);
         g->addWidget(tablo_);
     } else {
         const QString metin =
@@ -427,16 +419,9 @@ QCoro::Task<> DijitalReklamlarEkrani::form(std::optional<DjReklam> mevcut) {
         co_return;
     }
     if (!mevcut && veri->cariler.isEmpty()) {
-        const DpxOnayAyari ayar{
-            .metin = QStringLiteral("Kampanya bir dijital müşteriye bağlanır. Müşteri Operasyonları "
-                                    "ekranından profil açabilirsiniz."),
-            .maddeler = {},
-            .tehlike = false};
-        const QString baslik = QStringLiteral("Önce müşteri profili açın");
-        const QString onay = QStringLiteral("Müşterilere git");
-        const bool git = co_await dpxOnay(this, baslik, onay, ayar);
-        if (ben && git)
-            ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/musteriler"));
+        const QString neden = QStringLiteral("Kampanya bir dijital müşteriye bağlanır. Müşteri Operasyonları "
+                                             "ekranından profil açabilirsiniz.");
+        co_await djOnceMusteriProfili(this, oturum_, neden);
         co_return;
     }
     Akis *f = &akis(mevcut ? mevcut->id : 0);

@@ -97,18 +97,7 @@ DjReklamListesi DjReklamListesi::json(const Json &veri) {
 DjReklamVerisi DjReklamVerisi::json(const Json &veri) {
     DjReklamVerisi v;
     v.liste = DjReklamListesi::json(veri);
-    for (const Json &c : djL(alan(veri, "cariler"))) {
-        const qint64 id = djI(c.is_object() && c.contains("cari_id") ? alan(c, "cari_id") : alan(c, "id"));
-        if (id <= 0)
-            continue;
-        QString ad;
-        for (const char *k : {"cari_adi", "ad", "baslik", "unvan", "name"})
-            if (c.contains(k)) {
-                ad = djS(alan(c, k)).trimmed();
-                break;
-            }
-        v.cariler.append({ad, id});
-    }
+    v.cariler = djCariAdlari(alan(veri, "cariler"));
     v.hedefEtiketleri = v.liste.hedefler.isEmpty() ? yerlesikHedefler() : v.liste.hedefler;
     v.durumEtiketleri = v.liste.durumlar.isEmpty() ? yerlesikDurumlar() : v.liste.durumlar;
     return v;

@@ -29,6 +29,8 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include <utility>
+
 namespace tarvix::dijital_toplu {
 
 namespace {
@@ -209,17 +211,33 @@ private:
     QList<QWidget *> ogeler_;
 };
 
-class GunAdimi : public AdimGorunumu {
+// A step drawn afresh from the state into one column (no margins, 12 between rows).
+class SutunAdimi : public AdimGorunumu {
 public:
-    GunAdimi(SihirbazState &d, QWidget *ust) : AdimGorunumu(ust), d_(d) {
-        setObjectName(QStringLiteral("gunAdimi"));
-        new QVBoxLayout(this);
-        layout()->setContentsMargins(0, 0, 0, 0);
-        layout()->setSpacing(12);
+    SutunAdimi(const char *ad, SihirbazState &d, QWidget *ust) : AdimGorunumu(ust), d_(d) {
+        setObjectName(QLatin1String(ad));
+        auto *l = new QVBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(12);
     }
-    void yenile() override {
+
+    void yenile() final {
         auto *l = static_cast<QVBoxLayout *>(layout());
         djBosalt(l);
+        ciz(l);
+    }
+
+protected:
+    // Fills the emptied column.
+    virtual void ciz(QVBoxLayout *l) = 0;
+
+    SihirbazState &d_;
+};
+
+class GunAdimi : public SutunAdimi {
+public:
+    GunAdimi(SihirbazState &d, QWidget *ust) : SutunAdimi("gunAdimi", d, ust) {}
+    void ciz(QVBoxLayout *l) override {
         QPointer<SihirbazState> s(&d_);
         l->addWidget(paragraf(
             QStringLiteral("İçerik üretilecek günleri seçin. Her gün için ayrı bir paylaşım planlanır."),
@@ -309,22 +327,12 @@ public:
                                                  "değiştirilir."),
                               this));
     }
-
-private:
-    SihirbazState &d_;
 };
 
-class HesapAdimi : public AdimGorunumu {
+class HesapAdimi : public SutunAdimi {
 public:
-    HesapAdimi(SihirbazState &d, QWidget *ust) : AdimGorunumu(ust), d_(d) {
-        setObjectName(QStringLiteral("hesapAdimi"));
-        new QVBoxLayout(this);
-        layout()->setContentsMargins(0, 0, 0, 0);
-        layout()->setSpacing(12);
-    }
-    void yenile() override {
-        auto *l = static_cast<QVBoxLayout *>(layout());
-        djBosalt(l);
+    HesapAdimi(SihirbazState &d, QWidget *ust) : SutunAdimi("hesapAdimi", d, ust) {}
+    void ciz(QVBoxLayout *l) override {
         QPointer<SihirbazState> s(&d_);
         if (!d_.hesaplar) {
             if (d_.hesapHatasi) {
@@ -402,9 +410,6 @@ public:
         toplam->setObjectName(QStringLiteral("toplamIcerik"));
         l->addWidget(toplam);
     }
-
-private:
-    SihirbazState &d_;
 };
 
 // A product of the search: thumbnail, name, codes and the check.
@@ -611,15 +616,19 @@ public:
         oran_ = secici(djAiOranlari(), &SihirbazState::aspectRatio, "oran");
         ikili(QStringLiteral("Dil"), secici(djAiDilleri(), &SihirbazState::language, "dil"),
               QStringLiteral("Görsel oranı"), oran_);
-        gorsel_ = new DpxOnayKutusu(
-            d_.gorselUret, QStringLiteral("Görsel de üret"), QString(),
-            [s](bool v) {
-                if (s) {
-                    s->gorselUret = v;
-                    Q_EMIT s->degisti();
-                }
-            },
-            ayarlar);
+        // A box that sets one of the state's switches.
+        const auto anahtar = [&](bool SihirbazState::*uye, const QString &etiket) {
+            return new DpxOnayKutusu(
+                d_.*uye, etiket, QString(),
+                [s, uye](bool v) {
+                    if (s) {
+                        s.data()->*uye = v;
+                        Q_EMIT s->degisti();
+                    }
+                },
+                ayarlar);
+        };
+        gorsel_ = anahtar(&SihirbazState::gorselUret, QStringLiteral("Görsel de üret"));
         gorsel_->setObjectName(QStringLiteral("gorselUret"));
         al->addWidget(gorsel_);
         QLabel *gorselYardimi =
@@ -628,16 +637,7 @@ public:
                  Tema::Palet::gri500, 11, false, ayarlar);
         gorselYardimi->setWordWrap(true);
         al->addWidget(gorselYardimi);
-        auto *hashtag = new DpxOnayKutusu(
-            d_.includeHashtags, QStringLiteral("Hashtag ekle"), QString(),
-            [s](bool v) {
-                if (s) {
-                    s->includeHashtags = v;
-                    Q_EMIT s->degisti();
-                }
-            },
-            ayarlar);
-        al->addWidget(hashtag);
+        al->addWidget(anahtar(&SihirbazState::includeHashtags, QStringLiteral("Hashtag ekle")));
         al->addStretch(1);
         urunler_ = urunler;
         ayarlar_ = ayarlar;
@@ -747,16 +747,23 @@ private:
     int imza_ = -1;
 };
 
-// A label and its value in the summary.
-QWidget *ozetKutusu(const QString &etiket, const QString &deger, QWidget *ust) {
+// A box of one colour with a thin border and round corners, holding a column of lines.
+std::pair<QWidget *, QVBoxLayout *> renkliKutu(const QString &ad, QRgb zemin, QRgb kenar, QWidget *ust) {
     auto *k = new QWidget(ust);
-    k->setObjectName(QStringLiteral("ozetKutusu"));
+    k->setObjectName(ad);
     k->setAttribute(Qt::WA_StyledBackground, true);
-    k->setStyleSheet(QStringLiteral("#ozetKutusu{background:%1;border:1px solid %2;border-radius:10px;}")
-                         .arg(renk(Tema::Palet::gri50).name(), renk(Tema::Palet::gri200).name()));
+    k->setStyleSheet(QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:10px;}")
+                         .arg(ad, renk(zemin).name(), renk(kenar).name()));
     auto *l = new QVBoxLayout(k);
     l->setContentsMargins(12, 10, 12, 10);
     l->setSpacing(4);
+    return {k, l};
+}
+
+// A label and its value in the summary.
+QWidget *ozetKutusu(const QString &etiket, const QString &deger, QWidget *ust) {
+    const auto [k, l] =
+        renkliKutu(QStringLiteral("ozetKutusu"), Tema::Palet::gri50, Tema::Palet::gri200, ust);
     l->addWidget(yazi(etiket, Tema::Palet::gri500, 12, false, k));
     QLabel *d = yazi(deger.isEmpty() ? QStringLiteral("—") : deger, Tema::Palet::gri900, 14, true, k);
     d->setWordWrap(true);
@@ -765,17 +772,10 @@ QWidget *ozetKutusu(const QString &etiket, const QString &deger, QWidget *ust) {
     return k;
 }
 
-class OzetAdimi : public AdimGorunumu {
+class OzetAdimi : public SutunAdimi {
 public:
-    OzetAdimi(SihirbazState &d, QWidget *ust) : AdimGorunumu(ust), d_(d) {
-        setObjectName(QStringLiteral("ozetAdimi"));
-        new QVBoxLayout(this);
-        layout()->setContentsMargins(0, 0, 0, 0);
-        layout()->setSpacing(12);
-    }
-    void yenile() override {
-        auto *l = static_cast<QVBoxLayout *>(layout());
-        djBosalt(l);
+    OzetAdimi(SihirbazState &d, QWidget *ust) : SutunAdimi("ozetAdimi", d, ust) {}
+    void ciz(QVBoxLayout *l) override {
         auto *g = new DjIzgara(200, 10, this);
         const QString gorsel =
             d_.gorselUret ? QStringLiteral("Evet (") + djAiEtiket(djAiOranlari(), d_.aspectRatio) + u')'
@@ -801,9 +801,6 @@ public:
                                              "onaylamadan hiçbir hesapta yayınlanmaz."),
                               this));
     }
-
-private:
-    SihirbazState &d_;
 };
 
 } // namespace
@@ -865,14 +862,8 @@ AdimGorunumu *ozetAdimi(SihirbazState &d, QWidget *ust) {
 }
 
 QWidget *notKarti(const QStringList &notlar, QWidget *ust) {
-    auto *k = new QWidget(ust);
-    k->setObjectName(QStringLiteral("notKarti"));
-    k->setAttribute(Qt::WA_StyledBackground, true);
-    k->setStyleSheet(QStringLiteral("#notKarti{background:%1;border:1px solid %2;border-radius:10px;}")
-                         .arg(renk(Tema::Palet::amber50).name(), renk(Tema::Palet::amber200).name()));
-    auto *l = new QVBoxLayout(k);
-    l->setContentsMargins(12, 10, 12, 10);
-    l->setSpacing(4);
+    const auto [k, l] =
+        renkliKutu(QStringLiteral("notKarti"), Tema::Palet::amber50, Tema::Palet::amber200, ust);
     l->addWidget(
         yazi(QStringLiteral("Zelpa AI bağlantısından dolduruldu"), Tema::Palet::amber800, 13, true, k));
     for (const QString &n : notlar) {

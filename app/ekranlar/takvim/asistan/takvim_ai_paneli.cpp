@@ -37,6 +37,25 @@ namespace {
 
 namespace P = Tema::Palet;
 
+// One read of a suggestion list, on its own copy of the client: the list, or what went wrong.
+struct ListeOkumasi {
+    std::optional<QList<TkAiOneri>> liste;
+    std::exception_ptr hata;
+};
+
+QCoro::Task<ListeOkumasi> listeOku(TakvimIstemci istemci,
+                                   QCoro::Task<QList<TkAiOneri>> (TakvimIstemci::*oku)()) {
+    ListeOkumasi r;
+    try {
+        QCoro::Task<QList<TkAiOneri>> gorev = (istemci.*oku)();
+        QList<TkAiOneri> l = co_await std::move(gorev);
+        r.liste = std::move(l);
+    } catch (...) {
+        r.hata = std::current_exception();
+    }
+    co_return r;
+}
+
 class TiklanirSatir : public QWidget {
 public:
     TiklanirSatir(std::function<void()> tik, QWidget *ust) : QWidget(ust), tik_(std::move(tik)) {
@@ -183,8 +202,8 @@ TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate
     auto *yazilar = new QVBoxLayout;
     yazilar->setSpacing(0);
     yazilar->addWidget(tkAiEtiket(QStringLiteral("AI Takvim Asistanı"), 14, QFont::Bold, P::gri900, this));
-    auto *alt =
-        tkAiEtiket(QStringLiteral("Çakışma, yoğunluk ve gecikme önerileri"), 12, QFont::Normal, P::gri500, this);
+    auto *alt = tkAiEtiket(QStringLiteral("Çakışma, yoğunluk ve gecikme önerileri"), 12, QFont::Normal,
+                           P::gri500, this);
     alt->setWordWrap(true);
     yazilar->addWidget(alt);
     bas->addLayout(yazilar, 1);
@@ -345,25 +364,19 @@ void TakvimAiPaneli::yukle() {
 QCoro::Task<> TakvimAiPaneli::yukleIs() {
     const int no = ++istekNo_;
     QPointer<TakvimAiPaneli> ben(this);
-    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
-    std::optional<QList<TkAiOneri>> liste;
-    std::exception_ptr hata;
-    try {
-        QList<TkAiOneri> l = co_await istemci.aiOneriler();
-        liste = std::move(l);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<ListeOkumasi> okuma = listeOku(takvimIstemciProvider(oturum_), &TakvimIstemci::aiOneriler);
+    ListeOkumasi r = co_await std::move(okuma);
     if (!ben || istekNo_ != no)
         co_return;
-    if (liste) {
-        oneriler_ = std::move(liste);
+    const bool geldi = r.liste.has_value();
+    if (geldi) {
+        oneriler_ = std::move(r.liste);
         hata_ = nullptr;
     } else {
-        hata_ = hata;
+        hata_ = r.hata;
     }
     ciz();
-    if (liste && !geriYuklenen_.isEmpty())
+    if (geldi && !geriYuklenen_.isEmpty())
         co_await bekleyenleriSonuclandir();
 }
 
@@ -385,19 +398,12 @@ QCoro::Task<> TakvimAiPaneli::analizIs() {
     ++istekNo_; // a suggestions load still on its way lands nowhere
     ciz();
     QPointer<TakvimAiPaneli> ben(this);
-    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
-    std::optional<QList<TkAiOneri>> liste;
-    std::exception_ptr hata;
-    try {
-        QList<TkAiOneri> l = co_await istemci.aiUret();
-        liste = std::move(l);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<ListeOkumasi> okuma = listeOku(takvimIstemciProvider(oturum_), &TakvimIstemci::aiUret);
+    const ListeOkumasi r = co_await std::move(okuma);
     if (!ben)
         co_return;
     analizEdiliyor_ = false;
-    if (liste) {
+    if (const std::optional<QList<TkAiOneri>> &liste = r.liste) {
         oneriler_ = liste;
         hata_ = nullptr;
         analizEdildi_ = true;
@@ -411,7 +417,7 @@ QCoro::Task<> TakvimAiPaneli::analizIs() {
                              false);
         co_return;
     }
-    const TkHata e = TkHata::den(hata);
+    const TkHata e = TkHata::den(r.hata);
     // The server may have finished the analysis after the answer was lost.
     if (e.belirsiz() || e.kind() == ApiErrorKind::timeout)
         yukle();
@@ -627,15 +633,28 @@ TakvimAiPaneli::oneriIstegi(qint64 id, std::function<QCoro::Task<TkKayit>(Takvim
     co_return std::optional<std::exception_ptr>(hata);
 }
 
-QCoro::Task<> TakvimAiPaneli::yoksayIs(TkAiOneri oneri) {
-    const qint64 id = oneri.id();
+QCoro::Task<> TakvimAiPaneli::oneriIsi(qint64 id, std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek,
+                                       std::function<void()> tamam, QString baslik,
+                                       void (TakvimAiPaneli::*yeniden)()) {
     QPointer<TakvimAiPaneli> ben(this);
-    QCoro::Task<std::optional<std::exception_ptr>> is =
-        oneriIstegi(id, [id](TakvimIstemci &c) { return c.aiYoksay(id); });
+    QCoro::Task<std::optional<std::exception_ptr>> is = oneriIstegi(id, std::move(istek));
     const std::optional<std::exception_ptr> hata = co_await std::move(is);
     if (!hata || !ben)
         co_return;
     if (!*hata) {
+        tamam();
+        co_return;
+    }
+    ciz();
+    const TkHata e = TkHata::den(*hata);
+    if (e.kod() == 404 || e.belirsiz())
+        (this->*yeniden)();
+    co_await pencereler_.hata(this, baslik, e.message());
+}
+
+QCoro::Task<> TakvimAiPaneli::yoksayIs(TkAiOneri oneri) {
+    const qint64 id = oneri.id();
+    const auto tamam = [this, id] {
         if (oneriler_)
             oneriler_->removeIf([id](const TkAiOneri &o) { return o.id() == id; });
         ciz();
@@ -644,14 +663,10 @@ QCoro::Task<> TakvimAiPaneli::yoksayIs(TkAiOneri oneri) {
                                                         [](const TkAiOneri &o) { return o.id() > 0; });
         if (kalmadi)
             yukle();
-        co_return;
-    }
-    ciz();
-    const TkHata e = TkHata::den(*hata);
-    if (e.kod() == 404 || e.belirsiz())
-        yukle();
-    const QString baslik = QStringLiteral("Öneri yoksayılamadı");
-    co_await pencereler_.hata(this, baslik, e.message());
+    };
+    return oneriIsi(
+        id, [id](TakvimIstemci &c) { return c.aiYoksay(id); }, tamam, QStringLiteral("Öneri yoksayılamadı"),
+        &TakvimAiPaneli::yukle);
 }
 
 void TakvimAiPaneli::geriAl(const TkAiOneri &oneri) {
@@ -660,27 +675,17 @@ void TakvimAiPaneli::geriAl(const TkAiOneri &oneri) {
 
 QCoro::Task<> TakvimAiPaneli::geriAlIs(TkAiOneri oneri) {
     const qint64 id = oneri.id();
-    QPointer<TakvimAiPaneli> ben(this);
-    QCoro::Task<std::optional<std::exception_ptr>> is =
-        oneriIstegi(id, [id](TakvimIstemci &c) { return c.aiGeriAl(id); });
-    const std::optional<std::exception_ptr> hata = co_await std::move(is);
-    if (!hata || !ben)
-        co_return;
-    if (!*hata) {
+    const auto tamam = [this] {
         analizEdildi_ = false;
         ciz();
         yukle();
         gecmisYukle();
         pencereler_.bildirim(this, QStringLiteral("Öneri geri alındı"),
                              QStringLiteral("Öneri aktif listeye taşındı."), false);
-        co_return;
-    }
-    ciz();
-    const TkHata e = TkHata::den(*hata);
-    if (e.kod() == 404 || e.belirsiz())
-        gecmisYukle();
-    const QString baslik = QStringLiteral("Öneri geri alınamadı");
-    co_await pencereler_.hata(this, baslik, e.message());
+    };
+    return oneriIsi(
+        id, [id](TakvimIstemci &c) { return c.aiGeriAl(id); }, tamam, QStringLiteral("Öneri geri alınamadı"),
+        &TakvimAiPaneli::gecmisYukle);
 }
 
 void TakvimAiPaneli::gecmisDegistir() {
@@ -700,21 +705,14 @@ QCoro::Task<> TakvimAiPaneli::gecmisIs() {
     gecmisHatasi_ = nullptr;
     ciz();
     QPointer<TakvimAiPaneli> ben(this);
-    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
-    std::optional<QList<TkAiOneri>> liste;
-    std::exception_ptr hata;
-    try {
-        QList<TkAiOneri> l = co_await istemci.aiGecmis();
-        liste = std::move(l);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<ListeOkumasi> okuma = listeOku(takvimIstemciProvider(oturum_), &TakvimIstemci::aiGecmis);
+    ListeOkumasi r = co_await std::move(okuma);
     if (!ben || gecmisIstekNo_ != no)
         co_return;
-    if (liste)
-        gecmis_ = std::move(liste);
+    if (r.liste)
+        gecmis_ = std::move(r.liste);
     else
-        gecmisHatasi_ = hata;
+        gecmisHatasi_ = r.hata;
     gecmisYukleniyor_ = false;
     ciz();
 }
@@ -824,8 +822,8 @@ QWidget *TakvimAiPaneli::oneriBolumu(QWidget *ust) {
         auto *satir = new QWidget(w);
         auto *h = new QHBoxLayout(satir);
         h->setContentsMargins(0, 0, 0, 0);
-        auto *e = tkAiEtiket(QStringLiteral("Öneriler tazelenemedi: ") + tkHataMetni(hata_), 12, QFont::Medium,
-                         P::kirmizi600, satir);
+        auto *e = tkAiEtiket(QStringLiteral("Öneriler tazelenemedi: ") + tkHataMetni(hata_), 12,
+                             QFont::Medium, P::kirmizi600, satir);
         e->setObjectName(QStringLiteral("aiTazelenemedi"));
         e->setWordWrap(true);
         h->addWidget(e, 1);

@@ -111,6 +111,10 @@ private:
     // when it went through.
     QCoro::Task<std::optional<std::exception_ptr>>
     oneriIstegi(qint64 id, std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek);
+    // A dismissal's or an undo's whole step: tamam once it went through; a failure shown under
+    // baslik, the list yeniden reads first when the suggestion is gone or the outcome is open.
+    QCoro::Task<> oneriIsi(qint64 id, std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek,
+                           std::function<void()> tamam, QString baslik, void (TakvimAiPaneli::*yeniden)());
     QCoro::Task<> gecmisIs();
     QCoro::Task<> bekleyenleriSonuclandir();
 

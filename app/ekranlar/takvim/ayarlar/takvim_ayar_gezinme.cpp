@@ -382,6 +382,14 @@ std::optional<int> TkBolumKaydirici::kartUstu(QWidget *kart) const {
     return kart->mapTo(kaydirma_->widget(), QPoint(0, 0)).y();
 }
 
+std::optional<int> TkBolumKaydirici::bolumUstu(const QString &bolum) const {
+    QWidget *kart = nullptr;
+    for (const auto &[k, w] : kartlar_)
+        if (k == bolum)
+            kart = w;
+    return kartUstu(kart);
+}
+
 bool TkBolumKaydirici::dizildi() const {
     if (!kaydirma_ || !kaydirma_->isVisible() || !kaydirma_->widget())
         return false;
@@ -434,11 +442,7 @@ void TkBolumKaydirici::bolumeGit(const QString &bolum) {
         return;
     }
     bekleyen_.clear();
-    QWidget *kart = nullptr;
-    for (const auto &[k, w] : kartlar_)
-        if (k == bolum)
-            kart = w;
-    const std::optional<int> u = kartUstu(kart);
+    const std::optional<int> u = bolumUstu(bolum);
     if (!u)
         return;
     QScrollBar *c = kaydirma_->verticalScrollBar();
@@ -509,11 +513,7 @@ void TkBolumKaydirici::yerineKoy() {
         return;
     }
     const QString bolum = kilit_ ? hedef_ : capaBolum_;
-    QWidget *kart = nullptr;
-    for (const auto &[k, w] : kartlar_)
-        if (k == bolum)
-            kart = w;
-    const std::optional<int> u = kartUstu(kart);
+    const std::optional<int> u = bolumUstu(bolum);
     if (!u)
         return;
     QScrollBar *c = kaydirma_->verticalScrollBar();

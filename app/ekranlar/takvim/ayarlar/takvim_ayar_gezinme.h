@@ -148,7 +148,8 @@ private:
     void bekleyeniUygula();
     void hedefeTutun(const QString &bolum);
     void yerineKoy();
-    std::optional<int> kartUstu(QWidget *kart) const; // in the page, from its top
+    std::optional<int> kartUstu(QWidget *kart) const;         // in the page, from its top
+    std::optional<int> bolumUstu(const QString &bolum) const; // its card's (the last of the name)
     bool dizildi() const;
 
     QPointer<QScrollArea> kaydirma_;

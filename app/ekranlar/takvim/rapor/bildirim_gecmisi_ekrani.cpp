@@ -199,17 +199,12 @@ bool BildirimGecmisiEkrani::_aramayaUyar(const TkBildirimSatiri &s, const QStrin
 }
 
 BildirimGecmisiEkrani::BildirimGecmisiEkrani(Kapsayici &oturum, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum),
+    : TkRaporEkrani(oturum, QStringLiteral("BildirimGecmisiEkrani"), ust),
       liste_(new TkBildirimListesi(oturum.al<TkBildirimRaporu>(), TkBildirimSorgusu{}, this)) {
-    setObjectName(QStringLiteral("BildirimGecmisiEkrani"));
     sayfadaKal(*liste_);
-
-    csv_ = new TkCsvDugmesi(oturum, QStringLiteral("notifications"), QStringLiteral("bildirim_gecmisi"),
-                            [this] { return _harita(_sorgu()); });
-    auto *yenile = new DpxDugme(
-        {.simge = Ikon{0xf2f1}, .eylem = [this] { _tazele(); }, .ipucu = QStringLiteral("Yenile (F5)")});
-    yenile->setObjectName(QStringLiteral("tk-yenile"));
-    baslikKoy(new TakvimBaslik(oturum, QStringLiteral("bildirim"), {csv_, yenile}));
+    basligiKur(
+        QStringLiteral("bildirim"), QStringLiteral("notifications"), QStringLiteral("bildirim_gecmisi"),
+        [this] { return _harita(_sorgu()); }, [this] { _tazele(); });
 
     QList<QWidget *> karolar;
     for (const QString &d : tkBildirimDurumlari()) {
@@ -219,17 +214,9 @@ BildirimGecmisiEkrani::BildirimGecmisiEkrani(Kapsayici &oturum, QWidget *ust)
     }
     ustuneEkle(new TkIzgara(150, karolar));
 
-    auto *kart = new DpxListeKarti(sutunlar(), 1200);
-    kart->setObjectName(QStringLiteral("tk-bildirim-karti"));
-    auto *ustu = new QWidget;
-    auto *ud = new QVBoxLayout(ustu);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(0);
-    baslik_ = new TkRaporBasligi(
-        Ikon{0xf1da}, mavi500, QStringLiteral("Bildirimler"),
-        QStringLiteral("Size gönderilen hatırlatma bildirimleri"), [this](int b) { _suz({.boyut = b}); },
-        ustu);
-    ud->addWidget(baslik_);
+    baslik_ = new TkRaporBasligi(Ikon{0xf1da}, mavi500, QStringLiteral("Bildirimler"),
+                                 QStringLiteral("Size gönderilen hatırlatma bildirimleri"),
+                                 [this](int b) { _suz({.boyut = b}); });
     bas_ = new TkTarihSecici(QStringLiteral("Planlanma Başlangıç"), 160,
                              [this](std::optional<QDate> g) { _suz({.bas = g}); });
     bit_ = new TkTarihSecici(QStringLiteral("Planlanma Bitiş"), 160,
@@ -248,12 +235,8 @@ BildirimGecmisiEkrani::BildirimGecmisiEkrani(Kapsayici &oturum, QWidget *ust)
     aramaKutusu_ = new TkAramaKutusu(
         QStringLiteral("Bu sayfada ara…"), [this](const QString &m) { aramaAyarla(m); },
         QStringLiteral("Açık sayfadaki başlık, bağlantı ve hata metninde arar"));
-    cubuk_ = new TkSuzgecCubugu(
-        {bas_, bit_, durum_, kanal_, tur_, aramaKutusu_}, [this] { _temizle(); }, ustu);
-    ud->addWidget(cubuk_);
-    kart->ustKoy(ustu);
-    kartKoy(kart);
-    tazelemeAyarla([this] { _tazele(); });
+    cubuk_ = new TkSuzgecCubugu({bas_, bit_, durum_, kanal_, tur_, aramaKutusu_}, [this] { _temizle(); });
+    DpxListeKarti *kart = kartKur(sutunlar(), 1200, QStringLiteral("tk-bildirim-karti"));
 
     connect(kart->tablo(), &DpxTablo::satirTiklandi, this, [this](int i) {
         const auto &s = liste_->sonSayfa();
@@ -305,15 +288,7 @@ void BildirimGecmisiEkrani::_detayAc(const TkBildirimSatiri &satir) {
 }
 
 QCoro::Task<> BildirimGecmisiEkrani::ac(qint64 id) {
-    QPointer<BildirimGecmisiEkrani> ben(this);
-    aciliyor_ = true;
-    struct Birak {
-        QPointer<BildirimGecmisiEkrani> e;
-        ~Birak() {
-            if (e)
-                e->aciliyor_ = false;
-        }
-    } birak{ben};
+    const AcikTut acik(this);
     co_await bildirimDetayPenceresi(this, oturum_, id);
 }
 
@@ -327,8 +302,7 @@ QMap<QString, qint64> BildirimGecmisiEkrani::gosterilenOzet() const {
 
 void BildirimGecmisiEkrani::ciz() {
     const TkBildirimSorgusu &q = _sorgu();
-    bas_->ayarla(q.bas, std::nullopt, q.bit);
-    bit_->ayarla(q.bit, q.bas, std::nullopt);
+    tarihleriCiz(q.bas, q.bit);
     durum_->degerAyarla(q.durum);
     kanal_->degerAyarla(q.kanal);
     tur_->degerAyarla(q.tur);
@@ -344,28 +318,17 @@ void BildirimGecmisiEkrani::ciz() {
         k->ayarla(sayfa ? std::optional<qint64>(ozet.value(k->durum())) : std::nullopt,
                   q.durum == k->durum());
 
-    baslik_->ayarla(sayfa ? std::optional<qint64>(sayfa->toplam) : std::nullopt, q.boyut);
-    csv_->kayitVarAyarla(!sayfa || sayfa->toplam > 0);
-    yenileniyorAyarla(liste_->yukleniyor() && sayfa);
-
-    if (liste_->guncel() && sayfa && tkSayfaTasti(*sayfa))
+    std::optional<DpxListeKarti::Gorunum> g = sayfaGorunumu(
+        *liste_, {.simge = Ikon{0xf1da}, .metin = QStringLiteral("Bu süzgeçlere uyan bildirim bulunamadı.")},
+        QStringLiteral("tk-bildirim-bos"));
+    if (!g)
         return;
-    DpxListeKarti::Gorunum g = listeGorunumu(
-        *liste_,
-        {.hataMetni = [](std::exception_ptr h) { return tkHataMetni(h); },
-         .bos = {.simge = Ikon{0xf1da}, .metin = QStringLiteral("Bu süzgeçlere uyan bildirim bulunamadı.")},
-         .bosAdi = QStringLiteral("tk-bildirim-bos"),
-         .etiketli = false});
-    if (!g.yenilemeHatasi.isEmpty())
-        g.yenilemeHatasi = tkYenilemeHatasi(liste_->yenilemeHatasi());
-    if (g.sayfalama && sayfa)
-        tkSayfalamaUygula(*g.sayfalama, q.sayfa, q.boyut, sayfa->toplam);
     QList<TkBildirimSatiri> uyanlar;
     if (sayfa)
         for (const TkBildirimSatiri &s : sayfa->satirlar)
             if (_aramayaUyar(s, arama_))
                 uyanlar.append(s);
-    const bool aramayaUyanYok = g.hal == DpxListeKarti::Hal::liste && uyanlar.isEmpty();
+    const bool aramayaUyanYok = g->hal == DpxListeKarti::Hal::liste && uyanlar.isEmpty();
     QPointer<BildirimGecmisiEkrani> ben(this);
     kart()->tabloUstuKoy(
         aramayaUyanYok ? QStringLiteral("arama-bos") : QString(), [aramayaUyanYok]() -> QWidget * {
@@ -378,7 +341,7 @@ void BildirimGecmisiEkrani::ciz() {
             b->setObjectName(QStringLiteral("tk-arama-bos"));
             return b;
         });
-    kart()->ayarla(std::move(g));
+    kart()->ayarla(std::move(*g));
     if (kart()->hal() != DpxListeKarti::Hal::liste)
         return;
     kart()->tablo()->satirKurucuAyarla(int(uyanlar.size()), [uyanlar, ben](int i) {

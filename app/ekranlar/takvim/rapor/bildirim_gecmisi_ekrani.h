@@ -4,8 +4,8 @@
 // the user, with a tile per status (its count; a click filters by it), the filters, a search
 // within the open page and each notification's detail, from which its event opens.
 
+#include "app/ekranlar/takvim/rapor/tk_rapor_ekrani.h"
 #include "app/ekranlar/takvim/rapor/tk_rapor_sorgulari.h"
-#include "app/kit/dpx_liste_ekrani.h"
 #include "app/kit/dpx_tablo_modeli.h"
 
 #include <QMap>
@@ -14,12 +14,7 @@ namespace tarvix {
 
 class Kapsayici;
 class TkAramaKutusu;
-class TkCsvDugmesi;
-class TkIzgara;
-class TkRaporBasligi;
 class TkSecimSuzgeci;
-class TkSuzgecCubugu;
-class TkTarihSecici;
 
 // A status tile: the status's colour and icon, the count ("—" when none) and its name; selected
 // while the list is filtered by it.
@@ -47,7 +42,7 @@ private:
     bool uzerinde_ = false;
 };
 
-class BildirimGecmisiEkrani final : public DpxListeEkrani {
+class BildirimGecmisiEkrani final : public TkRaporEkrani {
     Q_OBJECT
 public:
     explicit BildirimGecmisiEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
@@ -72,29 +67,20 @@ public:
 
     QList<TkDurumKarti *> karolar() const { return karolar_; }
     TkAramaKutusu *aramaKutusu() const { return aramaKutusu_; }
-    TkCsvDugmesi *csv() const { return csv_; }
-    TkSuzgecCubugu *suzgecler() const { return cubuk_; }
-    bool aciliyor() const { return aciliyor_; }
 
 private:
     void ciz();
     QCoro::Task<> ac(qint64 id);
 
-    Kapsayici &oturum_;
     TkBildirimListesi *liste_;
-    TkRaporBasligi *baslik_;
-    TkSuzgecCubugu *cubuk_;
-    TkTarihSecici *bas_, *bit_;
     TkSecimSuzgeci *durum_, *kanal_, *tur_;
     TkAramaKutusu *aramaKutusu_;
-    TkCsvDugmesi *csv_;
     QList<TkDurumKarti *> karolar_;
     QString arama_;
     // The counts of every status, from the last page read without a status filter, and the
     // filters they belong to.
     QMap<QString, qint64> ozet_;
     std::optional<TkBildirimSorgusu> ozetAnahtari_;
-    bool aciliyor_ = false;
 };
 
 // The notification statuses in their order.

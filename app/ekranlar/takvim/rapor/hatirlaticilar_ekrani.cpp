@@ -114,29 +114,16 @@ DpxSatir HatirlaticilarEkrani::_satir(const TkHatirlaticiSatiri &s) {
 }
 
 HatirlaticilarEkrani::HatirlaticilarEkrani(Kapsayici &oturum, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum),
+    : TkRaporEkrani(oturum, QStringLiteral("HatirlaticilarEkrani"), ust),
       liste_(new TkHatirlaticiListesi(oturum.al<TkHatirlaticiRaporu>(), TkHatirlaticiSorgusu{}, this)) {
-    setObjectName(QStringLiteral("HatirlaticilarEkrani"));
     sayfadaKal(*liste_);
+    basligiKur(
+        QStringLiteral("hatirlaticilar"), QStringLiteral("reminders"), QStringLiteral("hatirlaticilar"),
+        [this] { return _harita(_sorgu()); }, [this] { _tazele(); });
 
-    csv_ = new TkCsvDugmesi(oturum, QStringLiteral("reminders"), QStringLiteral("hatirlaticilar"),
-                            [this] { return _harita(_sorgu()); });
-    auto *yenile = new DpxDugme(
-        {.simge = Ikon{0xf2f1}, .eylem = [this] { _tazele(); }, .ipucu = QStringLiteral("Yenile (F5)")});
-    yenile->setObjectName(QStringLiteral("tk-yenile"));
-    baslikKoy(new TakvimBaslik(oturum, QStringLiteral("hatirlaticilar"), {csv_, yenile}));
-
-    auto *kart = new DpxListeKarti(sutunlar(), 1180);
-    kart->setObjectName(QStringLiteral("tk-hatirlatici-karti"));
-    auto *ustu = new QWidget;
-    auto *ud = new QVBoxLayout(ustu);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(0);
-    baslik_ = new TkRaporBasligi(
-        Ikon{0xf0f3}, Tema::hatirlatmaVurgusu, QStringLiteral("Hatırlatıcılar"),
-        QStringLiteral("Etkinliklere bağlı hatırlatma tanımları"), [this](int b) { _suz({.boyut = b}); },
-        ustu);
-    ud->addWidget(baslik_);
+    baslik_ = new TkRaporBasligi(Ikon{0xf0f3}, Tema::hatirlatmaVurgusu, QStringLiteral("Hatırlatıcılar"),
+                                 QStringLiteral("Etkinliklere bağlı hatırlatma tanımları"),
+                                 [this](int b) { _suz({.boyut = b}); });
     bas_ = new TkTarihSecici(QStringLiteral("Başlangıç"), 150,
                              [this](std::optional<QDate> g) { _suz({.bas = g}); });
     bit_ =
@@ -151,12 +138,8 @@ HatirlaticilarEkrani::HatirlaticilarEkrani(Kapsayici &oturum, QWidget *ust)
         QStringLiteral("Aktiflik"), QStringLiteral("1"),
         {{QStringLiteral("1"), QStringLiteral("Aktif")}, {QStringLiteral("0"), QStringLiteral("Pasif")}},
         [this](const QString &v) { _suz({.aktiflik = v}); }, 130);
-    cubuk_ = new TkSuzgecCubugu(
-        {bas_, bit_, kanal_, tur_, aktif_}, [this] { _temizle(); }, ustu);
-    ud->addWidget(cubuk_);
-    kart->ustKoy(ustu);
-    kartKoy(kart);
-    tazelemeAyarla([this] { _tazele(); });
+    cubuk_ = new TkSuzgecCubugu({bas_, bit_, kanal_, tur_, aktif_}, [this] { _temizle(); });
+    DpxListeKarti *kart = kartKur(sutunlar(), 1180, QStringLiteral("tk-hatirlatici-karti"));
 
     connect(kart->tablo(), &DpxTablo::satirTiklandi, this, [this](int i) {
         const auto &s = liste_->sonSayfa();
@@ -191,48 +174,29 @@ void HatirlaticilarEkrani::_etkinligiAc(const TkHatirlaticiSatiri &satir) {
 }
 
 QCoro::Task<> HatirlaticilarEkrani::ac(qint64 etkinlikId) {
-    QPointer<HatirlaticilarEkrani> ben(this);
-    aciliyor_ = true;
-    struct Birak {
-        QPointer<HatirlaticilarEkrani> e;
-        ~Birak() {
-            if (e)
-                e->aciliyor_ = false;
-        }
-    } birak{ben};
+    const AcikTut acik(this);
     co_await etkinlikDetayPenceresi(this, oturum_, etkinlikId);
 }
 
 void HatirlaticilarEkrani::ciz() {
     const TkHatirlaticiSorgusu &q = _sorgu();
-    bas_->ayarla(q.bas, std::nullopt, q.bit);
-    bit_->ayarla(q.bit, q.bas, std::nullopt);
+    tarihleriCiz(q.bas, q.bit);
     kanal_->degerAyarla(q.kanal);
     tur_->degerAyarla(q.tur);
     aktif_->degerAyarla(q.aktiflik);
     cubuk_->varsayilanDisiAyarla(q.varsayilanDisi());
 
-    const std::optional<TkHatirlaticiSayfasi> &sayfa = liste_->sonSayfa();
-    baslik_->ayarla(sayfa ? std::optional<qint64>(sayfa->toplam) : std::nullopt, q.boyut);
-    csv_->kayitVarAyarla(!sayfa || sayfa->toplam > 0);
-    yenileniyorAyarla(liste_->yukleniyor() && sayfa);
-
     // A page past the last is about to be corrected: nothing in between, not even the empty state.
-    if (liste_->guncel() && sayfa && tkSayfaTasti(*sayfa))
+    std::optional<DpxListeKarti::Gorunum> g = sayfaGorunumu(
+        *liste_,
+        {.simge = Ikon{0xf0f3}, .metin = QStringLiteral("Bu süzgeçlere uyan hatırlatıcı bulunamadı.")},
+        QStringLiteral("tk-hatirlatici-bos"));
+    if (!g)
         return;
-    DpxListeKarti::Gorunum g = listeGorunumu(
-        *liste_, {.hataMetni = [](std::exception_ptr h) { return tkHataMetni(h); },
-                  .bos = {.simge = Ikon{0xf0f3},
-                          .metin = QStringLiteral("Bu süzgeçlere uyan hatırlatıcı bulunamadı.")},
-                  .bosAdi = QStringLiteral("tk-hatirlatici-bos"),
-                  .etiketli = false});
-    if (!g.yenilemeHatasi.isEmpty())
-        g.yenilemeHatasi = tkYenilemeHatasi(liste_->yenilemeHatasi());
-    if (g.sayfalama && sayfa)
-        tkSayfalamaUygula(*g.sayfalama, q.sayfa, q.boyut, sayfa->toplam);
-    kart()->ayarla(std::move(g));
+    kart()->ayarla(std::move(*g));
     if (kart()->hal() != DpxListeKarti::Hal::liste)
         return;
+    const std::optional<TkHatirlaticiSayfasi> &sayfa = liste_->sonSayfa();
     const QList<TkHatirlaticiSatiri> satirlar = sayfa->satirlar;
     QPointer<HatirlaticilarEkrani> ben(this);
     kart()->tablo()->satirKurucuAyarla(int(satirlar.size()), [satirlar, ben](int i) {

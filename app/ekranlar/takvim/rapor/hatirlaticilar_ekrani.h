@@ -4,20 +4,17 @@
 // channel, type and activity (on "Aktif" at first), page by page; a row with an event opens it.
 // Nothing of the filters goes into the route: the tab opens on its defaults every time.
 
+#include "app/ekranlar/takvim/rapor/tk_rapor_ekrani.h"
 #include "app/ekranlar/takvim/rapor/tk_rapor_sorgulari.h"
-#include "app/kit/dpx_liste_ekrani.h"
 #include "app/kit/dpx_tablo_modeli.h"
 
 namespace tarvix {
 
 class Kapsayici;
-class TkCsvDugmesi;
-class TkRaporBasligi;
 class TkSecimSuzgeci;
-class TkSuzgecCubugu;
 class TkTarihSecici;
 
-class HatirlaticilarEkrani final : public DpxListeEkrani {
+class HatirlaticilarEkrani final : public TkRaporEkrani {
     Q_OBJECT
 public:
     explicit HatirlaticilarEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
@@ -35,25 +32,16 @@ public:
     static DpxSatir _satir(const TkHatirlaticiSatiri &satir);
     static QList<DpxSutun> sutunlar();
 
-    TkCsvDugmesi *csv() const { return csv_; }
-    TkSuzgecCubugu *suzgecler() const { return cubuk_; }
     TkTarihSecici *baslangic() const { return bas_; }
     TkTarihSecici *bitis() const { return bit_; }
     TkSecimSuzgeci *aktiflik() const { return aktif_; }
-    bool aciliyor() const { return aciliyor_; }
 
 private:
     void ciz();
     QCoro::Task<> ac(qint64 etkinlikId);
 
-    Kapsayici &oturum_;
     TkHatirlaticiListesi *liste_;
-    TkRaporBasligi *baslik_;
-    TkSuzgecCubugu *cubuk_;
-    TkTarihSecici *bas_, *bit_;
     TkSecimSuzgeci *kanal_, *tur_, *aktif_;
-    TkCsvDugmesi *csv_;
-    bool aciliyor_ = false;
 };
 
 // The event types a report's filter offers, in the table's order (a holiday is none).

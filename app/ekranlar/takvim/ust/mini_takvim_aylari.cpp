@@ -113,14 +113,10 @@ QCoro::Task<> MiniTakvimAylari::yukleIs(QDate ay, quint64 nesil) {
     auto cagri = kaynak_.etkinlikler;
     QList<MiniOlay> olaylar;
     std::exception_ptr hata;
-    bool programHatasi = false;
     try {
         if (!cagri)
             throw std::logic_error("takvim kaynağı yok");
         olaylar = co_await cagri(ilk, son);
-    } catch (const std::logic_error &) {
-        hata = std::current_exception();
-        programHatasi = true;
     } catch (...) {
         hata = std::current_exception();
     }
@@ -138,7 +134,7 @@ QCoro::Task<> MiniTakvimAylari::yukleIs(QDate ay, quint64 nesil) {
         it->tekrar = 0;
     } else {
         d.hata = true;
-        if (!programHatasi && it->tekrar < kEnFazlaTekrar) {
+        if (!miniKaynakEksik(hata) && it->tekrar < kEnFazlaTekrar) {
             ++it->tekrar;
             if (!it->zamanlayici) {
                 it->zamanlayici = new QTimer(this);

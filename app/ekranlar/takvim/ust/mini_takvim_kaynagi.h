@@ -66,6 +66,10 @@ private:
     bool ekleyebilir_ = false;
 };
 
+// Whether a read failed for want of the source's call (a std::logic_error: the program's own
+// fault, not worth a retry) rather than in the server.
+bool miniKaynakEksik(std::exception_ptr hata);
+
 // The failure's text, whatever was thrown.
 QString miniTakvimHataMetni(MiniTakvimKaynagi &kaynak, std::exception_ptr hata);
 

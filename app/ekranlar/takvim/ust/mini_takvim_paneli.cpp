@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace tarvix {
 
@@ -65,13 +67,36 @@ QWidget *bolum(const QString &baslik, const QString &sag, QWidget *ust) {
     return w;
 }
 
+// A button the painter draws (antialiased), drawn again as the pointer comes and goes so that
+// boya can tint it under the pointer.
+class BoyananDugme : public QAbstractButton {
+public:
+    explicit BoyananDugme(QWidget *ust) : QAbstractButton(ust) { setCursor(Qt::PointingHandCursor); }
+
+protected:
+    virtual void boya(QPainter &p) = 0;
+    // The hover tint: a rounded patch of renk behind what is drawn next.
+    static void zemin(QPainter &p, const QRectF &kutu, const QColor &renk, qreal yaricap) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(renk);
+        p.drawRoundedRect(kutu, yaricap, yaricap);
+    }
+
+    void enterEvent(QEnterEvent *) override { update(); }
+    void leaveEvent(QEvent *) override { update(); }
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        boya(p);
+    }
+};
+
 // A flat button drawn by the painter: text or glyph, hover tint.
-class DuzDugme : public QAbstractButton {
+class DuzDugme : public BoyananDugme {
 public:
     DuzDugme(const QString &metin, QSize boyut, QRgb renk, QWidget *ust)
-        : QAbstractButton(ust), boyut_(boyut), renk_(renk) {
+        : BoyananDugme(ust), boyut_(boyut), renk_(renk) {
         setText(metin);
-        setCursor(Qt::PointingHandCursor);
         setFont(dpxYazi(13, QFont::DemiBold));
     }
     QSize sizeHint() const override {
@@ -81,16 +106,9 @@ public:
     }
 
 protected:
-    void enterEvent(QEnterEvent *) override { update(); }
-    void leaveEvent(QEvent *) override { update(); }
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (underMouse() && isEnabled()) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(Tema::Palet::gri100));
-            p.drawRoundedRect(QRectF(rect()), 6, 6);
-        }
+    void boya(QPainter &p) override {
+        if (underMouse() && isEnabled())
+            zemin(p, QRectF(rect()), QColor(Tema::Palet::gri100), 6);
         p.setFont(font());
         p.setPen(QColor::fromRgba(renk_));
         p.drawText(rect(), Qt::AlignCenter, text());
@@ -102,41 +120,31 @@ private:
 };
 
 // A day of the grid: the number and up to three dots in the events' colours.
-class GunHucresi : public QAbstractButton {
+class GunHucresi : public BoyananDugme {
 public:
     GunHucresi(const QDate &gun, bool ayda, bool secili, bool bugun, QList<QRgb> noktalar, QWidget *ust)
-        : QAbstractButton(ust), ayda_(ayda), secili_(secili), bugun_(bugun), noktalar_(std::move(noktalar)) {
+        : BoyananDugme(ust), ayda_(ayda), secili_(secili), bugun_(bugun), noktalar_(std::move(noktalar)) {
         setObjectName(QStringLiteral("mini-takvim-gun-") + gunAnahtari(gun));
         setText(QString::number(gun.day()));
         setProperty("secili", secili);
         setProperty("bugun", bugun);
         setProperty("ayda", ayda);
         setProperty("nokta", int(noktalar_.size()));
-        setCursor(Qt::PointingHandCursor);
         setMinimumHeight(36);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override { return {40, 36}; }
 
 protected:
-    void enterEvent(QEnterEvent *) override { update(); }
-    void leaveEvent(QEvent *) override { update(); }
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
+    void boya(QPainter &p) override {
         const QRectF kutu = QRectF(rect()).adjusted(2.5, 1.5, -2.5, -1.5);
         QColor yazi = QColor::fromRgba(ayda_ ? kKoyu : kSoluk);
         if (secili_) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor::fromRgba(kMavi));
-            p.drawRoundedRect(kutu, 8, 8);
+            zemin(p, kutu, QColor::fromRgba(kMavi), 8);
             yazi = QColor(Tema::Palet::beyaz);
         } else {
-            if (underMouse()) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor(Tema::Palet::gri100));
-                p.drawRoundedRect(kutu, 8, 8);
-            }
+            if (underMouse())
+                zemin(p, kutu, QColor(Tema::Palet::gri100), 8);
             if (bugun_) {
                 p.setPen(QPen(QColor::fromRgba(kMavi), 1.5));
                 p.setBrush(Qt::NoBrush);
@@ -165,9 +173,9 @@ private:
 };
 
 // One event: its colour's dot, the title (struck through when completed) and the day and time.
-class EtkinlikSatiri : public QAbstractButton {
+class EtkinlikSatiri : public BoyananDugme {
 public:
-    EtkinlikSatiri(const MiniOlay &olay, bool tarihli, QWidget *ust) : QAbstractButton(ust), olay_(olay) {
+    EtkinlikSatiri(const MiniOlay &olay, bool tarihli, QWidget *ust) : BoyananDugme(ust), olay_(olay) {
         setObjectName(QStringLiteral("mini-takvim-etkinlik"));
         baslik_ = olay.baslik.isEmpty() ? QStringLiteral("(başlıksız)") : olay.baslik;
         QStringList parcalar;
@@ -180,22 +188,14 @@ public:
         setProperty("baslik", baslik_);
         setProperty("sag", sag_);
         setProperty("ustuCizili", olay.tamamlandi);
-        setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override { return {kGenislik - 32, 28}; }
 
 protected:
-    void enterEvent(QEnterEvent *) override { update(); }
-    void leaveEvent(QEvent *) override { update(); }
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (underMouse()) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(Tema::satirUzerinde));
-            p.drawRoundedRect(QRectF(rect()), 6, 6);
-        }
+    void boya(QPainter &p) override {
+        if (underMouse())
+            zemin(p, QRectF(rect()), QColor(Tema::satirUzerinde), 6);
         const qreal orta = height() / 2.0;
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromRgba(olay_.renk));
@@ -260,6 +260,23 @@ private:
     std::optional<QRgb> renk_;
     bool secili_;
 };
+
+// A section named ad for tests, its layout without margins or room between its cells.
+template <class Duzen> std::pair<QWidget *, Duzen *> bolumKutusu(const QString &ad, QWidget *ust) {
+    auto *w = new QWidget(ust);
+    w->setObjectName(ad);
+    auto *d = new Duzen(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    return {w, d};
+}
+
+// An event's row at the end of d; a click runs tik.
+void olaySatiri(QVBoxLayout *d, const MiniOlay &olay, bool tarihli, QWidget *ust, std::function<void()> tik) {
+    auto *satir = new EtkinlikSatiri(olay, tarihli, ust);
+    QObject::connect(satir, &QAbstractButton::clicked, satir, std::move(tik));
+    d->addWidget(satir);
+}
 
 } // namespace
 
@@ -421,12 +438,7 @@ QWidget *MiniTakvimPaneli::baslikSatiri(QWidget *ust) {
 }
 
 QWidget *MiniTakvimPaneli::izgara(QWidget *ust) {
-    auto *w = new QWidget(ust);
-    w->setObjectName(QStringLiteral("mini-takvim-izgara"));
-    auto *g = new QGridLayout(w);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setHorizontalSpacing(0);
-    g->setVerticalSpacing(0);
+    const auto [w, g] = bolumKutusu<QGridLayout>(QStringLiteral("mini-takvim-izgara"), ust);
     for (int c = 0; c < 7; ++c) {
         auto *e = etiket(haftaGunleri().at(c), 10.5, QFont::Medium, kAcikGri, w);
         e->setAlignment(Qt::AlignCenter);
@@ -533,11 +545,7 @@ QWidget *MiniTakvimPaneli::ekleKutusu(QWidget *ust) {
 }
 
 QWidget *MiniTakvimPaneli::seciliGun(QWidget *ust) {
-    auto *w = new QWidget(ust);
-    w->setObjectName(QStringLiteral("mini-takvim-secili-gun"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    const auto [w, d] = bolumKutusu<QVBoxLayout>(QStringLiteral("mini-takvim-secili-gun"), ust);
     const QList<MiniOlay> olaylar = aylar_.durum(ay_).veri.value(gunAnahtari(secili_));
     d->addWidget(bolum(
         gunVeAy(secili_),
@@ -545,20 +553,13 @@ QWidget *MiniTakvimPaneli::seciliGun(QWidget *ust) {
     if (olaylar.isEmpty())
         d->addWidget(bos(QStringLiteral("Bu gün boş"), w));
     const QString rota = QStringLiteral("/takvim?tarih=") + gunAnahtari(secili_);
-    for (int i = 0; i < olaylar.size() && i < 8; ++i) {
-        auto *satir = new EtkinlikSatiri(olaylar.at(i), false, w);
-        connect(satir, &QAbstractButton::clicked, this, [this, rota] { gitVeKapat(rota); });
-        d->addWidget(satir);
-    }
+    for (int i = 0; i < olaylar.size() && i < 8; ++i)
+        olaySatiri(d, olaylar.at(i), false, w, [this, rota] { gitVeKapat(rota); });
     return w;
 }
 
 QWidget *MiniTakvimPaneli::yaklasanBolumu(QWidget *ust) {
-    auto *w = new QWidget(ust);
-    w->setObjectName(QStringLiteral("mini-takvim-yaklasan"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    const auto [w, d] = bolumKutusu<QVBoxLayout>(QStringLiteral("mini-takvim-yaklasan"), ust);
     d->addWidget(bolum(QStringLiteral("Yaklaşan"), QString(), w));
     const ListeDurumu &durum = yaklasanDurumu_;
     if (!durum.yuklendi && !durum.hata)
@@ -568,10 +569,8 @@ QWidget *MiniTakvimPaneli::yaklasanBolumu(QWidget *ust) {
     else if (yaklasanlar_.isEmpty())
         d->addWidget(bos(QStringLiteral("Yaklaşan etkinlik yok"), w));
     for (const MiniOlay &o : yaklasanlar_) {
-        auto *satir = new EtkinlikSatiri(o, true, w);
         const QString rota = QStringLiteral("/takvim?tarih=") + o.baslangicTarihi;
-        connect(satir, &QAbstractButton::clicked, this, [this, rota] { gitVeKapat(rota); });
-        d->addWidget(satir);
+        olaySatiri(d, o, true, w, [this, rota] { gitVeKapat(rota); });
     }
     return w;
 }
@@ -647,7 +646,6 @@ void MiniTakvimPaneli::listeYukle(Liste hangi) {
 QCoro::Task<> MiniTakvimPaneli::listeYukleIs(Liste hangi, quint64 nesil) {
     QPointer<MiniTakvimPaneli> ben(this);
     std::exception_ptr hata;
-    bool programHatasi = false;
     QList<MiniOlay> olaylar;
     QList<MiniOzelGun> gunler;
     try {
@@ -662,9 +660,6 @@ QCoro::Task<> MiniTakvimPaneli::listeYukleIs(Liste hangi, quint64 nesil) {
                 throw std::logic_error("takvim kaynağı yok");
             gunler = co_await cagri();
         }
-    } catch (const std::logic_error &) {
-        hata = std::current_exception();
-        programHatasi = true;
     } catch (...) {
         hata = std::current_exception();
     }
@@ -683,7 +678,7 @@ QCoro::Task<> MiniTakvimPaneli::listeYukleIs(Liste hangi, quint64 nesil) {
             ozelGunler_ = gunler;
     } else {
         d.hata = true;
-        if (!programHatasi && d.tekrar < MiniTakvimAylari::kEnFazlaTekrar) {
+        if (!miniKaynakEksik(hata) && d.tekrar < MiniTakvimAylari::kEnFazlaTekrar) {
             ++d.tekrar;
             if (!d.zamanlayici) {
                 d.zamanlayici = new QTimer(this);
