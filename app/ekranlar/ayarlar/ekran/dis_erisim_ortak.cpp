@@ -100,16 +100,16 @@ QCoro::Task<> DisSayfa::yukle() {
     ciz();
 }
 
-QCoro::Task<bool> DisSayfa::calistir(QString yol, Json govde, QString hataBasligi,
-                                     std::optional<qint64> satir) {
+QCoro::Task<DisYazim> disSatirYaz(DisSatirSayfasi sayfa, Kapsayici &oturum, std::optional<qint64> satir,
+                                  QString yol, Json govde, QString hataBasligi) {
     if (satir) {
-        if (mesgul_.contains(*satir))
-            co_return false;
-        mesgul_.insert(*satir);
-        ciz();
+        if (sayfa.mesgul->contains(*satir))
+            co_return DisYazim::yapilmadi;
+        sayfa.mesgul->insert(*satir);
+        sayfa.ciz();
     }
-    QPointer<DisSayfa> ben(this);
-    AzIstemci &istemci = oturum_.al<AzIstemci>();
+    QPointer<QWidget> ben(sayfa.sayfa);
+    AzIstemci &istemci = oturum.al<AzIstemci>();
     QString mesaj;
     std::exception_ptr hata;
     try {
@@ -119,17 +119,31 @@ QCoro::Task<bool> DisSayfa::calistir(QString yol, Json govde, QString hataBaslig
         hata = std::current_exception();
     }
     if (!ben)
-        co_return false;
+        co_return DisYazim::gitti;
     if (satir) {
-        mesgul_.remove(*satir);
-        ciz();
+        sayfa.mesgul->remove(*satir);
+        sayfa.ciz();
     }
     if (hata) {
         const QString metin = disHataMetni(hata);
-        co_await dpxHata(this, hataBasligi, metin);
-        co_return false;
+        co_await dpxHata(sayfa.sayfa, hataBasligi, metin);
+        co_return DisYazim::basarisiz;
     }
-    dpxBildirim(this, mesaj);
+    dpxBildirim(sayfa.sayfa, mesaj);
+    co_return DisYazim::tamam;
+}
+
+QCoro::Task<bool> DisSayfa::calistir(QString yol, Json govde, QString hataBasligi,
+                                     std::optional<qint64> satir) {
+    QCoro::Task<DisYazim> gorev =
+        disSatirYaz({this, &mesgul_,
+                     [this] {
+                         ciz();
+                     }},
+                    oturum_, satir, std::move(yol), std::move(govde), std::move(hataBasligi));
+    const DisYazim sonuc = co_await std::move(gorev);
+    if (sonuc != DisYazim::tamam)
+        co_return false;
     yukle();
     co_return true;
 }

@@ -45,6 +45,24 @@ public:
 // DisHata (marked open when the outcome is).
 QCoro::Task<Json> disZarfGonder(ModulAktarim aktarim, QString yol, Json govde, QString kimlik);
 
+// A row's write that repeating does no harm (no request id): the row marked busy and drawn so
+// while the POST runs through the envelope client, then unmarked and drawn again, and the server's
+// message toasted or the failure shown in the error box under the title. sayfa: the page or
+// window the row stands on, with its busy rows and its drawing; satir: none for no row.
+struct DisSatirSayfasi {
+    QWidget *sayfa;
+    QSet<qint64> *mesgul;
+    std::function<void()> ciz;
+};
+enum class DisYazim {
+    yapilmadi, // the row was busy already: nothing went
+    gitti,     // the page went before the answer
+    basarisiz,
+    tamam
+};
+QCoro::Task<DisYazim> disSatirYaz(DisSatirSayfasi sayfa, Kapsayici &oturum, std::optional<qint64> satir,
+                                  QString yol, Json govde, QString hataBasligi);
+
 // The confirmation and the one-line prompt, replaceable by tests.
 using DisOnay =
     std::function<QCoro::Task<bool>(QWidget *baglam, QString baslik, QString dugme, DpxOnayAyari ayar)>;
