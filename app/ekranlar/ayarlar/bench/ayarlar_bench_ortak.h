@@ -19,6 +19,10 @@
 
 namespace tarvix::bench {
 
+// One frame at 60 Hz, the unit of the aims, and how many runs each median is taken over.
+constexpr double kBirKare = 1000.0 / 60;
+constexpr int kTekrar = 15;
+
 // One figure, its bare reference (named neye) and their difference against the aim.
 inline void satirYaz(const char *ad, double olcum, double kiyas, double hedef, const char *neye,
                      int genislik = 34) {
@@ -28,17 +32,16 @@ inline void satirYaz(const char *ad, double olcum, double kiyas, double hedef, c
     std::fflush(stdout);
 }
 
-// The program offscreen over a private data folder, its heading ("<baslik>, median of <tekrar>,
+// The program offscreen over a private data folder, its heading ("<baslik>, median of <kTekrar>,
 // <platform>"), the stand-in started with those arguments and the demo user signed in; then olc
 // over the session, whose result is the exit code. 1, said on stderr, when the stand-in did not
 // start or the sign-in failed.
-inline int surecOturumuylaOlc(int argc, char **argv, const char *baslik, int tekrar,
-                              const QStringList &sunucuArgumanlari,
+inline int surecOturumuylaOlc(int argc, char **argv, const char *baslik, const QStringList &sunucuArgumanlari,
                               const std::function<int(Kapsayici &)> &olc) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     test::GeciciVeriKlasoru gecici;
-    std::printf("%s, median of %d, %s\n", baslik, tekrar, qPrintable(QGuiApplication::platformName()));
+    std::printf("%s, median of %d, %s\n", baslik, kTekrar, qPrintable(QGuiApplication::platformName()));
     test::DemoSunucuSureci sunucu;
     if (!sunucu.baslat(sunucuArgumanlari, 60000)) {
         std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));

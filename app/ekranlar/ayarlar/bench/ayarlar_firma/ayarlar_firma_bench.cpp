@@ -38,9 +38,6 @@ using namespace tarvix::bench;
 
 namespace {
 
-constexpr double kBirKare = 1000.0 / 60;
-constexpr int kTekrar = 15;
-
 // A logo as a company would save one: a 480 × 240 PNG with a gradient and a name.
 QByteArray logoResmi() {
     QImage resim(480, 240, QImage::Format_ARGB32);
@@ -156,5 +153,5 @@ int olc(Kapsayici &k) {
 } // namespace
 
 int main(int argc, char **argv) {
-    return surecOturumuylaOlc(argc, argv, "ayarlar_firma: the company form", kTekrar, QStringList(), olc);
+    return surecOturumuylaOlc(argc, argv, "ayarlar_firma: the company form", QStringList(), olc);
 }

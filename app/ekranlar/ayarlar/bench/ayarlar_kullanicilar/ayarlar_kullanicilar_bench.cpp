@@ -28,9 +28,6 @@ using namespace tarvix::bench;
 
 namespace {
 
-constexpr double kBirKare = 1000.0 / 60;
-constexpr int kTekrar = 15;
-
 std::vector<QStringList> metinler(const QList<AyKullanici> &l) {
     std::vector<QStringList> s;
     for (const AyKullanici &k : l)
@@ -93,7 +90,7 @@ int olc(Kapsayici &k) {
 } // namespace
 
 int main(int argc, char **argv) {
-    return surecOturumuylaOlc(argc, argv, "ayarlar_kullanicilar: the users page over the large set", kTekrar,
+    return surecOturumuylaOlc(argc, argv, "ayarlar_kullanicilar: the users page over the large set",
                               QStringList{QStringLiteral("--ayarlar-kullanici"), QStringLiteral("1000")},
                               olc);
 }

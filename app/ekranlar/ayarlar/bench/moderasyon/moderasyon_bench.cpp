@@ -30,9 +30,6 @@ using namespace tarvix::bench;
 
 namespace {
 
-constexpr double kBirKare = 1000.0 / 60;
-constexpr int kTekrar = 15;
-
 std::vector<QStringList> metinler(const Json &sayfa) {
     std::vector<QStringList> s;
     for (const Json &k : azL(azAlan(sayfa, "kayitlar")))
@@ -150,11 +147,11 @@ int yapayZeka(Kapsayici &k) {
 } // namespace
 
 int main(int argc, char **argv) {
-    return surecOturumuylaOlc(
-        argc, argv, "moderasyon: moderation over 5,000 reports and the AI page", kTekrar,
-        QStringList{QStringLiteral("--moderasyon-kayit"), QStringLiteral("5000")}, [](Kapsayici &k) {
-            if (const int r = moderasyon(k))
-                return r;
-            return yapayZeka(k);
-        });
+    return surecOturumuylaOlc(argc, argv, "moderasyon: moderation over 5,000 reports and the AI page",
+                              QStringList{QStringLiteral("--moderasyon-kayit"), QStringLiteral("5000")},
+                              [](Kapsayici &k) {
+                                  if (const int r = moderasyon(k))
+                                      return r;
+                                  return yapayZeka(k);
+                              });
 }
