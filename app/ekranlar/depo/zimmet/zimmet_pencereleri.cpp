@@ -5,6 +5,7 @@
 #include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/depo_secenekleri.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
@@ -106,13 +107,6 @@ template <class Govde> QCoro::Task<bool> govdeyiAc(QWidget *baglam, Govde *govde
     };
     const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
     co_return (sonuc.isValid() && sonuc.toBool()) || *belirsiz;
-}
-
-QList<DpxSecenek<qint64>> depoSecenekleri(const QList<IdAd> &depolar) {
-    QList<DpxSecenek<qint64>> liste;
-    for (const IdAd &d : depolar)
-        liste.append({d.id, d.ad});
-    return liste;
 }
 
 } // namespace
