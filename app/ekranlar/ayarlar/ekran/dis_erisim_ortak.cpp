@@ -72,24 +72,17 @@ QCoro::Task<> DisSayfa::yukle() {
     mesgulAyarla(veri_.has_value());
     if (!veri_)
         alan_->ayarla(std::nullopt, false);
-    AzIstemci &istemci = oturum_.al<AzIstemci>();
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> gorev = istemci.get(yol_);
-        veri = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<DisOkuma> gorev = disOku(oturum_, yol_);
+    DisOkuma okuma = co_await std::move(gorev);
     if (!ben)
         co_return;
-    if (veri) {
-        veri_ = std::move(veri);
+    if (okuma.veri) {
+        veri_ = std::move(okuma.veri);
         yetkisiz_ = false;
     } else {
-        hata_ = disHataMetni(hata);
+        hata_ = disHataMetni(okuma.hata);
         try {
-            std::rethrow_exception(hata);
+            std::rethrow_exception(okuma.hata);
         } catch (const ApiException &h) {
             yetkisiz_ = h.kod() == 403;
         } catch (...) {
@@ -98,6 +91,18 @@ QCoro::Task<> DisSayfa::yukle() {
     }
     yukleniyor_ = false;
     ciz();
+}
+
+QCoro::Task<DisOkuma> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QString, QString>> sorgu) {
+    AzIstemci &istemci = oturum.al<AzIstemci>();
+    DisOkuma okuma;
+    try {
+        QCoro::Task<Json> gorev = istemci.get(std::move(yol), std::move(sorgu));
+        okuma.veri = co_await std::move(gorev);
+    } catch (...) {
+        okuma.hata = std::current_exception();
+    }
+    co_return okuma;
 }
 
 QCoro::Task<DisYazim> disSatirYaz(DisSatirSayfasi sayfa, Kapsayici &oturum, std::optional<qint64> satir,

@@ -15,14 +15,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QList>
 #include <QSet>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QLabel;
 
@@ -44,6 +47,14 @@ public:
 // A write that must not double: POST under the request id, the whole envelope back; failures as
 // DisHata (marked open when the outcome is).
 QCoro::Task<Json> disZarfGonder(ModulAktarim aktarim, QString yol, Json govde, QString kimlik);
+
+// A read through the envelope client with its failure held for the caller, who looks at it once
+// it knows it still stands: the document, or none and the failure.
+struct DisOkuma {
+    std::optional<Json> veri;
+    std::exception_ptr hata;
+};
+QCoro::Task<DisOkuma> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QString, QString>> sorgu = {});
 
 // A row's write that repeating does no harm (no request id): the row marked busy and drawn so
 // while the POST runs through the envelope client, then unmarked and drawn again, and the server's

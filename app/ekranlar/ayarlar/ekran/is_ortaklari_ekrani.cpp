@@ -323,30 +323,22 @@ QCoro::Task<> IsOrtaklariEkrani::izinler(qint64 id) {
     QPointer<IsOrtaklariEkrani> ben(this);
     mesgul_.insert(id);
     ciz();
-    AzIstemci &istemci = oturum_.al<AzIstemci>();
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        const AzSorgu sorgu{{QStringLiteral("accountant_id"), QString::number(muhasebeci)}};
-        const QString yol = QStringLiteral("/is-ortaklari/izinler");
-        QCoro::Task<Json> gorev = istemci.get(yol, sorgu);
-        veri = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const AzSorgu sorgu{{QStringLiteral("accountant_id"), QString::number(muhasebeci)}};
+    QCoro::Task<DisOkuma> gorev = disOku(oturum_, QStringLiteral("/is-ortaklari/izinler"), sorgu);
+    const DisOkuma okuma = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_.remove(id);
     ciz();
-    if (!veri) {
+    if (!okuma.veri) {
         const QString baslik = QStringLiteral("İzinler okunamadı");
-        const QString metin = disHataMetni(hata);
+        const QString metin = disHataMetni(okuma.hata);
         co_await dpxHata(this, baslik, metin);
         co_return;
     }
     const QString baslik = ad + QStringLiteral(": izinler");
     const QString etiket = QStringLiteral("Kaydet");
-    const Json mevcut = azM(azAlan(*veri, "izinler"));
+    const Json mevcut = azM(azAlan(*okuma.veri, "izinler"));
     std::optional<IoIzinSonucu> s = co_await izinPenceresi(baslik, etiket, mevcut, false);
     if (!ben || !s)
         co_return;

@@ -140,23 +140,16 @@ QCoro::Task<> WebhookPenceresi::yukle() {
         hata_.reset();
         ciz();
     }
-    AzIstemci &istemci = oturum_.al<AzIstemci>();
     const AzSorgu sorgu{{QStringLiteral("id"), QString::number(kullaniciId_)}};
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> gorev = istemci.get(QStringLiteral("/web-servis/webhooklar"), sorgu);
-        veri = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<DisOkuma> gorev = disOku(oturum_, QStringLiteral("/web-servis/webhooklar"), sorgu);
+    const DisOkuma okuma = co_await std::move(gorev);
     if (!ben)
         co_return;
-    if (veri) {
-        uclar_ = azL(azAlan(*veri, "uclar"));
+    if (okuma.veri) {
+        uclar_ = azL(azAlan(*okuma.veri, "uclar"));
         hata_.reset();
     } else {
-        hata_ = disHataMetni(hata);
+        hata_ = disHataMetni(okuma.hata);
     }
     ciz();
 }
