@@ -72,8 +72,8 @@ QCoro::Task<> DisSayfa::yukle() {
     mesgulAyarla(veri_.has_value());
     if (!veri_)
         alan_->ayarla(std::nullopt, false);
-    QCoro::Task<DisOkuma> gorev = disOku(oturum_, yol_);
-    DisOkuma okuma = co_await std::move(gorev);
+    QCoro::Task<DisYanit> gorev = disOku(oturum_, yol_);
+    DisYanit okuma = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (okuma.veri) {
@@ -93,9 +93,9 @@ QCoro::Task<> DisSayfa::yukle() {
     ciz();
 }
 
-QCoro::Task<DisOkuma> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QString, QString>> sorgu) {
+QCoro::Task<DisYanit> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QString, QString>> sorgu) {
     AzIstemci &istemci = oturum.al<AzIstemci>();
-    DisOkuma okuma;
+    DisYanit okuma;
     try {
         QCoro::Task<Json> gorev = istemci.get(std::move(yol), std::move(sorgu));
         okuma.veri = co_await std::move(gorev);
@@ -103,6 +103,18 @@ QCoro::Task<DisOkuma> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QSt
         okuma.hata = std::current_exception();
     }
     co_return okuma;
+}
+
+QCoro::Task<DisYanit> disZarfYaz(Kapsayici &oturum, QString yol, Json govde, QString kimlik) {
+    const ModulAktarim aktarim = oturum.al<AzIstemci>().aktarim();
+    DisYanit yanit;
+    try {
+        QCoro::Task<Json> gorev = disZarfGonder(aktarim, std::move(yol), std::move(govde), std::move(kimlik));
+        yanit.veri = co_await std::move(gorev);
+    } catch (...) {
+        yanit.hata = std::current_exception();
+    }
+    co_return yanit;
 }
 
 QCoro::Task<DisYazim> disSatirYaz(DisSatirSayfasi sayfa, Kapsayici &oturum, std::optional<qint64> satir,

@@ -48,13 +48,16 @@ public:
 // DisHata (marked open when the outcome is).
 QCoro::Task<Json> disZarfGonder(ModulAktarim aktarim, QString yol, Json govde, QString kimlik);
 
-// A read through the envelope client with its failure held for the caller, who looks at it once
-// it knows it still stands: the document, or none and the failure.
-struct DisOkuma {
+// An answer with its failure held for the caller, who looks at it once it knows it still stands:
+// the document (or the write's whole envelope), or none and the failure.
+struct DisYanit {
     std::optional<Json> veri;
     std::exception_ptr hata;
 };
-QCoro::Task<DisOkuma> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QString, QString>> sorgu = {});
+// A read through the envelope client.
+QCoro::Task<DisYanit> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QString, QString>> sorgu = {});
+// A write that must not double, through disZarfGonder under the request id.
+QCoro::Task<DisYanit> disZarfYaz(Kapsayici &oturum, QString yol, Json govde, QString kimlik);
 
 // A row's write that repeating does no harm (no request id): the row marked busy and drawn so
 // while the POST runs through the envelope client, then unmarked and drawn again, and the server's

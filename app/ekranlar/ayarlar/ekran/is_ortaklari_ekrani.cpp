@@ -264,36 +264,28 @@ QCoro::Task<bool> IsOrtaklariEkrani::karar(qint64 id, Json govde) {
     mesgul_.insert(id);
     ciz();
     QPointer<IsOrtaklariEkrani> ben(this);
-    const ModulAktarim aktarim = oturum_.al<AzIstemci>().aktarim();
-    std::optional<Json> zarf;
-    std::exception_ptr hata;
-    try {
-        const QString yol = QStringLiteral("/is-ortaklari/karar");
-        QCoro::Task<Json> gorev = disZarfGonder(aktarim, yol, govde, kimlik);
-        zarf = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<DisYanit> gorev = disZarfYaz(oturum_, QStringLiteral("/is-ortaklari/karar"), govde, kimlik);
+    const DisYanit yanit = co_await std::move(gorev);
     if (!ben)
         co_return false;
     mesgul_.remove(id);
-    kimlikler_[id].sonuc(hata);
-    if (modulBelirsiz(hata)) {
+    kimlikler_[id].sonuc(yanit.hata);
+    if (modulBelirsiz(yanit.hata)) {
         // The list read again is the read-back; the row offers only the same decision again.
         acik_.insert(id, {govde, kimlik});
         dpxBildirim(this, QStringLiteral("Kararın sonucu belli değil."),
-                    {.alt = disHataMetni(hata), .hata = true});
+                    {.alt = disHataMetni(yanit.hata), .hata = true});
         yukle();
         co_return false;
     }
     acik_.remove(id);
     ciz();
-    if (hata) {
-        const QString metin = disHataMetni(hata);
+    if (yanit.hata) {
+        const QString metin = disHataMetni(yanit.hata);
         co_await dpxHata(this, kYapilamadi, metin);
         co_return false;
     }
-    dpxBildirim(this, azS(azAlan(*zarf, "message")));
+    dpxBildirim(this, azS(azAlan(*yanit.veri, "message")));
     yukle();
     co_return true;
 }
@@ -324,8 +316,8 @@ QCoro::Task<> IsOrtaklariEkrani::izinler(qint64 id) {
     mesgul_.insert(id);
     ciz();
     const AzSorgu sorgu{{QStringLiteral("accountant_id"), QString::number(muhasebeci)}};
-    QCoro::Task<DisOkuma> gorev = disOku(oturum_, QStringLiteral("/is-ortaklari/izinler"), sorgu);
-    const DisOkuma okuma = co_await std::move(gorev);
+    QCoro::Task<DisYanit> gorev = disOku(oturum_, QStringLiteral("/is-ortaklari/izinler"), sorgu);
+    const DisYanit okuma = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_.remove(id);

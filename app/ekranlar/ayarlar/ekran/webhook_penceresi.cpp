@@ -141,8 +141,8 @@ QCoro::Task<> WebhookPenceresi::yukle() {
         ciz();
     }
     const AzSorgu sorgu{{QStringLiteral("id"), QString::number(kullaniciId_)}};
-    QCoro::Task<DisOkuma> gorev = disOku(oturum_, QStringLiteral("/web-servis/webhooklar"), sorgu);
-    const DisOkuma okuma = co_await std::move(gorev);
+    QCoro::Task<DisYanit> gorev = disOku(oturum_, QStringLiteral("/web-servis/webhooklar"), sorgu);
+    const DisYanit okuma = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (okuma.veri) {
