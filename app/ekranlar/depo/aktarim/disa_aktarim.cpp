@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/aktarim/disa_aktarim.h"
 
+#include "app/ekranlar/depo/depo_yanit.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
@@ -113,21 +114,16 @@ QCoro::Task<> DisaAktarimDenetleyici::onizle() {
     QPointer<DisaAktarimDenetleyici> ben(this);
     QString yol = QStringLiteral("/urun-aktarim/onizle");
     AzSorgu s = sorgu();
-    std::exception_ptr hata;
-    Json veri;
-    try {
-        veri = co_await istemci_.get(std::move(yol), std::move(s));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<DepoYanit<Json>> gorev = depoYanit(istemci_.get(std::move(yol), std::move(s)));
+    const DepoYanit<Json> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;
-    if (!hata)
-        onizleme_ = AktarimOnizlemesi::fromJson(veri);
+    if (!yanit.hata)
+        onizleme_ = AktarimOnizlemesi::fromJson(*yanit.deger);
     Q_EMIT degisti();
-    if (hata)
-        sorular_.hata(QStringLiteral("Önizleme alınamadı"), aktarimHataMetni(hata));
+    if (yanit.hata)
+        sorular_.hata(QStringLiteral("Önizleme alınamadı"), aktarimHataMetni(yanit.hata));
 }
 
 QCoro::Task<> DisaAktarimDenetleyici::indir() {
@@ -137,22 +133,17 @@ QCoro::Task<> DisaAktarimDenetleyici::indir() {
     QString yol = QStringLiteral("/urun-aktarim/indir");
     AzSorgu s = sorgu();
     QString ad = QStringLiteral("depo_urunleri.") + bicim_;
-    std::exception_ptr hata;
-    std::optional<QString> kaydedilen;
-    try {
-        kaydedilen = co_await azIndirVeKaydet(istemci_, std::move(yol), std::move(s), std::move(ad),
-                                              sorular_.baglam, sorular_.kayitYeri);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<DepoYanit<std::optional<QString>>> gorev = depoYanit(azIndirVeKaydet(
+        istemci_, std::move(yol), std::move(s), std::move(ad), sorular_.baglam, sorular_.kayitYeri));
+    const DepoYanit<std::optional<QString>> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;
     Q_EMIT degisti();
-    if (hata)
-        sorular_.hata(QStringLiteral("Dosya indirilemedi"), aktarimHataMetni(hata));
-    else if (kaydedilen)
-        sorular_.bildirim(QStringLiteral("Dosya kaydedildi"), *kaydedilen);
+    if (yanit.hata)
+        sorular_.hata(QStringLiteral("Dosya indirilemedi"), aktarimHataMetni(yanit.hata));
+    else if (*yanit.deger)
+        sorular_.bildirim(QStringLiteral("Dosya kaydedildi"), **yanit.deger);
 }
 
 } // namespace tarvix
