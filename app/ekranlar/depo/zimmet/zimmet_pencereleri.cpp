@@ -6,6 +6,7 @@
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_secenekleri.h"
+#include "app/ekranlar/depo/depo_yanit.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
@@ -1057,13 +1058,10 @@ QCoro::Task<> IadeBarkodGovdesi::oku() {
     yenile();
     DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
     QString q = metin;
-    std::optional<ZimmetAramaSonucu> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await istemci.zimmetAra(std::move(q));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<DepoYanit<ZimmetAramaSonucu>> gorev = depoYanit(istemci.zimmetAra(std::move(q)));
+    DepoYanit<ZimmetAramaSonucu> yanit = co_await std::move(gorev);
+    std::optional<ZimmetAramaSonucu> &sonuc = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     mesgul_ = false;
