@@ -76,8 +76,8 @@ QCoro::Task<> DisSayfa::yukle() {
     DisYanit okuma = co_await std::move(gorev);
     if (!ben)
         co_return;
-    if (okuma.veri) {
-        veri_ = std::move(okuma.veri);
+    if (okuma.deger) {
+        veri_ = std::move(okuma.deger);
         yetkisiz_ = false;
     } else {
         hata_ = disHataMetni(okuma.hata);
@@ -94,27 +94,12 @@ QCoro::Task<> DisSayfa::yukle() {
 }
 
 QCoro::Task<DisYanit> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QString, QString>> sorgu) {
-    AzIstemci &istemci = oturum.al<AzIstemci>();
-    DisYanit okuma;
-    try {
-        QCoro::Task<Json> gorev = istemci.get(std::move(yol), std::move(sorgu));
-        okuma.veri = co_await std::move(gorev);
-    } catch (...) {
-        okuma.hata = std::current_exception();
-    }
-    co_return okuma;
+    return yanitiBekle(oturum.al<AzIstemci>().get(std::move(yol), std::move(sorgu)));
 }
 
 QCoro::Task<DisYanit> disZarfYaz(Kapsayici &oturum, QString yol, Json govde, QString kimlik) {
-    const ModulAktarim aktarim = oturum.al<AzIstemci>().aktarim();
-    DisYanit yanit;
-    try {
-        QCoro::Task<Json> gorev = disZarfGonder(aktarim, std::move(yol), std::move(govde), std::move(kimlik));
-        yanit.veri = co_await std::move(gorev);
-    } catch (...) {
-        yanit.hata = std::current_exception();
-    }
-    co_return yanit;
+    return yanitiBekle(
+        disZarfGonder(oturum.al<AzIstemci>().aktarim(), std::move(yol), std::move(govde), std::move(kimlik)));
 }
 
 QCoro::Task<DisYazim> disSatirYaz(DisSatirSayfasi sayfa, Kapsayici &oturum, std::optional<qint64> satir,

@@ -6,6 +6,7 @@
 // replaced by a small spinner), and the questions a test may answer in place of the user.
 
 #include "app/ekranlar/ayarlar/ekran/ayarlar_ortak.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/kit/dpx_hucre.h"
@@ -50,10 +51,7 @@ QCoro::Task<Json> disZarfGonder(ModulAktarim aktarim, QString yol, Json govde, Q
 
 // An answer with its failure held for the caller, who looks at it once it knows it still stands:
 // the document (or the write's whole envelope), or none and the failure.
-struct DisYanit {
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-};
+using DisYanit = IstekYaniti<Json>;
 // A read through the envelope client.
 QCoro::Task<DisYanit> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QString, QString>> sorgu = {});
 // A write that must not double, through disZarfGonder under the request id.

@@ -285,7 +285,7 @@ QCoro::Task<bool> IsOrtaklariEkrani::karar(qint64 id, Json govde) {
         co_await dpxHata(this, kYapilamadi, metin);
         co_return false;
     }
-    dpxBildirim(this, azS(azAlan(*yanit.veri, "message")));
+    dpxBildirim(this, azS(azAlan(*yanit.deger, "message")));
     yukle();
     co_return true;
 }
@@ -322,7 +322,7 @@ QCoro::Task<> IsOrtaklariEkrani::izinler(qint64 id) {
         co_return;
     mesgul_.remove(id);
     ciz();
-    if (!okuma.veri) {
+    if (!okuma.deger) {
         const QString baslik = QStringLiteral("İzinler okunamadı");
         const QString metin = disHataMetni(okuma.hata);
         co_await dpxHata(this, baslik, metin);
@@ -330,7 +330,7 @@ QCoro::Task<> IsOrtaklariEkrani::izinler(qint64 id) {
     }
     const QString baslik = ad + QStringLiteral(": izinler");
     const QString etiket = QStringLiteral("Kaydet");
-    const Json mevcut = azM(azAlan(*okuma.veri, "izinler"));
+    const Json mevcut = azM(azAlan(*okuma.deger, "izinler"));
     std::optional<IoIzinSonucu> s = co_await izinPenceresi(baslik, etiket, mevcut, false);
     if (!ben || !s)
         co_return;

@@ -327,9 +327,9 @@ QCoro::Task<bool> WebServisEkrani::anahtarIslemi(QString yol, Json govde, QStrin
         co_return false;
     }
     ciz();
-    const Json data = azM(azAlan(*yanit.veri, "data"));
-    const QString mesaj = azS(azAlan(*yanit.veri, "message"));
-    yanit.veri.reset();
+    const Json data = azM(azAlan(*yanit.deger, "data"));
+    const QString mesaj = azS(azAlan(*yanit.deger, "message"));
+    yanit.deger.reset();
     if (!azS(azAlan(data, "client_secret")).isEmpty()) {
         if (satir)
             anahtarGerekli_.remove(QStringLiteral("id:") + QString::number(*satir));

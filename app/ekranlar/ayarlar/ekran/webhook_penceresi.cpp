@@ -145,8 +145,8 @@ QCoro::Task<> WebhookPenceresi::yukle() {
     const DisYanit okuma = co_await std::move(gorev);
     if (!ben)
         co_return;
-    if (okuma.veri) {
-        uclar_ = azL(azAlan(*okuma.veri, "uclar"));
+    if (okuma.deger) {
+        uclar_ = azL(azAlan(*okuma.deger, "uclar"));
         hata_.reset();
     } else {
         hata_ = disHataMetni(okuma.hata);

@@ -1,6 +1,6 @@
 #include "app/ekranlar/depo/aktarim/disa_aktarim.h"
 
-#include "app/ekranlar/depo/depo_yanit.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
@@ -114,8 +114,8 @@ QCoro::Task<> DisaAktarimDenetleyici::onizle() {
     QPointer<DisaAktarimDenetleyici> ben(this);
     QString yol = QStringLiteral("/urun-aktarim/onizle");
     AzSorgu s = sorgu();
-    QCoro::Task<DepoYanit<Json>> gorev = depoYanit(istemci_.get(std::move(yol), std::move(s)));
-    const DepoYanit<Json> yanit = co_await std::move(gorev);
+    QCoro::Task<IstekYaniti<Json>> gorev = yanitiBekle(istemci_.get(std::move(yol), std::move(s)));
+    const IstekYaniti<Json> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;
@@ -133,9 +133,9 @@ QCoro::Task<> DisaAktarimDenetleyici::indir() {
     QString yol = QStringLiteral("/urun-aktarim/indir");
     AzSorgu s = sorgu();
     QString ad = QStringLiteral("depo_urunleri.") + bicim_;
-    QCoro::Task<DepoYanit<std::optional<QString>>> gorev = depoYanit(azIndirVeKaydet(
+    QCoro::Task<IstekYaniti<std::optional<QString>>> gorev = yanitiBekle(azIndirVeKaydet(
         istemci_, std::move(yol), std::move(s), std::move(ad), sorular_.baglam, sorular_.kayitYeri));
-    const DepoYanit<std::optional<QString>> yanit = co_await std::move(gorev);
+    const IstekYaniti<std::optional<QString>> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;

@@ -3,7 +3,7 @@
 #include "app/ekranlar/depo/aktarim/disa_aktarim.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_yanit.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -159,9 +159,9 @@ QCoro::Task<> IceAktarimDenetleyici::dosyaYukle(QString yol) {
     mesgul_ = true;
     Q_EMIT degisti();
     AktarimYukleyici yukleyici(istemci_.client());
-    QCoro::Task<DepoYanit<qint64>> gorev =
-        depoYanit(yukleyici.yukle(bilgi.fileName(), std::move(icerik), yuklemeKimligi_));
-    const DepoYanit<qint64> yanit = co_await std::move(gorev);
+    QCoro::Task<IstekYaniti<qint64>> gorev =
+        yanitiBekle(yukleyici.yukle(bilgi.fileName(), std::move(icerik), yuklemeKimligi_));
+    const IstekYaniti<qint64> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;
@@ -213,8 +213,8 @@ QCoro::Task<> IceAktarimDenetleyici::isEylemi(QString yol, Json govde) {
     QPointer<IceAktarimDenetleyici> ben(this);
     mesgul_ = true;
     Q_EMIT degisti();
-    QCoro::Task<DepoYanit<QString>> gorev = depoYanit(istemci_.post(std::move(yol), std::move(govde)));
-    const DepoYanit<QString> yanit = co_await std::move(gorev);
+    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(istemci_.post(std::move(yol), std::move(govde)));
+    const IstekYaniti<QString> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (yanit.hata) {

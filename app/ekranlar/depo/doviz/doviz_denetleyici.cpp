@@ -3,7 +3,7 @@
 #include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_yanit.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/doviz/depo_doviz_istemci.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -116,8 +116,8 @@ QCoro::Task<> DovizDenetleyici::calistir(Islem islem, QString basari) {
     mesgul_ = true;
     Q_EMIT degisti();
     DepoDovizIstemci &istemci = depoDovizIstemciProvider(oturum_);
-    QCoro::Task<DepoYanit<QString>> gorev = depoYanit(islem(istemci));
-    const DepoYanit<QString> yanit = co_await std::move(gorev);
+    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(islem(istemci));
+    const IstekYaniti<QString> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;
@@ -154,8 +154,8 @@ QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
     mesgul_ = true;
     Q_EMIT degisti();
     DepoDovizIstemci &istemci = depoDovizIstemciProvider(oturum_);
-    QCoro::Task<DepoYanit<DovizOnizleme>> gorev = depoYanit(istemci.dovizOnizle());
-    const DepoYanit<DovizOnizleme> yanit = co_await std::move(gorev);
+    QCoro::Task<IstekYaniti<DovizOnizleme>> gorev = yanitiBekle(istemci.dovizOnizle());
+    const IstekYaniti<DovizOnizleme> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;

@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_yanit.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -201,8 +201,9 @@ QCoro::Task<> SayimDenetleyici::kuyruguIsle() {
         Q_EMIT degisti();
         DepoSayimIstemci::SayimSatirIstegi istek;
         istek.barkod = barkod;
-        QCoro::Task<DepoYanit<SayimOkutma>> gorev = depoYanit(istemci.sayimSatir(sayimId, std::move(istek)));
-        DepoYanit<SayimOkutma> yanit = co_await std::move(gorev);
+        QCoro::Task<IstekYaniti<SayimOkutma>> gorev =
+            yanitiBekle(istemci.sayimSatir(sayimId, std::move(istek)));
+        IstekYaniti<SayimOkutma> yanit = co_await std::move(gorev);
         std::optional<SayimOkutma> &sonuc = yanit.deger;
         const std::exception_ptr &hata = yanit.hata;
         if (!ben)
@@ -264,8 +265,8 @@ QCoro::Task<> SayimDenetleyici::satir(qint64 kartId, double miktar, QString mod)
     istek.kartId = kartId;
     istek.miktar = miktar;
     istek.mod = mod;
-    QCoro::Task<DepoYanit<SayimOkutma>> gorev = depoYanit(istemci.sayimSatir(sayimId, std::move(istek)));
-    DepoYanit<SayimOkutma> yanit = co_await std::move(gorev);
+    QCoro::Task<IstekYaniti<SayimOkutma>> gorev = yanitiBekle(istemci.sayimSatir(sayimId, std::move(istek)));
+    IstekYaniti<SayimOkutma> yanit = co_await std::move(gorev);
     std::optional<SayimOkutma> &sonuc = yanit.deger;
     const std::exception_ptr &hata = yanit.hata;
     if (!ben)

@@ -3,7 +3,7 @@
 #include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_yanit.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -95,9 +95,9 @@ QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 ka
     QString kimlik = iadeKimligi_.al(anahtar);
     DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
     QString kisi = anahtar;
-    QCoro::Task<DepoYanit<qint64>> gorev =
-        depoYanit(istemci.zimmetKisiIade(std::move(kisi), std::move(kimlik)));
-    DepoYanit<qint64> yanit = co_await std::move(gorev);
+    QCoro::Task<IstekYaniti<qint64>> gorev =
+        yanitiBekle(istemci.zimmetKisiIade(std::move(kisi), std::move(kimlik)));
+    IstekYaniti<qint64> yanit = co_await std::move(gorev);
     std::optional<qint64> &adet = yanit.deger;
     const std::exception_ptr &hata = yanit.hata;
     if (!ben)

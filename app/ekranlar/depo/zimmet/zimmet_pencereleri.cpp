@@ -6,7 +6,7 @@
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_secenekleri.h"
-#include "app/ekranlar/depo/depo_yanit.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
@@ -1058,8 +1058,8 @@ QCoro::Task<> IadeBarkodGovdesi::oku() {
     yenile();
     DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
     QString q = metin;
-    QCoro::Task<DepoYanit<ZimmetAramaSonucu>> gorev = depoYanit(istemci.zimmetAra(std::move(q)));
-    DepoYanit<ZimmetAramaSonucu> yanit = co_await std::move(gorev);
+    QCoro::Task<IstekYaniti<ZimmetAramaSonucu>> gorev = yanitiBekle(istemci.zimmetAra(std::move(q)));
+    IstekYaniti<ZimmetAramaSonucu> yanit = co_await std::move(gorev);
     std::optional<ZimmetAramaSonucu> &sonuc = yanit.deger;
     const std::exception_ptr &hata = yanit.hata;
     if (!ben)

@@ -9,14 +9,14 @@
 namespace tarvix {
 
 // A request awaited with its failure held instead of thrown: the value, or none and the failure,
-// for a caller that looks at it once it knows it still stands.
-template <class T> struct DepoYanit {
+// for a caller that looks at the outcome once it knows it still stands.
+template <class T> struct IstekYaniti {
     std::optional<T> deger;
     std::exception_ptr hata;
 };
 
-template <class T> QCoro::Task<DepoYanit<T>> depoYanit(QCoro::Task<T> istek) {
-    DepoYanit<T> yanit;
+template <class T> QCoro::Task<IstekYaniti<T>> yanitiBekle(QCoro::Task<T> istek) {
+    IstekYaniti<T> yanit;
     try {
         yanit.deger = co_await std::move(istek);
     } catch (...) {
