@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/siparis_kontrol/siparis_kontrol_istemci.h"
 #include "app/ekranlar/siparis_kontrol/sk_flas.h"
@@ -455,13 +456,11 @@ QCoro::Task<> SiparisKontrolEkrani::rafaDondu(SkSonuc s) {
     }
     mesgul_.insert(anahtar);
     yenile();
-    std::exception_ptr hata;
-    SkRafaDonduSonucu sonuc;
-    try {
-        sonuc = co_await istemci_->rafaDondu(s.pazaryeri, s.siparisNo);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<SkRafaDonduSonucu>> gorev =
+        yanitiBekle(istemci_->rafaDondu(s.pazaryeri, s.siparisNo));
+    IstekYaniti<SkRafaDonduSonucu> yanit = co_await std::move(gorev);
+    SkRafaDonduSonucu sonuc = std::move(yanit.deger).value_or(SkRafaDonduSonucu());
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     if (!hata) {

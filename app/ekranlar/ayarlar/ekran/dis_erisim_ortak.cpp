@@ -4,6 +4,7 @@
 #include "app/ekranlar/ayarlar/veri/dis_erisim_kayitlari.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -112,14 +113,10 @@ QCoro::Task<DisYazim> disSatirYaz(DisSatirSayfasi sayfa, Kapsayici &oturum, std:
     }
     QPointer<QWidget> ben(sayfa.sayfa);
     AzIstemci &istemci = oturum.al<AzIstemci>();
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<QString> gorev = istemci.post(std::move(yol), std::move(govde));
-        mesaj = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(istemci.post(std::move(yol), std::move(govde)));
+    IstekYaniti<QString> yanit = co_await std::move(gorev);
+    QString mesaj = std::move(yanit.deger).value_or(QString());
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return DisYazim::gitti;
     if (satir) {

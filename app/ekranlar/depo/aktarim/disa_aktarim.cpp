@@ -74,13 +74,10 @@ QCoro::Task<> DisaAktarimDenetleyici::yukle() {
     hata_.clear();
     Q_EMIT degisti();
     QString yol = QStringLiteral("/urun-aktarim/secim");
-    std::exception_ptr hata;
-    Json veri;
-    try {
-        veri = co_await istemci_.get(std::move(yol));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<Json>> gorev = yanitiBekle(istemci_.get(std::move(yol)));
+    IstekYaniti<Json> yanit = co_await std::move(gorev);
+    Json veri = std::move(yanit.deger).value_or(Json());
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     if (hata) {
