@@ -3,6 +3,7 @@
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/depo_pencere_sonrasi.h"
 #include "app/ekranlar/depo/hareket_panelleri.h"
 #include "app/ekranlar/depo/hareketler_denetleyici.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
@@ -96,10 +97,8 @@ void DepoHareketlerEkrani::yenile() {
 }
 
 QCoro::Task<> DepoHareketlerEkrani::hareketEkle() {
-    QPointer<DepoHareketlerEkrani> ben(this);
-    const bool kaydedildi = co_await stokHareketiPenceresi(this, oturum_, std::nullopt);
-    if (ben && kaydedildi)
-        denetleyici_->tazele();
+    return degisirse(this, stokHareketiPenceresi(this, oturum_, std::nullopt),
+                     [this] { denetleyici_->tazele(); });
 }
 
 } // namespace tarvix

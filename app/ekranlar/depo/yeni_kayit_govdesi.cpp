@@ -6,6 +6,7 @@
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/ikon_etiketi.h"
@@ -83,14 +84,10 @@ QCoro::Task<> YeniKayitGovdesi::yaz(QString girdi, Yazici yaz) {
     mesgul_ = true;
     if (sorular_.mesgul)
         sorular_.mesgul(true);
-    std::optional<qint64> id;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<qint64> gorev = yaz(oturum_, std::move(kimlik));
-        id = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<qint64>> gorev = yanitiBekle(yaz(oturum_, std::move(kimlik)));
+    IstekYaniti<qint64> yanit = co_await std::move(gorev);
+    std::optional<qint64> &id = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     mesgul_ = false;

@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/islem_kimligi.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -65,5 +66,19 @@ QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayit
                                                       QString baslik, int enFazlaGenislik,
                                                       QString birincilEtiket,
                                                       std::function<void()> birincilEylem);
+
+// The same with the body's own write (yazma) on the primary button, while the body stands.
+template <class Govde>
+QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, Govde *govde,
+                                                      QCoro::Task<> (Govde::*yazma)(), QString baslik,
+                                                      int enFazlaGenislik, QString birincilEtiket) {
+    QPointer<Govde> g(govde);
+    std::function<void()> eylem = [g, yazma] {
+        if (g)
+            (g.data()->*yazma)();
+    };
+    return yeniKayitPenceresi(baglam, govde, std::move(baslik), enFazlaGenislik, std::move(birincilEtiket),
+                              std::move(eylem));
+}
 
 } // namespace tarvix

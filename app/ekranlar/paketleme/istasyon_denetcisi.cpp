@@ -1,5 +1,6 @@
 #include "app/ekranlar/paketleme/istasyon_denetcisi.h"
 
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/paketleme/istasyon_sahibi.h"
 #include "app/ekranlar/paketleme/kamera_kaydi.h"
 #include "app/ekranlar/paketleme/paketleme_istemci.h"
@@ -412,13 +413,10 @@ QCoro::Task<> IstasyonDenetcisi::yenile(bool sessiz) {
         hataMetni_.clear();
         bildirDegisim();
     }
-    std::optional<PaketlemeOzet> yeni;
-    std::exception_ptr hata;
-    try {
-        yeni = co_await istemci_.ozet();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<PaketlemeOzet>> gorev = yanitiBekle(istemci_.ozet());
+    IstekYaniti<PaketlemeOzet> yanit = co_await std::move(gorev);
+    std::optional<PaketlemeOzet> &yeni = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben || birakildi_)
         co_return;
     if (yeni) {

@@ -369,6 +369,10 @@ QCoro::Task<> VideoYukleyici::kayitBitti(QString id, QString cozunurluk, qint64 
     for (KuyrukOgesi &e : ogeler_)
         if (e.id == id)
             e = yeni;
+    co_await kaydetVeIlerle();
+}
+
+QCoro::Task<> VideoYukleyici::kaydetVeIlerle() {
     QPointer<VideoYukleyici> ben(this);
     co_await kaydet();
     if (!ben)
@@ -400,12 +404,7 @@ QCoro::Task<> VideoYukleyici::tekrarDene(std::optional<QString> id) {
                             .sonrakiDeneme = std::optional<std::optional<QDateTime>>(std::in_place)});
     if (duraklatma_ != QLatin1String("oturum"))
         duraklatma_.clear();
-    QPointer<VideoYukleyici> ben(this);
-    co_await kaydet();
-    if (!ben)
-        co_return;
-    bildir();
-    tetikle();
+    co_await kaydetVeIlerle();
 }
 
 QCoro::Task<> VideoYukleyici::cikar(QString id) {

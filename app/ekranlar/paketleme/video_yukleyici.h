@@ -104,6 +104,8 @@ private:
     // publishes.
     void yaz(const KuyrukOgesi &o);
     QCoro::Task<> kaydet();
+    // Saves, publishes and looks for the next upload: after a change that may let one start.
+    QCoro::Task<> kaydetVeIlerle();
     void kaydetBeklemeden();
     void dosyaSil(const QString &yol) const;
     void bildir();

@@ -1,6 +1,7 @@
 #include "app/ekranlar/personel/durum_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
 #include "app/ekranlar/personel/personel_bicim.h"
 #include "app/ekranlar/personel/personel_hata.h"
@@ -373,14 +374,10 @@ private:
         if (tekrar)
             if (const std::optional<Json> &g = yazmalar->akis(yol_).govde())
                 yazim.govde = *g;
-        std::exception_ptr hata;
-        Json zarf;
-        try {
-            QCoro::Task<Json> gorev = yazmalar->yazBekleterek(yazim.yol, yazim.govde);
-            zarf = co_await std::move(gorev);
-        } catch (...) {
-            hata = std::current_exception();
-        }
+        QCoro::Task<IstekYaniti<Json>> gorev = yanitiBekle(yazmalar->yazBekleterek(yazim.yol, yazim.govde));
+        IstekYaniti<Json> yanit = co_await std::move(gorev);
+        Json zarf = std::move(yanit.deger).value_or(Json());
+        const std::exception_ptr &hata = yanit.hata;
         // A window closed meanwhile (or a signed-out session) is told nothing.
         if (!ben)
             co_return;

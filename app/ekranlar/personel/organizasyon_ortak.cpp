@@ -114,20 +114,17 @@ QLabel *orgBaslikHucresi(const QString &metin, QWidget *ust, bool sag) {
 QCoro::Task<OrgEklemeSonucu> orgEkle(Kapsayici &oturum, PrYazim yazim) {
     Kapsayici *k = &oturum;
     PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum);
-    std::exception_ptr hata;
+    QCoro::Task<PrYanit> gorev =
+        prYanit([yazmalar, yazim] { return PersonelYazmalar::mesajla(yazmalar, yazim); });
+    const PrYanit yanit = co_await std::move(gorev);
     OrgEklemeSonucu sonuc;
-    try {
-        QCoro::Task<QString> gorev = PersonelYazmalar::mesajla(yazmalar, std::move(yazim));
-        sonuc.metin = co_await std::move(gorev);
+    if (!yanit.hata) {
+        sonuc.metin = yanit.mesaj;
         sonuc.tamam = true;
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (sonuc.tamam) {
         prTazele(*k);
         co_return sonuc;
     }
-    const PersonelHata h = PersonelHata::den(hata);
+    const PersonelHata h = PersonelHata::den(yanit.hata);
     sonuc.metin = h.message();
     for (const auto &[alan, m] : h.hatalar())
         if (alan == QLatin1String("ad"))

@@ -117,26 +117,21 @@ QCoro::Task<> PersonelCihazEkrani::kaydet() {
     Kapsayici *oturum = &oturum_;
     const PrYazim yazim = PersonelIstemci::cihazYazimi(veri_.id, veri_.govde());
     PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum_);
-    std::exception_ptr hata;
-    QString mesaj;
-    try {
-        QCoro::Task<QString> gorev = PersonelYazmalar::mesajla(yazmalar, yazim);
-        mesaj = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<PrYanit> gorev =
+        prYanit([yazmalar, yazim] { return PersonelYazmalar::mesajla(yazmalar, yazim); });
+    const PrYanit yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     kaydediyor_ = false;
-    if (!hata) {
-        dpxBildirim(this, mesaj);
+    if (!yanit.hata) {
+        dpxBildirim(this, yanit.mesaj);
         prTazele(*oturum);
         veri_ = {};
         ilk_ = {};
         ciz();
         co_return;
     }
-    const PersonelHata h = PersonelHata::den(hata);
+    const PersonelHata h = PersonelHata::den(yanit.hata);
     for (const auto &[alan, metin] : h.hatalar())
         hatalar_.insert(alan, metin);
     serit_ = h.message();

@@ -7,25 +7,30 @@
 
 namespace tarvix {
 
-QCoro::Task<bool> prIslem(QPointer<QWidget> ekran, Kapsayici &kapsayici,
-                          std::function<QCoro::Task<QString>()> yazma) {
-    std::exception_ptr hata;
-    QString mesaj;
+QCoro::Task<PrYanit> prYanit(std::function<QCoro::Task<QString>()> yazma) {
+    PrYanit yanit;
     try {
         QCoro::Task<QString> gorev = yazma();
-        mesaj = co_await std::move(gorev);
+        yanit.mesaj = co_await std::move(gorev);
     } catch (...) {
-        hata = std::current_exception();
+        yanit.hata = std::current_exception();
     }
+    co_return yanit;
+}
+
+QCoro::Task<bool> prIslem(QPointer<QWidget> ekran, Kapsayici &kapsayici,
+                          std::function<QCoro::Task<QString>()> yazma) {
+    QCoro::Task<PrYanit> gorev = prYanit(std::move(yazma));
+    const PrYanit yanit = co_await std::move(gorev);
     // The session's container may have gone with the screen (a sign-out): touch neither then.
     if (!ekran)
-        co_return !hata;
-    if (!hata) {
-        dpxBildirim(ekran, mesaj);
+        co_return !yanit.hata;
+    if (!yanit.hata) {
+        dpxBildirim(ekran, yanit.mesaj);
         prTazele(kapsayici);
         co_return true;
     }
-    const PersonelHata h = PersonelHata::den(hata);
+    const PersonelHata h = PersonelHata::den(yanit.hata);
     const QString ikinci = h.belirsiz() ? PersonelHata::kListeyiYenile : QString();
     co_await dpxHata(ekran, h.message(), ikinci);
     if (h.belirsiz() && ekran)

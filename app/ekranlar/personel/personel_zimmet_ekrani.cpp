@@ -1,6 +1,7 @@
 #include "app/ekranlar/personel/personel_zimmet_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
 #include "app/ekranlar/personel/personel_bicim.h"
@@ -162,14 +163,11 @@ QCoro::Task<> PersonelZimmetEkrani::depoYukle() {
     QPointer<PersonelZimmetEkrani> ben(this);
     const int nesil = ++depoNesli_;
     PersonelIstemci *istemci = &personelIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    std::optional<DepoZimmetSayfasi> sayfa;
-    try {
-        QCoro::Task<DepoZimmetSayfasi> gorev = istemci->depoZimmeti(depoDurum_, anahtar_.first);
-        sayfa = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<DepoZimmetSayfasi>> gorev =
+        yanitiBekle(istemci->depoZimmeti(depoDurum_, anahtar_.first));
+    IstekYaniti<DepoZimmetSayfasi> yanit = co_await std::move(gorev);
+    std::optional<DepoZimmetSayfasi> &sayfa = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     // A newer read (another filter or search) wins over this one.
     if (!ben || nesil != depoNesli_)
         co_return;

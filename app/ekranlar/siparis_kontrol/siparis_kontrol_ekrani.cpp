@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/siparis_kontrol/siparis_kontrol_istemci.h"
 #include "app/ekranlar/siparis_kontrol/sk_flas.h"
@@ -14,6 +15,7 @@
 #include "app/ekranlar/siparis_kontrol/sk_paneller.h"
 #include "app/ekranlar/siparis_kontrol/sk_ses.h"
 #include "app/ekranlar/siparis_kontrol/sk_tus_yakalayici.h"
+#include "app/ekranlar/siparis_kontrol/sk_yazi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
@@ -58,17 +60,6 @@ SkYetki yetkisi(Kapsayici &oturum) {
         return {};
     return {.goruntule = k->can(QStringLiteral("orders.view")),
             .duzenle = k->can(QStringLiteral("orders.edit"))};
-}
-
-QLabel *yazi(const QString &metin, int punto, int agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    QFont f = l->font();
-    f.setPixelSize(punto);
-    f.setWeight(QFont::Weight(agirlik));
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Tema::stilRengi(renk)));
-    return l;
 }
 
 } // namespace
@@ -133,21 +124,21 @@ void SiparisKontrolEkrani::kur() {
     bh->addWidget(new IkonEtiketi(Ikon{0xF3ED}, 22, QColor(P::mavi600), baslik));
     auto *bv = new QVBoxLayout;
     bv->setSpacing(2);
-    bv->addWidget(yazi(QStringLiteral("Sipariş Kontrol"), 18, 700, P::gri900, baslik));
+    bv->addWidget(skYazi(QStringLiteral("Sipariş Kontrol"), 18, 700, P::gri900, baslik));
     QLabel *alt =
-        yazi(QStringLiteral("Kargo etiketini okutun: iptal edilen siparişi kargoya vermeden yakalayın."), 13,
-             400, P::gri500, baslik);
+        skYazi(QStringLiteral("Kargo etiketini okutun: iptal edilen siparişi kargoya vermeden yakalayın."),
+               13, 400, P::gri500, baslik);
     alt->setWordWrap(true);
     bv->addWidget(alt);
     bh->addLayout(bv, 1);
     // The late-cancellation list's counts, once it has reported a page.
-    sayac_ = yazi(QString(), 13, 600, P::gri700, baslik);
+    sayac_ = skYazi(QString(), 13, 600, P::gri700, baslik);
     sayac_->setObjectName(QStringLiteral("skIptalSayaci"));
     sayac_->setStyleSheet(QStringLiteral("color:%1;background:%2;border-radius:8px;padding:4px 10px;")
                               .arg(Tema::stilRengi(P::gri800), Tema::stilRengi(P::gri100)));
     sayac_->hide();
     bh->addWidget(sayac_);
-    paketliSayac_ = yazi(QString(), 13, 700, P::kirmizi700, baslik);
+    paketliSayac_ = skYazi(QString(), 13, 700, P::kirmizi700, baslik);
     paketliSayac_->setObjectName(QStringLiteral("skPaketliIptalSayaci"));
     paketliSayac_->setStyleSheet(
         QStringLiteral("color:%1;background:%2;border:1px solid %3;border-radius:8px;padding:4px 10px;")
@@ -171,9 +162,10 @@ void SiparisKontrolEkrani::kur() {
         auto *v = new QVBoxLayout(w);
         v->setContentsMargins(24, 32, 24, 32);
         v->addWidget(new IkonEtiketi(Ikon{0xF023}, 36, QColor(P::gri400), w), 0, Qt::AlignHCenter);
-        QLabel *m = yazi(QStringLiteral("Sipariş Kontrol ekranını görüntüleme yetkiniz yok.\nYöneticinizden "
-                                        "\"E-Ticaret görüntüleme\" izni isteyin."),
-                         14, 500, P::gri700, w);
+        QLabel *m =
+            skYazi(QStringLiteral("Sipariş Kontrol ekranını görüntüleme yetkiniz yok.\nYöneticinizden "
+                                  "\"E-Ticaret görüntüleme\" izni isteyin."),
+                   14, 500, P::gri700, w);
         m->setAlignment(Qt::AlignHCenter);
         m->setObjectName(QStringLiteral("skYetkiYok"));
         v->addWidget(m);
@@ -211,7 +203,7 @@ void SiparisKontrolEkrani::kur() {
         serit);
     sesDugmesi_->setObjectName(QStringLiteral("skSes"));
     sh->addWidget(sesDugmesi_);
-    rozet_ = yazi(QStringLiteral("HAZIR"), 12, 800, P::gri300, serit);
+    rozet_ = skYazi(QStringLiteral("HAZIR"), 12, 800, P::gri300, serit);
     rozet_->setObjectName(QStringLiteral("skRozet"));
     rozet_->setMinimumWidth(110);
     rozet_->setAlignment(Qt::AlignCenter);
@@ -227,7 +219,7 @@ void SiparisKontrolEkrani::kur() {
     auto *gh = new QHBoxLayout(gecIptalSeridi_);
     gh->setContentsMargins(12, 6, 8, 6);
     gh->addWidget(new IkonEtiketi(Ikon{0xF071}, 16, QColor(P::kirmizi600), gecIptalSeridi_));
-    gecIptalMetni_ = yazi(QString(), 13, 700, P::kirmizi700, gecIptalSeridi_);
+    gecIptalMetni_ = skYazi(QString(), 13, 700, P::kirmizi700, gecIptalSeridi_);
     gecIptalMetni_->setWordWrap(true);
     gh->addWidget(gecIptalMetni_, 1);
     gh->addWidget(new DpxDugme({.etiket = QStringLiteral("Göster"),
@@ -464,13 +456,11 @@ QCoro::Task<> SiparisKontrolEkrani::rafaDondu(SkSonuc s) {
     }
     mesgul_.insert(anahtar);
     yenile();
-    std::exception_ptr hata;
-    SkRafaDonduSonucu sonuc;
-    try {
-        sonuc = co_await istemci_->rafaDondu(s.pazaryeri, s.siparisNo);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<SkRafaDonduSonucu>> gorev =
+        yanitiBekle(istemci_->rafaDondu(s.pazaryeri, s.siparisNo));
+    IstekYaniti<SkRafaDonduSonucu> yanit = co_await std::move(gorev);
+    SkRafaDonduSonucu sonuc = std::move(yanit.deger).value_or(SkRafaDonduSonucu());
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     if (!hata) {

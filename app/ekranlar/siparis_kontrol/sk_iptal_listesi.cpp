@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/siparis_kontrol/sk_iptal_denetleyici.h"
 #include "app/ekranlar/siparis_kontrol/sk_okuyucular.h"
+#include "app/ekranlar/siparis_kontrol/sk_yazi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
@@ -27,19 +28,8 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QLabel *yazi(const QString &metin, int punto, int agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    QFont f = l->font();
-    f.setPixelSize(punto);
-    f.setWeight(QFont::Weight(agirlik));
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
 QLabel *bant(QRgb zemin, QRgb renk, QWidget *ust) {
-    QLabel *l = yazi(QString(), 13, 600, renk, ust);
+    QLabel *l = skYazi(QString(), 13, 600, renk, ust);
     l->setWordWrap(true);
     l->setStyleSheet(QStringLiteral("color:%1;background:%2;border-radius:8px;padding:8px 10px;")
                          .arg(Tema::stilRengi(renk), Tema::stilRengi(zemin)));
@@ -61,8 +51,8 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
     v->setSpacing(8);
 
     auto *baslik = new QHBoxLayout;
-    baslik->addWidget(yazi(QStringLiteral("İptal edilen siparişler"), 15, 700, P::gri900, govde));
-    baslikAlt_ = yazi(QString(), 13, 400, P::gri500, govde);
+    baslik->addWidget(skYazi(QStringLiteral("İptal edilen siparişler"), 15, 700, P::gri900, govde));
+    baslikAlt_ = skYazi(QString(), 13, 400, P::gri500, govde);
     baslikAlt_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     baslik->addWidget(baslikAlt_, 1);
     cipler_ = new QWidget(govde);
@@ -109,7 +99,7 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
                       .ipucu = QStringLiteral("F5 · liste 5 dakikada bir kendiliğinden yenilenir")},
                      govde);
     suzgec2->addWidget(yenileDugmesi_);
-    sonGuncelleme_ = yazi(QString(), 12, 400, P::gri500, govde);
+    sonGuncelleme_ = skYazi(QString(), 12, 400, P::gri500, govde);
     suzgec2->addWidget(sonGuncelleme_);
     suzgec2->addStretch();
     v->addLayout(suzgec);
@@ -122,7 +112,7 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
                        "aralığını ya da pazaryerini daraltın."));
     v->addWidget(hataBandi_);
     v->addWidget(aramaBandi_);
-    bos_ = yazi(QString(), 13, 400, P::gri500, govde);
+    bos_ = skYazi(QString(), 13, 400, P::gri500, govde);
     bos_->setAlignment(Qt::AlignCenter);
     bos_->setMinimumHeight(60);
     v->addWidget(bos_);
@@ -130,7 +120,7 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
     ilkHata_->setObjectName(QStringLiteral("skIlkHata"));
     auto *ih = new QVBoxLayout(ilkHata_);
     ih->setContentsMargins(0, 12, 0, 12);
-    ilkHataMetni_ = yazi(QString(), 13, 600, P::kirmizi600, ilkHata_);
+    ilkHataMetni_ = skYazi(QString(), 13, 600, P::kirmizi600, ilkHata_);
     ilkHataMetni_->setAlignment(Qt::AlignCenter);
     ilkHataMetni_->setWordWrap(true);
     ih->addWidget(ilkHataMetni_);
@@ -294,7 +284,7 @@ void SkIptalListesi::satirlariKur() {
                                 QStringLiteral("DURUM"),         QStringLiteral("PAKETLENDİ Mİ?"),
                                 QStringLiteral("SİPARİŞ TARİHİ")};
     for (int i = 0; i < basliklar.size(); ++i)
-        izgara_->addWidget(yazi(basliklar[i], 11, 700, P::gri500, tablo_), 0, i);
+        izgara_->addWidget(skYazi(basliklar[i], 11, 700, P::gri500, tablo_), 0, i);
     const QList<int> paylar{0, 3, 3, 3, 2, 4, 0};
     for (int i = 0; i < paylar.size(); ++i)
         izgara_->setColumnStretch(i, paylar[i]);
@@ -314,20 +304,20 @@ void SkIptalListesi::satirlariKur() {
                                  : QStringLiteral("#skIptalSatiri{border-bottom:1px solid %1;}")
                                        .arg(Tema::stilRengi(P::gri100)));
         izgara_->addWidget(zemin, s, 0, 1, 7);
-        QLabel *pz = yazi(r.pazaryeriAdi, 11, 700, P::mor700, tablo_);
+        QLabel *pz = skYazi(r.pazaryeriAdi, 11, 700, P::mor700, tablo_);
         pz->setStyleSheet(pz->styleSheet() +
                           QStringLiteral("background:%1;border-radius:8px;padding:2px 8px;")
                               .arg(Tema::stilRengi(P::mor50)));
         izgara_->addWidget(pz, s, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        izgara_->addWidget(yazi(r.siparisNo, 13, 700, P::gri900, tablo_), s, 1);
+        izgara_->addWidget(skYazi(r.siparisNo, 13, 700, P::gri900, tablo_), s, 1);
         izgara_->addWidget(
-            yazi(r.alici.isEmpty() ? QStringLiteral("—") : kisalt(r.alici, 40), 13, 400, P::gri800, tablo_),
+            skYazi(r.alici.isEmpty() ? QStringLiteral("—") : kisalt(r.alici, 40), 13, 400, P::gri800, tablo_),
             s, 2);
         izgara_->addWidget(
-            yazi(r.kargoTakip.isEmpty() ? QStringLiteral("—") : r.kargoTakip, 13, 400, P::gri700, tablo_), s,
-            3);
+            skYazi(r.kargoTakip.isEmpty() ? QStringLiteral("—") : r.kargoTakip, 13, 400, P::gri700, tablo_),
+            s, 3);
         QLabel *durum =
-            yazi(r.durumEtiket.isEmpty() ? r.durumHam : r.durumEtiket, 11, 700, P::kirmizi700, tablo_);
+            skYazi(r.durumEtiket.isEmpty() ? r.durumHam : r.durumEtiket, 11, 700, P::kirmizi700, tablo_);
         durum->setStyleSheet(durum->styleSheet() +
                              QStringLiteral("background:%1;border-radius:8px;padding:2px 8px;")
                                  .arg(Tema::stilRengi(P::kirmizi100)));
@@ -337,16 +327,16 @@ void SkIptalListesi::satirlariKur() {
         pv->setContentsMargins(0, 6, 0, 6);
         pv->setSpacing(2);
         if (!r.paketlendi && r.rafaDondu) {
-            pv->addWidget(yazi(QStringLiteral("✓ Rafa döndü"), 13, 700, P::yesil700, paket));
+            pv->addWidget(skYazi(QStringLiteral("✓ Rafa döndü"), 13, 700, P::yesil700, paket));
         } else if (!r.paketlendi) {
-            pv->addWidget(yazi(r.paketDurum.isEmpty() ? QStringLiteral("—")
-                                                      : QStringLiteral("paketleme: ") + r.paketDurum,
-                               13, 400, P::gri500, paket));
+            pv->addWidget(skYazi(r.paketDurum.isEmpty() ? QStringLiteral("—")
+                                                        : QStringLiteral("paketleme: ") + r.paketDurum,
+                                 13, 400, P::gri500, paket));
         } else {
             pv->addWidget(
-                yazi(QStringLiteral("PAKETLENDİ — kargoya vermeyin"), 13, 800, P::kirmizi700, paket));
+                skYazi(QStringLiteral("PAKETLENDİ — kargoya vermeyin"), 13, 800, P::kirmizi700, paket));
             if (!r.paketBitis.isEmpty())
-                pv->addWidget(yazi(skTarihSaat(r.paketBitis), 11, 400, P::gri500, paket));
+                pv->addWidget(skYazi(skTarihSaat(r.paketBitis), 11, 400, P::gri500, paket));
             if (isaretleyebilir_) {
                 const bool mesgul = d_.isaretleniyor(r.anahtar());
                 auto *b = new DpxDugme(
@@ -360,7 +350,7 @@ void SkIptalListesi::satirlariKur() {
             }
         }
         izgara_->addWidget(paket, s, 5);
-        izgara_->addWidget(yazi(skTarihSaat(r.tarih), 12, 400, P::gri700, tablo_), s, 6);
+        izgara_->addWidget(skYazi(skTarihSaat(r.tarih), 12, 400, P::gri700, tablo_), s, 6);
     }
     // Shown now rather than by the layout later, so the table's height below counts them.
     for (QWidget *w : tablo_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))

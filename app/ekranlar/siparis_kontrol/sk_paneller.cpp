@@ -4,6 +4,7 @@
 #include "app/ekranlar/siparis_kontrol/sk_gecis.h"
 #include "app/ekranlar/siparis_kontrol/sk_istasyon.h"
 #include "app/ekranlar/siparis_kontrol/sk_okuyucular.h"
+#include "app/ekranlar/siparis_kontrol/sk_yazi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
 #include "app/core/tokensiz_istemci.h"
@@ -43,14 +44,8 @@ QString bolunebilir(const QString &metin) {
 }
 
 QLabel *etiket(const QString &metin, int punto, int agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(bolunebilir(metin), ust);
-    l->setTextFormat(Qt::PlainText);
+    QLabel *l = skYazi(bolunebilir(metin), punto, agirlik, renk, ust);
     l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPixelSize(punto);
-    f.setWeight(QFont::Weight(agirlik));
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Tema::stilRengi(renk)));
     return l;
 }
 

@@ -79,20 +79,27 @@ QCoro::Task<UrOzet> UrIstemci::ozet() const {
     co_return UrOzet::json(v);
 }
 
-QCoro::Task<UrReceteListesi> UrIstemci::receteler(UrSorgu sorgu) const {
-    const QString yol = QStringLiteral("receteler");
+template <class Liste>
+QCoro::Task<Liste> UrIstemci::sayfaAl(QString yol, UrSorgu sorgu, Liste (*oku)(const Json &)) const {
     const Parametreler p = sorgu.sorgu();
     const Json v = co_await al(yol, p);
-    UrReceteListesi l = urReceteListesi(v);
+    Liste l = oku(v);
     l.sayfa = sorgu.sayfa;
     co_return l;
 }
 
-QCoro::Task<UrReceteDetay> UrIstemci::recete(qint64 id) const {
+template <class Kayit> QCoro::Task<Kayit> UrIstemci::kimlikleAl(QString yol, qint64 id) const {
     const Parametreler p{{QStringLiteral("id"), urSayiMetni(id)}};
-    const QString yol = QStringLiteral("recete");
     const Json v = co_await al(yol, p);
-    co_return UrReceteDetay::json(v);
+    co_return Kayit::json(v);
+}
+
+QCoro::Task<UrReceteListesi> UrIstemci::receteler(UrSorgu sorgu) const {
+    return sayfaAl(QStringLiteral("receteler"), std::move(sorgu), urReceteListesi);
+}
+
+QCoro::Task<UrReceteDetay> UrIstemci::recete(qint64 id) const {
+    return kimlikleAl<UrReceteDetay>(QStringLiteral("recete"), id);
 }
 
 QCoro::Task<std::optional<UrRecete>> UrIstemci::aktifRecete(qint64 kartId) const {
@@ -108,19 +115,11 @@ QCoro::Task<std::optional<UrRecete>> UrIstemci::aktifRecete(qint64 kartId) const
 }
 
 QCoro::Task<UrEmirListesi> UrIstemci::emirler(UrSorgu sorgu) const {
-    const Parametreler p = sorgu.sorgu();
-    const QString yol = QStringLiteral("emirler");
-    const Json v = co_await al(yol, p);
-    UrEmirListesi l = urEmirListesi(v);
-    l.sayfa = sorgu.sayfa;
-    co_return l;
+    return sayfaAl(QStringLiteral("emirler"), std::move(sorgu), urEmirListesi);
 }
 
 QCoro::Task<UrEmirDetay> UrIstemci::emir(qint64 id) const {
-    const Parametreler p{{QStringLiteral("id"), urSayiMetni(id)}};
-    const QString yol = QStringLiteral("emir");
-    const Json v = co_await al(yol, p);
-    co_return UrEmirDetay::json(v);
+    return kimlikleAl<UrEmirDetay>(QStringLiteral("emir"), id);
 }
 
 QCoro::Task<UrAgac> UrIstemci::ihtiyac(qint64 kartId, bool stokDus, double miktar) const {

@@ -66,6 +66,11 @@ public:
 
 private:
     QCoro::Task<Json> al(QString yol, QList<std::pair<QString, QString>> sorgu = {}) const;
+    // A list page read by its reader, with the page asked for written on it.
+    template <class Liste>
+    QCoro::Task<Liste> sayfaAl(QString yol, UrSorgu sorgu, Liste (*oku)(const Json &)) const;
+    // One record by its id ("id" in the query).
+    template <class Kayit> QCoro::Task<Kayit> kimlikleAl(QString yol, qint64 id) const;
 
     ModulAktarim aktarim_;
 };

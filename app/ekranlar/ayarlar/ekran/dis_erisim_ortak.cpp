@@ -4,6 +4,7 @@
 #include "app/ekranlar/ayarlar/veri/dis_erisim_kayitlari.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -72,24 +73,17 @@ QCoro::Task<> DisSayfa::yukle() {
     mesgulAyarla(veri_.has_value());
     if (!veri_)
         alan_->ayarla(std::nullopt, false);
-    AzIstemci &istemci = oturum_.al<AzIstemci>();
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> gorev = istemci.get(yol_);
-        veri = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<DisYanit> gorev = disOku(oturum_, yol_);
+    DisYanit okuma = co_await std::move(gorev);
     if (!ben)
         co_return;
-    if (veri) {
-        veri_ = std::move(veri);
+    if (okuma.deger) {
+        veri_ = std::move(okuma.deger);
         yetkisiz_ = false;
     } else {
-        hata_ = disHataMetni(hata);
+        hata_ = disHataMetni(okuma.hata);
         try {
-            std::rethrow_exception(hata);
+            std::rethrow_exception(okuma.hata);
         } catch (const ApiException &h) {
             yetkisiz_ = h.kod() == 403;
         } catch (...) {
@@ -100,36 +94,55 @@ QCoro::Task<> DisSayfa::yukle() {
     ciz();
 }
 
-QCoro::Task<bool> DisSayfa::calistir(QString yol, Json govde, QString hataBasligi,
-                                     std::optional<qint64> satir) {
+QCoro::Task<DisYanit> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QString, QString>> sorgu) {
+    return yanitiBekle(oturum.al<AzIstemci>().get(std::move(yol), std::move(sorgu)));
+}
+
+QCoro::Task<DisYanit> disZarfYaz(Kapsayici &oturum, QString yol, Json govde, QString kimlik) {
+    return yanitiBekle(
+        disZarfGonder(oturum.al<AzIstemci>().aktarim(), std::move(yol), std::move(govde), std::move(kimlik)));
+}
+
+QCoro::Task<DisYazim> disSatirYaz(DisSatirSayfasi sayfa, Kapsayici &oturum, std::optional<qint64> satir,
+                                  QString yol, Json govde, QString hataBasligi) {
     if (satir) {
-        if (mesgul_.contains(*satir))
-            co_return false;
-        mesgul_.insert(*satir);
-        ciz();
+        if (sayfa.mesgul->contains(*satir))
+            co_return DisYazim::yapilmadi;
+        sayfa.mesgul->insert(*satir);
+        sayfa.ciz();
     }
-    QPointer<DisSayfa> ben(this);
-    AzIstemci &istemci = oturum_.al<AzIstemci>();
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<QString> gorev = istemci.post(std::move(yol), std::move(govde));
-        mesaj = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QPointer<QWidget> ben(sayfa.sayfa);
+    AzIstemci &istemci = oturum.al<AzIstemci>();
+    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(istemci.post(std::move(yol), std::move(govde)));
+    IstekYaniti<QString> yanit = co_await std::move(gorev);
+    QString mesaj = std::move(yanit.deger).value_or(QString());
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
-        co_return false;
+        co_return DisYazim::gitti;
     if (satir) {
-        mesgul_.remove(*satir);
-        ciz();
+        sayfa.mesgul->remove(*satir);
+        sayfa.ciz();
     }
     if (hata) {
         const QString metin = disHataMetni(hata);
-        co_await dpxHata(this, hataBasligi, metin);
-        co_return false;
+        co_await dpxHata(sayfa.sayfa, hataBasligi, metin);
+        co_return DisYazim::basarisiz;
     }
-    dpxBildirim(this, mesaj);
+    dpxBildirim(sayfa.sayfa, mesaj);
+    co_return DisYazim::tamam;
+}
+
+QCoro::Task<bool> DisSayfa::calistir(QString yol, Json govde, QString hataBasligi,
+                                     std::optional<qint64> satir) {
+    QCoro::Task<DisYazim> gorev =
+        disSatirYaz({this, &mesgul_,
+                     [this] {
+                         ciz();
+                     }},
+                    oturum_, satir, std::move(yol), std::move(govde), std::move(hataBasligi));
+    const DisYazim sonuc = co_await std::move(gorev);
+    if (sonuc != DisYazim::tamam)
+        co_return false;
     yukle();
     co_return true;
 }

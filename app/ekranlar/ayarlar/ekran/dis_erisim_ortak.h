@@ -6,6 +6,7 @@
 // replaced by a small spinner), and the questions a test may answer in place of the user.
 
 #include "app/ekranlar/ayarlar/ekran/ayarlar_ortak.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/kit/dpx_hucre.h"
@@ -15,14 +16,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QList>
 #include <QSet>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QLabel;
 
@@ -44,6 +48,32 @@ public:
 // A write that must not double: POST under the request id, the whole envelope back; failures as
 // DisHata (marked open when the outcome is).
 QCoro::Task<Json> disZarfGonder(ModulAktarim aktarim, QString yol, Json govde, QString kimlik);
+
+// An answer with its failure held for the caller, who looks at it once it knows it still stands:
+// the document (or the write's whole envelope), or none and the failure.
+using DisYanit = IstekYaniti<Json>;
+// A read through the envelope client.
+QCoro::Task<DisYanit> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QString, QString>> sorgu = {});
+// A write that must not double, through disZarfGonder under the request id.
+QCoro::Task<DisYanit> disZarfYaz(Kapsayici &oturum, QString yol, Json govde, QString kimlik);
+
+// A row's write that repeating does no harm (no request id): the row marked busy and drawn so
+// while the POST runs through the envelope client, then unmarked and drawn again, and the server's
+// message toasted or the failure shown in the error box under the title. sayfa: the page or
+// window the row stands on, with its busy rows and its drawing; satir: none for no row.
+struct DisSatirSayfasi {
+    QWidget *sayfa;
+    QSet<qint64> *mesgul;
+    std::function<void()> ciz;
+};
+enum class DisYazim {
+    yapilmadi, // the row was busy already: nothing went
+    gitti,     // the page went before the answer
+    basarisiz,
+    tamam
+};
+QCoro::Task<DisYazim> disSatirYaz(DisSatirSayfasi sayfa, Kapsayici &oturum, std::optional<qint64> satir,
+                                  QString yol, Json govde, QString hataBasligi);
 
 // The confirmation and the one-line prompt, replaceable by tests.
 using DisOnay =

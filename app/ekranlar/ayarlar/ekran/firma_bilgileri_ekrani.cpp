@@ -7,6 +7,7 @@
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_alan.h"
@@ -672,14 +673,11 @@ QCoro::Task<> FirmaBilgileriEkrani::kaydetAkisi() {
     eylemleriCiz();
 
     gonderilen_ = gonderilen;
-    std::exception_ptr hata;
-    AyFirmaKayitSonucu sonuc;
-    try {
-        QCoro::Task<AyFirmaKayitSonucu> gorev = ayarlarIstemciProvider(oturum_).firmaKaydet(std::move(kayit));
-        sonuc = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<AyFirmaKayitSonucu>> gorev =
+        yanitiBekle(ayarlarIstemciProvider(oturum_).firmaKaydet(std::move(kayit)));
+    IstekYaniti<AyFirmaKayitSonucu> yanit = co_await std::move(gorev);
+    AyFirmaKayitSonucu sonuc = std::move(yanit.deger).value_or(AyFirmaKayitSonucu());
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     kimlik_.sonuc(hata);

@@ -264,36 +264,28 @@ QCoro::Task<bool> IsOrtaklariEkrani::karar(qint64 id, Json govde) {
     mesgul_.insert(id);
     ciz();
     QPointer<IsOrtaklariEkrani> ben(this);
-    const ModulAktarim aktarim = oturum_.al<AzIstemci>().aktarim();
-    std::optional<Json> zarf;
-    std::exception_ptr hata;
-    try {
-        const QString yol = QStringLiteral("/is-ortaklari/karar");
-        QCoro::Task<Json> gorev = disZarfGonder(aktarim, yol, govde, kimlik);
-        zarf = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<DisYanit> gorev = disZarfYaz(oturum_, QStringLiteral("/is-ortaklari/karar"), govde, kimlik);
+    const DisYanit yanit = co_await std::move(gorev);
     if (!ben)
         co_return false;
     mesgul_.remove(id);
-    kimlikler_[id].sonuc(hata);
-    if (modulBelirsiz(hata)) {
+    kimlikler_[id].sonuc(yanit.hata);
+    if (modulBelirsiz(yanit.hata)) {
         // The list read again is the read-back; the row offers only the same decision again.
         acik_.insert(id, {govde, kimlik});
         dpxBildirim(this, QStringLiteral("Kararın sonucu belli değil."),
-                    {.alt = disHataMetni(hata), .hata = true});
+                    {.alt = disHataMetni(yanit.hata), .hata = true});
         yukle();
         co_return false;
     }
     acik_.remove(id);
     ciz();
-    if (hata) {
-        const QString metin = disHataMetni(hata);
+    if (yanit.hata) {
+        const QString metin = disHataMetni(yanit.hata);
         co_await dpxHata(this, kYapilamadi, metin);
         co_return false;
     }
-    dpxBildirim(this, azS(azAlan(*zarf, "message")));
+    dpxBildirim(this, azS(azAlan(*yanit.deger, "message")));
     yukle();
     co_return true;
 }
@@ -323,30 +315,22 @@ QCoro::Task<> IsOrtaklariEkrani::izinler(qint64 id) {
     QPointer<IsOrtaklariEkrani> ben(this);
     mesgul_.insert(id);
     ciz();
-    AzIstemci &istemci = oturum_.al<AzIstemci>();
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        const AzSorgu sorgu{{QStringLiteral("accountant_id"), QString::number(muhasebeci)}};
-        const QString yol = QStringLiteral("/is-ortaklari/izinler");
-        QCoro::Task<Json> gorev = istemci.get(yol, sorgu);
-        veri = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const AzSorgu sorgu{{QStringLiteral("accountant_id"), QString::number(muhasebeci)}};
+    QCoro::Task<DisYanit> gorev = disOku(oturum_, QStringLiteral("/is-ortaklari/izinler"), sorgu);
+    const DisYanit okuma = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_.remove(id);
     ciz();
-    if (!veri) {
+    if (!okuma.deger) {
         const QString baslik = QStringLiteral("İzinler okunamadı");
-        const QString metin = disHataMetni(hata);
+        const QString metin = disHataMetni(okuma.hata);
         co_await dpxHata(this, baslik, metin);
         co_return;
     }
     const QString baslik = ad + QStringLiteral(": izinler");
     const QString etiket = QStringLiteral("Kaydet");
-    const Json mevcut = azM(azAlan(*veri, "izinler"));
+    const Json mevcut = azM(azAlan(*okuma.deger, "izinler"));
     std::optional<IoIzinSonucu> s = co_await izinPenceresi(baslik, etiket, mevcut, false);
     if (!ben || !s)
         co_return;

@@ -264,33 +264,20 @@ QCoro::Task<bool> ModerasyonEkrani::isaretle(qint64 id, QString durum, QString e
     } else {
         tamam = co_await dpxOnay(this, baslik, etiket, ayar);
     }
-    if (!ben || !tamam || mesgul_.contains(id))
+    if (!ben || !tamam)
         co_return false;
-    mesgul_.insert(id);
-    ciz();
-    AzIstemci &istemci = oturum_.al<AzIstemci>();
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        Json govde{{"id", id}, {"durum", durum.toStdString()}};
-        const QString yol = QStringLiteral("/moderasyon/durum");
-        QCoro::Task<QString> gorev = istemci.post(yol, std::move(govde));
-        mesaj = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return true;
-    mesgul_.remove(id);
-    ciz();
-    if (hata) {
-        const QString baslikH = QStringLiteral("Güncellenemedi");
-        const QString metin = disHataMetni(hata);
-        co_await dpxHata(this, baslikH, metin);
-        co_return true;
-    }
-    dpxBildirim(this, mesaj);
-    liste_->tazele();
+    Json govde{{"id", id}, {"durum", durum.toStdString()}};
+    QCoro::Task<DisYazim> gorev = disSatirYaz({this, &mesgul_,
+                                               [this] {
+                                                   ciz();
+                                               }},
+                                              oturum_, id, QStringLiteral("/moderasyon/durum"),
+                                              std::move(govde), QStringLiteral("Güncellenemedi"));
+    const DisYazim sonuc = co_await std::move(gorev);
+    if (sonuc == DisYazim::yapilmadi)
+        co_return false;
+    if (sonuc == DisYazim::tamam)
+        liste_->tazele();
     co_return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/ekranlar/ayarlar/ekran/sifre_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ayarlar/ekran/ay_parcalar.h"
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
@@ -14,30 +15,6 @@
 #include <QVBoxLayout>
 
 namespace tarvix {
-
-namespace {
-
-constexpr int kEnFazla = 128;
-constexpr Ikon kGoz{0xf06e};
-constexpr Ikon kGozKapali{0xf070};
-
-DpxGirdi *sifreGirdisi(QWidget *ust, std::function<void()> enter) {
-    auto *goster =
-        new DpxDugme({.simge = kGoz, .ipucu = QStringLiteral("Göster"), .ic = QMargins(6, 4, 6, 4)});
-    auto *g = new DpxGirdi({.sonEk = goster, .enter = std::move(enter)}, ust);
-    g->alan()->setEchoMode(QLineEdit::Password);
-    g->alan()->setMaxLength(kEnFazla);
-    QLineEdit *alan = g->alan();
-    goster->setEylem([alan, goster] {
-        const bool gizli = alan->echoMode() == QLineEdit::Password;
-        alan->setEchoMode(gizli ? QLineEdit::Normal : QLineEdit::Password);
-        goster->setSimge(gizli ? kGozKapali : kGoz);
-        goster->setToolTip(gizli ? QStringLiteral("Gizle") : QStringLiteral("Göster"));
-    });
-    return g;
-}
-
-} // namespace
 
 SifrePenceresi::SifrePenceresi(Kapsayici &oturum, AyKullanici kullanici, bool sahipKendisi, QWidget *ust)
     : SifrePenceresi(oturum, std::move(kullanici), sahipKendisi, ust, new QWidget) {}
@@ -66,19 +43,19 @@ SifrePenceresi::SifrePenceresi(Kapsayici &oturum, AyKullanici kullanici, bool sa
         kaydet();
     };
     if (sahipKendisi_) {
-        eski_ = sifreGirdisi(icerik, kaydetIste);
+        eski_ = aySifreGirdisi({.enter = kaydetIste}, icerik);
         eski_->setObjectName(QStringLiteral("sifre-eski"));
         auto *a = new DpxAlan(QStringLiteral("Mevcut şifre"), true, eski_);
         dizi->addWidget(a);
         alanKaydet(QStringLiteral("old_password"), a);
     }
-    yeni_ = sifreGirdisi(icerik, kaydetIste);
+    yeni_ = aySifreGirdisi({.enter = kaydetIste}, icerik);
     yeni_->setObjectName(QStringLiteral("sifre-yeni"));
     auto *yeniAlan =
         new DpxAlan(QStringLiteral("Yeni şifre"), true, yeni_, QStringLiteral("En az 8 karakter."));
     dizi->addWidget(yeniAlan);
     alanKaydet(QStringLiteral("new_password"), yeniAlan);
-    tekrar_ = sifreGirdisi(icerik, kaydetIste);
+    tekrar_ = aySifreGirdisi({.enter = kaydetIste}, icerik);
     tekrar_->setObjectName(QStringLiteral("sifre-tekrar"));
     auto *tekrarAlan = new DpxAlan(QStringLiteral("Yeni şifre (tekrar)"), true, tekrar_);
     dizi->addWidget(tekrarAlan);

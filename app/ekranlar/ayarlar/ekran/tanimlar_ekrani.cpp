@@ -287,15 +287,9 @@ QCoro::Task<> SiniflandirmaKarti::adlandir() {
     }
     if (!ben)
         co_return;
-    mesgul_ = 0;
-    if (hata) {
-        hata_ = kaynak_->hataMetni(hata);
-    } else {
+    if (!hata)
         duzenlenen_ = 0;
-        yazildi();
-        dpxBildirim(this, QStringLiteral("Sınıflandırma güncellendi"), {.alt = baslik});
-    }
-    ciz();
+    yazimBitti(hata, QStringLiteral("Sınıflandırma güncellendi"), baslik);
 }
 
 QCoro::Task<> SiniflandirmaKarti::sil(qint64 id) {
@@ -343,15 +337,19 @@ QCoro::Task<> SiniflandirmaKarti::sil(qint64 id) {
     }
     if (!ben)
         co_return;
+    yazimBitti(hata, QStringLiteral("Sınıflandırma silindi"),
+               sonuc.kaldirilan >= 1 ? QStringLiteral("%1 cariden kaldırıldı").arg(sonuc.kaldirilan)
+                                     : s->baslik);
+}
+
+void SiniflandirmaKarti::yazimBitti(const std::exception_ptr &hata, const QString &basari,
+                                    const QString &alt) {
     mesgul_ = 0;
     if (hata) {
         hata_ = kaynak_->hataMetni(hata);
     } else {
         yazildi();
-        dpxBildirim(this, QStringLiteral("Sınıflandırma silindi"),
-                    {.alt = sonuc.kaldirilan >= 1
-                                ? QStringLiteral("%1 cariden kaldırıldı").arg(sonuc.kaldirilan)
-                                : s->baslik});
+        dpxBildirim(this, basari, {.alt = alt});
     }
     ciz();
 }

@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,9 @@ private:
     QWidget *satir(const CariSiniflandirma &s);
     std::optional<CariSiniflandirma> bul(qint64 id) const;
     void yazildi();
+    // After a rename or a delete: the row free again, then the failure on the card or the lists
+    // told with the toast (basari, alt under it); drawn again either way.
+    void yazimBitti(const std::exception_ptr &hata, const QString &basari, const QString &alt);
 
     CariSiniflandirmaKaynagi *kaynak_;
     int tip_;

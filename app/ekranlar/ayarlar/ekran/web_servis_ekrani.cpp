@@ -298,30 +298,23 @@ QCoro::Task<bool> WebServisEkrani::anahtarIslemi(QString yol, Json govde, QStrin
         ciz();
     }
     QPointer<WebServisEkrani> ben(this);
-    const ModulAktarim aktarim = oturum_.al<AzIstemci>().aktarim();
-    std::optional<Json> zarf;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> gorev = disZarfGonder(aktarim, yol, govde, kimlik);
-        zarf = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<DisYanit> gorev = disZarfYaz(oturum_, yol, govde, kimlik);
+    DisYanit yanit = co_await std::move(gorev);
     if (!ben)
         co_return false;
     const bool yenileme = yol.endsWith(QStringLiteral("/anahtar")) && satir;
     if (yenileme) {
-        kimlikler_[*satir].sonuc(hata);
-        if (modulBelirsiz(hata))
+        kimlikler_[*satir].sonuc(yanit.hata);
+        if (modulBelirsiz(yanit.hata))
             acik_.insert(*satir, {govde, kimlik});
         else
             acik_.remove(*satir);
     }
     if (satir)
         mesgul_.remove(*satir);
-    if (hata) {
-        const QString metin = disHataMetni(hata);
-        if (yenileme && modulBelirsiz(hata)) {
+    if (yanit.hata) {
+        const QString metin = disHataMetni(yanit.hata);
+        if (yenileme && modulBelirsiz(yanit.hata)) {
             // The list read again is the read-back; the row offers only the same renewal again
             // or to count it as done.
             dpxBildirim(this, QStringLiteral("Anahtar yenilemenin sonucu belli değil."),
@@ -334,9 +327,9 @@ QCoro::Task<bool> WebServisEkrani::anahtarIslemi(QString yol, Json govde, QStrin
         co_return false;
     }
     ciz();
-    const Json data = azM(azAlan(*zarf, "data"));
-    const QString mesaj = azS(azAlan(*zarf, "message"));
-    zarf.reset();
+    const Json data = azM(azAlan(*yanit.deger, "data"));
+    const QString mesaj = azS(azAlan(*yanit.deger, "message"));
+    yanit.deger.reset();
     if (!azS(azAlan(data, "client_secret")).isEmpty()) {
         if (satir)
             anahtarGerekli_.remove(QStringLiteral("id:") + QString::number(*satir));

@@ -140,55 +140,31 @@ QCoro::Task<> WebhookPenceresi::yukle() {
         hata_.reset();
         ciz();
     }
-    AzIstemci &istemci = oturum_.al<AzIstemci>();
     const AzSorgu sorgu{{QStringLiteral("id"), QString::number(kullaniciId_)}};
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<Json> gorev = istemci.get(QStringLiteral("/web-servis/webhooklar"), sorgu);
-        veri = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<DisYanit> gorev = disOku(oturum_, QStringLiteral("/web-servis/webhooklar"), sorgu);
+    const DisYanit okuma = co_await std::move(gorev);
     if (!ben)
         co_return;
-    if (veri) {
-        uclar_ = azL(azAlan(*veri, "uclar"));
+    if (okuma.deger) {
+        uclar_ = azL(azAlan(*okuma.deger, "uclar"));
         hata_.reset();
     } else {
-        hata_ = disHataMetni(hata);
+        hata_ = disHataMetni(okuma.hata);
     }
     ciz();
 }
 
 QCoro::Task<bool> WebhookPenceresi::calistir(qint64 id, QString yol, Json govde) {
-    if (mesgul_.contains(id))
-        co_return false;
-    mesgul_.insert(id);
-    ciz();
-    QPointer<WebhookPenceresi> ben(this);
-    AzIstemci &istemci = oturum_.al<AzIstemci>();
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<QString> gorev = istemci.post(std::move(yol), std::move(govde));
-        mesaj = co_await std::move(gorev);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return true;
-    mesgul_.remove(id);
-    ciz();
-    if (hata) {
-        const QString metin = disHataMetni(hata);
-        const QString baslik = QStringLiteral("İşlem yapılamadı");
-        co_await dpxHata(this, baslik, metin);
-        co_return true;
-    }
-    dpxBildirim(this, mesaj);
-    yukle();
-    co_return true;
+    QCoro::Task<DisYazim> gorev =
+        disSatirYaz({this, &mesgul_,
+                     [this] {
+                         ciz();
+                     }},
+                    oturum_, id, std::move(yol), std::move(govde), QStringLiteral("İşlem yapılamadı"));
+    const DisYazim sonuc = co_await std::move(gorev);
+    if (sonuc == DisYazim::tamam)
+        yukle();
+    co_return sonuc != DisYazim::yapilmadi;
 }
 
 QCoro::Task<bool> WebhookPenceresi::durumDegistir(qint64 id) {

@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/aktarim/disa_aktarim.h"
 
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
@@ -73,13 +74,10 @@ QCoro::Task<> DisaAktarimDenetleyici::yukle() {
     hata_.clear();
     Q_EMIT degisti();
     QString yol = QStringLiteral("/urun-aktarim/secim");
-    std::exception_ptr hata;
-    Json veri;
-    try {
-        veri = co_await istemci_.get(std::move(yol));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<Json>> gorev = yanitiBekle(istemci_.get(std::move(yol)));
+    IstekYaniti<Json> yanit = co_await std::move(gorev);
+    Json veri = std::move(yanit.deger).value_or(Json());
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     if (hata) {
@@ -113,21 +111,16 @@ QCoro::Task<> DisaAktarimDenetleyici::onizle() {
     QPointer<DisaAktarimDenetleyici> ben(this);
     QString yol = QStringLiteral("/urun-aktarim/onizle");
     AzSorgu s = sorgu();
-    std::exception_ptr hata;
-    Json veri;
-    try {
-        veri = co_await istemci_.get(std::move(yol), std::move(s));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<Json>> gorev = yanitiBekle(istemci_.get(std::move(yol), std::move(s)));
+    const IstekYaniti<Json> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;
-    if (!hata)
-        onizleme_ = AktarimOnizlemesi::fromJson(veri);
+    if (!yanit.hata)
+        onizleme_ = AktarimOnizlemesi::fromJson(*yanit.deger);
     Q_EMIT degisti();
-    if (hata)
-        sorular_.hata(QStringLiteral("Önizleme alınamadı"), aktarimHataMetni(hata));
+    if (yanit.hata)
+        sorular_.hata(QStringLiteral("Önizleme alınamadı"), aktarimHataMetni(yanit.hata));
 }
 
 QCoro::Task<> DisaAktarimDenetleyici::indir() {
@@ -137,22 +130,17 @@ QCoro::Task<> DisaAktarimDenetleyici::indir() {
     QString yol = QStringLiteral("/urun-aktarim/indir");
     AzSorgu s = sorgu();
     QString ad = QStringLiteral("depo_urunleri.") + bicim_;
-    std::exception_ptr hata;
-    std::optional<QString> kaydedilen;
-    try {
-        kaydedilen = co_await azIndirVeKaydet(istemci_, std::move(yol), std::move(s), std::move(ad),
-                                              sorular_.baglam, sorular_.kayitYeri);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<std::optional<QString>>> gorev = yanitiBekle(azIndirVeKaydet(
+        istemci_, std::move(yol), std::move(s), std::move(ad), sorular_.baglam, sorular_.kayitYeri));
+    const IstekYaniti<std::optional<QString>> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;
     Q_EMIT degisti();
-    if (hata)
-        sorular_.hata(QStringLiteral("Dosya indirilemedi"), aktarimHataMetni(hata));
-    else if (kaydedilen)
-        sorular_.bildirim(QStringLiteral("Dosya kaydedildi"), *kaydedilen);
+    if (yanit.hata)
+        sorular_.hata(QStringLiteral("Dosya indirilemedi"), aktarimHataMetni(yanit.hata));
+    else if (*yanit.deger)
+        sorular_.bildirim(QStringLiteral("Dosya kaydedildi"), **yanit.deger);
 }
 
 } // namespace tarvix

@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/aktarim/disa_aktarim.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -158,25 +159,19 @@ QCoro::Task<> IceAktarimDenetleyici::dosyaYukle(QString yol) {
     mesgul_ = true;
     Q_EMIT degisti();
     AktarimYukleyici yukleyici(istemci_.client());
-    std::exception_ptr hata;
-    qint64 yeniIs = 0;
-    try {
-        QString ad = bilgi.fileName();
-        QString kimlik = yuklemeKimligi_;
-        yeniIs = co_await yukleyici.yukle(std::move(ad), std::move(icerik), std::move(kimlik));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<qint64>> gorev =
+        yanitiBekle(yukleyici.yukle(bilgi.fileName(), std::move(icerik), yuklemeKimligi_));
+    const IstekYaniti<qint64> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;
     Q_EMIT degisti();
-    if (hata) {
-        sorular_.hata(baslik, aktarimHataMetni(hata));
+    if (yanit.hata) {
+        sorular_.hata(baslik, aktarimHataMetni(yanit.hata));
         co_return;
     }
     yuklemeKimligi_.clear();
-    sorular_.git(QStringLiteral("/depo/aktarim/ice?is=") + QString::number(yeniIs));
+    sorular_.git(QStringLiteral("/depo/aktarim/ice?is=") + QString::number(*yanit.deger));
 }
 
 Json IceAktarimDenetleyici::baslatmaGovdesi() const {
@@ -218,22 +213,17 @@ QCoro::Task<> IceAktarimDenetleyici::isEylemi(QString yol, Json govde) {
     QPointer<IceAktarimDenetleyici> ben(this);
     mesgul_ = true;
     Q_EMIT degisti();
-    std::exception_ptr hata;
-    QString mesaj;
-    try {
-        mesaj = co_await istemci_.post(std::move(yol), std::move(govde));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(istemci_.post(std::move(yol), std::move(govde)));
+    const IstekYaniti<QString> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
-    if (hata) {
+    if (yanit.hata) {
         mesgul_ = false;
         Q_EMIT degisti();
-        sorular_.hata(QStringLiteral("İşlem yapılamadı"), aktarimHataMetni(hata));
+        sorular_.hata(QStringLiteral("İşlem yapılamadı"), aktarimHataMetni(yanit.hata));
         co_return;
     }
-    sorular_.bildirim(mesaj);
+    sorular_.bildirim(*yanit.deger);
     co_await yukle();
     if (!ben)
         co_return;

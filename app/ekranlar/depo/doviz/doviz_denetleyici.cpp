@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/doviz/depo_doviz_istemci.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -115,18 +116,15 @@ QCoro::Task<> DovizDenetleyici::calistir(Islem islem, QString basari) {
     mesgul_ = true;
     Q_EMIT degisti();
     DepoDovizIstemci &istemci = depoDovizIstemciProvider(oturum_);
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        mesaj = co_await islem(istemci);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(islem(istemci));
+    const IstekYaniti<QString> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;
     Q_EMIT degisti();
+    const std::exception_ptr &hata = yanit.hata;
     if (!hata) {
+        const QString &mesaj = *yanit.deger;
         arayuz_.bildirim(baglam_,
                          mesaj.isEmpty() ? (basari.isEmpty() ? QStringLiteral("Tamam") : basari) : mesaj, {});
         tazele();
@@ -156,17 +154,14 @@ QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
     mesgul_ = true;
     Q_EMIT degisti();
     DepoDovizIstemci &istemci = depoDovizIstemciProvider(oturum_);
-    std::optional<DovizOnizleme> onizleme;
-    std::exception_ptr hata;
-    try {
-        onizleme = co_await istemci.dovizOnizle();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<DovizOnizleme>> gorev = yanitiBekle(istemci.dovizOnizle());
+    const IstekYaniti<DovizOnizleme> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;
     Q_EMIT degisti();
+    const std::exception_ptr &hata = yanit.hata;
+    const std::optional<DovizOnizleme> &onizleme = yanit.deger;
     if (hata) {
         // A preview changes nothing: a lost one is only asked again.
         QString baslik = depoBelirsiz(hata)

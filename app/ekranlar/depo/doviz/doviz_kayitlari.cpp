@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/doviz/doviz_kayitlari.h"
 
+#include "app/ekranlar/depo/depo_kayit_listesi.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -8,13 +9,6 @@ namespace tarvix {
 using namespace depo_oku;
 
 namespace {
-
-template <class T> QList<T> kayitlar(const Json &v) {
-    QList<T> liste;
-    for (const Json &o : l(v))
-        liste.append(T::fromJson(o));
-    return liste;
-}
 
 std::optional<double> secimli(const Json &v) {
     if (v.is_null())

@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/istasyon/istasyon_basligi.h"
 #include "app/ekranlar/depo/istasyon/istasyon_satiri.h"
 #include "app/ekranlar/ortak/tarama_girdisi.h"
@@ -434,13 +435,10 @@ QCoro::Task<> IstasyonYazimi::yeniVerilisYeri() {
         co_return;
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
     QString yeniAd = *ad;
-    std::optional<IdAd> yer;
-    std::exception_ptr hata;
-    try {
-        yer = co_await istemci.verilisYeriKaydet(std::move(yeniAd));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<IdAd>> gorev = yanitiBekle(istemci.verilisYeriKaydet(std::move(yeniAd)));
+    IstekYaniti<IdAd> yanit = co_await std::move(gorev);
+    std::optional<IdAd> &yer = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     if (!yer) {

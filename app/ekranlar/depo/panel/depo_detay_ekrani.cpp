@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/depo_pencere_sonrasi.h"
 #include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
@@ -436,17 +437,11 @@ QWidget *DepoDetayEkrani::hareketlerKur(const DepoDetayVerisi &v) {
 }
 
 QCoro::Task<> DepoDetayEkrani::kartAc(qint64 kartId) {
-    QPointer<DepoDetayEkrani> ben(this);
-    const bool degisti = co_await urunKartiPenceresi(this, oturum_, kartId);
-    if (ben && degisti)
-        tazele();
+    return degisirse(this, urunKartiPenceresi(this, oturum_, kartId), [this] { tazele(); });
 }
 
 QCoro::Task<> DepoDetayEkrani::stokHareketiAc() {
-    QPointer<DepoDetayEkrani> ben(this);
-    const bool kaydedildi = co_await stokHareketiPenceresi(this, oturum_, std::nullopt);
-    if (ben && kaydedildi)
-        tazele();
+    return degisirse(this, stokHareketiPenceresi(this, oturum_, std::nullopt), [this] { tazele(); });
 }
 
 } // namespace tarvix

@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/panel/depo_paneli_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_pencere_sonrasi.h"
 #include "app/ekranlar/depo/depo_saglayicilar.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
 #include "app/ekranlar/depo/ortak/depo_baslik.h"
@@ -161,28 +162,20 @@ void DepoPaneliEkrani::yenile() {
 }
 
 QCoro::Task<> DepoPaneliEkrani::yeniDepo() {
-    QPointer<DepoPaneliEkrani> ben(this);
-    const bool kaydedildi = co_await depoFormuPenceresi(this, oturum_, std::nullopt);
-    if (ben && kaydedildi) {
-        tazele();
-        istasyonListeleriProvider(oturum_).yenile();
-    }
+    return degisirse(this, depoFormuPenceresi(this, oturum_, std::nullopt), [this] { depolarDegisti(); });
 }
 
 QCoro::Task<> DepoPaneliEkrani::depoDuzenle(DepoSatiri depo) {
-    QPointer<DepoPaneliEkrani> ben(this);
-    const bool kaydedildi = co_await depoFormuPenceresi(this, oturum_, std::move(depo));
-    if (ben && kaydedildi) {
-        tazele();
-        istasyonListeleriProvider(oturum_).yenile();
-    }
+    return degisirse(this, depoFormuPenceresi(this, oturum_, std::move(depo)), [this] { depolarDegisti(); });
+}
+
+void DepoPaneliEkrani::depolarDegisti() {
+    tazele();
+    istasyonListeleriProvider(oturum_).yenile();
 }
 
 QCoro::Task<> DepoPaneliEkrani::stokHareketiAc() {
-    QPointer<DepoPaneliEkrani> ben(this);
-    const bool kaydedildi = co_await stokHareketiPenceresi(this, oturum_, std::nullopt);
-    if (ben && kaydedildi)
-        tazele();
+    return degisirse(this, stokHareketiPenceresi(this, oturum_, std::nullopt), [this] { tazele(); });
 }
 
 } // namespace tarvix

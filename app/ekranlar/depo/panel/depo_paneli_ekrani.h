@@ -55,6 +55,8 @@ public:
     QCoro::Task<> stokHareketiAc();
 
 private:
+    // A warehouse added or edited: the page and the stations' lists read again.
+    void depolarDegisti();
     void yenile();
     void basligiKur();
 

@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/panel/depo_paneli_verisi.h"
 
+#include "app/ekranlar/depo/depo_kayit_listesi.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -9,20 +10,6 @@ namespace tarvix {
 using namespace depo_oku;
 
 namespace {
-
-template <class T> QList<T> kayitlar(const Json &v) {
-    QList<T> liste;
-    for (const Json &o : l(v))
-        liste.append(T::fromJson(o));
-    return liste;
-}
-
-QList<DepoHareketi> hareketListesi(const Json &v) {
-    QList<DepoHareketi> liste;
-    for (const Json &o : l(v))
-        liste.append(DepoHareketi::fromJson(o));
-    return liste;
-}
 
 // Built outside the coroutine: GCC 12 cannot compile string literals in braced lists there.
 DepoIstemci::Alanlar detaySorgusu(const DepoDetayAnahtari &a) {
@@ -104,7 +91,7 @@ DepoPanelVerisi DepoPanelVerisi::fromJson(const Json &data) {
     v.kritik = kayitlar<KritikUrun>(azAlan(j, "kritik"));
     if (const Json &sapma = azAlan(j, "bakiye_sapmasi"); sapma.is_object())
         v.bakiyeSapmasi = BakiyeSapmasi::fromJson(sapma);
-    v.sonHareketler = hareketListesi(azAlan(j, "son_hareketler"));
+    v.sonHareketler = kayitlar<DepoHareketi>(azAlan(j, "son_hareketler"));
     v.yazabilir = bayrak(azAlan(j, "yazabilir"));
     return v;
 }
@@ -139,7 +126,7 @@ DepoDetayVerisi DepoDetayVerisi::fromJson(const Json &data) {
     v.toplamMiktar = d(azAlan(ozet, "toplam_miktar"));
     v.negatifSayisi = i(azAlan(ozet, "negatif_sayisi"));
     v.stoklar = kayitlar<DepoDetayStok>(azAlan(j, "stoklar"));
-    v.hareketler = hareketListesi(azAlan(j, "hareketler"));
+    v.hareketler = kayitlar<DepoHareketi>(azAlan(j, "hareketler"));
     return v;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -200,13 +201,11 @@ QCoro::Task<> SayimDenetleyici::kuyruguIsle() {
         Q_EMIT degisti();
         DepoSayimIstemci::SayimSatirIstegi istek;
         istek.barkod = barkod;
-        std::optional<SayimOkutma> sonuc;
-        std::exception_ptr hata;
-        try {
-            sonuc = co_await istemci.sayimSatir(sayimId, std::move(istek));
-        } catch (...) {
-            hata = std::current_exception();
-        }
+        QCoro::Task<IstekYaniti<SayimOkutma>> gorev =
+            yanitiBekle(istemci.sayimSatir(sayimId, std::move(istek)));
+        IstekYaniti<SayimOkutma> yanit = co_await std::move(gorev);
+        std::optional<SayimOkutma> &sonuc = yanit.deger;
+        const std::exception_ptr &hata = yanit.hata;
         if (!ben)
             co_return;
         --mesgul_;
@@ -266,13 +265,10 @@ QCoro::Task<> SayimDenetleyici::satir(qint64 kartId, double miktar, QString mod)
     istek.kartId = kartId;
     istek.miktar = miktar;
     istek.mod = mod;
-    std::optional<SayimOkutma> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await istemci.sayimSatir(sayimId, std::move(istek));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<SayimOkutma>> gorev = yanitiBekle(istemci.sayimSatir(sayimId, std::move(istek)));
+    IstekYaniti<SayimOkutma> yanit = co_await std::move(gorev);
+    std::optional<SayimOkutma> &sonuc = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     --mesgul_;

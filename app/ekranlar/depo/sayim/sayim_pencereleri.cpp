@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/depo_secenekleri.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
@@ -92,10 +93,8 @@ YeniSayimGovdesi::YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorul
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(14);
-    QList<DpxSecenek<qint64>> secenekler;
-    for (const IdAd &dp : depolar)
-        secenekler.append({dp.id, dp.ad});
-    secici_ = new DpxSecici<qint64>(depo_, std::move(secenekler), [this](const qint64 &id) { depo_ = id; });
+    secici_ =
+        new DpxSecici<qint64>(depo_, depoSecenekleri(depolar), [this](const qint64 &id) { depo_ = id; });
     d->addWidget(new DpxAlan(QStringLiteral("Sayılacak Depo"), true, secici_,
                              QStringLiteral("Bir depoda aynı anda yalnız bir açık sayım olabilir.")));
     ad_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: Yıl sonu sayımı")});
@@ -137,13 +136,8 @@ QCoro::Task<> YeniSayimGovdesi::baslat() {
 QCoro::Task<std::optional<qint64>> yeniSayimPenceresi(QWidget *baglam, Kapsayici &oturum,
                                                       QList<IdAd> depolar) {
     auto *govde = new YeniSayimGovdesi(oturum, std::move(depolar));
-    QPointer<YeniSayimGovdesi> g(govde);
-    std::function<void()> eylem = [g] {
-        if (g)
-            g->baslat();
-    };
-    co_return co_await yeniKayitPenceresi(baglam, govde, QStringLiteral("Yeni Sayım"), 520,
-                                          QStringLiteral("Sayımı Başlat"), std::move(eylem));
+    return yeniKayitPenceresi(baglam, govde, &YeniSayimGovdesi::baslat, QStringLiteral("Yeni Sayım"), 520,
+                              QStringLiteral("Sayımı Başlat"));
 }
 
 // ---- candidates

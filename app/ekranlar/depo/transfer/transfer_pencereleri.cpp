@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/transfer/transfer_pencereleri.h"
 
 #include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_secenekleri.h"
 #include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/kit/depo_form.h"
 
@@ -20,9 +21,7 @@ YeniTransferGovdesi::YeniTransferGovdesi(Kapsayici &oturum, QList<IdAd> depolar,
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(14);
-    QList<DpxSecenek<qint64>> secenekler;
-    for (const IdAd &dp : depolar)
-        secenekler.append({dp.id, dp.ad});
+    const QList<DpxSecenek<qint64>> secenekler = depoSecenekleri(depolar);
     cikisSecici_ = new DpxSecici<qint64>(cikis_, secenekler, [this](const qint64 &id) { cikis_ = id; });
     cikisSecici_->setObjectName(QStringLiteral("cikisDeposu"));
     hedefSecici_ = new DpxSecici<qint64>(hedef_, secenekler, [this](const qint64 &id) { hedef_ = id; });
@@ -73,13 +72,8 @@ QCoro::Task<> YeniTransferGovdesi::kaydet() {
 QCoro::Task<std::optional<qint64>> yeniTransferPenceresi(QWidget *baglam, Kapsayici &oturum,
                                                          QList<IdAd> depolar) {
     auto *govde = new YeniTransferGovdesi(oturum, std::move(depolar));
-    QPointer<YeniTransferGovdesi> g(govde);
-    std::function<void()> eylem = [g] {
-        if (g)
-            g->kaydet();
-    };
-    co_return co_await yeniKayitPenceresi(baglam, govde, QStringLiteral("Yeni Transfer"), 500,
-                                          QStringLiteral("Transferi Aç"), std::move(eylem));
+    return yeniKayitPenceresi(baglam, govde, &YeniTransferGovdesi::kaydet, QStringLiteral("Yeni Transfer"),
+                              500, QStringLiteral("Transferi Aç"));
 }
 
 } // namespace tarvix

@@ -1,4 +1,5 @@
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
+#include "app/ekranlar/depo/depo_pencere_sonrasi.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
 
@@ -200,18 +201,12 @@ QCoro::Task<> DepoUrunlerEkrani::yeniUrun() {
 }
 
 QCoro::Task<> DepoUrunlerEkrani::kartAc(qint64 id) {
-    QPointer<DepoUrunlerEkrani> ben(this);
-    const bool degisti = co_await urunKartiPenceresi(this, oturum_, id);
-    if (ben && degisti)
-        denetleyici_->tumunuTazele();
+    return degisirse(this, urunKartiPenceresi(this, oturum_, id), [this] { denetleyici_->tumunuTazele(); });
 }
 
 QCoro::Task<> DepoUrunlerEkrani::hareket(UrunSatiri satir) {
-    QPointer<DepoUrunlerEkrani> ben(this);
-    std::optional<DepoKarti> kart = satir.kart();
-    const bool kaydedildi = co_await stokHareketiPenceresi(this, oturum_, std::move(kart));
-    if (ben && kaydedildi)
-        denetleyici_->tazele();
+    return degisirse(this, stokHareketiPenceresi(this, oturum_, satir.kart()),
+                     [this] { denetleyici_->tazele(); });
 }
 
 QCoro::Task<> DepoUrunlerEkrani::durumDegistir(UrunSatiri satir) {

@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -94,13 +95,11 @@ QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 ka
     QString kimlik = iadeKimligi_.al(anahtar);
     DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
     QString kisi = anahtar;
-    std::optional<qint64> adet;
-    std::exception_ptr hata;
-    try {
-        adet = co_await istemci.zimmetKisiIade(std::move(kisi), std::move(kimlik));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<qint64>> gorev =
+        yanitiBekle(istemci.zimmetKisiIade(std::move(kisi), std::move(kimlik)));
+    IstekYaniti<qint64> yanit = co_await std::move(gorev);
+    std::optional<qint64> &adet = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     iadeKimligi_.sonuc(hata);

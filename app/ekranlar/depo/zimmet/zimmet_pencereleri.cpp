@@ -5,6 +5,8 @@
 #include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/depo_secenekleri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
@@ -106,13 +108,6 @@ template <class Govde> QCoro::Task<bool> govdeyiAc(QWidget *baglam, Govde *govde
     };
     const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
     co_return (sonuc.isValid() && sonuc.toBool()) || *belirsiz;
-}
-
-QList<DpxSecenek<qint64>> depoSecenekleri(const QList<IdAd> &depolar) {
-    QList<DpxSecenek<qint64>> liste;
-    for (const IdAd &d : depolar)
-        liste.append({d.id, d.ad});
-    return liste;
 }
 
 } // namespace
@@ -1063,13 +1058,10 @@ QCoro::Task<> IadeBarkodGovdesi::oku() {
     yenile();
     DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
     QString q = metin;
-    std::optional<ZimmetAramaSonucu> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await istemci.zimmetAra(std::move(q));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<ZimmetAramaSonucu>> gorev = yanitiBekle(istemci.zimmetAra(std::move(q)));
+    IstekYaniti<ZimmetAramaSonucu> yanit = co_await std::move(gorev);
+    std::optional<ZimmetAramaSonucu> &sonuc = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     mesgul_ = false;

@@ -8,17 +8,14 @@
 //     frame.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 //   ayarlar_firma_bench
-#include "app/core/yerel_ayar.h"
+#include "app/ekranlar/ayarlar/bench/ayarlar_bench_ortak.h"
 #include "app/ekranlar/ayarlar/ekran/firma_bilgileri_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/firma_logo_karti.h"
 #include "app/ekranlar/ayarlar/veri/ay_saglayicilar.h"
 #include "app/ekranlar/ayarlar/veri/ay_kayitlari.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/ortak/kare_olcumu.h"
-#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/demo_sunucu_sureci.h"
-#include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -40,16 +37,6 @@ using namespace tarvix::test;
 using namespace tarvix::bench;
 
 namespace {
-
-constexpr double kBirKare = 1000.0 / 60;
-constexpr int kTekrar = 15;
-
-void satirYaz(const char *ad, double olcum, double kiyas, double hedef) {
-    const double fark = olcum - kiyas;
-    std::printf("%-26s %7.2f ms   bare form %6.2f ms   difference %6.2f ms  [aim <= %.1f] %s\n", ad, olcum,
-                kiyas, fark, hedef, fark <= hedef ? "met" : "NOT MET");
-    std::fflush(stdout);
-}
 
 // A logo as a company would save one: a 480 × 240 PNG with a gradient and a name.
 QByteArray logoResmi() {
@@ -156,32 +143,15 @@ int olc(Kapsayici &k) {
         tusYalin.push_back(yerlesene(gozcu, [&] { sehir->setText(metin); }));
         delete y;
     }
-    satirYaz("company form opens", ortanca(acilis), ortanca(acilisYalin), 2 * kBirKare);
+    satirYaz("company form opens", ortanca(acilis), ortanca(acilisYalin), 2 * kBirKare, "bare form", 26);
     std::printf("%-26s %7.0f (median; a later one is a picture or a layout that came after)\n",
                 "  frames it painted", ortanca(kareler));
-    satirYaz("keystroke in a field", ortanca(tus), ortanca(tusYalin), kBirKare);
+    satirYaz("keystroke in a field", ortanca(tus), ortanca(tusYalin), kBirKare, "bare form", 26);
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    std::printf("ayarlar_firma: the company form, median of %d, %s\n", kTekrar,
-                qPrintable(QGuiApplication::platformName()));
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
-        return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
-    YerelAyar::instance().yukle();
-    return olc(auth.kapsayici);
+    return surecOturumuylaOlc(argc, argv, "ayarlar_firma: the company form", QStringList(), olc);
 }

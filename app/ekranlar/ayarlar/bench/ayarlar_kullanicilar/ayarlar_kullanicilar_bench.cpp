@@ -9,16 +9,13 @@
 //     painted, against the same window with one module: within two frames.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 //   ayarlar_kullanicilar_bench
-#include "app/core/yerel_ayar.h"
+#include "app/ekranlar/ayarlar/bench/ayarlar_bench_ortak.h"
 #include "app/ekranlar/ayarlar/ekran/grup_penceresi.h"
 #include "app/ekranlar/ayarlar/ekran/kullanicilar_ekrani.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/ortak/kare_olcumu.h"
-#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/demo_sunucu_sureci.h"
-#include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QApplication>
 #include <QTest>
@@ -31,22 +28,12 @@ using namespace tarvix::bench;
 
 namespace {
 
-constexpr double kBirKare = 1000.0 / 60;
-constexpr int kTekrar = 15;
-
 std::vector<QStringList> metinler(const QList<AyKullanici> &l) {
     std::vector<QStringList> s;
     for (const AyKullanici &k : l)
         s.push_back(
             {k.adSoyad(), k.kullaniciKodu, k.eposta, k.grupAdi, k.departmanAdi, k.sonGiris, k.durum, {}});
     return s;
-}
-
-void satirYaz(const char *ad, double olcum, double kiyas, double hedef, const char *neye) {
-    const double fark = olcum - kiyas;
-    std::printf("%-34s %7.2f ms   %s %6.2f ms   difference %6.2f ms  [aim <= %.1f] %s\n", ad, olcum, neye,
-                kiyas, fark, hedef, fark <= hedef ? "met" : "NOT MET");
-    std::fflush(stdout);
 }
 
 double pencereAc(Kapsayici &k, const QList<AyYetkiModulu> &katalog, const std::optional<AyGrup> &grup) {
@@ -103,22 +90,7 @@ int olc(Kapsayici &k) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    std::printf("ayarlar_kullanicilar: the users page over the large set, median of %d, %s\n", kTekrar,
-                qPrintable(QGuiApplication::platformName()));
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--ayarlar-kullanici"), QStringLiteral("1000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
-        return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
-    YerelAyar::instance().yukle();
-    return olc(auth.kapsayici);
+    return surecOturumuylaOlc(argc, argv, "ayarlar_kullanicilar: the users page over the large set",
+                              QStringList{QStringLiteral("--ayarlar-kullanici"), QStringLiteral("1000")},
+                              olc);
 }

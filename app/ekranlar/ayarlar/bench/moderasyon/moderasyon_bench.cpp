@@ -9,17 +9,14 @@
 //     empty: within two frames.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 //   moderasyon_bench
-#include "app/core/yerel_ayar.h"
+#include "app/ekranlar/ayarlar/bench/ayarlar_bench_ortak.h"
 #include "app/ekranlar/ayarlar/ekran/moderasyon_ekrani.h"
 #include "app/ekranlar/ayarlar/ekran/yapay_zeka_ekrani.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/ortak/kare_olcumu.h"
-#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/demo_sunucu_sureci.h"
-#include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -32,16 +29,6 @@ using namespace tarvix::test;
 using namespace tarvix::bench;
 
 namespace {
-
-constexpr double kBirKare = 1000.0 / 60;
-constexpr int kTekrar = 15;
-
-void satirYaz(const char *ad, double olcum, double kiyas, double hedef, const char *neye) {
-    const double fark = olcum - kiyas;
-    std::printf("%-34s %7.2f ms   %s %6.2f ms   difference %6.2f ms  [aim <= %.1f] %s\n", ad, olcum, neye,
-                kiyas, fark, hedef, fark <= hedef ? "met" : "NOT MET");
-    std::fflush(stdout);
-}
 
 std::vector<QStringList> metinler(const Json &sayfa) {
     std::vector<QStringList> s;
@@ -160,24 +147,11 @@ int yapayZeka(Kapsayici &k) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    std::printf("moderasyon: moderation over 5,000 reports and the AI page, median of %d, %s\n", kTekrar,
-                qPrintable(QGuiApplication::platformName()));
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--moderasyon-kayit"), QStringLiteral("5000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
-        return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    if (!bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
-    YerelAyar::instance().yukle();
-    if (const int r = moderasyon(auth.kapsayici))
-        return r;
-    return yapayZeka(auth.kapsayici);
+    return surecOturumuylaOlc(argc, argv, "moderasyon: moderation over 5,000 reports and the AI page",
+                              QStringList{QStringLiteral("--moderasyon-kayit"), QStringLiteral("5000")},
+                              [](Kapsayici &k) {
+                                  if (const int r = moderasyon(k))
+                                      return r;
+                                  return yapayZeka(k);
+                              });
 }
