@@ -7,7 +7,7 @@
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/et_sekmeler.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -343,15 +343,10 @@ EticaretGenelBakisEkrani::EticaretGenelBakisEkrani(Kapsayici &oturum, QWidget *u
                                 yenile();
                             }});
     yenile_->setObjectName(QStringLiteral("etYenile"));
-    DpxModulBaslik::Ayar ba;
-    ba.simge = Ikon{0xf07a};
-    ba.baslik = QStringLiteral("E-Ticaret");
-    ba.altBaslik = QStringLiteral("Siteniz ve pazaryerleriniz tek bakışta — bu ayın sipariş ve cirosu.");
-    ba.eylemler = {yenile_};
-    ba.sekmeler = etSekmeleri();
-    ba.seciliAnahtar = QStringLiteral("genel");
-    ba.sekmeSecildi = modulSekmesineGit(oturum);
-    d->addWidget(new DpxModulBaslik(std::move(ba)));
+    d->addWidget(new DpxModulBaslik(modulBaslikAyari(
+        oturum, Ikon{0xf07a}, QStringLiteral("E-Ticaret"),
+        QStringLiteral("Siteniz ve pazaryerleriniz tek bakışta — bu ayın sipariş ve cirosu."), etSekmeleri(),
+        QStringLiteral("genel"), {yenile_})));
     bekleme_ = new DpxDonenSimge(22, mavi600);
     d->addWidget(bekleme_, 0, Qt::AlignHCenter);
     auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = [this] {

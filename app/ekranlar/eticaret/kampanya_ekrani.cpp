@@ -8,7 +8,7 @@
 #include "app/ekranlar/eticaret/kupon_hizli.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -300,16 +300,11 @@ KampanyaEkrani::KampanyaEkrani(Kapsayici &oturum, const QString &sekme, QWidget 
                                 d_->yenile();
                             }});
     yenile_->setObjectName(QStringLiteral("kmpYenile"));
-    DpxModulBaslik::Ayar ba;
-    ba.simge = Ikon{0xf02b};
-    ba.baslik = QStringLiteral("Kampanyalar");
-    ba.altBaslik = QStringLiteral("Sepet kampanyaları, süreli ürün indirimleri ve kuponlar — performans site "
-                                  "siparişlerinden.");
-    ba.eylemler = {hizli_, yeni_, yenile_};
-    ba.sekmeler = etSekmeleri();
-    ba.seciliAnahtar = QStringLiteral("kampanya");
-    ba.sekmeSecildi = modulSekmesineGit(oturum);
-    baslik_ = new DpxModulBaslik(std::move(ba));
+    baslik_ = new DpxModulBaslik(modulBaslikAyari(
+        oturum, Ikon{0xf02b}, QStringLiteral("Kampanyalar"),
+        QStringLiteral("Sepet kampanyaları, süreli ürün indirimleri ve kuponlar — performans site "
+                       "siparişlerinden."),
+        etSekmeleri(), QStringLiteral("kampanya"), {hizli_, yeni_, yenile_}));
     sayfa_->addWidget(baslik_);
 
     QList<DpxSekme> sekmeler;

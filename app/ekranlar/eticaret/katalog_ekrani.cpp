@@ -8,7 +8,7 @@
 #include "app/ekranlar/eticaret/katalog_kategori_pencereleri.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/ssy_parcalar.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -131,18 +131,14 @@ KatalogEkrani::KatalogEkrani(Kapsayici &oturum, QString sekmeAnahtari, QWidget *
                                        d_->yenile();
                                    }});
     yenileDugmesi_->setObjectName(QStringLiteral("katalogYenile"));
-    DpxModulBaslik::Ayar ba;
-    ba.simge = Ikon{0xf0e8};
-    ba.baslik = s("Kategori & Marka");
-    ba.altBaslik =
-        s("E-ticaret sitenizin kategori ağacı ve markaları — değişiklikler sitede anında yayında.");
-    ba.eylemler = {yeniDugmesi_, web, yenileDugmesi_};
-    ba.sekmeler = {sekme("kategoriler", "Kategoriler", "/eticaret/kategori-marka/kategoriler", false),
-                   sekme("markalar", "Markalar", "/eticaret/kategori-marka/markalar", false),
-                   sekme("merchant", "Merchant Center", "/eticaret/kategori-marka/merchant-center", true)};
-    ba.seciliAnahtar = markalar_ ? QStringLiteral("markalar") : QStringLiteral("kategoriler");
-    ba.sekmeSecildi = modulSekmesineGit(oturum);
-    dizi->addWidget(new DpxModulBaslik(std::move(ba)));
+    dizi->addWidget(new DpxModulBaslik(modulBaslikAyari(
+        oturum, Ikon{0xf0e8}, s("Kategori & Marka"),
+        s("E-ticaret sitenizin kategori ağacı ve markaları — değişiklikler sitede anında yayında."),
+        {sekme("kategoriler", "Kategoriler", "/eticaret/kategori-marka/kategoriler", false),
+         sekme("markalar", "Markalar", "/eticaret/kategori-marka/markalar", false),
+         sekme("merchant", "Merchant Center", "/eticaret/kategori-marka/merchant-center", true)},
+        markalar_ ? QStringLiteral("markalar") : QStringLiteral("kategoriler"),
+        {yeniDugmesi_, web, yenileDugmesi_})));
 
     auto *kaydirma = new QScrollArea;
     kaydirma->setObjectName(QStringLiteral("katalogGovde"));

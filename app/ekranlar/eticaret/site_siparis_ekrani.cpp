@@ -9,7 +9,7 @@
 #include "app/ekranlar/eticaret/site_siparis_liste.h"
 #include "app/ekranlar/eticaret/site_siparis_panel.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -368,15 +368,10 @@ SiteSiparisEkrani::SiteSiparisEkrani(Kapsayici &oturum, const QString &q, std::o
                           siteyiAc(panelYolu());
                       }});
     panelde->setObjectName(QStringLiteral("ssPaneldeAc"));
-    DpxModulBaslik::Ayar ba;
-    ba.simge = Ikon{0xf07a};
-    ba.baslik = QStringLiteral("Web Sitesi Siparişler");
-    ba.altBaslik = QStringLiteral("E-ticaret sitenizden gelen siparişler, kargo ve yeniden gönderim.");
-    ba.eylemler = {yenileDugmesi, panelde};
-    ba.sekmeler = etSekmeleri();
-    ba.seciliAnahtar = QStringLiteral("siparis");
-    ba.sekmeSecildi = modulSekmesineGit(oturum);
-    baslik_ = new DpxModulBaslik(std::move(ba));
+    baslik_ = new DpxModulBaslik(
+        modulBaslikAyari(oturum, Ikon{0xf07a}, QStringLiteral("Web Sitesi Siparişler"),
+                         QStringLiteral("E-ticaret sitenizden gelen siparişler, kargo ve yeniden gönderim."),
+                         etSekmeleri(), QStringLiteral("siparis"), {yenileDugmesi, panelde}));
     dizi->addWidget(baslik_);
 
     kurulum_ =

@@ -7,7 +7,7 @@
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -253,17 +253,12 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
                           d_->yukle();
                       }});
     yenileDugmesi_->setObjectName(QStringLiteral("tfYenile"));
-    DpxModulBaslik::Ayar ba;
-    ba.simge = Ikon{0xf02c};
-    ba.baslik = QStringLiteral("Toplu Fiyat Yönetimi");
-    ba.altBaslik = QStringLiteral(
-        "Tek fiyat, tüm kanallar — kâr/zarar her kanalın kendi komisyon ve kargosuyla hesaplanır.");
-    ba.eylemler = {ayarDugmesi_, yenileDugmesi_};
-    ba.sekmeler = {sekme("detayli", "Detaylı Fiyat Güncelleme", true),
-                   sekme("toplu", "Toplu Fiyat Güncelleme", false)};
-    ba.seciliAnahtar = QStringLiteral("toplu");
-    ba.sekmeSecildi = modulSekmesineGit(oturum);
-    dizi->addWidget(new DpxModulBaslik(std::move(ba)));
+    dizi->addWidget(new DpxModulBaslik(modulBaslikAyari(
+        oturum, Ikon{0xf02c}, QStringLiteral("Toplu Fiyat Yönetimi"),
+        QStringLiteral(
+            "Tek fiyat, tüm kanallar — kâr/zarar her kanalın kendi komisyon ve kargosuyla hesaplanır."),
+        {sekme("detayli", "Detaylı Fiyat Güncelleme", true), sekme("toplu", "Toplu Fiyat Güncelleme", false)},
+        QStringLiteral("toplu"), {ayarDugmesi_, yenileDugmesi_})));
 
     // Two lines: the search and filters (wrapping in a narrow window, so "Maliyetsiz (333)" and
     // the site chip are never cut), then the site's links, the queue and the legend.
