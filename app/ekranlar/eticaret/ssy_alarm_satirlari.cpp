@@ -42,9 +42,17 @@ int yerlestir(QTextLayout &l, int genislik) {
 
 } // namespace
 
+// A width wider than any line: the text laid out unbroken, for its natural width.
+constexpr int kSinirsiz = 1 << 20;
+
 struct SsyAlarmSatirlari::Olcu {
     int genislik = -1;
     std::vector<std::unique_ptr<QTextLayout>> yerlesimler;
+    // Per line: its width unbroken, its height then, and the width it is laid out at now (-1: unbroken).
+    std::vector<qreal> dogalGenislik;
+    std::vector<int> tekSatirYuksekligi;
+    std::vector<int> kurulanGenislik;
+    std::vector<int> yukseklikler;
     QList<int> ustler; // each line's top
     int yukseklik = 0;
 };
@@ -72,25 +80,51 @@ QFont SsyAlarmSatirlari::yazi(int piksel, QFont::Weight agirlik) const {
     return f;
 }
 
+void SsyAlarmSatirlari::sekillendir() const {
+    Olcu &o = *olcu_;
+    if (!o.yerlesimler.empty() || satirlar_.isEmpty())
+        return;
+    // The lines' texts are shaped once (the layouts keep their glyphs) and laid out unbroken,
+    // which gives each one's natural width: at any width it fits in, a line needs no breaking,
+    // and the layout asks for several widths before the final one.
+    for (const Satir &s : satirlar_) {
+        auto l = std::make_unique<QTextLayout>(duzMetin(s.metin), yazi(s.piksel, s.agirlik));
+        o.tekSatirYuksekligi.push_back(yerlestir(*l, kSinirsiz));
+        qreal dogal = 0;
+        for (int i = 0; i < l->lineCount(); ++i)
+            dogal = std::max(dogal, l->lineAt(i).naturalTextWidth());
+        // A text with line breaks of its own is broken at every width.
+        o.dogalGenislik.push_back(l->lineCount() == 1 ? dogal : qreal(kSinirsiz));
+        o.kurulanGenislik.push_back(-1);
+        o.yukseklikler.push_back(o.tekSatirYuksekligi.back());
+        o.yerlesimler.push_back(std::move(l));
+    }
+}
+
+// The width a line is laid out at for genislik: unbroken (-1) when it fits.
+static int satirGenisligi(qreal dogal, int genislik) {
+    return dogal <= genislik ? -1 : std::max(1, genislik);
+}
+
 const SsyAlarmSatirlari::Olcu &SsyAlarmSatirlari::olc(int genislik) const {
     if (olcu_->genislik == genislik)
         return *olcu_;
+    sekillendir();
     Olcu &o = *olcu_;
     o.genislik = genislik;
-    // The lines' texts are shaped once (the layouts keep their glyphs) and only broken into
-    // lines again for another width: the layout asks for a few widths before the final one.
-    if (o.yerlesimler.empty())
-        for (const Satir &s : satirlar_)
-            o.yerlesimler.push_back(
-                std::make_unique<QTextLayout>(duzMetin(s.metin), yazi(s.piksel, s.agirlik)));
     o.ustler.clear();
     int y = 0;
     for (qsizetype i = 0; i < satirlar_.size(); ++i) {
-        const Satir &s = satirlar_[i];
+        const size_t k = size_t(i);
+        const int istenen = satirGenisligi(o.dogalGenislik[k], genislik - satirlar_[i].girinti);
+        if (istenen != o.kurulanGenislik[k]) {
+            o.yukseklikler[k] = yerlestir(*o.yerlesimler[k], istenen < 0 ? kSinirsiz : istenen);
+            o.kurulanGenislik[k] = istenen;
+        }
         if (i > 0)
             y += aralik_;
         o.ustler.append(y);
-        y += yerlestir(*o.yerlesimler[size_t(i)], genislik - s.girinti);
+        y += o.yukseklikler[k];
     }
     o.yukseklik = y;
     return o;
@@ -103,7 +137,18 @@ int SsyAlarmSatirlari::heightForWidth(int genislik) const {
         return *it;
     if (yukseklikler_.size() >= 16)
         yukseklikler_.clear();
-    const int h = olc(genislik).yukseklik;
+    // Where every line fits unbroken the height is their heights' sum, and the lines laid out
+    // for the painted width stay as they are.
+    sekillendir();
+    const Olcu &o = *olcu_;
+    int h = 0;
+    bool hepsiSigar = true;
+    for (qsizetype i = 0; i < satirlar_.size() && hepsiSigar; ++i) {
+        hepsiSigar = satirGenisligi(o.dogalGenislik[size_t(i)], genislik - satirlar_[i].girinti) < 0;
+        h += o.tekSatirYuksekligi[size_t(i)] + (i > 0 ? aralik_ : 0);
+    }
+    if (!hepsiSigar)
+        h = olc(genislik).yukseklik;
     yukseklikler_.insert(genislik, h);
     return h;
 }
@@ -142,8 +187,7 @@ void SsyAlarmSatirlari::paintEvent(QPaintEvent *olay) {
 
 void SsyAlarmSatirlari::changeEvent(QEvent *olay) {
     if (olay->type() == QEvent::FontChange) {
-        olcu_->genislik = -1;
-        olcu_->yerlesimler.clear();
+        *olcu_ = Olcu();
         yukseklikler_.clear();
         updateGeometry();
         update();

@@ -44,6 +44,9 @@ protected:
     void changeEvent(QEvent *olay) override;
 
 private:
+    // Shapes the lines' texts, once (also ahead of the first layout, on a turn of its own).
+    void sekillendir() const;
+
     // The lines laid out at one width, with each one's top.
     struct Olcu;
     const Olcu &olc(int genislik) const;

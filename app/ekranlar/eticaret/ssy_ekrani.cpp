@@ -9,6 +9,7 @@
 #include "app/ekranlar/eticaret/et_sekmeler.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
+#include "app/ekranlar/eticaret/ssy_alarm_satirlari.h"
 #include "app/ekranlar/eticaret/ssy_parcalar.h"
 #include "app/ekranlar/eticaret/ssy_gonder_penceresi.h"
 #include "app/ekranlar/eticaret/ssy_pencereleri.h"
@@ -265,6 +266,10 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
     resimZamanlayici_->setSingleShot(true);
     resimZamanlayici_->setInterval(0);
     connect(resimZamanlayici_, &QTimer::timeout, this, &SsyEkrani::resimleriIste);
+    gosterimZamanlayici_ = new QTimer(this);
+    gosterimZamanlayici_->setSingleShot(true);
+    gosterimZamanlayici_->setInterval(0);
+    connect(gosterimZamanlayici_, &QTimer::timeout, this, &SsyEkrani::gosterimAdiminiAt);
     ust_->hide();
     matrisKarti_->hide();
     connect(d_, &SsyDenetleyici::degisti, this, &SsyEkrani::ciz);
@@ -315,33 +320,50 @@ void SsyEkrani::ciz() {
     ustuKur();
     duzenlerdi_ = duzenler;
     matrisiKur();
-    // The first state is built with the page hidden and shown on the next turn, where it is laid
+    // The first state is built with the page hidden and shown a few steps later, where it is laid
     // out once with all its pieces. Shown at once, each piece added to the visible page was shown
     // and laid out on its own, and the page was painted before its final layout: one long stall.
-    // A queued call, not a timer: what showing posts (the layout, the paint) then comes on the
-    // turn after, not on the same one.
-    if (ust_->isHidden() && !gosterilecek_) {
-        gosterilecek_ = true;
-        QMetaObject::invokeMethod(this, &SsyEkrani::sayfayiGoster, Qt::QueuedConnection);
+    if (ust_->isHidden() && gosterimAdimi_ < 0) {
+        gosterimAdimi_ = 0;
+        gosterimZamanlayici_->start();
     }
 }
 
-void SsyEkrani::sayfayiGoster() {
-    gosterilecek_ = false;
-    if (!d_->durum())
+void SsyEkrani::gosterimAdiminiAt() {
+    if (!d_->durum()) {
+        gosterimAdimi_ = -1;
         return;
+    }
+    // Each step on a timer of its own, so the event loop goes idle between them (a queued call
+    // runs in the same pass as the layout and paint that the one before posted): the pieces'
+    // polish, then the alert lines' shaping, then the showing with its layout and paint.
+    switch (gosterimAdimi_++) {
+    case 0:
+        ust_->ensurePolished();
+        matrisKarti_->ensurePolished();
+        break;
+    case 1:
+        // The texts shaped at any width: the final widths then only break them into lines.
+        for (SsyAlarmSatirlari *a : ust_->findChildren<SsyAlarmSatirlari *>())
+            a->sizeHint();
+        break;
+    default:
+        gosterimAdimi_ = -1;
+        sayfayiGoster();
+        return;
+    }
+    gosterimZamanlayici_->start();
+}
+
+void SsyEkrani::sayfayiGoster() {
     bekleme_->hide();
     ust_->show();
     matrisKarti_->show();
     // The pictures of the first page are asked for once it is laid out and painted, on a turn of
-    // their own: the picture client's first request is the dearest.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!istenecekResimler_.isEmpty())
-                resimZamanlayici_->start();
-        },
-        Qt::QueuedConnection);
+    // their own (a timer, after the paint the showing posted): the picture client's first
+    // request is the dearest.
+    if (!istenecekResimler_.isEmpty())
+        resimZamanlayici_->start();
 }
 
 void SsyEkrani::ustuKur() {
@@ -470,7 +492,10 @@ void SsyEkrani::matrisiKur() {
     if (tablo.size() != matris_->sutunlar().size() ||
         matris_->sutunlar().value(1).baslik != tablo.value(1).baslik)
         matris_->sutunlariAyarla(tablo);
-    matris_->enAzGenislikAyarla(300 + 230 * sutunlar.size());
+    // Setting it lays the table out and repaints all of it: a reload that keeps the columns
+    // leaves it, else every reload repainted the whole matrix twice.
+    if (const qreal enAz = 300 + 230 * sutunlar.size(); matris_->enAzGenislik() != enAz)
+        matris_->enAzGenislikAyarla(enAz);
 
     const int sayfa = d_->sayfa();
     const QList<const SsyDepoUrunu *> satirlar =

@@ -45,7 +45,8 @@ private:
     void ciz();
     void ustuKur();
     void matrisiKur();
-    // Shows the page built hidden for the first state.
+    // The steps that show the page built hidden for the first state, each on its own turn.
+    void gosterimAdiminiAt();
     void sayfayiGoster();
     // The product's picture address, its picture asked for once while the screen lives: queued
     // here, asked by resimleriIste.
@@ -92,7 +93,8 @@ private:
     std::shared_ptr<KucukResimler> resimler_;
     QStringList istenecekResimler_;
     QTimer *resimZamanlayici_;
-    bool gosterilecek_ = false;
+    QTimer *gosterimZamanlayici_;
+    int gosterimAdimi_ = -1; // the next step of showing the first state's page, -1 none
     // What the matrix's page was drawn from: a reload that brings the same rows and cells for it
     // leaves the table as it is, without building and measuring its rows again.
     std::unique_ptr<MatrisGirdisi> matrisGirdisi_;

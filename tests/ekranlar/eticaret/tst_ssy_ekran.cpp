@@ -502,6 +502,51 @@ private Q_SLOTS:
                 qPrintable(QStringLiteral("%1 < %2").arg(k->height()).arg(k->heightForWidth(k->width()))));
         }
     }
+
+    // A line that fits the width is not broken, and the lines are laid out again only where the
+    // width asks for it: whatever widths were asked before (the lines broken for a narrow one,
+    // whole again for a wide one), the height and the drawing at a width are those of lines laid
+    // out at that width afresh.
+    void alarmSatirlariGenisligeUyar_data() {
+        QTest::addColumn<QList<int>>("onceki");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("kendiSatirSonu");
+        QTest::newRow("dardan genise") << QList<int>{120, 90} << 900 << false;
+        QTest::newRow("genisten dara") << QList<int>{900, 1400} << 120 << false;
+        QTest::newRow("dardan genise, satir sonlu") << QList<int>{120, 1400} << 900 << true;
+        QTest::newRow("genisten dara, satir sonlu") << QList<int>{1400, 900} << 120 << true;
+    }
+    void alarmSatirlariGenisligeUyar() {
+        QFETCH(QList<int>, onceki);
+        QFETCH(int, genislik);
+        QFETCH(bool, kendiSatirSonu);
+        QList<SsyAlarmSatirlari::Satir> satirlar{
+            {.metin = QStringLiteral("Başlık"), .piksel = 14, .agirlik = QFont::Bold},
+            {.metin = QStringLiteral("• Kupa — Trendyol: depo 4, kanal 1  01.02.2026 10:00")},
+            {.metin = QStringLiteral("Kanal düşüşü siparişlerle örtüşmedi."), .piksel = 11, .girinti = 14}};
+        if (kendiSatirSonu)
+            satirlar.append({.metin = QStringLiteral("İki satırlık\nbir açıklama")});
+        const auto ciz = [](SsyAlarmSatirlari &w, int g) {
+            const int h = w.heightForWidth(g);
+            w.resize(g, h);
+            QImage resim(g, h, QImage::Format_ARGB32);
+            resim.fill(Qt::white);
+            w.render(&resim);
+            return std::pair{h, resim};
+        };
+        SsyAlarmSatirlari gezen(satirlar, 4);
+        for (const int g : onceki)
+            ciz(gezen, g);
+        SsyAlarmSatirlari taze(satirlar, 4);
+        const auto [h, resim] = ciz(gezen, genislik);
+        const auto [tazeH, tazeResim] = ciz(taze, genislik);
+        QCOMPARE(h, tazeH);
+        QVERIFY(resim == tazeResim);
+        // The narrow width breaks the lines, the wide one keeps them whole.
+        SsyAlarmSatirlari olcu(satirlar, 4);
+        QVERIFY(olcu.heightForWidth(120) > olcu.heightForWidth(900));
+        QCOMPARE(olcu.heightForWidth(900), olcu.heightForWidth(1400));
+    }
 };
 
 } // namespace tst_ssy_ekran

@@ -7,7 +7,10 @@
 
 namespace tarvix {
 
-YanitGovdesi::YanitGovdesi(QNetworkReply *yanit) : QObject(yanit), yanit_(yanit) {
+YanitGovdesi::YanitGovdesi(QNetworkReply *yanit) : QObject(yanit), yanit_(yanit), sonraki_(new QTimer(this)) {
+    sonraki_->setSingleShot(true);
+    sonraki_->setInterval(0);
+    connect(sonraki_, &QTimer::timeout, this, &YanitGovdesi::oku);
     connect(yanit, &QNetworkReply::readyRead, this, &YanitGovdesi::oku);
     connect(yanit, &QNetworkReply::finished, this, &YanitGovdesi::oku);
 }
@@ -17,16 +20,12 @@ bool YanitGovdesi::okundu() const {
 }
 
 void YanitGovdesi::oku() {
-    if (sirada_)
+    if (sonraki_->isActive())
         return;
     dilimOku(kDilim);
     if (yanit_->bytesAvailable() > 0) {
         // The rest on the next turns: what else waits (paints, input) goes first.
-        sirada_ = true;
-        QTimer::singleShot(0, this, [this] {
-            sirada_ = false;
-            oku();
-        });
+        sonraki_->start();
         return;
     }
     if (yanit_->isFinished())

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QNetworkReply;
+class QTimer;
 
 namespace tarvix {
 
@@ -11,11 +12,14 @@ namespace tarvix {
 // slice of at most kDilim bytes a turn of the event loop. Qt holds back readyRead while more of a
 // fast answer is on its way, so a body of tens of megabytes can lie whole in its buffer, in pieces
 // that readAll then copies into one array at once: that copy held the UI thread for several
-// frames. Lives as a child of the reply.
+// frames. The next slice waits on a zero timer, which runs once the event loop has gone idle: a
+// queued call (what a zero single shot is) ran in the same pass as the slice before it, so a
+// buffer of several slices was one long stall. Lives as a child of the reply.
 class YanitGovdesi : public QObject {
     Q_OBJECT
 public:
-    static constexpr qsizetype kDilim = qsizetype(4) * 1024 * 1024;
+    // A few milliseconds of copying and first-touched pages on a loaded machine.
+    static constexpr qsizetype kDilim = qsizetype(1) * 1024 * 1024;
     // The most a Content-Length may reserve ahead: a larger answer still grows as it comes.
     static constexpr qsizetype kEnFazlaAyirma = qsizetype(256) * 1024 * 1024;
 
@@ -35,9 +39,9 @@ private:
     void dilimOku(qsizetype enFazla);
 
     QNetworkReply *yanit_;
+    QTimer *sonraki_;
     QByteArray govde_;
     bool ayrildi_ = false;
-    bool sirada_ = false;
 };
 
 } // namespace tarvix
