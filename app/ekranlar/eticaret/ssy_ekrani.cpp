@@ -14,7 +14,7 @@
 #include "app/ekranlar/eticaret/ssy_gonder_penceresi.h"
 #include "app/ekranlar/eticaret/ssy_pencereleri.h"
 #include "app/ekranlar/eticaret/ssy_yazma.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
@@ -184,16 +184,11 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
                                        d_->yenile();
                                    }});
     yenileDugmesi_->setObjectName(QStringLiteral("ssyYenile"));
-    DpxModulBaslik::Ayar ba;
-    ba.simge = Ikon{0xf0ec};
-    ba.baslik = s("E-Ticaret SSY");
-    ba.altBaslik = s("Stok Senkronizasyon Yönetimi — depo ürünlerini pazaryeri ürünleriyle eşleyin, stokları "
-                     "senkronlayın.");
-    ba.eylemler = {oneriDugmesi_, senkronDugmesi_, yenileDugmesi_};
-    ba.sekmeler = etSekmeleri();
-    ba.seciliAnahtar = QStringLiteral("ssy");
-    ba.sekmeSecildi = modulSekmesineGit(oturum);
-    baslik_ = new DpxModulBaslik(std::move(ba));
+    baslik_ = new DpxModulBaslik(modulBaslikAyari(
+        oturum, Ikon{0xf0ec}, s("E-Ticaret SSY"),
+        s("Stok Senkronizasyon Yönetimi — depo ürünlerini pazaryeri ürünleriyle eşleyin, stokları "
+          "senkronlayın."),
+        etSekmeleri(), QStringLiteral("ssy"), {oneriDugmesi_, senkronDugmesi_, yenileDugmesi_}));
     dizi->addWidget(baslik_);
 
     auto *kaydirma = new QScrollArea;

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kargo/ke_parcalar.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
@@ -21,15 +21,6 @@ namespace {
 
 QLabel *yazi(const QString &metin, int px, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
     return dpxPikselEtiketi(metin, px, agirlik, renk, ust);
-}
-
-DpxSekme sekme(const char *anahtar, const QString &etiket, const char *hedef, char32_t simge) {
-    DpxSekme s;
-    s.anahtar = QString::fromLatin1(anahtar);
-    s.etiket = etiket;
-    s.hedef = QString::fromLatin1(hedef);
-    s.simge = Ikon{simge};
-    return s;
 }
 
 } // namespace
@@ -105,15 +96,11 @@ DpxModulBaslik *keEtiketBasligi(Kapsayici &oturum, const QString &secili, const 
                                         .eylem = std::move(yenile),
                                         .ipucu = "F5"});
     return new DpxModulBaslik(
-        {.simge = Ikon{0xf02f},
-         .baslik = QStringLiteral("Kargo Etiketi"),
-         .altBaslik = altBaslik,
-         .eylemler = onEylemler << yenileDugmesi,
-         .sekmeler = {sekme("oto", QStringLiteral("Otomatik Yazdırma"), "/kargo-etiket", 0xf013),
-                      sekme("elle", QStringLiteral("Elle Yazdır"), "/kargo-etiket/elle", 0xf02a),
-                      sekme("sablon", QStringLiteral("Etiket Şablonu"), "/kargo-etiket/sablon", 0xf5fd)},
-         .seciliAnahtar = secili,
-         .sekmeSecildi = modulSekmesineGit(oturum)},
+        modulBaslikAyari(oturum, Ikon{0xf02f}, QStringLiteral("Kargo Etiketi"), altBaslik,
+                         {modulSekmesi("oto", "Otomatik Yazdırma", "/kargo-etiket", 0xf013),
+                          modulSekmesi("elle", "Elle Yazdır", "/kargo-etiket/elle", 0xf02a),
+                          modulSekmesi("sablon", "Etiket Şablonu", "/kargo-etiket/sablon", 0xf5fd)},
+                         secili, onEylemler << yenileDugmesi),
         ust);
 }
 
