@@ -207,11 +207,11 @@ function(_tarvix_toplu_derle hedef)
     if(NOT parti_boyu)
         set(parti_boyu ${TARVIX_TOPLU_PARTI})
     endif()
-    # Test files that open an inner namespace do not count into the bytes the batches are shared
-    # out by, so that the other files keep the batches they have: a test file's meta types
+    # Test files that open an inner namespace share batches only with files that open the same
+    # ones, like the libraries' sources, but do not count into the bytes the batches are shared out
+    # by, so that the folder's other files keep the batches they have: a test file's meta types
     # (declared by a file here, by a shared header there) compile only in the order in which the
-    # files meet. Such files share batches with files that open the same namespaces, or come last
-    # in one (below).
+    # files meet.
     get_target_property(acanlar_sayilmaz ${hedef} TARVIX_TOPLU_ACANLAR_SAYILMAZ)
     get_target_property(en_cok_bayt ${hedef} TARVIX_TOPLU_EN_COK_BAYT)
     if(NOT en_cok_bayt)
@@ -302,57 +302,12 @@ function(_tarvix_toplu_derle hedef)
             set(parti_${secilen}_adlar "")
             set(parti_${secilen}_dosyalar "")
             set(parti_${secilen}_grup "${grup}")
-            set(parti_${secilen}_son "")
         endif()
         math(EXPR parti_${secilen}_adet "${parti_${secilen}_adet} + 1")
         math(EXPR parti_${secilen}_bayt "${parti_${secilen}_bayt} + ${boy}")
         list(APPEND parti_${secilen}_adlar ${adlar})
         list(APPEND parti_${secilen}_dosyalar "${tam}")
     endforeach()
-    # A using-directive reaches only the code after it: a file that opens a namespace and found no
-    # file of its group to share a batch with may close a batch of files that open none, written
-    # after them, when it shares no name with them and the bytes allow (the count does not: the
-    # bytes are what the compile holds).
-    set(i 0)
-    while(i LESS parti_sayisi)
-        if(parti_${i}_adet EQUAL 1 AND NOT "${parti_${i}_grup}" STREQUAL "")
-            set(adlar "${parti_${i}_adlar}")
-            list(GET parti_${i}_dosyalar 0 tam)
-            file(SIZE "${tam}" boy)
-            set(p 0)
-            while(p LESS parti_sayisi)
-                math(EXPR dolu "${parti_${p}_bayt} + ${boy}")
-                if("${parti_${p}_grup}" STREQUAL "" AND NOT parti_${p}_son
-                        AND NOT dolu GREATER bayt_siniri)
-                    set(cakisma OFF)
-                    foreach(a IN LISTS adlar)
-                        if(a IN_LIST parti_${p}_adlar)
-                            set(cakisma ON)
-                            break()
-                        endif()
-                    endforeach()
-                    if(NOT cakisma)
-                        set(parti_${p}_son "${tam}")
-                        math(EXPR parti_${p}_adet "${parti_${p}_adet} + 1")
-                        set(parti_${p}_bayt ${dolu})
-                        list(APPEND parti_${p}_adlar ${adlar})
-                        set(parti_${i}_adet 0)
-                        set(parti_${i}_dosyalar "")
-                        break()
-                    endif()
-                endif()
-                math(EXPR p "${p} + 1")
-            endwhile()
-        endif()
-        math(EXPR i "${i} + 1")
-    endwhile()
-    set(i 0)
-    while(i LESS parti_sayisi)
-        if(parti_${i}_son)
-            list(APPEND parti_${i}_dosyalar "${parti_${i}_son}")
-        endif()
-        math(EXPR i "${i} + 1")
-    endwhile()
 
     set(i 0)
     while(i LESS parti_sayisi)
