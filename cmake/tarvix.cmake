@@ -207,10 +207,12 @@ function(_tarvix_toplu_derle hedef)
     if(NOT parti_boyu)
         set(parti_boyu ${TARVIX_TOPLU_PARTI})
     endif()
-    # Test files that open an inner namespace stay on their own: counted into the batches they
-    # change how the other files are shared out, and test files' meta types (declared by a file
-    # here, by a shared header there) compile only in the order in which they meet now.
-    get_target_property(acanlar_ayri ${hedef} TARVIX_TOPLU_ACANLAR_AYRI)
+    # Test files that open an inner namespace share batches only with files that open the same
+    # ones, like the libraries' sources, but do not count into the bytes the batches are shared out
+    # by, so that the folder's other files keep the batches they have: a test file's meta types
+    # (declared by a file here, by a shared header there) compile only in the order in which the
+    # files meet.
+    get_target_property(acanlar_sayilmaz ${hedef} TARVIX_TOPLU_ACANLAR_SAYILMAZ)
     get_target_property(en_cok_bayt ${hedef} TARVIX_TOPLU_EN_COK_BAYT)
     if(NOT en_cok_bayt)
         set(en_cok_bayt ${TARVIX_TOPLU_EN_COK_BAYT})
@@ -249,11 +251,10 @@ function(_tarvix_toplu_derle hedef)
                 break()
             endif()
         endforeach()
-        if(grup AND acanlar_ayri)
-            continue()
-        endif()
         file(SIZE "${tam}" boy)
-        math(EXPR toplam_bayt "${toplam_bayt} + ${boy}")
+        if(NOT grup OR NOT acanlar_sayilmaz)
+            math(EXPR toplam_bayt "${toplam_bayt} + ${boy}")
+        endif()
         set(aday_${sira}_dosya "${tam}")
         set(aday_${sira}_boy ${boy})
         set(aday_${sira}_adlar "${adlar}")
@@ -593,7 +594,7 @@ function(tarvix_test ad)
         target_compile_options(${program} PRIVATE ${TARVIX_TEST_OPTIMIZASYONU})
         set_target_properties(${program} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
-            TARVIX_TOPLU_BOYU ${TARVIX_TEST_TOPLU_PARTI} TARVIX_TOPLU_ACANLAR_AYRI ON
+            TARVIX_TOPLU_BOYU ${TARVIX_TEST_TOPLU_PARTI} TARVIX_TOPLU_ACANLAR_SAYILMAZ ON
             TARVIX_TOPLU_EN_COK_BAYT ${TARVIX_TEST_TOPLU_EN_COK_BAYT})
         set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR ${program})
         set_property(GLOBAL APPEND PROPERTY TARVIX_TOPLU_HEDEFLER ${program})
