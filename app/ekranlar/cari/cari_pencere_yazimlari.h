@@ -2,14 +2,12 @@
 
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_secenek_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 
 #include <QDate>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
-
-#include <exception>
-#include <optional>
 
 namespace tarvix {
 
@@ -17,10 +15,7 @@ class Kapsayici;
 
 // A write's outcome as a value: the server's answer, or the failure for CariHata::den and
 // cariHataMetni.
-template <class T> struct CariYazim {
-    std::optional<T> deger;
-    std::exception_ptr hata;
-};
+template <class T> using CariYazim = IstekYaniti<T>;
 
 // The server writes of the account's small dialogs (a movement, the undoing of an invoice marked
 // paid, the classifications), each outcome a value the dialog only draws. A call touches this
