@@ -123,7 +123,7 @@ const AltCubukMetni &AltCubukMetni::dil(bool ingilizceMi) {
 }
 
 GuncellemeDugmesi::GuncellemeDugmesi(GuncellemeKapisi &kapi, bool ingilizceMi, QWidget *ust)
-    : QAbstractButton(ust), kapi_(kapi), ingilizce_(ingilizceMi), halka_(new DonenHalka(this)) {
+    : UzerindeDugmesi(ust), kapi_(kapi), ingilizce_(ingilizceMi), halka_(new DonenHalka(this)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     halka_->move(8, 0);
@@ -196,18 +196,6 @@ void GuncellemeDugmesi::paintEvent(QPaintEvent *) {
     p.setFont(yazi(12));
     p.setPen(QColor(Tema::Palet::kul500));
     p.drawText(QRect(8 + 14 + 6, 0, width() - 28, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
-}
-
-void GuncellemeDugmesi::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    update();
-    QAbstractButton::enterEvent(olay);
-}
-
-void GuncellemeDugmesi::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    update();
-    QAbstractButton::leaveEvent(olay);
 }
 
 AltCubuk::AltCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/guncelleme/guncelleme_kapisi.h"
+#include "app/kit/uzerinde_dugmesi.h"
 
 #include <QAbstractButton>
 #include <QString>
@@ -42,7 +43,7 @@ inline constexpr const char *kUrunSurumu = "v4.1";
 // The update button of the bottom bar: "Güncellemeleri denetle", or a spinning ring and
 // "Denetleniyor…" (ignoring clicks) while the update gate reports a running check, whoever
 // started it. A click runs the manual check and reports its outcome in a toast.
-class GuncellemeDugmesi : public QAbstractButton {
+class GuncellemeDugmesi : public UzerindeDugmesi {
     Q_OBJECT
 public:
     GuncellemeDugmesi(GuncellemeKapisi &kapi, bool ingilizce, QWidget *ust = nullptr);
@@ -54,8 +55,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
 
 private:
     QCoro::Task<> denetle();
@@ -63,7 +62,6 @@ private:
 
     GuncellemeKapisi &kapi_;
     bool ingilizce_;
-    bool uzerinde_ = false;
     DonenHalka *halka_;
 };
 

@@ -228,7 +228,7 @@ void MenuDugmesi::leaveEvent(QEvent *olay) {
 
 // ---- assistant
 
-AsistanDugmesi::AsistanDugmesi(SagPanelDurumu &panel, QWidget *ust) : QAbstractButton(ust), panel_(panel) {
+AsistanDugmesi::AsistanDugmesi(SagPanelDurumu &panel, QWidget *ust) : UzerindeDugmesi(ust), panel_(panel) {
     setToolTip(QStringLiteral("Zelpa AI Asistan (Ctrl+J)"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
@@ -260,18 +260,6 @@ void AsistanDugmesi::paintEvent(QPaintEvent *) {
     p.setPen(acik() ? QColor(Tema::Palet::beyaz) : QColor(kKoyuMetin));
     p.drawText(QRectF(39, 0, width() - 39, height()), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Zelpa AI"));
-}
-
-void AsistanDugmesi::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    update();
-    QAbstractButton::enterEvent(olay);
-}
-
-void AsistanDugmesi::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    update();
-    QAbstractButton::leaveEvent(olay);
 }
 
 // ---- team workspace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/kit/ikon.h"
+#include "app/kit/uzerinde_dugmesi.h"
 
 #include "app/core/tema.h"
 #include "app/kabuk/kabuk_durumu.h"
@@ -65,7 +66,7 @@ private:
 };
 
 // The assistant pill: opens or closes the assistant panel; dark while that panel is open.
-class AsistanDugmesi : public QAbstractButton {
+class AsistanDugmesi : public UzerindeDugmesi {
     Q_OBJECT
 public:
     explicit AsistanDugmesi(SagPanelDurumu &panel, QWidget *ust = nullptr);
@@ -74,12 +75,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
 
 private:
     SagPanelDurumu &panel_;
-    bool uzerinde_ = false;
 };
 
 // The team-workspace pill with the unread badge.

@@ -242,7 +242,7 @@ void KurRozeti::paintEvent(QPaintEvent *) {
 // ---------------------------------------------------------------------------------------------
 
 FaturaOnayDugmesi::FaturaOnayDugmesi(Kapsayici &kapsayici, QWidget *ust)
-    : QAbstractButton(ust), kapsayici_(kapsayici), ozet_(ustCubukOzetiProvider(kapsayici)) {
+    : UzerindeDugmesi(ust), kapsayici_(kapsayici), ozet_(ustCubukOzetiProvider(kapsayici)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -271,18 +271,6 @@ void FaturaOnayDugmesi::guncelle() {
 
 QSize FaturaOnayDugmesi::sizeHint() const {
     return {kYukseklik, kYukseklik};
-}
-
-void FaturaOnayDugmesi::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    update();
-    QAbstractButton::enterEvent(olay);
-}
-
-void FaturaOnayDugmesi::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    update();
-    QAbstractButton::leaveEvent(olay);
 }
 
 void FaturaOnayDugmesi::paintEvent(QPaintEvent *) {

@@ -2,6 +2,7 @@
 
 #include "app/kabuk/ust_cubuk_ozeti.h"
 #include "app/kabuk/ust_cubuk_ozeti_notifier.h"
+#include "app/kit/uzerinde_dugmesi.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -63,7 +64,7 @@ private:
 
 // The invoice-approval button of the top bar with the count of invoices awaiting approval.
 // A tap reads the summary again and opens "/fatura-onaylarim".
-class FaturaOnayDugmesi : public QAbstractButton {
+class FaturaOnayDugmesi : public UzerindeDugmesi {
     Q_OBJECT
 public:
     explicit FaturaOnayDugmesi(Kapsayici &kapsayici, QWidget *ust = nullptr);
@@ -76,8 +77,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
 
 private:
     void guncelle();
@@ -85,7 +84,6 @@ private:
     Kapsayici &kapsayici_;
     UstCubukOzetiNotifier &ozet_;
     int sayi_ = 0;
-    bool uzerinde_ = false;
 };
 
 } // namespace tarvix

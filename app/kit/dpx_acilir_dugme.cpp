@@ -77,7 +77,7 @@ void DpxAcilirCerceve::keyPressEvent(QKeyEvent *olay) {
 }
 
 DpxAcilirDugme::DpxAcilirDugme(Ikon simge, QString acilirAdi, QWidget *ust)
-    : QAbstractButton(ust), simge_(simge), acilirAdi_(std::move(acilirAdi)) {
+    : UzerindeDugmesi(ust), simge_(simge), acilirAdi_(std::move(acilirAdi)) {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, &DpxAcilirDugme::degistir);
@@ -144,18 +144,6 @@ void DpxAcilirDugme::paintEvent(QPaintEvent *) {
     p.setBrush(QColor::fromRgba(vurgu ? Tema::kabukUzerinde : Tema::yuzey));
     p.drawRoundedRect(kutu, 9, 9);
     simgeCiz(p, QRectF(kare()), vurgu);
-}
-
-void DpxAcilirDugme::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    update();
-    QAbstractButton::enterEvent(olay);
-}
-
-void DpxAcilirDugme::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    update();
-    QAbstractButton::leaveEvent(olay);
 }
 
 } // namespace tarvix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/kit/ikon.h"
+#include "app/kit/uzerinde_dugmesi.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -42,7 +43,7 @@ private:
 // it, right edges aligned, and closes it on a second press. A press on another button of the bar
 // (the button's parent) closes the pop-over and still reaches that button. It is drawn raised while the
 // pointer is over it or its pop-over is open. A subclass makes the panel and may draw its own icon.
-class DpxAcilirDugme : public QAbstractButton {
+class DpxAcilirDugme : public UzerindeDugmesi {
     Q_OBJECT
 public:
     // acilirAdi: the pop-over's object name.
@@ -71,14 +72,11 @@ protected:
     QFrame *acilirNesnesi() const { return acilir_; }
 
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
     bool hitButton(const QPoint &konum) const override;
 
 private:
     Ikon simge_;
     QString acilirAdi_;
-    bool uzerinde_ = false;
     QPointer<QFrame> acilir_;
 };
 

@@ -16,7 +16,7 @@ constexpr QRgb kKoyu = Tema::Palet::gri900;
 } // namespace
 
 DpxAd::DpxAd(const QString &metin, std::function<void()> eylem, QFont::Weight agirlik, QWidget *parent)
-    : QAbstractButton(parent), metin_(metin), agirlik_(agirlik) {
+    : UzerindeDugmesi(parent), metin_(metin), agirlik_(agirlik) {
     setAccessibleName(metin);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -66,17 +66,8 @@ void DpxAd::paintEvent(QPaintEvent *) {
 }
 
 void DpxAd::enterEvent(QEnterEvent *olay) {
-    if (eylem_) {
-        uzerinde_ = true;
-        update();
-    }
-    QAbstractButton::enterEvent(olay);
-}
-
-void DpxAd::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    update();
-    QAbstractButton::leaveEvent(olay);
+    if (eylem_)
+        UzerindeDugmesi::enterEvent(olay);
 }
 
 } // namespace tarvix

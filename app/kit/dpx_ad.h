@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "app/kit/uzerinde_dugmesi.h"
+
 #include <QFont>
 
 #include <functional>
@@ -9,7 +10,7 @@ namespace tarvix {
 
 // A name in a list or table: one line of dark text cut with an ellipsis. With an action it is
 // clickable (hand pointer, blue under the mouse); without one it is plain text.
-class DpxAd : public QAbstractButton {
+class DpxAd : public UzerindeDugmesi {
     Q_OBJECT
 public:
     DpxAd(const QString &metin, std::function<void()> eylem = {}, QFont::Weight agirlik = QFont::Normal,
@@ -18,7 +19,6 @@ public:
     void setEylem(std::function<void()> eylem);
     bool eylemVar() const { return static_cast<bool>(eylem_); }
     QString metin() const { return metin_; }
-    bool uzerinde() const { return uzerinde_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -26,7 +26,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void enterEvent(QEnterEvent *) override;
-    void leaveEvent(QEvent *) override;
 
 private:
     QString metin_; // not QAbstractButton's text, which would turn "&" into a shortcut
@@ -34,7 +33,6 @@ private:
 
     std::function<void()> eylem_;
     QFont::Weight agirlik_;
-    bool uzerinde_ = false;
 };
 
 } // namespace tarvix

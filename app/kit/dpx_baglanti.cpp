@@ -4,7 +4,6 @@
 
 #include "dpx_yazi.h"
 
-#include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
@@ -18,7 +17,7 @@ QFont yazisi() {
 } // namespace
 
 DpxBaglanti::DpxBaglanti(const QString &metin, std::function<void()> eylem, QWidget *parent)
-    : QAbstractButton(parent), metin_(metin), eylem_(std::move(eylem)) {
+    : UzerindeDugmesi(parent), metin_(metin), eylem_(std::move(eylem)) {
     setAccessibleName(metin);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
@@ -41,18 +40,6 @@ void DpxBaglanti::paintEvent(QPaintEvent *) {
     ressam.setFont(yazisi());
     ressam.setPen(QColor(uzerinde_ ? Tema::birincil : Tema::Palet::gri400));
     ressam.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, metin_);
-}
-
-void DpxBaglanti::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    update();
-    QAbstractButton::enterEvent(olay);
-}
-
-void DpxBaglanti::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    update();
-    QAbstractButton::leaveEvent(olay);
 }
 
 } // namespace tarvix

@@ -11,7 +11,7 @@
 
 namespace tarvix {
 
-KutuDugmesi::KutuDugmesi(Ayar ayar, QWidget *ust) : QAbstractButton(ust), ayar_(std::move(ayar)) {
+KutuDugmesi::KutuDugmesi(Ayar ayar, QWidget *ust) : UzerindeDugmesi(ust), ayar_(std::move(ayar)) {
     // The label is not the button's text: that would turn an "&" into a keyboard shortcut.
     setAccessibleName(ayar_.etiket);
     setFont(dpxYazi(ayar_.yaziBoyu, static_cast<QFont::Weight>(Tema::dugmeYaziKalinligi)));
@@ -65,18 +65,6 @@ void KutuDugmesi::keyPressEvent(QKeyEvent *olay) {
         return;
     }
     QAbstractButton::keyPressEvent(olay);
-}
-
-void KutuDugmesi::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    update();
-    QAbstractButton::enterEvent(olay);
-}
-
-void KutuDugmesi::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    update();
-    QAbstractButton::leaveEvent(olay);
 }
 
 } // namespace tarvix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/kit/uzerinde_dugmesi.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QMargins>
@@ -9,7 +11,7 @@ namespace tarvix {
 // The buttons of the message boxes: filled in one colour (white label) or outlined (white with a
 // grey border), at a given text size and inner spacing. Enter activates a focused one, as in a
 // dialog; under the mouse a filled one darkens and an outlined one greys.
-class KutuDugmesi : public QAbstractButton {
+class KutuDugmesi : public UzerindeDugmesi {
     Q_OBJECT
 public:
     struct Ayar {
@@ -32,12 +34,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
 
 private:
     Ayar ayar_;
-    bool uzerinde_ = false;
 };
 
 } // namespace tarvix

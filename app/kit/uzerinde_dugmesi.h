@@ -4,11 +4,13 @@
 
 namespace tarvix {
 
-// A button that paints itself and knows whether the pointer is over it: the pager's and the tab
-// strip's buttons draw their hover look from uzerinde_.
+// A button that paints itself and knows whether the pointer is over it: the pager's, the tab
+// strip's, the links' and the shell bars' buttons draw their hover look from uzerinde_.
 class UzerindeDugmesi : public QAbstractButton {
 public:
     using QAbstractButton::QAbstractButton;
+
+    bool uzerinde() const { return uzerinde_; }
 
 protected:
     void enterEvent(QEnterEvent *) override {
