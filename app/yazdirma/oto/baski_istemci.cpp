@@ -62,41 +62,34 @@ void BaskiIstemci::bildir(const QString &yol, const QString &yontem, bool redded
     }
 }
 
-QCoro::Task<Json> BaskiIstemci::getir(QString yol, Sorgu sorgu) {
-    HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu)};
+QCoro::Task<Json> BaskiIstemci::gonder(HttpIstek istek, bool yazma) {
+    const QString yol = istek.yol;
+    const QString yontem = QString::fromLatin1(istek.yontem);
     HttpYanit yanit;
     try {
         yanit = co_await client_.gonder(std::move(istek));
     } catch (const HttpHatasi &h) {
-        BaskiHata hata = BaskiHata::aktarimdan(h, false);
-        bildir(yol, QStringLiteral("GET"), hata.yetkiReddedildi());
+        BaskiHata hata = BaskiHata::aktarimdan(h, yazma);
+        bildir(yol, yontem, hata.yetkiReddedildi());
         throw hata;
     }
     if (!kabul(yanit)) {
-        BaskiHata hata = BaskiHata::yanittan(yanit.durum, yanit.govde, false);
-        bildir(yol, QStringLiteral("GET"), hata.yetkiReddedildi());
+        BaskiHata hata = BaskiHata::yanittan(yanit.durum, yanit.govde, yazma);
+        bildir(yol, yontem, hata.yetkiReddedildi());
         throw hata;
     }
     co_return veriOf(yanit.govde);
 }
 
+QCoro::Task<Json> BaskiIstemci::getir(QString yol, Sorgu sorgu) {
+    HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu)};
+    return gonder(std::move(istek), false);
+}
+
 QCoro::Task<Json> BaskiIstemci::yaz(QString yol, Json govde, std::chrono::milliseconds zaman) {
     HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = yol, .govde = std::move(govde)};
     istek.sureler.alim = zaman;
-    HttpYanit yanit;
-    try {
-        yanit = co_await client_.gonder(std::move(istek));
-    } catch (const HttpHatasi &h) {
-        BaskiHata hata = BaskiHata::aktarimdan(h, true);
-        bildir(yol, QStringLiteral("POST"), hata.yetkiReddedildi());
-        throw hata;
-    }
-    if (!kabul(yanit)) {
-        BaskiHata hata = BaskiHata::yanittan(yanit.durum, yanit.govde, true);
-        bildir(yol, QStringLiteral("POST"), hata.yetkiReddedildi());
-        throw hata;
-    }
-    co_return veriOf(yanit.govde);
+    return gonder(std::move(istek), true);
 }
 
 QCoro::Task<BekleyenListe> BaskiIstemci::bekleyenler(QString cihaz) {

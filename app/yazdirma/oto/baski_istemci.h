@@ -17,6 +17,7 @@ namespace tarvix {
 
 class HttpClient;
 class Kapsayici;
+struct HttpIstek;
 
 // The answer of a failure report: the attempts the server has counted, the order's state there,
 // and whether it has given the order up.
@@ -61,6 +62,9 @@ private:
     QCoro::Task<Json> getir(QString yol, Sorgu sorgu);
     QCoro::Task<Json> yaz(QString yol, Json govde,
                           std::chrono::milliseconds zaman = std::chrono::seconds(30));
+    // Sends a read or a write and hands back the envelope's data; every failure is thrown as a
+    // BaskiHata, a refused right reported first.
+    QCoro::Task<Json> gonder(HttpIstek istek, bool yazma);
     void bildir(const QString &yol, const QString &yontem, bool reddedildi) const;
 
     HttpClient &client_;

@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <exception>
 
 namespace tarvix {
 
@@ -379,9 +380,19 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
     }
 }
 
-HttpHatasi beklenmeyenHata(const std::exception &hata) {
-    return HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt,
-                      AltHata{AltHata::Tur::diger, QString::fromUtf8(hata.what()), {}});
+// What a failure in the request or reply chain becomes: an HttpHatasi stays as it is, another
+// exception is an unknown failure that keeps its text.
+HttpHatasi zincirHatasi(const std::exception_ptr &yakalanan) {
+    try {
+        std::rethrow_exception(yakalanan);
+    } catch (const HttpHatasi &h) {
+        return h;
+    } catch (const std::exception &e) {
+        return HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt,
+                          AltHata{AltHata::Tur::diger, QString::fromUtf8(e.what()), {}});
+    } catch (...) {
+        return HttpHatasi(HttpHataTuru::bilinmeyen);
+    }
 }
 
 } // namespace
@@ -447,12 +458,8 @@ QCoro::Task<HttpYanit> HttpClient::gonder(HttpIstek istek) {
             throw HttpHatasi(HttpHataTuru::iptal);
         const QUrl adres = istek.adres(self->tabanUrl_);
         yanit = co_await aktar(self->ag_, adres, std::move(istek));
-    } catch (const HttpHatasi &h) {
-        hata = h;
-    } catch (const std::exception &e) {
-        hata = beklenmeyenHata(e);
     } catch (...) {
-        hata = HttpHatasi(HttpHataTuru::bilinmeyen);
+        hata = zincirHatasi(std::current_exception());
     }
 
     if (yanit) {
@@ -460,12 +467,8 @@ QCoro::Task<HttpYanit> HttpClient::gonder(HttpIstek istek) {
             for (std::size_t i = 0; self && i < self->interceptorlar_.size(); ++i)
                 yanit = co_await self->interceptorlar_[i]->onResponse(std::move(*yanit));
             co_return std::move(*yanit);
-        } catch (const HttpHatasi &h) {
-            hata = h;
-        } catch (const std::exception &e) {
-            hata = beklenmeyenHata(e);
         } catch (...) {
-            hata = HttpHatasi(HttpHataTuru::bilinmeyen);
+            hata = zincirHatasi(std::current_exception());
         }
     }
 

@@ -55,6 +55,21 @@ MobileUser kullanici(const Json &data) {
     return MobileUser::fromJson(user == data.end() ? Json() : *user);
 }
 
+// The reply to istek; a request that got no reply fails with the ApiException its failure stands
+// for, which is what the sign-in and session callers report.
+QCoro::Task<HttpYanit> yanitAl(HttpClient &client, HttpIstek istek) {
+    HttpYanit yanit;
+    std::optional<ApiException> aktarimHatasi;
+    try {
+        yanit = co_await client.gonder(std::move(istek));
+    } catch (const HttpHatasi &hata) {
+        aktarimHatasi = hata.apiException();
+    }
+    if (aktarimHatasi)
+        throw *aktarimHatasi;
+    co_return yanit;
+}
+
 } // namespace
 
 AuthRepository::AuthRepository(Kapsayici &kapsayici)
@@ -96,15 +111,7 @@ QCoro::Task<MobileUser> AuthRepository::login(QString email, QString password) {
                        {"app_version", utf8(cihaz->appVersion)}};
     password = QString();
 
-    HttpYanit yanit;
-    std::optional<ApiException> aktarimHatasi;
-    try {
-        yanit = co_await self->client_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        aktarimHatasi = hata.apiException();
-    }
-    if (aktarimHatasi)
-        throw *aktarimHatasi;
+    const HttpYanit yanit = co_await yanitAl(self->client_, std::move(istek));
     if (!self)
         throw iptal();
 
@@ -145,16 +152,8 @@ QCoro::Task<std::optional<MobileUser>> AuthRepository::me() {
     if (!self)
         throw iptal();
 
-    HttpYanit yanit;
-    std::optional<ApiException> aktarimHatasi;
-    try {
-        HttpIstek istek{.yol = QStringLiteral("/auth/me")};
-        yanit = co_await self->client_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        aktarimHatasi = hata.apiException();
-    }
-    if (aktarimHatasi)
-        throw *aktarimHatasi;
+    HttpIstek istek{.yol = QStringLiteral("/auth/me")};
+    const HttpYanit yanit = co_await yanitAl(self->client_, std::move(istek));
     if (!self)
         throw iptal();
 

@@ -4,32 +4,13 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <cmath>
-#include <limits>
 
 namespace tarvix {
 
 namespace fiyat_oku {
 
 qint64 tam(const Json &v) {
-    if (v.is_number_integer())
-        return v.is_number_unsigned() ? qint64(std::min<quint64>(v.get<quint64>(), quint64(INT64_MAX)))
-                                      : v.get<qint64>();
-    if (v.is_number_float()) {
-        const double d = std::trunc(v.get<double>());
-        if (!std::isfinite(d))
-            return 0;
-        if (d >= 9.2e18)
-            return std::numeric_limits<qint64>::max();
-        if (d <= -9.2e18)
-            return std::numeric_limits<qint64>::min();
-        return qint64(d);
-    }
-    if (v.is_string()) {
-        bool tamam = false;
-        const qint64 sayi = QString::fromStdString(v.get<std::string>()).trimmed().toLongLong(&tamam);
-        return tamam ? sayi : 0;
-    }
-    return 0;
+    return azI(v);
 }
 
 std::optional<double> ondalikBelki(const Json &v) {
