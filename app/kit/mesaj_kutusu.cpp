@@ -36,6 +36,19 @@ private:
     QColor zemin_;
 };
 
+// A wrapped plain-text line of the box in its font and colour.
+QLabel *kutuMetni(const QString &metin, const QString &ad, const QFont &yazi, QRgb renk, Qt::Alignment hiza,
+                  QWidget *ust) {
+    auto *e = new QLabel(metin, ust);
+    e->setObjectName(ad);
+    e->setTextFormat(Qt::PlainText);
+    e->setWordWrap(true);
+    e->setAlignment(hiza);
+    e->setFont(yazi);
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
+    return e;
+}
+
 } // namespace
 
 MesajKutusu::MesajKutusu(int genislik, QWidget *ust) : QWidget(ust), dizi_(new QVBoxLayout(this)) {
@@ -50,27 +63,12 @@ QWidget *MesajKutusu::ikonRozeti(Ikon simge, const QColor &renk, const QColor &z
 }
 
 QLabel *MesajKutusu::baslikEtiketi(const QString &metin, Qt::Alignment hiza, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
-    e->setObjectName(QStringLiteral("baslik"));
-    e->setTextFormat(Qt::PlainText);
-    e->setWordWrap(true);
-    e->setAlignment(hiza);
-    e->setFont(dpxYazi(17, QFont::Bold));
-    e->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri900)));
-    return e;
+    return kutuMetni(metin, QStringLiteral("baslik"), dpxYazi(17, QFont::Bold), Tema::Palet::gri900, hiza,
+                     ust);
 }
 
 QLabel *MesajKutusu::aciklamaEtiketi(const QString &metin, Qt::Alignment hiza, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
-    e->setObjectName(QStringLiteral("aciklama"));
-    e->setTextFormat(Qt::PlainText);
-    e->setWordWrap(true);
-    e->setAlignment(hiza);
-    e->setFont(dpxYazi(13));
-    e->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri500)));
-    return e;
+    return kutuMetni(metin, QStringLiteral("aciklama"), dpxYazi(13), Tema::Palet::gri500, hiza, ust);
 }
 
 void MesajKutusu::ilkOdak(QWidget *w) {
