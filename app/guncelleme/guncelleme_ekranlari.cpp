@@ -10,6 +10,7 @@
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/dpx_yuvarlak_kutu.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -164,10 +165,9 @@ protected:
     void paintEvent(QPaintEvent *) override {
         static const QImage ikon = gomuluPng(QStringLiteral(":/assets/images/tarvix-icon.png"));
         QPainter p(this);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        p.setPen(QColor::fromRgba(Tema::Palet::gri200));
-        p.setBrush(QColor(Tema::Palet::beyaz));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        dpxYuvarlakKutuDuzCiz(p, QRectF(rect()), 14, QColor::fromRgba(Tema::Palet::gri200),
+                              QColor(Tema::Palet::beyaz));
         if (!ikon.isNull())
             p.drawImage(QRectF(rect()).adjusted(10, 10, -10, -10), ikon);
     }
@@ -314,7 +314,6 @@ void GenisDugme::leaveEvent(QEvent *olay) {
 
 void GenisDugme::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     QColor dolgu, kenar, yazi;
     if (birincil_) {
         dolgu = kenar = karistir(kVurgu, kVurguKoyu, gecis_);
@@ -324,9 +323,7 @@ void GenisDugme::paintEvent(QPaintEvent *) {
         kenar = karistir(Tema::Palet::gri200, Tema::Palet::gri300, gecis_);
         yazi = karistir(Tema::Palet::gri700, Tema::Palet::gri900, gecis_);
     }
-    p.setPen(QPen(kenar, 1));
-    p.setBrush(dolgu);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 11, 11);
+    dpxYuvarlakKutuDuzCiz(p, QRectF(rect()), 11, kenar, dolgu);
 
     const QFont f = dpxYazi(13.6, QFont::Bold);
     const QFontMetrics fm(f);

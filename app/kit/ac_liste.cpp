@@ -5,6 +5,7 @@
 #include "ac_liste_modeli.h"
 #include "ac_satir.h"
 #include "dpx_yazi.h"
+#include "dpx_yuvarlak_kutu.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -95,10 +96,7 @@ void AcListe::yerlestir(QPoint solUst, int genislik) {
 
 void AcListe::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
-    ressam.setRenderHint(QPainter::Antialiasing);
-    ressam.setPen(QPen(QColor(kKenar), 1));
-    ressam.setBrush(QColor(Tema::Palet::beyaz));
-    ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
+    dpxYuvarlakKutuDuzCiz(ressam, QRectF(rect()), kKose, QColor(kKenar), QColor(Tema::Palet::beyaz));
 }
 
 } // namespace tarvix

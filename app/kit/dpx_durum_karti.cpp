@@ -4,6 +4,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/dpx_yuvarlak_kutu.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -61,10 +62,8 @@ protected:
     void paintEvent(QPaintEvent *) override {
         const DpxDurumKarti::Renkler r = renklerOf(renkler_, this);
         QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setPen(QPen(QColor::fromRgba(r.kenar), 1));
-        ressam.setBrush(QColor::fromRgba(r.yuzey));
-        ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+        dpxYuvarlakKutuDuzCiz(ressam, QRectF(rect()), 16, QColor::fromRgba(r.kenar),
+                              QColor::fromRgba(r.yuzey));
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/dpx_yuvarlak_kutu.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -31,10 +32,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
-        ressam.setBrush(QColor(Tema::Palet::beyaz));
-        ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), DpxKart::kKose, DpxKart::kKose);
+        dpxYuvarlakKutuDuzCiz(ressam, QRectF(rect()), DpxKart::kKose, QColor::fromRgba(Tema::kartKenari),
+                              QColor(Tema::Palet::beyaz));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/dpx_yuvarlak_kutu.h"
 #include "app/kit/kutu_dugmesi.h"
 #include "app/kit/mesaj_kutusu.h"
 
@@ -45,10 +46,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setPen(QPen(QColor(Tema::Palet::gri200), 1));
-        ressam.setBrush(QColor(Tema::Palet::gri50));
-        ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        dpxYuvarlakKutuDuzCiz(ressam, QRectF(rect()), 10, QColor(Tema::Palet::gri200),
+                              QColor(Tema::Palet::gri50));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 
 #include "dpx_yazi.h"
+#include "dpx_yuvarlak_kutu.h"
 #include "ikon_yazi_tipi.h"
 
 #include <QAbstractItemView>
@@ -85,10 +86,8 @@ QSize DpxSeciciTaban::minimumSizeHint() const {
 
 void DpxSeciciTaban::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
-    ressam.setRenderHint(QPainter::Antialiasing);
-    ressam.setPen(QPen(QColor(hasFocus() ? kOdakKenari : kKenar), 1));
-    ressam.setBrush(QColor(Tema::Palet::beyaz));
-    ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
+    dpxYuvarlakKutuDuzCiz(ressam, QRectF(rect()), kKose, QColor(hasFocus() ? kOdakKenari : kKenar),
+                          QColor(Tema::Palet::beyaz));
 
     const qreal chevron = chevronGenisligi();
     const QRectF chevronAlani(width() - kYatayBosluk - chevron, 0, chevron, height());

@@ -21,13 +21,6 @@ struct KoseResmi {
 
 using Anahtar = std::tuple<qreal, QRgb, QRgb>;
 
-void yavasCiz(QPainter &ressam, const QRectF &kutu, qreal kose, const QColor &kenar, const QColor &dolgu) {
-    ressam.setRenderHint(QPainter::Antialiasing);
-    ressam.setPen(QPen(kenar, 1));
-    ressam.setBrush(dolgu);
-    ressam.drawRoundedRect(kutu.adjusted(0.5, 0.5, -0.5, -0.5), kose, kose);
-}
-
 const KoseResmi &koseResmi(qreal kose, const QColor &kenar, const QColor &dolgu) {
     // Per thread: a picture may be painted away from the interface's thread. A handful of looks
     // are in use at a time (borders, focus, read-only); the table is emptied if it ever fills.
@@ -43,7 +36,7 @@ const KoseResmi &koseResmi(qreal kose, const QColor &kenar, const QColor &dolgu)
     r.resim = QImage(kenarUzunlugu, kenarUzunlugu, QImage::Format_ARGB32_Premultiplied);
     r.resim.fill(Qt::transparent);
     QPainter ressam(&r.resim);
-    yavasCiz(ressam, QRectF(0, 0, kenarUzunlugu, kenarUzunlugu), kose, kenar, dolgu);
+    dpxYuvarlakKutuDuzCiz(ressam, QRectF(0, 0, kenarUzunlugu, kenarUzunlugu), kose, kenar, dolgu);
     ressam.end();
     return resimler.emplace(anahtar, std::move(r)).first->second;
 }
@@ -53,6 +46,14 @@ bool tamSayi(qreal v) {
 }
 
 } // namespace
+
+void dpxYuvarlakKutuDuzCiz(QPainter &ressam, const QRectF &kutu, qreal kose, const QColor &kenar,
+                           const QColor &dolgu) {
+    ressam.setRenderHint(QPainter::Antialiasing);
+    ressam.setPen(QPen(kenar, 1));
+    ressam.setBrush(dolgu);
+    ressam.drawRoundedRect(kutu.adjusted(0.5, 0.5, -0.5, -0.5), kose, kose);
+}
 
 void dpxYuvarlakKutuCiz(QPainter &ressam, const QRect &kutu, qreal kose, const QColor &kenar,
                         const QColor &dolgu) {
@@ -66,7 +67,7 @@ void dpxYuvarlakKutuCiz(QPainter &ressam, const QRect &kutu, qreal kose, const Q
                          ressam.compositionMode() == QPainter::CompositionMode_SourceOver &&
                          kutu.width() >= 2 * c + 1 && kutu.height() >= 2 * c + 1;
     if (!parcali) {
-        yavasCiz(ressam, QRectF(kutu), kose, kenar, dolgu);
+        dpxYuvarlakKutuDuzCiz(ressam, QRectF(kutu), kose, kenar, dolgu);
         ressam.restore();
         return;
     }

@@ -19,4 +19,10 @@ namespace tarvix {
 void dpxYuvarlakKutuCiz(QPainter &ressam, const QRect &kutu, qreal kose, const QColor &kenar,
                         const QColor &dolgu);
 
+// The same box drawn the plain way, every pixel the painter's own: the antialiased
+// drawRoundedRect(kutu.adjusted(0.5, 0.5, -0.5, -0.5), kose, kose) with a 1 px pen of kenar over
+// the brush dolgu. The painter keeps the hint, pen and brush for what is drawn over the box.
+void dpxYuvarlakKutuDuzCiz(QPainter &ressam, const QRectF &kutu, qreal kose, const QColor &kenar,
+                           const QColor &dolgu);
+
 } // namespace tarvix
