@@ -1,7 +1,6 @@
 #include "app/kit/dpx_kisalan_etiket.h"
 
 #include <QColor>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QSizePolicy>
 
@@ -9,28 +8,12 @@
 
 namespace tarvix {
 
-DpxKisalanEtiket::DpxKisalanEtiket(QString metin, QWidget *ust) : QLabel(ust), tam_(std::move(metin)) {
-    setTextFormat(Qt::PlainText);
+DpxKisalanEtiket::DpxKisalanEtiket(QString metin, QWidget *ust) : KesilenEtiket(std::move(metin), true, ust) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setToolTip(tam_);
-    setText(tam_);
 }
 
-void DpxKisalanEtiket::resizeEvent(QResizeEvent *olay) {
-    QLabel::resizeEvent(olay);
-    kisalt();
-}
-
-void DpxKisalanEtiket::changeEvent(QEvent *olay) {
-    QLabel::changeEvent(olay);
-    if (olay->type() == QEvent::FontChange || olay->type() == QEvent::StyleChange)
-        kisalt();
-}
-
-void DpxKisalanEtiket::kisalt() {
-    const QString kisa = fontMetrics().elidedText(tam_, Qt::ElideRight, contentsRect().width());
-    if (kisa != text())
-        setText(kisa);
+QString DpxKisalanEtiket::kesik(const QString &tam) const {
+    return fontMetrics().elidedText(tam, Qt::ElideRight, contentsRect().width());
 }
 
 DpxKisalanEtiket *dpxKisalanPikselEtiketi(QString metin, int piksel, QFont::Weight agirlik, QRgb renk,

@@ -2,8 +2,6 @@
 
 #include "app/kit/dpx_satirlara_sigdir.h"
 
-#include <QEvent>
-
 namespace tarvix {
 
 QString ikiSatiraSigdir(const QString &metin, const QFont &yazi, int genislik) {
@@ -13,28 +11,12 @@ QString ikiSatiraSigdir(const QString &metin, const QFont &yazi, int genislik) {
     return sigan.kesik ? sigan.satirlar.join(u'\n') : metin;
 }
 
-IkiSatirEtiket::IkiSatirEtiket(QString metin, QWidget *ust) : QLabel(ust), tam_(std::move(metin)) {
-    setTextFormat(Qt::PlainText);
+IkiSatirEtiket::IkiSatirEtiket(QString metin, QWidget *ust) : KesilenEtiket(std::move(metin), false, ust) {
     setWordWrap(true);
-    setToolTip(tam_);
-    setText(tam_);
 }
 
-void IkiSatirEtiket::resizeEvent(QResizeEvent *olay) {
-    QLabel::resizeEvent(olay);
-    sigdir();
-}
-
-void IkiSatirEtiket::changeEvent(QEvent *olay) {
-    QLabel::changeEvent(olay);
-    if (olay->type() == QEvent::FontChange)
-        sigdir();
-}
-
-void IkiSatirEtiket::sigdir() {
-    const QString sigan = ikiSatiraSigdir(tam_, font(), contentsRect().width());
-    if (sigan != text())
-        setText(sigan);
+QString IkiSatirEtiket::kesik(const QString &tam) const {
+    return ikiSatiraSigdir(tam, font(), contentsRect().width());
 }
 
 } // namespace tarvix

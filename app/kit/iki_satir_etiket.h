@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLabel>
+#include "app/kit/kesilen_etiket.h"
 
 namespace tarvix {
 
@@ -10,20 +10,13 @@ QString ikiSatiraSigdir(const QString &metin, const QFont &yazi, int genislik);
 
 // A wrapping label of at most two lines: a longer text ends in "…" on the second line, and the
 // whole text is its tooltip.
-class IkiSatirEtiket : public QLabel {
+class IkiSatirEtiket : public KesilenEtiket {
     Q_OBJECT
 public:
     explicit IkiSatirEtiket(QString metin, QWidget *ust = nullptr);
-    const QString &tamMetin() const { return tam_; }
 
 protected:
-    void resizeEvent(QResizeEvent *olay) override;
-    void changeEvent(QEvent *olay) override;
-
-private:
-    void sigdir();
-
-    QString tam_;
+    QString kesik(const QString &tam) const override;
 };
 
 } // namespace tarvix

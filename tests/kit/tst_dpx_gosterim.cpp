@@ -2,6 +2,7 @@
 #include "app/kit/dpx_bar.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_kose_rozeti.h"
@@ -11,6 +12,7 @@
 #include "app/kit/dpx_renk.h"
 #include "app/kit/dpx_sarmali_etiket.h"
 #include "app/kit/dpx_yuvarlak_kutu.h"
+#include "app/kit/iki_satir_etiket.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void sarmaliEtiketQLabelGibiOlcer_data();
     void sarmaliEtiketQLabelGibiOlcer();
     void sarmaliEtiketMetinDegisince();
+    void kesilenEtiket_data();
+    void kesilenEtiket();
     void yuvarlakKutuAyniPikseller_data();
     void yuvarlakKutuAyniPikseller();
     void kartBaslikliVeBasliksiz();
@@ -317,6 +321,41 @@ void TstDpxGosterim::sarmaliEtiketMetinDegisince() {
     const int yazili = e.heightForWidth(200);
     e.setContentsMargins(0, 10, 0, 10);
     QCOMPARE(e.heightForWidth(200), yazili + 20);
+}
+
+void TstDpxGosterim::kesilenEtiket_data() {
+    QTest::addColumn<bool>("ikiSatir");
+    QTest::newRow("one line") << false;
+    QTest::newRow("two lines") << true;
+}
+
+// A cut label shows its whole text where it fits and a form ending in "…" where it does not, keeps
+// the whole text as its tooltip, and cuts again at a new width and with a new font.
+void TstDpxGosterim::kesilenEtiket() {
+    QFETCH(bool, ikiSatir);
+    const QString tam =
+        QStringLiteral("Kesilmeden sığmayacak kadar uzun bir etiket metni. ").repeated(4).trimmed();
+    std::unique_ptr<KesilenEtiket> e;
+    if (ikiSatir)
+        e = std::make_unique<IkiSatirEtiket>(tam);
+    else
+        e = std::make_unique<DpxKisalanEtiket>(tam);
+    e->resize(5000, 300);
+    e->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+    QCOMPARE(e->text(), tam);
+    QCOMPARE(e->toolTip(), tam);
+    e->resize(160, 300);
+    QVERIFY(e->text().endsWith(u'…'));
+    const QString dar = e->text();
+    QFont buyuk = e->font();
+    buyuk.setPointSize(buyuk.pointSize() * 2);
+    e->setFont(buyuk);
+    QVERIFY(e->text().endsWith(u'…'));
+    QVERIFY(e->text() != dar);
+    e->resize(5000, 300);
+    QCOMPARE(e->text(), tam);
+    QCOMPARE(e->tamMetin(), tam);
 }
 
 void TstDpxGosterim::kpiDokunma() {
