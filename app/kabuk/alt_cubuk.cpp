@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/giris/dil_notifier.h"
+#include "app/kabuk/kenar_cizim.h"
 #include "app/kabuk/oturum_kimligi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -60,12 +61,7 @@ AltCubukMetni ingilizce() {
     };
 }
 
-QFont yazi(qreal boyut, int kalinlik = 400) {
-    QFont f;
-    f.setPixelSize(qRound(boyut));
-    f.setWeight(QFont::Weight(kalinlik));
-    return f;
-}
+using kenar::yazi;
 
 // The green dot of the services line, with its faint ring.
 class YesilNokta : public QWidget {

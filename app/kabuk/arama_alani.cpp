@@ -5,6 +5,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/kabuk/kabuk_durumu.h"
+#include "app/kabuk/kenar_cizim.h"
 #include "app/kabuk/menu_cipi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -46,12 +47,7 @@ const QString kDonusSvg = QStringLiteral(
     "stroke-width=\"2\" stroke-linecap=\"round\" stroke-linejoin=\"round\">"
     "<polyline points=\"9 10 4 15 9 20\"/><path d=\"M20 4v7a4 4 0 0 1-4 4H4\"/></svg>");
 
-QFont yazi(qreal boyut, int kalinlik) {
-    QFont f;
-    f.setPixelSize(qRound(boyut));
-    f.setWeight(QFont::Weight(kalinlik));
-    return f;
-}
+using kenar::yazi;
 
 // One row: the icon in its box, title over subtitle, and the return key when highlighted.
 class AramaSatiri : public QWidget {

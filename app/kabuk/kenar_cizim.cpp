@@ -18,6 +18,10 @@ QFont yazi(const QFont &taban, qreal piksel, int kalinlik) {
     return f;
 }
 
+QFont yazi(qreal piksel, int kalinlik) {
+    return yazi(QFont(), piksel, kalinlik);
+}
+
 QSizeF rozetBoyutu(const QFont &taban, const QString &metin) {
     const QFontMetricsF olcu(yazi(taban, 9.28, 600));
     return {olcu.horizontalAdvance(metin) + 12, olcu.height() + 4};

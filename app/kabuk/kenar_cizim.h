@@ -10,7 +10,8 @@
 
 class QPainter;
 
-// Drawing pieces shared by the sidebar's painted rows, its pop-up and its cards.
+// Drawing pieces shared by the sidebar's painted rows, its pop-up and its cards; the shell's bars
+// take their fonts from here too.
 namespace tarvix::kenar {
 
 inline constexpr QRgb kKoyu = Tema::Palet::kul900;
@@ -24,6 +25,8 @@ inline constexpr QRgb kIndigo = Tema::Palet::civit500;
 
 // The font of the widget at a size in pixels and a weight.
 QFont yazi(const QFont &taban, qreal piksel, int kalinlik = 400);
+// The program's font at a size in pixels and a weight.
+QFont yazi(qreal piksel, int kalinlik = 400);
 
 // The small pill badge of rows ("Yakında", "Bağlı değil"): amber, or grey when soluk.
 QSizeF rozetBoyutu(const QFont &taban, const QString &metin);

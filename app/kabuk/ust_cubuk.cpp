@@ -12,6 +12,7 @@
 #include "app/giris/dil_notifier.h"
 #include "app/kabuk/arama_alani.h"
 #include "app/kabuk/kabuk_ikonlari.h"
+#include "app/kabuk/kenar_cizim.h"
 #include "app/kabuk/ust_cubuk_duzeni.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -47,12 +48,7 @@ constexpr QRgb kKoyuMetin = Tema::metin;
 // The thin rule between the profile menu's groups: a shade of its own, lighter than the outlines.
 constexpr QRgb kMenuAyiraci = Tema::menuAyiraci;
 
-QFont yazi(qreal boyut, int kalinlik = 400) {
-    QFont f;
-    f.setPixelSize(qRound(boyut));
-    f.setWeight(QFont::Weight(kalinlik));
-    return f;
-}
+using kenar::yazi;
 
 // A count badge: a red pill with a white rim, at least 18 px wide.
 void rozetCiz(QPainter &p, const QPointF &sagUst, const QString &metin) {

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kabuk/kabuk_durumu.h"
+#include "app/kabuk/kenar_cizim.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -28,12 +29,7 @@ constexpr int kYukseklik = 34;
 constexpr qreal kHucreBoslugu = 10;
 constexpr qreal kIcBosluk = 6;
 
-QFont yazi(const QFont &taban, qreal piksel, int kalinlik) {
-    QFont f(taban);
-    f.setPixelSize(std::max(1, qRound(piksel)));
-    f.setWeight(QFont::Weight(kalinlik));
-    return f;
-}
+using kenar::yazi;
 
 // First blank to "T", then an ISO date or date-time; invalid when it does not read.
 QDateTime tarihOku(const QString &metin) {
