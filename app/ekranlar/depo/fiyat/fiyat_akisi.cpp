@@ -33,8 +33,6 @@ namespace tarvix {
 
 namespace {
 
-const QString kIslemTamamlanamadi = QStringLiteral("İşlem tamamlanamadı.");
-
 // A tinted box with a border around a few lines (the second confirmation, the owner block).
 class TonluKutu : public QWidget {
 public:
@@ -78,16 +76,6 @@ DpxYaziStili yazi(qreal boyut, int agirlik, QRgb renk = 0) {
 DpxPill::Veri pillVerisi(const QString &metin, const QString &ton) {
     const auto [arka, yazi] = DpxPill::pillRenkleri(ton);
     return DpxPill::Veri{metin, arka, yazi, Ikon{}};
-}
-
-bool apiHatasi(std::exception_ptr hata) {
-    try {
-        std::rethrow_exception(hata);
-    } catch (const ApiException &) {
-        return true;
-    } catch (...) {
-    }
-    return false;
 }
 
 QCoro::Task<bool> programOnizlemesi(QWidget *baglam, FiyatOnizleme onizleme, bool sahip, bool sahipGerekir) {
@@ -161,9 +149,9 @@ QCoro::Task<std::optional<FiyatSonucu>> belirsiziSonuclandir(QWidget *baglam, De
     co_return std::nullopt;
 }
 
-// What a failed price write shows: the server's text under its heading. A signed write (an apply
-// or an undo, with what to do after a signature the data has outrun) shows a failure that is no
-// server answer as "İşlem tamamlanamadı." and a 409 under a heading of its own.
+// What a failed price write shows: the server's text (else "İşlem tamamlanamadı.") under its
+// heading. A signed write (an apply or an undo) shows a 409, a signature the data has outrun,
+// under a heading of its own with what to do next.
 struct FiyatYazmaHatasi {
     QString baslik;
     std::optional<QString> imzaEki;
@@ -181,13 +169,9 @@ QCoro::Task<std::optional<FiyatSonucu>> yazmaninSonucu(QWidget *baglam, DepoFiya
         co_return co_await belirsiziSonuclandir(baglam, istemci, ui);
     QString baslik = anlatim.baslik;
     QString metin = hataMetni(hata);
-    if (anlatim.imzaEki) {
-        if (!apiHatasi(hata))
-            metin = kIslemTamamlanamadi;
-        if (durumKodu(hata) == 409) {
-            baslik = QStringLiteral("Önizlemeden sonra veriler değişti");
-            metin = hataMetni(hata) + *anlatim.imzaEki;
-        }
+    if (anlatim.imzaEki && durumKodu(hata) == 409) {
+        baslik = QStringLiteral("Önizlemeden sonra veriler değişti");
+        metin += *anlatim.imzaEki;
     }
     co_await ui.hata(baglam, baslik, metin);
     co_return std::nullopt;
