@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/depo_hareketi.h"
 
+#include "app/ekranlar/depo/depo_kayit_listesi.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -52,8 +53,7 @@ DepoHareketi DepoHareketi::fromJson(const Json &j) {
 
 HareketListesi HareketListesi::fromJson(const Json &data) {
     HareketListesi liste;
-    for (const Json &h : l(azAlan(data, "items")))
-        liste.items.append(DepoHareketi::fromJson(h));
+    liste.items = kayitlar<DepoHareketi>(azAlan(data, "items"));
     liste.toplam = i(azAlan(data, "toplam"));
     liste.sayfa = int(i(azAlan(data, "sayfa")));
     liste.adet = int(i(azAlan(data, "adet")));
