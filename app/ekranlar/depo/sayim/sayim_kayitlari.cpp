@@ -62,8 +62,7 @@ SayimSayfasi SayimSayfasi::fromJson(const Json &data) {
     sf.satirlar = kayitlar<SayimSatiri>(azAlan(data, "satirlar"));
     sf.ozet = SayimOzeti::fromJson(m(azAlan(data, "ozet")));
     sf.topFark = kayitlar<SayimTopFark>(azAlan(data, "top_fark"));
-    for (const Json &dp : l(azAlan(data, "depolar")))
-        sf.depolar.append(IdAd::json(dp));
+    sf.depolar = IdAd::liste(azAlan(data, "depolar"));
     sf.depoKalem = i(azAlan(data, "depo_kalem"));
     sf.yazabilir = bayrak(azAlan(data, "yazabilir"));
     return sf;

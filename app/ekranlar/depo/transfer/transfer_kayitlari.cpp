@@ -56,8 +56,7 @@ TransferListesi TransferListesi::fromJson(const Json &data) {
     TransferListesi liste;
     liste.items = kayitlar<TransferSatiri>(azAlan(data, "items"));
     liste.ozet = TransferOzeti::fromJson(m(azAlan(data, "ozet")));
-    for (const Json &dp : l(azAlan(data, "depolar")))
-        liste.depolar.append(IdAd::json(dp));
+    liste.depolar = IdAd::liste(azAlan(data, "depolar"));
     liste.depoYeterli = bayrak(azAlan(data, "depo_yeterli"));
     liste.yazabilir = bayrak(azAlan(data, "yazabilir"));
     return liste;

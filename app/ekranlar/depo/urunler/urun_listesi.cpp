@@ -123,8 +123,7 @@ UrunBasligi UrunBasligi::fromJson(const Json &data) {
                                .giris = i(azAlan(h, "giris")),
                                .cikis = i(azAlan(h, "cikis"))});
     const Json &secenekler = azAlan(data, "secenekler");
-    for (const Json &d : l(azAlan(secenekler, "depolar")))
-        b.depolar.append(IdAd::json(d));
+    b.depolar = IdAd::liste(azAlan(secenekler, "depolar"));
     b.kategoriler = metinler(azAlan(secenekler, "kategoriler"));
     b.markalar = metinler(azAlan(secenekler, "markalar"));
     b.yazabilir = bayrak(azAlan(data, "yazabilir"));

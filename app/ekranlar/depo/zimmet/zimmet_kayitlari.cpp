@@ -80,8 +80,7 @@ ZimmetSayfasi ZimmetSayfasi::fromJson(const Json &data) {
     if (const Json kpi = azAlan(data, "kpi"); kpi.is_object())
         sayfa.kpi = ZimmetKpi::fromJson(kpi);
     sayfa.personeller = kayitlar<Personel>(azAlan(data, "personeller"));
-    for (const Json &dp : l(azAlan(data, "depolar")))
-        sayfa.depolar.append(IdAd::json(dp));
+    sayfa.depolar = IdAd::liste(azAlan(data, "depolar"));
     sayfa.yazabilir = bayrak(azAlan(data, "yazabilir"));
     sayfa.toplam = i(azAlan(data, "toplam"));
     sayfa.sayfa = i(azAlan(data, "sayfa"));
