@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/renk_karisimi.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -213,11 +214,8 @@ void DovizFiltrePili::paintEvent(QPaintEvent *) {
     QColor zemin = QColor::fromRgba(P::beyaz);
     if (secili_) {
         zemin = QColor::fromRgba(P::mavi600);
-    } else if (const qreal t = gecis(); t > 0) {
-        const QColor a = QColor::fromRgba(P::beyaz), b = QColor::fromRgba(P::gri100);
-        zemin =
-            QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                             a.blueF() + (b.blueF() - a.blueF()) * t);
+    } else if (gecis() > 0) {
+        zemin = depoKarisim(P::beyaz, P::gri100, gecis());
     }
     p.setPen(QPen(QColor::fromRgba(secili_ ? P::mavi600 : P::gri200), 1));
     p.setBrush(zemin);

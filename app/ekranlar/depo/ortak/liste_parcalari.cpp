@@ -3,6 +3,7 @@
 #include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/renk_karisimi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -27,14 +28,6 @@ constexpr qreal kPilIkonu = 11;
 
 QFont pilYazisi() {
     return dpxYazi(12, QFont::DemiBold);
-}
-
-QColor karisim(QRgb a, QRgb b, qreal t) {
-    const QColor x = QColor::fromRgba(a);
-    const QColor y = QColor::fromRgba(b);
-    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t),
-                            float(x.greenF() + (y.greenF() - x.greenF()) * t),
-                            float(x.blueF() + (y.blueF() - x.blueF()) * t));
 }
 
 } // namespace
@@ -144,7 +137,7 @@ void DepoFiltrePili::paintEvent(QPaintEvent *) {
         yazi = QColor::fromRgba(P::beyaz);
     } else {
         p.setPen(QPen(QColor::fromRgba(P::gri300), 1));
-        p.setBrush(karisim(P::beyaz, P::gri100, gecis()));
+        p.setBrush(depoKarisim(P::beyaz, P::gri100, gecis()));
         yazi = QColor::fromRgba(P::gri700);
     }
     p.drawRoundedRect(alan, kose, kose);
