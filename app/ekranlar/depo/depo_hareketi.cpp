@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/depo_hareketi.h"
 
+#include "app/ekranlar/depo/depo_kayit_listesi.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -7,16 +8,9 @@ namespace tarvix {
 
 using namespace depo_oku;
 
-namespace {
-
-QList<IdAd> idAdlar(const Json &v) {
-    QList<IdAd> liste;
-    for (const Json &o : l(v))
-        liste.append(IdAd::json(o));
-    return liste;
+QList<IdAd> IdAd::liste(const Json &v) {
+    return kayitlar<IdAd>(v, &IdAd::json);
 }
-
-} // namespace
 
 IdAd IdAd::json(const Json &j) {
     return {.id = i(azAlan(j, "id")), .ad = s(azAlan(j, "ad"))};
@@ -52,8 +46,7 @@ DepoHareketi DepoHareketi::fromJson(const Json &j) {
 
 HareketListesi HareketListesi::fromJson(const Json &data) {
     HareketListesi liste;
-    for (const Json &h : l(azAlan(data, "items")))
-        liste.items.append(DepoHareketi::fromJson(h));
+    liste.items = kayitlar<DepoHareketi>(azAlan(data, "items"));
     liste.toplam = i(azAlan(data, "toplam"));
     liste.sayfa = int(i(azAlan(data, "sayfa")));
     liste.adet = int(i(azAlan(data, "adet")));
@@ -70,7 +63,7 @@ int HareketListesi::sayfaSayisi() const {
 HareketSecenekleri HareketSecenekleri::fromJson(const Json &data) {
     HareketSecenekleri s_;
     const Json &secenekler = azAlan(data, "secenekler");
-    s_.depolar = idAdlar(azAlan(secenekler, "depolar"));
+    s_.depolar = IdAd::liste(azAlan(secenekler, "depolar"));
     for (const Json &k : l(azAlan(secenekler, "kaynaklar")))
         s_.kaynaklar.append({.deger = s(azAlan(k, "deger")), .etiket = s(azAlan(k, "etiket"))});
     s_.yazabilir = bayrak(azAlan(data, "yazabilir"));
@@ -90,9 +83,9 @@ DepoHareketSonucu DepoHareketSonucu::fromJson(const Json &zarf) {
 }
 
 IstasyonListeleri IstasyonListeleri::fromJson(const Json &data) {
-    return {.depolar = idAdlar(azAlan(data, "depolar")),
-            .projeler = idAdlar(azAlan(data, "projeler")),
-            .verilisYerleri = idAdlar(azAlan(data, "verilis_yerleri"))};
+    return {.depolar = IdAd::liste(azAlan(data, "depolar")),
+            .projeler = IdAd::liste(azAlan(data, "projeler")),
+            .verilisYerleri = IdAd::liste(azAlan(data, "verilis_yerleri"))};
 }
 
 CariSecenegi CariSecenegi::fromJson(const Json &j) {

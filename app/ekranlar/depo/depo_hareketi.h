@@ -15,6 +15,8 @@ struct IdAd {
     QString ad;
 
     static IdAd json(const Json &json);
+    // Each object element of a list, in order.
+    static QList<IdAd> liste(const Json &v);
     bool operator==(const IdAd &) const = default;
 };
 

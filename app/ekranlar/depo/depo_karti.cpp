@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/depo_karti.h"
 
+#include "app/ekranlar/depo/depo_kayit_listesi.h"
 #include "app/ekranlar/depo/depo_hareketi.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -30,13 +31,6 @@ QString paraBirimiOku(const Json &j) {
 
 std::optional<double> secimli(const Json &j, const char *alan) {
     return dnBos(azAlan(j, alan));
-}
-
-QList<KartDepoBakiyesi> bakiyeler(const Json &v) {
-    QList<KartDepoBakiyesi> liste;
-    for (const Json &b : l(v))
-        liste.append(KartDepoBakiyesi::fromJson(b));
-    return liste;
 }
 
 } // namespace
@@ -92,7 +86,7 @@ DepoKarti DepoKarti::fromJson(const Json &json, const QUrl &taban) {
     kart.kdvOrani = d(azAlan(json, "kdv_orani"));
     kart.pasif = pasifMi(json);
     kart.gorsel = depoGorselUrl(azAlan(json, "gorsel"), taban);
-    kart.depolar = bakiyeler(azAlan(json, "depolar"));
+    kart.depolar = kayitlar<KartDepoBakiyesi>(azAlan(json, "depolar"));
     return kart;
 }
 
@@ -173,12 +167,10 @@ DepoKarti UrunKarti::hareketKarti() const {
 UrunKartiDetayi UrunKartiDetayi::fromJson(const Json &data, const QUrl &taban) {
     UrunKartiDetayi detay;
     detay.kart = UrunKarti::fromJson(m(azAlan(data, "kart")), taban);
-    detay.depolar = bakiyeler(azAlan(data, "depolar"));
-    for (const Json &h : l(azAlan(data, "hareketler")))
-        detay.hareketler.append(DepoHareketi::fromJson(h));
+    detay.depolar = kayitlar<KartDepoBakiyesi>(azAlan(data, "depolar"));
+    detay.hareketler = kayitlar<DepoHareketi>(azAlan(data, "hareketler"));
     detay.hareketToplam = i(azAlan(data, "hareket_toplam"));
-    for (const Json &f : l(azAlan(data, "satis_faturalari")))
-        detay.satisFaturalari.append(DepoSatisFaturasi::fromJson(f));
+    detay.satisFaturalari = kayitlar<DepoSatisFaturasi>(azAlan(data, "satis_faturalari"));
     detay.yazabilir = bayrak(azAlan(data, "yazabilir"));
     const Json &secenekler = azAlan(data, "secenekler");
     detay.kategoriler = metinler(azAlan(secenekler, "kategoriler"));

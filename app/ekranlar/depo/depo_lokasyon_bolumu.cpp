@@ -7,7 +7,7 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -227,15 +227,9 @@ QCoro::Task<> DepoLokasyonBolumu::kaydet() {
                         .ad = ad_->metin()};
     DepoLokasyonIstemci &istemci = depoLokasyonIstemciProvider(oturum_);
     DepoLokasyonlariSaglayici *aile = &depoLokasyonlariProvider(oturum_);
-    std::optional<DepoLokasyonu> kaydedilen;
-    QString hata;
-    try {
-        kaydedilen = co_await istemci.kaydet(std::move(kayit));
-    } catch (const ApiException &e) {
-        hata = e.message();
-    } catch (...) {
-        hata = ApiException::kIslemTamamlanamadi;
-    }
+    QCoro::Task<IstekYaniti<DepoLokasyonu>> gorev = yanitiBekle(istemci.kaydet(std::move(kayit)));
+    const IstekYaniti<DepoLokasyonu> yanit = co_await std::move(gorev);
+    const std::optional<DepoLokasyonu> &kaydedilen = yanit.deger;
     // Stored or maybe stored: every list of locations reloads either way.
     aile->yenile();
     if (!ben)
@@ -244,7 +238,7 @@ QCoro::Task<> DepoLokasyonBolumu::kaydet() {
         sorular_.bildirim(QStringLiteral("Lokasyon kaydedildi"), kaydedilen->kod);
         temizle();
     } else {
-        sorular_.hata(QStringLiteral("Lokasyon kaydedilemedi"), hata);
+        sorular_.hata(QStringLiteral("Lokasyon kaydedilemedi"), depoHataMetni(yanit.hata));
     }
     mesgulAyarla(false);
 }
@@ -260,25 +254,17 @@ QCoro::Task<> DepoLokasyonBolumu::sil(DepoLokasyonu l) {
     mesgulAyarla(true);
     DepoLokasyonIstemci &istemci = depoLokasyonIstemciProvider(oturum_);
     DepoLokasyonlariSaglayici *aile = &depoLokasyonlariProvider(oturum_);
-    bool tamam = false;
-    QString hata;
-    try {
-        co_await istemci.sil(l.id);
-        tamam = true;
-    } catch (const ApiException &e) {
-        hata = e.message();
-    } catch (...) {
-        hata = ApiException::kIslemTamamlanamadi;
-    }
+    QCoro::Task<IstekYaniti<Json>> gorev = yanitiBekle(istemci.sil(l.id));
+    const IstekYaniti<Json> yanit = co_await std::move(gorev);
     aile->yenile();
     if (!ben)
         co_return;
-    if (tamam) {
+    if (!yanit.hata) {
         sorular_.bildirim(QStringLiteral("Lokasyon silindi"), l.kod);
         if (duzenlenen_ && duzenlenen_->id == l.id)
             temizle();
     } else {
-        sorular_.hata(QStringLiteral("Lokasyon silinemedi"), hata);
+        sorular_.hata(QStringLiteral("Lokasyon silinemedi"), depoHataMetni(yanit.hata));
     }
     mesgulAyarla(false);
 }

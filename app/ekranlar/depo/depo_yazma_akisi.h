@@ -50,11 +50,29 @@ public:
         co_return ben &&this->yeniIslemeAcik() ? DepoDuzenleme::gonderilebilir : DepoDuzenleme::bekliyor;
     }
 
-    // The open write again under its id, read back while it stays open: the stored answer (bos
-    // when it came without one), the flow ready for the next write. Throws the error of an outcome
-    // still open (the flow keeps it) or of a refusal (the flow is cleared).
+    // A write of govde on the flow and its outcome (sonuclandir). Another write of the flow still
+    // under way is refused as a DepoHata.
+    QCoro::Task<T> yazVeSonuclandir(Json govde, typename Taban::Gonderim gonderim, T bos) {
+        try {
+            co_await this->yaz(std::move(govde), std::move(gonderim));
+        } catch (const ModulHatasi &) {
+            throw;
+        } catch (...) {
+            throw DepoHata(ModulHatasi(YazmaAkisiTemeli::kSurenIslem, std::nullopt, ApiErrorKind::unknown));
+        }
+        co_return co_await sonuclandir(std::move(bos));
+    }
+
+    // The open write again under its id and its outcome (sonuclandir).
     QCoro::Task<T> yenidenGonderVeSonuclandir(T bos) {
         co_await this->tekrarDene();
+        co_return co_await sonuclandir(std::move(bos));
+    }
+
+    // The outcome of the write just sent, read back while it stays open: the stored answer (bos
+    // when it came without one), the flow ready for the next write. Throws the error of an outcome
+    // still open (the flow keeps it) or of a refusal (the flow is cleared).
+    QCoro::Task<T> sonuclandir(T bos) {
         if (this->asama() == YazmaAsamasi::belirsiz)
             co_await this->durumuSor();
         if (this->asama() == YazmaAsamasi::belirsiz)

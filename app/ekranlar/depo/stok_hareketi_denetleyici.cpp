@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -386,19 +387,13 @@ QCoro::Task<> StokHareketiDenetleyici::yeniProje() {
         co_return;
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
     QString projeAdi = *ad;
-    std::optional<IdAd> proje;
-    QString hata;
-    try {
-        proje = co_await istemci.projeKaydet(std::move(projeAdi));
-    } catch (const ApiException &e) {
-        hata = e.message();
-    } catch (...) {
-        hata = ApiException::kIslemTamamlanamadi;
-    }
+    QCoro::Task<IstekYaniti<IdAd>> gorev = yanitiBekle(istemci.projeKaydet(std::move(projeAdi)));
+    const IstekYaniti<IdAd> yanit = co_await std::move(gorev);
+    const std::optional<IdAd> &proje = yanit.deger;
     if (!ben)
         co_return;
     if (!proje) {
-        sorular_.hata(hata, QString(), Odak::yok);
+        sorular_.hata(depoHataMetni(yanit.hata), QString(), Odak::yok);
         co_return;
     }
     const bool var = std::any_of(olusturulanProjeler_.begin(), olusturulanProjeler_.end(),

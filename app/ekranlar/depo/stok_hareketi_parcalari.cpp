@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/stok_hareketi_parcalari.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/ortak/renk_karisimi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -13,13 +14,6 @@
 namespace tarvix {
 
 namespace {
-
-QColor karisim(QRgb a, QRgb b, qreal t) {
-    const QColor x(a);
-    const QColor y(b);
-    return QColor::fromRgbF(x.redF() + (y.redF() - x.redF()) * t, x.greenF() + (y.greenF() - x.greenF()) * t,
-                            x.blueF() + (y.blueF() - x.blueF()) * t);
-}
 
 constexpr int kYukseklik = 34;
 
@@ -57,12 +51,12 @@ void TipDugmesi::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(karisim(Tema::Palet::gri200, Tema::Palet::mavi600, gecis_), 1));
-    p.setBrush(karisim(Tema::Palet::beyaz, Tema::Palet::mavi50, gecis_));
+    p.setPen(QPen(depoKarisim(Tema::Palet::gri200, Tema::Palet::mavi600, gecis_), 1));
+    p.setBrush(depoKarisim(Tema::Palet::beyaz, Tema::Palet::mavi50, gecis_));
     p.drawRoundedRect(kutu, 8, 8);
     ikonCiz(p, QRectF(12, 0, 14, height()), simge_, 12, QColor(renk_));
     p.setFont(dpxYazi(12.8, QFont::DemiBold));
-    p.setPen(karisim(Tema::Palet::gri700, Tema::Palet::mavi700, gecis_));
+    p.setPen(depoKarisim(Tema::Palet::gri700, Tema::Palet::mavi700, gecis_));
     p.drawText(QRectF(12 + 14 + 6, 0, width() - 32, height()), Qt::AlignVCenter | Qt::AlignLeft, etiket_);
 }
 

@@ -5,6 +5,7 @@
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/personel/personel_hata.h"
+#include "app/ekranlar/personel/personel_kimlikliler.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -318,11 +319,7 @@ QCoro::Task<QString> PersonelIstemci::kayitSil(qint64 id, QString kimlik) {
 QCoro::Task<QList<TakvimOlayi>> PersonelIstemci::takvim(TakvimSorgusu sorgu) {
     Sorgu parametreler = sorgu.sorgu();
     const Json zarf = co_await _al(QStringLiteral("/personel/takvim"), std::move(parametreler));
-    QList<TakvimOlayi> olaylar;
-    for (const Json &e : prL(azAlan(_veri(zarf), "olaylar")))
-        if (TakvimOlayi o = TakvimOlayi::json(e); o.id > 0)
-            olaylar << o;
-    co_return olaylar;
+    co_return prKimlikliler<TakvimOlayi>(azAlan(_veri(zarf), "olaylar"));
 }
 
 QCoro::Task<ZimmetOzeti> PersonelIstemci::zimmetOzeti(QString q, bool tumu) {

@@ -496,14 +496,12 @@ void PersonelKayitEkrani::suzgecSatiriKur() {
     }
     // The search field lives on across redraws: its text is the user's while typing.
     if (!arama_) {
-        ListeSuzgecSatiri::Arama a = prAramaKutusu(QStringLiteral("Personel, başlık, not ara..."), 240);
-        arama_ = new DpxGirdi(
-            {.metin = s.q, .ipucu = a.ipucu, .onEk = a.onEk, .degisti = [bekci, l](const QString &m) {
-                 if (bekci)
-                     l->aramaDegisti(m);
-             }});
+        arama_ = prAramaGirdisi(QStringLiteral("Personel, başlık, not ara..."), 240, s.q,
+                                [bekci, l](const QString &m) {
+                                    if (bekci)
+                                        l->aramaDegisti(m);
+                                });
         arama_->setObjectName(QStringLiteral("kayit-ara"));
-        arama_->setFixedWidth(a.genislik);
     }
     arama_->setParent(nullptr);
     icerik << arama_;

@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/personel/personel_bicim.h"
+#include "app/ekranlar/personel/personel_kimlikliler.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -59,9 +60,7 @@ QString PersonelSatiri::adSoyad() const {
 
 PersonelListesi PersonelListesi::json(const Json &m) {
     PersonelListesi l;
-    for (const Json &e : prL(azAlan(m, "items")))
-        if (PersonelSatiri p = PersonelSatiri::json(e); p.id > 0)
-            l.items << p;
+    l.items = prKimlikliler<PersonelSatiri>(azAlan(m, "items"));
     l.toplam = m.is_object() && m.contains("toplam") ? crI(m["toplam"]) : l.items.size();
     l.sayfa = prSayfaOku(azAlan(m, "sayfa"));
     const qint64 adet = crI(azAlan(m, "adet"));
@@ -105,9 +104,7 @@ PersonelKarti PersonelKarti::json(const Json &veri) {
             k.kayitOzeti.append(
                 {QString::fromStdString(it.key()), {crI(azAlan(v, "toplam")), crI(azAlan(v, "bekleyen"))}});
         }
-    for (const Json &e : prL(azAlan(veri, "son_kayitlar")))
-        if (KayitSatiri s = KayitSatiri::json(e); s.id > 0)
-            k.sonKayitlar << s;
+    k.sonKayitlar = prKimlikliler<KayitSatiri>(azAlan(veri, "son_kayitlar"));
     const Json &zimmet = azAlan(veri, "zimmet");
     if (zimmet.is_object()) {
         k.aktifZimmet = crI(azAlan(zimmet, "aktif_kalem"));
@@ -143,9 +140,7 @@ PersonelZimmeti PersonelZimmeti::json(const Json &m) {
 PersonelZimmetListesi PersonelZimmetListesi::json(const Json &m) {
     PersonelZimmetListesi l;
     const Json &kaynak = m.is_object() && m.contains("items") ? m["items"] : azAlan(m, "zimmetler");
-    for (const Json &e : prL(kaynak))
-        if (PersonelZimmeti z = PersonelZimmeti::json(e); z.id > 0)
-            l.items << z;
+    l.items = prKimlikliler<PersonelZimmeti>(kaynak);
     l.depoKisiAnahtar = ilk2(m, "depo_kisi_anahtar", "kisi_anahtar");
     return l;
 }

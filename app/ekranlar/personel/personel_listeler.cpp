@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/personel/personel_bicim.h"
+#include "app/ekranlar/personel/personel_kimlikliler.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -19,14 +20,6 @@ QString ilk2(const Json &m, std::string_view a, std::string_view b) {
     return prIlk({&azAlan(m, a), &azAlan(m, b)});
 }
 
-QList<KayitSatiri> kayitlar(const Json &v) {
-    QList<KayitSatiri> sonuc;
-    for (const Json &e : prL(v))
-        if (KayitSatiri k = KayitSatiri::json(e); k.id > 0)
-            sonuc << k;
-    return sonuc;
-}
-
 QList<IzinliPersonel> izinliler(const Json &v) {
     QList<IzinliPersonel> sonuc;
     for (const Json &e : prL(v))
@@ -34,19 +27,11 @@ QList<IzinliPersonel> izinliler(const Json &v) {
     return sonuc;
 }
 
-template <typename T> QList<T> kimlikliler(const Json &v) {
-    QList<T> sonuc;
-    for (const Json &e : prL(v))
-        if (T k = T::json(e); k.id > 0)
-            sonuc << k;
-    return sonuc;
-}
-
 } // namespace
 
 KayitListesi KayitListesi::json(const Json &m) {
     KayitListesi l;
-    l.items = kayitlar(azAlan(m, "items"));
+    l.items = prKimlikliler<KayitSatiri>(azAlan(m, "items"));
     const Json &sayaclar = azAlan(m, "sayaclar");
     if (sayaclar.is_object())
         for (auto it = sayaclar.begin(); it != sayaclar.end(); ++it)
@@ -106,7 +91,7 @@ QString Pozisyon::kilitNedeni() const {
 }
 
 PozisyonListesi PozisyonListesi::json(const Json &m) {
-    return {.items = kimlikliler<Pozisyon>(azAlan(m, "items")), .izinler = PersonelIzinleri::oku(m)};
+    return {.items = prKimlikliler<Pozisyon>(azAlan(m, "items")), .izinler = PersonelIzinleri::oku(m)};
 }
 
 PersonelCihazi PersonelCihazi::json(const Json &m) {
@@ -127,7 +112,7 @@ PersonelCihazi PersonelCihazi::json(const Json &m) {
 }
 
 CihazListesi CihazListesi::json(const Json &m) {
-    return {.items = kimlikliler<PersonelCihazi>(azAlan(m, "items")), .izinler = PersonelIzinleri::oku(m)};
+    return {.items = prKimlikliler<PersonelCihazi>(azAlan(m, "items")), .izinler = PersonelIzinleri::oku(m)};
 }
 
 TakvimOlayi TakvimOlayi::json(const Json &m) {
@@ -242,8 +227,8 @@ IzinliPersonel IzinliPersonel::json(const Json &m) {
 PanelOzeti PanelOzeti::json(const Json &m) {
     PanelOzeti o;
     o.kpi = PanelKpi::json(prM(azAlan(m, "kpi")));
-    o.sonKayitlar = kayitlar(azAlan(m, "son_kayitlar"));
-    o.onayBekleyen = kayitlar(azAlan(m, "onay_bekleyen"));
+    o.sonKayitlar = prKimlikliler<KayitSatiri>(azAlan(m, "son_kayitlar"));
+    o.onayBekleyen = prKimlikliler<KayitSatiri>(azAlan(m, "onay_bekleyen"));
     o.bugunIzinli = izinliler(azAlan(m, "bugun_izinli"));
     if (const Json &h = crYoksa(m, "hafta_izinli", "bu_hafta_izinli"); !h.is_null())
         o.haftaIzinli = izinliler(h);

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_ad.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -235,6 +236,15 @@ QWidget *prSuzgecSeridi(QList<QWidget *> icerik, QWidget *ust) {
 
 ListeSuzgecSatiri::Arama prAramaKutusu(const QString &ipucu, int genislik) {
     return {.ipucu = ipucu, .genislik = genislik, .onEk = simgeEtiketi(Ikon{0xf002}, 12, P::gri500, nullptr)};
+}
+
+DpxGirdi *prAramaGirdisi(const QString &ipucu, int genislik, const QString &metin,
+                         std::function<void(const QString &)> degisti) {
+    ListeSuzgecSatiri::Arama a = prAramaKutusu(ipucu, genislik);
+    auto *girdi =
+        new DpxGirdi({.metin = metin, .ipucu = a.ipucu, .onEk = a.onEk, .degisti = std::move(degisti)});
+    girdi->setFixedWidth(a.genislik);
+    return girdi;
 }
 
 QString prSayfaMetni(const DpxSayfaHesabi &hesap) {

@@ -26,6 +26,7 @@ class QLabel;
 
 namespace tarvix {
 
+class DpxGirdi;
 class DpxKartBasligi;
 struct DpxSayfaHesabi;
 
@@ -69,6 +70,10 @@ QWidget *prSuzgecSeridi(QList<QWidget *> icerik, QWidget *ust = nullptr);
 // hint and the width. The frame's own pause (aramaBeklemesiAyarla, 320 ms on the staff lists)
 // holds the query back while typing.
 ListeSuzgecSatiri::Arama prAramaKutusu(const QString &ipucu, int genislik);
+// That search field as a widget of its own, which a screen keeps across its strip's redraws so
+// the text stays the user's while typing: starting with metin, each edit handed to degisti.
+DpxGirdi *prAramaGirdisi(const QString &ipucu, int genislik, const QString &metin,
+                         std::function<void(const QString &)> degisti);
 
 // The staff pager's text: "Toplam 1.234 kayıt · Sayfa 2 / 25"; and the list card's settings that
 // put it on the kit's pager (listeGorunumu).

@@ -1,6 +1,7 @@
 #include "app/ekranlar/personel/personel_veri.h"
 
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/personel/personel_kimlikliler.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -30,11 +31,7 @@ QString OdemeHesabi::etiket() const {
 }
 
 QList<OdemeHesabi> odemeHesaplariOku(const Json &liste) {
-    QList<OdemeHesabi> sonuc;
-    for (const Json &m : crL(liste))
-        if (OdemeHesabi h = OdemeHesabi::json(m); h.id > 0)
-            sonuc << h;
-    return sonuc;
+    return prKimlikliler<OdemeHesabi>(liste);
 }
 
 IdAdSecenegi IdAdSecenegi::json(const Json &m) {
@@ -57,14 +54,6 @@ PersonelSecenegi PersonelSecenegi::json(const Json &m) {
 
 namespace {
 
-QList<IdAdSecenegi> secenekler(const Json &v) {
-    QList<IdAdSecenegi> sonuc;
-    for (const Json &m : prL(v))
-        if (IdAdSecenegi s = IdAdSecenegi::json(m); s.id > 0)
-            sonuc << s;
-    return sonuc;
-}
-
 PrSozluk sozlukYoksa(const Json &v, std::initializer_list<std::pair<const char *, const char *>> yedek) {
     PrSozluk s = prSozluk(v);
     if (s.isEmpty())
@@ -77,11 +66,9 @@ PrSozluk sozlukYoksa(const Json &v, std::initializer_list<std::pair<const char *
 
 PersonelSecenekleri PersonelSecenekleri::json(const Json &m) {
     PersonelSecenekleri s;
-    for (const Json &p : prL(azAlan(m, "personeller")))
-        if (PersonelSecenegi k = PersonelSecenegi::json(p); k.id > 0)
-            s.personeller << k;
-    s.departmanlar = secenekler(azAlan(m, "departmanlar"));
-    s.pozisyonlar = secenekler(azAlan(m, "pozisyonlar"));
+    s.personeller = prKimlikliler<PersonelSecenegi>(azAlan(m, "personeller"));
+    s.departmanlar = prKimlikliler<IdAdSecenegi>(azAlan(m, "departmanlar"));
+    s.pozisyonlar = prKimlikliler<IdAdSecenegi>(azAlan(m, "pozisyonlar"));
     const Json &turler = azAlan(m, "turler");
     if (turler.is_object())
         for (auto it = turler.begin(); it != turler.end(); ++it)
@@ -166,9 +153,7 @@ QString Departman::kilitNedeni() const {
 
 DepartmanListesi DepartmanListesi::json(const Json &m) {
     DepartmanListesi l;
-    for (const Json &d : prL(azAlan(m, "items")))
-        if (Departman k = Departman::json(d); k.id > 0)
-            l.items << k;
+    l.items = prKimlikliler<Departman>(azAlan(m, "items"));
     l.izinler = PersonelIzinleri::oku(m);
     return l;
 }

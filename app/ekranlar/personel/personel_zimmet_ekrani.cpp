@@ -110,12 +110,9 @@ PersonelZimmetEkrani::PersonelZimmetEkrani(Kapsayici &oturum, QWidget *ust)
     depo->setObjectName(QStringLiteral("zimmet-depoda-ac"));
     eylemleriAyarla({depo});
     // The search field lives across redraws: its text is the user's while typing.
-    ListeSuzgecSatiri::Arama a = prAramaKutusu(QStringLiteral("Personel, ürün, zimmet no ara..."), 240);
-    arama_ = new DpxGirdi({.ipucu = a.ipucu, .onEk = a.onEk, .degisti = [this](const QString &m) {
-                               aramaDegisti(m);
-                           }});
+    arama_ = prAramaGirdisi(QStringLiteral("Personel, ürün, zimmet no ara..."), 240, QString(),
+                            [this](const QString &m) { aramaDegisti(m); });
     arama_->setObjectName(QStringLiteral("zimmet-ara"));
-    arama_->setFixedWidth(a.genislik);
     bekleme_->setSingleShot(true);
     bekleme_->setInterval(kAramaBeklemesiMs);
     connect(bekleme_, &QTimer::timeout, this, [this] {

@@ -233,14 +233,12 @@ void PersonellerEkrani::suzgecleriKur() {
     icerik << poz;
     // The search field lives on across redraws: its text is the user's while typing.
     if (!arama_) {
-        ListeSuzgecSatiri::Arama a = prAramaKutusu(QStringLiteral("Ad, e-posta, sicil ara..."), 220);
-        arama_ = new DpxGirdi(
-            {.metin = s.q, .ipucu = a.ipucu, .onEk = a.onEk, .degisti = [bekci, l](const QString &m) {
-                 if (bekci)
-                     l->aramaDegisti(m);
-             }});
+        arama_ = prAramaGirdisi(QStringLiteral("Ad, e-posta, sicil ara..."), 220, s.q,
+                                [bekci, l](const QString &m) {
+                                    if (bekci)
+                                        l->aramaDegisti(m);
+                                });
         arama_->setObjectName(QStringLiteral("personel-ara"));
-        arama_->setFixedWidth(a.genislik);
     }
     icerik << arama_;
     // The strip that goes lets the field go first, so it is not deleted with it.

@@ -155,15 +155,7 @@ void UretimEkrani::ciz() {
     }
     if (!yeni)
         return;
-    if (icerik_) {
-        // The layout hands back the old widget's item: ours to delete.
-        delete icerikYeri_->replaceWidget(icerik_, yeni);
-        icerik_->hide();
-        icerik_->deleteLater();
-    } else {
-        icerikYeri_->addWidget(yeni);
-    }
-    icerik_ = yeni;
+    urYerineKoy(icerikYeri_, icerik_, yeni);
 }
 
 UrSekmeEylemleri UretimEkrani::eylemler() {

@@ -290,15 +290,7 @@ void UrIhtiyacSekmesi::sonucuCiz() {
         agac->setObjectName(QStringLiteral("urAgacGorunumu"));
         d->addWidget(agac, 0, Qt::AlignLeft);
     }
-    if (sonucGovdesi_) {
-        // The layout hands back the old widget's item: ours to delete.
-        delete sonucYeri_->replaceWidget(sonucGovdesi_, w);
-        sonucGovdesi_->hide();
-        sonucGovdesi_->deleteLater();
-    } else {
-        sonucYeri_->addWidget(w);
-    }
-    sonucGovdesi_ = w;
+    urYerineKoy(sonucYeri_, sonucGovdesi_, w);
 }
 
 } // namespace tarvix

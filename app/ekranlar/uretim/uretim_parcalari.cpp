@@ -220,6 +220,18 @@ QWidget *urBekleme() {
     return w;
 }
 
+void urYerineKoy(QLayout *dizi, QWidget *&eski, QWidget *yeni) {
+    if (eski) {
+        // The layout hands back the old widget's item: ours to delete.
+        delete dizi->replaceWidget(eski, yeni);
+        eski->hide();
+        eski->deleteLater();
+    } else {
+        dizi->addWidget(yeni);
+    }
+    eski = yeni;
+}
+
 QWidget *urHataGovdesi(const QString &metin) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("urHataGovdesi"));

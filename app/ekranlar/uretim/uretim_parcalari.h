@@ -16,6 +16,8 @@
 #include <functional>
 #include <optional>
 
+class QLayout;
+
 class QLabel;
 class QVBoxLayout;
 class QScrollArea;
@@ -107,6 +109,11 @@ private:
 QWidget *urBekleme();
 // A grey text in the middle, the body of a window whose first load failed.
 QWidget *urHataGovdesi(const QString &metin);
+
+// Puts yeni in the place of eski in dizi (at its end while there is none) and keeps it as eski.
+// The old widget is hidden and goes at the next turn: a part of it may be running the click that
+// got here.
+void urYerineKoy(QLayout *dizi, QWidget *&eski, QWidget *yeni);
 
 // The band of a write whose outcome is open: its text and the only ways on (the same write again
 // under its id, or letting it go once the user has looked).

@@ -151,15 +151,7 @@ void UrunReceteKarti::ciz() {
                   "urKarttakiMaliyet");
         dugme(QStringLiteral("Reçeteyi aç"), false, "urReceteyiAc");
     }
-    if (ic_->govde) {
-        // The layout hands back the old widget's item: ours to delete.
-        delete layout()->replaceWidget(ic_->govde, p);
-        ic_->govde->hide();
-        ic_->govde->deleteLater();
-    } else {
-        layout()->addWidget(p);
-    }
-    ic_->govde = p;
+    urYerineKoy(layout(), ic_->govde, p);
     setVisible(true);
 }
 

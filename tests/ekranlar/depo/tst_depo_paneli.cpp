@@ -22,6 +22,7 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -194,6 +195,38 @@ private Q_SLOTS:
         const int sutun = panelIzgaraSutunu(genislik, enAz == 158 ? 5 : 7, enAz);
         QTEST(sutun, "sutun");
         QTEST(panelIzgaraKutusu(genislik, sutun), "kutu");
+    }
+
+    // A quick action runs on a left click released inside it, and on nothing else.
+    void hizliDugmeTiklanir_data() {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<QPoint>("yer");
+        QTest::addColumn<int>("beklenen");
+        QTest::newRow("sol, içinde") << int(Qt::LeftButton) << QPoint(20, 20) << 1;
+        QTest::newRow("sağ, içinde") << int(Qt::RightButton) << QPoint(20, 20) << 0;
+        QTest::newRow("sol, dışında") << int(Qt::LeftButton) << QPoint(-4, 20) << 0;
+    }
+    void hizliDugmeTiklanir() {
+        QFETCH(int, tus);
+        QFETCH(QPoint, yer);
+        int tiklama = 0;
+        HizliDugme dugme(Ikon{0xf067}, Tema::Palet::mavi600, QStringLiteral("Yeni Depo"),
+                         QStringLiteral("Ekle"), [&tiklama] { ++tiklama; });
+        dugme.resize(dugme.sizeHint());
+        QTest::mouseRelease(&dugme, Qt::MouseButton(tus), {}, yer);
+        QTEST(tiklama, "beklenen");
+    }
+
+    // The mouse over a quick action is known while it stays, and gone once it leaves.
+    void hizliDugmeUzerinde() {
+        HizliDugme dugme(Ikon{0xf067}, Tema::Palet::mavi600, QStringLiteral("Yeni Depo"), QString(), {});
+        dugme.resize(dugme.sizeHint());
+        QEnterEvent giris(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+        QApplication::sendEvent(&dugme, &giris);
+        QVERIFY(dugme.uzerinde());
+        QEvent cikis(QEvent::Leave);
+        QApplication::sendEvent(&dugme, &cikis);
+        QVERIFY(!dugme.uzerinde());
     }
 
     // The ring closes whatever the shares add up to, and its colours go round after seven.

@@ -32,23 +32,15 @@ QCoro::Task<DovizSayfasi> DepoDovizIstemci::dovizSayfasi(DovizSorgusu sorgu) {
 }
 
 QCoro::Task<QString> DepoDovizIstemci::dovizAyarKaydet(Json ayarlar) {
-    QString yol = QStringLiteral("/depo/doviz-ayar");
-    const Json zarf = co_await gonder(std::move(yol), std::move(ayarlar));
-    co_return mesaj(zarf);
+    return mesajliYazma(QStringLiteral("/depo/doviz-ayar"), std::move(ayarlar));
 }
 
 QCoro::Task<QString> DepoDovizIstemci::dovizOtomatik(bool acik) {
-    QString yol = QStringLiteral("/depo/doviz-otomatik");
-    Json govde = otomatikGovdesi(acik);
-    const Json zarf = co_await gonder(std::move(yol), std::move(govde));
-    co_return mesaj(zarf);
+    return mesajliYazma(QStringLiteral("/depo/doviz-otomatik"), otomatikGovdesi(acik));
 }
 
 QCoro::Task<QString> DepoDovizIstemci::dovizFrenOnay() {
-    QString yol = QStringLiteral("/depo/doviz-fren-onay");
-    Json govde = bosGovde();
-    const Json zarf = co_await gonder(std::move(yol), std::move(govde));
-    co_return mesaj(zarf);
+    return mesajliYazma(QStringLiteral("/depo/doviz-fren-onay"), bosGovde());
 }
 
 QCoro::Task<DovizOnizleme> DepoDovizIstemci::dovizOnizle() {
@@ -59,15 +51,14 @@ QCoro::Task<DovizOnizleme> DepoDovizIstemci::dovizOnizle() {
 }
 
 QCoro::Task<QString> DepoDovizIstemci::dovizGuncelle() {
-    QString yol = QStringLiteral("/depo/doviz-guncelle");
-    Json govde = bosGovde();
-    const Json zarf = co_await gonder(std::move(yol), std::move(govde));
-    co_return mesaj(zarf);
+    return mesajliYazma(QStringLiteral("/depo/doviz-guncelle"), bosGovde());
 }
 
 QCoro::Task<QString> DepoDovizIstemci::dovizKurYenile() {
-    QString yol = QStringLiteral("/depo/doviz-kur-yenile");
-    Json govde = bosGovde();
+    return mesajliYazma(QStringLiteral("/depo/doviz-kur-yenile"), bosGovde());
+}
+
+QCoro::Task<QString> DepoDovizIstemci::mesajliYazma(QString yol, Json govde) {
     const Json zarf = co_await gonder(std::move(yol), std::move(govde));
     co_return mesaj(zarf);
 }

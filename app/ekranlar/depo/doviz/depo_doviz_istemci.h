@@ -35,6 +35,10 @@ public:
     QCoro::Task<DovizOnizleme> dovizOnizle();
     QCoro::Task<QString> dovizGuncelle();
     QCoro::Task<QString> dovizKurYenile();
+
+private:
+    // A currency write whose answer is the server's message.
+    QCoro::Task<QString> mesajliYazma(QString yol, Json govde);
 };
 
 DepoDovizIstemci &depoDovizIstemciProvider(Kapsayici &kapsayici);

@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/renk_karisimi.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -17,11 +18,8 @@
 #include "app/kit/sarmali_duzen.h"
 
 #include <QBoxLayout>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -200,48 +198,13 @@ void SeyirBoyaci::paintEvent(QPaintEvent *) {
 
 DovizFiltrePili::DovizFiltrePili(const QString &etiket, bool secili, std::function<void()> dokun,
                                  QWidget *ust)
-    : QWidget(ust), etiket_(etiket), secili_(secili), dokun_(std::move(dokun)),
-      animasyon_(new QVariantAnimation(this)) {
+    : DepoGecisliDugme(std::move(dokun), 120, ust), etiket_(etiket), secili_(secili) {
     setObjectName(QStringLiteral("dovizFiltrePili"));
-    setCursor(Qt::PointingHandCursor);
-    animasyon_->setDuration(120);
-    connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-        uzerinde_ = v.toReal();
-        update();
-    });
-}
-
-void DovizFiltrePili::tikla() {
-    if (dokun_) {
-        const auto dokun = dokun_;
-        dokun();
-    }
 }
 
 QSize DovizFiltrePili::sizeHint() const {
     const QFontMetrics m(dpxYazi(12, QFont::Medium));
     return {m.horizontalAdvance(etiket_) + 24, 28};
-}
-
-void DovizFiltrePili::enterEvent(QEnterEvent *olay) {
-    QWidget::enterEvent(olay);
-    animasyon_->stop();
-    animasyon_->setStartValue(uzerinde_);
-    animasyon_->setEndValue(1.0);
-    animasyon_->start();
-}
-
-void DovizFiltrePili::leaveEvent(QEvent *olay) {
-    QWidget::leaveEvent(olay);
-    animasyon_->stop();
-    animasyon_->setStartValue(uzerinde_);
-    animasyon_->setEndValue(0.0);
-    animasyon_->start();
-}
-
-void DovizFiltrePili::mouseReleaseEvent(QMouseEvent *olay) {
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()))
-        tikla();
 }
 
 void DovizFiltrePili::paintEvent(QPaintEvent *) {
@@ -251,11 +214,8 @@ void DovizFiltrePili::paintEvent(QPaintEvent *) {
     QColor zemin = QColor::fromRgba(P::beyaz);
     if (secili_) {
         zemin = QColor::fromRgba(P::mavi600);
-    } else if (uzerinde_ > 0) {
-        const QColor a = QColor::fromRgba(P::beyaz), b = QColor::fromRgba(P::gri100);
-        zemin = QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * uzerinde_,
-                                 a.greenF() + (b.greenF() - a.greenF()) * uzerinde_,
-                                 a.blueF() + (b.blueF() - a.blueF()) * uzerinde_);
+    } else if (gecis() > 0) {
+        zemin = depoKarisim(P::beyaz, P::gri100, gecis());
     }
     p.setPen(QPen(QColor::fromRgba(secili_ ? P::mavi600 : P::gri200), 1));
     p.setBrush(zemin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/depo/doviz/doviz_kayitlari.h"
+#include "app/ekranlar/depo/ortak/gecisli_dugme.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
 #include "app/kit/ikon.h"
@@ -11,8 +12,6 @@
 
 #include <functional>
 #include <optional>
-
-class QVariantAnimation;
 
 namespace tarvix {
 
@@ -79,28 +78,21 @@ private:
 };
 
 // The status filter pill: blue when selected, pale grey under the mouse.
-class DovizFiltrePili : public QWidget {
+class DovizFiltrePili : public DepoGecisliDugme {
     Q_OBJECT
 public:
     DovizFiltrePili(const QString &etiket, bool secili, std::function<void()> dokun, QWidget *ust = nullptr);
     const QString &etiket() const { return etiket_; }
     bool secili() const { return secili_; }
-    void tikla();
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
-    void mouseReleaseEvent(QMouseEvent *olay) override;
 
 private:
     QString etiket_;
     bool secili_;
-    std::function<void()> dokun_;
-    qreal uzerinde_ = 0;
-    QVariantAnimation *animasyon_;
 };
 
 // A notice strip: the icon and bold title in the tone's colour, the text under them, an

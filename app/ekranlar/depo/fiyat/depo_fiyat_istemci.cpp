@@ -100,24 +100,7 @@ QCoro::Task<Json> DepoFiyatIstemci::gonderFiyat(QString yol, Json govde, bool ka
                             std::nullopt, ApiErrorKind::unknown));
     }
     Akis::Gonderim gonderim = akis->gonderim(this, yazma);
-    try {
-        co_await akis->yaz(std::move(yazma), std::move(gonderim));
-    } catch (const ModulHatasi &) {
-        throw;
-    } catch (...) {
-        throw DepoHata(ModulHatasi(YazmaAkisiTemeli::kSurenIslem, std::nullopt, ApiErrorKind::unknown));
-    }
-    if (akis->asama() == YazmaAsamasi::belirsiz)
-        co_await akis->durumuSor();
-    if (akis->asama() == YazmaAsamasi::belirsiz)
-        throw *akis->hata();
-    if (akis->asama() == YazmaAsamasi::hata) {
-        const DepoHata hata = *akis->hata();
-        akis->sifirla();
-        throw hata;
-    }
-    const Json zarf = akis->sonuc().value_or(Json::object());
-    akis->sifirla();
+    const Json zarf = co_await akis->yazVeSonuclandir(std::move(yazma), std::move(gonderim), Json::object());
     co_return zarf;
 }
 

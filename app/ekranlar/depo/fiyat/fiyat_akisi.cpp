@@ -8,6 +8,7 @@
 #include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -31,8 +32,6 @@
 namespace tarvix {
 
 namespace {
-
-const QString kIslemTamamlanamadi = QStringLiteral("İşlem tamamlanamadı.");
 
 // A tinted box with a border around a few lines (the second confirmation, the owner block).
 class TonluKutu : public QWidget {
@@ -77,16 +76,6 @@ DpxYaziStili yazi(qreal boyut, int agirlik, QRgb renk = 0) {
 DpxPill::Veri pillVerisi(const QString &metin, const QString &ton) {
     const auto [arka, yazi] = DpxPill::pillRenkleri(ton);
     return DpxPill::Veri{metin, arka, yazi, Ikon{}};
-}
-
-bool apiHatasi(std::exception_ptr hata) {
-    try {
-        std::rethrow_exception(hata);
-    } catch (const ApiException &) {
-        return true;
-    } catch (...) {
-    }
-    return false;
 }
 
 QCoro::Task<bool> programOnizlemesi(QWidget *baglam, FiyatOnizleme onizleme, bool sahip, bool sahipGerekir) {
@@ -143,13 +132,11 @@ QCoro::Task<std::optional<FiyatSonucu>> belirsiziSonuclandir(QWidget *baglam, De
         const bool yeniden = co_await ui.onay(baglam, baslik, etiket, ayar);
         if (!ev || !yeniden)
             co_return std::nullopt;
-        std::exception_ptr hata;
-        try {
-            const FiyatSonucu sonuc = co_await i->fiyatYenidenGonder();
-            co_return sonuc;
-        } catch (...) {
-            hata = std::current_exception();
-        }
+        QCoro::Task<IstekYaniti<FiyatSonucu>> gorev = yanitiBekle(i->fiyatYenidenGonder());
+        IstekYaniti<FiyatSonucu> yanit = co_await std::move(gorev);
+        if (yanit.deger)
+            co_return yanit.deger;
+        const std::exception_ptr &hata = yanit.hata;
         if (!ev)
             co_return std::nullopt;
         if (!depoBelirsiz(hata)) {
@@ -159,6 +146,34 @@ QCoro::Task<std::optional<FiyatSonucu>> belirsiziSonuclandir(QWidget *baglam, De
             co_return std::nullopt;
         }
     }
+    co_return std::nullopt;
+}
+
+// What a failed price write shows: the server's text (else "İşlem tamamlanamadı.") under its
+// heading. A signed write (an apply or an undo) shows a 409, a signature the data has outrun,
+// under a heading of its own with what to do next.
+struct FiyatYazmaHatasi {
+    QString baslik;
+    std::optional<QString> imzaEki;
+};
+
+// The end of a price write: an open outcome settled with the user, a failure shown. The result
+// once the write went through, else none.
+QCoro::Task<std::optional<FiyatSonucu>> yazmaninSonucu(QWidget *baglam, DepoFiyatIstemci &istemci,
+                                                       const FiyatArayuzu &ui, IstekYaniti<FiyatSonucu> yanit,
+                                                       FiyatYazmaHatasi anlatim) {
+    const std::exception_ptr hata = yanit.hata;
+    if (!hata)
+        co_return yanit.deger;
+    if (depoBelirsiz(hata))
+        co_return co_await belirsiziSonuclandir(baglam, istemci, ui);
+    QString baslik = anlatim.baslik;
+    QString metin = hataMetni(hata);
+    if (anlatim.imzaEki && durumKodu(hata) == 409) {
+        baslik = QStringLiteral("Önizlemeden sonra veriler değişti");
+        metin += *anlatim.imzaEki;
+    }
+    co_await ui.hata(baglam, baslik, metin);
     co_return std::nullopt;
 }
 
@@ -174,18 +189,14 @@ QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, 
                                                                FiyatAkisAyari ayar) {
     const FiyatArayuzu &ui = arayuzu(ayar.arayuz);
     QPointer<QWidget> ev = baglam;
-    std::optional<FiyatOnizleme> onizleme;
-    std::exception_ptr hata;
-    try {
-        onizleme = co_await istemci.fiyatOnizle(degisiklik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<FiyatOnizleme>> onizlemeGorevi = yanitiBekle(istemci.fiyatOnizle(degisiklik));
+    IstekYaniti<FiyatOnizleme> okunan = co_await std::move(onizlemeGorevi);
+    const std::optional<FiyatOnizleme> &onizleme = okunan.deger;
     if (!ev)
         co_return std::nullopt;
-    if (hata) {
+    if (okunan.hata) {
         const QString baslik = QStringLiteral("Önizleme alınamadı");
-        const QString metin = hataMetni(hata);
+        const QString metin = hataMetni(okunan.hata);
         co_await ui.hata(baglam, baslik, metin);
         co_return std::nullopt;
     }
@@ -201,22 +212,19 @@ QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, 
     std::optional<qint64> onayAdet;
     if (onizleme->ikinciOnay)
         onayAdet = onizleme->etkilenen;
-    std::optional<FiyatSonucu> sonuc;
+    IstekYaniti<FiyatSonucu> yanit;
     bool tekrar = false;
     for (;;) {
-        hata = nullptr;
-        try {
-            const QString imza = onizleme->imza;
-            sonuc = co_await istemci.fiyatUygula(degisiklik, imza, onayAdet, tekrar);
-        } catch (...) {
-            hata = std::current_exception();
-        }
+        const QString imza = onizleme->imza;
+        QCoro::Task<IstekYaniti<FiyatSonucu>> gorev =
+            yanitiBekle(istemci.fiyatUygula(degisiklik, imza, onayAdet, tekrar));
+        yanit = co_await std::move(gorev);
         if (!ev)
             co_return std::nullopt;
-        if (!tekrar && hata && sunucuKodu(hata, "AYNI_DEGISIKLIK")) {
+        if (!tekrar && yanit.hata && sunucuKodu(yanit.hata, "AYNI_DEGISIKLIK")) {
             // The server applied this very change minutes ago: only the user's word applies it again.
             DpxOnayAyari ayar;
-            ayar.metin = hataMetni(hata);
+            ayar.metin = hataMetni(yanit.hata);
             ayar.tehlike = true;
             const QString baslik = QStringLiteral("Bu değişiklik az önce uygulandı");
             const QString etiket = QStringLiteral("Yeniden uygula");
@@ -228,22 +236,12 @@ QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, 
         }
         break;
     }
-    if (hata && depoBelirsiz(hata)) {
-        sonuc = co_await belirsiziSonuclandir(baglam, istemci, ui);
-        if (!ev || !sonuc)
-            co_return std::nullopt;
-        hata = nullptr;
-    }
-    if (hata) {
-        QString baslik = QStringLiteral("Uygulanamadı");
-        QString metin = apiHatasi(hata) ? hataMetni(hata) : kIslemTamamlanamadi;
-        if (durumKodu(hata) == 409) {
-            baslik = QStringLiteral("Önizlemeden sonra veriler değişti");
-            metin = hataMetni(hata) + QStringLiteral(" Yeniden deneyin; güncel önizleme gösterilecek.");
-        }
-        co_await ui.hata(baglam, baslik, metin);
+    FiyatYazmaHatasi anlatim{.baslik = QStringLiteral("Uygulanamadı"),
+                             .imzaEki = QStringLiteral(" Yeniden deneyin; güncel önizleme gösterilecek.")};
+    const std::optional<FiyatSonucu> sonuc =
+        co_await yazmaninSonucu(baglam, istemci, ui, std::move(yanit), std::move(anlatim));
+    if (!ev || !sonuc)
         co_return std::nullopt;
-    }
     ui.bildirim(ev, sonuc->mesaj.isEmpty() ? QStringLiteral("Değişiklik uygulandı") : sonuc->mesaj,
                 sonuc->siteDegisecek >= 1 ? fiyatSayi(sonuc->siteDegisecek) +
                                                 QStringLiteral(" ürünün site fiyatı gönderim sırasına alındı")
@@ -255,27 +253,15 @@ QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, Depo
                                                            Json degisiklik, const FiyatArayuzu *arayuz) {
     const FiyatArayuzu &ui = arayuzu(arayuz);
     QPointer<QWidget> ev = baglam;
-    std::optional<FiyatSonucu> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await istemci.fiyatUygula(std::move(degisiklik));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<FiyatSonucu>> gorev = yanitiBekle(istemci.fiyatUygula(std::move(degisiklik)));
+    IstekYaniti<FiyatSonucu> yanit = co_await std::move(gorev);
     if (!ev)
         co_return std::nullopt;
-    if (hata && depoBelirsiz(hata)) {
-        sonuc = co_await belirsiziSonuclandir(baglam, istemci, ui);
-        if (!ev || !sonuc)
-            co_return std::nullopt;
-        hata = nullptr;
-    }
-    if (hata) {
-        const QString baslik = QStringLiteral("Kaydedilemedi");
-        const QString metin = hataMetni(hata);
-        co_await ui.hata(baglam, baslik, metin);
+    FiyatYazmaHatasi anlatim{.baslik = QStringLiteral("Kaydedilemedi"), .imzaEki = std::nullopt};
+    const std::optional<FiyatSonucu> sonuc =
+        co_await yazmaninSonucu(baglam, istemci, ui, std::move(yanit), std::move(anlatim));
+    if (!ev || !sonuc)
         co_return std::nullopt;
-    }
     ui.bildirim(ev, sonuc->mesaj.isEmpty() ? QStringLiteral("Kaydedildi") : sonuc->mesaj, QString());
     co_return sonuc;
 }
@@ -305,19 +291,16 @@ QCoro::Task<bool> fiyatIsleminiGeriAl(QWidget *baglam, DepoFiyatIstemci &istemci
                                       bool sahip, const FiyatArayuzu *arayuz) {
     const FiyatArayuzu &ui = arayuzu(arayuz);
     QPointer<QWidget> ev = baglam;
-    std::optional<FiyatGeriAlOnizleme> onizleme;
-    std::exception_ptr hata;
-    try {
-        const qint64 islemId = islem.id;
-        onizleme = co_await istemci.fiyatGeriAlOnizle(islemId);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const qint64 islemId = islem.id;
+    QCoro::Task<IstekYaniti<FiyatGeriAlOnizleme>> onizlemeGorevi =
+        yanitiBekle(istemci.fiyatGeriAlOnizle(islemId));
+    IstekYaniti<FiyatGeriAlOnizleme> okunan = co_await std::move(onizlemeGorevi);
+    const std::optional<FiyatGeriAlOnizleme> &onizleme = okunan.deger;
     if (!ev)
         co_return false;
-    if (hata) {
+    if (okunan.hata) {
         const QString baslik = QStringLiteral("Geri alınamıyor");
-        const QString metin = hataMetni(hata);
+        const QString metin = hataMetni(okunan.hata);
         co_await ui.hata(baglam, baslik, metin);
         co_return false;
     }
@@ -336,32 +319,17 @@ QCoro::Task<bool> fiyatIsleminiGeriAl(QWidget *baglam, DepoFiyatIstemci &istemci
     const bool evet = co_await ui.onay(baglam, onayBasligi, onayEtiketi, onayAyari);
     if (!evet || !ev)
         co_return false;
-    std::optional<FiyatSonucu> sonuc;
-    try {
-        const qint64 islemId = islem.id;
-        const QString imza = onizleme->imza;
-        sonuc = co_await istemci.fiyatGeriAl(islemId, imza);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const QString imza = onizleme->imza;
+    QCoro::Task<IstekYaniti<FiyatSonucu>> gorev = yanitiBekle(istemci.fiyatGeriAl(islemId, imza));
+    IstekYaniti<FiyatSonucu> yanit = co_await std::move(gorev);
     if (!ev)
         co_return false;
-    if (hata && depoBelirsiz(hata)) {
-        sonuc = co_await belirsiziSonuclandir(baglam, istemci, ui);
-        if (!ev || !sonuc)
-            co_return false;
-        hata = nullptr;
-    }
-    if (hata) {
-        QString baslik = QStringLiteral("Geri alınamadı");
-        QString metin = apiHatasi(hata) ? hataMetni(hata) : kIslemTamamlanamadi;
-        if (durumKodu(hata) == 409) {
-            baslik = QStringLiteral("Önizlemeden sonra veriler değişti");
-            metin = hataMetni(hata) + QStringLiteral(" Yeniden deneyin.");
-        }
-        co_await ui.hata(baglam, baslik, metin);
+    FiyatYazmaHatasi anlatim{.baslik = QStringLiteral("Geri alınamadı"),
+                             .imzaEki = QStringLiteral(" Yeniden deneyin.")};
+    const std::optional<FiyatSonucu> sonuc =
+        co_await yazmaninSonucu(baglam, istemci, ui, std::move(yanit), std::move(anlatim));
+    if (!ev || !sonuc)
         co_return false;
-    }
     ui.bildirim(ev, sonuc->mesaj.isEmpty() ? QStringLiteral("İşlem geri alındı") : sonuc->mesaj, QString());
     co_return true;
 }

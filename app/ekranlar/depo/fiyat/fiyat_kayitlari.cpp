@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
 
+#include "app/ekranlar/depo/depo_kayit_listesi.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 
 namespace tarvix {
@@ -37,10 +38,7 @@ bool gevsekBayrak(const Json &v) {
 }
 
 template <typename T> QList<T> liste(const Json &o, const char *a) {
-    QList<T> sonuc;
-    for (const Json &oge : l(al(o, a)))
-        sonuc.append(T::fromJson(oge));
-    return sonuc;
+    return kayitlar<T>(al(o, a));
 }
 
 std::optional<FiyatGrubu> grupYaDaHic(const Json &v) {

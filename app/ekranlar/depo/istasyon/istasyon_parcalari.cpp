@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/renk_karisimi.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -27,14 +28,6 @@
 #include <algorithm>
 
 namespace tarvix {
-
-QColor istasyonKarisim(QRgb a, QRgb b, double t) {
-    const QColor x = QColor::fromRgba(a);
-    const QColor y = QColor::fromRgba(b);
-    return QColor::fromRgbF(
-        float(x.redF() + (y.redF() - x.redF()) * t), float(x.greenF() + (y.greenF() - x.greenF()) * t),
-        float(x.blueF() + (y.blueF() - x.blueF()) * t), float(x.alphaF() + (y.alphaF() - x.alphaF()) * t));
-}
 
 bool istasyonMetinAlaniOdakta() {
     QWidget *odak = QApplication::focusWidget();
@@ -84,7 +77,7 @@ void IstasyonBarkodGirdisi::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(QPen(QColor::fromRgba(odakta() ? Tema::Palet::mavi300 : Tema::alanKenari), 1));
-    ressam.setBrush(istasyonKarisim(Tema::Palet::beyaz, Tema::Palet::yesil50, parlama_));
+    ressam.setBrush(depoKarisim(Tema::Palet::beyaz, Tema::Palet::yesil50, parlama_));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
@@ -165,10 +158,10 @@ void IstasyonTurDugmesi::paintEvent(QPaintEvent *) {
                                                                     : (secili_ ? 1.0 : 0.0);
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
-    ressam.setPen(QPen(istasyonKarisim(Tema::Palet::gri200, renk_, t), 1.5));
-    ressam.setBrush(istasyonKarisim(Tema::Palet::beyaz, zemin_, t));
+    ressam.setPen(QPen(depoKarisim(Tema::Palet::gri200, renk_, t), 1.5));
+    ressam.setBrush(depoKarisim(Tema::Palet::beyaz, zemin_, t));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
-    const QColor yazi = istasyonKarisim(Tema::Palet::gri500, renk_, t);
+    const QColor yazi = depoKarisim(Tema::Palet::gri500, renk_, t);
     const QFont f = dpxYazi(12.5, QFont::Bold);
     const QFontMetricsF fm(f);
     const qreal genislik = 18 + fm.horizontalAdvance(etiket_);

@@ -25,8 +25,6 @@ class TokensizIstemci;
 inline constexpr Ikon kIstasyonBarkodIkonu{0xf02a};
 inline constexpr int kIstasyonAnimasyonu = 120; // ms of the field's and the buttons' changes
 
-// a … b as t goes 0 … 1.
-QColor istasyonKarisim(QRgb a, QRgb b, double t);
 // Whether a text field holds the focus (the station then leaves it there at its first frame).
 bool istasyonMetinAlaniOdakta();
 // Keeps an element in view in the nearest scroll area, at the view's end, over 180 ms.

@@ -12,7 +12,7 @@
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_sayi.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QWidget>
@@ -42,23 +42,16 @@ QCoro::Task<bool> hareketAc(QWidget *baglam, Kapsayici &oturum, DepoKarti kart) 
 } // namespace
 
 QCoro::Task<KartYazmasi> kartYazmasiniBekle(QCoro::Task<QString> yazma) {
+    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(std::move(yazma));
+    const IstekYaniti<QString> yanit = co_await std::move(gorev);
     KartYazmasi sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc.mesaj = co_await std::move(yazma);
+    if (yanit.deger) {
+        sonuc.mesaj = *yanit.deger;
         sonuc.tamam = true;
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (sonuc.tamam)
         co_return sonuc;
-    try {
-        std::rethrow_exception(hata);
-    } catch (const ApiException &e) {
-        sonuc.yanitsiz = depoBelirsiz(e);
-    } catch (...) {
     }
-    sonuc.hata = sonuc.yanitsiz ? UrunKartiDenetleyici::kYanitsizKart : depoHataMetni(hata);
+    sonuc.yanitsiz = depoBelirsiz(yanit.hata);
+    sonuc.hata = sonuc.yanitsiz ? UrunKartiDenetleyici::kYanitsizKart : depoHataMetni(yanit.hata);
     co_return sonuc;
 }
 

@@ -3,18 +3,17 @@
 #include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/renk_karisimi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QFontMetricsF>
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -29,14 +28,6 @@ constexpr qreal kPilIkonu = 11;
 
 QFont pilYazisi() {
     return dpxYazi(12, QFont::DemiBold);
-}
-
-QColor karisim(QRgb a, QRgb b, qreal t) {
-    const QColor x = QColor::fromRgba(a);
-    const QColor y = QColor::fromRgba(b);
-    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t),
-                            float(x.greenF() + (y.greenF() - x.greenF()) * t),
-                            float(x.blueF() + (y.blueF() - x.blueF()) * t));
 }
 
 } // namespace
@@ -121,25 +112,10 @@ void DepoKpiSirasi::yerlestir() {
 
 DepoFiltrePili::DepoFiltrePili(const QString &metin, bool secili, std::function<void()> tikla, Ikon simge,
                                QWidget *ust)
-    : QWidget(ust), metin_(metin), secili_(secili), tikla_(std::move(tikla)), simge_(simge),
-      animasyon_(new QVariantAnimation(this)) {
+    : DepoGecisliDugme(std::move(tikla), kPilGecisi, ust), metin_(metin), secili_(secili), simge_(simge) {
     setObjectName(QStringLiteral("filtrePili"));
     setAccessibleName(metin);
-    setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    animasyon_->setDuration(kPilGecisi);
-    connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &d) {
-        gecis_ = d.toReal();
-        update();
-    });
-}
-
-void DepoFiltrePili::tikla() {
-    if (tikla_) {
-        // The action may rebuild the bar this pill stands in.
-        const auto eylem = tikla_;
-        eylem();
-    }
 }
 
 QSize DepoFiltrePili::sizeHint() const {
@@ -161,7 +137,7 @@ void DepoFiltrePili::paintEvent(QPaintEvent *) {
         yazi = QColor::fromRgba(P::beyaz);
     } else {
         p.setPen(QPen(QColor::fromRgba(P::gri300), 1));
-        p.setBrush(karisim(P::beyaz, P::gri100, gecis_));
+        p.setBrush(depoKarisim(P::beyaz, P::gri100, gecis()));
         yazi = QColor::fromRgba(P::gri700);
     }
     p.drawRoundedRect(alan, kose, kose);
@@ -173,27 +149,6 @@ void DepoFiltrePili::paintEvent(QPaintEvent *) {
     p.setFont(pilYazisi());
     p.setPen(yazi);
     p.drawText(QRectF(x, 0, width() - x - 12, height()), Qt::AlignVCenter | Qt::AlignLeft, metin_);
-}
-
-void DepoFiltrePili::enterEvent(QEnterEvent *olay) {
-    QWidget::enterEvent(olay);
-    animasyon_->stop();
-    animasyon_->setStartValue(gecis_);
-    animasyon_->setEndValue(1.0);
-    animasyon_->start();
-}
-
-void DepoFiltrePili::leaveEvent(QEvent *olay) {
-    QWidget::leaveEvent(olay);
-    animasyon_->stop();
-    animasyon_->setStartValue(gecis_);
-    animasyon_->setEndValue(0.0);
-    animasyon_->start();
-}
-
-void DepoFiltrePili::mouseReleaseEvent(QMouseEvent *olay) {
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()))
-        tikla();
 }
 
 // ---- pages

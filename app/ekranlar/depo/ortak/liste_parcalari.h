@@ -3,6 +3,7 @@
 // Pieces the transfer and asset screens share: the server date as the warehouse shows it, the
 // wrapping KPI row, the filter pill and the summary box.
 
+#include "app/ekranlar/depo/ortak/gecisli_dugme.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/ikon.h"
 
@@ -20,7 +21,6 @@ class QLabel;
 class QProgressBar;
 class QScrollArea;
 class QVBoxLayout;
-class QVariantAnimation;
 
 namespace tarvix {
 
@@ -66,31 +66,24 @@ private:
 
 // A filter choice: a rounded label with an optional icon, filled blue with white text when
 // selected, else white with a slate border that turns pale grey under the mouse (120 ms).
-class DepoFiltrePili : public QWidget {
+class DepoFiltrePili : public DepoGecisliDugme {
     Q_OBJECT
 public:
     DepoFiltrePili(const QString &metin, bool secili, std::function<void()> tikla, Ikon simge = {},
                    QWidget *ust = nullptr);
     const QString &metin() const { return metin_; }
     bool secili() const { return secili_; }
-    void tikla();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
-    void mouseReleaseEvent(QMouseEvent *olay) override;
 
 private:
     QString metin_;
     bool secili_;
-    std::function<void()> tikla_;
     Ikon simge_;
-    qreal gecis_ = 0;
-    QVariantAnimation *animasyon_;
 };
 
 // Pages of which one is shown, as tall as that one (a stacked widget is as tall as its tallest

@@ -21,12 +21,9 @@
 #include "app/kit/sarmali_duzen.h"
 
 #include <QBoxLayout>
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -187,23 +184,10 @@ QString depoKonumMetni(const QString &ilce, const QString &sehir) {
 
 HizliDugme::HizliDugme(Ikon simge, QRgb renk, const QString &baslik, const QString &altBaslik,
                        std::function<void()> eylem, QWidget *ust)
-    : QWidget(ust), simge_(simge), renk_(renk), baslik_(baslik), altBaslik_(altBaslik),
-      eylem_(std::move(eylem)), animasyon_(new QVariantAnimation(this)) {
+    : DepoGecisliDugme(std::move(eylem), 150, ust), simge_(simge), renk_(renk), baslik_(baslik),
+      altBaslik_(altBaslik) {
     setObjectName(QStringLiteral("hizliDugme"));
-    setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    animasyon_->setDuration(150);
-    connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-        golge_ = v.toReal();
-        update();
-    });
-}
-
-void HizliDugme::tikla() {
-    if (eylem_) {
-        const auto eylem = eylem_;
-        eylem();
-    }
 }
 
 QSize HizliDugme::sizeHint() const {
@@ -214,37 +198,15 @@ QSize HizliDugme::minimumSizeHint() const {
     return {80, 60};
 }
 
-void HizliDugme::enterEvent(QEnterEvent *olay) {
-    QWidget::enterEvent(olay);
-    uzerinde_ = true;
-    animasyon_->stop();
-    animasyon_->setStartValue(golge_);
-    animasyon_->setEndValue(1.0);
-    animasyon_->start();
-}
-
-void HizliDugme::leaveEvent(QEvent *olay) {
-    QWidget::leaveEvent(olay);
-    uzerinde_ = false;
-    animasyon_->stop();
-    animasyon_->setStartValue(golge_);
-    animasyon_->setEndValue(0.0);
-    animasyon_->start();
-}
-
-void HizliDugme::mouseReleaseEvent(QMouseEvent *olay) {
-    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()))
-        tikla();
-}
-
 void HizliDugme::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF kutu = QRectF(rect()).adjusted(2, 1, -2, -4);
     // The soft shadow grows in as the mouse comes.
-    for (int i = 3; i >= 1 && golge_ > 0; --i) {
+    const qreal golge = gecis();
+    for (int i = 3; i >= 1 && golge > 0; --i) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(Tema::saydam(P::gri900, int(8 * golge_))));
+        p.setBrush(QColor::fromRgba(Tema::saydam(P::gri900, int(8 * golge))));
         p.drawRoundedRect(kutu.adjusted(-i * 0.6, 0, i * 0.6, i * 1.0), 10 + i, 10 + i);
     }
     QPainterPath yol;

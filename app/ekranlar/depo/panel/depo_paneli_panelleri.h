@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/ortak/gecisli_dugme.h"
 #include "app/ekranlar/depo/panel/depo_paneli_verisi.h"
 #include "app/ekranlar/depo/urunler/urun_ozetleri.h"
 #include "app/kit/dpx_hucre.h"
@@ -14,7 +15,6 @@
 
 class QBoxLayout;
 class QVBoxLayout;
-class QVariantAnimation;
 
 namespace tarvix {
 
@@ -51,34 +51,25 @@ QString depoKonumMetni(const QString &ilce, const QString &sehir);
 
 // A quick-action tile: an accent bar at the left, the icon, a bold title over a grey subtitle,
 // a soft shadow under the mouse.
-class HizliDugme : public QWidget {
+class HizliDugme : public DepoGecisliDugme {
     Q_OBJECT
 public:
     HizliDugme(Ikon simge, QRgb renk, const QString &baslik, const QString &altBaslik,
                std::function<void()> eylem, QWidget *ust = nullptr);
 
     const QString &baslik() const { return baslik_; }
-    bool uzerinde() const { return uzerinde_; }
-    void tikla();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
-    void mouseReleaseEvent(QMouseEvent *olay) override;
 
 private:
     Ikon simge_;
     QRgb renk_;
     QString baslik_;
     QString altBaslik_;
-    std::function<void()> eylem_;
-    bool uzerinde_ = false;
-    qreal golge_ = 0;
-    QVariantAnimation *animasyon_;
 };
 
 // Tiles of one minimum width in rows (panelIzgaraSutunu), as tall as its rows.

@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
 
+#include "app/ekranlar/depo/depo_kayit_listesi.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -55,17 +56,13 @@ SayimTopFark SayimTopFark::fromJson(const Json &j) {
 
 SayimSayfasi SayimSayfasi::fromJson(const Json &data) {
     SayimSayfasi sf;
-    for (const Json &b : l(azAlan(data, "sayimlar")))
-        sf.sayimlar.append(SayimBasligi::fromJson(b));
+    sf.sayimlar = kayitlar<SayimBasligi>(azAlan(data, "sayimlar"));
     if (const Json &aktif = azAlan(data, "aktif"); aktif.is_object())
         sf.aktif = SayimBasligi::fromJson(aktif);
-    for (const Json &st : l(azAlan(data, "satirlar")))
-        sf.satirlar.append(SayimSatiri::fromJson(st));
+    sf.satirlar = kayitlar<SayimSatiri>(azAlan(data, "satirlar"));
     sf.ozet = SayimOzeti::fromJson(m(azAlan(data, "ozet")));
-    for (const Json &f : l(azAlan(data, "top_fark")))
-        sf.topFark.append(SayimTopFark::fromJson(f));
-    for (const Json &dp : l(azAlan(data, "depolar")))
-        sf.depolar.append(IdAd::json(dp));
+    sf.topFark = kayitlar<SayimTopFark>(azAlan(data, "top_fark"));
+    sf.depolar = IdAd::liste(azAlan(data, "depolar"));
     sf.depoKalem = i(azAlan(data, "depo_kalem"));
     sf.yazabilir = bayrak(azAlan(data, "yazabilir"));
     return sf;

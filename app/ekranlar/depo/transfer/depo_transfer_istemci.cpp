@@ -1,4 +1,5 @@
 // The transfers' operations, over the warehouse's transport.
+#include "app/ekranlar/depo/depo_kayit_listesi.h"
 #include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/ekranlar/depo/depo_hata.h"
 
@@ -37,8 +38,7 @@ TransferDurumSonucu durumSonucu(const Json &ham) {
     }
     const Json data = m(azAlan(ham, "data"));
     if (bayrak(azAlan(data, "need_confirm"))) {
-        for (const Json &e : l(azAlan(data, "eksik")))
-            sonuc.eksikler.append(EksikKalem::fromJson(e));
+        sonuc.eksikler = kayitlar<EksikKalem>(azAlan(data, "eksik"));
         return sonuc;
     }
     // Read by the warehouse's table: a refusal is certain, a 5xx open unless it says nothing was

@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -495,13 +496,10 @@ QCoro::Task<> TransferDenetleyici::urunOkut(QString metin, QString adetMetni) {
     Q_EMIT degisti();
     DepoTransferIstemci &istemci = depoTransferIstemciProvider(oturum_);
     QString aranan = kod;
-    std::optional<KartCozumu> cozum;
-    std::exception_ptr hata;
-    try {
-        cozum = co_await istemci.kartCoz(std::move(aranan));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KartCozumu>> gorev = yanitiBekle(istemci.kartCoz(std::move(aranan)));
+    const IstekYaniti<KartCozumu> yanit = co_await std::move(gorev);
+    const std::optional<KartCozumu> &cozum = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     cozuluyor_ = false;

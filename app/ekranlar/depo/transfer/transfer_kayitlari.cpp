@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
 
+#include "app/ekranlar/depo/depo_kayit_listesi.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -53,11 +54,9 @@ QString TransferSatiri::no() const {
 
 TransferListesi TransferListesi::fromJson(const Json &data) {
     TransferListesi liste;
-    for (const Json &t : l(azAlan(data, "items")))
-        liste.items.append(TransferSatiri::fromJson(t));
+    liste.items = kayitlar<TransferSatiri>(azAlan(data, "items"));
     liste.ozet = TransferOzeti::fromJson(m(azAlan(data, "ozet")));
-    for (const Json &dp : l(azAlan(data, "depolar")))
-        liste.depolar.append(IdAd::json(dp));
+    liste.depolar = IdAd::liste(azAlan(data, "depolar"));
     liste.depoYeterli = bayrak(azAlan(data, "depo_yeterli"));
     liste.yazabilir = bayrak(azAlan(data, "yazabilir"));
     return liste;
@@ -79,8 +78,7 @@ TransferKalemi TransferKalemi::fromJson(const Json &j) {
 TransferDetayi TransferDetayi::fromJson(const Json &data) {
     TransferDetayi detay;
     detay.transfer = TransferSatiri::fromJson(m(azAlan(data, "transfer")));
-    for (const Json &k : l(azAlan(data, "kalemler")))
-        detay.kalemler.append(TransferKalemi::fromJson(k));
+    detay.kalemler = kayitlar<TransferKalemi>(azAlan(data, "kalemler"));
     detay.ozet = KalemOzeti::fromJson(m(azAlan(data, "ozet")));
     detay.yazabilir = bayrak(azAlan(data, "yazabilir"));
     return detay;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/ortak/renk_karisimi.h"
 #include "app/ekranlar/depo/urun_kayit/urun_olculeri.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
@@ -80,14 +81,8 @@ protected:
         QPainter r(this);
         r.setRenderHint(QPainter::Antialiasing);
         const QColor renk = QColor::fromRgba(tip_.renk);
-        const auto karisim = [](const QColor &a, const QColor &b, qreal t) {
-            return QColor::fromRgbF(
-                a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
-        };
-        const QColor zemin = karisim(QColor::fromRgba(Tema::Palet::beyaz),
-                                     QColor::fromRgba(Tema::saydam(tip_.renk, 0x0D)), vurgu_);
-        const QColor kenar = karisim(QColor::fromRgba(Tema::Palet::gri200), renk, vurgu_);
+        const QColor zemin = depoKarisim(Tema::Palet::beyaz, Tema::saydam(tip_.renk, 0x0D), vurgu_);
+        const QColor kenar = depoKarisim(Tema::Palet::gri200, tip_.renk, vurgu_);
         r.setPen(QPen(kenar, 1 + 0.3 * vurgu_));
         r.setBrush(zemin);
         r.drawRoundedRect(QRectF(rect()).adjusted(0.7, 0.7, -0.7, -0.7), 12, 12);

@@ -154,24 +154,7 @@ QCoro::Task<std::optional<qint64>> DepoUrunIstemci::pazaryeriStokGonder(MatrisHu
         akis->sifirla();
     }
     StokAkisi::Gonderim gonderim = akis->gonderim(this, yazma);
-    try {
-        co_await akis->yaz(std::move(yazma), std::move(gonderim));
-    } catch (const ModulHatasi &) {
-        throw;
-    } catch (...) {
-        throw durumHatasi(YazmaAkisiTemeli::kSurenIslem);
-    }
-    if (akis->asama() == YazmaAsamasi::belirsiz)
-        co_await akis->durumuSor();
-    if (akis->asama() == YazmaAsamasi::belirsiz)
-        throw *akis->hata();
-    if (akis->asama() == YazmaAsamasi::hata) {
-        const DepoHata hata = *akis->hata();
-        akis->sifirla();
-        throw hata;
-    }
-    const Json zarf = akis->sonuc().value_or(Json::object());
-    akis->sifirla();
+    const Json zarf = co_await akis->yazVeSonuclandir(std::move(yazma), std::move(gonderim), Json::object());
     co_return yeniStok(zarf);
 }
 

@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/urunler/urun_listesi.h"
 
+#include "app/ekranlar/depo/depo_kayit_listesi.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -57,15 +58,10 @@ UrunSatiri UrunSatiri::fromJson(const Json &j, const QUrl &taban) {
     u.birimMaliyet = d(azAlan(j, "birim_maliyet"));
     u.pasif = bayrak(azAlan(j, "pasif"));
     u.gorsel = depoGorselUrl(azAlan(j, "gorsel"), taban);
-    for (const Json &b : l(azAlan(j, "depolar")))
-        u.depolar.append(KartDepoBakiyesi::fromJson(b));
+    u.depolar = kayitlar<KartDepoBakiyesi>(azAlan(j, "depolar"));
     const Json &pazar = azAlan(j, "pazaryerleri");
-    if (!pazar.is_null()) {
-        QList<MatrisHucresi> hucreler;
-        for (const Json &h : l(pazar))
-            hucreler.append(MatrisHucresi::fromJson(h));
-        u.pazaryerleri = std::move(hucreler);
-    }
+    if (!pazar.is_null())
+        u.pazaryerleri = kayitlar<MatrisHucresi>(pazar);
     return u;
 }
 
@@ -127,13 +123,11 @@ UrunBasligi UrunBasligi::fromJson(const Json &data) {
                                .giris = i(azAlan(h, "giris")),
                                .cikis = i(azAlan(h, "cikis"))});
     const Json &secenekler = azAlan(data, "secenekler");
-    for (const Json &d : l(azAlan(secenekler, "depolar")))
-        b.depolar.append(IdAd::json(d));
+    b.depolar = IdAd::liste(azAlan(secenekler, "depolar"));
     b.kategoriler = metinler(azAlan(secenekler, "kategoriler"));
     b.markalar = metinler(azAlan(secenekler, "markalar"));
     b.yazabilir = bayrak(azAlan(data, "yazabilir"));
-    for (const Json &h : l(azAlan(data, "son_istasyon_islemleri")))
-        b.sonIstasyonIslemleri.append(DepoHareketi::fromJson(h));
+    b.sonIstasyonIslemleri = kayitlar<DepoHareketi>(azAlan(data, "son_istasyon_islemleri"));
     return b;
 }
 

@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
 
+#include "app/ekranlar/depo/depo_kayit_listesi.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -72,18 +73,14 @@ ZimmetSatiri ZimmetSatiri::fromJson(const Json &j) {
 
 ZimmetSayfasi ZimmetSayfasi::fromJson(const Json &data) {
     ZimmetSayfasi sayfa;
-    for (const Json &k : l(azAlan(data, "kisiler")))
-        sayfa.kisiler.append(ZimmetKisisi::fromJson(k));
-    for (const Json &z : l(azAlan(data, "zimmetler")))
-        sayfa.zimmetler.append(ZimmetSatiri::fromJson(z));
+    sayfa.kisiler = kayitlar<ZimmetKisisi>(azAlan(data, "kisiler"));
+    sayfa.zimmetler = kayitlar<ZimmetSatiri>(azAlan(data, "zimmetler"));
     if (const Json secili = azAlan(data, "secili_kisi"); secili.is_object())
         sayfa.seciliKisi = ZimmetKisiOzeti::fromJson(secili);
     if (const Json kpi = azAlan(data, "kpi"); kpi.is_object())
         sayfa.kpi = ZimmetKpi::fromJson(kpi);
-    for (const Json &p : l(azAlan(data, "personeller")))
-        sayfa.personeller.append(Personel::fromJson(p));
-    for (const Json &dp : l(azAlan(data, "depolar")))
-        sayfa.depolar.append(IdAd::json(dp));
+    sayfa.personeller = kayitlar<Personel>(azAlan(data, "personeller"));
+    sayfa.depolar = IdAd::liste(azAlan(data, "depolar"));
     sayfa.yazabilir = bayrak(azAlan(data, "yazabilir"));
     sayfa.toplam = i(azAlan(data, "toplam"));
     sayfa.sayfa = i(azAlan(data, "sayfa"));
@@ -111,8 +108,7 @@ ZimmetAramaSonucu ZimmetAramaSonucu::fromJson(const Json &data, const QUrl &taba
     sonuc.coklu = bayrak(azAlan(data, "coklu"));
     if (const Json item = azAlan(data, "item"); item.is_object())
         sonuc.item = DepoKarti::fromJson(item, taban);
-    for (const Json &z : l(azAlan(data, "aktif_zimmetler")))
-        sonuc.aktifZimmetler.append(AktifZimmet::fromJson(z));
+    sonuc.aktifZimmetler = kayitlar<AktifZimmet>(azAlan(data, "aktif_zimmetler"));
     return sonuc;
 }
 
