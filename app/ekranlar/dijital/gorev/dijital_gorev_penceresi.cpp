@@ -12,6 +12,7 @@
 #include "app/ekranlar/dijital/plan/dj_plan_kabugu.h"
 #include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
@@ -103,6 +104,19 @@ QList<DpxSecenek<qint64>> secenekler(const DjSozluk &s) {
     return l;
 }
 
+// The task and its column, looked up on the board and then in the archive; a task in neither is
+// not found.
+QCoro::Task<std::pair<DjGorev, QString>> gorevBul(DijitalIstemci istemci, qint64 id) {
+    for (const bool arsiv : {false, true}) {
+        const QList<DjGorevKolonu> l = co_await istemci.gorevler(0, arsiv);
+        for (const DjGorevKolonu &k : l)
+            for (const DjGorev &g : k.gorevler)
+                if (g.id == id)
+                    co_return std::pair{g, k.durum};
+    }
+    throw DjHata(QStringLiteral("Görev bulunamadı; silinmiş olabilir."), 404, ApiErrorKind::notFound);
+}
+
 } // namespace
 
 DijitalGorevPenceresi::DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, std::optional<DjGorev> gorev,
@@ -191,31 +205,16 @@ QCoro::Task<> DijitalGorevPenceresi::yukle() {
     const QPointer<DijitalGorevPenceresi> ben(this);
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     const qint64 id = form_.gorevId;
-    std::optional<std::pair<DjGorev, QString>> bulunan;
-    std::exception_ptr hata;
-    try {
-        for (const bool arsiv : {false, true}) {
-            const QList<DjGorevKolonu> l = co_await istemci.gorevler(0, arsiv);
-            for (const DjGorevKolonu &k : l)
-                for (const DjGorev &g : k.gorevler)
-                    if (g.id == id && !bulunan)
-                        bulunan = std::pair{g, k.durum};
-            if (bulunan)
-                break;
-        }
-        if (!bulunan)
-            throw DjHata(QStringLiteral("Görev bulunamadı; silinmiş olabilir."), 404, ApiErrorKind::notFound);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<std::pair<DjGorev, QString>>> gorev = yanitiBekle(gorevBul(istemci, id));
+    const IstekYaniti<std::pair<DjGorev, QString>> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     yukleniyor_ = false;
-    if (bulunan) {
+    if (const auto &bulunan = yanit.deger) {
         form_.doldur(bulunan->first, bulunan->second);
         yukleHatasi_ = nullptr;
     } else {
-        yukleHatasi_ = hata;
+        yukleHatasi_ = yanit.hata;
     }
     ciz();
 }

@@ -9,6 +9,7 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
 #include "app/ekranlar/dijital/dj_musteri_gerekli.h"
+#include "app/ekranlar/dijital/dj_yaniti.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
@@ -593,14 +594,10 @@ QCoro::Task<> DijitalPaketlerEkrani::sil(DjPaket paket) {
         co_return;
     mesgul_.insert(paket.id);
     yenile();
-    std::optional<DjKayit> sonuc;
-    QString hata;
-    try {
-        const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-        sonuc = co_await istemci.paketSil(paket.id);
-    } catch (const std::exception &e) {
-        hata = djHataMetni(e);
-    }
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    QCoro::Task<DjYaniti<DjKayit>> gorev = djYanitiBekle(istemci.paketSil(paket.id));
+    DjYaniti<DjKayit> yanit = co_await std::move(gorev);
+    auto &[sonuc, hata] = yanit;
     if (!ben)
         co_return;
     mesgul_.remove(paket.id);

@@ -9,6 +9,7 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
 #include "app/ekranlar/dijital/dj_musteri_gerekli.h"
+#include "app/ekranlar/dijital/dj_yaniti.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/reklam/dijital_reklam_formu.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -469,14 +470,10 @@ QCoro::Task<> DijitalReklamlarEkrani::sil(DjReklam reklam) {
         co_return;
     siliniyor_.insert(reklam.id);
     yenile();
-    std::optional<DjKayit> sonuc;
-    QString hata;
-    try {
-        const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-        sonuc = co_await istemci.reklamSil(reklam.id);
-    } catch (const std::exception &e) {
-        hata = djHataMetni(e);
-    }
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    QCoro::Task<DjYaniti<DjKayit>> gorev = djYanitiBekle(istemci.reklamSil(reklam.id));
+    DjYaniti<DjKayit> yanit = co_await std::move(gorev);
+    auto &[sonuc, hata] = yanit;
     if (!ben)
         co_return;
     siliniyor_.remove(reklam.id);

@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
 #include "app/ekranlar/dijital/dj_ai_onay.h"
+#include "app/ekranlar/dijital/dj_diyalog.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
@@ -13,6 +14,7 @@
 #include "app/ekranlar/dijital/gonderi/dj_yayin_sonucu_penceresi.h"
 #include "app/ekranlar/dijital/platform_rozeti.h"
 #include "app/ekranlar/dijital/takvim/dj_gonderi_akislari.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -775,18 +777,14 @@ QCoro::Task<> GonderiDetayPenceresi::oku() {
     const qint64 id = id_;
     const QString kimlik = basla(QStringLiteral("oku"));
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    DjPlatformOkuma okuma;
-    std::exception_ptr hata;
-    try {
-        okuma = co_await istemci.oku(id, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (ben && !hata)
+    QCoro::Task<IstekYaniti<DjPlatformOkuma>> gorev = yanitiBekle(istemci.oku(id, kimlik));
+    const IstekYaniti<DjPlatformOkuma> yanit = co_await std::move(gorev);
+    const DjPlatformOkuma okuma = yanit.deger.value_or(DjPlatformOkuma{});
+    if (ben && yanit.deger)
         ben->okuma_ = okuma;
     const QString anahtar = QStringLiteral("oku");
     const QString baslik = QStringLiteral("Sayfadan okunamadı");
-    if (!co_await bitir(ben, k, id, anahtar, baslik, true, hata))
+    if (!co_await bitir(ben, k, id, anahtar, baslik, true, yanit.hata))
         co_return;
     if (!okuma.postId.isEmpty() || !okuma.message.isEmpty() || !okuma.permalink.isEmpty())
         dpxBildirim(ben, QStringLiteral("Sayfadaki paylaşım doğrulandı"));
@@ -844,18 +842,11 @@ QCoro::Task<> GonderiDetayPenceresi::kayitGonder(QString anahtar, QString hataBa
     const qint64 id = id_;
     const QString kimlik = basla(anahtar);
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    DjKayit sonuc;
-    std::exception_ptr hata;
-    try {
-        if (anahtar == u"iptal")
-            sonuc = co_await istemci.iptal(id, kimlik);
-        else
-            sonuc = co_await istemci.platformdanKaldir(id, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (co_await bitir(ben, k, id, anahtar, hataBasligi, true, hata))
-        dpxBildirim(ben, sonuc.mesaj.isEmpty() ? tamam : sonuc.mesaj);
+    QCoro::Task<IstekYaniti<DjKayit>> gorev =
+        yanitiBekle(anahtar == u"iptal" ? istemci.iptal(id, kimlik) : istemci.platformdanKaldir(id, kimlik));
+    const IstekYaniti<DjKayit> yanit = co_await std::move(gorev);
+    if (co_await bitir(ben, k, id, anahtar, hataBasligi, true, yanit.hata))
+        dpxBildirim(ben, yanit.deger->mesaj.isEmpty() ? tamam : yanit.deger->mesaj);
 }
 
 QCoro::Task<> GonderiDetayPenceresi::tasi() {
@@ -910,28 +901,23 @@ QCoro::Task<> GonderiDetayPenceresi::gorselYenile() {
     const QString anahtar = QStringLiteral("gorsel");
     const QString kimlik = basla(anahtar);
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    DjGorselYenileme sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await istemci.gorselYenile(id, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<DjGorselYenileme>> gorev = yanitiBekle(istemci.gorselYenile(id, kimlik));
+    const IstekYaniti<DjGorselYenileme> yanit = co_await std::move(gorev);
     if (k)
-        djGonderiKimlikleri(*k).sonuc(id, anahtar, hata);
-    if (!hata) {
+        djGonderiKimlikleri(*k).sonuc(id, anahtar, yanit.hata);
+    if (yanit.deger) {
         // A picture made after the window closed is the calendar's to show.
         if (!ben)
             co_return;
-        if (!sonuc.url.isEmpty())
-            ben->yeniGorsel_ = sonuc.url;
+        if (!yanit.deger->url.isEmpty())
+            ben->yeniGorsel_ = yanit.deger->url;
         if (k)
             dijitalTakvimiTazele(*k, {id});
         dpxBildirim(ben, QStringLiteral("Yeni görsel hazır"));
         ben->mesgulAyarla({});
         co_return;
     }
-    const DjHata h = DjHata::den(hata);
+    const DjHata h = DjHata::den(yanit.hata);
     if (k && h.belirsiz())
         dijitalTakvimiTazele(*k, {id});
     if (ben) {
@@ -967,12 +953,10 @@ QCoro::Task<> dijitalGonderiPenceresi(QWidget *baglam, Kapsayici &oturum, qint64
         std::min(880, baglam && baglam->window() ? baglam->window()->width() - 48 : 880));
     pencere->setMaximumHeight(std::max(320, yukseklik));
     pencere->setMinimumHeight(std::min(std::max(320, yukseklik), 640));
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [p] {
+    std::function<bool()> izin = [p] {
         return !p || !p->mesgul();
     };
-    co_await dpxDiyalogAc(baglam, pencere, ayar);
+    co_await djDiyalogAc(baglam, pencere, std::move(izin));
 }
 
 } // namespace tarvix
