@@ -115,22 +115,17 @@ DijitalDosyaEklePenceresi::DijitalDosyaEklePenceresi(Kapsayici &oturum, QList<Dj
             co_return std::nullopt;
         }(istemci, govde);
     };
-    akisSahibi_ = new QObject;
-    linkAkisi_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), akisSahibi_);
+    linkAkisi_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), akisSahibi_.nesne());
     *yer = linkAkisi_;
     linkAkisi_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("link:yeni"));
     kur();
     ciz();
 }
 
-DijitalDosyaEklePenceresi::~DijitalDosyaEklePenceresi() {
-    if (sahipBende_)
-        delete akisSahibi_;
-}
+DijitalDosyaEklePenceresi::~DijitalDosyaEklePenceresi() = default;
 
 QObject *DijitalDosyaEklePenceresi::akislariDevret() {
-    sahipBende_ = false;
-    return akisSahibi_;
+    return akisSahibi_.devret();
 }
 
 void DijitalDosyaEklePenceresi::pencereAyarla(DpxFormPenceresi *pencere) {
@@ -541,7 +536,7 @@ QCoro::Task<bool> DijitalDosyaEklePenceresi::sor(QString baslik, QStringList mad
 Akis *DijitalDosyaEklePenceresi::akisAl(const DjDosyaAdayi &a) {
     if (Akis *f = akislar_.value(a.anahtar))
         return f;
-    auto *f = new Akis({}, {}, dijitalAkisAyari(), akisSahibi_);
+    auto *f = new Akis({}, {}, dijitalAkisAyari(), akisSahibi_.nesne());
     f->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("dosya:") + a.kimlik);
     akislar_.insert(a.anahtar, f);
     return f;

@@ -378,10 +378,9 @@ private:
 } // namespace
 
 DijitalDosyalarEkrani::DijitalDosyalarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
+    : DjListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
       yetki_(dijitalYetkiProvider(oturum).izle(0)), simdi_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("DijitalDosyalarEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     const QPointer<DijitalDosyalarEkrani> ben(this);
     ekleDugmesi_ = new DjYetkiliDugme(oturum_, QStringLiteral("edit"),
                                       {.etiket = QStringLiteral("Dosya / Link Ekle"),
@@ -399,11 +398,6 @@ DijitalDosyalarEkrani::DijitalDosyalarEkrani(Kapsayici &oturum, qint64 cariId, Q
 }
 
 DijitalDosyalarEkrani::~DijitalDosyalarEkrani() = default;
-
-void DijitalDosyalarEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 void DijitalDosyalarEkrani::keyPressEvent(QKeyEvent *olay) {
     if (olay->key() == Qt::Key_F5 && olay->modifiers() == Qt::NoModifier) {

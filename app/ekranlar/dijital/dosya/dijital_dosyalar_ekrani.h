@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/dosya/dj_dosya_verisi.h"
-#include "app/kit/dpx_liste_ekrani.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -22,7 +22,7 @@ class DijitalDosyaEklePenceresi;
 // filtered by client and category, opened in the browser (only a whole http or https address,
 // never logged: a file's link needs no session), copied, deleted after the questions, and added
 // in "Dosya / Link Ekle". A failed reload keeps the cards under a red band.
-class DijitalDosyalarEkrani : public DpxListeEkrani {
+class DijitalDosyalarEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
     DijitalDosyalarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust = nullptr);
@@ -53,7 +53,6 @@ public:
     void ekleAcildiAyarla(std::function<void(DijitalDosyaEklePenceresi *)> a) { ekleAcildi_ = std::move(a); }
 
 protected:
-    void showEvent(QShowEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
 
 private:

@@ -153,8 +153,7 @@ DijitalGorevPenceresi::DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, s
             co_return std::nullopt;
         }(istemci, govde);
     };
-    akisSahibi_ = new QObject;
-    yeniAkis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), akisSahibi_);
+    yeniAkis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), akisSahibi_.nesne());
     *yer = yeniAkis_;
     yeniAkis_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("gorev:yeni"));
 
@@ -167,14 +166,10 @@ DijitalGorevPenceresi::DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, s
     ciz();
 }
 
-DijitalGorevPenceresi::~DijitalGorevPenceresi() {
-    if (sahipBende_)
-        delete akisSahibi_;
-}
+DijitalGorevPenceresi::~DijitalGorevPenceresi() = default;
 
 QObject *DijitalGorevPenceresi::akisiDevret() {
-    sahipBende_ = false;
-    return akisSahibi_;
+    return akisSahibi_.devret();
 }
 
 void DijitalGorevPenceresi::kabukAyarla(DjPlanKabugu *kabuk) {

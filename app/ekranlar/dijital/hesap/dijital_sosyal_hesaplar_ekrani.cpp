@@ -68,11 +68,10 @@ QList<DpxSutun> sutunlar() {
 } // namespace
 
 DijitalSosyalHesaplarEkrani::DijitalSosyalHesaplarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
+    : DjListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
       sonTazeleme_(QDate(2000, 1, 1).startOfDay()), musteriler_(musterilerProvider(oturum).izle(0)),
       yetki_(dijitalYetkiProvider(oturum).izle(0)), saat_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("DijitalSosyalHesaplarEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     const QPointer<DijitalSosyalHesaplarEkrani> ben(this);
     auto *yenile =
         new DpxDugme({.etiket = QStringLiteral("Listeyi yenile"), .simge = Ikon{0xf2f1}, .eylem = [ben] {
@@ -94,11 +93,6 @@ DijitalSosyalHesaplarEkrani::DijitalSosyalHesaplarEkrani(Kapsayici &oturum, qint
 }
 
 DijitalSosyalHesaplarEkrani::~DijitalSosyalHesaplarEkrani() = default;
-
-void DijitalSosyalHesaplarEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 void DijitalSosyalHesaplarEkrani::izle() {
     if (izleme_.gecerli())

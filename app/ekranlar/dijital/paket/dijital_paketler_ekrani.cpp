@@ -118,11 +118,10 @@ QCoro::Task<bool> paketBul(DijitalIstemci istemci, qint64 kimlik, Json g) {
 } // namespace
 
 DijitalPaketlerEkrani::DijitalPaketlerEkrani(Kapsayici &oturum, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), izleme_(dijitalPaketProvider(oturum).izle(0)),
+    : DjListeEkrani(ust), oturum_(oturum), izleme_(dijitalPaketProvider(oturum).izle(0)),
       yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }),
       akislar_(oturum, QStringLiteral("paket"), &paketBul, &DijitalIstemci::paketKaydet, this) {
     setObjectName(QStringLiteral("DijitalPaketlerEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     const QPointer<DijitalPaketlerEkrani> ben(this);
     auto *sablon =
         new DjYetkiliDugme(oturum_, QStringLiteral("edit"),
@@ -146,11 +145,6 @@ DijitalPaketlerEkrani::DijitalPaketlerEkrani(Kapsayici &oturum, QWidget *ust)
 }
 
 DijitalPaketlerEkrani::~DijitalPaketlerEkrani() = default;
-
-void DijitalPaketlerEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 void DijitalPaketlerEkrani::tazele() {
     dijitalPaketProvider(oturum_).yenile(0);

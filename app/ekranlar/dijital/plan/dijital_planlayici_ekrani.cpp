@@ -209,10 +209,9 @@ void kimlikSecimi(DpxSecici<qint64> *secici, QStringList &onceki, const QList<Og
 
 DijitalPlanlayiciEkrani::DijitalPlanlayiciEkrani(Kapsayici &oturum, const QString &ay, qint64 cariId,
                                                  QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), ay_(djPlanlayiciAyi(ay)), cariId_(cariId),
+    : DjListeEkrani(ust), oturum_(oturum), ay_(djPlanlayiciAyi(ay)), cariId_(cariId),
       meta_(dijitalPlanMetaProvider(oturum).izle(0)), yetki_(dijitalYetkiProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("DijitalPlanlayiciEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     tazelemeAyarla([this] { tazele(); });
     const QPointer<DijitalPlanlayiciEkrani> ben(this);
     const auto tus = [this](QKeySequence k, std::function<void()> f) {
@@ -239,11 +238,6 @@ DijitalPlanlayiciEkrani::DijitalPlanlayiciEkrani(Kapsayici &oturum, const QStrin
 }
 
 DijitalPlanlayiciEkrani::~DijitalPlanlayiciEkrani() = default;
-
-void DijitalPlanlayiciEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 bool DijitalPlanlayiciEkrani::hak(const char *anahtar) const {
     // A write control shows only for a right the server gave; while the rights load none does.

@@ -117,11 +117,10 @@ QCoro::Task<bool> reklamBul(DijitalIstemci istemci, qint64 kimlik, Json g) {
 } // namespace
 
 DijitalReklamlarEkrani::DijitalReklamlarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
+    : DjListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
       yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }),
       akislar_(oturum, QStringLiteral("reklam"), &reklamBul, &DijitalIstemci::reklamKaydet, this) {
     setObjectName(QStringLiteral("DijitalReklamlarEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     const QPointer<DijitalReklamlarEkrani> ben(this);
     auto *yeni = new DjYetkiliDugme(
         oturum_, QStringLiteral("edit"),
@@ -137,11 +136,6 @@ DijitalReklamlarEkrani::DijitalReklamlarEkrani(Kapsayici &oturum, qint64 cariId,
 }
 
 DijitalReklamlarEkrani::~DijitalReklamlarEkrani() = default;
-
-void DijitalReklamlarEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 void DijitalReklamlarEkrani::izle() {
     if (izleme_.gecerli())
