@@ -4,6 +4,7 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
 #include "app/ekranlar/dijital/dj_duzen.h"
+#include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
@@ -33,7 +34,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace tarvix {
 
@@ -60,12 +60,7 @@ public:
         QFont f = font();
         f.setBold(true);
         setFont(f);
-        auto *a = new QVariantAnimation(this);
-        a->setDuration(140);
-        connect(a, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            gecis_ = v.toReal();
-            update();
-        });
+        djGecisAnimasyonu(this, 140, &gecis_);
     }
     bool secili() const { return secili_; }
     QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 36, 30}; }

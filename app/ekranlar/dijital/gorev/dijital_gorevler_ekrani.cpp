@@ -4,6 +4,7 @@
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
+#include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
@@ -448,16 +449,12 @@ public:
 
     KolonKutusu(const DjPanoKolonu &k, bool arsivKolonu, QWidget *ust)
         : QFrame(ust), kod_(k.durum), etiket_(k.etiket), renk_(durumRengi(k.durum)),
-          arsivKolonu_(arsivKolonu), bos_(k.gorevler.isEmpty()), gecis_(new QVariantAnimation(this)) {
+          arsivKolonu_(arsivKolonu), bos_(k.gorevler.isEmpty()),
+          gecis_(djGecisAnimasyonu(this, 120, &vurgu_)) {
         setObjectName(QStringLiteral("gorevKolonu"));
         setProperty("durum", k.durum);
         setFixedWidth(kKolonGenisligi);
         setAcceptDrops(true);
-        gecis_->setDuration(120);
-        connect(gecis_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            vurgu_ = v.toReal();
-            update();
-        });
     }
     const QString &kod() const { return kod_; }
     bool vurgulu() const { return hedef_; }
@@ -526,10 +523,7 @@ private:
         if (hedef_ == v)
             return;
         hedef_ = v;
-        gecis_->stop();
-        gecis_->setStartValue(vurgu_);
-        gecis_->setEndValue(v ? 1.0 : 0.0);
-        gecis_->start();
+        djGec(gecis_, vurgu_, v ? 1.0 : 0.0);
         if (bosMetni_ && bos_) {
             bosMetni_->setProperty("asil", bosMetni_->property("asil").isValid() ? bosMetni_->property("asil")
                                                                                  : bosMetni_->text());

@@ -4,6 +4,7 @@
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
+#include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
@@ -71,12 +72,7 @@ public:
                 e();
             }
         });
-        animasyon_ = new QVariantAnimation(this);
-        animasyon_->setDuration(140);
-        connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            gecis_ = v.toReal();
-            update();
-        });
+        animasyon_ = djGecisAnimasyonu(this, 140, &gecis_);
     }
     bool secili() const { return secili_; }
     QString etiket() const { return etiket_; }
@@ -85,10 +81,7 @@ public:
         if (s == secili_)
             return;
         secili_ = s;
-        animasyon_->stop();
-        animasyon_->setStartValue(gecis_);
-        animasyon_->setEndValue(s ? 1.0 : 0.0);
-        animasyon_->start();
+        djGec(animasyon_, gecis_, s ? 1.0 : 0.0);
     }
     QSize sizeHint() const override {
         const QFontMetrics fm(dpxYazi(12.5, QFont::DemiBold));
