@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/dj_bekleyen.h"
 #include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -15,7 +16,6 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay.h"
@@ -511,12 +511,7 @@ bool DijitalDosyaEklePenceresi::eventFilter(QObject *nesne, QEvent *olay) {
 }
 
 QCoro::Task<> DijitalDosyaEklePenceresi::hata(QString baslik, QString metin) {
-    if (hataGoster_) {
-        HataGoster h = hataGoster_;
-        co_await h(std::move(baslik), std::move(metin));
-        co_return;
-    }
-    co_await dpxHata(this, std::move(baslik), std::move(metin));
+    return djHataGoster(this, hataGoster_, std::move(baslik), std::move(metin));
 }
 
 QCoro::Task<bool> DijitalDosyaEklePenceresi::sor(QString baslik, QStringList maddeler) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/dijital/dj_akis_sahibi.h"
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/dj_kayit_akisi.h"
 #include "app/ekranlar/dijital/dosya/dj_dosya_adayi.h"
 #include "app/ekranlar/dijital/dosya/dj_dosya_verisi.h"
@@ -31,7 +32,7 @@ class DijitalDosyaEklePenceresi : public QWidget {
     Q_OBJECT
 public:
     using Akis = DjKayitAkisi;
-    using HataGoster = std::function<QCoro::Task<>(QString baslik, QString metin)>;
+    using HataGoster = DjHataGoster;
     using Soru = std::function<QCoro::Task<bool>(QString baslik, QStringList maddeler)>;
     using DosyaSecici = std::function<QStringList(QWidget *ust)>;
 

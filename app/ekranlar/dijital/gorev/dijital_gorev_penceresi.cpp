@@ -7,6 +7,7 @@
 #include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/dijital/gorev/dj_gorev_panosu.h"
@@ -19,7 +20,6 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
@@ -522,12 +522,7 @@ QCoro::Task<bool> DijitalGorevPenceresi::sor(QString baslik, QString metin, QStr
 }
 
 QCoro::Task<> DijitalGorevPenceresi::hata(QString baslik, QString metin) {
-    if (hataGoster_) {
-        auto h = hataGoster_;
-        co_await h(std::move(baslik), std::move(metin));
-        co_return;
-    }
-    co_await dpxHata(this, std::move(baslik), std::move(metin));
+    return djHataGoster(this, hataGoster_, std::move(baslik), std::move(metin));
 }
 
 void DijitalGorevPenceresi::yazildi() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/dijital/dj_akis_sahibi.h"
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/dj_kayit_akisi.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/gorev/dj_gorev_formu.h"
@@ -38,7 +39,7 @@ class DijitalGorevPenceresi : public QWidget {
 public:
     using Akis = DjKayitAkisi;
     using Soru = std::function<QCoro::Task<bool>(QString baslik)>;
-    using HataGoster = std::function<QCoro::Task<>(QString baslik, QString metin)>;
+    using HataGoster = DjHataGoster;
 
     DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, std::optional<DjGorev> gorev, qint64 gorevId,
                           QString durum, QWidget *ust = nullptr);

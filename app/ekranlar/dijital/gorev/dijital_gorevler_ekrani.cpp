@@ -7,6 +7,7 @@
 #include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
@@ -17,7 +18,6 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
-#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
@@ -975,12 +975,7 @@ QCoro::Task<bool> DijitalGorevlerEkrani::sor(QString baslik, QString metin) {
 }
 
 QCoro::Task<> DijitalGorevlerEkrani::hata(QString baslik, QString metin) {
-    if (hataGoster_) {
-        auto h = hataGoster_;
-        co_await h(std::move(baslik), std::move(metin));
-        co_return;
-    }
-    co_await dpxHata(this, std::move(baslik), std::move(metin));
+    return djHataGoster(this, hataGoster_, std::move(baslik), std::move(metin));
 }
 
 QCoro::Task<> DijitalGorevlerEkrani::yeni(QString durum) {
