@@ -117,6 +117,31 @@ void tiklaninca(QLabel *l, std::function<void()> eylem) {
     l->installEventFilter(s);
 }
 
+// A card's column, 14 × 12 inside the box.
+QVBoxLayout *kartDuzeni(QFrame *f, int aralik) {
+    auto *l = new QVBoxLayout(f);
+    l->setContentsMargins(14, 12, 14, 12);
+    l->setSpacing(aralik);
+    return l;
+}
+
+// A card header's link that opens adres.
+QLabel *acmaBaglantisi(const QString &metin, const QString &adres, QWidget *ust) {
+    QLabel *ac = baglantiYazisi(metin, ust);
+    tiklaninca(ac, [ac, adres] { baglantiAc(ac, adres); });
+    return ac;
+}
+
+// A line of a card: the label in grey, 120 wide, and the value beside it, selectable.
+void bilgiSatiri(QVBoxLayout *l, QWidget *f, const QString &etiket, const QString &deger) {
+    auto *s = new QHBoxLayout;
+    QLabel *e = yazi(etiket, f, QStringLiteral("color: %1; border: none;").arg(renkAdi(Tema::Palet::gri500)));
+    e->setFixedWidth(120);
+    s->addWidget(e, 0, Qt::AlignTop);
+    s->addWidget(secilebilir(deger, f, QStringLiteral("border: none;")), 1);
+    l->addLayout(s);
+}
+
 bool platformdanKaldirilabilir(const DjGonderiDetay &d) {
     const QString p = d.platform.toLower();
     return (p == u"facebook" || p == u"linkedin") && !d.providerPostId.isEmpty();
@@ -456,29 +481,19 @@ QWidget *GonderiDetayPenceresi::onizlemeKur(const DjGonderiDetay &d) {
 
 QWidget *GonderiDetayPenceresi::bilgiKarti(const DjGonderiDetay &d) {
     QFrame *f = kutu(QStringLiteral("djYayinBilgisi"), Tema::Palet::beyaz, Tema::Palet::gri200, nullptr);
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(14, 12, 14, 12);
-    l->setSpacing(6);
+    QVBoxLayout *l = kartDuzeni(f, 6);
     auto *bas = new QHBoxLayout;
     bas->addWidget(
         yazi(QStringLiteral("Yayın Bilgisi"), f, QStringLiteral("font-weight: 700; border: none;")));
     bas->addStretch(1);
     if (!d.permalink.isEmpty()) {
-        QLabel *ac = baglantiYazisi(QStringLiteral("Platformda aç →"), f);
+        QLabel *ac = acmaBaglantisi(QStringLiteral("Platformda aç →"), d.permalink, f);
         ac->setObjectName(QStringLiteral("djPlatformdaAc"));
-        const QString adres = d.permalink;
-        tiklaninca(ac, [ac, adres] { baglantiAc(ac, adres); });
         bas->addWidget(ac);
     }
     l->addLayout(bas);
     const auto satir = [&](const QString &etiket, const QString &deger) {
-        auto *s = new QHBoxLayout;
-        QLabel *e =
-            yazi(etiket, f, QStringLiteral("color: %1; border: none;").arg(renkAdi(Tema::Palet::gri500)));
-        e->setFixedWidth(120);
-        s->addWidget(e, 0, Qt::AlignTop);
-        s->addWidget(secilebilir(deger, f, QStringLiteral("border: none;")), 1);
-        l->addLayout(s);
+        bilgiSatiri(l, f, etiket, deger);
     };
     satir(QStringLiteral("Planlanan"), tarihSaat(d.planlananZaman));
     satir(QStringLiteral("Yayınlanma"),
@@ -499,9 +514,7 @@ QWidget *GonderiDetayPenceresi::bilgiKarti(const DjGonderiDetay &d) {
 
 QWidget *GonderiDetayPenceresi::okumaKarti(const DjPlatformOkuma &o) {
     QFrame *f = kutu(QStringLiteral("djOkumaKarti"), Tema::Palet::beyaz, Tema::Palet::yesil200, nullptr);
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(14, 12, 14, 12);
-    l->setSpacing(6);
+    QVBoxLayout *l = kartDuzeni(f, 6);
     auto *bas = new QHBoxLayout;
     QLabel *okumaBasligi = yazi(
         QStringLiteral("✓  Sayfadaki Paylaşım"), f,
@@ -510,22 +523,12 @@ QWidget *GonderiDetayPenceresi::okumaKarti(const DjPlatformOkuma &o) {
     bas->addWidget(okumaBasligi);
     bas->addStretch(1);
     if (!o.permalink.isEmpty()) {
-        QLabel *ac = baglantiYazisi(QStringLiteral("Sayfada aç →"), f);
-        const QString adres = o.permalink;
-        tiklaninca(ac, [ac, adres] { baglantiAc(ac, adres); });
-        bas->addWidget(ac);
+        bas->addWidget(acmaBaglantisi(QStringLiteral("Sayfada aç →"), o.permalink, f));
     }
     l->addLayout(bas);
     const auto satir = [&](const QString &etiket, const QString &deger) {
-        if (deger.isEmpty())
-            return;
-        auto *s = new QHBoxLayout;
-        QLabel *e =
-            yazi(etiket, f, QStringLiteral("color: %1; border: none;").arg(renkAdi(Tema::Palet::gri500)));
-        e->setFixedWidth(120);
-        s->addWidget(e, 0, Qt::AlignTop);
-        s->addWidget(secilebilir(deger, f, QStringLiteral("border: none;")), 1);
-        l->addLayout(s);
+        if (!deger.isEmpty())
+            bilgiSatiri(l, f, etiket, deger);
     };
     QString zaman = o.createdTime;
     if (QDateTime z = QDateTime::fromString(o.createdTime, Qt::ISODate); z.isValid())
@@ -544,9 +547,7 @@ QWidget *GonderiDetayPenceresi::okumaKarti(const DjPlatformOkuma &o) {
 
 QWidget *GonderiDetayPenceresi::aiKarti(const DjGonderiDetay &d) {
     QFrame *f = kutu(QStringLiteral("djAiKarti"), Tema::Palet::mor50, Tema::Palet::mor300, nullptr);
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(14, 12, 14, 12);
-    l->setSpacing(6);
+    QVBoxLayout *l = kartDuzeni(f, 6);
     const QString stil =
         QStringLiteral("color: %1; border: none; background: transparent;").arg(renkAdi(Tema::Palet::mor700));
     l->addWidget(yazi(QStringLiteral("✦  Zelpa AI tarafından üretildi"), f,
@@ -624,9 +625,7 @@ QWidget *GonderiDetayPenceresi::aiKarti(const DjGonderiDetay &d) {
 
 QWidget *GonderiDetayPenceresi::onayKarti(const DjGonderiDetay &d) {
     QFrame *f = kutu(QStringLiteral("djOnayKarti"), Tema::Palet::beyaz, Tema::Palet::gri200, nullptr);
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(14, 12, 14, 12);
-    l->setSpacing(8);
+    QVBoxLayout *l = kartDuzeni(f, 8);
     l->addWidget(yazi(QStringLiteral("Müşteri Onay Bağlantısı"), f,
                       QStringLiteral("font-weight: 700; border: none;")));
     l->addWidget(secilebilir(d.onayLink, f,
