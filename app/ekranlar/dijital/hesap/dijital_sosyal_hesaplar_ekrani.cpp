@@ -7,6 +7,7 @@
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_uygulama_durumu.h"
 #include "app/ekranlar/dijital/hesap/dj_hesap_dugmeleri.h"
 #include "app/ekranlar/dijital/hesap/dj_hesap_gorunumu.h"
 #include "app/ekranlar/secili_rota.h"
@@ -29,7 +30,6 @@
 #include <nlohmann/json.hpp>
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -86,9 +86,7 @@ DijitalSosyalHesaplarEkrani::DijitalSosyalHesaplarEkrani(Kapsayici &oturum, qint
     });
     connect(&musteriler_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalSosyalHesaplarEkrani::ciz);
     connect(&yetki_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalSosyalHesaplarEkrani::ciz);
-    if (auto *uygulama = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(uygulama, &QGuiApplication::applicationStateChanged, this,
-                &DijitalSosyalHesaplarEkrani::uygulamaDurumu);
+    djUygulamaDurumunaBagla(this, &DijitalSosyalHesaplarEkrani::uygulamaDurumu);
     izle();
 }
 
