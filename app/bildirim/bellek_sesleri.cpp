@@ -16,26 +16,19 @@ namespace tarvix {
 
 namespace {
 
-void ekle16(QByteArray &b, quint16 v) {
-    char p[2];
-    qToLittleEndian(v, p);
-    b.append(p, 2);
+// v appended in the byte order asked: a WAV's numbers are little-endian, a resource image's big.
+template <typename T, bool buyukUc> void sayiEkle(QByteArray &b, T v) {
+    char p[sizeof(T)];
+    if constexpr (buyukUc)
+        qToBigEndian(v, p);
+    else
+        qToLittleEndian(v, p);
+    b.append(p, sizeof(T));
 }
-void ekle32(QByteArray &b, quint32 v) {
-    char p[4];
-    qToLittleEndian(v, p);
-    b.append(p, 4);
-}
-void buyuk16(QByteArray &b, quint16 v) {
-    char p[2];
-    qToBigEndian(v, p);
-    b.append(p, 2);
-}
-void buyuk32(QByteArray &b, quint32 v) {
-    char p[4];
-    qToBigEndian(v, p);
-    b.append(p, 4);
-}
+constexpr auto ekle16 = sayiEkle<quint16, false>;
+constexpr auto ekle32 = sayiEkle<quint32, false>;
+constexpr auto buyuk16 = sayiEkle<quint16, true>;
+constexpr auto buyuk32 = sayiEkle<quint32, true>;
 
 // A resource image (the format Qt's resource compiler writes, version 1) holding one folder of
 // files, so the in-memory sounds have a path the player can open like the compiled-in ones.

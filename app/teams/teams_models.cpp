@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/teams/teams_kayit_listesi.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,13 +14,6 @@ namespace {
 
 QString anahtarMetni(const char *anahtar) {
     return QString::fromUtf8(anahtar);
-}
-
-template <class T> QList<T> kayitListesi(const Json &m, const char *anahtar) {
-    QList<T> sonuc;
-    for (const Json &oge : list(azAlan(m, anahtar), anahtar))
-        sonuc.append(T::fromJson(oge));
-    return sonuc;
 }
 
 // "a b" from first and last name, trimmed at both ends.

@@ -1,21 +1,11 @@
 #include "app/teams/teams_workspace_models.h"
 
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/teams/teams_kayit_listesi.h"
 
 #include <nlohmann/json.hpp>
 
 namespace tarvix::teams {
-
-namespace {
-
-template <class T> QList<T> liste(const Json &m, const char *anahtar) {
-    QList<T> sonuc;
-    for (const Json &oge : list(azAlan(m, anahtar), anahtar))
-        sonuc.append(T::fromJson(oge));
-    return sonuc;
-}
-
-} // namespace
 
 TeamsErpProject TeamsErpProject::fromJson(const Json &m) {
     return {toInt(azAlan(m, "id")), katiMetin(m, "ad"), str(azAlan(m, "kod"))};
@@ -48,9 +38,9 @@ TeamsProjectDetail TeamsProjectDetail::fromJson(const Json &m) {
     p.erpProjectId = iN(azAlan(m, "erp_project_id"));
     p.erpProjectName = str(azAlan(m, "erp_project_name"));
     p.isManager = toBool(azAlan(m, "is_manager"));
-    p.sections = liste<TeamsSection>(m, "sections");
-    p.members = liste<TeamsMember>(m, "members");
-    p.meetings = liste<TeamsMeetingShort>(m, "meetings");
+    p.sections = kayitListesi<TeamsSection>(m, "sections");
+    p.members = kayitListesi<TeamsMember>(m, "members");
+    p.meetings = kayitListesi<TeamsMeetingShort>(m, "meetings");
     return p;
 }
 
@@ -74,7 +64,7 @@ TeamsMeetingDetail TeamsMeetingDetail::fromJson(const Json &m) {
     d.organizerName = str(azAlan(m, "organizer_name"));
     d.isOrganizer = toBool(azAlan(m, "is_organizer"));
     d.myStatus = katiMetin(m, "my_status", QStringLiteral("invited"));
-    d.participants = liste<TeamsParticipant>(m, "participants");
+    d.participants = kayitListesi<TeamsParticipant>(m, "participants");
     return d;
 }
 

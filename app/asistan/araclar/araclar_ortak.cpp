@@ -165,12 +165,18 @@ QWidget *aracIzgara(const QList<QWidget *> &ogeler, const QList<int> &genislikle
     return kap;
 }
 
-QWidget *aracSonucKutusu(QWidget *icerik) {
+QFrame *aracCercevesi(const QString &ad, QRgb zemin, QRgb kenar, int yaricap) {
     auto *kutu = new QFrame;
-    kutu->setObjectName(QStringLiteral("aracSonucKutusu"));
+    kutu->setObjectName(ad);
     kutu->setStyleSheet(
-        QStringLiteral("#aracSonucKutusu { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
+        QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+            .arg(ad, Tema::stilRengi(zemin), Tema::stilRengi(kenar), QString::number(yaricap)));
+    return kutu;
+}
+
+QWidget *aracSonucKutusu(QWidget *icerik) {
+    QFrame *kutu =
+        aracCercevesi(QStringLiteral("aracSonucKutusu"), Tema::Palet::gri50, Tema::Palet::gri200, 10);
     auto *dizi = new QVBoxLayout(kutu);
     dizi->setContentsMargins(14, 12, 14, 12);
     icerik->setFont(dpxYazi(13.4));
@@ -208,11 +214,7 @@ QLabel *aracNot(const QString &metin, QColor renk) {
 }
 
 QWidget *aracUyari(const QString &metin) {
-    auto *kutu = new QFrame;
-    kutu->setObjectName(QStringLiteral("aracUyari"));
-    kutu->setStyleSheet(
-        QStringLiteral("#aracUyari { background: %1; border: 1px solid %2; border-radius: 8px; }")
-            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber400)));
+    QFrame *kutu = aracCercevesi(QStringLiteral("aracUyari"), Tema::Palet::amber50, Tema::Palet::amber400, 8);
     auto *dizi = new QVBoxLayout(kutu);
     dizi->setContentsMargins(12, 10, 12, 10);
     dizi->addWidget(aracNot(metin, QColor::fromRgba(Tema::Palet::amber900)));

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QFrame;
+
 #include <functional>
 
 class QLabel;
@@ -81,6 +83,8 @@ QWidget *aracIzgara(const QList<QWidget *> &ogeler, const QList<int> &genislikle
 // Which row each element of aracIzgara stands in.
 QList<int> aracIzgaraSatirlari(const QList<int> &genislikler);
 
+// A box by its object name: its ground, a 1 px border and round corners of yaricap px.
+QFrame *aracCercevesi(const QString &ad, QRgb zemin, QRgb kenar, int yaricap);
 // The framed result box (light grey, thin border, 10 px corners).
 QWidget *aracSonucKutusu(QWidget *icerik);
 // "label: " and the value in bold.

@@ -96,11 +96,7 @@ KarDokumPaneli::KarDokumPaneli(const KarSonuc &s, double komisyonOrani, QWidget 
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
     dizi->setSpacing(8);
-    auto *kutu = new QFrame;
-    kutu->setObjectName(QStringLiteral("karDokum"));
-    kutu->setStyleSheet(
-        QStringLiteral("#karDokum { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200)));
+    QFrame *kutu = aracCercevesi(QStringLiteral("karDokum"), Tema::Palet::beyaz, Tema::Palet::gri200, 10);
     auto *satirlar = new QVBoxLayout(kutu);
     satirlar->setContentsMargins(0, 4, 0, 4);
     satirlar->setSpacing(0);

@@ -1,16 +1,12 @@
 #include "app/bildirim/pencere/bildirim_paneli_denetleyici.h"
 
-#include <QDebug>
+#include "app/bildirim/pencere/pencere_gunlugu.h"
 
 namespace tarvix {
 
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-void yaz(const QString &satir) {
-    qDebug().noquote() << QStringLiteral("[bildirim-pencere] ") + satir;
-}
 
 BildirimPenceresiDurumu coz(const QString &metin) {
     const QByteArray ham = metin.toUtf8();
@@ -83,7 +79,8 @@ void BildirimPaneliDenetleyici::durumAl(const QString &metin) {
     durum_ = std::move(yeni);
     simdi_ = simdi;
     Q_EMIT degisti();
-    yaz(QStringLiteral("durum: %1 kart, +%2 daha").arg(durum_.kartlar.size()).arg(durum_.fazla));
+    bildirimPenceresiYaz(
+        QStringLiteral("durum: %1 kart, +%2 daha").arg(durum_.kartlar.size()).arg(durum_.fazla));
 }
 
 void BildirimPaneliDenetleyici::zamanlayiciBaslat() {
@@ -133,8 +130,8 @@ void BildirimPaneliDenetleyici::fare(bool iceride) {
     if (iceride == fareIceride_)
         return;
     fareIceride_ = iceride;
-    yaz(iceride ? QStringLiteral("fare içeride: sayaçlar durdu")
-                : QStringLiteral("fare dışarıda: sayaçlar sürüyor"));
+    bildirimPenceresiYaz(iceride ? QStringLiteral("fare içeride: sayaçlar durdu")
+                                 : QStringLiteral("fare dışarıda: sayaçlar sürüyor"));
     const QDateTime simdi = saat_->simdi();
     for (KapanmaSayaci &sayac : sayaclar_) {
         if (iceride)
@@ -170,8 +167,8 @@ void BildirimPaneliDenetleyici::hepsiniGoster() {
 
 void BildirimPaneliDenetleyici::gonder(const QString &id, const QString &eylem, const Json &veri) {
     const bool veriVar = veri.is_object() && !veri.empty();
-    yaz(QStringLiteral("eylem gönderildi: %1 (%2) %3")
-            .arg(eylem, id, veriVar ? QString::fromStdString(veri.dump()) : QString()));
+    bildirimPenceresiYaz(QStringLiteral("eylem gönderildi: %1 (%2) %3")
+                             .arg(eylem, id, veriVar ? QString::fromStdString(veri.dump()) : QString()));
     Q_EMIT eylemHazir(id, eylem, veriVar ? veri : Json::object());
 }
 
@@ -180,7 +177,7 @@ void BildirimPaneliDenetleyici::boyut(QSizeF boyut) {
     if (sonBoyut_ && *sonBoyut_ == yeni)
         return;
     sonBoyut_ = yeni;
-    yaz(QStringLiteral("boyut: %1 x %2").arg(yeni.width()).arg(yeni.height()));
+    bildirimPenceresiYaz(QStringLiteral("boyut: %1 x %2").arg(yeni.width()).arg(yeni.height()));
     Q_EMIT boyutHazir(yeni.width(), yeni.height());
 }
 

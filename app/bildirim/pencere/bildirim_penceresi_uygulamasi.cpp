@@ -2,10 +2,10 @@
 
 #include "app/bildirim/pencere/bildirim_paneli.h"
 #include "app/bildirim/pencere/bildirim_paneli_denetleyici.h"
+#include "app/bildirim/pencere/pencere_gunlugu.h"
 #include "app/core/tema.h"
 #include "motor/motor_baglami.h"
 
-#include <QDebug>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -15,10 +15,6 @@ namespace tarvix {
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-void yaz(const QString &satir) {
-    qDebug().noquote() << QStringLiteral("[bildirim-pencere] ") + satir;
-}
 
 QString hataMetni(const YontemSonucu &sonuc) {
     if (sonuc.tur == YontemSonucu::Tur::Uygulanmadi)
@@ -68,12 +64,12 @@ void BildirimPenceresiUygulamasi::hazirBildir() {
         if (!bu)
             return;
         if (!sonuc.basarili()) {
-            yaz(QStringLiteral("hazır bildirilemedi: ") + hataMetni(sonuc));
+            bildirimPenceresiYaz(QStringLiteral("hazır bildirilemedi: ") + hataMetni(sonuc));
             return;
         }
         const QString metin =
             sonuc.deger.is_string() ? QString::fromStdString(sonuc.deger.get<std::string>()) : QString();
-        yaz(QStringLiteral("hazır (durum %1 bayt)").arg(metin.size()));
+        bildirimPenceresiYaz(QStringLiteral("hazır (durum %1 bayt)").arg(metin.size()));
         if (!metin.isEmpty())
             bu->denetleyici_->durumAl(metin);
     });
@@ -92,7 +88,7 @@ void BildirimPenceresiUygulamasi::boyutBildir(double genislik, double yukseklik)
     boyut["y"] = yukseklik;
     kanal_.cagir(QStringLiteral("boyut"), boyut, [](const YontemSonucu &sonuc) {
         if (!sonuc.basarili())
-            yaz(QStringLiteral("boyut bildirilemedi: ") + hataMetni(sonuc));
+            bildirimPenceresiYaz(QStringLiteral("boyut bildirilemedi: ") + hataMetni(sonuc));
     });
 }
 
@@ -104,7 +100,7 @@ void BildirimPenceresiUygulamasi::eylemGonder(const QString &id, const QString &
         arguman["veri"] = veri;
     kanal_.cagir(QStringLiteral("eylem"), arguman, [](const YontemSonucu &sonuc) {
         if (!sonuc.basarili())
-            yaz(QStringLiteral("eylem gönderilemedi: ") + hataMetni(sonuc));
+            bildirimPenceresiYaz(QStringLiteral("eylem gönderilemedi: ") + hataMetni(sonuc));
     });
 }
 

@@ -4,6 +4,8 @@
 #include "app/ekranlar/dijital/dijital_ai_uretim_sahnesi.h"
 #include "app/ekranlar/dijital/ai/dj_ai_secenekleri.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_diyalog.h"
+#include "app/ekranlar/dijital/dj_istek_sonucu.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -42,13 +44,10 @@ QCoro::Task<std::optional<DjMedya>> dijitalAiGorselYenidenUret(QWidget *baglam, 
 QCoro::Task<std::optional<DjMedya>> DijitalGorselYenidenPencere::ac(QWidget *baglam,
                                                                     DijitalGorselYenidenPencere *pencere) {
     const std::shared_ptr<std::optional<DjMedya>> cikis = pencere->cikis_;
-    QPointer<DijitalGorselYenidenPencere> p(pencere);
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [p] {
+    std::function<bool()> izin = [p = QPointer(pencere)] {
         return !p || p->kapatmaIzni();
     };
-    co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    co_await djDiyalogAc(baglam, pencere, std::move(izin));
     co_return *cikis;
 }
 
@@ -166,14 +165,9 @@ QCoro::Task<> DijitalGorselYenidenPencere::calistir() {
     Json govde = istek_.tamGovde();
     const Gonderim gonder = gonderim_;
     ++gonderimSayisi_;
-    std::optional<DjMedya> m;
-    std::optional<DjHata> hata;
-    try {
-        DjMedya alinan = co_await gonder(std::move(govde));
-        m = std::move(alinan);
-    } catch (...) {
-        hata = DjHata::den(std::current_exception());
-    }
+    QCoro::Task<DjIstekSonucu<DjMedya>> gorev = djIstekSonucu(gonder(std::move(govde)));
+    DjIstekSonucu<DjMedya> yanit = co_await std::move(gorev);
+    auto &[m, hata] = yanit;
     if (!ben || ben->kapandi_)
         co_return;
     if (m) {

@@ -4,6 +4,7 @@
 #include "app/ekranlar/dijital/dijital_ai_uretim_sahnesi.h"
 #include "app/ekranlar/dijital/ai/dj_ai_secenekleri.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_diyalog.h"
 #include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
@@ -174,13 +175,10 @@ QCoro::Task<std::optional<DjAiSonucu>> dijitalAiPenceresi(QWidget *baglam, Kapsa
 
 QCoro::Task<std::optional<DjAiSonucu>> DijitalAiPenceresi::ac(QWidget *baglam, DijitalAiPenceresi *pencere) {
     const std::shared_ptr<std::optional<DjAiSonucu>> cikis = pencere->cikis_;
-    QPointer<DijitalAiPenceresi> p(pencere);
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [p] {
+    std::function<bool()> izin = [p = QPointer(pencere)] {
         return !p || p->kapatmaIzni();
     };
-    co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    co_await djDiyalogAc(baglam, pencere, std::move(izin));
     co_return *cikis;
 }
 

@@ -250,6 +250,24 @@ QCoro::Task<Json> DijitalIstemci::yukle(QString yol, QList<std::pair<QString, QS
     co_return zarf;
 }
 
+QCoro::Task<Json> DijitalIstemci::veriGetir(QString yol, Sorgu sorgu) const {
+    const Json zarf = co_await getir(std::move(yol), std::move(sorgu));
+    co_return veri(zarf);
+}
+
+QCoro::Task<DjKayit> DijitalIstemci::kayitYaz(QString yol, Json govde, QString kimlik, Sure zaman) const {
+    const Json zarf = co_await yaz(std::move(yol), std::move(govde), zaman, std::move(kimlik));
+    co_return DjKayit::zarftan(zarf);
+}
+
+Json DijitalIstemci::idGovdesi(qint64 id) {
+    return Json{{"id", id}};
+}
+
+Json DijitalIstemci::veri(const Json &zarf) {
+    return djM(azAlan(zarf, "data"));
+}
+
 DijitalIstemci &dijitalIstemciProvider(Kapsayici &oturum) {
     return oturum.al<DijitalIstemci>();
 }

@@ -214,6 +214,15 @@ public:
                                        QString kimlik = {}) const;
 
 private:
+    // A read's "data" map.
+    QCoro::Task<Json> veriGetir(QString yol, Sorgu sorgu = {}) const;
+    // An ordinary write, its answer read as DjKayit.
+    QCoro::Task<DjKayit> kayitYaz(QString yol, Json govde, QString kimlik, Sure zaman = std::nullopt) const;
+    // The body of a write that names only its record.
+    static Json idGovdesi(qint64 id);
+    // An answer's "data" map (an empty one when it has none).
+    static Json veri(const Json &zarf);
+
     ModulAktarim aktarim_;
     QUrl webKoku_;
 };

@@ -13,28 +13,16 @@
 
 namespace tarvix {
 
-namespace {
-
-Json veri(const Json &zarf) {
-    return djM(azAlan(zarf, "data"));
-}
-
-Json idGovdesi(qint64 id) {
-    return Json{{"id", id}};
-}
-
-} // namespace
-
 QCoro::Task<DjYetki> DijitalIstemci::yetkiler() const {
     QString yol = QStringLiteral("/dijital/yetkiler");
-    const Json zarf = co_await getir(std::move(yol));
-    co_return DjYetki::json(veri(zarf));
+    const Json v = co_await veriGetir(std::move(yol));
+    co_return DjYetki::json(v);
 }
 
 QCoro::Task<DjDashboard> DijitalIstemci::dashboard() const {
     QString yol = QStringLiteral("/dijital/dashboard");
-    const Json zarf = co_await getir(std::move(yol));
-    co_return DjDashboard::json(veri(zarf));
+    const Json v = co_await veriGetir(std::move(yol));
+    co_return DjDashboard::json(v);
 }
 
 QCoro::Task<DjMusteriSayfasi> DijitalIstemci::musteriler(QString q, int sayfa, QString durum) const {
@@ -45,15 +33,15 @@ QCoro::Task<DjMusteriSayfasi> DijitalIstemci::musteriler(QString q, int sayfa, Q
     if (!durum.isEmpty())
         sorgu.append({QStringLiteral("durum"), durum});
     QString yol = QStringLiteral("/dijital/musteriler");
-    const Json zarf = co_await getir(std::move(yol), std::move(sorgu));
-    co_return DjMusteriSayfasi::json(veri(zarf));
+    const Json v = co_await veriGetir(std::move(yol), std::move(sorgu));
+    co_return DjMusteriSayfasi::json(v);
 }
 
 QCoro::Task<DjMusteriDetay> DijitalIstemci::musteriDetay(qint64 id) const {
     const QUrl koku = webKoku_;
     QString yol = QStringLiteral("/dijital/musteriler/") + QString::number(id);
-    const Json zarf = co_await getir(std::move(yol));
-    co_return DjMusteriDetay::json(veri(zarf), koku);
+    const Json v = co_await veriGetir(std::move(yol));
+    co_return DjMusteriDetay::json(v, koku);
 }
 
 QCoro::Task<DjMusteriKayit> DijitalIstemci::musteriKaydet(Json govde, QString kimlik) const {
@@ -73,28 +61,20 @@ QCoro::Task<DjMusteriKayit> DijitalIstemci::musteriKaydet(Json govde, QString ki
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::musteriSil(qint64 id, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/musteri/sil");
-    const Json zarf = co_await yaz(std::move(yol), idGovdesi(id), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/musteri/sil"), idGovdesi(id), std::move(kimlik));
 }
 
 QCoro::Task<QList<DjCari>> DijitalIstemci::cariAra(QString q) const {
     Sorgu sorgu{{QStringLiteral("q"), q.trimmed()}};
     QString yol = QStringLiteral("/dijital/cari-ara");
-    const Json zarf = co_await getir(std::move(yol), std::move(sorgu));
-    QList<DjCari> l;
-    for (const Json &o : djL(azAlan(veri(zarf), "results")))
-        l << DjCari::json(o);
-    co_return l;
+    const Json v = co_await veriGetir(std::move(yol), std::move(sorgu));
+    co_return djKayitlar<DjCari>(azAlan(v, "results"));
 }
 
 QCoro::Task<QList<DjSecenek>> DijitalIstemci::personeller() const {
     QString yol = QStringLiteral("/dijital/personeller");
-    const Json zarf = co_await getir(std::move(yol));
-    QList<DjSecenek> l;
-    for (const Json &o : djL(azAlan(veri(zarf), "personeller")))
-        l << DjSecenek::json(o);
-    co_return l;
+    const Json v = co_await veriGetir(std::move(yol));
+    co_return djKayitlar<DjSecenek>(azAlan(v, "personeller"));
 }
 
 QCoro::Task<DjCari> DijitalIstemci::cariOlustur(QString ad, QString kimlik) const {
@@ -117,55 +97,41 @@ QCoro::Task<DjCari> DijitalIstemci::cariOlustur(QString ad, QString kimlik) cons
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::paketKaydet(Json govde, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/paketler/kaydet");
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/paketler/kaydet"), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::paketSil(qint64 id, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/paketler/sil");
-    const Json zarf = co_await yaz(std::move(yol), idGovdesi(id), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/paketler/sil"), idGovdesi(id), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::odemeKaydet(Json govde, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/odemeler/kaydet");
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/odemeler/kaydet"), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::odemeDurum(qint64 id, QString tahsilatTarihi, QString kimlik) const {
     Json govde{{"id", id}, {"durum", "tahsil_edildi"}};
     if (!tahsilatTarihi.isEmpty())
         govde["tahsilat_tarihi"] = tahsilatTarihi.toStdString();
-    QString yol = QStringLiteral("/dijital/odemeler/durum");
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/odemeler/durum"), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::odemeSil(qint64 id, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/odemeler/sil");
-    const Json zarf = co_await yaz(std::move(yol), idGovdesi(id), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/odemeler/sil"), idGovdesi(id), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::reklamKaydet(Json govde, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/reklamlar/kaydet");
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/reklamlar/kaydet"), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::reklamSil(qint64 id, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/reklamlar/sil");
-    const Json zarf = co_await yaz(std::move(yol), idGovdesi(id), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/reklamlar/sil"), idGovdesi(id), std::move(kimlik));
 }
 
 QCoro::Task<DjRapor> DijitalIstemci::raporlar(QString ay, QString tur) const {
     Sorgu sorgu{{QStringLiteral("ay"), ay}, {QStringLiteral("tur"), tur}};
     QString yol = QStringLiteral("/dijital/raporlar");
-    const Json zarf = co_await getir(std::move(yol), std::move(sorgu));
-    co_return DjRapor::json(veri(zarf), tur);
+    const Json v = co_await veriGetir(std::move(yol), std::move(sorgu));
+    co_return DjRapor::json(v, tur);
 }
 
 QCoro::Task<DjHesapListesi> DijitalIstemci::hesaplar(qint64 cariId, QString kapsam) const {
@@ -176,14 +142,12 @@ QCoro::Task<DjHesapListesi> DijitalIstemci::hesaplar(qint64 cariId, QString kaps
     if (!kapsam.isEmpty())
         sorgu.append({QStringLiteral("kapsam"), kapsam});
     QString yol = QStringLiteral("/dijital/hesaplar");
-    const Json zarf = co_await getir(std::move(yol), std::move(sorgu));
-    co_return DjHesapListesi::json(veri(zarf), koku);
+    const Json v = co_await veriGetir(std::move(yol), std::move(sorgu));
+    co_return DjHesapListesi::json(v, koku);
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::hesapSil(qint64 id, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/hesaplar/sil");
-    const Json zarf = co_await yaz(std::move(yol), idGovdesi(id), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/hesaplar/sil"), idGovdesi(id), std::move(kimlik));
 }
 
 QCoro::Task<std::optional<qint64>> DijitalIstemci::hesapBekleyen(qint64 id) const {

@@ -16,14 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Json veri(const Json &zarf) {
-    return djM(azAlan(zarf, "data"));
-}
-
-Json idGovdesi(qint64 id) {
-    return Json{{"id", id}};
-}
-
 template <typename T> Json satirlar(const QList<T> &l) {
     Json a = Json::array();
     for (const T &s : l)
@@ -64,8 +56,8 @@ Json aiNesnesi(const Json &zarf, const char *yedek, const QString &metin) {
 QCoro::Task<DjGonderiDetay> DijitalIstemci::detay(qint64 id) const {
     const QUrl koku = webKoku_;
     QString yol = QStringLiteral("/dijital/gonderi/") + QString::number(id);
-    const Json zarf = co_await getir(std::move(yol));
-    co_return DjGonderiDetay::json(veri(zarf), koku);
+    const Json v = co_await veriGetir(std::move(yol));
+    co_return DjGonderiDetay::json(v, koku);
 }
 
 QCoro::Task<DjYayinSonucu> DijitalIstemci::yayinla(Json govde, QString kimlik) const {
@@ -89,21 +81,16 @@ QCoro::Task<QString> DijitalIstemci::tasi(qint64 id, QString planlananZaman, QSt
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::iptal(qint64 id, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/gonderi/iptal");
-    const Json zarf = co_await yaz(std::move(yol), idGovdesi(id), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/gonderi/iptal"), idGovdesi(id), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::sil(qint64 id, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/gonderi/sil");
-    const Json zarf = co_await yaz(std::move(yol), idGovdesi(id), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/gonderi/sil"), idGovdesi(id), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::platformdanKaldir(qint64 id, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/gonderi/platformdan-kaldir");
-    const Json zarf = co_await yaz(std::move(yol), idGovdesi(id), 60s, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/gonderi/platformdan-kaldir"), idGovdesi(id), std::move(kimlik),
+                    60s);
 }
 
 QCoro::Task<DjPlatformOkuma> DijitalIstemci::oku(qint64 id, QString kimlik) const {
@@ -137,8 +124,8 @@ QCoro::Task<DjTakvimAy> DijitalIstemci::takvim(QString ay, qint64 cariId, QStrin
     if (!durum.isEmpty())
         sorgu.append({QStringLiteral("durum"), durum});
     QString yol = QStringLiteral("/dijital/takvim");
-    const Json zarf = co_await getir(std::move(yol), std::move(sorgu));
-    co_return DjTakvimAy::json(veri(zarf), koku);
+    const Json v = co_await veriGetir(std::move(yol), std::move(sorgu));
+    co_return DjTakvimAy::json(v, koku);
 }
 
 QCoro::Task<QList<DjPlan>> DijitalIstemci::planlar(QString ay, qint64 cariId, qint64 platformId) const {
@@ -148,36 +135,27 @@ QCoro::Task<QList<DjPlan>> DijitalIstemci::planlar(QString ay, qint64 cariId, qi
     if (platformId > 0)
         sorgu.append({QStringLiteral("platform_id"), QString::number(platformId)});
     QString yol = QStringLiteral("/dijital/planlar");
-    const Json zarf = co_await getir(std::move(yol), std::move(sorgu));
-    QList<DjPlan> l;
-    for (const Json &o : djL(azAlan(veri(zarf), "items")))
-        l << DjPlan::json(o);
-    co_return l;
+    const Json v = co_await veriGetir(std::move(yol), std::move(sorgu));
+    co_return djKayitlar<DjPlan>(azAlan(v, "items"));
 }
 
 QCoro::Task<DjPlanMeta> DijitalIstemci::planlayiciMeta() const {
     QString yol = QStringLiteral("/dijital/planlayici/meta");
-    const Json zarf = co_await getir(std::move(yol));
-    co_return DjPlanMeta::json(veri(zarf));
+    const Json v = co_await veriGetir(std::move(yol));
+    co_return DjPlanMeta::json(v);
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::planKaydet(Json govde, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/plan/kaydet");
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/plan/kaydet"), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::planDurum(qint64 id, QString durum, QString kimlik) const {
     Json govde{{"id", id}, {"durum", durum.toStdString()}};
-    QString yol = QStringLiteral("/dijital/plan/durum");
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/plan/durum"), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::planSil(qint64 id, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/plan/sil");
-    const Json zarf = co_await yaz(std::move(yol), idGovdesi(id), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/plan/sil"), idGovdesi(id), std::move(kimlik));
 }
 
 QCoro::Task<QList<DjTopluPlanSatiri>> DijitalIstemci::topluOnizleme(QString ay, QList<DjPlanKurali> kurallar,
@@ -185,19 +163,14 @@ QCoro::Task<QList<DjTopluPlanSatiri>> DijitalIstemci::topluOnizleme(QString ay, 
     Json govde{{"ay", ay.toStdString()}, {"kurallar", satirlar(kurallar)}};
     QString yol = QStringLiteral("/dijital/plan/toplu-onizleme");
     const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
-    QList<DjTopluPlanSatiri> l;
-    for (const Json &o : djL(azAlan(veri(zarf), "satirlar")))
-        l << DjTopluPlanSatiri::json(o);
-    co_return l;
+    co_return djKayitlar<DjTopluPlanSatiri>(azAlan(veri(zarf), "satirlar"));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::topluKaydet(qint64 cariId, qint64 platformId,
                                                  QList<DjTopluPlanSatiri> satirListesi,
                                                  QString kimlik) const {
     Json govde{{"cari_id", cariId}, {"platform_id", platformId}, {"satirlar", satirlar(satirListesi)}};
-    QString yol = QStringLiteral("/dijital/plan/toplu-kaydet");
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), 90s, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/plan/toplu-kaydet"), std::move(govde), std::move(kimlik), 90s);
 }
 
 QCoro::Task<QList<DjGorevKolonu>> DijitalIstemci::gorevler(qint64 cariId, bool arsiv) const {
@@ -206,30 +179,21 @@ QCoro::Task<QList<DjGorevKolonu>> DijitalIstemci::gorevler(qint64 cariId, bool a
         sorgu.append({QStringLiteral("cari_id"), QString::number(cariId)});
     sorgu.append({QStringLiteral("arsiv"), arsiv ? QStringLiteral("true") : QStringLiteral("false")});
     QString yol = QStringLiteral("/dijital/gorevler");
-    const Json zarf = co_await getir(std::move(yol), std::move(sorgu));
-    QList<DjGorevKolonu> l;
-    for (const Json &o : djL(azAlan(veri(zarf), "kolonlar")))
-        l << DjGorevKolonu::json(o);
-    co_return l;
+    const Json v = co_await veriGetir(std::move(yol), std::move(sorgu));
+    co_return djKayitlar<DjGorevKolonu>(azAlan(v, "kolonlar"));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::gorevKaydet(Json govde, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/gorev/kaydet");
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/gorev/kaydet"), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::gorevDurum(qint64 id, QString durum, QString kimlik) const {
     Json govde{{"id", id}, {"durum", durum.toStdString()}};
-    QString yol = QStringLiteral("/dijital/gorev/durum");
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/gorev/durum"), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::gorevSil(qint64 id, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/gorev/sil");
-    const Json zarf = co_await yaz(std::move(yol), idGovdesi(id), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/gorev/sil"), idGovdesi(id), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::dosyaYukle(QList<std::pair<QString, QString>> alanlar, QString dosyaYolu,
@@ -245,15 +209,11 @@ QCoro::Task<DjKayit> DijitalIstemci::linkEkle(qint64 cariId, QString dosyaAdi, Q
     Json govde{{"cari_id", cariId},
                {"dosya_adi", dosyaAdi.trimmed().toStdString()},
                {"url", url.trimmed().toStdString()}};
-    QString yol = QStringLiteral("/dijital/dosyalar/link-ekle");
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/dosyalar/link-ekle"), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<DjKayit> DijitalIstemci::dosyaSil(qint64 id, QString kimlik) const {
-    QString yol = QStringLiteral("/dijital/dosyalar/sil");
-    const Json zarf = co_await yaz(std::move(yol), idGovdesi(id), std::nullopt, std::move(kimlik));
-    co_return DjKayit::zarftan(zarf);
+    return kayitYaz(QStringLiteral("/dijital/dosyalar/sil"), idGovdesi(id), std::move(kimlik));
 }
 
 QCoro::Task<QList<DjUrun>> DijitalIstemci::urunler(QString q) const {

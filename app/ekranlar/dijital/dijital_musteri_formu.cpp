@@ -8,6 +8,7 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
+#include "app/ekranlar/dijital/dj_yaniti.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
@@ -706,13 +707,9 @@ QCoro::Task<bool> dijitalMusteriFormu(QWidget *baglam, Kapsayici &oturum,
 QCoro::Task<bool> dijitalMusteriDuzenle(QWidget *baglam, Kapsayici &oturum, qint64 id) {
     const QPointer<QWidget> b(baglam);
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum);
-    std::optional<DjMusteriDetay> m;
-    QString hata;
-    try {
-        m = co_await istemci.musteriDetay(id);
-    } catch (const std::exception &e) {
-        hata = djHataMetni(e);
-    }
+    QCoro::Task<DjYaniti<DjMusteriDetay>> gorev = djYanitiBekle(istemci.musteriDetay(id));
+    DjYaniti<DjMusteriDetay> yanit = co_await std::move(gorev);
+    auto &[m, hata] = yanit;
     if (!b)
         co_return false;
     if (!m) {

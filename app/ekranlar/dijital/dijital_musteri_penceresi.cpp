@@ -10,6 +10,7 @@
 #include "app/ekranlar/dijital/dj_izgara.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/ekranlar/dijital/dj_takvim_filtre.h"
+#include "app/ekranlar/dijital/dj_uygulama_durumu.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
@@ -25,7 +26,6 @@
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -123,9 +123,7 @@ DijitalMusteriDetayi::DijitalMusteriDetayi(Kapsayici &oturum, qint64 id, QWidget
     f5->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, this, &DijitalMusteriDetayi::tazele);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalMusteriDetayi::ciz);
-    if (auto *uygulama = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(uygulama, &QGuiApplication::applicationStateChanged, this,
-                &DijitalMusteriDetayi::uygulamaDurumu);
+    djUygulamaDurumunaBagla(this, &DijitalMusteriDetayi::uygulamaDurumu);
     ciz();
 }
 

@@ -93,14 +93,13 @@ DpxListeKarti::Hal hataHali(std::exception_ptr hata) {
 } // namespace
 
 DijitalMusterilerEkrani::DijitalMusterilerEkrani(Kapsayici &oturum, const QString &durum, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum),
+    : DjListeEkrani(ust), oturum_(oturum),
       denetleyici_(new DijitalMusterilerDenetleyici(
           oturum,
           {.q = dijitalMusteriSearchProvider(oturum).metin, .durum = DjMusteriSorgusu::durumOku(durum)},
           this)),
       yetki_(dijitalYetkiProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("DijitalMusterilerEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     DijitalMusterilerDenetleyici *d = denetleyici_;
 
     // The tiles: the total and the active count choose the status; the turnover is a figure.
@@ -190,11 +189,6 @@ DijitalMusterilerEkrani::DijitalMusterilerEkrani(Kapsayici &oturum, const QStrin
 }
 
 DijitalMusterilerEkrani::~DijitalMusterilerEkrani() = default;
-
-void DijitalMusterilerEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 QStringList DijitalMusterilerEkrani::menuAnahtarlari() const {
     QStringList l;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ekranlar/dijital/dijital_musteriler_denetleyici.h"
+#include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
-#include "app/kit/dpx_liste_ekrani.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -17,7 +17,7 @@ template <class T> class DpxMiniSecim;
 // "Müşteri Operasyonları": the agency's client profiles under the module header, with the three
 // tiles, the search and the status choice, the table and "Daha fazla". A row's menu leads to the
 // composer, the content calendar and the social accounts of that client.
-class DijitalMusterilerEkrani : public DpxListeEkrani {
+class DijitalMusterilerEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
     DijitalMusterilerEkrani(Kapsayici &oturum, const QString &durum, QWidget *ust = nullptr);
@@ -34,9 +34,6 @@ public:
     QCoro::Task<> detay(DjMusteriSatiri satir);
     // The empty form; the list is read again after a save.
     QCoro::Task<> yeniMusteri();
-
-protected:
-    void showEvent(QShowEvent *olay) override;
 
 private:
     void yenile();

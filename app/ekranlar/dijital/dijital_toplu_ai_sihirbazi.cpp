@@ -2,11 +2,11 @@
 
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
+#include "app/ekranlar/dijital/dj_diyalog.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/dijital/toplu/sihirbaz.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 
@@ -92,15 +92,12 @@ QCoro::Task<std::optional<QString>> dijitalTopluAiSihirbazi(Kapsayici &baglam, Q
     QObject::connect(&yetki->sinyal(), &SaglayiciSinyali::degisti, kutu,
                      [durum] { Q_EMIT durum->degisti(); });
     durum->baslangic(ay, onDoldurma);
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    QPointer<Sihirbaz> k2(kutu);
-    ayar.kapatmaIzni = [k2] {
+    std::function<bool()> izin = [k2 = QPointer(kutu)] {
         if (k2)
             k2->kapatIste();
         return false;
     };
-    const QVariant sonuc = co_await dpxDiyalogAc(ust, kutu, ayar);
+    const QVariant sonuc = co_await djDiyalogAc(ust, kutu, std::move(izin));
     if (sonuc.typeId() == QMetaType::QString)
         co_return sonuc.toString();
     co_return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/dijital/ai/dj_ai_secenekleri.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_istek_sonucu.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 
 #include <QFileInfo>
@@ -199,14 +200,9 @@ QCoro::Task<> DjAiPencereDurumu::metinVeGorsel() {
     Json govde = taslakGovde();
     const auto gonder = istekler_.taslak;
     gonderilenler << QStringLiteral("taslak");
-    std::optional<DjAiTaslak> t;
-    std::optional<DjHata> hata;
-    try {
-        DjAiTaslak alinan = co_await gonder(std::move(govde));
-        t = std::move(alinan);
-    } catch (...) {
-        hata = DjHata::den(std::current_exception());
-    }
+    QCoro::Task<DjIstekSonucu<DjAiTaslak>> gorev = djIstekSonucu(gonder(std::move(govde)));
+    DjIstekSonucu<DjAiTaslak> yanit = co_await std::move(gorev);
+    auto &[t, hata] = yanit;
     // A reply for a window that has gone changes nothing.
     if (!ben || kapandi_)
         co_return;
@@ -241,14 +237,9 @@ QCoro::Task<> DjAiPencereDurumu::gorselCalistir(DjAiGorselIstegi istek) {
     Json govde = istek.tamGovde();
     const auto gonder = istekler_.gorsel;
     gonderilenler << QStringLiteral("gorsel");
-    std::optional<DjMedya> m;
-    std::optional<DjHata> hata;
-    try {
-        DjMedya alinan = co_await gonder(std::move(govde));
-        m = std::move(alinan);
-    } catch (...) {
-        hata = DjHata::den(std::current_exception());
-    }
+    QCoro::Task<DjIstekSonucu<DjMedya>> gorev = djIstekSonucu(gonder(std::move(govde)));
+    DjIstekSonucu<DjMedya> yanit = co_await std::move(gorev);
+    auto &[m, hata] = yanit;
     if (!ben || kapandi_)
         co_return;
     if (m) {

@@ -1,40 +1,14 @@
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 
+#include "app/ekranlar/dijital/dj_alan_okuyucular.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/ekranlar/ortak/dj_mutlak_url.h"
 
 namespace tarvix {
 
+using namespace dj_alan;
+
 namespace {
-
-const Json &al(const Json &o, std::string_view anahtar) {
-    return azAlan(o, anahtar);
-}
-
-QString s(const Json &o, std::string_view anahtar) {
-    return djS(al(o, anahtar));
-}
-
-qint64 i(const Json &o, std::string_view anahtar) {
-    return djI(al(o, anahtar));
-}
-
-double d(const Json &o, std::string_view anahtar) {
-    return crD(al(o, anahtar));
-}
-
-bool b(const Json &o, std::string_view anahtar, bool varsayilan = false) {
-    return crB(al(o, anahtar), varsayilan);
-}
-
-// The first value present and not null.
-const Json &ilk(const Json &o, std::initializer_list<std::string_view> anahtarlar) {
-    for (std::string_view a : anahtarlar)
-        if (const Json &v = al(o, a); !v.is_null())
-            return v;
-    static const Json kYok;
-    return kYok;
-}
 
 QString durumu(const Json &o) {
     const QString t = s(o, "durum");
@@ -87,8 +61,7 @@ DjMusteriOzet DjMusteriOzet::json(const Json &v) {
 
 DjMusteriSayfasi DjMusteriSayfasi::json(const Json &veri) {
     DjMusteriSayfasi p;
-    for (const Json &o : djL(al(veri, "items")))
-        p.satirlar << DjMusteriSatiri::json(o);
+    p.satirlar = djKayitlar<DjMusteriSatiri>(al(veri, "items"));
     p.toplam = i(veri, "toplam");
     p.sayfa = yoksa(veri, "sayfa", 1);
     p.sayfaBoyutu = yoksa(veri, "sayfa_boyutu", 30);
@@ -145,8 +118,7 @@ bool DjHesapConfig::hazir(const QString &platform) const {
 
 DjHesapListesi DjHesapListesi::json(const Json &veri, const QUrl &webKoku) {
     DjHesapListesi l;
-    for (const Json &o : djL(ilk(veri, {"hesaplar", "items"})))
-        l.hesaplar << DjHesap::json(o, webKoku);
+    l.hesaplar = djKayitlar<DjHesap>(ilk(veri, {"hesaplar", "items"}), webKoku);
     l.config = DjHesapConfig::json(al(veri, "config"));
     return l;
 }
@@ -183,8 +155,7 @@ DjMusteriDetay DjMusteriDetay::json(const Json &v, const QUrl &webKoku) {
     m.aylikUcret = d(v, "aylik_ucret");
     m.reklamButcesi = d(v, "reklam_butcesi");
     m.musteriOnayiGerekli = b(v, "musteri_onayi_gerekli", true);
-    for (const Json &o : djL(al(v, "hesaplar")))
-        m.hesaplar << DjHesap::json(o, webKoku);
+    m.hesaplar = djKayitlar<DjHesap>(al(v, "hesaplar"), webKoku);
     return m;
 }
 
@@ -255,10 +226,8 @@ DjDashboard DjDashboard::json(const Json &veri) {
     const Json sosyal = djM(al(veri, "sosyal"));
     for (auto it = sosyal.begin(); it != sosyal.end(); ++it)
         p.sosyal.append({QString::fromStdString(it.key()), djI(it.value())});
-    for (const Json &o : djL(al(veri, "yaklasan")))
-        p.yaklasan << DjYaklasan::json(o);
-    for (const Json &o : djL(al(veri, "musteri_kartlari")))
-        p.musteriKartlari << DjMusteriKarti::json(o);
+    p.yaklasan = djKayitlar<DjYaklasan>(al(veri, "yaklasan"));
+    p.musteriKartlari = djKayitlar<DjMusteriKarti>(al(veri, "musteri_kartlari"));
     p.gonderiSayaclari = DjGonderiSayaclari::json(al(veri, "gonderi_sayaclari"));
     p.ham = djM(veri);
     return p;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/dijital/dj_alan_okuyucular.h"
 #include "app/ekranlar/ortak/dj_mutlak_url.h"
 
 #include <QSet>
@@ -9,31 +10,9 @@
 
 namespace tarvix {
 
+using namespace dj_alan;
+
 namespace {
-
-const Json &al(const Json &o, std::string_view anahtar) {
-    return azAlan(o, anahtar);
-}
-
-QString s(const Json &o, std::string_view anahtar) {
-    return djS(al(o, anahtar));
-}
-
-qint64 i(const Json &o, std::string_view anahtar) {
-    return djI(al(o, anahtar));
-}
-
-bool b(const Json &o, std::string_view anahtar, bool varsayilan = false) {
-    return crB(al(o, anahtar), varsayilan);
-}
-
-const Json &ilk(const Json &o, std::initializer_list<std::string_view> anahtarlar) {
-    for (std::string_view a : anahtarlar)
-        if (const Json &v = al(o, a); !v.is_null())
-            return v;
-    static const Json kYok;
-    return kYok;
-}
 
 bool bekleyenDurum(const QString &durum) {
     return durum == u"beklemede" || durum == u"onay_bekliyor" || durum == u"ai_onay_bekliyor" ||
@@ -62,10 +41,7 @@ Json DjMedya::toJson() const {
 }
 
 QList<DjMedya> djMedyalar(const Json &v, const QUrl &webKoku) {
-    QList<DjMedya> l;
-    for (const Json &o : djL(v))
-        l << DjMedya::json(o, webKoku);
-    return l;
+    return djKayitlar<DjMedya>(v, webKoku);
 }
 
 DjGonderiEylemleri DjGonderiEylemleri::json(const Json &e, const QString &durum) {
@@ -344,8 +320,7 @@ DjGorev DjGorev::json(const Json &v) {
 
 DjGorevKolonu DjGorevKolonu::json(const Json &v) {
     DjGorevKolonu k{.durum = s(v, "durum"), .etiket = djS(ilk(v, {"label", "ad"}))};
-    for (const Json &o : djL(al(v, "items")))
-        k.gorevler << DjGorev::json(o);
+    k.gorevler = djKayitlar<DjGorev>(al(v, "items"));
     return k;
 }
 
@@ -379,14 +354,12 @@ DjPlanMeta DjPlanMeta::json(const Json &veri) {
         gorulen.insert(c.id);
         m.musteriler << std::move(c);
     }
-    for (const Json &o : djL(al(veri, "platformlar")))
-        m.platformlar << DjPlatform::json(o);
+    m.platformlar = djKayitlar<DjPlatform>(al(veri, "platformlar"));
     m.icerikTurleri = djSozluk(al(veri, "icerik_turleri"));
     m.planDurumlari = djSozluk(al(veri, "plan_durumlari"));
     m.gorevDurumlari = djSozluk(al(veri, "gorev_durumlari"));
     m.oncelikler = djSozluk(al(veri, "oncelikler"));
-    for (const Json &o : djL(al(veri, "personeller")))
-        m.personeller << DjSecenek::json(o);
+    m.personeller = djKayitlar<DjSecenek>(al(veri, "personeller"));
     return m;
 }
 

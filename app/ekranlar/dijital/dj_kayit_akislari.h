@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_kayit_akisi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 
 #include <QHash>
@@ -20,7 +21,7 @@ class Kapsayici;
 // whether it holds a record with what was sent.
 class DjKayitAkislari {
 public:
-    using Akis = YazmaAkisi<DjKayit, DjHata>;
+    using Akis = DjKayitAkisi;
     // Whether the list holds the record of id (a new one: any) with what govde says.
     using Bul = QCoro::Task<bool> (*)(DijitalIstemci istemci, qint64 id, Json govde);
     // The save of a record's body under the flow's request id.

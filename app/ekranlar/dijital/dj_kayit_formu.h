@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_kayit_akisi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 
 #include <QDate>
@@ -33,7 +34,7 @@ template <class T, class E> class BelirsizBantBagi;
 class DjKayitFormu : public QWidget {
     Q_OBJECT
 public:
-    using Akis = YazmaAkisi<DjKayit, DjHata>;
+    using Akis = DjKayitAkisi;
     using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 
     ~DjKayitFormu() override;

@@ -12,15 +12,6 @@ namespace tarvix {
 
 namespace {
 
-// The first of the keys whose value is present and not null; null when none is.
-const Json &ilkVar(const Json &o, std::initializer_list<std::string_view> anahtarlar) {
-    for (std::string_view a : anahtarlar)
-        if (const Json &v = azAlan(o, a); !v.is_null())
-            return v;
-    static const Json kYok;
-    return kYok;
-}
-
 void koy(DjSozluk &s, const QString &kod, const QString &etiket) {
     for (auto &[k, e] : s)
         if (k == kod) {
@@ -31,6 +22,14 @@ void koy(DjSozluk &s, const QString &kod, const QString &etiket) {
 }
 
 } // namespace
+
+const Json &djIlk(const Json &o, std::initializer_list<std::string_view> anahtarlar) {
+    for (std::string_view a : anahtarlar)
+        if (const Json &v = azAlan(o, a); !v.is_null())
+            return v;
+    static const Json kYok;
+    return kYok;
+}
 
 std::optional<qint64> _iBos(const Json &v) {
     if (v.is_null() || djS(v).trimmed().isEmpty())
@@ -70,7 +69,7 @@ QStringList djMetinler(const Json &v) {
         return sonuc;
     for (const Json &oge : v) {
         const QString t =
-            (oge.is_object() ? djS(ilkVar(oge, {"ad", "title", "name", "username", "kullanici_adi"}))
+            (oge.is_object() ? djS(djIlk(oge, {"ad", "title", "name", "username", "kullanici_adi"}))
                              : djS(oge))
                 .trimmed();
         if (!t.isEmpty())
@@ -85,7 +84,7 @@ DjSozluk djSozluk(const Json &v) {
         for (auto it = v.begin(); it != v.end(); ++it) {
             const Json &deger = it.value();
             const QString etiket =
-                deger.is_object() ? djS(ilkVar(deger, {"label", "ad", "name"})) : djS(deger);
+                deger.is_object() ? djS(djIlk(deger, {"label", "ad", "name"})) : djS(deger);
             koy(s, QString::fromStdString(it.key()), etiket);
         }
         return s;
@@ -99,10 +98,10 @@ DjSozluk djSozluk(const Json &v) {
             koy(s, djS(oge), djS(oge));
             continue;
         }
-        const QString kod = djS(ilkVar(oge, {"value", "key", "kod", "id"}));
+        const QString kod = djS(djIlk(oge, {"value", "key", "kod", "id"}));
         if (kod.isEmpty())
             continue;
-        const Json &etiket = ilkVar(oge, {"label", "ad", "name"});
+        const Json &etiket = djIlk(oge, {"label", "ad", "name"});
         koy(s, kod, etiket.is_null() ? kod : djS(etiket));
     }
     return s;

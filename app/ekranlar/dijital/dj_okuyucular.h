@@ -17,7 +17,9 @@
 
 #include <chrono>
 #include <exception>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace tarvix {
@@ -39,6 +41,17 @@ inline Json djM(const Json &v) {
 inline QList<Json> djL(const Json &v) {
     return crL(v);
 }
+
+// The records of a list (djL's objects, in order), each read by T::json with the extra arguments.
+template <class T, class... Ek> QList<T> djKayitlar(const Json &v, const Ek &...ek) {
+    QList<T> l;
+    for (const Json &o : djL(v))
+        l << T::json(o, ek...);
+    return l;
+}
+
+// The first of the keys whose value is present and not null; null when none is.
+const Json &djIlk(const Json &o, std::initializer_list<std::string_view> anahtarlar);
 
 // None for null or a value whose trimmed text is empty, else djI of it.
 std::optional<qint64> _iBos(const Json &v);

@@ -1,24 +1,46 @@
 // The agency's small pieces as tables: the tile grid's columns, the calendar filter's month
 // steps, the social account cells (kind, connection pill, the authorisation's end by calendar
-// days), the grid laid out at a width and the sparkle overlay's sweep and lifecycle.
+// days), the grid laid out at a width and the sparkle overlay's sweep and lifecycle; the flows'
+// owner handed over or not, and a request's failure held as text and as the error record.
 #include "app/core/tema.h"
+#include "app/ekranlar/dijital/dj_akis_sahibi.h"
 #include "app/ekranlar/dijital/dj_hesaplar_karti.h"
+#include "app/ekranlar/dijital/dj_istek_sonucu.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
 #include "app/ekranlar/dijital/dj_parilti.h"
 #include "app/ekranlar/dijital/dj_takvim_filtre.h"
+#include "app/ekranlar/dijital/dj_yaniti.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
 
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <stdexcept>
+
 using namespace tarvix;
 
 namespace tst_dijital_parcalar {
+
+enum class DenemeSonu { yanit, belirsiz, baska };
+
+// A request that answers 7, or fails with the agency's open outcome or with any other failure.
+QCoro::Task<int> djDenemeIstegi(DenemeSonu son) {
+    if (son == DenemeSonu::belirsiz)
+        throw DjHata(QStringLiteral("Sonuç belirsiz."), std::nullopt, ApiErrorKind::network, Json::object(),
+                     true);
+    if (son == DenemeSonu::baska)
+        throw std::runtime_error("bozuk");
+    co_return 7;
+}
 
 class TstDijitalParcalar : public QObject {
     Q_OBJECT
@@ -314,6 +336,56 @@ private Q_SLOTS:
 
         auto *durgun = new DjParilti(new QWidget, false, {}, &kap);
         QVERIFY(!durgun->calisiyor());
+    }
+
+    // The flows' parent goes with the window, and its flows with it, unless it was handed over:
+    // then it stays for whoever settles them.
+    void akisSahibi() {
+        QPointer<QObject> akis;
+        {
+            DjAkisSahibi sahip;
+            akis = new QObject(sahip.nesne());
+        }
+        QVERIFY(akis.isNull());
+        std::unique_ptr<QObject> devralinan;
+        {
+            DjAkisSahibi sahip;
+            akis = new QObject(sahip.nesne());
+            devralinan.reset(sahip.devret());
+            QCOMPARE(devralinan.get(), sahip.nesne());
+        }
+        QVERIFY(!akis.isNull());
+        QCOMPARE(akis->parent(), devralinan.get());
+    }
+
+    void istekHatalari_data() {
+        QTest::addColumn<int>("son");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("belirsiz");
+        QTest::newRow("answered") << int(DenemeSonu::yanit) << QString() << false;
+        QTest::newRow("the agency's open outcome")
+            << int(DenemeSonu::belirsiz) << QStringLiteral("Sonuç belirsiz.") << true;
+        QTest::newRow("any other failure")
+            << int(DenemeSonu::baska) << DjHata::den(std::runtime_error("bozuk")).message() << false;
+    }
+    // Held as the text a screen shows and as the error record, with the value only when it
+    // answered.
+    void istekHatalari() {
+        QFETCH(int, son);
+        QFETCH(QString, metin);
+        QFETCH(bool, belirsiz);
+        const auto tur = DenemeSonu(son);
+        const bool hata = tur != DenemeSonu::yanit;
+        const DjYaniti<int> yanit = QCoro::waitFor(djYanitiBekle(djDenemeIstegi(tur)));
+        QCOMPARE(yanit.deger.has_value(), !hata);
+        QCOMPARE(yanit.hata, metin);
+        const DjIstekSonucu<int> sonuc = QCoro::waitFor(djIstekSonucu(djDenemeIstegi(tur)));
+        QCOMPARE(sonuc.deger.value_or(0), hata ? 0 : 7);
+        QCOMPARE(sonuc.hata.has_value(), hata);
+        if (sonuc.hata) {
+            QCOMPARE(sonuc.hata->message(), metin);
+            QCOMPARE(sonuc.hata->belirsiz(), belirsiz);
+        }
     }
 };
 

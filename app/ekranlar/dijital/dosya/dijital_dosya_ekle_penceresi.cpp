@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/dj_bekleyen.h"
 #include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -15,7 +16,6 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay.h"
@@ -115,22 +115,17 @@ DijitalDosyaEklePenceresi::DijitalDosyaEklePenceresi(Kapsayici &oturum, QList<Dj
             co_return std::nullopt;
         }(istemci, govde);
     };
-    akisSahibi_ = new QObject;
-    linkAkisi_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), akisSahibi_);
+    linkAkisi_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), akisSahibi_.nesne());
     *yer = linkAkisi_;
     linkAkisi_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("link:yeni"));
     kur();
     ciz();
 }
 
-DijitalDosyaEklePenceresi::~DijitalDosyaEklePenceresi() {
-    if (sahipBende_)
-        delete akisSahibi_;
-}
+DijitalDosyaEklePenceresi::~DijitalDosyaEklePenceresi() = default;
 
 QObject *DijitalDosyaEklePenceresi::akislariDevret() {
-    sahipBende_ = false;
-    return akisSahibi_;
+    return akisSahibi_.devret();
 }
 
 void DijitalDosyaEklePenceresi::pencereAyarla(DpxFormPenceresi *pencere) {
@@ -516,12 +511,7 @@ bool DijitalDosyaEklePenceresi::eventFilter(QObject *nesne, QEvent *olay) {
 }
 
 QCoro::Task<> DijitalDosyaEklePenceresi::hata(QString baslik, QString metin) {
-    if (hataGoster_) {
-        HataGoster h = hataGoster_;
-        co_await h(std::move(baslik), std::move(metin));
-        co_return;
-    }
-    co_await dpxHata(this, std::move(baslik), std::move(metin));
+    return djHataGoster(this, hataGoster_, std::move(baslik), std::move(metin));
 }
 
 QCoro::Task<bool> DijitalDosyaEklePenceresi::sor(QString baslik, QStringList maddeler) {
@@ -541,7 +531,7 @@ QCoro::Task<bool> DijitalDosyaEklePenceresi::sor(QString baslik, QStringList mad
 Akis *DijitalDosyaEklePenceresi::akisAl(const DjDosyaAdayi &a) {
     if (Akis *f = akislar_.value(a.anahtar))
         return f;
-    auto *f = new Akis({}, {}, dijitalAkisAyari(), akisSahibi_);
+    auto *f = new Akis({}, {}, dijitalAkisAyari(), akisSahibi_.nesne());
     f->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("dosya:") + a.kimlik);
     akislar_.insert(a.anahtar, f);
     return f;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_akis_sahibi.h"
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
+#include "app/ekranlar/dijital/dj_kayit_akisi.h"
 #include "app/ekranlar/dijital/dosya/dj_dosya_adayi.h"
 #include "app/ekranlar/dijital/dosya/dj_dosya_verisi.h"
 
@@ -19,9 +22,6 @@ namespace tarvix {
 class DpxFormPenceresi;
 class DpxGirdi;
 class Kapsayici;
-struct DjHata;
-struct DjKayit;
-template <class T, class E> class YazmaAkisi;
 
 // The body of "Dosya / Link Ekle": files for a client's archive (picked or dropped, checked by
 // kind and size, uploaded strictly one after another) or one external design link. Every upload
@@ -31,8 +31,8 @@ template <class T, class E> class YazmaAkisi;
 class DijitalDosyaEklePenceresi : public QWidget {
     Q_OBJECT
 public:
-    using Akis = YazmaAkisi<DjKayit, DjHata>;
-    using HataGoster = std::function<QCoro::Task<>(QString baslik, QString metin)>;
+    using Akis = DjKayitAkisi;
+    using HataGoster = DjHataGoster;
     using Soru = std::function<QCoro::Task<bool>(QString baslik, QStringList maddeler)>;
     using DosyaSecici = std::function<QStringList(QWidget *ust)>;
 
@@ -103,8 +103,7 @@ private:
     bool mesgul_ = false;
     QString linkHatasi_;
     QHash<quint64, Akis *> akislar_;
-    QObject *akisSahibi_ = nullptr;
-    bool sahipBende_ = true;
+    DjAkisSahibi akisSahibi_;
     Akis *linkAkisi_ = nullptr;
     QPointer<DpxFormPenceresi> pencere_;
     HataGoster hataGoster_;

@@ -9,6 +9,7 @@
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
 #include "app/ekranlar/dijital/dj_musteri_gerekli.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
@@ -21,7 +22,6 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
-#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_onay.h"
@@ -378,10 +378,9 @@ private:
 } // namespace
 
 DijitalDosyalarEkrani::DijitalDosyalarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
+    : DjListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
       yetki_(dijitalYetkiProvider(oturum).izle(0)), simdi_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("DijitalDosyalarEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     const QPointer<DijitalDosyalarEkrani> ben(this);
     ekleDugmesi_ = new DjYetkiliDugme(oturum_, QStringLiteral("edit"),
                                       {.etiket = QStringLiteral("Dosya / Link Ekle"),
@@ -399,11 +398,6 @@ DijitalDosyalarEkrani::DijitalDosyalarEkrani(Kapsayici &oturum, qint64 cariId, Q
 }
 
 DijitalDosyalarEkrani::~DijitalDosyalarEkrani() = default;
-
-void DijitalDosyalarEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 void DijitalDosyalarEkrani::keyPressEvent(QKeyEvent *olay) {
     if (olay->key() == Qt::Key_F5 && olay->modifiers() == Qt::NoModifier) {
@@ -610,12 +604,7 @@ QCoro::Task<bool> DijitalDosyalarEkrani::sor(bool ikiKez, QString baslik, QStrin
 }
 
 QCoro::Task<> DijitalDosyalarEkrani::hata(QString baslik, QString metin) {
-    if (hataGoster_) {
-        auto h = hataGoster_;
-        co_await h(std::move(baslik), std::move(metin));
-        co_return;
-    }
-    co_await dpxHata(this, std::move(baslik), std::move(metin));
+    return djHataGoster(this, hataGoster_, std::move(baslik), std::move(metin));
 }
 
 QCoro::Task<> DijitalDosyalarEkrani::ac(DjDosya dosya) {

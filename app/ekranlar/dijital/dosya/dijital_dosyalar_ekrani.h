@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
+#include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/dosya/dj_dosya_verisi.h"
-#include "app/kit/dpx_liste_ekrani.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -22,7 +23,7 @@ class DijitalDosyaEklePenceresi;
 // filtered by client and category, opened in the browser (only a whole http or https address,
 // never logged: a file's link needs no session), copied, deleted after the questions, and added
 // in "Dosya / Link Ekle". A failed reload keeps the cards under a red band.
-class DijitalDosyalarEkrani : public DpxListeEkrani {
+class DijitalDosyalarEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
     DijitalDosyalarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust = nullptr);
@@ -48,12 +49,11 @@ public:
     // addresses and the add dialog's hook.
     void simdiAyarla(std::function<QDateTime()> simdi) { simdi_ = std::move(simdi); }
     void onaySorusuAyarla(std::function<QCoro::Task<bool>(bool ikiKez)> soru) { onay_ = std::move(soru); }
-    void hataGosterAyarla(std::function<QCoro::Task<>(QString, QString)> h) { hataGoster_ = std::move(h); }
+    void hataGosterAyarla(DjHataGoster h) { hataGoster_ = std::move(h); }
     void acici(std::function<void(const QString &)> a) { acici_ = std::move(a); }
     void ekleAcildiAyarla(std::function<void(DijitalDosyaEklePenceresi *)> a) { ekleAcildi_ = std::move(a); }
 
 protected:
-    void showEvent(QShowEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
 
 private:
@@ -74,7 +74,7 @@ private:
     QHash<QString, QPixmap> kucukResimler_;
     std::function<QDateTime()> simdi_;
     std::function<QCoro::Task<bool>(bool)> onay_;
-    std::function<QCoro::Task<>(QString, QString)> hataGoster_;
+    DjHataGoster hataGoster_;
     std::function<void(const QString &)> acici_;
     std::function<void(DijitalDosyaEklePenceresi *)> ekleAcildi_;
     DjYetkiliDugme *ekleDugmesi_ = nullptr;

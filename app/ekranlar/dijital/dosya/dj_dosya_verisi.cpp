@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <nlohmann/json.hpp>
@@ -29,8 +30,7 @@ DjDosyaListesi DjDosyaListesi::json(const Json &veri, const QUrl &webKoku) {
     DjDosyaListesi l;
     const Json &dosyalar =
         veri.is_object() && veri.contains("dosyalar") ? alan(veri, "dosyalar") : alan(veri, "items");
-    for (const Json &o : djL(dosyalar))
-        l.dosyalar << DjDosya::json(o, webKoku);
+    l.dosyalar = djKayitlar<DjDosya>(dosyalar, webKoku);
     l.kategoriler = djSozluk(alan(veri, "kategoriler"));
     return l;
 }

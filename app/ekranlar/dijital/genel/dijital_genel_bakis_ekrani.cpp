@@ -123,9 +123,8 @@ void DjDurumKutusu::mouseReleaseEvent(QMouseEvent *olay) {
 }
 
 DijitalGenelBakisEkrani::DijitalGenelBakisEkrani(Kapsayici &oturum, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), izleme_(dijitalGenelBakisProvider(oturum).izle(0)) {
+    : DjListeEkrani(ust), oturum_(oturum), izleme_(dijitalGenelBakisProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("DijitalGenelBakisEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     auto *yeni =
         new DjYetkiliDugme(oturum_, QStringLiteral("create"),
                            {.etiket = QStringLiteral("Gönderi Hazırla"),
@@ -142,11 +141,6 @@ DijitalGenelBakisEkrani::DijitalGenelBakisEkrani(Kapsayici &oturum, QWidget *ust
 }
 
 DijitalGenelBakisEkrani::~DijitalGenelBakisEkrani() = default;
-
-void DijitalGenelBakisEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 void DijitalGenelBakisEkrani::resizeEvent(QResizeEvent *olay) {
     DpxListeEkrani::resizeEvent(olay);

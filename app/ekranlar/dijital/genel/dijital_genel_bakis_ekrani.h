@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ekranlar/dijital/dijital_repository.h"
+#include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/genel/dj_genel_bakis.h"
-#include "app/kit/dpx_liste_ekrani.h"
 
 #include <QWidget>
 
@@ -44,7 +44,7 @@ private:
 // The agency's home, "Dijital Operasyonlar": the nine figure tiles, the posts by state, the
 // coming days' content and tasks, and the active clients' month; nearly every figure leads to the
 // screen that shows it. It only reads; every visit reads the overview again.
-class DijitalGenelBakisEkrani : public DpxListeEkrani {
+class DijitalGenelBakisEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
     explicit DijitalGenelBakisEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
@@ -61,7 +61,6 @@ public:
     void kutuTikla(const DjGenelKutu &k);
 
 protected:
-    void showEvent(QShowEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
 
 private:

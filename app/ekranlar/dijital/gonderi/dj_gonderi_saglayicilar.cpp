@@ -3,6 +3,7 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QSet>
@@ -16,18 +17,13 @@ QCoro::Task<DjHesapListesi> hesaplariOku(DijitalIstemci istemci, qint64 cariId) 
 }
 
 QCoro::Task<QList<DjCariSecenek>> markalariOku(DijitalIstemci istemci) {
-    QList<DjCariSecenek> l;
-    std::exception_ptr hata;
-    try {
-        l = djMarkaSecenekleri((co_await istemci.planlayiciMeta()).musteriler);
-    } catch (...) {
-        hata = std::current_exception();
-        l.clear();
-    }
+    QCoro::Task<IstekYaniti<DjPlanMeta>> gorev = yanitiBekle(istemci.planlayiciMeta());
+    const IstekYaniti<DjPlanMeta> meta = co_await std::move(gorev);
     // Without an answer (the connection lost, or the session's client going away at sign-out)
     // the second read is not tried: it would go over the same connection, or a client that died.
-    if (hata && !DjHata::den(hata).kod())
-        std::rethrow_exception(hata);
+    if (meta.hata && !DjHata::den(meta.hata).kod())
+        std::rethrow_exception(meta.hata);
+    QList<DjCariSecenek> l = meta.deger ? djMarkaSecenekleri(meta.deger->musteriler) : QList<DjCariSecenek>();
     if (!l.isEmpty())
         co_return l;
     const QString q;

@@ -4,20 +4,22 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
 #include "app/ekranlar/dijital/dj_duzen.h"
+#include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/dijital/gorev/dj_gorev_panosu.h"
 #include "app/ekranlar/dijital/plan/dj_plan_kabugu.h"
 #include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
@@ -32,7 +34,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace tarvix {
 
@@ -59,12 +60,7 @@ public:
         QFont f = font();
         f.setBold(true);
         setFont(f);
-        auto *a = new QVariantAnimation(this);
-        a->setDuration(140);
-        connect(a, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            gecis_ = v.toReal();
-            update();
-        });
+        djGecisAnimasyonu(this, 140, &gecis_);
     }
     bool secili() const { return secili_; }
     QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 36, 30}; }
@@ -103,6 +99,19 @@ QList<DpxSecenek<qint64>> secenekler(const DjSozluk &s) {
     return l;
 }
 
+// The task and its column, looked up on the board and then in the archive; a task in neither is
+// not found.
+QCoro::Task<std::pair<DjGorev, QString>> gorevBul(DijitalIstemci istemci, qint64 id) {
+    for (const bool arsiv : {false, true}) {
+        const QList<DjGorevKolonu> l = co_await istemci.gorevler(0, arsiv);
+        for (const DjGorevKolonu &k : l)
+            for (const DjGorev &g : k.gorevler)
+                if (g.id == id)
+                    co_return std::pair{g, k.durum};
+    }
+    throw DjHata(QStringLiteral("Görev bulunamadı; silinmiş olabilir."), 404, ApiErrorKind::notFound);
+}
+
 } // namespace
 
 DijitalGorevPenceresi::DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, std::optional<DjGorev> gorev,
@@ -139,8 +148,7 @@ DijitalGorevPenceresi::DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, s
             co_return std::nullopt;
         }(istemci, govde);
     };
-    akisSahibi_ = new QObject;
-    yeniAkis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), akisSahibi_);
+    yeniAkis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), akisSahibi_.nesne());
     *yer = yeniAkis_;
     yeniAkis_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("gorev:yeni"));
 
@@ -153,14 +161,10 @@ DijitalGorevPenceresi::DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, s
     ciz();
 }
 
-DijitalGorevPenceresi::~DijitalGorevPenceresi() {
-    if (sahipBende_)
-        delete akisSahibi_;
-}
+DijitalGorevPenceresi::~DijitalGorevPenceresi() = default;
 
 QObject *DijitalGorevPenceresi::akisiDevret() {
-    sahipBende_ = false;
-    return akisSahibi_;
+    return akisSahibi_.devret();
 }
 
 void DijitalGorevPenceresi::kabukAyarla(DjPlanKabugu *kabuk) {
@@ -191,31 +195,16 @@ QCoro::Task<> DijitalGorevPenceresi::yukle() {
     const QPointer<DijitalGorevPenceresi> ben(this);
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     const qint64 id = form_.gorevId;
-    std::optional<std::pair<DjGorev, QString>> bulunan;
-    std::exception_ptr hata;
-    try {
-        for (const bool arsiv : {false, true}) {
-            const QList<DjGorevKolonu> l = co_await istemci.gorevler(0, arsiv);
-            for (const DjGorevKolonu &k : l)
-                for (const DjGorev &g : k.gorevler)
-                    if (g.id == id && !bulunan)
-                        bulunan = std::pair{g, k.durum};
-            if (bulunan)
-                break;
-        }
-        if (!bulunan)
-            throw DjHata(QStringLiteral("Görev bulunamadı; silinmiş olabilir."), 404, ApiErrorKind::notFound);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<std::pair<DjGorev, QString>>> gorev = yanitiBekle(gorevBul(istemci, id));
+    const IstekYaniti<std::pair<DjGorev, QString>> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
     yukleniyor_ = false;
-    if (bulunan) {
+    if (const auto &bulunan = yanit.deger) {
         form_.doldur(bulunan->first, bulunan->second);
         yukleHatasi_ = nullptr;
     } else {
-        yukleHatasi_ = hata;
+        yukleHatasi_ = yanit.hata;
     }
     ciz();
 }
@@ -533,12 +522,7 @@ QCoro::Task<bool> DijitalGorevPenceresi::sor(QString baslik, QString metin, QStr
 }
 
 QCoro::Task<> DijitalGorevPenceresi::hata(QString baslik, QString metin) {
-    if (hataGoster_) {
-        auto h = hataGoster_;
-        co_await h(std::move(baslik), std::move(metin));
-        co_return;
-    }
-    co_await dpxHata(this, std::move(baslik), std::move(metin));
+    return djHataGoster(this, hataGoster_, std::move(baslik), std::move(metin));
 }
 
 void DijitalGorevPenceresi::yazildi() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_akis_sahibi.h"
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
+#include "app/ekranlar/dijital/dj_kayit_akisi.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/gorev/dj_gorev_formu.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
@@ -23,9 +26,6 @@ class DjPlanSayacliEtiket;
 class DjPlanCokSatir;
 class DpxGirdi;
 class Kapsayici;
-struct DjHata;
-struct DjKayit;
-template <class T, class E> class YazmaAkisi;
 
 // One agency task created, viewed, edited or deleted, in the planning shell (640): a task opened
 // by id is looked for in the board's list, then in its archive. A new task is a create on the
@@ -37,9 +37,9 @@ template <class T, class E> class YazmaAkisi;
 class DijitalGorevPenceresi : public QWidget {
     Q_OBJECT
 public:
-    using Akis = YazmaAkisi<DjKayit, DjHata>;
+    using Akis = DjKayitAkisi;
     using Soru = std::function<QCoro::Task<bool>(QString baslik)>;
-    using HataGoster = std::function<QCoro::Task<>(QString baslik, QString metin)>;
+    using HataGoster = DjHataGoster;
 
     DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, std::optional<DjGorev> gorev, qint64 gorevId,
                           QString durum, QWidget *ust = nullptr);
@@ -95,8 +95,7 @@ private:
     DijitalYetkiSaglayici::Izleme yetki_;
     QPointer<DjPlanKabugu> kabuk_;
     Akis *yeniAkis_ = nullptr;
-    QObject *akisSahibi_ = nullptr;
-    bool sahipBende_ = true;
+    DjAkisSahibi akisSahibi_;
     Soru soru_;
     HataGoster hataGoster_;
     std::function<QCoro::Task<std::optional<QDate>>(QDate)> tarihSec_;

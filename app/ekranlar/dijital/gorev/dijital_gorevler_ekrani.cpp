@@ -4,8 +4,10 @@
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
+#include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
@@ -16,7 +18,6 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
-#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
@@ -448,16 +449,12 @@ public:
 
     KolonKutusu(const DjPanoKolonu &k, bool arsivKolonu, QWidget *ust)
         : QFrame(ust), kod_(k.durum), etiket_(k.etiket), renk_(durumRengi(k.durum)),
-          arsivKolonu_(arsivKolonu), bos_(k.gorevler.isEmpty()), gecis_(new QVariantAnimation(this)) {
+          arsivKolonu_(arsivKolonu), bos_(k.gorevler.isEmpty()),
+          gecis_(djGecisAnimasyonu(this, 120, &vurgu_)) {
         setObjectName(QStringLiteral("gorevKolonu"));
         setProperty("durum", k.durum);
         setFixedWidth(kKolonGenisligi);
         setAcceptDrops(true);
-        gecis_->setDuration(120);
-        connect(gecis_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            vurgu_ = v.toReal();
-            update();
-        });
     }
     const QString &kod() const { return kod_; }
     bool vurgulu() const { return hedef_; }
@@ -526,10 +523,7 @@ private:
         if (hedef_ == v)
             return;
         hedef_ = v;
-        gecis_->stop();
-        gecis_->setStartValue(vurgu_);
-        gecis_->setEndValue(v ? 1.0 : 0.0);
-        gecis_->start();
+        djGec(gecis_, vurgu_, v ? 1.0 : 0.0);
         if (bosMetni_ && bos_) {
             bosMetni_->setProperty("asil", bosMetni_->property("asil").isValid() ? bosMetni_->property("asil")
                                                                                  : bosMetni_->text());
@@ -981,12 +975,7 @@ QCoro::Task<bool> DijitalGorevlerEkrani::sor(QString baslik, QString metin) {
 }
 
 QCoro::Task<> DijitalGorevlerEkrani::hata(QString baslik, QString metin) {
-    if (hataGoster_) {
-        auto h = hataGoster_;
-        co_await h(std::move(baslik), std::move(metin));
-        co_return;
-    }
-    co_await dpxHata(this, std::move(baslik), std::move(metin));
+    return djHataGoster(this, hataGoster_, std::move(baslik), std::move(metin));
 }
 
 QCoro::Task<> DijitalGorevlerEkrani::yeni(QString durum) {

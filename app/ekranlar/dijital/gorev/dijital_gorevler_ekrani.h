@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_hata_kutusu.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/gorev/dj_gorev_panosu.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
@@ -69,7 +70,7 @@ public:
 
     // For tests: the questions, the error box and the task window.
     void onaySorusuAyarla(std::function<QCoro::Task<bool>(QString baslik)> s) { onay_ = std::move(s); }
-    void hataGosterAyarla(std::function<QCoro::Task<>(QString, QString)> h) { hataGoster_ = std::move(h); }
+    void hataGosterAyarla(DjHataGoster h) { hataGoster_ = std::move(h); }
     void
     pencereAyarla(std::function<QCoro::Task<bool>(qint64 cariId, std::optional<DjGorev>, QString durum)> p) {
         pencere_ = std::move(p);
@@ -106,7 +107,7 @@ private:
     QTimer *kenarZamanlayici_ = nullptr;
     int yatayKonum_ = 0;
     std::function<QCoro::Task<bool>(QString)> onay_;
-    std::function<QCoro::Task<>(QString, QString)> hataGoster_;
+    DjHataGoster hataGoster_;
     std::function<QCoro::Task<bool>(qint64, std::optional<DjGorev>, QString)> pencere_;
 
     QScrollArea *sayfaKaydirma_ = nullptr;

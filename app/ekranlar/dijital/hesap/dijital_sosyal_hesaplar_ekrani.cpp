@@ -7,6 +7,7 @@
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/dijital/dj_uygulama_durumu.h"
 #include "app/ekranlar/dijital/hesap/dj_hesap_dugmeleri.h"
 #include "app/ekranlar/dijital/hesap/dj_hesap_gorunumu.h"
 #include "app/ekranlar/secili_rota.h"
@@ -29,7 +30,6 @@
 #include <nlohmann/json.hpp>
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -68,11 +68,10 @@ QList<DpxSutun> sutunlar() {
 } // namespace
 
 DijitalSosyalHesaplarEkrani::DijitalSosyalHesaplarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
+    : DjListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
       sonTazeleme_(QDate(2000, 1, 1).startOfDay()), musteriler_(musterilerProvider(oturum).izle(0)),
       yetki_(dijitalYetkiProvider(oturum).izle(0)), saat_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("DijitalSosyalHesaplarEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     const QPointer<DijitalSosyalHesaplarEkrani> ben(this);
     auto *yenile =
         new DpxDugme({.etiket = QStringLiteral("Listeyi yenile"), .simge = Ikon{0xf2f1}, .eylem = [ben] {
@@ -87,18 +86,11 @@ DijitalSosyalHesaplarEkrani::DijitalSosyalHesaplarEkrani(Kapsayici &oturum, qint
     });
     connect(&musteriler_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalSosyalHesaplarEkrani::ciz);
     connect(&yetki_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalSosyalHesaplarEkrani::ciz);
-    if (auto *uygulama = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(uygulama, &QGuiApplication::applicationStateChanged, this,
-                &DijitalSosyalHesaplarEkrani::uygulamaDurumu);
+    djUygulamaDurumunaBagla(this, &DijitalSosyalHesaplarEkrani::uygulamaDurumu);
     izle();
 }
 
 DijitalSosyalHesaplarEkrani::~DijitalSosyalHesaplarEkrani() = default;
-
-void DijitalSosyalHesaplarEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 void DijitalSosyalHesaplarEkrani::izle() {
     if (izleme_.gecerli())

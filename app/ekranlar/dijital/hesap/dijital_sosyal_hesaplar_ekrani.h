@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/hesap/dj_sosyal_hesaplar.h"
-#include "app/kit/dpx_liste_ekrani.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -27,7 +27,7 @@ class DpxTablo;
 // reads the list again. A removal cancels the account's pending posts, so it asks twice naming
 // them and carries one request id per row until it has an outcome: after an open answer the list
 // is read again first, and a removal asked again goes under the same id.
-class DijitalSosyalHesaplarEkrani : public DpxListeEkrani {
+class DijitalSosyalHesaplarEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
     DijitalSosyalHesaplarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust = nullptr);
@@ -59,9 +59,6 @@ public:
     void saatAyarla(std::function<QDateTime()> saat) { saat_ = std::move(saat); }
     void soruAyarla(std::function<QCoro::Task<bool>(QString, QString)> soru) { soru_ = std::move(soru); }
     void hataAyarla(std::function<void(QString, QString)> hata) { hata_ = std::move(hata); }
-
-protected:
-    void showEvent(QShowEvent *olay) override;
 
 private:
     void izle();

@@ -68,12 +68,11 @@ QString kisaNot(const QString &m) {
 
 DijitalOdemelerEkrani::DijitalOdemelerEkrani(Kapsayici &oturum, const QString &durum, qint64 cariId,
                                              QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum),
+    : DjListeEkrani(ust), oturum_(oturum),
       denetleyici_(
           new DijitalOdemelerDenetleyici(oturum, DijitalOdemelerDenetleyici::rotadan(durum, cariId), this)),
       yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }) {
     setObjectName(QStringLiteral("DijitalOdemelerEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     DijitalOdemelerDenetleyici *d = denetleyici_;
     const QPointer<DijitalOdemelerEkrani> ben(this);
 
@@ -140,11 +139,6 @@ DijitalOdemelerEkrani::DijitalOdemelerEkrani(Kapsayici &oturum, const QString &d
 }
 
 DijitalOdemelerEkrani::~DijitalOdemelerEkrani() = default;
-
-void DijitalOdemelerEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 QList<DpxKpi *> DijitalOdemelerEkrani::kutucuklar() const {
     return kutular_ ? kutular_->findChildren<DpxKpi *>() : QList<DpxKpi *>{};

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_denetleyici.h"
-#include "app/kit/dpx_liste_ekrani.h"
 
 #include <QDate>
 #include <QSet>
@@ -25,7 +25,7 @@ template <class T> class DpxSecici;
 // its row actions (collect, edit, delete with confirmation), the numbered pager, and a band of
 // the payment writes whose outcome is still open, each settled there by reading it back,
 // counting it stored or sending it again under its id.
-class DijitalOdemelerEkrani : public DpxListeEkrani {
+class DijitalOdemelerEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
     DijitalOdemelerEkrani(Kapsayici &oturum, const QString &durum, qint64 cariId, QWidget *ust = nullptr);
@@ -48,9 +48,6 @@ public:
     QCoro::Task<> sil(DjOdeme odeme);
     // For tests: another question in place of the kit's confirmations before a delete.
     void onaySorusuAyarla(std::function<QCoro::Task<bool>(bool ikiKez)> soru) { onay_ = std::move(soru); }
-
-protected:
-    void showEvent(QShowEvent *olay) override;
 
 private:
     void yenile();

@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <nlohmann/json.hpp>
@@ -58,10 +59,8 @@ DjOdemeToplam DjOdemeToplam::json(const Json &v) {
 
 DjOdemeListesi DjOdemeListesi::json(const Json &veri) {
     DjOdemeListesi l;
-    for (const Json &o : djL(al(veri, "items")))
-        l.odemeler << DjOdeme::json(o);
-    for (const Json &m : djL(al(veri, "musteriler")))
-        l.musteriler << DjCariSecenek::json(m);
+    l.odemeler = djKayitlar<DjOdeme>(al(veri, "items"));
+    l.musteriler = djKayitlar<DjCariSecenek>(al(veri, "musteriler"));
     l.kalemler = djSozluk(al(veri, "kalemler"));
     l.durumlar = djSozluk(al(veri, "durumlar"));
     l.toplam = DjOdemeToplam::json(djM(al(veri, "toplam")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_kayit_akisi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QHash>
@@ -17,10 +18,7 @@ namespace tarvix {
 
 class DijitalIstemci;
 class Kapsayici;
-struct DjHata;
-struct DjKayit;
 struct DjOdeme;
-template <class T, class E> class YazmaAkisi;
 
 // The kinds of money write on a payment, each under its own key of the module's pending file:
 // a save ("odeme:<id>", a new one "odeme:yeni"), a collection ("tahsil:<id>") and a delete
@@ -54,7 +52,7 @@ bool djOdemeGovdeyeUyar(const Json &govde, const DjOdeme &kayit);
 class DijitalOdemeYazmalari : public QObject {
     Q_OBJECT
 public:
-    using Akis = YazmaAkisi<DjKayit, DjHata>;
+    using Akis = DjKayitAkisi;
     static constexpr bool kOturumaAit = true;
 
     explicit DijitalOdemeYazmalari(Kapsayici &oturum);

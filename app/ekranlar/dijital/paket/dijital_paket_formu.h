@@ -20,7 +20,7 @@ class DpxGirdi;
 class DijitalPaketFormu : public DjKayitFormu {
     Q_OBJECT
 public:
-    DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum, YazmaAkisi<DjKayit, DjHata> &akis,
+    DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum, DjKayitAkisi &akis,
                       QWidget *ust = nullptr);
     ~DijitalPaketFormu() override;
 
@@ -52,6 +52,6 @@ using DjPaketFormuAyari = DjKayitFormuAyari<DijitalPaketFormu>;
 
 // The form in the kit's window over baglam with the leave guard; true after a save.
 QCoro::Task<bool> dijitalPaketFormu(QWidget *baglam, Kapsayici &oturum, DjPaketFormuDurumu durum,
-                                    YazmaAkisi<DjKayit, DjHata> *akis, DjPaketFormuAyari ayar = {});
+                                    DjKayitAkisi *akis, DjPaketFormuAyari ayar = {});
 
 } // namespace tarvix

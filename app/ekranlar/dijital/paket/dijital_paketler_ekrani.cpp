@@ -9,6 +9,7 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
 #include "app/ekranlar/dijital/dj_musteri_gerekli.h"
+#include "app/ekranlar/dijital/dj_yaniti.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
@@ -117,11 +118,10 @@ QCoro::Task<bool> paketBul(DijitalIstemci istemci, qint64 kimlik, Json g) {
 } // namespace
 
 DijitalPaketlerEkrani::DijitalPaketlerEkrani(Kapsayici &oturum, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), izleme_(dijitalPaketProvider(oturum).izle(0)),
+    : DjListeEkrani(ust), oturum_(oturum), izleme_(dijitalPaketProvider(oturum).izle(0)),
       yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }),
       akislar_(oturum, QStringLiteral("paket"), &paketBul, &DijitalIstemci::paketKaydet, this) {
     setObjectName(QStringLiteral("DijitalPaketlerEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     const QPointer<DijitalPaketlerEkrani> ben(this);
     auto *sablon =
         new DjYetkiliDugme(oturum_, QStringLiteral("edit"),
@@ -145,11 +145,6 @@ DijitalPaketlerEkrani::DijitalPaketlerEkrani(Kapsayici &oturum, QWidget *ust)
 }
 
 DijitalPaketlerEkrani::~DijitalPaketlerEkrani() = default;
-
-void DijitalPaketlerEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 void DijitalPaketlerEkrani::tazele() {
     dijitalPaketProvider(oturum_).yenile(0);
@@ -593,14 +588,10 @@ QCoro::Task<> DijitalPaketlerEkrani::sil(DjPaket paket) {
         co_return;
     mesgul_.insert(paket.id);
     yenile();
-    std::optional<DjKayit> sonuc;
-    QString hata;
-    try {
-        const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-        sonuc = co_await istemci.paketSil(paket.id);
-    } catch (const std::exception &e) {
-        hata = djHataMetni(e);
-    }
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    QCoro::Task<DjYaniti<DjKayit>> gorev = djYanitiBekle(istemci.paketSil(paket.id));
+    DjYaniti<DjKayit> yanit = co_await std::move(gorev);
+    auto &[sonuc, hata] = yanit;
     if (!ben)
         co_return;
     mesgul_.remove(paket.id);

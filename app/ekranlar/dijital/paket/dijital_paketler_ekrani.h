@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_kayit_akisi.h"
 #include "app/ekranlar/dijital/dj_kayit_akislari.h"
+#include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
-#include "app/kit/dpx_liste_ekrani.h"
 
 #include <QDate>
 #include <QHash>
@@ -15,17 +16,13 @@
 
 namespace tarvix {
 
-struct DjHata;
-struct DjKayit;
-template <class T, class E> class YazmaAkisi;
-
 // "Anlaşmalar": the agency's client agreements and package templates under the module header,
 // the summary over the active agreements, the state filter, each agreement's card with its state
 // changed in place and each record's delete behind its questions. A state change is a write per
 // card on the module's write flow ("paket:<id>": pending file, never resent by itself); the card
 // stays busy until the answer, and an open answer reads the list again, which settles it, before
 // the card can be changed again.
-class DijitalPaketlerEkrani : public DpxListeEkrani {
+class DijitalPaketlerEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
     explicit DijitalPaketlerEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
@@ -43,15 +40,12 @@ public:
     QCoro::Task<> form(std::optional<DjPaket> mevcut, bool sablon, std::optional<DjPaket> kaynak);
     QCoro::Task<> sil(DjPaket paket);
 
-protected:
-    void showEvent(QShowEvent *olay) override;
-
 private:
     void yenile();
     void kur(const DjPaketVerisi &v);
     QWidget *anlasmaKarti(const DjPaket &p, const DjPaketVerisi &v);
     QWidget *sablonKarti(const DjPaket &p);
-    YazmaAkisi<DjKayit, DjHata> &akis(qint64 id);
+    DjKayitAkisi &akis(qint64 id);
     QCoro::Task<bool> sor(bool ikiKez, QString baslik, QString metin, QStringList maddeler, QString onay,
                           bool tehlike);
     void tazele();

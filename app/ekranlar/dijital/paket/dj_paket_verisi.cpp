@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <nlohmann/json.hpp>
@@ -20,13 +21,6 @@ const Json &alan(const Json &v, const char *anahtar) {
     return it == v.end() ? kBos : *it;
 }
 
-QList<DjPaket> paketler(const Json &v) {
-    QList<DjPaket> l;
-    for (const Json &p : djL(v))
-        l << DjPaket::json(p);
-    return l;
-}
-
 const DjSozluk &yerlesikTahsilat() {
     static const DjSozluk s{{QStringLiteral("bekliyor"), QStringLiteral("Bekliyor")},
                             {QStringLiteral("kismi"), QStringLiteral("Kısmi")},
@@ -39,8 +33,8 @@ const DjSozluk &yerlesikTahsilat() {
 
 DjPaketListesi DjPaketListesi::json(const Json &veri) {
     DjPaketListesi l;
-    l.anlasmalar = paketler(alan(veri, "anlasmalar"));
-    l.sablonlar = paketler(alan(veri, "sablonlar"));
+    l.anlasmalar = djKayitlar<DjPaket>(alan(veri, "anlasmalar"));
+    l.sablonlar = djKayitlar<DjPaket>(alan(veri, "sablonlar"));
     l.tahsilatDurumlari = djSozluk(alan(veri, "tahsilat_durumlari"));
     return l;
 }

@@ -4,6 +4,7 @@
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
+#include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
@@ -71,12 +72,7 @@ public:
                 e();
             }
         });
-        animasyon_ = new QVariantAnimation(this);
-        animasyon_->setDuration(140);
-        connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            gecis_ = v.toReal();
-            update();
-        });
+        animasyon_ = djGecisAnimasyonu(this, 140, &gecis_);
     }
     bool secili() const { return secili_; }
     QString etiket() const { return etiket_; }
@@ -85,10 +81,7 @@ public:
         if (s == secili_)
             return;
         secili_ = s;
-        animasyon_->stop();
-        animasyon_->setStartValue(gecis_);
-        animasyon_->setEndValue(s ? 1.0 : 0.0);
-        animasyon_->start();
+        djGec(animasyon_, gecis_, s ? 1.0 : 0.0);
     }
     QSize sizeHint() const override {
         const QFontMetrics fm(dpxYazi(12.5, QFont::DemiBold));
@@ -209,10 +202,9 @@ void kimlikSecimi(DpxSecici<qint64> *secici, QStringList &onceki, const QList<Og
 
 DijitalPlanlayiciEkrani::DijitalPlanlayiciEkrani(Kapsayici &oturum, const QString &ay, qint64 cariId,
                                                  QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), ay_(djPlanlayiciAyi(ay)), cariId_(cariId),
+    : DjListeEkrani(ust), oturum_(oturum), ay_(djPlanlayiciAyi(ay)), cariId_(cariId),
       meta_(dijitalPlanMetaProvider(oturum).izle(0)), yetki_(dijitalYetkiProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("DijitalPlanlayiciEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     tazelemeAyarla([this] { tazele(); });
     const QPointer<DijitalPlanlayiciEkrani> ben(this);
     const auto tus = [this](QKeySequence k, std::function<void()> f) {
@@ -239,11 +231,6 @@ DijitalPlanlayiciEkrani::DijitalPlanlayiciEkrani(Kapsayici &oturum, const QStrin
 }
 
 DijitalPlanlayiciEkrani::~DijitalPlanlayiciEkrani() = default;
-
-void DijitalPlanlayiciEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 bool DijitalPlanlayiciEkrani::hak(const char *anahtar) const {
     // A write control shows only for a right the server gave; while the rights load none does.

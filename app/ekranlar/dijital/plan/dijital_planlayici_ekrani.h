@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/plan/dj_planlar_saglayici.h"
-#include "app/kit/dpx_liste_ekrani.h"
 
 #include <QDate>
 #include <QHash>
@@ -30,7 +30,7 @@ template <class T> class DpxSecici;
 // with its status menu, the post composer for its day and its delete. A month visited before
 // shows at once from its cache; F5 reads it again under the frame's thin line. PgUp and PgDn step
 // the month, Ctrl+N opens a new plan.
-class DijitalPlanlayiciEkrani : public DpxListeEkrani {
+class DijitalPlanlayiciEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
     DijitalPlanlayiciEkrani(Kapsayici &oturum, const QString &ay, qint64 cariId, QWidget *ust = nullptr);
@@ -71,9 +71,6 @@ public:
     // Tests: today, and another question in place of the kit's confirmations.
     void bugunAyarla(std::function<QDate()> bugun) { bugun_ = std::move(bugun); }
     void onaySorusuAyarla(std::function<QCoro::Task<bool>(QString baslik)> soru) { onay_ = std::move(soru); }
-
-protected:
-    void showEvent(QShowEvent *olay) override;
 
 private:
     QDate bugun() const { return bugun_ ? bugun_() : QDate::currentDate(); }

@@ -3,9 +3,11 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
+#include "app/ekranlar/dijital/dj_diyalog.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_secenekler.h"
+#include "app/ekranlar/dijital/dj_yaniti.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
@@ -706,13 +708,10 @@ private:
             kurallar << k.kurali();
         const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
         const QString ay = d_.ay;
-        std::optional<QList<DjTopluPlanSatiri>> satirlar;
-        QString hata;
-        try {
-            satirlar = co_await istemci.topluOnizleme(ay, kurallar);
-        } catch (const std::exception &e) {
-            hata = djHataMetni(e);
-        }
+        QCoro::Task<DjYaniti<QList<DjTopluPlanSatiri>>> gorev =
+            djYanitiBekle(istemci.topluOnizleme(ay, kurallar));
+        DjYaniti<QList<DjTopluPlanSatiri>> yanit = co_await std::move(gorev);
+        auto &[satirlar, hata] = yanit;
         if (!ben)
             co_return;
         d_.onizleniyor = false;
@@ -899,9 +898,7 @@ private:
             kabuk_->mesgulOl(true);
         if (!uyari.isEmpty()) {
             auto *bilgi = new BilgiPenceresi(mesaj, uyari);
-            DpxDiyalogAyari ayar;
-            ayar.disariTiklaKapatir = false;
-            co_await dpxDiyalogAc(this, bilgi, std::move(ayar));
+            co_await djDiyalogAc(this, bilgi);
             if (!ben)
                 co_return;
         } else {

@@ -1,6 +1,7 @@
 #include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_yazi.h"
@@ -27,23 +28,6 @@ QColor karistir(QRgb a, QRgb b, qreal t) {
     return QColor::fromRgbF(x.redF() + (y.redF() - x.redF()) * t, x.greenF() + (y.greenF() - x.greenF()) * t,
                             x.blueF() + (y.blueF() - x.blueF()) * t,
                             x.alphaF() + (y.alphaF() - x.alphaF()) * t);
-}
-
-QVariantAnimation *gecisAnimasyonu(QWidget *w, int ms, qreal *gecis) {
-    auto *a = new QVariantAnimation(w);
-    a->setDuration(ms);
-    QObject::connect(a, &QVariantAnimation::valueChanged, w, [w, gecis](const QVariant &v) {
-        *gecis = v.toReal();
-        w->update();
-    });
-    return a;
-}
-
-void gec(QVariantAnimation *a, qreal gecis, qreal hedef) {
-    a->stop();
-    a->setStartValue(gecis);
-    a->setEndValue(hedef);
-    a->start();
 }
 
 } // namespace
@@ -209,7 +193,7 @@ DjPlanIkonDugme::DjPlanIkonDugme(Ikon ikon, QString ipucu, std::function<void()>
         setToolTip(ipucu);
         setAccessibleName(ipucu);
     }
-    animasyon_ = gecisAnimasyonu(this, 120, &gecis_);
+    animasyon_ = djGecisAnimasyonu(this, 120, &gecis_);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (eylem_) {
             const auto e = eylem_;
@@ -221,11 +205,11 @@ DjPlanIkonDugme::DjPlanIkonDugme(Ikon ikon, QString ipucu, std::function<void()>
 DjPlanIkonDugme::~DjPlanIkonDugme() = default;
 
 void DjPlanIkonDugme::enterEvent(QEnterEvent *) {
-    gec(animasyon_, gecis_, 1);
+    djGec(animasyon_, gecis_, 1);
 }
 
 void DjPlanIkonDugme::leaveEvent(QEvent *) {
-    gec(animasyon_, gecis_, 0);
+    djGec(animasyon_, gecis_, 0);
 }
 
 void DjPlanIkonDugme::paintEvent(QPaintEvent *) {
@@ -249,7 +233,7 @@ DjPlanSilDugmesi::DjPlanSilDugmesi(QString etiket, std::function<void()> eylem, 
     : QAbstractButton(ust), etiket_(std::move(etiket)) {
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(etiket_);
-    animasyon_ = gecisAnimasyonu(this, 150, &gecis_);
+    animasyon_ = djGecisAnimasyonu(this, 150, &gecis_);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (eylem_) {
             const auto e = eylem_;
@@ -276,11 +260,11 @@ QSize DjPlanSilDugmesi::sizeHint() const {
 
 void DjPlanSilDugmesi::enterEvent(QEnterEvent *) {
     if (eylem_)
-        gec(animasyon_, gecis_, 1);
+        djGec(animasyon_, gecis_, 1);
 }
 
 void DjPlanSilDugmesi::leaveEvent(QEvent *) {
-    gec(animasyon_, gecis_, 0);
+    djGec(animasyon_, gecis_, 0);
 }
 
 void DjPlanSilDugmesi::paintEvent(QPaintEvent *) {

@@ -13,6 +13,7 @@
 #include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
@@ -167,21 +168,16 @@ private:
         yuklemeHatasi_ = nullptr;
         ciz();
         const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-        std::optional<DjPlan> bulunan;
-        std::exception_ptr hata;
-        try {
-            bulunan = co_await planBul(istemci, f_.id, f_.tarih, f_.cariId);
-        } catch (...) {
-            hata = std::current_exception();
-        }
+        QCoro::Task<IstekYaniti<DjPlan>> gorev = yanitiBekle(planBul(istemci, f_.id, f_.tarih, f_.cariId));
+        const IstekYaniti<DjPlan> yanit = co_await std::move(gorev);
         if (!ben)
             co_return;
         yukleniyor_ = false;
-        if (bulunan) {
-            f_.doldur(*bulunan);
+        if (yanit.deger) {
+            f_.doldur(*yanit.deger);
             ilk_ = f_;
         } else {
-            yuklemeHatasi_ = hata;
+            yuklemeHatasi_ = yanit.hata;
         }
         ciz();
     }

@@ -148,10 +148,9 @@ DijitalRaporSaglayici &dijitalRaporProvider(Kapsayici &oturum) {
 }
 
 DijitalRaporlarEkrani::DijitalRaporlarEkrani(Kapsayici &oturum, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), bugun_([] { return QDate::currentDate(); }),
+    : DjListeEkrani(ust), oturum_(oturum), bugun_([] { return QDate::currentDate(); }),
       bagimsizlar_(djVarsayilanBagimsizlar()) {
     setObjectName(QStringLiteral("DijitalRaporlarEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     ay_ = buAy();
     const QPointer<DijitalRaporlarEkrani> ben(this);
     csv_ = new DpxDugme({.etiket = QStringLiteral("CSV olarak kaydet"),
@@ -172,11 +171,6 @@ DijitalRaporlarEkrani::DijitalRaporlarEkrani(Kapsayici &oturum, QWidget *ust)
 }
 
 DijitalRaporlarEkrani::~DijitalRaporlarEkrani() = default;
-
-void DijitalRaporlarEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 void DijitalRaporlarEkrani::bugunAyarla(std::function<QDate()> bugun) {
     bugun_ = std::move(bugun);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
+#include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/rapor/dj_rapor_kolonlari.h"
-#include "app/kit/dpx_liste_ekrani.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QDate>
@@ -35,7 +35,7 @@ DijitalRaporSaglayici &dijitalRaporProvider(Kapsayici &oturum);
 // whose columns come partly from the type and partly from the keys the server sends, with the
 // totals row, the collection summary of the payments' report, and "CSV olarak kaydet", which
 // writes the report already read (no request) with the same columns.
-class DijitalRaporlarEkrani : public DpxListeEkrani {
+class DijitalRaporlarEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
     explicit DijitalRaporlarEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
@@ -59,9 +59,6 @@ public:
     void bugunAyarla(std::function<QDate()> bugun);
     void yolSoruAyarla(std::function<QString(QString)> soru) { yolSor_ = std::move(soru); }
     void hataAyarla(std::function<void(QString, QString)> hata) { hata_ = std::move(hata); }
-
-protected:
-    void showEvent(QShowEvent *olay) override;
 
 private:
     void izle();

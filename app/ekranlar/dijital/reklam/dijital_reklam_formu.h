@@ -24,7 +24,7 @@ class DpxGirdi;
 class DijitalReklamFormu : public DjKayitFormu {
     Q_OBJECT
 public:
-    DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu durum, YazmaAkisi<DjKayit, DjHata> &akis,
+    DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu durum, DjKayitAkisi &akis,
                        QWidget *ust = nullptr);
     ~DijitalReklamFormu() override;
 
@@ -59,6 +59,6 @@ using DjReklamFormuAyari = DjKayitFormuAyari<DijitalReklamFormu>;
 
 // The form in the kit's window over baglam with the leave guard; true after a save.
 QCoro::Task<bool> dijitalReklamFormu(QWidget *baglam, Kapsayici &oturum, DjReklamFormuDurumu durum,
-                                     YazmaAkisi<DjKayit, DjHata> *akis, DjReklamFormuAyari ayar = {});
+                                     DjKayitAkisi *akis, DjReklamFormuAyari ayar = {});
 
 } // namespace tarvix

@@ -9,6 +9,7 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_izgara.h"
 #include "app/ekranlar/dijital/dj_musteri_gerekli.h"
+#include "app/ekranlar/dijital/dj_yaniti.h"
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/reklam/dijital_reklam_formu.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
@@ -116,11 +117,10 @@ QCoro::Task<bool> reklamBul(DijitalIstemci istemci, qint64 kimlik, Json g) {
 } // namespace
 
 DijitalReklamlarEkrani::DijitalReklamlarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust)
-    : DpxListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
+    : DjListeEkrani(ust), oturum_(oturum), cariId_(qMax<qint64>(0, cariId)),
       yetki_(dijitalYetkiProvider(oturum).izle(0)), bugun_([] { return QDate::currentDate(); }),
       akislar_(oturum, QStringLiteral("reklam"), &reklamBul, &DijitalIstemci::reklamKaydet, this) {
     setObjectName(QStringLiteral("DijitalReklamlarEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     const QPointer<DijitalReklamlarEkrani> ben(this);
     auto *yeni = new DjYetkiliDugme(
         oturum_, QStringLiteral("edit"),
@@ -136,11 +136,6 @@ DijitalReklamlarEkrani::DijitalReklamlarEkrani(Kapsayici &oturum, qint64 cariId,
 }
 
 DijitalReklamlarEkrani::~DijitalReklamlarEkrani() = default;
-
-void DijitalReklamlarEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus();
-}
 
 void DijitalReklamlarEkrani::izle() {
     if (izleme_.gecerli())
@@ -469,14 +464,10 @@ QCoro::Task<> DijitalReklamlarEkrani::sil(DjReklam reklam) {
         co_return;
     siliniyor_.insert(reklam.id);
     yenile();
-    std::optional<DjKayit> sonuc;
-    QString hata;
-    try {
-        const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-        sonuc = co_await istemci.reklamSil(reklam.id);
-    } catch (const std::exception &e) {
-        hata = djHataMetni(e);
-    }
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    QCoro::Task<DjYaniti<DjKayit>> gorev = djYanitiBekle(istemci.reklamSil(reklam.id));
+    DjYaniti<DjKayit> yanit = co_await std::move(gorev);
+    auto &[sonuc, hata] = yanit;
     if (!ben)
         co_return;
     siliniyor_.remove(reklam.id);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_kayit_akisi.h"
 #include "app/ekranlar/dijital/dj_kayit_akislari.h"
+#include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/reklam/dj_reklam_verisi.h"
-#include "app/kit/dpx_liste_ekrani.h"
 
 #include <QDate>
 #include <QHash>
@@ -16,16 +17,13 @@
 namespace tarvix {
 
 class DpxTablo;
-struct DjHata;
-struct DjKayit;
-template <class T, class E> class YazmaAkisi;
 
 // "Reklam Yönetimi": the agency's book of its clients' ad campaigns under the module header: the
 // no-platform note, the summary tiles over the client filter's campaigns, the client and status
 // filters and the campaign table with its budget, fee, spend and counts. A save runs in the form
 // on the record's write flow ("reklam:<id>", "reklam:yeni": pending file, never resent by
 // itself); a delete of a campaign with spend asks twice.
-class DijitalReklamlarEkrani : public DpxListeEkrani {
+class DijitalReklamlarEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
     DijitalReklamlarEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust = nullptr);
@@ -43,10 +41,7 @@ public:
 
     QCoro::Task<> form(std::optional<DjReklam> mevcut);
     QCoro::Task<> sil(DjReklam reklam);
-    YazmaAkisi<DjKayit, DjHata> &akis(qint64 id);
-
-protected:
-    void showEvent(QShowEvent *olay) override;
+    DjKayitAkisi &akis(qint64 id);
 
 private:
     void izle();

@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
 #include "app/ekranlar/dijital/dj_ai_onay.h"
+#include "app/ekranlar/dijital/dj_diyalog.h"
 #include "app/ekranlar/dijital/dj_durum_karti.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
@@ -13,6 +14,7 @@
 #include "app/ekranlar/dijital/gonderi/dj_yayin_sonucu_penceresi.h"
 #include "app/ekranlar/dijital/platform_rozeti.h"
 #include "app/ekranlar/dijital/takvim/dj_gonderi_akislari.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -113,6 +115,31 @@ void tiklaninca(QLabel *l, std::function<void()> eylem) {
     s->setParent(l);
     s->e = std::move(eylem);
     l->installEventFilter(s);
+}
+
+// A card's column, 14 × 12 inside the box.
+QVBoxLayout *kartDuzeni(QFrame *f, int aralik) {
+    auto *l = new QVBoxLayout(f);
+    l->setContentsMargins(14, 12, 14, 12);
+    l->setSpacing(aralik);
+    return l;
+}
+
+// A card header's link that opens adres.
+QLabel *acmaBaglantisi(const QString &metin, const QString &adres, QWidget *ust) {
+    QLabel *ac = baglantiYazisi(metin, ust);
+    tiklaninca(ac, [ac, adres] { baglantiAc(ac, adres); });
+    return ac;
+}
+
+// A line of a card: the label in grey, 120 wide, and the value beside it, selectable.
+void bilgiSatiri(QVBoxLayout *l, QWidget *f, const QString &etiket, const QString &deger) {
+    auto *s = new QHBoxLayout;
+    QLabel *e = yazi(etiket, f, QStringLiteral("color: %1; border: none;").arg(renkAdi(Tema::Palet::gri500)));
+    e->setFixedWidth(120);
+    s->addWidget(e, 0, Qt::AlignTop);
+    s->addWidget(secilebilir(deger, f, QStringLiteral("border: none;")), 1);
+    l->addLayout(s);
 }
 
 bool platformdanKaldirilabilir(const DjGonderiDetay &d) {
@@ -454,29 +481,19 @@ QWidget *GonderiDetayPenceresi::onizlemeKur(const DjGonderiDetay &d) {
 
 QWidget *GonderiDetayPenceresi::bilgiKarti(const DjGonderiDetay &d) {
     QFrame *f = kutu(QStringLiteral("djYayinBilgisi"), Tema::Palet::beyaz, Tema::Palet::gri200, nullptr);
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(14, 12, 14, 12);
-    l->setSpacing(6);
+    QVBoxLayout *l = kartDuzeni(f, 6);
     auto *bas = new QHBoxLayout;
     bas->addWidget(
         yazi(QStringLiteral("Yayın Bilgisi"), f, QStringLiteral("font-weight: 700; border: none;")));
     bas->addStretch(1);
     if (!d.permalink.isEmpty()) {
-        QLabel *ac = baglantiYazisi(QStringLiteral("Platformda aç →"), f);
+        QLabel *ac = acmaBaglantisi(QStringLiteral("Platformda aç →"), d.permalink, f);
         ac->setObjectName(QStringLiteral("djPlatformdaAc"));
-        const QString adres = d.permalink;
-        tiklaninca(ac, [ac, adres] { baglantiAc(ac, adres); });
         bas->addWidget(ac);
     }
     l->addLayout(bas);
     const auto satir = [&](const QString &etiket, const QString &deger) {
-        auto *s = new QHBoxLayout;
-        QLabel *e =
-            yazi(etiket, f, QStringLiteral("color: %1; border: none;").arg(renkAdi(Tema::Palet::gri500)));
-        e->setFixedWidth(120);
-        s->addWidget(e, 0, Qt::AlignTop);
-        s->addWidget(secilebilir(deger, f, QStringLiteral("border: none;")), 1);
-        l->addLayout(s);
+        bilgiSatiri(l, f, etiket, deger);
     };
     satir(QStringLiteral("Planlanan"), tarihSaat(d.planlananZaman));
     satir(QStringLiteral("Yayınlanma"),
@@ -497,9 +514,7 @@ QWidget *GonderiDetayPenceresi::bilgiKarti(const DjGonderiDetay &d) {
 
 QWidget *GonderiDetayPenceresi::okumaKarti(const DjPlatformOkuma &o) {
     QFrame *f = kutu(QStringLiteral("djOkumaKarti"), Tema::Palet::beyaz, Tema::Palet::yesil200, nullptr);
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(14, 12, 14, 12);
-    l->setSpacing(6);
+    QVBoxLayout *l = kartDuzeni(f, 6);
     auto *bas = new QHBoxLayout;
     QLabel *okumaBasligi = yazi(
         QStringLiteral("✓  Sayfadaki Paylaşım"), f,
@@ -508,22 +523,12 @@ QWidget *GonderiDetayPenceresi::okumaKarti(const DjPlatformOkuma &o) {
     bas->addWidget(okumaBasligi);
     bas->addStretch(1);
     if (!o.permalink.isEmpty()) {
-        QLabel *ac = baglantiYazisi(QStringLiteral("Sayfada aç →"), f);
-        const QString adres = o.permalink;
-        tiklaninca(ac, [ac, adres] { baglantiAc(ac, adres); });
-        bas->addWidget(ac);
+        bas->addWidget(acmaBaglantisi(QStringLiteral("Sayfada aç →"), o.permalink, f));
     }
     l->addLayout(bas);
     const auto satir = [&](const QString &etiket, const QString &deger) {
-        if (deger.isEmpty())
-            return;
-        auto *s = new QHBoxLayout;
-        QLabel *e =
-            yazi(etiket, f, QStringLiteral("color: %1; border: none;").arg(renkAdi(Tema::Palet::gri500)));
-        e->setFixedWidth(120);
-        s->addWidget(e, 0, Qt::AlignTop);
-        s->addWidget(secilebilir(deger, f, QStringLiteral("border: none;")), 1);
-        l->addLayout(s);
+        if (!deger.isEmpty())
+            bilgiSatiri(l, f, etiket, deger);
     };
     QString zaman = o.createdTime;
     if (QDateTime z = QDateTime::fromString(o.createdTime, Qt::ISODate); z.isValid())
@@ -542,9 +547,7 @@ QWidget *GonderiDetayPenceresi::okumaKarti(const DjPlatformOkuma &o) {
 
 QWidget *GonderiDetayPenceresi::aiKarti(const DjGonderiDetay &d) {
     QFrame *f = kutu(QStringLiteral("djAiKarti"), Tema::Palet::mor50, Tema::Palet::mor300, nullptr);
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(14, 12, 14, 12);
-    l->setSpacing(6);
+    QVBoxLayout *l = kartDuzeni(f, 6);
     const QString stil =
         QStringLiteral("color: %1; border: none; background: transparent;").arg(renkAdi(Tema::Palet::mor700));
     l->addWidget(yazi(QStringLiteral("✦  Zelpa AI tarafından üretildi"), f,
@@ -622,9 +625,7 @@ QWidget *GonderiDetayPenceresi::aiKarti(const DjGonderiDetay &d) {
 
 QWidget *GonderiDetayPenceresi::onayKarti(const DjGonderiDetay &d) {
     QFrame *f = kutu(QStringLiteral("djOnayKarti"), Tema::Palet::beyaz, Tema::Palet::gri200, nullptr);
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(14, 12, 14, 12);
-    l->setSpacing(8);
+    QVBoxLayout *l = kartDuzeni(f, 8);
     l->addWidget(yazi(QStringLiteral("Müşteri Onay Bağlantısı"), f,
                       QStringLiteral("font-weight: 700; border: none;")));
     l->addWidget(secilebilir(d.onayLink, f,
@@ -775,18 +776,14 @@ QCoro::Task<> GonderiDetayPenceresi::oku() {
     const qint64 id = id_;
     const QString kimlik = basla(QStringLiteral("oku"));
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    DjPlatformOkuma okuma;
-    std::exception_ptr hata;
-    try {
-        okuma = co_await istemci.oku(id, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (ben && !hata)
+    QCoro::Task<IstekYaniti<DjPlatformOkuma>> gorev = yanitiBekle(istemci.oku(id, kimlik));
+    const IstekYaniti<DjPlatformOkuma> yanit = co_await std::move(gorev);
+    const DjPlatformOkuma okuma = yanit.deger.value_or(DjPlatformOkuma{});
+    if (ben && yanit.deger)
         ben->okuma_ = okuma;
     const QString anahtar = QStringLiteral("oku");
     const QString baslik = QStringLiteral("Sayfadan okunamadı");
-    if (!co_await bitir(ben, k, id, anahtar, baslik, true, hata))
+    if (!co_await bitir(ben, k, id, anahtar, baslik, true, yanit.hata))
         co_return;
     if (!okuma.postId.isEmpty() || !okuma.message.isEmpty() || !okuma.permalink.isEmpty())
         dpxBildirim(ben, QStringLiteral("Sayfadaki paylaşım doğrulandı"));
@@ -844,18 +841,11 @@ QCoro::Task<> GonderiDetayPenceresi::kayitGonder(QString anahtar, QString hataBa
     const qint64 id = id_;
     const QString kimlik = basla(anahtar);
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    DjKayit sonuc;
-    std::exception_ptr hata;
-    try {
-        if (anahtar == u"iptal")
-            sonuc = co_await istemci.iptal(id, kimlik);
-        else
-            sonuc = co_await istemci.platformdanKaldir(id, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (co_await bitir(ben, k, id, anahtar, hataBasligi, true, hata))
-        dpxBildirim(ben, sonuc.mesaj.isEmpty() ? tamam : sonuc.mesaj);
+    QCoro::Task<IstekYaniti<DjKayit>> gorev =
+        yanitiBekle(anahtar == u"iptal" ? istemci.iptal(id, kimlik) : istemci.platformdanKaldir(id, kimlik));
+    const IstekYaniti<DjKayit> yanit = co_await std::move(gorev);
+    if (co_await bitir(ben, k, id, anahtar, hataBasligi, true, yanit.hata))
+        dpxBildirim(ben, yanit.deger->mesaj.isEmpty() ? tamam : yanit.deger->mesaj);
 }
 
 QCoro::Task<> GonderiDetayPenceresi::tasi() {
@@ -910,28 +900,23 @@ QCoro::Task<> GonderiDetayPenceresi::gorselYenile() {
     const QString anahtar = QStringLiteral("gorsel");
     const QString kimlik = basla(anahtar);
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    DjGorselYenileme sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await istemci.gorselYenile(id, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<DjGorselYenileme>> gorev = yanitiBekle(istemci.gorselYenile(id, kimlik));
+    const IstekYaniti<DjGorselYenileme> yanit = co_await std::move(gorev);
     if (k)
-        djGonderiKimlikleri(*k).sonuc(id, anahtar, hata);
-    if (!hata) {
+        djGonderiKimlikleri(*k).sonuc(id, anahtar, yanit.hata);
+    if (yanit.deger) {
         // A picture made after the window closed is the calendar's to show.
         if (!ben)
             co_return;
-        if (!sonuc.url.isEmpty())
-            ben->yeniGorsel_ = sonuc.url;
+        if (!yanit.deger->url.isEmpty())
+            ben->yeniGorsel_ = yanit.deger->url;
         if (k)
             dijitalTakvimiTazele(*k, {id});
         dpxBildirim(ben, QStringLiteral("Yeni görsel hazır"));
         ben->mesgulAyarla({});
         co_return;
     }
-    const DjHata h = DjHata::den(hata);
+    const DjHata h = DjHata::den(yanit.hata);
     if (k && h.belirsiz())
         dijitalTakvimiTazele(*k, {id});
     if (ben) {
@@ -967,12 +952,10 @@ QCoro::Task<> dijitalGonderiPenceresi(QWidget *baglam, Kapsayici &oturum, qint64
         std::min(880, baglam && baglam->window() ? baglam->window()->width() - 48 : 880));
     pencere->setMaximumHeight(std::max(320, yukseklik));
     pencere->setMinimumHeight(std::min(std::max(320, yukseklik), 640));
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [p] {
+    std::function<bool()> izin = [p] {
         return !p || !p->mesgul();
     };
-    co_await dpxDiyalogAc(baglam, pencere, ayar);
+    co_await djDiyalogAc(baglam, pencere, std::move(izin));
 }
 
 } // namespace tarvix

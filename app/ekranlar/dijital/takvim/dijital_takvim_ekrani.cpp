@@ -104,10 +104,9 @@ DijitalTakvimEkrani::cariSecenekleri(const std::optional<QList<DjCariSecenek>> &
 
 DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 cariId, QString durum,
                                          std::optional<DjTopluOnDoldurma> onDoldurma, QWidget *ust, Saat saat)
-    : DpxListeEkrani(ust), oturum_(oturum), saat_(std::move(saat)), onDoldurma_(std::move(onDoldurma)),
+    : DjListeEkrani(ust), oturum_(oturum), saat_(std::move(saat)), onDoldurma_(std::move(onDoldurma)),
       eylemler_(std::make_shared<TakvimEylemleri>()) {
     setObjectName(QStringLiteral("DijitalTakvimEkrani"));
-    setFocusPolicy(Qt::StrongFocus);
     TakvimFiltreNotifier &filtre = dijitalTakvimFiltreProvider(oturum_);
     bekleyen_ = rotaFiltresi(filtre.filtre(), ay, cariId, durum, onDoldurma_);
 
@@ -453,11 +452,6 @@ void DijitalTakvimEkrani::aiBandiAyarla(QWidget *bant) {
     if (bant_)
         bandYeri_->layout()->addWidget(bant_);
     bandYeri_->setVisible(bant_ != nullptr);
-}
-
-void DijitalTakvimEkrani::showEvent(QShowEvent *olay) {
-    DpxListeEkrani::showEvent(olay);
-    setFocus(Qt::OtherFocusReason);
 }
 
 void DijitalTakvimEkrani::tazele() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/dj_takvim_filtre.h"
 #include "app/ekranlar/dijital/dj_toplu_on_doldurma.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
-#include "app/kit/dpx_liste_ekrani.h"
 #include "app/kit/dpx_secici.h"
 
 #include <QDate>
@@ -40,7 +40,7 @@ QString djTakvimOgesiEtiketi(const DjTakvimOgesi &o);
 // checked once and set the whole filter in one step after the first frame, so the month is read
 // once. All data is the month of the filter in force (djTakvimAyProvider); every change ends in
 // the module's one refresh.
-class DijitalTakvimEkrani : public DpxListeEkrani {
+class DijitalTakvimEkrani : public DjListeEkrani {
     Q_OBJECT
 public:
     // The clock of "today" and of the move window's two-minute rule.
@@ -96,9 +96,6 @@ public:
     QCoro::Task<> ogeAc(DjTakvimOgesi o);
     QCoro::Task<> sil(DjTakvimOgesi o);
     QCoro::Task<> tasi(DjTakvimOgesi o, QDate gun);
-
-protected:
-    void showEvent(QShowEvent *olay) override;
 
 private:
     void ayIzle();

@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/gonderi/dj_takvim_verisi.h"
 #include "app/ekranlar/ortak/gun_basligi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -115,13 +116,9 @@ QCoro::Task<bool> dijitalGonderiTasi(QWidget *baglam, Kapsayici &oturum, QString
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum);
     if (ayar.mesgul)
         ayar.mesgul(true);
-    QString kaydedilen;
-    std::exception_ptr hata;
-    try {
-        kaydedilen = co_await istemci.tasi(id, zaman, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(istemci.tasi(id, zaman, kimlik));
+    const IstekYaniti<QString> yanit = co_await std::move(gorev);
+    const std::exception_ptr &hata = yanit.hata;
     if (!k) {
         if (ayar.mesgul && b)
             ayar.mesgul(false);
@@ -138,7 +135,7 @@ QCoro::Task<bool> dijitalGonderiTasi(QWidget *baglam, Kapsayici &oturum, QString
         co_return !h;
     if (!h) {
         dpxBildirim(b, QStringLiteral("Paylaşım taşındı"),
-                    {.alt = dijital::tarihSaat(kaydedilen.isEmpty() ? zaman : kaydedilen)});
+                    {.alt = dijital::tarihSaat(yanit.deger->isEmpty() ? zaman : *yanit.deger)});
         co_return true;
     }
     const QString baslikHata = QStringLiteral("Paylaşım taşınamadı");
@@ -166,13 +163,9 @@ QCoro::Task<bool> dijitalGonderiSil(QWidget *baglam, Kapsayici &oturum, QString 
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum);
     if (mesgul)
         mesgul(true);
-    DjKayit sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await istemci.sil(id, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<DjKayit>> gorev = yanitiBekle(istemci.sil(id, kimlik));
+    const IstekYaniti<DjKayit> yanit = co_await std::move(gorev);
+    const std::exception_ptr &hata = yanit.hata;
     if (!k) {
         if (mesgul && b)
             mesgul(false);
@@ -189,7 +182,8 @@ QCoro::Task<bool> dijitalGonderiSil(QWidget *baglam, Kapsayici &oturum, QString 
     if (!b)
         co_return !h;
     if (!h) {
-        dpxBildirim(b, sonuc.mesaj.isEmpty() ? QStringLiteral("Gönderi takvimden kaldırıldı") : sonuc.mesaj);
+        const QString &mesaj = yanit.deger->mesaj;
+        dpxBildirim(b, mesaj.isEmpty() ? QStringLiteral("Gönderi takvimden kaldırıldı") : mesaj);
         co_return true;
     }
     const QString baslikHata = QStringLiteral("Gönderi kaldırılamadı");

@@ -1,6 +1,7 @@
 #include "app/ekranlar/dijital/takvim/dj_tasima_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/dijital/dj_diyalog.h"
 #include "app/ekranlar/ortak/gun_basligi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -281,12 +282,10 @@ QCoro::Task<std::optional<QDateTime>> TasimaPenceresi::sor(QWidget *baglam, std:
             ic->vazgec();
     };
     auto *pencere = new DpxPencere(std::move(ayar));
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [ic] {
+    std::function<bool()> izin = [ic] {
         return !ic || !ic->degisti();
     };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, diyalog);
+    const QVariant sonuc = co_await djDiyalogAc(baglam, pencere, std::move(izin));
     if (!sonuc.canConvert<QDateTime>() || !sonuc.toDateTime().isValid())
         co_return std::nullopt;
     co_return sonuc.toDateTime();

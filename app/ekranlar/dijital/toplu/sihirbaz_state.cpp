@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 
 #include <QRandomGenerator>
@@ -160,22 +161,17 @@ void SihirbazState::hesaplariYeniden() {
 }
 
 QCoro::Task<> SihirbazState::hesaplariYukleIc(QPointer<SihirbazState> ben, DijitalIstemci istemci) {
-    std::optional<DjHesapListesi> liste;
-    std::exception_ptr hata;
-    try {
-        const QString kapsam = QStringLiteral("tum");
-        liste = co_await istemci.hesaplar(0, kapsam);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const QString kapsam = QStringLiteral("tum");
+    QCoro::Task<IstekYaniti<DjHesapListesi>> gorev = yanitiBekle(istemci.hesaplar(0, kapsam));
+    const IstekYaniti<DjHesapListesi> yanit = co_await std::move(gorev);
     if (!ben || ben->kapali_)
         co_return;
-    if (liste) {
-        ben->hesaplar = liste->bagliHesaplar();
+    if (yanit.deger) {
+        ben->hesaplar = yanit.deger->bagliHesaplar();
         ben->hesapHatasi = nullptr;
         ben->hesapOnDoldur();
     } else {
-        ben->hesapHatasi = hata;
+        ben->hesapHatasi = yanit.hata;
     }
     Q_EMIT ben->degisti();
 }
@@ -404,24 +400,19 @@ void SihirbazState::urunAra(QString metin) {
 
 QCoro::Task<> SihirbazState::urunAraIc(QPointer<SihirbazState> ben, DijitalIstemci istemci, QString metin,
                                        int no) {
-    std::optional<QList<DjUrun>> liste;
-    std::exception_ptr hata;
-    try {
-        liste = co_await istemci.urunler(metin);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QList<DjUrun>>> gorev = yanitiBekle(istemci.urunler(metin));
+    const IstekYaniti<QList<DjUrun>> yanit = co_await std::move(gorev);
     if (!ben || ben->kapali_ || ben->aramaNo != no)
         co_return;
     ben->araniyor = false;
-    if (liste) {
+    if (const auto &liste = yanit.deger) {
         ben->sonuclar = *liste;
         for (const DjUrun &u : *liste)
             for (DjUrun &s : ben->seciliUrunler)
                 if (s.id == u.id)
                     s = u;
     } else {
-        ben->aramaHatasi = hata;
+        ben->aramaHatasi = yanit.hata;
     }
     Q_EMIT ben->degisti();
 }
