@@ -7,9 +7,12 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
@@ -70,19 +73,13 @@ GeliverAyarlarEkrani::GeliverAyarlarEkrani(Kapsayici &oturum, QWidget *ust)
     d->setContentsMargins(18, 18, 18, 18);
     d->setSpacing(0);
     d->addWidget(glBaslik(oturum, QStringLiteral("ayarlar"), true, {}));
-    ilerleme_ = new QProgressBar;
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setTextVisible(false);
+    ilerleme_ = dpxMesgulCizgisi(2);
     d->addSpacing(6);
     d->addWidget(ilerleme_);
     d->addSpacing(6);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani();
     auto *ic = new QWidget;
-    govde_ = new QVBoxLayout(ic);
-    govde_->setContentsMargins(0, 0, 0, 0);
+    govde_ = dpxDikeyDuzen(ic);
     kaydirma->setWidget(ic);
     d->addWidget(kaydirma, 1);
 

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_renk.h"
@@ -92,14 +93,10 @@ GeliverEkrani::GeliverEkrani(Kapsayici &oturum, GlSorgu sorgu, QWidget *ust)
     : DpxListeEkrani(ust), oturum_(&oturum), denetleyici_(new GeliverDenetleyici(oturum, sorgu, this)) {
     setObjectName(QStringLiteral("geliverEkrani"));
     bantlar_ = new QWidget;
-    bantDuzeni_ = new QVBoxLayout(bantlar_);
-    bantDuzeni_->setContentsMargins(0, 0, 0, 0);
-    bantDuzeni_->setSpacing(8);
+    bantDuzeni_ = dpxDikeyDuzen(bantlar_, 8);
     ustuneEkle(bantlar_);
     ozet_ = new QWidget;
-    ozetDuzeni_ = new QHBoxLayout(ozet_);
-    ozetDuzeni_->setContentsMargins(0, 0, 0, 0);
-    ozetDuzeni_->setSpacing(12);
+    ozetDuzeni_ = dpxYatayDuzen(ozet_, 12);
     ustuneEkle(ozet_);
 
     auto *kart = new DpxListeKarti(sutunlar(), 820);
@@ -126,8 +123,7 @@ GeliverEkrani::GeliverEkrani(Kapsayici &oturum, GlSorgu sorgu, QWidget *ust)
     satir->addWidget(temizle_);
     fd->addLayout(satir);
     durumSatiri_ = new QWidget;
-    auto *dd = new QVBoxLayout(durumSatiri_);
-    dd->setContentsMargins(0, 0, 0, 0);
+    auto *dd = dpxDikeyDuzen(durumSatiri_);
     durum_ = new DpxGirdi({.metin = sorgu.durum,
                            .ipucu = QStringLiteral("Ham durum kodu (örn. DELIVERED)"),
                            .esAralikli = true});

@@ -9,7 +9,9 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_secici.h"
@@ -156,17 +158,12 @@ GlYeniGonderiPenceresi::GlYeniGonderiPenceresi(Kapsayici &oturum, GlYetki yetki,
     d->addLayout(adimlar);
 
     sayfalar_ = new QStackedWidget;
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani();
     kaydirma->setWidget(formSayfasi());
     sayfalar_->addWidget(kaydirma);
     teklifler_ = new QWidget;
-    teklifDuzeni_ = new QVBoxLayout(teklifler_);
-    teklifDuzeni_->setContentsMargins(0, 0, 0, 0);
-    auto *tk = new QScrollArea;
-    tk->setWidgetResizable(true);
-    tk->setFrameShape(QFrame::NoFrame);
+    teklifDuzeni_ = dpxDikeyDuzen(teklifler_);
+    auto *tk = dpxKaydirmaAlani();
     tk->setWidget(teklifler_);
     sayfalar_->addWidget(tk);
     sonuc_ = new QWidget;
@@ -478,8 +475,7 @@ void GlYeniGonderiPenceresi::teklifleriKur() {
                                   "penceresi açılır."),
                    QStringLiteral("Teklif seçmek ücretlidir.")));
     auto *bakiye = new QWidget;
-    auto *bd = new QHBoxLayout(bakiye);
-    bd->setContentsMargins(0, 0, 0, 0);
+    auto *bd = dpxYatayDuzen(bakiye);
     const std::optional<GlBakiye> &b = taslak_->bakiye;
     bd->addWidget(glSarYazi(b ? QStringLiteral("Bakiye ") + glTutar(b->tutar, b->para)
                               : QStringLiteral("Bakiye bilinmiyor"),
@@ -540,8 +536,7 @@ void GlYeniGonderiPenceresi::sonucuKur() {
             GlBantTuru::bilgi, QStringLiteral("Sonuç gönderinin Geliver'daki durumundan doğrulandı.")));
     auto *satirlar = new QWidget;
     satirlar->setMaximumWidth(420);
-    auto *sd = new QVBoxLayout(satirlar);
-    sd->setContentsMargins(0, 0, 0, 0);
+    auto *sd = dpxDikeyDuzen(satirlar);
     sd->addWidget(glBilgiSatiri(QStringLiteral("Kargo firması"), s.firma));
     sd->addWidget(glBilgiSatiri(QStringLiteral("Takip kodu"), s.takipKodu));
     sd->addWidget(glBilgiSatiri(QStringLiteral("Barkod"), s.barkod));
