@@ -12,7 +12,9 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
@@ -193,9 +195,7 @@ QWidget *dagilimCubugu(const EtGenelBakis &g) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("etDagilimCubugu"));
     w->setFixedHeight(12);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxYatayDuzen(w, 0);
     if (g.toplamCiro <= 0) {
         w->setStyleSheet(QStringLiteral("#etDagilimCubugu{background:%1;border-radius:6px;}")
                              .arg(Tema::stilRengi(gri200)));
@@ -329,12 +329,8 @@ void EtIzgara::resizeEvent(QResizeEvent *) {
 EticaretGenelBakisEkrani::EticaretGenelBakisEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), izleme_(etGenelBakisProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("etGenelBakis"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxDikeyKaydirma();
     auto *sayfa = new QWidget;
     auto *d = new QVBoxLayout(sayfa);
     d->setContentsMargins(24, 18, 24, 18);
@@ -404,9 +400,7 @@ void EticaretGenelBakisEkrani::ciz() {
 QWidget *EticaretGenelBakisEkrani::_Govde(const EtGenelBakis &g, const QString &hata) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("etGovde"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     if (!hata.isEmpty())
         d->addWidget(bant(QStringLiteral("Güncel veriler alınamadı: ") + hata));
     if (g.ayarli && !g.hata.isEmpty())
@@ -489,9 +483,7 @@ QWidget *EticaretGenelBakisEkrani::_Govde(const EtGenelBakis &g, const QString &
     d->addWidget(baslikliKart(QStringLiteral("Kanallar · bu ay"), new EtIzgara(kanallar, 240)));
 
     auto *hizli = new QWidget;
-    auto *h = new QHBoxLayout(hizli);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto *h = dpxYatayDuzen(hizli, 8);
     const auto git = [oturum](const char *rota) {
         return [oturum, r = QString::fromLatin1(rota)] {
             ekranaGit(*oturum, r);

@@ -15,8 +15,10 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -148,10 +150,7 @@ SsDetayPaneli::SsDetayPaneli(Kapsayici &oturum, QString no, std::function<void()
     ust_->addWidget(kapatDugmesi);
     d->addLayout(ust_);
     d->addWidget(cizgi());
-    kaydirma_ = new QScrollArea;
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_ = dpxDikeyKaydirma();
     d->addWidget(kaydirma_, 1);
 
     const QString anahtar = QStringLiteral("ss:%1:%2");
@@ -371,9 +370,7 @@ void SsDetayPaneli::giderGir() {
         auto *aciklama = new DpxGirdi(DpxGirdi::Ayar{});
         const auto alan = [](const QString &baslik, QWidget *girdi) {
             auto *w = new QWidget;
-            auto *d = new QVBoxLayout(w);
-            d->setContentsMargins(0, 0, 0, 0);
-            d->setSpacing(4);
+            auto *d = dpxDikeyDuzen(w, 4);
             d->addWidget(ssEtiket(baslik, 12, QFont::DemiBold, gri600));
             d->addWidget(girdi);
             return w;

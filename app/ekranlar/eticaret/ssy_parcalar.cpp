@@ -5,6 +5,7 @@
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/ssy_alarm_satirlari.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_pill.h"
@@ -101,9 +102,7 @@ QWidget *ssyAlarmlar(const QList<SsyAlarm> &alarmlar, QWidget *ust) {
     if (kanal.isEmpty() && koruma.isEmpty())
         return nullptr;
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(w, 10);
     const auto kutuYap = [&](DpxRenk ton, const QString &baslik, const QString &aciklama,
                              const QList<const SsyAlarm *> &l, bool korumaMi) {
         QFrame *f = kutu(ton, w);
@@ -154,9 +153,7 @@ QWidget *ssyAlarmlar(const QList<SsyAlarm> &alarmlar, QWidget *ust) {
 
 QWidget *ssyUyarilar(const SsyOzet &o, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     if (o.eslesmis < o.toplam)
         d->addWidget(ssyBant(s("Eşleşmemiş ürünler var — ") + QString::number(o.toplam - o.eslesmis) +
                                  s(" pazaryeri ürünü henüz depo ürününe bağlanmadı."),

@@ -5,6 +5,7 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/pazaryeri_logosu.h"
 
@@ -176,8 +177,7 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
     satir2_ = new QHBoxLayout;
     satir2_->setSpacing(14);
     kimlikBlok_ = new QWidget;
-    auto *kimlik = new QHBoxLayout(kimlikBlok_);
-    kimlik->setContentsMargins(0, 0, 0, 0);
+    auto *kimlik = dpxYatayDuzen(kimlikBlok_);
     gorsel_ = new QLabel(QStringLiteral("🖼"));
     gorsel_->setObjectName(QStringLiteral("tfGorsel"));
     gorsel_->setFixedSize(46, 46);
@@ -198,9 +198,7 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
     kimlik->addLayout(kd, 1);
 
     mevcutBlok_ = new QWidget;
-    auto *md = new QVBoxLayout(mevcutBlok_);
-    md->setContentsMargins(0, 0, 0, 0);
-    md->setSpacing(2);
+    auto *md = dpxDikeyDuzen(mevcutBlok_, 2);
     md->addWidget(yazi(QStringLiteral("ŞU ANKİ FİYAT"), 10, QFont::Bold, gri500));
     mevcut_ = yazi(QString(), 14, QFont::Bold, gri900);
     mevcutAlt_ = yazi(QString(), 11, QFont::Normal, gri500);
@@ -209,9 +207,7 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
     md->addStretch(1);
 
     yeniBlok_ = new QWidget;
-    auto *yd = new QVBoxLayout(yeniBlok_);
-    yd->setContentsMargins(0, 0, 0, 0);
-    yd->setSpacing(3);
+    auto *yd = dpxDikeyDuzen(yeniBlok_, 3);
     yd->addWidget(yazi(QStringLiteral("YENİ ORTAK FİYAT"), 10, QFont::Bold, gri500));
     fiyat_ = new DpxGirdi({.ipucu = QStringLiteral("Fiyat yaz"),
                            .sayisal = true,
