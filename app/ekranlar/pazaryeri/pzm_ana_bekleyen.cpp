@@ -14,6 +14,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -107,14 +108,11 @@ PzmBekleyenListe::PzmBekleyenListe(QString kimlik, QString baslik, QString altBa
                                    Geri geri, QWidget *ust)
     : QWidget(ust), baslik_(std::move(baslik)), geri_(std::move(geri)) {
     setObjectName(kimlik);
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     // Two rows: the title with the count and the link, then the carrier strip, so the header
     // fits the narrow window.
     auto *bas = new QWidget;
-    auto *bk = new QVBoxLayout(bas);
-    bk->setContentsMargins(0, 0, 0, 0);
-    bk->setSpacing(8);
+    auto *bk = dpxDikeyDuzen(bas, 8);
     auto *bd = new QHBoxLayout;
     bd->setSpacing(10);
     bk->addLayout(bd);
@@ -274,23 +272,18 @@ PzmBekleyenIsler::PzmBekleyenIsler(Kapsayici &oturum, PzmKanal kanal, PzmIzinler
             return pzmEtiketBas(b, *o, k, std::move(nolar));
         };
 
-    kok_ = new QVBoxLayout(this);
-    kok_->setContentsMargins(0, 0, 0, 0);
-    kok_->setSpacing(14);
+    kok_ = dpxDikeyDuzen(this, 14);
     durumYeri_ = new QWidget;
     durumYeri_->setLayout(new QVBoxLayout);
     durumYeri_->layout()->setContentsMargins(0, 0, 0, 0);
     kok_->addWidget(durumYeri_);
     icerik_ = new QWidget;
-    auto *id = new QVBoxLayout(icerik_);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(14);
+    auto *id = dpxDikeyDuzen(icerik_, 14);
 
     // The bar's place is kept while nothing is selected, so the lists never move under the
     // pointer when the first row is ticked.
     cubukYeri_ = new QWidget;
-    auto *cy = new QVBoxLayout(cubukYeri_);
-    cy->setContentsMargins(0, 0, 0, 0);
+    auto *cy = dpxDikeyDuzen(cubukYeri_);
     cubuk_ = new QFrame;
     cubuk_->setObjectName(QStringLiteral("pzm-bekleyen-cubuk"));
     const QColor yumusak = kanal_.tema.soft.isValid() ? kanal_.tema.soft : QColor::fromRgba(P::gri50);

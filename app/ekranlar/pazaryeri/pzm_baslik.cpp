@@ -10,6 +10,8 @@
 #include "app/ekranlar/pazaryeri/pzm_rota.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -55,13 +57,9 @@ QString pzmKanalGecisi(const QString &hedef, const QString &sekme,
 PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, QWidget *ust)
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), sekme_(std::move(sekme)) {
     // One row that scrolls sideways when the window is narrow; no button is ever squeezed.
-    auto *dis = new QHBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *dis = dpxYatayDuzen(this);
+    kaydirma_ = dpxDikeyKaydirma(this);
     kaydirma_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma_->setWidgetResizable(true);
     kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;border:none;}"));
     kaydirma_->viewport()->setAutoFillBackground(false);
     auto *icerik = new QWidget;
@@ -154,9 +152,7 @@ PzmHero::PzmHero(QWidget *ust) : QFrame(ust) {
     dis->setContentsMargins(18, 14, 18, 14);
     dis->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *kimlik = new QWidget(this);
-    auto *satir = new QHBoxLayout(kimlik);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(14);
+    auto *satir = dpxYatayDuzen(kimlik, 14);
     karo_ = etiket(QString(), this);
     karo_->setFixedSize(52, 52);
     karo_->setAlignment(Qt::AlignCenter);
@@ -180,9 +176,7 @@ PzmHero::PzmHero(QWidget *ust) : QFrame(ust) {
     satir->addWidget(donen_, 0, Qt::AlignVCenter);
     dis->addWidget(kimlik);
     eylemler_ = new QWidget(this);
-    auto *e = new QHBoxLayout(eylemler_);
-    e->setContentsMargins(0, 0, 0, 0);
-    e->setSpacing(8);
+    auto *e = dpxYatayDuzen(eylemler_, 8);
     dis->addWidget(eylemler_);
 }
 
@@ -288,8 +282,7 @@ void PzmBaslik::menuKur(const PzmKanal &k) {
 
 PzmSekmeSeridi::PzmSekmeSeridi(std::function<void(const QString &)> secildi, QWidget *ust)
     : QWidget(ust), secildi_(std::move(secildi)) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     serit_ = new DpxSekmeSeridi({.secili = -1,
                                  .secildi =
                                      [this](int i) {

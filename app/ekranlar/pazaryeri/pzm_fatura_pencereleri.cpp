@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
@@ -11,7 +12,9 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/ikon_etiketi.h"
@@ -47,17 +50,14 @@ QLabel *yazi(const QString &metin, const QString &stil) {
 QWidget *pencereBasligi(Ikon ikon, const QString &baslik, const QString &alt, bool tehlike,
                         const QString &bilgi = {}) {
     auto *w = new QWidget;
-    auto *y = new QHBoxLayout(w);
-    y->setContentsMargins(0, 0, 0, 0);
-    y->setSpacing(12);
+    auto *y = dpxYatayDuzen(w, 12);
     auto *kutu = new QWidget;
     kutu->setObjectName(QStringLiteral("pzmFaturaIkonKutusu"));
     kutu->setFixedSize(36, 36);
     kutu->setAttribute(Qt::WA_StyledBackground);
     kutu->setStyleSheet(QStringLiteral("#pzmFaturaIkonKutusu{background:%1;border-radius:9px;}")
                             .arg(Tema::stilRengi(tehlike ? P::kirmizi50 : P::mavi50)));
-    auto *ky = new QHBoxLayout(kutu);
-    ky->setContentsMargins(0, 0, 0, 0);
+    auto *ky = dpxYatayDuzen(kutu);
     ky->addWidget(new IkonEtiketi(ikon, 16, QColor::fromRgba(tehlike ? P::kirmizi600 : P::mavi600)), 0,
                   Qt::AlignCenter);
     y->addWidget(kutu, 0, Qt::AlignTop);
@@ -104,9 +104,7 @@ QWidget *kutuKur(QWidget *kutu, const QString &ad, int genislik) {
 }
 
 QScrollArea *kaydirma(QWidget *alan) {
-    auto *k = new QScrollArea;
-    k->setWidgetResizable(true);
-    k->setFrameShape(QFrame::NoFrame);
+    auto *k = dpxKaydirmaAlani();
     k->viewport()->setAutoFillBackground(false);
     alan->setObjectName(QStringLiteral("pzmFaturaAlani"));
     alan->setStyleSheet(QStringLiteral("#pzmFaturaAlani{background:transparent;}"));
@@ -191,20 +189,15 @@ QCoro::Task<> PzmFaturaOnizlemePenceresi::yukle() {
     std::function<QCoro::Task<PzmFaturaOnizleme>()> oku = [istemci, k, n] {
         return istemci.faturaOnizleme(k, n);
     };
-    std::optional<PzmFaturaOnizleme> gelen;
-    std::exception_ptr hata;
-    try {
-        PzmFaturaOnizleme o = co_await pzmOkumaTekrarli<PzmFaturaOnizleme>(std::move(oku));
-        gelen = std::move(o);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<PzmFaturaOnizleme>> okuma =
+        yanitiBekle(pzmOkumaTekrarli<PzmFaturaOnizleme>(std::move(oku)));
+    IstekYaniti<PzmFaturaOnizleme> gelen = co_await std::move(okuma);
     if (!ben)
         co_return;
     yukleniyor_ = false;
-    if (gelen)
-        onizleme_ = std::move(gelen);
-    hata_ = hata;
+    if (gelen.deger)
+        onizleme_ = std::move(gelen.deger);
+    hata_ = gelen.hata;
     ciz();
     Q_EMIT yuklendi();
 }
@@ -232,9 +225,7 @@ void PzmFaturaOnizlemePenceresi::ciz() {
 
 QWidget *PzmFaturaOnizlemePenceresi::icerik(const PzmFaturaOnizleme &o) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(w, 10);
     auto *pills = new QHBoxLayout;
     pills->setSpacing(6);
     pills->addWidget(new PzmPill(pzmFaturaTipi(o), QColor::fromRgba(P::mavi50), QColor::fromRgba(P::mavi600),
@@ -357,8 +348,7 @@ PzmFaturaOnayPenceresi::PzmFaturaOnayPenceresi(Kapsayici &oturum, QString kanal,
     auto *durumAlani = new QWidget;
     // Room for one stage band from the start: the footer's buttons stay where they were clicked.
     durumAlani->setMinimumHeight(72);
-    durumYeri_ = new QVBoxLayout(durumAlani);
-    durumYeri_->setContentsMargins(0, 0, 0, 0);
+    durumYeri_ = dpxDikeyDuzen(durumAlani);
     durumYeri_->setAlignment(Qt::AlignTop);
     g->addWidget(durumAlani);
     g->addStretch(1);
@@ -407,9 +397,7 @@ void PzmFaturaOnayPenceresi::ciz() {
     sorgula_ = nullptr;
     durum_ = new QWidget;
     durum_->setObjectName(QStringLiteral("pzm-fatura-durum"));
-    auto *d = new QVBoxLayout(durum_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(durum_, 8);
     for (const PzmFaturaBandi &b : d_->bantlar()) {
         QWidget *sonda = nullptr;
         if (b.doner) {
@@ -497,22 +485,17 @@ QCoro::Task<> pzmSiparisFaturasi(QWidget *baglam, Kapsayici &oturum, QString kan
     std::function<QCoro::Task<PzmSiparisDetayi>()> oku = [istemci, k, n] {
         return istemci.siparisDetayi(k, n);
     };
-    std::optional<PzmFatura> durum;
-    QString hata;
-    try {
-        const PzmSiparisDetayi d = co_await pzmOkumaTekrarli<PzmSiparisDetayi>(std::move(oku));
-        durum = d.fatura;
-    } catch (...) {
-        hata = pzmHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<PzmSiparisDetayi>> okuma =
+        yanitiBekle(pzmOkumaTekrarli<PzmSiparisDetayi>(std::move(oku)));
+    const IstekYaniti<PzmSiparisDetayi> detay = co_await std::move(okuma);
     if (!ben)
         co_return;
-    if (!durum) {
+    if (!detay.deger) {
         const QString baslik = QStringLiteral("Faturanın durumu okunamadı");
-        co_await dpxHata(baglam, baslik, hata);
+        co_await dpxHata(baglam, baslik, pzmHataMetni(detay.hata));
         co_return;
     }
-    co_await pzmFaturaAkisi(baglam, oturum, *durum, k, n);
+    co_await pzmFaturaAkisi(baglam, oturum, detay.deger->fatura, k, n);
 }
 
 } // namespace tarvix

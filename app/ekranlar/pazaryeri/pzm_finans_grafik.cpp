@@ -4,6 +4,7 @@
 #include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -345,10 +346,7 @@ PzmFinansGrafik::PzmFinansGrafik(QList<PzmFinansGunu> gunler, QColor renk, QColo
 
 void PzmFinansGrafik::kontrolleriKur() {
     QLayout *l = kontroller_->layout();
-    while (QLayoutItem *o = l->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(l);
     for (const auto &[tur, etiket, ad] : {std::tuple{PzmGrafikTuru::gelir, "Gelirler", "gelir"},
                                           std::tuple{PzmGrafikTuru::siparis, "Sipariş", "siparis"},
                                           std::tuple{PzmGrafikTuru::urun, "Ürün", "urun"}}) {

@@ -10,7 +10,9 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_csv.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
@@ -54,8 +56,7 @@ QWidget *durumKarti(Ikon ikon, QColor renk, const QString &baslik, const QString
     QColor t = renk;
     t.setAlphaF(0.10f);
     kutu->setStyleSheet(QStringLiteral("background:%1;border-radius:10px;").arg(t.name(QColor::HexArgb)));
-    auto *kl = new QHBoxLayout(kutu);
-    kl->setContentsMargins(0, 0, 0, 0);
+    auto *kl = dpxYatayDuzen(kutu);
     kl->addWidget(new IkonEtiketi(ikon, 16, renk, kutu), 0, Qt::AlignCenter);
     h->addWidget(kutu, 0, Qt::AlignTop);
     auto *v = new QVBoxLayout;
@@ -109,11 +110,8 @@ PzmFinansSekmesi::PzmFinansSekmesi(Kapsayici &oturum, PzmKanal kanal, QString ta
     : QWidget(ust), oturum_(oturum), d_(new PzmFinansDenetleyici(oturum, std::move(kanal), tarih, this)),
       siparisAc_(std::move(siparisAc)) {
     setObjectName(QStringLiteral("pzm-finans"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    auto *d = dpxDikeyDuzen(this);
+    kaydirma_ = dpxKaydirmaAlani(this);
     d->addWidget(kaydirma_);
     connect(d_, &PzmFinansDenetleyici::degisti, this, [this] { planla(); });
     ciz();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -161,6 +162,17 @@ QString PzmBant::metin() const {
 void PzmBant::metinAyarla(const QString &metin) {
     metin_->setText(metin);
     metin_->setVisible(!metin.isEmpty());
+}
+
+QStackedWidget *pzmGovdeKarti(QWidget *cerceve, const QString &ad) {
+    cerceve->setObjectName(ad);
+    cerceve->setStyleSheet(QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:14px;}")
+                               .arg(ad, Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri200)));
+    auto *d = new QVBoxLayout(cerceve);
+    d->setContentsMargins(1, 1, 1, 1);
+    auto *yigin = new QStackedWidget(cerceve);
+    d->addWidget(yigin);
+    return yigin;
 }
 
 QWidget *pzmBolum(const QString &baslik, Ikon ikon, QWidget *icerik, QWidget *sonda,

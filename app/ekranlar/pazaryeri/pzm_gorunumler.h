@@ -22,6 +22,7 @@
 #include <utility>
 
 class QLabel;
+class QStackedWidget;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -62,6 +63,11 @@ private:
     PzmBantTuru tur_;
     QLabel *metin_;
 };
+
+// The body card of the hub and the channel screens: cerceve white with a light border and
+// 14 px corners (its style under the object name ad), and the stack of tab bodies inside the
+// border, which the call returns.
+QStackedWidget *pzmGovdeKarti(QWidget *cerceve, const QString &ad);
 
 // A section card: icon, title cut to one line, an optional trailing view, then the content.
 QWidget *pzmBolum(const QString &baslik, Ikon ikon, QWidget *icerik, QWidget *sonda = nullptr,

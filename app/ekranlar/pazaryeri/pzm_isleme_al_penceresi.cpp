@@ -9,6 +9,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -81,8 +82,7 @@ PzmIslemeAlPenceresi::PzmIslemeAlPenceresi(Kapsayici &oturum, QString kanal, QLi
     auto *alan = new QWidget;
     alan->setObjectName(QStringLiteral("pzmIslemeAlani"));
     alan->setStyleSheet(QStringLiteral("#pzmIslemeAlani{background:transparent;}"));
-    govdeYeri_ = new QVBoxLayout(alan);
-    govdeYeri_->setContentsMargins(0, 0, 0, 0);
+    govdeYeri_ = dpxDikeyDuzen(alan);
     kaydirma->setWidget(alan);
     d->addWidget(kaydirma, 1);
     auto *alt = new QHBoxLayout;
@@ -130,9 +130,7 @@ void PzmIslemeAlPenceresi::baslat() {
 
 QWidget *PzmIslemeAlPenceresi::sonucGovdesi(const PzmIslemeAlSonucu &s) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     if (s.tekrar)
         d->addWidget(
             new PzmBant(QStringLiteral("Bu istek daha önce işlenmişti; ilk sonuç gösteriliyor (pazaryerine "
@@ -187,9 +185,7 @@ void PzmIslemeAlPenceresi::ciz() {
     }
     sorgula_ = nullptr;
     govde_ = new QWidget;
-    auto *d = new QVBoxLayout(govde_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(govde_, 8);
     const PzmYazmaAsamasi a = akis_->asama();
     const auto sorgulaDugmesi = [this] {
         sorgula_ =

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pencere.h"
@@ -54,9 +55,7 @@ PzmKampanyaAktarPenceresi::PzmKampanyaAktarPenceresi(PzmKampanyaIstemci istemci,
             baglam, QStringLiteral("Reklam raporu seçin"), dpxDosyaKlasoru(),
             QStringLiteral("Reklam raporu (Excel/CSV) (*.xlsx *.xls *.csv)"));
     };
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     d->addWidget(new PzmBant(
         QStringLiteral(
             "Trendyol Satıcı Paneli › Reklam › Raporlar'dan \"Ürün Raporu\"nu indirip buraya bırakın. Her "

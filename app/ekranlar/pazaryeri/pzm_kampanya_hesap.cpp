@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pencere.h"
 
 #include <QGridLayout>
@@ -117,9 +118,7 @@ QColor pzmKaHesapRengi(const PzmKaHesapSatiri &s) {
 
 PzmKampanyaHesapGovdesi::PzmKampanyaHesapGovdesi(const PzmKaUrun &urun, const QString &kararAdi, QWidget *ust)
     : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10);
     auto *bas = new QHBoxLayout;
     const auto [guclu, acik] = pzmKaKararRengi(urun.karar);
     bas->addWidget(new PzmPill(kararAdi, acik, guclu));

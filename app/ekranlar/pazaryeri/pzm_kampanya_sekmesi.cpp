@@ -12,8 +12,10 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/ikon_etiketi.h"
@@ -176,11 +178,8 @@ PzmKampanyaSekmesi::PzmKampanyaSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzi
     : QWidget(ust), oturum_(oturum),
       d_(std::make_unique<PzmKampanyaDenetleyici>(oturum, std::move(kanal), izinler)) {
     setObjectName(QStringLiteral("pzm-reklam"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kaydir_ = new QScrollArea(this);
-    kaydir_->setWidgetResizable(true);
-    kaydir_->setFrameShape(QFrame::NoFrame);
+    auto *kok = dpxDikeyDuzen(this);
+    kaydir_ = dpxKaydirmaAlani(this);
     kok->addWidget(kaydir_);
     auto *sayfa = new QWidget;
     kaydir_->setWidget(sayfa);
@@ -311,9 +310,7 @@ void PzmKampanyaSekmesi::ciz() {
 
 QWidget *PzmKampanyaSekmesi::icerikYap() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     const std::optional<PzmKampanyaAnalizi> &a = d_->analiz();
     const std::exception_ptr hata = d_->hata();
     if (!a) {
@@ -369,9 +366,7 @@ QWidget *PzmKampanyaSekmesi::ozet() {
     const PzmKampanyaAnalizi &a = *d_->analiz();
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("kmp-ozet"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     if (const QString satir = pzmKmpOzetSatiri(a); !satir.isEmpty())
         d->addWidget(etiket(satir, c(P::gri500), 12));
     const int genislik = icerikGenisligi();

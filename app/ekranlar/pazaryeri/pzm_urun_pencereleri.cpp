@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pencere.h"
 
 #include <QHBoxLayout>
@@ -75,9 +76,7 @@ PzmAcilisStoguPenceresi::PzmAcilisStoguPenceresi(const QString &baslik, const QS
                                                  qint64 varsayilan, QWidget *ust)
     : QWidget(ust), alan_(new QLineEdit(this)), hata_(new QLabel(this)) {
     setObjectName(QStringLiteral("pzm-satisa-ac-pencere"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8);
     auto *ad = new QLabel(baslik, this);
     ad->setTextFormat(Qt::PlainText);
     ad->setWordWrap(true);

@@ -9,8 +9,10 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_csv.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
@@ -86,9 +88,7 @@ DpxHucre urunHucresi(const PzmUrunSatisSatiri &u) {
 PzmUrunSatisSekmesi::PzmUrunSatisSekmesi(Kapsayici &oturum, PzmKanal kanal, QWidget *ust)
     : QWidget(ust), d_(new PzmUrunSatisDenetleyici(oturum, std::move(kanal), this)) {
     setObjectName(QStringLiteral("pzm-urun-satis"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10);
     // The fields live outside the part that is rebuilt, so typing keeps its focus and text.
     arac_ = new QWidget(this);
     const auto yazildi = [this](const QString &) {
@@ -104,9 +104,7 @@ PzmUrunSatisSekmesi::PzmUrunSatisSekmesi(Kapsayici &oturum, PzmKanal kanal, QWid
     no_->setObjectName(QStringLiteral("pzm-us-no"));
     no_->setFixedWidth(170);
     d->addWidget(arac_);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_ = dpxKaydirmaAlani(this);
     d->addWidget(kaydirma_, 1);
     connect(d_, &PzmUrunSatisDenetleyici::degisti, this, [this] { planla(); });
     ciz();

@@ -9,8 +9,10 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/ikon_etiketi.h"
@@ -183,9 +185,7 @@ PzmUrunlerSekmesi::PzmUrunlerSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
 
     yigin_ = new QStackedWidget(this);
     auto *govde = new QWidget;
-    auto *gd = new QVBoxLayout(govde);
-    gd->setContentsMargins(0, 0, 0, 0);
-    gd->setSpacing(0);
+    auto *gd = dpxDikeyDuzen(govde, 0);
     tablo_ = new PzmUrunTablosu({}, kTabloEnAz, govde);
     tablo_->setObjectName(QStringLiteral("pzm-urun-tablosu"));
     gd->addWidget(tablo_);
@@ -200,9 +200,7 @@ PzmUrunlerSekmesi::PzmUrunlerSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     sayfalama_->setObjectName(QStringLiteral("pzm-urun-sayfalama"));
     gd->addWidget(sayfalama_);
     // The page scrolls as a whole: the table is as tall as its rows, with the pager under them.
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani();
     auto *kart = new DpxKart(nullptr, govde);
     kaydirma->setWidget(kart);
     tabloKarti_ = kaydirma;
@@ -391,9 +389,7 @@ void PzmUrunlerSekmesi::satirWidgetlari(int satir, const PzmUrun &u) {
     tablo_->setIndexWidget(m->index(satir, 7 + kayma), hucreKabi(s.anahtar, Qt::AlignLeft, pill));
 
     auto *dugmeler = new QWidget;
-    auto *dd = new QHBoxLayout(dugmeler);
-    dd->setContentsMargins(0, 0, 0, 0);
-    dd->setSpacing(6);
+    auto *dd = dpxYatayDuzen(dugmeler, 6);
     if (d_->duzenlenebilir(u)) {
         s.gonder = new DpxDugme({.etiket = QStringLiteral("Gönder"), .birincil = true, .ic = {10, 5, 10, 5}});
         s.gonder->setObjectName(QStringLiteral("pzm-gonder-%1").arg(id));

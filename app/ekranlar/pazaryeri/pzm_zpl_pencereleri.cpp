@@ -6,6 +6,8 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -100,16 +102,13 @@ PzmZplBaskiPenceresi::PzmZplBaskiPenceresi(PzmZplBaski *baski, QWidget *ust) : Q
     ilerleme_->setFixedHeight(6);
     d->addWidget(ilerlemeMetni_);
     d->addWidget(ilerleme_);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_ = dpxKaydirmaAlani(this);
     kaydirma_->setMaximumHeight(600 - 150);
     kaydirma_->viewport()->setAutoFillBackground(false);
     auto *alan = new QWidget;
     alan->setObjectName(QStringLiteral("pzmZplOzet"));
     alan->setStyleSheet(QStringLiteral("#pzmZplOzet{background:transparent;}"));
-    ozetYeri_ = new QVBoxLayout(alan);
-    ozetYeri_->setContentsMargins(0, 0, 0, 0);
+    ozetYeri_ = dpxDikeyDuzen(alan);
     kaydirma_->setWidget(alan);
     d->addWidget(kaydirma_, 1);
     // The buttons wrap at the right rather than be cut short.
@@ -220,9 +219,7 @@ void PzmZplBaskiPenceresi::ciz() {
     kargo_->setEtiket(QStringLiteral("Kargo Etiketi ile bas (%1)").arg(yedek.size()));
 
     ozet_ = new QWidget;
-    auto *d = new QVBoxLayout(ozet_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(ozet_, 8);
     QString sayac = QStringLiteral("Basılan: %1 · Önce işleme alınacak: %2 · Basılamayan: %3")
                         .arg(b.basilanlar().size())
                         .arg(b.islemeAlinacaklar().size())
@@ -309,8 +306,7 @@ PzmZplKurulumPenceresi::PzmZplKurulumPenceresi(PzmZplAyari kayitli, const PzmZpl
         d->addWidget(secici);
     }
     bantlar_ = new QWidget(this);
-    bantYeri_ = new QVBoxLayout(bantlar_);
-    bantYeri_->setContentsMargins(0, 0, 0, 0);
+    bantYeri_ = dpxDikeyDuzen(bantlar_);
     d->addWidget(bantlar_);
     const PzmZplAyari yok{.reddedildi = true};
     vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),

@@ -10,6 +10,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_tablo.h"
@@ -301,18 +302,12 @@ void IdefixFinansSekmesi::ciz() {
     const Json &r = *rapor;
     const QString ayBaslik = azS(azAlan(r, "ay_baslik"));
     ay_->setText(ayBaslik);
-    while (QLayoutItem *o = kartDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(kartDuzeni_);
     for (const IdfFinansKarti &k : idfFinansKartlari(r))
         kartDuzeni_->addWidget(kart(k));
 
     grafikBaslik_->setText(QStringLiteral("Günlük Grafik — ") + ayBaslik);
-    while (QLayoutItem *o = cipDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(cipDuzeni_);
     for (const auto &[mod, etiket] :
          {std::pair{"gelir", "Gelirler"}, {"siparis", "Sipariş"}, {"urun", "Ürün"}}) {
         const QString m = QString::fromLatin1(mod);
@@ -332,10 +327,7 @@ void IdefixFinansSekmesi::ciz() {
     // The day panel.
     panelBaslik_->setText(idfGunEtiketi(d_->seciliGun()));
     QLayout *pl = panelIcerik_->layout();
-    while (QLayoutItem *o = pl->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(pl);
     const std::optional<Json> gun = gunBul(r, d_->seciliGun());
     const QList<Json> gunSiparisleri = gun ? azL(azAlan(*gun, "siparisler")) : QList<Json>();
     if (!gun || (azI(azAlan(*gun, "orders")) == 0 && gunSiparisleri.isEmpty())) {

@@ -7,6 +7,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kpi.h"
@@ -127,10 +128,7 @@ void KanalSiparisGovdesi::ciz() {
     kar_->degerAyarla(azPara(net), {});
     ay_->setText(kanalAyEtiketi(d_.ay(), d_.yil()));
 
-    while (QLayoutItem *o = ciplerDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(ciplerDuzeni_);
     const Json gruplar = azM(azAlan(v, "gruplar"));
     const auto cip = [this](const QString &anahtar, const QString &etiket) {
         auto *c = new PzmCip(

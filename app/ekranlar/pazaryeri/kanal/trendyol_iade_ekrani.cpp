@@ -10,11 +10,13 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
@@ -171,10 +173,7 @@ TrendyolIadelerSekmesi::TrendyolIadelerSekmesi(Kapsayici &oturum, QWidget *ust, 
     : QWidget(ust), oturum_(oturum), d_(new TrendyolIadeDenetleyici(oturum, this, {}, std::move(bugun))) {
     setObjectName(QStringLiteral("tyi-iadeler"));
     iskelet_ = kanalSekmeIskeleti(this, nullptr, [this] { QCoro::Task<> t = d_->yukle(); });
-    auto *cizgi = new QProgressBar(iskelet_.ilerleme);
-    cizgi->setRange(0, 0);
-    cizgi->setTextVisible(false);
-    cizgi->setFixedHeight(2);
+    auto *cizgi = dpxMesgulCizgisi(2, iskelet_.ilerleme);
     auto *id = new QVBoxLayout(iskelet_.ilerleme);
     id->setContentsMargins(0, 0, 0, 0);
     id->addWidget(cizgi);
@@ -494,9 +493,7 @@ QWidget *TrendyolIadelerSekmesi::redBant(const TyIade &iade, bool yazabilir, boo
 }
 
 QWidget *trendyolIadelerGovdesi(Kapsayici &oturum) {
-    auto *k = new QScrollArea;
-    k->setWidgetResizable(true);
-    k->setFrameShape(QFrame::NoFrame);
+    auto *k = dpxKaydirmaAlani();
     auto *sar = new QWidget;
     auto *d = new QVBoxLayout(sar);
     d->setContentsMargins(18, 18, 18, 18);
