@@ -7,9 +7,9 @@ namespace tarvix {
 
 namespace {
 
-template <class Duzen> Duzen *yalinDuzen(QWidget *w, int aralik) {
+template <class Duzen> Duzen *kutuDuzeni(QWidget *w, int aralik, QMargins kenar) {
     auto *d = new Duzen(w);
-    d->setContentsMargins(0, 0, 0, 0);
+    d->setContentsMargins(kenar);
     if (aralik >= 0)
         d->setSpacing(aralik);
     return d;
@@ -17,12 +17,12 @@ template <class Duzen> Duzen *yalinDuzen(QWidget *w, int aralik) {
 
 } // namespace
 
-QVBoxLayout *dpxDikeyDuzen(QWidget *w, int aralik) {
-    return yalinDuzen<QVBoxLayout>(w, aralik);
+QVBoxLayout *dpxDikeyDuzen(QWidget *w, int aralik, QMargins kenar) {
+    return kutuDuzeni<QVBoxLayout>(w, aralik, kenar);
 }
 
-QHBoxLayout *dpxYatayDuzen(QWidget *w, int aralik) {
-    return yalinDuzen<QHBoxLayout>(w, aralik);
+QHBoxLayout *dpxYatayDuzen(QWidget *w, int aralik, QMargins kenar) {
+    return kutuDuzeni<QHBoxLayout>(w, aralik, kenar);
 }
 
 void dpxDuzeniBosalt(QLayout *duzen) {

@@ -301,24 +301,27 @@ private Q_SLOTS:
         }
     }
 
-    // A bare layout has no margin; its spacing is the one asked for, else the style's. Emptied, it
-    // deletes its widgets at once and drops its spacers, so it is filled again from nothing.
+    // A kit layout has the margins asked for, none unless given; its spacing is the one asked for,
+    // else the style's. Emptied, it deletes its widgets at once and drops its spacers, so it is
+    // filled again from nothing.
     void yalinDuzen_data() {
         QTest::addColumn<bool>("dikey");
         QTest::addColumn<int>("aralik");
-        QTest::newRow("sütun, 8 px") << true << 8;
-        QTest::newRow("sütun, sıfır") << true << 0;
-        QTest::newRow("satır, stilin aralığı") << false << -1;
+        QTest::addColumn<QMargins>("kenar");
+        QTest::newRow("sütun, 8 px") << true << 8 << QMargins();
+        QTest::newRow("sütun, sıfır, kenarlı") << true << 0 << QMargins(24, 18, 24, 0);
+        QTest::newRow("satır, stilin aralığı") << false << -1 << QMargins();
     }
     void yalinDuzen() {
         QFETCH(bool, dikey);
         QFETCH(int, aralik);
+        QFETCH(QMargins, kenar);
         QWidget w;
-        QBoxLayout *d =
-            dikey ? static_cast<QBoxLayout *>(dpxDikeyDuzen(&w, aralik)) : dpxYatayDuzen(&w, aralik);
+        QBoxLayout *d = dikey ? static_cast<QBoxLayout *>(dpxDikeyDuzen(&w, aralik, kenar))
+                              : dpxYatayDuzen(&w, aralik, kenar);
         QCOMPARE(w.layout(), d);
         QCOMPARE(d->direction(), dikey ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-        QCOMPARE(d->contentsMargins(), QMargins());
+        QCOMPARE(d->contentsMargins(), kenar);
         QWidget baska;
         const auto *stilinki = new QBoxLayout(d->direction(), &baska);
         QCOMPARE(d->spacing(), aralik >= 0 ? aralik : stilinki->spacing());
