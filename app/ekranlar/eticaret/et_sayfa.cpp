@@ -5,6 +5,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 
 #include <QScrollArea>
@@ -17,9 +18,7 @@ EtSayfa etSayfa(const QString &ad) {
     s.kaydirma = dpxDikeyKaydirma();
     s.kaydirma->setObjectName(ad);
     auto *sayfa = new QWidget;
-    s.duzen = new QVBoxLayout(sayfa);
-    s.duzen->setContentsMargins(0, 0, 0, 18);
-    s.duzen->setSpacing(12);
+    s.duzen = dpxDikeyDuzen(sayfa, 12, {0, 0, 0, 18});
     s.bekleme = new DpxDonenSimge(20, Tema::Palet::mavi600);
     s.duzen->addWidget(s.bekleme, 0, Qt::AlignHCenter);
     s.hataKarti = new QWidget;

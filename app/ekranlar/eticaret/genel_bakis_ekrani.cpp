@@ -64,9 +64,7 @@ QWidget *kpi(const QString &baslik, const QString &deger, const QString &alt, st
     w->setObjectName(QStringLiteral("etKpi"));
     w->setStyleSheet(QStringLiteral("#etKpi{background:%1;border:1px solid %2;border-radius:12px;}")
                          .arg(Tema::stilRengi(beyaz), Tema::stilRengi(vurgu ? mavi200 : gri200)));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(w, 4, {14, 12, 14, 12});
     d->addWidget(tekSatir(buyukHarf(baslik), 11, QFont::Bold, gri500));
     QLabel *v = tekSatir(deger, vurgu ? 21 : 17, QFont::Black, renk.value_or(gri900));
     v->setObjectName(QStringLiteral("etKpiDeger"));
@@ -163,9 +161,7 @@ struct KanalGirdisi {
 
 QWidget *kanal(const KanalGirdisi &k) {
     auto *w = new KanalKarti(k.dokun);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(w, 6, {14, 12, 14, 12});
     auto *ust = new QHBoxLayout;
     ust->setSpacing(8);
     ust->addWidget(nokta(k.renk));
@@ -218,9 +214,7 @@ QWidget *dagilimCubugu(const EtGenelBakis &g) {
 
 QWidget *dagilimKarti(const EtGenelBakis &g) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 14, 16, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {16, 14, 16, 14});
     auto *ust = new QHBoxLayout;
     ust->addWidget(etiket(QStringLiteral("Kanal Ciro Dağılımı"), 14, QFont::Bold, gri900));
     ust->addStretch();
@@ -263,9 +257,7 @@ QWidget *dagilimKarti(const EtGenelBakis &g) {
 
 QWidget *baslikliKart(const QString &baslik, QWidget *icerik) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 14, 16, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {16, 14, 16, 14});
     d->addWidget(etiket(baslik, 14, QFont::Bold, gri900));
     d->addWidget(icerik);
     return new DpxKart(govde);
@@ -332,9 +324,7 @@ EticaretGenelBakisEkrani::EticaretGenelBakisEkrani(Kapsayici &oturum, QWidget *u
     auto *dis = dpxDikeyDuzen(this);
     auto *kaydirma = dpxDikeyKaydirma();
     auto *sayfa = new QWidget;
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(24, 18, 24, 18);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(sayfa, 12, {24, 18, 24, 18});
     yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f1}, .eylem = [this] {
                                 yenile();
                             }});

@@ -153,9 +153,7 @@ public:
             QStringLiteral("#kmpDetay{background:%1;border-radius:16px;}").arg(Tema::stilRengi(beyaz)));
         setMaximumSize(600, 640);
         setMinimumWidth(420);
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(20, 16, 16, 16);
-        d->setSpacing(10);
+        auto *d = dpxDikeyDuzen(this, 10, {20, 16, 16, 16});
         auto *ust_ = new QHBoxLayout;
         auto *ad = ssEtiket(k.ad, 16, QFont::Bold, gri900);
         ad->setWordWrap(true);
@@ -274,9 +272,7 @@ KampanyaEkrani::KampanyaEkrani(Kapsayici &oturum, const QString &sekme, QWidget 
     auto *dis = dpxDikeyDuzen(this);
     auto *kaydirma = dpxDikeyKaydirma();
     auto *sayfa = new QWidget;
-    sayfa_ = new QVBoxLayout(sayfa);
-    sayfa_->setContentsMargins(24, 18, 24, 18);
-    sayfa_->setSpacing(12);
+    sayfa_ = dpxDikeyDuzen(sayfa, 12, {24, 18, 24, 18});
 
     hizli_ =
         new DpxDugme({.etiket = QStringLiteral("Hızlı kupon"),

@@ -294,9 +294,7 @@ QCoro::Task<> KategoriDuzenlePenceresi::_kanalYaz(KtKanal kanal, QString mpId, b
 QWidget *KategoriDuzenlePenceresi::_kanalSatiri(const KtKanal &kanal, const KtKanalDurum *durum) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("kanal:") + kanal.kod);
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 2, 0, 2);
-    l->setSpacing(10);
+    auto *l = dpxYatayDuzen(w, 10, {0, 2, 0, 2});
     QLabel *ad = ktEtiket(kanal.ad);
     ad->setStyleSheet(QStringLiteral("color:%1;").arg(QColor::fromRgba(gri900).name()));
     ad->setFixedWidth(96);

@@ -14,6 +14,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kaydirma_alani.h"
@@ -107,9 +108,7 @@ KatalogEkrani::KatalogEkrani(Kapsayici &oturum, QString sekmeAnahtari, QWidget *
     };
     d_ = new KatalogDenetleyici(oturum, std::move(dy), this);
 
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(24, 18, 24, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12, {24, 18, 24, 0});
 
     yeniDugmesi_ = new DpxDugme({.etiket = markalar_ ? s("Yeni marka") : s("Yeni kategori"),
                                  .simge = Ikon{0xf067},
@@ -154,9 +153,7 @@ KatalogEkrani::KatalogEkrani(Kapsayici &oturum, QString sekmeAnahtari, QWidget *
 
     // The card: its information band(s), title, search and the table.
     auto *govde = new QWidget;
-    auto *kd = new QVBoxLayout(govde);
-    kd->setContentsMargins(16, 14, 16, 14);
-    kd->setSpacing(10);
+    auto *kd = dpxDikeyDuzen(govde, 10, {16, 14, 16, 14});
     bilgiBandi_ = new QWidget;
     new QVBoxLayout(bilgiBandi_);
     bilgiBandi_->layout()->setContentsMargins(0, 0, 0, 0);

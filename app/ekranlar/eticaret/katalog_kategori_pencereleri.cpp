@@ -59,9 +59,7 @@ public:
         setStyleSheet(
             secili ? QStringLiteral("background:%1;border-radius:6px;").arg(QColor::fromRgba(mavi50).name())
                    : QString());
-        auto *l = new QVBoxLayout(this);
-        l->setContentsMargins(8, 5, 8, 5);
-        l->setSpacing(1);
+        auto *l = dpxDikeyDuzen(this, 1, {8, 5, 8, 5});
         l->addWidget(yaziEtiketi(ust, 13, QFont::Bold, gri900));
         QLabel *yol = yaziEtiketi(alt, 11.5, QFont::Normal, gri500);
         yol->setMaximumHeight(yol->fontMetrics().lineSpacing() * 2 + 2);

@@ -273,9 +273,7 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
     setStyleSheet(QStringLiteral("#kupon-hizli-pencere{background:%1;border-radius:16px;}")
                       .arg(Tema::stilRengi(beyaz)));
     setFixedWidth(520);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(20, 18, 20, 16);
-    dis->setSpacing(12);
+    auto *dis = dpxDikeyDuzen(this, 12, {20, 18, 20, 16});
     dis->addWidget(ssEtiket(QStringLiteral("Hızlı kupon"), 16, QFont::Bold, gri900));
 
     auto *kaydirma = dpxDikeyKaydirma();

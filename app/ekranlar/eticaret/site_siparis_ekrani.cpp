@@ -174,9 +174,7 @@ public:
         dizi->addWidget(alan(QStringLiteral("Durum"), durum_));
         dizi->addWidget(alan(QStringLiteral("Satır"), adet_));
         auto *dugmeler = new QWidget;
-        auto *dd = new QHBoxLayout(dugmeler);
-        dd->setContentsMargins(0, 15, 0, 0);
-        dd->setSpacing(8);
+        auto *dd = dpxYatayDuzen(dugmeler, 8, {0, 15, 0, 0});
         auto *filtrele = new DpxDugme(
             {.etiket = QStringLiteral("Filtrele"), .simge = Ikon{0xf0b0}, .birincil = true, .eylem = [d] {
                  d->aramaYap();
@@ -352,9 +350,7 @@ SiteSiparisEkrani::SiteSiparisEkrani(Kapsayici &oturum, const QString &q, std::o
       denetleyici_(new SsEkranDenetleyici(oturum, no ? *no : q, QDate::currentDate(), this)) {
     setObjectName(QStringLiteral("siteSiparisEkrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(18, 18, 18, 0);
-    dizi->setSpacing(kAralik);
+    auto *dizi = dpxDikeyDuzen(this, kAralik, {18, 18, 18, 0});
 
     auto *yenileDugmesi =
         new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf021}, .eylem = [d = denetleyici_] {
@@ -385,9 +381,7 @@ SiteSiparisEkrani::SiteSiparisEkrani(Kapsayici &oturum, const QString &q, std::o
     govde_ = dpxDikeyKaydirma(alan_);
     govde_->setObjectName(QStringLiteral("ssGovde"));
     auto *sayfa = new QWidget;
-    auto *sd = new QVBoxLayout(sayfa);
-    sd->setContentsMargins(0, 0, 0, 18);
-    sd->setSpacing(kAralik);
+    auto *sd = dpxDikeyDuzen(sayfa, kAralik, {0, 0, 0, 18});
     haplar_ = new SsSekmeHaplari(
         [d = denetleyici_](const QString &s) { d->sorguYap(d->sorgu().kopya({.sekme = s})); });
     sd->addWidget(haplar_);

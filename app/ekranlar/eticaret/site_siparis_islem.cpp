@@ -50,9 +50,7 @@ QWidget *kutu(const QString &baslik, QWidget *sondaki, QWidget *govde) {
     w->setObjectName(QStringLiteral("ssKutu"));
     w->setStyleSheet(QStringLiteral("QFrame#ssKutu{background:%1;border:1px solid %2;border-radius:10px;}")
                          .arg(Tema::stilRengi(beyaz), Tema::stilRengi(gri200)));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(12, 10, 12, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8, {12, 10, 12, 12});
     auto *ust = new QHBoxLayout;
     ust->addWidget(ssEtiket(baslik, 13, QFont::Bold, kul900), 1);
     if (sondaki)

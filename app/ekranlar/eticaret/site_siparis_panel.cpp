@@ -122,9 +122,7 @@ SsDetayPaneli::SsDetayPaneli(Kapsayici &oturum, QString no, std::function<void()
     setStyleSheet(
         QStringLiteral("QFrame#ssDetayPaneli{background:%1;border:1px solid %2;border-radius:14px;}")
             .arg(Tema::stilRengi(beyaz), Tema::stilRengi(gri200)));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(14, 10, 10, 10);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8, {14, 10, 10, 10});
     auto *ust_ = new QHBoxLayout;
     QLabel *baslik = ssEtiket(QStringLiteral("Sipariş ") + no_, 15, QFont::Bold, kul900);
     baslik->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -207,9 +205,7 @@ void SsDetayPaneli::yenile() {
 
 QWidget *SsDetayPaneli::govdeKur(const SsDetay &d) {
     auto *w = new QWidget;
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 4, 6, 12);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(w, 6, {0, 4, 6, 12});
     const SsSatir &b = d.satir;
     // Header row.
     auto *ust = new QHBoxLayout;

@@ -129,9 +129,7 @@ SsYgKarti::SsYgKarti(Kapsayici &oturum, SsYenidenGonderim yg, std::function<void
         akislar_.insert(QString::fromLatin1(ek),
                         ssYazmaAkisi(oturum, yol, QStringLiteral("ss:%1:%2").arg(yol).arg(yg_.id), {}, this));
     }
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(10, 8, 10, 8);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(this, 4, {10, 8, 10, 8});
     kur();
 }
 

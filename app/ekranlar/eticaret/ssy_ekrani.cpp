@@ -19,6 +19,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -168,9 +169,7 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), d_(new SsyDenetleyici(oturum, pencereli(this, oturum), this)),
       resimler_(std::make_shared<KucukResimler>()) {
     setObjectName(QStringLiteral("ssyEkrani"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(18, 18, 18, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12, {18, 18, 18, 0});
 
     oneriDugmesi_ =
         new DpxDugme({.etiket = s("Barkod/SKU önerilerini uygula"), .simge = Ikon{0xf0d0}, .eylem = [this] {
@@ -205,9 +204,7 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
 
     // The matrix card: heading, filters, the table, its empty line and pages.
     auto *govde = new QWidget;
-    auto *md = new QVBoxLayout(govde);
-    md->setContentsMargins(16, 4, 16, 12);
-    md->setSpacing(10);
+    auto *md = dpxDikeyDuzen(govde, 10, {16, 4, 16, 12});
     auto *filtre = new QHBoxLayout;
     filtre->setSpacing(8);
     arama_ = new DpxGirdi({.ipucu = s("Ürün adı, barkod, SKU..."),

@@ -84,9 +84,7 @@ QString ssyTarih(const QString &metin) {
 
 QFrame *ssyBant(const QString &metin, DpxRenk ton, QWidget *ust) {
     QFrame *f = kutu(ton, ust);
-    auto *d = new QHBoxLayout(f);
-    d->setContentsMargins(12, 8, 12, 8);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(f, 8, {12, 8, 12, 8});
     auto *simge = ssEtiket(QString(QChar(0x24D8)), 13, QFont::Bold, ton.koyu().rgba());
     d->addWidget(simge, 0, Qt::AlignTop);
     auto *e = ssEtiket(metin, 13, QFont::Medium, ton.koyu().rgba());
@@ -171,9 +169,7 @@ QWidget *ssyUyarilar(const SsyOzet &o, QWidget *ust) {
 QWidget *ssyRaporKarti(const SsySenkronRaporu &r, const QDateTime &zaman, const SsyDurum &durum,
                        QWidget *ust) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 8, 16, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {16, 8, 16, 14});
     auto *rozetler = new QWidget;
     auto *rd = new SarmaliDuzen(6, 6, false, rozetler);
     const auto rozet = [&](const char *etiket, qint64 n, DpxRenk ton) {
@@ -245,9 +241,7 @@ SsyOzetKutulari::SsyOzetKutulari(QWidget *ust) : QWidget(ust) {
     for (const char *b : kBasliklar) {
         auto *f = new SsyKutu(QColor::fromRgba(beyaz), QColor::fromRgba(gri200), 12, this);
         f->setObjectName(QStringLiteral("ssyOzetKutusu"));
-        auto *d = new QVBoxLayout(f);
-        d->setContentsMargins(14, 10, 14, 10);
-        d->setSpacing(2);
+        auto *d = dpxDikeyDuzen(f, 2, {14, 10, 14, 10});
         d->addWidget(ssEtiket(s(b), 12, QFont::Medium, gri500));
         auto *n = ssEtiket(QStringLiteral("0"), 22, QFont::Bold, gri900);
         d->addWidget(n);

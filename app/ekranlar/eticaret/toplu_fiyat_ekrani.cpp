@@ -239,9 +239,7 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), d_(new TopluFiyatDenetleyici(oturum, this)) {
     setObjectName(QStringLiteral("topluFiyatEkrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(24, 18, 24, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10, {24, 18, 24, 0});
 
     ayarDugmesi_ =
         new DpxDugme({.etiket = QStringLiteral("Kanal ayarları"), .simge = Ikon{0xf013}, .eylem = [this] {
@@ -347,9 +345,7 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
     kaydirma_ = dpxDikeyKaydirma();
     kaydirma_->setObjectName(QStringLiteral("tfListe"));
     liste_ = new QWidget;
-    listeDuzeni_ = new QVBoxLayout(liste_);
-    listeDuzeni_->setContentsMargins(0, 0, 4, 0);
-    listeDuzeni_->setSpacing(10);
+    listeDuzeni_ = dpxDikeyDuzen(liste_, 10, {0, 0, 4, 0});
     sayfalama_ = new DpxSayfalama({});
     sayfalama_->setObjectName(QStringLiteral("tfSayfalama"));
     listeDuzeni_->addWidget(sayfalama_);

@@ -74,9 +74,7 @@ TfPazaryeriKutusu::TfPazaryeriKutusu(const PazaryeriOnizleme &o, bool maliyetli,
         serit_ = QColor::fromRgba(yesil600);
         yazi_ = yesil700;
     }
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(12, 8, 8, 8);
-    d->setSpacing(3);
+    auto *d = dpxDikeyDuzen(this, 3, {12, 8, 8, 8});
     auto *baslik = new QHBoxLayout;
     baslik->setSpacing(5);
     if (o.sutun.web)
@@ -167,9 +165,7 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
         kenar_ = v.toReal();
         update();
     });
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8, {14, 12, 14, 12});
     // The main row: the four blocks side by side from 860 px on, the identity above the other
     // three when narrower (satir2_ empty in the wide form).
     satir1_ = new QHBoxLayout;
@@ -236,9 +232,7 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
 
     gonderBlok_ = new QWidget;
     gonderBlok_->setFixedWidth(150);
-    auto *gd = new QVBoxLayout(gonderBlok_);
-    gd->setContentsMargins(0, 14, 0, 0);
-    gd->setSpacing(4);
+    auto *gd = dpxDikeyDuzen(gonderBlok_, 4, {0, 14, 0, 0});
     gonder_ = new DpxDugme({.etiket = QStringLiteral("Tümüne gönder"), .birincil = true, .eylem = [this] {
                                 if (is_.gonder)
                                     is_.gonder();

@@ -69,9 +69,7 @@ GeliverAyarlarEkrani::GeliverAyarlarEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(&oturum), istemci_(&geliverIstemciProvider(oturum)) {
     setObjectName(QStringLiteral("geliverAyarlarEkrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(18, 18, 18, 18);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0, {18, 18, 18, 18});
     d->addWidget(glBaslik(oturum, QStringLiteral("ayarlar"), true, {}));
     ilerleme_ = dpxMesgulCizgisi(2);
     d->addSpacing(6);
@@ -321,9 +319,7 @@ QWidget *GeliverAyarlarEkrani::baglantiKarti() {
     const bool mesgul = !eylem_.isEmpty();
     QPointer<GeliverAyarlarEkrani> ben(this);
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {16, 12, 16, 16});
     if (sonuc_ != Sonuc::yok)
         d->addWidget(
             new GlBant(sonuc_ == Sonuc::basari ? GlBantTuru::basari : GlBantTuru::tehlike, sonucMetni_));
@@ -434,9 +430,7 @@ QWidget *GeliverAyarlarEkrani::baglantiKarti() {
 QWidget *GeliverAyarlarEkrani::nasilKarti() {
     const GlAyarlar &a = *ayarlar_;
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {16, 12, 16, 16});
     d->addWidget(paragraf({{QStringLiteral("Geliver tek bir kargo firması değil, ")},
                            {QStringLiteral("birden çok firmanın teklifini toplayan bir aracıdır"), true},
                            {QStringLiteral(". Bu yüzden gönderi iki adımda oluşur:")}}));

@@ -55,9 +55,7 @@ QWidget *ozetKarti(Ikon simge, DpxRenk ton, const QString &baslik, const QString
     k->setStyleSheet(
         QStringLiteral("QFrame#ozetKarti { background: %1; border: 1px solid %2; border-radius: 14px; }")
             .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(Tema::kartKenari)));
-    auto *d = new QHBoxLayout(k);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(k, 12, {14, 12, 14, 12});
     auto *ikon = new IkonEtiketi(simge, 16, ton.koyu());
     ikon->setFixedSize(38, 38);
     ikon->setStyleSheet(
@@ -101,9 +99,7 @@ GeliverEkrani::GeliverEkrani(Kapsayici &oturum, GlSorgu sorgu, QWidget *ust)
 
     auto *kart = new DpxListeKarti(sutunlar(), 820);
     auto *filtre = new QWidget;
-    auto *fd = new QVBoxLayout(filtre);
-    fd->setContentsMargins(16, 8, 16, 8);
-    fd->setSpacing(8);
+    auto *fd = dpxDikeyDuzen(filtre, 8, {16, 8, 16, 8});
     cipler_ = new QWidget;
     new SarmaliDuzen(6, 6, false, cipler_);
     fd->addWidget(cipler_);

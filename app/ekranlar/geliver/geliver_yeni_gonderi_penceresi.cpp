@@ -43,9 +43,7 @@ QCoro::Task<GlTaslakKarari> taslakSor(QWidget *baglam) {
     kutu->setStyleSheet(QStringLiteral("QWidget#taslakSorusu { background: %1; border-radius: 14px; }")
                             .arg(Tema::stilRengi(P::beyaz)));
     kutu->setFixedWidth(440);
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(kutu, 10, {20, 18, 20, 16});
     d->addWidget(glSarYazi(QStringLiteral("Taslak gönderi ne olsun?"), 15, QFont::Bold));
     d->addWidget(glSarYazi(
         QStringLiteral("Teklif satın alınmadı. Taslak ücretsizdir; iptal ederseniz Geliver'dan silinir. "
@@ -133,9 +131,7 @@ GlYeniGonderiPenceresi::GlYeniGonderiPenceresi(Kapsayici &oturum, GlYetki yetki,
         return taslakSor(ben);
     };
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(22, 18, 22, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {22, 18, 22, 16});
     auto *baslik = new QHBoxLayout;
     baslik->addWidget(glSarYazi(QStringLiteral("Yeni Kargo Gönderisi"), 16, QFont::Bold), 1);
     d->addLayout(baslik);
@@ -189,9 +185,7 @@ GlYeniGonderiPenceresi::GlYeniGonderiPenceresi(Kapsayici &oturum, GlYetki yetki,
 
 QWidget *GlYeniGonderiPenceresi::formSayfasi() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 6, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(w, 10, {0, 0, 6, 0});
     d->addWidget(new GlBant(
         GlBantTuru::bilgi,
         QStringLiteral("kargo firmalarının fiyat tekliflerini getirir, kargo çağırmaz. Ücret, teklifi "

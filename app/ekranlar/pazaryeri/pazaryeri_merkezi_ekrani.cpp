@@ -16,6 +16,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/pencere_kisayolu.h"
 
@@ -87,9 +88,7 @@ PazaryeriMerkeziEkrani::PazaryeriMerkeziEkrani(Kapsayici &oturum, PzmMerkezGirdi
     sekme_ = girdi_.sekme.isEmpty() ? QStringLiteral("anasayfa") : girdi_.sekme;
     siparisSorgusu_ = girdi_.sorgu;
     siparisAc_ = girdi_.siparis;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0, {16, 12, 16, 16});
     serit_ = new PzmKanalSeridi(oturum_, girdi_.kanal, sekme_, this);
     d->addWidget(serit_);
     baslik_ = new PzmBaslik(

@@ -67,9 +67,7 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
     icerik->setAutoFillBackground(false);
     icerik->setObjectName(QStringLiteral("pzmSeritIcerik"));
     icerik->setStyleSheet(QStringLiteral("#pzmSeritIcerik{background:transparent;}"));
-    auto *satir = new QHBoxLayout(icerik);
-    satir->setContentsMargins(12, 0, 12, 0);
-    satir->setSpacing(4);
+    auto *satir = dpxYatayDuzen(icerik, 4, {12, 0, 12, 0});
     int adet = 0;
     const PzmSeritKanali *liste = pzmSeritKanallari(&adet);
     for (int i = 0; i < adet; ++i) {

@@ -130,9 +130,7 @@ PzmFaturaOnizlemePenceresi::PzmFaturaOnizlemePenceresi(Kapsayici &oturum, QStrin
     setMinimumWidth(720);
     setMaximumHeight(720);
     new PzmEnterYut(this);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(this, 14, {20, 18, 20, 16});
     d->addWidget(pencereBasligi(
         kFaturaIkonu, QStringLiteral("Fatura önizleme"),
         QStringLiteral("Sipariş ") + no_ + QStringLiteral(" · kesilmeden önce kontrol edin"), false));
@@ -301,18 +299,14 @@ PzmFaturaOnayPenceresi::PzmFaturaOnayPenceresi(Kapsayici &oturum, QString kanal,
     d_ =
         new PzmFaturaOnayDenetleyici(oturum, std::move(kanal), std::move(no), mod, this, std::move(bekleyen));
     const bool iletim = d_->mod() == PzmFaturaModu::iletim;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12, {20, 18, 20, 16});
     d->addWidget(pencereBasligi(iletim ? kYuklemeIkonu : kFaturaIkonu,
                                 iletim ? QStringLiteral("Faturayı pazaryerine ilet")
                                        : QStringLiteral("Fatura kesim onayı"),
                                 QStringLiteral("Sipariş ") + d_->no(), true,
                                 QStringLiteral("İstek kimliği: ") + d_->akis().istekKimligi()));
     auto *alan = new QWidget;
-    auto *g = new QVBoxLayout(alan);
-    g->setContentsMargins(0, 0, 4, 0);
-    g->setSpacing(10);
+    auto *g = dpxDikeyDuzen(alan, 10, {0, 0, 4, 0});
     if (d_->devralindi()) {
         devralinanBant_ =
             new PzmBant(QStringLiteral("Bu sipariş için daha önce gönderilen isteğin sonucu belli değil. "

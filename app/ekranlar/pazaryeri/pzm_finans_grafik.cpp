@@ -317,9 +317,7 @@ PzmFinansGrafik::PzmFinansGrafik(QList<PzmFinansGunu> gunler, QColor renk, QColo
       onceki_(pzmGrafikOncekiVar(gunler)), renk_(renk), yumusak_(yumusak), kenar_(kenar),
       gunAc_(std::move(gunAc)) {
     setObjectName(QStringLiteral("pzm-fn-grafik"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 14, 16, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {16, 14, 16, 14});
     const QString baslik = ayEtiketi.isEmpty() ? QStringLiteral("Günlük Grafik")
                                                : QStringLiteral("Günlük Grafik — ") + ayEtiketi;
     d->addWidget(dpxPikselEtiketi(baslik, 15, QFont::DemiBold, P::gri900, this));

@@ -5,6 +5,7 @@
 #include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -133,9 +134,7 @@ PzmBant::PzmBant(const QString &metin, PzmBantTuru tur, QWidget *sonda, const QS
     setObjectName(QStringLiteral("pzmBant"));
     setStyleSheet(QStringLiteral("#pzmBant{background:%1;border:1px solid %2;border-radius:10px;}")
                       .arg(Tema::stilRengi(r.zemin), Tema::stilRengi(r.kenar)));
-    auto *satir = new QHBoxLayout(this);
-    satir->setContentsMargins(12, 9, 12, 9);
-    satir->setSpacing(9);
+    auto *satir = dpxYatayDuzen(this, 9, {12, 9, 12, 9});
     satir->addWidget(new IkonEtiketi(ikon.bos() ? r.ikon : ikon, 12, c(r.yazi), this), 0, Qt::AlignTop);
     auto *sutun = new QVBoxLayout;
     sutun->setSpacing(2);
@@ -178,9 +177,7 @@ QStackedWidget *pzmGovdeKarti(QWidget *cerceve, const QString &ad) {
 QWidget *pzmBolum(const QString &baslik, Ikon ikon, QWidget *icerik, QWidget *sonda,
                   std::optional<QColor> ikonRengi, QMargins ic, QWidget *ust) {
     auto *ust_ = new QWidget;
-    auto *s = new QHBoxLayout(ust_);
-    s->setContentsMargins(14, 10, 14, 6);
-    s->setSpacing(8);
+    auto *s = dpxYatayDuzen(ust_, 8, {14, 10, 14, 6});
     s->addWidget(new IkonEtiketi(ikon, 13, ikonRengi.value_or(c(P::gri500)), ust_));
     QLabel *b = duzEtiket(baslik, ust_);
     b->setStyleSheet(QStringLiteral("font-weight:700;color:%1;").arg(Tema::stilRengi(P::gri900)));

@@ -59,9 +59,7 @@ PzmIslemeAlPenceresi::PzmIslemeAlPenceresi(Kapsayici &oturum, QString kanal, QLi
         [istemci, k, n] { return pzmIslemeAlKontrol(istemci, k, n); }, this);
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &PzmIslemeAlPenceresi::ciz);
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12, {20, 18, 20, 16});
     auto *bas = new QHBoxLayout;
     bas->addWidget(new IkonEtiketi(Ikon{0xf46d}, 16, QColor::fromRgba(P::mavi600), this));
     bas->addWidget(

@@ -68,9 +68,7 @@ PzmKampanyaAktarPenceresi::PzmKampanyaAktarPenceresi(PzmKampanyaIstemci istemci,
     bolge_->setAcceptDrops(true);
     bolge_->setCursor(Qt::PointingHandCursor);
     bolge_->installEventFilter(this);
-    auto *bd = new QVBoxLayout(bolge_);
-    bd->setContentsMargins(16, 18, 16, 18);
-    bd->setSpacing(4);
+    auto *bd = dpxDikeyDuzen(bolge_, 4, {16, 18, 16, 18});
     bd->addWidget(new IkonEtiketi(Ikon{0xf093}, 18, c(P::gri500)), 0, Qt::AlignHCenter);
     bolgeMetni_ = pzmEtiket(QString(), P::gri900, 13, 600);
     bd->addWidget(bolgeMetni_, 0, Qt::AlignHCenter);
@@ -218,9 +216,7 @@ QWidget *PzmKampanyaAktarPenceresi::kart(int i) {
         QStringLiteral("#kmp-aday-%1{background:%2;border:1px solid %3;border-radius:12px;}")
             .arg(i)
             .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(hatali ? P::kirmizi600 : Tema::kartKenari)));
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(k, 8, {12, 10, 12, 10});
     auto *bas = new QHBoxLayout;
     bas->setSpacing(8);
     if (a.durum == D::okunuyor || a.durum == D::kaydediliyor)

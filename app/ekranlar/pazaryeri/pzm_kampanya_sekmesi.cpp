@@ -71,9 +71,7 @@ public:
                           .arg(Tema::stilRengi(P::beyaz))
                           .arg(k.vurgu ? 2 : 1)
                           .arg(k.vurgu ? kenar.name() : c(kKenar).name()));
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(12, 10, 12, 10);
-        d->setSpacing(3);
+        auto *d = dpxDikeyDuzen(this, 3, {12, 10, 12, 10});
         d->addWidget(etiket(k.baslik, c(P::gri500), 11, 600));
         deger_ = etiket(k.deger, k.renk.value_or(c(P::gri900)), k.vurgu ? 19 : 16, 800);
         deger_->setMinimumWidth(0);
@@ -183,9 +181,7 @@ PzmKampanyaSekmesi::PzmKampanyaSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzi
     kok->addWidget(kaydir_);
     auto *sayfa = new QWidget;
     kaydir_->setWidget(sayfa);
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(16, 14, 16, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(sayfa, 10, {16, 14, 16, 16});
 
     auto *arac = new QWidget;
     auto *sar = new SarmaliDuzen(8, 8, false, arac);
@@ -385,9 +381,7 @@ QWidget *PzmKampanyaSekmesi::ozet() {
 QWidget *PzmKampanyaSekmesi::dagilim() {
     const PzmKampanyaAnalizi &a = *d_->analiz();
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(14, 4, 14, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(g, 10, {14, 4, 14, 14});
     d->addWidget(new DagilimCubugu(pzmKmpDagilimPayi(a)));
     auto *lejant = new QHBoxLayout;
     lejant->setSpacing(24);
@@ -419,9 +413,7 @@ QWidget *PzmKampanyaSekmesi::dagilim() {
 QWidget *PzmKampanyaSekmesi::oneriler() {
     const PzmKampanyaAnalizi &a = *d_->analiz();
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(14, 4, 14, 14);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(g, 8, {14, 4, 14, 14});
     const qsizetype n = a.oneriler.size();
     for (qsizetype i = 0; i < std::min<qsizetype>(n, PzmKampanyaDenetleyici::kEnCokOneri); ++i) {
         const PzmKaOneri &o = a.oneriler.at(i);
@@ -457,9 +449,7 @@ QWidget *PzmKampanyaSekmesi::oneriler() {
 QWidget *PzmKampanyaSekmesi::urunler() {
     const PzmKampanyaAnalizi &a = *d_->analiz();
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(14, 4, 14, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(g, 10, {14, 4, 14, 14});
     auto *cipler = new QWidget;
     auto *sar = new SarmaliDuzen(6, 6, false, cipler);
     sar->setContentsMargins(0, 0, 0, 0);

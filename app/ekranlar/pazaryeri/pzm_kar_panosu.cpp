@@ -88,9 +88,7 @@ public:
         setObjectName(anahtar);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
-        auto *h = new QHBoxLayout(this);
-        h->setContentsMargins(10, 5, 10, 5);
-        h->setSpacing(6);
+        auto *h = dpxYatayDuzen(this, 6, {10, 5, 10, 5});
         for (QWidget *w : icerik) {
             w->setParent(this);
             h->addWidget(w);
@@ -136,9 +134,7 @@ KarPanosuEkrani::KarPanosuEkrani(Kapsayici &oturum, const QString &ay, QWidget *
     auto *kaydirma = dpxKaydirmaAlani(this);
     dis->addWidget(kaydirma);
     auto *icerik = new QWidget;
-    kolon_ = new QVBoxLayout(icerik);
-    kolon_->setContentsMargins(16, 12, 16, 16);
-    kolon_->setSpacing(14);
+    kolon_ = dpxDikeyDuzen(icerik, 14, {16, 12, 16, 16});
     kaydirma->setWidget(icerik);
     kolon_->addWidget(new DpxModulBaslik(
         {.simge = Ikon{0xf201},
@@ -162,9 +158,7 @@ KarPanosuEkrani::KarPanosuEkrani(Kapsayici &oturum, const QString &ay, QWidget *
 
     // The panel.
     auto *panel = new QWidget;
-    auto *pv = new QVBoxLayout(panel);
-    pv->setContentsMargins(16, 14, 16, 14);
-    pv->setSpacing(12);
+    auto *pv = dpxDikeyDuzen(panel, 12, {16, 14, 16, 14});
     auto *ust_ = new QWidget(panel);
     auto *ustDuzen = new SarmaliDuzen(12, 8, false, ust_);
     auto *sol = new QWidget(ust_);
@@ -313,9 +307,7 @@ QWidget *KarPanosuEkrani::donemKartlari(QWidget *ust) const {
         const KpSatir &s = satirlar[anahtar];
         auto *k = kutuCercevesi(QStringLiteral("kp-donem-") + anahtar, QColor::fromRgba(P::beyaz),
                                 QColor::fromRgba(P::gri200), nullptr);
-        auto *v = new QVBoxLayout(k);
-        v->setContentsMargins(14, 10, 14, 10);
-        v->setSpacing(4);
+        auto *v = dpxDikeyDuzen(k, 4, {14, 10, 14, 10});
         auto *bas = new QHBoxLayout;
         bas->addWidget(new IkonEtiketi(Ikon{ikon}, 13, kTuruncu, k));
         bas->addWidget(yazi(trBuyuk(etiket), 11, QFont::Bold, P::gri600, k), 1);

@@ -82,9 +82,7 @@ PzmAyOzetiBolumu::PzmAyOzetiBolumu(Kapsayici &oturum, PzmKanal kanal, QString ay
         QPushButton *b = kutu(this);
         b->setObjectName(ad);
         b->setMinimumWidth(150);
-        auto *s = new QHBoxLayout(b);
-        s->setContentsMargins(10, 8, 12, 8);
-        s->setSpacing(10);
+        auto *s = dpxYatayDuzen(b, 10, {10, 8, 12, 8});
         auto *kare = etiket(QStringLiteral("₺"), {}, b);
         kare->setObjectName(QStringLiteral("kare"));
         kare->setFixedSize(30, 30);
@@ -393,9 +391,7 @@ QWidget *gunKarti(const QString &baslik, QRgb ikonRengi, const PzmGunOzeti &g, b
     kart->setObjectName(QStringLiteral("pzmGun"));
     kart->setStyleSheet(QStringLiteral("#pzmGun{background:%1;border:1px solid %2;border-radius:12px;}")
                             .arg(sr(P::beyaz), sr(P::gri200)));
-    auto *satir = new QHBoxLayout(kart);
-    satir->setContentsMargins(14, 12, 14, 12);
-    satir->setSpacing(14);
+    auto *satir = dpxYatayDuzen(kart, 14, {14, 12, 14, 12});
     auto *sol = new QVBoxLayout;
     auto *solW = new QWidget(kart);
     solW->setFixedWidth(150);

@@ -129,9 +129,7 @@ void PzmSiparisDetayPaneli::ciz() {
     const int konum = kaydirma_->verticalScrollBar()->value();
     auto *icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("pzm-detay-icerik"));
-    auto *s = new QVBoxLayout(icerik);
-    s->setContentsMargins(12, 10, 12, 16);
-    s->setSpacing(10);
+    auto *s = dpxDikeyDuzen(icerik, 10, {12, 10, 12, 16});
     if (!veri) {
         s->addWidget(ustSerit(nullptr));
         if (d.yukleniyor || !d.hata)
@@ -383,9 +381,7 @@ QWidget *PzmSiparisDetayPaneli::finansBolumu(const PzmDetayPaketi &p, const PzmI
         kart->setStyleSheet(
             QStringLiteral("QFrame#pzm-detay-finans-kalemi{border:1px solid %1;border-radius:8px;}")
                 .arg(Tema::stilRengi(P::gri200)));
-        auto *h = new QHBoxLayout(kart);
-        h->setContentsMargins(10, 8, 8, 8);
-        h->setSpacing(8);
+        auto *h = dpxYatayDuzen(kart, 8, {10, 8, 8, 8});
         QLabel *alt = metin(pzmFinansKalemiMetni(k), 11, pzmFinansKalemiUyari(k) ? P::amber600 : P::gri500);
         QLabel *bas = metin(k.baslik, 13, P::gri900, QFont::DemiBold, false);
         bas->setMinimumWidth(40);

@@ -88,9 +88,7 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
     kaydirma_->setFocusPolicy(Qt::NoFocus);
     ld->addWidget(kaydirma_);
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(4, 4, 10, 4);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(icerik, 10, {4, 4, 10, 4});
     suzgecleriKur(d);
     ozet_ = new PzmSiparisOzetiPaneli(
         oturum_, kanal_,

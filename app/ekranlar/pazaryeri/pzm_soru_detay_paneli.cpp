@@ -75,9 +75,7 @@ PzmSoruDetayPaneli::PzmSoruDetayPaneli(Kapsayici &oturum, QString kanal, qint64 
     auto *kok = dpxDikeyDuzen(this);
     auto *kaydirma = dpxDikeyKaydirma(this);
     auto *ic = new QWidget;
-    govde_ = new QVBoxLayout(ic);
-    govde_->setContentsMargins(16, 12, 16, 16);
-    govde_->setSpacing(12);
+    govde_ = dpxDikeyDuzen(ic, 12, {16, 12, 16, 16});
     govde_->addStretch(1);
     kaydirma->setWidget(ic);
     kok->addWidget(kaydirma);

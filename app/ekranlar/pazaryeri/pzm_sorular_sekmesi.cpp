@@ -40,9 +40,7 @@ public:
         : secili_(secili), tikla_(std::move(tikla)) {
         setObjectName(QStringLiteral("soru-satiri-%1").arg(s.id));
         setCursor(Qt::PointingHandCursor);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(12, 10, 12, 10);
-        d->setSpacing(10);
+        auto *d = dpxYatayDuzen(this, 10, {12, 10, 12, 10});
         d->addWidget(new PzmGorsel(oturum, s.urunGorsel, 36, 8), 0, Qt::AlignTop);
         auto *orta = new QVBoxLayout;
         orta->setSpacing(2);
@@ -97,9 +95,7 @@ PzmSorularSekmesi::PzmSorularSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     sorgu_.durum = soruId > 0 ? QString() : QStringLiteral("WAITING_FOR_ANSWER");
     secili_ = std::max<qint64>(0, soruId);
 
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 12, 0, 0);
-    kok->setSpacing(10);
+    auto *kok = dpxDikeyDuzen(this, 10, {0, 12, 0, 0});
     cipler_ = new QHBoxLayout;
     cipler_->setSpacing(8);
     kok->addLayout(cipler_);

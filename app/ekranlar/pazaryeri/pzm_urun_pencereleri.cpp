@@ -20,9 +20,7 @@ namespace P = Tema::Palet;
 
 PzmHucreGirdi::PzmHucreGirdi(Tur tur, QWidget *ust) : QWidget(ust), alan_(new QLineEdit(this)) {
     setFixedHeight(32);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(8, 0, 8, 0);
-    d->setSpacing(2);
+    auto *d = dpxYatayDuzen(this, 2, {8, 0, 8, 0});
     alan_->setFrame(false);
     alan_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     alan_->setAttribute(Qt::WA_MacShowFocusRect, false);

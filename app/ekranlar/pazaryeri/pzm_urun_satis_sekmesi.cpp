@@ -209,9 +209,7 @@ void PzmUrunSatisSekmesi::ciz() {
 QWidget *PzmUrunSatisSekmesi::govde(const PzmUrunSatis &s, QWidget *ust) {
     auto *kart = new QWidget(ust);
     kart->setObjectName(QStringLiteral("pzm-us-icerik"));
-    auto *v = new QVBoxLayout(kart);
-    v->setContentsMargins(0, 0, 4, 12);
-    v->setSpacing(12);
+    auto *v = dpxDikeyDuzen(kart, 12, {0, 0, 4, 12});
     QPointer<PzmUrunSatisSekmesi> ben(this);
     if (const std::exception_ptr h = d_->hata()) {
         auto *bant = pzmEskiVeriBandi(
@@ -269,9 +267,7 @@ QWidget *PzmUrunSatisSekmesi::govde(const PzmUrunSatis &s, QWidget *ust) {
                                       QStringLiteral(" (yalnız ceza)"),
                                   12, QFont::Normal, P::gri500, kart));
     auto *ic = new QWidget;
-    auto *iv = new QVBoxLayout(ic);
-    iv->setContentsMargins(16, 14, 16, 14);
-    iv->setSpacing(8);
+    auto *iv = dpxDikeyDuzen(ic, 8, {16, 14, 16, 14});
     const QString etiket = s.ayEtiket.isEmpty() ? s.ay : s.ayEtiket;
     iv->addWidget(
         dpxPikselEtiketi(QStringLiteral("Ürünler · ") + etiket, 15, QFont::DemiBold, P::gri900, ic));

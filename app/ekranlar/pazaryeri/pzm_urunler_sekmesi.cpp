@@ -110,9 +110,7 @@ private:
 // A widget in a table cell, centred in its height.
 QWidget *hucreKabi(QWidget *icerik, Qt::Alignment yatay, QWidget *ek = nullptr) {
     auto *kap = new QWidget;
-    auto *d = new QHBoxLayout(kap);
-    d->setContentsMargins(4, 0, 4, 0);
-    d->setSpacing(6);
+    auto *d = dpxYatayDuzen(kap, 6, {4, 0, 4, 0});
     if (yatay & Qt::AlignRight)
         d->addStretch(1);
     d->addWidget(icerik, 0, Qt::AlignVCenter);
@@ -136,9 +134,7 @@ QString tire(const QString &s) {
 PzmUrunlerSekmesi::PzmUrunlerSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler, QWidget *ust)
     : QWidget(ust), oturum_(oturum), d_(new PzmUrunlerDenetleyici(oturum, std::move(kanal), izinler, this)) {
     setObjectName(QStringLiteral("pzm-urunler"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 12, 0, 0);
-    kok->setSpacing(10);
+    auto *kok = dpxDikeyDuzen(this, 10, {0, 12, 0, 0});
     const PzmKanal &k = d_->kanal();
     if (!izinler.pazaryeriDuzenle)
         kok->addWidget(

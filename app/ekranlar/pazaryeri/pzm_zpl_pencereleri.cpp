@@ -90,9 +90,7 @@ PzmZplBaskiPenceresi::PzmZplBaskiPenceresi(PzmZplBaski *baski, QWidget *ust) : Q
     });
     connect(baski_, &PzmZplBaski::degisti, this, &PzmZplBaskiPenceresi::ciz);
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {20, 18, 20, 16});
     d->addWidget(
         metin(QStringLiteral("Ortak etiket (ZPL) · %1 sipariş").arg(baski_->acilisSayisi()), baslikStili()));
     d->addWidget(metin(QStringLiteral("Yazıcı: ") + baski_->yazici(), sonukStil()));
@@ -281,9 +279,7 @@ PzmZplKurulumPenceresi::PzmZplKurulumPenceresi(PzmZplAyari kayitli, const PzmZpl
     setFixedWidth(500);
     new PzmEnterYut(this);
     secili_ = ilkSecim(kayitli, yazicilar_);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {20, 18, 20, 16});
     d->addWidget(metin(QStringLiteral("ZPL etiket yazıcısı"), baslikStili()));
     d->addWidget(
         metin(QStringLiteral("Trendyol ortak etiketi ham ZPL olarak doğrudan termal yazıcıya gönderilir. "

@@ -283,9 +283,7 @@ void IdefixIadelerSekmesi::ciz() {
     QPointer<IdefixIadelerSekmesi> ben(this);
     for (const IdfIade &iade : iadeler) {
         auto *kart = new QWidget;
-        auto *kk = new QVBoxLayout(kart);
-        kk->setContentsMargins(16, 12, 16, 12);
-        kk->setSpacing(8);
+        auto *kk = dpxDikeyDuzen(kart, 8, {16, 12, 16, 12});
         auto *ust = new QHBoxLayout;
         QString bas = QStringLiteral("#") + iade.orderNumber + QStringLiteral(" · iade ") + iade.claimId +
                       QStringLiteral(" · ") + iade.musteriAd;
@@ -312,9 +310,7 @@ void IdefixIadelerSekmesi::ciz() {
         for (const IdfIadeSatiri &s : iade.kalemler) {
             auto *satir = new QWidget(kart);
             satir->setObjectName(QStringLiteral("ia-satir-") + s.satirId);
-            auto *sd = new QHBoxLayout(satir);
-            sd->setContentsMargins(0, 6, 0, 0);
-            sd->setSpacing(14);
+            auto *sd = dpxYatayDuzen(satir, 14, {0, 6, 0, 0});
             auto *urun = new QVBoxLayout;
             QLabel *baslik = kanalYazi(s.baslik.isEmpty() ? QStringLiteral("—") : s.baslik, 13, P::gri900,
                                        satir, QFont::Medium);

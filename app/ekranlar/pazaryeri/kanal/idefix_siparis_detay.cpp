@@ -164,9 +164,7 @@ IdefixSiparisDetay::IdefixSiparisDetay(Kapsayici &oturum, QString no, std::funct
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#idefix-siparis-detay{background:%1;border-radius:16px;}")
                       .arg(Tema::stilRengi(Tema::Palet::beyaz)));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 16, 20, 16);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8, {20, 16, 20, 16});
     auto *ust2 = new QHBoxLayout;
     ust2->addWidget(dpxPikselEtiketi(QStringLiteral("idefix Sipariş Detayı"), 17, QFont::DemiBold,
                                      Tema::Palet::gri900, this),
@@ -208,9 +206,7 @@ void IdefixSiparisDetay::ciz() {
 QWidget *IdefixSiparisDetay::icerik() {
     auto *w = new QWidget;
     w->setAutoFillBackground(false);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 8, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12, {0, 0, 8, 0});
     if (!d_->veri()) {
         if (d_->hata()) {
             d->addWidget(new DpxBos(

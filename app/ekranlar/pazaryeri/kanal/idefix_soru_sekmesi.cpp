@@ -283,9 +283,7 @@ void IdefixSorularSekmesi::listeyiKur() {
     for (const IdfSoru &q : sorular) {
         auto *kart = new QWidget;
         kart->setObjectName(QStringLiteral("is-soru-") + q.anahtar());
-        auto *kk = new QVBoxLayout(kart);
-        kk->setContentsMargins(16, 12, 16, 12);
-        kk->setSpacing(8);
+        auto *kk = dpxDikeyDuzen(kart, 8, {16, 12, 16, 12});
         auto *ust = new QHBoxLayout;
         ust->setSpacing(8);
         ust->addWidget(

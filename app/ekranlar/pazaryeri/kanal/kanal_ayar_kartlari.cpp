@@ -138,9 +138,7 @@ ShopierSiparisAyarKarti::ShopierSiparisAyarKarti(Kapsayici &oturum, std::functio
     : QWidget(ust), d_(new ShopierAyarDenetleyici(oturum, std::move(listeyiYenile), this)) {
     setObjectName(QStringLiteral("shp-ayar-karti"));
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(16, 12, 16, 14);
-    g->setSpacing(10);
+    auto *g = dpxDikeyDuzen(govde, 10, {16, 12, 16, 14});
     durum_ = notEtiketi(govde);
     g->addWidget(durum_);
     icerik_ = new QWidget(govde);

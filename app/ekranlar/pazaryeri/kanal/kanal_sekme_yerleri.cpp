@@ -78,9 +78,7 @@ bool KanalSekmeIskeleti::ayarla(bool veriVar, const std::optional<QString> &hata
 
 KanalFiltreKarti kanalFiltreKarti() {
     auto *ic = new QWidget;
-    auto *duzen = new QVBoxLayout(ic);
-    duzen->setContentsMargins(16, 14, 16, 14);
-    duzen->setSpacing(10);
+    auto *duzen = dpxDikeyDuzen(ic, 10, {16, 14, 16, 14});
     return {ic, duzen};
 }
 

@@ -73,9 +73,7 @@ KanalSiparisEkrani::KanalSiparisEkrani(Kapsayici &oturum, QString kanal, QString
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), ad_(std::move(ad)) {
     setObjectName(QStringLiteral("kanal-siparis-ekrani"));
     denetleyici_ = new KanalSiparisDenetleyici(oturum_, kanal_, QDate::currentDate(), this);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0, {16, 12, 16, 16});
     d->addWidget(new PzmKanalSeridi(oturum_, kanal_, QString(), this));
     hero_ = new PzmHero(this);
     // The four buttons wrap under each other when the window is narrow.

@@ -51,9 +51,7 @@ KanalSiparisGovdesi::KanalSiparisGovdesi(Kapsayici &, KanalSiparisDenetleyici &d
     ic->addLayout(kpiler);
 
     auto *kartIci = new QWidget;
-    auto *k = new QVBoxLayout(kartIci);
-    k->setContentsMargins(16, 14, 16, 14);
-    k->setSpacing(12);
+    auto *k = dpxDikeyDuzen(kartIci, 12, {16, 14, 16, 14});
     auto *arac = new QHBoxLayout;
     arac->setSpacing(8);
     auto *geri =

@@ -192,9 +192,7 @@ public:
 private:
     void ciz() {
         auto *w = new QWidget;
-        auto *d = new QVBoxLayout(w);
-        d->setContentsMargins(0, 0, 8, 0);
-        d->setSpacing(12);
+        auto *d = dpxDikeyDuzen(w, 12, {0, 0, 8, 0});
         if (!veri_) {
             if (hata_)
                 d->addWidget(new DpxBos(
@@ -466,9 +464,7 @@ void ShopierKategoriSekmesi::ciz() {
             sd->addWidget(hepsi);
         }
         auto *govde = new QWidget;
-        auto *g = new QVBoxLayout(govde);
-        g->setContentsMargins(16, 12, 16, 14);
-        g->setSpacing(10);
+        auto *g = dpxDikeyDuzen(govde, 10, {16, 12, 16, 14});
         g->addWidget(shYazi(QStringLiteral(
             "Kategorilerinizi bağladığınız Zelpa kategorileri Shopier dükkânınızda aynı adla "
             "açılır. Ürün Shopier'e gönderilirken kategori otomatik seçilir; eşleme gerekmez.")));
