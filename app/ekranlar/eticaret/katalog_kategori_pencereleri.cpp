@@ -15,6 +15,7 @@
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,8 +36,7 @@ QString s(const char *m) {
 }
 
 QLabel *yaziEtiketi(const QString &metin, qreal piksel, int agirlik, QRgb renk) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
+    auto *l = dpxDuzEtiket(metin);
     l->setWordWrap(true);
     QFont f = l->font();
     f.setPixelSize(int(piksel));

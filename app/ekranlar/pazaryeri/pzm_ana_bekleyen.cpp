@@ -16,6 +16,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -36,13 +37,6 @@ namespace P = Tema::Palet;
 
 const QString kYetki = QStringLiteral("orders.edit");
 constexpr int kCubukYuksekligi = 52; // one row of the bar: its buttons and margins
-
-QLabel *yazi(const QString &metin, const QString &stil) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    pzmYaziStili(l, stil);
-    return l;
-}
 
 QColor birincil(const PzmKanal &k) {
     return k.tema.primary.isValid() ? k.tema.primary : QColor::fromRgba(Tema::birincil);
@@ -118,15 +112,17 @@ PzmBekleyenListe::PzmBekleyenListe(QString kimlik, QString baslik, QString altBa
     bk->addLayout(bd);
     simge_ = new IkonEtiketi(ikon, 16, vurgu);
     bd->addWidget(simge_);
-    bd->addWidget(yazi(
+    bd->addWidget(pzmEtiket(
         baslik_, QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900))));
     bd->addStretch(1);
     QPointer<PzmBekleyenListe> ben(this);
-    auto *alt = yazi(altBaslik, QStringLiteral("font-size:12px;color:%1;").arg(Tema::stilRengi(P::gri500)));
+    auto *alt =
+        pzmEtiket(altBaslik, QStringLiteral("font-size:12px;color:%1;").arg(Tema::stilRengi(P::gri500)));
     bd->addWidget(alt, 0, Qt::AlignVCenter);
-    sayi_ = yazi({}, QStringLiteral("font-size:11px;font-weight:800;color:%1;background:%2;border-radius:8px;"
-                                    "padding:1px 8px;")
-                         .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::yesil600)));
+    sayi_ = pzmEtiket(
+        {}, QStringLiteral("font-size:11px;font-weight:800;color:%1;background:%2;border-radius:8px;"
+                           "padding:1px 8px;")
+                .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::yesil600)));
     sayi_->setObjectName(QStringLiteral("pzm-bekleyen-sayi"));
     bd->addWidget(sayi_, 0, Qt::AlignVCenter);
     auto *ac = new DpxBaglanti(QStringLiteral("Siparişlerde aç →"), [ben] {
@@ -294,7 +290,7 @@ PzmBekleyenIsler::PzmBekleyenIsler(Kapsayici &oturum, PzmKanal kanal, PzmIzinler
     auto *cd = new SarmaliDuzen(10, 6, false, cubuk_);
     cd->setContentsMargins(12, 8, 12, 8);
     cd->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
-    seciliSayi_ = yazi({}, QStringLiteral("font-weight:800;"));
+    seciliSayi_ = pzmEtiket({}, QStringLiteral("font-weight:800;"));
     seciliSayi_->setObjectName(QStringLiteral("pzm-bekleyen-secili"));
     cd->addWidget(seciliSayi_);
     QPointer<PzmBekleyenIsler> ben(this);

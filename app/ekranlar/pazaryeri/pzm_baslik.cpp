@@ -14,6 +14,7 @@
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_sekme_seridi.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -33,12 +34,6 @@ namespace {
 
 QString renk(const QColor &r) {
     return Tema::stilRengi(r.rgba());
-}
-
-QLabel *etiket(const QString &metin, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 } // namespace
@@ -151,15 +146,15 @@ PzmHero::PzmHero(QWidget *ust) : QFrame(ust) {
     dis->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *kimlik = new QWidget(this);
     auto *satir = dpxYatayDuzen(kimlik, 14);
-    karo_ = etiket(QString(), this);
+    karo_ = dpxDuzEtiket(QString(), this);
     karo_->setFixedSize(52, 52);
     karo_->setAlignment(Qt::AlignCenter);
     satir->addWidget(karo_, 0, Qt::AlignVCenter);
     auto *blok = new QVBoxLayout;
     blok->setSpacing(2);
-    ust_ = etiket(QStringLiteral("PAZARYERİ YÖNETİMİ"), this);
-    baslik_ = etiket(QString(), this);
-    alt_ = etiket(QString(), this);
+    ust_ = dpxDuzEtiket(QStringLiteral("PAZARYERİ YÖNETİMİ"), this);
+    baslik_ = dpxDuzEtiket(QString(), this);
+    alt_ = dpxDuzEtiket(QString(), this);
     alt_->setWordWrap(true);
     for (QLabel *l : {ust_, baslik_, alt_}) {
         l->setMaximumWidth(560);
@@ -208,10 +203,10 @@ void PzmHero::eylemEkle(QWidget *eylem) {
 
 PzmBaslik::PzmBaslik(Kapsayici &oturum, const QString &kanal, std::function<void()> tazele, QWidget *ust)
     : PzmHero(ust), tazele_(std::move(tazele)), oturum_(oturum) {
-    sonCekim_ = etiket(QString(), this);
+    sonCekim_ = dpxDuzEtiket(QString(), this);
     sonCekim_->setObjectName(QStringLiteral("pzm-son-cekim"));
     pzmYaziStili(sonCekim_, QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500)));
-    otomatik_ = etiket(QString(), this);
+    otomatik_ = dpxDuzEtiket(QString(), this);
     otomatik_->setObjectName(QStringLiteral("pzm-otomatik"));
     otomatik_->setToolTip(QStringLiteral("Web panelinden değiştirilir"));
     otomatik_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

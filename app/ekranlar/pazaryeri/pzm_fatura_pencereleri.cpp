@@ -17,6 +17,7 @@
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -38,14 +39,6 @@ namespace {
 constexpr Ikon kFaturaIkonu{0xf570};
 constexpr Ikon kYuklemeIkonu{0xf093};
 
-QLabel *yazi(const QString &metin, const QString &stil) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(stil);
-    return l;
-}
-
 // The windows' header: a tinted icon tile, the title, a grey subtitle and an optional info mark.
 QWidget *pencereBasligi(Ikon ikon, const QString &baslik, const QString &alt, bool tehlike,
                         const QString &bilgi = {}) {
@@ -63,10 +56,10 @@ QWidget *pencereBasligi(Ikon ikon, const QString &baslik, const QString &alt, bo
     y->addWidget(kutu, 0, Qt::AlignTop);
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);
-    metinler->addWidget(yazi(
+    metinler->addWidget(pzmSarilanYazi(
         baslik, QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900))));
     metinler->addWidget(
-        yazi(alt, QStringLiteral("font-size:12px;color:%1;").arg(Tema::stilRengi(P::gri500))));
+        pzmSarilanYazi(alt, QStringLiteral("font-size:12px;color:%1;").arg(Tema::stilRengi(P::gri500))));
     y->addLayout(metinler, 1);
     if (!bilgi.isEmpty()) {
         auto *i = new IkonEtiketi(Ikon{0xf05a}, 12, QColor::fromRgba(P::gri400));

@@ -40,6 +40,9 @@ void pzmYaziStili(QLabel *etiket, const QString &stil);
 QLabel *pzmEtiket(const QString &metin, QRgb renk, int boyut, int agirlik = 400, QWidget *ust = nullptr);
 // A plain-text label in such a style.
 QLabel *pzmEtiket(const QString &metin, const QString &stil, QWidget *ust = nullptr);
+// A plain-text wrapping label with a style sheet of its own (the order windows' texts, whose
+// styles say more than colour, size and weight).
+QLabel *pzmSarilanYazi(const QString &metin, const QString &stil, QWidget *ust = nullptr);
 
 // An order status pill coloured by the exact status code.
 PzmPill *pzmDurumPili(const QString &kod, const QString &metin, QWidget *ust = nullptr);

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -28,14 +29,6 @@ namespace tarvix {
 namespace P = Tema::Palet;
 
 namespace {
-
-QLabel *etiket(const QString &metin, const QString &stil, QWidget *ust = nullptr) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(stil);
-    return l;
-}
 
 QWidget *donerek(QWidget *ust) {
     return new DpxDonenSimge(12, P::mavi600, ust);
@@ -63,8 +56,9 @@ PzmIslemeAlPenceresi::PzmIslemeAlPenceresi(Kapsayici &oturum, QString kanal, QLi
     auto *bas = new QHBoxLayout;
     bas->addWidget(new IkonEtiketi(Ikon{0xf46d}, 16, QColor::fromRgba(P::mavi600), this));
     bas->addWidget(
-        etiket(QStringLiteral("İşleme Al · %1 sipariş").arg(nolar_.size()),
-               QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900))),
+        pzmSarilanYazi(
+            QStringLiteral("İşleme Al · %1 sipariş").arg(nolar_.size()),
+            QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900))),
         1);
     auto *bilgi = new IkonEtiketi(Ikon{0xf05a}, 12, QColor::fromRgba(P::gri400), this);
     bilgi->setObjectName(QStringLiteral("pzm-istek-kimligi"));
@@ -151,16 +145,18 @@ QWidget *PzmIslemeAlPenceresi::sonucGovdesi(const PzmIslemeAlSonucu &s) {
         return parcalar.join(u' ');
     };
     if (!s.hatali.isEmpty()) {
-        d->addWidget(etiket(QStringLiteral("Hatalı"),
-                            QStringLiteral("font-weight:800;color:%1;").arg(Tema::stilRengi(P::kirmizi600))));
+        d->addWidget(
+            pzmSarilanYazi(QStringLiteral("Hatalı"),
+                           QStringLiteral("font-weight:800;color:%1;").arg(Tema::stilRengi(P::kirmizi600))));
         for (const PzmHatali &h : s.hatali)
             d->addWidget(pzmSatirMetin(
                 h.no, birles({h.mesaj,
                               h.tekrarDenenebilir ? QStringLiteral("(yeniden denenebilir)") : QString()})));
     }
     if (!s.atlanan.isEmpty()) {
-        d->addWidget(etiket(QStringLiteral("Atlanan"),
-                            QStringLiteral("font-weight:800;color:%1;").arg(Tema::stilRengi(P::amber600))));
+        d->addWidget(
+            pzmSarilanYazi(QStringLiteral("Atlanan"),
+                           QStringLiteral("font-weight:800;color:%1;").arg(Tema::stilRengi(P::amber600))));
         for (const PzmAtlanan &a : s.atlanan) {
             const QString durum = a.durum.isEmpty()
                                       ? QString()
@@ -171,8 +167,9 @@ QWidget *PzmIslemeAlPenceresi::sonucGovdesi(const PzmIslemeAlSonucu &s) {
         }
     }
     if (!s.islenen.isEmpty())
-        d->addWidget(etiket(QStringLiteral("İşlenen: ") + QStringList(s.islenen).join(QStringLiteral(", ")),
-                            QStringLiteral("color:%1;font-size:11px;").arg(Tema::stilRengi(P::gri500))));
+        d->addWidget(
+            pzmSarilanYazi(QStringLiteral("İşlenen: ") + QStringList(s.islenen).join(QStringLiteral(", ")),
+                           QStringLiteral("color:%1;font-size:11px;").arg(Tema::stilRengi(P::gri500))));
     return w;
 }
 

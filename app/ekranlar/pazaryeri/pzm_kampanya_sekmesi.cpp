@@ -18,6 +18,7 @@
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -49,8 +50,7 @@ const QString kYetkiYok = QStringLiteral("Pazaryeri düzenleme yetkiniz yok.");
 constexpr QRgb kKenar = Tema::kartKenari;
 
 QLabel *etiket(const QString &metin, QColor renk, int boyut, int agirlik = 400) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
+    auto *l = dpxDuzEtiket(metin);
     pzmYaziStili(
         l,
         QStringLiteral("color:%1;font-size:%2px;font-weight:%3;").arg(renk.name()).arg(boyut).arg(agirlik));

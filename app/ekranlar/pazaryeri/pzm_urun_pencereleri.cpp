@@ -5,6 +5,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,14 +76,12 @@ PzmAcilisStoguPenceresi::PzmAcilisStoguPenceresi(const QString &baslik, const QS
     : QWidget(ust), alan_(new QLineEdit(this)), hata_(new QLabel(this)) {
     setObjectName(QStringLiteral("pzm-satisa-ac-pencere"));
     auto *d = dpxDikeyDuzen(this, 8);
-    auto *ad = new QLabel(baslik, this);
-    ad->setTextFormat(Qt::PlainText);
+    auto *ad = dpxDuzEtiket(baslik, this);
     ad->setWordWrap(true);
     pzmYaziStili(ad,
                  QStringLiteral("color:%1;font-size:14px;font-weight:700;").arg(Tema::stilRengi(P::gri900)));
     d->addWidget(ad);
-    auto *etiket = new QLabel(kanalAdi + QStringLiteral("'a gönderilecek stok"), this);
-    etiket->setTextFormat(Qt::PlainText);
+    auto *etiket = dpxDuzEtiket(kanalAdi + QStringLiteral("'a gönderilecek stok"), this);
     pzmYaziStili(etiket,
                  QStringLiteral("color:%1;font-size:12px;font-weight:600;").arg(Tema::stilRengi(P::gri600)));
     d->addWidget(etiket);

@@ -15,6 +15,7 @@
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -155,8 +156,7 @@ PzmUrunlerSekmesi::PzmUrunlerSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     arama_->setObjectName(QStringLiteral("pzm-urun-arama"));
     arama_->setFixedWidth(300);
     arac->addWidget(arama_);
-    toplam_ = new QLabel(this);
-    toplam_->setTextFormat(Qt::PlainText);
+    toplam_ = dpxDuzEtiket(QString(), this);
     pzmYaziStili(toplam_,
                  QStringLiteral("color:%1;font-size:12px;font-weight:600;").arg(Tema::stilRengi(P::gri500)));
     arac->addWidget(toplam_);

@@ -9,6 +9,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QApplication>
@@ -26,14 +27,6 @@ namespace tarvix {
 namespace P = Tema::Palet;
 
 namespace {
-
-QLabel *metin(const QString &m, const QString &stil, QWidget *ust = nullptr) {
-    auto *l = new QLabel(m, ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(stil);
-    return l;
-}
 
 QString baslikStili() {
     return QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900));
@@ -91,10 +84,10 @@ PzmZplBaskiPenceresi::PzmZplBaskiPenceresi(PzmZplBaski *baski, QWidget *ust) : Q
     connect(baski_, &PzmZplBaski::degisti, this, &PzmZplBaskiPenceresi::ciz);
 
     auto *d = dpxDikeyDuzen(this, 10, {20, 18, 20, 16});
-    d->addWidget(
-        metin(QStringLiteral("Ortak etiket (ZPL) · %1 sipariş").arg(baski_->acilisSayisi()), baslikStili()));
-    d->addWidget(metin(QStringLiteral("Yazıcı: ") + baski_->yazici(), sonukStil()));
-    ilerlemeMetni_ = metin(QString(), sonukStil());
+    d->addWidget(pzmSarilanYazi(QStringLiteral("Ortak etiket (ZPL) · %1 sipariş").arg(baski_->acilisSayisi()),
+                                baslikStili()));
+    d->addWidget(pzmSarilanYazi(QStringLiteral("Yazıcı: ") + baski_->yazici(), sonukStil()));
+    ilerlemeMetni_ = pzmSarilanYazi(QString(), sonukStil());
     ilerleme_ = new QProgressBar(this);
     ilerleme_->setTextVisible(false);
     ilerleme_->setFixedHeight(6);
@@ -249,9 +242,9 @@ void PzmZplBaskiPenceresi::ciz() {
     if (!b.kayitNotu().isEmpty())
         d->addWidget(new PzmBant(b.kayitNotu(), PzmBantTuru::uyari));
     if (!b.islemeAlinacaklar().isEmpty())
-        d->addWidget(metin(QStringLiteral("Önce işleme alınması gereken: ") +
-                               QStringList(b.islemeAlinacaklar()).join(QStringLiteral(", ")),
-                           sonukStil()));
+        d->addWidget(pzmSarilanYazi(QStringLiteral("Önce işleme alınması gereken: ") +
+                                        QStringList(b.islemeAlinacaklar()).join(QStringLiteral(", ")),
+                                    sonukStil()));
     for (const auto &[no, neden] : b.basarisizlar())
         d->addWidget(pzmSatirMetin(no, neden));
     d->addStretch(1);
@@ -280,12 +273,12 @@ PzmZplKurulumPenceresi::PzmZplKurulumPenceresi(PzmZplAyari kayitli, const PzmZpl
     new PzmEnterYut(this);
     secili_ = ilkSecim(kayitli, yazicilar_);
     auto *d = dpxDikeyDuzen(this, 10, {20, 18, 20, 16});
-    d->addWidget(metin(QStringLiteral("ZPL etiket yazıcısı"), baslikStili()));
-    d->addWidget(
-        metin(QStringLiteral("Trendyol ortak etiketi ham ZPL olarak doğrudan termal yazıcıya gönderilir. "
-                             "Bu bilgisayar için bir kez yazıcı seçip test etiketi basın; yazıcınız ZPL "
-                             "basmıyorsa etiketler Kargo Etiketi akışıyla (şablonlu) basılır."),
-              sonukStil()));
+    d->addWidget(pzmSarilanYazi(QStringLiteral("ZPL etiket yazıcısı"), baslikStili()));
+    d->addWidget(pzmSarilanYazi(
+        QStringLiteral("Trendyol ortak etiketi ham ZPL olarak doğrudan termal yazıcıya gönderilir. "
+                       "Bu bilgisayar için bir kez yazıcı seçip test etiketi basın; yazıcınız ZPL "
+                       "basmıyorsa etiketler Kargo Etiketi akışıyla (şablonlu) basılır."),
+        sonukStil()));
     if (yazicilar_.isEmpty()) {
         d->addWidget(
             new PzmBant(QStringLiteral("Bu bilgisayarda kurulu yazıcı bulunamadı."), PzmBantTuru::uyari));
@@ -298,7 +291,7 @@ PzmZplKurulumPenceresi::PzmZplKurulumPenceresi(PzmZplAyari kayitli, const PzmZpl
             secili_, ogeler, [this](const QString &ad) { sec(ad); }, this);
         secici->setObjectName(QStringLiteral("pzm-zpl-yazici"));
         secici_ = secici;
-        d->addWidget(metin(QStringLiteral("Yazıcı"), QStringLiteral("font-weight:700;")));
+        d->addWidget(pzmSarilanYazi(QStringLiteral("Yazıcı"), QStringLiteral("font-weight:700;")));
         d->addWidget(secici);
     }
     bantlar_ = new QWidget(this);
