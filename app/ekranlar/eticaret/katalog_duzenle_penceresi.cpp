@@ -39,8 +39,7 @@ QCoro::Task<bool> kitSorusu(QPointer<QWidget> b, QString baslik, QString metin) 
 
 QCoro::Task<std::optional<std::pair<QString, QString>>> kitKanalSecici(QPointer<QWidget> b, Kapsayici &oturum,
                                                                        KtKanal kanal, QString ilk) {
-    auto pencere = KanalSecPenceresi::ac(b.data(), oturum, std::move(kanal), std::move(ilk));
-    co_return co_await std::move(pencere);
+    return KanalSecPenceresi::ac(b.data(), oturum, std::move(kanal), std::move(ilk));
 }
 
 // The buttons of the binding block and the channel rows are made again by what they start: the

@@ -584,20 +584,17 @@ QCoro::Task<std::optional<QString>> KtMarkaPenceresi::ac(QWidget *baglam, Kapsay
 
 QCoro::Task<std::optional<QString>> kategoriAcPenceresi(QPointer<QWidget> baglam, Kapsayici &oturum,
                                                         KtKatalog katalog, qint64 ustId) {
-    auto pencere = KategoriAcPenceresi::ac(baglam.data(), oturum, std::move(katalog), ustId);
-    co_return co_await std::move(pencere);
+    return KategoriAcPenceresi::ac(baglam.data(), oturum, std::move(katalog), ustId);
 }
 
 QCoro::Task<std::optional<QString>> kategoriDuzenlePenceresi(QPointer<QWidget> baglam, Kapsayici &oturum,
                                                              KtKatalog katalog, qint64 id) {
-    auto pencere = KategoriDuzenlePenceresi::ac(baglam.data(), oturum, std::move(katalog), id);
-    co_return co_await std::move(pencere);
+    return KategoriDuzenlePenceresi::ac(baglam.data(), oturum, std::move(katalog), id);
 }
 
 QCoro::Task<std::optional<QString>> markaPenceresi(QPointer<QWidget> baglam, Kapsayici &oturum,
                                                    std::optional<KtMarka> marka) {
-    auto pencere = KtMarkaPenceresi::ac(baglam.data(), oturum, std::move(marka));
-    co_return co_await std::move(pencere);
+    return KtMarkaPenceresi::ac(baglam.data(), oturum, std::move(marka));
 }
 
 } // namespace tarvix
