@@ -1,7 +1,8 @@
 // What the screen pieces gained when their copies were merged: a tab strip reports only a tab
 // other than the selected one, the two-column split places, sizes, hides or stacks its side, and
-// the labelled pager keeps its arrows in place.
+// the labelled pager keeps its arrows in place; a bare layout and its emptying.
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_sayfalama.h"
@@ -11,6 +12,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -297,6 +299,38 @@ private Q_SLOTS:
             QVERIFY(yan->y() > ana->geometry().bottom()); // under the main part, the rule between
             QCOMPARE(ayrac->height(), 1);
         }
+    }
+
+    // A kit layout has the margins asked for, none unless given; its spacing is the one asked for,
+    // else the style's. Emptied, it deletes its widgets at once and drops its spacers, so it is
+    // filled again from nothing.
+    void yalinDuzen_data() {
+        QTest::addColumn<bool>("dikey");
+        QTest::addColumn<int>("aralik");
+        QTest::addColumn<QMargins>("kenar");
+        QTest::newRow("sütun, 8 px") << true << 8 << QMargins();
+        QTest::newRow("sütun, sıfır, kenarlı") << true << 0 << QMargins(24, 18, 24, 0);
+        QTest::newRow("satır, stilin aralığı") << false << -1 << QMargins();
+    }
+    void yalinDuzen() {
+        QFETCH(bool, dikey);
+        QFETCH(int, aralik);
+        QFETCH(QMargins, kenar);
+        QWidget w;
+        QBoxLayout *d = dikey ? static_cast<QBoxLayout *>(dpxDikeyDuzen(&w, aralik, kenar))
+                              : dpxYatayDuzen(&w, aralik, kenar);
+        QCOMPARE(w.layout(), d);
+        QCOMPARE(d->direction(), dikey ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        QCOMPARE(d->contentsMargins(), kenar);
+        QWidget baska;
+        const auto *stilinki = new QBoxLayout(d->direction(), &baska);
+        QCOMPARE(d->spacing(), aralik >= 0 ? aralik : stilinki->spacing());
+        QPointer<QLabel> etiket = new QLabel(QStringLiteral("bir"));
+        d->addWidget(etiket);
+        d->addStretch(1);
+        dpxDuzeniBosalt(d);
+        QCOMPARE(d->count(), 0);
+        QVERIFY(etiket.isNull());
     }
 };
 

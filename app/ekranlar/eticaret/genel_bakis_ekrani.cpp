@@ -12,7 +12,9 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
@@ -62,9 +64,7 @@ QWidget *kpi(const QString &baslik, const QString &deger, const QString &alt, st
     w->setObjectName(QStringLiteral("etKpi"));
     w->setStyleSheet(QStringLiteral("#etKpi{background:%1;border:1px solid %2;border-radius:12px;}")
                          .arg(Tema::stilRengi(beyaz), Tema::stilRengi(vurgu ? mavi200 : gri200)));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(w, 4, {14, 12, 14, 12});
     d->addWidget(tekSatir(buyukHarf(baslik), 11, QFont::Bold, gri500));
     QLabel *v = tekSatir(deger, vurgu ? 21 : 17, QFont::Black, renk.value_or(gri900));
     v->setObjectName(QStringLiteral("etKpiDeger"));
@@ -161,9 +161,7 @@ struct KanalGirdisi {
 
 QWidget *kanal(const KanalGirdisi &k) {
     auto *w = new KanalKarti(k.dokun);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(w, 6, {14, 12, 14, 12});
     auto *ust = new QHBoxLayout;
     ust->setSpacing(8);
     ust->addWidget(nokta(k.renk));
@@ -193,9 +191,7 @@ QWidget *dagilimCubugu(const EtGenelBakis &g) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("etDagilimCubugu"));
     w->setFixedHeight(12);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxYatayDuzen(w, 0);
     if (g.toplamCiro <= 0) {
         w->setStyleSheet(QStringLiteral("#etDagilimCubugu{background:%1;border-radius:6px;}")
                              .arg(Tema::stilRengi(gri200)));
@@ -218,9 +214,7 @@ QWidget *dagilimCubugu(const EtGenelBakis &g) {
 
 QWidget *dagilimKarti(const EtGenelBakis &g) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 14, 16, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {16, 14, 16, 14});
     auto *ust = new QHBoxLayout;
     ust->addWidget(etiket(QStringLiteral("Kanal Ciro Dağılımı"), 14, QFont::Bold, gri900));
     ust->addStretch();
@@ -263,9 +257,7 @@ QWidget *dagilimKarti(const EtGenelBakis &g) {
 
 QWidget *baslikliKart(const QString &baslik, QWidget *icerik) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 14, 16, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {16, 14, 16, 14});
     d->addWidget(etiket(baslik, 14, QFont::Bold, gri900));
     d->addWidget(icerik);
     return new DpxKart(govde);
@@ -329,16 +321,10 @@ void EtIzgara::resizeEvent(QResizeEvent *) {
 EticaretGenelBakisEkrani::EticaretGenelBakisEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), izleme_(etGenelBakisProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("etGenelBakis"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxDikeyKaydirma();
     auto *sayfa = new QWidget;
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(24, 18, 24, 18);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(sayfa, 12, {24, 18, 24, 18});
     yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f1}, .eylem = [this] {
                                 yenile();
                             }});
@@ -404,9 +390,7 @@ void EticaretGenelBakisEkrani::ciz() {
 QWidget *EticaretGenelBakisEkrani::_Govde(const EtGenelBakis &g, const QString &hata) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("etGovde"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     if (!hata.isEmpty())
         d->addWidget(bant(QStringLiteral("Güncel veriler alınamadı: ") + hata));
     if (g.ayarli && !g.hata.isEmpty())
@@ -489,9 +473,7 @@ QWidget *EticaretGenelBakisEkrani::_Govde(const EtGenelBakis &g, const QString &
     d->addWidget(baslikliKart(QStringLiteral("Kanallar · bu ay"), new EtIzgara(kanallar, 240)));
 
     auto *hizli = new QWidget;
-    auto *h = new QHBoxLayout(hizli);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto *h = dpxYatayDuzen(hizli, 8);
     const auto git = [oturum](const char *rota) {
         return [oturum, r = QString::fromLatin1(rota)] {
             ekranaGit(*oturum, r);

@@ -15,8 +15,10 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_modul_baslik.h"
@@ -151,9 +153,7 @@ public:
             QStringLiteral("#kmpDetay{background:%1;border-radius:16px;}").arg(Tema::stilRengi(beyaz)));
         setMaximumSize(600, 640);
         setMinimumWidth(420);
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(20, 16, 16, 16);
-        d->setSpacing(10);
+        auto *d = dpxDikeyDuzen(this, 10, {20, 16, 16, 16});
         auto *ust_ = new QHBoxLayout;
         auto *ad = ssEtiket(k.ad, 16, QFont::Bold, gri900);
         ad->setWordWrap(true);
@@ -163,12 +163,9 @@ public:
         connect(kapat, &QAbstractButton::clicked, this, [this] { dpxDiyalogKapat(this); });
         ust_->addWidget(kapat);
         d->addLayout(ust_);
-        auto *kaydirma = new QScrollArea;
-        kaydirma->setWidgetResizable(true);
-        kaydirma->setFrameShape(QFrame::NoFrame);
+        auto *kaydirma = dpxKaydirmaAlani();
         auto *govde = new QWidget;
-        auto *g = new QVBoxLayout(govde);
-        g->setContentsMargins(0, 0, 0, 0);
+        auto *g = dpxDikeyDuzen(govde);
         const auto satir = [g](const QString &etiket, const QString &deger) {
             if (!deger.isEmpty())
                 g->addWidget(ssBilgi(etiket, deger));
@@ -272,16 +269,10 @@ void KmpKpiSatiri::diz(int genislik) {
 KampanyaEkrani::KampanyaEkrani(Kapsayici &oturum, const QString &sekme, QWidget *ust)
     : QWidget(ust), oturum_(oturum), d_(new KampanyaDenetleyici(oturum, sekme, this)) {
     setObjectName(QStringLiteral("kampanyaEkrani"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxDikeyKaydirma();
     auto *sayfa = new QWidget;
-    sayfa_ = new QVBoxLayout(sayfa);
-    sayfa_->setContentsMargins(24, 18, 24, 18);
-    sayfa_->setSpacing(12);
+    sayfa_ = dpxDikeyDuzen(sayfa, 12, {24, 18, 24, 18});
 
     hizli_ =
         new DpxDugme({.etiket = QStringLiteral("Hızlı kupon"),
@@ -324,9 +315,7 @@ KampanyaEkrani::KampanyaEkrani(Kapsayici &oturum, const QString &sekme, QWidget 
     sayfa_->addWidget(hata_);
 
     icerik_ = new QWidget;
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(12);
+    auto *ic = dpxDikeyDuzen(icerik_, 12);
     raporBandi_ = new SsUyari(QString(), false);
     raporBandi_->setObjectName(QStringLiteral("kmpRaporBandi"));
     kuponBandi_ = new SsUyari(QString(), false);
@@ -334,9 +323,7 @@ KampanyaEkrani::KampanyaEkrani(Kapsayici &oturum, const QString &sekme, QWidget 
     ic->addWidget(raporBandi_);
     ic->addWidget(kuponBandi_);
     belirsizler_ = new QWidget;
-    belirsizDuzeni_ = new QVBoxLayout(belirsizler_);
-    belirsizDuzeni_->setContentsMargins(0, 0, 0, 0);
-    belirsizDuzeni_->setSpacing(8);
+    belirsizDuzeni_ = dpxDikeyDuzen(belirsizler_, 8);
     ic->addWidget(belirsizler_);
     filtre_ = new DpxMiniSecim<QString>(QString(), {}, [this](const QString &k) { d_->filtreSec(k); });
     filtre_->setObjectName(QStringLiteral("kmpFiltre"));

@@ -1,5 +1,6 @@
 #include "app/ekranlar/eticaret/katalog_denetleyici.h"
 
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -239,22 +240,16 @@ QCoro::Task<> KatalogDenetleyici::_sil(KatalogDiyaloglar::Onay soru, qint64 id,
     (this->*suren).insert(id);
     Q_EMIT degisti();
     KatalogIstemci &c = katalogIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    QString mesaj;
-    try {
-        QCoro::Task<QString> is = (c.*sil)(id, ktKimlikUret());
-        mesaj = co_await is;
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QString>> is = yanitiBekle((c.*sil)(id, ktKimlikUret()));
+    const IstekYaniti<QString> yanit = co_await std::move(is);
     if (!ben)
         co_return;
-    if (!hata) {
+    if (yanit.deger) {
         yenile();
         if (d_.bildirim)
-            d_.bildirim(mesaj, QString(), false);
+            d_.bildirim(*yanit.deger, QString(), false);
     } else if (d_.bildirim) {
-        d_.bildirim(hataBasligi, etHataMetni(hata), true);
+        d_.bildirim(hataBasligi, etHataMetni(yanit.hata), true);
     }
     (this->*suren).remove(id);
     Q_EMIT degisti();

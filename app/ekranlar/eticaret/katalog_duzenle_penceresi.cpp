@@ -4,10 +4,12 @@
 #include "app/ekranlar/eticaret/katalog_kategori_pencereleri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -37,8 +39,7 @@ QCoro::Task<bool> kitSorusu(QPointer<QWidget> b, QString baslik, QString metin) 
 
 QCoro::Task<std::optional<std::pair<QString, QString>>> kitKanalSecici(QPointer<QWidget> b, Kapsayici &oturum,
                                                                        KtKanal kanal, QString ilk) {
-    auto pencere = KanalSecPenceresi::ac(b.data(), oturum, std::move(kanal), std::move(ilk));
-    co_return co_await std::move(pencere);
+    return KanalSecPenceresi::ac(b.data(), oturum, std::move(kanal), std::move(ilk));
 }
 
 // The buttons of the binding block and the channel rows are made again by what they start: the
@@ -71,9 +72,7 @@ KategoriDuzenlePenceresi::KategoriDuzenlePenceresi(Kapsayici &oturum, KtKatalog 
     };
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &KategoriDuzenlePenceresi::ciz);
 
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(10);
+    auto *l = dpxDikeyDuzen(this, 10);
     l->addWidget(ktEtiket(s("Kategori adı")));
     _ad = new DpxGirdi({.metin = _k.baslik, .saltOkunur = kok()});
     _ad->setObjectName(QStringLiteral("kategoriAd"));
@@ -95,9 +94,7 @@ KategoriDuzenlePenceresi::KategoriDuzenlePenceresi(Kapsayici &oturum, KtKatalog 
     l->addWidget(aktifKutusu_);
     l->addWidget(ktEtiket(s("Zelpa kategorisi")));
     degisen_ = new QWidget;
-    auto *d = new QVBoxLayout(degisen_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(degisen_, 8);
     l->addWidget(degisen_);
     hataYazisi_ = ktHataYazisi(QString());
     l->addWidget(hataYazisi_);
@@ -217,22 +214,17 @@ QCoro::Task<> KategoriDuzenlePenceresi::_kaydet() {
     ciz();
     QPointer<KategoriDuzenlePenceresi> ben = this;
     KatalogIstemci &c = katalogIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    KtKayitSonucu sonuc;
-    try {
-        sonuc = co_await c.kategoriKaydet(f, ktKimlikUret());
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KtKayitSonucu>> kayit = yanitiBekle(c.kategoriKaydet(f, ktKimlikUret()));
+    const IstekYaniti<KtKayitSonucu> yanit = co_await std::move(kayit);
     if (!ben)
         co_return;
-    if (!hata) {
-        kapat(sonuc.metin());
+    if (yanit.deger) {
+        kapat(yanit.deger->metin());
         co_return;
     }
     katalogProvider(oturum_).yenile(0);
     kaydediyor_ = false;
-    hata_ = etHataMetni(hata);
+    hata_ = etHataMetni(yanit.hata);
     ciz();
 }
 
@@ -301,9 +293,7 @@ QCoro::Task<> KategoriDuzenlePenceresi::_kanalYaz(KtKanal kanal, QString mpId, b
 QWidget *KategoriDuzenlePenceresi::_kanalSatiri(const KtKanal &kanal, const KtKanalDurum *durum) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("kanal:") + kanal.kod);
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 2, 0, 2);
-    l->setSpacing(10);
+    auto *l = dpxYatayDuzen(w, 10, {0, 2, 0, 2});
     QLabel *ad = ktEtiket(kanal.ad);
     ad->setStyleSheet(QStringLiteral("color:%1;").arg(QColor::fromRgba(gri900).name()));
     ad->setFixedWidth(96);
@@ -404,8 +394,7 @@ void KategoriDuzenlePenceresi::ciz() {
                 secici_ = nullptr;
             }
             auto *satirW = new QWidget;
-            auto *sl = new QHBoxLayout(satirW);
-            sl->setContentsMargins(0, 0, 0, 0);
+            auto *sl = dpxYatayDuzen(satirW);
             QLabel *yol =
                 bagli
                     ? ktNot(bagli->yol.isEmpty() ? QStringLiteral("#%1").arg(bagli->id) : bagli->yol, gri900)

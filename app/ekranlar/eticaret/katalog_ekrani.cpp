@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/et_sayfa.h"
 #include "app/ekranlar/eticaret/katalog_denetleyici.h"
 #include "app/ekranlar/eticaret/katalog_kategori_pencereleri.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
@@ -13,8 +14,10 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_renk.h"
@@ -105,9 +108,7 @@ KatalogEkrani::KatalogEkrani(Kapsayici &oturum, QString sekmeAnahtari, QWidget *
     };
     d_ = new KatalogDenetleyici(oturum, std::move(dy), this);
 
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(24, 18, 24, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12, {24, 18, 24, 0});
 
     yeniDugmesi_ = new DpxDugme({.etiket = markalar_ ? s("Yeni marka") : s("Yeni kategori"),
                                  .simge = Ikon{0xf067},
@@ -140,21 +141,10 @@ KatalogEkrani::KatalogEkrani(Kapsayici &oturum, QString sekmeAnahtari, QWidget *
         markalar_ ? QStringLiteral("markalar") : QStringLiteral("kategoriler"),
         {yeniDugmesi_, web, yenileDugmesi_})));
 
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setObjectName(QStringLiteral("katalogGovde"));
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *sayfa = new QWidget;
-    auto *sd = new QVBoxLayout(sayfa);
-    sd->setContentsMargins(0, 0, 0, 18);
-    sd->setSpacing(12);
-    bekleme_ = new DpxDonenSimge(20, mavi600);
-    sd->addWidget(bekleme_, 0, Qt::AlignHCenter);
-    hataKarti_ = new QWidget;
-    new QVBoxLayout(hataKarti_);
-    hataKarti_->layout()->setContentsMargins(0, 0, 0, 0);
-    sd->addWidget(hataKarti_);
+    const EtSayfa sayfa = etSayfa(QStringLiteral("katalogGovde"));
+    QVBoxLayout *sd = sayfa.duzen;
+    bekleme_ = sayfa.bekleme;
+    hataKarti_ = sayfa.hataKarti;
     bantlar_ = new QWidget;
     new QVBoxLayout(bantlar_);
     bantlar_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -163,9 +153,7 @@ KatalogEkrani::KatalogEkrani(Kapsayici &oturum, QString sekmeAnahtari, QWidget *
 
     // The card: its information band(s), title, search and the table.
     auto *govde = new QWidget;
-    auto *kd = new QVBoxLayout(govde);
-    kd->setContentsMargins(16, 14, 16, 14);
-    kd->setSpacing(10);
+    auto *kd = dpxDikeyDuzen(govde, 10, {16, 14, 16, 14});
     bilgiBandi_ = new QWidget;
     new QVBoxLayout(bilgiBandi_);
     bilgiBandi_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -211,8 +199,7 @@ KatalogEkrani::KatalogEkrani(Kapsayici &oturum, QString sekmeAnahtari, QWidget *
     kart_->setObjectName(QStringLiteral("katalogKarti"));
     sd->addWidget(kart_);
     sd->addStretch(1);
-    kaydirma->setWidget(sayfa);
-    dizi->addWidget(kaydirma, 1);
+    dizi->addWidget(sayfa.kaydirma, 1);
 
     connect(d_, &KatalogDenetleyici::degisti, this, &KatalogEkrani::ciz);
     ciz();
@@ -242,15 +229,8 @@ void KatalogEkrani::ciz() {
     }
     bekleme_->setVisible(!k && d_->yukleniyor());
     const bool hataKarti = !k && !d_->yukleniyor() && d_->hata();
-    qDeleteAll(hataKarti_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-    if (hataKarti) {
-        auto *tekrar = new DpxDugme({.etiket = s("Tekrar dene"), .eylem = [this] {
-                                         d_->yenile();
-                                     }});
-        tekrar->setObjectName(QStringLiteral("katalogTekrarDene"));
-        hataKarti_->layout()->addWidget(
-            new DpxBos({.simge = Ikon{0xf071}, .baslik = etHataMetni(d_->hata()), .eylemler = {tekrar}}));
-    }
+    etHataKartiKoy(hataKarti_, hataKarti ? d_->hata() : nullptr, QStringLiteral("katalogTekrarDene"),
+                   [this] { d_->yenile(); });
     hataKarti_->setVisible(hataKarti);
     bantlariCiz();
     kart_->setVisible(k.has_value());

@@ -1,17 +1,21 @@
 #include "app/ekranlar/eticaret/katalog_kategori_pencereleri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,8 +36,7 @@ QString s(const char *m) {
 }
 
 QLabel *yaziEtiketi(const QString &metin, qreal piksel, int agirlik, QRgb renk) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
+    auto *l = dpxDuzEtiket(metin);
     l->setWordWrap(true);
     QFont f = l->font();
     f.setPixelSize(int(piksel));
@@ -56,9 +59,7 @@ public:
         setStyleSheet(
             secili ? QStringLiteral("background:%1;border-radius:6px;").arg(QColor::fromRgba(mavi50).name())
                    : QString());
-        auto *l = new QVBoxLayout(this);
-        l->setContentsMargins(8, 5, 8, 5);
-        l->setSpacing(1);
+        auto *l = dpxDikeyDuzen(this, 1, {8, 5, 8, 5});
         l->addWidget(yaziEtiketi(ust, 13, QFont::Bold, gri900));
         QLabel *yol = yaziEtiketi(alt, 11.5, QFont::Normal, gri500);
         yol->setMaximumHeight(yol->fontMetrics().lineSpacing() * 2 + 2);
@@ -79,9 +80,7 @@ private:
 };
 
 QScrollArea *sonucAlani(QWidget *liste, int enFazla) {
-    auto *a = new QScrollArea;
-    a->setWidgetResizable(true);
-    a->setFrameShape(QFrame::NoFrame);
+    auto *a = dpxKaydirmaAlani();
     a->setWidget(liste);
     a->setMaximumHeight(enFazla);
     return a;
@@ -92,13 +91,6 @@ QString sonSeviye(const QString &yol) {
 }
 
 const QString kSonucYok = QStringLiteral("Sonuç yok — başka bir sözcük deneyin.");
-
-QVBoxLayout *dikey(QWidget *w, int bosluk = 10) {
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(bosluk);
-    return l;
-}
 
 } // namespace
 
@@ -136,7 +128,7 @@ ZelpaSecici::ZelpaSecici(Kapsayici &oturum, std::optional<KtZelpaDugum> secim, S
     zamanlayici_->setSingleShot(true);
     zamanlayici_->setInterval(kBekleme);
     connect(zamanlayici_, &QTimer::timeout, this, &ZelpaSecici::_yazildi);
-    auto *l = dikey(this, 8);
+    auto *l = dpxDikeyDuzen(this, 8);
     secimKutusu_ = new QWidget;
     l->addWidget(secimKutusu_);
     donen_ = new DpxDonenSimge(14, mavi600);
@@ -154,7 +146,7 @@ ZelpaSecici::ZelpaSecici(Kapsayici &oturum, std::optional<KtZelpaDugum> secim, S
     mesajYazisi_ = ktNot(QString());
     l->addWidget(mesajYazisi_);
     liste_ = new QWidget;
-    dikey(liste_, 2);
+    dpxDikeyDuzen(liste_, 2);
     l->addWidget(sonucAlani(liste_, 220));
     ciz();
     if (_q.trimmed().size() >= 2)
@@ -194,20 +186,15 @@ QCoro::Task<> ZelpaSecici::_ara() {
     ciz();
     QPointer<ZelpaSecici> ben = this;
     KatalogIstemci &c = katalogIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    QList<KtZelpaDugum> l;
-    try {
-        l = co_await c.zelpaAra(q);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QList<KtZelpaDugum>>> arama = yanitiBekle(c.zelpaAra(q));
+    const IstekYaniti<QList<KtZelpaDugum>> yanit = co_await std::move(arama);
     if (!ben || n != sira_)
         co_return;
-    if (hata) {
-        mesaj_ = etHataMetni(hata);
+    if (yanit.hata) {
+        mesaj_ = etHataMetni(yanit.hata);
     } else {
-        sonuclar_ = l;
-        mesaj_ = l.isEmpty() ? kSonucYok : QString();
+        sonuclar_ = *yanit.deger;
+        mesaj_ = sonuclar_.isEmpty() ? kSonucYok : QString();
     }
     araniyor_ = false;
     ciz();
@@ -304,7 +291,7 @@ KategoriAcPenceresi::KategoriAcPenceresi(Kapsayici &oturum, KtKatalog katalog, q
     : KtKayitGovdesi(oturum, ust), katalog_(std::move(katalog)),
       _ust(ustId >= 1 ? ustId : (katalog_.zelpa ? katalog_.zelpa->kokId : 0)) {
     setObjectName(QStringLiteral("kategoriAcPenceresi"));
-    auto *l = dikey(this);
+    auto *l = dpxDikeyDuzen(this, 10);
     l->addWidget(ktEtiket(s("Kategori adı")));
     ad_ = new DpxGirdi(
         {.ipucu = s("Örn. Avizeler"), .enter = [this] { (void)_kaydet(); }, .otomatikOdak = true});
@@ -338,7 +325,7 @@ KategoriAcPenceresi::KategoriAcPenceresi(Kapsayici &oturum, KtKatalog katalog, q
     grupKutusu_->setObjectName(QStringLiteral("kategoriGrup"));
     l->addWidget(grupKutusu_);
     zelpaAlani_ = new QWidget;
-    auto *z = dikey(zelpaAlani_, 8);
+    auto *z = dpxDikeyDuzen(zelpaAlani_, 8);
     z->addWidget(ktEtiket(s("Zelpa kategorisi (en alt)")));
     secici_ = new ZelpaSecici(
         oturum_, std::nullopt,
@@ -390,16 +377,11 @@ QCoro::Task<> KategoriAcPenceresi::_kaydet() {
     const QString kimlik = kimlik_.al(alanlar);
     QPointer<KategoriAcPenceresi> ben = this;
     KatalogIstemci &c = katalogIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    KtKayitSonucu sonuc;
-    try {
-        sonuc = co_await c.kategoriKaydet(alanlar, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KtKayitSonucu>> kayit = yanitiBekle(c.kategoriKaydet(alanlar, kimlik));
+    const IstekYaniti<KtKayitSonucu> yanit = co_await std::move(kayit);
     if (!ben)
         co_return;
-    kayitBitti(hata, sonuc.metin());
+    kayitBitti(yanit.hata, yanit.deger ? yanit.deger->metin() : QString());
 }
 
 QCoro::Task<std::optional<QString>> KategoriAcPenceresi::ac(QWidget *baglam, Kapsayici &oturum,
@@ -419,7 +401,7 @@ KanalSecPenceresi::KanalSecPenceresi(Kapsayici &oturum, KtKanal kanal, QString i
     zamanlayici_->setSingleShot(true);
     zamanlayici_->setInterval(ZelpaSecici::kBekleme);
     connect(zamanlayici_, &QTimer::timeout, this, &KanalSecPenceresi::_yazildi);
-    auto *l = dikey(this, 8);
+    auto *l = dpxDikeyDuzen(this, 8);
     donen_ = new DpxDonenSimge(14, mavi600);
     girdi_ = new DpxGirdi({.metin = _q,
                            .ipucu = kanal_.ad + s(" kategorisi ara"),
@@ -435,7 +417,7 @@ KanalSecPenceresi::KanalSecPenceresi(Kapsayici &oturum, KtKanal kanal, QString i
     l->addWidget(girdi_);
     l->addWidget(ktNot(s("Yalnız en alt (son) kategoriler listelenir.")));
     liste_ = new QWidget;
-    dikey(liste_, 2);
+    dpxDikeyDuzen(liste_, 2);
     l->addWidget(sonucAlani(liste_, 320));
     mesajYazisi_ = ktHataYazisi(QString());
     l->addWidget(mesajYazisi_);
@@ -464,20 +446,15 @@ QCoro::Task<> KanalSecPenceresi::_ara() {
     ciz();
     QPointer<KanalSecPenceresi> ben = this;
     KatalogIstemci &c = katalogIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    QList<KtKanalKategori> l;
-    try {
-        l = co_await c.kanalAra(kanal_.kod, q);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QList<KtKanalKategori>>> arama = yanitiBekle(c.kanalAra(kanal_.kod, q));
+    const IstekYaniti<QList<KtKanalKategori>> yanit = co_await std::move(arama);
     if (!ben || n != sira_)
         co_return;
-    if (hata) {
-        mesaj_ = etHataMetni(hata);
+    if (yanit.hata) {
+        mesaj_ = etHataMetni(yanit.hata);
     } else {
-        sonuclar_ = l;
-        if (l.isEmpty())
+        sonuclar_ = *yanit.deger;
+        if (sonuclar_.isEmpty())
             mesaj_ = kSonucYok;
     }
     araniyor_ = false;
@@ -543,7 +520,7 @@ KanalSecPenceresi::ac(QWidget *baglam, Kapsayici &oturum, KtKanal kanal, QString
 KtMarkaPenceresi::KtMarkaPenceresi(Kapsayici &oturum, std::optional<KtMarka> marka, QWidget *ust)
     : KtKayitGovdesi(oturum, ust), marka_(std::move(marka)), _aktif(!marka_ || marka_->durum) {
     setObjectName(QStringLiteral("markaPenceresi"));
-    auto *l = dikey(this);
+    auto *l = dpxDikeyDuzen(this, 10);
     l->addWidget(ktEtiket(s("Marka adı")));
     _ad = new DpxGirdi({.metin = marka_ ? marka_->baslik : QString(),
                         .ipucu = s("Örn. Philips"),
@@ -589,16 +566,11 @@ QCoro::Task<> KtMarkaPenceresi::_kaydet() {
     const QString kimlik = kimlik_.al(KatalogIstemci::markaGovdesi(_aktif, ad, id));
     QPointer<KtMarkaPenceresi> ben = this;
     KatalogIstemci &c = katalogIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    QString mesaj;
-    try {
-        mesaj = co_await c.markaKaydet(_aktif, ad, id, kimlik);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QString>> kayit = yanitiBekle(c.markaKaydet(_aktif, ad, id, kimlik));
+    const IstekYaniti<QString> yanit = co_await std::move(kayit);
     if (!ben)
         co_return;
-    kayitBitti(hata, mesaj);
+    kayitBitti(yanit.hata, yanit.deger.value_or(QString()));
 }
 
 QCoro::Task<std::optional<QString>> KtMarkaPenceresi::ac(QWidget *baglam, Kapsayici &oturum,
@@ -612,20 +584,17 @@ QCoro::Task<std::optional<QString>> KtMarkaPenceresi::ac(QWidget *baglam, Kapsay
 
 QCoro::Task<std::optional<QString>> kategoriAcPenceresi(QPointer<QWidget> baglam, Kapsayici &oturum,
                                                         KtKatalog katalog, qint64 ustId) {
-    auto pencere = KategoriAcPenceresi::ac(baglam.data(), oturum, std::move(katalog), ustId);
-    co_return co_await std::move(pencere);
+    return KategoriAcPenceresi::ac(baglam.data(), oturum, std::move(katalog), ustId);
 }
 
 QCoro::Task<std::optional<QString>> kategoriDuzenlePenceresi(QPointer<QWidget> baglam, Kapsayici &oturum,
                                                              KtKatalog katalog, qint64 id) {
-    auto pencere = KategoriDuzenlePenceresi::ac(baglam.data(), oturum, std::move(katalog), id);
-    co_return co_await std::move(pencere);
+    return KategoriDuzenlePenceresi::ac(baglam.data(), oturum, std::move(katalog), id);
 }
 
 QCoro::Task<std::optional<QString>> markaPenceresi(QPointer<QWidget> baglam, Kapsayici &oturum,
                                                    std::optional<KtMarka> marka) {
-    auto pencere = KtMarkaPenceresi::ac(baglam.data(), oturum, std::move(marka));
-    co_return co_await std::move(pencere);
+    return KtMarkaPenceresi::ac(baglam.data(), oturum, std::move(marka));
 }
 
 } // namespace tarvix

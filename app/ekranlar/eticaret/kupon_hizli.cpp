@@ -13,9 +13,12 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/gorunure_getir.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
@@ -270,19 +273,12 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
     setStyleSheet(QStringLiteral("#kupon-hizli-pencere{background:%1;border-radius:16px;}")
                       .arg(Tema::stilRengi(beyaz)));
     setFixedWidth(520);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(20, 18, 20, 16);
-    dis->setSpacing(12);
+    auto *dis = dpxDikeyDuzen(this, 12, {20, 18, 20, 16});
     dis->addWidget(ssEtiket(QStringLiteral("Hızlı kupon"), 16, QFont::Bold, gri900));
 
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma();
     auto *govde = new QWidget;
-    auto *f = new QVBoxLayout(govde);
-    f->setContentsMargins(0, 0, 0, 0);
-    f->setSpacing(10);
+    auto *f = dpxDikeyDuzen(govde, 10);
     auto cift = [f](QWidget *a, QWidget *b) {
         auto *s = new QHBoxLayout;
         s->setSpacing(10);
@@ -329,10 +325,7 @@ KuponHizli::KuponHizli(const KuponHizliIstemci &istemci, QDate bugun, QWidget *u
     hata_ = ssEtiket(QString(), 12, QFont::Medium, kirmizi600);
     hata_->setWordWrap(true);
     f->addWidget(hata_);
-    ilerleme_ = new QProgressBar;
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setFixedHeight(3);
-    ilerleme_->setTextVisible(false);
+    ilerleme_ = dpxMesgulCizgisi(3);
     f->addWidget(ilerleme_);
     baslikSonuc_ = ssEtiket(QString(), 13, QFont::Bold, gri900);
     f->addWidget(baslikSonuc_);

@@ -12,7 +12,9 @@
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/ikon_etiketi.h"
@@ -89,9 +91,7 @@ private:
 
 QWidget *alan(const QString &baslik, QWidget *girdi) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(w, 4);
     d->addWidget(ssEtiket(baslik, 11, QFont::DemiBold, gri500));
     d->addWidget(girdi);
     return w;
@@ -101,9 +101,7 @@ QWidget *alan(const QString &baslik, QWidget *girdi) {
 QWidget *ozetKarti(Ikon simge, QRgb renk, const QString &deger, bool gri, const QString &baslik,
                    QWidget *alt) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(govde, 4);
     auto *ust = new QHBoxLayout;
     ust->setSpacing(8);
     ust->addWidget(new IkonEtiketi(simge, 14, QColor::fromRgb(renk)));
@@ -176,9 +174,7 @@ public:
         dizi->addWidget(alan(QStringLiteral("Durum"), durum_));
         dizi->addWidget(alan(QStringLiteral("Satır"), adet_));
         auto *dugmeler = new QWidget;
-        auto *dd = new QHBoxLayout(dugmeler);
-        dd->setContentsMargins(0, 15, 0, 0);
-        dd->setSpacing(8);
+        auto *dd = dpxYatayDuzen(dugmeler, 8, {0, 15, 0, 0});
         auto *filtrele = new DpxDugme(
             {.etiket = QStringLiteral("Filtrele"), .simge = Ikon{0xf0b0}, .birincil = true, .eylem = [d] {
                  d->aramaYap();
@@ -354,9 +350,7 @@ SiteSiparisEkrani::SiteSiparisEkrani(Kapsayici &oturum, const QString &q, std::o
       denetleyici_(new SsEkranDenetleyici(oturum, no ? *no : q, QDate::currentDate(), this)) {
     setObjectName(QStringLiteral("siteSiparisEkrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(18, 18, 18, 0);
-    dizi->setSpacing(kAralik);
+    auto *dizi = dpxDikeyDuzen(this, kAralik, {18, 18, 18, 0});
 
     auto *yenileDugmesi =
         new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf021}, .eylem = [d = denetleyici_] {
@@ -384,15 +378,10 @@ SiteSiparisEkrani::SiteSiparisEkrani(Kapsayici &oturum, const QString &q, std::o
     alan_ = new QWidget;
     alan_->installEventFilter(this);
     dizi->addWidget(alan_, 1);
-    govde_ = new QScrollArea(alan_);
+    govde_ = dpxDikeyKaydirma(alan_);
     govde_->setObjectName(QStringLiteral("ssGovde"));
-    govde_->setWidgetResizable(true);
-    govde_->setFrameShape(QFrame::NoFrame);
-    govde_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *sayfa = new QWidget;
-    auto *sd = new QVBoxLayout(sayfa);
-    sd->setContentsMargins(0, 0, 0, 18);
-    sd->setSpacing(kAralik);
+    auto *sd = dpxDikeyDuzen(sayfa, kAralik, {0, 0, 0, 18});
     haplar_ = new SsSekmeHaplari(
         [d = denetleyici_](const QString &s) { d->sorguYap(d->sorgu().kopya({.sekme = s})); });
     sd->addWidget(haplar_);

@@ -4,10 +4,13 @@
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
@@ -47,9 +50,7 @@ QWidget *kutu(const QString &baslik, QWidget *sondaki, QWidget *govde) {
     w->setObjectName(QStringLiteral("ssKutu"));
     w->setStyleSheet(QStringLiteral("QFrame#ssKutu{background:%1;border:1px solid %2;border-radius:10px;}")
                          .arg(Tema::stilRengi(beyaz), Tema::stilRengi(gri200)));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(12, 10, 12, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8, {12, 10, 12, 12});
     auto *ust = new QHBoxLayout;
     ust->addWidget(ssEtiket(baslik, 13, QFont::Bold, kul900), 1);
     if (sondaki)
@@ -61,20 +62,16 @@ QWidget *kutu(const QString &baslik, QWidget *sondaki, QWidget *govde) {
 
 QCoro::Task<> notEkle(QPointer<QWidget> ekran, SsIslemIstemci *c, Kapsayici *oturum, QString no,
                       QString metin, bool acik, QString kimlik, std::function<void(bool)> bitti) {
-    bool tamam = false;
-    QString hata;
-    try {
-        co_await c->yaz(no, QStringLiteral("not-ekle"), SsIslemIstemci::notEkleGovdesi(metin, acik), kimlik);
-        tamam = true;
-    } catch (...) {
-        hata = etHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<QString>> yazim = yanitiBekle(
+        c->yaz(no, QStringLiteral("not-ekle"), SsIslemIstemci::notEkleGovdesi(metin, acik), kimlik));
+    const IstekYaniti<QString> yanit = co_await std::move(yazim);
     if (!ekran)
         co_return;
+    const bool tamam = yanit.deger.has_value();
     if (tamam)
         ssIslemProvider(*oturum).yenile(no);
     else
-        co_await dpxHata(ekran, QStringLiteral("Not eklenemedi"), hata);
+        co_await dpxHata(ekran, QStringLiteral("Not eklenemedi"), etHataMetni(yanit.hata));
     if (bitti)
         bitti(tamam);
 }
@@ -86,18 +83,15 @@ QCoro::Task<> notSil(QPointer<QWidget> ekran, SsIslemIstemci *c, Kapsayici *otur
     const bool evet = co_await dpxOnay(ekran, QStringLiteral("Not silinsin mi?"), QStringLiteral("Sil"), a);
     if (!ekran || !evet)
         co_return;
-    QString hata;
-    try {
-        co_await c->yaz(no, QStringLiteral("not-sil"), SsIslemIstemci::notSilGovdesi(n.id), ssKimlikUret());
-    } catch (...) {
-        hata = etHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<QString>> yazim = yanitiBekle(
+        c->yaz(no, QStringLiteral("not-sil"), SsIslemIstemci::notSilGovdesi(n.id), ssKimlikUret()));
+    const IstekYaniti<QString> yanit = co_await std::move(yazim);
     if (!ekran)
         co_return;
-    if (hata.isEmpty())
+    if (yanit.deger)
         ssIslemProvider(*oturum).yenile(no);
     else
-        co_await dpxHata(ekran, QStringLiteral("Not silinemedi"), hata);
+        co_await dpxHata(ekran, QStringLiteral("Not silinemedi"), etHataMetni(yanit.hata));
 }
 
 } // namespace
@@ -125,8 +119,7 @@ SsIslemBolumu::SsIslemBolumu(Kapsayici &oturum, QString no, QList<SsKalem> kalem
     : QWidget(ust), oturum_(oturum), no_(std::move(no)), kalemler_(std::move(kalemler)),
       degisti_(std::move(degisti)), d_(std::make_unique<Durum>()) {
     setObjectName(QStringLiteral("ssIslemBolumu"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_ = dpxDikeyDuzen(this);
     SsIslemIstemci *c = &ssIslemIstemciProvider(oturum);
     const QString yol = SsIslemIstemci::yol(no_, QStringLiteral("durum"));
     d_->durumAkisi = ssYazmaAkisi(
@@ -202,9 +195,7 @@ void SsIslemBolumu::yenile() {
         icerik_ = nullptr;
     }
     icerik_ = new QWidget(this);
-    auto *d = new QVBoxLayout(icerik_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(icerik_, 10);
     dizi_->addWidget(icerik_);
     const auto &durum = izleme_.durum();
     if (!durum.deger) {
@@ -212,10 +203,7 @@ void SsIslemBolumu::yenile() {
             d->addWidget(ssEtiket(QStringLiteral("Sipariş işlemleri okunamadı: ") + etHataMetni(durum.hata),
                                   12, QFont::Normal, gri500));
         } else {
-            auto *bar = new QProgressBar;
-            bar->setRange(0, 0);
-            bar->setFixedHeight(2);
-            bar->setTextVisible(false);
+            auto *bar = dpxMesgulCizgisi(2);
             d->addWidget(bar);
         }
         return;
@@ -289,9 +277,7 @@ void SsIslemBolumu::yenile() {
         }(ben, iptal);
     });
     auto *durumGovde = new QWidget;
-    auto *dg = new QVBoxLayout(durumGovde);
-    dg->setContentsMargins(0, 0, 0, 0);
-    dg->setSpacing(8);
+    auto *dg = dpxDikeyDuzen(durumGovde, 8);
     if (islem.durumlar.isEmpty()) {
         dg->addWidget(
             ssEtiket(QStringLiteral("Durum listesi mağazadan okunamadı. Site bağlantısını kontrol edin."), 12,
@@ -385,9 +371,7 @@ void SsIslemBolumu::yenile() {
 
     // The notes card.
     auto *notGovde = new QWidget;
-    auto *ng = new QVBoxLayout(notGovde);
-    ng->setContentsMargins(0, 0, 0, 0);
-    ng->setSpacing(6);
+    auto *ng = dpxDikeyDuzen(notGovde, 6);
     if (islem.notlar.isEmpty())
         ng->addWidget(ssEtiket(QStringLiteral("Henüz not eklenmemiş."), 12, QFont::Normal, gri500));
     for (const SsNot &n : islem.notlar) {
@@ -495,21 +479,17 @@ void SsIslemBolumu::yenile() {
             const Json govde = SsIslemIstemci::kalemGovdesi(durum, kilit, id);
             const QString kimlik = ben->d_->kalemKimligi.al(govde);
             const QString no = ben->no_;
-            std::exception_ptr hata;
-            QString mesaj;
-            try {
-                mesaj = co_await c->yaz(no, QStringLiteral("kalem"), govde, kimlik);
-            } catch (...) {
-                hata = std::current_exception();
-            }
+            QCoro::Task<IstekYaniti<QString>> yazim =
+                yanitiBekle(c->yaz(no, QStringLiteral("kalem"), govde, kimlik));
+            const IstekYaniti<QString> yanit = co_await std::move(yazim);
             if (!ben)
                 co_return;
-            ben->d_->kalemKimligi.sonuc(hata);
+            ben->d_->kalemKimligi.sonuc(yanit.hata);
             ben->d_->kalemMesgul = false;
-            if (!hata)
-                dpxBildirim(ben, QStringLiteral("Kalem güncellendi"), {.alt = mesaj.trimmed()});
+            if (yanit.deger)
+                dpxBildirim(ben, QStringLiteral("Kalem güncellendi"), {.alt = yanit.deger->trimmed()});
             else
-                co_await dpxHata(ben, QStringLiteral("Uygulanamadı"), etHataMetni(hata));
+                co_await dpxHata(ben, QStringLiteral("Uygulanamadı"), etHataMetni(yanit.hata));
             if (!ben)
                 co_return;
             ssIslemProvider(ben->oturum_).yenile(no);
@@ -533,9 +513,7 @@ void SsIslemBolumu::yenile() {
     toplu->setEnabled(!d_->kalemMesgul);
     yetki(toplu);
     auto *kalemGovde = new QWidget;
-    auto *kg = new QVBoxLayout(kalemGovde);
-    kg->setContentsMargins(0, 0, 0, 0);
-    kg->setSpacing(6);
+    auto *kg = dpxDikeyDuzen(kalemGovde, 6);
     for (const SsKalemDurumu &k : islem.kalemler) {
         auto *satir = new QHBoxLayout;
         QLabel *ad =

@@ -15,8 +15,10 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -120,9 +122,7 @@ SsDetayPaneli::SsDetayPaneli(Kapsayici &oturum, QString no, std::function<void()
     setStyleSheet(
         QStringLiteral("QFrame#ssDetayPaneli{background:%1;border:1px solid %2;border-radius:14px;}")
             .arg(Tema::stilRengi(beyaz), Tema::stilRengi(gri200)));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(14, 10, 10, 10);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8, {14, 10, 10, 10});
     auto *ust_ = new QHBoxLayout;
     QLabel *baslik = ssEtiket(QStringLiteral("Sipariş ") + no_, 15, QFont::Bold, kul900);
     baslik->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -148,10 +148,7 @@ SsDetayPaneli::SsDetayPaneli(Kapsayici &oturum, QString no, std::function<void()
     ust_->addWidget(kapatDugmesi);
     d->addLayout(ust_);
     d->addWidget(cizgi());
-    kaydirma_ = new QScrollArea;
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_ = dpxDikeyKaydirma();
     d->addWidget(kaydirma_, 1);
 
     const QString anahtar = QStringLiteral("ss:%1:%2");
@@ -208,9 +205,7 @@ void SsDetayPaneli::yenile() {
 
 QWidget *SsDetayPaneli::govdeKur(const SsDetay &d) {
     auto *w = new QWidget;
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 4, 6, 12);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(w, 6, {0, 4, 6, 12});
     const SsSatir &b = d.satir;
     // Header row.
     auto *ust = new QHBoxLayout;
@@ -371,9 +366,7 @@ void SsDetayPaneli::giderGir() {
         auto *aciklama = new DpxGirdi(DpxGirdi::Ayar{});
         const auto alan = [](const QString &baslik, QWidget *girdi) {
             auto *w = new QWidget;
-            auto *d = new QVBoxLayout(w);
-            d->setContentsMargins(0, 0, 0, 0);
-            d->setSpacing(4);
+            auto *d = dpxDikeyDuzen(w, 4);
             d->addWidget(ssEtiket(baslik, 12, QFont::DemiBold, gri600));
             d->addWidget(girdi);
             return w;

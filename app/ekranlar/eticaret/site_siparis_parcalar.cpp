@@ -2,6 +2,7 @@
 
 #include "app/core/metin.h"
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -40,9 +41,7 @@ QWidget *ssBaslik(const QString &metin, QWidget *sondaki, QWidget *ust) {
 
 QWidget *ssBilgi(const QString &etiket, const QString &deger, bool kalin, QColor renk, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 1, 0, 1);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8, {0, 1, 0, 1});
     QLabel *e = ssEtiket(etiket, 12, QFont::Normal, gri500);
     e->setFixedWidth(130);
     e->setWordWrap(true);
@@ -73,9 +72,7 @@ SsUyari::SsUyari(const QString &metin, bool hata, QWidget *ust) : QFrame(ust) {
     const QRgb yazi = hata ? kirmizi700 : amber700;
     setStyleSheet(QStringLiteral("QFrame#ssUyari{background:%1;border:1px solid %2;border-radius:10px;}")
                       .arg(Tema::stilRengi(zemin), Tema::stilRengi(cizgi)));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 9, 12, 9);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(this, 8, {12, 9, 12, 9});
     d->addWidget(new IkonEtiketi(Ikon{0xf071}, 13, QColor::fromRgb(yazi)), 0, Qt::AlignTop);
     metin_ = ssEtiket(metin, 12, QFont::Medium, yazi);
     metin_->setWordWrap(true);

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -63,9 +64,7 @@ const QList<QPair<QString, QString>> &sebepler() {
 
 QWidget *alan(const QString &baslik, QWidget *girdi, bool zorunlu = false) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(w, 4);
     d->addWidget(ssEtiket(zorunlu ? baslik + QStringLiteral(" *") : baslik, 12, QFont::DemiBold, gri600));
     d->addWidget(girdi);
     return w;
@@ -73,9 +72,7 @@ QWidget *alan(const QString &baslik, QWidget *girdi, bool zorunlu = false) {
 
 QWidget *ikili(QWidget *a, QWidget *b) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(w, 10);
     d->addWidget(a, 1);
     d->addWidget(b, 1);
     return w;
@@ -132,9 +129,7 @@ SsYgKarti::SsYgKarti(Kapsayici &oturum, SsYenidenGonderim yg, std::function<void
         akislar_.insert(QString::fromLatin1(ek),
                         ssYazmaAkisi(oturum, yol, QStringLiteral("ss:%1:%2").arg(yol).arg(yg_.id), {}, this));
     }
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(10, 8, 10, 8);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(this, 4, {10, 8, 10, 8});
     kur();
 }
 
@@ -159,9 +154,7 @@ void SsYgKarti::kur() {
     }
     govde_ = new QWidget(this);
     layout()->addWidget(govde_);
-    auto *d = new QVBoxLayout(govde_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(govde_, 4);
     auto *ust = new QHBoxLayout;
     QLabel *ref = ssEtiket(yg_.ref, 12, QFont::Bold, kul900);
     ust->addWidget(ref);
@@ -406,8 +399,7 @@ QCoro::Task<bool> ssYgOlusturPenceresi(QWidget *baglam, Kapsayici *oturum, SsDet
     auto *bedel = new DpxGirdi({.sayisal = true});
     auto *takip = new DpxGirdi(DpxGirdi::Ayar{});
     auto *elleAlanlari = new QWidget;
-    auto *ea = new QVBoxLayout(elleAlanlari);
-    ea->setContentsMargins(0, 0, 0, 0);
+    auto *ea = dpxDikeyDuzen(elleAlanlari);
     ea->addWidget(
         ikili(alan(QStringLiteral("Kargo firması"), firma), alan(QStringLiteral("Kargo bedeli (₺)"), bedel)));
     ea->addWidget(alan(QStringLiteral("Takip no / bağlantı"), takip));

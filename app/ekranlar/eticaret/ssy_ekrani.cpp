@@ -6,6 +6,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
+#include "app/ekranlar/eticaret/et_sayfa.h"
 #include "app/ekranlar/eticaret/et_sekmeler.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
@@ -18,9 +19,11 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_secici.h"
@@ -166,9 +169,7 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), d_(new SsyDenetleyici(oturum, pencereli(this, oturum), this)),
       resimler_(std::make_shared<KucukResimler>()) {
     setObjectName(QStringLiteral("ssyEkrani"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(18, 18, 18, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12, {18, 18, 18, 0});
 
     oneriDugmesi_ =
         new DpxDugme({.etiket = s("Barkod/SKU önerilerini uygula"), .simge = Ikon{0xf0d0}, .eylem = [this] {
@@ -191,19 +192,10 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
         etSekmeleri(), QStringLiteral("ssy"), {oneriDugmesi_, senkronDugmesi_, yenileDugmesi_}));
     dizi->addWidget(baslik_);
 
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setObjectName(QStringLiteral("ssyGovde"));
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *sayfa = new QWidget;
-    auto *sd = new QVBoxLayout(sayfa);
-    sd->setContentsMargins(0, 0, 0, 18);
-    sd->setSpacing(12);
-    bekleme_ = new DpxDonenSimge(20, mavi600);
-    sd->addWidget(bekleme_, 0, Qt::AlignHCenter);
-    hataKarti_ = new QWidget;
-    sd->addWidget(hataKarti_);
+    const EtSayfa sayfa = etSayfa(QStringLiteral("ssyGovde"));
+    QVBoxLayout *sd = sayfa.duzen;
+    bekleme_ = sayfa.bekleme;
+    hataKarti_ = sayfa.hataKarti;
     ust_ = new QWidget;
     new QVBoxLayout(ust_);
     ust_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -212,9 +204,7 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
 
     // The matrix card: heading, filters, the table, its empty line and pages.
     auto *govde = new QWidget;
-    auto *md = new QVBoxLayout(govde);
-    md->setContentsMargins(16, 4, 16, 12);
-    md->setSpacing(10);
+    auto *md = dpxDikeyDuzen(govde, 10, {16, 4, 16, 12});
     auto *filtre = new QHBoxLayout;
     filtre->setSpacing(8);
     arama_ = new DpxGirdi({.ipucu = s("Ürün adı, barkod, SKU..."),
@@ -254,8 +244,7 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
     matrisKarti_->setObjectName(QStringLiteral("ssyMatrisKarti"));
     sd->addWidget(matrisKarti_);
     sd->addStretch(1);
-    kaydirma->setWidget(sayfa);
-    dizi->addWidget(kaydirma, 1);
+    dizi->addWidget(sayfa.kaydirma, 1);
 
     resimZamanlayici_ = new QTimer(this);
     resimZamanlayici_->setSingleShot(true);
@@ -292,18 +281,8 @@ void SsyEkrani::ciz() {
     // No state yet and the read failed: the error card with a retry.
     const bool hataKarti = !durumVar && !d_->yukleniyor() && d_->hata();
     if (hataKarti != hataGorundu_ || hataKarti) {
-        delete hataKarti_->layout();
-        qDeleteAll(hataKarti_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-        if (hataKarti) {
-            auto *l = new QVBoxLayout(hataKarti_);
-            l->setContentsMargins(0, 0, 0, 0);
-            auto *tekrar = new DpxDugme({.etiket = s("Tekrar dene"), .eylem = [this] {
-                                             d_->yenile();
-                                         }});
-            tekrar->setObjectName(QStringLiteral("ssyTekrarDene"));
-            l->addWidget(
-                new DpxBos({.simge = Ikon{0xf071}, .baslik = etHataMetni(d_->hata()), .eylemler = {tekrar}}));
-        }
+        etHataKartiKoy(hataKarti_, hataKarti ? d_->hata() : nullptr, QStringLiteral("ssyTekrarDene"),
+                       [this] { d_->yenile(); });
         hataGorundu_ = hataKarti;
     }
     hataKarti_->setVisible(hataKarti);

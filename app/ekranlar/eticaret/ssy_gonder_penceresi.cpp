@@ -6,6 +6,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
@@ -13,6 +14,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
@@ -257,9 +259,7 @@ SsyGonderPenceresi::SsyGonderPenceresi(Kapsayici &oturum, SsyDepoUrunu urun, Ssy
         sonucSatiri_ = s("Bu ürünün önceki gönderiminin sonucu alınamamıştı.") + kBelirsizEki;
     }
 
-    duzen_ = new QVBoxLayout(this);
-    duzen_->setContentsMargins(0, 0, 0, 0);
-    duzen_->setSpacing(12);
+    duzen_ = dpxDikeyDuzen(this, 12);
     yukleniyorSatiri_ = new QWidget(this);
     auto *ys = new QHBoxLayout(yukleniyorSatiri_);
     ys->setContentsMargins(0, 24, 0, 24);
@@ -550,9 +550,7 @@ void SsyGonderPenceresi::formuKur() {
     const SgHazirlik &h = *hazirlik_;
     form_ = new QWidget(this);
     form_->setObjectName(QStringLiteral("ssyGonderFormu"));
-    auto *f = new QVBoxLayout(form_);
-    f->setContentsMargins(0, 0, 0, 0);
-    f->setSpacing(12);
+    auto *f = dpxDikeyDuzen(form_, 12);
 
     // The header row: the picture, the title, the category and facts lines and the link.
     auto *ust = new QHBoxLayout;
@@ -635,9 +633,7 @@ QWidget *SsyGonderPenceresi::kanalAlanlari() {
     };
     auto satir = [](std::initializer_list<std::pair<QWidget *, int>> l) {
         auto *w = new QWidget;
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(10);
+        auto *h = dpxYatayDuzen(w, 10);
         for (const auto &[a, pay] : l)
             h->addWidget(a, pay);
         return w;
@@ -662,13 +658,9 @@ QWidget *SsyGonderPenceresi::kanalAlanlari() {
 
 QWidget *SsyGonderPenceresi::markaSecici() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(w, 4);
     auto *sat = new QWidget;
-    auto *h = new QHBoxLayout(sat);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto *h = dpxYatayDuzen(sat, 8);
     h->addWidget(yeniGirdi(QStringLiteral("markaAra"), false, s("Marka ara (en az 2 harf)")), 1);
     markaKutusu_ = new DpxSecici<QString>(markaId_, {}, [this](const QString &id) { markaSec(id); });
     h->addWidget(markaKutusu_, 1);
@@ -711,18 +703,13 @@ QCoro::Task<> SsyGonderPenceresi::markaBul() {
         markaNotEtiketi_->show();
     }
     const SsyGonderIstemci &c = ssyGonderIstemciProvider(oturum_);
-    std::optional<QList<SgSecenek>> l;
-    QString hata;
-    try {
-        auto gorev = c.markaAra(platform_, metin);
-        l = co_await std::move(gorev);
-    } catch (...) {
-        hata = etHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<QList<SgSecenek>>> gorev = yanitiBekle(c.markaAra(platform_, metin));
+    const IstekYaniti<QList<SgSecenek>> yanit = co_await std::move(gorev);
     if (!ben || sira != markaSirasi_)
         co_return;
+    const std::optional<QList<SgSecenek>> &l = yanit.deger;
     if (!l) {
-        markaNotu_ = s("Marka aranamadı: ") + hata;
+        markaNotu_ = s("Marka aranamadı: ") + etHataMetni(yanit.hata);
     } else {
         const SgSecenek *secim = nullptr;
         for (const SgSecenek &o : *l)
@@ -805,9 +792,7 @@ void SsyGonderPenceresi::eksikleriCiz() {
 
 QWidget *SsyGonderPenceresi::gorselAlani() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     gorselBasligi_ = ssEtiket(QString(), 13, QFont::DemiBold, gri800);
     d->addWidget(gorselBasligi_);
     const QList<QString> &l = hazirlik_->gorseller;
@@ -852,9 +837,7 @@ void SsyGonderPenceresi::gorselleriCiz() {
 
 QWidget *SsyGonderPenceresi::fiyatAlani() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     auto *sat = new QHBoxLayout;
     sat->setSpacing(10);
     sat->addWidget(new DpxAlan(s("Satış fiyatı ₺"), true, yeniGirdi(QStringLiteral("satis"), true)), 1);
@@ -919,9 +902,7 @@ void SsyGonderPenceresi::kategoriSeciciyiKur() {
     kategoriSecici_ = new QWidget(this);
     kategoriSecici_->setObjectName(QStringLiteral("ssyGonderKategoriSecici"));
     kategoriSecici_->hide();
-    auto *d = new QVBoxLayout(kategoriSecici_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(kategoriSecici_, 6);
     DpxGirdi *g = yeniGirdi(QStringLiteral("kategoriAra"), false, s("Kategori ara (en az 2 harf)"));
     g->setDegisti([this](const QString &m) {
         alanlar_[QStringLiteral("kategoriAra")] = m;
@@ -934,9 +915,7 @@ void SsyGonderPenceresi::kategoriSeciciyiKur() {
     auto *liste = new QFrame;
     liste->setObjectName(QStringLiteral("ssyGonderKategoriListesi"));
     liste->setMaximumHeight(240);
-    kategoriSonucDuzeni_ = new QVBoxLayout(liste);
-    kategoriSonucDuzeni_->setContentsMargins(0, 0, 0, 0);
-    kategoriSonucDuzeni_->setSpacing(0);
+    kategoriSonucDuzeni_ = dpxDikeyDuzen(liste, 0);
     d->addWidget(liste);
 }
 
@@ -968,18 +947,13 @@ QCoro::Task<> SsyGonderPenceresi::kategoriAra() {
     kategoriNotu_ = s("Aranıyor… (ilk aramada kategori listesi indirilir)");
     kategoriSonuclariniCiz();
     const SsyGonderIstemci &c = ssyGonderIstemciProvider(oturum_);
-    std::optional<QList<SgSecenek>> l;
-    QString hata;
-    try {
-        auto gorev = c.kategoriAra(platform_, metin);
-        l = co_await std::move(gorev);
-    } catch (...) {
-        hata = etHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<QList<SgSecenek>>> gorev = yanitiBekle(c.kategoriAra(platform_, metin));
+    const IstekYaniti<QList<SgSecenek>> yanit = co_await std::move(gorev);
     if (!ben || sira != kategoriSirasi_)
         co_return;
+    const std::optional<QList<SgSecenek>> &l = yanit.deger;
     if (!l) {
-        kategoriNotu_ = s("Kategori aranamadı: ") + hata;
+        kategoriNotu_ = s("Kategori aranamadı: ") + etHataMetni(yanit.hata);
     } else {
         kategoriSonuclari_ = *l;
         kategoriNotu_ = l->isEmpty()
@@ -1022,9 +996,7 @@ void SsyGonderPenceresi::kategoriBlogunuKur() {
     const SgKategoriGerekli &k = *kategoriIstegi_;
     kategoriBlogu_ = new QWidget(this);
     kategoriBlogu_->setObjectName(QStringLiteral("ssyGonderKategoriIstegi"));
-    auto *d = new QVBoxLayout(kategoriBlogu_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(kategoriBlogu_, 8);
     d->addWidget(kutu(k.mesaj, amber100, amber800));
     if (const QString z = k.zelpaMetni(pazaryeri_.ad); !z.isEmpty())
         d->addWidget(griSatir(z));

@@ -5,6 +5,7 @@
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/ssy_alarm_satirlari.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_pill.h"
@@ -83,9 +84,7 @@ QString ssyTarih(const QString &metin) {
 
 QFrame *ssyBant(const QString &metin, DpxRenk ton, QWidget *ust) {
     QFrame *f = kutu(ton, ust);
-    auto *d = new QHBoxLayout(f);
-    d->setContentsMargins(12, 8, 12, 8);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(f, 8, {12, 8, 12, 8});
     auto *simge = ssEtiket(QString(QChar(0x24D8)), 13, QFont::Bold, ton.koyu().rgba());
     d->addWidget(simge, 0, Qt::AlignTop);
     auto *e = ssEtiket(metin, 13, QFont::Medium, ton.koyu().rgba());
@@ -101,9 +100,7 @@ QWidget *ssyAlarmlar(const QList<SsyAlarm> &alarmlar, QWidget *ust) {
     if (kanal.isEmpty() && koruma.isEmpty())
         return nullptr;
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(w, 10);
     const auto kutuYap = [&](DpxRenk ton, const QString &baslik, const QString &aciklama,
                              const QList<const SsyAlarm *> &l, bool korumaMi) {
         QFrame *f = kutu(ton, w);
@@ -154,9 +151,7 @@ QWidget *ssyAlarmlar(const QList<SsyAlarm> &alarmlar, QWidget *ust) {
 
 QWidget *ssyUyarilar(const SsyOzet &o, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     if (o.eslesmis < o.toplam)
         d->addWidget(ssyBant(s("Eşleşmemiş ürünler var — ") + QString::number(o.toplam - o.eslesmis) +
                                  s(" pazaryeri ürünü henüz depo ürününe bağlanmadı."),
@@ -174,9 +169,7 @@ QWidget *ssyUyarilar(const SsyOzet &o, QWidget *ust) {
 QWidget *ssyRaporKarti(const SsySenkronRaporu &r, const QDateTime &zaman, const SsyDurum &durum,
                        QWidget *ust) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 8, 16, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {16, 8, 16, 14});
     auto *rozetler = new QWidget;
     auto *rd = new SarmaliDuzen(6, 6, false, rozetler);
     const auto rozet = [&](const char *etiket, qint64 n, DpxRenk ton) {
@@ -248,9 +241,7 @@ SsyOzetKutulari::SsyOzetKutulari(QWidget *ust) : QWidget(ust) {
     for (const char *b : kBasliklar) {
         auto *f = new SsyKutu(QColor::fromRgba(beyaz), QColor::fromRgba(gri200), 12, this);
         f->setObjectName(QStringLiteral("ssyOzetKutusu"));
-        auto *d = new QVBoxLayout(f);
-        d->setContentsMargins(14, 10, 14, 10);
-        d->setSpacing(2);
+        auto *d = dpxDikeyDuzen(f, 2, {14, 10, 14, 10});
         d->addWidget(ssEtiket(s(b), 12, QFont::Medium, gri500));
         auto *n = ssEtiket(QStringLiteral("0"), 22, QFont::Bold, gri900);
         d->addWidget(n);

@@ -6,6 +6,7 @@
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -62,9 +63,7 @@ SsyEslePenceresi::SsyEslePenceresi(SsyDurum durum, SsyDepoUrunu urun, SsyPazarye
         aramaMetinleri_.append(etAramaMetni(u.ad + u' ' + u.barkod + u' ' + u.erpBarkod + u' ' + u.sku +
                                             u' ' + u.disSku + u' ' + u.disUrunId));
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10);
     senkronKutusu_ = new DpxOnayKutusu(stokSenkron_, s("Stok senkron açık"),
                                        s("Depo stoğu bu kanala senaryo kuralıyla yansır."),
                                        [this](bool b) { stokSenkronKoy(b); });

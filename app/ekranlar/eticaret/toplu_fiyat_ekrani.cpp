@@ -13,9 +13,11 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
@@ -172,9 +174,7 @@ QCoro::Task<> tfAyarKaydet(QPointer<TfKanalAyarPenceresi> p) {
 TfKanalAyarPenceresi::TfKanalAyarPenceresi(TopluFiyatDenetleyici *d, QList<FiyatSutun> sutunlar, QWidget *ust)
     : QWidget(ust), d_(d), sutunlar_(std::move(sutunlar)) {
     setObjectName(QStringLiteral("tfKanalAyarPenceresi"));
-    auto *dz = new QVBoxLayout(this);
-    dz->setContentsMargins(0, 0, 0, 0);
-    dz->setSpacing(10);
+    auto *dz = dpxDikeyDuzen(this, 10);
     auto *not_ =
         yazi(QStringLiteral("Komisyon oranı ve kargo tutarı kâr ve zarar sınırını belirler (boş bırakılan "
                             "değişmez). Web sitesi için komisyon = sanal POS oranı."),
@@ -239,9 +239,7 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), d_(new TopluFiyatDenetleyici(oturum, this)) {
     setObjectName(QStringLiteral("topluFiyatEkrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(24, 18, 24, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10, {24, 18, 24, 0});
 
     ayarDugmesi_ =
         new DpxDugme({.etiket = QStringLiteral("Kanal ayarları"), .simge = Ikon{0xf013}, .eylem = [this] {
@@ -286,8 +284,7 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
     webHapi_->setObjectName(QStringLiteral("tfWebHapi"));
     ad->addWidget(webHapi_);
     webBaglantilari_ = new QWidget;
-    auto *wb = new QHBoxLayout(webBaglantilari_);
-    wb->setContentsMargins(0, 0, 0, 0);
+    auto *wb = dpxYatayDuzen(webBaglantilari_);
     wb->addWidget(
         new DpxBaglanti(QStringLiteral("Web: sayfada hepsini aç"), [this] { d_->sayfadaWeb(true); }));
     wb->addWidget(new DpxBaglanti(QStringLiteral("kapat"), [this] { d_->sayfadaWeb(false); }));
@@ -345,15 +342,10 @@ TopluFiyatEkrani::TopluFiyatEkrani(Kapsayici &oturum, QWidget *ust)
     gd->addWidget(hataKutusu_);
     bos_ = yazi(QString(), 13, QFont::Normal, gri500);
     gd->addWidget(bos_, 0, Qt::AlignHCenter);
-    kaydirma_ = new QScrollArea;
+    kaydirma_ = dpxDikeyKaydirma();
     kaydirma_->setObjectName(QStringLiteral("tfListe"));
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_ = new QWidget;
-    listeDuzeni_ = new QVBoxLayout(liste_);
-    listeDuzeni_->setContentsMargins(0, 0, 4, 0);
-    listeDuzeni_->setSpacing(10);
+    listeDuzeni_ = dpxDikeyDuzen(liste_, 10, {0, 0, 4, 0});
     sayfalama_ = new DpxSayfalama({});
     sayfalama_->setObjectName(QStringLiteral("tfSayfalama"));
     listeDuzeni_->addWidget(sayfalama_);

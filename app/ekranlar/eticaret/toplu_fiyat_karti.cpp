@@ -5,6 +5,7 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/pazaryeri_logosu.h"
 
@@ -73,9 +74,7 @@ TfPazaryeriKutusu::TfPazaryeriKutusu(const PazaryeriOnizleme &o, bool maliyetli,
         serit_ = QColor::fromRgba(yesil600);
         yazi_ = yesil700;
     }
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(12, 8, 8, 8);
-    d->setSpacing(3);
+    auto *d = dpxDikeyDuzen(this, 3, {12, 8, 8, 8});
     auto *baslik = new QHBoxLayout;
     baslik->setSpacing(5);
     if (o.sutun.web)
@@ -166,9 +165,7 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
         kenar_ = v.toReal();
         update();
     });
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8, {14, 12, 14, 12});
     // The main row: the four blocks side by side from 860 px on, the identity above the other
     // three when narrower (satir2_ empty in the wide form).
     satir1_ = new QHBoxLayout;
@@ -176,8 +173,7 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
     satir2_ = new QHBoxLayout;
     satir2_->setSpacing(14);
     kimlikBlok_ = new QWidget;
-    auto *kimlik = new QHBoxLayout(kimlikBlok_);
-    kimlik->setContentsMargins(0, 0, 0, 0);
+    auto *kimlik = dpxYatayDuzen(kimlikBlok_);
     gorsel_ = new QLabel(QStringLiteral("🖼"));
     gorsel_->setObjectName(QStringLiteral("tfGorsel"));
     gorsel_->setFixedSize(46, 46);
@@ -198,9 +194,7 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
     kimlik->addLayout(kd, 1);
 
     mevcutBlok_ = new QWidget;
-    auto *md = new QVBoxLayout(mevcutBlok_);
-    md->setContentsMargins(0, 0, 0, 0);
-    md->setSpacing(2);
+    auto *md = dpxDikeyDuzen(mevcutBlok_, 2);
     md->addWidget(yazi(QStringLiteral("ŞU ANKİ FİYAT"), 10, QFont::Bold, gri500));
     mevcut_ = yazi(QString(), 14, QFont::Bold, gri900);
     mevcutAlt_ = yazi(QString(), 11, QFont::Normal, gri500);
@@ -209,9 +203,7 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
     md->addStretch(1);
 
     yeniBlok_ = new QWidget;
-    auto *yd = new QVBoxLayout(yeniBlok_);
-    yd->setContentsMargins(0, 0, 0, 0);
-    yd->setSpacing(3);
+    auto *yd = dpxDikeyDuzen(yeniBlok_, 3);
     yd->addWidget(yazi(QStringLiteral("YENİ ORTAK FİYAT"), 10, QFont::Bold, gri500));
     fiyat_ = new DpxGirdi({.ipucu = QStringLiteral("Fiyat yaz"),
                            .sayisal = true,
@@ -240,9 +232,7 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
 
     gonderBlok_ = new QWidget;
     gonderBlok_->setFixedWidth(150);
-    auto *gd = new QVBoxLayout(gonderBlok_);
-    gd->setContentsMargins(0, 14, 0, 0);
-    gd->setSpacing(4);
+    auto *gd = dpxDikeyDuzen(gonderBlok_, 4, {0, 14, 0, 0});
     gonder_ = new DpxDugme({.etiket = QStringLiteral("Tümüne gönder"), .birincil = true, .eylem = [this] {
                                 if (is_.gonder)
                                     is_.gonder();

@@ -7,9 +7,12 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
@@ -66,23 +69,15 @@ GeliverAyarlarEkrani::GeliverAyarlarEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(&oturum), istemci_(&geliverIstemciProvider(oturum)) {
     setObjectName(QStringLiteral("geliverAyarlarEkrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(18, 18, 18, 18);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0, {18, 18, 18, 18});
     d->addWidget(glBaslik(oturum, QStringLiteral("ayarlar"), true, {}));
-    ilerleme_ = new QProgressBar;
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setTextVisible(false);
+    ilerleme_ = dpxMesgulCizgisi(2);
     d->addSpacing(6);
     d->addWidget(ilerleme_);
     d->addSpacing(6);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani();
     auto *ic = new QWidget;
-    govde_ = new QVBoxLayout(ic);
-    govde_->setContentsMargins(0, 0, 0, 0);
+    govde_ = dpxDikeyDuzen(ic);
     kaydirma->setWidget(ic);
     d->addWidget(kaydirma, 1);
 
@@ -324,9 +319,7 @@ QWidget *GeliverAyarlarEkrani::baglantiKarti() {
     const bool mesgul = !eylem_.isEmpty();
     QPointer<GeliverAyarlarEkrani> ben(this);
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {16, 12, 16, 16});
     if (sonuc_ != Sonuc::yok)
         d->addWidget(
             new GlBant(sonuc_ == Sonuc::basari ? GlBantTuru::basari : GlBantTuru::tehlike, sonucMetni_));
@@ -437,9 +430,7 @@ QWidget *GeliverAyarlarEkrani::baglantiKarti() {
 QWidget *GeliverAyarlarEkrani::nasilKarti() {
     const GlAyarlar &a = *ayarlar_;
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {16, 12, 16, 16});
     d->addWidget(paragraf({{QStringLiteral("Geliver tek bir kargo firması değil, ")},
                            {QStringLiteral("birden çok firmanın teklifini toplayan bir aracıdır"), true},
                            {QStringLiteral(". Bu yüzden gönderi iki adımda oluşur:")}}));

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/geliver/geliver_istemci.h"
 #include "app/ekranlar/geliver/gl_okuyucu.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -70,31 +71,18 @@ QCoro::Task<> GeliverDenetleyici::yukle(bool sessiz) {
     Q_EMIT degisti();
     GeliverIstemci *istemci = istemci_;
     const GlYetki yedek = oturum_.yetki;
-    std::optional<GlOzet> ozet;
-    std::optional<GlSayfa> sayfa;
-    std::exception_ptr hata;
-    {
-        // Both at once, and both awaited to their end; the load fails when either does.
-        QCoro::Task<GlOzet> ozetIstegi = istemci->ozet(yedek);
-        QCoro::Task<GlSayfa> sayfaIstegi = istemci->gonderiler(sorgu);
-        try {
-            sayfa = co_await std::move(sayfaIstegi);
-        } catch (...) {
-            hata = std::current_exception();
-        }
-        try {
-            ozet = co_await std::move(ozetIstegi);
-        } catch (...) {
-            if (!hata)
-                hata = std::current_exception();
-        }
-    }
+    // Both at once, and both awaited to their end; the load fails when either does.
+    QCoro::Task<IstekYaniti<GlOzet>> ozetIstegi = yanitiBekle(istemci->ozet(yedek));
+    QCoro::Task<IstekYaniti<GlSayfa>> sayfaIstegi = yanitiBekle(istemci->gonderiler(sorgu));
+    IstekYaniti<GlSayfa> sayfa = co_await std::move(sayfaIstegi);
+    IstekYaniti<GlOzet> ozet = co_await std::move(ozetIstegi);
+    const std::exception_ptr hata = sayfa.hata ? sayfa.hata : ozet.hata;
     if (!ben || nesil != nesil_)
         co_return;
     yukleniyor_ = false;
     if (!hata) {
-        ozet_ = std::move(ozet);
-        sayfa_ = std::move(sayfa);
+        ozet_ = std::move(ozet.deger);
+        sayfa_ = std::move(sayfa.deger);
         hata_.reset();
         bayat_ = false;
         Q_EMIT degisti();

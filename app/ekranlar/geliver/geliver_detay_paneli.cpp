@@ -10,7 +10,10 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
@@ -55,23 +58,14 @@ GlDetayPaneli::GlDetayPaneli(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     setStyleSheet(
         QStringLiteral("QWidget#glDetayPaneli { background: %1; border: 1px solid %2; border-radius: 14px; }")
             .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(Tema::kartKenari)));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0);
     auto *ust_ = new QWidget;
-    auto *ud = new QHBoxLayout(ust_);
-    ud->setContentsMargins(16, 12, 10, 10);
-    ud->setSpacing(8);
+    auto *ud = dpxYatayDuzen(ust_, 8, {16, 12, 10, 10});
     d->addWidget(ust_);
     baslik_ = ust_;
-    ilerleme_ = new QProgressBar;
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setTextVisible(false);
+    ilerleme_ = dpxMesgulCizgisi(2);
     d->addWidget(ilerleme_);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani();
     auto *ic = new QWidget;
     govdeYeri_ = new QVBoxLayout(ic);
     govdeYeri_->setContentsMargins(16, 10, 16, 16);
@@ -237,9 +231,7 @@ void GlDetayPaneli::yenile() {
 
 QWidget *GlDetayPaneli::icerik(const GlSatir &r) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(w, 6);
     QPointer<GlDetayPaneli> ben(this);
 
     auto *dugmeler = new QWidget;

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_renk.h"
@@ -54,9 +55,7 @@ QWidget *ozetKarti(Ikon simge, DpxRenk ton, const QString &baslik, const QString
     k->setStyleSheet(
         QStringLiteral("QFrame#ozetKarti { background: %1; border: 1px solid %2; border-radius: 14px; }")
             .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(Tema::kartKenari)));
-    auto *d = new QHBoxLayout(k);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(k, 12, {14, 12, 14, 12});
     auto *ikon = new IkonEtiketi(simge, 16, ton.koyu());
     ikon->setFixedSize(38, 38);
     ikon->setStyleSheet(
@@ -92,21 +91,15 @@ GeliverEkrani::GeliverEkrani(Kapsayici &oturum, GlSorgu sorgu, QWidget *ust)
     : DpxListeEkrani(ust), oturum_(&oturum), denetleyici_(new GeliverDenetleyici(oturum, sorgu, this)) {
     setObjectName(QStringLiteral("geliverEkrani"));
     bantlar_ = new QWidget;
-    bantDuzeni_ = new QVBoxLayout(bantlar_);
-    bantDuzeni_->setContentsMargins(0, 0, 0, 0);
-    bantDuzeni_->setSpacing(8);
+    bantDuzeni_ = dpxDikeyDuzen(bantlar_, 8);
     ustuneEkle(bantlar_);
     ozet_ = new QWidget;
-    ozetDuzeni_ = new QHBoxLayout(ozet_);
-    ozetDuzeni_->setContentsMargins(0, 0, 0, 0);
-    ozetDuzeni_->setSpacing(12);
+    ozetDuzeni_ = dpxYatayDuzen(ozet_, 12);
     ustuneEkle(ozet_);
 
     auto *kart = new DpxListeKarti(sutunlar(), 820);
     auto *filtre = new QWidget;
-    auto *fd = new QVBoxLayout(filtre);
-    fd->setContentsMargins(16, 8, 16, 8);
-    fd->setSpacing(8);
+    auto *fd = dpxDikeyDuzen(filtre, 8, {16, 8, 16, 8});
     cipler_ = new QWidget;
     new SarmaliDuzen(6, 6, false, cipler_);
     fd->addWidget(cipler_);
@@ -126,8 +119,7 @@ GeliverEkrani::GeliverEkrani(Kapsayici &oturum, GlSorgu sorgu, QWidget *ust)
     satir->addWidget(temizle_);
     fd->addLayout(satir);
     durumSatiri_ = new QWidget;
-    auto *dd = new QVBoxLayout(durumSatiri_);
-    dd->setContentsMargins(0, 0, 0, 0);
+    auto *dd = dpxDikeyDuzen(durumSatiri_);
     durum_ = new DpxGirdi({.metin = sorgu.durum,
                            .ipucu = QStringLiteral("Ham durum kodu (örn. DELIVERED)"),
                            .esAralikli = true});

@@ -23,6 +23,16 @@ using namespace std::chrono_literals;
 
 constexpr int kUcretli = 1;
 
+// The value under the first of the keys the object holds and does not leave null (the address
+// lists name their fields in more than one way), or null.
+const Json &ilkVarOlan(const Json &o, std::initializer_list<const char *> anahtarlar) {
+    static const Json yok;
+    for (const char *k : anahtarlar)
+        if (o.contains(k) && !o[k].is_null())
+            return o[k];
+    return yok;
+}
+
 // Reads every failure by the Geliver table; the purchase by its own stricter rule.
 class GlHataOkuyucu final : public ModulHataOkuyucu {
 public:
@@ -196,16 +206,8 @@ QCoro::Task<QList<GlSehir>> GeliverIstemci::sehirler() {
     QList<GlSehir> l;
     for (const Json &o : glL(azAlan(v, "sehirler"))) {
         GlSehir s;
-        for (const char *k : {"kod", "cityCode", "code"})
-            if (o.contains(k) && !o[k].is_null()) {
-                s.kod = glS(o[k]);
-                break;
-            }
-        for (const char *k : {"ad", "name"})
-            if (o.contains(k) && !o[k].is_null()) {
-                s.ad = glS(o[k]);
-                break;
-            }
+        s.kod = glS(ilkVarOlan(o, {"kod", "cityCode", "code"}));
+        s.ad = glS(ilkVarOlan(o, {"ad", "name"}));
         if (!s.kod.isEmpty())
             l << s;
     }
@@ -219,16 +221,8 @@ QCoro::Task<QList<GlIlce>> GeliverIstemci::ilceler(QString sehirKodu) {
     QList<GlIlce> l;
     for (const Json &o : glL(azAlan(v, "ilceler"))) {
         GlIlce i;
-        for (const char *k : {"ad", "name"})
-            if (o.contains(k) && !o[k].is_null()) {
-                i.ad = glS(o[k]);
-                break;
-            }
-        for (const char *k : {"id", "districtID", "districtId"})
-            if (o.contains(k) && !o[k].is_null()) {
-                i.id = glI(o[k]);
-                break;
-            }
+        i.ad = glS(ilkVarOlan(o, {"ad", "name"}));
+        i.id = glI(ilkVarOlan(o, {"id", "districtID", "districtId"}));
         if (!i.ad.isEmpty())
             l << i;
     }

@@ -6,6 +6,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -45,9 +46,7 @@ GlBant::GlBant(GlBantTuru tur, const QString &metin, const QString &kalin, QWidg
     : QFrame(ust), simge_(new IkonEtiketi(Ikon{0xF05A, IkonStili::Dolu}, 13, QColor(), this)),
       yazi_(new QLabel(this)), tur_(tur) {
     setObjectName(QStringLiteral("glBant"));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10, {12, 10, 12, 10});
     d->addWidget(simge_, 0, Qt::AlignTop);
     yazi_->setWordWrap(true);
     yazi_->setTextFormat(Qt::RichText);
@@ -100,9 +99,7 @@ QWidget *glBaslik(Kapsayici &oturum, const QString &secili, bool ayarSekmesi, QL
 
 QWidget *glBilgiSatiri(const QString &etiket, const QString &deger, bool kalin) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 3, 0, 3);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8, {0, 3, 0, 3});
     QLabel *e = dpxDuzEtiket(etiket);
     e->setFixedWidth(118);
     e->setFont(dpxYazi(12));
@@ -147,9 +144,7 @@ GlTeklifKarti::GlTeklifKarti(const GlTeklif &t, const std::optional<GlBakiye> &b
             .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar)));
     // The company, its marks and terms beside the amount, the button on a line of its own under
     // them: side by side the four left three squeezed columns in the 400 px detail panel.
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(14, 10, 14, 10);
-    dikey->setSpacing(8);
+    auto *dikey = dpxDikeyDuzen(this, 8, {14, 10, 14, 10});
     auto *d = new QHBoxLayout;
     d->setSpacing(12);
     dikey->addLayout(d);

@@ -7,6 +7,7 @@
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -81,9 +82,7 @@ GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidge
         akis_->bekleyenDosyasiAyarla(
             std::make_shared<BekleyenYazmalar>(QStringLiteral("geliver"), k->companyId, k->id), gonderi);
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(22, 20, 22, 18);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {22, 20, 22, 18});
 
     auto *baslik = new QHBoxLayout;
     baslik->setSpacing(12);
@@ -130,9 +129,7 @@ GlSatinAlOnayi::GlSatinAlOnayi(Kapsayici &oturum, GlSatinAlGirdisi girdi, QWidge
 
     bakiyeKutusu_ = new QFrame;
     bakiyeKutusu_->setObjectName(QStringLiteral("bakiyeKutusu"));
-    auto *bd = new QVBoxLayout(bakiyeKutusu_);
-    bd->setContentsMargins(14, 10, 14, 10);
-    bd->setSpacing(4);
+    auto *bd = dpxDikeyDuzen(bakiyeKutusu_, 4, {14, 10, 14, 10});
     anlik_ = glYazi({}, 12.4, QFont::DemiBold);
     anlik_->setObjectName(QStringLiteral("anlikBakiye"));
     sonra_ = glYazi({}, 12.4, QFont::DemiBold);

@@ -9,7 +9,9 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_secici.h"
@@ -41,9 +43,7 @@ QCoro::Task<GlTaslakKarari> taslakSor(QWidget *baglam) {
     kutu->setStyleSheet(QStringLiteral("QWidget#taslakSorusu { background: %1; border-radius: 14px; }")
                             .arg(Tema::stilRengi(P::beyaz)));
     kutu->setFixedWidth(440);
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(kutu, 10, {20, 18, 20, 16});
     d->addWidget(glSarYazi(QStringLiteral("Taslak gönderi ne olsun?"), 15, QFont::Bold));
     d->addWidget(glSarYazi(
         QStringLiteral("Teklif satın alınmadı. Taslak ücretsizdir; iptal ederseniz Geliver'dan silinir. "
@@ -131,9 +131,7 @@ GlYeniGonderiPenceresi::GlYeniGonderiPenceresi(Kapsayici &oturum, GlYetki yetki,
         return taslakSor(ben);
     };
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(22, 18, 22, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {22, 18, 22, 16});
     auto *baslik = new QHBoxLayout;
     baslik->addWidget(glSarYazi(QStringLiteral("Yeni Kargo Gönderisi"), 16, QFont::Bold), 1);
     d->addLayout(baslik);
@@ -156,17 +154,12 @@ GlYeniGonderiPenceresi::GlYeniGonderiPenceresi(Kapsayici &oturum, GlYetki yetki,
     d->addLayout(adimlar);
 
     sayfalar_ = new QStackedWidget;
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani();
     kaydirma->setWidget(formSayfasi());
     sayfalar_->addWidget(kaydirma);
     teklifler_ = new QWidget;
-    teklifDuzeni_ = new QVBoxLayout(teklifler_);
-    teklifDuzeni_->setContentsMargins(0, 0, 0, 0);
-    auto *tk = new QScrollArea;
-    tk->setWidgetResizable(true);
-    tk->setFrameShape(QFrame::NoFrame);
+    teklifDuzeni_ = dpxDikeyDuzen(teklifler_);
+    auto *tk = dpxKaydirmaAlani();
     tk->setWidget(teklifler_);
     sayfalar_->addWidget(tk);
     sonuc_ = new QWidget;
@@ -192,9 +185,7 @@ GlYeniGonderiPenceresi::GlYeniGonderiPenceresi(Kapsayici &oturum, GlYetki yetki,
 
 QWidget *GlYeniGonderiPenceresi::formSayfasi() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 6, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(w, 10, {0, 0, 6, 0});
     d->addWidget(new GlBant(
         GlBantTuru::bilgi,
         QStringLiteral("kargo firmalarının fiyat tekliflerini getirir, kargo çağırmaz. Ücret, teklifi "
@@ -478,8 +469,7 @@ void GlYeniGonderiPenceresi::teklifleriKur() {
                                   "penceresi açılır."),
                    QStringLiteral("Teklif seçmek ücretlidir.")));
     auto *bakiye = new QWidget;
-    auto *bd = new QHBoxLayout(bakiye);
-    bd->setContentsMargins(0, 0, 0, 0);
+    auto *bd = dpxYatayDuzen(bakiye);
     const std::optional<GlBakiye> &b = taslak_->bakiye;
     bd->addWidget(glSarYazi(b ? QStringLiteral("Bakiye ") + glTutar(b->tutar, b->para)
                               : QStringLiteral("Bakiye bilinmiyor"),
@@ -540,8 +530,7 @@ void GlYeniGonderiPenceresi::sonucuKur() {
             GlBantTuru::bilgi, QStringLiteral("Sonuç gönderinin Geliver'daki durumundan doğrulandı.")));
     auto *satirlar = new QWidget;
     satirlar->setMaximumWidth(420);
-    auto *sd = new QVBoxLayout(satirlar);
-    sd->setContentsMargins(0, 0, 0, 0);
+    auto *sd = dpxDikeyDuzen(satirlar);
     sd->addWidget(glBilgiSatiri(QStringLiteral("Kargo firması"), s.firma));
     sd->addWidget(glBilgiSatiri(QStringLiteral("Takip kodu"), s.takipKodu));
     sd->addWidget(glBilgiSatiri(QStringLiteral("Barkod"), s.barkod));

@@ -16,6 +16,8 @@
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/pencere_kisayolu.h"
 
 #include <QKeyEvent>
@@ -33,16 +35,7 @@ const QString kRotaYokBandi = QStringLiteral("Pazaryeri Merkezi sunucuda henüz 
                                              "Sorular ve sipariş detayı mevcut uçlarla çalışır.");
 
 QWidget *kaydirilan(QWidget *icerik) {
-    auto *k = new QScrollArea;
-    k->setWidgetResizable(true);
-    k->setFrameShape(QFrame::NoFrame);
-    auto *sar = new QWidget;
-    auto *d = new QVBoxLayout(sar);
-    d->setContentsMargins(18, 24, 18, 24);
-    d->addWidget(icerik, 0, Qt::AlignHCenter | Qt::AlignTop);
-    d->addStretch(1);
-    k->setWidget(sar);
-    return k;
+    return dpxKaydirilanSayfa(icerik, {18, 24, 18, 24}, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 // A refusal of the registry itself: 403, not route-missing, naming no right or the view right.
@@ -95,9 +88,7 @@ PazaryeriMerkeziEkrani::PazaryeriMerkeziEkrani(Kapsayici &oturum, PzmMerkezGirdi
     sekme_ = girdi_.sekme.isEmpty() ? QStringLiteral("anasayfa") : girdi_.sekme;
     siparisSorgusu_ = girdi_.sorgu;
     siparisAc_ = girdi_.siparis;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0, {16, 12, 16, 16});
     serit_ = new PzmKanalSeridi(oturum_, girdi_.kanal, sekme_, this);
     d->addWidget(serit_);
     baslik_ = new PzmBaslik(
@@ -110,15 +101,8 @@ PazaryeriMerkeziEkrani::PazaryeriMerkeziEkrani(Kapsayici &oturum, PzmMerkezGirdi
     bantYeri_->setContentsMargins(0, 10, 0, 0);
     d->addLayout(bantYeri_);
     cerceve_ = new QWidget(this);
-    cerceve_->setObjectName(QStringLiteral("pzmGovde"));
-    cerceve_->setStyleSheet(
-        QStringLiteral("#pzmGovde{background:%1;border:1px solid %2;border-radius:14px;}")
-            .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200)));
-    auto *cd = new QVBoxLayout(cerceve_);
-    cd->setContentsMargins(1, 1, 1, 1);
-    yigin_ = new QStackedWidget(cerceve_);
+    yigin_ = pzmGovdeKarti(cerceve_, QStringLiteral("pzmGovde"));
     yigin_->setObjectName(QStringLiteral("pzm-sekme-yigini"));
-    cd->addWidget(yigin_);
     d->addSpacing(10);
     d->addWidget(cerceve_, 1);
 

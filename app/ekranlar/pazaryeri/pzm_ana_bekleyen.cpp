@@ -14,7 +14,9 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -35,13 +37,6 @@ namespace P = Tema::Palet;
 
 const QString kYetki = QStringLiteral("orders.edit");
 constexpr int kCubukYuksekligi = 52; // one row of the bar: its buttons and margins
-
-QLabel *yazi(const QString &metin, const QString &stil) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    pzmYaziStili(l, stil);
-    return l;
-}
 
 QColor birincil(const PzmKanal &k) {
     return k.tema.primary.isValid() ? k.tema.primary : QColor::fromRgba(Tema::birincil);
@@ -107,28 +102,27 @@ PzmBekleyenListe::PzmBekleyenListe(QString kimlik, QString baslik, QString altBa
                                    Geri geri, QWidget *ust)
     : QWidget(ust), baslik_(std::move(baslik)), geri_(std::move(geri)) {
     setObjectName(kimlik);
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     // Two rows: the title with the count and the link, then the carrier strip, so the header
     // fits the narrow window.
     auto *bas = new QWidget;
-    auto *bk = new QVBoxLayout(bas);
-    bk->setContentsMargins(0, 0, 0, 0);
-    bk->setSpacing(8);
+    auto *bk = dpxDikeyDuzen(bas, 8);
     auto *bd = new QHBoxLayout;
     bd->setSpacing(10);
     bk->addLayout(bd);
     simge_ = new IkonEtiketi(ikon, 16, vurgu);
     bd->addWidget(simge_);
-    bd->addWidget(yazi(
+    bd->addWidget(pzmEtiket(
         baslik_, QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900))));
     bd->addStretch(1);
     QPointer<PzmBekleyenListe> ben(this);
-    auto *alt = yazi(altBaslik, QStringLiteral("font-size:12px;color:%1;").arg(Tema::stilRengi(P::gri500)));
+    auto *alt =
+        pzmEtiket(altBaslik, QStringLiteral("font-size:12px;color:%1;").arg(Tema::stilRengi(P::gri500)));
     bd->addWidget(alt, 0, Qt::AlignVCenter);
-    sayi_ = yazi({}, QStringLiteral("font-size:11px;font-weight:800;color:%1;background:%2;border-radius:8px;"
-                                    "padding:1px 8px;")
-                         .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::yesil600)));
+    sayi_ = pzmEtiket(
+        {}, QStringLiteral("font-size:11px;font-weight:800;color:%1;background:%2;border-radius:8px;"
+                           "padding:1px 8px;")
+                .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::yesil600)));
     sayi_->setObjectName(QStringLiteral("pzm-bekleyen-sayi"));
     bd->addWidget(sayi_, 0, Qt::AlignVCenter);
     auto *ac = new DpxBaglanti(QStringLiteral("Siparişlerde aç →"), [ben] {
@@ -274,23 +268,18 @@ PzmBekleyenIsler::PzmBekleyenIsler(Kapsayici &oturum, PzmKanal kanal, PzmIzinler
             return pzmEtiketBas(b, *o, k, std::move(nolar));
         };
 
-    kok_ = new QVBoxLayout(this);
-    kok_->setContentsMargins(0, 0, 0, 0);
-    kok_->setSpacing(14);
+    kok_ = dpxDikeyDuzen(this, 14);
     durumYeri_ = new QWidget;
     durumYeri_->setLayout(new QVBoxLayout);
     durumYeri_->layout()->setContentsMargins(0, 0, 0, 0);
     kok_->addWidget(durumYeri_);
     icerik_ = new QWidget;
-    auto *id = new QVBoxLayout(icerik_);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(14);
+    auto *id = dpxDikeyDuzen(icerik_, 14);
 
     // The bar's place is kept while nothing is selected, so the lists never move under the
     // pointer when the first row is ticked.
     cubukYeri_ = new QWidget;
-    auto *cy = new QVBoxLayout(cubukYeri_);
-    cy->setContentsMargins(0, 0, 0, 0);
+    auto *cy = dpxDikeyDuzen(cubukYeri_);
     cubuk_ = new QFrame;
     cubuk_->setObjectName(QStringLiteral("pzm-bekleyen-cubuk"));
     const QColor yumusak = kanal_.tema.soft.isValid() ? kanal_.tema.soft : QColor::fromRgba(P::gri50);
@@ -301,7 +290,7 @@ PzmBekleyenIsler::PzmBekleyenIsler(Kapsayici &oturum, PzmKanal kanal, PzmIzinler
     auto *cd = new SarmaliDuzen(10, 6, false, cubuk_);
     cd->setContentsMargins(12, 8, 12, 8);
     cd->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
-    seciliSayi_ = yazi({}, QStringLiteral("font-weight:800;"));
+    seciliSayi_ = pzmEtiket({}, QStringLiteral("font-weight:800;"));
     seciliSayi_->setObjectName(QStringLiteral("pzm-bekleyen-secili"));
     cd->addWidget(seciliSayi_);
     QPointer<PzmBekleyenIsler> ben(this);

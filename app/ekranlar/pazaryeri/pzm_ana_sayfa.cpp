@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_bekleyen.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QVBoxLayout>
 
@@ -18,9 +19,7 @@ PzmAnaSayfaSekmesi::PzmAnaSayfaSekmesi(Kapsayici &oturum, const PzmKanal &kanal,
     // The content is in place before its parts are made, so they are styled once.
     auto *icerik = new QWidget;
     setWidget(icerik);
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(18, 16, 18, 18);
-    d->setSpacing(22);
+    auto *d = dpxDikeyDuzen(icerik, 22, {18, 16, 18, 18});
     ayBolumu_ = new PzmAyOzetiBolumu(oturum, kanal, ay_,
                                      {.ay = [this](const QString &ay) { ayAyarla(ay); },
                                       .durum = [this](const QString &durum) { git_(sorgu(durum, {}), {}); },

@@ -10,8 +10,11 @@
 #include "app/ekranlar/pazaryeri/pzm_rota.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_sekme_seridi.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -33,12 +36,6 @@ QString renk(const QColor &r) {
     return Tema::stilRengi(r.rgba());
 }
 
-QLabel *etiket(const QString &metin, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 } // namespace
 
 QString pzmKanalGecisi(const QString &hedef, const QString &sekme,
@@ -55,13 +52,9 @@ QString pzmKanalGecisi(const QString &hedef, const QString &sekme,
 PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, QWidget *ust)
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), sekme_(std::move(sekme)) {
     // One row that scrolls sideways when the window is narrow; no button is ever squeezed.
-    auto *dis = new QHBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *dis = dpxYatayDuzen(this);
+    kaydirma_ = dpxDikeyKaydirma(this);
     kaydirma_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma_->setWidgetResizable(true);
     kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;border:none;}"));
     kaydirma_->viewport()->setAutoFillBackground(false);
     auto *icerik = new QWidget;
@@ -69,9 +62,7 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
     icerik->setAutoFillBackground(false);
     icerik->setObjectName(QStringLiteral("pzmSeritIcerik"));
     icerik->setStyleSheet(QStringLiteral("#pzmSeritIcerik{background:transparent;}"));
-    auto *satir = new QHBoxLayout(icerik);
-    satir->setContentsMargins(12, 0, 12, 0);
-    satir->setSpacing(4);
+    auto *satir = dpxYatayDuzen(icerik, 4, {12, 0, 12, 0});
     int adet = 0;
     const PzmSeritKanali *liste = pzmSeritKanallari(&adet);
     for (int i = 0; i < adet; ++i) {
@@ -154,18 +145,16 @@ PzmHero::PzmHero(QWidget *ust) : QFrame(ust) {
     dis->setContentsMargins(18, 14, 18, 14);
     dis->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *kimlik = new QWidget(this);
-    auto *satir = new QHBoxLayout(kimlik);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(14);
-    karo_ = etiket(QString(), this);
+    auto *satir = dpxYatayDuzen(kimlik, 14);
+    karo_ = dpxDuzEtiket(QString(), this);
     karo_->setFixedSize(52, 52);
     karo_->setAlignment(Qt::AlignCenter);
     satir->addWidget(karo_, 0, Qt::AlignVCenter);
     auto *blok = new QVBoxLayout;
     blok->setSpacing(2);
-    ust_ = etiket(QStringLiteral("PAZARYERİ YÖNETİMİ"), this);
-    baslik_ = etiket(QString(), this);
-    alt_ = etiket(QString(), this);
+    ust_ = dpxDuzEtiket(QStringLiteral("PAZARYERİ YÖNETİMİ"), this);
+    baslik_ = dpxDuzEtiket(QString(), this);
+    alt_ = dpxDuzEtiket(QString(), this);
     alt_->setWordWrap(true);
     for (QLabel *l : {ust_, baslik_, alt_}) {
         l->setMaximumWidth(560);
@@ -180,9 +169,7 @@ PzmHero::PzmHero(QWidget *ust) : QFrame(ust) {
     satir->addWidget(donen_, 0, Qt::AlignVCenter);
     dis->addWidget(kimlik);
     eylemler_ = new QWidget(this);
-    auto *e = new QHBoxLayout(eylemler_);
-    e->setContentsMargins(0, 0, 0, 0);
-    e->setSpacing(8);
+    auto *e = dpxYatayDuzen(eylemler_, 8);
     dis->addWidget(eylemler_);
 }
 
@@ -216,10 +203,10 @@ void PzmHero::eylemEkle(QWidget *eylem) {
 
 PzmBaslik::PzmBaslik(Kapsayici &oturum, const QString &kanal, std::function<void()> tazele, QWidget *ust)
     : PzmHero(ust), tazele_(std::move(tazele)), oturum_(oturum) {
-    sonCekim_ = etiket(QString(), this);
+    sonCekim_ = dpxDuzEtiket(QString(), this);
     sonCekim_->setObjectName(QStringLiteral("pzm-son-cekim"));
     pzmYaziStili(sonCekim_, QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500)));
-    otomatik_ = etiket(QString(), this);
+    otomatik_ = dpxDuzEtiket(QString(), this);
     otomatik_->setObjectName(QStringLiteral("pzm-otomatik"));
     otomatik_->setToolTip(QStringLiteral("Web panelinden değiştirilir"));
     otomatik_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -288,8 +275,7 @@ void PzmBaslik::menuKur(const PzmKanal &k) {
 
 PzmSekmeSeridi::PzmSekmeSeridi(std::function<void(const QString &)> secildi, QWidget *ust)
     : QWidget(ust), secildi_(std::move(secildi)) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     serit_ = new DpxSekmeSeridi({.secili = -1,
                                  .secildi =
                                      [this](int i) {

@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_cekim.h"
 
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/pzm_detay.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 
@@ -128,14 +129,9 @@ QCoro::Task<> PzmCekimDenetleyici::cek() {
     const PzmIstemci istemci = pzmIstemciProvider(*oturum_);
     const QString kanal = kanal_, kimlik = *bekleyenKimlik_;
     Kapsayici *oturum = oturum_;
-    std::optional<PzmCekimSonucu> sonuc;
-    std::exception_ptr hata;
-    try {
-        PzmCekimSonucu s = co_await istemci.siparisCek(kanal, kimlik);
-        sonuc = s;
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<PzmCekimSonucu>> cekim = yanitiBekle(istemci.siparisCek(kanal, kimlik));
+    const IstekYaniti<PzmCekimSonucu> yanit = co_await std::move(cekim);
+    const std::optional<PzmCekimSonucu> &sonuc = yanit.deger;
     if (sonuc) {
         if (!ben)
             co_return;
@@ -156,7 +152,7 @@ QCoro::Task<> PzmCekimDenetleyici::cek() {
         geriSay(int(std::clamp<qint64>(girdi_.beklemeSn, 1, 3600)));
         co_return;
     }
-    const PzmHata h = PzmHata::den(hata);
+    const PzmHata h = PzmHata::den(yanit.hata);
     if (!ben)
         co_return;
     if (!h.sonucBelirsiz())

@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
@@ -11,9 +12,12 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -35,38 +39,27 @@ namespace {
 constexpr Ikon kFaturaIkonu{0xf570};
 constexpr Ikon kYuklemeIkonu{0xf093};
 
-QLabel *yazi(const QString &metin, const QString &stil) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(stil);
-    return l;
-}
-
 // The windows' header: a tinted icon tile, the title, a grey subtitle and an optional info mark.
 QWidget *pencereBasligi(Ikon ikon, const QString &baslik, const QString &alt, bool tehlike,
                         const QString &bilgi = {}) {
     auto *w = new QWidget;
-    auto *y = new QHBoxLayout(w);
-    y->setContentsMargins(0, 0, 0, 0);
-    y->setSpacing(12);
+    auto *y = dpxYatayDuzen(w, 12);
     auto *kutu = new QWidget;
     kutu->setObjectName(QStringLiteral("pzmFaturaIkonKutusu"));
     kutu->setFixedSize(36, 36);
     kutu->setAttribute(Qt::WA_StyledBackground);
     kutu->setStyleSheet(QStringLiteral("#pzmFaturaIkonKutusu{background:%1;border-radius:9px;}")
                             .arg(Tema::stilRengi(tehlike ? P::kirmizi50 : P::mavi50)));
-    auto *ky = new QHBoxLayout(kutu);
-    ky->setContentsMargins(0, 0, 0, 0);
+    auto *ky = dpxYatayDuzen(kutu);
     ky->addWidget(new IkonEtiketi(ikon, 16, QColor::fromRgba(tehlike ? P::kirmizi600 : P::mavi600)), 0,
                   Qt::AlignCenter);
     y->addWidget(kutu, 0, Qt::AlignTop);
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);
-    metinler->addWidget(yazi(
+    metinler->addWidget(pzmSarilanYazi(
         baslik, QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900))));
     metinler->addWidget(
-        yazi(alt, QStringLiteral("font-size:12px;color:%1;").arg(Tema::stilRengi(P::gri500))));
+        pzmSarilanYazi(alt, QStringLiteral("font-size:12px;color:%1;").arg(Tema::stilRengi(P::gri500))));
     y->addLayout(metinler, 1);
     if (!bilgi.isEmpty()) {
         auto *i = new IkonEtiketi(Ikon{0xf05a}, 12, QColor::fromRgba(P::gri400));
@@ -104,9 +97,7 @@ QWidget *kutuKur(QWidget *kutu, const QString &ad, int genislik) {
 }
 
 QScrollArea *kaydirma(QWidget *alan) {
-    auto *k = new QScrollArea;
-    k->setWidgetResizable(true);
-    k->setFrameShape(QFrame::NoFrame);
+    auto *k = dpxKaydirmaAlani();
     k->viewport()->setAutoFillBackground(false);
     alan->setObjectName(QStringLiteral("pzmFaturaAlani"));
     alan->setStyleSheet(QStringLiteral("#pzmFaturaAlani{background:transparent;}"));
@@ -132,9 +123,7 @@ PzmFaturaOnizlemePenceresi::PzmFaturaOnizlemePenceresi(Kapsayici &oturum, QStrin
     setMinimumWidth(720);
     setMaximumHeight(720);
     new PzmEnterYut(this);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(this, 14, {20, 18, 20, 16});
     d->addWidget(pencereBasligi(
         kFaturaIkonu, QStringLiteral("Fatura önizleme"),
         QStringLiteral("Sipariş ") + no_ + QStringLiteral(" · kesilmeden önce kontrol edin"), false));
@@ -191,20 +180,15 @@ QCoro::Task<> PzmFaturaOnizlemePenceresi::yukle() {
     std::function<QCoro::Task<PzmFaturaOnizleme>()> oku = [istemci, k, n] {
         return istemci.faturaOnizleme(k, n);
     };
-    std::optional<PzmFaturaOnizleme> gelen;
-    std::exception_ptr hata;
-    try {
-        PzmFaturaOnizleme o = co_await pzmOkumaTekrarli<PzmFaturaOnizleme>(std::move(oku));
-        gelen = std::move(o);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<PzmFaturaOnizleme>> okuma =
+        yanitiBekle(pzmOkumaTekrarli<PzmFaturaOnizleme>(std::move(oku)));
+    IstekYaniti<PzmFaturaOnizleme> gelen = co_await std::move(okuma);
     if (!ben)
         co_return;
     yukleniyor_ = false;
-    if (gelen)
-        onizleme_ = std::move(gelen);
-    hata_ = hata;
+    if (gelen.deger)
+        onizleme_ = std::move(gelen.deger);
+    hata_ = gelen.hata;
     ciz();
     Q_EMIT yuklendi();
 }
@@ -232,9 +216,7 @@ void PzmFaturaOnizlemePenceresi::ciz() {
 
 QWidget *PzmFaturaOnizlemePenceresi::icerik(const PzmFaturaOnizleme &o) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(w, 10);
     auto *pills = new QHBoxLayout;
     pills->setSpacing(6);
     pills->addWidget(new PzmPill(pzmFaturaTipi(o), QColor::fromRgba(P::mavi50), QColor::fromRgba(P::mavi600),
@@ -310,18 +292,14 @@ PzmFaturaOnayPenceresi::PzmFaturaOnayPenceresi(Kapsayici &oturum, QString kanal,
     d_ =
         new PzmFaturaOnayDenetleyici(oturum, std::move(kanal), std::move(no), mod, this, std::move(bekleyen));
     const bool iletim = d_->mod() == PzmFaturaModu::iletim;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12, {20, 18, 20, 16});
     d->addWidget(pencereBasligi(iletim ? kYuklemeIkonu : kFaturaIkonu,
                                 iletim ? QStringLiteral("Faturayı pazaryerine ilet")
                                        : QStringLiteral("Fatura kesim onayı"),
                                 QStringLiteral("Sipariş ") + d_->no(), true,
                                 QStringLiteral("İstek kimliği: ") + d_->akis().istekKimligi()));
     auto *alan = new QWidget;
-    auto *g = new QVBoxLayout(alan);
-    g->setContentsMargins(0, 0, 4, 0);
-    g->setSpacing(10);
+    auto *g = dpxDikeyDuzen(alan, 10, {0, 0, 4, 0});
     if (d_->devralindi()) {
         devralinanBant_ =
             new PzmBant(QStringLiteral("Bu sipariş için daha önce gönderilen isteğin sonucu belli değil. "
@@ -357,8 +335,7 @@ PzmFaturaOnayPenceresi::PzmFaturaOnayPenceresi(Kapsayici &oturum, QString kanal,
     auto *durumAlani = new QWidget;
     // Room for one stage band from the start: the footer's buttons stay where they were clicked.
     durumAlani->setMinimumHeight(72);
-    durumYeri_ = new QVBoxLayout(durumAlani);
-    durumYeri_->setContentsMargins(0, 0, 0, 0);
+    durumYeri_ = dpxDikeyDuzen(durumAlani);
     durumYeri_->setAlignment(Qt::AlignTop);
     g->addWidget(durumAlani);
     g->addStretch(1);
@@ -407,9 +384,7 @@ void PzmFaturaOnayPenceresi::ciz() {
     sorgula_ = nullptr;
     durum_ = new QWidget;
     durum_->setObjectName(QStringLiteral("pzm-fatura-durum"));
-    auto *d = new QVBoxLayout(durum_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(durum_, 8);
     for (const PzmFaturaBandi &b : d_->bantlar()) {
         QWidget *sonda = nullptr;
         if (b.doner) {
@@ -497,22 +472,17 @@ QCoro::Task<> pzmSiparisFaturasi(QWidget *baglam, Kapsayici &oturum, QString kan
     std::function<QCoro::Task<PzmSiparisDetayi>()> oku = [istemci, k, n] {
         return istemci.siparisDetayi(k, n);
     };
-    std::optional<PzmFatura> durum;
-    QString hata;
-    try {
-        const PzmSiparisDetayi d = co_await pzmOkumaTekrarli<PzmSiparisDetayi>(std::move(oku));
-        durum = d.fatura;
-    } catch (...) {
-        hata = pzmHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<PzmSiparisDetayi>> okuma =
+        yanitiBekle(pzmOkumaTekrarli<PzmSiparisDetayi>(std::move(oku)));
+    const IstekYaniti<PzmSiparisDetayi> detay = co_await std::move(okuma);
     if (!ben)
         co_return;
-    if (!durum) {
+    if (!detay.deger) {
         const QString baslik = QStringLiteral("Faturanın durumu okunamadı");
-        co_await dpxHata(baglam, baslik, hata);
+        co_await dpxHata(baglam, baslik, pzmHataMetni(detay.hata));
         co_return;
     }
-    co_await pzmFaturaAkisi(baglam, oturum, *durum, k, n);
+    co_await pzmFaturaAkisi(baglam, oturum, detay.deger->fatura, k, n);
 }
 
 } // namespace tarvix

@@ -7,6 +7,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -38,8 +39,7 @@ QString pzmFinansGiderIpucu(const PzmFinansSiparisi &s) {
 PzmFinansGunCekmecesi::PzmFinansGunCekmecesi(Kapsayici &oturum, QString kanal, QString tarih, QWidget *ust)
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), tarih_(std::move(tarih)) {
     setObjectName(QStringLiteral("pzm-fn-gun"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     izleme_ = pzmFinansGunProvider(oturum_).izle(PzmAyAnahtari{kanal_, tarih_});
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
     ciz();
@@ -48,9 +48,7 @@ PzmFinansGunCekmecesi::PzmFinansGunCekmecesi(Kapsayici &oturum, QString kanal, Q
 void PzmFinansGunCekmecesi::ciz() {
     const SaglayiciDurumu<PzmFinansGunDetayi> &d = izleme_.durum();
     auto *yeni = new QWidget(this);
-    auto *l = new QVBoxLayout(yeni);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(10);
+    auto *l = dpxDikeyDuzen(yeni, 10);
     if (!d.deger || d.hata) {
         const std::exception_ptr h = d.yukleniyor ? std::exception_ptr() : d.hata;
         QPointer<PzmFinansGunCekmecesi> ben(this);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -316,9 +317,7 @@ PzmFinansGrafik::PzmFinansGrafik(QList<PzmFinansGunu> gunler, QColor renk, QColo
       onceki_(pzmGrafikOncekiVar(gunler)), renk_(renk), yumusak_(yumusak), kenar_(kenar),
       gunAc_(std::move(gunAc)) {
     setObjectName(QStringLiteral("pzm-fn-grafik"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 14, 16, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {16, 14, 16, 14});
     const QString baslik = ayEtiketi.isEmpty() ? QStringLiteral("Günlük Grafik")
                                                : QStringLiteral("Günlük Grafik — ") + ayEtiketi;
     d->addWidget(dpxPikselEtiketi(baslik, 15, QFont::DemiBold, P::gri900, this));
@@ -345,10 +344,7 @@ PzmFinansGrafik::PzmFinansGrafik(QList<PzmFinansGunu> gunler, QColor renk, QColo
 
 void PzmFinansGrafik::kontrolleriKur() {
     QLayout *l = kontroller_->layout();
-    while (QLayoutItem *o = l->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(l);
     for (const auto &[tur, etiket, ad] : {std::tuple{PzmGrafikTuru::gelir, "Gelirler", "gelir"},
                                           std::tuple{PzmGrafikTuru::siparis, "Sipariş", "siparis"},
                                           std::tuple{PzmGrafikTuru::urun, "Ürün", "urun"}}) {

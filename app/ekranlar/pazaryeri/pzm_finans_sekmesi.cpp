@@ -10,7 +10,9 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_csv.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
@@ -46,16 +48,13 @@ QWidget *durumKarti(Ikon ikon, QColor renk, const QString &baslik, const QString
     w->setAttribute(Qt::WA_StyledBackground);
     w->setStyleSheet(QStringLiteral("#pzmFnDurum{background:%1;border:1px solid %2;border-radius:12px;}")
                          .arg(zemin.name(), kenar.name()));
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(14, 12, 14, 12);
-    h->setSpacing(12);
+    auto *h = dpxYatayDuzen(w, 12, {14, 12, 14, 12});
     auto *kutu = new QWidget(w);
     kutu->setFixedSize(38, 38);
     QColor t = renk;
     t.setAlphaF(0.10f);
     kutu->setStyleSheet(QStringLiteral("background:%1;border-radius:10px;").arg(t.name(QColor::HexArgb)));
-    auto *kl = new QHBoxLayout(kutu);
-    kl->setContentsMargins(0, 0, 0, 0);
+    auto *kl = dpxYatayDuzen(kutu);
     kl->addWidget(new IkonEtiketi(ikon, 16, renk, kutu), 0, Qt::AlignCenter);
     h->addWidget(kutu, 0, Qt::AlignTop);
     auto *v = new QVBoxLayout;
@@ -82,9 +81,7 @@ PzmOncekiAyKarti::PzmOncekiAyKarti(double buAy, double oncekiAy, const QString &
     setStyleSheet(QStringLiteral("#pzmFnOnceki{background:%1;border:1px solid %2;border-radius:12px;}")
                       .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(Tema::kartKenari)));
     const PzmOncekiAyMetni m = pzmOncekiAyMetni(buAy, oncekiAy, ad);
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(14, 12, 14, 12);
-    v->setSpacing(3);
+    auto *v = dpxDikeyDuzen(this, 3, {14, 12, 14, 12});
     v->addWidget(etiket(QStringLiteral("Önceki ay karşılaştırması"), 12, QFont::Medium, P::gri500, this));
     auto *h = new QHBoxLayout;
     h->setSpacing(6);
@@ -109,11 +106,8 @@ PzmFinansSekmesi::PzmFinansSekmesi(Kapsayici &oturum, PzmKanal kanal, QString ta
     : QWidget(ust), oturum_(oturum), d_(new PzmFinansDenetleyici(oturum, std::move(kanal), tarih, this)),
       siparisAc_(std::move(siparisAc)) {
     setObjectName(QStringLiteral("pzm-finans"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    auto *d = dpxDikeyDuzen(this);
+    kaydirma_ = dpxKaydirmaAlani(this);
     d->addWidget(kaydirma_);
     connect(d_, &PzmFinansDenetleyici::degisti, this, [this] { planla(); });
     ciz();
@@ -223,9 +217,7 @@ QWidget *PzmFinansSekmesi::_durumKartlari(const PzmFinansTam &t, QWidget *ust) c
 
 QWidget *PzmFinansSekmesi::gunlerKarti(const PzmFinansAyi &ay, QWidget *ust) {
     auto *ic = new QWidget;
-    auto *v = new QVBoxLayout(ic);
-    v->setContentsMargins(16, 14, 16, 14);
-    v->setSpacing(8);
+    auto *v = dpxDikeyDuzen(ic, 8, {16, 14, 16, 14});
     v->addWidget(etiket(QStringLiteral("Günler"), 15, QFont::DemiBold, P::gri900, ic));
     v->addWidget(etiket(QStringLiteral("%1 gün · %2 sipariş").arg(ay.gunler.size()).arg(ay.toplam.siparis),
                         12, QFont::Normal, P::gri500, ic));
@@ -291,9 +283,7 @@ void PzmFinansSekmesi::ciz() {
     const PzmKanal &kanal = d_->kanal();
     auto *kart = new QWidget;
     kart->setObjectName(QStringLiteral("pzm-fn-icerik"));
-    auto *v = new QVBoxLayout(kart);
-    v->setContentsMargins(0, 0, 4, 12);
-    v->setSpacing(12);
+    auto *v = dpxDikeyDuzen(kart, 12, {0, 0, 4, 12});
     const std::optional<PzmFinansTam> &son = d_->son();
     const std::exception_ptr hata = d_->hata();
     QPointer<PzmFinansSekmesi> ben(this);

@@ -5,7 +5,9 @@
 #include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -50,12 +53,6 @@ BantRenk bantRengi(PzmBantTuru t) {
         break;
     }
     return {P::gri50, P::gri200, P::gri500, Ikon{0xf05a}};
-}
-
-QLabel *duzEtiket(const QString &metin, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 } // namespace
@@ -98,9 +95,15 @@ QLabel *pzmEtiket(const QString &metin, QRgb renk, int boyut, int agirlik, QWidg
 }
 
 QLabel *pzmEtiket(const QString &metin, const QString &stil, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
+    auto *l = dpxDuzEtiket(metin, ust);
     pzmYaziStili(l, stil);
+    return l;
+}
+
+QLabel *pzmSarilanYazi(const QString &metin, const QString &stil, QWidget *ust) {
+    QLabel *l = dpxDuzEtiket(metin, ust);
+    l->setWordWrap(true);
+    l->setStyleSheet(stil);
     return l;
 }
 
@@ -132,19 +135,17 @@ PzmBant::PzmBant(const QString &metin, PzmBantTuru tur, QWidget *sonda, const QS
     setObjectName(QStringLiteral("pzmBant"));
     setStyleSheet(QStringLiteral("#pzmBant{background:%1;border:1px solid %2;border-radius:10px;}")
                       .arg(Tema::stilRengi(r.zemin), Tema::stilRengi(r.kenar)));
-    auto *satir = new QHBoxLayout(this);
-    satir->setContentsMargins(12, 9, 12, 9);
-    satir->setSpacing(9);
+    auto *satir = dpxYatayDuzen(this, 9, {12, 9, 12, 9});
     satir->addWidget(new IkonEtiketi(ikon.bos() ? r.ikon : ikon, 12, c(r.yazi), this), 0, Qt::AlignTop);
     auto *sutun = new QVBoxLayout;
     sutun->setSpacing(2);
-    metin_ = duzEtiket(metin, this);
+    metin_ = dpxDuzEtiket(metin, this);
     metin_->setWordWrap(true);
     metin_->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(r.yazi)));
     metin_->setVisible(!metin.isEmpty());
     sutun->addWidget(metin_);
     for (const QString &m : maddeler) {
-        QLabel *l = duzEtiket(QStringLiteral("• ") + m, this);
+        QLabel *l = dpxDuzEtiket(QStringLiteral("• ") + m, this);
         l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(r.yazi)));
         sutun->addWidget(l);
@@ -163,14 +164,23 @@ void PzmBant::metinAyarla(const QString &metin) {
     metin_->setVisible(!metin.isEmpty());
 }
 
+QStackedWidget *pzmGovdeKarti(QWidget *cerceve, const QString &ad) {
+    cerceve->setObjectName(ad);
+    cerceve->setStyleSheet(QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:14px;}")
+                               .arg(ad, Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri200)));
+    auto *d = new QVBoxLayout(cerceve);
+    d->setContentsMargins(1, 1, 1, 1);
+    auto *yigin = new QStackedWidget(cerceve);
+    d->addWidget(yigin);
+    return yigin;
+}
+
 QWidget *pzmBolum(const QString &baslik, Ikon ikon, QWidget *icerik, QWidget *sonda,
                   std::optional<QColor> ikonRengi, QMargins ic, QWidget *ust) {
     auto *ust_ = new QWidget;
-    auto *s = new QHBoxLayout(ust_);
-    s->setContentsMargins(14, 10, 14, 6);
-    s->setSpacing(8);
+    auto *s = dpxYatayDuzen(ust_, 8, {14, 10, 14, 6});
     s->addWidget(new IkonEtiketi(ikon, 13, ikonRengi.value_or(c(P::gri500)), ust_));
-    QLabel *b = duzEtiket(baslik, ust_);
+    QLabel *b = dpxDuzEtiket(baslik, ust_);
     b->setStyleSheet(QStringLiteral("font-weight:700;color:%1;").arg(Tema::stilRengi(P::gri900)));
     b->setMinimumWidth(40);
     s->addWidget(b, 1);
@@ -188,7 +198,7 @@ QWidget *pzmSatir(const QString &etiket, QWidget *deger, QWidget *ust) {
     auto *w = new QWidget(ust);
     auto *s = new QHBoxLayout(w);
     s->setContentsMargins(0, 2, 0, 2);
-    QLabel *e = duzEtiket(etiket, w);
+    QLabel *e = dpxDuzEtiket(etiket, w);
     e->setFixedWidth(120);
     e->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500)));
     s->addWidget(e, 0, Qt::AlignTop);
@@ -197,7 +207,7 @@ QWidget *pzmSatir(const QString &etiket, QWidget *deger, QWidget *ust) {
 }
 
 QWidget *pzmSatirMetin(const QString &etiket, const QString &deger, bool kalin, QWidget *ust) {
-    QLabel *d = duzEtiket(deger.isEmpty() ? QStringLiteral("—") : deger, nullptr);
+    QLabel *d = dpxDuzEtiket(deger.isEmpty() ? QStringLiteral("—") : deger, nullptr);
     d->setWordWrap(true);
     d->setTextInteractionFlags(Qt::TextSelectableByMouse);
     d->setStyleSheet(
@@ -228,7 +238,7 @@ std::optional<DpxPill::Veri> pzmFaturaPiliVerisi(const QString &anahtar) {
 QWidget *pzmFaturaPili(const QString &anahtar, const QString &ipucu, QWidget *ust) {
     const std::optional<DpxPill::Veri> v = pzmFaturaPiliVerisi(anahtar);
     if (!v) {
-        QLabel *l = duzEtiket(QStringLiteral("—"), ust);
+        QLabel *l = dpxDuzEtiket(QStringLiteral("—"), ust);
         l->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri400)));
         return l;
     }

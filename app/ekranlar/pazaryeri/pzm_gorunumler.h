@@ -22,6 +22,7 @@
 #include <utility>
 
 class QLabel;
+class QStackedWidget;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -39,6 +40,9 @@ void pzmYaziStili(QLabel *etiket, const QString &stil);
 QLabel *pzmEtiket(const QString &metin, QRgb renk, int boyut, int agirlik = 400, QWidget *ust = nullptr);
 // A plain-text label in such a style.
 QLabel *pzmEtiket(const QString &metin, const QString &stil, QWidget *ust = nullptr);
+// A plain-text wrapping label with a style sheet of its own (the order windows' texts, whose
+// styles say more than colour, size and weight).
+QLabel *pzmSarilanYazi(const QString &metin, const QString &stil, QWidget *ust = nullptr);
 
 // An order status pill coloured by the exact status code.
 PzmPill *pzmDurumPili(const QString &kod, const QString &metin, QWidget *ust = nullptr);
@@ -62,6 +66,11 @@ private:
     PzmBantTuru tur_;
     QLabel *metin_;
 };
+
+// The body card of the hub and the channel screens: cerceve white with a light border and
+// 14 px corners (its style under the object name ad), and the stack of tab bodies inside the
+// border, which the call returns.
+QStackedWidget *pzmGovdeKarti(QWidget *cerceve, const QString &ad);
 
 // A section card: icon, title cut to one line, an optional trailing view, then the content.
 QWidget *pzmBolum(const QString &baslik, Ikon ikon, QWidget *icerik, QWidget *sonda = nullptr,

@@ -9,7 +9,9 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -27,14 +29,6 @@ namespace tarvix {
 namespace P = Tema::Palet;
 
 namespace {
-
-QLabel *etiket(const QString &metin, const QString &stil, QWidget *ust = nullptr) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(stil);
-    return l;
-}
 
 QWidget *donerek(QWidget *ust) {
     return new DpxDonenSimge(12, P::mavi600, ust);
@@ -58,14 +52,13 @@ PzmIslemeAlPenceresi::PzmIslemeAlPenceresi(Kapsayici &oturum, QString kanal, QLi
         [istemci, k, n] { return pzmIslemeAlKontrol(istemci, k, n); }, this);
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &PzmIslemeAlPenceresi::ciz);
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12, {20, 18, 20, 16});
     auto *bas = new QHBoxLayout;
     bas->addWidget(new IkonEtiketi(Ikon{0xf46d}, 16, QColor::fromRgba(P::mavi600), this));
     bas->addWidget(
-        etiket(QStringLiteral("İşleme Al · %1 sipariş").arg(nolar_.size()),
-               QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900))),
+        pzmSarilanYazi(
+            QStringLiteral("İşleme Al · %1 sipariş").arg(nolar_.size()),
+            QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900))),
         1);
     auto *bilgi = new IkonEtiketi(Ikon{0xf05a}, 12, QColor::fromRgba(P::gri400), this);
     bilgi->setObjectName(QStringLiteral("pzm-istek-kimligi"));
@@ -81,8 +74,7 @@ PzmIslemeAlPenceresi::PzmIslemeAlPenceresi(Kapsayici &oturum, QString kanal, QLi
     auto *alan = new QWidget;
     alan->setObjectName(QStringLiteral("pzmIslemeAlani"));
     alan->setStyleSheet(QStringLiteral("#pzmIslemeAlani{background:transparent;}"));
-    govdeYeri_ = new QVBoxLayout(alan);
-    govdeYeri_->setContentsMargins(0, 0, 0, 0);
+    govdeYeri_ = dpxDikeyDuzen(alan);
     kaydirma->setWidget(alan);
     d->addWidget(kaydirma, 1);
     auto *alt = new QHBoxLayout;
@@ -130,9 +122,7 @@ void PzmIslemeAlPenceresi::baslat() {
 
 QWidget *PzmIslemeAlPenceresi::sonucGovdesi(const PzmIslemeAlSonucu &s) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     if (s.tekrar)
         d->addWidget(
             new PzmBant(QStringLiteral("Bu istek daha önce işlenmişti; ilk sonuç gösteriliyor (pazaryerine "
@@ -155,16 +145,18 @@ QWidget *PzmIslemeAlPenceresi::sonucGovdesi(const PzmIslemeAlSonucu &s) {
         return parcalar.join(u' ');
     };
     if (!s.hatali.isEmpty()) {
-        d->addWidget(etiket(QStringLiteral("Hatalı"),
-                            QStringLiteral("font-weight:800;color:%1;").arg(Tema::stilRengi(P::kirmizi600))));
+        d->addWidget(
+            pzmSarilanYazi(QStringLiteral("Hatalı"),
+                           QStringLiteral("font-weight:800;color:%1;").arg(Tema::stilRengi(P::kirmizi600))));
         for (const PzmHatali &h : s.hatali)
             d->addWidget(pzmSatirMetin(
                 h.no, birles({h.mesaj,
                               h.tekrarDenenebilir ? QStringLiteral("(yeniden denenebilir)") : QString()})));
     }
     if (!s.atlanan.isEmpty()) {
-        d->addWidget(etiket(QStringLiteral("Atlanan"),
-                            QStringLiteral("font-weight:800;color:%1;").arg(Tema::stilRengi(P::amber600))));
+        d->addWidget(
+            pzmSarilanYazi(QStringLiteral("Atlanan"),
+                           QStringLiteral("font-weight:800;color:%1;").arg(Tema::stilRengi(P::amber600))));
         for (const PzmAtlanan &a : s.atlanan) {
             const QString durum = a.durum.isEmpty()
                                       ? QString()
@@ -175,8 +167,9 @@ QWidget *PzmIslemeAlPenceresi::sonucGovdesi(const PzmIslemeAlSonucu &s) {
         }
     }
     if (!s.islenen.isEmpty())
-        d->addWidget(etiket(QStringLiteral("İşlenen: ") + QStringList(s.islenen).join(QStringLiteral(", ")),
-                            QStringLiteral("color:%1;font-size:11px;").arg(Tema::stilRengi(P::gri500))));
+        d->addWidget(
+            pzmSarilanYazi(QStringLiteral("İşlenen: ") + QStringList(s.islenen).join(QStringLiteral(", ")),
+                           QStringLiteral("color:%1;font-size:11px;").arg(Tema::stilRengi(P::gri500))));
     return w;
 }
 
@@ -187,9 +180,7 @@ void PzmIslemeAlPenceresi::ciz() {
     }
     sorgula_ = nullptr;
     govde_ = new QWidget;
-    auto *d = new QVBoxLayout(govde_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(govde_, 8);
     const PzmYazmaAsamasi a = akis_->asama();
     const auto sorgulaDugmesi = [this] {
         sorgula_ =

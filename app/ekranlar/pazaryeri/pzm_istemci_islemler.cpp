@@ -1,5 +1,6 @@
 // The hub client's operations over its transport (pzm_istemci.cpp).
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/musteri_gecmisi.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_detay.h"
@@ -37,23 +38,6 @@ QString order(const QString &kanal, const QString &no, const QString &kalan = {}
     return kanalYolu("/orders/", kanal, u'/' + PzmIstemci::parca(no) + kalan);
 }
 
-struct EkSonucu {
-    std::optional<PzmSiparisEki> ek;
-    std::exception_ptr hata;
-};
-
-// The extras of an order, their failure kept instead of thrown.
-QCoro::Task<EkSonucu> ekYakala(PzmIstemci istemci, QString kanal, QString no) {
-    EkSonucu s;
-    try {
-        PzmSiparisEki ek = co_await istemci.siparisEki(kanal, no);
-        s.ek = std::move(ek);
-    } catch (...) {
-        s.hata = std::current_exception();
-    }
-    co_return s;
-}
-
 } // namespace
 
 QCoro::Task<PzmYetenekler> PzmIstemci::yetenekler() const {
@@ -89,21 +73,15 @@ QCoro::Task<PzmSiparisDetayi> PzmIstemci::siparisDetayi(QString kanal, QString n
 
 QCoro::Task<PzmDetayPaketi> PzmIstemci::detayPaketi(QString kanal, QString no) const {
     const QString yol = order(kanal, no); // a bad key fails before either request
-    QCoro::Task<EkSonucu> ekGorevi = ekYakala(*this, kanal, no);
     const PzmIstemci ben = *this;
-    std::optional<PzmSiparisDetayi> detay;
-    std::exception_ptr hata;
-    try {
-        PzmSiparisDetayi d = co_await ben.siparisDetayi(kanal, no);
-        detay = std::move(d);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<PzmSiparisEki>> ekGorevi = yanitiBekle(ben.siparisEki(kanal, no));
+    QCoro::Task<IstekYaniti<PzmSiparisDetayi>> detayGorevi = yanitiBekle(ben.siparisDetayi(kanal, no));
+    IstekYaniti<PzmSiparisDetayi> detay = co_await std::move(detayGorevi);
     // The extras' request is awaited either way, so it never outlives this call.
-    EkSonucu ek = co_await std::move(ekGorevi);
-    if (hata)
-        std::rethrow_exception(hata);
-    co_return PzmDetayPaketi{std::move(*detay), std::move(ek.ek), ek.hata};
+    IstekYaniti<PzmSiparisEki> ek = co_await std::move(ekGorevi);
+    if (detay.hata)
+        std::rethrow_exception(detay.hata);
+    co_return PzmDetayPaketi{std::move(*detay.deger), std::move(ek.deger), ek.hata};
 }
 
 QCoro::Task<MusteriGecmisi> PzmIstemci::musteriGecmisi(QString kanal, QString no) const {

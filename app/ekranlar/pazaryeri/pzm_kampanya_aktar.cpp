@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_kampanya_aktar.h"
 
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
 
 #include <QFile>
@@ -140,13 +141,8 @@ QCoro::Task<> PzmKampanyaAktarDenetleyici::onizle(int i) {
     const PzmKampanyaIstemci istemci = istemci_;
     const QString kanal = kanal_, ad = adaylar_.at(i).dosyaAdi;
     const QByteArray veri = adaylar_.at(i).veri;
-    std::optional<PzmKaOnizleme> p;
-    QString hata;
-    try {
-        p = co_await istemci.kampanyaOnizle(kanal, ad, veri);
-    } catch (...) {
-        hata = pzmHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<PzmKaOnizleme>> istek = yanitiBekle(istemci.kampanyaOnizle(kanal, ad, veri));
+    const IstekYaniti<PzmKaOnizleme> yanit = co_await std::move(istek);
     if (!ben)
         co_return;
     const auto it = std::find_if(adaylar_.begin(), adaylar_.end(),
@@ -154,9 +150,10 @@ QCoro::Task<> PzmKampanyaAktarDenetleyici::onizle(int i) {
     if (it == adaylar_.end())
         co_return;
     PzmKaAday &a = *it;
+    const std::optional<PzmKaOnizleme> &p = yanit.deger;
     if (!p) {
         a.durum = PzmKaAdayDurumu::hata;
-        a.mesaj = hata;
+        a.mesaj = pzmHataMetni(yanit.hata);
     } else {
         a.onizleme = *p;
         if (p->ok) {
@@ -216,19 +213,16 @@ QCoro::Task<std::optional<QString>> PzmKampanyaAktarDenetleyici::kaydet(bool *ta
                       bit = it->bit;
         const QByteArray veri = it->veri;
         const bool kdv = kdvDahil_;
-        std::optional<PzmKaKayitSonucu> s;
-        QString hata;
-        try {
-            s = co_await istemci.kampanyaKaydet(kanal, ad, veri, kampanya, bas, bit, kdv, kimlik);
-        } catch (...) {
-            hata = pzmHataMetni(std::current_exception());
-        }
+        QCoro::Task<IstekYaniti<PzmKaKayitSonucu>> istek =
+            yanitiBekle(istemci.kampanyaKaydet(kanal, ad, veri, kampanya, bas, bit, kdv, kimlik));
+        const IstekYaniti<PzmKaKayitSonucu> yanit = co_await std::move(istek);
         if (!ben)
             co_return std::nullopt;
         it = std::find_if(adaylar_.begin(), adaylar_.end(),
                           [&kimlik](const PzmKaAday &a) { return a.istekKimligi == kimlik; });
         if (it == adaylar_.end())
             continue;
+        const std::optional<PzmKaKayitSonucu> &s = yanit.deger;
         if (s && s->ok) {
             it->durum = PzmKaAdayDurumu::kaydedildi;
             ++kaydedilen_;
@@ -239,7 +233,7 @@ QCoro::Task<std::optional<QString>> PzmKampanyaAktarDenetleyici::kaydet(bool *ta
             if (s)
                 it->reddedilen = gonderilen;
         }
-        it->mesaj = s ? s->metin : hata;
+        it->mesaj = s ? s->metin : pzmHataMetni(yanit.hata);
         Q_EMIT guncellendi();
     }
     kaydediyor_ = false;

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pencere.h"
@@ -54,9 +55,7 @@ PzmKampanyaAktarPenceresi::PzmKampanyaAktarPenceresi(PzmKampanyaIstemci istemci,
             baglam, QStringLiteral("Reklam raporu seçin"), dpxDosyaKlasoru(),
             QStringLiteral("Reklam raporu (Excel/CSV) (*.xlsx *.xls *.csv)"));
     };
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     d->addWidget(new PzmBant(
         QStringLiteral(
             "Trendyol Satıcı Paneli › Reklam › Raporlar'dan \"Ürün Raporu\"nu indirip buraya bırakın. Her "
@@ -69,9 +68,7 @@ PzmKampanyaAktarPenceresi::PzmKampanyaAktarPenceresi(PzmKampanyaIstemci istemci,
     bolge_->setAcceptDrops(true);
     bolge_->setCursor(Qt::PointingHandCursor);
     bolge_->installEventFilter(this);
-    auto *bd = new QVBoxLayout(bolge_);
-    bd->setContentsMargins(16, 18, 16, 18);
-    bd->setSpacing(4);
+    auto *bd = dpxDikeyDuzen(bolge_, 4, {16, 18, 16, 18});
     bd->addWidget(new IkonEtiketi(Ikon{0xf093}, 18, c(P::gri500)), 0, Qt::AlignHCenter);
     bolgeMetni_ = pzmEtiket(QString(), P::gri900, 13, 600);
     bd->addWidget(bolgeMetni_, 0, Qt::AlignHCenter);
@@ -219,9 +216,7 @@ QWidget *PzmKampanyaAktarPenceresi::kart(int i) {
         QStringLiteral("#kmp-aday-%1{background:%2;border:1px solid %3;border-radius:12px;}")
             .arg(i)
             .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(hatali ? P::kirmizi600 : Tema::kartKenari)));
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(k, 8, {12, 10, 12, 10});
     auto *bas = new QHBoxLayout;
     bas->setSpacing(8);
     if (a.durum == D::okunuyor || a.durum == D::kaydediliyor)

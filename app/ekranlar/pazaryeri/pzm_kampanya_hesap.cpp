@@ -4,7 +4,9 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -117,9 +119,7 @@ QColor pzmKaHesapRengi(const PzmKaHesapSatiri &s) {
 
 PzmKampanyaHesapGovdesi::PzmKampanyaHesapGovdesi(const PzmKaUrun &urun, const QString &kararAdi, QWidget *ust)
     : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10);
     auto *bas = new QHBoxLayout;
     const auto [guclu, acik] = pzmKaKararRengi(urun.karar);
     bas->addWidget(new PzmPill(kararAdi, acik, guclu));
@@ -138,8 +138,7 @@ PzmKampanyaHesapGovdesi::PzmKampanyaHesapGovdesi(const PzmKaUrun &urun, const QS
     for (const PzmKaHesapSatiri &s : pzmKaHesapSatirlari(urun)) {
         const bool vurgu = s.tur == T::ara || s.tur == T::son;
         const int boyut = s.tur == T::son ? 14 : 13;
-        auto *etiket = new QLabel(s.etiket);
-        etiket->setTextFormat(Qt::PlainText);
+        auto *etiket = dpxDuzEtiket(s.etiket);
         etiket->setWordWrap(true);
         if (s.baslik) {
             pzmYaziStili(
@@ -156,15 +155,13 @@ PzmKampanyaHesapGovdesi::PzmKampanyaHesapGovdesi(const PzmKaUrun &urun, const QS
         sol->setSpacing(1);
         sol->addWidget(etiket);
         if (!s.not_.isEmpty()) {
-            auto *n = new QLabel(s.not_);
-            n->setTextFormat(Qt::PlainText);
+            auto *n = dpxDuzEtiket(s.not_);
             n->setWordWrap(true);
             pzmYaziStili(n, QStringLiteral("color:%1;font-size:11px;").arg(Tema::stilRengi(P::gri500)));
             sol->addWidget(n);
         }
         tablo->addLayout(sol, r, 0);
-        auto *tutar = new QLabel(pzmKaHesapTutari(s));
-        tutar->setTextFormat(Qt::PlainText);
+        auto *tutar = dpxDuzEtiket(pzmKaHesapTutari(s));
         tutar->setAlignment(Qt::AlignRight | Qt::AlignTop);
         pzmYaziStili(tutar, QStringLiteral("color:%1;font-size:%2px;font-weight:%3;")
                                 .arg(Tema::stilRengi(pzmKaHesapRengi(s).rgba()))

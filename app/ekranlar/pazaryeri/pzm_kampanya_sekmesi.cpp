@@ -12,10 +12,13 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -47,8 +50,7 @@ const QString kYetkiYok = QStringLiteral("Pazaryeri düzenleme yetkiniz yok.");
 constexpr QRgb kKenar = Tema::kartKenari;
 
 QLabel *etiket(const QString &metin, QColor renk, int boyut, int agirlik = 400) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
+    auto *l = dpxDuzEtiket(metin);
     pzmYaziStili(
         l,
         QStringLiteral("color:%1;font-size:%2px;font-weight:%3;").arg(renk.name()).arg(boyut).arg(agirlik));
@@ -69,9 +71,7 @@ public:
                           .arg(Tema::stilRengi(P::beyaz))
                           .arg(k.vurgu ? 2 : 1)
                           .arg(k.vurgu ? kenar.name() : c(kKenar).name()));
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(12, 10, 12, 10);
-        d->setSpacing(3);
+        auto *d = dpxDikeyDuzen(this, 3, {12, 10, 12, 10});
         d->addWidget(etiket(k.baslik, c(P::gri500), 11, 600));
         deger_ = etiket(k.deger, k.renk.value_or(c(P::gri900)), k.vurgu ? 19 : 16, 800);
         deger_->setMinimumWidth(0);
@@ -176,17 +176,12 @@ PzmKampanyaSekmesi::PzmKampanyaSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzi
     : QWidget(ust), oturum_(oturum),
       d_(std::make_unique<PzmKampanyaDenetleyici>(oturum, std::move(kanal), izinler)) {
     setObjectName(QStringLiteral("pzm-reklam"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kaydir_ = new QScrollArea(this);
-    kaydir_->setWidgetResizable(true);
-    kaydir_->setFrameShape(QFrame::NoFrame);
+    auto *kok = dpxDikeyDuzen(this);
+    kaydir_ = dpxKaydirmaAlani(this);
     kok->addWidget(kaydir_);
     auto *sayfa = new QWidget;
     kaydir_->setWidget(sayfa);
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(16, 14, 16, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(sayfa, 10, {16, 14, 16, 16});
 
     auto *arac = new QWidget;
     auto *sar = new SarmaliDuzen(8, 8, false, arac);
@@ -311,9 +306,7 @@ void PzmKampanyaSekmesi::ciz() {
 
 QWidget *PzmKampanyaSekmesi::icerikYap() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     const std::optional<PzmKampanyaAnalizi> &a = d_->analiz();
     const std::exception_ptr hata = d_->hata();
     if (!a) {
@@ -369,9 +362,7 @@ QWidget *PzmKampanyaSekmesi::ozet() {
     const PzmKampanyaAnalizi &a = *d_->analiz();
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("kmp-ozet"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     if (const QString satir = pzmKmpOzetSatiri(a); !satir.isEmpty())
         d->addWidget(etiket(satir, c(P::gri500), 12));
     const int genislik = icerikGenisligi();
@@ -390,9 +381,7 @@ QWidget *PzmKampanyaSekmesi::ozet() {
 QWidget *PzmKampanyaSekmesi::dagilim() {
     const PzmKampanyaAnalizi &a = *d_->analiz();
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(14, 4, 14, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(g, 10, {14, 4, 14, 14});
     d->addWidget(new DagilimCubugu(pzmKmpDagilimPayi(a)));
     auto *lejant = new QHBoxLayout;
     lejant->setSpacing(24);
@@ -424,9 +413,7 @@ QWidget *PzmKampanyaSekmesi::dagilim() {
 QWidget *PzmKampanyaSekmesi::oneriler() {
     const PzmKampanyaAnalizi &a = *d_->analiz();
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(14, 4, 14, 14);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(g, 8, {14, 4, 14, 14});
     const qsizetype n = a.oneriler.size();
     for (qsizetype i = 0; i < std::min<qsizetype>(n, PzmKampanyaDenetleyici::kEnCokOneri); ++i) {
         const PzmKaOneri &o = a.oneriler.at(i);
@@ -462,9 +449,7 @@ QWidget *PzmKampanyaSekmesi::oneriler() {
 QWidget *PzmKampanyaSekmesi::urunler() {
     const PzmKampanyaAnalizi &a = *d_->analiz();
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(14, 4, 14, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(g, 10, {14, 4, 14, 14});
     auto *cipler = new QWidget;
     auto *sar = new SarmaliDuzen(6, 6, false, cipler);
     sar->setContentsMargins(0, 0, 0, 0);

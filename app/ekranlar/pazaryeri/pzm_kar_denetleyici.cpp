@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_kar_denetleyici.h"
 
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/pzm_kar_istemci.h"
 
 #include <QRegularExpression>
@@ -44,22 +45,16 @@ void KarPanosuDenetleyici::_yukle() {
 
 QCoro::Task<> KarPanosuDenetleyici::yukleGorevi(QPointer<KarPanosuDenetleyici> ben, KpIstemci istemci,
                                                 QString ay, int sayac) {
-    std::optional<KpPano> pano;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<KpPano> okuma = istemci.pano(ay);
-        pano = co_await std::move(okuma);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KpPano>> okuma = yanitiBekle(istemci.pano(ay));
+    IstekYaniti<KpPano> pano = co_await std::move(okuma);
     // A reply after the screen closed, or after a newer load started, is dropped.
     if (!ben || ben->sayac_ != sayac)
         co_return;
-    if (pano) {
-        ben->donemler_ = pano->donemler;
-        ben->pano_ = std::move(pano);
+    if (pano.deger) {
+        ben->donemler_ = pano.deger->donemler;
+        ben->pano_ = std::move(pano.deger);
     } else {
-        ben->hata_ = hata;
+        ben->hata_ = pano.hata;
     }
     Q_EMIT ben->degisti();
 }

@@ -6,8 +6,10 @@
 #include "app/ekranlar/pazaryeri/pzm_kar_tablo.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
@@ -86,9 +88,7 @@ public:
         setObjectName(anahtar);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
-        auto *h = new QHBoxLayout(this);
-        h->setContentsMargins(10, 5, 10, 5);
-        h->setSpacing(6);
+        auto *h = dpxYatayDuzen(this, 6, {10, 5, 10, 5});
         for (QWidget *w : icerik) {
             w->setParent(this);
             h->addWidget(w);
@@ -130,16 +130,11 @@ KarPanosuEkrani::KarPanosuEkrani(Kapsayici &oturum, const QString &ay, QWidget *
                                  std::optional<QDate> bugun, std::shared_ptr<KpAyarDeposu> depo)
     : QWidget(ust) {
     setObjectName(QStringLiteral("kar-panosu"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     dis->addWidget(kaydirma);
     auto *icerik = new QWidget;
-    kolon_ = new QVBoxLayout(icerik);
-    kolon_->setContentsMargins(16, 12, 16, 16);
-    kolon_->setSpacing(14);
+    kolon_ = dpxDikeyDuzen(icerik, 14, {16, 12, 16, 16});
     kaydirma->setWidget(icerik);
     kolon_->addWidget(new DpxModulBaslik(
         {.simge = Ikon{0xf201},
@@ -163,15 +158,11 @@ KarPanosuEkrani::KarPanosuEkrani(Kapsayici &oturum, const QString &ay, QWidget *
 
     // The panel.
     auto *panel = new QWidget;
-    auto *pv = new QVBoxLayout(panel);
-    pv->setContentsMargins(16, 14, 16, 14);
-    pv->setSpacing(12);
+    auto *pv = dpxDikeyDuzen(panel, 12, {16, 14, 16, 14});
     auto *ust_ = new QWidget(panel);
     auto *ustDuzen = new SarmaliDuzen(12, 8, false, ust_);
     auto *sol = new QWidget(ust_);
-    auto *sh = new QHBoxLayout(sol);
-    sh->setContentsMargins(0, 0, 0, 0);
-    sh->setSpacing(8);
+    auto *sh = dpxYatayDuzen(sol, 8);
     sh->addWidget(new IkonEtiketi(Ikon{0xf073}, 14, kTuruncu, sol));
     sh->addWidget(yazi(QStringLiteral("Gün Gün Özet"), 15, QFont::DemiBold, P::gri900, sol));
     onceki_ = new DpxDugme({.simge = Ikon{0xf053},
@@ -217,9 +208,7 @@ KarPanosuEkrani::KarPanosuEkrani(Kapsayici &oturum, const QString &ay, QWidget *
     const auto kutu = [&](const char *ad, const QString &once, const QString &sonra,
                           std::function<KpEsikAyari(const QString &)> degis) {
         auto *w = new QWidget(filtre);
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(6);
+        auto *h = dpxYatayDuzen(w, 6);
         if (!once.isEmpty())
             h->addWidget(yazi(once, 12, QFont::Medium, P::gri700, w));
         auto *g = new DpxGirdi({.sayisal = true,
@@ -318,9 +307,7 @@ QWidget *KarPanosuEkrani::donemKartlari(QWidget *ust) const {
         const KpSatir &s = satirlar[anahtar];
         auto *k = kutuCercevesi(QStringLiteral("kp-donem-") + anahtar, QColor::fromRgba(P::beyaz),
                                 QColor::fromRgba(P::gri200), nullptr);
-        auto *v = new QVBoxLayout(k);
-        v->setContentsMargins(14, 10, 14, 10);
-        v->setSpacing(4);
+        auto *v = dpxDikeyDuzen(k, 4, {14, 10, 14, 10});
         auto *bas = new QHBoxLayout;
         bas->addWidget(new IkonEtiketi(Ikon{ikon}, 13, kTuruncu, k));
         bas->addWidget(yazi(trBuyuk(etiket), 11, QFont::Bold, P::gri600, k), 1);
@@ -342,8 +329,7 @@ QWidget *KarPanosuEkrani::donemKartlari(QWidget *ust) const {
     }
     auto *w = new QWidget(ust);
     if (kartlar.isEmpty()) {
-        auto *l = new QVBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
+        auto *l = dpxDikeyDuzen(w);
         auto *b = kutuCercevesi(QStringLiteral("kpDonemYok"), QColor::fromRgba(P::gri50),
                                 QColor::fromRgba(P::gri200), w);
         auto *bl = new QHBoxLayout(b);
@@ -370,8 +356,7 @@ QWidget *KarPanosuEkrani::cipler(QWidget *ust) {
     const KpPano &p = *d_->pano();
     auto *w = new QWidget(ust);
     if (p.kanallar.isEmpty()) {
-        auto *l = new QVBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
+        auto *l = dpxDikeyDuzen(w);
         l->addWidget(
             yazi(QStringLiteral("Bu dönemde hiçbir kanalda sipariş yok."), 12, QFont::Normal, P::gri500, w));
         return w;
@@ -419,9 +404,7 @@ QWidget *KarPanosuEkrani::cipler(QWidget *ust) {
 
 QWidget *KarPanosuEkrani::sagGrup(const KpTablo &t, QWidget *ust) const {
     auto *w = new QWidget(ust);
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto *h = dpxYatayDuzen(w, 8);
     const auto artis = [&](const KpArtis &a) {
         const QColor zemin(a.yuzde > 0.05 ? P::yesil50 : a.yuzde < -0.05 ? P::kirmizi50 : P::gri50);
         const QColor kenar(a.yuzde > 0.05 ? P::yesil200 : a.yuzde < -0.05 ? P::kirmizi200 : P::gri200);
@@ -511,16 +494,13 @@ void KarPanosuEkrani::ciz() {
             if (ben)
                 ben->d_->gunAcKapa(g);
         });
-        auto *yatay = new QScrollArea;
+        auto *yatay = dpxKaydirmaAlani();
         yatay->setObjectName(QStringLiteral("kp-tablo-kaydirma"));
-        yatay->setFrameShape(QFrame::NoFrame);
-        yatay->setWidgetResizable(true);
         yatay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         yatay->setWidget(t);
         yatay->setFixedHeight(t->height() + 14);
         tabloW = new QWidget;
-        auto *tl = new QVBoxLayout(tabloW);
-        tl->setContentsMargins(0, 0, 0, 0);
+        auto *tl = dpxDikeyDuzen(tabloW);
         tl->addWidget(yatay);
         if (gizli) {
             auto *k = new QWidget(tabloW);

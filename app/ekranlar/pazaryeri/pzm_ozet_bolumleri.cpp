@@ -8,6 +8,7 @@
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -63,9 +64,7 @@ PzmAyOzetiBolumu::PzmAyOzetiBolumu(Kapsayici &oturum, PzmKanal kanal, QString ay
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), tema_(tema.value_or(kanal_.tema)),
       ay_(std::move(ay)), geri_(std::move(geri)), bugun_(std::move(bugun)) {
     setObjectName(QStringLiteral("pzm-ay-ozeti"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     auto *bas = new QHBoxLayout;
     auto *sol = new QVBoxLayout;
     sol->setSpacing(2);
@@ -83,9 +82,7 @@ PzmAyOzetiBolumu::PzmAyOzetiBolumu(Kapsayici &oturum, PzmKanal kanal, QString ay
         QPushButton *b = kutu(this);
         b->setObjectName(ad);
         b->setMinimumWidth(150);
-        auto *s = new QHBoxLayout(b);
-        s->setContentsMargins(10, 8, 12, 8);
-        s->setSpacing(10);
+        auto *s = dpxYatayDuzen(b, 10, {10, 8, 12, 8});
         auto *kare = etiket(QStringLiteral("₺"), {}, b);
         kare->setObjectName(QStringLiteral("kare"));
         kare->setFixedSize(30, 30);
@@ -158,9 +155,7 @@ PzmAyOzetiBolumu::PzmAyOzetiBolumu(Kapsayici &oturum, PzmKanal kanal, QString ay
     hata_->setStyleSheet(QStringLiteral("color:%1;").arg(sr(P::kirmizi600)));
     dizi->addWidget(hata_);
     icerik_ = new QWidget(this);
-    auto *id = new QVBoxLayout(icerik_);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(14);
+    auto *id = dpxDikeyDuzen(icerik_, 14);
     auto *kutuAlani = new QWidget(icerik_);
     kutular_ = new QGridLayout(kutuAlani);
     kutular_->setContentsMargins(0, 0, 0, 0);
@@ -209,8 +204,7 @@ PzmAyOzetiBolumu::PzmAyOzetiBolumu(Kapsayici &oturum, PzmKanal kanal, QString ay
         kutuListesi_ << b;
     }
     satanlar_ = new QWidget(icerik_);
-    auto *sd = new QVBoxLayout(satanlar_);
-    sd->setContentsMargins(0, 0, 0, 0);
+    auto *sd = dpxDikeyDuzen(satanlar_);
     satanBaslik_ =
         etiket(QString(), QStringLiteral("font-weight:700;color:%1;").arg(sr(P::gri900)), satanlar_);
     sd->addWidget(satanBaslik_);
@@ -270,10 +264,7 @@ void PzmAyOzetiBolumu::satanlariDiz() {
     if (sutun == satanSutun_ && satanIzgara_->count() > 0)
         return;
     satanSutun_ = sutun;
-    while (QLayoutItem *o = satanIzgara_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(satanIzgara_);
     if (!z)
         return;
     const QList<PzmCokSatan> &l = z->enCokSatan;
@@ -400,9 +391,7 @@ QWidget *gunKarti(const QString &baslik, QRgb ikonRengi, const PzmGunOzeti &g, b
     kart->setObjectName(QStringLiteral("pzmGun"));
     kart->setStyleSheet(QStringLiteral("#pzmGun{background:%1;border:1px solid %2;border-radius:12px;}")
                             .arg(sr(P::beyaz), sr(P::gri200)));
-    auto *satir = new QHBoxLayout(kart);
-    satir->setContentsMargins(14, 12, 14, 12);
-    satir->setSpacing(14);
+    auto *satir = dpxYatayDuzen(kart, 14, {14, 12, 14, 12});
     auto *sol = new QVBoxLayout;
     auto *solW = new QWidget(kart);
     solW->setFixedWidth(150);
@@ -493,9 +482,7 @@ PzmGunKarBolumu::PzmGunKarBolumu(Kapsayici &oturum, PzmKanal kanal, PzmIzinler i
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), izinler_(izinler),
       tema_(tema.value_or(kanal_.tema)), ay_(std::move(ay)) {
     setObjectName(QStringLiteral("pzm-gun-kar"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10);
     auto *bas = new QHBoxLayout;
     auto *kare = new IkonEtiketi(Ikon{0xf201}, 14, tema_.primary, this);
     bas->addWidget(kare);
@@ -577,10 +564,7 @@ void PzmGunKarBolumu::ciz() {
     hata_->setVisible(hataVar);
     if (hataVar)
         hata_->setText(QStringLiteral("Bugün / Dün özeti alınamadı: ") + pzmOzetHata(d.hata));
-    while (QLayoutItem *o = kartDizisi_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(kartDizisi_);
     kartlar_->setVisible(z.has_value());
     bant_->setVisible(z && !z->karGor);
     if (!z)

@@ -10,7 +10,9 @@
 #include "app/ekranlar/pazaryeri/pzm_kalem_duzen_penceresi.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_detay.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -40,9 +42,7 @@ QLabel *metin(const QString &m, int piksel, QRgb renk, QFont::Weight agirlik = Q
 
 QWidget *dikey(QList<QWidget *> ogeler, int ara = 8) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(ara);
+    auto *d = dpxDikeyDuzen(w, ara);
     for (QWidget *o : ogeler)
         d->addWidget(o);
     return w;
@@ -70,18 +70,13 @@ PzmSiparisDetayPaneli::PzmSiparisDetayPaneli(Kapsayici &oturum, PzmKanal kanal, 
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), no_(std::move(no)), izinler_(izinler),
       kapat_(std::move(kapat)), izleme_(pzmDetayProvider(oturum).izle({kanal_.kod, no_})) {
     setObjectName(QStringLiteral("detay-") + no_);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0);
     // The progress line always holds its 2 px, so the content never moves when it shows.
     ilerleme_ = new QWidget(this);
     ilerleme_->setFixedHeight(2);
     ilerleme_->setObjectName(QStringLiteral("pzm-detay-ilerleme"));
     d->addWidget(ilerleme_);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_ = dpxDikeyKaydirma(this);
     d->addWidget(kaydirma_, 1);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &PzmSiparisDetayPaneli::ciz);
     ciz();
@@ -134,9 +129,7 @@ void PzmSiparisDetayPaneli::ciz() {
     const int konum = kaydirma_->verticalScrollBar()->value();
     auto *icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("pzm-detay-icerik"));
-    auto *s = new QVBoxLayout(icerik);
-    s->setContentsMargins(12, 10, 12, 16);
-    s->setSpacing(10);
+    auto *s = dpxDikeyDuzen(icerik, 10, {12, 10, 12, 16});
     if (!veri) {
         s->addWidget(ustSerit(nullptr));
         if (d.yukleniyor || !d.hata)
@@ -170,9 +163,7 @@ void PzmSiparisDetayPaneli::ciz() {
 
 QWidget *PzmSiparisDetayPaneli::ustSerit(const PzmDetayPaketi *p) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(w, 6);
     auto *ilk = new QHBoxLayout;
     ilk->setSpacing(6);
     QLabel *no = metin(no_, 16, P::gri900, QFont::Bold, false);
@@ -245,9 +236,7 @@ QWidget *PzmSiparisDetayPaneli::urunler(const PzmDetayPaketi &p) {
         satirlar << metin(QStringLiteral("Kalem bilgisi yok."), 13, P::gri500);
     for (const PzmKalem &k : p.detay.kalemler) {
         auto *satir = new QWidget;
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(0, 0, 0, 0);
-        s->setSpacing(10);
+        auto *s = dpxYatayDuzen(satir, 10);
         s->addWidget(new PzmGorsel(oturum_, k.gorselUrl, 40), 0, Qt::AlignTop);
         QList<QWidget *> orta;
         QLabel *b = metin(k.baslik, 13, P::gri900, QFont::DemiBold);
@@ -276,8 +265,7 @@ QWidget *PzmSiparisDetayPaneli::urunler(const PzmDetayPaketi &p) {
     ayirici->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri200)));
     satirlar << ayirici;
     auto *toplam = new QWidget;
-    auto *t = new QHBoxLayout(toplam);
-    t->setContentsMargins(0, 0, 0, 0);
+    auto *t = dpxYatayDuzen(toplam);
     t->addWidget(metin(QStringLiteral("Sipariş tutarı"), 13, P::gri600), 1);
     t->addWidget(
         metin(crPara(p.detay.satir.tutar, p.detay.satir.paraBirimi), 14, P::gri900, QFont::Bold, false));
@@ -298,9 +286,7 @@ QWidget *PzmSiparisDetayPaneli::aliciVeKargo(const PzmDetayPaketi &p) {
     s << pzmSatirMetin(QStringLiteral("İl / İlçe"), yer.join(QStringLiteral(" / ")));
     s << pzmSatirMetin(QStringLiteral("Kargo firması"), r.kargoFirma);
     auto *takip = new QWidget;
-    auto *t = new QHBoxLayout(takip);
-    t->setContentsMargins(0, 0, 0, 0);
-    t->setSpacing(4);
+    auto *t = dpxYatayDuzen(takip, 4);
     QLabel *no =
         metin(r.kargoTakip.isEmpty() ? QStringLiteral("—") : r.kargoTakip, 13, P::gri900, QFont::Medium);
     no->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -350,9 +336,7 @@ QWidget *PzmSiparisDetayPaneli::finansBolumu(const PzmDetayPaketi &p, const PzmI
             continue;
         }
         auto *w = new QWidget;
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(6);
+        auto *h = dpxYatayDuzen(w, 6);
         const int boy = r.kalin ? 14 : 13;
         h->addWidget(metin(r.etiket, boy, P::gri700, r.kalin ? QFont::Bold : QFont::Normal, false));
         if (r.tahmini) {
@@ -368,8 +352,7 @@ QWidget *PzmSiparisDetayPaneli::finansBolumu(const PzmDetayPaketi &p, const PzmI
         s << w;
     }
     auto *net = new QWidget;
-    auto *n = new QHBoxLayout(net);
-    n->setContentsMargins(0, 0, 0, 0);
+    auto *n = dpxYatayDuzen(net);
     n->addWidget(metin(QStringLiteral("Net kâr (cebe giren)"), 14, P::gri900, QFont::Bold, false), 1);
     QLabel *netTutar =
         metin(pzmNetKarMetni(f), 18, f.karDisi ? P::gri900 : isaretRgb(f.toplam.netKar), QFont::Bold, false);
@@ -398,9 +381,7 @@ QWidget *PzmSiparisDetayPaneli::finansBolumu(const PzmDetayPaketi &p, const PzmI
         kart->setStyleSheet(
             QStringLiteral("QFrame#pzm-detay-finans-kalemi{border:1px solid %1;border-radius:8px;}")
                 .arg(Tema::stilRengi(P::gri200)));
-        auto *h = new QHBoxLayout(kart);
-        h->setContentsMargins(10, 8, 8, 8);
-        h->setSpacing(8);
+        auto *h = dpxYatayDuzen(kart, 8, {10, 8, 8, 8});
         QLabel *alt = metin(pzmFinansKalemiMetni(k), 11, pzmFinansKalemiUyari(k) ? P::amber600 : P::gri500);
         QLabel *bas = metin(k.baslik, 13, P::gri900, QFont::DemiBold, false);
         bas->setMinimumWidth(40);
@@ -426,9 +407,7 @@ QWidget *PzmSiparisDetayPaneli::iadeler(const QList<PzmIadeKalemi> &liste) {
     QList<QWidget *> s;
     for (const PzmIadeKalemi &k : liste) {
         auto *w = new QWidget;
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(8);
+        auto *h = dpxYatayDuzen(w, 8);
         QList<QWidget *> sol{metin(k.baslik, 13, P::gri900, QFont::DemiBold, false)};
         if (const QString alt = pzmIadeAltMetni(k); !alt.isEmpty())
             sol << metin(alt, 12, P::gri500);

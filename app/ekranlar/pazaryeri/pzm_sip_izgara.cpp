@@ -19,6 +19,16 @@ namespace P = Tema::Palet;
 
 using namespace Tema::Palet;
 
+DpxParca pzmIzgaraMetni(const QString &m, QColor renk, int agirlik, qreal boyut, QString ipucu) {
+    DpxYaziStili s;
+    s.renk = std::move(renk);
+    s.agirlik = agirlik;
+    s.boyut = boyut;
+    DpxParca p = DpxParca::metin(m, s);
+    std::get<DpxParca::Metin>(p.icerik).ipucu = std::move(ipucu);
+    return p;
+}
+
 void pzmKutuCiz(QPainter &p, const QRectF &hucre, Qt::CheckState durum) {
     const QRectF kutu(hucre.center().x() - 8, hucre.center().y() - 8, 16, 16);
     p.save();

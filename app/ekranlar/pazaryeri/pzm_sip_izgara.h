@@ -108,4 +108,9 @@ private:
 // A check box drawn in a cell (shared by both views).
 void pzmKutuCiz(QPainter &p, const QRectF &hucre, Qt::CheckState durum);
 
+// A text piece of a cell as both views draw it: the colour, weight and size where given (else the
+// cell's), and the tooltip the piece shows under the pointer.
+DpxParca pzmIzgaraMetni(const QString &m, QColor renk = {}, int agirlik = 0, qreal boyut = 0,
+                        QString ipucu = {});
+
 } // namespace tarvix

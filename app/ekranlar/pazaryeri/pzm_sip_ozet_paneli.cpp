@@ -6,6 +6,7 @@
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QBoxLayout>
@@ -44,9 +45,7 @@ QFrame *kart(const QString &kenar = {}) {
     k->setStyleSheet((QStringLiteral("#pzmOzetKarti{background:") + Tema::stilRengi(P::beyaz) +
                       QStringLiteral(";border:1px solid %1;border-radius:12px;}"))
                          .arg(kenar.isEmpty() ? sr(P::gri200) : kenar));
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(k, 6, {14, 12, 14, 12});
     return k;
 }
 
@@ -75,8 +74,7 @@ QWidget *satir(QList<QWidget *> kartlar, bool genis) {
 
 QWidget *cizgi(const QString &ad, const QString &deger, const QString &renk) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxYatayDuzen(w);
     d->addWidget(pzmEtiket(QStringLiteral("●"), QStringLiteral("color:%1;font-size:9px;").arg(renk)));
     d->addWidget(pzmEtiket(ad, QStringLiteral("color:%1;font-size:12px;").arg(sr(P::gri600))), 1);
     d->addWidget(pzmEtiket(deger, (QStringLiteral("color:") + Tema::stilRengi(P::kirmizi600) +
@@ -91,9 +89,7 @@ PzmSiparisOzetiPaneli::PzmSiparisOzetiPaneli(Kapsayici &oturum, PzmKanal kanal, 
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), geri_(std::move(geri)),
       bugun_(std::move(bugun)) {
     setObjectName(QStringLiteral("pzm-siparis-ozeti"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10);
     auto *baslik = new QHBoxLayout;
     baslik->setSpacing(8);
     baslik->addWidget(new IkonEtiketi(Ikon{0xf133, IkonStili::Cizgi}, 13, QColor::fromRgba(P::gri500), this));
@@ -189,9 +185,7 @@ void PzmSiparisOzetiPaneli::resizeEvent(QResizeEvent *olay) {
 void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
     kartlar_ = new QWidget(this);
     kartlar_->setObjectName(QStringLiteral("pzm-ozet-kartlari"));
-    auto *d = new QVBoxLayout(kartlar_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(kartlar_, 10);
     const auto s = [&](const char *k) {
         return PzmSiparisOzeti::sayi(z.sayim, k);
     };
@@ -310,8 +304,7 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
                              QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri700)))},
                   QStringLiteral("Satış fiyatı − komisyon − maliyet − ceza"), (Tema::stilRengi(P::yesil700)));
         auto *kutu = new QWidget;
-        auto *kd = new QHBoxLayout(kutu);
-        kd->setContentsMargins(0, 0, 0, 0);
+        auto *kd = dpxYatayDuzen(kutu);
         const std::pair<QString, const char *> iadeler[] = {{QStringLiteral("GİDİŞ KARGO"), "kargo"},
                                                             {QStringLiteral("İADE KARGO"), "iade_kargo"},
                                                             {QStringLiteral("HİZMET"), "hizmet"},

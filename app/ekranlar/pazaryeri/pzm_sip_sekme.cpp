@@ -22,7 +22,9 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -77,24 +79,16 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
     d_ = new PzmSiparislerDenetleyici(oturum_, kanal_.kod, izinler, std::move(sorgu), std::move(acilacak),
                                       std::move(ayar), this);
     toplu_ = new PzmSiparisToplu(oturum_, kanal_, *d_, this);
-    auto *kok = new QHBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(0);
+    auto *kok = dpxYatayDuzen(this, 0);
     liste_ = new QWidget(this);
     liste_->setObjectName(QStringLiteral("pzm-liste-bolumu"));
-    auto *ld = new QVBoxLayout(liste_);
-    ld->setContentsMargins(0, 0, 0, 0);
-    kaydirma_ = new QScrollArea(liste_);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
+    auto *ld = dpxDikeyDuzen(liste_);
+    kaydirma_ = dpxDikeyKaydirma(liste_);
     kaydirma_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setFocusPolicy(Qt::NoFocus);
     ld->addWidget(kaydirma_);
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(4, 4, 10, 4);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(icerik, 10, {4, 4, 10, 4});
     suzgecleriKur(d);
     ozet_ = new PzmSiparisOzetiPaneli(
         oturum_, kanal_,
@@ -109,9 +103,7 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
     // of view, then the list scrolls inside.
     listeBlogu_ = new QWidget(icerik);
     listeBlogu_->setObjectName(QStringLiteral("pzm-liste-blogu"));
-    auto *bd = new QVBoxLayout(listeBlogu_);
-    bd->setContentsMargins(0, 0, 0, 0);
-    bd->setSpacing(6);
+    auto *bd = dpxDikeyDuzen(listeBlogu_, 6);
     auto *bas = new QHBoxLayout;
     baslik_ = pzmEtiket({}, QStringLiteral("font-size:15px;font-weight:800;color:%1;").arg(sr(P::gri900)));
     baslik_->setObjectName(QStringLiteral("pzm-liste-basligi"));
@@ -139,8 +131,7 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
     listeAlani_->setObjectName(QStringLiteral("pzm-tablo"));
     listeAlani_->setFocusPolicy(Qt::StrongFocus);
     listeAlani_->installEventFilter(this);
-    auto *ad = new QVBoxLayout(listeAlani_);
-    ad->setContentsMargins(0, 0, 0, 0);
+    auto *ad = dpxDikeyDuzen(listeAlani_);
     alan_ = new QStackedWidget(listeAlani_);
     ad->addWidget(alan_);
     auto *durumYeri = new QWidget;

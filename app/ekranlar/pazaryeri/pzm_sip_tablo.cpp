@@ -27,21 +27,11 @@ DpxHucre tire() {
     return DpxHucre::metin(QStringLiteral("—"), s);
 }
 
-DpxParca metin(const QString &m, QColor renk = {}, int agirlik = 0, qreal boyut = 0, QString ipucu = {}) {
-    DpxYaziStili s;
-    s.renk = std::move(renk);
-    s.agirlik = agirlik;
-    s.boyut = boyut;
-    DpxParca p = DpxParca::metin(m, s);
-    std::get<DpxParca::Metin>(p.icerik).ipucu = std::move(ipucu);
-    return p;
-}
-
 DpxHucre ikiSatir(const QString &ust, const QString &alt) {
-    QList<DpxHucreSatiri> l{
-        {ust.isEmpty() ? metin(QStringLiteral("—"), QColor::fromRgba(P::gri400)) : metin(ust)}};
+    QList<DpxHucreSatiri> l{{ust.isEmpty() ? pzmIzgaraMetni(QStringLiteral("—"), QColor::fromRgba(P::gri400))
+                                           : pzmIzgaraMetni(ust)}};
     if (!alt.isEmpty())
-        l << DpxHucreSatiri{metin(alt, QColor::fromRgba(P::gri500), 0, 11)};
+        l << DpxHucreSatiri{pzmIzgaraMetni(alt, QColor::fromRgba(P::gri500), 0, 11)};
     return DpxHucre::satirlar(l);
 }
 
@@ -55,7 +45,7 @@ DpxHucre pzmTabloHucresi(const PzmSiparisSatiri &s, const QString &k, const QDat
     if (k == u"durum")
         return DpxHucre::pill(pzmDurumPiliVerisi(s.durum, s.durumMetni()));
     if (k == u"tutar")
-        return DpxHucre::parca(metin(crPara(s.tutar, s.paraBirimi), {}, QFont::Bold));
+        return DpxHucre::parca(pzmIzgaraMetni(crPara(s.tutar, s.paraBirimi), {}, QFont::Bold));
     if (k == u"kargo")
         return ikiSatir(s.kargoFirma, s.kargoTakip);
     if (k == u"fatura") {
@@ -87,16 +77,16 @@ DpxHucre pzmTabloHucresi(const PzmSiparisSatiri &s, const QString &k, const QDat
     if (k == u"bekleme") {
         if (!s.bekliyor)
             return tire();
-        return DpxHucre::parca(
-            metin(pzmBeklemeMetni(s.tarih, simdi),
-                  s.kritik ? QColor::fromRgba(P::kirmizi600) : QColor::fromRgba(P::amber600), QFont::Bold));
+        return DpxHucre::parca(pzmIzgaraMetni(
+            pzmBeklemeMetni(s.tarih, simdi),
+            s.kritik ? QColor::fromRgba(P::kirmizi600) : QColor::fromRgba(P::amber600), QFont::Bold));
     }
     if (k == u"net_kar") {
         if (!s.kar)
             return tire();
         if (s.kar->karDisi)
-            return DpxHucre::parca(metin(QStringLiteral("—"), QColor::fromRgba(P::gri400), 0, 0,
-                                         QStringLiteral("İade/iptal: kâr dışı")));
+            return DpxHucre::parca(pzmIzgaraMetni(QStringLiteral("—"), QColor::fromRgba(P::gri400), 0, 0,
+                                                  QStringLiteral("İade/iptal: kâr dışı")));
         DpxHucreSatiri l;
         if (s.kar->uyariVar) {
             DpxParca u = DpxParca::ozel(QSizeF(12, 14), [](QPainter &r, const QRectF &a) {
@@ -108,11 +98,11 @@ DpxHucre pzmTabloHucresi(const PzmSiparisSatiri &s, const QString &k, const QDat
             l << u;
         }
         const double n = s.kar->netKar;
-        l << metin(crPara(n, s.paraBirimi),
-                   n < -kEsik  ? QColor::fromRgba(P::kirmizi600)
-                   : n > kEsik ? QColor::fromRgba(P::yesil700)
-                               : QColor::fromRgba(P::gri900),
-                   QFont::Bold);
+        l << pzmIzgaraMetni(crPara(n, s.paraBirimi),
+                            n < -kEsik  ? QColor::fromRgba(P::kirmizi600)
+                            : n > kEsik ? QColor::fromRgba(P::yesil700)
+                                        : QColor::fromRgba(P::gri900),
+                            QFont::Bold);
         return DpxHucre::satirlar({l});
     }
     if (k == u"marj")
@@ -200,7 +190,7 @@ void PzmSiparisTablosu::solCiz(QPainter &p, int r, const QRectF &a) {
         p.restore();
         x += 10;
     }
-    hucreCiz(p, DpxHucre::parca(metin(s.siparisNo, QColor::fromRgba(P::gri900), QFont::Bold)),
+    hucreCiz(p, DpxHucre::parca(pzmIzgaraMetni(s.siparisNo, QColor::fromRgba(P::gri900), QFont::Bold)),
              QRectF(x, a.top(), a.right() - x - 4, a.height()), false);
 }
 

@@ -16,6 +16,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QFrame>
@@ -153,8 +154,7 @@ QWidget *PzmSiparisToplu::topluCubuk() {
     auto *d = new SarmaliDuzen(10, 6, false, kutu);
     d->setContentsMargins(12, 8, 12, 8);
     d->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
-    auto *sayi = new QLabel(QString::number(secim.size()) + QStringLiteral(" seçili"));
-    sayi->setTextFormat(Qt::PlainText);
+    auto *sayi = dpxDuzEtiket(QString::number(secim.size()) + QStringLiteral(" seçili"));
     sayi->setObjectName(QStringLiteral("pzm-toplu-sayi"));
     pzmYaziStili(sayi, QStringLiteral("font-weight:800;"));
     d->addWidget(sayi);

@@ -26,16 +26,6 @@ namespace {
 constexpr int kKutu = 36;
 constexpr int kGorsel = 54;
 
-DpxParca metin(const QString &m, QColor renk = {}, int agirlik = 0, qreal boyut = 0, QString ipucu = {}) {
-    DpxYaziStili s;
-    s.renk = std::move(renk);
-    s.agirlik = agirlik;
-    s.boyut = boyut;
-    DpxParca p = DpxParca::metin(m, s);
-    std::get<DpxParca::Metin>(p.icerik).ipucu = std::move(ipucu);
-    return p;
-}
-
 // The card behind a finance cell: white with a light border, amber when highlighted.
 void kartCiz(QPainter &p, const QRectF &a, bool vurgulu) {
     p.save();
@@ -155,13 +145,14 @@ DpxHucre PzmSiparisListesiWeb::solHucre(int r) const {
     const bool grupKalemi = !g.grup && s->kalemler.size() >= 2;
     QList<DpxHucreSatiri> l;
     if (g.grup)
-        l << DpxHucreSatiri{metin(acilan_.contains(s->siparisNo) ? QStringLiteral("▾") : QStringLiteral("▸"),
-                                  QColor::fromRgba(P::gri500), QFont::Bold),
-                            metin(QStringLiteral("%1 kalem").arg(s->kalemler.size()),
-                                  QColor::fromRgba(P::gri900), QFont::Bold)};
+        l << DpxHucreSatiri{
+            pzmIzgaraMetni(acilan_.contains(s->siparisNo) ? QStringLiteral("▾") : QStringLiteral("▸"),
+                           QColor::fromRgba(P::gri500), QFont::Bold),
+            pzmIzgaraMetni(QStringLiteral("%1 kalem").arg(s->kalemler.size()), QColor::fromRgba(P::gri900),
+                           QFont::Bold)};
     const PzmSiparisKalemi *k = g.kalem >= 0 ? &s->kalemler[g.kalem] : nullptr;
     if (k && !k->baslik.isEmpty()) {
-        DpxParca b = metin(k->baslik, QColor::fromRgba(P::gri900), QFont::DemiBold);
+        DpxParca b = pzmIzgaraMetni(k->baslik, QColor::fromRgba(P::gri900), QFont::DemiBold);
         std::get<DpxParca::Metin>(b.icerik).ipucu = k->baslik;
         l << DpxHucreSatiri{b};
     }
@@ -191,10 +182,11 @@ DpxHucre PzmSiparisListesiWeb::solHucre(int r) const {
         return DpxHucre::satirlar(l);
     }
     if (g.grup)
-        l.first() << metin(s->siparisNo, QColor::fromRgba(P::gri700), QFont::Bold, 11.5)
+        l.first() << pzmIzgaraMetni(s->siparisNo, QColor::fromRgba(P::gri700), QFont::Bold, 11.5)
                   << kopyaParcasi(s->siparisNo, QStringLiteral("Sipariş numarasını kopyala"));
-    l << DpxHucreSatiri{metin(QStringLiteral("Sipariş:"), QColor::fromRgba(P::gri700), QFont::Bold, 11),
-                        metin(crTarihSaat(s->tarih), QColor::fromRgba(P::gri500), 0, 11)};
+    l << DpxHucreSatiri{
+        pzmIzgaraMetni(QStringLiteral("Sipariş:"), QColor::fromRgba(P::gri700), QFont::Bold, 11),
+        pzmIzgaraMetni(crTarihSaat(s->tarih), QColor::fromRgba(P::gri500), 0, 11)};
     DpxHucreSatiri alt{DpxParca::pill(pzmDurumPiliVerisi(s->durum, s->durumMetni()))};
     if (s->oncekiSiparis && *s->oncekiSiparis > 0) {
         DpxParca rozet =
@@ -211,8 +203,9 @@ DpxHucre PzmSiparisListesiWeb::solHucre(int r) const {
         if (!m.trimmed().isEmpty())
             alici << m.trimmed();
     if (!alici.isEmpty())
-        l << DpxHucreSatiri{metin(QStringLiteral("Alıcı:"), QColor::fromRgba(P::gri500), 0, 11),
-                            metin(alici.join(QStringLiteral(" · ")), QColor::fromRgba(P::gri700), 0, 11.5)};
+        l << DpxHucreSatiri{
+            pzmIzgaraMetni(QStringLiteral("Alıcı:"), QColor::fromRgba(P::gri500), 0, 11),
+            pzmIzgaraMetni(alici.join(QStringLiteral(" · ")), QColor::fromRgba(P::gri700), 0, 11.5)};
     return DpxHucre::satirlar(l);
 }
 
@@ -238,8 +231,9 @@ DpxParca PzmSiparisListesiWeb::kopyaParcasi(const QString &deger, const QString 
 
 DpxHucreSatiri PzmSiparisListesiWeb::kopyaSatiri(const QString &etiket, const QString &deger,
                                                  const QString &ipucu) const {
-    return {metin(etiket + QStringLiteral(":"), QColor::fromRgba(P::gri500), 0, 11),
-            metin(deger, QColor::fromRgba(P::gri800), QFont::Bold, 11, deger), kopyaParcasi(deger, ipucu)};
+    return {pzmIzgaraMetni(etiket + QStringLiteral(":"), QColor::fromRgba(P::gri500), 0, 11),
+            pzmIzgaraMetni(deger, QColor::fromRgba(P::gri800), QFont::Bold, 11, deger),
+            kopyaParcasi(deger, ipucu)};
 }
 
 DpxHucreSatiri PzmSiparisListesiWeb::rozetler(const PzmSiparisSatiri &s, const PzmSiparisKalemi *k) {

@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -201,22 +202,17 @@ QCoro::Task<> PzmSoruCevapDenetleyici::taslakAl() {
     const PzmIstemci istemci = pzmIstemciProvider(oturum_);
     const QString kanal = kanal_;
     const qint64 id = soruId_;
-    std::optional<QString> taslak;
-    QString hata;
-    try {
-        taslak = co_await istemci.soruAiTaslak(kanal, id);
-    } catch (...) {
-        hata = pzmHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<QString>> istek = yanitiBekle(istemci.soruAiTaslak(kanal, id));
+    const IstekYaniti<QString> taslak = co_await std::move(istek);
     if (!ben)
         co_return;
     taslakta_ = false;
-    if (taslak) {
-        metin_ = *taslak;
+    if (taslak.deger) {
+        metin_ = *taslak.deger;
         ai_ = true;
         not__ = QStringLiteral("Taslak hazır; göndermeden önce okuyun.");
     } else {
-        not__ = hata;
+        not__ = pzmHataMetni(taslak.hata);
     }
     Q_EMIT guncellendi();
 }

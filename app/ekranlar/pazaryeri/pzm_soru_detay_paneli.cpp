@@ -7,7 +7,9 @@
 #include "app/ekranlar/pazaryeri/pzm_soru_cevap.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -70,16 +72,10 @@ PzmSoruDetayPaneli::PzmSoruDetayPaneli(Kapsayici &oturum, QString kanal, qint64 
     : QWidget(ust), d_(new PzmSoruCevapDenetleyici(oturum, std::move(kanal), soruId, duzenleyebilir, this)),
       oturum_(oturum), siparisAc_(std::move(siparisAc)), kapat_(std::move(kapat)) {
     setObjectName(QStringLiteral("soru-%1").arg(soruId));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kok = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     auto *ic = new QWidget;
-    govde_ = new QVBoxLayout(ic);
-    govde_->setContentsMargins(16, 12, 16, 16);
-    govde_->setSpacing(12);
+    govde_ = dpxDikeyDuzen(ic, 12, {16, 12, 16, 16});
     govde_->addStretch(1);
     kaydirma->setWidget(ic);
     kok->addWidget(kaydirma);
@@ -117,9 +113,7 @@ void PzmSoruDetayPaneli::icerikKur() {
     form_ = nullptr;
     cevap_ = nullptr;
     icerik_ = new QWidget;
-    auto *d = new QVBoxLayout(icerik_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(icerik_, 12);
     govde_->insertWidget(0, icerik_);
 
     const PzmSoruDetayi *detay = d_->detay();
@@ -149,9 +143,7 @@ void PzmSoruDetayPaneli::icerikKur() {
 
     // The product and the question.
     auto *urun = new QWidget;
-    auto *ud = new QVBoxLayout(urun);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(8);
+    auto *ud = dpxDikeyDuzen(urun, 8);
     QLabel *soru = etiket(s.soru, P::gri900, 14, 500);
     soru->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ud->addWidget(soru);
@@ -186,9 +178,7 @@ void PzmSoruDetayPaneli::icerikKur() {
     // The buyer's orders, at most ten.
     if (!detay->siparisler.isEmpty()) {
         auto *liste = new QWidget;
-        auto *ld = new QVBoxLayout(liste);
-        ld->setContentsMargins(0, 0, 0, 0);
-        ld->setSpacing(4);
+        auto *ld = dpxDikeyDuzen(liste, 4);
         for (qsizetype i = 0; i < std::min<qsizetype>(10, detay->siparisler.size()); ++i) {
             const PzmSoruMusteriSiparisi &o = detay->siparisler.at(i);
             auto *sat = new QHBoxLayout;
@@ -223,9 +213,7 @@ void PzmSoruDetayPaneli::icerikKur() {
     if (!d_->formGorunur())
         return;
     form_ = new QWidget;
-    auto *fd = new QVBoxLayout(form_);
-    fd->setContentsMargins(0, 0, 0, 0);
-    fd->setSpacing(8);
+    auto *fd = dpxDikeyDuzen(form_, 8);
     cevap_ = new QPlainTextEdit;
     cevap_->setObjectName(QStringLiteral("soru-cevap"));
     cevap_->setPlaceholderText(
@@ -298,10 +286,7 @@ void PzmSoruDetayPaneli::formuGuncelle() {
     gonder_->setMesgul(d.mesgul());
     gonder_->setToolTip(d.cevaplaIpucu());
 
-    while (QLayoutItem *o = bantlar_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(bantlar_);
     if (const PzmSoruCevapDenetleyici::Akis *a = d.akis()) {
         if (const std::optional<AkisBandi> b = akisBandi(*a)) {
             DpxDugme *kontrol = nullptr;

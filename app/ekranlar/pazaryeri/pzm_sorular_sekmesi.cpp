@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_sorular_sekmesi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
@@ -8,7 +9,9 @@
 #include "app/ekranlar/pazaryeri/pzm_soru_detay_paneli.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -37,9 +40,7 @@ public:
         : secili_(secili), tikla_(std::move(tikla)) {
         setObjectName(QStringLiteral("soru-satiri-%1").arg(s.id));
         setCursor(Qt::PointingHandCursor);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(12, 10, 12, 10);
-        d->setSpacing(10);
+        auto *d = dpxYatayDuzen(this, 10, {12, 10, 12, 10});
         d->addWidget(new PzmGorsel(oturum, s.urunGorsel, 36, 8), 0, Qt::AlignTop);
         auto *orta = new QVBoxLayout;
         orta->setSpacing(2);
@@ -94,9 +95,7 @@ PzmSorularSekmesi::PzmSorularSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     sorgu_.durum = soruId > 0 ? QString() : QStringLiteral("WAITING_FOR_ANSWER");
     secili_ = std::max<qint64>(0, soruId);
 
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 12, 0, 0);
-    kok->setSpacing(10);
+    auto *kok = dpxDikeyDuzen(this, 10, {0, 12, 0, 0});
     cipler_ = new QHBoxLayout;
     cipler_->setSpacing(8);
     kok->addLayout(cipler_);
@@ -146,16 +145,10 @@ PzmSorularSekmesi::PzmSorularSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     govde_ = new QHBoxLayout;
     govde_->setSpacing(0);
     listeAlani_ = new QWidget(this);
-    auto *ld = new QVBoxLayout(listeAlani_);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(0);
-    auto *kaydirma = new QScrollArea(listeAlani_);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *ld = dpxDikeyDuzen(listeAlani_, 0);
+    auto *kaydirma = dpxKaydirmaAlani(listeAlani_);
     satirKutusu_ = new QWidget;
-    satirlar_ = new QVBoxLayout(satirKutusu_);
-    satirlar_->setContentsMargins(0, 0, 0, 0);
-    satirlar_->setSpacing(0);
+    satirlar_ = dpxDikeyDuzen(satirKutusu_, 0);
     satirlar_->addStretch(1);
     kaydirma->setWidget(satirKutusu_);
     ld->addWidget(kaydirma, 1);
@@ -239,10 +232,7 @@ void PzmSorularSekmesi::yerlesim() {
 void PzmSorularSekmesi::ciz() {
     const std::exception_ptr h = veri_.hata();
     // Chips.
-    while (QLayoutItem *o = cipler_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(cipler_);
     const QColor tema = kanal_.tema.primary;
     const std::optional<PzmSoruSayilari> say = sonSayfa() ? std::optional(sonSayfa()->sayilar) : std::nullopt;
     const auto sayi = [&say](qint64 PzmSoruSayilari::*alan) {
@@ -358,20 +348,17 @@ QCoro::Task<> PzmSorularSekmesi::cek(int gun) {
         dpxBildirim(this, QStringLiteral("Geçmiş taranıyor, bu 20-30 saniye sürebilir."));
     const PzmIstemci istemci = pzmIstemciProvider(oturum_);
     const QString kanal = kanal_.kod;
-    QString mesaj, hata;
-    try {
-        mesaj = co_await istemci.soruSenkron(kanal, gun);
-    } catch (...) {
-        hata = pzmHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<QString>> istek = yanitiBekle(istemci.soruSenkron(kanal, gun));
+    const IstekYaniti<QString> yanit = co_await std::move(istek);
     if (!ben)
         co_return;
     cekiliyor_ = false;
-    if (hata.isEmpty()) {
-        dpxBildirim(this, mesaj);
+    if (yanit.deger) {
+        dpxBildirim(this, *yanit.deger);
         pzmTazele(oturum_, true);
     } else {
-        dpxBildirim(this, QStringLiteral("Sorular çekilemedi"), {.alt = hata, .hata = true});
+        dpxBildirim(this, QStringLiteral("Sorular çekilemedi"),
+                    {.alt = pzmHataMetni(yanit.hata), .hata = true});
     }
     ciz();
 }

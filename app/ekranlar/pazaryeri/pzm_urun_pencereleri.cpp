@@ -3,7 +3,9 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,9 +21,7 @@ namespace P = Tema::Palet;
 
 PzmHucreGirdi::PzmHucreGirdi(Tur tur, QWidget *ust) : QWidget(ust), alan_(new QLineEdit(this)) {
     setFixedHeight(32);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(8, 0, 8, 0);
-    d->setSpacing(2);
+    auto *d = dpxYatayDuzen(this, 2, {8, 0, 8, 0});
     alan_->setFrame(false);
     alan_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     alan_->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -75,17 +75,13 @@ PzmAcilisStoguPenceresi::PzmAcilisStoguPenceresi(const QString &baslik, const QS
                                                  qint64 varsayilan, QWidget *ust)
     : QWidget(ust), alan_(new QLineEdit(this)), hata_(new QLabel(this)) {
     setObjectName(QStringLiteral("pzm-satisa-ac-pencere"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
-    auto *ad = new QLabel(baslik, this);
-    ad->setTextFormat(Qt::PlainText);
+    auto *d = dpxDikeyDuzen(this, 8);
+    auto *ad = dpxDuzEtiket(baslik, this);
     ad->setWordWrap(true);
     pzmYaziStili(ad,
                  QStringLiteral("color:%1;font-size:14px;font-weight:700;").arg(Tema::stilRengi(P::gri900)));
     d->addWidget(ad);
-    auto *etiket = new QLabel(kanalAdi + QStringLiteral("'a gönderilecek stok"), this);
-    etiket->setTextFormat(Qt::PlainText);
+    auto *etiket = dpxDuzEtiket(kanalAdi + QStringLiteral("'a gönderilecek stok"), this);
     pzmYaziStili(etiket,
                  QStringLiteral("color:%1;font-size:12px;font-weight:600;").arg(Tema::stilRengi(P::gri600)));
     d->addWidget(etiket);

@@ -9,8 +9,10 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_csv.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
@@ -86,9 +88,7 @@ DpxHucre urunHucresi(const PzmUrunSatisSatiri &u) {
 PzmUrunSatisSekmesi::PzmUrunSatisSekmesi(Kapsayici &oturum, PzmKanal kanal, QWidget *ust)
     : QWidget(ust), d_(new PzmUrunSatisDenetleyici(oturum, std::move(kanal), this)) {
     setObjectName(QStringLiteral("pzm-urun-satis"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10);
     // The fields live outside the part that is rebuilt, so typing keeps its focus and text.
     arac_ = new QWidget(this);
     const auto yazildi = [this](const QString &) {
@@ -104,9 +104,7 @@ PzmUrunSatisSekmesi::PzmUrunSatisSekmesi(Kapsayici &oturum, PzmKanal kanal, QWid
     no_->setObjectName(QStringLiteral("pzm-us-no"));
     no_->setFixedWidth(170);
     d->addWidget(arac_);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_ = dpxKaydirmaAlani(this);
     d->addWidget(kaydirma_, 1);
     connect(d_, &PzmUrunSatisDenetleyici::degisti, this, [this] { planla(); });
     ciz();
@@ -211,9 +209,7 @@ void PzmUrunSatisSekmesi::ciz() {
 QWidget *PzmUrunSatisSekmesi::govde(const PzmUrunSatis &s, QWidget *ust) {
     auto *kart = new QWidget(ust);
     kart->setObjectName(QStringLiteral("pzm-us-icerik"));
-    auto *v = new QVBoxLayout(kart);
-    v->setContentsMargins(0, 0, 4, 12);
-    v->setSpacing(12);
+    auto *v = dpxDikeyDuzen(kart, 12, {0, 0, 4, 12});
     QPointer<PzmUrunSatisSekmesi> ben(this);
     if (const std::exception_ptr h = d_->hata()) {
         auto *bant = pzmEskiVeriBandi(
@@ -271,9 +267,7 @@ QWidget *PzmUrunSatisSekmesi::govde(const PzmUrunSatis &s, QWidget *ust) {
                                       QStringLiteral(" (yalnız ceza)"),
                                   12, QFont::Normal, P::gri500, kart));
     auto *ic = new QWidget;
-    auto *iv = new QVBoxLayout(ic);
-    iv->setContentsMargins(16, 14, 16, 14);
-    iv->setSpacing(8);
+    auto *iv = dpxDikeyDuzen(ic, 8, {16, 14, 16, 14});
     const QString etiket = s.ayEtiket.isEmpty() ? s.ay : s.ayEtiket;
     iv->addWidget(
         dpxPikselEtiketi(QStringLiteral("Ürünler · ") + etiket, 15, QFont::DemiBold, P::gri900, ic));

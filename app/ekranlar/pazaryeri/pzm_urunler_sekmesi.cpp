@@ -9,10 +9,13 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -108,9 +111,7 @@ private:
 // A widget in a table cell, centred in its height.
 QWidget *hucreKabi(QWidget *icerik, Qt::Alignment yatay, QWidget *ek = nullptr) {
     auto *kap = new QWidget;
-    auto *d = new QHBoxLayout(kap);
-    d->setContentsMargins(4, 0, 4, 0);
-    d->setSpacing(6);
+    auto *d = dpxYatayDuzen(kap, 6, {4, 0, 4, 0});
     if (yatay & Qt::AlignRight)
         d->addStretch(1);
     d->addWidget(icerik, 0, Qt::AlignVCenter);
@@ -134,9 +135,7 @@ QString tire(const QString &s) {
 PzmUrunlerSekmesi::PzmUrunlerSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler, QWidget *ust)
     : QWidget(ust), oturum_(oturum), d_(new PzmUrunlerDenetleyici(oturum, std::move(kanal), izinler, this)) {
     setObjectName(QStringLiteral("pzm-urunler"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 12, 0, 0);
-    kok->setSpacing(10);
+    auto *kok = dpxDikeyDuzen(this, 10, {0, 12, 0, 0});
     const PzmKanal &k = d_->kanal();
     if (!izinler.pazaryeriDuzenle)
         kok->addWidget(
@@ -157,8 +156,7 @@ PzmUrunlerSekmesi::PzmUrunlerSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     arama_->setObjectName(QStringLiteral("pzm-urun-arama"));
     arama_->setFixedWidth(300);
     arac->addWidget(arama_);
-    toplam_ = new QLabel(this);
-    toplam_->setTextFormat(Qt::PlainText);
+    toplam_ = dpxDuzEtiket(QString(), this);
     pzmYaziStili(toplam_,
                  QStringLiteral("color:%1;font-size:12px;font-weight:600;").arg(Tema::stilRengi(P::gri500)));
     arac->addWidget(toplam_);
@@ -183,9 +181,7 @@ PzmUrunlerSekmesi::PzmUrunlerSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
 
     yigin_ = new QStackedWidget(this);
     auto *govde = new QWidget;
-    auto *gd = new QVBoxLayout(govde);
-    gd->setContentsMargins(0, 0, 0, 0);
-    gd->setSpacing(0);
+    auto *gd = dpxDikeyDuzen(govde, 0);
     tablo_ = new PzmUrunTablosu({}, kTabloEnAz, govde);
     tablo_->setObjectName(QStringLiteral("pzm-urun-tablosu"));
     gd->addWidget(tablo_);
@@ -200,9 +196,7 @@ PzmUrunlerSekmesi::PzmUrunlerSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     sayfalama_->setObjectName(QStringLiteral("pzm-urun-sayfalama"));
     gd->addWidget(sayfalama_);
     // The page scrolls as a whole: the table is as tall as its rows, with the pager under them.
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani();
     auto *kart = new DpxKart(nullptr, govde);
     kaydirma->setWidget(kart);
     tabloKarti_ = kaydirma;
@@ -391,9 +385,7 @@ void PzmUrunlerSekmesi::satirWidgetlari(int satir, const PzmUrun &u) {
     tablo_->setIndexWidget(m->index(satir, 7 + kayma), hucreKabi(s.anahtar, Qt::AlignLeft, pill));
 
     auto *dugmeler = new QWidget;
-    auto *dd = new QHBoxLayout(dugmeler);
-    dd->setContentsMargins(0, 0, 0, 0);
-    dd->setSpacing(6);
+    auto *dd = dpxYatayDuzen(dugmeler, 6);
     if (d_->duzenlenebilir(u)) {
         s.gonder = new DpxDugme({.etiket = QStringLiteral("Gönder"), .birincil = true, .ic = {10, 5, 10, 5}});
         s.gonder->setObjectName(QStringLiteral("pzm-gonder-%1").arg(id));

@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_zpl_baski.h"
 
 #include "app/ekranlar/kargo/etiket/kargo_etiket_istemci.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_zpl.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -96,17 +97,12 @@ QCoro::Task<> PzmZplBaski::bas(QList<QString> parti) {
         konum_ = i;
         Q_EMIT degisti();
         const QString no = parti[i];
-        PzmOrtakEtiket etiket;
-        std::exception_ptr getirmeHatasi;
-        try {
-            etiket = co_await getir(kanal, no);
-        } catch (...) {
-            getirmeHatasi = std::current_exception();
-        }
+        QCoro::Task<IstekYaniti<PzmOrtakEtiket>> getirme = yanitiBekle(getir(kanal, no));
+        const IstekYaniti<PzmOrtakEtiket> etiket = co_await std::move(getirme);
         if (!ben)
             co_return;
-        if (getirmeHatasi) {
-            const PzmHata h = PzmHata::den(getirmeHatasi);
+        if (!etiket.deger) {
+            const PzmHata h = PzmHata::den(etiket.hata);
             if (h.sunucuKodu() == u"once_isleme_al") {
                 islemeAlinacaklar_.append(no);
                 continue;
@@ -132,14 +128,14 @@ QCoro::Task<> PzmZplBaski::bas(QList<QString> parti) {
             continue;
         }
         try {
-            PzmZplYazici::hazirla(yazici, etiket.etiketler);
+            PzmZplYazici::hazirla(yazici, etiket.deger->etiketler);
         } catch (const PzmZplHatasi &h) {
             basarisizlar_.append({no, h.mesaj()});
             continue;
         }
         QString baskiHatasi;
         try {
-            co_await zpl.yazdir(yazici, etiket.etiketler);
+            co_await zpl.yazdir(yazici, etiket.deger->etiketler);
         } catch (const PzmZplHatasi &h) {
             baskiHatasi = h.mesaj();
         }

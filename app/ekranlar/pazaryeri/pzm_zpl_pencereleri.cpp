@@ -6,7 +6,10 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QApplication>
@@ -24,14 +27,6 @@ namespace tarvix {
 namespace P = Tema::Palet;
 
 namespace {
-
-QLabel *metin(const QString &m, const QString &stil, QWidget *ust = nullptr) {
-    auto *l = new QLabel(m, ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setStyleSheet(stil);
-    return l;
-}
 
 QString baslikStili() {
     return QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900));
@@ -88,28 +83,23 @@ PzmZplBaskiPenceresi::PzmZplBaskiPenceresi(PzmZplBaski *baski, QWidget *ust) : Q
     });
     connect(baski_, &PzmZplBaski::degisti, this, &PzmZplBaskiPenceresi::ciz);
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(10);
-    d->addWidget(
-        metin(QStringLiteral("Ortak etiket (ZPL) · %1 sipariş").arg(baski_->acilisSayisi()), baslikStili()));
-    d->addWidget(metin(QStringLiteral("Yazıcı: ") + baski_->yazici(), sonukStil()));
-    ilerlemeMetni_ = metin(QString(), sonukStil());
+    auto *d = dpxDikeyDuzen(this, 10, {20, 18, 20, 16});
+    d->addWidget(pzmSarilanYazi(QStringLiteral("Ortak etiket (ZPL) · %1 sipariş").arg(baski_->acilisSayisi()),
+                                baslikStili()));
+    d->addWidget(pzmSarilanYazi(QStringLiteral("Yazıcı: ") + baski_->yazici(), sonukStil()));
+    ilerlemeMetni_ = pzmSarilanYazi(QString(), sonukStil());
     ilerleme_ = new QProgressBar(this);
     ilerleme_->setTextVisible(false);
     ilerleme_->setFixedHeight(6);
     d->addWidget(ilerlemeMetni_);
     d->addWidget(ilerleme_);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_ = dpxKaydirmaAlani(this);
     kaydirma_->setMaximumHeight(600 - 150);
     kaydirma_->viewport()->setAutoFillBackground(false);
     auto *alan = new QWidget;
     alan->setObjectName(QStringLiteral("pzmZplOzet"));
     alan->setStyleSheet(QStringLiteral("#pzmZplOzet{background:transparent;}"));
-    ozetYeri_ = new QVBoxLayout(alan);
-    ozetYeri_->setContentsMargins(0, 0, 0, 0);
+    ozetYeri_ = dpxDikeyDuzen(alan);
     kaydirma_->setWidget(alan);
     d->addWidget(kaydirma_, 1);
     // The buttons wrap at the right rather than be cut short.
@@ -220,9 +210,7 @@ void PzmZplBaskiPenceresi::ciz() {
     kargo_->setEtiket(QStringLiteral("Kargo Etiketi ile bas (%1)").arg(yedek.size()));
 
     ozet_ = new QWidget;
-    auto *d = new QVBoxLayout(ozet_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(ozet_, 8);
     QString sayac = QStringLiteral("Basılan: %1 · Önce işleme alınacak: %2 · Basılamayan: %3")
                         .arg(b.basilanlar().size())
                         .arg(b.islemeAlinacaklar().size())
@@ -254,9 +242,9 @@ void PzmZplBaskiPenceresi::ciz() {
     if (!b.kayitNotu().isEmpty())
         d->addWidget(new PzmBant(b.kayitNotu(), PzmBantTuru::uyari));
     if (!b.islemeAlinacaklar().isEmpty())
-        d->addWidget(metin(QStringLiteral("Önce işleme alınması gereken: ") +
-                               QStringList(b.islemeAlinacaklar()).join(QStringLiteral(", ")),
-                           sonukStil()));
+        d->addWidget(pzmSarilanYazi(QStringLiteral("Önce işleme alınması gereken: ") +
+                                        QStringList(b.islemeAlinacaklar()).join(QStringLiteral(", ")),
+                                    sonukStil()));
     for (const auto &[no, neden] : b.basarisizlar())
         d->addWidget(pzmSatirMetin(no, neden));
     d->addStretch(1);
@@ -284,15 +272,13 @@ PzmZplKurulumPenceresi::PzmZplKurulumPenceresi(PzmZplAyari kayitli, const PzmZpl
     setFixedWidth(500);
     new PzmEnterYut(this);
     secili_ = ilkSecim(kayitli, yazicilar_);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(10);
-    d->addWidget(metin(QStringLiteral("ZPL etiket yazıcısı"), baslikStili()));
-    d->addWidget(
-        metin(QStringLiteral("Trendyol ortak etiketi ham ZPL olarak doğrudan termal yazıcıya gönderilir. "
-                             "Bu bilgisayar için bir kez yazıcı seçip test etiketi basın; yazıcınız ZPL "
-                             "basmıyorsa etiketler Kargo Etiketi akışıyla (şablonlu) basılır."),
-              sonukStil()));
+    auto *d = dpxDikeyDuzen(this, 10, {20, 18, 20, 16});
+    d->addWidget(pzmSarilanYazi(QStringLiteral("ZPL etiket yazıcısı"), baslikStili()));
+    d->addWidget(pzmSarilanYazi(
+        QStringLiteral("Trendyol ortak etiketi ham ZPL olarak doğrudan termal yazıcıya gönderilir. "
+                       "Bu bilgisayar için bir kez yazıcı seçip test etiketi basın; yazıcınız ZPL "
+                       "basmıyorsa etiketler Kargo Etiketi akışıyla (şablonlu) basılır."),
+        sonukStil()));
     if (yazicilar_.isEmpty()) {
         d->addWidget(
             new PzmBant(QStringLiteral("Bu bilgisayarda kurulu yazıcı bulunamadı."), PzmBantTuru::uyari));
@@ -305,12 +291,11 @@ PzmZplKurulumPenceresi::PzmZplKurulumPenceresi(PzmZplAyari kayitli, const PzmZpl
             secili_, ogeler, [this](const QString &ad) { sec(ad); }, this);
         secici->setObjectName(QStringLiteral("pzm-zpl-yazici"));
         secici_ = secici;
-        d->addWidget(metin(QStringLiteral("Yazıcı"), QStringLiteral("font-weight:700;")));
+        d->addWidget(pzmSarilanYazi(QStringLiteral("Yazıcı"), QStringLiteral("font-weight:700;")));
         d->addWidget(secici);
     }
     bantlar_ = new QWidget(this);
-    bantYeri_ = new QVBoxLayout(bantlar_);
-    bantYeri_->setContentsMargins(0, 0, 0, 0);
+    bantYeri_ = dpxDikeyDuzen(bantlar_);
     d->addWidget(bantlar_);
     const PzmZplAyari yok{.reddedildi = true};
     vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),

@@ -10,6 +10,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_tablo.h"
@@ -76,9 +77,7 @@ QWidget *kart(const IdfFinansKarti &k) {
     w->setStyleSheet(QStringLiteral("#idfFnKart{background:%1;border:1px solid %2;border-radius:12px;}")
                          .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(Tema::kartKenari)));
     w->setFixedWidth(300);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(3);
+    auto *d = dpxDikeyDuzen(w, 3, {14, 12, 14, 12});
     d->addWidget(dpxPikselEtiketi(k.baslik, 12, QFont::Medium, P::gri500, w));
     d->addWidget(dpxPikselEtiketi(k.deger, 17, QFont::ExtraBold, k.renk, w));
     for (const QString &s : k.satirlar)
@@ -181,9 +180,7 @@ IdefixFinansSekmesi::IdefixFinansSekmesi(Kapsayici &oturum, std::function<void(c
     iskelet_ = kanalSekmeIskeleti(this, eski_, [this] { QCoro::Task<> t = d_->yukle(); });
     QVBoxLayout *ic = iskelet_.ic;
     auto *filtre = new QWidget;
-    auto *f = new QHBoxLayout(filtre);
-    f->setContentsMargins(14, 10, 14, 10);
-    f->setSpacing(8);
+    auto *f = dpxYatayDuzen(filtre, 8, {14, 10, 14, 10});
     auto *geri =
         new DpxDugme({.simge = Ikon{0xf053}, .eylem = [this] { d_->ayKaydir(-1); }, .ipucu = "Önceki ay"});
     geri->setObjectName(QStringLiteral("idf-fn-geri"));
@@ -224,9 +221,7 @@ IdefixFinansSekmesi::IdefixFinansSekmesi(Kapsayici &oturum, std::function<void(c
     ic->addWidget(kartlar_);
 
     auto *grafikIci = new QWidget;
-    auto *g = new QVBoxLayout(grafikIci);
-    g->setContentsMargins(16, 14, 16, 14);
-    g->setSpacing(10);
+    auto *g = dpxDikeyDuzen(grafikIci, 10, {16, 14, 16, 14});
     grafikBaslik_ = dpxPikselEtiketi({}, 15, QFont::DemiBold, P::gri900, grafikIci);
     g->addWidget(grafikBaslik_);
     cipler_ = new QWidget(grafikIci);
@@ -255,9 +250,7 @@ IdefixFinansSekmesi::IdefixFinansSekmesi(Kapsayici &oturum, std::function<void(c
     ic->addLayout(orta_);
 
     auto *tabloIci = new QWidget;
-    auto *ti = new QVBoxLayout(tabloIci);
-    ti->setContentsMargins(16, 14, 16, 14);
-    ti->setSpacing(10);
+    auto *ti = dpxDikeyDuzen(tabloIci, 10, {16, 14, 16, 14});
     tabloBaslik_ = dpxPikselEtiketi({}, 15, QFont::DemiBold, P::gri900, tabloIci);
     ti->addWidget(tabloBaslik_);
     tablo_ = new DpxTablo({}, 1500, tabloIci);
@@ -301,18 +294,12 @@ void IdefixFinansSekmesi::ciz() {
     const Json &r = *rapor;
     const QString ayBaslik = azS(azAlan(r, "ay_baslik"));
     ay_->setText(ayBaslik);
-    while (QLayoutItem *o = kartDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(kartDuzeni_);
     for (const IdfFinansKarti &k : idfFinansKartlari(r))
         kartDuzeni_->addWidget(kart(k));
 
     grafikBaslik_->setText(QStringLiteral("Günlük Grafik — ") + ayBaslik);
-    while (QLayoutItem *o = cipDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(cipDuzeni_);
     for (const auto &[mod, etiket] :
          {std::pair{"gelir", "Gelirler"}, {"siparis", "Sipariş"}, {"urun", "Ürün"}}) {
         const QString m = QString::fromLatin1(mod);
@@ -332,10 +319,7 @@ void IdefixFinansSekmesi::ciz() {
     // The day panel.
     panelBaslik_->setText(idfGunEtiketi(d_->seciliGun()));
     QLayout *pl = panelIcerik_->layout();
-    while (QLayoutItem *o = pl->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(pl);
     const std::optional<Json> gun = gunBul(r, d_->seciliGun());
     const QList<Json> gunSiparisleri = gun ? azL(azAlan(*gun, "siparisler")) : QList<Json>();
     if (!gun || (azI(azAlan(*gun, "orders")) == 0 && gunSiparisleri.isEmpty())) {

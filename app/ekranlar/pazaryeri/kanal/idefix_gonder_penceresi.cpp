@@ -9,6 +9,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -114,9 +115,7 @@ IdfGonderGovdesi::IdfGonderGovdesi(Kapsayici &oturum, IdefixUrunDenetleyici &uru
       p_(std::make_unique<Parcalar>()) {
     setObjectName(QStringLiteral("idf-gonder"));
     Parcalar &p = *p_;
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(this, 8);
     p.yukHata = idfUyari({}, idf_renk::kirmizi, this);
     dizi->addWidget(p.yukHata);
     p.bekliyor = dpxPikselEtiketi(QStringLiteral("Hazırlanıyor…"), 14, QFont::Normal, P::gri500, this);
@@ -348,10 +347,7 @@ void IdfGonderGovdesi::ciz() {
     p.markaSecilen->setText(f.marka ? f.marka->first : QStringLiteral("Seçilmedi"));
     p.markaSecilen->setStyleSheet(
         QStringLiteral("color:%1;").arg(Tema::stilRengi(f.marka ? P::mavi600 : P::kirmizi600)));
-    while (QLayoutItem *o = p.ciplerDuzeni->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(p.ciplerDuzeni);
     for (const auto &[id, ad] : d_->markaSecenekleri()) {
         const QString i = id, a = ad;
         auto *c = new PzmCip(
@@ -406,15 +402,10 @@ void IdfGonderGovdesi::ozellikleriKur() {
     }
     p.ozImza = imza;
     p.ozSeciciler.clear();
-    while (QLayoutItem *o = p.ozDuzen->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(p.ozDuzen);
     for (const IdfOzellik &o : f.ozellikler) {
         auto *ic = new QWidget;
-        auto *d = new QVBoxLayout(ic);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(4);
+        auto *d = dpxDikeyDuzen(ic, 4);
         const int id = o.id;
         if (!o.degerler.isEmpty()) {
             QList<DpxSecenek<int>> l{{-1, o.zorunlu ? QStringLiteral("Seçin") : QStringLiteral("—")}};
@@ -455,10 +446,7 @@ void IdfGonderGovdesi::gorselleriKur() {
         kurulan << a;
     if (kurulan == adresler)
         return;
-    while (QLayoutItem *o = p.gorselDuzen->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(p.gorselDuzen);
     p.kutular.clear();
     for (const QString &a : adresler) {
         auto *k = new GorselKutu(

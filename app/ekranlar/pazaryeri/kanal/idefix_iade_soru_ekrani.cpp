@@ -11,6 +11,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -273,10 +274,7 @@ void IdefixIadelerSekmesi::ciz() {
             " · Onaylanan iade siparişin kârından düşer (sevkiyatın tüm kalemleri iadeyse sipariş \"İade\" "
             "görünür). İade ürün depoya otomatik eklenmez: sağlamsa Depoya Geri Al."));
 
-    while (QLayoutItem *o = listeDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(listeDuzeni_);
     const QList<IdfIade> iadeler = d_->iadeler();
     bos_->setVisible(iadeler.isEmpty());
     // Built while hidden and shown once: each card added to a shown list would be shown on its
@@ -285,9 +283,7 @@ void IdefixIadelerSekmesi::ciz() {
     QPointer<IdefixIadelerSekmesi> ben(this);
     for (const IdfIade &iade : iadeler) {
         auto *kart = new QWidget;
-        auto *kk = new QVBoxLayout(kart);
-        kk->setContentsMargins(16, 12, 16, 12);
-        kk->setSpacing(8);
+        auto *kk = dpxDikeyDuzen(kart, 8, {16, 12, 16, 12});
         auto *ust = new QHBoxLayout;
         QString bas = QStringLiteral("#") + iade.orderNumber + QStringLiteral(" · iade ") + iade.claimId +
                       QStringLiteral(" · ") + iade.musteriAd;
@@ -314,9 +310,7 @@ void IdefixIadelerSekmesi::ciz() {
         for (const IdfIadeSatiri &s : iade.kalemler) {
             auto *satir = new QWidget(kart);
             satir->setObjectName(QStringLiteral("ia-satir-") + s.satirId);
-            auto *sd = new QHBoxLayout(satir);
-            sd->setContentsMargins(0, 6, 0, 0);
-            sd->setSpacing(14);
+            auto *sd = dpxYatayDuzen(satir, 14, {0, 6, 0, 0});
             auto *urun = new QVBoxLayout;
             QLabel *baslik = kanalYazi(s.baslik.isEmpty() ? QStringLiteral("—") : s.baslik, 13, P::gri900,
                                        satir, QFont::Medium);
@@ -400,7 +394,7 @@ void IdefixIadelerSekmesi::ciz() {
     }
     liste_->setVisible(!iadeler.isEmpty());
 
-    kanalSutunuBosalt(acikDuzeni_);
+    dpxDuzeniBosalt(acikDuzeni_);
     for (const IdefixIadeDenetleyici::AcikYazim &a : d_->acikYazimlar()) {
         QString metin = acikAdi(a.yol) + QStringLiteral(": sonuç belirsiz");
         const QString satir = azS(azAlan(a.govde, "satirlar")) + azS(azAlan(a.govde, "satir_id"));
@@ -492,9 +486,7 @@ class RedGovdesi : public YazimGovdesi {
 public:
     RedGovdesi(IdefixIadeDenetleyici &d, QString satirId, QString baslik)
         : YazimGovdesi(d), satirId_(std::move(satirId)), baslik_(std::move(baslik)) {
-        auto *dz = new QVBoxLayout(this);
-        dz->setContentsMargins(0, 0, 0, 0);
-        dz->setSpacing(12);
+        auto *dz = dpxDikeyDuzen(this, 12);
         hata_ = hataBandi(this);
         dz->addWidget(hata_);
         sebep_ =
@@ -586,9 +578,7 @@ namespace {
 class OlusturGovdesi : public YazimGovdesi {
 public:
     explicit OlusturGovdesi(IdefixIadeDenetleyici &d) : YazimGovdesi(d) {
-        auto *dz = new QVBoxLayout(this);
-        dz->setContentsMargins(0, 0, 0, 0);
-        dz->setSpacing(12);
+        auto *dz = dpxDikeyDuzen(this, 12);
         dz->addWidget(kanalYazi(
             QStringLiteral("Müşteri iade kodu almadan ürünü deponuza gönderdiyse gelen kalemleri seçin. "
                            "idefix'te iade talebi açılır; ardından İadeler sekmesinden \"Teslim Alındı\" ve "
@@ -609,9 +599,7 @@ public:
         satir->addWidget(getir_, 2, Qt::AlignBottom);
         dz->addLayout(satir);
         bilgiAlani_ = new QWidget(this);
-        bilgiDuzeni_ = new QVBoxLayout(bilgiAlani_);
-        bilgiDuzeni_->setContentsMargins(0, 0, 0, 0);
-        bilgiDuzeni_->setSpacing(10);
+        bilgiDuzeni_ = dpxDikeyDuzen(bilgiAlani_, 10);
         dz->addWidget(bilgiAlani_);
     }
     void getirBaslat();
@@ -619,10 +607,7 @@ public:
     void ciz() {
         getir_->setEnabled(!getiriyor && !gonderiyor);
         getir_->setEtiket(getiriyor ? QStringLiteral("Getiriliyor") : QStringLiteral("Getir"));
-        while (QLayoutItem *o = bilgiDuzeni_->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        dpxDuzeniBosalt(bilgiDuzeni_);
         if (!girdi.bilgi)
             return;
         const IdfOlusturBilgi &b = *girdi.bilgi;

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_islemleri.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_metinleri.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
@@ -11,8 +12,10 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pencere.h"
@@ -161,9 +164,7 @@ IdefixSiparisDetay::IdefixSiparisDetay(Kapsayici &oturum, QString no, std::funct
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#idefix-siparis-detay{background:%1;border-radius:16px;}")
                       .arg(Tema::stilRengi(Tema::Palet::beyaz)));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 16, 20, 16);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8, {20, 16, 20, 16});
     auto *ust2 = new QHBoxLayout;
     ust2->addWidget(dpxPikselEtiketi(QStringLiteral("idefix Sipariş Detayı"), 17, QFont::DemiBold,
                                      Tema::Palet::gri900, this),
@@ -175,9 +176,7 @@ IdefixSiparisDetay::IdefixSiparisDetay(Kapsayici &oturum, QString no, std::funct
     ilerleme_ = new QWidget(this);
     ilerleme_->setFixedHeight(2);
     d->addWidget(ilerleme_);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_ = dpxKaydirmaAlani(this);
     kaydirma_->viewport()->setAutoFillBackground(false);
     kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
     d->addWidget(kaydirma_, 1);
@@ -207,9 +206,7 @@ void IdefixSiparisDetay::ciz() {
 QWidget *IdefixSiparisDetay::icerik() {
     auto *w = new QWidget;
     w->setAutoFillBackground(false);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 8, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12, {0, 0, 8, 0});
     if (!d_->veri()) {
         if (d_->hata()) {
             d->addWidget(new DpxBos(
@@ -293,8 +290,7 @@ QWidget *IdefixSiparisDetay::icerik() {
     const Json &faturaOzet = azAlan(v, "fatura_ozet");
     if (idefixBayrak(aksiyon, "fatura") || faturaOzet.is_object()) {
         auto *f = new QWidget;
-        auto *fs = new QHBoxLayout(f);
-        fs->setContentsMargins(0, 0, 0, 0);
+        auto *fs = dpxYatayDuzen(f);
         fs->addWidget(
             dpxPikselEtiketi(QStringLiteral("Fatura"), 14, QFont::DemiBold, Tema::Palet::gri900, nullptr));
         if (!faturaOzet.is_object()) {
@@ -326,8 +322,7 @@ QWidget *IdefixSiparisDetay::icerik() {
     const QList<Json> iadeler = azL(azAlan(v, "iadeler"));
     if (!iadeler.isEmpty()) {
         auto *ic = new QWidget;
-        auto *is = new QVBoxLayout(ic);
-        is->setContentsMargins(0, 0, 0, 0);
+        auto *is = dpxDikeyDuzen(ic);
         auto *bs = new QHBoxLayout;
         bs->addWidget(dpxPikselEtiketi(QStringLiteral("İade (") + QString::number(iadeler.size()) +
                                            QStringLiteral(" kalem)"),
@@ -546,25 +541,22 @@ void IdefixSiparisDetay::formAc(const QString &islem) {
         // The two forms with a list read it first (once per window).
         if (tanim->ad == u"tedarik-edilemedi" || tanim->ad == u"alternatif-kargo") {
             const bool tedarik = tanim->ad == u"tedarik-edilemedi";
-            std::exception_ptr hata;
-            try {
-                QCoro::Task<QList<Json>> okuma = tedarik ? ben->d_->sebepler() : ben->d_->profiller();
-                secenekler = co_await std::move(okuma);
-            } catch (...) {
-                hata = std::current_exception();
-            }
+            QCoro::Task<IstekYaniti<QList<Json>>> okuma =
+                yanitiBekle(tedarik ? ben->d_->sebepler() : ben->d_->profiller());
+            IstekYaniti<QList<Json>> okunan = co_await std::move(okuma);
             if (!ben)
                 co_return;
-            if (hata) {
+            if (!okunan.deger) {
                 QCoro::Task<> h = dpxHata(ben,
                                           tedarik ? QStringLiteral("Sebepler alınamadı")
                                                   : QStringLiteral("Kargo profilleri alınamadı"),
-                                          kanalHataMetni(hata));
+                                          kanalHataMetni(okunan.hata));
                 co_await std::move(h);
                 if (ben)
                     ben->d_->birak();
                 co_return;
             }
+            secenekler = std::move(*okunan.deger);
             if (!tedarik) {
                 const IdefixProfilSecimi p = idefixProfilSecimi(secenekler);
                 secenekler = p.profiller;

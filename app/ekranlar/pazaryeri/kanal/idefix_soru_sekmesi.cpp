@@ -7,6 +7,7 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -271,10 +272,7 @@ void IdefixSorularSekmesi::listeyiKur() {
         imlec = e->textCursor().position();
     }
     yazmaDugmeleri_.clear();
-    while (QLayoutItem *o = listeDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(listeDuzeni_);
     const QList<IdfSoru> sorular = d_->sorular();
     const bool yazabilir = d_->yazabilir();
     bos_->setVisible(sorular.isEmpty());
@@ -285,9 +283,7 @@ void IdefixSorularSekmesi::listeyiKur() {
     for (const IdfSoru &q : sorular) {
         auto *kart = new QWidget;
         kart->setObjectName(QStringLiteral("is-soru-") + q.anahtar());
-        auto *kk = new QVBoxLayout(kart);
-        kk->setContentsMargins(16, 12, 16, 12);
-        kk->setSpacing(8);
+        auto *kk = dpxDikeyDuzen(kart, 8, {16, 12, 16, 12});
         auto *ust = new QHBoxLayout;
         ust->setSpacing(8);
         ust->addWidget(
@@ -362,7 +358,7 @@ void IdefixSorularSekmesi::listeyiKur() {
     }
     liste_->setVisible(!sorular.isEmpty());
 
-    kanalSutunuBosalt(acikDuzeni_);
+    dpxDuzeniBosalt(acikDuzeni_);
     for (const IdefixSoruDenetleyici::AcikCevap &a : d_->acikCevaplar()) {
         const QString anahtar = a.anahtar;
         const KanalAcikSatir r = kanalAcikSatir(

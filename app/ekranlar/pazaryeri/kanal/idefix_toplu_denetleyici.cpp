@@ -1,7 +1,9 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_toplu_denetleyici.h"
 
 #include "app/ekranlar/ortak/istek_kimligi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QPointer>
@@ -53,20 +55,15 @@ QCoro::Task<> IdfTopluDenetleyici::yukle() {
     Q_EMIT guncellendi();
     const KanalIstemci istemci = istemci_;
     AzSorgu q = sorgu();
-    std::optional<Json> veri;
-    std::exception_ptr e;
-    try {
-        QCoro::Task<Json> t = istemci.oku(QStringLiteral("/kanal-idefix/urun/toplu-liste"), std::move(q));
-        veri = co_await std::move(t);
-    } catch (...) {
-        e = std::current_exception();
-    }
+    QCoro::Task<KanalOkumasi> okuma =
+        kanalOku(istemci, QStringLiteral("/kanal-idefix/urun/toplu-liste"), std::move(q));
+    KanalOkumasi okunan = co_await std::move(okuma);
     if (!ben || no != yukNo_)
         co_return;
-    if (veri)
-        liste_ = std::move(veri);
+    if (okunan.veri)
+        liste_ = std::move(okunan.veri);
     else
-        hata_ = kanalHataMetni(e);
+        hata_ = okunan.hata;
     Q_EMIT guncellendi();
 }
 
@@ -123,20 +120,14 @@ QCoro::Task<> IdfTopluDenetleyici::hazirla() {
         ids << QString::number(id);
     const KanalIstemci istemci = istemci_;
     const QString kimlik = istekKimligi(u"pzm-");
-    std::optional<Json> zarf;
-    std::exception_ptr e;
-    try {
-        QCoro::Task<Json> t =
-            istemci.yaz(QStringLiteral("/kanal-idefix/urun/toplu-hazirla"),
-                        Json{{"ids", ids.join(u',').toStdString()}}, kimlik, kHazirlikSuresi);
-        zarf = co_await std::move(t);
-    } catch (...) {
-        e = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<Json>> hazirlik =
+        yanitiBekle(istemci.yaz(QStringLiteral("/kanal-idefix/urun/toplu-hazirla"),
+                                Json{{"ids", ids.join(u',').toStdString()}}, kimlik, kHazirlikSuresi));
+    const IstekYaniti<Json> zarf = co_await std::move(hazirlik);
     if (!ben)
         co_return;
-    if (zarf) {
-        const Json &veri = azAlan(*zarf, "data");
+    if (zarf.deger) {
+        const Json &veri = azAlan(*zarf.deger, "data");
         urunler_.clear();
         for (const Json &u : azL(azAlan(veri, "urunler")))
             urunler_.append(IdfTopluUrun::fromJson(u));
@@ -147,7 +138,7 @@ QCoro::Task<> IdfTopluDenetleyici::hazirla() {
                 secimler_.markalar.insert(u.kartId, u.markaId);
         adim_ = IdfTopluAdim::onizleme;
     } else {
-        hata_ = kanalHataMetni(e);
+        hata_ = kanalHataMetni(zarf.hata);
     }
     mesgul_ = false;
     Q_EMIT guncellendi();

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
@@ -98,9 +99,7 @@ IdfTopluGovdesi::IdfTopluGovdesi(Kapsayici &oturum, IdefixUrunDenetleyici &urunl
       p_(std::make_unique<Parcalar>()) {
     setObjectName(QStringLiteral("idf-toplu"));
     Parcalar &p = *p_;
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(this, 8);
     p.hata = idfUyari({}, idf_renk::kirmizi, this);
     p.hata->setObjectName(QStringLiteral("idf-t-hata"));
     dizi->addWidget(p.hata);
@@ -249,10 +248,7 @@ void IdfTopluGovdesi::ciz() {
 
 void IdfTopluGovdesi::secimCiz() {
     Parcalar &p = *p_;
-    while (QLayoutItem *o = p.ciplerDuzeni->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(p.ciplerDuzeni);
     static const std::pair<const char *, const char *> kFiltreler[] = {
         {"gonderilmemis", "Gönderilmemiş"}, {"idefixte", "idefix'te"}, {"", "Tümü"}};
     for (const auto &[anahtar, etiket] : kFiltreler) {
@@ -346,8 +342,7 @@ void IdfTopluGovdesi::onizlemeKur() {
             g->addWidget(s, satir, 4);
         }
         auto *durum = new QWidget(izgara);
-        auto *dd = new QHBoxLayout(durum);
-        dd->setContentsMargins(0, 0, 0, 0);
+        auto *dd = dpxYatayDuzen(durum);
         QLabel *engel = yazi({}, 12, QFont::Medium, P::kirmizi600, durum);
         dd->addWidget(engel);
         DpxPill *hazir = idfRozet(QStringLiteral("Hazır"), idf_renk::yesil, u.gorselUyari, durum);
@@ -429,20 +424,15 @@ void IdfTopluGovdesi::sonucCiz() {
     for (qsizetype i = p.sonucDuzeni->count(); i < l.size(); ++i) {
         const IdfTopluSonuc &s = l[i];
         auto *satir = new QWidget(p.sonuc);
-        auto *h = new QHBoxLayout(satir);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(10);
+        auto *h = dpxYatayDuzen(satir, 10);
         auto *rozetKabi = new QWidget(satir);
         rozetKabi->setFixedWidth(110);
-        auto *rk = new QHBoxLayout(rozetKabi);
-        rk->setContentsMargins(0, 0, 0, 0);
+        auto *rk = dpxYatayDuzen(rozetKabi);
         rk->addWidget(idfRozet(s.durum, s.renk, {}, rozetKabi));
         rk->addStretch(1);
         h->addWidget(rozetKabi, 0, Qt::AlignTop);
         auto *metin = new QWidget(satir);
-        auto *m = new QVBoxLayout(metin);
-        m->setContentsMargins(0, 0, 0, 0);
-        m->setSpacing(2);
+        auto *m = dpxDikeyDuzen(metin, 2);
         m->addWidget(yazi(s.ad, 13, QFont::DemiBold, P::gri900, metin));
         if (!s.mesaj.isEmpty())
             m->addWidget(yazi(s.mesaj, 12, QFont::Normal, P::gri500, metin));

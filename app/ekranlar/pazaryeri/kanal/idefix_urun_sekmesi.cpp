@@ -13,6 +13,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -303,10 +304,7 @@ void IdefixUrunSekmesi::ciz() {
         if (auto *kpi = qobject_cast<DpxKpi *>(kutularDuzeni_->itemAt(i)->widget()))
             kpi->degerAyarla(QLocale(QLocale::Turkish).toString(ozet[i].sayi), {});
 
-    while (QLayoutItem *o = ciplerDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(ciplerDuzeni_);
     for (const auto &[anahtar, etiket] : idfFiltreler()) {
         const QString a = anahtar;
         auto *c = new PzmCip(
@@ -426,16 +424,12 @@ void IdefixUrunSekmesi::ciz() {
                         .mesgul = d_->yukleniyor(),
                         .kenar = {}});
 
-    while (QLayoutItem *o = acikDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(acikDuzeni_);
     const QList<IdefixUrunDenetleyici::AcikYazim> acik = d_->acikYazimlar();
     acikBant_->setVisible(!acik.isEmpty());
     for (const IdefixUrunDenetleyici::AcikYazim &a : acik) {
         auto *satir = new QWidget(acikBant_);
-        auto *h = new QHBoxLayout(satir);
-        h->setContentsMargins(0, 0, 0, 0);
+        auto *h = dpxYatayDuzen(satir);
         auto *m = dpxPikselEtiketi(
             eylemAdi(a.yol) + QStringLiteral(" (kart #") + azS(azAlan(a.govde, "stok_kart_id")) +
                 QStringLiteral("): sonucu belirsiz. Listeyi yenileyip kontrol edin; aynı "
@@ -485,9 +479,7 @@ namespace {
 class FiyatGovdesi : public QWidget {
 public:
     FiyatGovdesi(const QString &baslik, std::optional<double> baslangic) {
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(10);
+        auto *d = dpxDikeyDuzen(this, 10);
         auto *b = dpxPikselEtiketi(baslik, 14, QFont::DemiBold, P::gri900, this);
         b->setWordWrap(true);
         d->addWidget(b);

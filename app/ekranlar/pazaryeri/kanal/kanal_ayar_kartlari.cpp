@@ -5,6 +5,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -23,8 +24,7 @@ namespace tarvix {
 namespace {
 
 QWidget *kart(QWidget *ust, Ikon simge, const QString &baslik, QWidget *sondaki, QWidget *govde) {
-    auto *sar = new QVBoxLayout(ust);
-    sar->setContentsMargins(0, 0, 0, 0);
+    auto *sar = dpxDikeyDuzen(ust);
     auto *k = new DpxKart(
         new DpxKartBasligi(simge, QColor::fromRgba(Tema::Palet::mavi600), baslik, {}, sondaki), govde);
     sar->addWidget(k);
@@ -138,15 +138,11 @@ ShopierSiparisAyarKarti::ShopierSiparisAyarKarti(Kapsayici &oturum, std::functio
     : QWidget(ust), d_(new ShopierAyarDenetleyici(oturum, std::move(listeyiYenile), this)) {
     setObjectName(QStringLiteral("shp-ayar-karti"));
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(16, 12, 16, 14);
-    g->setSpacing(10);
+    auto *g = dpxDikeyDuzen(govde, 10, {16, 12, 16, 14});
     durum_ = notEtiketi(govde);
     g->addWidget(durum_);
     icerik_ = new QWidget(govde);
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(10);
+    auto *ic = dpxDikeyDuzen(icerik_, 10);
     hata_ = notEtiketi(icerik_, Tema::Palet::amber800);
     ic->addWidget(hata_);
     auto *belirsizSatir = new QWidget(icerik_);
@@ -171,8 +167,7 @@ ShopierSiparisAyarKarti::ShopierSiparisAyarKarti(Kapsayici &oturum, std::functio
         return a;
     };
     cekimSatiri_ = new QWidget(icerik_);
-    auto *cs = new QVBoxLayout(cekimSatiri_);
-    cs->setContentsMargins(0, 0, 0, 0);
+    auto *cs = dpxDikeyDuzen(cekimSatiri_);
     auto *tarih = new QHBoxLayout;
     bas_ = new DpxGirdi({.ipucu = QStringLiteral("YYYY-AA-GG"), .degisti = [this](const QString &m) {
                              d_->baslangic = m;

@@ -6,6 +6,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -35,9 +36,7 @@ KanalIlkYerler kanalIlkYerler(QWidget *sekme, QVBoxLayout *dizi, std::function<v
 KanalSekmeIskeleti kanalSekmeIskeleti(QWidget *sekme, QWidget *bant, std::function<void()> yenidenDene,
                                       bool altBosluk) {
     KanalSekmeIskeleti s;
-    s.dizi = new QVBoxLayout(sekme);
-    s.dizi->setContentsMargins(0, 0, 0, 0);
-    s.dizi->setSpacing(12);
+    s.dizi = dpxDikeyDuzen(sekme, 12);
     s.ilerleme = new QWidget(sekme);
     s.ilerleme->setFixedHeight(2);
     s.dizi->addWidget(s.ilerleme);
@@ -79,9 +78,7 @@ bool KanalSekmeIskeleti::ayarla(bool veriVar, const std::optional<QString> &hata
 
 KanalFiltreKarti kanalFiltreKarti() {
     auto *ic = new QWidget;
-    auto *duzen = new QVBoxLayout(ic);
-    duzen->setContentsMargins(16, 14, 16, 14);
-    duzen->setSpacing(10);
+    auto *duzen = dpxDikeyDuzen(ic, 10, {16, 14, 16, 14});
     return {ic, duzen};
 }
 
@@ -132,9 +129,7 @@ QCoro::Task<> kanalSonucuGoster(QPointer<QWidget> ekran, std::optional<KanalYazi
 
 QWidget *kanalSutun(QWidget *ust, QVBoxLayout *&duzen, int aralik) {
     auto *w = new QWidget(ust);
-    duzen = new QVBoxLayout(w);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(aralik);
+    duzen = dpxDikeyDuzen(w, aralik);
     return w;
 }
 
@@ -153,13 +148,6 @@ KanalAcikSatir kanalAcikSatir(QWidget *ust, QVBoxLayout *duzen, const QString &m
     bd->addWidget(i);
     duzen->addWidget(new DpxKart(bant));
     return {a, i};
-}
-
-void kanalSutunuBosalt(QVBoxLayout *duzen) {
-    while (QLayoutItem *o = duzen->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
 }
 
 QLabel *kanalYazi(const QString &metin, int piksel, QRgb renk, QWidget *ust, QFont::Weight agirlik) {

@@ -105,8 +105,6 @@ struct KanalAcikSatir {
 KanalAcikSatir kanalAcikSatir(QWidget *ust, QVBoxLayout *duzen, const QString &metin, const QString &ad,
                               const QString &anahtar, std::function<void()> ayni,
                               std::function<void()> islendi);
-// Deletes what a column holds, before it is filled again.
-void kanalSutunuBosalt(QVBoxLayout *duzen);
 // The name an open write is shown under, by the end of its path (the first ending that fits), or
 // the path itself.
 QString kanalYazimAdi(const QString &yol, std::initializer_list<std::pair<QStringView, QString>> adlar);

@@ -12,13 +12,16 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_govdesi.h"
 #include "app/ekranlar/pazaryeri/kanal/shopier_ekranlari.h"
 #include "app/ekranlar/pazaryeri/pzm_baslik.h"
+#include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_ozet_bolumleri.h"
 #include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -31,16 +34,7 @@ namespace tarvix {
 namespace {
 
 QWidget *kaydirilan(QWidget *icerik) {
-    auto *k = new QScrollArea;
-    k->setWidgetResizable(true);
-    k->setFrameShape(QFrame::NoFrame);
-    auto *sar = new QWidget;
-    auto *d = new QVBoxLayout(sar);
-    d->setContentsMargins(18, 18, 18, 24);
-    d->addWidget(icerik);
-    d->addStretch(1);
-    k->setWidget(sar);
-    return k;
+    return dpxKaydirilanSayfa(icerik, {18, 18, 18, 24});
 }
 
 Ikon sekmeIkonu(const QString &anahtar) {
@@ -79,9 +73,7 @@ KanalSiparisEkrani::KanalSiparisEkrani(Kapsayici &oturum, QString kanal, QString
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), ad_(std::move(ad)) {
     setObjectName(QStringLiteral("kanal-siparis-ekrani"));
     denetleyici_ = new KanalSiparisDenetleyici(oturum_, kanal_, QDate::currentDate(), this);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0, {16, 12, 16, 16});
     d->addWidget(new PzmKanalSeridi(oturum_, kanal_, QString(), this));
     hero_ = new PzmHero(this);
     // The four buttons wrap under each other when the window is narrow.
@@ -123,14 +115,7 @@ KanalSiparisEkrani::KanalSiparisEkrani(Kapsayici &oturum, QString kanal, QString
     sekmeler_->setObjectName(QStringLiteral("ks-sekmeler"));
     d->addWidget(sekmeler_);
     auto *cerceve = new QWidget(this);
-    cerceve->setObjectName(QStringLiteral("ksGovde"));
-    cerceve->setStyleSheet(
-        QStringLiteral("#ksGovde{background:%1;border:1px solid %2;border-radius:14px;}")
-            .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200)));
-    auto *cd = new QVBoxLayout(cerceve);
-    cd->setContentsMargins(1, 1, 1, 1);
-    yigin_ = new QStackedWidget(cerceve);
-    cd->addWidget(yigin_);
+    yigin_ = pzmGovdeKarti(cerceve, QStringLiteral("ksGovde"));
     d->addSpacing(10);
     d->addWidget(cerceve, 1);
 
@@ -200,9 +185,7 @@ QWidget *KanalSiparisEkrani::govdeYap(const QString &anahtar) {
     const QPointer<KanalSiparisEkrani> ben(this);
     if (anahtar == u"anasayfa" && d.idefix()) {
         auto *ana = new QWidget;
-        auto *dizi = new QVBoxLayout(ana);
-        dizi->setContentsMargins(0, 0, 0, 0);
-        dizi->setSpacing(16);
+        auto *dizi = dpxDikeyDuzen(ana, 16);
         const PzmKanal kanal = pzmYedekKanal(kanal_);
         auto *cek = new DpxDugme(
             {.etiket = QStringLiteral("Yeni Sipariş Çek"), .simge = Ikon{0xf0ed}, .birincil = true});
@@ -268,9 +251,7 @@ QWidget *KanalSiparisEkrani::govdeYap(const QString &anahtar) {
         return kaydirilan(pzmYakindaKarti(kBolum.value(anahtar), QString(), u'/' + kanal_ + u'/' + anahtar));
     }
     auto *siparis = new QWidget;
-    auto *dizi = new QVBoxLayout(siparis);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(16);
+    auto *dizi = dpxDikeyDuzen(siparis, 16);
     dizi->addWidget(new KanalSiparisGovdesi(oturum_, d, [ben](const QString &no) {
         if (ben)
             ben->siparisAc(no);

@@ -7,6 +7,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kpi.h"
@@ -50,9 +51,7 @@ KanalSiparisGovdesi::KanalSiparisGovdesi(Kapsayici &, KanalSiparisDenetleyici &d
     ic->addLayout(kpiler);
 
     auto *kartIci = new QWidget;
-    auto *k = new QVBoxLayout(kartIci);
-    k->setContentsMargins(16, 14, 16, 14);
-    k->setSpacing(12);
+    auto *k = dpxDikeyDuzen(kartIci, 12, {16, 14, 16, 14});
     auto *arac = new QHBoxLayout;
     arac->setSpacing(8);
     auto *geri =
@@ -127,10 +126,7 @@ void KanalSiparisGovdesi::ciz() {
     kar_->degerAyarla(azPara(net), {});
     ay_->setText(kanalAyEtiketi(d_.ay(), d_.yil()));
 
-    while (QLayoutItem *o = ciplerDuzeni_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(ciplerDuzeni_);
     const Json gruplar = azM(azAlan(v, "gruplar"));
     const auto cip = [this](const QString &anahtar, const QString &etiket) {
         auto *c = new PzmCip(

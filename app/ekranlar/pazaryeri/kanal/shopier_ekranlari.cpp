@@ -13,9 +13,11 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_tablo.h"
@@ -106,9 +108,7 @@ QWidget *finans(const Json &s) {
         if (v.is_null() || azS(v).isEmpty())
             return;
         auto *w = new QWidget;
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(4);
+        auto *h = dpxYatayDuzen(w, 4);
         h->addWidget(shYazi(QString::fromUtf8(baslik) + QStringLiteral(": "), 12, Tema::Palet::gri500));
         h->addWidget(
             shYazi((kesinti ? QStringLiteral("-") : QString()) + azPara(azD(v)), 13, renk, QFont::Bold));
@@ -143,9 +143,7 @@ public:
                                     .ipucu = QStringLiteral("Kapat")});
         ust->addWidget(kapat);
         d->addLayout(ust);
-        kaydirma_ = new QScrollArea;
-        kaydirma_->setWidgetResizable(true);
-        kaydirma_->setFrameShape(QFrame::NoFrame);
+        kaydirma_ = dpxKaydirmaAlani();
         kaydirma_->viewport()->setAutoFillBackground(false);
         kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
         d->addWidget(kaydirma_, 1);
@@ -194,9 +192,7 @@ public:
 private:
     void ciz() {
         auto *w = new QWidget;
-        auto *d = new QVBoxLayout(w);
-        d->setContentsMargins(0, 0, 8, 0);
-        d->setSpacing(12);
+        auto *d = dpxDikeyDuzen(w, 12, {0, 0, 8, 0});
         if (!veri_) {
             if (hata_)
                 d->addWidget(new DpxBos(
@@ -403,8 +399,7 @@ QCoro::Task<> shopierSiparisDetayAc(QWidget *baglam, Kapsayici &oturum, QString 
 ShopierKategoriSekmesi::ShopierKategoriSekmesi(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), d_(new ShopierKategoriDenetleyici(oturum, this)) {
     setObjectName(QStringLiteral("shp-kategoriler"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     connect(d_, &ShopierKategoriDenetleyici::degisti, this, &ShopierKategoriSekmesi::ciz);
     QCoro::Task<> t = d_->yukle();
     ciz();
@@ -412,9 +407,7 @@ ShopierKategoriSekmesi::ShopierKategoriSekmesi(Kapsayici &oturum, QWidget *ust)
 
 void ShopierKategoriSekmesi::ciz() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     const ShopierKategoriDenetleyici &k = *d_;
     if (!k.veri()) {
         if (k.hata())
@@ -449,9 +442,7 @@ void ShopierKategoriSekmesi::ciz() {
         const bool izin = k.eylemVar();
         const QString &mesgul = k.mesgul();
         auto *sondaki = new QWidget;
-        auto *sd = new QHBoxLayout(sondaki);
-        sd->setContentsMargins(0, 0, 0, 0);
-        sd->setSpacing(8);
+        auto *sd = dpxYatayDuzen(sondaki, 8);
         sd->addWidget(shYazi(kanalMetni(v, "son_senkron").isEmpty() ? QStringLiteral("hiç alınmadı")
                                                                     : azTarih(kanalMetni(v, "son_senkron")),
                              12, Tema::Palet::gri500));
@@ -473,9 +464,7 @@ void ShopierKategoriSekmesi::ciz() {
             sd->addWidget(hepsi);
         }
         auto *govde = new QWidget;
-        auto *g = new QVBoxLayout(govde);
-        g->setContentsMargins(16, 12, 16, 14);
-        g->setSpacing(10);
+        auto *g = dpxDikeyDuzen(govde, 10, {16, 12, 16, 14});
         g->addWidget(shYazi(QStringLiteral(
             "Kategorilerinizi bağladığınız Zelpa kategorileri Shopier dükkânınızda aynı adla "
             "açılır. Ürün Shopier'e gönderilirken kategori otomatik seçilir; eşleme gerekmez.")));

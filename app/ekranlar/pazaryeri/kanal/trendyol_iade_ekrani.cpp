@@ -10,11 +10,14 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
@@ -171,10 +174,7 @@ TrendyolIadelerSekmesi::TrendyolIadelerSekmesi(Kapsayici &oturum, QWidget *ust, 
     : QWidget(ust), oturum_(oturum), d_(new TrendyolIadeDenetleyici(oturum, this, {}, std::move(bugun))) {
     setObjectName(QStringLiteral("tyi-iadeler"));
     iskelet_ = kanalSekmeIskeleti(this, nullptr, [this] { QCoro::Task<> t = d_->yukle(); });
-    auto *cizgi = new QProgressBar(iskelet_.ilerleme);
-    cizgi->setRange(0, 0);
-    cizgi->setTextVisible(false);
-    cizgi->setFixedHeight(2);
+    auto *cizgi = dpxMesgulCizgisi(2, iskelet_.ilerleme);
     auto *id = new QVBoxLayout(iskelet_.ilerleme);
     id->setContentsMargins(0, 0, 0, 0);
     id->addWidget(cizgi);
@@ -298,9 +298,7 @@ void TrendyolIadelerSekmesi::ciz() {
 
 QWidget *TrendyolIadelerSekmesi::kart(const TyIade &iade, bool yazabilir, bool mesgul) {
     auto *ic = new QWidget;
-    auto *kk = new QVBoxLayout(ic);
-    kk->setContentsMargins(16, 12, 16, 12);
-    kk->setSpacing(8);
+    auto *kk = dpxDikeyDuzen(ic, 8, {16, 12, 16, 12});
     auto *bas = new QWidget(ic);
     auto *bd = new SarmaliDuzen(12, 4, false, bas);
     bd->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
@@ -332,9 +330,7 @@ QWidget *TrendyolIadelerSekmesi::kart(const TyIade &iade, bool yazabilir, bool m
         satir->setObjectName(QStringLiteral("tyiKalem"));
         satir->setStyleSheet(
             QStringLiteral("#tyiKalem{border-top:1px solid %1;}").arg(Tema::stilRengi(P::gri200)));
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 8, 0, 0);
-        sd->setSpacing(12);
+        auto *sd = dpxYatayDuzen(satir, 12, {0, 8, 0, 0});
         sd->addWidget(new PzmGorsel(oturum_, k.gorselUrl.startsWith(u"https://") ? k.gorselUrl : QString(),
                                     42, 8, satir),
                       0, Qt::AlignTop);
@@ -368,9 +364,7 @@ QWidget *TrendyolIadelerSekmesi::redBant(const TyIade &iade, bool yazabilir, boo
     bant->setStyleSheet(
         QStringLiteral("QFrame#%1{background:%2;border:1px solid %3;border-radius:10px;}")
             .arg(bant->objectName(), Tema::stilRengi(zemin), Tema::stilRengi(Tema::saydam(renk, 0x40))));
-    auto *d = new QVBoxLayout(bant);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(bant, 6, {12, 10, 12, 10});
     auto *ust = new QWidget(bant);
     auto *ud = new SarmaliDuzen(10, 4, false, ust);
     ud->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
@@ -494,9 +488,7 @@ QWidget *TrendyolIadelerSekmesi::redBant(const TyIade &iade, bool yazabilir, boo
 }
 
 QWidget *trendyolIadelerGovdesi(Kapsayici &oturum) {
-    auto *k = new QScrollArea;
-    k->setWidgetResizable(true);
-    k->setFrameShape(QFrame::NoFrame);
+    auto *k = dpxKaydirmaAlani();
     auto *sar = new QWidget;
     auto *d = new QVBoxLayout(sar);
     d->setContentsMargins(18, 18, 18, 18);

@@ -6,6 +6,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_secici.h"
@@ -67,9 +68,7 @@ RedEtiketPenceresi::RedEtiketPenceresi(Kapsayici &oturum, QString claimId, QStri
                                                   yerelBaskiAyariProvider(oturum).deger(), this)) {
     setObjectName(QStringLiteral("tyi-etiket-penceresi"));
     setFixedWidth(460);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     d->addWidget(
         yazi(QStringLiteral("Sipariş ") + siparisNo +
                  QStringLiteral(" · kargo etiketi şablonunuzla; barkod = geri gönderim takip no, alıcı = "

@@ -2,12 +2,12 @@
 // coupons tab and changing its filter ("Tümü", then "Aktif"), each with the table repainted,
 // against a bare QTableWidget given the same texts and painted (the aim: within one frame,
 // 16.7 ms, of it). Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/ekranlar/eticaret/bench/et_olcum_oturumu.h"
 #include "app/ekranlar/eticaret/kampanya_denetleyici.h"
 #include "app/ekranlar/eticaret/kampanya_ekrani.h"
 #include "app/ekranlar/eticaret/bench/tablo_cizimi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
-#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -30,37 +30,30 @@ namespace {
 
 // The same texts in a bare table: set and painted.
 double yalin(const QList<KmpKupon> &l) {
-    QTableWidget t(int(l.size()), 7);
-    t.resize(1400, 860);
-    t.show();
-    QElapsedTimer saat;
-    saat.start();
-    for (int i = 0; i < l.size(); ++i) {
-        const KmpKupon &k = l[i];
-        const QStringList m{k.kod,
-                            k.baslik + u'\n' + kmpKuponKosullari(k),
-                            kmpKuponIndirimi(k),
-                            k.baslangic,
-                            kmpKullanim(k),
-                            kmpAdet(k.rapor.indirim),
-                            kmpAdet(k.rapor.ciro)};
-        for (int s = 0; s < m.size(); ++s)
-            t.setItem(i, s, new QTableWidgetItem(m[s]));
-    }
-    t.viewport()->repaint();
-    return gecenMs(saat);
+    return yalinTabloCiz(int(l.size()), 7, [&](QTableWidget &t) {
+        for (int i = 0; i < l.size(); ++i) {
+            const KmpKupon &k = l[i];
+            const QStringList m{k.kod,
+                                k.baslik + u'\n' + kmpKuponKosullari(k),
+                                kmpKuponIndirimi(k),
+                                k.baslangic,
+                                kmpKullanim(k),
+                                kmpAdet(k.rapor.indirim),
+                                kmpAdet(k.rapor.ciro)};
+            for (int s = 0; s < m.size(); ++s)
+                t.setItem(i, s, new QTableWidgetItem(m[s]));
+        }
+    });
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    SurecliDemoOturumu ortam;
-    ortam.eposta = QStringLiteral("eticaret@tarvix.local");
-    if (!ortam.kur({QStringLiteral("--eticaret-kupon"), QStringLiteral("2000")}, 120000))
+    EtOlcumOturumu oturum(argc, argv);
+    if (!oturum.kur({QStringLiteral("--eticaret-kupon"), QStringLiteral("2000")}, 120000,
+                    QStringLiteral("eticaret@tarvix.local")))
         return 1;
-    AuthOrtami &auth = *ortam.auth;
+    AuthOrtami &auth = oturum.auth();
     KampanyaEkrani ekran(auth.kapsayici, QStringLiteral("kampanyalar"));
     ekran.resize(1400, 860);
     ekran.show();

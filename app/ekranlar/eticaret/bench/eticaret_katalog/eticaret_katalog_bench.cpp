@@ -5,12 +5,12 @@
 // - a search keystroke: the walk, the ancestors and the repaint (the aim: one frame, 16.7 ms);
 // - "Tümünü kapat" and then opening one branch, each repainted (the aim: one frame each).
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/ekranlar/eticaret/bench/et_olcum_oturumu.h"
 #include "app/ekranlar/eticaret/katalog_denetleyici.h"
 #include "app/ekranlar/eticaret/katalog_ekrani.h"
 #include "app/ekranlar/eticaret/bench/tablo_cizimi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
-#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -33,34 +33,26 @@ namespace {
 
 // The same texts in a bare table: set and painted.
 double yalin(const QList<KtAgacSatiri> &satirlar) {
-    QTableWidget t(int(satirlar.size()), 4);
-    t.resize(1400, 860);
-    t.show();
-    QElapsedTimer saat;
-    saat.start();
-    for (int i = 0; i < satirlar.size(); ++i) {
-        const KtKategori &k = satirlar[i].kategori;
-        t.setItem(i, 0, new QTableWidgetItem(k.baslik));
-        t.setItem(i, 1, new QTableWidgetItem(QString::number(k.googleTaxonomyId)));
-        t.setItem(i, 2, new QTableWidgetItem(k.kanallar.value(0).isim));
-        t.setItem(i, 3, new QTableWidgetItem(k.seoUrl));
-    }
-    t.viewport()->repaint();
-    return gecenMs(saat);
+    return yalinTabloCiz(int(satirlar.size()), 4, [&](QTableWidget &t) {
+        for (int i = 0; i < satirlar.size(); ++i) {
+            const KtKategori &k = satirlar[i].kategori;
+            t.setItem(i, 0, new QTableWidgetItem(k.baslik));
+            t.setItem(i, 1, new QTableWidgetItem(QString::number(k.googleTaxonomyId)));
+            t.setItem(i, 2, new QTableWidgetItem(k.kanallar.value(0).isim));
+            t.setItem(i, 3, new QTableWidgetItem(k.seoUrl));
+        }
+    });
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    SurecliDemoOturumu ortam;
-    ortam.eposta = QStringLiteral("eticaret@tarvix.local");
-    if (!ortam.kur({QStringLiteral("--eticaret-kategori"), QStringLiteral("5000"),
-                    QStringLiteral("--eticaret-marka"), QStringLiteral("1000")},
-                   120000))
+    EtOlcumOturumu oturum(argc, argv);
+    if (!oturum.kur({QStringLiteral("--eticaret-kategori"), QStringLiteral("5000"),
+                     QStringLiteral("--eticaret-marka"), QStringLiteral("1000")},
+                    120000, QStringLiteral("eticaret@tarvix.local")))
         return 1;
-    AuthOrtami &auth = *ortam.auth;
+    AuthOrtami &auth = oturum.auth();
     KatalogEkrani ekran(auth.kapsayici, QStringLiteral("kategoriler"));
     ekran.resize(1400, 860);
     ekran.show();

@@ -4,12 +4,12 @@
 //   bare QTableWidget given the same texts in the same run (the aim: within one frame of it);
 // - the memory the process holds after 100 page turns, against after the first page.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/ekranlar/eticaret/bench/et_olcum_oturumu.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/site_siparis_liste.h"
 #include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
-#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -27,6 +27,7 @@
 #include <vector>
 
 using namespace tarvix;
+using tarvix::bench::EtOlcumOturumu;
 using tarvix::bench::gecenMs;
 using namespace tarvix::test;
 
@@ -45,12 +46,10 @@ double ortanca(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    SurecliDemoOturumu ortam;
-    if (!ortam.kur({QStringLiteral("--eticaret-siparis"), QStringLiteral("50000")}, 60000))
+    EtOlcumOturumu oturum(argc, argv);
+    if (!oturum.kur({QStringLiteral("--eticaret-siparis"), QStringLiteral("50000")}, 60000))
         return 1;
-    AuthOrtami &auth = *ortam.auth;
+    AuthOrtami &auth = oturum.auth();
     SsIstemci istemci(auth.kapsayici.al<HttpClient>(), {});
     SsPanelSorgu sorgu = SsPanelSorgu::buAy(QString()).kopya({.adet = 200});
     // The first request makes the stand-in's orders; it is not timed.

@@ -14,6 +14,7 @@
 //   its pictures answered (the aim: never);
 // - the memory the process holds after the reloads, against after the first load (the aim: +10 %).
 // Runs without a display: QT_QPA_PLATFORM=offscreen. Exits 2 when an aim is missed.
+#include "app/ekranlar/eticaret/bench/et_olcum_oturumu.h"
 #include "app/ekranlar/eticaret/ssy_denetleyici.h"
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
@@ -22,7 +23,6 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
-#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -123,13 +123,11 @@ template <typename F> double ciz(SsyEkrani &e, F degistir) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    SurecliDemoOturumu ortam;
-    ortam.eposta = QStringLiteral("eticaret@tarvix.local");
-    if (!ortam.kur({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 120000))
+    EtOlcumOturumu oturum(argc, argv);
+    if (!oturum.kur({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 120000,
+                    QStringLiteral("eticaret@tarvix.local")))
         return 1;
-    AuthOrtami &auth = *ortam.auth;
+    AuthOrtami &auth = oturum.auth();
     HttpClient *c = &auth.kapsayici.al<HttpClient>();
     const QByteArray bayt = bekle(belge(c), 300000);
     std::vector<double> tekGecis, belgeyle, yalin;

@@ -5,11 +5,11 @@
 //   (the aim: one frame);
 // - the common lowest price of every card of the page (at most 50 previews a card).
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/ekranlar/eticaret/bench/et_olcum_oturumu.h"
 #include "app/ekranlar/eticaret/tf_denetleyici.h"
 #include "app/ekranlar/eticaret/toplu_fiyat_karti.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/fiyat_yonetimi/toplu_fiyat_hesap.h"
-#include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
@@ -88,13 +88,11 @@ double yalin(const FiyatListe &l) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    SurecliDemoOturumu ortam;
-    ortam.eposta = QStringLiteral("fiyat@tarvix.local");
-    if (!ortam.kur({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 180000))
+    EtOlcumOturumu oturum(argc, argv);
+    if (!oturum.kur({QStringLiteral("--depo-urun-sayisi"), QStringLiteral("50000")}, 180000,
+                    QStringLiteral("fiyat@tarvix.local")))
         return 1;
-    AuthOrtami &auth = *ortam.auth;
+    AuthOrtami &auth = oturum.auth();
     TopluFiyatDenetleyici d(auth.kapsayici);
     d.yukle();
     kosulBekle([&] { return d.liste().has_value() && !d.yukleniyor(); }, 180000);

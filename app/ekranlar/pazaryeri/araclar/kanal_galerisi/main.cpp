@@ -21,6 +21,7 @@
 #include "app/ekranlar/pazaryeri/kanal/shopier_ekranlari.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "tests/destek/demo_oturumu.h"
@@ -85,8 +86,7 @@ bool ekran(const QString &ad, const QString &kanal, qint64 kullanici, const QStr
 
 // An idefix channel screen filling a gallery page, moved to one of its tabs: that tab, or null.
 template <class Sekme> Sekme *idefixSekmesi(Kapsayici &oturum, QWidget *sayfa, const QString &anahtar) {
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(sayfa);
     auto *e = new KanalSiparisEkrani(oturum, QStringLiteral("idefix"), QStringLiteral("idefix"));
     d->addWidget(e);
     sayfa->show();
