@@ -99,8 +99,7 @@ TeklifSablonEkrani::TeklifSablonEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
         akis_,
         [this] {
             icerik_ = new QWidget;
-            auto *d = new QVBoxLayout(icerik_);
-            d->setContentsMargins(0, 0, 0, 0);
+            QVBoxLayout *d = szIcerikDizisi(icerik_);
             d->setSpacing(12);
             QLabel *giris = etiket(
                 QStringLiteral(
