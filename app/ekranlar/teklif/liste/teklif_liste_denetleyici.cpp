@@ -4,6 +4,7 @@
 #include "app/ekranlar/teklif/liste/teklif_liste_saglayicilar.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/ekranlar/teklif/tkl_kimlikler.h"
 #include "app/ekranlar/teklif/tkl_yardim.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -177,11 +178,7 @@ TeklifSorgusu TeklifListeDenetleyici::sayfayla(const TeklifSorgusu &s, int sayfa
 }
 
 QList<qint64> TeklifListeDenetleyici::kimlikler(const TeklifListe &p) const {
-    QList<qint64> l;
-    l.reserve(p.satirlar.size());
-    for (const TeklifSatiri &s : p.satirlar)
-        l.append(s.id);
-    return l;
+    return tklKimlikler(p.satirlar);
 }
 
 DpxSayfaHesabi TeklifListeDenetleyici::hesapla(const TeklifListe &p) const {
