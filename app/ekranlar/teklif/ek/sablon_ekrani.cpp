@@ -99,7 +99,8 @@ TeklifSablonEkrani::TeklifSablonEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
         akis_,
         [this] {
             icerik_ = new QWidget;
-            QVBoxLayout *d = szIcerikDizisi(icerik_);
+            auto *d = new QVBoxLayout(icerik_);
+            d->setContentsMargins(0, 0, 0, 0);
             d->setSpacing(12);
             QLabel *giris = etiket(
                 QStringLiteral(

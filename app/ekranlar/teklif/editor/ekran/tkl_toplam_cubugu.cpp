@@ -3,7 +3,6 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/ekranlar/teklif/izgara/tkl_sutun.h"
-#include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"
@@ -22,7 +21,15 @@
 namespace tarvix {
 
 QString tklToplamPeriyodu(const QString &kod) {
-    for (const auto &[k, e] : tklPeriyotlar())
+    static const QList<std::pair<QString, QString>> tablo{
+        {QStringLiteral("tek_seferlik"), QStringLiteral("Tek seferlik")},
+        {QStringLiteral("saatlik"), QStringLiteral("Saatlik")},
+        {QStringLiteral("gunluk"), QStringLiteral("Günlük")},
+        {QStringLiteral("haftalik"), QStringLiteral("Haftalık")},
+        {QStringLiteral("aylik"), QStringLiteral("Aylık")},
+        {QStringLiteral("ceyreklik"), QStringLiteral("Üç aylık")},
+        {QStringLiteral("yillik"), QStringLiteral("Yıllık")}};
+    for (const auto &[k, e] : tablo)
         if (k == kod)
             return e;
     return kod;
