@@ -130,6 +130,9 @@ public:
     QCoro::Task<bool> karttanEkle(KasaUrun urun);
     void sepetDegisti(KasaSepet yeni, std::optional<QString> secili = std::nullopt);
     bool kilitliyseUyar();
+    // The question asked (no when there is no way to ask), then the focus back on the scanner;
+    // none when the screen went or the sale ended while it was open.
+    QCoro::Task<std::optional<bool>> onayla(KasaOnaySorusu soru);
     bool sepetKilitli() const;
     QCoro::Task<> urunHatasi(KsHata hata);
     void stoktaAraAyarla(bool acik);

@@ -109,17 +109,10 @@ QCoro::Task<> KasaSatisDenetleyici::bekleyenleriAc() {
         co_return;
 
     if (secim->eylem == u"sil") {
-        bool evet = false;
-        if (sorular_.onay) {
-            auto sor = sorular_.onay;
-            KasaOnaySorusu soru{QStringLiteral("Bekleyen fiş silinsin mi?"), QStringLiteral("Sil"),
-                                secilen->ad, true};
-            evet = co_await sor(std::move(soru));
-        }
-        if (!ben || bitti_)
-            co_return;
-        odakla();
-        if (!evet)
+        KasaOnaySorusu soru{QStringLiteral("Bekleyen fiş silinsin mi?"), QStringLiteral("Sil"), secilen->ad,
+                            true};
+        const std::optional<bool> evet = co_await onayla(std::move(soru));
+        if (!evet.value_or(false))
             co_return;
         QList<KasaBekleyenSepet> yeni;
         for (const KasaBekleyenSepet &b : bekletilenler_)
@@ -176,17 +169,25 @@ QCoro::Task<> KasaSatisDenetleyici::iptal() {
                         QStringLiteral("Sepetteki %1 kalem silinir.").arg(sepet_.kalem()), true};
     if (!sorular_.onay)
         co_return;
-    QPointer<KasaSatisDenetleyici> ben(this);
-    auto sor = sorular_.onay;
-    const bool evet = co_await sor(std::move(soru));
-    if (!ben || bitti_)
-        co_return;
-    odakla();
-    if (!evet || kilitliyseUyar())
+    const std::optional<bool> evet = co_await onayla(std::move(soru));
+    if (!evet.value_or(false) || kilitliyseUyar())
         co_return;
     sepetDegisti(KasaSepet{});
     akis_->sifirla();
     posNotuAyarla(std::nullopt);
+}
+
+QCoro::Task<std::optional<bool>> KasaSatisDenetleyici::onayla(KasaOnaySorusu soru) {
+    QPointer<KasaSatisDenetleyici> ben(this);
+    bool evet = false;
+    if (sorular_.onay) {
+        auto sor = sorular_.onay;
+        evet = co_await sor(std::move(soru));
+    }
+    if (!ben || bitti_)
+        co_return std::nullopt;
+    odakla();
+    co_return evet;
 }
 
 QCoro::Task<> KasaSatisDenetleyici::notEkle() {
@@ -228,12 +229,8 @@ QCoro::Task<> KasaSatisDenetleyici::belirsizBirak() {
     if (!sorular_.onay)
         co_return;
     QPointer<KasaSatisDenetleyici> ben(this);
-    auto sor = sorular_.onay;
-    const bool evet = co_await sor(std::move(soru));
-    if (!ben || bitti_)
-        co_return;
-    odakla();
-    if (!evet || akisMesgul() || akis_->asama() != KsAkisAsamasi::belirsiz)
+    const std::optional<bool> evet = co_await onayla(std::move(soru));
+    if (!evet.value_or(false) || akisMesgul() || akis_->asama() != KsAkisAsamasi::belirsiz)
         co_return;
     const std::optional<QString> id = akis_->islemId();
     const std::optional<Json> govde = sonGovde_;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/takvim/etkinlik_detay_penceresi.h"
 
+#include "app/ekranlar/ortak/metin_tablosu.h"
 #include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
 #include "app/ekranlar/takvim/ortak/tk_dagitim.h"
@@ -34,33 +35,25 @@ namespace tarvix {
 namespace {
 
 QString gorunurlukEtiketi(const QString &kod) {
-    if (kod == u"company")
-        return QStringLiteral("Tüm şirket kullanıcıları");
-    if (kod == u"private")
-        return QStringLiteral("Sadece ben");
-    if (kod == u"participants")
-        return QStringLiteral("Yalnızca davetliler");
-    return kod;
+    return tablodakiMetin(kod,
+                          {{u"company", u"Tüm şirket kullanıcıları"},
+                           {u"private", u"Sadece ben"},
+                           {u"participants", u"Yalnızca davetliler"}},
+                          kod);
 }
 
 QString tekrarEtiketi(const QString &kod) {
-    static const std::pair<const char *, const char *> t[] = {{"none", "Tekrarlama yok"},
-                                                              {"daily", "Her gün"},
-                                                              {"weekly", "Her hafta"},
-                                                              {"monthly", "Her ay"},
-                                                              {"yearly", "Her yıl"}};
-    for (const auto &[k, e] : t)
-        if (kod == QLatin1String(k))
-            return QString::fromUtf8(e);
-    return kod;
+    return tablodakiMetin(kod,
+                          {{u"none", u"Tekrarlama yok"},
+                           {u"daily", u"Her gün"},
+                           {u"weekly", u"Her hafta"},
+                           {u"monthly", u"Her ay"},
+                           {u"yearly", u"Her yıl"}},
+                          kod);
 }
 
 QString kanalAdi(const QString &k) {
-    if (k == u"email")
-        return QStringLiteral("E-posta");
-    if (k == u"panel")
-        return QStringLiteral("Panel");
-    return k.toUpper();
+    return tablodakiMetin(k, {{u"email", u"E-posta"}, {u"panel", u"Panel"}}, k.toUpper());
 }
 
 QLabel *duzMetin(const QString &s, QWidget *ust) {

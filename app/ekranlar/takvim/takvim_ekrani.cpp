@@ -8,6 +8,7 @@
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/ekranlar/takvim/takvim_baslik.h"
 #include "app/ekranlar/takvim/takvim_donem.h"
+#include "app/ekranlar/takvim/takvim_karti.h"
 #include "app/ekranlar/takvim/takvim_liste_gorunumu.h"
 #include "app/ekranlar/takvim/takvim_yan_sutun.h"
 #include "app/ekranlar/takvim/takvim_zaman_gorunumu.h"
@@ -225,12 +226,7 @@ void TakvimEkrani::kur() {
 
     auto *satir = new QHBoxLayout;
     satir->setSpacing(14);
-    kart_ = new QWidget(icerik);
-    kart_->setObjectName(QStringLiteral("takvimKarti"));
-    kart_->setAttribute(Qt::WA_StyledBackground);
-    kart_->setStyleSheet(
-        QStringLiteral("#takvimKarti { background: %1; border: 1px solid %2; border-radius: 14px; }")
-            .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri200)));
+    kart_ = tkSayfaKarti(QStringLiteral("takvimKarti"), icerik);
     auto *kv = new QVBoxLayout(kart_);
     kv->setContentsMargins(16, 14, 16, 16);
     kv->setSpacing(10);

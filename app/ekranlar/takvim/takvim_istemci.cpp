@@ -171,6 +171,12 @@ QCoro::Task<TkKayit> TakvimIstemci::yaz(QString yol, Json govde, QString kimlik)
     co_return kayit;
 }
 
+QCoro::Task<TkKayit> TakvimIstemci::kimlikYaz(QString yol, qint64 id) {
+    Json govde{{"id", id}};
+    TkKayit k = co_await yaz(std::move(yol), std::move(govde));
+    co_return k;
+}
+
 QCoro::Task<TkVadesiGelenler> TakvimIstemci::vadesiGelenler() {
     QList<std::pair<QString, QVariant>> sorgu{{QStringLiteral("limit"), 10}};
     const Json veri = co_await oku(QStringLiteral("/calendar/reminders/due"), std::move(sorgu));
@@ -193,15 +199,11 @@ QCoro::Task<TkYakinGecmis> TakvimIstemci::yakinGecmis() {
 }
 
 QCoro::Task<TkKayit> TakvimIstemci::gosterildi(qint64 id) {
-    Json govde{{"id", id}};
-    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/displayed"), std::move(govde));
-    co_return k;
+    return kimlikYaz(QStringLiteral("/calendar/reminders/displayed"), id);
 }
 
 QCoro::Task<TkKayit> TakvimIstemci::okundu(qint64 id) {
-    Json govde{{"id", id}};
-    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/read"), std::move(govde));
-    co_return k;
+    return kimlikYaz(QStringLiteral("/calendar/reminders/read"), id);
 }
 
 QCoro::Task<TkKayit> TakvimIstemci::ertele(qint64 id, qint64 dakika) {
@@ -213,9 +215,7 @@ QCoro::Task<TkKayit> TakvimIstemci::ertele(qint64 id, qint64 dakika) {
 }
 
 QCoro::Task<TkKayit> TakvimIstemci::tamamla(qint64 id) {
-    Json govde{{"id", id}};
-    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/complete"), std::move(govde));
-    co_return k;
+    return kimlikYaz(QStringLiteral("/calendar/reminders/complete"), id);
 }
 
 QCoro::Task<TkKayit> TakvimIstemci::tumunuOku() {
@@ -400,15 +400,11 @@ QCoro::Task<TkAiSonuc> TakvimIstemci::aiUygula(qint64 id, std::optional<QDate> y
 }
 
 QCoro::Task<TkKayit> TakvimIstemci::aiYoksay(qint64 id) {
-    Json govde{{"id", id}};
-    TkKayit k = co_await yaz(QStringLiteral("/calendar/ai/dismiss"), std::move(govde));
-    co_return k;
+    return kimlikYaz(QStringLiteral("/calendar/ai/dismiss"), id);
 }
 
 QCoro::Task<TkKayit> TakvimIstemci::aiGeriAl(qint64 id) {
-    Json govde{{"id", id}};
-    TkKayit k = co_await yaz(QStringLiteral("/calendar/ai/restore"), std::move(govde));
-    co_return k;
+    return kimlikYaz(QStringLiteral("/calendar/ai/restore"), id);
 }
 
 TakvimIstemci &takvimIstemciProvider(Kapsayici &kapsayici) {

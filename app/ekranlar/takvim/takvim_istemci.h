@@ -118,6 +118,8 @@ private:
     QCoro::Task<Json> oku(QString yol, QList<std::pair<QString, QVariant>> sorgu);
     QCoro::Task<Json> yazZarf(QString yol, Json govde, QString kimlik = {}, HttpSureleri sureler = {});
     QCoro::Task<TkKayit> yaz(QString yol, Json govde, QString kimlik = {});
+    // A write whose body is only the record's id.
+    QCoro::Task<TkKayit> kimlikYaz(QString yol, qint64 id);
     QCoro::Task<TkIndirme> indir(QList<std::pair<QString, QVariant>> sorgu);
 
     ModulAktarim aktarim_;

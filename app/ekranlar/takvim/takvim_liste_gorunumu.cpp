@@ -5,6 +5,7 @@
 #include "app/ekranlar/takvim/ortak/tk_cizim.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/ekranlar/takvim/ortak/tk_parcalar.h"
+#include "app/ekranlar/takvim/tk_diyalog_alti.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -287,23 +288,11 @@ QCoro::Task<TkGunListesiSonucu> takvimGunListesiPenceresi(QWidget *baglam, QList
     kaydirma->setMinimumHeight(std::min<int>(360, int(etkinlikler.size()) * 22 + 30));
     dikey->addWidget(kaydirma, 1);
 
-    auto *alt = new QHBoxLayout;
-    alt->addStretch();
-    alt->addWidget(new DpxDugme({.etiket = QStringLiteral("Kapat"),
-                                 .eylem =
-                                     [kutu] {
-                                         dpxDiyalogKapat(kutu);
-                                     }},
-                                kutu));
-    alt->addWidget(new DpxDugme({.etiket = QStringLiteral("Gün görünümünde aç"),
-                                 .simge = Ikon{0xf783},
-                                 .birincil = true,
-                                 .eylem =
-                                     [kutu] {
-                                         dpxDiyalogKapat(kutu, QStringLiteral("gun"));
-                                     }},
-                                kutu));
-    dikey->addLayout(alt);
+    dikey->addLayout(tkDiyalogAltSirasi(
+        kutu, QStringLiteral("Kapat"),
+        {.etiket = QStringLiteral("Gün görünümünde aç"), .simge = Ikon{0xf783}, .eylem = [kutu] {
+             dpxDiyalogKapat(kutu, QStringLiteral("gun"));
+         }}));
 
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu);
     TkGunListesiSonucu s;

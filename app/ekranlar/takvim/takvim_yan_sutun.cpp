@@ -5,7 +5,9 @@
 #include "app/ekranlar/ortak/asistana_sor.h"
 #include "app/ekranlar/takvim/asistan/takvim_ai_paneli.h"
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
+#include "app/ekranlar/takvim/takvim_karti.h"
 #include "app/ekranlar/takvim/tk_hata_metni.h"
+#include "app/ekranlar/takvim/tk_diyalog_alti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -140,12 +142,7 @@ TakvimYanSutun::TakvimYanSutun(Kapsayici &oturum, Eylemler eylemler, QWidget *us
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(14);
 
-    auto *yakinKart = new QWidget(this);
-    yakinKart->setObjectName(QStringLiteral("yakinKart"));
-    yakinKart->setAttribute(Qt::WA_StyledBackground);
-    yakinKart->setStyleSheet(
-        QStringLiteral("#yakinKart { background: %1; border: 1px solid %2; border-radius: 14px; }")
-            .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri200)));
+    QWidget *yakinKart = tkSayfaKarti(QStringLiteral("yakinKart"), this);
     auto *yk = new QVBoxLayout(yakinKart);
     yk->setContentsMargins(14, 14, 14, 14);
     yk->addWidget(yanBaslik(Ikon{0xf133}, P::mavi600, QStringLiteral("En Yakın Etkinlikler"),
@@ -174,12 +171,7 @@ TakvimYanSutun::TakvimYanSutun(Kapsayici &oturum, Eylemler eylemler, QWidget *us
     yk->addWidget(kaydirma);
     dikey->addWidget(yakinKart);
 
-    auto *ozelKart = new QWidget(this);
-    ozelKart->setObjectName(QStringLiteral("ozelKart"));
-    ozelKart->setAttribute(Qt::WA_StyledBackground);
-    ozelKart->setStyleSheet(
-        QStringLiteral("#ozelKart { background: %1; border: 1px solid %2; border-radius: 14px; }")
-            .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri200)));
+    QWidget *ozelKart = tkSayfaKarti(QStringLiteral("ozelKart"), this);
     auto *ok = new QVBoxLayout(ozelKart);
     ok->setContentsMargins(14, 14, 14, 14);
     ok->addWidget(yanBaslik(Ikon{0xf06b}, P::amber500, QStringLiteral("Yaklaşan Özel Günler"),
@@ -427,25 +419,13 @@ void TakvimYanSutun::sor(const QString &soru) {
         }
     });
     v->addWidget(alan);
-    auto *alt = new QHBoxLayout;
-    alt->addStretch();
-    alt->addWidget(new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
-                                 .eylem =
-                                     [kutu] {
-                                         dpxDiyalogKapat(kutu);
-                                     }},
-                                kutu));
-    alt->addWidget(new DpxDugme({.etiket = QStringLiteral("Asistana Gönder"),
-                                 .simge = Ikon{0xf1d8},
-                                 .birincil = true,
-                                 .eylem =
-                                     [kutu, alan] {
-                                         const QString metin = alan->toPlainText().trimmed();
-                                         if (!metin.isEmpty())
-                                             dpxDiyalogKapat(kutu, metin);
-                                     }},
-                                kutu));
-    v->addLayout(alt);
+    v->addLayout(tkDiyalogAltSirasi(
+        kutu, QStringLiteral("Vazgeç"),
+        {.etiket = QStringLiteral("Asistana Gönder"), .simge = Ikon{0xf1d8}, .eylem = [kutu, alan] {
+             const QString metin = alan->toPlainText().trimmed();
+             if (!metin.isEmpty())
+                 dpxDiyalogKapat(kutu, metin);
+         }}));
     alan->setFocus();
 
     QPointer<TakvimYanSutun> ben(this);

@@ -1,5 +1,6 @@
 #include "app/ekranlar/takvim/tk_kayitlar.h"
 
+#include "app/ekranlar/ortak/metin_tablosu.h"
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -96,15 +97,8 @@ QString TkAiOneri::turAdi() const {
 
 QString TkAiOneri::oncelikAdi() const {
     const QString o = oncelik();
-    if (o == u"low")
-        return QStringLiteral("Düşük");
-    if (o == u"normal")
-        return QStringLiteral("Normal");
-    if (o == u"high")
-        return QStringLiteral("Yüksek");
-    if (o == u"critical")
-        return QStringLiteral("Kritik");
-    return o;
+    return tablodakiMetin(
+        o, {{u"low", u"Düşük"}, {u"normal", u"Normal"}, {u"high", u"Yüksek"}, {u"critical", u"Kritik"}}, o);
 }
 
 bool TkAiOneri::tarihSecimiGerekir() const {

@@ -40,16 +40,11 @@ bool tablodaVar(const QList<std::pair<QString, QString>> &tablo, const QString &
 } // namespace
 
 Json tklM(const Json &v) {
-    return v.is_object() ? v : Json::object();
+    return azM(v);
 }
 
 QList<Json> tklL(const Json &v) {
-    QList<Json> sonuc;
-    if (v.is_array() || v.is_object())
-        for (const Json &e : v)
-            if (e.is_object())
-                sonuc << e;
-    return sonuc;
+    return crL(v);
 }
 
 double tklD(const Json &v) {
@@ -87,7 +82,7 @@ bool tklIsaretAyir(QString &t) {
     return eksi;
 }
 
-std::optional<double> tklSayiOku(const QString &metin) {
+QString tklSadeSayiMetni(const QString &metin) {
     QString isaretsiz = metin.trimmed();
     isaretsiz.remove(tklParaIsaretleri());
     QString t;
@@ -95,6 +90,11 @@ std::optional<double> tklSayiOku(const QString &metin) {
     for (const QChar c : isaretsiz)
         if (!c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F))
             t += c;
+    return t;
+}
+
+std::optional<double> tklSayiOku(const QString &metin) {
+    QString t = tklSadeSayiMetni(metin);
     if (t.isEmpty())
         return std::nullopt;
     const bool eksi = tklIsaretAyir(t);

@@ -50,6 +50,9 @@ double tklD(const Json &v);
 // The currency signs and the percent sign tklSayiOku drops, letter case ignored; TRY is matched
 // before TL, so it goes whole.
 const QRegularExpression &tklParaIsaretleri();
+// A number's text trimmed, without those marks and without any white space (no-break ones too):
+// what is left to read.
+QString tklSadeSayiMetni(const QString &metin);
 
 // An amount as a user or a spreadsheet writes it, Turkish or English: "1.234,56 TL", "1,234.56",
 // "(1.250,00 ₺)" (negative), "%18", "12 500". A lone "." before exactly three digits of a number of

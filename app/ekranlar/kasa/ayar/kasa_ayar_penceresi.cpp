@@ -64,6 +64,15 @@ KasaAnahtar *anahtarSatiri(const QString &baslik, const QString &aciklama, bool 
     return a;
 }
 
+// A control's choice saved at once as that one field of the settings.
+template <class T> auto tekAlanKaydi(KasaAyarDenetleyici *dn, std::optional<T> KasaAyar::Degisiklik::*alan) {
+    return [dn, alan](const T &deger) {
+        KasaAyar::Degisiklik dg;
+        dg.*alan = deger;
+        dn->degistir(dg);
+    };
+}
+
 QString kipNotu(KasaBaskiKipi kip) {
     return kip == KasaBaskiKipi::escpos
                ? QStringLiteral(
@@ -153,14 +162,8 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
     QList<DpxSecenek<QString>> yazicilar{{QString(), kVarsayilanYazici}};
     for (const QString &ad : dn->yazicilar())
         yazicilar.append({ad, ad});
-    yazici_ = new DpxSecici<QString>(
-        calisma.yazici(), yazicilar,
-        [dn](const QString &ad) {
-            KasaAyar::Degisiklik dg;
-            dg.yazici = ad;
-            dn->degistir(dg);
-        },
-        icerik);
+    yazici_ = new DpxSecici<QString>(calisma.yazici(), yazicilar,
+                                     tekAlanKaydi(dn, &KasaAyar::Degisiklik::yazici), icerik);
     yazici_->setObjectName(QStringLiteral("kasa-ayar-yazici"));
     yazici_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     yazici_->setMinimumContentsLength(20);
@@ -209,19 +212,11 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
         QStringLiteral("Sürücü zaten kesiyorsa kapatın. Sürücü kipinde kesme ayrı ham iş olarak gider."),
         calisma.kes(), d, icerik);
     kes_->setObjectName(QStringLiteral("kasa-ayar-kes"));
-    connect(kes_, &KasaAnahtar::degisti, dn, [dn](bool acik) {
-        KasaAyar::Degisiklik dg;
-        dg.kes = acik;
-        dn->degistir(dg);
-    });
+    connect(kes_, &KasaAnahtar::degisti, dn, tekAlanKaydi(dn, &KasaAyar::Degisiklik::kes));
     otomatik_ = anahtarSatiri(QStringLiteral("Satıştan sonra fişi otomatik yazdır"), QString(),
                               calisma.otomatikYazdir(), d, icerik);
     otomatik_->setObjectName(QStringLiteral("kasa-ayar-otomatik"));
-    connect(otomatik_, &KasaAnahtar::degisti, dn, [dn](bool acik) {
-        KasaAyar::Degisiklik dg;
-        dg.otomatikYazdir = acik;
-        dn->degistir(dg);
-    });
+    connect(otomatik_, &KasaAnahtar::degisti, dn, tekAlanKaydi(dn, &KasaAyar::Degisiklik::otomatikYazdir));
 
     // 7. The theme, saved at once.
     d->addSpacing(6);
@@ -236,11 +231,7 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
     d->addSpacing(6);
     ses_ = anahtarSatiri(QStringLiteral("Okutma sesleri"), QString(), calisma.ses(), d, icerik);
     ses_->setObjectName(QStringLiteral("kasa-ayar-ses"));
-    connect(ses_, &KasaAnahtar::degisti, dn, [dn](bool acik) {
-        KasaAyar::Degisiklik dg;
-        dg.ses = acik;
-        dn->degistir(dg);
-    });
+    connect(ses_, &KasaAnahtar::degisti, dn, tekAlanKaydi(dn, &KasaAyar::Degisiklik::ses));
 
     // 9. Idle lock. A stored value the list lacks shows as 5 yet stays until one is picked.
     d->addSpacing(6);
@@ -250,14 +241,8 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
         dakikalar.append(
             {dk, dk == 0 ? QStringLiteral("Kapalı") : QString::number(dk) + QStringLiteral(" dakika")});
     const int gosterilen = kBostaDakikalari.contains(calisma.bostaKilitDk()) ? calisma.bostaKilitDk() : 5;
-    bosta_ = new DpxSecici<int>(
-        gosterilen, dakikalar,
-        [dn](const int &dk) {
-            KasaAyar::Degisiklik dg;
-            dg.bostaKilitDk = dk;
-            dn->degistir(dg);
-        },
-        icerik);
+    bosta_ = new DpxSecici<int>(gosterilen, dakikalar, tekAlanKaydi(dn, &KasaAyar::Degisiklik::bostaKilitDk),
+                                icerik);
     bosta_->setObjectName(QStringLiteral("kasa-ayar-bosta"));
     d->addWidget(bosta_);
 

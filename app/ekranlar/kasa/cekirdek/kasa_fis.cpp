@@ -90,42 +90,29 @@ void listeEkle(QStringList &hedef, const Json &liste) {
             hedef.append(t);
 }
 
+// The key and the label of a payment type; anything out of the list is "diger".
+struct OdemeTipiAdi {
+    const char16_t *anahtar;
+    const char16_t *etiket;
+};
+
+const OdemeTipiAdi &odemeTipiAdi(KsOdemeTipi::Deger deger) {
+    static constexpr OdemeTipiAdi kAdlar[] = {
+        {u"nakit", u"Nakit"},       {u"kart", u"Kart"},     {u"yemek_karti", u"Yemek Kartı"},
+        {u"havale", u"Havale/EFT"}, {u"cari", u"Veresiye"}, {u"diger", u"Diğer"}};
+    const int i =
+        deger >= KsOdemeTipi::nakit && deger <= KsOdemeTipi::diger ? int(deger) : int(KsOdemeTipi::diger);
+    return kAdlar[i];
+}
+
 } // namespace
 
 QString KsOdemeTipi::anahtar() const {
-    switch (deger_) {
-    case nakit:
-        return QStringLiteral("nakit");
-    case kart:
-        return QStringLiteral("kart");
-    case yemekKarti:
-        return QStringLiteral("yemek_karti");
-    case havale:
-        return QStringLiteral("havale");
-    case cari:
-        return QStringLiteral("cari");
-    case diger:
-        break;
-    }
-    return QStringLiteral("diger");
+    return QStringView(odemeTipiAdi(deger_).anahtar).toString();
 }
 
 QString KsOdemeTipi::etiket() const {
-    switch (deger_) {
-    case nakit:
-        return QStringLiteral("Nakit");
-    case kart:
-        return QStringLiteral("Kart");
-    case yemekKarti:
-        return QStringLiteral("Yemek Kartı");
-    case havale:
-        return QStringLiteral("Havale/EFT");
-    case cari:
-        return QStringLiteral("Veresiye");
-    case diger:
-        break;
-    }
-    return QStringLiteral("Diğer");
+    return QStringView(odemeTipiAdi(deger_).etiket).toString();
 }
 
 std::optional<KsOdemeTipi> KsOdemeTipi::oku(const QString &metin) {

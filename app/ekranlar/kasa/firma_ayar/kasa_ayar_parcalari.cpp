@@ -1,9 +1,11 @@
 #include "app/ekranlar/kasa/firma_ayar/kasa_ayar_parcalari.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -36,6 +38,34 @@ QLabel *ksAyarYazisi(const QString &metin, int boyut, QRgb renk, bool kalin) {
     l->setWordWrap(true);
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return l;
+}
+
+QVBoxLayout *ksAyarFormDizisi(QWidget *form) {
+    auto *dizi = new QVBoxLayout(form);
+    dizi->setContentsMargins(20, 16, 20, 16);
+    dizi->setSpacing(14);
+    return dizi;
+}
+
+QVBoxLayout *ksAyarOnizlemeDizisi(QWidget *panel, QLabel *baslik, const QString &not_) {
+    auto *dizi = new QVBoxLayout(panel);
+    dizi->setContentsMargins(16, 16, 16, 16);
+    dizi->setSpacing(8);
+    dizi->addWidget(baslik);
+    dizi->addWidget(ksAyarYazisi(not_, 12, Tema::Palet::gri500));
+    return dizi;
+}
+
+KsLogoDurumu ksLogoDurumuEkle(QVBoxLayout *bolum, std::function<void()> kaldir) {
+    auto *satir = new QWidget;
+    auto *dizi = new QHBoxLayout(satir);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    KsLogoDurumu d{.durum = ksAyarYazisi({}, 13, Tema::Palet::gri600),
+                   .kaldir = new DpxDugme({.etiket = QStringLiteral("Kaldır"), .eylem = std::move(kaldir)})};
+    dizi->addWidget(d.durum, 1);
+    dizi->addWidget(d.kaldir);
+    bolum->addWidget(satir);
+    return d;
 }
 
 } // namespace tarvix

@@ -148,9 +148,7 @@ KasaBarkodAyarGorunumu::~KasaBarkodAyarGorunumu() = default;
 
 QWidget *KasaBarkodAyarGorunumu::formKur() {
     auto *form = new QWidget;
-    auto *dizi = new QVBoxLayout(form);
-    dizi->setContentsMargins(20, 16, 20, 16);
-    dizi->setSpacing(14);
+    QVBoxLayout *dizi = ksAyarFormDizisi(form);
     const auto girdi = [this](const QString &anahtar, const QString &stil, bool sayisal,
                               const QString &nesneAdi) {
         auto *g = ksAyarGirdisi(nesneAdi, sayisal,
@@ -203,17 +201,10 @@ QWidget *KasaBarkodAyarGorunumu::formKur() {
                                          },
                                      .enFazla = 1});
     logo->addWidget(logoAlani_);
-    auto *durum = new QWidget;
-    auto *durumDizi = new QHBoxLayout(durum);
-    durumDizi->setContentsMargins(0, 0, 0, 0);
-    logoDurumu_ = ksAyarYazisi({}, 13, Tema::Palet::gri600);
-    durumDizi->addWidget(logoDurumu_, 1);
-    logoKaldir_ = new DpxDugme({.etiket = QStringLiteral("Kaldır"), .eylem = [this] {
-                                    logoKaldir();
-                                }});
+    const KsLogoDurumu logoDurumu = ksLogoDurumuEkle(logo, [this] { logoKaldir(); });
+    logoDurumu_ = logoDurumu.durum;
+    logoKaldir_ = logoDurumu.kaldir;
     logoKaldir_->setObjectName(QStringLiteral("ks-barkod-logo-kaldir"));
-    durumDizi->addWidget(logoKaldir_);
-    logo->addWidget(durum);
     logo->addWidget(
         ksAyarYazisi(QStringLiteral("PNG, JPG ya da WEBP, en fazla 2 MB. Seçilen logo hemen kaydedilir."), 12,
                      Tema::Palet::gri500));
@@ -223,13 +214,9 @@ QWidget *KasaBarkodAyarGorunumu::formKur() {
 
 QWidget *KasaBarkodAyarGorunumu::onizlemeKur() {
     auto *panel = new QWidget;
-    auto *dizi = new QVBoxLayout(panel);
-    dizi->setContentsMargins(16, 16, 16, 16);
-    dizi->setSpacing(8);
     onizlemeBasligi_ = ksAyarYazisi({}, 15, Tema::Palet::gri900, true);
-    dizi->addWidget(onizlemeBasligi_);
-    dizi->addWidget(ksAyarYazisi(QStringLiteral("Yaklaşık görünüm; ölçek ekrana göre küçültülür."), 12,
-                                 Tema::Palet::gri500));
+    QVBoxLayout *dizi = ksAyarOnizlemeDizisi(
+        panel, onizlemeBasligi_, QStringLiteral("Yaklaşık görünüm; ölçek ekrana göre küçültülür."));
     etiket_ = new EtiketKutusu(panel);
     dizi->addWidget(etiket_, 0, Qt::AlignHCenter);
     dizi->addStretch();

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/firma_ayar/kasa_barkod_ayari.h"
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/metin_tablosu.h"
 
 #include <algorithm>
 
@@ -50,23 +51,18 @@ QString KasaBarkodAyari::olcuAnahtari(const QString &stil, const QString &olcu) 
 }
 
 QString KasaBarkodAyari::stilEtiketi(const QString &stil) {
-    if (stil == u"fiyatli")
-        return QStringLiteral("Fiyatlı etiket");
-    if (stil == u"logolu")
-        return QStringLiteral("Logolu etiket");
-    if (stil == u"logoweb")
-        return QStringLiteral("Logo + web sitesi");
-    return QStringLiteral("Standart etiket");
+    return tablodakiMetin(
+        stil,
+        {{u"fiyatli", u"Fiyatlı etiket"}, {u"logolu", u"Logolu etiket"}, {u"logoweb", u"Logo + web sitesi"}},
+        QStringLiteral("Standart etiket"));
 }
 
 QString KasaBarkodAyari::olcuEtiketi(const QString &olcu) {
-    if (olcu == u"yukseklik")
-        return QStringLiteral("Yükseklik (mm)");
-    if (olcu == u"barkod_h")
-        return QStringLiteral("Barkod yüksekliği (mm)");
-    if (olcu == u"font_boyut")
-        return QStringLiteral("Yazı boyutu");
-    return QStringLiteral("Genişlik (mm)");
+    return tablodakiMetin(olcu,
+                          {{u"yukseklik", u"Yükseklik (mm)"},
+                           {u"barkod_h", u"Barkod yüksekliği (mm)"},
+                           {u"font_boyut", u"Yazı boyutu"}},
+                          QStringLiteral("Genişlik (mm)"));
 }
 
 KasaBarkodAyari KasaBarkodAyari::json(const Json &a) {

@@ -149,9 +149,7 @@ KasaFisAyarGorunumu::~KasaFisAyarGorunumu() = default;
 
 QWidget *KasaFisAyarGorunumu::formKur() {
     auto *form = new QWidget;
-    auto *dizi = new QVBoxLayout(form);
-    dizi->setContentsMargins(20, 16, 20, 16);
-    dizi->setSpacing(14);
+    QVBoxLayout *dizi = ksAyarFormDizisi(form);
     const auto metin = [this](QString KasaFisAyari::*alan) {
         return [this, alan](const QString &m) {
             ayar_.*alan = m;
@@ -201,17 +199,12 @@ QWidget *KasaFisAyarGorunumu::formKur() {
     logoAlani_ = new DpxGorselAlani(
         {.gorseller = {}, .degisti = [this](const YuklenecekGorseller &g) { logoSecildi(g); }, .enFazla = 1});
     logo->addWidget(logoAlani_);
-    auto *durum = new QWidget;
-    auto *durumDizi = new QHBoxLayout(durum);
-    durumDizi->setContentsMargins(0, 0, 0, 0);
-    logoDurumu_ = ksAyarYazisi({}, 13, Tema::Palet::gri600);
-    durumDizi->addWidget(logoDurumu_, 1);
-    logoKaldir_ = new DpxDugme({.etiket = QStringLiteral("Kaldır"), .eylem = [this] {
-                                    ayar_.logo.clear();
-                                    degisti();
-                                }});
-    durumDizi->addWidget(logoKaldir_);
-    logo->addWidget(durum);
+    const KsLogoDurumu logoDurumu = ksLogoDurumuEkle(logo, [this] {
+        ayar_.logo.clear();
+        degisti();
+    });
+    logoDurumu_ = logoDurumu.durum;
+    logoKaldir_ = logoDurumu.kaldir;
     logoBoyutu_ = ksAyarGirdisi({}, true, metin(&KasaFisAyari::logoBoyutu));
     logo->addWidget(
         new DpxAlan(QStringLiteral("Logo boyutu (%)"), false, logoBoyutu_, QStringLiteral("40-260")));
@@ -233,12 +226,9 @@ QWidget *KasaFisAyarGorunumu::formKur() {
 
 QWidget *KasaFisAyarGorunumu::onizlemeKur() {
     auto *panel = new QWidget;
-    auto *dizi = new QVBoxLayout(panel);
-    dizi->setContentsMargins(16, 16, 16, 16);
-    dizi->setSpacing(8);
-    dizi->addWidget(ksAyarYazisi(QStringLiteral("Fiş önizleme"), 15, Tema::Palet::gri900, true));
-    dizi->addWidget(ksAyarYazisi(QStringLiteral("Yaklaşık görünüm; gerçek baskı yazıcıya göre değişir."), 12,
-                                 Tema::Palet::gri500));
+    QVBoxLayout *dizi = ksAyarOnizlemeDizisi(
+        panel, ksAyarYazisi(QStringLiteral("Fiş önizleme"), 15, Tema::Palet::gri900, true),
+        QStringLiteral("Yaklaşık görünüm; gerçek baskı yazıcıya göre değişir."));
     onizleme_ = new FisKagidi(panel);
     dizi->addWidget(onizleme_, 0, Qt::AlignHCenter);
     dizi->addStretch();

@@ -100,6 +100,25 @@ void bosalt(QWidget *kutu) {
     delete kutu->layout();
 }
 
+// Whether a part shows something else now (imza differs from the last one drawn): then its old
+// rows go and it stays hidden until the new ones are in.
+bool yenidenCizilecek(QWidget *kutu, QString &sonImza, const QString &imza) {
+    if (imza == sonImza)
+        return false;
+    sonImza = imza;
+    bosalt(kutu);
+    kutu->hide();
+    return true;
+}
+
+// A part's new column of rows.
+QVBoxLayout *kutuDizisi(QWidget *kutu, const QMargins &kenar, int aralik) {
+    auto *d = new QVBoxLayout(kutu);
+    d->setContentsMargins(kenar);
+    d->setSpacing(aralik);
+    return d;
+}
+
 void alanMetni(QLineEdit *a, const QString &metin) {
     if (a->text() != metin)
         a->setText(metin);
@@ -133,9 +152,7 @@ QList<QWidget *> KasaIadePenceresi::eylemler() const {
 }
 
 void KasaIadePenceresi::kur() {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    QVBoxLayout *dizi = kutuDizisi(this, QMargins(0, 0, 0, 0), 0);
     sayfalar_ = new QStackedWidget(this);
     dizi->addWidget(sayfalar_, 1);
 
@@ -172,9 +189,7 @@ void KasaIadePenceresi::kur() {
 QWidget *KasaIadePenceresi::formKur() {
     auto *form = new QWidget;
     form->setObjectName(QStringLiteral("kasa-iade-form"));
-    auto *d = new QVBoxLayout(form);
-    d->setContentsMargins(20, 16, 20, 16);
-    d->setSpacing(10);
+    QVBoxLayout *d = kutuDizisi(form, QMargins(20, 16, 20, 16), 10);
 
     kipSatiri_ = new QWidget(form);
     auto *kip = new QHBoxLayout(kipSatiri_);
@@ -191,9 +206,7 @@ QWidget *KasaIadePenceresi::formKur() {
     d->addWidget(kipSatiri_);
 
     fisBolumu_ = new QWidget(form);
-    auto *fd = new QVBoxLayout(fisBolumu_);
-    fd->setContentsMargins(0, 0, 0, 0);
-    fd->setSpacing(6);
+    QVBoxLayout *fd = kutuDizisi(fisBolumu_, QMargins(0, 0, 0, 0), 6);
     fd->addWidget(etiket(QStringLiteral("Fiş no"), fisBolumu_, kGri, 12.5, true));
     auto *fisSatiri = new QHBoxLayout;
     fisNo_ = alan("kasa-iade-fisno", QStringLiteral("Fişteki numarayı okutun ya da yazın"), fisBolumu_);
@@ -215,9 +228,7 @@ QWidget *KasaIadePenceresi::formKur() {
     d->addWidget(fisBolumu_);
 
     urunBolumu_ = new QWidget(form);
-    auto *ud = new QVBoxLayout(urunBolumu_);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(6);
+    QVBoxLayout *ud = kutuDizisi(urunBolumu_, QMargins(0, 0, 0, 0), 6);
     ud->addWidget(etiket(QStringLiteral("Ürün"), urunBolumu_, kGri, 12.5, true));
     urun_ =
         alan("kasa-iade-urun", QStringLiteral("Barkod okutun ya da ürün adı yazın (3*barkod)"), urunBolumu_);
@@ -233,9 +244,7 @@ QWidget *KasaIadePenceresi::formKur() {
 
     onayBolumu_ = new QWidget(form);
     onayBolumu_->setObjectName(QStringLiteral("kasa-iade-onay"));
-    auto *od = new QVBoxLayout(onayBolumu_);
-    od->setContentsMargins(0, 4, 0, 0);
-    od->setSpacing(6);
+    QVBoxLayout *od = kutuDizisi(onayBolumu_, QMargins(0, 4, 0, 0), 6);
     onayNotu_ =
         etiket(QStringLiteral("İade yetkiniz yok: iade yetkili bir yöneticinin onayı (kullanıcı adı + kasa "
                               "PIN'i) gerekir."),
@@ -278,13 +287,9 @@ QWidget *KasaIadePenceresi::formKur() {
 
 QWidget *KasaIadePenceresi::bekleyenKur() {
     bekleyen_ = new QWidget(sayfalar_);
-    auto *d = new QVBoxLayout(bekleyen_);
-    d->setContentsMargins(20, 16, 20, 16);
-    d->setSpacing(10);
+    QVBoxLayout *d = kutuDizisi(bekleyen_, QMargins(20, 16, 20, 16), 10);
     QFrame *kutu = uyariKutusu("kasa-iade-bekleyen", bekleyen_);
-    auto *k = new QVBoxLayout(kutu);
-    k->setContentsMargins(16, 14, 16, 14);
-    k->setSpacing(8);
+    QVBoxLayout *k = kutuDizisi(kutu, QMargins(16, 14, 16, 14), 8);
     k->addWidget(
         etiket(QStringLiteral("Önceki iade tamamlanmadı ya da sonucu belirsiz"), kutu, kUyari, 15, true));
     bekleyenSatiri_ = etiket(QString(), kutu, Tema::stilRengi(Tema::Palet::gri700));
@@ -294,9 +299,7 @@ QWidget *KasaIadePenceresi::bekleyenKur() {
                        "(çift iade oluşmaz) ya da sunucuya sorup \"Bırak\"."),
         kutu, Tema::stilRengi(Tema::Palet::gri700)));
     bekleyenPinBolumu_ = new QWidget(kutu);
-    auto *p = new QVBoxLayout(bekleyenPinBolumu_);
-    p->setContentsMargins(0, 4, 0, 0);
-    p->setSpacing(4);
+    QVBoxLayout *p = kutuDizisi(bekleyenPinBolumu_, QMargins(0, 4, 0, 0), 4);
     bekleyenOnaylayan_ = etiket(QString(), bekleyenPinBolumu_, Tema::stilRengi(Tema::Palet::gri700));
     p->addWidget(bekleyenOnaylayan_);
     p->addWidget(etiket(QStringLiteral("Yönetici PIN'i"), bekleyenPinBolumu_, kGri, 12.5, true));
@@ -393,14 +396,9 @@ void KasaIadePenceresi::adaylariYenile() {
     QString imza = QString::number(d_->yukleniyor()) + QString::number(d_->mesgul());
     for (const KasaIadeAdayi &a : d_->adaylar())
         imza += QLatin1Char('|') + QString::number(a.satisId);
-    if (imza == adayImzasi_)
+    if (!yenidenCizilecek(adaylar_, adayImzasi_, imza))
         return;
-    adayImzasi_ = imza;
-    bosalt(adaylar_);
-    adaylar_->hide();
-    auto *d = new QVBoxLayout(adaylar_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    QVBoxLayout *d = kutuDizisi(adaylar_, QMargins(0, 0, 0, 0), 4);
     const QList<KasaIadeAdayi> adaylar = d_->adaylar().mid(0, 20);
     for (const KasaIadeAdayi &a : adaylar) {
         QStringList parcalar{a.fisNo, ksTarihSaat(a.tarih)};
@@ -422,14 +420,9 @@ void KasaIadePenceresi::satirlariYenile() {
     QString imza = QString::number(mesgul);
     for (const KasaIadeSatiri &s : d_->satirlar())
         imza += QStringLiteral("|%1/%2/%3/%4").arg(s.urunId).arg(s.satirId).arg(s.birim).arg(s.miktar);
-    if (imza == satirImzasi_)
+    if (!yenidenCizilecek(satirlar_, satirImzasi_, imza))
         return;
-    satirImzasi_ = imza;
-    bosalt(satirlar_);
-    satirlar_->hide();
-    auto *d = new QVBoxLayout(satirlar_);
-    d->setContentsMargins(0, 4, 0, 0);
-    d->setSpacing(6);
+    QVBoxLayout *d = kutuDizisi(satirlar_, QMargins(0, 4, 0, 0), 6);
     const QList<KasaIadeSatiri> &satirlar = d_->satirlar();
     for (int i = 0; i < satirlar.size(); ++i) {
         const KasaIadeSatiri &s = satirlar.at(i);
@@ -499,16 +492,9 @@ void KasaIadePenceresi::odemeyiYenile() {
         imza += QStringLiteral("|%1=%2").arg(it.key()).arg(it.value());
     for (const KasaOdeme &o : asil)
         imza += QStringLiteral("|%1:%2").arg(int(o.tip.deger())).arg(o.tutar);
-    if (imza == odemeImzasi_)
+    if (!yenidenCizilecek(odeme_, odemeImzasi_, imza) || d_->satirlar().isEmpty())
         return;
-    odemeImzasi_ = imza;
-    bosalt(odeme_);
-    odeme_->hide();
-    if (d_->satirlar().isEmpty())
-        return;
-    auto *d = new QVBoxLayout(odeme_);
-    d->setContentsMargins(0, 4, 0, 0);
-    d->setSpacing(8);
+    QVBoxLayout *d = kutuDizisi(odeme_, QMargins(0, 4, 0, 0), 8);
     d->addWidget(cizgi(odeme_));
     auto *satir = new QHBoxLayout;
     satir->setSpacing(6);
@@ -605,9 +591,7 @@ void KasaIadePenceresi::bekleyeniYenile() {
 
 void KasaIadePenceresi::sonucuYenile() {
     bosalt(sonuc_);
-    auto *d = new QVBoxLayout(sonuc_);
-    d->setContentsMargins(24, 24, 24, 24);
-    d->setSpacing(10);
+    QVBoxLayout *d = kutuDizisi(sonuc_, QMargins(24, 24, 24, 24), 10);
     d->addStretch(1);
     const std::optional<KasaIadeSonucu> &s = d_->akis()->sonuc();
     if (!s)

@@ -43,6 +43,14 @@ void KasaFormGovdesi::hataGoster(const QString &metin) {
     hata_->setVisible(!metin.isEmpty());
 }
 
+bool KasaFormGovdesi::kaydetmeSonu(bool tamam, const QString &hata) {
+    mesgulAyarla(false);
+    Q_EMIT kaydetmeBitti();
+    if (!tamam)
+        hataGoster(hata);
+    return tamam;
+}
+
 void KasaFormGovdesi::kapat() {
     Q_EMIT kaydedildi();
     dpxDiyalogKapat(this, true);

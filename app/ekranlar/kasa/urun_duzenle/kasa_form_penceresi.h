@@ -34,6 +34,9 @@ protected:
 
     void mesgulAyarla(bool mesgul);
     void hataGoster(const QString &metin); // empty hides it
+    // The end of a save that was sent: the body usable again (kaydetmeBitti), then the failure's
+    // text when it did not go through; whether it did.
+    bool kaydetmeSonu(bool tamam, const QString &hata);
     // The red line under the fields; the subclass places it.
     QLabel *hataEtiketi() const { return hata_; }
     void kapat();

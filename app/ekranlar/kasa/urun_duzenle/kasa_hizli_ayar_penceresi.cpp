@@ -76,14 +76,8 @@ QCoro::Task<> KasaHizliAyarPenceresi::kaydet() {
     } catch (const std::exception &e) {
         hata = ksHataMetni(e);
     }
-    if (!ben)
+    if (!ben || !kaydetmeSonu(tamam, hata))
         co_return;
-    mesgulAyarla(false);
-    Q_EMIT kaydetmeBitti();
-    if (!tamam) {
-        hataGoster(hata);
-        co_return;
-    }
     dpxBildirim(this, QStringLiteral("Ayarlar kaydedildi"));
     kapat();
 }

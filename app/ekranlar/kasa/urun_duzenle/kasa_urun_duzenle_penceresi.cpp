@@ -123,15 +123,8 @@ QCoro::Task<> KasaUrunDuzenlePenceresi::kaydet() {
     } catch (const std::exception &e) {
         hata = ksHataMetni(e);
     }
-    if (!ben)
-        co_return;
-    mesgulAyarla(false);
-    Q_EMIT kaydetmeBitti();
-    if (hata.isEmpty()) {
+    if (ben && kaydetmeSonu(hata.isEmpty(), hata))
         kapat();
-        co_return;
-    }
-    hataGoster(hata);
 }
 
 } // namespace tarvix

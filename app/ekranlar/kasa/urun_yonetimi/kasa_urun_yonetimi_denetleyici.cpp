@@ -185,43 +185,49 @@ QCoro::Task<> KasaUrunYonetimiDenetleyici::toplu(bool acik) {
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::satisaAc(QList<qint64> idler, bool acik) {
+    Is is = [this, idler, acik] {
+        return satisaAcIsi(idler, acik);
+    };
+    co_await mesgulIsle(idler, QStringLiteral("İşlem yapılamadı"), std::move(is));
+}
+
+QCoro::Task<> KasaUrunYonetimiDenetleyici::satisaAcIsi(QList<qint64> idler, bool acik) {
     QPointer<KasaUrunYonetimiDenetleyici> ben(this);
-    mesgulEkle(idler, 1);
-    Q_EMIT degisti();
-    std::optional<QString> hataMetni;
-    try {
-        QList<qint64> gonderilen = idler;
-        const KasaSatisaAcSonucu sonuc = co_await istemci_.urunSatisaAc(std::move(gonderilen), acik);
-        if (!ben)
-            co_return;
-        const KasaSatisaAcBildirimi b = ksSatisaAcBildirimi(sonuc, acik);
-        if (sorular_.bildirim)
-            sorular_.bildirim(b.mesaj, b.alt, b.hata);
-        secim_.clear();
-        yukle();
-    } catch (...) {
-        if (!ben)
-            co_return;
-        hataMetni = ksHataMetni(std::current_exception());
-    }
-    mesgulEkle(idler, -1);
-    Q_EMIT degisti();
-    if (hataMetni && sorular_.uyari)
-        sorular_.uyari(QStringLiteral("İşlem yapılamadı"), *hataMetni);
+    const KasaSatisaAcSonucu sonuc = co_await istemci_.urunSatisaAc(std::move(idler), acik);
+    if (!ben)
+        co_return;
+    const KasaSatisaAcBildirimi b = ksSatisaAcBildirimi(sonuc, acik);
+    if (sorular_.bildirim)
+        sorular_.bildirim(b.mesaj, b.alt, b.hata);
+    secim_.clear();
+    yukle();
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::favori(KasaYonetimUrun urun) {
+    Is is = [this, urun] {
+        return favoriIsi(urun);
+    };
+    QList<qint64> idler{urun.stokKartId};
+    co_await mesgulIsle(std::move(idler), QStringLiteral("Favori değiştirilemedi"), std::move(is));
+}
+
+QCoro::Task<> KasaUrunYonetimiDenetleyici::favoriIsi(KasaYonetimUrun urun) {
     QPointer<KasaUrunYonetimiDenetleyici> ben(this);
-    const QList<qint64> idler{urun.stokKartId};
+    Json alanlar{{"is_favori", urun.isFavori ? 0 : 1}};
+    co_await istemci_.urunAlanKaydet(urun.stokKartId, std::move(alanlar));
+    if (ben)
+        yukle();
+}
+
+QCoro::Task<> KasaUrunYonetimiDenetleyici::mesgulIsle(QList<qint64> idler, QString hataBasligi, Is is) {
+    QPointer<KasaUrunYonetimiDenetleyici> ben(this);
     mesgulEkle(idler, 1);
     Q_EMIT degisti();
     std::optional<QString> hataMetni;
     try {
-        Json alanlar{{"is_favori", urun.isFavori ? 0 : 1}};
-        co_await istemci_.urunAlanKaydet(urun.stokKartId, std::move(alanlar));
+        co_await is();
         if (!ben)
             co_return;
-        yukle();
     } catch (...) {
         if (!ben)
             co_return;
@@ -230,7 +236,7 @@ QCoro::Task<> KasaUrunYonetimiDenetleyici::favori(KasaYonetimUrun urun) {
     mesgulEkle(idler, -1);
     Q_EMIT degisti();
     if (hataMetni && sorular_.uyari)
-        sorular_.uyari(QStringLiteral("Favori değiştirilemedi"), *hataMetni);
+        sorular_.uyari(hataBasligi, *hataMetni);
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::duzenle(KasaYonetimUrun urun, QString aciklama, bool sonraAc) {

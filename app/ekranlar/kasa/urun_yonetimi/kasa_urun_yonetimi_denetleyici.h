@@ -92,6 +92,11 @@ Q_SIGNALS:
 private:
     void sayfaGit(qint64 sayfa);
     void mesgulEkle(const QList<qint64> &idler, int fark);
+    // The rows marked busy while is runs; its failure shown under hataBasligi.
+    using Is = std::function<QCoro::Task<>()>;
+    QCoro::Task<> mesgulIsle(QList<qint64> idler, QString hataBasligi, Is is);
+    QCoro::Task<> satisaAcIsi(QList<qint64> idler, bool acik);
+    QCoro::Task<> favoriIsi(KasaYonetimUrun urun);
 
     KasaUrunYonetimiIstemci istemci_;
     KasaUrunYonetimiSorulari sorular_;

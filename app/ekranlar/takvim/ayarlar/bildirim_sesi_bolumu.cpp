@@ -6,6 +6,7 @@
 #include "app/bildirim/bildirim_tercih_hatasi.h"
 #include "app/bildirim/bildirim_tercihleri_notifier.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/takvim/ayarlar/ayar_bolumu_parcalari.h"
 #include "app/ekranlar/takvim/ayarlar/ses_kutusu.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
@@ -73,29 +74,17 @@ BildirimSesiBolumu::BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust)
                        "Seçim yaparsanız kaydetmeyi deneriz."),
         this);
     uyari_->setObjectName(QStringLiteral("ses-uyarisi"));
-    uyari_->setWordWrap(true);
-    uyari_->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 9px 12px; }")
-            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber700)));
+    tkAyarNotuBicimle(uyari_);
     d->addWidget(uyari_);
     yukleniyor_ = new QLabel(QStringLiteral("Tercihler yükleniyor…"), this);
     d->addWidget(yukleniyor_);
     kutular_ = new SarmaliAlan(this);
     d->addWidget(kutular_);
-    auto *denemeSirasi = new QHBoxLayout;
-    denemeSirasi->setContentsMargins(0, 4, 0, 0);
-    denemeSirasi->setSpacing(12);
-    auto *denemeDugmesi = new QPushButton(QStringLiteral("Deneme bildirimi göster"), this);
-    denemeDugmesi->setObjectName(QStringLiteral("deneme-bildirimi"));
+    QPushButton *denemeDugmesi = tkOrnekSirasiEkle(
+        d, this, QStringLiteral("Deneme bildirimi göster"), QStringLiteral("deneme-bildirimi"),
+        QStringLiteral("Ekranın sağ altında örnek bir hatırlatma kartı açılır; düğmeleri sunucuya bir şey "
+                       "göndermez."));
     connect(denemeDugmesi, &QPushButton::clicked, this, &BildirimSesiBolumu::deneme);
-    denemeSirasi->addWidget(denemeDugmesi);
-    auto *denemeAciklamasi =
-        new QLabel(QStringLiteral("Ekranın sağ altında örnek bir hatırlatma kartı açılır; düğmeleri sunucuya "
-                                  "bir şey göndermez."),
-                   this);
-    denemeAciklamasi->setWordWrap(true);
-    denemeSirasi->addWidget(denemeAciklamasi, 1);
-    d->addLayout(denemeSirasi);
     // The sample cards' actions come here while the card is open, and reach nothing after.
     denemeKaydi_ = bildirimMerkeziProvider(oturum_).isleyiciKaydet(
         QString::fromLatin1(kDenemeKaynagi), [this](BildirimOlayi o) { return denemeOlayi(std::move(o)); });
@@ -115,13 +104,7 @@ void BildirimSesiBolumu::deneme() {
     BildirimMerkezi &merkez = bildirimMerkeziProvider(oturum_);
     ZelpaBildirim kart = merkez.denemeHatirlatmasi(
         {.ertelemeSecenekleri = hatirlatmaErtelemeSecenekleri(), .ses = std::optional<QString>(ses)});
-    QPointer<BildirimSesiBolumu> ben(this);
-    [](QPointer<BildirimSesiBolumu> ben, BildirimMerkezi *merkez, ZelpaBildirim kart) -> QCoro::Task<> {
-        const bool gosterildi = co_await merkez->goster(std::move(kart));
-        if (ben && !gosterildi)
-            dpxBildirim(ben->window(), QStringLiteral("Deneme bildirimi gösterilemedi"),
-                        {.alt = QStringLiteral("Bildirim penceresi açılamadı."), .hata = true});
-    }(ben, &merkez, std::move(kart));
+    tkOrnekBildirimGoster(this, &merkez, std::move(kart), QStringLiteral("Deneme bildirimi gösterilemedi"));
 }
 
 QCoro::Task<> BildirimSesiBolumu::denemeOlayi(BildirimOlayi olay) {

@@ -5,7 +5,7 @@
 #include "app/bildirim/pazaryeri/py_kartlari.h"
 #include "app/bildirim/pazaryeri/py_tercih_notifier.h"
 #include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
-#include "app/core/tema.h"
+#include "app/ekranlar/takvim/ayarlar/ayar_bolumu_parcalari.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
@@ -38,10 +38,7 @@ PazaryeriBildirimBolumu::PazaryeriBildirimBolumu(Kapsayici &oturum, QWidget *ust
                        "yetki olmadığından bildirim gelmez."),
         this);
     not__->setObjectName(QStringLiteral("pazaryeri-notu"));
-    not__->setWordWrap(true);
-    not__->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 9px 12px; }")
-            .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber700)));
+    tkAyarNotuBicimle(not__);
     d->addWidget(not__);
     PyTercihNotifier &tercih = pyTercihProvider(oturum_);
     siparis_ = new DpxAnahtar(tercih.deger().siparis,
@@ -53,18 +50,10 @@ PazaryeriBildirimBolumu::PazaryeriBildirimBolumu(Kapsayici &oturum, QWidget *ust
     d->addWidget(
         new DpxAlan(QStringLiteral("Müşteri soruları"), false, soru_,
                     QStringLiteral("Trendyol ürün soruları (cevaplanmayan soru satıcı puanını düşürür).")));
-    auto *ornekSirasi = new QHBoxLayout;
-    ornekSirasi->setContentsMargins(0, 4, 0, 0);
-    ornekSirasi->setSpacing(12);
-    auto *ornek = new QPushButton(QStringLiteral("Örnek sipariş bildirimi göster"), this);
-    ornek->setObjectName(QStringLiteral("ornek-siparis"));
+    QPushButton *ornek = tkOrnekSirasiEkle(d, this, QStringLiteral("Örnek sipariş bildirimi göster"),
+                                           QStringLiteral("ornek-siparis"),
+                                           QStringLiteral("Düğmeleri sunucuya bir şey göndermez."));
     connect(ornek, &QPushButton::clicked, this, &PazaryeriBildirimBolumu::ornekGoster);
-    ornekSirasi->addWidget(ornek);
-    // Wrapped, so a narrow page (a side panel open) does not cut the section.
-    auto *ornekNotu = new QLabel(QStringLiteral("Düğmeleri sunucuya bir şey göndermez."), this);
-    ornekNotu->setWordWrap(true);
-    ornekSirasi->addWidget(ornekNotu, 1);
-    d->addLayout(ornekSirasi);
     connect(&tercih, &PyTercihNotifier::degisti, this, [this] { ciz(); });
     connect(&tercih, &PyTercihNotifier::kaydedilemedi, this, [this] {
         dpxBildirim(
@@ -82,13 +71,8 @@ QString PazaryeriBildirimBolumu::not_() const {
 void PazaryeriBildirimBolumu::ornekGoster() {
     const std::optional<BildirimTercihleri> &t = bildirimTercihleriProvider(oturum_).deger();
     const QString ses = t ? t->sesi(QStringLiteral("siparis_sesi")) : QStringLiteral("nazik");
-    QPointer<PazaryeriBildirimBolumu> ben(this);
-    [](QPointer<PazaryeriBildirimBolumu> ben, BildirimMerkezi *merkez, ZelpaBildirim kart) -> QCoro::Task<> {
-        const bool gosterildi = co_await merkez->goster(std::move(kart));
-        if (ben && !gosterildi)
-            dpxBildirim(ben->window(), QStringLiteral("Örnek bildirim gösterilemedi"),
-                        {.alt = QStringLiteral("Bildirim penceresi açılamadı."), .hata = true});
-    }(ben, &bildirimMerkeziProvider(oturum_), pyOrnekKart(ses));
+    tkOrnekBildirimGoster(this, &bildirimMerkeziProvider(oturum_), pyOrnekKart(ses),
+                          QStringLiteral("Örnek bildirim gösterilemedi"));
 }
 
 // The alert service comes and goes with the shell and the user's rights: read again when shown.

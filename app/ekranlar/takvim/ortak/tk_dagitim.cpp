@@ -2,6 +2,7 @@
 
 #include "app/core/metin.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/metin_tablosu.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -130,13 +131,8 @@ int karsilastir(const QString &a, const QString &b) {
 
 // The event-type key whose custom colour a category takes, or none.
 QString ozelRenkTuru(const QString &kategori) {
-    if (kategori == u"hatirlatici")
-        return QStringLiteral("reminder");
-    if (kategori == u"toplanti")
-        return QStringLiteral("meeting");
-    if (kategori == u"gorev")
-        return QStringLiteral("task");
-    return {};
+    return tablodakiMetin(
+        kategori, {{u"hatirlatici", u"reminder"}, {u"toplanti", u"meeting"}, {u"gorev", u"task"}}, {});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 
 #include "app/core/tema.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 
 #include <QList>
@@ -163,16 +164,11 @@ bool tkBayrak(const Json &v, bool varsayilan) {
 }
 
 Json tkM(const Json &v) {
-    return v.is_object() ? v : Json::object();
+    return azM(v);
 }
 
 QList<Json> tkL(const Json &v) {
-    QList<Json> sonuc;
-    if (v.is_array() || v.is_object())
-        for (const Json &e : v)
-            if (e.is_object())
-                sonuc << e;
-    return sonuc;
+    return crL(v);
 }
 
 QStringList tkMetinler(const Json &v) {

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/liste_sorgusu.h"
+#include "app/ekranlar/ortak/metin_tablosu.h"
 #include "app/ekranlar/takvim/etkinlik_detay_penceresi.h"
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
@@ -25,15 +26,12 @@ using namespace Tema::Palet;
 namespace {
 
 QString etkinlikDurumAdi(const QString &d) {
-    if (d == u"completed")
-        return QStringLiteral("Tamamlandı");
-    if (d == u"cancelled")
-        return QStringLiteral("İptal");
-    if (d == u"draft")
-        return QStringLiteral("Taslak");
-    if (d == u"active")
-        return QStringLiteral("Aktif");
-    return d;
+    return tablodakiMetin(d,
+                          {{u"completed", u"Tamamlandı"},
+                           {u"cancelled", u"İptal"},
+                           {u"draft", u"Taslak"},
+                           {u"active", u"Aktif"}},
+                          d);
 }
 
 const QList<std::pair<QString, QString>> &kanallar() {

@@ -16,15 +16,6 @@ constexpr const char *kBelgeAlanlari[] = {
     "banka_baslik",     "tl_iban",          "euro_iban", "dolar_iban", "banner_id",
     "header_banner_id", "is_custom_header", "sablon_id", "kdv_modu",   "motor"};
 
-struct SiraSonu {
-    QPointer<TeklifEditorDenetcisi> ben;
-    std::function<void()> son;
-    ~SiraSonu() {
-        if (ben)
-            son();
-    }
-};
-
 } // namespace
 
 void TeklifEditorDenetcisi::belgeYanitiUygula(const Json &yanit) {
@@ -99,18 +90,12 @@ QCoro::Task<TklKayit> TeklifEditorDenetcisi::notYaz(QString metin) {
     if (!yazmaIzni_)
         co_return TklKayit::reddedildi;
     QPointer<TeklifEditorDenetcisi> ben(this);
-    ++bekleyenYazma_;
-    sonHata_.clear();
-    bildir();
-    const quint64 bilet = biletAl();
-    const bool sirada = co_await siraBekle(bilet);
-    if (!sirada || !ben)
+    const bool sirada = co_await siraGir(false);
+    if (!sirada)
         co_return TklKayit::ulasilamadi;
     TklKayit sonuc = TklKayit::tamam;
     {
-        SiraSonu son{ben, [this] {
-                         siraBitti();
-                     }};
+        SiraSonu son{ben};
         std::exception_ptr hata;
         try {
             co_await istemci_->notKaydet(belgeId_, metin);
@@ -279,18 +264,12 @@ QCoro::Task<bool> TeklifEditorDenetcisi::durumDegistir(QString durumKod, QString
     if (!detay_)
         co_return false;
     QPointer<TeklifEditorDenetcisi> ben(this);
-    ++bekleyenYazma_;
-    sonHata_.clear();
-    bildir();
-    const quint64 bilet = biletAl();
-    const bool sirada = co_await siraBekle(bilet);
-    if (!sirada || !ben)
+    const bool sirada = co_await siraGir(false);
+    if (!sirada)
         co_return false;
     bool sonuc = false;
     {
-        SiraSonu son{ben, [this] {
-                         siraBitti();
-                     }};
+        SiraSonu son{ben};
         std::optional<TeklifDurumSonucu> cevap;
         std::exception_ptr hata;
         try {

@@ -11,18 +11,6 @@ namespace tarvix {
 
 namespace {
 
-// The end of a queued step, also when the step threw or its editor went meanwhile.
-class SiraSonu {
-public:
-    explicit SiraSonu(std::function<void()> son) : son_(std::move(son)) {}
-    ~SiraSonu() { son_(); }
-    SiraSonu(const SiraSonu &) = delete;
-    SiraSonu &operator=(const SiraSonu &) = delete;
-
-private:
-    std::function<void()> son_;
-};
-
 bool ticariMi(const Json &degisiklik) {
     for (const char *a : TeklifKalem::ticariAnahtarlar())
         if (degisiklik.contains(a))
@@ -155,6 +143,18 @@ QCoro::Task<bool> TeklifEditorDenetcisi::siraBekle(quint64 bilet) {
     co_return bool(ben);
 }
 
+QCoro::Task<bool> TeklifEditorDenetcisi::siraGir(bool hesap) {
+    QPointer<TeklifEditorDenetcisi> ben(this);
+    ++bekleyenYazma_;
+    if (hesap)
+        ++hesapYazmasi_;
+    sonHata_.clear();
+    bildir();
+    const quint64 bilet = biletAl();
+    const bool sirada = co_await siraBekle(bilet);
+    co_return sirada &&ben;
+}
+
 void TeklifEditorDenetcisi::siraBitti() {
     ++siraBiten_;
     Q_EMIT siraIlerledi();
@@ -209,22 +209,12 @@ QCoro::Task<TklKayit> TeklifEditorDenetcisi::_yazSonuc(Is is, TklYazAyari ayar) 
         co_return TklKayit::reddedildi;
     }
     QPointer<TeklifEditorDenetcisi> ben(this);
-    ++bekleyenYazma_;
-    if (ayar.hesapEtkiler)
-        ++hesapYazmasi_;
-    sonHata_.clear();
-    bildir();
-
-    const quint64 bilet = biletAl();
-    const bool sirada = co_await siraBekle(bilet);
-    if (!sirada || !ben)
+    const bool sirada = co_await siraGir(ayar.hesapEtkiler);
+    if (!sirada)
         co_return TklKayit::ulasilamadi;
     TklKayit sonuc = TklKayit::ulasilamadi;
     {
-        SiraSonu son([ben] {
-            if (ben)
-                ben->siraBitti();
-        });
+        SiraSonu son{ben};
         if (!duzenlenebilir()) {
             if (ayar.geriAl)
                 ayar.geriAl();
@@ -272,6 +262,16 @@ QCoro::Task<TklKayit> TeklifEditorDenetcisi::_yazSonuc(Is is, TklYazAyari ayar) 
 QCoro::Task<bool> TeklifEditorDenetcisi::_yaz(Is is, TklYazAyari ayar) {
     const TklKayit k = co_await _yazSonuc(std::move(is), std::move(ayar));
     co_return k == TklKayit::tamam;
+}
+
+QCoro::Task<bool> TeklifEditorDenetcisi::_satirYaz(qint64 kalemId, Is is, TklYazAyari ayar) {
+    QPointer<TeklifEditorDenetcisi> ben(this);
+    const bool tamam = co_await _yaz(std::move(is), std::move(ayar));
+    if (!ben)
+        co_return false;
+    _isle(kalemId, -1);
+    bildir();
+    co_return tamam;
 }
 
 TklKayit TeklifEditorDenetcisi::_kayitTuru(const TeklifHata &hata) {
@@ -425,7 +425,6 @@ QCoro::Task<bool> TeklifEditorDenetcisi::kalemGuncelle(qint64 kalemId, Json degi
     const std::optional<TeklifKalem> kalem = kalemBul(kalemId);
     if (!detay_ || !degisiklik.is_object() || degisiklik.empty() || !duzenlenebilir() || !kalem)
         co_return false;
-    QPointer<TeklifEditorDenetcisi> ben(this);
     const Katman katman = std::make_shared<const Json>(degisiklik);
     if (!tabanlar_.contains(kalemId))
         tabanlar_.insert(kalemId, *kalem);
@@ -443,11 +442,7 @@ QCoro::Task<bool> TeklifEditorDenetcisi::kalemGuncelle(qint64 kalemId, Json degi
     Is is = [this, kalemId, katman] {
         return kalemGuncelleIsi(kalemId, katman);
     };
-    const bool tamam = co_await _yaz(std::move(is), std::move(ayar));
-    if (!ben)
-        co_return false;
-    _isle(kalemId, -1);
-    bildir();
+    const bool tamam = co_await _satirYaz(kalemId, std::move(is), std::move(ayar));
     co_return tamam;
 }
 

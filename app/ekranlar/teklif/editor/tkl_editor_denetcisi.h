@@ -182,6 +182,8 @@ public:
     // The queue and the wrapper, for the operations of the editor's panels.
     QCoro::Task<TklKayit> _yazSonuc(Is is, TklYazAyari ayar);
     QCoro::Task<bool> _yaz(Is is, TklYazAyari ayar);
+    // A write of a line already marked busy (_isle +1); the mark goes when the write ends.
+    QCoro::Task<bool> _satirYaz(qint64 kalemId, Is is, TklYazAyari ayar);
     static TklKayit _kayitTuru(const TeklifHata &hata);
     QList<qint64> _kimlikler() const;
     bool _satirHesabiVar(qint64 kalemId) const;
@@ -205,6 +207,17 @@ private:
     quint64 biletAl() { return ++siraVerilen_; }
     QCoro::Task<bool> siraBekle(quint64 bilet);
     void siraBitti();
+    // A write counted as pending (and as moving the totals when hesap) with the last error
+    // cleared, then its turn; false when the turn never came or this editor went.
+    QCoro::Task<bool> siraGir(bool hesap);
+    // The end of a turn, also when the step threw; nothing when the editor went meanwhile.
+    struct SiraSonu {
+        QPointer<TeklifEditorDenetcisi> ben;
+        ~SiraSonu() {
+            if (ben)
+                ben->siraBitti();
+        }
+    };
     void yukleBaslat();
 
     std::optional<TeklifKalem> kalemBul(qint64 id) const;

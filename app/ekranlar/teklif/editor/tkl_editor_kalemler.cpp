@@ -40,24 +40,12 @@ QCoro::Task<bool> TeklifEditorDenetcisi::_gonder(TklBekleyen kalem) {
     kalem->durum = TklBekleyenDurum::gonderiliyor;
     kalem->hata.clear();
     kalem->gecersiz = false;
-    ++bekleyenYazma_;
-    ++hesapYazmasi_;
-    sonHata_.clear();
-    bildir();
-
-    const quint64 bilet = biletAl();
-    const bool sirada = co_await siraBekle(bilet);
-    if (!sirada || !ben)
+    const bool sirada = co_await siraGir(true);
+    if (!sirada)
         co_return false;
     bool sonuc = false;
     {
-        struct Son {
-            QPointer<TeklifEditorDenetcisi> ben;
-            ~Son() {
-                if (ben)
-                    ben->siraBitti();
-            }
-        } son{ben};
+        SiraSonu son{ben};
         if (!duzenlenebilir()) {
             bekleyenler_.removeOne(kalem);
             kalem->durum = TklBekleyenDurum::hata;
@@ -251,7 +239,6 @@ QCoro::Task<> TeklifEditorDenetcisi::bosalt() {
 QCoro::Task<bool> TeklifEditorDenetcisi::kalemSil(qint64 kalemId) {
     if (!detay_ || !duzenlenebilir())
         co_return false;
-    QPointer<TeklifEditorDenetcisi> ben(this);
     _isle(kalemId, +1);
     bildir();
     TklYazAyari ayar;
@@ -259,11 +246,7 @@ QCoro::Task<bool> TeklifEditorDenetcisi::kalemSil(qint64 kalemId) {
     Is is = [this, kalemId]() -> QCoro::Task<> {
         return silIsi(kalemId);
     };
-    const bool tamam = co_await _yaz(std::move(is), std::move(ayar));
-    if (!ben)
-        co_return false;
-    _isle(kalemId, -1);
-    bildir();
+    const bool tamam = co_await _satirYaz(kalemId, std::move(is), std::move(ayar));
     co_return tamam;
 }
 
@@ -348,18 +331,13 @@ QCoro::Task<bool> TeklifEditorDenetcisi::gorsel(qint64 kalemId, QString ad, std:
                                                 QString islem) {
     if (!duzenlenebilir())
         co_return false;
-    QPointer<TeklifEditorDenetcisi> ben(this);
     _isle(kalemId, +1);
     bildir();
     TklYazAyari ayar;
     Is is = [this, kalemId, ad, bayt, islem]() -> QCoro::Task<> {
         return gorselIsi(kalemId, ad, bayt, islem);
     };
-    const bool tamam = co_await _yaz(std::move(is), std::move(ayar));
-    if (!ben)
-        co_return false;
-    _isle(kalemId, -1);
-    bildir();
+    const bool tamam = co_await _satirYaz(kalemId, std::move(is), std::move(ayar));
     co_return tamam;
 }
 

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <functional>
+
 namespace tarvix {
 
 namespace tklzm {
@@ -35,6 +37,22 @@ QString _satirIci(const QString &satir) {
     return s;
 }
 
+// Every match of d in s replaced by what donustur makes of it.
+QString _hepsiniDegistir(const QString &s, const QRegularExpression &d,
+                         const std::function<QString(const QRegularExpressionMatch &)> &donustur) {
+    QString sonuc;
+    qsizetype son = 0;
+    auto it = d.globalMatch(s);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        sonuc += QStringView(s).mid(son, m.capturedStart() - son);
+        sonuc += donustur(m);
+        son = m.capturedEnd();
+    }
+    sonuc += QStringView(s).mid(son);
+    return sonuc;
+}
+
 QString _varlikCoz(QString metin) {
     metin.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
     metin.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
@@ -44,25 +62,16 @@ QString _varlikCoz(QString metin) {
     metin.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
     metin.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
     static const QRegularExpression ondalik(QStringLiteral("&#(\\d+);"));
-    QString sonuc;
-    qsizetype son = 0;
-    auto it = ondalik.globalMatch(metin);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        sonuc += QStringView(metin).mid(son, m.capturedStart() - son);
+    return _hepsiniDegistir(metin, ondalik, [](const QRegularExpressionMatch &m) {
         bool tamam = false;
         const uint kod = m.captured(1).toUInt(&tamam);
         // A code that is no character (too long, a surrogate, past U+10FFFF) stays as typed.
         if (tamam && kod > 0 && kod <= 0x10FFFF && !(kod >= 0xD800 && kod <= 0xDFFF)) {
             const char32_t c = kod;
-            sonuc += QString::fromUcs4(&c, 1);
-        } else {
-            sonuc += m.captured(0);
+            return QString::fromUcs4(&c, 1);
         }
-        son = m.capturedEnd();
-    }
-    sonuc += QStringView(metin).mid(son);
-    return sonuc;
+        return m.captured(0);
+    });
 }
 
 } // namespace tklzm
@@ -149,32 +158,18 @@ QString tklHtmldenIsaretleme(const QString &metin) {
     static const O basBlank(QStringLiteral("^ +"));
     static const O cokSatir(QStringLiteral("\\n{3,}"));
 
-    const auto hepsiniDegistir = [](const QString &s, const O &d, const auto &donustur) {
-        QString sonuc;
-        qsizetype son = 0;
-        auto it = d.globalMatch(s);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch m = it.next();
-            sonuc += QStringView(s).mid(son, m.capturedStart() - son);
-            sonuc += donustur(m);
-            son = m.capturedEnd();
-        }
-        sonuc += QStringView(s).mid(son);
-        return sonuc;
-    };
-
     QString s = metin;
     s.replace(satirSonlari, QStringLiteral(" "));
     s.replace(kalin, QStringLiteral("**\\2**"));
     s.replace(italik, QStringLiteral("_\\2_"));
-    s = hepsiniDegistir(s, sirali, [&](const QRegularExpressionMatch &m) {
+    s = _hepsiniDegistir(s, sirali, [&](const QRegularExpressionMatch &m) {
         int n = 0;
-        const QString ic = hepsiniDegistir(m.captured(1), oge, [&](const QRegularExpressionMatch &o) {
+        const QString ic = _hepsiniDegistir(m.captured(1), oge, [&](const QRegularExpressionMatch &o) {
             return QStringLiteral("\n%1. ").arg(++n) + o.captured(1).trimmed();
         });
         return u'\n' + ic + u'\n';
     });
-    s = hepsiniDegistir(s, oge, [](const QRegularExpressionMatch &o) {
+    s = _hepsiniDegistir(s, oge, [](const QRegularExpressionMatch &o) {
         return QStringLiteral("\n• ") + o.captured(1).trimmed();
     });
     s.replace(satirKes, QStringLiteral("\n"));

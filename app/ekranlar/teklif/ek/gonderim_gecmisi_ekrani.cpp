@@ -7,6 +7,7 @@
 #include "app/ekranlar/teklif/teklif_hata_metni.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
+#include "app/ekranlar/teklif/tkl_kimlikler.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_liste_karti.h"
@@ -37,11 +38,7 @@ TklGonderimGecmisiListesi::TklGonderimGecmisiListesi(Kapsayici &oturum, QObject 
           tklYenidenDene, 1, ust) {}
 
 QList<qint64> TklGonderimGecmisiListesi::kimlikler(const TklGonderimSayfasi &p) const {
-    QList<qint64> l;
-    l.reserve(p.kayitlar.size());
-    for (const TklGonderimKaydi &k : p.kayitlar)
-        l.append(k.id);
-    return l;
+    return tklKimlikler(p.kayitlar);
 }
 
 DpxSayfaHesabi TklGonderimGecmisiListesi::hesapla(const TklGonderimSayfasi &p) const {

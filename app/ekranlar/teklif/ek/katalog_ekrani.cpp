@@ -88,8 +88,7 @@ TeklifKatalogEkrani::TeklifKatalogEkrani(Kapsayici &oturum, std::optional<QStrin
         [this] {
             icerik_ = new QWidget;
             cizilen_.clear();
-            auto *d = new QVBoxLayout(icerik_);
-            d->setContentsMargins(0, 0, 0, 0);
+            QVBoxLayout *d = szIcerikDizisi(icerik_);
             d->addStretch(1);
             return icerik_;
         },
@@ -158,13 +157,8 @@ void TeklifKatalogEkrani::ciz() {
     dugmeleriKur();
     aramaSatiri_->setVisible(sekme_ == u"urunler");
     cerceve_->guncelle();
-    if (!icerik_ || !akis_->veri())
+    if (!icerik_ || !akis_->yenidenCizilecek(cizilen_, sekme_))
         return;
-    const QString iz =
-        QString::number(akis_->veriSurumu()) + u'|' + sekme_ + u'|' + (akis_->mesgul() ? u'1' : u'0');
-    if (iz == cizilen_)
-        return;
-    cizilen_ = iz;
     kartKur();
     // A new content and card are shown now rather than by their layouts' call on the next turn,
     // so the page's height, and its scroll bar with it, settle before the frame: painted first,
@@ -191,16 +185,12 @@ void TeklifKatalogEkrani::dugmeleriKur() {
     QPointer<TeklifKatalogEkrani> ben = this;
     for (const Sekme &s : kSekmeler) {
         const QString anahtar = QLatin1String(s.anahtar);
-        auto *d = new DpxDugme({.etiket = QString::fromUtf8(s.etiket),
-                                .birincil = anahtar == sekme_,
-                                .eylem =
-                                    [ben, anahtar] {
-                                        if (ben)
-                                            ben->sekmeSec(anahtar);
-                                    },
-                                .ic = QMargins(14, 6, 14, 6)});
-        d->setObjectName(QStringLiteral("kt-sekme-") + anahtar);
-        sd->insertWidget(i++, d);
+        const auto sec = [ben, anahtar] {
+            if (ben)
+                ben->sekmeSec(anahtar);
+        };
+        sd->insertWidget(i++, sz::cip(QString::fromUtf8(s.etiket), anahtar == sekme_, sec,
+                                      QMargins(14, 6, 14, 6), QStringLiteral("kt-sekme-") + anahtar));
     }
 }
 

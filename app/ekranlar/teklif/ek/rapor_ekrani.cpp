@@ -351,8 +351,7 @@ TeklifRaporlarEkrani::TeklifRaporlarEkrani(Kapsayici &oturum, QWidget *ust) : QW
         akis_,
         [this] {
             icerik_ = new QWidget;
-            auto *d = new QVBoxLayout(icerik_);
-            d->setContentsMargins(0, 0, 0, 0);
+            szIcerikDizisi(icerik_);
             return icerik_;
         },
         this);

@@ -105,6 +105,16 @@ void SzAkis::veriBirak() {
     Q_EMIT degisti();
 }
 
+bool SzAkis::yenidenCizilecek(QString &iz, const QString &sekme) const {
+    if (!veri_)
+        return false;
+    const QString yeni = QString::number(veriSurumu_) + u'|' + sekme + u'|' + (mesgul_ ? u'1' : u'0');
+    if (yeni == iz)
+        return false;
+    iz = yeni;
+    return true;
+}
+
 bool SzAkis::izin(const Json &veri, const char *anahtar) {
     const Json &izinler = azAlan(veri, "izinler");
     return izinler.is_object() && azAlan(izinler, anahtar) == Json(true);

@@ -93,6 +93,9 @@ public:
     int nesil() const { return nesil_; }
     // Raised whenever the data shown changes (a load or an optimistic change).
     int veriSurumu() const { return veriSurumu_; }
+    // Whether a screen that shows the tab sekme must draw its content again: there is data, and
+    // it, the tab or the busy flag changed since the mark iz, which then takes the new one.
+    bool yenidenCizilecek(QString &iz, const QString &sekme) const;
     // The data shown in place of the loaded one until the next load (an optimistic order).
     void veriAyarla(Json veri);
     // Drops the data shown, so the spinner stands until the next load answers (another tab).

@@ -19,6 +19,12 @@ void szKaldir(QWidget *w) {
     w->deleteLater();
 }
 
+QVBoxLayout *szIcerikDizisi(QWidget *icerik) {
+    auto *dizi = new QVBoxLayout(icerik);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    return dizi;
+}
+
 void szEkraniBaslat(QWidget *ekran, SzCerceve *cerceve, SzAkis *akis, std::function<void()> ciz) {
     auto *dizi = new QVBoxLayout(ekran);
     dizi->setContentsMargins(0, 0, 0, 0);

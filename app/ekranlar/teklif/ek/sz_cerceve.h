@@ -25,6 +25,9 @@ void szKaldir(QWidget *w);
 
 class SzCerceve;
 
+// The column of the frame's content widget, without margins of its own: the frame gives them.
+QVBoxLayout *szIcerikDizisi(QWidget *icerik);
+
 // Puts the frame into its screen, filling it, and starts the screen: drawn now and again at every
 // change of the flow, then the first read.
 void szEkraniBaslat(QWidget *ekran, SzCerceve *cerceve, SzAkis *akis, std::function<void()> ciz);

@@ -5,6 +5,7 @@
 #include "app/ekranlar/teklif/editor/tkl_zengin_girdi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -146,6 +147,13 @@ TklSimgeDugme *ikonDugme(Ikon simge, const QString &ipucu, std::function<void()>
                          std::optional<QRgb> renk, QWidget *ust) {
     auto *d = new TklSimgeDugme(simge, ipucu, std::move(eylem), renk, 13, ust);
     d->setMinimumSize(30, 30);
+    return d;
+}
+
+DpxDugme *cip(const QString &etiket, bool secili, std::function<void()> sec, const QMargins &ic,
+              const QString &nesneAdi) {
+    auto *d = new DpxDugme({.etiket = etiket, .birincil = secili, .eylem = std::move(sec), .ic = ic});
+    d->setObjectName(nesneAdi);
     return d;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QMargins>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -21,6 +22,7 @@ class QLabel;
 
 namespace tarvix {
 
+class DpxDugme;
 class DpxGirdi;
 class TklZenginDenetci;
 
@@ -67,6 +69,10 @@ private:
 // without an action.
 TklSimgeDugme *ikonDugme(Ikon simge, const QString &ipucu, std::function<void()> eylem = {},
                          std::optional<QRgb> renk = std::nullopt, QWidget *ust = nullptr);
+
+// A chip of a row of choices (tabs, kinds, categories): the chosen one primary, sec on a press.
+DpxDugme *cip(const QString &etiket, bool secili, std::function<void()> sec, const QMargins &ic,
+              const QString &nesneAdi);
 
 // A label's text colour by its palette: many cards are made at once, and a style sheet per label
 // is parsed and polished anew for each.

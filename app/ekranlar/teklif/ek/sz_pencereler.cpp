@@ -199,15 +199,11 @@ KutuphanePenceresi::KutuphanePenceresi(SzSorular &sorular, std::optional<Json> k
         auto *sar = new SarmaliDuzen(6, 6, false, cipler);
         QPointer<DpxGirdi> kat = kategori_;
         for (const QString &c : std::as_const(kategoriler)) {
-            auto *cip = new DpxDugme({.etiket = c,
-                                      .eylem =
-                                          [kat, c] {
-                                              if (kat)
-                                                  kat->setMetin(c);
-                                          },
-                                      .ic = QMargins(8, 3, 8, 3)});
-            cip->setObjectName(QStringLiteral("mk-kat-") + c);
-            sar->addWidget(cip);
+            const auto sec = [kat, c] {
+                if (kat)
+                    kat->setMetin(c);
+            };
+            sar->addWidget(sz::cip(c, false, sec, QMargins(8, 3, 8, 3), QStringLiteral("mk-kat-") + c));
         }
         dizi->addWidget(cipler);
     }

@@ -178,8 +178,7 @@ TeklifTanimlarEkrani::TeklifTanimlarEkrani(Kapsayici &oturum, TeklifTanimBolumu 
         akis_,
         [this] {
             icerik_ = new QWidget;
-            auto *d = new QVBoxLayout(icerik_);
-            d->setContentsMargins(0, 0, 0, 0);
+            QVBoxLayout *d = szIcerikDizisi(icerik_);
             d->addStretch(1);
             return icerik_;
         },
@@ -230,14 +229,9 @@ QList<Json> TeklifTanimlarEkrani::kayitlar() const {
 
 void TeklifTanimlarEkrani::ciz() {
     cerceve_->guncelle();
-    if (!icerik_ || !akis_->veri())
-        return;
     // Made again for new data, another kind or the busy flag: the lists are short.
-    const QString iz =
-        QString::number(akis_->veriSurumu()) + u'|' + tur_ + u'|' + (akis_->mesgul() ? u'1' : u'0');
-    if (iz == cizilen_)
+    if (!icerik_ || !akis_->yenidenCizilecek(cizilen_, tur_))
         return;
-    cizilen_ = iz;
     kartKur();
 }
 
@@ -291,16 +285,12 @@ QWidget *TeklifTanimlarEkrani::tanimKarti() {
         QPointer<TeklifTanimlarEkrani> ben = this;
         for (const Json &t : turler) {
             const QString anahtar = m(t, "tur");
-            auto *cip = new DpxDugme({.etiket = m(t, "etiket"),
-                                      .birincil = anahtar == tur.anahtar,
-                                      .eylem =
-                                          [ben, anahtar] {
-                                              if (ben)
-                                                  ben->turSec(anahtar);
-                                          },
-                                      .ic = QMargins(12, 5, 12, 5)});
-            cip->setObjectName(QStringLiteral("tt-tur-") + anahtar);
-            sira->addWidget(cip);
+            const auto sec = [ben, anahtar] {
+                if (ben)
+                    ben->turSec(anahtar);
+            };
+            sira->addWidget(sz::cip(m(t, "etiket"), anahtar == tur.anahtar, sec, QMargins(12, 5, 12, 5),
+                                    QStringLiteral("tt-tur-") + anahtar));
         }
         sira->addStretch(1);
         dizi->addWidget(cipler);

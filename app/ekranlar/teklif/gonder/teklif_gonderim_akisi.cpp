@@ -2,6 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/ekranlar/baglanti_ac.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
@@ -216,13 +217,8 @@ QCoro::Task<> TeklifGonderimAkisi::kontrolEt() {
     kontrolHatasi_ = nullptr;
     Q_EMIT degisti();
     TeklifIstemci &c = teklifIstemciProvider(oturum_);
-    std::optional<TeklifKontrol> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await c.kontrol(belgeId_);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<TeklifKontrol>> gorev = yanitiBekle(c.kontrol(belgeId_));
+    auto [sonuc, hata] = co_await std::move(gorev);
     if (!ben || sira != kontrolSira_)
         co_return;
     kontrol_ = std::move(sonuc);
@@ -257,13 +253,9 @@ QCoro::Task<> TeklifGonderimAkisi::gonder(GonderAyari ayar) {
     Json g = govde(ayar.alicilar, kanalMetni, ayar.sifirFiyatOnay, ayar.tekrar);
     QString kimlik = kimlikIcin(gonderKimligi_, g);
     TeklifIstemci &c = teklifIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    std::optional<TeklifGonderSonucu> sonuc;
-    try {
-        sonuc = co_await c.gonder(belgeId_, std::move(g), std::move(kimlik));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<TeklifGonderSonucu>> gorev =
+        yanitiBekle(c.gonder(belgeId_, std::move(g), std::move(kimlik)));
+    auto [sonuc, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     sonuclandi(gonderKimligi_, hata);
@@ -293,18 +285,11 @@ QCoro::Task<> TeklifGonderimAkisi::gonder(GonderAyari ayar) {
             if (sorular_.bildirim)
                 sorular_.bildirim(baglam_, QStringLiteral("Gönderildi"), kopya.join(QStringLiteral(", ")));
         }
-        co_await sonrasi();
-        if (!ben)
-            co_return;
     } else {
         h = TeklifHata::den(hata);
-        auto is = basarisiz(*h);
-        co_await is;
-        if (!ben)
-            co_return;
     }
-    mesgulAyarla(false);
-    if (!h)
+    co_await yazmaBitti(h);
+    if (!ben || !h)
         co_return;
     if (h->kod() == 409 && h->sunucuKodu() == u"fiyat_bos" && !ayar.sifirFiyatOnay) {
         const bool evet = co_await sifirFiyatOnayi(*h);
@@ -332,13 +317,9 @@ QCoro::Task<> TeklifGonderimAkisi::linkOlustur(bool sifirFiyatOnay) {
     Json g{{"gun", gun}, {"indirme", indirme}, {"aksiyon", aksiyon}, {"sifir", sifirFiyatOnay}};
     QString kimlik = kimlikIcin(linkKimligi_, g);
     TeklifIstemci &c = teklifIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    std::optional<TeklifLinkSonucu> sonuc;
-    try {
-        sonuc = co_await c.linkOlustur(belgeId_, aksiyon, gun, indirme, sifirFiyatOnay, std::move(kimlik));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<TeklifLinkSonucu>> gorev =
+        yanitiBekle(c.linkOlustur(belgeId_, aksiyon, gun, indirme, sifirFiyatOnay, std::move(kimlik)));
+    auto [sonuc, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     sonuclandi(linkKimligi_, hata);
@@ -351,17 +332,12 @@ QCoro::Task<> TeklifGonderimAkisi::linkOlustur(bool sifirFiyatOnay) {
         bildir(metin, false);
         if (!sonuc->url.isEmpty() && sorular_.kopyala)
             sorular_.kopyala(baglam_, sonuc->url, QStringLiteral("Bağlantı kopyalandı"));
-        co_await sonrasi();
-        if (!ben)
-            co_return;
     } else {
         h = TeklifHata::den(hata);
-        auto is = basarisiz(*h);
-        co_await is;
-        if (!ben)
-            co_return;
     }
-    mesgulAyarla(false);
+    co_await yazmaBitti(h);
+    if (!ben)
+        co_return;
     if (h && h->kod() == 409 && h->sunucuKodu() == u"fiyat_bos" && !sifirFiyatOnay) {
         const bool evet = co_await sifirFiyatOnayi(*h);
         if (!ben || !evet)
@@ -390,12 +366,8 @@ QCoro::Task<> TeklifGonderimAkisi::waOnayla(std::optional<qint64> gonderimId) {
         co_return;
     mesgulAyarla(true);
     TeklifIstemci &c = teklifIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    try {
-        co_await c.waOnayla(id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(c.waOnayla(id));
+    const auto [hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (!hata) {
@@ -460,12 +432,8 @@ QCoro::Task<> TeklifGonderimAkisi::linkIptal(qint64 linkId) {
         co_return;
     }
     TeklifIstemci &c = teklifIstemciProvider(oturum_);
-    std::exception_ptr hata;
-    try {
-        co_await c.linkIptal(linkId);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(c.linkIptal(linkId));
+    const auto [hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     iptalEdilen_.remove(linkId);
@@ -552,6 +520,14 @@ QCoro::Task<> TeklifGonderimAkisi::basarisiz(TeklifHata hata) {
     }
     if (hata.belirsiz() || hata.kod() == 422 || hata.kod() == 409)
         co_await sonrasi();
+}
+
+QCoro::Task<> TeklifGonderimAkisi::yazmaBitti(std::optional<TeklifHata> hata) {
+    QPointer<TeklifGonderimAkisi> ben(this);
+    QCoro::Task<> is = hata ? basarisiz(*hata) : sonrasi();
+    co_await is;
+    if (ben)
+        mesgulAyarla(false);
 }
 
 QCoro::Task<> TeklifGonderimAkisi::sonrasi() {

@@ -135,6 +135,9 @@ private:
     // A failed send or link: its text shown, a closed link service remembered, and everything
     // read again when the outcome may have changed the document (uncertain, invalid, conflict).
     QCoro::Task<> basarisiz(TeklifHata hata);
+    // The end of a send or a link: sonrasi after a success, basarisiz after a failure, then the
+    // flow is free again.
+    QCoro::Task<> yazmaBitti(std::optional<TeklifHata> hata);
     // A write's request id: the one of the same body still uncertain, else a new one.
     struct Bekleyen {
         std::string govde;

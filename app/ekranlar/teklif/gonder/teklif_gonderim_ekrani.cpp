@@ -8,8 +8,8 @@
 #include "app/ekranlar/teklif/gonder/tkl_gonderim_sag_panel.h"
 #include "app/ekranlar/teklif/gonder/tkl_gonderim_sol_panel.h"
 #include "app/ekranlar/teklif/pdf/teklif_pdf_goruntuleyici.h"
-#include "app/ekranlar/teklif/teklif_hata_metni.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/ekranlar/teklif/tkl_durum_yigini.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/ekranlar/teklif/tkl_yardim.h"
 #include "app/kit/dpx_dugme.h"
@@ -21,7 +21,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -40,12 +39,8 @@ TeklifGonderimEkrani::TeklifGonderimEkrani(Kapsayici &oturum, qint64 belgeId, Tk
     akis_->baglamKoy(this);
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
-    yigin_ = new QStackedWidget(this);
+    yigin_ = new TklDurumYigini(this);
     dizi->addWidget(yigin_);
-    durumSayfasi_ = new QScrollArea(yigin_);
-    durumSayfasi_->setFrameShape(QFrame::NoFrame);
-    durumSayfasi_->setWidgetResizable(true);
-    yigin_->addWidget(durumSayfasi_);
 
     detay_ = teklifDetayProvider(oturum_).izle(belgeId_);
     veri_ = teklifGonderimProvider(oturum_).izle(belgeId_);
@@ -285,16 +280,13 @@ void TeklifGonderimEkrani::yenile() {
     const auto &dd = detay_.durum();
     if (!dd.deger) {
         const std::exception_ptr hata = dd.yukleniyor ? nullptr : dd.hata;
-        const QString imza = hata ? tklHataMetni(hata) : QStringLiteral("-");
-        if (imza != durumImzasi_ || !durumSayfasi_->widget()) {
-            durumImzasi_ = imza;
+        yigin_->durumGoster(hata, [this, hata]() -> QWidget * {
             Kapsayici *oturum = &oturum_;
             auto *kart = new TklDurumKarti(
                 hata, [oturum] { tklTazele(*oturum); }, QStringLiteral("/teklif/gonder?id=%1").arg(belgeId_));
             kart->setObjectName(QStringLiteral("tk-gonder-durum"));
-            durumSayfasi_->setWidget(kart);
-        }
-        yigin_->setCurrentWidget(durumSayfasi_);
+            return kart;
+        });
         yenileniyor_ = false;
         return;
     }

@@ -16,12 +16,12 @@
 #include <memory>
 
 class QScrollArea;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace tarvix {
 
 class DpxIkiSutun;
+class TklDurumYigini;
 class TklGonderimSolPaneli;
 struct TeklifArsivDosyasi;
 
@@ -65,9 +65,7 @@ private:
     bool gosterildi_ = false;
     bool sagKirli_ = true;
     bool sonKapiAcik_ = false;
-    QStackedWidget *yigin_;
-    QScrollArea *durumSayfasi_;
-    QString durumImzasi_;
+    TklDurumYigini *yigin_;
     QScrollArea *sayfa_ = nullptr;
     QVBoxLayout *baslikYeri_ = nullptr;
     QWidget *baslik_ = nullptr;

@@ -4,6 +4,7 @@
 #include "app/ekranlar/teklif/liste/teklif_liste_saglayicilar.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/ekranlar/teklif/tkl_kimlikler.h"
 #include "app/ekranlar/teklif/tkl_yardim.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -177,11 +178,7 @@ TeklifSorgusu TeklifListeDenetleyici::sayfayla(const TeklifSorgusu &s, int sayfa
 }
 
 QList<qint64> TeklifListeDenetleyici::kimlikler(const TeklifListe &p) const {
-    QList<qint64> l;
-    l.reserve(p.satirlar.size());
-    for (const TeklifSatiri &s : p.satirlar)
-        l.append(s.id);
-    return l;
+    return tklKimlikler(p.satirlar);
 }
 
 DpxSayfaHesabi TeklifListeDenetleyici::hesapla(const TeklifListe &p) const {
@@ -397,6 +394,15 @@ QCoro::Task<> TeklifListeDenetleyici::anahtarliOlustur(TeklifSatiri satir, TklOl
     sorular_->git(QStringLiteral("/teklif/duzenle?id=%1").arg(sonuc->id));
 }
 
+QCoro::Task<> TeklifListeDenetleyici::onayliEylem(TeklifSatiri satir, QString baslik, QString dugme,
+                                                  DpxOnayAyari ayar,
+                                                  std::function<QCoro::Task<QString>()> yap) {
+    QPointer<TeklifListeDenetleyici> ben(this);
+    const bool evet = co_await sorular_->onay(std::move(baslik), std::move(dugme), std::move(ayar));
+    if (ben && evet)
+        co_await eylemYap(std::move(satir), std::move(yap));
+}
+
 QCoro::Task<> TeklifListeDenetleyici::eylem(TeklifSatiri satir, QString anahtar) {
     using Tur = TklOlusturmaAkislari::Tur;
     if (!sorular_ || satir.id <= 0)
@@ -449,14 +455,11 @@ QCoro::Task<> TeklifListeDenetleyici::eylem(TeklifSatiri satir, QString anahtar)
         DpxOnayAyari ayar{.metin = no + QStringLiteral(" listeden kalkar; çöp kutusundan geri alınabilir."),
                           .maddeler = {QStringLiteral("Belgenin aktif paylaşım bağlantıları iptal edilir.")},
                           .tehlike = true};
-        const bool evet = co_await sorular_->onay(QStringLiteral("Çöp kutusuna taşınsın mı?"),
-                                                  QStringLiteral("Çöpe at"), std::move(ayar));
-        if (!ben || !evet)
-            co_return;
         std::function<QCoro::Task<QString>()> yap = [istemci, belge] {
             return sil(istemci, belge, false);
         };
-        co_await eylemYap(satir, std::move(yap));
+        co_await onayliEylem(satir, QStringLiteral("Çöp kutusuna taşınsın mı?"), QStringLiteral("Çöpe at"),
+                             std::move(ayar), std::move(yap));
     } else if (anahtar == u"geri") {
         std::function<QCoro::Task<QString>()> yap = [istemci, belge] {
             return geriAl(istemci, belge);
@@ -466,14 +469,11 @@ QCoro::Task<> TeklifListeDenetleyici::eylem(TeklifSatiri satir, QString anahtar)
         DpxOnayAyari ayar{.metin = no + QStringLiteral(" ve kalemleri geri alınamaz şekilde silinir."),
                           .maddeler = {},
                           .tehlike = true};
-        const bool evet = co_await sorular_->onay(QStringLiteral("Kalıcı olarak silinsin mi?"),
-                                                  QStringLiteral("Kalıcı sil"), std::move(ayar));
-        if (!ben || !evet)
-            co_return;
         std::function<QCoro::Task<QString>()> yap = [istemci, belge] {
             return sil(istemci, belge, true);
         };
-        co_await eylemYap(satir, std::move(yap));
+        co_await onayliEylem(satir, QStringLiteral("Kalıcı olarak silinsin mi?"),
+                             QStringLiteral("Kalıcı sil"), std::move(ayar), std::move(yap));
     }
 }
 

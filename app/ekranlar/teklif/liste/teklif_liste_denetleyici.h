@@ -126,6 +126,9 @@ protected:
 private:
     void mesgulAyarla(qint64 id, bool mesgul);
     QCoro::Task<> eylemYap(TeklifSatiri satir, std::function<QCoro::Task<QString>()> yap);
+    // Asks first; yap goes through eylemYap once the user agreed.
+    QCoro::Task<> onayliEylem(TeklifSatiri satir, QString baslik, QString dugme, DpxOnayAyari ayar,
+                              std::function<QCoro::Task<QString>()> yap);
     QCoro::Task<> anahtarliOlustur(TeklifSatiri satir, TklOlusturmaAkislari::Tur tur);
 
     Kapsayici &oturum_;

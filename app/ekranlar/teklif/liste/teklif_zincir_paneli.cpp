@@ -5,10 +5,10 @@
 #include "app/ekranlar/teklif/teklif_hata_metni.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
+#include "app/ekranlar/teklif/tkl_baslik_satiri.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/kit/ikon_etiketi.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -62,18 +62,15 @@ TeklifZincirPaneli::TeklifZincirPaneli(Kapsayici &oturum, TeklifSatiri satir, st
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(14, 12, 14, 12);
     dizi->setSpacing(10);
-    auto *ust_ = new QWidget(this);
-    auto *yatay = new QHBoxLayout(ust_);
-    yatay->setContentsMargins(0, 0, 0, 0);
-    yatay->setSpacing(8);
-    yatay->addWidget(new IkonEtiketi(Ikon{0xf126}, 13, QColor::fromRgba(kMor), ust_));
-    QLabel *baslik = dpxDuzEtiket(baslikMetni(), ust_);
+    const TklBaslikSatiri bas = tklBaslikSatiri(this, Ikon{0xf126}, 13, kMor, baslikMetni(),
+                                                dpxYazi(13, QFont::Bold), QMargins(0, 0, 0, 0), 8);
+    QWidget *ust_ = bas.satir;
+    QHBoxLayout *yatay = bas.dizi;
+    QLabel *baslik = bas.baslik;
     baslik->setObjectName(QStringLiteral("teklif-zincir-baslik"));
-    baslik->setFont(dpxYazi(13, QFont::Bold));
     baslik->setMinimumWidth(40);
     baslik->setText(baslik->fontMetrics().elidedText(baslikMetni(), Qt::ElideRight, 240));
     baslik->setToolTip(baslikMetni());
-    yatay->addWidget(baslik, 1);
     auto *kapatDugmesi =
         new TklSimgeDugme(Ikon{0xf00d}, QStringLiteral("Kapat"), std::move(kapat), std::nullopt, 12, ust_);
     kapatDugmesi->setObjectName(QStringLiteral("teklif-zincir-kapat"));

@@ -7,6 +7,7 @@
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
+#include "app/ekranlar/teklif/tkl_baslik_satiri.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
@@ -50,14 +51,11 @@ TeklifPdfPaneli::TeklifPdfPaneli(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(1, 1, 1, 1);
     dizi->setSpacing(0);
-    auto *ust_ = new QWidget(this);
-    auto *uy = new QHBoxLayout(ust_);
-    uy->setContentsMargins(12, 8, 8, 8);
-    uy->setSpacing(8);
-    uy->addWidget(new IkonEtiketi(Ikon{0xf06e}, 12, QColor::fromRgba(Tema::Palet::gri500), ust_));
-    QLabel *baslik = dpxDuzEtiket(QStringLiteral("Canlı önizleme"), ust_);
-    baslik->setFont(dpxYazi(12.5, QFont::DemiBold));
-    uy->addWidget(baslik, 1);
+    const TklBaslikSatiri bas =
+        tklBaslikSatiri(this, Ikon{0xf06e}, 12, Tema::Palet::gri500, QStringLiteral("Canlı önizleme"),
+                        dpxYazi(12.5, QFont::DemiBold), QMargins(12, 8, 8, 8), 8);
+    QWidget *ust_ = bas.satir;
+    QHBoxLayout *uy = bas.dizi;
     mesgul_ = new DpxDonenSimge(14, Tema::birincil, ust_);
     QSizePolicy sp = mesgul_->sizePolicy();
     sp.setRetainSizeWhenHidden(true);

@@ -7,6 +7,7 @@
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
 #include "app/ekranlar/teklif/tkl_cari_arama.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
+#include "app/ekranlar/teklif/tkl_baslik_satiri.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -16,7 +17,6 @@
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QGridLayout>
@@ -128,14 +128,11 @@ TeklifSihirbazi::TeklifSihirbazi(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     dizi->setSpacing(0);
 
     // Header.
-    auto *ust_ = new QWidget(this);
-    auto *uy = new QHBoxLayout(ust_);
-    uy->setContentsMargins(22, 18, 18, 12);
-    uy->setSpacing(10);
-    uy->addWidget(new IkonEtiketi(Ikon{0xf0d0}, 16, QColor::fromRgba(Tema::birincil), ust_));
-    QLabel *baslik = dpxDuzEtiket(QStringLiteral("Yeni teklif"), ust_);
-    baslik->setFont(dpxYazi(16, QFont::Bold));
-    uy->addWidget(baslik, 1);
+    const TklBaslikSatiri bas =
+        tklBaslikSatiri(this, Ikon{0xf0d0}, 16, Tema::birincil, QStringLiteral("Yeni teklif"),
+                        dpxYazi(16, QFont::Bold), QMargins(22, 18, 18, 12), 10);
+    QWidget *ust_ = bas.satir;
+    QHBoxLayout *uy = bas.dizi;
     kapat_ = new DpxDugme({.simge = Ikon{0xf00d},
                            .eylem =
                                [this] {

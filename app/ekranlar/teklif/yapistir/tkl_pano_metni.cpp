@@ -70,25 +70,8 @@ bool tklCokHucreliMi(const QString &metin) {
     return tablo.size() > 1 || (tablo.size() == 1 && tablo.first().size() >= 2);
 }
 
-namespace {
-
-// Trimmed, without the currency and percent marks, without any white space (no-break ones too).
-// File-local: the reports' paste reader has a helper of the same name.
-QString _sade(const QString &metin) {
-    QString isaretsiz = metin.trimmed();
-    isaretsiz.remove(tklParaIsaretleri());
-    QString t;
-    t.reserve(isaretsiz.size());
-    for (const QChar c : isaretsiz)
-        if (!c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F))
-            t += c;
-    return t;
-}
-
-} // namespace
-
 QString _sayiCekirdegi(const QString &metin) {
-    QString t = _sade(metin);
+    QString t = tklSadeSayiMetni(metin);
     qsizetype bas = 0;
     while (bas < t.size() && (t.at(bas) == u'-' || t.at(bas) == u'+' || t.at(bas) == u'('))
         ++bas;
@@ -101,7 +84,7 @@ QString _sayiCekirdegi(const QString &metin) {
 std::optional<double> _sayiOku(const QString &metin, bool ingilizce) {
     if (!ingilizce)
         return tklSayiOku(metin);
-    QString t = _sade(metin);
+    QString t = tklSadeSayiMetni(metin);
     if (t.isEmpty())
         return std::nullopt;
     const bool eksi = tklIsaretAyir(t);

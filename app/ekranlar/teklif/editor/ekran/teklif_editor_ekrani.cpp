@@ -10,8 +10,8 @@
 #include "app/ekranlar/teklif/izgara/tkl_gorsel.h"
 #include "app/ekranlar/teklif/pdf/teklif_pdf_paneli.h"
 #include "app/ekranlar/teklif/pdf/tkl_pdf.h"
-#include "app/ekranlar/teklif/teklif_hata_metni.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/ekranlar/teklif/tkl_durum_yigini.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/ekranlar/teklif/tkl_yardim.h"
 #include "app/kit/pencere_kisayolu.h"
@@ -22,9 +22,7 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
-#include <QScrollArea>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <qcoro/qcorotimer.h>
@@ -87,12 +85,8 @@ TeklifEditorEkrani::TeklifEditorEkrani(Kapsayici &oturum, qint64 belgeId, TklEdi
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
     dizi->setSpacing(0);
-    yigin_ = new QStackedWidget(this);
+    yigin_ = new TklDurumYigini(this);
     dizi->addWidget(yigin_);
-    durumSayfasi_ = new QScrollArea(yigin_);
-    durumSayfasi_->setFrameShape(QFrame::NoFrame);
-    durumSayfasi_->setWidgetResizable(true);
-    yigin_->addWidget(durumSayfasi_);
 
     denetci_.reset(TeklifEditorDenetcisi::olustur(oturum_, belgeId_));
     connect(denetci_.get(), &TeklifEditorDenetcisi::degisti, this, &TeklifEditorEkrani::yenile);
@@ -198,11 +192,9 @@ void TeklifEditorEkrani::yenile() {
     const auto &detay = denetci_->detay();
     if (!detay) {
         const std::exception_ptr hata = denetci_->yuklemeHatasi();
-        const QString imza = hata ? tklHataMetni(hata) : QStringLiteral("-");
-        if (imza != durumImzasi_ || !durumSayfasi_->widget()) {
-            durumImzasi_ = imza;
+        yigin_->durumGoster(hata, [this, hata]() -> QWidget * {
             QPointer<TeklifEditorEkrani> ben(this);
-            durumSayfasi_->setWidget(new TklDurumKarti(
+            return new TklDurumKarti(
                 hata,
                 [ben] {
                     if (ben) {
@@ -210,9 +202,8 @@ void TeklifEditorEkrani::yenile() {
                         Q_UNUSED(is);
                     }
                 },
-                QStringLiteral("/teklif/duzenle?id=%1").arg(belgeId_)));
-        }
-        yigin_->setCurrentWidget(durumSayfasi_);
+                QStringLiteral("/teklif/duzenle?id=%1").arg(belgeId_));
+        });
         bekciyiGuncelle();
         yenileniyor_ = false;
         return;

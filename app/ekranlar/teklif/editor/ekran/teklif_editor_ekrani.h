@@ -18,15 +18,13 @@
 
 #include <optional>
 
-class QScrollArea;
-class QStackedWidget;
-
 namespace tarvix {
 
 class Kapsayici;
 class TeklifPdfPaneli;
 class TklKomutaSeridi;
 class TklSolIcerik;
+class TklDurumYigini;
 class TklToplamCubugu;
 struct TeklifDurumSecenegi;
 struct TeklifSecenek;
@@ -96,9 +94,7 @@ private:
     TklEditorYerlesimi yerlesim_;
     TeklifIzinleri izinler_;
     bool saltOkunur_ = false;
-    QStackedWidget *yigin_;
-    QScrollArea *durumSayfasi_;
-    QString durumImzasi_;
+    TklDurumYigini *yigin_;
     QWidget *editor_ = nullptr;
     QWidget *govde_ = nullptr;
     TklKomutaSeridi *serit_ = nullptr;
