@@ -866,11 +866,8 @@ void MasrafFormuGovdesi::hataGoster() {
 
 void MasrafFormuGovdesi::bandiCiz() {
     MasrafYazici &y = aktifYazici();
-    QString metin;
-    if (y.belirsiz())
-        metin = y.oncekiOturumdan()
-                    ? QStringLiteral("Daha önce gönderilen bir masraf kaydının sonucu bilinmiyor.")
-                    : y.hataMetni();
+    const QString metin =
+        y.bantMetni(QStringLiteral("Daha önce gönderilen bir masraf kaydının sonucu bilinmiyor."));
     const bool mesgul = kaydediliyor();
     bant_->goster(metin, mesgul);
     if (cekmece)
