@@ -13,6 +13,7 @@
 #include "app/ekranlar/finans/kasa_banka/kb_pencereleri.h"
 #include "app/ekranlar/finans/kasa_banka/kb_yazma.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/liste_suzgecleri.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
@@ -495,13 +496,10 @@ QCoro::Task<bool> kbHareketSil(QWidget *baglam, Kapsayici &oturum, KbHareket h) 
         co_return false;
     KbIstemci *istemci = &kbIstemciProvider(oturum);
     const QString id = kbKimlikler(oturum).hareketSil.al(QStringLiteral("hareket-sil:%1").arg(h.id));
-    std::optional<KbYazmaSonucu> s;
-    std::exception_ptr hata;
-    try {
-        s = co_await istemci->hareketSil(h.id, id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KbYazmaSonucu>> gorev = yanitiBekle(istemci->hareketSil(h.id, id));
+    const IstekYaniti<KbYazmaSonucu> yanit = co_await std::move(gorev);
+    const std::optional<KbYazmaSonucu> &s = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (k)
         kbKimlikler(*k).hareketSil.sonuc(hata);
     if (!k)

@@ -17,6 +17,7 @@
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/liste_suzgecleri.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -173,13 +174,10 @@ void MasraflarEkrani::acilacakAc(qint64 id) {
 QCoro::Task<> MasraflarEkrani::odakAc(qint64 id) {
     QPointer<MasraflarEkrani> ben(this);
     MasrafIstemci *c = &masrafIstemciProvider(oturum_);
-    std::optional<MasrafSatiri> m;
-    std::exception_ptr hata;
-    try {
-        m = co_await c->getirMasraf(id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<MasrafSatiri>> gorev = yanitiBekle(c->getirMasraf(id));
+    IstekYaniti<MasrafSatiri> yanit = co_await std::move(gorev);
+    std::optional<MasrafSatiri> &m = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben || !ben->isVisible())
         co_return;
     if (m && m->id > 0)
