@@ -382,26 +382,18 @@ void KasaBankaEkrani::satirlariCiz(const KbHareketListesi &l) {
             };
         };
         if (h.refli()) {
-            eylemler << DpxParca::dugme(
-                {.simge = Ikon{0xf35d},
-                 .eylem = h.kaynakRotasi().isEmpty() ? std::function<void()>() : eylem("kaynak"),
-                 .ipucu = kaynakIpucu(h.refTuru),
-                 .renk = QColor::fromRgba(Tema::Palet::mavi600),
-                 .ic = {7, 4, 7, 4}});
+            eylemler << finSatirDugmesi(
+                Ikon{0xf35d}, h.kaynakRotasi().isEmpty() ? std::function<void()>() : eylem("kaynak"),
+                kaynakIpucu(h.refTuru), Tema::Palet::mavi600);
         } else {
             if (h.duzenlenebilir && y.edit)
-                eylemler << DpxParca::dugme({.simge = Ikon{0xf304},
-                                             .eylem = eylem("duzenle"),
-                                             .ipucu = QStringLiteral("Düzenle"),
-                                             .renk = QColor::fromRgba(Tema::Palet::gri500),
-                                             .ic = {7, 4, 7, 4}});
+                eylemler << finSatirDugmesi(Ikon{0xf304}, eylem("duzenle"), QStringLiteral("Düzenle"),
+                                            Tema::Palet::gri500);
             if (h.silinebilir && y.delete_)
-                eylemler << DpxParca::dugme(
-                    {.simge = Ikon{0xf1f8},
-                     .eylem = eylem("sil"),
-                     .ipucu = h.virman() ? QStringLiteral("Virmanı sil (iki kayıt)") : QStringLiteral("Sil"),
-                     .renk = QColor::fromRgba(Tema::Palet::kirmizi600),
-                     .ic = {7, 4, 7, 4}});
+                eylemler << finSatirDugmesi(Ikon{0xf1f8}, eylem("sil"),
+                                            h.virman() ? QStringLiteral("Virmanı sil (iki kayıt)")
+                                                       : QStringLiteral("Sil"),
+                                            Tema::Palet::kirmizi600);
         }
         s << DpxHucre::satirlar({eylemler});
         satirlar << s;

@@ -517,11 +517,8 @@ void MasraflarEkrani::satirlariCiz(const MasrafListesi &l) {
         s << DpxHucre::pill(MasrafDurumRozeti::veri(m));
         s << hesapHucresi(m);
         if (m.belgeVar)
-            s << DpxHucre::satirlar({{DpxParca::dugme({.simge = Ikon{0xf15b},
-                                                       .eylem = eylem(QStringLiteral("belge")),
-                                                       .ipucu = QStringLiteral("Belgeyi aç"),
-                                                       .renk = QColor::fromRgba(kMavi),
-                                                       .ic = {7, 4, 7, 4}})}});
+            s << DpxHucre::satirlar({{finSatirDugmesi(Ikon{0xf15b}, eylem(QStringLiteral("belge")),
+                                                      QStringLiteral("Belgeyi aç"), kMavi)}});
         else
             s << DpxHucre::metin(QStringLiteral("—"), finHucreStili(gri400));
         DpxHucreSatiri eylemler;
@@ -530,23 +527,14 @@ void MasraflarEkrani::satirlariCiz(const MasrafListesi &l) {
         } else {
             const QStringList e = this->eylemler(m);
             if (e.contains(u"odendi"))
-                eylemler << DpxParca::dugme({.simge = Ikon{0xf058},
-                                             .eylem = eylem(QStringLiteral("odendi")),
-                                             .ipucu = QStringLiteral("Ödendi işaretle"),
-                                             .renk = QColor::fromRgba(kYesil),
-                                             .ic = {7, 4, 7, 4}});
+                eylemler << finSatirDugmesi(Ikon{0xf058}, eylem(QStringLiteral("odendi")),
+                                            QStringLiteral("Ödendi işaretle"), kYesil);
             if (e.contains(u"duzenle"))
-                eylemler << DpxParca::dugme({.simge = Ikon{0xf304},
-                                             .eylem = eylem(QStringLiteral("duzenle")),
-                                             .ipucu = QStringLiteral("Düzenle"),
-                                             .renk = QColor::fromRgba(kArduvaz),
-                                             .ic = {7, 4, 7, 4}});
+                eylemler << finSatirDugmesi(Ikon{0xf304}, eylem(QStringLiteral("duzenle")),
+                                            QStringLiteral("Düzenle"), kArduvaz);
             if (e.contains(u"odenmedi") || e.contains(u"belge") || e.contains(u"sil"))
-                eylemler << DpxParca::dugme({.simge = Ikon{0xf142},
-                                             .eylem = eylem(QStringLiteral("_menu")),
-                                             .ipucu = QStringLiteral("Diğer işlemler"),
-                                             .renk = QColor::fromRgba(gri500),
-                                             .ic = {7, 4, 7, 4}});
+                eylemler << finSatirDugmesi(Ikon{0xf142}, eylem(QStringLiteral("_menu")),
+                                            QStringLiteral("Diğer işlemler"), gri500);
         }
         s << DpxHucre::satirlar({eylemler});
         satirlar << s;
