@@ -8,6 +8,7 @@
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_hata.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -92,13 +93,10 @@ QCoro::Task<> CariFormDenetleyici::yukleGorevi() {
     Q_EMIT degisti();
     if (!ben || !kapsayici_)
         co_return;
-    std::optional<CariDetay> detay;
-    std::exception_ptr hata;
-    try {
-        detay = co_await cariIstemciProvider(*kapsayici_).detay(id_);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<CariDetay>> gorev = yanitiBekle(cariIstemciProvider(*kapsayici_).detay(id_));
+    IstekYaniti<CariDetay> yanit = co_await std::move(gorev);
+    std::optional<CariDetay> &detay = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     if (hata) {

@@ -340,6 +340,18 @@ QLabel *cariFormYazisi(const QString &metin, QRgb renk, qreal boyut, QWidget *us
     return e;
 }
 
+void cariDuzeniBosalt(QLayout *duzen) {
+    while (QLayoutItem *oge = duzen->takeAt(0)) {
+        if (QWidget *w = oge->widget()) {
+            w->hide();
+            w->deleteLater();
+        } else if (QLayout *alt = oge->layout()) {
+            cariDuzeniBosalt(alt);
+        }
+        delete oge;
+    }
+}
+
 QWidget *cariBolumBasligi(const QString &baslik, QWidget *sag, QWidget *ust) {
     auto *w = new QWidget(ust);
     auto *d = new QHBoxLayout(w);

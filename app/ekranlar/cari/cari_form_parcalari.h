@@ -151,6 +151,9 @@ QWidget *cariBolumBasligi(const QString &baslik, QWidget *sag = nullptr, QWidget
 QWidget *cariBilgiKutusu(const QString &metin, QWidget *ust = nullptr);
 // Small text in one colour, word-wrapped.
 QLabel *cariFormYazisi(const QString &metin, QRgb renk, qreal boyut = 12.5, QWidget *ust = nullptr);
+// Empties a layout before it is filled again: its widgets hidden at once (never beside the new
+// ones for a frame) and deleted later, its inner layouts emptied the same way and deleted.
+void cariDuzeniBosalt(QLayout *duzen);
 
 // A flat text button with an icon: red for "Kaldır" and "Resmi kaldır", blue for "Sorgula".
 class CariMetinDugmesi : public QAbstractButton {

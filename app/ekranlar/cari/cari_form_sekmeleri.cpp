@@ -71,19 +71,6 @@ CariMetinKutusu *satirKutusu(const QString &ipucu, const QString &metin, int sat
     return k;
 }
 
-void temizle(QLayout *duzen) {
-    while (QLayoutItem *oge = duzen->takeAt(0)) {
-        if (QWidget *w = oge->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout *alt = oge->layout()) {
-            temizle(alt);
-            alt->deleteLater();
-        }
-        delete oge;
-    }
-}
-
 // A repeated row's card content: its field rows one under another.
 QWidget *kartIcerigi(QVBoxLayout *&d) {
     auto *icerik = new QWidget;
@@ -558,7 +545,7 @@ QWidget *CariFormGovdesi::yetkiSekmesi() {
 void CariFormGovdesi::kullanicilariCiz() {
     if (!kullaniciDizisi_)
         return;
-    temizle(kullaniciDizisi_);
+    cariDuzeniBosalt(kullaniciDizisi_);
     QList<CariRef> liste = secenekler_.kullanicilar;
     if (detay_)
         for (const CariRef &r : detay_->yetkiliCalisanlar) {

@@ -34,18 +34,6 @@ namespace {
 
 constexpr Ikon kEtiketler{0xf02c};
 
-void temizle(QLayout *duzen) {
-    while (QLayoutItem *oge = duzen->takeAt(0)) {
-        if (QWidget *w = oge->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout *alt = oge->layout()) {
-            temizle(alt);
-        }
-        delete oge;
-    }
-}
-
 CariMetinDugmesi *ikonDugmesi(const QString &ipucu, Ikon simge, QRgb renk, std::function<void()> eylem,
                               const QString &ad) {
     auto *d = new CariMetinDugmesi(QString(), simge, renk, std::move(eylem));
@@ -211,7 +199,7 @@ void CariSiniflandirmaPenceresi::ciz() {
 }
 
 void CariSiniflandirmaPenceresi::listeyiCiz() {
-    temizle(liste_);
+    cariDuzeniBosalt(liste_);
     adAlani_ = nullptr;
     const auto &d = izleme_.durum();
     if (!d.deger && !d.hata) {

@@ -5,6 +5,7 @@
 #include "app/ekranlar/fatura/fat_detay.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_yazma.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
@@ -194,13 +195,10 @@ QCoro::Task<> FatCariBaglaPenceresi::aramaYap(QString metin) {
     listeyiCiz();
     QPointer<FatCariBaglaPenceresi> ben(this);
     FatIstemci *istemci = &fatIstemciProvider(oturum_);
-    std::optional<QList<FatCariAday>> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await istemci->cariAra(metin);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QList<FatCariAday>>> gorev = yanitiBekle(istemci->cariAra(metin));
+    IstekYaniti<QList<FatCariAday>> yanit = co_await std::move(gorev);
+    std::optional<QList<FatCariAday>> &sonuc = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     // Only the last search's answer counts.
     if (!ben || no != ben->aramaNo_)
         co_return;
@@ -262,18 +260,13 @@ void FatCariBaglaPenceresi::yenile() {
 }
 
 QCoro::Task<> FatCariBaglaPenceresi::bagla() {
-    if (!secili_ || mesgul() || soruyor_)
+    if (!secili_ || mesgul() || soruyor())
         co_return;
     const FatCariAday aday = *secili_;
-    QPointer<FatCariBaglaPenceresi> ben(this);
-    soruyor_ = true;
     const QString soru = QStringLiteral("«") + aday.ad + QStringLiteral("» carisine bağlansın mı?");
     const QString onay = QStringLiteral("Bağla");
-    const bool evet = co_await fatOnayIste(this, soru, kFatCariBagNotu, onay);
-    if (!ben)
-        co_return;
-    soruyor_ = false;
-    if (!evet)
+    QCoro::Task<bool> soruGorevi = onayla(soru, kFatCariBagNotu, onay);
+    if (!co_await std::move(soruGorevi))
         co_return;
     const QString kimlik = kimlik_.icin(QString::number(aday.id));
     FatIstemci *istemci = &fatIstemciProvider(oturum_);
@@ -366,7 +359,7 @@ std::function<void()> FatCariEkleBaglaPenceresi::eylem() {
 }
 
 QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
-    if (mesgul() || soruyor_)
+    if (mesgul() || soruyor())
         co_return;
     const QString unvan = unvan_->metin().trimmed();
     const QString vkn = yalnizRakam(vkn_->metin());
@@ -374,15 +367,10 @@ QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
         alanlar().ayarla({{QStringLiteral("vkn"), QStringLiteral("VKN 10, TCKN 11 haneli olmalı.")}});
         co_return;
     }
-    QPointer<FatCariEkleBaglaPenceresi> ben(this);
-    soruyor_ = true;
     const QString soru = QStringLiteral("Cari kartı oluşturulsun mu?");
     const QString onay = QStringLiteral("Oluştur ve bağla");
-    const bool evet = co_await fatOnayIste(this, soru, kFatCariEkleNotu, onay);
-    if (!ben)
-        co_return;
-    soruyor_ = false;
-    if (!evet)
+    QCoro::Task<bool> soruGorevi = onayla(soru, kFatCariEkleNotu, onay);
+    if (!co_await std::move(soruGorevi))
         co_return;
     const QString kimlik = kimlik_.icin(unvan + QChar(0) + vkn);
     alanlar().ayarla({});

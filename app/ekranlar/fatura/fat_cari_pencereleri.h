@@ -71,7 +71,6 @@ private:
     QList<FatCariAday> adaylar_;
     int aramaNo_ = 0;
     bool araniyor_ = false;
-    bool soruyor_ = false;
     QString aramaHatasi_;
     QTimer zamanlayici_;
     DpxGirdi *arama_;
@@ -106,7 +105,6 @@ private:
     qint64 id_;
     QString no_;
     qint64 oncekiCari_;
-    bool soruyor_ = false;
     QString ilkUnvan_, ilkVkn_;
     DpxGirdi *unvan_;
     DpxGirdi *vkn_;

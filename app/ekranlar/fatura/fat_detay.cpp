@@ -180,13 +180,9 @@ FatDetay FatDetay::json(const Json &a) {
     d.tarih = crIlk(a, {"issue_date", "tarih"});
     d.senaryo = crS(al(a, "scenario"));
     d.tip = crS(al(a, "invoice_type"));
-    const FatKisi &karsi = giden ? d.alici : d.gonderen;
-    d.karsiTaraf = crS(al(a, "karsi_taraf"));
-    if (d.karsiTaraf.isEmpty())
-        d.karsiTaraf = karsi.ad;
-    d.karsiVkn = crS(al(a, "karsi_vkn"));
-    if (d.karsiVkn.isEmpty())
-        d.karsiVkn = karsi.vkn;
+    const FatKisi karsi = FatKisi::karsiTaraf(a, giden ? d.alici : d.gonderen);
+    d.karsiTaraf = karsi.ad;
+    d.karsiVkn = karsi.vkn;
     d.durumAciklamasi = crS(al(a, "status_description"));
     d.notlar = crS(crYoksa(a, "notes", "notlar"));
     d.yeniBicim = al(a, "belgeler").is_object();

@@ -98,6 +98,8 @@ public:
                             std::shared_ptr<HttpIptal> iptal = {});
     // The reply's "data" object with "_mesaj" (the server's message when data has none).
     QCoro::Task<Json> yaz(QString yol, Json govde, QString kimlik);
+    // The same, answered with its "_mesaj" alone.
+    QCoro::Task<QString> mesajliYaz(QString yol, Json govde, QString kimlik);
     // A file: POST with govde when given, else GET with sorgu. A thrown iptal ends it as cancelled.
     QCoro::Task<FatDosya> indir(QString yol, std::optional<Json> govde = std::nullopt, Sorgu sorgu = {},
                                 std::shared_ptr<HttpIptal> iptal = {});

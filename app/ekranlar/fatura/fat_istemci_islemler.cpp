@@ -168,20 +168,23 @@ QCoro::Task<FatKuyrukIslemSonucu> FatIstemci::kuyrukIslem(qint64 id, QString isl
     co_return FatKuyrukIslemSonucu::json(veri);
 }
 
+QCoro::Task<QString> FatIstemci::mesajliYaz(QString yol, Json govde, QString kimlik) {
+    const Json veri = co_await yaz(std::move(yol), std::move(govde), std::move(kimlik));
+    co_return crS(azAlan(veri, "_mesaj"));
+}
+
 QCoro::Task<QString> FatIstemci::onayla(qint64 id, bool gibOnay, QString kimlik) {
     Json govde = Json::object();
     if (gibOnay)
         govde["gib_onay"] = "1";
-    const Json veri = co_await yaz(idYolu(id, "/onayla"), std::move(govde), std::move(kimlik));
-    co_return crS(azAlan(veri, "_mesaj"));
+    co_return co_await mesajliYaz(idYolu(id, "/onayla"), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<QString> FatIstemci::reddet(qint64 id, QString neden, bool gibRed, QString kimlik) {
     Json govde{{"neden", neden.toStdString()}};
     if (gibRed)
         govde["gib_red"] = "1";
-    const Json veri = co_await yaz(idYolu(id, "/reddet"), std::move(govde), std::move(kimlik));
-    co_return crS(azAlan(veri, "_mesaj"));
+    co_return co_await mesajliYaz(idYolu(id, "/reddet"), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<FatNotSonucu> FatIstemci::notKaydet(qint64 id, QString notlar, QString kimlik, QString surum) {

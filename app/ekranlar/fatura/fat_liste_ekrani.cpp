@@ -126,14 +126,8 @@ void FatListeEkrani::kur() {
     // Content or status card, one of them shown: a plain column, so the filter bar's wrapping rows
     // get the height they need. On a short window the column scrolls rather than squeezing the
     // table below a useful height.
-    QScrollArea *kaydirma = fatKaydirma(this);
-    auto *sutun = new QWidget;
-    sutun->setAutoFillBackground(false);
-    govde_ = new QVBoxLayout(sutun);
-    govde_->setContentsMargins(0, 0, 0, 0);
-    kaydirma->setWidget(sutun);
-    kaydirma->viewport()->setAutoFillBackground(false);
-    dizi->addWidget(kaydirma, 1);
+    govde_ = fatKaydirmaSutunu(this, dizi);
+    QWidget *sutun = govde_->parentWidget();
 
     icerik_ = new QWidget(sutun);
     auto *ic = new QVBoxLayout(icerik_);

@@ -6,6 +6,7 @@
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_sonuclar.h"
 #include "app/ekranlar/fatura/fat_yazma.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
@@ -208,13 +209,10 @@ QCoro::Task<> FatNotPenceresi::gunceliYukle() {
     mesgulAyarla(true);
     QPointer<FatNotPenceresi> ben(this);
     FatIstemci *istemci = &fatIstemciProvider(oturum_);
-    std::optional<FatDetay> d;
-    std::exception_ptr hata;
-    try {
-        d = co_await istemci->detay(id_);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<FatDetay>> gorev = yanitiBekle(istemci->detay(id_));
+    IstekYaniti<FatDetay> yanit = co_await std::move(gorev);
+    std::optional<FatDetay> &d = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     if (d) {

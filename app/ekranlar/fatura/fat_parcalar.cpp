@@ -312,6 +312,17 @@ QScrollArea *fatKaydirma(QWidget *ust) {
     return kaydirma;
 }
 
+QVBoxLayout *fatKaydirmaSutunu(QWidget *ust, QVBoxLayout *dizi) {
+    QScrollArea *kaydirma = fatKaydirma(ust);
+    auto *sutun = new QWidget;
+    auto *d = new QVBoxLayout(sutun);
+    d->setContentsMargins(0, 0, 0, 0);
+    kaydirma->setWidget(sutun);
+    kaydirma->viewport()->setAutoFillBackground(false);
+    dizi->addWidget(kaydirma, 1);
+    return d;
+}
+
 void fatKartZemini(QWidget *kart) {
     QPainter p(kart);
     p.setRenderHint(QPainter::Antialiasing);

@@ -21,6 +21,7 @@
 class QKeyEvent;
 class QLabel;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace tarvix {
 
@@ -152,6 +153,9 @@ public:
 bool fatF5Tazele(QKeyEvent *olay, const std::function<void()> &yenile);
 // The column a screen scrolls in: no frame, no sideways scroll, the page's ground behind it.
 QScrollArea *fatKaydirma(QWidget *ust);
+// Such a column put in dizi with all the height left: its plain layout without margins (its
+// widget is the layout's parent).
+QVBoxLayout *fatKaydirmaSutunu(QWidget *ust, QVBoxLayout *dizi);
 // Paints a panel's card over its whole rectangle (from its paintEvent): the surface, the card's
 // border, corners of 14.
 void fatKartZemini(QWidget *kart);

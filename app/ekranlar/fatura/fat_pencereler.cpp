@@ -327,6 +327,16 @@ void FatYazmaPenceresi::yazmaBitir(bool tamam, bool belirsiz, const QString &met
     yenile();
 }
 
+QCoro::Task<bool> FatYazmaPenceresi::onayla(QString soru, QString metin, QString onayEtiketi) {
+    QPointer<FatYazmaPenceresi> ben(this);
+    soruyor_ = true;
+    const bool evet = co_await fatOnayIste(this, std::move(soru), std::move(metin), std::move(onayEtiketi));
+    if (!ben)
+        co_return false;
+    soruyor_ = false;
+    co_return evet;
+}
+
 void FatYazmaPenceresi::bitir(const QString &mesaj, const QString &alt, const QVariant &sonuc) {
 
     // The toast belongs to the window: it stays after the box has gone.

@@ -166,6 +166,10 @@ protected:
     virtual std::function<void()> eylem() = 0;
     // Busy or the inputs changed: the buttons and the subclass's own parts follow.
     virtual void yenile();
+    // The question before a write (fatOnayIste), one at a time: true only when the user agreed and
+    // the dialog still stands; while it is open soruyor() holds.
+    QCoro::Task<bool> onayla(QString soru, QString metin, QString onayEtiketi);
+    bool soruyor() const { return soruyor_; }
     // A toast over the window, then closes with sonuc.
     void bitir(const QString &mesaj, const QString &alt, const QVariant &sonuc = true);
     // The main button's action calling the subclass's f while the dialog lives.
@@ -203,6 +207,7 @@ private:
 
     Cerceve cerceve_;
     bool mesgul_ = false;
+    bool soruyor_ = false;
     QString hata_, uyari_;
     QVBoxLayout *dizi_;
     FatNot *hataNotu_;

@@ -11,6 +11,7 @@
 #include "app/ekranlar/fatura/fat_pencere_kabugu.h"
 #include "app/ekranlar/fatura/fat_pencereler.h"
 #include "app/ekranlar/fatura/fat_sonuclar.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -482,13 +483,11 @@ QCoro::Task<> FatDonemZipPenceresi::indir() {
     const QString format = format_;
     const int yil = yil_;
     const int ay = ay_;
-    std::optional<FatDosya> dosya;
-    std::exception_ptr hata;
-    try {
-        dosya = co_await fatIstemciProvider(oturum_).donemIndir(ay, format, yil, yon, iptal);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<FatDosya>> gorev =
+        yanitiBekle(fatIstemciProvider(oturum_).donemIndir(ay, format, yil, yon, iptal));
+    IstekYaniti<FatDosya> yanit = co_await std::move(gorev);
+    std::optional<FatDosya> &dosya = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     if (hata) {

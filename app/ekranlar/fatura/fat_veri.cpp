@@ -142,6 +142,15 @@ bool fatOneriSecilir(const std::optional<FatAd> &oneri, const QString &faturaVkn
     return oneri && !sade(oneri->vkn).isEmpty() && sade(oneri->vkn) == sade(faturaVkn);
 }
 
+FatKisi FatKisi::karsiTaraf(const Json &v, const FatKisi &taraf) {
+    FatKisi k{.ad = crS(al(v, "karsi_taraf")), .vkn = crS(al(v, "karsi_vkn"))};
+    if (k.ad.isEmpty())
+        k.ad = taraf.ad;
+    if (k.vkn.isEmpty())
+        k.vkn = taraf.vkn;
+    return k;
+}
+
 FatKisi FatKisi::json(const Json &v) {
     return {crIlk(v, {"unvan", "ad", "etiket", "title"}), crIlk(v, {"vkn", "tax_id"})};
 }
@@ -220,13 +229,9 @@ FatSatir FatSatir::json(const Json &v) {
     s.tarih = crIlk(v, {"issue_date", "tarih"});
     s.gonderen = FatKisi::json(al(v, "gonderen"));
     s.alici = FatKisi::json(al(v, "alici"));
-    const FatKisi &karsi = giden ? s.alici : s.gonderen;
-    s.karsiTaraf = crS(al(v, "karsi_taraf"));
-    if (s.karsiTaraf.isEmpty())
-        s.karsiTaraf = karsi.ad;
-    s.karsiVkn = crS(al(v, "karsi_vkn"));
-    if (s.karsiVkn.isEmpty())
-        s.karsiVkn = karsi.vkn;
+    const FatKisi karsi = FatKisi::karsiTaraf(v, giden ? s.alici : s.gonderen);
+    s.karsiTaraf = karsi.ad;
+    s.karsiVkn = karsi.vkn;
     s.paraBirimi = paraKodu(crIlk(v, {"para_birimi", "currency_code"}));
     s.tip = crIlk(v, {"invoice_type", "tip"});
     s.senaryo = crIlk(v, {"scenario", "senaryo"});

@@ -58,6 +58,9 @@ struct FatKisi {
     QString ad{};
     QString vkn{};
     static FatKisi json(const Json &v);
+    // The other side as an invoice's answer names it ("karsi_taraf", "karsi_vkn"), each part
+    // else taraf's own.
+    static FatKisi karsiTaraf(const Json &v, const FatKisi &taraf);
     bool operator==(const FatKisi &) const = default;
 };
 

@@ -298,14 +298,9 @@ FatYonetimEkrani::FatYonetimEkrani(Kapsayici &oturum, QWidget *ust)
                                     .eylemler = {eylemler_}});
     dizi->addWidget(baslik_);
 
-    QScrollArea *kaydirma = fatKaydirma(this);
-    auto *sutun = new QWidget;
-    govde_ = new QVBoxLayout(sutun);
-    govde_->setContentsMargins(0, 0, 0, 0);
+    govde_ = fatKaydirmaSutunu(this, dizi);
     govde_->setSpacing(14);
-    kaydirma->setWidget(sutun);
-    kaydirma->viewport()->setAutoFillBackground(false);
-    dizi->addWidget(kaydirma, 1);
+    QWidget *sutun = govde_->parentWidget();
 
     icerik_ = new QWidget(sutun);
     auto *ic = new QVBoxLayout(icerik_);

@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/fin_hata_metni.h"
 #include "app/ekranlar/finans/finans_yardim.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_hata.h"
@@ -132,13 +133,10 @@ QCoro::Task<> finDosyaKaydet(QWidget *baglam, Kapsayici &oturum, FinDosya dosya,
 QCoro::Task<> finListeyiDisaAktar(QWidget *ekran, Kapsayici &oturum, QCoro::Task<FinDosya> indirme,
                                   QString onek) {
     QPointer<QWidget> ben(ekran);
-    std::optional<FinDosya> dosya;
-    std::exception_ptr hata;
-    try {
-        dosya = co_await std::move(indirme);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<FinDosya>> gorev = yanitiBekle(std::move(indirme));
+    IstekYaniti<FinDosya> yanit = co_await std::move(gorev);
+    std::optional<FinDosya> &dosya = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben)
         co_return;
     if (dosya) {

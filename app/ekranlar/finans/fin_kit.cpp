@@ -7,6 +7,7 @@
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -112,6 +113,14 @@ void FinNot::renkleriUygula() {
     metin_->setStyleSheet(yazi);
     ikon_->setStyleSheet(yazi);
     ikon_->setText(QString::fromUcs4(simge_.bos() ? &r.simge : &simge_.kod, 1));
+}
+
+DpxParca finSatirDugmesi(Ikon simge, std::function<void()> eylem, QString ipucu, QRgb renk) {
+    return DpxParca::dugme({.simge = simge,
+                            .eylem = std::move(eylem),
+                            .ipucu = std::move(ipucu),
+                            .renk = QColor::fromRgba(renk),
+                            .ic = {7, 4, 7, 4}});
 }
 
 FinNot *finGenelHataNotu(QWidget *ust) {

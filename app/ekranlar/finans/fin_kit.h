@@ -19,6 +19,7 @@ namespace tarvix {
 
 class DpxDugme;
 class DpxDurumKarti;
+struct DpxParca;
 class DpxModulBaslik;
 class Kapsayici;
 
@@ -48,6 +49,10 @@ private:
 
 // A form's general error line: a danger note named "genelHata", hidden until it is given a text.
 FinNot *finGenelHataNotu(QWidget *ust);
+
+// One of a list row's small icon buttons (its actions), in its colour; without an action it does
+// nothing.
+DpxParca finSatirDugmesi(Ikon simge, std::function<void()> eylem, QString ipucu, QRgb renk);
 
 // In place of a list's content: a spinner with no error; the missing-right card for a 403 (with
 // redText for the server's bare refusal sentence); a grey server symbol for a route this server

@@ -86,6 +86,13 @@ public:
     const std::optional<T> &sonuc() const { return akis_->sonuc(); }
     const std::optional<FinHata> &hata() const { return akis_->hata(); }
     QString hataMetni() const { return akis_->hata() ? akis_->hata()->message() : QString(); }
+    // The open-write band's text: none while the outcome is not open; for a write taken up from
+    // an earlier window or run the window's own sentence, as its error was never seen here.
+    QString bantMetni(const QString &oncekiMetni) const {
+        if (!belirsiz())
+            return QString();
+        return oncekiOturumdan_ ? oncekiMetni : hataMetni();
+    }
 
 private:
     Sonuc bitir(const std::optional<T> &sonuc);

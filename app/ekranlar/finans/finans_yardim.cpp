@@ -129,6 +129,13 @@ QStringList finSonAylar(int adet) {
     return sonuc;
 }
 
+std::optional<QString> finTutarHatasi(const QString &metin) {
+    const std::optional<double> tutar = finTutarCoz(metin);
+    if (tutar && *tutar > 0)
+        return std::nullopt;
+    return QStringLiteral("Tutar sıfırdan büyük olmalı.");
+}
+
 std::optional<double> finTutarCoz(const QString &metin) {
     QString s = metin.trimmed();
     for (const QString &at :

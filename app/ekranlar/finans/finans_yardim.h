@@ -40,6 +40,8 @@ QStringList finSonAylar(int adet = 24);
 // What a user typed as an amount ("₺ 1.250,00", "1,234.5", "-12,5 TL"), kept to two decimals
 // with halves away from zero; none when it does not read as one.
 std::optional<double> finTutarCoz(const QString &metin);
+// The field error of an amount that does not read as one above zero; none for a valid one.
+std::optional<QString> finTutarHatasi(const QString &metin);
 // The text an amount field opens with: empty for 0, else "1.250,00".
 QString finTutarGirdisi(double tutar);
 

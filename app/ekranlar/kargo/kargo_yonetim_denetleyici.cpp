@@ -137,10 +137,7 @@ void KargoYonetimDenetleyici::sonucuUygula(const Json &veri, const QString &basa
 QCoro::Task<std::optional<Json>> KargoYonetimDenetleyici::yaz(QString yol, Json govde, QString basari) {
     QPointer<KargoYonetimDenetleyici> ben(this);
     const quint64 no = ++yazmaNo_;
-    ++mesgulSayisi_;
-    mesgul_ = true;
-    Q_EMIT degisti();
-    QCoro::Task<KyYanit> gonderim = kyGonder(istemci_, std::move(yol), std::move(govde), u"ky-");
+    QCoro::Task<KyYanit> gonderim = mesgulGonder(std::move(yol), std::move(govde));
     KyYanit yanit = co_await gonderim;
     std::exception_ptr hata = yanit.hata;
     Json zarf = std::move(yanit.zarf);
@@ -469,12 +466,17 @@ QCoro::Task<> KargoYonetimDenetleyici::desiEsitle() {
         co_await yukle();
 }
 
-QCoro::Task<> KargoYonetimDenetleyici::siteYaz(QString yol, Json govde) {
-    QPointer<KargoYonetimDenetleyici> ben(this);
+QCoro::Task<KyYanit> KargoYonetimDenetleyici::mesgulGonder(QString yol, Json govde) {
     ++mesgulSayisi_;
     mesgul_ = true;
     Q_EMIT degisti();
     QCoro::Task<KyYanit> gonderim = kyGonder(istemci_, std::move(yol), std::move(govde), u"ky-");
+    co_return co_await gonderim;
+}
+
+QCoro::Task<> KargoYonetimDenetleyici::siteYaz(QString yol, Json govde) {
+    QPointer<KargoYonetimDenetleyici> ben(this);
+    QCoro::Task<KyYanit> gonderim = mesgulGonder(std::move(yol), std::move(govde));
     KyYanit yanit = co_await gonderim;
     std::exception_ptr hata = yanit.hata;
     if (!ben)

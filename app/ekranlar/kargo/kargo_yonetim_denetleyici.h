@@ -93,6 +93,9 @@ public:
     QCoro::Task<> desiEsitle();
     // A web-store write: "Siteye gönderildi", then the page reads again.
     QCoro::Task<> siteYaz(QString yol, Json govde);
+    // The write counted busy from here (the caller counts it down once it stands again); its
+    // envelope or its failure, never thrown.
+    QCoro::Task<KyYanit> mesgulGonder(QString yol, Json govde);
     QCoro::Task<> desiSistemi(bool ac);
     QCoro::Task<> fiyatTuru(QString deger);
 

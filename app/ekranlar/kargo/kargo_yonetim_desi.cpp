@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
 #include "app/ekranlar/kargo/kargo_yonetim_dosya.h"
+#include "app/ekranlar/kargo/kargo_yonetim_parcalari.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/az_indir_kaydet.h"
 #include "app/ekranlar/ortak/az_istemci.h"
@@ -36,9 +37,7 @@ constexpr Ikon kKutu{0xf466};
 
 QLabel *etiket(const QString &metin, QRgb renk = Tema::Palet::gri700, int piksel = 12,
                QFont::Weight agirlik = QFont::Normal) {
-    auto *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, nullptr);
-    l->setWordWrap(true);
-    return l;
+    return kyYazi(metin, renk, piksel, agirlik);
 }
 
 // The error line keeps its room while empty, so the dialog's buttons stay where they are when a

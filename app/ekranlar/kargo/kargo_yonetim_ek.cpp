@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
 #include "app/ekranlar/kargo/kargo_yonetim_koli.h"
+#include "app/ekranlar/kargo/kargo_yonetim_parcalari.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_dugme.h"
@@ -28,20 +29,7 @@ constexpr Ikon kHesap{0xf1ec};
 
 QLabel *etiket(const QString &metin, QRgb renk = Tema::Palet::gri700, int piksel = 13,
                QFont::Weight agirlik = QFont::Normal) {
-    auto *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, nullptr);
-    l->setWordWrap(true);
-    return l;
-}
-
-QWidget *satir(QList<QWidget *> ogeler, int aralik = 10) {
-    auto *w = new QWidget;
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(aralik);
-    for (QWidget *o : ogeler)
-        s->addWidget(o);
-    s->addStretch(1);
-    return w;
+    return kyYazi(metin, renk, piksel, agirlik);
 }
 
 DpxGirdi *desiAlani(const QString &anahtar, const QString &metin, const QString &onEk, bool acik,
@@ -99,7 +87,7 @@ KyKoliAyari::KyKoliAyari(Ayar ayar, QWidget *ust) : QWidget(ust), a_(std::move(a
         });
     auto *baslik = etiket(QStringLiteral("Desisi girilmemiş ürün"));
     baslik->setFixedWidth(190);
-    dizi->addWidget(satir({baslik, varsayilan_, varsayilanKaydet}));
+    dizi->addWidget(kySatir({baslik, varsayilan_, varsayilanKaydet}));
 
     auto *anahtar = new DpxAnahtar(acik);
     anahtar->setObjectName(QStringLiteral("ky-koli-bol"));
@@ -110,7 +98,7 @@ KyKoliAyari::KyKoliAyari(Ayar ayar, QWidget *ust) : QWidget(ust), a_(std::move(a
         });
     auto *bolBaslik = etiket(QStringLiteral("Büyük sepeti kolilere böl"));
     bolBaslik->setFixedWidth(190);
-    dizi->addWidget(satir({bolBaslik, anahtar}));
+    dizi->addWidget(kySatir({bolBaslik, anahtar}));
 
     const bool limitAcik = duzenlenir && destekli;
     const auto enter = [ben] {
@@ -133,7 +121,7 @@ KyKoliAyari::KyKoliAyari(Ayar ayar, QWidget *ust) : QWidget(ust), a_(std::move(a
             });
         limitler << k;
     }
-    dizi->addWidget(satir(limitler));
+    dizi->addWidget(kySatir(limitler));
     dizi->addWidget(etiket(
         destekli ? QStringLiteral("Sepet eşiği aşar ve hiçbir ürün tek başına eşiğe ulaşmazsa kargo "
                                   "kolilere bölünür, her koli ayrı fiyatlanır (ör. 80 desi → 30 + 30 + 20).")
@@ -232,7 +220,7 @@ QWidget *kySiteKarti(KargoYonetimDenetleyici &d, QWidget *baglam) {
                     dp->siteYaz(QStringLiteral("/kargo-yonetim/site-gonder"), Json::object());
             });
         }
-        sondaki = satir({esitle, gonder}, 8);
+        sondaki = kySatir({esitle, gonder}, 8);
     }
     dizi->addWidget(etiket(QStringLiteral("%1 kargo sitede · Son: %2 · %3")
                                .arg(azI(azAlan(s, "gonderilecek")))
@@ -249,7 +237,7 @@ QWidget *kySiteKarti(KargoYonetimDenetleyici &d, QWidget *baglam) {
         });
     auto *desiBaslik = etiket(QStringLiteral("Sepette desi sistemi"));
     desiBaslik->setFixedWidth(190);
-    dizi->addWidget(satir({desiBaslik, desi}));
+    dizi->addWidget(kySatir({desiBaslik, desi}));
     const QString tur =
         azS(azAlan(s, "fiyat_turu")) == u"haric" ? QStringLiteral("haric") : QStringLiteral("dahil");
     auto *secici = new DpxSecici<QString>(tur,
@@ -266,7 +254,7 @@ QWidget *kySiteKarti(KargoYonetimDenetleyici &d, QWidget *baglam) {
         });
     auto *turBaslik = etiket(QStringLiteral("Sitede fiyat türü"));
     turBaslik->setFixedWidth(190);
-    dizi->addWidget(satir({turBaslik, secici}));
+    dizi->addWidget(kySatir({turBaslik, secici}));
     KyKoliAyari::Ayar a;
     a.ayar = site;
     a.yazabilir = yazabilir;
@@ -307,7 +295,7 @@ KyDenemeKarti::KyDenemeKarti(KargoYonetimDenetleyici &d, QWidget *ust) : QWidget
                                       dp->dene(alan->metin());
                                   }});
     hesapla->setObjectName(QStringLiteral("ky-dene"));
-    dizi->addWidget(satir({desi_, hesapla}, 8));
+    dizi->addWidget(kySatir({desi_, hesapla}, 8));
     sonuc_ = etiket(QString());
     sonuc_->setObjectName(QStringLiteral("ky-dene-sonuc"));
     sonuc_->hide();

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
 #include "app/ekranlar/kargo/kargo_yonetim_dosya.h"
+#include "app/ekranlar/kargo/kargo_yonetim_parcalari.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
@@ -65,9 +66,7 @@ QCoro::Task<Json> iceAktarGonder(ModulAktarim aktarim, Json govde, QString islem
 }
 
 QLabel *etiket(const QString &metin, QRgb renk, int piksel = 12) {
-    auto *l = dpxPikselEtiketi(metin, piksel, QFont::Normal, renk, nullptr);
-    l->setWordWrap(true);
-    return l;
+    return kyYazi(metin, renk, piksel);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/kargo_yonetim_kurallar.h"
+#include "app/ekranlar/kargo/kargo_yonetim_parcalari.h"
 #include "app/core/siteyi_ac.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/kit/dpx_baglanti.h"
@@ -28,20 +29,7 @@ constexpr Ikon kKamyon{0xf0d1};
 
 QLabel *etiket(const QString &metin, QRgb renk = Tema::Palet::gri700, int piksel = 13,
                QFont::Weight agirlik = QFont::Normal) {
-    auto *l = dpxPikselEtiketi(metin, piksel, agirlik, renk, nullptr);
-    l->setWordWrap(true);
-    return l;
-}
-
-QWidget *yanYana(QList<QWidget *> ogeler) {
-    auto *w = new QWidget;
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(10);
-    for (QWidget *o : ogeler)
-        s->addWidget(o);
-    s->addStretch(1);
-    return w;
+    return kyYazi(metin, renk, piksel, agirlik);
 }
 
 QList<DpxSecenek<QString>> secenekler(const QList<std::pair<QString, QString>> &tablo, const QString &deger) {
@@ -133,7 +121,7 @@ void KgKurallarKarti::ciz() {
                                     d->kaydet();
                                 }});
         kaydet_->setObjectName(QStringLiteral("kk-kaydet"));
-        sondaki = yanYana({degisiklik_, vazgec_, kaydet_});
+        sondaki = kySatir({degisiklik_, vazgec_, kaydet_});
     }
     QWidget *govde = nullptr;
     if (hataVar && !f.dolu()) {
@@ -145,7 +133,7 @@ void KgKurallarKarti::ciz() {
         auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Yeniden dene"), .eylem = [dp] {
                                          dp->yukle();
                                      }});
-        d->addWidget(yanYana({tekrar}));
+        d->addWidget(kySatir({tekrar}));
     } else {
         govde = form();
     }
@@ -240,7 +228,7 @@ QWidget *KgKurallarKarti::form() {
         QList<QWidget *> ikili{sabit};
         if (f.sabit || f.desiSistemi())
             ikili << tutarAlani(&f.ucret, QStringLiteral("kk-ucret"), y && f.sistem);
-        d->addWidget(yanYana(ikili));
+        d->addWidget(kySatir(ikili));
         d->addWidget(
             etiket(f.sabit ? QStringLiteral("Sepette kaç ürün olursa olsun tek seferlik kargo ücreti alınır.")
                            : QStringLiteral("Her ürünün kendi kargo ücreti sepette toplanır."),
@@ -257,7 +245,7 @@ QWidget *KgKurallarKarti::form() {
         d->addWidget(onay(&f.limitAcik, QStringLiteral("Belirli tutarın üzerinde kargo bedava"),
                           QStringLiteral("kk-limit-ac")));
         if (f.limitAcik) {
-            d->addWidget(yanYana({etiket(QStringLiteral("Sepet tutarı en az (₺)")),
+            d->addWidget(kySatir({etiket(QStringLiteral("Sepet tutarı en az (₺)")),
                                   tutarAlani(&f.limit, QStringLiteral("kk-limit"), y)}));
             d->addWidget(onay(&f.urunDetay, QStringLiteral("Ürün sayfasında eşiği göster"), {}));
         }
@@ -268,15 +256,15 @@ QWidget *KgKurallarKarti::form() {
         d->addWidget(onay(&f.sepet, QStringLiteral("Sepette \"ücretsiz kargoya kalan\" şeridi"), {}));
         if (f.sepet)
             d->addWidget(
-                yanYana({stilSecici(&f.sepetRenk, kgStiller()), stilSecici(&f.sepetBoyut, kgBoyutlar())}));
+                kySatir({stilSecici(&f.sepetRenk, kgStiller()), stilSecici(&f.sepetBoyut, kgBoyutlar())}));
         d->addWidget(onay(&f.sayac, QStringLiteral("Sipariş özetinde \"X ₺ daha ekleyin\" sayacı"), {}));
         if (f.sayac)
-            d->addWidget(yanYana({stilSecici(&f.sayacRenk, kgStiller())}));
+            d->addWidget(kySatir({stilSecici(&f.sayacRenk, kgStiller())}));
     }
     auto *firmaBaslik = baslik(QStringLiteral("Kargo firmaları"));
     auto *panel = new DpxBaglanti(QStringLiteral("Logo, sıra, yeni firma"),
                                   [] { siteyiAc(QStringLiteral("/eticaret/site/vitrin/kargo-firma")); });
-    d->addWidget(yanYana({firmaBaslik, panel}));
+    d->addWidget(kySatir({firmaBaslik, panel}));
     if (!f.firmalarVar())
         d->addWidget(not_("firmalar", QStringLiteral("Kargo firmaları")));
     else if (f.firmalar.isEmpty())

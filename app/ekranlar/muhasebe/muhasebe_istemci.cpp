@@ -29,6 +29,13 @@ QString kimlikVeya(QString kimlik) {
     return kimlik.isEmpty() ? istekKimligi(u"mh-") : kimlik;
 }
 
+// A step that sends no body of its own; the carrier is the caller's copy, as the client may go
+// while the write runs.
+QCoro::Task<Json> bosGovdeyleYaz(RpTasiyici t, QString yol, QString kimlik) {
+    HttpGovde bos = Json::object();
+    co_return co_await t.yaz(std::move(yol), std::move(bos), kimlikVeya(std::move(kimlik)));
+}
+
 } // namespace
 
 QString mhIstekKimligi() {
@@ -113,25 +120,17 @@ QCoro::Task<MhIslemSonucu> MuhasebeIstemci::odendi(qint64 id, MhOdeme odeme, QSt
 }
 
 QCoro::Task<MhIslemSonucu> MuhasebeIstemci::odenmedi(qint64 id, QString kimlik) const {
-    const RpTasiyici t = tasiyici_;
-    HttpGovde bos = Json::object();
-    const Json zarf =
-        co_await t.yaz(beyanname(id, "/odenmedi"), std::move(bos), kimlikVeya(std::move(kimlik)));
+    const Json zarf = co_await bosGovdeyleYaz(tasiyici_, beyanname(id, "/odenmedi"), std::move(kimlik));
     co_return MhIslemSonucu::zarftan(zarf, QStringLiteral("Ödeme geri alındı."));
 }
 
 QCoro::Task<QString> MuhasebeIstemci::copeTasi(qint64 id, QString kimlik) const {
-    const RpTasiyici t = tasiyici_;
-    HttpGovde bos = Json::object();
-    const Json zarf = co_await t.yaz(beyanname(id, "/sil"), std::move(bos), kimlikVeya(std::move(kimlik)));
+    const Json zarf = co_await bosGovdeyleYaz(tasiyici_, beyanname(id, "/sil"), std::move(kimlik));
     co_return mesaj(zarf, QStringLiteral("Beyanname çöp kutusuna taşındı."));
 }
 
 QCoro::Task<QString> MuhasebeIstemci::geriYukle(qint64 id, QString kimlik) const {
-    const RpTasiyici t = tasiyici_;
-    HttpGovde bos = Json::object();
-    const Json zarf =
-        co_await t.yaz(beyanname(id, "/geri-yukle"), std::move(bos), kimlikVeya(std::move(kimlik)));
+    const Json zarf = co_await bosGovdeyleYaz(tasiyici_, beyanname(id, "/geri-yukle"), std::move(kimlik));
     co_return mesaj(zarf, QStringLiteral("Beyanname geri yüklendi."));
 }
 
@@ -169,16 +168,12 @@ QCoro::Task<MhIslemSonucu> MuhasebeIstemci::vergiDevirKaydet(Json govde, std::op
 }
 
 QCoro::Task<MhIslemSonucu> MuhasebeIstemci::vergiDevirAktifle(qint64 id, QString kimlik) const {
-    const RpTasiyici t = tasiyici_;
-    HttpGovde bos = Json::object();
-    const Json zarf = co_await t.yaz(devir(id, "/aktifle"), std::move(bos), kimlikVeya(std::move(kimlik)));
+    const Json zarf = co_await bosGovdeyleYaz(tasiyici_, devir(id, "/aktifle"), std::move(kimlik));
     co_return MhIslemSonucu::zarftan(zarf, QStringLiteral("Kayıt etkinleştirildi."));
 }
 
 QCoro::Task<MhIslemSonucu> MuhasebeIstemci::vergiDevirPasifle(qint64 id, QString kimlik) const {
-    const RpTasiyici t = tasiyici_;
-    HttpGovde bos = Json::object();
-    const Json zarf = co_await t.yaz(devir(id, "/pasifle"), std::move(bos), kimlikVeya(std::move(kimlik)));
+    const Json zarf = co_await bosGovdeyleYaz(tasiyici_, devir(id, "/pasifle"), std::move(kimlik));
     co_return MhIslemSonucu::zarftan(zarf, QStringLiteral("Kayıt pasifleştirildi."));
 }
 

@@ -14,16 +14,6 @@ std::optional<qint64> sayi(const QString &metin) {
     return tamam ? std::optional(v) : std::nullopt;
 }
 
-VideoKalitesi tavan(qint64 y) {
-    if (y >= 2160)
-        return VideoKalitesi::p2160;
-    if (y >= 1080)
-        return VideoKalitesi::p1080;
-    if (y >= 720)
-        return VideoKalitesi::p720;
-    return VideoKalitesi::p480;
-}
-
 } // namespace
 
 std::optional<PaketlemeAyarDegisimi> ayarFarki(const PaketlemeAyarlari &eski, const PaketlemeAyarlari &yeni) {
@@ -45,7 +35,7 @@ std::optional<PaketlemeAyarDegisimi> ayarFarki(const PaketlemeAyarlari &eski, co
 }
 
 bool kaliteDestekli(VideoKalitesi k, std::optional<qint64> enBuyukYukseklik) {
-    return !enBuyukYukseklik || k <= tavan(*enBuyukYukseklik);
+    return !enBuyukYukseklik || k <= kaliteTavani(*enBuyukYukseklik);
 }
 
 std::pair<QString, bool> olcumSatiri(VideoKalitesi kalite, const std::optional<KameraBilgisi> &olcum) {

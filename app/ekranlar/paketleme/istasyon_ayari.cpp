@@ -63,6 +63,16 @@ qint64 dakikadaMb(VideoKalitesi k) {
     return std::llround(double(kaliteBilgisi(k).bitHizi) * 60 / 8 / 1000000);
 }
 
+VideoKalitesi kaliteTavani(qint64 yukseklik) {
+    if (yukseklik >= 2160)
+        return VideoKalitesi::p2160;
+    if (yukseklik >= 1080)
+        return VideoKalitesi::p1080;
+    if (yukseklik >= 720)
+        return VideoKalitesi::p720;
+    return VideoKalitesi::p480;
+}
+
 std::optional<KameraBilgisi> KameraBilgisi::oku(const Json &v) {
     if (!v.is_object())
         return std::nullopt;

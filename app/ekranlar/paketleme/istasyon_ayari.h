@@ -30,6 +30,8 @@ QString kaliteAdi(VideoKalitesi k);
 VideoKalitesi kaliteAdindan(const QString &ad);
 // The quality's size per minute in MB, without decimals (8, 15, 30, 60).
 qint64 dakikadaMb(VideoKalitesi k);
+// The highest quality a camera whose largest picture is that many pixels high can record.
+VideoKalitesi kaliteTavani(qint64 yukseklik);
 
 // One camera's largest picture; oranUyumsuz: its presets do not keep that picture's aspect.
 struct KameraBilgisi {

@@ -15,16 +15,6 @@ void kayitYaz(const QString &metin) {
     qDebug().noquote() << QStringLiteral("[paketleme-kamera] ") + metin;
 }
 
-VideoKalitesi tavanSinifi(qint64 y) {
-    if (y >= 2160)
-        return VideoKalitesi::p2160;
-    if (y >= 1080)
-        return VideoKalitesi::p1080;
-    if (y >= 720)
-        return VideoKalitesi::p720;
-    return VideoKalitesi::p480;
-}
-
 } // namespace
 
 QString surucuHatasi(std::exception_ptr e) {
@@ -54,7 +44,7 @@ CozunurlukAyari kaliteAyari(VideoKalitesi k) {
 KaliteKarari kaliteSec(VideoKalitesi istenen, qint64 enBuyukYukseklik, bool oranUyumsuz) {
     if (enBuyukYukseklik < 1)
         return {istenen, kaliteAyari(istenen), kaliteBilgisi(istenen).bitHizi, {}};
-    const VideoKalitesi tavan = tavanSinifi(enBuyukYukseklik);
+    const VideoKalitesi tavan = kaliteTavani(enBuyukYukseklik);
     const VideoKalitesi kullanilan = std::min(tavan, istenen);
     const QString uyari = enBuyukYukseklik < kaliteBilgisi(istenen).yukseklik
                               ? QStringLiteral("Kameranız en fazla ") + yukseklikEtiketi(enBuyukYukseklik) +

@@ -34,6 +34,14 @@ namespace tarvix {
 
 namespace {
 
+// A tab's page: its parts one under another, aralik apart, a little below the tabs.
+QVBoxLayout *sayfaDuzeni(QWidget *sayfa, int aralik) {
+    auto *d = new QVBoxLayout(sayfa);
+    d->setContentsMargins(0, 4, 0, 0);
+    d->setSpacing(aralik);
+    return d;
+}
+
 using Akis = YazmaAkisi<AyKayitSonucu, AyarHata>;
 
 const QString kKilitNedeni =
@@ -252,9 +260,7 @@ DpxGirdi *KullaniciFormuPenceresi::metinGirdisi(const QString &anahtar, const QS
 
 QWidget *KullaniciFormuPenceresi::hesapSayfasi() {
     auto *s = new QWidget;
-    auto *d = new QVBoxLayout(s);
-    d->setContentsMargins(0, 4, 0, 0);
-    d->setSpacing(12);
+    QVBoxLayout *d = sayfaDuzeni(s, 12);
     const bool yeni = d_.yeniMi();
     DpxGirdi *ad = metinGirdisi(QStringLiteral("first_name"), ilk_.ad);
     ad->alan()->setMaxLength(100);
@@ -305,9 +311,7 @@ QWidget *KullaniciFormuPenceresi::hesapSayfasi() {
 
 QWidget *KullaniciFormuPenceresi::calisanSayfasi() {
     auto *s = new QWidget;
-    auto *d = new QVBoxLayout(s);
-    d->setContentsMargins(0, 4, 0, 0);
-    d->setSpacing(12);
+    QVBoxLayout *d = sayfaDuzeni(s, 12);
     QList<DpxSecenek<qint64>> departmanlar{{0, QStringLiteral("— Seçilmedi —")}};
     for (const AyDepartman &dp : d_.secenekler.departmanlar)
         departmanlar.append({dp.id, dp.ad});
@@ -391,9 +395,7 @@ void KullaniciFormuPenceresi::pozisyonlariKur() {
 
 QWidget *KullaniciFormuPenceresi::grupSayfasi() {
     auto *s = new QWidget;
-    auto *d = new QVBoxLayout(s);
-    d->setContentsMargins(0, 4, 0, 0);
-    d->setSpacing(10);
+    QVBoxLayout *d = sayfaDuzeni(s, 10);
     const auto rolNotu = [this] {
         const std::optional<AyRol> r = d_.secenekler.rol(d_.rolId);
         return r && !r->aciklama.isEmpty() ? r->aciklama

@@ -114,22 +114,16 @@ DpxSatir ModerasyonEkrani::satir(const ModSayfa &p, const Json &k) const {
     if (mesgul_.contains(id)) {
         eylem << dis::donen();
     } else {
+        // A mark the report may take: its button names it and sets it.
+        const auto isaretDugmesi = [ben, id](const QString &yeni, const QString &etiket) {
+            return DpxParca::dugme({.etiket = etiket,
+                                    .eylem = [ben, id, yeni, etiket] { ben->isaretle(id, yeni, etiket); },
+                                    .ic = QMargins(9, 5, 9, 5)});
+        };
         if (modIncelenebilir(durum))
-            eylem << DpxParca::dugme({.etiket = QStringLiteral("İncelendi"),
-                                      .eylem =
-                                          [ben, id] {
-                                              ben->isaretle(id, QStringLiteral("incelendi"),
-                                                            QStringLiteral("İncelendi"));
-                                          },
-                                      .ic = QMargins(9, 5, 9, 5)});
+            eylem << isaretDugmesi(QStringLiteral("incelendi"), QStringLiteral("İncelendi"));
         if (modIslemYapilabilir(durum))
-            eylem << DpxParca::dugme({.etiket = QStringLiteral("İşlem Yapıldı"),
-                                      .eylem =
-                                          [ben, id] {
-                                              ben->isaretle(id, QStringLiteral("islem_yapildi"),
-                                                            QStringLiteral("İşlem Yapıldı"));
-                                          },
-                                      .ic = QMargins(9, 5, 9, 5)});
+            eylem << isaretDugmesi(QStringLiteral("islem_yapildi"), QStringLiteral("İşlem Yapıldı"));
     }
     return {tarih,
             DpxHucre::metin(azS(azAlan(k, "bildiren")) + QStringLiteral(" → ") + azS(azAlan(k, "bildirilen")),

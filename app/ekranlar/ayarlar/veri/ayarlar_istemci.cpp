@@ -54,6 +54,14 @@ QString sayi(qint64 id) {
     return QString::number(id);
 }
 
+// The records under the envelope's "data", each read by T::json.
+template <class T> QList<T> veriListesi(const Json &zarf) {
+    QList<T> sonuc;
+    for (const Json &o : crL(azAlan(zarf, "data")))
+        sonuc.append(T::json(o));
+    return sonuc;
+}
+
 } // namespace
 
 AyarlarIstemci::AyarlarIstemci(Kapsayici &oturum)
@@ -104,19 +112,13 @@ QCoro::Task<AyFirmaKayitSonucu> AyarlarIstemci::firmaKaydet(AyFirmaKaydi kayit) 
 QCoro::Task<QList<AyKullanici>> AyarlarIstemci::kullanicilar() const {
     ModulIstegi istek{.yol = QStringLiteral("/settings/users")};
     const Json zarf = co_await aktarim_.zarf(std::move(istek));
-    QList<AyKullanici> sonuc;
-    for (const Json &k : crL(azAlan(zarf, "data")))
-        sonuc.append(AyKullanici::json(k));
-    co_return sonuc;
+    co_return veriListesi<AyKullanici>(zarf);
 }
 
 QCoro::Task<QList<AyGrup>> AyarlarIstemci::gruplar() const {
     ModulIstegi istek{.yol = QStringLiteral("/settings/groups")};
     const Json zarf = co_await aktarim_.zarf(std::move(istek));
-    QList<AyGrup> sonuc;
-    for (const Json &g : crL(azAlan(zarf, "data")))
-        sonuc.append(AyGrup::json(g));
-    co_return sonuc;
+    co_return veriListesi<AyGrup>(zarf);
 }
 
 QCoro::Task<QSet<qint64>> AyarlarIstemci::grupYetkileri(qint64 id) const {

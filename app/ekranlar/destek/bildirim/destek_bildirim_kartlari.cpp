@@ -1,5 +1,7 @@
 #include "app/ekranlar/destek/bildirim/destek_bildirim_kartlari.h"
 
+#include "app/ekranlar/destek/bildirim/destek_iz.h"
+
 #include "app/core/tema.h"
 
 #include <chrono>
@@ -40,18 +42,6 @@ ZelpaBildirim temel(std::optional<QString> ses, const QDateTime &zaman) {
     k.renk = kRenk;
     k.ses = std::move(ses);
     return k;
-}
-
-std::optional<qint64> tamSayi(const Json &j) {
-    if (j.is_number())
-        return qint64(j.get<double>());
-    if (j.is_string()) {
-        bool tamam = false;
-        const qint64 n = QString::fromStdString(j.get<std::string>()).trimmed().toLongLong(&tamam);
-        if (tamam)
-            return n;
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -103,7 +93,7 @@ std::pair<QString, QString> destekKartHedefi(const ZelpaBildirim &kart) {
     qint64 id = 0;
     if (kart.veri.is_object()) {
         if (const auto it = kart.veri.find("id"); it != kart.veri.end())
-            id = tamSayi(*it).value_or(0);
+            id = destekTamSayi(*it).value_or(0);
         if (kart.veri.contains("ids"))
             id = 0;
     }

@@ -7,10 +7,7 @@
 
 namespace tarvix {
 
-namespace {
-
-// The lenient whole number: an integer, a number truncated, or a trimmed text that spells one.
-std::optional<qint64> tamSayi(const Json &j) {
+std::optional<qint64> destekTamSayi(const Json &j) {
     if (j.is_number())
         return qint64(j.get<double>());
     if (j.is_string()) {
@@ -21,6 +18,8 @@ std::optional<qint64> tamSayi(const Json &j) {
     }
     return std::nullopt;
 }
+
+namespace {
 
 QString anahtar(qint64 kullanici, qint64 firma) {
     return QStringLiteral("%1:%2").arg(kullanici).arg(firma);
@@ -67,20 +66,20 @@ std::optional<DestekIz> DestekDosyaDeposu::oku(qint64 kullanici, qint64 firma) {
     DestekIz iz;
     if (const auto t = it->find("talepler"); t != it->end() && t->is_object())
         for (auto e = t->begin(); e != t->end(); ++e) {
-            const std::optional<qint64> id = tamSayi(Json(e.key()));
-            const std::optional<qint64> n = tamSayi(e.value());
+            const std::optional<qint64> id = destekTamSayi(Json(e.key()));
+            const std::optional<qint64> n = destekTamSayi(e.value());
             if (id && n && *id >= 1 && *n >= 1)
                 iz.talepler.insert(*id, *n);
         }
     if (const auto s = it->find("imzalar"); s != it->end() && s->is_object())
         for (auto e = s->begin(); e != s->end(); ++e) {
-            const std::optional<qint64> id = tamSayi(Json(e.key()));
+            const std::optional<qint64> id = destekTamSayi(Json(e.key()));
             if (id && iz.talepler.contains(*id) && e.value().is_string())
                 iz.imzalar.insert(*id, QString::fromStdString(e.value().get<std::string>()));
         }
     qint64 ms = 0;
     if (const auto z = it->find("zaman"); z != it->end())
-        ms = std::max<qint64>(0, tamSayi(*z).value_or(0));
+        ms = std::max<qint64>(0, destekTamSayi(*z).value_or(0));
     iz.zaman = QDateTime::fromMSecsSinceEpoch(ms);
     return iz;
 }

@@ -19,6 +19,10 @@ namespace tarvix {
 
 class Kapsayici;
 
+// The lenient whole number of the trace file and the unread answer: an integer, a number
+// truncated, or a trimmed text that spells one.
+std::optional<qint64> destekTamSayi(const Json &j);
+
 struct DestekIz {
     // Ticket id → unread replies at the last look (only tickets with at least 1).
     QMap<qint64, qint64> talepler;

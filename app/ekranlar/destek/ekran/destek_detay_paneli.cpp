@@ -364,30 +364,24 @@ QCoro::Task<> DestekDetayPaneli::kapat() {
     if (!secim || !ben)
         co_return;
     DestekRepository &repo = destekRepositoryProvider(oturum_);
-    try {
-        co_await repo.close(id_, secim->puan, secim->yorum);
-        if (ben)
-            destekBildir(this, QStringLiteral("Talebiniz kapatıldı. Teşekkür ederiz."));
-    } catch (...) {
-        const std::exception_ptr h = std::current_exception();
-        if (ben)
-            destekBildir(this,
-                         destekYanitsiz(h)
-                             ? QStringLiteral("Sunucudan yanıt alınamadı; talebin durumu yenilendi.")
-                             : destekHataMetni(h),
-                         true);
-    }
-    if (ben)
-        destekTazelemeProvider(oturum_).artir();
+    QCoro::Task<> istek = repo.close(id_, secim->puan, secim->yorum);
+    const QString basarili = QStringLiteral("Talebiniz kapatıldı. Teşekkür ederiz.");
+    co_await durumDegistir(std::move(istek), basarili);
 }
 
 QCoro::Task<> DestekDetayPaneli::yenidenAc(QString neden) {
-    QPointer<DestekDetayPaneli> ben(this);
     DestekRepository &repo = destekRepositoryProvider(oturum_);
+    QCoro::Task<> istek = repo.reopen(id_, neden.trimmed());
+    const QString basarili = QStringLiteral("Talebiniz yeniden açıldı.");
+    co_await durumDegistir(std::move(istek), basarili);
+}
+
+QCoro::Task<> DestekDetayPaneli::durumDegistir(QCoro::Task<> istek, QString basarili) {
+    QPointer<DestekDetayPaneli> ben(this);
     try {
-        co_await repo.reopen(id_, neden.trimmed());
+        co_await std::move(istek);
         if (ben)
-            destekBildir(this, QStringLiteral("Talebiniz yeniden açıldı."));
+            destekBildir(this, basarili);
     } catch (...) {
         const std::exception_ptr h = std::current_exception();
         if (ben)

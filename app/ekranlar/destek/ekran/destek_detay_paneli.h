@@ -53,6 +53,9 @@ private:
     QWidget *baslik(const DestekTalep &t);
     QWidget *mesajlar(const DestekDetay &d);
     void altKur(const QString &durum);
+    // A change of the ticket's state: the notice when it went through, else why (a lost reply says
+    // the state was reloaded); the ticket is read again either way.
+    QCoro::Task<> durumDegistir(QCoro::Task<> istek, QString basarili);
 
     Kapsayici &oturum_;
     qint64 id_;

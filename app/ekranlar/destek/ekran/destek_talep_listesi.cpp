@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace tarvix {

@@ -1,19 +1,17 @@
 #include "app/ekranlar/destek/ekran/destek_yanit_kutusu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/destek/ekran/destek_dosya_secici.h"
 #include "app/ekranlar/destek/ekran/destek_ek_cipleri.h"
 #include "app/ekranlar/destek/ekran/destek_parcalari.h"
 #include "app/ekranlar/destek/veri/destek_hata.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
-#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/ekranlar/oturum_kimligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/kit/dpx_diyalog.h"
-#include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/ikon_etiketi.h"
@@ -21,7 +19,6 @@
 
 #include <QCryptographicHash>
 #include <QDragEnterEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,14 +47,6 @@ Json yanitGovdesi(const QString &metin, const QList<DestekEkAdayi> &ekler) {
             {{"ad", e.ad.toStdString()},
              {"sha256", QCryptographicHash::hash(e.bayt, QCryptographicHash::Sha256).toHex().toStdString()}});
     return Json{{"mesaj", metin.toStdString()}, {"ekler", dosyalar}};
-}
-
-std::shared_ptr<BekleyenYazmalar> bekleyenDosya(Kapsayici &oturum) {
-    AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("destek"), kimlik->firmaId, kimlik->kullaniciId);
 }
 
 QString stil(const char *kalip, QRgb a, QRgb b) {
@@ -160,7 +149,7 @@ _YanitKutusu::_YanitKutusu(Kapsayici &oturum, qint64 talepId, QWidget *ust)
         co_return std::nullopt;
     };
     akis_ = std::make_unique<YazmaAkisi<bool, DestekHata>>(YazmaAkisiTemeli::Kalicilik{}, std::move(geriOku));
-    if (auto dosya = bekleyenDosya(oturum_)) {
+    if (auto dosya = oturumunBekleyenYazmalari(oturum_, QStringLiteral("destek"))) {
         akis_->bekleyenDosyasiAyarla(dosya, QStringLiteral("yanit:%1").arg(talepId_));
         // A reply left open at the last visit: its text comes back and the next send asks first.
         const bool geri = akis_->bekleyeniGeriYukle([this](const Json &govde) {
@@ -222,15 +211,9 @@ void _YanitKutusu::durumuCiz() {
 }
 
 void _YanitKutusu::sec() {
-    const QStringList yollar = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Dosya ekle"), dpxDosyaKlasoru(),
-        QStringLiteral("Görsel veya PDF (*.png *.jpg *.jpeg *.webp *.gif *.pdf)"));
-    if (yollar.isEmpty())
+    const QList<DestekSecilenDosya> dosyalar = destekDosyaSec(this);
+    if (dosyalar.isEmpty())
         return;
-    dpxDosyaKlasorunuHatirla(yollar.first());
-    QList<DestekSecilenDosya> dosyalar;
-    for (const QString &y : yollar)
-        dosyalar.append({y});
     dosyalariEkle(dosyalar);
 }
 
@@ -383,10 +366,7 @@ void _YanitKutusu::dragLeaveEvent(QDragLeaveEvent *olay) {
 void _YanitKutusu::dropEvent(QDropEvent *olay) {
     surukleniyor_ = false;
     setStyleSheet({});
-    QList<DestekSecilenDosya> dosyalar;
-    for (const QUrl &u : olay->mimeData()->urls())
-        if (u.isLocalFile())
-            dosyalar.append({u.toLocalFile()});
+    const QList<DestekSecilenDosya> dosyalar = destekBirakilanDosyalar(olay->mimeData());
     if (dosyalar.isEmpty())
         return;
     olay->acceptProposedAction();

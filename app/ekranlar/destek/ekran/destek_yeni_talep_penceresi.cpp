@@ -1,6 +1,7 @@
 #include "app/ekranlar/destek/ekran/destek_yeni_talep_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/destek/ekran/destek_dosya_secici.h"
 #include "app/ekranlar/destek/ekran/destek_ek_cipleri.h"
 #include "app/ekranlar/destek/ekran/destek_ek_gorunumu.h"
 #include "app/ekranlar/destek/ekran/destek_parcalari.h"
@@ -8,24 +9,20 @@
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/ekranlar/destek/veri/destek_repository.h"
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
-#include "app/ekranlar/oturum_kimligi.h"
-#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDragEnterEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -133,14 +130,6 @@ Json talepGovdesi(const DestekRepository::YeniTalep &t, const QList<DestekEkAday
 QString metinAl(const Json &j, const char *anahtar) {
     const auto it = j.find(anahtar);
     return it != j.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
-
-std::shared_ptr<BekleyenYazmalar> bekleyenDosya(Kapsayici &oturum) {
-    AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const std::optional<OturumKimligi> kimlik = auth ? OturumKimligi::durumdan(auth->state()) : std::nullopt;
-    if (!kimlik)
-        return nullptr;
-    return std::make_shared<BekleyenYazmalar>(QStringLiteral("destek"), kimlik->firmaId, kimlik->kullaniciId);
 }
 
 QCoro::Task<> ekranBekle(QPointer<DestekYeniTalepPenceresi> pencere, QFuture<QByteArray> png,
@@ -328,7 +317,7 @@ DestekYeniTalepPenceresi::~DestekYeniTalepPenceresi() = default;
 // A create left open at the last visit: its texts and choices come back (the files and the picture
 // are not kept on disk, so they are asked for again) and the next send asks first.
 void DestekYeniTalepPenceresi::kurulumuGeriYukle() {
-    auto dosya = bekleyenDosya(oturum_);
+    auto dosya = oturumunBekleyenYazmalari(oturum_, QStringLiteral("destek"));
     if (!dosya)
         return;
     akis_->bekleyenDosyasiAyarla(dosya, QStringLiteral("talep:yeni"));
@@ -517,15 +506,9 @@ bool DestekYeniTalepPenceresi::_kirli() const {
 void DestekYeniTalepPenceresi::_sec() {
     if (gonderiliyor_ || ekler_.size() >= kDestekEnFazlaEk)
         return;
-    const QStringList yollar = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Dosya ekle"), dpxDosyaKlasoru(),
-        QStringLiteral("Görsel veya PDF (*.png *.jpg *.jpeg *.webp *.gif *.pdf)"));
-    if (yollar.isEmpty())
+    const QList<DestekSecilenDosya> dosyalar = destekDosyaSec(this);
+    if (dosyalar.isEmpty())
         return;
-    dpxDosyaKlasorunuHatirla(yollar.first());
-    QList<DestekSecilenDosya> dosyalar;
-    for (const QString &y : yollar)
-        dosyalar.append({y});
     _dosyalariEkle(dosyalar);
 }
 
@@ -708,10 +691,7 @@ void DestekYeniTalepPenceresi::dragEnterEvent(QDragEnterEvent *olay) {
 }
 
 void DestekYeniTalepPenceresi::dropEvent(QDropEvent *olay) {
-    QList<DestekSecilenDosya> dosyalar;
-    for (const QUrl &u : olay->mimeData()->urls())
-        if (u.isLocalFile())
-            dosyalar.append({u.toLocalFile()});
+    const QList<DestekSecilenDosya> dosyalar = destekBirakilanDosyalar(olay->mimeData());
     if (dosyalar.isEmpty() || gonderiliyor_)
         return;
     olay->acceptProposedAction();

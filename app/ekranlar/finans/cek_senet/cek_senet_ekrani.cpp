@@ -394,17 +394,11 @@ void CekSenetEkrani::satirlariCiz(const CsListesi &l) {
                                              .eylem = eylem(QStringLiteral("_durumMenusu")),
                                              .ipucu = QStringLiteral("Durumu değiştir"),
                                              .ic = {8, 4, 8, 4}});
-            eylemler << DpxParca::dugme({.simge = Ikon{0xf06e},
-                                         .eylem = eylem(QStringLiteral("detay")),
-                                         .ipucu = QStringLiteral("Detay ve geçmiş"),
-                                         .renk = QColor::fromRgba(gri500),
-                                         .ic = {7, 4, 7, 4}});
+            eylemler << finSatirDugmesi(Ikon{0xf06e}, eylem(QStringLiteral("detay")),
+                                        QStringLiteral("Detay ve geçmiş"), gri500);
             if (y.edit || y.delete_)
-                eylemler << DpxParca::dugme({.simge = Ikon{0xf142},
-                                             .eylem = eylem(QStringLiteral("_digerMenusu")),
-                                             .ipucu = QStringLiteral("Diğer işlemler"),
-                                             .renk = QColor::fromRgba(gri500),
-                                             .ic = {7, 4, 7, 4}});
+                eylemler << finSatirDugmesi(Ikon{0xf142}, eylem(QStringLiteral("_digerMenusu")),
+                                            QStringLiteral("Diğer işlemler"), gri500);
         }
         s << DpxHucre::satirlar({eylemler});
         satirlar << s;

@@ -86,9 +86,8 @@ bool csDefterIsle(const CsFormDegerleri &d, bool cariHakki) {
 
 QMap<QString, QString> csFormDenetle(const CsFormDegerleri &d) {
     QMap<QString, QString> h;
-    const std::optional<double> tutar = finTutarCoz(d.tutarMetni);
-    if (!tutar || !(*tutar > 0))
-        h.insert(QStringLiteral("tutar"), QStringLiteral("Tutar sıfırdan büyük olmalı."));
+    if (const std::optional<QString> hata = finTutarHatasi(d.tutarMetni))
+        h.insert(QStringLiteral("tutar"), *hata);
     if (!d.vade || !d.vade->isValid())
         h.insert(QStringLiteral("vade_tarihi"), QStringLiteral("Vade tarihi zorunludur."));
     return h;

@@ -5,6 +5,7 @@
 #include "app/ekranlar/finans/cek_senet/cs_rozet.h"
 #include "app/ekranlar/finans/cek_senet/cs_yazma.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_yazma_penceresi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/finans_yetki.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
@@ -36,38 +37,6 @@ namespace tarvix {
 namespace {
 
 const QString kCariReddi = QStringLiteral("customers.edit");
-
-QWidget *ikili(QWidget *sol, QWidget *sag, QWidget *ust) {
-    auto *satir = new QWidget(ust);
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
-    d->addWidget(sol, 1);
-    d->addWidget(sag ? sag : new QWidget(satir), 1);
-    return satir;
-}
-
-DpxGirdi *metinAlani(const QString &metin, int enFazla, std::function<void(const QString &)> d) {
-    auto *g = new DpxGirdi({.metin = metin, .degisti = std::move(d)});
-    g->alan()->setMaxLength(enFazla);
-    return g;
-}
-
-// Shows the body in the editor window and waits; the result, when it saved.
-QCoro::Task<std::optional<CsYazmaSonucu>> goster(QWidget *baglam, CsPencereGovdesi *govde, QString baslik,
-                                                 qreal genislik, QString birincil) {
-    auto *pencere = new DpxFormPenceresi({.baslik = std::move(baslik),
-                                          .govde = govde,
-                                          .enFazlaGenislik = genislik,
-                                          .birincilEtiket = std::move(birincil),
-                                          .ctrlEnterKaydeder = true});
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->kaydet(); });
-    govde->pencereyeKoy(pencere);
-    pencere->kirliIslevAyarla([govde] { return govde->kirli(); });
-    std::shared_ptr<std::optional<CsYazmaSonucu>> sonuc = govde->sonuc;
-    co_await formPenceresiAc(baglam, pencere);
-    co_return *sonuc;
-}
 
 } // namespace
 
@@ -123,10 +92,7 @@ void CsPencereGovdesi::pencereyeKoy(DpxFormPenceresi *cerceve) {
 void CsPencereGovdesi::hatalariGoster() {
     if (!pencere)
         return;
-    QList<std::pair<QString, QString>> l;
-    for (auto it = hatalar_.cbegin(); it != hatalar_.cend(); ++it)
-        l.append({it.key(), it.value()});
-    pencere->alanHatalariAyarla(l);
+    pencere->alanHatalariAyarla(finAlanHatalari(hatalar_));
 }
 
 void CsPencereGovdesi::bitir() {
@@ -149,11 +115,8 @@ void CsPencereGovdesi::genelHataAyarla(const QString &m) {
 }
 
 void CsPencereGovdesi::bandiCiz() {
-    QString metin;
-    if (yazici_->belirsiz())
-        metin = yazici_->oncekiOturumdan()
-                    ? QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor.")
-                    : yazici_->hataMetni();
+    const QString metin =
+        yazici_->bantMetni(QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor."));
     if (bant_)
         bant_->goster(metin, yazici_->mesgul());
     if (pencere)
@@ -240,7 +203,7 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     yonSecimi->setEnabled(!kilit);
     alanlar_["tur"] = new DpxAlan(QStringLiteral("Tür"), false, tur);
     alanlar_["yon"] = new DpxAlan(QStringLiteral("Yön"), false, yonSecimi);
-    kok_->addWidget(ikili(alanlar_["tur"], alanlar_["yon"], this));
+    kok_->addWidget(finIkili(alanlar_["tur"], alanlar_["yon"], this));
 
     auto *tutar = new FinTutarAlani(d_.tutarMetni, false, [this](const QString &m) {
         d_.tutarMetni = m;
@@ -270,7 +233,7 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     vade->setObjectName(QStringLiteral("vade"));
     alanlar_["tutar"] = new DpxAlan(QStringLiteral("Tutar"), true, tutar);
     alanlar_["vade_tarihi"] = new DpxAlan(QStringLiteral("Vade Tarihi"), true, vade);
-    kok_->addWidget(ikili(alanlar_["tutar"], alanlar_["vade_tarihi"], this));
+    kok_->addWidget(finIkili(alanlar_["tutar"], alanlar_["vade_tarihi"], this));
 
     auto *duzenleme = new FinTarihKutusu({.tarih = d_.duzenleme,
                                           .sec =
@@ -295,11 +258,11 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     dd->setSpacing(6);
     dd->addWidget(duzenleme, 1);
     dd->addWidget(temizle);
-    auto *belge = metinAlani(d_.belgeNo, 60, [this](const QString &m) { d_.belgeNo = m; });
+    auto *belge = finMetinAlani(d_.belgeNo, QString(), 60, [this](const QString &m) { d_.belgeNo = m; });
     belge->setObjectName(QStringLiteral("belgeNo"));
     alanlar_["duzenleme_tarihi"] = new DpxAlan(QStringLiteral("Düzenleme Tarihi"), false, duzenlemeSatiri);
     alanlar_["belge_no"] = new DpxAlan(QStringLiteral("Çek No"), false, belge);
-    kok_->addWidget(ikili(alanlar_["duzenleme_tarihi"], alanlar_["belge_no"], this));
+    kok_->addWidget(finIkili(alanlar_["duzenleme_tarihi"], alanlar_["belge_no"], this));
 
     cari_ = new CsCariSecici(
         csCariArama(oturum), d_.cariId, d_.cariAdi,
@@ -332,19 +295,21 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
                                           .yerTutucu = QStringLiteral("Seçilmedi"),
                                           .baslik = QStringLiteral("Tarih seçin")});
         alanlar_["islem_tarihi"] = new DpxAlan(QStringLiteral("Cari İşlem Tarihi"), false, islem);
-        defterSatiri_ = ikili(defter, alanlar_["islem_tarihi"], this);
+        defterSatiri_ = finIkili(defter, alanlar_["islem_tarihi"], this);
         kok_->addWidget(defterSatiri_);
     }
 
-    auto *banka = metinAlani(d_.bankaAdi, 120, [this](const QString &m) { d_.bankaAdi = m; });
+    auto *banka = finMetinAlani(d_.bankaAdi, QString(), 120, [this](const QString &m) { d_.bankaAdi = m; });
     banka->setObjectName(QStringLiteral("banka"));
-    auto *kesideci = metinAlani(d_.kesideci, 120, [this](const QString &m) { d_.kesideci = m; });
+    auto *kesideci =
+        finMetinAlani(d_.kesideci, QString(), 120, [this](const QString &m) { d_.kesideci = m; });
     kesideci->setObjectName(QStringLiteral("kesideci"));
     alanlar_["banka_adi"] = new DpxAlan(QStringLiteral("Banka"), false, banka);
     alanlar_["kesideci"] = new DpxAlan(QStringLiteral("Keşideci / Borçlu"), false, kesideci);
     bankaYeri_ = alanlar_["banka_adi"];
-    kok_->addWidget(ikili(alanlar_["banka_adi"], alanlar_["kesideci"], this));
-    auto *aciklama = metinAlani(d_.aciklama, 300, [this](const QString &m) { d_.aciklama = m; });
+    kok_->addWidget(finIkili(alanlar_["banka_adi"], alanlar_["kesideci"], this));
+    auto *aciklama =
+        finMetinAlani(d_.aciklama, QString(), 300, [this](const QString &m) { d_.aciklama = m; });
     aciklama->setObjectName(QStringLiteral("aciklama"));
     alanlar_["aciklama"] = new DpxAlan(QStringLiteral("Açıklama"), false, aciklama);
     kok_->addWidget(alanlar_["aciklama"]);
@@ -503,7 +468,7 @@ CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef,
         FinNotTuru::uyari, {}, {}, this);
     cariUyarisi_->setObjectName(QStringLiteral("cariUyarisi"));
     kok_->addWidget(cariUyarisi_);
-    auto *aciklama = metinAlani(QString(), 300, [this](const QString &m) { d_.aciklama = m; });
+    auto *aciklama = finMetinAlani(QString(), QString(), 300, [this](const QString &m) { d_.aciklama = m; });
     aciklama->setObjectName(QStringLiteral("aciklama"));
     kok_->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama));
     etkiNotu_ = new FinNot(QString(), gecis_.tehlike ? FinNotTuru::uyari : FinNotTuru::bilgi, {}, {}, this);
@@ -651,7 +616,7 @@ QCoro::Task<bool> csFormu(QWidget *baglam, Kapsayici &oturum, std::optional<CekS
     const QString baslik = csFormBasligi(kayit);
     auto *govde = new CsFormuGovdesi(oturum, std::move(kayit), std::move(yon));
     const QString etiket = QStringLiteral("Kaydet");
-    const std::optional<CsYazmaSonucu> s = co_await goster(baglam, govde, baslik, 620, etiket);
+    const std::optional<CsYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 620, etiket);
     if (!s)
         co_return false;
     if (ekran) {
@@ -668,7 +633,7 @@ QCoro::Task<bool> csDurumPenceresi(QWidget *baglam, Kapsayici &oturum, CekSenet 
     auto *govde = new CsDurumGovdesi(oturum, std::move(kayit), hedef);
     const QString baslik = govde->gecis().baslik;
     const QString dugme = govde->gecis().dugme;
-    const std::optional<CsYazmaSonucu> s = co_await goster(baglam, govde, baslik, 560, dugme);
+    const std::optional<CsYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 560, dugme);
     if (!s)
         co_return false;
     if (ekran) {

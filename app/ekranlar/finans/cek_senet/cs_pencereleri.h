@@ -61,6 +61,8 @@ public:
     // The values differ from the ones it opened with.
     virtual bool kirli() const = 0;
     virtual QCoro::Task<> kaydet() = 0;
+    // Redraws after the values were set from outside (tests, the picker).
+    void tazele() { yenile(); }
 
 protected:
     virtual void yenile() = 0;
@@ -101,8 +103,6 @@ public:
     const std::optional<CekSenet> &kayit() const { return kayit_; }
     QCoro::Task<> kaydet() override;
     bool kirli() const override { return !(d_ == ilk_); }
-    // Redraws after the values were set from outside (tests, the picker).
-    void tazele() { yenile(); }
 
 protected:
     void yenile() override;
@@ -132,7 +132,6 @@ public:
     Json govde() const;
     QCoro::Task<> kaydet() override;
     bool kirli() const override { return !(d_ == ilk_); }
-    void tazele() { yenile(); }
 
 protected:
     void yenile() override;

@@ -13,6 +13,7 @@
 #include "app/ekranlar/finans/kasa_banka/kb_pencereleri.h"
 #include "app/ekranlar/finans/kasa_banka/kb_yazma.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/liste_suzgecleri.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
@@ -381,26 +382,18 @@ void KasaBankaEkrani::satirlariCiz(const KbHareketListesi &l) {
             };
         };
         if (h.refli()) {
-            eylemler << DpxParca::dugme(
-                {.simge = Ikon{0xf35d},
-                 .eylem = h.kaynakRotasi().isEmpty() ? std::function<void()>() : eylem("kaynak"),
-                 .ipucu = kaynakIpucu(h.refTuru),
-                 .renk = QColor::fromRgba(Tema::Palet::mavi600),
-                 .ic = {7, 4, 7, 4}});
+            eylemler << finSatirDugmesi(
+                Ikon{0xf35d}, h.kaynakRotasi().isEmpty() ? std::function<void()>() : eylem("kaynak"),
+                kaynakIpucu(h.refTuru), Tema::Palet::mavi600);
         } else {
             if (h.duzenlenebilir && y.edit)
-                eylemler << DpxParca::dugme({.simge = Ikon{0xf304},
-                                             .eylem = eylem("duzenle"),
-                                             .ipucu = QStringLiteral("Düzenle"),
-                                             .renk = QColor::fromRgba(Tema::Palet::gri500),
-                                             .ic = {7, 4, 7, 4}});
+                eylemler << finSatirDugmesi(Ikon{0xf304}, eylem("duzenle"), QStringLiteral("Düzenle"),
+                                            Tema::Palet::gri500);
             if (h.silinebilir && y.delete_)
-                eylemler << DpxParca::dugme(
-                    {.simge = Ikon{0xf1f8},
-                     .eylem = eylem("sil"),
-                     .ipucu = h.virman() ? QStringLiteral("Virmanı sil (iki kayıt)") : QStringLiteral("Sil"),
-                     .renk = QColor::fromRgba(Tema::Palet::kirmizi600),
-                     .ic = {7, 4, 7, 4}});
+                eylemler << finSatirDugmesi(Ikon{0xf1f8}, eylem("sil"),
+                                            h.virman() ? QStringLiteral("Virmanı sil (iki kayıt)")
+                                                       : QStringLiteral("Sil"),
+                                            Tema::Palet::kirmizi600);
         }
         s << DpxHucre::satirlar({eylemler});
         satirlar << s;
@@ -495,13 +488,10 @@ QCoro::Task<bool> kbHareketSil(QWidget *baglam, Kapsayici &oturum, KbHareket h) 
         co_return false;
     KbIstemci *istemci = &kbIstemciProvider(oturum);
     const QString id = kbKimlikler(oturum).hareketSil.al(QStringLiteral("hareket-sil:%1").arg(h.id));
-    std::optional<KbYazmaSonucu> s;
-    std::exception_ptr hata;
-    try {
-        s = co_await istemci->hareketSil(h.id, id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KbYazmaSonucu>> gorev = yanitiBekle(istemci->hareketSil(h.id, id));
+    const IstekYaniti<KbYazmaSonucu> yanit = co_await std::move(gorev);
+    const std::optional<KbYazmaSonucu> &s = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (k)
         kbKimlikler(*k).hareketSil.sonuc(hata);
     if (!k)

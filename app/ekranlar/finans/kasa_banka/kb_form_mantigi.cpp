@@ -79,9 +79,8 @@ KbAlanHatalari kbHareketHatalari(const KbHareketDegerleri &d) {
     KbAlanHatalari h;
     if (d.hesapId < 1)
         h.insert(QStringLiteral("hesap_id"), QStringLiteral("Hesap seçin."));
-    const std::optional<double> t = finTutarCoz(d.tutar);
-    if (!t || !(*t > 0))
-        h.insert(QStringLiteral("tutar"), QStringLiteral("Tutar sıfırdan büyük olmalı."));
+    if (const std::optional<QString> hata = finTutarHatasi(d.tutar))
+        h.insert(QStringLiteral("tutar"), *hata);
     return h;
 }
 
@@ -118,9 +117,8 @@ KbAlanHatalari kbVirmanHatalari(const KbVirmanDegerleri &d) {
         h.insert(QStringLiteral("hedef_id"), QStringLiteral("Hedef hesabı seçin."));
     else if (d.kaynak > 0 && d.kaynak == d.hedef)
         h.insert(QStringLiteral("hedef_id"), QStringLiteral("Kaynak ve hedef aynı hesap olamaz."));
-    const std::optional<double> t = finTutarCoz(d.tutar);
-    if (!t || !(*t > 0))
-        h.insert(QStringLiteral("tutar"), QStringLiteral("Tutar sıfırdan büyük olmalı."));
+    if (const std::optional<QString> hata = finTutarHatasi(d.tutar))
+        h.insert(QStringLiteral("tutar"), *hata);
     return h;
 }
 

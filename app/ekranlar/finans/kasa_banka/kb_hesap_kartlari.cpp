@@ -7,6 +7,7 @@
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
 #include "app/ekranlar/finans/kasa_banka/kb_yazma.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/dpx_ad.h"
 #include "app/kit/dpx_anahtar.h"
@@ -431,6 +432,21 @@ void KbHesapBolumu::goster(const Girdi &g) {
     govde_->addWidget(icerik_);
 }
 
+namespace {
+
+// An account write that did not go through: an open outcome reloads the finance reads, which show
+// whether it happened; the reason stands in a message box.
+QCoro::Task<> hesapYazmaHatasiGoster(QWidget *ekran, Kapsayici &oturum, std::exception_ptr hata,
+                                     QString baslik) {
+    const FinHata f = FinHata::den(hata);
+    if (f.belirsiz())
+        finTazele(oturum);
+    const QString metin = f.message();
+    co_await dpxHata(ekran, baslik, metin);
+}
+
+} // namespace
+
 QCoro::Task<bool> kbHesapSil(QWidget *baglam, Kapsayici &oturum, FinHesap h,
                              std::function<void(bool)> mesgul) {
     QPointer<QWidget> ekran = baglam;
@@ -457,13 +473,10 @@ QCoro::Task<bool> kbHesapSil(QWidget *baglam, Kapsayici &oturum, FinHesap h,
     const QString id = kbKimlikler(oturum).hesapSil.al(QStringLiteral("hesap-sil:%1").arg(h.id));
     if (mesgul)
         mesgul(true);
-    std::exception_ptr hata;
-    std::optional<KbHesapSilSonucu> s;
-    try {
-        s = co_await istemci->hesapSil(h.id, id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KbHesapSilSonucu>> gorev = yanitiBekle(istemci->hesapSil(h.id, id));
+    const IstekYaniti<KbHesapSilSonucu> yanit = co_await std::move(gorev);
+    const std::optional<KbHesapSilSonucu> &s = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (k)
         kbKimlikler(*k).hesapSil.sonuc(hata);
     if (mesgul && ekran)
@@ -478,11 +491,8 @@ QCoro::Task<bool> kbHesapSil(QWidget *baglam, Kapsayici &oturum, FinHesap h,
         dpxBildirim(ekran, m, {.alt = h.ad});
         co_return true;
     }
-    const FinHata f = FinHata::den(hata);
-    if (f.belirsiz())
-        finTazele(*k);
     const QString hb = QStringLiteral("Hesap silinemedi");
-    co_await dpxHata(ekran, hb, f.message());
+    co_await hesapYazmaHatasiGoster(ekran, *k, hata, hb);
     co_return false;
 }
 
@@ -491,12 +501,9 @@ QCoro::Task<bool> kbHesapAktifEt(QWidget *baglam, Kapsayici &oturum, FinHesap h)
     KbIstemci *istemci = &kbIstemciProvider(oturum);
     QPointer<Kapsayici> k(&oturum);
     const QString id = kbKimlikler(oturum).hesapAktif.al(QStringLiteral("hesap-aktif:%1").arg(h.id));
-    std::exception_ptr hata;
-    try {
-        co_await istemci->hesapDurum(h.id, id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KbYazmaSonucu>> gorev = yanitiBekle(istemci->hesapDurum(h.id, id));
+    const IstekYaniti<KbYazmaSonucu> yanit = co_await std::move(gorev);
+    const std::exception_ptr &hata = yanit.hata;
     if (k)
         kbKimlikler(*k).hesapAktif.sonuc(hata);
     if (!ekran || !k)
@@ -506,11 +513,8 @@ QCoro::Task<bool> kbHesapAktifEt(QWidget *baglam, Kapsayici &oturum, FinHesap h)
         dpxBildirim(ekran, QStringLiteral("Hesap aktif edildi"), {.alt = h.ad});
         co_return true;
     }
-    const FinHata f = FinHata::den(hata);
-    if (f.belirsiz())
-        finTazele(*k);
     const QString hb = QStringLiteral("Hesap aktif edilemedi");
-    co_await dpxHata(ekran, hb, f.message());
+    co_await hesapYazmaHatasiGoster(ekran, *k, hata, hb);
     co_return false;
 }
 

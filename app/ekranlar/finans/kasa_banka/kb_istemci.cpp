@@ -13,6 +13,11 @@ QString kayitYolu(const char *kok, qint64 id, const char *son = "") {
     return QLatin1String(kok) + u'/' + QString::number(id) + QLatin1String(son);
 }
 
+// A record's save: the list itself for a new one (id below 1), else the record.
+QString kaydetmeYolu(const char *kok, qint64 id) {
+    return id < 1 ? QString::fromLatin1(kok) : kayitYolu(kok, id);
+}
+
 } // namespace
 
 QCoro::Task<KbHesaplar> KbIstemci::hesaplar(QString durum) const {
@@ -44,16 +49,14 @@ QCoro::Task<FinDosya> KbIstemci::disaAktar(KbHareketSorgusu sorgu) const {
 }
 
 QCoro::Task<KbYazmaSonucu> KbIstemci::hesapKaydet(qint64 id, Json govde, QString kimlik) const {
-    const QString yol = id < 1 ? QStringLiteral("/finans/hesaplar") : kayitYolu("/finans/hesaplar", id);
-    const Json zarf = co_await yaz(yol, std::move(govde), std::move(kimlik));
-    co_return KbYazmaSonucu::json(veriOku(zarf));
+    QString yol = kaydetmeYolu("/finans/hesaplar", id);
+    co_return co_await yazmaSonucu(std::move(yol), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<KbYazmaSonucu> KbIstemci::hesapDurum(qint64 id, QString kimlik) const {
     QString yol = kayitYolu("/finans/hesaplar", id, "/durum");
     Json govde{{"aktif", true}};
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::move(kimlik));
-    co_return KbYazmaSonucu::json(veriOku(zarf));
+    co_return co_await yazmaSonucu(std::move(yol), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<KbHesapSilSonucu> KbIstemci::hesapSil(qint64 id, QString kimlik) const {
@@ -64,19 +67,21 @@ QCoro::Task<KbHesapSilSonucu> KbIstemci::hesapSil(qint64 id, QString kimlik) con
 }
 
 QCoro::Task<KbYazmaSonucu> KbIstemci::hareketKaydet(qint64 id, Json govde, QString kimlik) const {
-    const QString yol = id < 1 ? QStringLiteral("/finans/hareketler") : kayitYolu("/finans/hareketler", id);
-    const Json zarf = co_await yaz(yol, std::move(govde), std::move(kimlik));
-    co_return KbYazmaSonucu::json(veriOku(zarf));
+    QString yol = kaydetmeYolu("/finans/hareketler", id);
+    co_return co_await yazmaSonucu(std::move(yol), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<KbYazmaSonucu> KbIstemci::hareketSil(qint64 id, QString kimlik) const {
     QString yol = kayitYolu("/finans/hareketler", id, "/sil");
-    const Json zarf = co_await yaz(std::move(yol), Json::object(), std::move(kimlik));
-    co_return KbYazmaSonucu::json(veriOku(zarf));
+    co_return co_await yazmaSonucu(std::move(yol), Json::object(), std::move(kimlik));
 }
 
 QCoro::Task<KbYazmaSonucu> KbIstemci::virman(Json govde, QString kimlik) const {
     QString yol = QStringLiteral("/finans/virman");
+    co_return co_await yazmaSonucu(std::move(yol), std::move(govde), std::move(kimlik));
+}
+
+QCoro::Task<KbYazmaSonucu> KbIstemci::yazmaSonucu(QString yol, Json govde, QString kimlik) const {
     const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::move(kimlik));
     co_return KbYazmaSonucu::json(veriOku(zarf));
 }

@@ -47,6 +47,10 @@ public:
     // Deleting one movement of a transfer deletes both.
     QCoro::Task<KbYazmaSonucu> hareketSil(qint64 id, QString kimlik) const;
     QCoro::Task<KbYazmaSonucu> virman(Json govde, QString kimlik) const;
+
+private:
+    // A write whose answer is the common result.
+    QCoro::Task<KbYazmaSonucu> yazmaSonucu(QString yol, Json govde, QString kimlik) const;
 };
 
 KbIstemci &kbIstemciProvider(Kapsayici &oturum);

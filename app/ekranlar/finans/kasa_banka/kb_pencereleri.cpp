@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_yazma_penceresi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/finans_yetki.h"
 #include "app/ekranlar/finans/kasa_banka/kb_form_mantigi.h"
@@ -11,6 +12,7 @@
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -36,33 +38,8 @@ namespace tarvix {
 
 namespace {
 
-QWidget *ikili(QWidget *sol, QWidget *sag, QWidget *ust) {
-    auto *satir = new QWidget(ust);
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
-    d->addWidget(sol, 1);
-    if (sag)
-        d->addWidget(sag, 1);
-    return satir;
-}
-
-DpxGirdi *metinAlani(const QString &metin, const QString &ipucu, int enFazla,
-                     std::function<void(const QString &)> d) {
-    auto *g = new DpxGirdi({.metin = metin, .ipucu = ipucu, .degisti = std::move(d)});
-    g->alan()->setMaxLength(enFazla);
-    return g;
-}
-
 QString hesapEtiketi(const FinHesap &h) {
     return h.ad + QStringLiteral(" · ") + h.tipEtiket;
-}
-
-QList<std::pair<QString, QString>> liste(const KbAlanHatalari &h) {
-    QList<std::pair<QString, QString>> l;
-    for (auto it = h.cbegin(); it != h.cend(); ++it)
-        l.append({it.key(), it.value()});
-    return l;
 }
 
 // The common part of the three windows: the body of the editor window (DpxFormPenceresi, which
@@ -93,7 +70,7 @@ public:
         if (pencere)
             pencere->mesgulAyarla(m);
     }
-    virtual void kaydetIstendi() = 0;
+    virtual QCoro::Task<> kaydet() = 0;
 
 protected:
     virtual void alanlariKaydet() = 0;
@@ -139,15 +116,15 @@ public:
                                                yenile();
                                            });
         tip->setObjectName(QStringLiteral("tip"));
-        auto *ad = metinAlani(d_.ad, QStringLiteral("Örn: Ana Kasa, İş Bankası TL"), 120,
-                              [this](const QString &m) { d_.ad = m; });
+        auto *ad = finMetinAlani(d_.ad, QStringLiteral("Örn: Ana Kasa, İş Bankası TL"), 120,
+                                 [this](const QString &m) { d_.ad = m; });
         ad->setObjectName(QStringLiteral("ad"));
         tipAlani_ = new DpxAlan(QStringLiteral("Tip"), false, tip);
         adAlani_ = new DpxAlan(QStringLiteral("Hesap Adı"), true, ad);
-        kok_->addWidget(ikili(tipAlani_, adAlani_, this));
+        kok_->addWidget(finIkili(tipAlani_, adAlani_, this));
 
-        auto *banka = metinAlani(d_.banka, QString(), 120, [this](const QString &m) { d_.banka = m; });
-        iban_ = metinAlani(d_.iban, QStringLiteral("TR00 0000 …"), 42, [this](const QString &m) {
+        auto *banka = finMetinAlani(d_.banka, QString(), 120, [this](const QString &m) { d_.banka = m; });
+        iban_ = finMetinAlani(d_.iban, QStringLiteral("TR00 0000 …"), 42, [this](const QString &m) {
             d_.iban = m;
             hataKaldir(QStringLiteral("iban"));
             yenile();
@@ -158,7 +135,7 @@ public:
             QRegularExpression(QStringLiteral("[A-Za-z0-9 ]*")), iban_->alan()));
         bankaAlani_ = new DpxAlan(QStringLiteral("Banka Adı"), false, banka);
         ibanAlani_ = new DpxAlan(QStringLiteral("IBAN"), false, iban_);
-        bankaSatiri_ = ikili(bankaAlani_, ibanAlani_, this);
+        bankaSatiri_ = finIkili(bankaAlani_, ibanAlani_, this);
         kok_->addWidget(bankaSatiri_);
 
         auto *acilis = new FinTutarAlani(d_.acilis, true, [this](const QString &m) {
@@ -176,7 +153,7 @@ public:
                                           .baslik = QStringLiteral("Açılış bakiyesi tarihi")});
         acilisAlani_ = new DpxAlan(QStringLiteral("Açılış Bakiyesi (₺)"), false, acilis);
         tarihAlani_ = new DpxAlan(QStringLiteral("Açılış Tarihi"), false, tarih);
-        kok_->addWidget(ikili(acilisAlani_, tarihAlani_, this));
+        kok_->addWidget(finIkili(acilisAlani_, tarihAlani_, this));
 
         kok_->addWidget(new DpxOnayKutusu(
             d_.varsayilan, QStringLiteral("Varsayılan hesap"),
@@ -193,7 +170,6 @@ public:
         ilk_ = d_;
     }
 
-    void kaydetIstendi() override { kaydet(); }
     bool kirli() const override { return !(d_ == ilk_); }
 
 private:
@@ -235,11 +211,11 @@ private:
                 FinNotTuru::uyari);
     }
 
-    QCoro::Task<> kaydet() {
+    QCoro::Task<> kaydet() override {
         QPointer<HesapGovdesi> ben(this);
         const KbAlanHatalari yerel = kbHesapHatalari(d_);
         if (!yerel.isEmpty()) {
-            hatalariAyarla(liste(yerel));
+            hatalariAyarla(finAlanHatalari(yerel));
             yenile();
             co_return;
         }
@@ -255,13 +231,11 @@ private:
         const QString kimlik = kimlik_.al(govde);
         KbIstemci *istemci = &kbIstemciProvider(oturum_);
         Kapsayici *oturum = &oturum_;
-        std::exception_ptr hata;
-        std::optional<KbYazmaSonucu> s;
-        try {
-            s = co_await istemci->hesapKaydet(hesap_ ? hesap_->id : 0, govde, kimlik);
-        } catch (...) {
-            hata = std::current_exception();
-        }
+        QCoro::Task<IstekYaniti<KbYazmaSonucu>> gorev =
+            yanitiBekle(istemci->hesapKaydet(hesap_ ? hesap_->id : 0, govde, kimlik));
+        IstekYaniti<KbYazmaSonucu> yanit = co_await std::move(gorev);
+        std::optional<KbYazmaSonucu> &s = yanit.deger;
+        const std::exception_ptr &hata = yanit.hata;
         if (!ben)
             co_return;
         kimlik_.sonuc(hata);
@@ -300,29 +274,49 @@ public:
         kok_->addWidget(bant_);
         QObject::connect(yazici_, &KbYazici::degisti, this, [this] { bandiCiz(); });
     }
-    void kaydetIstendi() override { kaydet(); }
 
 protected:
     virtual KbAlanHatalari denetle() const = 0;
     virtual Json govde() const = 0;
     virtual void yenile() = 0;
 
+    // The amount: its error goes as it is edited. It is the window's first focus, so typing right
+    // away fills it (a focus set here, before the window shows, is lost when the window takes it).
+    DpxAlan *tutarAlaniKur(QString &tutar) {
+        auto *alan = new FinTutarAlani(tutar, false, [this, &tutar](const QString &m) {
+            tutar = m;
+            hataKaldir(QStringLiteral("tutar"));
+            yenile();
+        });
+        alan->setObjectName(QStringLiteral("tutar"));
+        alan->alan()->setProperty("dpxIlkOdak", true);
+        return new DpxAlan(QStringLiteral("Tutar"), true, alan);
+    }
+    DpxAlan *tarihAlaniKur(QDate &tarih) {
+        auto *kutu = new FinTarihKutusu({.tarih = tarih,
+                                         .sec = [&tarih](const QDate &g) { tarih = g; },
+                                         .yerTutucu = QStringLiteral("Seçilmedi"),
+                                         .baslik = QStringLiteral("Tarih seçin")});
+        return new DpxAlan(QStringLiteral("Tarih"), false, kutu);
+    }
+    DpxAlan *aciklamaAlaniKur(QString &aciklama, const QString &ipucu) {
+        auto *alan = finMetinAlani(aciklama, ipucu, 300, [&aciklama](const QString &m) { aciklama = m; });
+        alan->setObjectName(QStringLiteral("aciklama"));
+        return new DpxAlan(QStringLiteral("Açıklama"), false, alan);
+    }
+
     void bandiCiz() {
-        const bool b = yazici_->belirsiz();
-        QString metin;
-        if (b)
-            metin = yazici_->oncekiOturumdan()
-                        ? QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor.")
-                        : yazici_->hataMetni();
+        const QString metin =
+            yazici_->bantMetni(QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor."));
         bant_->goster(metin, yazici_->mesgul());
         mesgulAyarla(yazici_->mesgul());
     }
 
-    QCoro::Task<> kaydet() {
+    QCoro::Task<> kaydet() override {
         QPointer<YaziciGovdesi> ben(this);
         const KbAlanHatalari yerel = denetle();
         if (!yerel.isEmpty()) {
-            hatalariAyarla(liste(yerel));
+            hatalariAyarla(finAlanHatalari(yerel));
             yenile();
             co_return;
         }
@@ -443,32 +437,16 @@ public:
                                              yenile();
                                          });
         yon_->setObjectName(QStringLiteral("yon"));
-        auto *tutar = new FinTutarAlani(d_.tutar, false, [this](const QString &m) {
-            d_.tutar = m;
-            hataKaldir(QStringLiteral("tutar"));
-            yenile();
-        });
-        tutar->setObjectName(QStringLiteral("tutar"));
-        // The window's first focus: typing right away fills the amount (a focus set here, before
-        // the window shows, is lost when the window takes it).
-        tutar->alan()->setProperty("dpxIlkOdak", true);
-        tutarAlani_ = new DpxAlan(QStringLiteral("Tutar"), true, tutar);
-        kok_->addWidget(ikili(new DpxAlan(QStringLiteral("Yön"), false, yon_), tutarAlani_, this));
+        tutarAlani_ = tutarAlaniKur(d_.tutar);
+        kok_->addWidget(finIkili(new DpxAlan(QStringLiteral("Yön"), false, yon_), tutarAlani_, this));
 
-        auto *tarih = new FinTarihKutusu({.tarih = d_.tarih,
-                                          .sec = [this](const QDate &g) { d_.tarih = g; },
-                                          .yerTutucu = QStringLiteral("Seçilmedi"),
-                                          .baslik = QStringLiteral("Tarih seçin")});
-        auto *belge = metinAlani(d_.belgeNo, QStringLiteral("Dekont, makbuz no …"), 60,
-                                 [this](const QString &m) { d_.belgeNo = m; });
+        auto *belge = finMetinAlani(d_.belgeNo, QStringLiteral("Dekont, makbuz no …"), 60,
+                                    [this](const QString &m) { d_.belgeNo = m; });
         belge->setObjectName(QStringLiteral("belgeNo"));
-        tarihAlani_ = new DpxAlan(QStringLiteral("Tarih"), false, tarih);
+        tarihAlani_ = tarihAlaniKur(d_.tarih);
         belgeAlani_ = new DpxAlan(QStringLiteral("Belge No"), false, belge);
-        kok_->addWidget(ikili(tarihAlani_, belgeAlani_, this));
-        auto *aciklama =
-            metinAlani(d_.aciklama, QString(), 300, [this](const QString &m) { d_.aciklama = m; });
-        aciklama->setObjectName(QStringLiteral("aciklama"));
-        aciklamaAlani_ = new DpxAlan(QStringLiteral("Açıklama"), false, aciklama);
+        kok_->addWidget(finIkili(tarihAlani_, belgeAlani_, this));
+        aciklamaAlani_ = aciklamaAlaniKur(d_.aciklama, QString());
         kok_->addWidget(aciklamaAlani_);
         bakiyeNotu_ = new FinNot(QString(), FinNotTuru::bilgi, {}, {}, this);
         bakiyeNotu_->setObjectName(QStringLiteral("bakiyeNotu"));
@@ -711,27 +689,11 @@ public:
         hedef_->setObjectName(QStringLiteral("hedef"));
         kaynakAlani_ = new DpxAlan(QStringLiteral("Kaynak (çıkış)"), true, kaynak_);
         hedefAlani_ = new DpxAlan(QStringLiteral("Hedef (giriş)"), true, hedef_);
-        kok_->addWidget(ikili(kaynakAlani_, hedefAlani_, this));
-        auto *tutar = new FinTutarAlani(d_.tutar, false, [this](const QString &m) {
-            d_.tutar = m;
-            hataKaldir(QStringLiteral("tutar"));
-            yenile();
-        });
-        tutar->setObjectName(QStringLiteral("tutar"));
-        // The window's first focus: typing right away fills the amount (a focus set here, before
-        // the window shows, is lost when the window takes it).
-        tutar->alan()->setProperty("dpxIlkOdak", true);
-        auto *tarih = new FinTarihKutusu({.tarih = d_.tarih,
-                                          .sec = [this](const QDate &g) { d_.tarih = g; },
-                                          .yerTutucu = QStringLiteral("Seçilmedi"),
-                                          .baslik = QStringLiteral("Tarih seçin")});
-        tutarAlani_ = new DpxAlan(QStringLiteral("Tutar"), true, tutar);
-        tarihAlani_ = new DpxAlan(QStringLiteral("Tarih"), false, tarih);
-        kok_->addWidget(ikili(tutarAlani_, tarihAlani_, this));
-        auto *aciklama = metinAlani(d_.aciklama, QStringLiteral("Örn: Bankaya para yatırıldı"), 300,
-                                    [this](const QString &m) { d_.aciklama = m; });
-        aciklama->setObjectName(QStringLiteral("aciklama"));
-        aciklamaAlani_ = new DpxAlan(QStringLiteral("Açıklama"), false, aciklama);
+        kok_->addWidget(finIkili(kaynakAlani_, hedefAlani_, this));
+        tutarAlani_ = tutarAlaniKur(d_.tutar);
+        tarihAlani_ = tarihAlaniKur(d_.tarih);
+        kok_->addWidget(finIkili(tutarAlani_, tarihAlani_, this));
+        aciklamaAlani_ = aciklamaAlaniKur(d_.aciklama, QStringLiteral("Örn: Bankaya para yatırıldı"));
         kok_->addWidget(aciklamaAlani_);
         onizleme_ = new VirmanOnizleme(this);
         kok_->addWidget(onizleme_);
@@ -789,22 +751,6 @@ private:
     VirmanOnizleme *onizleme_;
 };
 
-// Shows the body in the editor window and waits; the result, when it saved.
-QCoro::Task<std::optional<KbYazmaSonucu>> goster(QWidget *baglam, KbPencereGovdesi *govde, QString baslik,
-                                                 qreal genislik, QString birincil) {
-    auto *pencere = new DpxFormPenceresi({.baslik = std::move(baslik),
-                                          .govde = govde,
-                                          .enFazlaGenislik = genislik,
-                                          .birincilEtiket = std::move(birincil),
-                                          .ctrlEnterKaydeder = true});
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->kaydetIstendi(); });
-    govde->pencereyeKoy(pencere);
-    pencere->kirliIslevAyarla([govde] { return govde->kirli(); });
-    std::shared_ptr<std::optional<KbYazmaSonucu>> sonuc = govde->sonuc;
-    co_await formPenceresiAc(baglam, pencere);
-    co_return *sonuc;
-}
-
 } // namespace
 
 QString kbHareketBakiyeSatiri(const KbYazmaSonucu &sonuc, qint64 hesapId) {
@@ -817,9 +763,9 @@ QCoro::Task<bool> kbHesapPenceresi(QWidget *baglam, Kapsayici &oturum, std::opti
     const bool yeni = !hesap;
     const QString baslik =
         yeni ? QStringLiteral("Yeni Hesap") : QStringLiteral("Hesabı Düzenle · ") + hesap->ad;
-    auto *govde = new HesapGovdesi(oturum, std::move(hesap));
+    KbPencereGovdesi *govde = new HesapGovdesi(oturum, std::move(hesap));
     const QString etiket = QStringLiteral("Kaydet");
-    const std::optional<KbYazmaSonucu> s = co_await goster(baglam, govde, baslik, 580, etiket);
+    const std::optional<KbYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 580, etiket);
     if (!s)
         co_return false;
     if (ekran) {
@@ -835,11 +781,11 @@ QCoro::Task<bool> kbHareketPenceresi(QWidget *baglam, Kapsayici &oturum, QList<F
                                      qint64 hesapId, std::optional<KbHareket> duzenle) {
     QPointer<QWidget> ekran = baglam;
     const bool yeni = !duzenle;
-    auto *govde = new HareketGovdesi(oturum, hesaplar, hesapId, duzenle);
+    KbPencereGovdesi *govde = new HareketGovdesi(oturum, hesaplar, hesapId, duzenle);
     const QString baslik = yeni ? QStringLiteral("Manuel Hareket") : QStringLiteral("Hareketi Düzenle");
     std::shared_ptr<qint64> yazilanHesap = govde->hesap;
     const QString etiket = QStringLiteral("Kaydet");
-    const std::optional<KbYazmaSonucu> s = co_await goster(baglam, govde, baslik, 560, etiket);
+    const std::optional<KbYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 560, etiket);
     if (!s)
         co_return false;
     if (ekran) {
@@ -855,10 +801,10 @@ QCoro::Task<bool> kbHareketPenceresi(QWidget *baglam, Kapsayici &oturum, QList<F
 QCoro::Task<bool> kbVirmanPenceresi(QWidget *baglam, Kapsayici &oturum, QList<FinHesap> hesaplar,
                                     qint64 kaynakId) {
     QPointer<QWidget> ekran = baglam;
-    auto *govde = new VirmanGovdesi(oturum, hesaplar, kaynakId);
+    KbPencereGovdesi *govde = new VirmanGovdesi(oturum, hesaplar, kaynakId);
     const QString baslik = QStringLiteral("Virman (hesaplar arası aktarım)");
     const QString etiket = QStringLiteral("Virmanı onayla");
-    const std::optional<KbYazmaSonucu> s = co_await goster(baglam, govde, baslik, 640, etiket);
+    const std::optional<KbYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 640, etiket);
     if (!s)
         co_return false;
     if (ekran) {

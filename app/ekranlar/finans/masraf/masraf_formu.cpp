@@ -866,11 +866,8 @@ void MasrafFormuGovdesi::hataGoster() {
 
 void MasrafFormuGovdesi::bandiCiz() {
     MasrafYazici &y = aktifYazici();
-    QString metin;
-    if (y.belirsiz())
-        metin = y.oncekiOturumdan()
-                    ? QStringLiteral("Daha önce gönderilen bir masraf kaydının sonucu bilinmiyor.")
-                    : y.hataMetni();
+    const QString metin =
+        y.bantMetni(QStringLiteral("Daha önce gönderilen bir masraf kaydının sonucu bilinmiyor."));
     const bool mesgul = kaydediliyor();
     bant_->goster(metin, mesgul);
     if (cekmece)
@@ -891,10 +888,8 @@ void MasrafFormuGovdesi::bandiCiz() {
 
 QMap<QString, QString> MasrafFormuGovdesi::denetle() const {
     QMap<QString, QString> h;
-    const std::optional<double> tutar = finTutarCoz(tutar_);
-    if (!tutar || !(*tutar > 0))
-        h.insert(dovizli() ? QStringLiteral("doviz_tutar") : QStringLiteral("tutar"),
-                 QStringLiteral("Tutar sıfırdan büyük olmalı."));
+    if (const std::optional<QString> hata = finTutarHatasi(tutar_))
+        h.insert(dovizli() ? QStringLiteral("doviz_tutar") : QStringLiteral("tutar"), *hata);
     if (dovizli() && !kur_.trimmed().isEmpty() && !masrafKurCoz(kur_))
         h.insert(QStringLiteral("doviz_kuru"), QStringLiteral("Kur geçerli bir sayı olmalı (örn. 50,0260)."));
     if (odendi_ && seciliHesap() < 1)

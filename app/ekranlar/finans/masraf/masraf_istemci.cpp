@@ -85,8 +85,7 @@ QCoro::Task<MasrafSonucu>
 MasrafIstemci::kaydetGovde(qint64 id, Json govde, std::optional<MasrafBelgesi> belge, QString kimlik) const {
     QString yol = id < 1 ? QStringLiteral("/finans/masraflar") : masrafYolu(id);
     if (!belge) {
-        const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::move(kimlik));
-        co_return MasrafSonucu::json(veriOku(zarf));
+        co_return co_await yazmaSonucu(std::move(yol), std::move(govde), std::move(kimlik));
     }
     HttpCokParca form = cokParcaGovde(govde, *belge);
     const Json zarf = co_await yukle(std::move(yol), std::move(form), std::move(kimlik));
@@ -95,8 +94,7 @@ MasrafIstemci::kaydetGovde(qint64 id, Json govde, std::optional<MasrafBelgesi> b
 
 QCoro::Task<MasrafSonucu> MasrafIstemci::sil(qint64 id, QString kimlik) const {
     QString yol = masrafYolu(id, "/sil");
-    const Json zarf = co_await yaz(std::move(yol), Json::object(), std::move(kimlik));
-    co_return MasrafSonucu::json(veriOku(zarf));
+    co_return co_await yazmaSonucu(std::move(yol), Json::object(), std::move(kimlik));
 }
 
 QCoro::Task<MasrafSonucu> MasrafIstemci::odendi(qint64 id, qint64 hesapId, QString odemeTarihi,
@@ -105,14 +103,12 @@ QCoro::Task<MasrafSonucu> MasrafIstemci::odendi(qint64 id, qint64 hesapId, QStri
     Json govde{{"hesap_id", hesapId}, {"odeme_tarihi", odemeTarihi.toStdString()}};
     if (!yontem.isEmpty())
         govde["odeme_yontemi"] = yontem.toStdString();
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::move(kimlik));
-    co_return MasrafSonucu::json(veriOku(zarf));
+    co_return co_await yazmaSonucu(std::move(yol), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<MasrafSonucu> MasrafIstemci::odenmedi(qint64 id, QString kimlik) const {
     QString yol = masrafYolu(id, "/odenmedi");
-    const Json zarf = co_await yaz(std::move(yol), Json::object(), std::move(kimlik));
-    co_return MasrafSonucu::json(veriOku(zarf));
+    co_return co_await yazmaSonucu(std::move(yol), Json::object(), std::move(kimlik));
 }
 
 QCoro::Task<FinDosya> MasrafIstemci::belge(qint64 id) const {
@@ -122,8 +118,7 @@ QCoro::Task<FinDosya> MasrafIstemci::belge(qint64 id) const {
 
 QCoro::Task<MasrafSonucu> MasrafIstemci::belgeSil(qint64 id, QString kimlik) const {
     QString yol = masrafYolu(id, "/belge/sil");
-    const Json zarf = co_await yaz(std::move(yol), Json::object(), std::move(kimlik));
-    co_return MasrafSonucu::json(veriOku(zarf));
+    co_return co_await yazmaSonucu(std::move(yol), Json::object(), std::move(kimlik));
 }
 
 QCoro::Task<FinDosya> MasrafIstemci::disaAktar(MasrafSorgusu sorgu) const {
@@ -176,28 +171,29 @@ QCoro::Task<MasrafSonucu> MasrafIstemci::tekrarKaydet(MasrafTekrarTaslagi taslak
 
 QCoro::Task<MasrafSonucu> MasrafIstemci::tekrarKaydetGovde(Json govde, QString kimlik) const {
     QString yol = QStringLiteral("/finans/masraf-tekrarlar");
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::move(kimlik));
-    co_return MasrafSonucu::json(veriOku(zarf));
+    co_return co_await yazmaSonucu(std::move(yol), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<MasrafSonucu> MasrafIstemci::tekrarDuzenle(qint64 id, QString ad, QString bitis, double tutar,
                                                        QString kimlik) const {
     QString yol = tekrarYolu(id);
     Json govde{{"ad", ad.toStdString()}, {"tutar", masrafYuvarla(tutar)}, {"bitis", bitis.toStdString()}};
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::move(kimlik));
-    co_return MasrafSonucu::json(veriOku(zarf));
+    co_return co_await yazmaSonucu(std::move(yol), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<MasrafSonucu> MasrafIstemci::tekrarDurum(qint64 id, bool aktif, QString kimlik) const {
     QString yol = tekrarYolu(id, "/durum");
     Json govde{{"aktif", aktif ? 1 : 0}};
-    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::move(kimlik));
-    co_return MasrafSonucu::json(veriOku(zarf));
+    co_return co_await yazmaSonucu(std::move(yol), std::move(govde), std::move(kimlik));
 }
 
 QCoro::Task<MasrafSonucu> MasrafIstemci::tekrarSil(qint64 id, QString kimlik) const {
     QString yol = tekrarYolu(id, "/sil");
-    const Json zarf = co_await yaz(std::move(yol), Json::object(), std::move(kimlik));
+    co_return co_await yazmaSonucu(std::move(yol), Json::object(), std::move(kimlik));
+}
+
+QCoro::Task<MasrafSonucu> MasrafIstemci::yazmaSonucu(QString yol, Json govde, QString kimlik) const {
+    const Json zarf = co_await yaz(std::move(yol), std::move(govde), std::move(kimlik));
     co_return MasrafSonucu::json(veriOku(zarf));
 }
 

@@ -68,6 +68,10 @@ public:
 
     // The multipart form of a body: one text part per key in order, then the file under "belge".
     static HttpCokParca cokParcaGovde(const Json &govde, const MasrafBelgesi &belge);
+
+private:
+    // A JSON write whose answer is an expense write's result.
+    QCoro::Task<MasrafSonucu> yazmaSonucu(QString yol, Json govde, QString kimlik) const;
 };
 
 MasrafIstemci &masrafIstemciProvider(Kapsayici &oturum);

@@ -5,9 +5,11 @@
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/finans/fin_dosya.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_yazma_penceresi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_form_penceresi.h"
@@ -125,13 +127,10 @@ QCoro::Task<bool> masrafOdenmedi(QWidget *baglam, Kapsayici &oturum, MasrafSatir
 QCoro::Task<> masrafBelgeAc(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m, bool kaydet) {
     QPointer<QWidget> ekran = baglam;
     MasrafIstemci *c = &masrafIstemciProvider(oturum);
-    std::optional<FinDosya> dosya;
-    std::exception_ptr hata;
-    try {
-        dosya = co_await c->belge(m.id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<FinDosya>> gorev = yanitiBekle(c->belge(m.id));
+    IstekYaniti<FinDosya> yanit = co_await std::move(gorev);
+    std::optional<FinDosya> &dosya = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ekran)
         co_return;
     if (!dosya) {
@@ -370,11 +369,8 @@ void MasrafOdendiPenceresi::yenile() {
 }
 
 void MasrafOdendiPenceresi::bandiCiz() {
-    QString metin;
-    if (yazici_->belirsiz())
-        metin = yazici_->oncekiOturumdan()
-                    ? QStringLiteral("Daha önce gönderilen bir ödemenin sonucu bilinmiyor.")
-                    : yazici_->hataMetni();
+    const QString metin =
+        yazici_->bantMetni(QStringLiteral("Daha önce gönderilen bir ödemenin sonucu bilinmiyor."));
     bant_->goster(metin, yazici_->mesgul());
     if (pencere)
         pencere->mesgulAyarla(yazici_->mesgul());
@@ -454,22 +450,13 @@ void MasrafOdendiPenceresi::bitir(MasrafYazici::Sonuc s) {
 QCoro::Task<bool> masrafOdendiPenceresi(QWidget *baglam, Kapsayici &oturum, MasrafSatiri satir) {
     QPointer<QWidget> ekran = baglam;
     auto *govde = new MasrafOdendiPenceresi(oturum, std::move(satir));
-    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Ödendi olarak işaretle"),
-                                          .govde = govde,
-                                          .enFazlaGenislik = 520,
-                                          .birincilEtiket = QStringLiteral("Ödendi olarak işaretle"),
-                                          .ctrlEnterKaydeder = true});
-    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->kaydet(); });
-    govde->pencereyeKoy(pencere);
-    pencere->kirliIslevAyarla([govde] { return govde->kirli(); });
-    std::shared_ptr<std::optional<MasrafYazmaSonucu>> sonuc = govde->sonuc;
-    co_await formPenceresiAc(baglam, pencere);
-    if (!*sonuc)
+    const QString baslik = QStringLiteral("Ödendi olarak işaretle");
+    const std::optional<MasrafYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 520, baslik);
+    if (!s)
         co_return false;
     if (ekran) {
-        const QString t =
-            (*sonuc)->mesaj.isEmpty() ? QStringLiteral("Masraf ödendi olarak işaretlendi") : (*sonuc)->mesaj;
-        co_await finSonucBildir(ekran, t, (*sonuc)->uyari);
+        const QString t = s->mesaj.isEmpty() ? QStringLiteral("Masraf ödendi olarak işaretlendi") : s->mesaj;
+        co_await finSonucBildir(ekran, t, s->uyari);
     }
     co_return true;
 }

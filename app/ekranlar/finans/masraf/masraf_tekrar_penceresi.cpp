@@ -571,24 +571,15 @@ void MasrafTekrarlarGovdesi::yenile() {
                 };
             };
             if (y.edit) {
-                dugmeler << DpxParca::dugme(
-                    {.simge = Ikon{t.aktif ? char32_t(0xf04c) : char32_t(0xf04b)},
-                     .eylem = eylem(QStringLiteral("durum")),
-                     .ipucu = t.aktif ? QStringLiteral("Duraklat") : QStringLiteral("Devam ettir"),
-                     .renk = QColor::fromRgba(amber600),
-                     .ic = {7, 4, 7, 4}});
-                dugmeler << DpxParca::dugme({.simge = Ikon{0xf304},
-                                             .eylem = eylem(QStringLiteral("duzenle")),
-                                             .ipucu = QStringLiteral("Düzenle"),
-                                             .renk = QColor::fromRgba(gri500),
-                                             .ic = {7, 4, 7, 4}});
+                dugmeler << finSatirDugmesi(
+                    Ikon{t.aktif ? char32_t(0xf04c) : char32_t(0xf04b)}, eylem(QStringLiteral("durum")),
+                    t.aktif ? QStringLiteral("Duraklat") : QStringLiteral("Devam ettir"), amber600);
+                dugmeler << finSatirDugmesi(Ikon{0xf304}, eylem(QStringLiteral("duzenle")),
+                                            QStringLiteral("Düzenle"), gri500);
             }
             if (y.delete_)
-                dugmeler << DpxParca::dugme({.simge = Ikon{0xf1f8},
-                                             .eylem = eylem(QStringLiteral("sil")),
-                                             .ipucu = QStringLiteral("Sil"),
-                                             .renk = QColor::fromRgba(kirmizi600),
-                                             .ic = {7, 4, 7, 4}});
+                dugmeler << finSatirDugmesi(Ikon{0xf1f8}, eylem(QStringLiteral("sil")), QStringLiteral("Sil"),
+                                            kirmizi600);
         }
         s << DpxHucre::satirlar({dugmeler});
         satirlar << s;

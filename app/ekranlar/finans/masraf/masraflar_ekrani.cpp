@@ -17,6 +17,7 @@
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/liste_suzgecleri.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -173,13 +174,10 @@ void MasraflarEkrani::acilacakAc(qint64 id) {
 QCoro::Task<> MasraflarEkrani::odakAc(qint64 id) {
     QPointer<MasraflarEkrani> ben(this);
     MasrafIstemci *c = &masrafIstemciProvider(oturum_);
-    std::optional<MasrafSatiri> m;
-    std::exception_ptr hata;
-    try {
-        m = co_await c->getirMasraf(id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<MasrafSatiri>> gorev = yanitiBekle(c->getirMasraf(id));
+    IstekYaniti<MasrafSatiri> yanit = co_await std::move(gorev);
+    std::optional<MasrafSatiri> &m = yanit.deger;
+    const std::exception_ptr &hata = yanit.hata;
     if (!ben || !ben->isVisible())
         co_return;
     if (m && m->id > 0)
@@ -519,11 +517,8 @@ void MasraflarEkrani::satirlariCiz(const MasrafListesi &l) {
         s << DpxHucre::pill(MasrafDurumRozeti::veri(m));
         s << hesapHucresi(m);
         if (m.belgeVar)
-            s << DpxHucre::satirlar({{DpxParca::dugme({.simge = Ikon{0xf15b},
-                                                       .eylem = eylem(QStringLiteral("belge")),
-                                                       .ipucu = QStringLiteral("Belgeyi aç"),
-                                                       .renk = QColor::fromRgba(kMavi),
-                                                       .ic = {7, 4, 7, 4}})}});
+            s << DpxHucre::satirlar({{finSatirDugmesi(Ikon{0xf15b}, eylem(QStringLiteral("belge")),
+                                                      QStringLiteral("Belgeyi aç"), kMavi)}});
         else
             s << DpxHucre::metin(QStringLiteral("—"), finHucreStili(gri400));
         DpxHucreSatiri eylemler;
@@ -532,23 +527,14 @@ void MasraflarEkrani::satirlariCiz(const MasrafListesi &l) {
         } else {
             const QStringList e = this->eylemler(m);
             if (e.contains(u"odendi"))
-                eylemler << DpxParca::dugme({.simge = Ikon{0xf058},
-                                             .eylem = eylem(QStringLiteral("odendi")),
-                                             .ipucu = QStringLiteral("Ödendi işaretle"),
-                                             .renk = QColor::fromRgba(kYesil),
-                                             .ic = {7, 4, 7, 4}});
+                eylemler << finSatirDugmesi(Ikon{0xf058}, eylem(QStringLiteral("odendi")),
+                                            QStringLiteral("Ödendi işaretle"), kYesil);
             if (e.contains(u"duzenle"))
-                eylemler << DpxParca::dugme({.simge = Ikon{0xf304},
-                                             .eylem = eylem(QStringLiteral("duzenle")),
-                                             .ipucu = QStringLiteral("Düzenle"),
-                                             .renk = QColor::fromRgba(kArduvaz),
-                                             .ic = {7, 4, 7, 4}});
+                eylemler << finSatirDugmesi(Ikon{0xf304}, eylem(QStringLiteral("duzenle")),
+                                            QStringLiteral("Düzenle"), kArduvaz);
             if (e.contains(u"odenmedi") || e.contains(u"belge") || e.contains(u"sil"))
-                eylemler << DpxParca::dugme({.simge = Ikon{0xf142},
-                                             .eylem = eylem(QStringLiteral("_menu")),
-                                             .ipucu = QStringLiteral("Diğer işlemler"),
-                                             .renk = QColor::fromRgba(gri500),
-                                             .ic = {7, 4, 7, 4}});
+                eylemler << finSatirDugmesi(Ikon{0xf142}, eylem(QStringLiteral("_menu")),
+                                            QStringLiteral("Diğer işlemler"), gri500);
         }
         s << DpxHucre::satirlar({eylemler});
         satirlar << s;

@@ -128,6 +128,17 @@ void MhBirakmaAlani::mouseReleaseEvent(QMouseEvent *olay) {
 
 namespace {
 
+// Two fields side by side in columns of equal width.
+QGridLayout *ikiSutun(QWidget *sol, QWidget *sag) {
+    auto *iki = new QGridLayout;
+    iki->setHorizontalSpacing(12);
+    iki->addWidget(sol, 0, 0);
+    iki->addWidget(sag, 0, 1);
+    iki->setColumnStretch(0, 1);
+    iki->setColumnStretch(1, 1);
+    return iki;
+}
+
 QComboBox *secici(int genislik = 0) {
     auto *c = new QComboBox;
     if (genislik > 0)
@@ -225,8 +236,6 @@ MhBeyannameFormu::MhBeyannameFormu(Kapsayici &oturum, std::optional<MhBeyanname>
     connect(ayKutusu_, &QComboBox::currentIndexChanged, this, donemDegisti);
     connect(yilKutusu_, &QComboBox::currentIndexChanged, this, donemDegisti);
 
-    auto *iki = new QGridLayout;
-    iki->setHorizontalSpacing(12);
     auto *turAlani = new DpxAlan(QStringLiteral("Beyanname türü"), true, turKutusu_);
     auto *donem = new QWidget;
     auto *dd = new QHBoxLayout(donem);
@@ -234,11 +243,7 @@ MhBeyannameFormu::MhBeyannameFormu(Kapsayici &oturum, std::optional<MhBeyanname>
     dd->addWidget(ayKutusu_, 1);
     dd->addWidget(yilKutusu_);
     auto *donemAlani = new DpxAlan(QStringLiteral("Dönem"), false, donem);
-    iki->addWidget(turAlani, 0, 0);
-    iki->addWidget(donemAlani, 0, 1);
-    iki->setColumnStretch(0, 1);
-    iki->setColumnStretch(1, 1);
-    d->addLayout(iki);
+    d->addLayout(ikiSutun(turAlani, donemAlani));
     alanlar_.insert(QStringLiteral("tur"), turAlani);
     alanlar_.insert(QStringLiteral("donem_yil"), donemAlani);
 
@@ -264,16 +269,10 @@ MhBeyannameFormu::MhBeyannameFormu(Kapsayici &oturum, std::optional<MhBeyanname>
                            .ipucu = QStringLiteral("0,00"),
                            .sayisal = true});
     tutar_->setObjectName(QStringLiteral("mhTutar"));
-    auto *iki2 = new QGridLayout;
-    iki2->setHorizontalSpacing(12);
     auto *sonAlan = new DpxAlan(QStringLiteral("Son ödeme tarihi"), true, sonOdemeKutusu_);
     auto *tutarAlani = new DpxAlan(QStringLiteral("Tahakkuk tutarı (₺)"), false, tutar_,
                                    k_ ? QStringLiteral("Boş bırakılırsa tutar kaldırılır.") : QString());
-    iki2->addWidget(sonAlan, 0, 0);
-    iki2->addWidget(tutarAlani, 0, 1);
-    iki2->setColumnStretch(0, 1);
-    iki2->setColumnStretch(1, 1);
-    d->addLayout(iki2);
+    d->addLayout(ikiSutun(sonAlan, tutarAlani));
     alanlar_.insert(QStringLiteral("son_odeme_tarihi"), sonAlan);
     alanlar_.insert(QStringLiteral("tutar"), tutarAlani);
 

@@ -27,14 +27,6 @@ namespace {
 
 const QStringList kAylar{"Oca", "Şub", "Mar", "Nis", "May", "Haz", "Tem", "Ağu", "Eyl", "Eki", "Kas", "Ara"};
 
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
 struct OlcuKarti {
     QString baslik, kapsam, deger, dipnot, aciklama;
     Ikon ikon;
@@ -58,17 +50,17 @@ QWidget *olcuKarti(const OlcuKarti &o) {
     ust->addWidget(kare);
     auto *bas = new QVBoxLayout;
     bas->setSpacing(0);
-    bas->addWidget(yazi(o.baslik, 13, QFont::Bold, Tema::Palet::gri900));
-    bas->addWidget(yazi(o.kapsam, 10.8, QFont::Normal, Tema::Palet::gri400));
+    bas->addWidget(rpYazi(o.baslik, 13, QFont::Bold, Tema::Palet::gri900));
+    bas->addWidget(rpYazi(o.kapsam, 10.8, QFont::Normal, Tema::Palet::gri400));
     ust->addLayout(bas, 1);
     auto *bilgi = new IkonEtiketi(Ikon{0xf05a}, 13, QColor::fromRgba(Tema::Palet::gri400));
     bilgi->setToolTip(o.aciklama);
     ust->addWidget(bilgi, 0, Qt::AlignTop);
     d->addLayout(ust);
-    QLabel *deger = yazi(o.deger, 24, QFont::ExtraBold, Tema::Palet::gri900);
+    QLabel *deger = rpYazi(o.deger, 24, QFont::ExtraBold, Tema::Palet::gri900);
     deger->setObjectName(QStringLiteral("rpOlcuDegeri"));
     d->addWidget(deger);
-    d->addWidget(yazi(o.dipnot, 11, QFont::Normal, Tema::Palet::gri500));
+    d->addWidget(rpYazi(o.dipnot, 11, QFont::Normal, Tema::Palet::gri500));
     if (!o.kanallar.isEmpty()) {
         auto *kap = new QWidget;
         auto *sarma = new SarmaliDuzen(6, 6, false, kap);
@@ -111,7 +103,7 @@ QWidget *aylikKart(const QList<RpAylik> &aylik) {
     }
     QPointer<QWidget> kap = govde;
     auto kur = std::make_shared<std::function<void()>>();
-    QLabel *alt = yazi(QStringLiteral("(KDV hariç)"), 11, QFont::Normal, Tema::Palet::gri400);
+    QLabel *alt = rpYazi(QStringLiteral("(KDV hariç)"), 11, QFont::Normal, Tema::Palet::gri400);
     QPointer<QLabel> altP = alt;
     *kur = [kap, altP, olcu, aylik, etiketler] {
         if (!kap)

@@ -44,14 +44,6 @@ BantRengi bantRengi(const QString &ton) {
     return {Tema::Palet::mavi50, Tema::Palet::mavi200, Tema::Palet::mavi800};
 }
 
-QLabel *duzEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color:%1;").arg(QColor::fromRgba(renk).name()));
-    return l;
-}
-
 } // namespace
 
 RpBant::RpBant(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
@@ -65,7 +57,7 @@ RpBant::RpBant(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     d->setSpacing(8);
     const Ikon simge = !ayar_.simge.bos() ? ayar_.simge : ayar_.ton == u"bilgi" ? Ikon{0xf05a} : Ikon{0xf071};
     d->addWidget(new IkonEtiketi(simge, 13, QColor::fromRgba(r.yazi)), 0, Qt::AlignTop);
-    QLabel *metin = duzEtiket(ayar_.metin, 12, QFont::Normal, r.yazi);
+    QLabel *metin = rpYazi(ayar_.metin, 12, QFont::Normal, r.yazi);
     metin->setWordWrap(true);
     metin->setToolTip(ayar_.ipucu);
     d->addWidget(metin, 1);
@@ -240,7 +232,7 @@ QWidget *rpAdimlayici(const QString &metin, std::function<void()> onceki, std::f
         {.simge = Ikon{0xf054}, .eylem = std::move(sonraki), .ipucu = sonrakiIpucu, .ic = {9, 6, 9, 6}});
     ileri->setObjectName(QStringLiteral("rpSonraki"));
     ileri->setEnabled(sonrakiAcik);
-    QLabel *etiket = duzEtiket(metin, 12.8, QFont::DemiBold, Tema::Palet::gri900);
+    QLabel *etiket = rpYazi(metin, 12.8, QFont::DemiBold, Tema::Palet::gri900);
     etiket->setObjectName(QStringLiteral("rpAdimMetni"));
     etiket->setAlignment(Qt::AlignCenter);
     etiket->setMinimumWidth(enAzGenislik);
@@ -263,11 +255,11 @@ QWidget *rpHesapSatiri(const QString &etiket, const QString &deger, QColor renk,
     d->setContentsMargins(0, 7, 0, 7);
     auto *sol = new QVBoxLayout;
     sol->setSpacing(1);
-    sol->addWidget(duzEtiket(etiket, 12.5, kalin ? QFont::Bold : QFont::Medium, Tema::Palet::gri700));
+    sol->addWidget(rpYazi(etiket, 12.5, kalin ? QFont::Bold : QFont::Medium, Tema::Palet::gri700));
     if (!not_.isEmpty())
-        sol->addWidget(duzEtiket(not_, 10.8, QFont::Normal, Tema::Palet::gri400));
+        sol->addWidget(rpYazi(not_, 10.8, QFont::Normal, Tema::Palet::gri400));
     d->addLayout(sol, 1);
-    QLabel *sag = duzEtiket(deger, 13, kalin ? QFont::ExtraBold : QFont::Bold, renk.rgba());
+    QLabel *sag = rpYazi(deger, 13, kalin ? QFont::ExtraBold : QFont::Bold, renk.rgba());
     sag->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     d->addWidget(sag);
     return w;

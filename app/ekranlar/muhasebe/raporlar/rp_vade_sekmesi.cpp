@@ -34,14 +34,6 @@ namespace {
 constexpr QRgb kVdGri = Tema::Palet::gri500;
 constexpr QRgb kVdKirmizi = Tema::Palet::kirmizi600;
 
-QLabel *vdYazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk) {
-    auto *l = new QLabel(metin);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color:%1;").arg(QColor::fromRgba(renk).name()));
-    return l;
-}
-
 // The ring with the overdue share in its hole.
 class VdHalka : public QWidget {
 public:
@@ -164,14 +156,14 @@ QWidget *vdYaslandirmaCubugu(const QList<RpDilim> &dilimler, const QString &dipn
         kare->setStyleSheet(QStringLiteral("background:%1;border-radius:3px;").arg(x.renk.name()));
         s->addWidget(kare);
         s->addSpacing(8);
-        QLabel *etiket = vdYazi(x.etiket, 12, QFont::Normal, Tema::Palet::gri700);
+        QLabel *etiket = rpYazi(x.etiket, 12, QFont::Normal, Tema::Palet::gri700);
         s->addWidget(etiket, 3);
         QString sag;
         if (toplam > 0.004)
             sag = rpYuzde(x.deger / toplam * 100) + QStringLiteral("  ");
-        auto *yuzde = vdYazi(sag, 11.5, QFont::Normal, kVdGri);
+        auto *yuzde = rpYazi(sag, 11.5, QFont::Normal, kVdGri);
         yuzde->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *tutar = vdYazi(crPara(x.deger), 12, QFont::Bold, Tema::Palet::gri900);
+        auto *tutar = rpYazi(crPara(x.deger), 12, QFont::Bold, Tema::Palet::gri900);
         tutar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto *sagKutu = new QHBoxLayout;
         sagKutu->addStretch(1);
@@ -181,7 +173,7 @@ QWidget *vdYaslandirmaCubugu(const QList<RpDilim> &dilimler, const QString &dipn
         d->addWidget(satir);
     }
     d->addSpacing(6);
-    QLabel *not_ = vdYazi(dipnot, 11, QFont::Normal, kVdGri);
+    QLabel *not_ = rpYazi(dipnot, 11, QFont::Normal, kVdGri);
     not_->setWordWrap(true);
     d->addWidget(not_);
     return w;
@@ -280,8 +272,8 @@ QWidget *vdCariKarti(const RpVade &v, std::shared_ptr<VdSuzgec> suzgec,
     auto *sol = new QVBoxLayout;
     sol->setSpacing(0);
     sol->addWidget(
-        vdYazi(QStringLiteral("Cari Bazında Yaşlandırma"), 13.5, QFont::Bold, Tema::Palet::gri900));
-    QLabel *alt = vdYazi({}, 11, QFont::Normal, kVdGri);
+        rpYazi(QStringLiteral("Cari Bazında Yaşlandırma"), 13.5, QFont::Bold, Tema::Palet::gri900));
+    QLabel *alt = rpYazi({}, 11, QFont::Normal, kVdGri);
     alt->setObjectName(QStringLiteral("vdCariSayisi"));
     sol->addWidget(alt);
     bd->addLayout(sol, 1);
@@ -457,7 +449,7 @@ QWidget *rpVadeSekmesi(Kapsayici &oturum) {
     auto *csv = new RpCsvDugmesi(oturum, QStringLiteral("vade-analizi"), [] { return Json::object(); });
     const bool hak = rpYetki(oturum).raporAktar;
     csv->setVisible(rpAktarimIzni(hak, RpIzinler::bos()));
-    QLabel *tarih = vdYazi(QStringLiteral("Bugün itibarıyla"), 12.5, QFont::DemiBold, Tema::Palet::gri700);
+    QLabel *tarih = rpYazi(QStringLiteral("Bugün itibarıyla"), 12.5, QFont::DemiBold, Tema::Palet::gri700);
     d->addWidget(rpAracCubugu({tarih}, {csv}));
     // The search and the box outlive a reload (the body is built again) but not the tab.
     auto suzgec = std::make_shared<VdSuzgec>();

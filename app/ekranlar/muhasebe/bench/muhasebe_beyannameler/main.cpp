@@ -7,6 +7,7 @@
 // behind the bare view's, or a switch's median over two frames.
 //
 //   build/bench/muhasebe_beyannameler_bench     (the shipped -O2 build: build-olcum/bench/…)
+#include "bench/olcum.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/modul_kaydi.h"
@@ -39,14 +40,8 @@ namespace {
 
 constexpr qint64 kMali = 110;
 
-double ortanca(QList<double> l) {
-    std::sort(l.begin(), l.end());
-    return l.isEmpty() ? 0 : l.at(l.size() / 2);
-}
-
-double enKotu(const QList<double> &l) {
-    return l.isEmpty() ? 0 : *std::max_element(l.begin(), l.end());
-}
+using bench::enKotu;
+using bench::ortanca;
 
 bool yuklendi(BeyannamelerEkrani *e) {
     return e->yanit() && e->cerceve()->hal() == RpVeriHali::deger && !e->gosterilenler().isEmpty();
@@ -100,7 +95,7 @@ int main(int argc, char **argv) {
     const QList<MhBeyanname> hepsi = e->yanit()->beyannameler;
     QCoreApplication::processEvents();
 
-    QList<double> arama;
+    std::vector<double> arama;
     for (const QString &q : tuslar()) {
         QElapsedTimer t;
         t.start();
@@ -108,7 +103,7 @@ int main(int argc, char **argv) {
         if (DpxTablo *tb = e->tablo())
             tb->repaint();
         QCoreApplication::processEvents();
-        arama << t.nsecsElapsed() / 1e6;
+        arama.push_back(t.nsecsElapsed() / 1e6);
     }
 
     // The bare view: the same rows' texts in a standard model behind a filtering proxy.
@@ -132,14 +127,14 @@ int main(int argc, char **argv) {
     dizi->addWidget(yalin);
     yalin->show();
     QCoreApplication::processEvents();
-    QList<double> yalinArama;
+    std::vector<double> yalinArama;
     for (const QString &q : tuslar()) {
         QElapsedTimer t;
         t.start();
         suzgec.setFilterFixedString(q);
         yalin->repaint();
         QCoreApplication::processEvents();
-        yalinArama << t.nsecsElapsed() / 1e6;
+        yalinArama.push_back(t.nsecsElapsed() / 1e6);
     }
     yalin->hide();
     w->show();
@@ -152,7 +147,7 @@ int main(int argc, char **argv) {
     e->copAyarla(false);
     if (!bekle(e))
         return 4;
-    QList<double> gecis;
+    std::vector<double> gecis;
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer t;
         t.start();
@@ -161,7 +156,7 @@ int main(int argc, char **argv) {
         if (DpxTablo *tb = e->tablo())
             tb->repaint();
         QCoreApplication::processEvents();
-        gecis << t.nsecsElapsed() / 1e6;
+        gecis.push_back(t.nsecsElapsed() / 1e6);
     }
 
     std::printf("arama tuşu: ortanca %.2f ms, en kötü %.2f ms (100 tuş, %lld beyanname)\n", ortanca(arama),

@@ -6,6 +6,7 @@
 // or worst is more than one frame (16.7 ms) behind the plain box's.
 //
 //   build/bench/pazar_gider_yapistir_bench     (the shipped -O2 build: build-olcum/bench/…)
+#include "bench/olcum.h"
 #include "app/ekranlar/muhasebe/raporlar/pazar_gider_pencereleri.h"
 
 #include <QApplication>
@@ -21,14 +22,8 @@ namespace {
 
 constexpr double kKare = 16.7;
 
-double ortanca(QList<double> l) {
-    std::sort(l.begin(), l.end());
-    return l.isEmpty() ? 0 : l.at(l.size() / 2);
-}
-
-double enKotu(const QList<double> &l) {
-    return l.isEmpty() ? 0 : *std::max_element(l.begin(), l.end());
-}
+using bench::enKotu;
+using bench::ortanca;
 
 QString yapistirma(int ek) {
     QString m = QStringLiteral("Tarih\tKampanya\tHarcama\n");
@@ -54,14 +49,14 @@ int main(int argc, char **argv) {
         metinler << yapistirma(i);
 
     // The parse alone, for the record.
-    QList<double> cozum;
+    std::vector<double> cozum;
     for (const QString &m : metinler) {
         QElapsedTimer t;
         t.start();
         const PgTablo tb = pgCozumle(m);
         const auto ozet = pgAktarilacak(tb, tb.tarihSutunu, tb.tutarSutunu);
         Q_UNUSED(ozet);
-        cozum << t.nsecsElapsed() / 1e6;
+        cozum.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("pgCozumle ve özet: ortanca %.2f ms, en kötü %.2f ms\n", ortanca(cozum), enKotu(cozum));
 
@@ -69,14 +64,14 @@ int main(int argc, char **argv) {
     p.resize(720, 640);
     p.show();
     QCoreApplication::processEvents();
-    QList<double> pencere;
+    std::vector<double> pencere;
     for (const QString &m : metinler) {
         QElapsedTimer t;
         t.start();
         p.metinAyarla(m);
         p.repaint();
         QCoreApplication::processEvents();
-        pencere << t.nsecsElapsed() / 1e6;
+        pencere.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("satır: %lld, önizleme: %lld\n", static_cast<long long>(p.tablo().satirlar.size()),
                 static_cast<long long>(p.onizleme().size()));
@@ -86,14 +81,14 @@ int main(int argc, char **argv) {
     yalin.resize(720, 640);
     yalin.show();
     QCoreApplication::processEvents();
-    QList<double> duz;
+    std::vector<double> duz;
     for (const QString &m : metinler) {
         QElapsedTimer t;
         t.start();
         yalin.setPlainText(m);
         yalin.repaint();
         QCoreApplication::processEvents();
-        duz << t.nsecsElapsed() / 1e6;
+        duz.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("pencere: ortanca %.2f ms, en kötü %.2f ms (yalın metin kutusu %.2f / %.2f)\n",
                 ortanca(pencere), enKotu(pencere), ortanca(duz), enKotu(duz));

@@ -8,6 +8,7 @@
 // is more than two frames (2 × 16.7 ms) behind the bare page's, or the chart takes over a frame.
 //
 //   build/bench/rapor_sekmeleri_bench     (the shipped -O2 build: build-olcum/bench/…)
+#include "bench/olcum.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/ekranlar/muhasebe/raporlar/grafikler/rapor_grafik.h"
@@ -47,14 +48,8 @@ bool yuklendi(QWidget *w) {
     return false;
 }
 
-double ortanca(QList<double> l) {
-    std::sort(l.begin(), l.end());
-    return l.isEmpty() ? 0 : l.at(l.size() / 2);
-}
-
-double enKotu(const QList<double> &l) {
-    return l.isEmpty() ? 0 : *std::max_element(l.begin(), l.end());
-}
+using bench::enKotu;
+using bench::ortanca;
 
 } // namespace
 
@@ -104,7 +99,7 @@ int main(int argc, char **argv) {
     while ((!genel.durum().deger || !kdv.durum().deger || !vergi.durum().deger) && hazir.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
-    QList<double> sekme, yalin;
+    std::vector<double> sekme, yalin;
     for (int i = 0; i < 50; ++i) {
         const int s = i % int(rotalar.size());
         QElapsedTimer t;
@@ -116,7 +111,7 @@ int main(int argc, char **argv) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
             w->repaint();
             QCoreApplication::processEvents();
-            sekme << t.nsecsElapsed() / 1e6;
+            sekme.push_back(t.nsecsElapsed() / 1e6);
         }
         QElapsedTimer b;
         b.start();
@@ -129,7 +124,7 @@ int main(int argc, char **argv) {
             sayfa->show();
             sayfa->repaint();
             QCoreApplication::processEvents();
-            yalin << b.nsecsElapsed() / 1e6;
+            yalin.push_back(b.nsecsElapsed() / 1e6);
         }
     }
 
@@ -148,12 +143,12 @@ int main(int argc, char **argv) {
          .cizgiler = {{QStringLiteral("Fark"), Qt::blue, c}}});
     grafik.resize(1300, 260);
     QImage resim(grafik.size(), QImage::Format_ARGB32_Premultiplied);
-    QList<double> boyama;
+    std::vector<double> boyama;
     for (int i = 0; i < 30; ++i) {
         QElapsedTimer t;
         t.start();
         grafik.render(&resim);
-        boyama << t.nsecsElapsed() / 1e6;
+        boyama.push_back(t.nsecsElapsed() / 1e6);
     }
 
     std::printf("sekme geçişi: ortanca %.2f ms, en kötü %.2f ms (50 geçiş)\n", ortanca(sekme), enKotu(sekme));

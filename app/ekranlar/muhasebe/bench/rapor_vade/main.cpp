@@ -6,6 +6,7 @@
 // or a worst case is more than one frame (16.7 ms) behind the bare view's.
 //
 //   build/bench/rapor_vade_bench     (the shipped -O2 build: build-olcum/bench/…)
+#include "bench/olcum.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_istemci.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
@@ -39,14 +40,8 @@ namespace {
 constexpr qint64 kRaporcu = 100;
 constexpr double kKare = 16.7;
 
-double ortanca(QList<double> l) {
-    std::sort(l.begin(), l.end());
-    return l.isEmpty() ? 0 : l.at(l.size() / 2);
-}
-
-double enKotu(const QList<double> &l) {
-    return l.isEmpty() ? 0 : *std::max_element(l.begin(), l.end());
-}
+using bench::enKotu;
+using bench::ortanca;
 
 void dongu(int ms) {
     QElapsedTimer t;
@@ -112,7 +107,7 @@ int main(int argc, char **argv) {
         return 2;
     dongu(200);
 
-    QList<double> aramaSure, kutuSure;
+    std::vector<double> aramaSure, kutuSure;
     const auto tablo = [&w] {
         return bul<DpxTablo>(w.get(), "vdCariTablosu");
     };
@@ -123,7 +118,7 @@ int main(int argc, char **argv) {
         if (DpxTablo *tb = tablo())
             tb->repaint();
         QCoreApplication::processEvents();
-        aramaSure << t.nsecsElapsed() / 1e6;
+        aramaSure.push_back(t.nsecsElapsed() / 1e6);
     }
     arama->setText(QString());
     for (int i = 0; i < 20; ++i) {
@@ -133,7 +128,7 @@ int main(int argc, char **argv) {
         if (DpxTablo *tb = tablo())
             tb->repaint();
         QCoreApplication::processEvents();
-        kutuSure << t.nsecsElapsed() / 1e6;
+        kutuSure.push_back(t.nsecsElapsed() / 1e6);
     }
 
     // The bare view: the same rows' texts in a standard model behind a filtering proxy.
@@ -155,7 +150,7 @@ int main(int argc, char **argv) {
     dizi->addWidget(yalin);
     yalin->show();
     dongu(200);
-    QList<double> yalinArama, yalinKutu;
+    std::vector<double> yalinArama, yalinKutu;
     for (const QString &q : tuslar()) {
         QElapsedTimer t;
         t.start();
@@ -163,7 +158,7 @@ int main(int argc, char **argv) {
         suzgec.setFilterFixedString(q);
         yalin->repaint();
         QCoreApplication::processEvents();
-        yalinArama << t.nsecsElapsed() / 1e6;
+        yalinArama.push_back(t.nsecsElapsed() / 1e6);
     }
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer t;
@@ -172,7 +167,7 @@ int main(int argc, char **argv) {
         suzgec.setFilterFixedString(i % 2 == 0 ? QStringLiteral("1") : QString());
         yalin->repaint();
         QCoreApplication::processEvents();
-        yalinKutu << t.nsecsElapsed() / 1e6;
+        yalinKutu.push_back(t.nsecsElapsed() / 1e6);
     }
 
     std::printf("arama: ortanca %.2f ms, en kötü %.2f ms (yalın %.2f / %.2f)\n", ortanca(aramaSure),
