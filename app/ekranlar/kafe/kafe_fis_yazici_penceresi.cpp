@@ -11,6 +11,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
@@ -204,12 +205,9 @@ QCoro::Task<> KafeFisYaziciPenceresi::testBas() {
     KasaFis fis = kafeDenemeFisi();
     // What is on the screen, not what is saved.
     const KasaAyar ayar = a_.fisBaskiAyari();
-    std::exception_ptr hata;
-    try {
-        co_await kafeFisBas(this, oturum_, std::move(fis), ayar, QStringLiteral("Deneme fişi gönderildi."));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<bool>> gorev = yanitiBekle(
+        kafeFisBas(this, oturum_, std::move(fis), ayar, QStringLiteral("Deneme fişi gönderildi.")));
+    const auto [basildi, hata] = co_await std::move(gorev);
     if (ben) {
         basiliyor_ = false;
         kur();

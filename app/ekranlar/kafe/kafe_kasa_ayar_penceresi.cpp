@@ -12,6 +12,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
@@ -324,13 +325,8 @@ QCoro::Task<> KafeKasaAyarPenceresi::yukle() {
     kur();
     QPointer<KafeKasaAyarPenceresi> ben(this);
     KafeIstemci *istemci = &istemci_;
-    std::optional<KafeAyarlar> a;
-    std::exception_ptr hata;
-    try {
-        a = co_await istemci->ayarlar();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeAyarlar>> gorev = yanitiBekle(istemci->ayarlar());
+    auto [a, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (a) {
@@ -426,16 +422,10 @@ QCoro::Task<> KafeKasaAyarPenceresi::yaz(std::function<QCoro::Task<KafeAyarlar>(
     kur();
     QPointer<KafeKasaAyarPenceresi> ben(this);
     const bool olusturma = !istekId.isEmpty();
-    std::optional<KafeAyarlar> a;
-    std::exception_ptr hata;
-    try {
-        const std::optional<QString> id =
-            istekId.isEmpty() ? std::optional<QString>() : std::optional(istekId);
-        const std::chrono::milliseconds bekle = gecikme;
-        a = co_await kafeYaz<KafeAyarlar>(yazma, id, bekle);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const std::optional<QString> id = istekId.isEmpty() ? std::optional<QString>() : std::optional(istekId);
+    const std::chrono::milliseconds bekle = gecikme;
+    QCoro::Task<IstekYaniti<KafeAyarlar>> gorev = yanitiBekle(kafeYaz<KafeAyarlar>(yazma, id, bekle));
+    auto [a, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     kaydediliyor_ = false;

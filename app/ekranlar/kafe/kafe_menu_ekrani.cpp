@@ -17,6 +17,7 @@
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -922,13 +923,8 @@ QCoro::Task<> KafeMenuEkrani::urunDuzenle(std::optional<KafeUrun> urun) {
         co_return;
     const bool yeni = !urun;
     const std::optional<qint64> id = urun ? std::optional<qint64>(urun->id) : std::nullopt;
-    std::exception_ptr hata;
-    std::optional<QString> uyari;
-    try {
-        uyari = co_await yonetim->urunKaydet(id, *taslak);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<std::optional<QString>>> gorev = yanitiBekle(yonetim->urunKaydet(id, *taslak));
+    const auto [uyari, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (hata) {
@@ -936,7 +932,7 @@ QCoro::Task<> KafeMenuEkrani::urunDuzenle(std::optional<KafeUrun> urun) {
         co_return;
     }
     ben->bildir(yeni ? QStringLiteral("Ürün eklendi.") : QStringLiteral("Ürün kaydedildi."),
-                uyari.value_or(QString()), uyari.has_value());
+                uyari->value_or(QString()), uyari->has_value());
 }
 
 QCoro::Task<> KafeMenuEkrani::kategoriDuzenle(std::optional<KafeKategori> kategori) {
@@ -948,12 +944,8 @@ QCoro::Task<> KafeMenuEkrani::kategoriDuzenle(std::optional<KafeKategori> katego
     if (!ben || !govde)
         co_return;
     const std::optional<qint64> id = kategori ? std::optional<qint64>(kategori->id) : std::nullopt;
-    std::exception_ptr hata;
-    try {
-        co_await yonetim->kategoriKaydet(id, *govde);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yonetim->kategoriKaydet(id, *govde));
+    const auto [hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (hata)
@@ -982,12 +974,8 @@ QCoro::Task<> KafeMenuEkrani::anahtar(KafeUrun urun, std::optional<bool> aktif, 
     const bool onay = co_await kancalar_.onay(this, baslik, metin, QStringLiteral("Onayla"), false);
     if (!ben || !onay)
         co_return;
-    std::exception_ptr hata;
-    try {
-        co_await yonetim->urunDurum(urun, aktif, qr);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yonetim->urunDurum(urun, aktif, qr));
+    const auto [hata] = co_await std::move(gorev);
     if (ben && hata)
         ben->bildir(QStringLiteral("Değiştirilemedi"), kfHataMetni(hata), true);
 }
@@ -1002,12 +990,8 @@ QCoro::Task<> KafeMenuEkrani::urunSil(KafeUrun urun) {
                                               QStringLiteral("Sil"), true);
     if (!ben || !onay)
         co_return;
-    std::exception_ptr hata;
-    try {
-        co_await yonetim->urunSil(urun.id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yonetim->urunSil(urun.id));
+    const auto [hata] = co_await std::move(gorev);
     if (ben && hata)
         ben->bildir(QStringLiteral("Silinemedi"), kfHataMetni(hata), true);
 }
@@ -1030,12 +1014,8 @@ QCoro::Task<> KafeMenuEkrani::kategoriSil(KafeKategori kategori) {
         QStringLiteral("Boş kategori kalıcı olarak silinir."), QStringLiteral("Sil"), true);
     if (!ben || !onay)
         co_return;
-    std::exception_ptr hata;
-    try {
-        co_await yonetim->kategoriSil(kategori.id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yonetim->kategoriSil(kategori.id));
+    const auto [hata] = co_await std::move(gorev);
     if (ben && hata)
         ben->bildir(QStringLiteral("Silinemedi"), kfHataMetni(hata), true);
 }
@@ -1107,12 +1087,8 @@ QCoro::Task<> KafeMenuEkrani::sirala(QString tur, QList<qint64> idler) {
     if (!yonetim_)
         co_return;
     QPointer<KafeMenuEkrani> ben(this);
-    std::exception_ptr hata;
-    try {
-        co_await yonetim_->sirala(tur, idler);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yonetim_->sirala(tur, idler));
+    const auto [hata] = co_await std::move(gorev);
     if (ben && hata)
         ben->bildir(QStringLiteral("Sıra kaydedilemedi"), kfHataMetni(hata), true);
 }

@@ -15,6 +15,7 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/cari_kaynagi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_yazi.h"
@@ -375,16 +376,13 @@ QCoro::Task<> KafeOdemePenceresi::gonder() {
         };
     QPointer<KafeOdemeAkisi> akis(akis_);
     QVariant etiket(id);
-    std::optional<QString> hata;
-    try {
-        co_await akis->baslat(std::move(eylem), std::move(etiket));
-    } catch (...) {
-        hata = kfHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<std::optional<KafeKapatSonucu>>> gorev =
+        yanitiBekle(akis->baslat(std::move(eylem), std::move(etiket)));
+    const auto [sonuc, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (hata) {
-        form_.hataAyarla(hata);
+        form_.hataAyarla(kfHataMetni(hata));
         ciz();
     }
 }

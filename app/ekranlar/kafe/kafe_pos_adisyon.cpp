@@ -11,6 +11,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -939,12 +940,8 @@ QCoro::Task<> KafeAdisyonPaneli::rezAc(KafeMasa masa) {
     rezAciliyor_ = true;
     kur();
     const std::function<QCoro::Task<>(KafeMasa)> ac = rezMasaAc_;
-    std::exception_ptr hata;
-    try {
-        co_await ac(std::move(masa));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(ac(std::move(masa)));
+    const auto [hata] = co_await std::move(gorev);
     if (ben) {
         rezAciliyor_ = false;
         kur();

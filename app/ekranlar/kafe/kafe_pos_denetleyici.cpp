@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kafe_odeme_kaydi.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDebug>
@@ -204,13 +205,8 @@ QCoro::Task<> KafePosDenetleyici::yukle() {
     // Both requests go out together; the halls are placed first.
     QCoro::Task<KafeSalonlar> salonGorevi = istemci.salonlar();
     QCoro::Task<KafeMenu> menuGorevi = istemci.menu();
-    std::optional<KafeSalonlar> salonlar;
-    std::exception_ptr salonHatasi;
-    try {
-        salonlar = co_await salonGorevi;
-    } catch (...) {
-        salonHatasi = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeSalonlar>> salonYaniti = yanitiBekle(std::move(salonGorevi));
+    auto [salonlar, salonHatasi] = co_await std::move(salonYaniti);
     if (ben && ben->canli(kurulum)) {
         KafePosDurumu::Degisiklik d;
         d.yukleniyor = false;
@@ -224,25 +220,11 @@ QCoro::Task<> KafePosDenetleyici::yukle() {
         }
         yaz(d);
     }
-    std::optional<KafeMenu> menu;
-    std::exception_ptr menuHatasi;
-    try {
-        menu = co_await menuGorevi;
-    } catch (...) {
-        menuHatasi = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeMenu>> menuYaniti = yanitiBekle(std::move(menuGorevi));
+    IstekYaniti<KafeMenu> menu = co_await std::move(menuYaniti);
     if (!ben || !ben->canli(kurulum))
         co_return;
-    {
-        KafePosDurumu::Degisiklik d;
-        if (menu) {
-            d.menu = std::optional<KafeMenu>(std::move(*menu));
-            d.menuHata = std::optional<KafeHata>();
-        } else {
-            d.menuHata = std::optional<KafeHata>(KafeHata::den(menuHatasi));
-        }
-        yaz(d);
-    }
+    menuYaz(std::move(menu));
     if (durum_.adisyon)
         co_await adisyonGetir(durum_.adisyon->id);
 }
@@ -251,21 +233,19 @@ QCoro::Task<> KafePosDenetleyici::menuYenile() {
     QPointer<KafePosDenetleyici> ben(this);
     const quint64 kurulum = kurulum_;
     KafeIstemci &istemci = ortam_.istemci;
-    std::optional<KafeMenu> menu;
-    std::exception_ptr hata;
-    try {
-        menu = co_await istemci.menu();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben || !ben->canli(kurulum))
-        co_return;
+    QCoro::Task<IstekYaniti<KafeMenu>> gorev = yanitiBekle(istemci.menu());
+    IstekYaniti<KafeMenu> menu = co_await std::move(gorev);
+    if (ben && ben->canli(kurulum))
+        menuYaz(std::move(menu));
+}
+
+void KafePosDenetleyici::menuYaz(IstekYaniti<KafeMenu> okunan) {
     KafePosDurumu::Degisiklik d;
-    if (menu) {
-        d.menu = std::optional<KafeMenu>(std::move(*menu));
+    if (okunan.deger) {
+        d.menu = std::optional<KafeMenu>(std::move(*okunan.deger));
         d.menuHata = std::optional<KafeHata>();
     } else {
-        d.menuHata = std::optional<KafeHata>(KafeHata::den(hata));
+        d.menuHata = std::optional<KafeHata>(KafeHata::den(okunan.hata));
     }
     yaz(d);
 }
@@ -388,13 +368,8 @@ QCoro::Task<> KafePosDenetleyici::adisyonGetir(qint64 adisyonId, bool sessiz) {
     }
     const quint64 nesil = yazma_;
     KafeIstemci &istemci = ortam_.istemci;
-    std::optional<KafeAdisyon> a;
-    std::exception_ptr hata;
-    try {
-        a = co_await istemci.adisyon(adisyonId);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeAdisyon>> gorev = yanitiBekle(istemci.adisyon(adisyonId));
+    auto [a, hata] = co_await std::move(gorev);
     if (!ben || !ben->canli(kurulum))
         co_return;
     KafePosDurumu::Degisiklik d;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
 #include "app/ekranlar/kafe/kafe_qr_paneli.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/kafe/kafe_z_penceresi.h"
 
@@ -795,12 +796,10 @@ void KafePosEkrani::bantlariCiz() {
 QCoro::Task<> KafePosEkrani::cagriGordum(KafeQrCagri c) {
     QPointer<KafePosEkrani> ben(this);
     KafeQrDenetleyici &qr = kafeQrProvider(oturum_);
-    try {
-        co_await qr.cagri(std::move(c), false);
-    } catch (...) {
-        if (ben)
-            bildir(kfHataMetni(std::current_exception()), {}, true);
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(qr.cagri(std::move(c), false));
+    const auto [hata] = co_await std::move(gorev);
+    if (ben && hata)
+        bildir(kfHataMetni(hata), {}, true);
 }
 
 void KafePosEkrani::panelleriCiz() {

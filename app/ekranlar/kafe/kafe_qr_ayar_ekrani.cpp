@@ -16,6 +16,7 @@
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -1113,13 +1114,8 @@ QCoro::Task<std::optional<T>> KafeQrAyarEkrani::yaz(std::function<QCoro::Task<T>
     goster();
     const std::optional<QString> kimlik;
     const std::chrono::milliseconds gecikme = kafeYoklamaProvider(oturum_).tekrarGecikmesi;
-    std::optional<T> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc.emplace(co_await kafeYaz<T>(std::move(eylem), kimlik, gecikme));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<T>> gorev = yanitiBekle(kafeYaz<T>(std::move(eylem), kimlik, gecikme));
+    auto [sonuc, hata] = co_await std::move(gorev);
     if (!ben)
         co_return sonuc;
     ben->mesgul_ = false;

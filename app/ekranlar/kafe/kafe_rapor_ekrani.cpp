@@ -16,6 +16,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
@@ -250,13 +251,8 @@ QCoro::Task<> RaporGovdesi::yukle(bool zorla) {
     gunHatasi_.reset();
     ciz();
     QPointer<RaporGovdesi> ben(this);
-    std::optional<KafeGunRaporu> r;
-    std::exception_ptr hata;
-    try {
-        r = co_await getir(gun, zorla);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeGunRaporu>> gorev = yanitiBekle(getir(gun, zorla));
+    auto [r, hata] = co_await std::move(gorev);
     if (!ben || ben->gunNesli_ != nesil)
         co_return;
     gunYukleniyor_ = false;
@@ -370,13 +366,8 @@ QCoro::Task<> RaporGovdesi::zYukle() {
     ciz();
     QPointer<RaporGovdesi> ben(this);
     KafeRaporIstemci &istemci = istemci_;
-    std::optional<KafeZListesi> liste;
-    std::exception_ptr hata;
-    try {
-        liste = co_await istemci.zListesi();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeZListesi>> gorev = yanitiBekle(istemci.zListesi());
+    auto [liste, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     zListeYukleniyor_ = false;
@@ -400,13 +391,8 @@ QCoro::Task<> RaporGovdesi::zDaha() {
     const qint64 adet = zListesi_->sayfaBoyutu;
     QPointer<RaporGovdesi> ben(this);
     KafeRaporIstemci &istemci = istemci_;
-    std::optional<KafeZListesi> sonraki;
-    std::exception_ptr hata;
-    try {
-        sonraki = co_await istemci.zListesi(sayfa, adet);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeZListesi>> gorev = yanitiBekle(istemci.zListesi(sayfa, adet));
+    auto [sonraki, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     zDahaYukleniyor_ = false;
@@ -432,13 +418,8 @@ QCoro::Task<> RaporGovdesi::zSec(qint64 id, bool zorla) {
         co_return;
     QPointer<RaporGovdesi> ben(this);
     KafeRaporIstemci &istemci = istemci_;
-    std::optional<KafeZDetay> detay;
-    std::exception_ptr hata;
-    try {
-        detay = co_await istemci.zDetay(id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeZDetay>> gorev = yanitiBekle(istemci.zDetay(id));
+    auto [detay, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     // A late answer still fills the cache.

@@ -10,6 +10,7 @@
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -523,12 +524,10 @@ QCoro::Task<> KafeSalonEkrani::sirala(qint64 salonId, int yeniYer) {
 
 QCoro::Task<> KafeSalonEkrani::bildirerek(QString baslik, QCoro::Task<> yazma) {
     QPointer<KafeSalonEkrani> ben(this);
-    try {
-        co_await std::move(yazma);
-    } catch (...) {
-        if (ben)
-            ben->hataBildir(baslik, std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(std::move(yazma));
+    const auto [hata] = co_await std::move(gorev);
+    if (ben && hata)
+        ben->hataBildir(baslik, hata);
 }
 
 QCoro::Task<bool> KafeSalonEkrani::silinsinMi(QString ad, QString metin) {

@@ -15,6 +15,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -430,13 +431,8 @@ void KafeYaziciAyarPenceresi::esikKur() {
 QCoro::Task<> KafeYaziciAyarPenceresi::tanimOku() {
     QPointer<KafeYaziciAyarPenceresi> ben(this);
     KafeYaziciTanimServisi &servis = kafeYaziciTanimProvider(oturum_);
-    std::optional<KafeYaziciListesi> liste;
-    std::exception_ptr hata;
-    try {
-        liste = co_await servis.oku();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeYaziciListesi>> gorev = yanitiBekle(servis.oku());
+    auto [liste, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (liste) {
@@ -484,13 +480,8 @@ QCoro::Task<> KafeYaziciAyarPenceresi::istasyon(KafeIstasyon istasyon, bool bas)
     degisen_ = istasyon;
     tanimKur();
     KafeYaziciTanimServisi &servis = kafeYaziciTanimProvider(oturum_);
-    std::optional<KafeYaziciListesi> liste;
-    std::exception_ptr hata;
-    try {
-        liste = co_await servis.ayarla(istasyon, bas);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeYaziciListesi>> gorev = yanitiBekle(servis.ayarla(istasyon, bas));
+    auto [liste, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     degisen_.reset();

@@ -10,6 +10,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -167,13 +168,8 @@ QCoro::Task<> KafeZGecmisi::yukle(bool devam) {
     QPointer<KafeZGecmisi> ben(this);
     KafeZIstemci *istemci = &o_.istemci;
     const qint64 sayfa = devam ? sayfa_ + 1 : 1;
-    std::optional<KafeZSayfasi> s;
-    std::exception_ptr hata;
-    try {
-        s = co_await istemci->kapanislar(sayfa);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeZSayfasi>> gorev = yanitiBekle(istemci->kapanislar(sayfa));
+    auto [s, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     yukleniyor_ = false;
@@ -201,13 +197,8 @@ QCoro::Task<> KafeZGecmisi::sec(qint64 id) {
     kur();
     QPointer<KafeZGecmisi> ben(this);
     KafeZIstemci *istemci = &o_.istemci;
-    std::optional<KafeZDetayi> d;
-    std::exception_ptr hata;
-    try {
-        d = co_await istemci->detay(id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeZDetayi>> gorev = yanitiBekle(istemci->detay(id));
+    auto [d, hata] = co_await std::move(gorev);
     // Another closing chosen meanwhile: this answer is of no use.
     if (!ben || seciliId_ != id)
         co_return;
@@ -233,15 +224,11 @@ QCoro::Task<> KafeZGecmisi::finansIsle() {
     std::function<QCoro::Task<KafeFinansDurumu>(QString)> yazma = [istemci, id](QString istekId) {
         return finansYaz(istemci, id, std::move(istekId));
     };
-    std::optional<KafeFinansDurumu> f;
-    std::exception_ptr hata;
-    try {
-        const std::optional<QString> yok;
-        const std::chrono::milliseconds gecikme = o_.gecikme;
-        f = co_await kafeYaz<KafeFinansDurumu>(yazma, yok, gecikme);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const std::optional<QString> yok;
+    const std::chrono::milliseconds gecikme = o_.gecikme;
+    QCoro::Task<IstekYaniti<KafeFinansDurumu>> gorev =
+        yanitiBekle(kafeYaz<KafeFinansDurumu>(yazma, yok, gecikme));
+    auto [f, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     isleniyor_ = false;

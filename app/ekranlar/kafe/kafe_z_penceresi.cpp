@@ -16,6 +16,7 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_yazi.h"
@@ -186,13 +187,8 @@ QCoro::Task<> KafeZPenceresi::yukle(bool sessiz) {
     }
     QPointer<KafeZPenceresi> ben(this);
     KafeZIstemci *istemci = &o_.istemci;
-    std::optional<KafeKasaOzeti> ozet;
-    std::exception_ptr hata;
-    try {
-        ozet = co_await istemci->ozet();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeKasaOzeti>> gorev = yanitiBekle(istemci->ozet());
+    auto [ozet, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (ozet) {

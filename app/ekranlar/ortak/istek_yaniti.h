@@ -25,4 +25,17 @@ template <class T> QCoro::Task<IstekYaniti<T>> yanitiBekle(QCoro::Task<T> istek)
     co_return yanit;
 }
 
+// A request that answers with nothing but its success: only the failure, or none.
+template <> struct IstekYaniti<void> { std::exception_ptr hata; };
+
+inline QCoro::Task<IstekYaniti<void>> yanitiBekle(QCoro::Task<> istek) {
+    IstekYaniti<void> yanit;
+    try {
+        co_await std::move(istek);
+    } catch (...) {
+        yanit.hata = std::current_exception();
+    }
+    co_return yanit;
+}
+
 } // namespace tarvix

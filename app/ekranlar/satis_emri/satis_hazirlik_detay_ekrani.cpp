@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/satis_emri/satis_emri_istemci.h"
 #include "app/ekranlar/satis_emri/se_parcalar.h"
 #include "app/ekranlar/secili_rota.h"
@@ -110,13 +111,9 @@ QHash<qint64, QString> SatisHazirlikDetayEkrani::alanMetinleri() const {
 
 QCoro::Task<> SatisHazirlikDetayEkrani::yukle() {
     QPointer<SatisHazirlikDetayEkrani> ben(this);
-    std::exception_ptr hata;
-    std::optional<SatisEmriDetay> gelen;
-    try {
-        gelen = co_await satisEmriIstemciProvider(kapsayici_).detay(emirId_);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<SatisEmriDetay>> gorev =
+        yanitiBekle(satisEmriIstemciProvider(kapsayici_).detay(emirId_));
+    auto [gelen, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (!gelen) {
@@ -167,20 +164,15 @@ QCoro::Task<> SatisHazirlikDetayEkrani::calistir(std::function<QCoro::Task<QStri
     QPointer<SatisHazirlikDetayEkrani> ben(this);
     mesgul_ = true;
     ciz();
-    std::exception_ptr hata;
-    QString mesaj;
-    try {
-        mesaj = co_await eylem();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(eylem());
+    const auto [mesaj, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (hata) {
         const QString metin = seHataMetni(hata);
         co_await dpxHata(this, QStringLiteral("İşlem yapılamadı"), metin);
     } else {
-        dpxBildirim(this, mesaj.isEmpty() ? QStringLiteral("İşlem tamamlandı") : mesaj);
+        dpxBildirim(this, mesaj->isEmpty() ? QStringLiteral("İşlem tamamlandı") : *mesaj);
         co_await yukle();
     }
     if (!ben)
