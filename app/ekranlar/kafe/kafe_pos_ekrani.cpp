@@ -45,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace tarvix {
 
@@ -86,6 +87,15 @@ QWidget *sutunla(QWidget *icerik, QRgb zemin, bool sol, bool sag) {
 
 QString masaAdiVeya(const QString &ad, const QString &yerine) {
     return ad.isEmpty() ? yerine : ad;
+}
+
+// A panel's call into the screen, made only while the screen stands; the flow it starts runs on
+// by itself, so the panel gets nothing back.
+template <class Uye> auto ekranaBagli(QPointer<KafePosEkrani> ben, Uye uye) {
+    return [ben, uye](const auto &...degerler) {
+        if (KafePosEkrani *ekran = ben.data())
+            std::invoke(uye, ekran, degerler...);
+    };
 }
 
 } // namespace
@@ -225,21 +235,12 @@ void KafePosEkrani::kur() {
     bantDizisi_->setSpacing(0);
 
     QPointer<KafePosEkrani> ben(this);
-    masaPaneli_ = new KafeMasaPaneli({.birak =
-                                          [ben](const MasaSurukleme &s) {
-                                              if (ben)
-                                                  ben->surukle(s);
-                                          },
-                                      .dokun =
-                                          [ben](const KafeMasa &m) {
-                                              if (ben)
-                                                  ben->masaSec(m);
-                                          },
-                                      .salonSec =
-                                          [ben](qint64 id) {
-                                              if (ben)
-                                                  ben->denetleyici_->salonSec(id);
-                                          }});
+    masaPaneli_ = new KafeMasaPaneli({.birak = ekranaBagli(ben, &KafePosEkrani::surukle),
+                                      .dokun = ekranaBagli(ben, &KafePosEkrani::masaSec),
+                                      .salonSec = [ben](qint64 id) {
+                                          if (ben)
+                                              ben->denetleyici_->salonSec(id);
+                                      }});
     urunPaneli_ =
         new KafeUrunPaneli({.aramaDegisti =
                                 [ben](const QString &m) {
@@ -251,11 +252,7 @@ void KafePosEkrani::kur() {
                                     if (ben)
                                         ben->denetleyici_->kategoriSec(id);
                                 },
-                            .urun =
-                                [ben](const KafeUrun &u, bool secenekle) {
-                                    if (ben)
-                                        ben->urun(u, secenekle);
-                                },
+                            .urun = ekranaBagli(ben, &KafePosEkrani::urun),
                             .favori =
                                 [ben](qint64 id) {
                                     if (ben)
@@ -269,46 +266,19 @@ void KafePosEkrani::kur() {
                                 }},
                            &tokensizIstemciProvider(oturum_));
     KafeAdisyonEylemleri e;
-    e.azalt = [ben](const KafeKalem &k) {
-        if (ben)
-            ben->azalt(k);
-    };
+    e.azalt = ekranaBagli(ben, &KafePosEkrani::azalt);
     e.artir = [ben](const KafeKalem &k) {
         if (ben)
             ben->denetleyici_->kalemArtir(k);
     };
-    e.iptal = [ben](const KafeKalem &k) {
-        if (ben)
-            ben->iptal(k);
-    };
-    e.ikram = [ben](const KafeKalem &k) {
-        if (ben)
-            ben->ikram(k);
-    };
-    e.mutfagaGonder = [ben] {
-        if (ben)
-            ben->mutfagaGonder();
-    };
-    e.onHesap = [ben] {
-        if (ben)
-            ben->onHesap();
-    };
-    e.indirim = [ben] {
-        if (ben)
-            ben->indirim();
-    };
-    e.ode = [ben](std::optional<KafeOdemeYontemi> y) {
-        if (ben)
-            ben->ode(y);
-    };
-    e.adisyonIptal = [ben] {
-        if (ben)
-            ben->adisyonIptal();
-    };
-    e.misafir = [ben] {
-        if (ben)
-            ben->misafir();
-    };
+    e.iptal = ekranaBagli(ben, &KafePosEkrani::iptal);
+    e.ikram = ekranaBagli(ben, &KafePosEkrani::ikram);
+    e.mutfagaGonder = ekranaBagli(ben, &KafePosEkrani::mutfagaGonder);
+    e.onHesap = ekranaBagli(ben, &KafePosEkrani::onHesap);
+    e.indirim = ekranaBagli(ben, &KafePosEkrani::indirim);
+    e.ode = ekranaBagli(ben, &KafePosEkrani::ode);
+    e.adisyonIptal = ekranaBagli(ben, &KafePosEkrani::adisyonIptal);
+    e.misafir = ekranaBagli(ben, &KafePosEkrani::misafir);
     e.tasi = [ben] {
         if (ben)
             ben->masaSecici(MasaSuruklemeTuru::tasi);
@@ -317,23 +287,15 @@ void KafePosEkrani::kur() {
         if (ben)
             ben->masaSecici(MasaSuruklemeTuru::birlestir);
     };
-    e.ikramSec = [ben] {
-        if (ben)
-            ben->ikramSec();
-    };
-    adisyonPaneli_ = new KafeAdisyonPaneli(
-        std::move(e),
-        [ben](const KafeMasa &m) {
-            if (ben)
-                ben->masaSec(m);
-        },
-        [ben](KafeMasa m) -> QCoro::Task<> {
-            if (ben)
-                return ben->rezMasaAc(std::move(m));
-            return []() -> QCoro::Task<> {
-                co_return;
-            }();
-        });
+    e.ikramSec = ekranaBagli(ben, &KafePosEkrani::ikramSec);
+    adisyonPaneli_ = new KafeAdisyonPaneli(std::move(e), ekranaBagli(ben, &KafePosEkrani::masaSec),
+                                           [ben](KafeMasa m) -> QCoro::Task<> {
+                                               if (ben)
+                                                   return ben->rezMasaAc(std::move(m));
+                                               return []() -> QCoro::Task<> {
+                                                   co_return;
+                                               }();
+                                           });
     adisyonPaneli_->hatayiKapat = [ben] {
         if (ben)
             ben->denetleyici_->hatayiKapat();
