@@ -183,6 +183,16 @@ QCoro::Task<> SatisHazirlikDetayEkrani::calistir(std::function<QCoro::Task<QStri
     ciz();
 }
 
+template <class... P, class... A>
+std::function<QCoro::Task<QString>()>
+SatisHazirlikDetayEkrani::emirIstegi(QCoro::Task<QString> (SatisEmriIstemci::*istek)(qint64, P...),
+                                     A... degerler) const {
+    SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
+    return [istemci, id = emirId_, istek, degerler...] {
+        return (istemci->*istek)(id, degerler...);
+    };
+}
+
 QCoro::Task<> SatisHazirlikDetayEkrani::kaydet() {
     if (!detay_ || mesgul_)
         co_return;
@@ -191,23 +201,14 @@ QCoro::Task<> SatisHazirlikDetayEkrani::kaydet() {
         co_await dpxHata(this, QStringLiteral("Miktar fazla"), *h.hata);
         co_return;
     }
-    SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
-    const qint64 id = emirId_;
-    const Json hedefler = h.hedefler;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id, hedefler] {
-        return istemci->hazirla(id, hedefler);
-    };
+    std::function<QCoro::Task<QString>()> eylem = emirIstegi(&SatisEmriIstemci::hazirla, h.hedefler);
     co_await calistir(std::move(eylem));
 }
 
 QCoro::Task<> SatisHazirlikDetayEkrani::rezerveTamamla() {
     if (mesgul_)
         co_return;
-    SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
-    const qint64 id = emirId_;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id] {
-        return istemci->rezerveTamamla(id);
-    };
+    std::function<QCoro::Task<QString>()> eylem = emirIstegi(&SatisEmriIstemci::rezerveTamamla);
     co_await calistir(std::move(eylem));
 }
 
@@ -222,11 +223,7 @@ QCoro::Task<> SatisHazirlikDetayEkrani::kalanIptal() {
                                        QStringLiteral("Kalanı iptal et"), std::move(ayar));
     if (!ben || !evet)
         co_return;
-    SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
-    const qint64 id = emirId_;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id] {
-        return istemci->kalanIptal(id);
-    };
+    std::function<QCoro::Task<QString>()> eylem = emirIstegi(&SatisEmriIstemci::kalanIptal);
     co_await calistir(std::move(eylem));
 }
 
@@ -238,12 +235,7 @@ QCoro::Task<> SatisHazirlikDetayEkrani::emriIptal() {
         co_await dpxSor(this, QStringLiteral("Emir iptal edilsin mi?"), QStringLiteral("İptal nedeni"));
     if (!ben || !neden)
         co_return;
-    SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
-    const qint64 id = emirId_;
-    const QString metin = *neden;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id, metin] {
-        return istemci->iptal(id, metin);
-    };
+    std::function<QCoro::Task<QString>()> eylem = emirIstegi(&SatisEmriIstemci::iptal, *neden);
     co_await calistir(std::move(eylem));
 }
 
