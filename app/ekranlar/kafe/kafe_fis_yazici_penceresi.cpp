@@ -7,6 +7,7 @@
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
@@ -96,10 +97,7 @@ void KafeFisYaziciPenceresi::degistir(const KafeYerelAyar::Degisiklik &d) {
 void KafeFisYaziciPenceresi::kur() {
     kafe::bosalt(dizi_);
     QPointer<KafeFisYaziciPenceresi> ben(this);
-    const auto degis = [ben](KafeYerelAyar::Degisiklik d) {
-        if (ben)
-            ben->degistir(d);
-    };
+    const auto degis = kfBagli(ben, &KafeFisYaziciPenceresi::degistir);
     dizi_->addWidget(
         kfEtiket(QStringLiteral("Mutfak fişi yazıcısı Mutfak ekranının ayarlarındadır; bu ayar yalnız bu "
                                 "bilgisayarda geçerlidir."),
@@ -184,11 +182,7 @@ void KafeFisYaziciPenceresi::kur() {
     auto *test =
         new KfDugme({.etiket = basiliyor_ ? QStringLiteral("Basılıyor…") : QStringLiteral("Deneme fişi bas"),
                      .simge = kafe::odeme::kYazici,
-                     .eylem =
-                         [ben] {
-                             if (ben)
-                                 ben->testBas();
-                         },
+                     .eylem = kfBagli(ben, &KafeFisYaziciPenceresi::testBas),
                      .tur = KfDugmeTuru::ikincil,
                      .mesgul = basiliyor_});
     test->setObjectName(QStringLiteral("kafe-fis-yazici-test"));
@@ -262,11 +256,7 @@ QWidget *KafeFisYaziciPenceresi::cerceve() {
     a->addStretch(1);
     kaydet_ = new KfDugme({.etiket = QStringLiteral("Kaydet"),
                            .simge = kafe::odeme::kTamam,
-                           .eylem =
-                               [ben] {
-                                   if (ben)
-                                       ben->kaydet();
-                               },
+                           .eylem = kfBagli(ben, &KafeFisYaziciPenceresi::kaydet),
                            .yukseklik = 52});
     kaydet_->setObjectName(QStringLiteral("kafe-fis-yazici-kaydet"));
     a->addWidget(kaydet_);

@@ -6,6 +6,7 @@
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kafe_z_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
@@ -180,11 +181,7 @@ KafeKasaAyarPenceresi::KafeKasaAyarPenceresi(KafeIstemci &istemci, QWidget *ust)
     QPointer<KafeKasaAyarPenceresi> ben(this);
     olustur_ = new KfDugme({.etiket = QStringLiteral("Aç ve seç"),
                             .simge = kArtiSimgesi,
-                            .eylem =
-                                [ben] {
-                                    if (ben)
-                                        ben->olustur();
-                                },
+                            .eylem = kfBagli(ben, &KafeKasaAyarPenceresi::olustur),
                             .tur = KfDugmeTuru::ikincil});
     olustur_->setObjectName(QStringLiteral("kafe-kasa-ayar-olustur"));
     as->addWidget(olustur_);
@@ -227,11 +224,7 @@ void KafeKasaAyarPenceresi::kur() {
         durumYeri_->addWidget(anahtarliBant(metin, kfTonTehlike, QStringLiteral("kafe-kasa-ayar-hata")));
         auto *tekrar = new KfDugme({.etiket = QStringLiteral("Tekrar dene"),
                                     .simge = kYenileSimgesi,
-                                    .eylem =
-                                        [ben] {
-                                            if (ben)
-                                                ben->yukle();
-                                        },
+                                    .eylem = kfBagli(ben, &KafeKasaAyarPenceresi::yukle),
                                     .tur = KfDugmeTuru::ikincil});
         tekrar->setObjectName(QStringLiteral("kafe-kasa-ayar-tekrar"));
         durumYeri_->addWidget(tekrar, 0, Qt::AlignLeft);
@@ -292,23 +285,18 @@ void KafeKasaAyarPenceresi::dugmeleriGuncelle() {
     QPointer<KafeKasaAyarPenceresi> ben(this);
     if (kaydet_) {
         const bool olur = !kaydediliyor_ && ayarlar_ && seciliId_;
-        kaydet_->eylemAyarla(olur ? std::function<void()>([ben] {
-            if (ben)
-                ben->sec();
-        })
+        kaydet_->eylemAyarla(olur ? std::function<void()>(kfBagli(ben, &KafeKasaAyarPenceresi::sec))
                                   : std::function<void()>());
         kaydet_->mesgulAyarla(kaydediliyor_);
     }
     if (kapatDugmesi_)
-        kapatDugmesi_->eylemAyarla(kaydediliyor_ ? std::function<void()>() : std::function<void()>([ben] {
-            if (ben)
-                ben->kapat();
-        }));
+        kapatDugmesi_->eylemAyarla(kaydediliyor_
+                                       ? std::function<void()>()
+                                       : std::function<void()>(kfBagli(ben, &KafeKasaAyarPenceresi::kapat)));
     if (olustur_)
-        olustur_->eylemAyarla(kaydediliyor_ ? std::function<void()>() : std::function<void()>([ben] {
-            if (ben)
-                ben->olustur();
-        }));
+        olustur_->eylemAyarla(kaydediliyor_
+                                  ? std::function<void()>()
+                                  : std::function<void()>(kfBagli(ben, &KafeKasaAyarPenceresi::olustur)));
     if (ad_)
         ad_->setEnabled(!kaydediliyor_);
 }
@@ -465,10 +453,7 @@ QWidget *KafeKasaAyarPenceresi::cerceve() {
                                    .ipucu = QStringLiteral("Kapat (Esc)"),
                                    .erisimAdi = QStringLiteral("Kapat")});
     x->setObjectName(QStringLiteral("kafe-kasa-ayar-x"));
-    connect(x, &QAbstractButton::clicked, this, [ben] {
-        if (ben)
-            ben->kapat();
-    });
+    connect(x, &QAbstractButton::clicked, this, kfBagli(ben, &KafeKasaAyarPenceresi::kapat));
     auto *pencere =
         new KfPencere({.baslik = QStringLiteral("Kafe kasası"),
                        .altBaslik = QStringLiteral("Kafe tahsilatı ve Kafe Z'si bu kasaya yazılır"),

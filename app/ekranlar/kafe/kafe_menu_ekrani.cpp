@@ -13,6 +13,7 @@
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_pos_urun.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
@@ -242,10 +243,7 @@ KafeMenuEkrani::KafeMenuEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget *us
             arama_->duzenleyici()->setFocus(Qt::ShortcutFocusReason);
     });
     QPointer<KafeMenuEkrani> ben(this);
-    connect(yonetim_, &KafeMenuYonetim::degisti, this, [ben] {
-        if (ben)
-            ben->goster();
-    });
+    connect(yonetim_, &KafeMenuYonetim::degisti, this, kfBagli(ben, &KafeMenuEkrani::goster));
     goster();
 }
 
@@ -488,11 +486,7 @@ void KafeMenuEkrani::kur() {
                 if (ben)
                     ben->yonetim_->secimDegistir(u.id, s);
             },
-        .duzenle =
-            [ben](const KafeUrun &u) {
-                if (ben)
-                    ben->urunDuzenle(u);
-            },
+        .duzenle = kfBagli(ben, &KafeMenuEkrani::urunDuzenle),
         .aktif =
             [ben](const KafeUrun &u, bool v) {
                 if (ben)
@@ -749,10 +743,7 @@ void KafeMenuEkrani::seritKur() {
                       ben->topluDurum(std::nullopt, false);
               });
         dugme(QStringLiteral("Fiyat güncelle"), KfDugmeTuru::birincil,
-              QStringLiteral("kafe-menu-toplu-fiyat"), [ben] {
-                  if (ben)
-                      ben->topluFiyat();
-              });
+              QStringLiteral("kafe-menu-toplu-fiyat"), kfBagli(ben, &KafeMenuEkrani::topluFiyat));
         dugme(QStringLiteral("Seçimi kaldır"), KfDugmeTuru::hayalet,
               QStringLiteral("kafe-menu-secim-temizle"), [ben] {
                   if (ben)

@@ -10,6 +10,7 @@
 #include "app/ekranlar/kafe/kafe_pos_denetleyici.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
@@ -664,11 +665,8 @@ QWidget *KafeOdemePenceresi::formCiz() {
     auto *g = new QHBoxLayout(govde);
     g->setContentsMargins(20, 16, 20, 12);
     g->setSpacing(16);
-    auto *panel =
-        new KafeOdemeAdisyonPaneli(adisyon_, form_.odenecek(), degisti_, oncekiAdetler_, kisi_, [ben](int n) {
-            if (ben)
-                ben->kisiAyarla(n);
-        });
+    auto *panel = new KafeOdemeAdisyonPaneli(adisyon_, form_.odenecek(), degisti_, oncekiAdetler_, kisi_,
+                                             kfBagli(ben, &KafeOdemePenceresi::kisiAyarla));
     panel->setFixedWidth(dar_ ? 270 : 320);
     g->addWidget(panel);
     g->addWidget(new Bolucu);

@@ -1,6 +1,5 @@
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
 #include "app/ekranlar/kafe/kafe_qr_paneli.h"
-#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/kafe/kafe_z_penceresi.h"
 
@@ -30,8 +29,10 @@
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "motor/pencere_yonetimi.h"
 
@@ -45,7 +46,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 namespace tarvix {
 
@@ -87,15 +87,6 @@ QWidget *sutunla(QWidget *icerik, QRgb zemin, bool sol, bool sag) {
 
 QString masaAdiVeya(const QString &ad, const QString &yerine) {
     return ad.isEmpty() ? yerine : ad;
-}
-
-// A panel's call into the screen, made only while the screen stands; the flow it starts runs on
-// by itself, so the panel gets nothing back.
-template <class Uye> auto ekranaBagli(QPointer<KafePosEkrani> ben, Uye uye) {
-    return [ben, uye](const auto &...degerler) {
-        if (KafePosEkrani *ekran = ben.data())
-            std::invoke(uye, ekran, degerler...);
-    };
 }
 
 } // namespace
@@ -235,8 +226,8 @@ void KafePosEkrani::kur() {
     bantDizisi_->setSpacing(0);
 
     QPointer<KafePosEkrani> ben(this);
-    masaPaneli_ = new KafeMasaPaneli({.birak = ekranaBagli(ben, &KafePosEkrani::surukle),
-                                      .dokun = ekranaBagli(ben, &KafePosEkrani::masaSec),
+    masaPaneli_ = new KafeMasaPaneli({.birak = kfBagli(ben, &KafePosEkrani::surukle),
+                                      .dokun = kfBagli(ben, &KafePosEkrani::masaSec),
                                       .salonSec = [ben](qint64 id) {
                                           if (ben)
                                               ben->denetleyici_->salonSec(id);
@@ -252,7 +243,7 @@ void KafePosEkrani::kur() {
                                     if (ben)
                                         ben->denetleyici_->kategoriSec(id);
                                 },
-                            .urun = ekranaBagli(ben, &KafePosEkrani::urun),
+                            .urun = kfBagli(ben, &KafePosEkrani::urun),
                             .favori =
                                 [ben](qint64 id) {
                                     if (ben)
@@ -266,19 +257,19 @@ void KafePosEkrani::kur() {
                                 }},
                            &tokensizIstemciProvider(oturum_));
     KafeAdisyonEylemleri e;
-    e.azalt = ekranaBagli(ben, &KafePosEkrani::azalt);
+    e.azalt = kfBagli(ben, &KafePosEkrani::azalt);
     e.artir = [ben](const KafeKalem &k) {
         if (ben)
             ben->denetleyici_->kalemArtir(k);
     };
-    e.iptal = ekranaBagli(ben, &KafePosEkrani::iptal);
-    e.ikram = ekranaBagli(ben, &KafePosEkrani::ikram);
-    e.mutfagaGonder = ekranaBagli(ben, &KafePosEkrani::mutfagaGonder);
-    e.onHesap = ekranaBagli(ben, &KafePosEkrani::onHesap);
-    e.indirim = ekranaBagli(ben, &KafePosEkrani::indirim);
-    e.ode = ekranaBagli(ben, &KafePosEkrani::ode);
-    e.adisyonIptal = ekranaBagli(ben, &KafePosEkrani::adisyonIptal);
-    e.misafir = ekranaBagli(ben, &KafePosEkrani::misafir);
+    e.iptal = kfBagli(ben, &KafePosEkrani::iptal);
+    e.ikram = kfBagli(ben, &KafePosEkrani::ikram);
+    e.mutfagaGonder = kfBagli(ben, &KafePosEkrani::mutfagaGonder);
+    e.onHesap = kfBagli(ben, &KafePosEkrani::onHesap);
+    e.indirim = kfBagli(ben, &KafePosEkrani::indirim);
+    e.ode = kfBagli(ben, &KafePosEkrani::ode);
+    e.adisyonIptal = kfBagli(ben, &KafePosEkrani::adisyonIptal);
+    e.misafir = kfBagli(ben, &KafePosEkrani::misafir);
     e.tasi = [ben] {
         if (ben)
             ben->masaSecici(MasaSuruklemeTuru::tasi);
@@ -287,8 +278,8 @@ void KafePosEkrani::kur() {
         if (ben)
             ben->masaSecici(MasaSuruklemeTuru::birlestir);
     };
-    e.ikramSec = ekranaBagli(ben, &KafePosEkrani::ikramSec);
-    adisyonPaneli_ = new KafeAdisyonPaneli(std::move(e), ekranaBagli(ben, &KafePosEkrani::masaSec),
+    e.ikramSec = kfBagli(ben, &KafePosEkrani::ikramSec);
+    adisyonPaneli_ = new KafeAdisyonPaneli(std::move(e), kfBagli(ben, &KafePosEkrani::masaSec),
                                            [ben](KafeMasa m) -> QCoro::Task<> {
                                                if (ben)
                                                    return ben->rezMasaAc(std::move(m));

@@ -12,6 +12,7 @@
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
@@ -275,13 +276,8 @@ void KafeQrAyarEkrani::goster() {
             govdeDizisi_->addWidget(new KfYukleniyor(QStringLiteral("QR ayarları yükleniyor…")));
         } else if (tur == u"hata") {
             QPointer<KafeQrAyarEkrani> ben(this);
-            govdeDizisi_->addWidget(kafeDurumKarti(
-                *hata_,
-                [ben] {
-                    if (ben)
-                        ben->yukle();
-                },
-                QStringLiteral("/zelpa-kafem/qr-ayarlar")));
+            govdeDizisi_->addWidget(kafeDurumKarti(*hata_, kfBagli(ben, &KafeQrAyarEkrani::yukle),
+                                                   QStringLiteral("/zelpa-kafem/qr-ayarlar")));
         } else {
             kur();
         }
@@ -357,10 +353,7 @@ void KafeQrAyarEkrani::basligiGuncelle() {
     };
     KafeBaslikDugmesi::Ayar yenile{.simge = menu::kYenile, .etiket = QStringLiteral("Yenile")};
     if (!mesgul_)
-        yenile.eylem = [ben] {
-            if (ben)
-                ben->yukle();
-        };
+        yenile.eylem = kfBagli(ben, &KafeQrAyarEkrani::yukle);
     KafeBaslikDugmesi::Ayar web{
         .simge = menu::kDisari,
         .etiket = QStringLiteral("QR çıktısı (web)"),
@@ -848,21 +841,17 @@ void KafeQrAyarEkrani::altCubuguKur() {
     }
     d->addLayout(yazi, 1);
     auto *vazgec = new KfDugme({.etiket = QStringLiteral("Vazgeç"),
-                                .eylem = degisik && !mesgul_ ? std::function<void()>([ben] {
-                                    if (ben)
-                                        ben->vazgec();
-                                })
-                                                             : std::function<void()>(),
+                                .eylem = degisik && !mesgul_
+                                             ? std::function<void()>(kfBagli(ben, &KafeQrAyarEkrani::vazgec))
+                                             : std::function<void()>(),
                                 .tur = KfDugmeTuru::ikincil});
     vazgec->setObjectName(QStringLiteral("kafe-qr-vazgec"));
     d->addWidget(vazgec);
     auto *kaydet = new KfDugme({.etiket = QStringLiteral("Kaydet"),
                                 .simge = Ikon{0xF0C7},
-                                .eylem = degisik && !mesgul_ && !hata ? std::function<void()>([ben] {
-                                    if (ben)
-                                        ben->kaydet();
-                                })
-                                                                      : std::function<void()>(),
+                                .eylem = degisik && !mesgul_ && !hata
+                                             ? std::function<void()>(kfBagli(ben, &KafeQrAyarEkrani::kaydet))
+                                             : std::function<void()>(),
                                 .mesgul = mesgul_});
     kaydet->setObjectName(QStringLiteral("kafe-qr-kaydet"));
     d->addWidget(kaydet);

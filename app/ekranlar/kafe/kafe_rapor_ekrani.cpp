@@ -11,6 +11,7 @@
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
 #include "app/ekranlar/kafe/kafe_rez_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
@@ -504,10 +505,8 @@ QWidget *RaporGovdesi::aracCubugu() {
              }});
         geri->setObjectName(QStringLiteral("kafe-rapor-onceki"));
         d->addWidget(geri);
-        d->addWidget(kafeTarihDugmesi(kafeUzunTarih(gun_), kafeGunAdi(gun_), bugunMu(), [ben] {
-            if (ben)
-                ben->takvim();
-        }));
+        d->addWidget(kafeTarihDugmesi(kafeUzunTarih(gun_), kafeGunAdi(gun_), bugunMu(),
+                                      kfBagli(ben, &RaporGovdesi::takvim)));
         std::function<void()> ileri;
         if (!bugunMu())
             ileri = [ben] {
@@ -518,10 +517,9 @@ QWidget *RaporGovdesi::aracCubugu() {
             {.simge = Ikon{0xF054}, .ipucu = QStringLiteral("Sonraki gün (Ctrl+→)"), .eylem = ileri});
         ileriD->setObjectName(QStringLiteral("kafe-rapor-sonraki"));
         d->addWidget(ileriD);
-        auto *bugun = new KfHap({.etiket = QStringLiteral("Bugün"), .secili = bugunMu(), .eylem = [ben] {
-                                     if (ben)
-                                         ben->bugunSec();
-                                 }});
+        auto *bugun = new KfHap({.etiket = QStringLiteral("Bugün"),
+                                 .secili = bugunMu(),
+                                 .eylem = kfBagli(ben, &RaporGovdesi::bugunSec)});
         bugun->setObjectName(QStringLiteral("kafe-rapor-bugun"));
         d->addWidget(bugun);
         auto *dun =
@@ -579,10 +577,7 @@ QWidget *RaporGovdesi::gunGovdesi() {
     if (r.bos()) {
         std::function<void()> bugune;
         if (!bugunMu())
-            bugune = [ben] {
-                if (ben)
-                    ben->bugunSec();
-            };
+            bugune = kfBagli(ben, &RaporGovdesi::bugunSec);
         d->addWidget(kafeBosGun(
             kafeUzunTarih(gun_), kars,
             [ben] {
@@ -920,11 +915,7 @@ QWidget *RaporGovdesi::zGovdesi() {
                                                   if (ben)
                                                       ben->zSec(id);
                                               },
-                                          .daha =
-                                              [ben] {
-                                                  if (ben)
-                                                      ben->zDaha();
-                                              },
+                                          .daha = kfBagli(ben, &RaporGovdesi::zDaha),
                                           .tekrar =
                                               [ben] {
                                                   if (ben)
@@ -934,16 +925,11 @@ QWidget *RaporGovdesi::zGovdesi() {
     auto *detay = new KafeZDetayPaneli({.detay = zDetay_,
                                         .hata = zDetayHatasi_,
                                         .yukleniyor = zDetayYukleniyor_,
-                                        .yazdir =
-                                            [ben] {
-                                                if (ben)
-                                                    ben->zYazdir();
-                                            },
-                                        .tekrar =
-                                            [ben] {
-                                                if (ben && ben->seciliZ_)
-                                                    ben->zSec(*ben->seciliZ_, true);
-                                            }});
+                                        .yazdir = kfBagli(ben, &RaporGovdesi::zYazdir),
+                                        .tekrar = [ben] {
+                                            if (ben && ben->seciliZ_)
+                                                ben->zSec(*ben->seciliZ_, true);
+                                        }});
     return yatay({{liste, 0}, {detay, 1}});
 }
 

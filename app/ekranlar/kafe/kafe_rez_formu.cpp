@@ -6,6 +6,7 @@
 #include "app/ekranlar/kafe/kafe_rez_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
@@ -179,11 +180,7 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
                            .tur = KfDugmeTuru::ikincil});
     vazgec_->setObjectName(QStringLiteral("rez-form-vazgec"));
     kaydet_ = new KfDugme({.etiket = m ? QStringLiteral("Kaydet") : QStringLiteral("Rezervasyonu kaydet"),
-                           .eylem =
-                               [ben] {
-                                   if (ben)
-                                       ben->kaydet();
-                               },
+                           .eylem = kfBagli(ben, &KafeRezervasyonFormu::kaydet),
                            .tusIpucu = QStringLiteral("Ctrl+Enter")});
     kaydet_->setObjectName(QStringLiteral("rez-form-kaydet"));
     vazgecIzi_ = vazgec_;

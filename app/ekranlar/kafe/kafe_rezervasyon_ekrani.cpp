@@ -16,6 +16,7 @@
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
@@ -383,11 +384,7 @@ void KafeRezervasyonEkrani::ciz() {
         eylemler << [ben, bugunYok]() -> QWidget * {
             auto *b = new KafeBaslikDugmesi({.simge = kArti,
                                              .etiket = QStringLiteral("Yeni rezervasyon"),
-                                             .eylem =
-                                                 [ben] {
-                                                     if (ben)
-                                                         ben->yeni();
-                                                 },
+                                             .eylem = kfBagli(ben, &KafeRezervasyonEkrani::yeni),
                                              .kisayol = QStringLiteral("Ctrl+N"),
                                              .birincil = true});
             b->setObjectName(QStringLiteral("rez-yeni"));
@@ -620,11 +617,7 @@ QWidget *KafeRezervasyonEkrani::icerik() {
         if (yazabilir()) {
             auto *b = new KfDugme({.etiket = QStringLiteral("Yeni rezervasyon"),
                                    .simge = kArti,
-                                   .eylem =
-                                       [ben] {
-                                           if (ben)
-                                               ben->yeni();
-                                       },
+                                   .eylem = kfBagli(ben, &KafeRezervasyonEkrani::yeni),
                                    .tusIpucu = QStringLiteral("Ctrl+N")});
             eylem = b;
         }
@@ -647,10 +640,8 @@ QWidget *KafeRezervasyonEkrani::icerik() {
                 bloklar << r;
         const std::optional<int> simdiOlcu =
             liste_->bugun == aralik().first ? std::optional(simdiDk) : std::nullopt;
-        auto *c = new kafe::Cizelge(salonlar_, bloklar, simdiOlcu, [ben](const KafeRezervasyon &r) {
-            if (ben)
-                ben->detay(r);
-        });
+        auto *c =
+            new kafe::Cizelge(salonlar_, bloklar, simdiOlcu, kfBagli(ben, &KafeRezervasyonEkrani::detay));
         return new kafe::CizelgeAlani(c);
     }
     if (!gorunenler.isEmpty()) {
@@ -723,11 +714,7 @@ QWidget *KafeRezervasyonEkrani::icerik() {
         return alan;
     }
     QWidget *temizleDugmesi = new KfDugme({.etiket = QStringLiteral("Süzgeci temizle"),
-                                           .eylem =
-                                               [ben] {
-                                                   if (ben)
-                                                       ben->suzgeciTemizle();
-                                               },
+                                           .eylem = kfBagli(ben, &KafeRezervasyonEkrani::suzgeciTemizle),
                                            .tur = KfDugmeTuru::ikincil});
     const QString q = aramaMetni_.trimmed();
     return new KfBos({.simge = Ikon{0xF002},

@@ -6,6 +6,7 @@
 #include "app/ekranlar/kafe/kafe_masa_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_salon_yonetim.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
@@ -368,11 +369,7 @@ QWidget *KafeSalonEkrani::masalar() {
     }
     baslik->addWidget(yazi(s.ad, 18, QFont::Bold, KfPalet::murekkep), 1);
     auto *toplu = new KfDugme({.etiket = QStringLiteral("Toplu ekle"),
-                               .eylem =
-                                   [ben] {
-                                       if (ben)
-                                           ben->toplu();
-                                   },
+                               .eylem = kfBagli(ben, &KafeSalonEkrani::toplu),
                                .tur = KfDugmeTuru::ikincil});
     toplu->setObjectName(QStringLiteral("kafe-masa-toplu"));
     auto *ekle = new KfDugme({.etiket = QStringLiteral("Masa ekle"), .simge = kArti, .eylem = [ben] {
@@ -387,10 +384,8 @@ QWidget *KafeSalonEkrani::masalar() {
     dizi->addLayout(baslik);
     dizi->addWidget(rozetler);
     if (s.masalar.isEmpty()) {
-        auto *b = new KfDugme({.etiket = QStringLiteral("Toplu masa ekle"), .eylem = [ben] {
-                                   if (ben)
-                                       ben->toplu();
-                               }});
+        auto *b = new KfDugme(
+            {.etiket = QStringLiteral("Toplu masa ekle"), .eylem = kfBagli(ben, &KafeSalonEkrani::toplu)});
         b->setObjectName(QStringLiteral("kafe-masa-bos-toplu"));
         b->setEnabled(!d.islemde);
         dizi->addWidget(

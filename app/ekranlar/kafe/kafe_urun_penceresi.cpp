@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kafe/kafe_pos_gorunum.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
@@ -199,13 +200,8 @@ KafeUrunPenceresi::KafeUrunPenceresi(KafeUrun urun) : urun_(std::move(urun)) {
                                QStringLiteral("Acısız"),    QStringLiteral("Soğansız"),
                                QStringLiteral("Buzsuz"),    QStringLiteral("Şekersiz"),
                                QStringLiteral("Paket")};
-    gd->addWidget(kafe::hazirHaplar(
-        hazirlar, QString(),
-        [ben](const QString &s) {
-            if (ben)
-                ben->hazirNot(s);
-        },
-        QStringLiteral("kafe-urun-hazir-not-")));
+    gd->addWidget(kafe::hazirHaplar(hazirlar, QString(), kfBagli(ben, &KafeUrunPenceresi::hazirNot),
+                                    QStringLiteral("kafe-urun-hazir-not-")));
     hataSatiri_ = kfEtiket(QString(), dpxYazi(13, QFont::DemiBold), KfPalet::tehlike);
     hataSatiri_->setObjectName(QStringLiteral("kafe-urun-secim-hata"));
     hataSatiri_->hide();
@@ -382,11 +378,7 @@ void KafeUrunPenceresi::altKur() {
     satir->addSpacing(8);
     auto *ekle = new KfDugme({.etiket = QStringLiteral("Adisyona ekle"),
                               .simge = pos::kArti,
-                              .eylem =
-                                  [ben] {
-                                      if (ben)
-                                          ben->onayla();
-                                  },
+                              .eylem = kfBagli(ben, &KafeUrunPenceresi::onayla),
                               .yukseklik = 52,
                               .tusIpucu = QStringLiteral("F10"),
                               .tamGenislik = true});

@@ -10,6 +10,7 @@
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
@@ -294,11 +295,7 @@ void KafeYaziciAyarPenceresi::yaziciKur() {
     auto *test = new KfDugme(
         {.etiket = testBasiliyor_ ? QStringLiteral("Basılıyor…") : QStringLiteral("Test fişi bas"),
          .simge = kYazici,
-         .eylem =
-             [ben] {
-                 if (ben)
-                     ben->testBas();
-             },
+         .eylem = kfBagli(ben, &KafeYaziciAyarPenceresi::testBas),
          .tur = KfDugmeTuru::ikincil,
          .mesgul = testBasiliyor_});
     test->setObjectName(QStringLiteral("kafe-yazici-test"));
@@ -568,10 +565,8 @@ QWidget *KafeYaziciAyarPenceresi::cerceve() {
     alan->setMinimumHeight(std::min(sizeHint().height(), 520));
     auto *vazgec = kafe::vazgecDugmesi(this, QStringLiteral("kafe-yazici-vazgec"), 44);
     QPointer<KafeYaziciAyarPenceresi> ben(this);
-    kaydet_ = new KfDugme({.etiket = QStringLiteral("Kaydet"), .eylem = [ben] {
-                               if (ben)
-                                   ben->kaydet();
-                           }});
+    kaydet_ = new KfDugme(
+        {.etiket = QStringLiteral("Kaydet"), .eylem = kfBagli(ben, &KafeYaziciAyarPenceresi::kaydet)});
     kaydet_->setObjectName(QStringLiteral("kafe-yazici-kaydet"));
     auto *pencere = new KfPencere({.baslik = QStringLiteral("Mutfak ekranı ayarları (bu bilgisayar)"),
                                    .simge = kAyar,

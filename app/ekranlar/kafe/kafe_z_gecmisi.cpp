@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kafe_z_parcalari.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
@@ -357,11 +358,7 @@ QWidget *KafeZGecmisi::detayGorunumu() {
     const auto isleDugmesi = [this, ben](const char *anahtar) {
         auto *b = new KfDugme({.etiket = QStringLiteral("Kasa & Banka'ya işle"),
                                .simge = kBanka,
-                               .eylem =
-                                   [ben] {
-                                       if (ben)
-                                           ben->finansIsle();
-                                   },
+                               .eylem = kfBagli(ben, &KafeZGecmisi::finansIsle),
                                .mesgul = isleniyor_});
         b->setObjectName(QString::fromLatin1(anahtar));
         return b;
@@ -381,14 +378,12 @@ QWidget *KafeZGecmisi::detayGorunumu() {
     bas->addLayout(yazilar, 1);
     if (isleyebilir)
         bas->addWidget(isleDugmesi("kafe-z-finans-isle-ust"), 0, Qt::AlignTop);
-    auto *yeniden = new KfDugme({.etiket = QStringLiteral("Yeniden bas"),
-                                 .simge = kYazici,
-                                 .eylem = o_.yenidenBasim ? std::function<void()>([ben] {
-                                     if (ben)
-                                         ben->yenidenBas();
-                                 })
-                                                          : std::function<void()>(),
-                                 .tur = KfDugmeTuru::ikincil});
+    auto *yeniden =
+        new KfDugme({.etiket = QStringLiteral("Yeniden bas"),
+                     .simge = kYazici,
+                     .eylem = o_.yenidenBasim ? std::function<void()>(kfBagli(ben, &KafeZGecmisi::yenidenBas))
+                                              : std::function<void()>(),
+                     .tur = KfDugmeTuru::ikincil});
     yeniden->setObjectName(QStringLiteral("kafe-z-yeniden-bas"));
     bas->addWidget(yeniden, 0, Qt::AlignTop);
     d->addLayout(bas);
