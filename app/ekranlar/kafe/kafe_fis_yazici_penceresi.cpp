@@ -226,19 +226,15 @@ QCoro::Task<> KafeFisYaziciPenceresi::kaydet() {
     d.fisKes = a_.fisKes();
     d.fisKodSayfasi = a_.fisKodSayfasi();
     const KafeYerelAyar yeni = yerel.deger().copyWith(d);
-    std::optional<QString> hata;
-    try {
-        co_await yerel.ayarla(yeni);
-    } catch (...) {
-        hata = kfHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yerel.ayarla(yeni));
+    const auto [hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     kaydediliyor_ = false;
     if (kaydet_)
         kaydet_->mesgulAyarla(false);
     if (hata) {
-        kafe::hataBildir(this, QStringLiteral("Ayarlar kaydedilemedi"), *hata);
+        kafe::hataBildir(this, QStringLiteral("Ayarlar kaydedilemedi"), kfHataMetni(hata));
         co_return;
     }
     dpxDiyalogKapat(this);

@@ -255,11 +255,10 @@ QCoro::Task<> KafePosDenetleyici::salonlariYenile() {
     const quint64 kurulum = kurulum_;
     const quint64 nesil = yazma_;
     KafeIstemci &istemci = ortam_.istemci;
-    std::optional<KafeSalonlar> salonlar;
-    try {
-        salonlar = co_await istemci.salonlar();
-    } catch (...) {
-        log(QStringLiteral("salonlar yenilenemedi: ") + kfHataMetni(std::current_exception()));
+    QCoro::Task<IstekYaniti<KafeSalonlar>> gorev = yanitiBekle(istemci.salonlar());
+    auto [salonlar, hata] = co_await std::move(gorev);
+    if (hata) {
+        log(QStringLiteral("salonlar yenilenemedi: ") + kfHataMetni(hata));
         co_return;
     }
     if (!ben || !ben->canli(kurulum) || yazma_ != nesil)
@@ -283,11 +282,10 @@ QCoro::Task<> KafePosDenetleyici::yokla() {
     if (!ben || !ben->canli(kurulum) || durum_.islemde)
         co_return;
     KafeIstemci &istemci = ortam_.istemci;
-    std::optional<KafeRev> rev;
-    try {
-        rev = co_await istemci.rev();
-    } catch (...) {
-        log(QStringLiteral("değişiklik işareti okunamadı: ") + kfHataMetni(std::current_exception()));
+    QCoro::Task<IstekYaniti<KafeRev>> gorev = yanitiBekle(istemci.rev());
+    auto [rev, hata] = co_await std::move(gorev);
+    if (hata) {
+        log(QStringLiteral("değişiklik işareti okunamadı: ") + kfHataMetni(hata));
         co_return;
     }
     if (!ben || !ben->canli(kurulum))
