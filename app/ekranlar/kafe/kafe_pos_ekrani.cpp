@@ -89,6 +89,12 @@ QString masaAdiVeya(const QString &ad, const QString &yerine) {
     return ad.isEmpty() ? yerine : ad;
 }
 
+// A hook the caller left empty takes the real one.
+template <class Kanca> void varsayilanla(Kanca &kanca, const Kanca &gercek) {
+    if (!kanca)
+        kanca = gercek;
+}
+
 } // namespace
 
 KafePosEkrani::Kancalar KafePosEkrani::varsayilanKancalar() {
@@ -138,26 +144,16 @@ KafePosEkrani::KafePosEkrani(Kapsayici &oturum, bool garson, Secenekler secenekl
     // The hooks a caller left empty get the real dialogs.
     const Kancalar v = varsayilanKancalar();
     Kancalar &k = secenekler_.kancalar;
-    if (!k.onay)
-        k.onay = v.onay;
-    if (!k.sebep)
-        k.sebep = v.sebep;
-    if (!k.gonderilmemis)
-        k.gonderilmemis = v.gonderilmemis;
-    if (!k.urunSecimi)
-        k.urunSecimi = v.urunSecimi;
-    if (!k.indirim)
-        k.indirim = v.indirim;
-    if (!k.misafir)
-        k.misafir = v.misafir;
-    if (!k.ikramKalemi)
-        k.ikramKalemi = v.ikramKalemi;
-    if (!k.masaSecici)
-        k.masaSecici = v.masaSecici;
-    if (!k.suruklemeOnayi)
-        k.suruklemeOnayi = v.suruklemeOnayi;
-    if (!k.bildirim)
-        k.bildirim = v.bildirim;
+    varsayilanla(k.onay, v.onay);
+    varsayilanla(k.sebep, v.sebep);
+    varsayilanla(k.gonderilmemis, v.gonderilmemis);
+    varsayilanla(k.urunSecimi, v.urunSecimi);
+    varsayilanla(k.indirim, v.indirim);
+    varsayilanla(k.misafir, v.misafir);
+    varsayilanla(k.ikramKalemi, v.ikramKalemi);
+    varsayilanla(k.masaSecici, v.masaSecici);
+    varsayilanla(k.suruklemeOnayi, v.suruklemeOnayi);
+    varsayilanla(k.bildirim, v.bildirim);
     // The payment window, the pre-bill and the receipt printer dialog work on this session.
     Kapsayici *ref = &oturum_;
     if (!k.odemeAl)
