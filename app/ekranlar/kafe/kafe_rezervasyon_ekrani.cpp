@@ -22,6 +22,7 @@
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/kit/odak_koruma.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_yazi.h"
@@ -258,19 +259,12 @@ QCoro::Task<> KafeRezervasyonEkrani::yukle(bool sessiz) {
     // meanwhile: the read is never left running on its own.
     QCoro::Task<KafeSalonlar> salonGorevi = kafe->salonlar();
     const auto [bas, bit] = aralik();
-    std::optional<KafeRezListe> gelen;
-    std::optional<KafeHata> hata;
-    try {
-        const QString bos;
-        gelen = co_await istemci->liste(bas, bit, bos, bos);
-    } catch (...) {
-        hata = KafeHata::den(std::current_exception());
-    }
-    std::optional<KafeSalonlar> salonlar;
-    try {
-        salonlar = co_await std::move(salonGorevi);
-    } catch (...) {
-    }
+    const QString bos;
+    QCoro::Task<IstekYaniti<KafeRezListe>> listeYaniti = yanitiBekle(istemci->liste(bas, bit, bos, bos));
+    const auto [gelen, hata] = co_await std::move(listeYaniti);
+    // A failed hall read only leaves the halls as they were.
+    QCoro::Task<IstekYaniti<KafeSalonlar>> salonYaniti = yanitiBekle(std::move(salonGorevi));
+    const auto [salonlar, salonHatasi] = co_await std::move(salonYaniti);
     if (!ben)
         co_return;
     if (salonlar)
@@ -294,9 +288,9 @@ QCoro::Task<> KafeRezervasyonEkrani::yukle(bool sessiz) {
             ben->saatFarki_ =
                 std::chrono::milliseconds(QDateTime::currentDateTime().msecsTo(*l.sunucuZamani));
     } else if (!ben->liste_) {
-        ben->yuklemeHatasi_ = hata;
+        ben->yuklemeHatasi_ = KafeHata::den(hata);
     } else if (!sessiz) {
-        ben->bant_ = QStringLiteral("Liste yenilenemedi: ") + kfRezHataMetni(*hata);
+        ben->bant_ = QStringLiteral("Liste yenilenemedi: ") + kfRezHataMetni(hata);
     }
     ben->ciz();
 }

@@ -606,14 +606,15 @@ QCoro::Task<> KafeSalonEkrani::toplu() {
     if (!ben || !g)
         co_return;
     KafeSalonYonetim *y = yonetim_;
-    try {
-        const int eklenen = co_await y->topluEkle(salon.id, g->adet, g->onek, g->baslangic, g->kapasite);
-        if (ben)
-            dpxBildirim(ben, QStringLiteral("%1 masa eklendi.").arg(eklenen));
-    } catch (...) {
-        if (ben)
-            ben->hataBildir(QStringLiteral("Toplu ekleme yarıda kaldı"), std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<int>> gorev =
+        yanitiBekle(y->topluEkle(salon.id, g->adet, g->onek, g->baslangic, g->kapasite));
+    const auto [eklenen, hata] = co_await std::move(gorev);
+    if (!ben)
+        co_return;
+    if (hata)
+        ben->hataBildir(QStringLiteral("Toplu ekleme yarıda kaldı"), hata);
+    else
+        dpxBildirim(ben, QStringLiteral("%1 masa eklendi.").arg(*eklenen));
 }
 
 } // namespace tarvix
