@@ -11,6 +11,7 @@
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_diyalog.h"
@@ -286,19 +287,16 @@ QCoro::Task<> KafeRezervasyonFormu::gunuYukle(QString tarih) {
         co_return;
     QPointer<KafeRezervasyonFormu> ben(this);
     KafeRezervasyonIstemci *istemci = &istemci_;
-    try {
-        const QString bos;
-        const QString aktif = QStringLiteral("aktif");
-        const KafeRezListe l = co_await istemci->liste(bos, bos, tarih, bos, aktif);
-        if (!ben)
-            co_return;
-        ben->gunler_.insert(tarih, l.rezervasyonlar);
-    } catch (...) {
-        const QString metin = kfRezHataMetni(std::current_exception());
-        if (!ben)
-            co_return;
-        ben->gunHatalari_.insert(tarih, metin);
-    }
+    const QString bos;
+    const QString aktif = QStringLiteral("aktif");
+    QCoro::Task<IstekYaniti<KafeRezListe>> gorev = yanitiBekle(istemci->liste(bos, bos, tarih, bos, aktif));
+    const auto [liste, hata] = co_await std::move(gorev);
+    if (!ben)
+        co_return;
+    if (hata)
+        ben->gunHatalari_.insert(tarih, kfRezHataMetni(hata));
+    else
+        ben->gunler_.insert(tarih, liste->rezervasyonlar);
     ben->sagCiz();
 }
 
@@ -591,39 +589,36 @@ QCoro::Task<> KafeRezervasyonFormu::kaydet() {
     const std::optional<Json> beden(g.json(yeni, false));
     KafeRezYazimHafizasi *hafiza = &hafiza_;
     const KafeRezYazAyari ayar = yazAyari_;
-    try {
-        const std::optional<KafeRezYazmaSonucu> s =
-            co_await kfRezYaz<KafeRezYazmaSonucu>(this, eylem, mesgul, hafiza, beden, ayar);
-        if (!ben)
-            co_return;
-        ben->kaydediliyor_ = false;
-        ben->kaydet_->mesgulAyarla(false);
+    QCoro::Task<IstekYaniti<std::optional<KafeRezYazmaSonucu>>> gorev =
+        yanitiBekle(kfRezYaz<KafeRezYazmaSonucu>(this, eylem, mesgul, hafiza, beden, ayar));
+    const auto [yazilan, hata] = co_await std::move(gorev);
+    if (!ben)
+        co_return;
+    ben->kaydediliyor_ = false;
+    ben->kaydet_->mesgulAyarla(false);
+    if (!hata) {
+        const std::optional<KafeRezYazmaSonucu> &s = *yazilan;
         if (!s)
             co_return;
         *ben->sonuc_ = *s;
         dpxDiyalogKapat(ben, true);
-    } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        if (!ben)
-            co_return;
-        ben->kaydediliyor_ = false;
-        ben->kaydet_->mesgulAyarla(false);
-        ben->genelHata_ = kfRezHataMetni(hata);
-        ben->genelHataYazisi_->metinAyarla(QStringLiteral("⚠ ") + ben->genelHata_);
-        ben->genelHataYazisi_->show();
-        ben->alanHatalari_.clear();
-        for (const auto &[k, v] : kfRezAlanHatalari(hata))
-            ben->alanHatalari_.insert(k, v);
-        // "Listeyi yenile": the chosen day is read again, so its tables show whether the
-        // uncertain write landed; the next save of the same body goes under the same id.
-        if (KafeHata::den(hata).belirsiz()) {
-            ben->gunler_.remove(ben->tarih_);
-            ben->gunHatalari_.remove(ben->tarih_);
-            ben->gunuYukle(ben->tarih_);
-        }
-        ben->solCiz();
-        ben->sagCiz();
+        co_return;
     }
+    ben->genelHata_ = kfRezHataMetni(hata);
+    ben->genelHataYazisi_->metinAyarla(QStringLiteral("⚠ ") + ben->genelHata_);
+    ben->genelHataYazisi_->show();
+    ben->alanHatalari_.clear();
+    for (const auto &[k, v] : kfRezAlanHatalari(hata))
+        ben->alanHatalari_.insert(k, v);
+    // "Listeyi yenile": the chosen day is read again, so its tables show whether the
+    // uncertain write landed; the next save of the same body goes under the same id.
+    if (KafeHata::den(hata).belirsiz()) {
+        ben->gunler_.remove(ben->tarih_);
+        ben->gunHatalari_.remove(ben->tarih_);
+        ben->gunuYukle(ben->tarih_);
+    }
+    ben->solCiz();
+    ben->sagCiz();
 }
 
 void KafeRezervasyonFormu::keyPressEvent(QKeyEvent *olay) {
