@@ -444,26 +444,22 @@ template <class T> QCoro::Task<std::optional<T>> KafePosDenetleyici::gonder(QStr
                                                ? std::optional<QString>(belirsizYazma_->second)
                                                : std::nullopt;
     const QString id = istekId ? *istekId : ksIslemIdUret();
-    std::optional<T> sonuc;
-    std::optional<KafeHata> hata;
-    try {
-        const std::optional<QString> kullanilan(id);
-        T alinan = co_await kafeYaz<T>(yazma, kullanilan, ortam_.zamanlar.tekrarGecikmesi, ortam_.bekleme);
-        sonuc = std::move(alinan);
-    } catch (...) {
-        hata = KafeHata::den(std::current_exception());
-    }
+    const std::optional<QString> kullanilan(id);
+    QCoro::Task<IstekYaniti<T>> gorev =
+        yanitiBekle(kafeYaz<T>(yazma, kullanilan, ortam_.zamanlar.tekrarGecikmesi, ortam_.bekleme));
+    auto [sonuc, yazmaHatasi] = co_await std::move(gorev);
     if (!ben || !ben->canli(kurulum))
         co_return std::nullopt;
     ++yazma_;
-    if (hata) {
-        if (hata->belirsiz())
+    if (yazmaHatasi) {
+        const KafeHata hata = KafeHata::den(yazmaHatasi);
+        if (hata.belirsiz())
             belirsizYazma_ = std::make_pair(anahtar, id);
         else
             belirsizYazma_.reset();
         // Still busy: the caller reads the ticket again before the user may act once more.
         KafePosDurumu::Degisiklik d;
-        d.islemHatasi = hata->mesaj();
+        d.islemHatasi = hata.mesaj();
         yaz(d);
         co_return std::nullopt;
     }
