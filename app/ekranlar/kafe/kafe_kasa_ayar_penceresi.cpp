@@ -275,10 +275,8 @@ QWidget *KafeKasaAyarPenceresi::kasaSatiri(const KafeKasaSecenegi &k) {
     QPointer<KafeKasaAyarPenceresi> ben(this);
     const qint64 id = k.id;
     const bool etkin = ayarlar_ && ayarlar_->etkinKasaId == id;
-    return new KasaSatiri(k, seciliId_ == id, etkin, kaydediliyor_, [ben, id] {
-        if (ben)
-            ben->secimYap(id);
-    });
+    return new KasaSatiri(k, seciliId_ == id, etkin, kaydediliyor_,
+                          kfBagli(ben, &KafeKasaAyarPenceresi::secimYap, id));
 }
 
 void KafeKasaAyarPenceresi::dugmeleriGuncelle() {

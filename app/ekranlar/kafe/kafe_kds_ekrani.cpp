@@ -761,11 +761,9 @@ void KafeKdsEkrani::govdeCiz(const QList<KafeMutfakFisi> &kartlar) {
                                     ben->denetleyici_->geriAl();
                             })
                                                 : std::function<void()>(),
-                            .tekrarBas = f.id >= 1 ? std::function<void()>([ben, f] {
-                                if (ben)
-                                    ben->tekrarBas(f);
-                            })
-                                                   : std::function<void()>()};
+                            .tekrarBas =
+                                f.id >= 1 ? std::function<void()>(kfBagli(ben, &KafeKdsEkrani::tekrarBas, f))
+                                          : std::function<void()>()};
         auto *k = qobject_cast<KdsFisKarti *>(eski);
         if (k)
             k->ayarla(std::move(a));

@@ -838,10 +838,7 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
              .sec = islem([i](KafeOdemeFormu &f) { f.satirSec(i); }),
              .sil = silinebilir ? islem([i](KafeOdemeFormu &f) { f.satirSil(i); }) : std::function<void()>(),
              .cariAdi = s.cariAdi,
-             .cariSec = [ben, i] {
-                 if (ben)
-                     ben->cariSec(i);
-             }});
+             .cariSec = kfBagli(ben, &KafeOdemePenceresi::cariSec, i)});
         if (i == form_.aktif())
             aktifKart = kart;
         l->addWidget(kart);

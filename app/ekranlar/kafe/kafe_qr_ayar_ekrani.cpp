@@ -614,10 +614,7 @@ void KafeQrAyarEkrani::modlariKur() {
     d->setSpacing(yan ? 12 : 8);
     for (KafeQrMod m : {KafeQrMod::kapali, KafeQrMod::garsonOnayli, KafeQrMod::dogrudan}) {
         const bool secili = taslak_.mod == m;
-        auto *k = new Kutu(mesgul_ ? std::function<void()>() : [ben, m] {
-            if (ben)
-                ben->modSec(m);
-        });
+        auto *k = new Kutu(mesgul_ ? std::function<void()>() : kfBagli(ben, &KafeQrAyarEkrani::modSec, m));
         k->setObjectName(QStringLiteral("kafe-qr-mod-") + kafeQrModKelimesi(m));
         k->setMinimumHeight(yan ? (kartGenisligi() < 1000 ? 150 : 128) : 96);
         k->setStyleSheet(
@@ -893,11 +890,7 @@ void KafeQrAyarEkrani::kodlariKur() {
         const KafeQrKodSuzgeci s = h.s;
         auto *hap = new KfHap({.etiket = QString::fromUtf8(h.etiket),
                                .secili = suzgec_ == s,
-                               .eylem =
-                                   [ben, s] {
-                                       if (ben)
-                                           ben->suzgecSec(s);
-                                   },
+                               .eylem = kfBagli(ben, &KafeQrAyarEkrani::suzgecSec, s),
                                .sayi = h.sayi});
         hap->setObjectName(QStringLiteral("kafe-qr-suzgec-") + QString::fromUtf8(h.ad));
         baslik->addWidget(hap);
@@ -1014,21 +1007,18 @@ void KafeQrAyarEkrani::kodlariKur() {
                                         }});
             ac->setObjectName(QStringLiteral("kafe-qr-kod-ac-%1").arg(k.masaId));
             eylem->addWidget(ac);
-            auto *yenile = new KfIkonDugme({.simge = menu::kYenidenUret,
-                                            .ipucu = QStringLiteral("Yenile (eski QR geçersiz olur)"),
-                                            .eylem = mesgul_ ? std::function<void()>() : [ben, k] {
-                                                if (ben)
-                                                    ben->kodYenile(k);
-                                            }});
+            auto *yenile = new KfIkonDugme(
+                {.simge = menu::kYenidenUret,
+                 .ipucu = QStringLiteral("Yenile (eski QR geçersiz olur)"),
+                 .eylem = mesgul_ ? std::function<void()>() : kfBagli(ben, &KafeQrAyarEkrani::kodYenile, k)});
             yenile->setObjectName(QStringLiteral("kafe-qr-kod-yenile-%1").arg(k.masaId));
             eylem->addWidget(yenile);
             eylem->addStretch(1);
-            auto *durum = new KfDugme({.etiket = k.aktif() ? QStringLiteral("Pasif yap") : QStringLiteral("Aktif yap"),
-                                       .eylem = mesgul_ || k.durum == u"yok" ? std::function<void()>() : [ben, k] {
-                                           if (ben)
-                                               ben->kodDurum(k);
-                                       },
-                                       .tur = KfDugmeTuru::hayalet});
+            auto *durum = new KfDugme(
+                {.etiket = k.aktif() ? QStringLiteral("Pasif yap") : QStringLiteral("Aktif yap"),
+                 .eylem = mesgul_ || k.durum == u"yok" ? std::function<void()>()
+                                                       : kfBagli(ben, &KafeQrAyarEkrani::kodDurum, k),
+                 .tur = KfDugmeTuru::hayalet});
             durum->setObjectName(QStringLiteral("kafe-qr-kod-durum-%1").arg(k.masaId));
             eylem->addWidget(durum);
             kd->addLayout(eylem);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_qr_sigdir.h"
 #include "app/ekranlar/kafe/kafe_z_parcalari.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
@@ -438,10 +439,8 @@ QWidget *KafeQrPaneli::siparisKarti(const KafeQrSiparis &s, bool islem) {
     eylemler->setSpacing(8);
     auto *reddet =
         new KfDugme({.etiket = QStringLiteral("Reddet"),
-                     .eylem = islem ? std::function<void()>() : std::function<void()>([ben, siparis] {
-                         if (ben)
-                             ben->reddet(siparis);
-                     }),
+                     .eylem = islem ? std::function<void()>()
+                                    : std::function<void()>(kfBagli(ben, &KafeQrPaneli::reddet, siparis)),
                      .tur = KfDugmeTuru::ikincil,
                      .ipucu = QStringLiteral("Siparişi reddet (sebep müşteriye gösterilir)")});
     reddet->setObjectName(QStringLiteral("kafe-qr-reddet-") + QString::number(s.id));

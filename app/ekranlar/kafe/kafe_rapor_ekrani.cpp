@@ -678,11 +678,7 @@ QWidget *RaporGovdesi::urunler() {
         const KafeUrunSira secim = sira;
         s->addWidget(new KfHap({.etiket = etiket,
                                 .secili = urunSira_ == sira,
-                                .eylem =
-                                    [ben, secim] {
-                                        if (ben)
-                                            ben->urunSiraSec(secim);
-                                    },
+                                .eylem = kfBagli(ben, &RaporGovdesi::urunSiraSec, secim),
                                 .yukseklik = 32}));
     }
     s->addStretch(1);
@@ -882,10 +878,7 @@ QWidget *RaporGovdesi::gunZ() {
         if (i > 0)
             d->addWidget(kafeAyrac());
         const KafeZOzeti z = liste[i];
-        d->addWidget(new KafeGunZSatiri(z, [ben, z] {
-            if (ben)
-                ben->gundenZAc(z);
-        }));
+        d->addWidget(new KafeGunZSatiri(z, kfBagli(ben, &RaporGovdesi::gundenZAc, z)));
     }
     return kafeRaporKart(
         govde,

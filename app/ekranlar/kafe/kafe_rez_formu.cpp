@@ -320,19 +320,9 @@ void KafeRezervasyonFormu::solCiz() {
         h->setObjectName(anahtar);
         td->addWidget(h);
     };
-    hap(
-        QStringLiteral("Bugün"), tarih_ == bugun,
-        [ben, bugun] {
-            if (ben)
-                ben->tarihSec(bugun);
-        },
+    hap(QStringLiteral("Bugün"), tarih_ == bugun, kfBagli(ben, &KafeRezervasyonFormu::tarihSec, bugun),
         QStringLiteral("rez-form-bugun"));
-    hap(
-        QStringLiteral("Yarın"), tarih_ == yarin,
-        [ben, yarin] {
-            if (ben)
-                ben->tarihSec(yarin);
-        },
+    hap(QStringLiteral("Yarın"), tarih_ == yarin, kfBagli(ben, &KafeRezervasyonFormu::tarihSec, yarin),
         QStringLiteral("rez-form-yarin"));
     auto *takvim = new KfHap({.etiket = baska ? kfRezGunUzun(tarih_) : QStringLiteral("Başka gün"),
                               .secili = baska,
@@ -397,11 +387,7 @@ void KafeRezervasyonFormu::solCiz() {
     for (int n : {2, 4, 6, 8}) {
         auto *h = new KfHap({.etiket = QString::number(n),
                              .secili = kisi_ == n,
-                             .eylem =
-                                 [ben, n] {
-                                     if (ben)
-                                         ben->kisiAyarla(n);
-                                 },
+                             .eylem = kfBagli(ben, &KafeRezervasyonFormu::kisiAyarla, n),
                              .yukseklik = 36});
         h->setObjectName(QStringLiteral("rez-form-kisi-%1").arg(n));
         kisiKutusu_->layout()->addWidget(h);
@@ -468,11 +454,7 @@ void KafeRezervasyonFormu::sagCiz() {
         const qint64 id = s.id;
         auto *h = new KfHap({.etiket = s.ad,
                              .secili = s.id == salonId_,
-                             .eylem =
-                                 [ben, id] {
-                                     if (ben)
-                                         ben->salonSec(id);
-                                 },
+                             .eylem = kfBagli(ben, &KafeRezervasyonFormu::salonSec, id),
                              .yukseklik = 36});
         h->setObjectName(QStringLiteral("rez-form-salon-%1").arg(s.id));
         hd->addWidget(h);
@@ -520,10 +502,7 @@ void KafeRezervasyonFormu::sagCiz() {
                                        .kisa = m.kapasite > 0 && m.kapasite < kisi_,
                                        .dolu = bugunMu && (m.adisyon || m.durum == KafeMasaDurumu::dolu),
                                        .satirlar = satirlar,
-                                       .tikla = [ben, id] {
-                                           if (ben)
-                                               ben->masaSec(id);
-                                       }});
+                                       .tikla = kfBagli(ben, &KafeRezervasyonFormu::masaSec, id)});
             k->setObjectName(QStringLiteral("rez-form-masa-%1").arg(m.id));
             k->setFixedSize(160, 88);
             sd->addWidget(k);

@@ -679,26 +679,10 @@ QWidget *KafeRezervasyonEkrani::icerik() {
                 if (r.aktif && r.tarih == bugun_)
                     fark = simdiDk - r.dakika();
                 const KafeRezervasyon kopya = r;
-                kafe::RezKartEylemleri e{.detay =
-                                             [ben, kopya] {
-                                                 if (ben)
-                                                     ben->detay(kopya);
-                                             },
-                                         .masaAc =
-                                             [ben, kopya] {
-                                                 if (ben)
-                                                     ben->masaAc(kopya);
-                                             },
-                                         .duzenle =
-                                             [ben, kopya] {
-                                                 if (ben)
-                                                     ben->duzenle(kopya);
-                                             },
-                                         .durum =
-                                             [ben, kopya](KafeRezDurum h) {
-                                                 if (ben)
-                                                     ben->durumDegistir(kopya, h);
-                                             }};
+                kafe::RezKartEylemleri e{.detay = kfBagli(ben, &KafeRezervasyonEkrani::detay, kopya),
+                                         .masaAc = kfBagli(ben, &KafeRezervasyonEkrani::masaAc, kopya),
+                                         .duzenle = kfBagli(ben, &KafeRezervasyonEkrani::duzenle, kopya),
+                                         .durum = kfBagli(ben, &KafeRezervasyonEkrani::durumDegistir, kopya)};
                 izgara->ekle(new kafe::RezKarti(r, fark, yaz, mesgul_.contains(r.id), e));
             }
             d->addWidget(izgara);

@@ -414,12 +414,9 @@ QWidget *KafeSalonEkrani::masaKarti(const KafeMasa &m) {
     const bool islemde = yonetim_->durum().islemde;
     QPointer<KafeSalonEkrani> ben(this);
     const qint64 mid = m.id;
-    auto *kart = new Kutu(
-        KfTon{KfPalet::beyaz, KfPalet::soluk, kfTonNotr.kenar}, 1,
-        islemde ? std::function<void()>() : [ben, mid] {
-            if (ben)
-                ben->masaDuzenle(mid);
-        });
+    auto *kart =
+        new Kutu(KfTon{KfPalet::beyaz, KfPalet::soluk, kfTonNotr.kenar}, 1,
+                 islemde ? std::function<void()>() : kfBagli(ben, &KafeSalonEkrani::masaDuzenle, mid));
     kart->setObjectName(QStringLiteral("kafe-yonetim-masa-%1").arg(m.id));
     kart->setFixedSize(200, 128);
     auto *d = new QVBoxLayout(kart);
@@ -445,21 +442,18 @@ QWidget *KafeSalonEkrani::masaKarti(const KafeMasa &m) {
     d->addStretch(1);
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
-    auto *duzenle = new KfIkonDugme({.simge = kKalem,
-                                     .ipucu = QStringLiteral("Düzenle"),
-                                     .eylem = islemde ? std::function<void()>() : [ben, mid] {
-                                         if (ben)
-                                             ben->masaDuzenle(mid);
-                                     }});
+    auto *duzenle = new KfIkonDugme(
+        {.simge = kKalem,
+         .ipucu = QStringLiteral("Düzenle"),
+         .eylem = islemde ? std::function<void()>() : kfBagli(ben, &KafeSalonEkrani::masaDuzenle, mid)});
     duzenle->setObjectName(QStringLiteral("kafe-yonetim-masa-duzenle-%1").arg(m.id));
     const bool silinemez = bool(m.adisyon);
-    auto *sil = new KfIkonDugme({.simge = kCop,
-                                 .ipucu = silinemez ? QStringLiteral("Açık adisyonlu masa silinemez") : QStringLiteral("Sil"),
-                                 .eylem = islemde || silinemez ? std::function<void()>() : [ben, mid] {
-                                     if (ben)
-                                         ben->masaSil(mid);
-                                 },
-                                 .renk = kfTonTehlike.on});
+    auto *sil = new KfIkonDugme(
+        {.simge = kCop,
+         .ipucu = silinemez ? QStringLiteral("Açık adisyonlu masa silinemez") : QStringLiteral("Sil"),
+         .eylem =
+             islemde || silinemez ? std::function<void()>() : kfBagli(ben, &KafeSalonEkrani::masaSil, mid),
+         .renk = kfTonTehlike.on});
     sil->setObjectName(QStringLiteral("kafe-yonetim-masa-sil-%1").arg(m.id));
     alt->addWidget(duzenle);
     alt->addWidget(sil);

@@ -285,10 +285,8 @@ void KafeUrunDuzenlePenceresi::sekmeleriKur() {
         if (s == KafeUrunSekmesi::recete && form_.stokTipi == KafeStokTipi::recete)
             sayi = int(form_.recete.size());
         auto *t = new SekmeDugmesi(kafeUrunSekmesiEtiketi(s), sekmeIkonu(s), s == sekme_, sayi,
-                                   hata_ && hataSekmesi_ == s, [ben, s] {
-                                       if (ben)
-                                           ben->sekmeSec(s);
-                                   });
+                                   hata_ && hataSekmesi_ == s,
+                                   kfBagli(ben, &KafeUrunDuzenlePenceresi::sekmeSec, s));
         t->setObjectName(QStringLiteral("kafe-urun-sekme-") + kafeUrunSekmesiAnahtari(s));
         d->addWidget(t);
     }

@@ -315,10 +315,8 @@ void KafeUrunPenceresi::kur() {
                                        ? v.grup.trimmed() + QStringLiteral(": ") + v.ad
                                        : v.ad;
             const qint64 id = v.id;
-            auto *c = new SecimCipi(etiket, kafeFiyatEki(v.fiyatFarki), varyant_ == v.id, [ben, id] {
-                if (ben)
-                    ben->varyantSec(id);
-            });
+            auto *c = new SecimCipi(etiket, kafeFiyatEki(v.fiyatFarki), varyant_ == v.id,
+                                    kfBagli(ben, &KafeUrunPenceresi::varyantSec, id));
             c->setObjectName(QStringLiteral("kafe-urun-varyant-%1").arg(v.id));
             d->addWidget(c);
         }
@@ -332,10 +330,7 @@ void KafeUrunPenceresi::kur() {
             const KafeOpsiyon opsiyon = o;
             const QList<KafeOpsiyon> hepsi = opsiyonlar;
             auto *c = new SecimCipi(o.ad, kafeFiyatEki(o.fiyatFarki), secilenler_.contains(o.id),
-                                    [ben, opsiyon, hepsi] {
-                                        if (ben)
-                                            ben->opsiyonDegistir(opsiyon, hepsi);
-                                    });
+                                    kfBagli(ben, &KafeUrunPenceresi::opsiyonDegistir, opsiyon, hepsi));
             c->setObjectName(QStringLiteral("kafe-urun-opsiyon-%1").arg(o.id));
             d->addWidget(c);
         }

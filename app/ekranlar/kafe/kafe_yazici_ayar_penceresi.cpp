@@ -211,10 +211,7 @@ void KafeYaziciAyarPenceresi::tanimKur() {
             } else {
                 std::function<void(bool)> degisti;
                 if (yetki.yonetici && !degisen_)
-                    degisti = [ben, i](bool bas) {
-                        if (ben)
-                            ben->istasyon(i, bas);
-                    };
+                    degisti = kfBagli(ben, &KafeYaziciAyarPenceresi::istasyon, i);
                 auto *anahtar = new KfAnahtar(liste_->buCihazIstasyonlari.contains(i), std::move(degisti));
                 anahtar->setObjectName(QStringLiteral("kafe-yazici-istasyon-") + kafeIstasyonKelimesi(i));
                 h->addWidget(anahtar);

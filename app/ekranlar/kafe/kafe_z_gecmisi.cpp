@@ -312,10 +312,7 @@ QWidget *KafeZGecmisi::liste() {
     QPointer<KafeZGecmisi> ben(this);
     for (const KafeZKaydi &k : kayitlar_) {
         const qint64 id = k.id;
-        d->addWidget(new KayitKarti(k, seciliId_ == id, [ben, id] {
-            if (ben)
-                ben->sec(id);
-        }));
+        d->addWidget(new KayitKarti(k, seciliId_ == id, kfBagli(ben, &KafeZGecmisi::sec, id)));
     }
     if (kayitlar_.size() < toplam_) {
         auto *daha = new KfDugme({.etiket = QStringLiteral("Daha eski kapanışlar"),
@@ -340,10 +337,8 @@ QWidget *KafeZGecmisi::detayGorunumu() {
         return new KfYukleniyor(QStringLiteral("Z ayrıntısı okunuyor…"));
     if (detayHatasi_) {
         const qint64 id = seciliId_.value_or(0);
-        return new KfHataDurumu(QStringLiteral("Yüklenemedi"), detayHatasi_->mesaj(), [ben, id] {
-            if (ben)
-                ben->sec(id);
-        });
+        return new KfHataDurumu(QStringLiteral("Yüklenemedi"), detayHatasi_->mesaj(),
+                                kfBagli(ben, &KafeZGecmisi::sec, id));
     }
     if (!detay_)
         return new QWidget;

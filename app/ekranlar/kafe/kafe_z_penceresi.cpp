@@ -425,13 +425,12 @@ void KafeZPenceresi::sekmeleriKur() {
     const bool kilitli = gonderiliyor();
     for (const Tanim &t : tanimlar) {
         const Sekme s = t.sekme;
-        auto *hap = new KfHap({.etiket = QString::fromUtf16(t.etiket),
-                               .secili = sekme_ == s,
-                               .eylem = kilitli ? std::function<void()>() : std::function<void()>([ben, s] {
-                                   if (ben)
-                                       ben->sekmeSec(s);
-                               }),
-                               .simge = t.simge});
+        auto *hap =
+            new KfHap({.etiket = QString::fromUtf16(t.etiket),
+                       .secili = sekme_ == s,
+                       .eylem = kilitli ? std::function<void()>()
+                                        : std::function<void()>(kfBagli(ben, &KafeZPenceresi::sekmeSec, s)),
+                       .simge = t.simge});
         hap->setObjectName(QStringLiteral("kafe-z-sekme-") + QString::fromLatin1(t.anahtar));
         sekmeYeri_->addWidget(hap);
     }
