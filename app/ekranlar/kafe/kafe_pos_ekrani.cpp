@@ -266,14 +266,8 @@ void KafePosEkrani::kur() {
     e.ode = kfBagli(ben, &KafePosEkrani::ode);
     e.adisyonIptal = kfBagli(ben, &KafePosEkrani::adisyonIptal);
     e.misafir = kfBagli(ben, &KafePosEkrani::misafir);
-    e.tasi = [ben] {
-        if (ben)
-            ben->masaSecici(MasaSuruklemeTuru::tasi);
-    };
-    e.birlestir = [ben] {
-        if (ben)
-            ben->masaSecici(MasaSuruklemeTuru::birlestir);
-    };
+    e.tasi = kfBagli(ben, &KafePosEkrani::masaSecici, MasaSuruklemeTuru::tasi);
+    e.birlestir = kfBagli(ben, &KafePosEkrani::masaSecici, MasaSuruklemeTuru::birlestir);
     e.ikramSec = kfBagli(ben, &KafePosEkrani::ikramSec);
     adisyonPaneli_ = new KafeAdisyonPaneli(std::move(e), kfBagli(ben, &KafePosEkrani::masaSec),
                                            [ben](KafeMasa m) -> QCoro::Task<> {

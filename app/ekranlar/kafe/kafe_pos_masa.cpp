@@ -1024,11 +1024,7 @@ void KafeMasaPaneli::izgarayiKur() {
             baslik = kafeMasaSuzgeciEtiketi(suzgec_) + QStringLiteral(" masa yok");
             QPointer<KafeMasaPaneli> ben(this);
             auto *d = new KfDugme({.etiket = QStringLiteral("Tüm masaları göster"),
-                                   .eylem =
-                                       [ben] {
-                                           if (ben)
-                                               ben->suzgecSec(KafeMasaSuzgeci::tumu);
-                                       },
+                                   .eylem = kfBagli(ben, &KafeMasaPaneli::suzgecSec, KafeMasaSuzgeci::tumu),
                                    .tur = KfDugmeTuru::ikincil});
             d->setObjectName(QStringLiteral("kafe-masa-tumunu-goster"));
             eylem = d;

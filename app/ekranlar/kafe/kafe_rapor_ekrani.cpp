@@ -498,21 +498,16 @@ QWidget *RaporGovdesi::aracCubugu() {
     d->setSpacing(8);
     QPointer<RaporGovdesi> ben(this);
     if (gorunum_ == Gorunum::gun) {
-        auto *geri = new KfIkonDugme(
-            {.simge = Ikon{0xF053}, .ipucu = QStringLiteral("Önceki gün (Ctrl+←)"), .eylem = [ben] {
-                 if (ben)
-                     ben->kaydir(-1);
-             }});
+        auto *geri = new KfIkonDugme({.simge = Ikon{0xF053},
+                                      .ipucu = QStringLiteral("Önceki gün (Ctrl+←)"),
+                                      .eylem = kfBagli(ben, &RaporGovdesi::kaydir, -1)});
         geri->setObjectName(QStringLiteral("kafe-rapor-onceki"));
         d->addWidget(geri);
         d->addWidget(kafeTarihDugmesi(kafeUzunTarih(gun_), kafeGunAdi(gun_), bugunMu(),
                                       kfBagli(ben, &RaporGovdesi::takvim)));
         std::function<void()> ileri;
         if (!bugunMu())
-            ileri = [ben] {
-                if (ben)
-                    ben->kaydir(1);
-            };
+            ileri = kfBagli(ben, &RaporGovdesi::kaydir, 1);
         auto *ileriD = new KfIkonDugme(
             {.simge = Ikon{0xF054}, .ipucu = QStringLiteral("Sonraki gün (Ctrl+→)"), .eylem = ileri});
         ileriD->setObjectName(QStringLiteral("kafe-rapor-sonraki"));
@@ -534,20 +529,14 @@ QWidget *RaporGovdesi::aracCubugu() {
                                 dpxYazi(14, QFont::DemiBold), kfRenk(KfPalet::soluk)));
     }
     d->addStretch(1);
-    auto *gunHap = new KfHap(
-        {.etiket = QStringLiteral("Gün raporu"), .secili = gorunum_ == Gorunum::gun, .eylem = [ben] {
-             if (ben)
-                 ben->gorunumSec(Gorunum::gun);
-         }});
+    auto *gunHap = new KfHap({.etiket = QStringLiteral("Gün raporu"),
+                              .secili = gorunum_ == Gorunum::gun,
+                              .eylem = kfBagli(ben, &RaporGovdesi::gorunumSec, Gorunum::gun)});
     gunHap->setObjectName(QStringLiteral("kafe-rapor-gorunum-gun"));
     d->addWidget(gunHap);
     auto *zHap = new KfHap({.etiket = QStringLiteral("Z kapanışları"),
                             .secili = gorunum_ == Gorunum::z,
-                            .eylem =
-                                [ben] {
-                                    if (ben)
-                                        ben->gorunumSec(Gorunum::z);
-                                },
+                            .eylem = kfBagli(ben, &RaporGovdesi::gorunumSec, Gorunum::z),
                             .sayi = zListesi_ ? std::optional<int>(int(zListesi_->toplam)) : std::nullopt});
     zHap->setObjectName(QStringLiteral("kafe-rapor-gorunum-z"));
     d->addWidget(zHap);
@@ -557,13 +546,7 @@ QWidget *RaporGovdesi::aracCubugu() {
 QWidget *RaporGovdesi::gunGovdesi() {
     QPointer<RaporGovdesi> ben(this);
     if (gunHatasi_ && !gunYukleniyor_)
-        return kafeDurumKarti(
-            *gunHatasi_,
-            [ben] {
-                if (ben)
-                    ben->yukle(true);
-            },
-            kWebYolu);
+        return kafeDurumKarti(*gunHatasi_, kfBagli(ben, &RaporGovdesi::yukle, true), kWebYolu);
     if (!raporGuncel())
         return new KfYukleniyor(QStringLiteral("Rapor hazırlanıyor…"));
     const KafeGunRaporu &r = *rapor_;
@@ -578,33 +561,20 @@ QWidget *RaporGovdesi::gunGovdesi() {
         std::function<void()> bugune;
         if (!bugunMu())
             bugune = kfBagli(ben, &RaporGovdesi::bugunSec);
-        d->addWidget(kafeBosGun(
-            kafeUzunTarih(gun_), kars,
-            [ben] {
-                if (ben)
-                    ben->kaydir(-1);
-            },
-            bugune));
+        d->addWidget(kafeBosGun(kafeUzunTarih(gun_), kars, kfBagli(ben, &RaporGovdesi::kaydir, -1), bugune));
         if (!r.zKapanislari.isEmpty())
             d->addWidget(gunZ());
     } else {
         // The chart with its measure chips, beside the payment mix.
         auto *ciroHap = new KfHap({.etiket = QStringLiteral("Ciro"),
                                    .secili = olcut_ == KafeGrafikOlcut::ciro,
-                                   .eylem =
-                                       [ben] {
-                                           if (ben)
-                                               ben->olcutSec(KafeGrafikOlcut::ciro);
-                                       },
+                                   .eylem = kfBagli(ben, &RaporGovdesi::olcutSec, KafeGrafikOlcut::ciro),
                                    .yukseklik = 32});
-        auto *adisyonHap = new KfHap({.etiket = QStringLiteral("Adisyon"),
-                                      .secili = olcut_ == KafeGrafikOlcut::adisyon,
-                                      .eylem =
-                                          [ben] {
-                                              if (ben)
-                                                  ben->olcutSec(KafeGrafikOlcut::adisyon);
-                                          },
-                                      .yukseklik = 32});
+        auto *adisyonHap =
+            new KfHap({.etiket = QStringLiteral("Adisyon"),
+                       .secili = olcut_ == KafeGrafikOlcut::adisyon,
+                       .eylem = kfBagli(ben, &RaporGovdesi::olcutSec, KafeGrafikOlcut::adisyon),
+                       .yukseklik = 32});
         std::optional<QList<KafeRaporSaat>> oncekiSaatler;
         if (kars)
             oncekiSaatler = kars->saatlik;

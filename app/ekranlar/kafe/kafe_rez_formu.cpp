@@ -474,10 +474,7 @@ void KafeRezervasyonFormu::sagCiz() {
         new KafeRezMasaKutusu({.ad = QStringLiteral("Masasız"),
                                .secili = masaId_ == 0,
                                .altBaslik = QStringLiteral("Masa sonra atanır; salon seçili kalır."),
-                               .tikla = [ben] {
-                                   if (ben)
-                                       ben->masaSec(0);
-                               }});
+                               .tikla = kfBagli(ben, &KafeRezervasyonFormu::masaSec, 0)});
     masasiz->setObjectName(QStringLiteral("rez-form-masasiz"));
     masasiz->setFixedSize(160, 88);
     sd->addWidget(masasiz);

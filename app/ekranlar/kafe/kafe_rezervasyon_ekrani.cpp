@@ -454,15 +454,11 @@ QWidget *KafeRezervasyonEkrani::aracCubugu() {
     tarihler->setSpacing(6);
     const bool hafta = kip_ == Kip::hafta;
     const std::optional<QDate> bugun = kfRezGunOku(bugun_);
-    auto *onceki =
-        new KfIkonDugme({.simge = Ikon{0xF053},
-                         .ipucu = hafta ? QStringLiteral("Önceki hafta") : QStringLiteral("Önceki gün"),
-                         .eylem = gun_ ? std::function<void()>([ben] {
-                             if (ben)
-                                 ben->kaydir(-1);
-                         })
-                                       : nullptr,
-                         .kenarli = true});
+    auto *onceki = new KfIkonDugme(
+        {.simge = Ikon{0xF053},
+         .ipucu = hafta ? QStringLiteral("Önceki hafta") : QStringLiteral("Önceki gün"),
+         .eylem = gun_ ? std::function<void()>(kfBagli(ben, &KafeRezervasyonEkrani::kaydir, -1)) : nullptr,
+         .kenarli = true});
     onceki->setObjectName(QStringLiteral("rez-onceki"));
     tarihler->addWidget(onceki);
     const bool bugunSecili = !hafta && gun_ && bugun && *gun_ == *bugun;
@@ -497,15 +493,11 @@ QWidget *KafeRezervasyonEkrani::aracCubugu() {
                 ben->gunSec(b, Kip::hafta);
         },
         QStringLiteral("rez-hafta"));
-    auto *sonraki =
-        new KfIkonDugme({.simge = Ikon{0xF054},
-                         .ipucu = hafta ? QStringLiteral("Sonraki hafta") : QStringLiteral("Sonraki gün"),
-                         .eylem = gun_ ? std::function<void()>([ben] {
-                             if (ben)
-                                 ben->kaydir(1);
-                         })
-                                       : nullptr,
-                         .kenarli = true});
+    auto *sonraki = new KfIkonDugme(
+        {.simge = Ikon{0xF054},
+         .ipucu = hafta ? QStringLiteral("Sonraki hafta") : QStringLiteral("Sonraki gün"),
+         .eylem = gun_ ? std::function<void()>(kfBagli(ben, &KafeRezervasyonEkrani::kaydir, 1)) : nullptr,
+         .kenarli = true});
     sonraki->setObjectName(QStringLiteral("rez-sonraki"));
     tarihler->addWidget(sonraki);
     const bool takvimSecili = gun_ && !bugunSecili && !yarinSecili && !haftaSecili;
@@ -532,11 +524,7 @@ QWidget *KafeRezervasyonEkrani::aracCubugu() {
     gorunumler->setSpacing(6);
     auto *liste = new KfHap({.etiket = QStringLiteral("Liste"),
                              .secili = gorunum_ == Gorunum::liste || hafta,
-                             .eylem =
-                                 [ben] {
-                                     if (ben)
-                                         ben->gorunumSec(Gorunum::liste);
-                                 },
+                             .eylem = kfBagli(ben, &KafeRezervasyonEkrani::gorunumSec, Gorunum::liste),
                              .simge = Ikon{0xF03A}});
     liste->setObjectName(QStringLiteral("rez-gorunum-liste"));
     auto *cizelge = new KfHap({.etiket = QStringLiteral("Çizelge"),

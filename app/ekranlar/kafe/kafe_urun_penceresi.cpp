@@ -348,15 +348,9 @@ void KafeUrunPenceresi::altKur() {
     satir->addWidget(bolumBasligi(QStringLiteral("ADET")));
     std::function<void()> azalt, artir;
     if (adet_ > 1)
-        azalt = [ben] {
-            if (ben)
-                ben->adetDegistir(-1);
-        };
+        azalt = kfBagli(ben, &KafeUrunPenceresi::adetDegistir, -1);
     if (adet_ < 99)
-        artir = [ben] {
-            if (ben)
-                ben->adetDegistir(1);
-        };
+        artir = kfBagli(ben, &KafeUrunPenceresi::adetDegistir, 1);
     auto *eksi = new AdetTus(Ikon{0xF068}, KfPalet::murekkep, 44, azalt);
     eksi->setObjectName(QStringLiteral("kafe-urun-azalt"));
     eksi->setToolTip(QStringLiteral("Azalt"));

@@ -168,11 +168,7 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
             ben->form_.stokKart = s.id;
             ben->form_.stokKartAdi = s.ad;
             QMetaObject::invokeMethod(
-                ben.data(),
-                [ben] {
-                    if (ben)
-                        ben->govdeKur(KafeUrunSekmesi::recete);
-                },
+                ben.data(), kfBagli(ben, &KafeUrunDuzenlePenceresi::govdeKur, KafeUrunSekmesi::recete),
                 Qt::QueuedConnection);
         };
         auto *ara = depoAramasi(ortam_.depoAra, form_.stokKartAdi,

@@ -316,11 +316,7 @@ QWidget *KafeZGecmisi::liste() {
     }
     if (kayitlar_.size() < toplam_) {
         auto *daha = new KfDugme({.etiket = QStringLiteral("Daha eski kapanışlar"),
-                                  .eylem =
-                                      [ben] {
-                                          if (ben)
-                                              ben->yukle(true);
-                                      },
+                                  .eylem = kfBagli(ben, &KafeZGecmisi::yukle, true),
                                   .tur = KfDugmeTuru::ikincil,
                                   .mesgul = dahaYukleniyor_,
                                   .tamGenislik = true});
