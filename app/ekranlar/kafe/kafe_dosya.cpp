@@ -1,6 +1,7 @@
 #include "app/ekranlar/kafe/kafe_dosya.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QDebug>
@@ -66,12 +67,8 @@ QCoro::Task<> kafeDosyasiniYaz(QString yol, Json nesne, QString etiket) {
 QCoro::Task<> kafeAyarYazimi(QObject *sahip, bool &yazilamadi, QCoro::Task<> yazma) {
     QPointer<QObject> ben(sahip);
     bool *bayrak = &yazilamadi;
-    std::exception_ptr hata;
-    try {
-        co_await yazma;
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(std::move(yazma));
+    const auto [hata] = co_await std::move(gorev);
     if (ben)
         *bayrak = bool(hata);
     if (hata)

@@ -7,10 +7,12 @@
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
@@ -95,10 +97,7 @@ void KafeFisYaziciPenceresi::degistir(const KafeYerelAyar::Degisiklik &d) {
 void KafeFisYaziciPenceresi::kur() {
     kafe::bosalt(dizi_);
     QPointer<KafeFisYaziciPenceresi> ben(this);
-    const auto degis = [ben](KafeYerelAyar::Degisiklik d) {
-        if (ben)
-            ben->degistir(d);
-    };
+    const auto degis = kfBagli(ben, &KafeFisYaziciPenceresi::degistir);
     dizi_->addWidget(
         kfEtiket(QStringLiteral("Mutfak fişi yazıcısı Mutfak ekranının ayarlarındadır; bu ayar yalnız bu "
                                 "bilgisayarda geçerlidir."),
@@ -183,11 +182,7 @@ void KafeFisYaziciPenceresi::kur() {
     auto *test =
         new KfDugme({.etiket = basiliyor_ ? QStringLiteral("Basılıyor…") : QStringLiteral("Deneme fişi bas"),
                      .simge = kafe::odeme::kYazici,
-                     .eylem =
-                         [ben] {
-                             if (ben)
-                                 ben->testBas();
-                         },
+                     .eylem = kfBagli(ben, &KafeFisYaziciPenceresi::testBas),
                      .tur = KfDugmeTuru::ikincil,
                      .mesgul = basiliyor_});
     test->setObjectName(QStringLiteral("kafe-fis-yazici-test"));
@@ -204,12 +199,9 @@ QCoro::Task<> KafeFisYaziciPenceresi::testBas() {
     KasaFis fis = kafeDenemeFisi();
     // What is on the screen, not what is saved.
     const KasaAyar ayar = a_.fisBaskiAyari();
-    std::exception_ptr hata;
-    try {
-        co_await kafeFisBas(this, oturum_, std::move(fis), ayar, QStringLiteral("Deneme fişi gönderildi."));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<bool>> gorev = yanitiBekle(
+        kafeFisBas(this, oturum_, std::move(fis), ayar, QStringLiteral("Deneme fişi gönderildi.")));
+    const auto [basildi, hata] = co_await std::move(gorev);
     if (ben) {
         basiliyor_ = false;
         kur();
@@ -234,19 +226,15 @@ QCoro::Task<> KafeFisYaziciPenceresi::kaydet() {
     d.fisKes = a_.fisKes();
     d.fisKodSayfasi = a_.fisKodSayfasi();
     const KafeYerelAyar yeni = yerel.deger().copyWith(d);
-    std::optional<QString> hata;
-    try {
-        co_await yerel.ayarla(yeni);
-    } catch (...) {
-        hata = kfHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yerel.ayarla(yeni));
+    const auto [hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     kaydediliyor_ = false;
     if (kaydet_)
         kaydet_->mesgulAyarla(false);
     if (hata) {
-        kafe::hataBildir(this, QStringLiteral("Ayarlar kaydedilemedi"), *hata);
+        kafe::hataBildir(this, QStringLiteral("Ayarlar kaydedilemedi"), kfHataMetni(hata));
         co_return;
     }
     dpxDiyalogKapat(this);
@@ -264,11 +252,7 @@ QWidget *KafeFisYaziciPenceresi::cerceve() {
     a->addStretch(1);
     kaydet_ = new KfDugme({.etiket = QStringLiteral("Kaydet"),
                            .simge = kafe::odeme::kTamam,
-                           .eylem =
-                               [ben] {
-                                   if (ben)
-                                       ben->kaydet();
-                               },
+                           .eylem = kfBagli(ben, &KafeFisYaziciPenceresi::kaydet),
                            .yukseklik = 52});
     kaydet_->setObjectName(QStringLiteral("kafe-fis-yazici-kaydet"));
     a->addWidget(kaydet_);

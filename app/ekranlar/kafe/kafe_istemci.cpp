@@ -167,29 +167,30 @@ QCoro::Task<KafeAdisyon> KafeIstemci::adisyonYaz(QString yol, Json govde, QStrin
 
 // ---- Reads ----
 
+template <class T>
+QCoro::Task<T> KafeIstemci::kayitAl(QString yol, Sorgu sorgu, std::optional<std::chrono::milliseconds> sure) {
+    const Json z = co_await al(std::move(yol), std::move(sorgu), sure);
+    co_return T::json(veri(z));
+}
+
 QCoro::Task<KafeSalonlar> KafeIstemci::salonlar() {
-    const Json z = co_await al(QStringLiteral("salonlar"));
-    co_return KafeSalonlar::json(veri(z));
+    return kayitAl<KafeSalonlar>(QStringLiteral("salonlar"));
 }
 
 QCoro::Task<KafeMenu> KafeIstemci::menu() {
-    const Json z = co_await al(QStringLiteral("menu"), Sorgu(), std::chrono::milliseconds(30000));
-    co_return KafeMenu::json(veri(z));
+    return kayitAl<KafeMenu>(QStringLiteral("menu"), Sorgu(), std::chrono::milliseconds(30000));
 }
 
 QCoro::Task<KafeMenu> KafeIstemci::menuYonetim() {
-    const Json z = co_await al(QStringLiteral("menu/yonetim"), Sorgu(), std::chrono::milliseconds(30000));
-    co_return KafeMenu::json(veri(z));
+    return kayitAl<KafeMenu>(QStringLiteral("menu/yonetim"), Sorgu(), std::chrono::milliseconds(30000));
 }
 
 QCoro::Task<KafeAdisyon> KafeIstemci::adisyon(qint64 adisyonId) {
-    const Json z = co_await al(yolu("adisyon/", adisyonId));
-    co_return KafeAdisyon::json(veri(z));
+    return kayitAl<KafeAdisyon>(yolu("adisyon/", adisyonId));
 }
 
 QCoro::Task<KafeRev> KafeIstemci::rev() {
-    const Json z = co_await al(QStringLiteral("rev"), Sorgu(), std::chrono::milliseconds(10000));
-    co_return KafeRev::json(veri(z));
+    return kayitAl<KafeRev>(QStringLiteral("rev"), Sorgu(), std::chrono::milliseconds(10000));
 }
 
 QCoro::Task<Json> KafeIstemci::ozet() {
@@ -198,13 +199,11 @@ QCoro::Task<Json> KafeIstemci::ozet() {
 }
 
 QCoro::Task<KafeAyarlar> KafeIstemci::ayarlar() {
-    const Json z = co_await al(QStringLiteral("ayarlar"));
-    co_return KafeAyarlar::json(veri(z));
+    return kayitAl<KafeAyarlar>(QStringLiteral("ayarlar"));
 }
 
 QCoro::Task<KafeQrAyarlar> KafeIstemci::qrAyarlar() {
-    const Json z = co_await al(QStringLiteral("qr/ayarlar"));
-    co_return KafeQrAyarlar::json(veri(z));
+    return kayitAl<KafeQrAyarlar>(QStringLiteral("qr/ayarlar"));
 }
 
 QCoro::Task<QList<Json>> KafeIstemci::qrKodlar() {
@@ -221,14 +220,12 @@ QCoro::Task<KafeMutfakListesi> KafeIstemci::mutfak(QString rev, KafeEkran ekran)
     Sorgu sorgu{{QStringLiteral("ekran"), kafeEkranKelimesi(ekran)}};
     if (!rev.isEmpty())
         sorgu.append({QStringLiteral("since_rev"), rev});
-    const Json z = co_await al(QStringLiteral("mutfak"), std::move(sorgu));
-    co_return KafeMutfakListesi::json(veri(z));
+    return kayitAl<KafeMutfakListesi>(QStringLiteral("mutfak"), std::move(sorgu));
 }
 
 QCoro::Task<KafeYaziciListesi> KafeIstemci::yazicilar(QString cihazUid) {
     Sorgu sorgu{{QStringLiteral("cihaz_uid"), cihazUid}};
-    const Json z = co_await al(QStringLiteral("mutfak/yazici"), std::move(sorgu));
-    co_return KafeYaziciListesi::json(veri(z));
+    return kayitAl<KafeYaziciListesi>(QStringLiteral("mutfak/yazici"), std::move(sorgu));
 }
 
 QCoro::Task<QList<Json>> KafeIstemci::recete(qint64 menuUrunId) {

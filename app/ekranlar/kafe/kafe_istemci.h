@@ -140,6 +140,9 @@ public:
 
 private:
     QCoro::Task<Json> al(QString yol, Sorgu sorgu = {}, std::optional<std::chrono::milliseconds> sure = {});
+    // al, its data read as the record T.
+    template <class T>
+    QCoro::Task<T> kayitAl(QString yol, Sorgu sorgu = {}, std::optional<std::chrono::milliseconds> sure = {});
     QCoro::Task<Json> yaz(QString yol, Json govde, QString istekId,
                           std::optional<std::chrono::milliseconds> sure = {});
     QCoro::Task<Json> yazCokParca(QString yol, HttpCokParca form, QString istekId,

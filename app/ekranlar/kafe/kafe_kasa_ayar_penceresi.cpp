@@ -6,12 +6,14 @@
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kafe_z_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
@@ -179,11 +181,7 @@ KafeKasaAyarPenceresi::KafeKasaAyarPenceresi(KafeIstemci &istemci, QWidget *ust)
     QPointer<KafeKasaAyarPenceresi> ben(this);
     olustur_ = new KfDugme({.etiket = QStringLiteral("Aç ve seç"),
                             .simge = kArtiSimgesi,
-                            .eylem =
-                                [ben] {
-                                    if (ben)
-                                        ben->olustur();
-                                },
+                            .eylem = kfBagli(ben, &KafeKasaAyarPenceresi::olustur),
                             .tur = KfDugmeTuru::ikincil});
     olustur_->setObjectName(QStringLiteral("kafe-kasa-ayar-olustur"));
     as->addWidget(olustur_);
@@ -226,11 +224,7 @@ void KafeKasaAyarPenceresi::kur() {
         durumYeri_->addWidget(anahtarliBant(metin, kfTonTehlike, QStringLiteral("kafe-kasa-ayar-hata")));
         auto *tekrar = new KfDugme({.etiket = QStringLiteral("Tekrar dene"),
                                     .simge = kYenileSimgesi,
-                                    .eylem =
-                                        [ben] {
-                                            if (ben)
-                                                ben->yukle();
-                                        },
+                                    .eylem = kfBagli(ben, &KafeKasaAyarPenceresi::yukle),
                                     .tur = KfDugmeTuru::ikincil});
         tekrar->setObjectName(QStringLiteral("kafe-kasa-ayar-tekrar"));
         durumYeri_->addWidget(tekrar, 0, Qt::AlignLeft);
@@ -281,33 +275,26 @@ QWidget *KafeKasaAyarPenceresi::kasaSatiri(const KafeKasaSecenegi &k) {
     QPointer<KafeKasaAyarPenceresi> ben(this);
     const qint64 id = k.id;
     const bool etkin = ayarlar_ && ayarlar_->etkinKasaId == id;
-    return new KasaSatiri(k, seciliId_ == id, etkin, kaydediliyor_, [ben, id] {
-        if (ben)
-            ben->secimYap(id);
-    });
+    return new KasaSatiri(k, seciliId_ == id, etkin, kaydediliyor_,
+                          kfBagli(ben, &KafeKasaAyarPenceresi::secimYap, id));
 }
 
 void KafeKasaAyarPenceresi::dugmeleriGuncelle() {
     QPointer<KafeKasaAyarPenceresi> ben(this);
     if (kaydet_) {
         const bool olur = !kaydediliyor_ && ayarlar_ && seciliId_;
-        kaydet_->eylemAyarla(olur ? std::function<void()>([ben] {
-            if (ben)
-                ben->sec();
-        })
+        kaydet_->eylemAyarla(olur ? std::function<void()>(kfBagli(ben, &KafeKasaAyarPenceresi::sec))
                                   : std::function<void()>());
         kaydet_->mesgulAyarla(kaydediliyor_);
     }
     if (kapatDugmesi_)
-        kapatDugmesi_->eylemAyarla(kaydediliyor_ ? std::function<void()>() : std::function<void()>([ben] {
-            if (ben)
-                ben->kapat();
-        }));
+        kapatDugmesi_->eylemAyarla(kaydediliyor_
+                                       ? std::function<void()>()
+                                       : std::function<void()>(kfBagli(ben, &KafeKasaAyarPenceresi::kapat)));
     if (olustur_)
-        olustur_->eylemAyarla(kaydediliyor_ ? std::function<void()>() : std::function<void()>([ben] {
-            if (ben)
-                ben->olustur();
-        }));
+        olustur_->eylemAyarla(kaydediliyor_
+                                  ? std::function<void()>()
+                                  : std::function<void()>(kfBagli(ben, &KafeKasaAyarPenceresi::olustur)));
     if (ad_)
         ad_->setEnabled(!kaydediliyor_);
 }
@@ -324,13 +311,8 @@ QCoro::Task<> KafeKasaAyarPenceresi::yukle() {
     kur();
     QPointer<KafeKasaAyarPenceresi> ben(this);
     KafeIstemci *istemci = &istemci_;
-    std::optional<KafeAyarlar> a;
-    std::exception_ptr hata;
-    try {
-        a = co_await istemci->ayarlar();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeAyarlar>> gorev = yanitiBekle(istemci->ayarlar());
+    auto [a, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (a) {
@@ -426,16 +408,10 @@ QCoro::Task<> KafeKasaAyarPenceresi::yaz(std::function<QCoro::Task<KafeAyarlar>(
     kur();
     QPointer<KafeKasaAyarPenceresi> ben(this);
     const bool olusturma = !istekId.isEmpty();
-    std::optional<KafeAyarlar> a;
-    std::exception_ptr hata;
-    try {
-        const std::optional<QString> id =
-            istekId.isEmpty() ? std::optional<QString>() : std::optional(istekId);
-        const std::chrono::milliseconds bekle = gecikme;
-        a = co_await kafeYaz<KafeAyarlar>(yazma, id, bekle);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const std::optional<QString> id = istekId.isEmpty() ? std::optional<QString>() : std::optional(istekId);
+    const std::chrono::milliseconds bekle = gecikme;
+    QCoro::Task<IstekYaniti<KafeAyarlar>> gorev = yanitiBekle(kafeYaz<KafeAyarlar>(yazma, id, bekle));
+    auto [a, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     kaydediliyor_ = false;
@@ -475,10 +451,7 @@ QWidget *KafeKasaAyarPenceresi::cerceve() {
                                    .ipucu = QStringLiteral("Kapat (Esc)"),
                                    .erisimAdi = QStringLiteral("Kapat")});
     x->setObjectName(QStringLiteral("kafe-kasa-ayar-x"));
-    connect(x, &QAbstractButton::clicked, this, [ben] {
-        if (ben)
-            ben->kapat();
-    });
+    connect(x, &QAbstractButton::clicked, this, kfBagli(ben, &KafeKasaAyarPenceresi::kapat));
     auto *pencere =
         new KfPencere({.baslik = QStringLiteral("Kafe kasası"),
                        .altBaslik = QStringLiteral("Kafe tahsilatı ve Kafe Z'si bu kasaya yazılır"),

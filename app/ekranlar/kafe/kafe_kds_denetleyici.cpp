@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDebug>
@@ -170,13 +171,8 @@ QCoro::Task<> KafeKdsDenetleyici::getir(bool elle, QString rev) {
     const quint64 nesil = nesil_;
     KafeIstemci &istemci = ortam_.istemci;
     const KafeEkran e = ekran();
-    std::optional<KafeMutfakListesi> yanit;
-    std::exception_ptr hata;
-    try {
-        yanit = co_await istemci.mutfak(rev, e);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeMutfakListesi>> gorev = yanitiBekle(istemci.mutfak(rev, e));
+    auto [yanit, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     mesgul_ = false;
@@ -290,13 +286,8 @@ QCoro::Task<> KafeKdsDenetleyici::yaziciDenetle() {
     const quint64 nesil = nesil_;
     KafeIstemci &istemci = ortam_.istemci;
     const QString cihaz = ortam_.cihaz;
-    std::optional<KafeYaziciListesi> liste;
-    std::exception_ptr hata;
-    try {
-        liste = co_await istemci.yazicilar(cihaz);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeYaziciListesi>> gorev = yanitiBekle(istemci.yazicilar(cihaz));
+    auto [liste, hata] = co_await std::move(gorev);
     if (hata) {
         log(QStringLiteral("yazıcı durumu okunamadı: ") + kfHataMetni(hata));
         co_return;
@@ -397,8 +388,8 @@ QCoro::Task<> KafeKdsDenetleyici::uygula(QList<std::pair<qint64, KafeKalemDurumu
             if (acik.contains(f.anahtar()) && durum_.bitti(durum_.uygula(f)))
                 bekletmeBaslat(f.anahtar());
 
-    QCoro::Task<std::optional<std::exception_ptr>> gorev = isaretliYaz(idler, std::move(yazma));
-    const std::optional<std::exception_ptr> hata = co_await gorev;
+    QCoro::Task<IstekYaniti<void>> gorev = isaretliYaz(idler, std::move(yazma));
+    const auto [hata] = co_await std::move(gorev);
     if (!hata)
         co_return;
     // The server's status shows again, the action can no longer be undone, and the list is read
@@ -411,7 +402,7 @@ QCoro::Task<> KafeKdsDenetleyici::uygula(QList<std::pair<qint64, KafeKalemDurumu
     KdsDurumu::Degisiklik h;
     h.yerel = geri;
     h.geriAl = kayitlar;
-    h.islemHatasi = etiket + QStringLiteral(" işaretlenemedi: ") + kfHataMetni(*hata);
+    h.islemHatasi = etiket + QStringLiteral(" işaretlenemedi: ") + kfHataMetni(hata);
     durumYaz(h);
     yukle();
 }
@@ -432,26 +423,18 @@ QList<qint64> KafeKdsDenetleyici::yereldeGoster(const QList<std::pair<qint64, Ka
     return idler;
 }
 
-QCoro::Task<std::optional<std::exception_ptr>> KafeKdsDenetleyici::isaretliYaz(QList<qint64> idler,
-                                                                               Yazma yazma) {
+QCoro::Task<IstekYaniti<void>> KafeKdsDenetleyici::isaretliYaz(QList<qint64> idler, Yazma yazma) {
     for (const qint64 id : idler)
         yazilan_.insert(id);
     QPointer<KafeKdsDenetleyici> ben(this);
     const quint64 nesil = nesil_;
-    std::exception_ptr hata;
-    try {
-        co_await yazma();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yazma());
+    IstekYaniti<void> yazim = co_await std::move(gorev);
     if (!ben || ben->nesil_ != nesil)
-        co_return std::nullopt;
+        co_return IstekYaniti<void>{};
     for (const qint64 id : idler)
         yazilan_.remove(id);
-    if (!hata)
-        co_return std::nullopt;
-    // Wrapped: a bare exception_ptr handed to the task would be taken as its own failure and rethrown.
-    co_return std::optional<std::exception_ptr>(hata);
+    co_return yazim;
 }
 
 QCoro::Task<> KafeKdsDenetleyici::fisiIsaretle(KafeMutfakFisi fis,
@@ -472,19 +455,6 @@ QCoro::Task<> KafeKdsDenetleyici::fisiIsaretle(KafeMutfakFisi fis,
     }
     const QString etiket = masaEtiketi(fis) + ne;
     co_await uygula(std::move(onceki), hedef, std::move(yazma), etiket);
-}
-
-QCoro::Task<std::optional<std::exception_ptr>>
-KafeKdsDenetleyici::yazHatasi(std::function<QCoro::Task<>(QString)> eylem) {
-    std::exception_ptr hata;
-    try {
-        co_await yaz(std::move(eylem));
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!hata)
-        co_return std::nullopt;
-    co_return std::optional<std::exception_ptr>(hata);
 }
 
 QCoro::Task<> KafeKdsDenetleyici::basla(KafeMutfakFisi fis) {
@@ -545,16 +515,16 @@ QCoro::Task<> KafeKdsDenetleyici::iptalAnladim(KafeMutfakFisi fis) {
 
     QPointer<KafeKdsDenetleyici> ben(this);
     const quint64 nesil = nesil_;
-    QCoro::Task<std::optional<std::exception_ptr>> gorev =
-        yazHatasi(fisDurumEylemi(&ortam_.istemci, fisId, KafeKalemDurumu::teslim));
-    const std::optional<std::exception_ptr> hata = co_await gorev;
+    QCoro::Task<IstekYaniti<void>> gorev =
+        yanitiBekle(yaz(fisDurumEylemi(&ortam_.istemci, fisId, KafeKalemDurumu::teslim)));
+    const auto [hata] = co_await std::move(gorev);
     if (!hata || !ben || ben->nesil_ != nesil)
         co_return;
     QSet<qint64> geri = durum_.onaylanan;
     geri.remove(fisId);
     KdsDurumu::Degisiklik h;
     h.onaylanan = geri;
-    h.islemHatasi = QStringLiteral("İptal fişi onaylanamadı: ") + kfHataMetni(*hata);
+    h.islemHatasi = QStringLiteral("İptal fişi onaylanamadı: ") + kfHataMetni(hata);
     durumYaz(h);
 }
 
@@ -569,12 +539,12 @@ QCoro::Task<> KafeKdsDenetleyici::geriAl() {
     Yazma yazma = [this, geri]() -> QCoro::Task<> {
         return kalemleriYaz(geri);
     };
-    QCoro::Task<std::optional<std::exception_ptr>> gorev = isaretliYaz(idler, std::move(yazma));
-    const std::optional<std::exception_ptr> hata = co_await gorev;
+    QCoro::Task<IstekYaniti<void>> gorev = isaretliYaz(idler, std::move(yazma));
+    const auto [hata] = co_await std::move(gorev);
     if (!hata)
         co_return;
     KdsDurumu::Degisiklik h;
-    h.islemHatasi = QStringLiteral("Geri alınamadı: ") + kfHataMetni(*hata);
+    h.islemHatasi = QStringLiteral("Geri alınamadı: ") + kfHataMetni(hata);
     durumYaz(h);
     co_await yukle();
 }
@@ -587,11 +557,11 @@ QCoro::Task<std::optional<QString>> KafeKdsDenetleyici::tekrarBas(KafeMutfakFisi
     std::function<QCoro::Task<>(QString)> eylem = [istemci, fisId](QString istekId) {
         return fisTekrarYaz(istemci, fisId, std::move(istekId));
     };
-    QCoro::Task<std::optional<std::exception_ptr>> gorev = yazHatasi(std::move(eylem));
-    const std::optional<std::exception_ptr> hata = co_await gorev;
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yaz(std::move(eylem)));
+    const auto [hata] = co_await std::move(gorev);
     if (!hata)
         co_return std::nullopt;
-    const KafeHata h = KafeHata::den(*hata);
+    const KafeHata h = KafeHata::den(hata);
     if (h.kodMu(QStringLiteral("cihaz_tanimsiz")))
         co_return QStringLiteral("Bu istasyon için yazıcı bilgisayarı tanımlı değil (Ayarlar).");
     co_return h.mesaj();

@@ -9,6 +9,7 @@
 
 #include "app/ekranlar/kafe/kafe_kds.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 
 #include <QHash>
@@ -97,9 +98,6 @@ private:
                          QString etiket);
     // One write through the uncertain-safe helper: the same id for its one retry.
     QCoro::Task<> yaz(std::function<QCoro::Task<>(QString istekId)> eylem);
-    // yaz, its failure handed back instead of thrown (none when it went through).
-    QCoro::Task<std::optional<std::exception_ptr>>
-    yazHatasi(std::function<QCoro::Task<>(QString istekId)> eylem);
     // Shows the lines in the given states at once, with the undo list geriAl, and clears the last
     // action's error; the lines' ids.
     QList<qint64> yereldeGoster(const QList<std::pair<qint64, KafeKalemDurumu>> &durumlar,
@@ -107,7 +105,7 @@ private:
     // Runs yazma with the lines marked as being written (a poll keeps their shown state): its
     // failure, none when it went through or when the controller went or was built over meanwhile
     // (nothing is left to do then).
-    QCoro::Task<std::optional<std::exception_ptr>> isaretliYaz(QList<qint64> idler, Yazma yazma);
+    QCoro::Task<IstekYaniti<void>> isaretliYaz(QList<qint64> idler, Yazma yazma);
     // The ticket's lines onceki into hedef, nothing when there is none: one ticket write when it
     // has a server id and moves whole (butunFis), else each line its own; ne follows the table's
     // name in the error of a failed write.

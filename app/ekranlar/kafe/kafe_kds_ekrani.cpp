@@ -14,6 +14,7 @@
 #include "app/ekranlar/kafe/kafe_yazici_servisi.h"
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/kit/dpx_bildirim.h"
@@ -474,11 +475,7 @@ void KafeKdsEkrani::baslikCiz(const QList<KafeMutfakFisi> &) {
                       QStringLiteral("kafe-kds-ozet-dugme"));
     eylemler << dugme({.simge = kds::kYazici,
                        .etiket = QStringLiteral("Yazıcı"),
-                       .eylem =
-                           [ben] {
-                               if (ben)
-                                   ben->ayarAc();
-                           },
+                       .eylem = kfBagli(ben, &KafeKdsEkrani::ayarAc),
                        .ikonRengi = yaziciRengi,
                        .ipucu = yaziciIpucu},
                       QStringLiteral("kafe-kds-yazici"));
@@ -515,11 +512,7 @@ void KafeKdsEkrani::baslikCiz(const QList<KafeMutfakFisi> &) {
                       QStringLiteral("kafe-kds-tam-ekran"));
     eylemler << dugme({.simge = kds::kAyar,
                        .etiket = QStringLiteral("Ayarlar"),
-                       .eylem =
-                           [ben] {
-                               if (ben)
-                                   ben->ayarAc();
-                           }},
+                       .eylem = kfBagli(ben, &KafeKdsEkrani::ayarAc)},
                       QStringLiteral("kafe-kds-ayarlar"));
     kabuk_->eylemlerAyarla(std::move(eylemler));
 }
@@ -571,10 +564,7 @@ void KafeKdsEkrani::bantlariCiz() {
         KdsBant::Ayar ayar;
     };
     QList<Bant> liste;
-    const auto ayarlar = [ben] {
-        if (ben)
-            ben->ayarAc();
-    };
+    const auto ayarlar = kfBagli(ben, &KafeKdsEkrani::ayarAc);
     if (d.liste && d.hata) {
         const QString metin =
             d.durdu           ? d.hata->mesaj() + QStringLiteral(" — ekran güncellenmiyor; \"Yenile\" ile "
@@ -771,11 +761,9 @@ void KafeKdsEkrani::govdeCiz(const QList<KafeMutfakFisi> &kartlar) {
                                     ben->denetleyici_->geriAl();
                             })
                                                 : std::function<void()>(),
-                            .tekrarBas = f.id >= 1 ? std::function<void()>([ben, f] {
-                                if (ben)
-                                    ben->tekrarBas(f);
-                            })
-                                                   : std::function<void()>()};
+                            .tekrarBas =
+                                f.id >= 1 ? std::function<void()>(kfBagli(ben, &KafeKdsEkrani::tekrarBas, f))
+                                          : std::function<void()>()};
         auto *k = qobject_cast<KdsFisKarti *>(eski);
         if (k)
             k->ayarla(std::move(a));

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kafe/kafe_pos_gorunum.h"
 #include "app/ekranlar/kafe/kafe_pos_masa.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
@@ -206,11 +207,7 @@ void MasaSecici::kur() {
             const qint64 id = s.id;
             auto *hap = new KfHap({.etiket = s.ad,
                                    .secili = s.id == salon_,
-                                   .eylem =
-                                       [ben, id] {
-                                           if (ben)
-                                               ben->salonSec(id);
-                                       },
+                                   .eylem = kfBagli(ben, &MasaSecici::salonSec, id),
                                    .sayi = n});
             hap->setObjectName(QStringLiteral("kafe-secici-salon-%1").arg(s.id));
             d->addWidget(hap);
@@ -235,10 +232,8 @@ void MasaSecici::kur() {
         auto *d = new SarmaliDuzen(8, 8, false, izgara);
         for (const KafeMasa &m : salon->masalar) {
             const qint64 id = m.id;
-            d->addWidget(new SeciciMasa(m, uygun(m), m.id == kaynak_.id, secilen_ == m.id, [ben, id] {
-                if (ben)
-                    ben->masaSec(id);
-            }));
+            d->addWidget(new SeciciMasa(m, uygun(m), m.id == kaynak_.id, secilen_ == m.id,
+                                        kfBagli(ben, &MasaSecici::masaSec, id)));
         }
         auto *alan = kaydirma(Qt::Vertical);
         alan->setWidget(izgara);

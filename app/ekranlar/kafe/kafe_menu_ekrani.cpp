@@ -13,10 +13,12 @@
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_pos_urun.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -132,6 +134,54 @@ private:
     bool surukleniyor_ = false;
 };
 
+// The ids in their order with that one a place up (-1) or down (1); none when it cannot go there.
+std::optional<QList<qint64>> birYerKaymis(QList<qint64> idler, qint64 id, int yon) {
+    const qsizetype i = idler.indexOf(id);
+    if (i < 0 || i + yon < 0 || i + yon >= idler.size())
+        return std::nullopt;
+    idler.move(i, i + yon);
+    return idler;
+}
+
+QList<qint64> kategoriSirasi(const KafeMenu &menu) {
+    QList<qint64> idler;
+    for (const KafeKategori &k : menu.kategoriler)
+        idler << k.id;
+    return idler;
+}
+
+// A product's or a category's "more" entries: edit, a place up or down where it can go, delete.
+QList<KfDahaFazlaOgesi> satirMenusu(bool yukari, bool asagi) {
+    QList<KfDahaFazlaOgesi> ogeler{{QStringLiteral("duzenle"), QStringLiteral("Düzenle"), menu::kKalem}};
+    if (yukari)
+        ogeler.append({QStringLiteral("yukari"), QStringLiteral("Yukarı taşı"), menu::kYukari});
+    if (asagi)
+        ogeler.append({QStringLiteral("asagi"), QStringLiteral("Aşağı taşı"), menu::kAsagi});
+    ogeler.append({QStringLiteral("sil"), QStringLiteral("Sil"), menu::kCop, true});
+    return ogeler;
+}
+
+// What the chosen entry of satirMenusu does to its row, while the screen stands.
+template <class Oge>
+std::function<void(const QString &)> satirSecimi(QPointer<KafeMenuEkrani> ben, Oge oge,
+                                                 QCoro::Task<> (KafeMenuEkrani::*duzenle)(std::optional<Oge>),
+                                                 void (KafeMenuEkrani::*kaydir)(qint64, int),
+                                                 QCoro::Task<> (KafeMenuEkrani::*sil)(Oge)) {
+    return [ben, oge, duzenle, kaydir, sil](const QString &anahtar) {
+        KafeMenuEkrani *ekran = ben.data();
+        if (!ekran)
+            return;
+        if (anahtar == u"duzenle")
+            (ekran->*duzenle)(oge);
+        else if (anahtar == u"yukari")
+            (ekran->*kaydir)(oge.id, -1);
+        else if (anahtar == u"asagi")
+            (ekran->*kaydir)(oge.id, 1);
+        else if (anahtar == u"sil")
+            (ekran->*sil)(oge);
+    };
+}
+
 } // namespace
 
 KafeMenuEkrani::Kancalar KafeMenuEkrani::varsayilanKancalar(Kapsayici &oturum) {
@@ -193,10 +243,7 @@ KafeMenuEkrani::KafeMenuEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget *us
             arama_->duzenleyici()->setFocus(Qt::ShortcutFocusReason);
     });
     QPointer<KafeMenuEkrani> ben(this);
-    connect(yonetim_, &KafeMenuYonetim::degisti, this, [ben] {
-        if (ben)
-            ben->goster();
-    });
+    connect(yonetim_, &KafeMenuYonetim::degisti, this, kfBagli(ben, &KafeMenuEkrani::goster));
     goster();
 }
 
@@ -439,11 +486,7 @@ void KafeMenuEkrani::kur() {
                 if (ben)
                     ben->yonetim_->secimDegistir(u.id, s);
             },
-        .duzenle =
-            [ben](const KafeUrun &u) {
-                if (ben)
-                    ben->urunDuzenle(u);
-            },
+        .duzenle = kfBagli(ben, &KafeMenuEkrani::urunDuzenle),
         .aktif =
             [ben](const KafeUrun &u, bool v) {
                 if (ben)
@@ -463,27 +506,11 @@ void KafeMenuEkrani::kur() {
                 for (qsizetype i = 0; i < gorunen.size(); ++i)
                     if (gorunen.at(i).id == u.id)
                         sira = i;
-                QList<KfDahaFazlaOgesi> ogeler{
-                    {QStringLiteral("duzenle"), QStringLiteral("Düzenle"), menu::kKalem}};
-                if (ben->suruklemeIzni() && sira > 0)
-                    ogeler.append({QStringLiteral("yukari"), QStringLiteral("Yukarı taşı"), menu::kYukari});
-                if (ben->suruklemeIzni() && sira >= 0 && sira + 1 < gorunen.size())
-                    ogeler.append({QStringLiteral("asagi"), QStringLiteral("Aşağı taşı"), menu::kAsagi});
-                ogeler.append({QStringLiteral("sil"), QStringLiteral("Sil"), menu::kCop, true});
+                const bool kayar = ben->suruklemeIzni();
                 auto *d = new KfDahaFazla(
-                    ogeler,
-                    [ben, u](const QString &anahtar) {
-                        if (!ben)
-                            return;
-                        if (anahtar == u"duzenle")
-                            ben->urunDuzenle(u);
-                        else if (anahtar == u"yukari")
-                            ben->urunKaydir(u.id, -1);
-                        else if (anahtar == u"asagi")
-                            ben->urunKaydir(u.id, 1);
-                        else if (anahtar == u"sil")
-                            ben->urunSil(u);
-                    },
+                    satirMenusu(kayar && sira > 0, kayar && sira >= 0 && sira + 1 < gorunen.size()),
+                    satirSecimi<KafeUrun>(ben, u, &KafeMenuEkrani::urunDuzenle, &KafeMenuEkrani::urunKaydir,
+                                          &KafeMenuEkrani::urunSil),
                     true, yer);
                 d->setObjectName(QStringLiteral("kafe-menu-urun-menu-%1").arg(u.id));
                 d->hide();
@@ -586,24 +613,10 @@ void KafeMenuEkrani::kategorileriKur() {
             alt << QStringLiteral("Pasif");
         else if (!k.qrGoster)
             alt << QStringLiteral("QR'da gizli");
-        QList<KfDahaFazlaOgesi> ogeler{{QStringLiteral("duzenle"), QStringLiteral("Düzenle"), menu::kKalem}};
-        if (i > 0)
-            ogeler.append({QStringLiteral("yukari"), QStringLiteral("Yukarı taşı"), menu::kYukari});
-        if (i + 1 < n)
-            ogeler.append({QStringLiteral("asagi"), QStringLiteral("Aşağı taşı"), menu::kAsagi});
-        ogeler.append({QStringLiteral("sil"), QStringLiteral("Sil"), menu::kCop, true});
-        auto *fazla = new KfDahaFazla(ogeler, [ben, k](const QString &anahtar) {
-            if (!ben)
-                return;
-            if (anahtar == u"duzenle")
-                ben->kategoriDuzenle(k);
-            else if (anahtar == u"yukari")
-                ben->kategoriKaydir(k.id, -1);
-            else if (anahtar == u"asagi")
-                ben->kategoriKaydir(k.id, 1);
-            else if (anahtar == u"sil")
-                ben->kategoriSil(k);
-        });
+        auto *fazla = new KfDahaFazla(satirMenusu(i > 0, i + 1 < n),
+                                      satirSecimi<KafeKategori>(ben, k, &KafeMenuEkrani::kategoriDuzenle,
+                                                                &KafeMenuEkrani::kategoriKaydir,
+                                                                &KafeMenuEkrani::kategoriSil));
         fazla->setObjectName(QStringLiteral("kafe-menu-kategori-menu-%1").arg(k.id));
         auto *satir = new KategoriSatiri(
             k.ad, alt.join(QStringLiteral(" · ")), int(d.menu->kategorideki(k.id).size()),
@@ -730,10 +743,7 @@ void KafeMenuEkrani::seritKur() {
                       ben->topluDurum(std::nullopt, false);
               });
         dugme(QStringLiteral("Fiyat güncelle"), KfDugmeTuru::birincil,
-              QStringLiteral("kafe-menu-toplu-fiyat"), [ben] {
-                  if (ben)
-                      ben->topluFiyat();
-              });
+              QStringLiteral("kafe-menu-toplu-fiyat"), kfBagli(ben, &KafeMenuEkrani::topluFiyat));
         dugme(QStringLiteral("Seçimi kaldır"), KfDugmeTuru::hayalet,
               QStringLiteral("kafe-menu-secim-temizle"), [ben] {
                   if (ben)
@@ -922,13 +932,8 @@ QCoro::Task<> KafeMenuEkrani::urunDuzenle(std::optional<KafeUrun> urun) {
         co_return;
     const bool yeni = !urun;
     const std::optional<qint64> id = urun ? std::optional<qint64>(urun->id) : std::nullopt;
-    std::exception_ptr hata;
-    std::optional<QString> uyari;
-    try {
-        uyari = co_await yonetim->urunKaydet(id, *taslak);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<std::optional<QString>>> gorev = yanitiBekle(yonetim->urunKaydet(id, *taslak));
+    const auto [uyari, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (hata) {
@@ -936,7 +941,7 @@ QCoro::Task<> KafeMenuEkrani::urunDuzenle(std::optional<KafeUrun> urun) {
         co_return;
     }
     ben->bildir(yeni ? QStringLiteral("Ürün eklendi.") : QStringLiteral("Ürün kaydedildi."),
-                uyari.value_or(QString()), uyari.has_value());
+                uyari->value_or(QString()), uyari->has_value());
 }
 
 QCoro::Task<> KafeMenuEkrani::kategoriDuzenle(std::optional<KafeKategori> kategori) {
@@ -948,12 +953,8 @@ QCoro::Task<> KafeMenuEkrani::kategoriDuzenle(std::optional<KafeKategori> katego
     if (!ben || !govde)
         co_return;
     const std::optional<qint64> id = kategori ? std::optional<qint64>(kategori->id) : std::nullopt;
-    std::exception_ptr hata;
-    try {
-        co_await yonetim->kategoriKaydet(id, *govde);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yonetim->kategoriKaydet(id, *govde));
+    const auto [hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (hata)
@@ -982,12 +983,8 @@ QCoro::Task<> KafeMenuEkrani::anahtar(KafeUrun urun, std::optional<bool> aktif, 
     const bool onay = co_await kancalar_.onay(this, baslik, metin, QStringLiteral("Onayla"), false);
     if (!ben || !onay)
         co_return;
-    std::exception_ptr hata;
-    try {
-        co_await yonetim->urunDurum(urun, aktif, qr);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yonetim->urunDurum(urun, aktif, qr));
+    const auto [hata] = co_await std::move(gorev);
     if (ben && hata)
         ben->bildir(QStringLiteral("Değiştirilemedi"), kfHataMetni(hata), true);
 }
@@ -1002,12 +999,8 @@ QCoro::Task<> KafeMenuEkrani::urunSil(KafeUrun urun) {
                                               QStringLiteral("Sil"), true);
     if (!ben || !onay)
         co_return;
-    std::exception_ptr hata;
-    try {
-        co_await yonetim->urunSil(urun.id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yonetim->urunSil(urun.id));
+    const auto [hata] = co_await std::move(gorev);
     if (ben && hata)
         ben->bildir(QStringLiteral("Silinemedi"), kfHataMetni(hata), true);
 }
@@ -1030,12 +1023,8 @@ QCoro::Task<> KafeMenuEkrani::kategoriSil(KafeKategori kategori) {
         QStringLiteral("Boş kategori kalıcı olarak silinir."), QStringLiteral("Sil"), true);
     if (!ben || !onay)
         co_return;
-    std::exception_ptr hata;
-    try {
-        co_await yonetim->kategoriSil(kategori.id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yonetim->kategoriSil(kategori.id));
+    const auto [hata] = co_await std::move(gorev);
     if (ben && hata)
         ben->bildir(QStringLiteral("Silinemedi"), kfHataMetni(hata), true);
 }
@@ -1071,15 +1060,8 @@ QCoro::Task<> KafeMenuEkrani::topluDurum(std::optional<bool> aktif, std::optiona
     if (!ben || !onay)
         co_return;
     const KafeTopluSonuc sonuc = co_await yonetim->topluDurum(secili, aktif, qr);
-    if (!ben)
-        co_return;
-    if (!sonuc.hatalar.isEmpty())
-        ben->bildir(QStringLiteral("%1 ürün güncellendi, %2 ürün güncellenemedi")
-                        .arg(sonuc.tamam)
-                        .arg(sonuc.hatalar.size()),
-                    sonuc.hatalar.mid(0, 4).join(QLatin1Char('\n')), true);
-    else
-        ben->bildir(QStringLiteral("%1 ürün güncellendi.").arg(sonuc.tamam));
+    if (ben)
+        ben->topluSonucuBildir(sonuc, QStringLiteral("%1 ürün güncellendi."));
 }
 
 QCoro::Task<> KafeMenuEkrani::topluFiyat() {
@@ -1092,27 +1074,26 @@ QCoro::Task<> KafeMenuEkrani::topluFiyat() {
     if (!ben || !fiyatlar || fiyatlar->isEmpty())
         co_return;
     const KafeTopluSonuc sonuc = co_await yonetim->topluFiyat(*fiyatlar);
-    if (!ben)
-        co_return;
+    if (ben)
+        ben->topluSonucuBildir(sonuc, QStringLiteral("%1 ürünün fiyatı güncellendi."));
+}
+
+void KafeMenuEkrani::topluSonucuBildir(const KafeTopluSonuc &sonuc, const QString &tamam) {
     if (!sonuc.hatalar.isEmpty())
-        ben->bildir(QStringLiteral("%1 ürün güncellendi, %2 ürün güncellenemedi")
-                        .arg(sonuc.tamam)
-                        .arg(sonuc.hatalar.size()),
-                    sonuc.hatalar.mid(0, 4).join(QLatin1Char('\n')), true);
+        bildir(QStringLiteral("%1 ürün güncellendi, %2 ürün güncellenemedi")
+                   .arg(sonuc.tamam)
+                   .arg(sonuc.hatalar.size()),
+               sonuc.hatalar.mid(0, 4).join(QLatin1Char('\n')), true);
     else
-        ben->bildir(QStringLiteral("%1 ürünün fiyatı güncellendi.").arg(sonuc.tamam));
+        bildir(tamam.arg(sonuc.tamam));
 }
 
 QCoro::Task<> KafeMenuEkrani::sirala(QString tur, QList<qint64> idler) {
     if (!yonetim_)
         co_return;
     QPointer<KafeMenuEkrani> ben(this);
-    std::exception_ptr hata;
-    try {
-        co_await yonetim_->sirala(tur, idler);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yonetim_->sirala(tur, idler));
+    const auto [hata] = co_await std::move(gorev);
     if (ben && hata)
         ben->bildir(QStringLiteral("Sıra kaydedilemedi"), kfHataMetni(hata), true);
 }
@@ -1123,19 +1104,14 @@ void KafeMenuEkrani::urunKaydir(qint64 urunId, int yon) {
     QList<qint64> idler;
     for (const KafeUrun &u : yonetim_->durum().gorunenler())
         idler << u.id;
-    const qsizetype i = idler.indexOf(urunId);
-    if (i < 0 || i + yon < 0 || i + yon >= idler.size())
-        return;
-    idler.move(i, i + yon);
-    sirala(QStringLiteral("urun"), idler);
+    if (const std::optional<QList<qint64>> yeni = birYerKaymis(std::move(idler), urunId, yon))
+        sirala(QStringLiteral("urun"), *yeni);
 }
 
 void KafeMenuEkrani::kategoriBirak(qint64 kategoriId, QPoint nokta) {
     if (!yonetim_ || !yonetim_->durum().menu)
         return;
-    QList<qint64> idler;
-    for (const KafeKategori &k : yonetim_->durum().menu->kategoriler)
-        idler << k.id;
+    QList<qint64> idler = kategoriSirasi(*yonetim_->durum().menu);
     const qsizetype eski = idler.indexOf(kategoriId);
     qsizetype yeni = -1;
     for (qsizetype i = 0; i < kategoriSatirlari_.size(); ++i) {
@@ -1159,14 +1135,9 @@ void KafeMenuEkrani::kategoriBirak(qint64 kategoriId, QPoint nokta) {
 void KafeMenuEkrani::kategoriKaydir(qint64 kategoriId, int yon) {
     if (!yonetim_ || !yonetim_->durum().menu)
         return;
-    QList<qint64> idler;
-    for (const KafeKategori &k : yonetim_->durum().menu->kategoriler)
-        idler << k.id;
-    const qsizetype i = idler.indexOf(kategoriId);
-    if (i < 0 || i + yon < 0 || i + yon >= idler.size())
-        return;
-    idler.move(i, i + yon);
-    sirala(QStringLiteral("kategori"), idler);
+    if (const std::optional<QList<qint64>> yeni =
+            birYerKaymis(kategoriSirasi(*yonetim_->durum().menu), kategoriId, yon))
+        sirala(QStringLiteral("kategori"), *yeni);
 }
 
 } // namespace tarvix

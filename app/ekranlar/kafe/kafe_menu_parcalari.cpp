@@ -3,6 +3,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/kafe/kafe_menu_ikonlari.h"
 #include "app/ekranlar/kafe/kafe_pos_urun.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_yazi.h"
@@ -151,13 +152,7 @@ void KfDahaFazla::menuyuAc() {
     connect(menu, &QMenu::triggered, this, [ben](QAction *a) {
         // Later: the menu is still inside its own signal, and the action may rebuild this row.
         const QString anahtar = a->data().toString();
-        QMetaObject::invokeMethod(
-            ben.data(),
-            [ben, anahtar] {
-                if (ben)
-                    ben->sec(anahtar);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(ben.data(), kfBagli(ben, &KfDahaFazla::sec, anahtar), Qt::QueuedConnection);
     });
     menu->popup(mapToGlobal(QPoint(0, height())));
 }

@@ -3,6 +3,7 @@
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -173,13 +174,8 @@ QCoro::Task<> KafeMenuYonetim::yukle() {
         d.hata.reset();
         yaz(std::move(d));
     }
-    std::optional<KafeMenu> menu;
-    std::exception_ptr hata;
-    try {
-        menu = co_await ortam_.istemci.menuYonetim();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeMenu>> gorev = yanitiBekle(ortam_.istemci.menuYonetim());
+    auto [menu, hata] = co_await std::move(gorev);
     if (!ben || !ben->canli(kurulum))
         co_return;
     KafeMenuYonetimDurumu d = durum_;
@@ -212,13 +208,8 @@ QCoro::Task<T> KafeMenuYonetim::korumaliYaz(std::function<QCoro::Task<T>(QString
     }
     const std::chrono::milliseconds gecikme = ortam_.zamanlar.tekrarGecikmesi;
     const YazmaAkisiTemeli::Bekleme bekleme = ortam_.bekleme;
-    std::optional<T> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc.emplace(co_await kafeYaz<T>(std::move(eylem), istekId, gecikme, bekleme));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<T>> gorev = yanitiBekle(kafeYaz<T>(std::move(eylem), istekId, gecikme, bekleme));
+    auto [sonuc, hata] = co_await std::move(gorev);
     if (ben && ben->canli(kurulum)) {
         KafeMenuYonetimDurumu d = ben->durum_;
         d.islemde = false;
@@ -259,13 +250,9 @@ QCoro::Task<std::optional<QString>> KafeMenuYonetim::urunKaydet(std::optional<qi
     std::function<QCoro::Task<KafeUrun>(QString)> urunYaz = [istemci, govde, id](QString kimlik) {
         return istemci->urunKaydet(govde, id, std::move(kimlik));
     };
-    std::optional<KafeUrun> kayitli;
-    std::exception_ptr hata;
-    try {
-        kayitli = co_await korumaliYaz<KafeUrun>(std::move(urunYaz), istekId);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeUrun>> gorev =
+        yanitiBekle(korumaliYaz<KafeUrun>(std::move(urunYaz), istekId));
+    auto [kayitli, hata] = co_await std::move(gorev);
     if (!ben || !ben->canli(kurulum)) {
         if (hata)
             std::rethrow_exception(hata);
@@ -289,18 +276,14 @@ QCoro::Task<std::optional<QString>> KafeMenuYonetim::urunKaydet(std::optional<qi
                                                                       satirlar](QString kimlik) {
             return istemci->receteKaydet(kayitliId, satirlar, std::move(kimlik));
         };
-        std::exception_ptr receteHatasi;
-        QList<Json> donen;
-        try {
-            donen = co_await korumaliYaz<QList<Json>>(std::move(receteYaz));
-        } catch (...) {
-            receteHatasi = std::current_exception();
-        }
+        QCoro::Task<IstekYaniti<QList<Json>>> receteGorevi =
+            yanitiBekle(korumaliYaz<QList<Json>>(std::move(receteYaz)));
+        const auto [donen, receteHatasi] = co_await std::move(receteGorevi);
         if (receteHatasi)
             uyarilar << QStringLiteral("Reçete kaydedilemedi: ") + kfHataMetni(receteHatasi);
-        else if (donen.size() != gonderilen)
+        else if (donen->size() != gonderilen)
             uyarilar << QStringLiteral("Reçete eksik kaydedildi: %1/%2 bileşen.")
-                            .arg(donen.size())
+                            .arg(donen->size())
                             .arg(gonderilen);
     }
     if (taslak.gorsel && ben && ben->canli(kurulum)) {
@@ -310,12 +293,9 @@ QCoro::Task<std::optional<QString>> KafeMenuYonetim::urunKaydet(std::optional<qi
                                                                   icerik](QString kimlik) {
             return istemci->gorselYukle(kayitliId, ad, icerik, std::move(kimlik));
         };
-        std::exception_ptr gorselHatasi;
-        try {
-            co_await korumaliYaz<QString>(std::move(gorselYaz));
-        } catch (...) {
-            gorselHatasi = std::current_exception();
-        }
+        QCoro::Task<IstekYaniti<QString>> gorselGorevi =
+            yanitiBekle(korumaliYaz<QString>(std::move(gorselYaz)));
+        const auto [gorselAdresi, gorselHatasi] = co_await std::move(gorselGorevi);
         if (gorselHatasi)
             uyarilar << QStringLiteral("Görsel yüklenemedi: ") + kfHataMetni(gorselHatasi);
     }
@@ -380,12 +360,8 @@ QCoro::Task<> KafeMenuYonetim::sirala(QString tur, QList<qint64> idler) {
         };
         return sonucsuz(std::move(yaz), std::move(kimlik));
     };
-    std::exception_ptr hata;
-    try {
-        co_await korumaliYaz<bool>(std::move(eylem));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<bool>> gorev = yanitiBekle(korumaliYaz<bool>(std::move(eylem)));
+    const auto [yazildi, hata] = co_await std::move(gorev);
     if (hata) {
         // The server's order comes back before the failure is shown.
         if (ben && ben->canli(kurulum))
@@ -510,12 +486,8 @@ QCoro::Task<KafeTopluSonuc> KafeMenuYonetim::toplu(QList<KafeUrun> urunler,
         // Under another user (or after sign-out) nothing more goes out with the next token.
         if (!ben || !ben->canli(kurulum))
             co_return sonuc;
-        std::exception_ptr hata;
-        try {
-            co_await islem(u);
-        } catch (...) {
-            hata = std::current_exception();
-        }
+        QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(islem(u));
+        const auto [hata] = co_await std::move(gorev);
         if (hata)
             sonuc.hatalar << u.ad + QStringLiteral(": ") + KafeHata::den(hata).mesaj();
         else
@@ -573,12 +545,9 @@ QCoro::Task<> KafeMenuYonetim::fiyatYaz(qint64 urunId, double fiyat) {
     const std::optional<QString> kimlik = istekId;
     const std::chrono::milliseconds gecikme = ortam_.zamanlar.tekrarGecikmesi;
     const YazmaAkisiTemeli::Bekleme bekleme = ortam_.bekleme;
-    std::exception_ptr hata;
-    try {
-        co_await kafeYaz<KafeUrun>(std::move(eylem), kimlik, gecikme, bekleme);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeUrun>> gorev =
+        yanitiBekle(kafeYaz<KafeUrun>(std::move(eylem), kimlik, gecikme, bekleme));
+    const auto [kayitli, hata] = co_await std::move(gorev);
     if (ben && ben->canli(kurulum))
         ben->belirsizAyarla(anahtar, istekId, hata);
     if (hata)

@@ -10,11 +10,13 @@
 #include "app/ekranlar/kafe/kafe_pos_denetleyici.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/cari_kaynagi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_yazi.h"
@@ -375,16 +377,13 @@ QCoro::Task<> KafeOdemePenceresi::gonder() {
         };
     QPointer<KafeOdemeAkisi> akis(akis_);
     QVariant etiket(id);
-    std::optional<QString> hata;
-    try {
-        co_await akis->baslat(std::move(eylem), std::move(etiket));
-    } catch (...) {
-        hata = kfHataMetni(std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<std::optional<KafeKapatSonucu>>> gorev =
+        yanitiBekle(akis->baslat(std::move(eylem), std::move(etiket)));
+    const auto [sonuc, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (hata) {
-        form_.hataAyarla(hata);
+        form_.hataAyarla(kfHataMetni(hata));
         ciz();
     }
 }
@@ -666,11 +665,8 @@ QWidget *KafeOdemePenceresi::formCiz() {
     auto *g = new QHBoxLayout(govde);
     g->setContentsMargins(20, 16, 20, 12);
     g->setSpacing(16);
-    auto *panel =
-        new KafeOdemeAdisyonPaneli(adisyon_, form_.odenecek(), degisti_, oncekiAdetler_, kisi_, [ben](int n) {
-            if (ben)
-                ben->kisiAyarla(n);
-        });
+    auto *panel = new KafeOdemeAdisyonPaneli(adisyon_, form_.odenecek(), degisti_, oncekiAdetler_, kisi_,
+                                             kfBagli(ben, &KafeOdemePenceresi::kisiAyarla));
     panel->setFixedWidth(dar_ ? 270 : 320);
     g->addWidget(panel);
     g->addWidget(new Bolucu);
@@ -842,10 +838,7 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
              .sec = islem([i](KafeOdemeFormu &f) { f.satirSec(i); }),
              .sil = silinebilir ? islem([i](KafeOdemeFormu &f) { f.satirSil(i); }) : std::function<void()>(),
              .cariAdi = s.cariAdi,
-             .cariSec = [ben, i] {
-                 if (ben)
-                     ben->cariSec(i);
-             }});
+             .cariSec = kfBagli(ben, &KafeOdemePenceresi::cariSec, i)});
         if (i == form_.aktif())
             aktifKart = kart;
         l->addWidget(kart);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kafe_kds_ayar.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_eylemli_dugme.h"
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
@@ -11,6 +12,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -939,12 +941,8 @@ QCoro::Task<> KafeAdisyonPaneli::rezAc(KafeMasa masa) {
     rezAciliyor_ = true;
     kur();
     const std::function<QCoro::Task<>(KafeMasa)> ac = rezMasaAc_;
-    std::exception_ptr hata;
-    try {
-        co_await ac(std::move(masa));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(ac(std::move(masa)));
+    const auto [hata] = co_await std::move(gorev);
     if (ben) {
         rezAciliyor_ = false;
         kur();
@@ -1033,12 +1031,9 @@ void KafeAdisyonPaneli::kur() {
             }
             ilk = false;
             const qint64 kalemId = k.id;
-            ld->addWidget(new kafe::KalemSatiri(k, seciliKalem_ == k.id,
-                                                kafeKalemIzinleri(k, g.yetki.garson, g.kasiyerKipi(), mesgul),
-                                                eylemler_, [ben, kalemId] {
-                                                    if (ben)
-                                                        ben->kalemSec(kalemId);
-                                                }));
+            ld->addWidget(new kafe::KalemSatiri(
+                k, seciliKalem_ == k.id, kafeKalemIzinleri(k, g.yetki.garson, g.kasiyerKipi(), mesgul),
+                eylemler_, kfBagli(ben, &KafeAdisyonPaneli::kalemSec, kalemId)));
         }
         ld->addStretch(1);
         QScrollArea *alan = kafe::kaydirilan(liste);
@@ -1048,10 +1043,7 @@ void KafeAdisyonPaneli::kur() {
         std::function<void()> ac;
         if (rezMasaAc_ && g.yetki.garson) {
             const KafeMasa m = *masa;
-            ac = [ben, m] {
-                if (ben)
-                    ben->rezAc(m);
-            };
+            ac = kfBagli(ben, &KafeAdisyonPaneli::rezAc, m);
         }
         govde = kafe::rezervasyonBilgisi(*masa, mesgul, rezAciliyor_, ac);
     } else {

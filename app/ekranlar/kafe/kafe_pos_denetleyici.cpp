@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kafe_odeme_kaydi.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDebug>
@@ -204,13 +205,8 @@ QCoro::Task<> KafePosDenetleyici::yukle() {
     // Both requests go out together; the halls are placed first.
     QCoro::Task<KafeSalonlar> salonGorevi = istemci.salonlar();
     QCoro::Task<KafeMenu> menuGorevi = istemci.menu();
-    std::optional<KafeSalonlar> salonlar;
-    std::exception_ptr salonHatasi;
-    try {
-        salonlar = co_await salonGorevi;
-    } catch (...) {
-        salonHatasi = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeSalonlar>> salonYaniti = yanitiBekle(std::move(salonGorevi));
+    auto [salonlar, salonHatasi] = co_await std::move(salonYaniti);
     if (ben && ben->canli(kurulum)) {
         KafePosDurumu::Degisiklik d;
         d.yukleniyor = false;
@@ -224,25 +220,11 @@ QCoro::Task<> KafePosDenetleyici::yukle() {
         }
         yaz(d);
     }
-    std::optional<KafeMenu> menu;
-    std::exception_ptr menuHatasi;
-    try {
-        menu = co_await menuGorevi;
-    } catch (...) {
-        menuHatasi = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeMenu>> menuYaniti = yanitiBekle(std::move(menuGorevi));
+    IstekYaniti<KafeMenu> menu = co_await std::move(menuYaniti);
     if (!ben || !ben->canli(kurulum))
         co_return;
-    {
-        KafePosDurumu::Degisiklik d;
-        if (menu) {
-            d.menu = std::optional<KafeMenu>(std::move(*menu));
-            d.menuHata = std::optional<KafeHata>();
-        } else {
-            d.menuHata = std::optional<KafeHata>(KafeHata::den(menuHatasi));
-        }
-        yaz(d);
-    }
+    menuYaz(std::move(menu));
     if (durum_.adisyon)
         co_await adisyonGetir(durum_.adisyon->id);
 }
@@ -251,21 +233,19 @@ QCoro::Task<> KafePosDenetleyici::menuYenile() {
     QPointer<KafePosDenetleyici> ben(this);
     const quint64 kurulum = kurulum_;
     KafeIstemci &istemci = ortam_.istemci;
-    std::optional<KafeMenu> menu;
-    std::exception_ptr hata;
-    try {
-        menu = co_await istemci.menu();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben || !ben->canli(kurulum))
-        co_return;
+    QCoro::Task<IstekYaniti<KafeMenu>> gorev = yanitiBekle(istemci.menu());
+    IstekYaniti<KafeMenu> menu = co_await std::move(gorev);
+    if (ben && ben->canli(kurulum))
+        menuYaz(std::move(menu));
+}
+
+void KafePosDenetleyici::menuYaz(IstekYaniti<KafeMenu> okunan) {
     KafePosDurumu::Degisiklik d;
-    if (menu) {
-        d.menu = std::optional<KafeMenu>(std::move(*menu));
+    if (okunan.deger) {
+        d.menu = std::optional<KafeMenu>(std::move(*okunan.deger));
         d.menuHata = std::optional<KafeHata>();
     } else {
-        d.menuHata = std::optional<KafeHata>(KafeHata::den(hata));
+        d.menuHata = std::optional<KafeHata>(KafeHata::den(okunan.hata));
     }
     yaz(d);
 }
@@ -275,11 +255,10 @@ QCoro::Task<> KafePosDenetleyici::salonlariYenile() {
     const quint64 kurulum = kurulum_;
     const quint64 nesil = yazma_;
     KafeIstemci &istemci = ortam_.istemci;
-    std::optional<KafeSalonlar> salonlar;
-    try {
-        salonlar = co_await istemci.salonlar();
-    } catch (...) {
-        log(QStringLiteral("salonlar yenilenemedi: ") + kfHataMetni(std::current_exception()));
+    QCoro::Task<IstekYaniti<KafeSalonlar>> gorev = yanitiBekle(istemci.salonlar());
+    auto [salonlar, hata] = co_await std::move(gorev);
+    if (hata) {
+        log(QStringLiteral("salonlar yenilenemedi: ") + kfHataMetni(hata));
         co_return;
     }
     if (!ben || !ben->canli(kurulum) || yazma_ != nesil)
@@ -303,11 +282,10 @@ QCoro::Task<> KafePosDenetleyici::yokla() {
     if (!ben || !ben->canli(kurulum) || durum_.islemde)
         co_return;
     KafeIstemci &istemci = ortam_.istemci;
-    std::optional<KafeRev> rev;
-    try {
-        rev = co_await istemci.rev();
-    } catch (...) {
-        log(QStringLiteral("değişiklik işareti okunamadı: ") + kfHataMetni(std::current_exception()));
+    QCoro::Task<IstekYaniti<KafeRev>> gorev = yanitiBekle(istemci.rev());
+    auto [rev, hata] = co_await std::move(gorev);
+    if (hata) {
+        log(QStringLiteral("değişiklik işareti okunamadı: ") + kfHataMetni(hata));
         co_return;
     }
     if (!ben || !ben->canli(kurulum))
@@ -388,13 +366,8 @@ QCoro::Task<> KafePosDenetleyici::adisyonGetir(qint64 adisyonId, bool sessiz) {
     }
     const quint64 nesil = yazma_;
     KafeIstemci &istemci = ortam_.istemci;
-    std::optional<KafeAdisyon> a;
-    std::exception_ptr hata;
-    try {
-        a = co_await istemci.adisyon(adisyonId);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeAdisyon>> gorev = yanitiBekle(istemci.adisyon(adisyonId));
+    auto [a, hata] = co_await std::move(gorev);
     if (!ben || !ben->canli(kurulum))
         co_return;
     KafePosDurumu::Degisiklik d;
@@ -471,26 +444,22 @@ template <class T> QCoro::Task<std::optional<T>> KafePosDenetleyici::gonder(QStr
                                                ? std::optional<QString>(belirsizYazma_->second)
                                                : std::nullopt;
     const QString id = istekId ? *istekId : ksIslemIdUret();
-    std::optional<T> sonuc;
-    std::optional<KafeHata> hata;
-    try {
-        const std::optional<QString> kullanilan(id);
-        T alinan = co_await kafeYaz<T>(yazma, kullanilan, ortam_.zamanlar.tekrarGecikmesi, ortam_.bekleme);
-        sonuc = std::move(alinan);
-    } catch (...) {
-        hata = KafeHata::den(std::current_exception());
-    }
+    const std::optional<QString> kullanilan(id);
+    QCoro::Task<IstekYaniti<T>> gorev =
+        yanitiBekle(kafeYaz<T>(yazma, kullanilan, ortam_.zamanlar.tekrarGecikmesi, ortam_.bekleme));
+    auto [sonuc, yazmaHatasi] = co_await std::move(gorev);
     if (!ben || !ben->canli(kurulum))
         co_return std::nullopt;
     ++yazma_;
-    if (hata) {
-        if (hata->belirsiz())
+    if (yazmaHatasi) {
+        const KafeHata hata = KafeHata::den(yazmaHatasi);
+        if (hata.belirsiz())
             belirsizYazma_ = std::make_pair(anahtar, id);
         else
             belirsizYazma_.reset();
         // Still busy: the caller reads the ticket again before the user may act once more.
         KafePosDurumu::Degisiklik d;
-        d.islemHatasi = hata->mesaj();
+        d.islemHatasi = hata.mesaj();
         yaz(d);
         co_return std::nullopt;
     }

@@ -9,6 +9,7 @@
 
 #include "app/ekranlar/kafe/kafe_pos.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -147,6 +148,8 @@ private:
     // The key of a write: what it does and the ticket it does it to, as the user sees it now.
     QString anahtar(const QString &islem) const;
     void yaz(const KafePosDurumu::Degisiklik &d);
+    // A read menu takes its place; a failed read leaves the old one and shows its error.
+    void menuYaz(IstekYaniti<KafeMenu> okunan);
     bool canli(quint64 kurulum) const { return kurulum == kurulum_; }
     QDateTime simdi() const;
     std::optional<std::chrono::milliseconds> saatFarkiOku(const std::optional<QDateTime> &sunucu) const;

@@ -29,8 +29,10 @@
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "motor/pencere_yonetimi.h"
 
@@ -87,6 +89,12 @@ QString masaAdiVeya(const QString &ad, const QString &yerine) {
     return ad.isEmpty() ? yerine : ad;
 }
 
+// A hook the caller left empty takes the real one.
+template <class Kanca> void varsayilanla(Kanca &kanca, const Kanca &gercek) {
+    if (!kanca)
+        kanca = gercek;
+}
+
 } // namespace
 
 KafePosEkrani::Kancalar KafePosEkrani::varsayilanKancalar() {
@@ -136,26 +144,16 @@ KafePosEkrani::KafePosEkrani(Kapsayici &oturum, bool garson, Secenekler secenekl
     // The hooks a caller left empty get the real dialogs.
     const Kancalar v = varsayilanKancalar();
     Kancalar &k = secenekler_.kancalar;
-    if (!k.onay)
-        k.onay = v.onay;
-    if (!k.sebep)
-        k.sebep = v.sebep;
-    if (!k.gonderilmemis)
-        k.gonderilmemis = v.gonderilmemis;
-    if (!k.urunSecimi)
-        k.urunSecimi = v.urunSecimi;
-    if (!k.indirim)
-        k.indirim = v.indirim;
-    if (!k.misafir)
-        k.misafir = v.misafir;
-    if (!k.ikramKalemi)
-        k.ikramKalemi = v.ikramKalemi;
-    if (!k.masaSecici)
-        k.masaSecici = v.masaSecici;
-    if (!k.suruklemeOnayi)
-        k.suruklemeOnayi = v.suruklemeOnayi;
-    if (!k.bildirim)
-        k.bildirim = v.bildirim;
+    varsayilanla(k.onay, v.onay);
+    varsayilanla(k.sebep, v.sebep);
+    varsayilanla(k.gonderilmemis, v.gonderilmemis);
+    varsayilanla(k.urunSecimi, v.urunSecimi);
+    varsayilanla(k.indirim, v.indirim);
+    varsayilanla(k.misafir, v.misafir);
+    varsayilanla(k.ikramKalemi, v.ikramKalemi);
+    varsayilanla(k.masaSecici, v.masaSecici);
+    varsayilanla(k.suruklemeOnayi, v.suruklemeOnayi);
+    varsayilanla(k.bildirim, v.bildirim);
     // The payment window, the pre-bill and the receipt printer dialog work on this session.
     Kapsayici *ref = &oturum_;
     if (!k.odemeAl)
@@ -224,21 +222,12 @@ void KafePosEkrani::kur() {
     bantDizisi_->setSpacing(0);
 
     QPointer<KafePosEkrani> ben(this);
-    masaPaneli_ = new KafeMasaPaneli({.birak =
-                                          [ben](const MasaSurukleme &s) {
-                                              if (ben)
-                                                  ben->surukle(s);
-                                          },
-                                      .dokun =
-                                          [ben](const KafeMasa &m) {
-                                              if (ben)
-                                                  ben->masaSec(m);
-                                          },
-                                      .salonSec =
-                                          [ben](qint64 id) {
-                                              if (ben)
-                                                  ben->denetleyici_->salonSec(id);
-                                          }});
+    masaPaneli_ = new KafeMasaPaneli({.birak = kfBagli(ben, &KafePosEkrani::surukle),
+                                      .dokun = kfBagli(ben, &KafePosEkrani::masaSec),
+                                      .salonSec = [ben](qint64 id) {
+                                          if (ben)
+                                              ben->denetleyici_->salonSec(id);
+                                      }});
     urunPaneli_ =
         new KafeUrunPaneli({.aramaDegisti =
                                 [ben](const QString &m) {
@@ -250,11 +239,7 @@ void KafePosEkrani::kur() {
                                     if (ben)
                                         ben->denetleyici_->kategoriSec(id);
                                 },
-                            .urun =
-                                [ben](const KafeUrun &u, bool secenekle) {
-                                    if (ben)
-                                        ben->urun(u, secenekle);
-                                },
+                            .urun = kfBagli(ben, &KafePosEkrani::urun),
                             .favori =
                                 [ben](qint64 id) {
                                     if (ben)
@@ -268,71 +253,30 @@ void KafePosEkrani::kur() {
                                 }},
                            &tokensizIstemciProvider(oturum_));
     KafeAdisyonEylemleri e;
-    e.azalt = [ben](const KafeKalem &k) {
-        if (ben)
-            ben->azalt(k);
-    };
+    e.azalt = kfBagli(ben, &KafePosEkrani::azalt);
     e.artir = [ben](const KafeKalem &k) {
         if (ben)
             ben->denetleyici_->kalemArtir(k);
     };
-    e.iptal = [ben](const KafeKalem &k) {
-        if (ben)
-            ben->iptal(k);
-    };
-    e.ikram = [ben](const KafeKalem &k) {
-        if (ben)
-            ben->ikram(k);
-    };
-    e.mutfagaGonder = [ben] {
-        if (ben)
-            ben->mutfagaGonder();
-    };
-    e.onHesap = [ben] {
-        if (ben)
-            ben->onHesap();
-    };
-    e.indirim = [ben] {
-        if (ben)
-            ben->indirim();
-    };
-    e.ode = [ben](std::optional<KafeOdemeYontemi> y) {
-        if (ben)
-            ben->ode(y);
-    };
-    e.adisyonIptal = [ben] {
-        if (ben)
-            ben->adisyonIptal();
-    };
-    e.misafir = [ben] {
-        if (ben)
-            ben->misafir();
-    };
-    e.tasi = [ben] {
-        if (ben)
-            ben->masaSecici(MasaSuruklemeTuru::tasi);
-    };
-    e.birlestir = [ben] {
-        if (ben)
-            ben->masaSecici(MasaSuruklemeTuru::birlestir);
-    };
-    e.ikramSec = [ben] {
-        if (ben)
-            ben->ikramSec();
-    };
-    adisyonPaneli_ = new KafeAdisyonPaneli(
-        std::move(e),
-        [ben](const KafeMasa &m) {
-            if (ben)
-                ben->masaSec(m);
-        },
-        [ben](KafeMasa m) -> QCoro::Task<> {
-            if (ben)
-                return ben->rezMasaAc(std::move(m));
-            return []() -> QCoro::Task<> {
-                co_return;
-            }();
-        });
+    e.iptal = kfBagli(ben, &KafePosEkrani::iptal);
+    e.ikram = kfBagli(ben, &KafePosEkrani::ikram);
+    e.mutfagaGonder = kfBagli(ben, &KafePosEkrani::mutfagaGonder);
+    e.onHesap = kfBagli(ben, &KafePosEkrani::onHesap);
+    e.indirim = kfBagli(ben, &KafePosEkrani::indirim);
+    e.ode = kfBagli(ben, &KafePosEkrani::ode);
+    e.adisyonIptal = kfBagli(ben, &KafePosEkrani::adisyonIptal);
+    e.misafir = kfBagli(ben, &KafePosEkrani::misafir);
+    e.tasi = kfBagli(ben, &KafePosEkrani::masaSecici, MasaSuruklemeTuru::tasi);
+    e.birlestir = kfBagli(ben, &KafePosEkrani::masaSecici, MasaSuruklemeTuru::birlestir);
+    e.ikramSec = kfBagli(ben, &KafePosEkrani::ikramSec);
+    adisyonPaneli_ = new KafeAdisyonPaneli(std::move(e), kfBagli(ben, &KafePosEkrani::masaSec),
+                                           [ben](KafeMasa m) -> QCoro::Task<> {
+                                               if (ben)
+                                                   return ben->rezMasaAc(std::move(m));
+                                               return []() -> QCoro::Task<> {
+                                                   co_return;
+                                               }();
+                                           });
     adisyonPaneli_->hatayiKapat = [ben] {
         if (ben)
             ben->denetleyici_->hatayiKapat();
@@ -795,12 +739,10 @@ void KafePosEkrani::bantlariCiz() {
 QCoro::Task<> KafePosEkrani::cagriGordum(KafeQrCagri c) {
     QPointer<KafePosEkrani> ben(this);
     KafeQrDenetleyici &qr = kafeQrProvider(oturum_);
-    try {
-        co_await qr.cagri(std::move(c), false);
-    } catch (...) {
-        if (ben)
-            bildir(kfHataMetni(std::current_exception()), {}, true);
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(qr.cagri(std::move(c), false));
+    const auto [hata] = co_await std::move(gorev);
+    if (ben && hata)
+        bildir(kfHataMetni(hata), {}, true);
 }
 
 void KafePosEkrani::panelleriCiz() {

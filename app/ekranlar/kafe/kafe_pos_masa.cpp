@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kafe/kafe_kds_ayar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
@@ -1001,10 +1002,8 @@ void KafeMasaPaneli::ustKur() {
     if (!masaVar)
         return;
     QPointer<KafeMasaPaneli> ben(this);
-    suzgecDizisi_->addWidget(new kafe::DurumSuzgeci(suzgec_, sayilar, [ben](KafeMasaSuzgeci s) {
-        if (ben)
-            ben->suzgecSec(s);
-    }));
+    suzgecDizisi_->addWidget(
+        new kafe::DurumSuzgeci(suzgec_, sayilar, kfBagli(ben, &KafeMasaPaneli::suzgecSec)));
 }
 
 void KafeMasaPaneli::izgarayiKur() {
@@ -1025,11 +1024,7 @@ void KafeMasaPaneli::izgarayiKur() {
             baslik = kafeMasaSuzgeciEtiketi(suzgec_) + QStringLiteral(" masa yok");
             QPointer<KafeMasaPaneli> ben(this);
             auto *d = new KfDugme({.etiket = QStringLiteral("Tüm masaları göster"),
-                                   .eylem =
-                                       [ben] {
-                                           if (ben)
-                                               ben->suzgecSec(KafeMasaSuzgeci::tumu);
-                                       },
+                                   .eylem = kfBagli(ben, &KafeMasaPaneli::suzgecSec, KafeMasaSuzgeci::tumu),
                                    .tur = KfDugmeTuru::ikincil});
             d->setObjectName(QStringLiteral("kafe-masa-tumunu-goster"));
             eylem = d;

@@ -5,6 +5,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
@@ -557,11 +558,9 @@ void KafeUrunPaneli::aramaSonunuKur(bool dolu) {
     kafe::bosalt(aramaSonuDizisi_);
     QPointer<KafeUrunPaneli> ben(this);
     if (dolu) {
-        auto *temizle = new KfIkonDugme(
-            {.simge = pos::kKapat, .ipucu = QStringLiteral("Aramayı temizle (Esc)"), .eylem = [ben] {
-                 if (ben)
-                     ben->aramayiTemizle();
-             }});
+        auto *temizle = new KfIkonDugme({.simge = pos::kKapat,
+                                         .ipucu = QStringLiteral("Aramayı temizle (Esc)"),
+                                         .eylem = kfBagli(ben, &KafeUrunPaneli::aramayiTemizle)});
         temizle->setObjectName(QStringLiteral("kafe-urun-ara-temizle"));
         aramaSonuDizisi_->addWidget(temizle);
     } else {

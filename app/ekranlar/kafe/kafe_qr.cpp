@@ -11,6 +11,7 @@
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -302,13 +303,8 @@ QCoro::Task<> KafeQrDenetleyici::yenile() {
     QPointer<KafeQrDenetleyici> ben(this);
     const quint64 nesil = nesil_;
     KafeIstemci *istemci = &istemci_;
-    std::optional<Json> veri;
-    std::exception_ptr hata;
-    try {
-        veri = co_await istemci->qrKuyruk();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<Json>> gorev = yanitiBekle(istemci->qrKuyruk());
+    auto [veri, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     yukleniyor_ = false;
@@ -387,14 +383,9 @@ QCoro::Task<std::optional<T>> KafeQrDenetleyici::isle(qint64 anahtar,
         ayarla(std::move(d));
     }
     QPointer<KafeQrDenetleyici> ben(this);
-    std::optional<T> sonuc;
-    std::exception_ptr hata;
-    try {
-        const std::chrono::milliseconds gecikme = tekrarGecikmesi;
-        sonuc = co_await kafeYaz<T>(yazma, istekId, gecikme);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const std::chrono::milliseconds gecikme = tekrarGecikmesi;
+    QCoro::Task<IstekYaniti<T>> gorev = yanitiBekle(kafeYaz<T>(yazma, istekId, gecikme));
+    auto [sonuc, hata] = co_await std::move(gorev);
     if (!ben)
         co_return std::nullopt;
     {

@@ -12,10 +12,12 @@
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -274,13 +276,8 @@ void KafeQrAyarEkrani::goster() {
             govdeDizisi_->addWidget(new KfYukleniyor(QStringLiteral("QR ayarları yükleniyor…")));
         } else if (tur == u"hata") {
             QPointer<KafeQrAyarEkrani> ben(this);
-            govdeDizisi_->addWidget(kafeDurumKarti(
-                *hata_,
-                [ben] {
-                    if (ben)
-                        ben->yukle();
-                },
-                QStringLiteral("/zelpa-kafem/qr-ayarlar")));
+            govdeDizisi_->addWidget(kafeDurumKarti(*hata_, kfBagli(ben, &KafeQrAyarEkrani::yukle),
+                                                   QStringLiteral("/zelpa-kafem/qr-ayarlar")));
         } else {
             kur();
         }
@@ -356,10 +353,7 @@ void KafeQrAyarEkrani::basligiGuncelle() {
     };
     KafeBaslikDugmesi::Ayar yenile{.simge = menu::kYenile, .etiket = QStringLiteral("Yenile")};
     if (!mesgul_)
-        yenile.eylem = [ben] {
-            if (ben)
-                ben->yukle();
-        };
+        yenile.eylem = kfBagli(ben, &KafeQrAyarEkrani::yukle);
     KafeBaslikDugmesi::Ayar web{
         .simge = menu::kDisari,
         .etiket = QStringLiteral("QR çıktısı (web)"),
@@ -620,10 +614,7 @@ void KafeQrAyarEkrani::modlariKur() {
     d->setSpacing(yan ? 12 : 8);
     for (KafeQrMod m : {KafeQrMod::kapali, KafeQrMod::garsonOnayli, KafeQrMod::dogrudan}) {
         const bool secili = taslak_.mod == m;
-        auto *k = new Kutu(mesgul_ ? std::function<void()>() : [ben, m] {
-            if (ben)
-                ben->modSec(m);
-        });
+        auto *k = new Kutu(mesgul_ ? std::function<void()>() : kfBagli(ben, &KafeQrAyarEkrani::modSec, m));
         k->setObjectName(QStringLiteral("kafe-qr-mod-") + kafeQrModKelimesi(m));
         k->setMinimumHeight(yan ? (kartGenisligi() < 1000 ? 150 : 128) : 96);
         k->setStyleSheet(
@@ -847,21 +838,17 @@ void KafeQrAyarEkrani::altCubuguKur() {
     }
     d->addLayout(yazi, 1);
     auto *vazgec = new KfDugme({.etiket = QStringLiteral("Vazgeç"),
-                                .eylem = degisik && !mesgul_ ? std::function<void()>([ben] {
-                                    if (ben)
-                                        ben->vazgec();
-                                })
-                                                             : std::function<void()>(),
+                                .eylem = degisik && !mesgul_
+                                             ? std::function<void()>(kfBagli(ben, &KafeQrAyarEkrani::vazgec))
+                                             : std::function<void()>(),
                                 .tur = KfDugmeTuru::ikincil});
     vazgec->setObjectName(QStringLiteral("kafe-qr-vazgec"));
     d->addWidget(vazgec);
     auto *kaydet = new KfDugme({.etiket = QStringLiteral("Kaydet"),
                                 .simge = Ikon{0xF0C7},
-                                .eylem = degisik && !mesgul_ && !hata ? std::function<void()>([ben] {
-                                    if (ben)
-                                        ben->kaydet();
-                                })
-                                                                      : std::function<void()>(),
+                                .eylem = degisik && !mesgul_ && !hata
+                                             ? std::function<void()>(kfBagli(ben, &KafeQrAyarEkrani::kaydet))
+                                             : std::function<void()>(),
                                 .mesgul = mesgul_});
     kaydet->setObjectName(QStringLiteral("kafe-qr-kaydet"));
     d->addWidget(kaydet);
@@ -903,11 +890,7 @@ void KafeQrAyarEkrani::kodlariKur() {
         const KafeQrKodSuzgeci s = h.s;
         auto *hap = new KfHap({.etiket = QString::fromUtf8(h.etiket),
                                .secili = suzgec_ == s,
-                               .eylem =
-                                   [ben, s] {
-                                       if (ben)
-                                           ben->suzgecSec(s);
-                                   },
+                               .eylem = kfBagli(ben, &KafeQrAyarEkrani::suzgecSec, s),
                                .sayi = h.sayi});
         hap->setObjectName(QStringLiteral("kafe-qr-suzgec-") + QString::fromUtf8(h.ad));
         baslik->addWidget(hap);
@@ -1024,21 +1007,18 @@ void KafeQrAyarEkrani::kodlariKur() {
                                         }});
             ac->setObjectName(QStringLiteral("kafe-qr-kod-ac-%1").arg(k.masaId));
             eylem->addWidget(ac);
-            auto *yenile = new KfIkonDugme({.simge = menu::kYenidenUret,
-                                            .ipucu = QStringLiteral("Yenile (eski QR geçersiz olur)"),
-                                            .eylem = mesgul_ ? std::function<void()>() : [ben, k] {
-                                                if (ben)
-                                                    ben->kodYenile(k);
-                                            }});
+            auto *yenile = new KfIkonDugme(
+                {.simge = menu::kYenidenUret,
+                 .ipucu = QStringLiteral("Yenile (eski QR geçersiz olur)"),
+                 .eylem = mesgul_ ? std::function<void()>() : kfBagli(ben, &KafeQrAyarEkrani::kodYenile, k)});
             yenile->setObjectName(QStringLiteral("kafe-qr-kod-yenile-%1").arg(k.masaId));
             eylem->addWidget(yenile);
             eylem->addStretch(1);
-            auto *durum = new KfDugme({.etiket = k.aktif() ? QStringLiteral("Pasif yap") : QStringLiteral("Aktif yap"),
-                                       .eylem = mesgul_ || k.durum == u"yok" ? std::function<void()>() : [ben, k] {
-                                           if (ben)
-                                               ben->kodDurum(k);
-                                       },
-                                       .tur = KfDugmeTuru::hayalet});
+            auto *durum = new KfDugme(
+                {.etiket = k.aktif() ? QStringLiteral("Pasif yap") : QStringLiteral("Aktif yap"),
+                 .eylem = mesgul_ || k.durum == u"yok" ? std::function<void()>()
+                                                       : kfBagli(ben, &KafeQrAyarEkrani::kodDurum, k),
+                 .tur = KfDugmeTuru::hayalet});
             durum->setObjectName(QStringLiteral("kafe-qr-kod-durum-%1").arg(k.masaId));
             eylem->addWidget(durum);
             kd->addLayout(eylem);
@@ -1113,13 +1093,8 @@ QCoro::Task<std::optional<T>> KafeQrAyarEkrani::yaz(std::function<QCoro::Task<T>
     goster();
     const std::optional<QString> kimlik;
     const std::chrono::milliseconds gecikme = kafeYoklamaProvider(oturum_).tekrarGecikmesi;
-    std::optional<T> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc.emplace(co_await kafeYaz<T>(std::move(eylem), kimlik, gecikme));
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<T>> gorev = yanitiBekle(kafeYaz<T>(std::move(eylem), kimlik, gecikme));
+    auto [sonuc, hata] = co_await std::move(gorev);
     if (!ben)
         co_return sonuc;
     ben->mesgul_ = false;

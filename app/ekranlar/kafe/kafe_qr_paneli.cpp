@@ -4,11 +4,13 @@
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_qr_sigdir.h"
 #include "app/ekranlar/kafe/kafe_z_parcalari.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -437,10 +439,8 @@ QWidget *KafeQrPaneli::siparisKarti(const KafeQrSiparis &s, bool islem) {
     eylemler->setSpacing(8);
     auto *reddet =
         new KfDugme({.etiket = QStringLiteral("Reddet"),
-                     .eylem = islem ? std::function<void()>() : std::function<void()>([ben, siparis] {
-                         if (ben)
-                             ben->reddet(siparis);
-                     }),
+                     .eylem = islem ? std::function<void()>()
+                                    : std::function<void()>(kfBagli(ben, &KafeQrPaneli::reddet, siparis)),
                      .tur = KfDugmeTuru::ikincil,
                      .ipucu = QStringLiteral("Siparişi reddet (sebep müşteriye gösterilir)")});
     reddet->setObjectName(QStringLiteral("kafe-qr-reddet-") + QString::number(s.id));
@@ -512,23 +512,19 @@ QCoro::Task<> KafeQrPaneli::reddet(KafeQrSiparis siparis) {
     if (!ben || !sebep || sebep->trimmed().size() < 3 || !isVisible())
         co_return;
     KafeQrDenetleyici *qr = &o_.qr;
-    try {
-        co_await qr->reddet(siparis, sebep->trimmed());
-    } catch (...) {
-        if (ben && ben->isVisible() && ben->o_.bildirim)
-            ben->o_.bildirim(ben, kfHataMetni(std::current_exception()), QString(), true);
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(qr->reddet(siparis, sebep->trimmed()));
+    const auto [hata] = co_await std::move(gorev);
+    if (hata && ben && ben->isVisible() && ben->o_.bildirim)
+        ben->o_.bildirim(ben, kfHataMetni(hata), QString(), true);
 }
 
 QCoro::Task<> KafeQrPaneli::cagri(KafeQrCagri cagri, bool kapat) {
     QPointer<KafeQrPaneli> ben(this);
     KafeQrDenetleyici *qr = &o_.qr;
-    try {
-        co_await qr->cagri(cagri, kapat);
-    } catch (...) {
-        if (ben && ben->isVisible() && ben->o_.bildirim)
-            ben->o_.bildirim(ben, kfHataMetni(std::current_exception()), QString(), true);
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(qr->cagri(cagri, kapat));
+    const auto [hata] = co_await std::move(gorev);
+    if (hata && ben && ben->isVisible() && ben->o_.bildirim)
+        ben->o_.bildirim(ben, kfHataMetni(hata), QString(), true);
 }
 
 } // namespace tarvix

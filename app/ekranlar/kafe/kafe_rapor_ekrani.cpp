@@ -11,11 +11,13 @@
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
 #include "app/ekranlar/kafe/kafe_rez_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
@@ -250,13 +252,8 @@ QCoro::Task<> RaporGovdesi::yukle(bool zorla) {
     gunHatasi_.reset();
     ciz();
     QPointer<RaporGovdesi> ben(this);
-    std::optional<KafeGunRaporu> r;
-    std::exception_ptr hata;
-    try {
-        r = co_await getir(gun, zorla);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeGunRaporu>> gorev = yanitiBekle(getir(gun, zorla));
+    auto [r, hata] = co_await std::move(gorev);
     if (!ben || ben->gunNesli_ != nesil)
         co_return;
     gunYukleniyor_ = false;
@@ -370,13 +367,8 @@ QCoro::Task<> RaporGovdesi::zYukle() {
     ciz();
     QPointer<RaporGovdesi> ben(this);
     KafeRaporIstemci &istemci = istemci_;
-    std::optional<KafeZListesi> liste;
-    std::exception_ptr hata;
-    try {
-        liste = co_await istemci.zListesi();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeZListesi>> gorev = yanitiBekle(istemci.zListesi());
+    auto [liste, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     zListeYukleniyor_ = false;
@@ -400,13 +392,8 @@ QCoro::Task<> RaporGovdesi::zDaha() {
     const qint64 adet = zListesi_->sayfaBoyutu;
     QPointer<RaporGovdesi> ben(this);
     KafeRaporIstemci &istemci = istemci_;
-    std::optional<KafeZListesi> sonraki;
-    std::exception_ptr hata;
-    try {
-        sonraki = co_await istemci.zListesi(sayfa, adet);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeZListesi>> gorev = yanitiBekle(istemci.zListesi(sayfa, adet));
+    auto [sonraki, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     zDahaYukleniyor_ = false;
@@ -432,13 +419,8 @@ QCoro::Task<> RaporGovdesi::zSec(qint64 id, bool zorla) {
         co_return;
     QPointer<RaporGovdesi> ben(this);
     KafeRaporIstemci &istemci = istemci_;
-    std::optional<KafeZDetay> detay;
-    std::exception_ptr hata;
-    try {
-        detay = co_await istemci.zDetay(id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeZDetay>> gorev = yanitiBekle(istemci.zDetay(id));
+    auto [detay, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     // A late answer still fills the cache.
@@ -516,31 +498,23 @@ QWidget *RaporGovdesi::aracCubugu() {
     d->setSpacing(8);
     QPointer<RaporGovdesi> ben(this);
     if (gorunum_ == Gorunum::gun) {
-        auto *geri = new KfIkonDugme(
-            {.simge = Ikon{0xF053}, .ipucu = QStringLiteral("Önceki gün (Ctrl+←)"), .eylem = [ben] {
-                 if (ben)
-                     ben->kaydir(-1);
-             }});
+        auto *geri = new KfIkonDugme({.simge = Ikon{0xF053},
+                                      .ipucu = QStringLiteral("Önceki gün (Ctrl+←)"),
+                                      .eylem = kfBagli(ben, &RaporGovdesi::kaydir, -1)});
         geri->setObjectName(QStringLiteral("kafe-rapor-onceki"));
         d->addWidget(geri);
-        d->addWidget(kafeTarihDugmesi(kafeUzunTarih(gun_), kafeGunAdi(gun_), bugunMu(), [ben] {
-            if (ben)
-                ben->takvim();
-        }));
+        d->addWidget(kafeTarihDugmesi(kafeUzunTarih(gun_), kafeGunAdi(gun_), bugunMu(),
+                                      kfBagli(ben, &RaporGovdesi::takvim)));
         std::function<void()> ileri;
         if (!bugunMu())
-            ileri = [ben] {
-                if (ben)
-                    ben->kaydir(1);
-            };
+            ileri = kfBagli(ben, &RaporGovdesi::kaydir, 1);
         auto *ileriD = new KfIkonDugme(
             {.simge = Ikon{0xF054}, .ipucu = QStringLiteral("Sonraki gün (Ctrl+→)"), .eylem = ileri});
         ileriD->setObjectName(QStringLiteral("kafe-rapor-sonraki"));
         d->addWidget(ileriD);
-        auto *bugun = new KfHap({.etiket = QStringLiteral("Bugün"), .secili = bugunMu(), .eylem = [ben] {
-                                     if (ben)
-                                         ben->bugunSec();
-                                 }});
+        auto *bugun = new KfHap({.etiket = QStringLiteral("Bugün"),
+                                 .secili = bugunMu(),
+                                 .eylem = kfBagli(ben, &RaporGovdesi::bugunSec)});
         bugun->setObjectName(QStringLiteral("kafe-rapor-bugun"));
         d->addWidget(bugun);
         auto *dun =
@@ -555,20 +529,14 @@ QWidget *RaporGovdesi::aracCubugu() {
                                 dpxYazi(14, QFont::DemiBold), kfRenk(KfPalet::soluk)));
     }
     d->addStretch(1);
-    auto *gunHap = new KfHap(
-        {.etiket = QStringLiteral("Gün raporu"), .secili = gorunum_ == Gorunum::gun, .eylem = [ben] {
-             if (ben)
-                 ben->gorunumSec(Gorunum::gun);
-         }});
+    auto *gunHap = new KfHap({.etiket = QStringLiteral("Gün raporu"),
+                              .secili = gorunum_ == Gorunum::gun,
+                              .eylem = kfBagli(ben, &RaporGovdesi::gorunumSec, Gorunum::gun)});
     gunHap->setObjectName(QStringLiteral("kafe-rapor-gorunum-gun"));
     d->addWidget(gunHap);
     auto *zHap = new KfHap({.etiket = QStringLiteral("Z kapanışları"),
                             .secili = gorunum_ == Gorunum::z,
-                            .eylem =
-                                [ben] {
-                                    if (ben)
-                                        ben->gorunumSec(Gorunum::z);
-                                },
+                            .eylem = kfBagli(ben, &RaporGovdesi::gorunumSec, Gorunum::z),
                             .sayi = zListesi_ ? std::optional<int>(int(zListesi_->toplam)) : std::nullopt});
     zHap->setObjectName(QStringLiteral("kafe-rapor-gorunum-z"));
     d->addWidget(zHap);
@@ -578,13 +546,7 @@ QWidget *RaporGovdesi::aracCubugu() {
 QWidget *RaporGovdesi::gunGovdesi() {
     QPointer<RaporGovdesi> ben(this);
     if (gunHatasi_ && !gunYukleniyor_)
-        return kafeDurumKarti(
-            *gunHatasi_,
-            [ben] {
-                if (ben)
-                    ben->yukle(true);
-            },
-            kWebYolu);
+        return kafeDurumKarti(*gunHatasi_, kfBagli(ben, &RaporGovdesi::yukle, true), kWebYolu);
     if (!raporGuncel())
         return new KfYukleniyor(QStringLiteral("Rapor hazırlanıyor…"));
     const KafeGunRaporu &r = *rapor_;
@@ -598,37 +560,21 @@ QWidget *RaporGovdesi::gunGovdesi() {
     if (r.bos()) {
         std::function<void()> bugune;
         if (!bugunMu())
-            bugune = [ben] {
-                if (ben)
-                    ben->bugunSec();
-            };
-        d->addWidget(kafeBosGun(
-            kafeUzunTarih(gun_), kars,
-            [ben] {
-                if (ben)
-                    ben->kaydir(-1);
-            },
-            bugune));
+            bugune = kfBagli(ben, &RaporGovdesi::bugunSec);
+        d->addWidget(kafeBosGun(kafeUzunTarih(gun_), kars, kfBagli(ben, &RaporGovdesi::kaydir, -1), bugune));
         if (!r.zKapanislari.isEmpty())
             d->addWidget(gunZ());
     } else {
         // The chart with its measure chips, beside the payment mix.
         auto *ciroHap = new KfHap({.etiket = QStringLiteral("Ciro"),
                                    .secili = olcut_ == KafeGrafikOlcut::ciro,
-                                   .eylem =
-                                       [ben] {
-                                           if (ben)
-                                               ben->olcutSec(KafeGrafikOlcut::ciro);
-                                       },
+                                   .eylem = kfBagli(ben, &RaporGovdesi::olcutSec, KafeGrafikOlcut::ciro),
                                    .yukseklik = 32});
-        auto *adisyonHap = new KfHap({.etiket = QStringLiteral("Adisyon"),
-                                      .secili = olcut_ == KafeGrafikOlcut::adisyon,
-                                      .eylem =
-                                          [ben] {
-                                              if (ben)
-                                                  ben->olcutSec(KafeGrafikOlcut::adisyon);
-                                          },
-                                      .yukseklik = 32});
+        auto *adisyonHap =
+            new KfHap({.etiket = QStringLiteral("Adisyon"),
+                       .secili = olcut_ == KafeGrafikOlcut::adisyon,
+                       .eylem = kfBagli(ben, &RaporGovdesi::olcutSec, KafeGrafikOlcut::adisyon),
+                       .yukseklik = 32});
         std::optional<QList<KafeRaporSaat>> oncekiSaatler;
         if (kars)
             oncekiSaatler = kars->saatlik;
@@ -702,11 +648,7 @@ QWidget *RaporGovdesi::urunler() {
         const KafeUrunSira secim = sira;
         s->addWidget(new KfHap({.etiket = etiket,
                                 .secili = urunSira_ == sira,
-                                .eylem =
-                                    [ben, secim] {
-                                        if (ben)
-                                            ben->urunSiraSec(secim);
-                                    },
+                                .eylem = kfBagli(ben, &RaporGovdesi::urunSiraSec, secim),
                                 .yukseklik = 32}));
     }
     s->addStretch(1);
@@ -906,10 +848,7 @@ QWidget *RaporGovdesi::gunZ() {
         if (i > 0)
             d->addWidget(kafeAyrac());
         const KafeZOzeti z = liste[i];
-        d->addWidget(new KafeGunZSatiri(z, [ben, z] {
-            if (ben)
-                ben->gundenZAc(z);
-        }));
+        d->addWidget(new KafeGunZSatiri(z, kfBagli(ben, &RaporGovdesi::gundenZAc, z)));
     }
     return kafeRaporKart(
         govde,
@@ -939,11 +878,7 @@ QWidget *RaporGovdesi::zGovdesi() {
                                                   if (ben)
                                                       ben->zSec(id);
                                               },
-                                          .daha =
-                                              [ben] {
-                                                  if (ben)
-                                                      ben->zDaha();
-                                              },
+                                          .daha = kfBagli(ben, &RaporGovdesi::zDaha),
                                           .tekrar =
                                               [ben] {
                                                   if (ben)
@@ -953,16 +888,11 @@ QWidget *RaporGovdesi::zGovdesi() {
     auto *detay = new KafeZDetayPaneli({.detay = zDetay_,
                                         .hata = zDetayHatasi_,
                                         .yukleniyor = zDetayYukleniyor_,
-                                        .yazdir =
-                                            [ben] {
-                                                if (ben)
-                                                    ben->zYazdir();
-                                            },
-                                        .tekrar =
-                                            [ben] {
-                                                if (ben && ben->seciliZ_)
-                                                    ben->zSec(*ben->seciliZ_, true);
-                                            }});
+                                        .yazdir = kfBagli(ben, &RaporGovdesi::zYazdir),
+                                        .tekrar = [ben] {
+                                            if (ben && ben->seciliZ_)
+                                                ben->zSec(*ben->seciliZ_, true);
+                                        }});
     return yatay({{liste, 0}, {detay, 1}});
 }
 

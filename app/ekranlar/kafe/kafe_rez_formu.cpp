@@ -6,10 +6,12 @@
 #include "app/ekranlar/kafe/kafe_rez_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_diyalog.h"
@@ -179,11 +181,7 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
                            .tur = KfDugmeTuru::ikincil});
     vazgec_->setObjectName(QStringLiteral("rez-form-vazgec"));
     kaydet_ = new KfDugme({.etiket = m ? QStringLiteral("Kaydet") : QStringLiteral("Rezervasyonu kaydet"),
-                           .eylem =
-                               [ben] {
-                                   if (ben)
-                                       ben->kaydet();
-                               },
+                           .eylem = kfBagli(ben, &KafeRezervasyonFormu::kaydet),
                            .tusIpucu = QStringLiteral("Ctrl+Enter")});
     kaydet_->setObjectName(QStringLiteral("rez-form-kaydet"));
     vazgecIzi_ = vazgec_;
@@ -289,19 +287,16 @@ QCoro::Task<> KafeRezervasyonFormu::gunuYukle(QString tarih) {
         co_return;
     QPointer<KafeRezervasyonFormu> ben(this);
     KafeRezervasyonIstemci *istemci = &istemci_;
-    try {
-        const QString bos;
-        const QString aktif = QStringLiteral("aktif");
-        const KafeRezListe l = co_await istemci->liste(bos, bos, tarih, bos, aktif);
-        if (!ben)
-            co_return;
-        ben->gunler_.insert(tarih, l.rezervasyonlar);
-    } catch (...) {
-        const QString metin = kfRezHataMetni(std::current_exception());
-        if (!ben)
-            co_return;
-        ben->gunHatalari_.insert(tarih, metin);
-    }
+    const QString bos;
+    const QString aktif = QStringLiteral("aktif");
+    QCoro::Task<IstekYaniti<KafeRezListe>> gorev = yanitiBekle(istemci->liste(bos, bos, tarih, bos, aktif));
+    const auto [liste, hata] = co_await std::move(gorev);
+    if (!ben)
+        co_return;
+    if (hata)
+        ben->gunHatalari_.insert(tarih, kfRezHataMetni(hata));
+    else
+        ben->gunler_.insert(tarih, liste->rezervasyonlar);
     ben->sagCiz();
 }
 
@@ -325,19 +320,9 @@ void KafeRezervasyonFormu::solCiz() {
         h->setObjectName(anahtar);
         td->addWidget(h);
     };
-    hap(
-        QStringLiteral("Bugün"), tarih_ == bugun,
-        [ben, bugun] {
-            if (ben)
-                ben->tarihSec(bugun);
-        },
+    hap(QStringLiteral("Bugün"), tarih_ == bugun, kfBagli(ben, &KafeRezervasyonFormu::tarihSec, bugun),
         QStringLiteral("rez-form-bugun"));
-    hap(
-        QStringLiteral("Yarın"), tarih_ == yarin,
-        [ben, yarin] {
-            if (ben)
-                ben->tarihSec(yarin);
-        },
+    hap(QStringLiteral("Yarın"), tarih_ == yarin, kfBagli(ben, &KafeRezervasyonFormu::tarihSec, yarin),
         QStringLiteral("rez-form-yarin"));
     auto *takvim = new KfHap({.etiket = baska ? kfRezGunUzun(tarih_) : QStringLiteral("Başka gün"),
                               .secili = baska,
@@ -402,11 +387,7 @@ void KafeRezervasyonFormu::solCiz() {
     for (int n : {2, 4, 6, 8}) {
         auto *h = new KfHap({.etiket = QString::number(n),
                              .secili = kisi_ == n,
-                             .eylem =
-                                 [ben, n] {
-                                     if (ben)
-                                         ben->kisiAyarla(n);
-                                 },
+                             .eylem = kfBagli(ben, &KafeRezervasyonFormu::kisiAyarla, n),
                              .yukseklik = 36});
         h->setObjectName(QStringLiteral("rez-form-kisi-%1").arg(n));
         kisiKutusu_->layout()->addWidget(h);
@@ -473,11 +454,7 @@ void KafeRezervasyonFormu::sagCiz() {
         const qint64 id = s.id;
         auto *h = new KfHap({.etiket = s.ad,
                              .secili = s.id == salonId_,
-                             .eylem =
-                                 [ben, id] {
-                                     if (ben)
-                                         ben->salonSec(id);
-                                 },
+                             .eylem = kfBagli(ben, &KafeRezervasyonFormu::salonSec, id),
                              .yukseklik = 36});
         h->setObjectName(QStringLiteral("rez-form-salon-%1").arg(s.id));
         hd->addWidget(h);
@@ -497,10 +474,7 @@ void KafeRezervasyonFormu::sagCiz() {
         new KafeRezMasaKutusu({.ad = QStringLiteral("Masasız"),
                                .secili = masaId_ == 0,
                                .altBaslik = QStringLiteral("Masa sonra atanır; salon seçili kalır."),
-                               .tikla = [ben] {
-                                   if (ben)
-                                       ben->masaSec(0);
-                               }});
+                               .tikla = kfBagli(ben, &KafeRezervasyonFormu::masaSec, 0)});
     masasiz->setObjectName(QStringLiteral("rez-form-masasiz"));
     masasiz->setFixedSize(160, 88);
     sd->addWidget(masasiz);
@@ -525,10 +499,7 @@ void KafeRezervasyonFormu::sagCiz() {
                                        .kisa = m.kapasite > 0 && m.kapasite < kisi_,
                                        .dolu = bugunMu && (m.adisyon || m.durum == KafeMasaDurumu::dolu),
                                        .satirlar = satirlar,
-                                       .tikla = [ben, id] {
-                                           if (ben)
-                                               ben->masaSec(id);
-                                       }});
+                                       .tikla = kfBagli(ben, &KafeRezervasyonFormu::masaSec, id)});
             k->setObjectName(QStringLiteral("rez-form-masa-%1").arg(m.id));
             k->setFixedSize(160, 88);
             sd->addWidget(k);
@@ -594,39 +565,36 @@ QCoro::Task<> KafeRezervasyonFormu::kaydet() {
     const std::optional<Json> beden(g.json(yeni, false));
     KafeRezYazimHafizasi *hafiza = &hafiza_;
     const KafeRezYazAyari ayar = yazAyari_;
-    try {
-        const std::optional<KafeRezYazmaSonucu> s =
-            co_await kfRezYaz<KafeRezYazmaSonucu>(this, eylem, mesgul, hafiza, beden, ayar);
-        if (!ben)
-            co_return;
-        ben->kaydediliyor_ = false;
-        ben->kaydet_->mesgulAyarla(false);
+    QCoro::Task<IstekYaniti<std::optional<KafeRezYazmaSonucu>>> gorev =
+        yanitiBekle(kfRezYaz<KafeRezYazmaSonucu>(this, eylem, mesgul, hafiza, beden, ayar));
+    const auto [yazilan, hata] = co_await std::move(gorev);
+    if (!ben)
+        co_return;
+    ben->kaydediliyor_ = false;
+    ben->kaydet_->mesgulAyarla(false);
+    if (!hata) {
+        const std::optional<KafeRezYazmaSonucu> &s = *yazilan;
         if (!s)
             co_return;
         *ben->sonuc_ = *s;
         dpxDiyalogKapat(ben, true);
-    } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        if (!ben)
-            co_return;
-        ben->kaydediliyor_ = false;
-        ben->kaydet_->mesgulAyarla(false);
-        ben->genelHata_ = kfRezHataMetni(hata);
-        ben->genelHataYazisi_->metinAyarla(QStringLiteral("⚠ ") + ben->genelHata_);
-        ben->genelHataYazisi_->show();
-        ben->alanHatalari_.clear();
-        for (const auto &[k, v] : kfRezAlanHatalari(hata))
-            ben->alanHatalari_.insert(k, v);
-        // "Listeyi yenile": the chosen day is read again, so its tables show whether the
-        // uncertain write landed; the next save of the same body goes under the same id.
-        if (KafeHata::den(hata).belirsiz()) {
-            ben->gunler_.remove(ben->tarih_);
-            ben->gunHatalari_.remove(ben->tarih_);
-            ben->gunuYukle(ben->tarih_);
-        }
-        ben->solCiz();
-        ben->sagCiz();
+        co_return;
     }
+    ben->genelHata_ = kfRezHataMetni(hata);
+    ben->genelHataYazisi_->metinAyarla(QStringLiteral("⚠ ") + ben->genelHata_);
+    ben->genelHataYazisi_->show();
+    ben->alanHatalari_.clear();
+    for (const auto &[k, v] : kfRezAlanHatalari(hata))
+        ben->alanHatalari_.insert(k, v);
+    // "Listeyi yenile": the chosen day is read again, so its tables show whether the
+    // uncertain write landed; the next save of the same body goes under the same id.
+    if (KafeHata::den(hata).belirsiz()) {
+        ben->gunler_.remove(ben->tarih_);
+        ben->gunHatalari_.remove(ben->tarih_);
+        ben->gunuYukle(ben->tarih_);
+    }
+    ben->solCiz();
+    ben->sagCiz();
 }
 
 void KafeRezervasyonFormu::keyPressEvent(QKeyEvent *olay) {

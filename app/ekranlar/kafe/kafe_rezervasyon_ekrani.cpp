@@ -16,11 +16,13 @@
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/kit/odak_koruma.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_yazi.h"
@@ -257,19 +259,12 @@ QCoro::Task<> KafeRezervasyonEkrani::yukle(bool sessiz) {
     // meanwhile: the read is never left running on its own.
     QCoro::Task<KafeSalonlar> salonGorevi = kafe->salonlar();
     const auto [bas, bit] = aralik();
-    std::optional<KafeRezListe> gelen;
-    std::optional<KafeHata> hata;
-    try {
-        const QString bos;
-        gelen = co_await istemci->liste(bas, bit, bos, bos);
-    } catch (...) {
-        hata = KafeHata::den(std::current_exception());
-    }
-    std::optional<KafeSalonlar> salonlar;
-    try {
-        salonlar = co_await std::move(salonGorevi);
-    } catch (...) {
-    }
+    const QString bos;
+    QCoro::Task<IstekYaniti<KafeRezListe>> listeYaniti = yanitiBekle(istemci->liste(bas, bit, bos, bos));
+    const auto [gelen, hata] = co_await std::move(listeYaniti);
+    // A failed hall read only leaves the halls as they were.
+    QCoro::Task<IstekYaniti<KafeSalonlar>> salonYaniti = yanitiBekle(std::move(salonGorevi));
+    const auto [salonlar, salonHatasi] = co_await std::move(salonYaniti);
     if (!ben)
         co_return;
     if (salonlar)
@@ -293,9 +288,9 @@ QCoro::Task<> KafeRezervasyonEkrani::yukle(bool sessiz) {
             ben->saatFarki_ =
                 std::chrono::milliseconds(QDateTime::currentDateTime().msecsTo(*l.sunucuZamani));
     } else if (!ben->liste_) {
-        ben->yuklemeHatasi_ = hata;
+        ben->yuklemeHatasi_ = KafeHata::den(hata);
     } else if (!sessiz) {
-        ben->bant_ = QStringLiteral("Liste yenilenemedi: ") + kfRezHataMetni(*hata);
+        ben->bant_ = QStringLiteral("Liste yenilenemedi: ") + kfRezHataMetni(hata);
     }
     ben->ciz();
 }
@@ -383,11 +378,7 @@ void KafeRezervasyonEkrani::ciz() {
         eylemler << [ben, bugunYok]() -> QWidget * {
             auto *b = new KafeBaslikDugmesi({.simge = kArti,
                                              .etiket = QStringLiteral("Yeni rezervasyon"),
-                                             .eylem =
-                                                 [ben] {
-                                                     if (ben)
-                                                         ben->yeni();
-                                                 },
+                                             .eylem = kfBagli(ben, &KafeRezervasyonEkrani::yeni),
                                              .kisayol = QStringLiteral("Ctrl+N"),
                                              .birincil = true});
             b->setObjectName(QStringLiteral("rez-yeni"));
@@ -463,15 +454,11 @@ QWidget *KafeRezervasyonEkrani::aracCubugu() {
     tarihler->setSpacing(6);
     const bool hafta = kip_ == Kip::hafta;
     const std::optional<QDate> bugun = kfRezGunOku(bugun_);
-    auto *onceki =
-        new KfIkonDugme({.simge = Ikon{0xF053},
-                         .ipucu = hafta ? QStringLiteral("Önceki hafta") : QStringLiteral("Önceki gün"),
-                         .eylem = gun_ ? std::function<void()>([ben] {
-                             if (ben)
-                                 ben->kaydir(-1);
-                         })
-                                       : nullptr,
-                         .kenarli = true});
+    auto *onceki = new KfIkonDugme(
+        {.simge = Ikon{0xF053},
+         .ipucu = hafta ? QStringLiteral("Önceki hafta") : QStringLiteral("Önceki gün"),
+         .eylem = gun_ ? std::function<void()>(kfBagli(ben, &KafeRezervasyonEkrani::kaydir, -1)) : nullptr,
+         .kenarli = true});
     onceki->setObjectName(QStringLiteral("rez-onceki"));
     tarihler->addWidget(onceki);
     const bool bugunSecili = !hafta && gun_ && bugun && *gun_ == *bugun;
@@ -506,15 +493,11 @@ QWidget *KafeRezervasyonEkrani::aracCubugu() {
                 ben->gunSec(b, Kip::hafta);
         },
         QStringLiteral("rez-hafta"));
-    auto *sonraki =
-        new KfIkonDugme({.simge = Ikon{0xF054},
-                         .ipucu = hafta ? QStringLiteral("Sonraki hafta") : QStringLiteral("Sonraki gün"),
-                         .eylem = gun_ ? std::function<void()>([ben] {
-                             if (ben)
-                                 ben->kaydir(1);
-                         })
-                                       : nullptr,
-                         .kenarli = true});
+    auto *sonraki = new KfIkonDugme(
+        {.simge = Ikon{0xF054},
+         .ipucu = hafta ? QStringLiteral("Sonraki hafta") : QStringLiteral("Sonraki gün"),
+         .eylem = gun_ ? std::function<void()>(kfBagli(ben, &KafeRezervasyonEkrani::kaydir, 1)) : nullptr,
+         .kenarli = true});
     sonraki->setObjectName(QStringLiteral("rez-sonraki"));
     tarihler->addWidget(sonraki);
     const bool takvimSecili = gun_ && !bugunSecili && !yarinSecili && !haftaSecili;
@@ -541,11 +524,7 @@ QWidget *KafeRezervasyonEkrani::aracCubugu() {
     gorunumler->setSpacing(6);
     auto *liste = new KfHap({.etiket = QStringLiteral("Liste"),
                              .secili = gorunum_ == Gorunum::liste || hafta,
-                             .eylem =
-                                 [ben] {
-                                     if (ben)
-                                         ben->gorunumSec(Gorunum::liste);
-                                 },
+                             .eylem = kfBagli(ben, &KafeRezervasyonEkrani::gorunumSec, Gorunum::liste),
                              .simge = Ikon{0xF03A}});
     liste->setObjectName(QStringLiteral("rez-gorunum-liste"));
     auto *cizelge = new KfHap({.etiket = QStringLiteral("Çizelge"),
@@ -620,11 +599,7 @@ QWidget *KafeRezervasyonEkrani::icerik() {
         if (yazabilir()) {
             auto *b = new KfDugme({.etiket = QStringLiteral("Yeni rezervasyon"),
                                    .simge = kArti,
-                                   .eylem =
-                                       [ben] {
-                                           if (ben)
-                                               ben->yeni();
-                                       },
+                                   .eylem = kfBagli(ben, &KafeRezervasyonEkrani::yeni),
                                    .tusIpucu = QStringLiteral("Ctrl+N")});
             eylem = b;
         }
@@ -647,10 +622,8 @@ QWidget *KafeRezervasyonEkrani::icerik() {
                 bloklar << r;
         const std::optional<int> simdiOlcu =
             liste_->bugun == aralik().first ? std::optional(simdiDk) : std::nullopt;
-        auto *c = new kafe::Cizelge(salonlar_, bloklar, simdiOlcu, [ben](const KafeRezervasyon &r) {
-            if (ben)
-                ben->detay(r);
-        });
+        auto *c =
+            new kafe::Cizelge(salonlar_, bloklar, simdiOlcu, kfBagli(ben, &KafeRezervasyonEkrani::detay));
         return new kafe::CizelgeAlani(c);
     }
     if (!gorunenler.isEmpty()) {
@@ -694,26 +667,10 @@ QWidget *KafeRezervasyonEkrani::icerik() {
                 if (r.aktif && r.tarih == bugun_)
                     fark = simdiDk - r.dakika();
                 const KafeRezervasyon kopya = r;
-                kafe::RezKartEylemleri e{.detay =
-                                             [ben, kopya] {
-                                                 if (ben)
-                                                     ben->detay(kopya);
-                                             },
-                                         .masaAc =
-                                             [ben, kopya] {
-                                                 if (ben)
-                                                     ben->masaAc(kopya);
-                                             },
-                                         .duzenle =
-                                             [ben, kopya] {
-                                                 if (ben)
-                                                     ben->duzenle(kopya);
-                                             },
-                                         .durum =
-                                             [ben, kopya](KafeRezDurum h) {
-                                                 if (ben)
-                                                     ben->durumDegistir(kopya, h);
-                                             }};
+                kafe::RezKartEylemleri e{.detay = kfBagli(ben, &KafeRezervasyonEkrani::detay, kopya),
+                                         .masaAc = kfBagli(ben, &KafeRezervasyonEkrani::masaAc, kopya),
+                                         .duzenle = kfBagli(ben, &KafeRezervasyonEkrani::duzenle, kopya),
+                                         .durum = kfBagli(ben, &KafeRezervasyonEkrani::durumDegistir, kopya)};
                 izgara->ekle(new kafe::RezKarti(r, fark, yaz, mesgul_.contains(r.id), e));
             }
             d->addWidget(izgara);
@@ -723,11 +680,7 @@ QWidget *KafeRezervasyonEkrani::icerik() {
         return alan;
     }
     QWidget *temizleDugmesi = new KfDugme({.etiket = QStringLiteral("Süzgeci temizle"),
-                                           .eylem =
-                                               [ben] {
-                                                   if (ben)
-                                                       ben->suzgeciTemizle();
-                                               },
+                                           .eylem = kfBagli(ben, &KafeRezervasyonEkrani::suzgeciTemizle),
                                            .tur = KfDugmeTuru::ikincil});
     const QString q = aramaMetni_.trimmed();
     return new KfBos({.simge = Ikon{0xF002},

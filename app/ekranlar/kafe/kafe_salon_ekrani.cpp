@@ -6,10 +6,12 @@
 #include "app/ekranlar/kafe/kafe_masa_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_salon_yonetim.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -367,11 +369,7 @@ QWidget *KafeSalonEkrani::masalar() {
     }
     baslik->addWidget(yazi(s.ad, 18, QFont::Bold, KfPalet::murekkep), 1);
     auto *toplu = new KfDugme({.etiket = QStringLiteral("Toplu ekle"),
-                               .eylem =
-                                   [ben] {
-                                       if (ben)
-                                           ben->toplu();
-                                   },
+                               .eylem = kfBagli(ben, &KafeSalonEkrani::toplu),
                                .tur = KfDugmeTuru::ikincil});
     toplu->setObjectName(QStringLiteral("kafe-masa-toplu"));
     auto *ekle = new KfDugme({.etiket = QStringLiteral("Masa ekle"), .simge = kArti, .eylem = [ben] {
@@ -386,10 +384,8 @@ QWidget *KafeSalonEkrani::masalar() {
     dizi->addLayout(baslik);
     dizi->addWidget(rozetler);
     if (s.masalar.isEmpty()) {
-        auto *b = new KfDugme({.etiket = QStringLiteral("Toplu masa ekle"), .eylem = [ben] {
-                                   if (ben)
-                                       ben->toplu();
-                               }});
+        auto *b = new KfDugme(
+            {.etiket = QStringLiteral("Toplu masa ekle"), .eylem = kfBagli(ben, &KafeSalonEkrani::toplu)});
         b->setObjectName(QStringLiteral("kafe-masa-bos-toplu"));
         b->setEnabled(!d.islemde);
         dizi->addWidget(
@@ -418,12 +414,9 @@ QWidget *KafeSalonEkrani::masaKarti(const KafeMasa &m) {
     const bool islemde = yonetim_->durum().islemde;
     QPointer<KafeSalonEkrani> ben(this);
     const qint64 mid = m.id;
-    auto *kart = new Kutu(
-        KfTon{KfPalet::beyaz, KfPalet::soluk, kfTonNotr.kenar}, 1,
-        islemde ? std::function<void()>() : [ben, mid] {
-            if (ben)
-                ben->masaDuzenle(mid);
-        });
+    auto *kart =
+        new Kutu(KfTon{KfPalet::beyaz, KfPalet::soluk, kfTonNotr.kenar}, 1,
+                 islemde ? std::function<void()>() : kfBagli(ben, &KafeSalonEkrani::masaDuzenle, mid));
     kart->setObjectName(QStringLiteral("kafe-yonetim-masa-%1").arg(m.id));
     kart->setFixedSize(200, 128);
     auto *d = new QVBoxLayout(kart);
@@ -449,21 +442,18 @@ QWidget *KafeSalonEkrani::masaKarti(const KafeMasa &m) {
     d->addStretch(1);
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
-    auto *duzenle = new KfIkonDugme({.simge = kKalem,
-                                     .ipucu = QStringLiteral("Düzenle"),
-                                     .eylem = islemde ? std::function<void()>() : [ben, mid] {
-                                         if (ben)
-                                             ben->masaDuzenle(mid);
-                                     }});
+    auto *duzenle = new KfIkonDugme(
+        {.simge = kKalem,
+         .ipucu = QStringLiteral("Düzenle"),
+         .eylem = islemde ? std::function<void()>() : kfBagli(ben, &KafeSalonEkrani::masaDuzenle, mid)});
     duzenle->setObjectName(QStringLiteral("kafe-yonetim-masa-duzenle-%1").arg(m.id));
     const bool silinemez = bool(m.adisyon);
-    auto *sil = new KfIkonDugme({.simge = kCop,
-                                 .ipucu = silinemez ? QStringLiteral("Açık adisyonlu masa silinemez") : QStringLiteral("Sil"),
-                                 .eylem = islemde || silinemez ? std::function<void()>() : [ben, mid] {
-                                     if (ben)
-                                         ben->masaSil(mid);
-                                 },
-                                 .renk = kfTonTehlike.on});
+    auto *sil = new KfIkonDugme(
+        {.simge = kCop,
+         .ipucu = silinemez ? QStringLiteral("Açık adisyonlu masa silinemez") : QStringLiteral("Sil"),
+         .eylem =
+             islemde || silinemez ? std::function<void()>() : kfBagli(ben, &KafeSalonEkrani::masaSil, mid),
+         .renk = kfTonTehlike.on});
     sil->setObjectName(QStringLiteral("kafe-yonetim-masa-sil-%1").arg(m.id));
     alt->addWidget(duzenle);
     alt->addWidget(sil);
@@ -523,12 +513,10 @@ QCoro::Task<> KafeSalonEkrani::sirala(qint64 salonId, int yeniYer) {
 
 QCoro::Task<> KafeSalonEkrani::bildirerek(QString baslik, QCoro::Task<> yazma) {
     QPointer<KafeSalonEkrani> ben(this);
-    try {
-        co_await std::move(yazma);
-    } catch (...) {
-        if (ben)
-            ben->hataBildir(baslik, std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(std::move(yazma));
+    const auto [hata] = co_await std::move(gorev);
+    if (ben && hata)
+        ben->hataBildir(baslik, hata);
 }
 
 QCoro::Task<bool> KafeSalonEkrani::silinsinMi(QString ad, QString metin) {
@@ -612,14 +600,15 @@ QCoro::Task<> KafeSalonEkrani::toplu() {
     if (!ben || !g)
         co_return;
     KafeSalonYonetim *y = yonetim_;
-    try {
-        const int eklenen = co_await y->topluEkle(salon.id, g->adet, g->onek, g->baslangic, g->kapasite);
-        if (ben)
-            dpxBildirim(ben, QStringLiteral("%1 masa eklendi.").arg(eklenen));
-    } catch (...) {
-        if (ben)
-            ben->hataBildir(QStringLiteral("Toplu ekleme yarıda kaldı"), std::current_exception());
-    }
+    QCoro::Task<IstekYaniti<int>> gorev =
+        yanitiBekle(y->topluEkle(salon.id, g->adet, g->onek, g->baslangic, g->kapasite));
+    const auto [eklenen, hata] = co_await std::move(gorev);
+    if (!ben)
+        co_return;
+    if (hata)
+        ben->hataBildir(QStringLiteral("Toplu ekleme yarıda kaldı"), hata);
+    else
+        dpxBildirim(ben, QStringLiteral("%1 masa eklendi.").arg(*eklenen));
 }
 
 } // namespace tarvix

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -248,17 +249,13 @@ QCoro::Task<> KafeSalonYonetim::yaz(std::function<QCoro::Task<bool>(QString)> ya
     const std::chrono::milliseconds gecikme = gecikme_;
     const std::optional<QString> yok;
     islemBasla();
-    std::exception_ptr hata;
     if (!ilerleme.isEmpty()) {
         KafeSalonYonetimDurumu d = durum_;
         d.ilerleme = std::move(ilerleme);
         ayarla(std::move(d));
     }
-    try {
-        co_await kafeYaz<bool>(yazma, yok, gecikme);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<bool>> gorev = yanitiBekle(kafeYaz<bool>(yazma, yok, gecikme));
+    const auto [yazildi, hata] = co_await std::move(gorev);
     if (sonra && ben && ben->nesil_ == nesil)
         sonra(ben.data());
     co_await bitir(ben, nesil, hata);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kafe_menu_parcalari.h"
 #include "app/ekranlar/kafe/kafe_pos_urun.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
@@ -164,11 +165,7 @@ KafeUrunDuzenlePenceresi::KafeUrunDuzenlePenceresi(Ortam ortam, KafeMenu menu, s
     QPointer<KafeUrunDuzenlePenceresi> ben(this);
     b->addWidget(new KfIkonDugme({.simge = menu::kKapat,
                                   .ipucu = QStringLiteral("Kapat (Esc)"),
-                                  .eylem =
-                                      [ben] {
-                                          if (ben)
-                                              ben->kapatmayiIste();
-                                      }}),
+                                  .eylem = kfBagli(ben, &KafeUrunDuzenlePenceresi::kapatmayiIste)}),
                  0, Qt::AlignTop);
     dizi->addWidget(baslik);
 
@@ -288,10 +285,8 @@ void KafeUrunDuzenlePenceresi::sekmeleriKur() {
         if (s == KafeUrunSekmesi::recete && form_.stokTipi == KafeStokTipi::recete)
             sayi = int(form_.recete.size());
         auto *t = new SekmeDugmesi(kafeUrunSekmesiEtiketi(s), sekmeIkonu(s), s == sekme_, sayi,
-                                   hata_ && hataSekmesi_ == s, [ben, s] {
-                                       if (ben)
-                                           ben->sekmeSec(s);
-                                   });
+                                   hata_ && hataSekmesi_ == s,
+                                   kfBagli(ben, &KafeUrunDuzenlePenceresi::sekmeSec, s));
         t->setObjectName(QStringLiteral("kafe-urun-sekme-") + kafeUrunSekmesiAnahtari(s));
         d->addWidget(t);
     }
@@ -317,14 +312,10 @@ void KafeUrunDuzenlePenceresi::altKur() {
     }
     auto *vazgec = kafe::vazgecDugmesi(this, QStringLiteral("kafe-urun-vazgec"), 44);
     QPointer<KafeUrunDuzenlePenceresi> ben(this);
-    vazgec->eylemAyarla([ben] {
-        if (ben)
-            ben->kapatmayiIste();
-    });
-    auto *kaydet = new KfDugme({.etiket = QStringLiteral("Kaydet"), .simge = menu::kTamam, .eylem = [ben] {
-                                    if (ben)
-                                        ben->kaydet();
-                                }});
+    vazgec->eylemAyarla(kfBagli(ben, &KafeUrunDuzenlePenceresi::kapatmayiIste));
+    auto *kaydet = new KfDugme({.etiket = QStringLiteral("Kaydet"),
+                                .simge = menu::kTamam,
+                                .eylem = kfBagli(ben, &KafeUrunDuzenlePenceresi::kaydet)});
     kaydet->setObjectName(QStringLiteral("kafe-urun-kaydet"));
     auto *satir = new QWidget;
     auto *d = new QHBoxLayout(satir);

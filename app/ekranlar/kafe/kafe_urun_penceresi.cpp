@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kafe/kafe_pos_gorunum.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
@@ -199,13 +200,8 @@ KafeUrunPenceresi::KafeUrunPenceresi(KafeUrun urun) : urun_(std::move(urun)) {
                                QStringLiteral("Acısız"),    QStringLiteral("Soğansız"),
                                QStringLiteral("Buzsuz"),    QStringLiteral("Şekersiz"),
                                QStringLiteral("Paket")};
-    gd->addWidget(kafe::hazirHaplar(
-        hazirlar, QString(),
-        [ben](const QString &s) {
-            if (ben)
-                ben->hazirNot(s);
-        },
-        QStringLiteral("kafe-urun-hazir-not-")));
+    gd->addWidget(kafe::hazirHaplar(hazirlar, QString(), kfBagli(ben, &KafeUrunPenceresi::hazirNot),
+                                    QStringLiteral("kafe-urun-hazir-not-")));
     hataSatiri_ = kfEtiket(QString(), dpxYazi(13, QFont::DemiBold), KfPalet::tehlike);
     hataSatiri_->setObjectName(QStringLiteral("kafe-urun-secim-hata"));
     hataSatiri_->hide();
@@ -319,10 +315,8 @@ void KafeUrunPenceresi::kur() {
                                        ? v.grup.trimmed() + QStringLiteral(": ") + v.ad
                                        : v.ad;
             const qint64 id = v.id;
-            auto *c = new SecimCipi(etiket, kafeFiyatEki(v.fiyatFarki), varyant_ == v.id, [ben, id] {
-                if (ben)
-                    ben->varyantSec(id);
-            });
+            auto *c = new SecimCipi(etiket, kafeFiyatEki(v.fiyatFarki), varyant_ == v.id,
+                                    kfBagli(ben, &KafeUrunPenceresi::varyantSec, id));
             c->setObjectName(QStringLiteral("kafe-urun-varyant-%1").arg(v.id));
             d->addWidget(c);
         }
@@ -336,10 +330,7 @@ void KafeUrunPenceresi::kur() {
             const KafeOpsiyon opsiyon = o;
             const QList<KafeOpsiyon> hepsi = opsiyonlar;
             auto *c = new SecimCipi(o.ad, kafeFiyatEki(o.fiyatFarki), secilenler_.contains(o.id),
-                                    [ben, opsiyon, hepsi] {
-                                        if (ben)
-                                            ben->opsiyonDegistir(opsiyon, hepsi);
-                                    });
+                                    kfBagli(ben, &KafeUrunPenceresi::opsiyonDegistir, opsiyon, hepsi));
             c->setObjectName(QStringLiteral("kafe-urun-opsiyon-%1").arg(o.id));
             d->addWidget(c);
         }
@@ -357,15 +348,9 @@ void KafeUrunPenceresi::altKur() {
     satir->addWidget(bolumBasligi(QStringLiteral("ADET")));
     std::function<void()> azalt, artir;
     if (adet_ > 1)
-        azalt = [ben] {
-            if (ben)
-                ben->adetDegistir(-1);
-        };
+        azalt = kfBagli(ben, &KafeUrunPenceresi::adetDegistir, -1);
     if (adet_ < 99)
-        artir = [ben] {
-            if (ben)
-                ben->adetDegistir(1);
-        };
+        artir = kfBagli(ben, &KafeUrunPenceresi::adetDegistir, 1);
     auto *eksi = new AdetTus(Ikon{0xF068}, KfPalet::murekkep, 44, azalt);
     eksi->setObjectName(QStringLiteral("kafe-urun-azalt"));
     eksi->setToolTip(QStringLiteral("Azalt"));
@@ -382,11 +367,7 @@ void KafeUrunPenceresi::altKur() {
     satir->addSpacing(8);
     auto *ekle = new KfDugme({.etiket = QStringLiteral("Adisyona ekle"),
                               .simge = pos::kArti,
-                              .eylem =
-                                  [ben] {
-                                      if (ben)
-                                          ben->onayla();
-                                  },
+                              .eylem = kfBagli(ben, &KafeUrunPenceresi::onayla),
                               .yukseklik = 52,
                               .tusIpucu = QStringLiteral("F10"),
                               .tamGenislik = true});

@@ -7,6 +7,7 @@
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_urun_duzenle.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
@@ -131,11 +132,7 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
     tipler.append({KafeStokTipi::direkt, QStringLiteral("Doğrudan stok ürünü")});
     tipler.append({KafeStokTipi::recete, QStringLiteral("Reçeteli")});
     auto *haplar = new KfSecimHaplari<KafeStokTipi>(
-        form_.stokTipi, tipler,
-        [ben](const KafeStokTipi &t) {
-            if (ben)
-                ben->stokTipiSec(t);
-        },
+        form_.stokTipi, tipler, kfBagli(ben, &KafeUrunDuzenlePenceresi::stokTipiSec),
         QStringLiteral("kafe-urun-stok-tipi"),
         [](const KafeStokTipi &t) -> std::optional<QString> { return kafeStokTipiSunucuAdi(t); });
     d->addWidget(new KfAlan({.baslik = QStringLiteral("Stok takibi"), .alan = haplar}));
@@ -171,11 +168,7 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
             ben->form_.stokKart = s.id;
             ben->form_.stokKartAdi = s.ad;
             QMetaObject::invokeMethod(
-                ben.data(),
-                [ben] {
-                    if (ben)
-                        ben->govdeKur(KafeUrunSekmesi::recete);
-                },
+                ben.data(), kfBagli(ben, &KafeUrunDuzenlePenceresi::govdeKur, KafeUrunSekmesi::recete),
                 Qt::QueuedConnection);
         };
         auto *ara = depoAramasi(ortam_.depoAra, form_.stokKartAdi,
@@ -227,11 +220,7 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
             d->addWidget(kutu);
             auto *tekrar = new KfDugme({.etiket = QStringLiteral("Reçeteyi yeniden oku"),
                                         .simge = menu::kYenile,
-                                        .eylem =
-                                            [ben] {
-                                                if (ben)
-                                                    ben->receteYukle();
-                                            },
+                                        .eylem = kfBagli(ben, &KafeUrunDuzenlePenceresi::receteYukle),
                                         .tur = KfDugmeTuru::ikincil});
             tekrar->setObjectName(QStringLiteral("kafe-recete-yeniden-oku"));
             soldaSatir(d, tekrar);

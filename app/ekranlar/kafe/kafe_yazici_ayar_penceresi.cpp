@@ -10,11 +10,13 @@
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -209,10 +211,7 @@ void KafeYaziciAyarPenceresi::tanimKur() {
             } else {
                 std::function<void(bool)> degisti;
                 if (yetki.yonetici && !degisen_)
-                    degisti = [ben, i](bool bas) {
-                        if (ben)
-                            ben->istasyon(i, bas);
-                    };
+                    degisti = kfBagli(ben, &KafeYaziciAyarPenceresi::istasyon, i);
                 auto *anahtar = new KfAnahtar(liste_->buCihazIstasyonlari.contains(i), std::move(degisti));
                 anahtar->setObjectName(QStringLiteral("kafe-yazici-istasyon-") + kafeIstasyonKelimesi(i));
                 h->addWidget(anahtar);
@@ -293,11 +292,7 @@ void KafeYaziciAyarPenceresi::yaziciKur() {
     auto *test = new KfDugme(
         {.etiket = testBasiliyor_ ? QStringLiteral("Basılıyor…") : QStringLiteral("Test fişi bas"),
          .simge = kYazici,
-         .eylem =
-             [ben] {
-                 if (ben)
-                     ben->testBas();
-             },
+         .eylem = kfBagli(ben, &KafeYaziciAyarPenceresi::testBas),
          .tur = KfDugmeTuru::ikincil,
          .mesgul = testBasiliyor_});
     test->setObjectName(QStringLiteral("kafe-yazici-test"));
@@ -430,13 +425,8 @@ void KafeYaziciAyarPenceresi::esikKur() {
 QCoro::Task<> KafeYaziciAyarPenceresi::tanimOku() {
     QPointer<KafeYaziciAyarPenceresi> ben(this);
     KafeYaziciTanimServisi &servis = kafeYaziciTanimProvider(oturum_);
-    std::optional<KafeYaziciListesi> liste;
-    std::exception_ptr hata;
-    try {
-        liste = co_await servis.oku();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeYaziciListesi>> gorev = yanitiBekle(servis.oku());
+    auto [liste, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (liste) {
@@ -484,13 +474,8 @@ QCoro::Task<> KafeYaziciAyarPenceresi::istasyon(KafeIstasyon istasyon, bool bas)
     degisen_ = istasyon;
     tanimKur();
     KafeYaziciTanimServisi &servis = kafeYaziciTanimProvider(oturum_);
-    std::optional<KafeYaziciListesi> liste;
-    std::exception_ptr hata;
-    try {
-        liste = co_await servis.ayarla(istasyon, bas);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeYaziciListesi>> gorev = yanitiBekle(servis.ayarla(istasyon, bas));
+    auto [liste, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     degisen_.reset();
@@ -577,10 +562,8 @@ QWidget *KafeYaziciAyarPenceresi::cerceve() {
     alan->setMinimumHeight(std::min(sizeHint().height(), 520));
     auto *vazgec = kafe::vazgecDugmesi(this, QStringLiteral("kafe-yazici-vazgec"), 44);
     QPointer<KafeYaziciAyarPenceresi> ben(this);
-    kaydet_ = new KfDugme({.etiket = QStringLiteral("Kaydet"), .eylem = [ben] {
-                               if (ben)
-                                   ben->kaydet();
-                           }});
+    kaydet_ = new KfDugme(
+        {.etiket = QStringLiteral("Kaydet"), .eylem = kfBagli(ben, &KafeYaziciAyarPenceresi::kaydet)});
     kaydet_->setObjectName(QStringLiteral("kafe-yazici-kaydet"));
     auto *pencere = new KfPencere({.baslik = QStringLiteral("Mutfak ekranı ayarları (bu bilgisayar)"),
                                    .simge = kAyar,

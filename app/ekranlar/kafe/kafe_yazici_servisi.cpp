@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_mutfak_yazici.h"
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/core/utils/sinyal_ya_da_son.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -110,12 +111,8 @@ private:
 
 // The printed report of a ticket; touches nothing of the service, which may go while it waits.
 QCoro::Task<RaporSonucu> basildiRaporu(KafeIstemci &istemci, qint64 id, QString cihaz) {
-    std::exception_ptr hata;
-    try {
-        co_await istemci.fisBasildi(id, cihaz);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(istemci.fisBasildi(id, cihaz));
+    const auto [hata] = co_await std::move(gorev);
     if (!hata)
         co_return RaporSonucu{.durum = RaporSonucu::Durum::alindi, .metin = QString()};
     const KafeHata h = KafeHata::den(hata);
@@ -221,21 +218,17 @@ QCoro::Task<TurPlani> KafeFisYaziciServisi::getir() {
     bool vakti =
         !sonTur_ || sonTur_->msecsTo(simdiki_) >= 60000LL * carpan_ || zorla_ || !tekrarlar_.isEmpty();
     bool degisti = false;
-    KafeMutfakListesi liste;
-    std::exception_ptr hata;
-    try {
-        const QString rev = rev_;
-        liste = co_await istemci.mutfak(rev, KafeEkran::tumu);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const QString rev = rev_;
+    QCoro::Task<IstekYaniti<KafeMutfakListesi>> gorev = yanitiBekle(istemci.mutfak(rev, KafeEkran::tumu));
+    const IstekYaniti<KafeMutfakListesi> yanit = co_await std::move(gorev);
     if (!ben || !canli())
         co_return TurPlani{.bitir = ms(300s)};
     // The list only says whether a take is due; a take that is due goes on without it.
-    if (hata) {
+    if (yanit.hata) {
         if (!vakti)
-            co_return TurPlani{.bitir = hataIsle(KafeHata::den(hata))};
+            co_return TurPlani{.bitir = hataIsle(KafeHata::den(yanit.hata))};
     } else {
+        const KafeMutfakListesi &liste = *yanit.deger;
         degisti = !liste.degismedi && (liste.rev.isEmpty() || liste.rev != rev_);
         if (!liste.rev.isEmpty())
             rev_ = liste.rev;

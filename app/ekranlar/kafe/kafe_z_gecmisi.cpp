@@ -4,12 +4,14 @@
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kafe_z_parcalari.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -167,13 +169,8 @@ QCoro::Task<> KafeZGecmisi::yukle(bool devam) {
     QPointer<KafeZGecmisi> ben(this);
     KafeZIstemci *istemci = &o_.istemci;
     const qint64 sayfa = devam ? sayfa_ + 1 : 1;
-    std::optional<KafeZSayfasi> s;
-    std::exception_ptr hata;
-    try {
-        s = co_await istemci->kapanislar(sayfa);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeZSayfasi>> gorev = yanitiBekle(istemci->kapanislar(sayfa));
+    auto [s, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     yukleniyor_ = false;
@@ -201,13 +198,8 @@ QCoro::Task<> KafeZGecmisi::sec(qint64 id) {
     kur();
     QPointer<KafeZGecmisi> ben(this);
     KafeZIstemci *istemci = &o_.istemci;
-    std::optional<KafeZDetayi> d;
-    std::exception_ptr hata;
-    try {
-        d = co_await istemci->detay(id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeZDetayi>> gorev = yanitiBekle(istemci->detay(id));
+    auto [d, hata] = co_await std::move(gorev);
     // Another closing chosen meanwhile: this answer is of no use.
     if (!ben || seciliId_ != id)
         co_return;
@@ -233,15 +225,11 @@ QCoro::Task<> KafeZGecmisi::finansIsle() {
     std::function<QCoro::Task<KafeFinansDurumu>(QString)> yazma = [istemci, id](QString istekId) {
         return finansYaz(istemci, id, std::move(istekId));
     };
-    std::optional<KafeFinansDurumu> f;
-    std::exception_ptr hata;
-    try {
-        const std::optional<QString> yok;
-        const std::chrono::milliseconds gecikme = o_.gecikme;
-        f = co_await kafeYaz<KafeFinansDurumu>(yazma, yok, gecikme);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const std::optional<QString> yok;
+    const std::chrono::milliseconds gecikme = o_.gecikme;
+    QCoro::Task<IstekYaniti<KafeFinansDurumu>> gorev =
+        yanitiBekle(kafeYaz<KafeFinansDurumu>(yazma, yok, gecikme));
+    auto [f, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     isleniyor_ = false;
@@ -324,18 +312,11 @@ QWidget *KafeZGecmisi::liste() {
     QPointer<KafeZGecmisi> ben(this);
     for (const KafeZKaydi &k : kayitlar_) {
         const qint64 id = k.id;
-        d->addWidget(new KayitKarti(k, seciliId_ == id, [ben, id] {
-            if (ben)
-                ben->sec(id);
-        }));
+        d->addWidget(new KayitKarti(k, seciliId_ == id, kfBagli(ben, &KafeZGecmisi::sec, id)));
     }
     if (kayitlar_.size() < toplam_) {
         auto *daha = new KfDugme({.etiket = QStringLiteral("Daha eski kapanışlar"),
-                                  .eylem =
-                                      [ben] {
-                                          if (ben)
-                                              ben->yukle(true);
-                                      },
+                                  .eylem = kfBagli(ben, &KafeZGecmisi::yukle, true),
                                   .tur = KfDugmeTuru::ikincil,
                                   .mesgul = dahaYukleniyor_,
                                   .tamGenislik = true});
@@ -352,10 +333,8 @@ QWidget *KafeZGecmisi::detayGorunumu() {
         return new KfYukleniyor(QStringLiteral("Z ayrıntısı okunuyor…"));
     if (detayHatasi_) {
         const qint64 id = seciliId_.value_or(0);
-        return new KfHataDurumu(QStringLiteral("Yüklenemedi"), detayHatasi_->mesaj(), [ben, id] {
-            if (ben)
-                ben->sec(id);
-        });
+        return new KfHataDurumu(QStringLiteral("Yüklenemedi"), detayHatasi_->mesaj(),
+                                kfBagli(ben, &KafeZGecmisi::sec, id));
     }
     if (!detay_)
         return new QWidget;
@@ -370,11 +349,7 @@ QWidget *KafeZGecmisi::detayGorunumu() {
     const auto isleDugmesi = [this, ben](const char *anahtar) {
         auto *b = new KfDugme({.etiket = QStringLiteral("Kasa & Banka'ya işle"),
                                .simge = kBanka,
-                               .eylem =
-                                   [ben] {
-                                       if (ben)
-                                           ben->finansIsle();
-                                   },
+                               .eylem = kfBagli(ben, &KafeZGecmisi::finansIsle),
                                .mesgul = isleniyor_});
         b->setObjectName(QString::fromLatin1(anahtar));
         return b;
@@ -394,14 +369,12 @@ QWidget *KafeZGecmisi::detayGorunumu() {
     bas->addLayout(yazilar, 1);
     if (isleyebilir)
         bas->addWidget(isleDugmesi("kafe-z-finans-isle-ust"), 0, Qt::AlignTop);
-    auto *yeniden = new KfDugme({.etiket = QStringLiteral("Yeniden bas"),
-                                 .simge = kYazici,
-                                 .eylem = o_.yenidenBasim ? std::function<void()>([ben] {
-                                     if (ben)
-                                         ben->yenidenBas();
-                                 })
-                                                          : std::function<void()>(),
-                                 .tur = KfDugmeTuru::ikincil});
+    auto *yeniden =
+        new KfDugme({.etiket = QStringLiteral("Yeniden bas"),
+                     .simge = kYazici,
+                     .eylem = o_.yenidenBasim ? std::function<void()>(kfBagli(ben, &KafeZGecmisi::yenidenBas))
+                                              : std::function<void()>(),
+                     .tur = KfDugmeTuru::ikincil});
     yeniden->setObjectName(QStringLiteral("kafe-z-yeniden-bas"));
     bas->addWidget(yeniden, 0, Qt::AlignTop);
     d->addLayout(bas);

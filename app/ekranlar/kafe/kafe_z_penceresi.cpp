@@ -10,12 +10,14 @@
 #include "app/ekranlar/kafe/kafe_z_gecmisi.h"
 #include "app/ekranlar/kafe/kafe_z_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_yazi.h"
@@ -186,13 +188,8 @@ QCoro::Task<> KafeZPenceresi::yukle(bool sessiz) {
     }
     QPointer<KafeZPenceresi> ben(this);
     KafeZIstemci *istemci = &o_.istemci;
-    std::optional<KafeKasaOzeti> ozet;
-    std::exception_ptr hata;
-    try {
-        ozet = co_await istemci->ozet();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<KafeKasaOzeti>> gorev = yanitiBekle(istemci->ozet());
+    auto [ozet, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (ozet) {
@@ -428,13 +425,12 @@ void KafeZPenceresi::sekmeleriKur() {
     const bool kilitli = gonderiliyor();
     for (const Tanim &t : tanimlar) {
         const Sekme s = t.sekme;
-        auto *hap = new KfHap({.etiket = QString::fromUtf16(t.etiket),
-                               .secili = sekme_ == s,
-                               .eylem = kilitli ? std::function<void()>() : std::function<void()>([ben, s] {
-                                   if (ben)
-                                       ben->sekmeSec(s);
-                               }),
-                               .simge = t.simge});
+        auto *hap =
+            new KfHap({.etiket = QString::fromUtf16(t.etiket),
+                       .secili = sekme_ == s,
+                       .eylem = kilitli ? std::function<void()>()
+                                        : std::function<void()>(kfBagli(ben, &KafeZPenceresi::sekmeSec, s)),
+                       .simge = t.simge});
         hap->setObjectName(QStringLiteral("kafe-z-sekme-") + QString::fromLatin1(t.anahtar));
         sekmeYeri_->addWidget(hap);
     }
@@ -445,11 +441,7 @@ QWidget *KafeZPenceresi::kasaDugmesi(const QString &etiket, const QString &anaht
     QPointer<KafeZPenceresi> ben(this);
     auto *d = new KfDugme({.etiket = etiket,
                            .simge = kKasa,
-                           .eylem =
-                               [ben] {
-                                   if (ben)
-                                       ben->kasaAyarla();
-                               },
+                           .eylem = kfBagli(ben, &KafeZPenceresi::kasaAyarla),
                            .tur = KfDugmeTuru::ikincil});
     d->setObjectName(anahtar);
     return d;
@@ -514,11 +506,7 @@ QWidget *KafeZPenceresi::zGovdesi() {
     auto *ozet = new KafeZBolum(QStringLiteral("Dönem özeti"), kHesap, {}, ozetSutunu());
     QPointer<KafeZPenceresi> ben(this);
     auto *sifirla = new KfDugme({.etiket = QStringLiteral("Sıfırla"),
-                                 .eylem =
-                                     [ben] {
-                                         if (ben)
-                                             ben->sayimSifirla();
-                                     },
+                                 .eylem = kfBagli(ben, &KafeZPenceresi::sayimSifirla),
                                  .tur = KfDugmeTuru::hayalet});
     sifirla->setObjectName(QStringLiteral("kafe-z-sayim-sifirla"));
     bool herhangi = false;
@@ -609,10 +597,7 @@ QWidget *KafeZPenceresi::sayimSutunu() {
     dizi->setContentsMargins(0, 0, 0, 0);
     dizi->setSpacing(12);
     QPointer<KafeZPenceresi> ben(this);
-    sayim_ = new KafeBanknotSayimi(sayimlar_, [ben](int k, int n) {
-        if (ben)
-            ben->sayimDegisti(k, n);
-    });
+    sayim_ = new KafeBanknotSayimi(sayimlar_, kfBagli(ben, &KafeZPenceresi::sayimDegisti));
     sayim_->setObjectName(QStringLiteral("kafe-z-sayim-") + QString::number(sayimNesli_));
     dizi->addWidget(sayim_);
     auto *satir = new QWidget;
@@ -623,11 +608,7 @@ QWidget *KafeZPenceresi::sayimSutunu() {
                                  .ipucu = QStringLiteral("0,00"),
                                  .sayisal = true,
                                  .otomatikOdak = true,
-                                 .degisti =
-                                     [ben](const QString &m) {
-                                         if (ben)
-                                             ben->sayilanYaz(m);
-                                     },
+                                 .degisti = kfBagli(ben, &KafeZPenceresi::sayilanYaz),
                                  .sonEk = QStringLiteral("₺")});
     sayilan->setObjectName(QStringLiteral("kafe-z-sayilan"));
     h->addWidget(new KfAlan({.baslik = QStringLiteral("Sayılan nakit"), .alan = sayilan}), 1);
@@ -637,10 +618,7 @@ QWidget *KafeZPenceresi::sayimSutunu() {
     farkYeri_->addWidget(kafeFarkKutusu(farkTahmini()));
     h->addWidget(fark, 1, Qt::AlignBottom);
     dizi->addWidget(satir);
-    auto *not_ = new KfGirdi({.metin = notMetni_, .degisti = [ben](const QString &m) {
-                                  if (ben)
-                                      ben->notYaz(m);
-                              }});
+    auto *not_ = new KfGirdi({.metin = notMetni_, .degisti = kfBagli(ben, &KafeZPenceresi::notYaz)});
     not_->setObjectName(QStringLiteral("kafe-z-not"));
     if (not_->satirAlani())
         not_->satirAlani()->setMaxLength(255);
@@ -706,21 +684,13 @@ QWidget *KafeZPenceresi::belirsizGorunumu() {
     QPointer<KafeZPenceresi> ben(this);
     auto *tekrar = new KfDugme({.etiket = QStringLiteral("Aynı işlemle tekrar dene"),
                                 .simge = kYenile,
-                                .eylem =
-                                    [ben] {
-                                        if (ben)
-                                            ben->tekrarDene();
-                                    },
+                                .eylem = kfBagli(ben, &KafeZPenceresi::tekrarDene),
                                 .yukseklik = 56,
                                 .tamGenislik = true});
     tekrar->setObjectName(QStringLiteral("kafe-z-tekrar"));
     d->addWidget(tekrar);
     auto *kapat = new KfDugme({.etiket = QStringLiteral("Kapat"),
-                               .eylem =
-                                   [ben] {
-                                       if (ben)
-                                           ben->pencereyiKapat();
-                                   },
+                               .eylem = kfBagli(ben, &KafeZPenceresi::pencereyiKapat),
                                .tur = KfDugmeTuru::ikincil});
     kapat->setObjectName(QStringLiteral("kafe-z-belirsiz-kapat"));
     d->addWidget(kapat, 0, Qt::AlignRight);
@@ -733,13 +703,12 @@ void KafeZPenceresi::altBandiKur() {
     QPointer<KafeZPenceresi> ben(this);
     const bool kilitli = gonderiliyor();
     const auto kapatDugmesi = [ben, kilitli](const QString &etiket, KfDugmeTuru tur, qreal yukseklik) {
-        auto *d = new KfDugme({.etiket = etiket,
-                               .eylem = kilitli ? std::function<void()>() : std::function<void()>([ben] {
-                                   if (ben)
-                                       ben->pencereyiKapat();
-                               }),
-                               .tur = tur,
-                               .yukseklik = yukseklik});
+        auto *d = new KfDugme(
+            {.etiket = etiket,
+             .eylem = kilitli ? std::function<void()>()
+                              : std::function<void()>(kfBagli(ben, &KafeZPenceresi::pencereyiKapat)),
+             .tur = tur,
+             .yukseklik = yukseklik});
         d->setObjectName(QStringLiteral("kafe-z-alt-kapat"));
         return d;
     };
@@ -764,13 +733,11 @@ void KafeZPenceresi::altBandiKur() {
         yenile->setObjectName(QStringLiteral("kafe-x-yenile"));
         altYeri_->addWidget(yenile);
         const bool basilir = ozet_ && !yukHatasi_ && !yukleniyor_ && o_.fisler.x;
-        auto *yazdir = new KfDugme({.etiket = QStringLiteral("X fişi yazdır"),
-                                    .simge = kYazici,
-                                    .eylem = basilir ? std::function<void()>([ben] {
-                                        if (ben)
-                                            ben->xYazdir();
-                                    })
-                                                     : std::function<void()>()});
+        auto *yazdir =
+            new KfDugme({.etiket = QStringLiteral("X fişi yazdır"),
+                         .simge = kYazici,
+                         .eylem = basilir ? std::function<void()>(kfBagli(ben, &KafeZPenceresi::xYazdir))
+                                          : std::function<void()>()});
         yazdir->setObjectName(QStringLiteral("kafe-x-yazdir"));
         altYeri_->addWidget(yazdir);
         return;
@@ -780,15 +747,13 @@ void KafeZPenceresi::altBandiKur() {
         return;
     altYeri_->addStretch(1);
     if (akis.asama() == KafeAkisAsamasi::basarili && akis.sonuc()) {
-        auto *yazdir = new KfDugme({.etiket = QStringLiteral("Z fişini yazdır"),
-                                    .simge = kYazici,
-                                    .eylem = o_.fisler.z ? std::function<void()>([ben] {
-                                        if (ben)
-                                            ben->zYazdir();
-                                    })
-                                                         : std::function<void()>(),
-                                    .tur = KfDugmeTuru::ikincil,
-                                    .yukseklik = 52});
+        auto *yazdir =
+            new KfDugme({.etiket = QStringLiteral("Z fişini yazdır"),
+                         .simge = kYazici,
+                         .eylem = o_.fisler.z ? std::function<void()>(kfBagli(ben, &KafeZPenceresi::zYazdir))
+                                              : std::function<void()>(),
+                         .tur = KfDugmeTuru::ikincil,
+                         .yukseklik = 52});
         yazdir->setObjectName(QStringLiteral("kafe-z-yazdir"));
         altYeri_->addWidget(yazdir);
         altYeri_->addWidget(kapatDugmesi(QStringLiteral("Kapat"), KfDugmeTuru::birincil, 52));
@@ -799,10 +764,7 @@ void KafeZPenceresi::altBandiKur() {
         ozet_ && !yukHatasi_ && !yukleniyor_ && ozet_->kapatabilir != std::optional<bool>(false);
     auto *kapat = new KfDugme({.etiket = QStringLiteral("Z kapanışı yap"),
                                .simge = kKilit,
-                               .eylem = olur ? std::function<void()>([ben] {
-                                   if (ben)
-                                       ben->kapat();
-                               })
+                               .eylem = olur ? std::function<void()>(kfBagli(ben, &KafeZPenceresi::kapat))
                                              : std::function<void()>(),
                                .tur = KfDugmeTuru::tehlike,
                                .yukseklik = 56});
@@ -820,10 +782,7 @@ QWidget *KafeZPenceresi::cerceve() {
                                    .ipucu = QStringLiteral("Kapat (Esc)"),
                                    .erisimAdi = QStringLiteral("Kapat")});
     x->setObjectName(QStringLiteral("kafe-z-x"));
-    connect(x, &QAbstractButton::clicked, this, [ben] {
-        if (ben)
-            ben->pencereyiKapat();
-    });
+    connect(x, &QAbstractButton::clicked, this, kfBagli(ben, &KafeZPenceresi::pencereyiKapat));
     kapatX_ = x;
     auto *pencere = new KfPencere({.baslik = QStringLiteral("Kafe kasası — X / Z"),
                                    .altBaslik = QStringLiteral("Gün sonu kapanışı, anlık rapor ve geçmiş"),

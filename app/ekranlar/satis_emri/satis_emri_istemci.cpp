@@ -78,20 +78,22 @@ QCoro::Task<QString> SatisEmriIstemci::yaz(QString yol, Json govde, QString kiml
     co_return mesaj == zarf.end() ? QString() : se::metin(*mesaj);
 }
 
+template <class T> QCoro::Task<T> SatisEmriIstemci::kayitOku(QString yol, QString sekme) {
+    const Json veri = co_await oku(std::move(yol), std::move(sekme));
+    co_return T::json(veri);
+}
+
 QCoro::Task<SatisEmriListesi> SatisEmriIstemci::hazirlik(QString sekme) {
-    const Json veri = co_await oku(QStringLiteral("/satis-emri/hazirlik"), std::move(sekme));
-    co_return SatisEmriListesi::json(veri);
+    return kayitOku<SatisEmriListesi>(QStringLiteral("/satis-emri/hazirlik"), std::move(sekme));
 }
 
 QCoro::Task<SatisEmriListesi> SatisEmriIstemci::kuyruk(QString sekme) {
-    const Json veri = co_await oku(QStringLiteral("/satis-emri/kuyruk"), std::move(sekme));
-    co_return SatisEmriListesi::json(veri);
+    return kayitOku<SatisEmriListesi>(QStringLiteral("/satis-emri/kuyruk"), std::move(sekme));
 }
 
 QCoro::Task<SatisEmriDetay> SatisEmriIstemci::detay(qint64 emirId) {
-    const Json veri =
-        co_await oku(QStringLiteral("/satis-emri/hazirlik/") + QString::number(emirId), QString());
-    co_return SatisEmriDetay::json(veri);
+    return kayitOku<SatisEmriDetay>(QStringLiteral("/satis-emri/hazirlik/") + QString::number(emirId),
+                                    QString());
 }
 
 QCoro::Task<QString> SatisEmriIstemci::hazirla(qint64 emirId, Json hedefler) {

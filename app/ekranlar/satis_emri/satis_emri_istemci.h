@@ -51,6 +51,8 @@ public:
 
 private:
     QCoro::Task<Json> oku(QString yol, QString sekme);
+    // oku, its data read as the record T.
+    template <class T> QCoro::Task<T> kayitOku(QString yol, QString sekme);
     QCoro::Task<QString> yaz(QString yol, Json govde, QString kimlik = {}, bool iade = false);
 
     ModulAktarim aktarim_;

@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/satis_emri/satis_emri_istemci.h"
 #include "app/ekranlar/satis_emri/se_parcalar.h"
 #include "app/ekranlar/secili_rota.h"
@@ -110,13 +111,9 @@ QHash<qint64, QString> SatisHazirlikDetayEkrani::alanMetinleri() const {
 
 QCoro::Task<> SatisHazirlikDetayEkrani::yukle() {
     QPointer<SatisHazirlikDetayEkrani> ben(this);
-    std::exception_ptr hata;
-    std::optional<SatisEmriDetay> gelen;
-    try {
-        gelen = co_await satisEmriIstemciProvider(kapsayici_).detay(emirId_);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<SatisEmriDetay>> gorev =
+        yanitiBekle(satisEmriIstemciProvider(kapsayici_).detay(emirId_));
+    auto [gelen, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (!gelen) {
@@ -167,20 +164,15 @@ QCoro::Task<> SatisHazirlikDetayEkrani::calistir(std::function<QCoro::Task<QStri
     QPointer<SatisHazirlikDetayEkrani> ben(this);
     mesgul_ = true;
     ciz();
-    std::exception_ptr hata;
-    QString mesaj;
-    try {
-        mesaj = co_await eylem();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(eylem());
+    const auto [mesaj, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (hata) {
         const QString metin = seHataMetni(hata);
         co_await dpxHata(this, QStringLiteral("İşlem yapılamadı"), metin);
     } else {
-        dpxBildirim(this, mesaj.isEmpty() ? QStringLiteral("İşlem tamamlandı") : mesaj);
+        dpxBildirim(this, mesaj->isEmpty() ? QStringLiteral("İşlem tamamlandı") : *mesaj);
         co_await yukle();
     }
     if (!ben)
@@ -191,6 +183,16 @@ QCoro::Task<> SatisHazirlikDetayEkrani::calistir(std::function<QCoro::Task<QStri
     ciz();
 }
 
+template <class... P, class... A>
+std::function<QCoro::Task<QString>()>
+SatisHazirlikDetayEkrani::emirIstegi(QCoro::Task<QString> (SatisEmriIstemci::*istek)(qint64, P...),
+                                     A... degerler) const {
+    SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
+    return [istemci, id = emirId_, istek, degerler...] {
+        return (istemci->*istek)(id, degerler...);
+    };
+}
+
 QCoro::Task<> SatisHazirlikDetayEkrani::kaydet() {
     if (!detay_ || mesgul_)
         co_return;
@@ -199,23 +201,14 @@ QCoro::Task<> SatisHazirlikDetayEkrani::kaydet() {
         co_await dpxHata(this, QStringLiteral("Miktar fazla"), *h.hata);
         co_return;
     }
-    SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
-    const qint64 id = emirId_;
-    const Json hedefler = h.hedefler;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id, hedefler] {
-        return istemci->hazirla(id, hedefler);
-    };
+    std::function<QCoro::Task<QString>()> eylem = emirIstegi(&SatisEmriIstemci::hazirla, h.hedefler);
     co_await calistir(std::move(eylem));
 }
 
 QCoro::Task<> SatisHazirlikDetayEkrani::rezerveTamamla() {
     if (mesgul_)
         co_return;
-    SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
-    const qint64 id = emirId_;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id] {
-        return istemci->rezerveTamamla(id);
-    };
+    std::function<QCoro::Task<QString>()> eylem = emirIstegi(&SatisEmriIstemci::rezerveTamamla);
     co_await calistir(std::move(eylem));
 }
 
@@ -230,11 +223,7 @@ QCoro::Task<> SatisHazirlikDetayEkrani::kalanIptal() {
                                        QStringLiteral("Kalanı iptal et"), std::move(ayar));
     if (!ben || !evet)
         co_return;
-    SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
-    const qint64 id = emirId_;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id] {
-        return istemci->kalanIptal(id);
-    };
+    std::function<QCoro::Task<QString>()> eylem = emirIstegi(&SatisEmriIstemci::kalanIptal);
     co_await calistir(std::move(eylem));
 }
 
@@ -246,12 +235,7 @@ QCoro::Task<> SatisHazirlikDetayEkrani::emriIptal() {
         co_await dpxSor(this, QStringLiteral("Emir iptal edilsin mi?"), QStringLiteral("İptal nedeni"));
     if (!ben || !neden)
         co_return;
-    SatisEmriIstemci *istemci = &satisEmriIstemciProvider(kapsayici_);
-    const qint64 id = emirId_;
-    const QString metin = *neden;
-    std::function<QCoro::Task<QString>()> eylem = [istemci, id, metin] {
-        return istemci->iptal(id, metin);
-    };
+    std::function<QCoro::Task<QString>()> eylem = emirIstegi(&SatisEmriIstemci::iptal, *neden);
     co_await calistir(std::move(eylem));
 }
 

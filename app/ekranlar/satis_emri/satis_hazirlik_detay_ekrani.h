@@ -18,6 +18,7 @@ namespace tarvix {
 
 class DpxGirdi;
 class Kapsayici;
+class SatisEmriIstemci;
 
 // "/depo/satis-hazirlik?id=N": one sales order in the warehouse. Its lines with what is asked,
 // reserved, missing and prepared; the prepared quantities counted by scanning (a barcode reader
@@ -64,6 +65,10 @@ public:
 private:
     QHash<qint64, QString> alanMetinleri() const;
     QCoro::Task<> calistir(std::function<QCoro::Task<QString>()> eylem);
+    // The order's request on the client, this order's id first and then the values, for calistir.
+    template <class... P, class... A>
+    std::function<QCoro::Task<QString>()>
+    emirIstegi(QCoro::Task<QString> (SatisEmriIstemci::*istek)(qint64, P...), A... degerler) const;
     void ciz();
     QWidget *baslikKarti();
     QWidget *kalemKarti();

@@ -2,6 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/satis_emri/satis_emri_istemci.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
@@ -110,20 +111,16 @@ QCoro::Task<> SatisKuyruguEkrani::hariciGir(SatisEmri emir) {
         this, emir.satisNo + QStringLiteral(": fatura numarası"), QStringLiteral("Harici fatura no"));
     if (!ben || !no || no->trimmed().isEmpty())
         co_return;
-    std::exception_ptr hata;
-    QString mesaj;
-    try {
-        mesaj = co_await satisEmriIstemciProvider(kapsayici_).harici(emir.id, no->trimmed());
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    QCoro::Task<IstekYaniti<QString>> gorev =
+        yanitiBekle(satisEmriIstemciProvider(kapsayici_).harici(emir.id, no->trimmed()));
+    const auto [mesaj, hata] = co_await std::move(gorev);
     if (!ben)
         co_return;
     if (hata) {
         co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), seHataMetni(hata));
         co_return;
     }
-    dpxBildirim(this, mesaj.isEmpty() ? QStringLiteral("Fatura numarası kaydedildi") : mesaj);
+    dpxBildirim(this, mesaj->isEmpty() ? QStringLiteral("Fatura numarası kaydedildi") : *mesaj);
     yukle();
 }
 
