@@ -14,14 +14,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/json_basligi.cmake)
 # One precompiled header for the libraries and the programs. Qt asks every user for -fPIC, which
 # comes after, and so overrides, the -fPIE of an executable: both compile with the same flags, and
 # a second header for the programs would be a copy of this one. Qt Test stays out of it: the test
-# programs have their own (below).
+# programs have their own (below). The project's JSON type is in it for what it tells Qt's meta
+# types (json_fwd.h): said after a file of a batch had asked, it would not compile.
 set(TARVIX_PCH_BASLIKLARI
     <memory> <functional> <optional> <vector> <string>
     <QObject> <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QPointer>
     <QTimer> <QDebug> <QDir> <QFile> <QUrl> <QDateTime>
     <QWidget> <QLabel> <QBoxLayout> <QApplication>
     <QNetworkAccessManager> <QNetworkReply> <QNetworkRequest>
-    <nlohmann/json.hpp> <qcoro/qcorotask.h>)
+    <nlohmann/json.hpp> <app/tarvix_shared/core/json_fwd.h> <qcoro/qcorotask.h>)
 file(WRITE "${CMAKE_BINARY_DIR}/pch_bos.cpp" "")
 add_library(tarvix_pch_lib STATIC "${CMAKE_BINARY_DIR}/pch_bos.cpp")
 target_link_libraries(tarvix_pch_lib PUBLIC tarvix_ortak)
