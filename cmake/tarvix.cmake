@@ -48,11 +48,13 @@ set(TARVIX_TEST_TOPLU_PARTI 32 CACHE STRING "Test sources per batch")
 # sources pass this many bytes gets as many batches as that takes, the bytes shared out evenly
 # (a tenth of slack, so that files of conflicting names still find a batch). Test files hold far
 # more for their bytes (the fixtures, the stand-in and Qt Test's templates): the cafe tests' batch
-# of 178 kB took 1.54 GB, a library's of 290 kB 1.39 GB, so test batches take at most about 140 kB
-# and none passes 1.5 GB (bench/derleme_maliyeti.sh lists the largest). Each batch more costs a
-# test folder some 20 CPU-s of what its files share.
+# of 178 kB once took 1.54 GB, a library's of 290 kB 1.39 GB. Since the JSON type answers Qt's
+# meta types up front (json_fwd.h), the largest test batch, 172 kB, takes 1.33 GB, so test batches
+# take at most about 175 kB and none passes 1.5 GB (bench/derleme_maliyeti.sh lists the largest).
+# Each batch more costs a test folder some 10 to 20 CPU-s of what its files share (two of the
+# bookkeeping tests' batches, 99 and 76 kB, took 45 CPU-s, the two in one 34).
 set(TARVIX_TOPLU_EN_COK_BAYT 400000 CACHE STRING "Most bytes of source per batch")
-set(TARVIX_TEST_TOPLU_EN_COK_BAYT 130000 CACHE STRING "Most bytes of test source per batch")
+set(TARVIX_TEST_TOPLU_EN_COK_BAYT 160000 CACHE STRING "Most bytes of test source per batch")
 
 # Names a source file defines at file scope (unindented, as the layout puts them): its constants,
 # helper functions and types in anonymous namespaces, the classes whose members it defines, its
