@@ -14,14 +14,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/json_basligi.cmake)
 # One precompiled header for the libraries and the programs. Qt asks every user for -fPIC, which
 # comes after, and so overrides, the -fPIE of an executable: both compile with the same flags, and
 # a second header for the programs would be a copy of this one. Qt Test stays out of it: the test
-# programs have their own (below).
+# programs have their own (below). The project's JSON type is in it for what it tells Qt's meta
+# types (json_fwd.h): said after a file of a batch had asked, it would not compile.
 set(TARVIX_PCH_BASLIKLARI
     <memory> <functional> <optional> <vector> <string>
     <QObject> <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QPointer>
     <QTimer> <QDebug> <QDir> <QFile> <QUrl> <QDateTime>
     <QWidget> <QLabel> <QBoxLayout> <QApplication>
     <QNetworkAccessManager> <QNetworkReply> <QNetworkRequest>
-    <nlohmann/json.hpp> <qcoro/qcorotask.h>)
+    <nlohmann/json.hpp> <app/tarvix_shared/core/json_fwd.h> <qcoro/qcorotask.h>)
 file(WRITE "${CMAKE_BINARY_DIR}/pch_bos.cpp" "")
 add_library(tarvix_pch_lib STATIC "${CMAKE_BINARY_DIR}/pch_bos.cpp")
 target_link_libraries(tarvix_pch_lib PUBLIC tarvix_ortak)
@@ -47,11 +48,13 @@ set(TARVIX_TEST_TOPLU_PARTI 32 CACHE STRING "Test sources per batch")
 # sources pass this many bytes gets as many batches as that takes, the bytes shared out evenly
 # (a tenth of slack, so that files of conflicting names still find a batch). Test files hold far
 # more for their bytes (the fixtures, the stand-in and Qt Test's templates): the cafe tests' batch
-# of 178 kB took 1.54 GB, a library's of 290 kB 1.39 GB, so test batches take at most about 140 kB
-# and none passes 1.5 GB (bench/derleme_maliyeti.sh lists the largest). Each batch more costs a
-# test folder some 20 CPU-s of what its files share.
+# of 178 kB once took 1.54 GB, a library's of 290 kB 1.39 GB. Since the JSON type answers Qt's
+# meta types up front (json_fwd.h), the largest test batch, 172 kB, takes 1.33 GB, so test batches
+# take at most about 175 kB and none passes 1.5 GB (bench/derleme_maliyeti.sh lists the largest).
+# Each batch more costs a test folder some 10 to 20 CPU-s of what its files share (two of the
+# bookkeeping tests' batches, 99 and 76 kB, took 45 CPU-s, the two in one 34).
 set(TARVIX_TOPLU_EN_COK_BAYT 400000 CACHE STRING "Most bytes of source per batch")
-set(TARVIX_TEST_TOPLU_EN_COK_BAYT 130000 CACHE STRING "Most bytes of test source per batch")
+set(TARVIX_TEST_TOPLU_EN_COK_BAYT 160000 CACHE STRING "Most bytes of test source per batch")
 
 # Names a source file defines at file scope (unindented, as the layout puts them): its constants,
 # helper functions and types in anonymous namespaces, the classes whose members it defines, its
