@@ -5,6 +5,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -283,9 +284,7 @@ IletDialog::IletDialog(Kapsayici &kapsayici, qint64 sohbetId, TeamsMessage mesaj
         QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
             .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
     kutu_ = new QWidget;
-    kutuDizisi_ = new QVBoxLayout(kutu_);
-    kutuDizisi_->setContentsMargins(4, 4, 4, 4);
-    kutuDizisi_->setSpacing(0);
+    kutuDizisi_ = dpxDikeyDuzen(kutu_, 0, {4, 4, 4, 4});
     kaydirma->setWidget(kutu_);
     d->addWidget(kaydirma);
     hataEtiketi_ = formHataEtiketi(this);
@@ -367,9 +366,7 @@ void IletDialog::ciz() {
     const auto satir = [this](QWidget *onde, const QString &baslik, const QString &alt, bool secili,
                               bool kisi, qint64 id) {
         auto *s = new QWidget(kutu_);
-        auto *d = new QHBoxLayout(s);
-        d->setContentsMargins(6, 2, 6, 2);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(s, 8, {6, 2, 6, 2});
         QPointer<IletDialog> ben(this);
         auto *kutu = new DpxOnayKutusu(
             secili, QString(), QString(),
@@ -390,8 +387,7 @@ void IletDialog::ciz() {
         d->addWidget(kutu);
         onde->setParent(s);
         d->addWidget(onde);
-        auto *sutun = new QVBoxLayout;
-        sutun->setSpacing(0);
+        auto *sutun = dpxDikeyDuzen(nullptr, 0);
         auto *b = dpxPikselEtiketi(baslik, 13, QFont::Normal, gri900, s);
         b->setTextFormat(Qt::PlainText);
         sutun->addWidget(b);
