@@ -1,6 +1,7 @@
 #include "dpx_kart.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/dpx_yuvarlak_kutu.h"
 #include "app/kit/kirpilan_icerik.h"
@@ -54,9 +55,7 @@ DpxKart::DpxKart(QWidget *baslik, QWidget *govde, QMargins disBosluk, QWidget *u
     dis->setSpacing(0);
     dis->addWidget(icerik_);
 
-    dizi_ = new QVBoxLayout(icerik_);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(icerik_, 0);
     if (baslik) {
         auto *bandi = new BaslikBandi(icerik_);
         baslikBandi_ = bandi;
