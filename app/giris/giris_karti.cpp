@@ -223,10 +223,8 @@ GirisKarti::GirisKarti(Kapsayici &kapsayici, GirisGeriCagrilari geriCagrilar, QW
         14, true, [] { siteyiAc(QStringLiteral("/register")); }, govde_);
     kayitOl_->setObjectName(QStringLiteral("kayitOl"));
 
-    auto *duzen = new QVBoxLayout(govde_);
+    auto *duzen = dpxDikeyDuzen(govde_, 0, {kYanPay, kUstPay, kYanPay, kAltPay});
     govde_->duzen = duzen;
-    duzen->setContentsMargins(kYanPay, kUstPay, kYanPay, kAltPay);
-    duzen->setSpacing(0);
     duzen->addSpacing(18);
     duzen->addWidget(baslik_);
     duzen->addSpacing(6);

@@ -21,12 +21,7 @@ DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar
     setObjectName(ayar_.ad);
     // The save row spans the page; everything above it keeps the page's margins.
     auto *dis = dpxDikeyDuzen(this, 0);
-    kok_ = new QVBoxLayout;
-    if (!ayar_.kartIcinde)
-        kok_->setContentsMargins(20, 16, 20, 0);
-    else
-        kok_->setContentsMargins(0, 0, 0, 0);
-    kok_->setSpacing(12);
+    kok_ = dpxDikeyDuzen(nullptr, 12, ayar_.kartIcinde ? QMargins() : QMargins(20, 16, 20, 0));
     dis->addLayout(kok_, 1);
 
     auto *seritGovdesi = new QWidget;

@@ -66,10 +66,8 @@ DpxListeKarti::DpxListeKarti(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidg
     auto *dis = dpxDikeyDuzen(this);
     auto *cerceve = new Cerceve(this);
     dis->addWidget(cerceve);
-    dizi_ = new QVBoxLayout(cerceve);
     // One pixel for the border, which the frame paints outside its content.
-    dizi_->setContentsMargins(1, 1, 1, 1);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(cerceve, 0, {1, 1, 1, 1});
 
     baslikYeri_ = yer(cerceve, QMargins(16, 12, 16, 4));
     baslikYeri_->hide();

@@ -6,6 +6,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -92,11 +93,8 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
     dizi->addWidget(baslikBandi_);
     dizi->addWidget(new Cizgi(this));
     if (ayar_.mesgulCubugu) {
-        auto *cubuk = new QProgressBar(this);
+        auto *cubuk = dpxMesgulCizgisi(2, this);
         cubuk->setObjectName(QStringLiteral("mesgulCubugu"));
-        cubuk->setRange(0, 0);
-        cubuk->setTextVisible(false);
-        cubuk->setFixedHeight(2);
         cubuk->setStyleSheet(
             QStringLiteral("QProgressBar { border: none; background: %1; }"
                            "QProgressBar::chunk { background: %2; }")

@@ -368,11 +368,8 @@ void TeamsProjeGorunumu::ciz() {
             nullptr);
         d->addWidget(new TeamsGorunumBasligi(std::move(a), yeni));
         if (mesgul_) {
-            auto *ilerleme = new QProgressBar(yeni);
+            auto *ilerleme = dpxMesgulCizgisi(2, yeni);
             ilerleme->setObjectName(QStringLiteral("ilerleme"));
-            ilerleme->setRange(0, 0);
-            ilerleme->setFixedHeight(2);
-            ilerleme->setTextVisible(false);
             d->addWidget(ilerleme);
         }
         auto *kaydirma = dpxDikeyKaydirma(yeni);
