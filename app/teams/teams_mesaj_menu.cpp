@@ -14,6 +14,7 @@
 #include "app/teams/teams_ogeler.h"
 #include "app/teams/teams_ortak.h"
 #include "app/teams/teams_repository.h"
+#include "app/teams/teams_secim_listesi.h"
 #include "app/teams/teams_sohbet.h"
 
 #include <QApplication>
@@ -276,15 +277,12 @@ IletDialog::IletDialog(Kapsayici &kapsayici, qint64 sohbetId, TeamsMessage mesaj
     d->addWidget(arama_);
     ilkOdak(arama_->alan());
     d->addSpacing(8);
-    auto *kaydirma = new QScrollArea(this);
+    const TeamsSecimListesi liste = teamsSecimListesi(this);
+    QScrollArea *kaydirma = liste.alan;
     kaydirma->setObjectName(QStringLiteral("iletListesi"));
-    kaydirma->setWidgetResizable(true);
     kaydirma->setFixedHeight(300);
-    kaydirma->setStyleSheet(
-        QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
-            .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
-    kutu_ = new QWidget;
-    kutuDizisi_ = dpxDikeyDuzen(kutu_, 0, {4, 4, 4, 4});
+    kutu_ = liste.sayfa;
+    kutuDizisi_ = liste.dizi;
     kaydirma->setWidget(kutu_);
     d->addWidget(kaydirma);
     hataEtiketi_ = formHataEtiketi(this);

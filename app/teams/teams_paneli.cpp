@@ -17,6 +17,7 @@
 #include "app/teams/teams_palet.h"
 #include "app/teams/teams_proje.h"
 #include "app/teams/teams_repository.h"
+#include "app/teams/teams_secim_listesi.h"
 #include "app/teams/teams_sohbet.h"
 #include "app/teams/teams_toplanti.h"
 #include "app/teams/teams_toplanti_formu.h"
@@ -723,14 +724,11 @@ GrupOlusturDialog::GrupOlusturDialog(Kapsayici &kapsayici, QList<TeamsContact> k
     sayac_ = dpxPikselEtiketi(QString(), 12, QFont::DemiBold, gri700, this);
     sayac_->setObjectName(QStringLiteral("uyeSayaci"));
     d->addWidget(sayac_);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
+    const TeamsSecimListesi liste = teamsSecimListesi(this);
+    QScrollArea *kaydirma = liste.alan;
     kaydirma->setFixedSize(420, 320);
-    kaydirma->setStyleSheet(
-        QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
-            .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
-    auto *ic = new QWidget;
-    auto *id = dpxDikeyDuzen(ic, 0, {4, 4, 4, 4});
+    QWidget *ic = liste.sayfa;
+    QVBoxLayout *id = liste.dizi;
     if (kisiler.isEmpty())
         id->addWidget(new TeamsBos(Ikon{0xf0c0}, QStringLiteral("Eklenecek kullanıcı yok."), ic));
     for (const TeamsContact &k : std::as_const(kisiler)) {

@@ -23,6 +23,7 @@
 #include "app/teams/teams_ogeler.h"
 #include "app/teams/teams_ortak.h"
 #include "app/teams/teams_repository.h"
+#include "app/teams/teams_secim_listesi.h"
 #include "app/teams/teams_toplanti.h"
 #include "app/teams/teams_toplanti_formu.h"
 
@@ -669,14 +670,11 @@ ErpSecDialog::ErpSecDialog(const QList<TeamsErpProject> &projeler, qint64 mevcut
     QVBoxLayout *d = dizi();
     d->addWidget(baslikEtiketi(QStringLiteral("ERP projesi"), Qt::AlignLeft, this));
     d->addSpacing(8);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
+    const TeamsSecimListesi liste = teamsSecimListesi(this);
+    QScrollArea *kaydirma = liste.alan;
     kaydirma->setFixedSize(400, 360);
-    kaydirma->setStyleSheet(
-        QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
-            .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
-    auto *ic = new QWidget;
-    auto *l = dpxDikeyDuzen(ic, 0, {4, 4, 4, 4});
+    QWidget *ic = liste.sayfa;
+    QVBoxLayout *l = liste.dizi;
     auto satir = [&](qint64 id, const QString &ad, const QString &kod) {
         const bool secili = id == mevcut;
         auto *k = new Kalem({.onde = teamsEtiketi(secili ? QStringLiteral("◉") : QStringLiteral("○"), 16,
