@@ -5,6 +5,7 @@
 #include "app/core/tema.h"
 #include "app/core/yerel_ayar.h"
 #include "app/kit/dpx_acilir_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QPainter>
@@ -25,8 +26,7 @@ QWidget *araclarPaneli(AraclarDugmesi *dugme, araclar::AraclarVeriSaglayici *ver
         QStringLiteral("#araclarPaneli { background: %2; border: 1px solid %1; "
                        "border-radius: 10px; }")
             .arg(Tema::stilRengi(Tema::kabukCizgisi), Tema::stilRengi(Tema::Palet::beyaz)));
-    auto *duzen = new QVBoxLayout(cerceve);
-    duzen->setContentsMargins(0, 0, 0, 0);
+    auto *duzen = dpxDikeyDuzen(cerceve);
     auto *panel = new araclar::AraclarPaneli(veri, YerelAyar::instance().dil(), dugme, cerceve);
     QObject::connect(panel, &araclar::AraclarPaneli::secildi, cerceve, &QWidget::close);
     duzen->addWidget(panel);

@@ -6,6 +6,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -195,21 +196,17 @@ AsistanBalonu::AsistanBalonu(const AsistanMesaj &mesaj, std::function<void(const
     : QWidget(ust), mesaj_(mesaj) {
     setObjectName(mesaj.kullanicidan ? QStringLiteral("asistanKullaniciBalonu")
                                      : QStringLiteral("asistanBalonu"));
-    auto *satir = new QHBoxLayout(this);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(8);
+    auto *satir = dpxYatayDuzen(this, 8);
     if (mesaj.kullanicidan)
         satir->addStretch(1);
     else {
         auto *orb = new ZelpaOrb(24, false, this);
         satir->addWidget(orb, 0, Qt::AlignTop);
     }
-    auto *sutun = new QVBoxLayout;
-    sutun->setSpacing(6);
+    auto *sutun = dpxDikeyDuzen(nullptr, 6);
     auto *govde = new BalonGovdesi(mesaj.kullanicidan, mesaj.hata, this);
     govde->setMaximumWidth(300);
-    auto *ic = new QVBoxLayout(govde);
-    ic->setContentsMargins(12, 9, 12, 9);
+    auto *ic = dpxDikeyDuzen(govde, -1, {12, 9, 12, 9});
     if (mesaj.bekliyor) {
         ic->addWidget(new AsistanYaziyor(govde));
     } else {
@@ -360,8 +357,7 @@ AsistanOzetSeridi::AsistanOzetSeridi(const SaglayiciDurumu<AsistanOzet> &durum,
                                      std::function<void(const QString &)> sor, QWidget *ust)
     : QWidget(ust), sor_(std::move(sor)) {
     setObjectName(QStringLiteral("asistanOzetSeridi"));
-    auto *y = new QVBoxLayout(this);
-    y->setContentsMargins(0, 0, 0, 0);
+    auto *y = dpxDikeyDuzen(this);
     goster(durum);
 }
 
@@ -398,9 +394,7 @@ void AsistanOzetSeridi::goster(const SaglayiciDurumu<AsistanOzet> &durum) {
         kaydir->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         auto *satir = new QWidget;
         satir->setAutoFillBackground(false);
-        auto *y = new QHBoxLayout(satir);
-        y->setContentsMargins(16, 4, 16, 4);
-        y->setSpacing(8);
+        auto *y = dpxYatayDuzen(satir, 8, {16, 4, 16, 4});
         for (const AsistanOzetKarti &k : asistanOzetKartlari(*durum.deger)) {
             auto *w = new AsistanOzetKartWidget(k, satir);
             if (!k.soru.isEmpty())

@@ -5,6 +5,8 @@
 #include "app/asistan/zelpa_orb.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -65,21 +67,15 @@ AsistanPaneli::AsistanPaneli(Kapsayici &oturum, std::function<void()> kapat, QWi
     pal.setColor(QPalette::Window, QColor(P::gri50));
     setPalette(pal);
 
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(0);
+    auto *kok = dpxDikeyDuzen(this, 0);
 
     // Header
     auto *baslik = new QWidget(this);
     baslik->setObjectName(QStringLiteral("asistanBaslik"));
-    auto *b = new QHBoxLayout(baslik);
-    b->setContentsMargins(14, 12, 10, 10);
-    b->setSpacing(10);
+    auto *b = dpxYatayDuzen(baslik, 10, {14, 12, 10, 10});
     b->addWidget(new ZelpaOrb(38, true, baslik), 0, Qt::AlignTop);
-    auto *yazilar = new QVBoxLayout;
-    yazilar->setSpacing(2);
-    auto *ad = new QHBoxLayout;
-    ad->setSpacing(6);
+    auto *yazilar = dpxDikeyDuzen(nullptr, 2);
+    auto *ad = dpxYatayDuzen(nullptr, 6);
     ad->addWidget(dpxPikselEtiketi(QStringLiteral("Zelpa AI"), 15, QFont::Bold, Tema::baslikMetni, baslik));
     QLabel *beta = dpxPikselEtiketi(QStringLiteral("beta"), 10, QFont::DemiBold, P::mor700, baslik);
     beta->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 0 5px;")
@@ -120,18 +116,12 @@ AsistanPaneli::AsistanPaneli(Kapsayici &oturum, std::function<void()> kapat, QWi
     kok->addWidget(cizgi);
 
     // Conversation
-    liste_ = new QScrollArea(this);
+    liste_ = dpxDikeyKaydirma(this);
     liste_->setObjectName(QStringLiteral("asistanMesajlari"));
-    liste_->setFrameShape(QFrame::NoFrame);
-    liste_->setWidgetResizable(true);
-    liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listeIcerigi_ = new QWidget;
     listeIcerigi_->setObjectName(QStringLiteral("asistanMesajIcerigi"));
-    auto *icerik = new QVBoxLayout(listeIcerigi_);
-    icerik->setContentsMargins(14, 12, 14, 12);
-    icerik->setSpacing(10);
-    balonYerlesimi_ = new QVBoxLayout;
-    balonYerlesimi_->setSpacing(10);
+    auto *icerik = dpxDikeyDuzen(listeIcerigi_, 10, {14, 12, 14, 12});
+    balonYerlesimi_ = dpxDikeyDuzen(nullptr, 10);
     icerik->addLayout(balonYerlesimi_);
     hizliSorular_ = new QWidget(listeIcerigi_);
     hizliSorular_->setObjectName(QStringLiteral("asistanHizliSorular"));
@@ -160,9 +150,7 @@ AsistanPaneli::AsistanPaneli(Kapsayici &oturum, std::function<void()> kapat, QWi
     QPalette altPal = alt->palette();
     altPal.setColor(QPalette::Window, QColor(Tema::yuzey));
     alt->setPalette(altPal);
-    auto *a = new QHBoxLayout(alt);
-    a->setContentsMargins(12, 10, 12, 12);
-    a->setSpacing(8);
+    auto *a = dpxYatayDuzen(alt, 8, {12, 10, 12, 12});
     girdi_ = new QPlainTextEdit(alt);
     girdi_->setObjectName(QStringLiteral("asistanGirdi"));
     girdi_->setPlaceholderText(QStringLiteral("Bir şey sorun…"));

@@ -1,5 +1,6 @@
 #include "app/baslangic/oturum_kapisi.h"
 
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 
@@ -37,8 +38,7 @@ OturumKapisi::OturumKapisi(AuthNotifier &auth, std::function<bool()> tutuluyor, 
                            QWidget *ust)
     : QWidget(ust), auth_(auth), tutuluyor_(std::move(tutuluyor)), kurucu_(std::move(kurucu)) {
     setObjectName(QStringLiteral("OturumKapisi"));
-    auto *yerlesim = new QVBoxLayout(this);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
+    auto *yerlesim = dpxDikeyDuzen(this);
     connect(&auth_, &AuthNotifier::degisti, this, &OturumKapisi::yenile);
     gosterilen_ = kapiSayfasi(auth_.state(), tutuluyor_());
     kimlik_ = kimligi(auth_.state());

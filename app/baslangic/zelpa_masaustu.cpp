@@ -2,6 +2,7 @@
 
 #include "app/baslangic/guncelleme_katmani.h"
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -27,9 +28,7 @@ ZelpaMasaustu zelpaMasaustuKur(QWidget *kok, Kapsayici &kapsayici, std::function
         temayiUygula(*uygulama);
     kok->setObjectName(QStringLiteral("ZelpaMasaustu"));
     kok->setWindowTitle(QStringLiteral("Tarvix"));
-    auto *yerlesim = new QVBoxLayout(kok);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->setSpacing(0);
+    auto *yerlesim = dpxDikeyDuzen(kok, 0);
     auto *kapi = new OturumKapisi(kapsayici.al<AuthNotifier>(), tutuluyor, std::move(kurucu));
     auto *katman = new GuncellemeKatmani(kapsayici, kapi, std::move(tutuluyor), kok);
     yerlesim->addWidget(katman);

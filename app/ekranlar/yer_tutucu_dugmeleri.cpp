@@ -3,6 +3,7 @@
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QHBoxLayout>
@@ -31,9 +32,7 @@ QIcon yeniSekmeIkonu(const QColor &renk) {
 
 QWidget *yerTutucuDugmeleri(Kapsayici &kapsayici, const QString &rota, QWidget *ust) {
     auto *satir = new QWidget(ust);
-    auto *yerlesim = new QHBoxLayout(satir);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->setSpacing(10);
+    auto *yerlesim = dpxYatayDuzen(satir, 10);
 
     auto *anaSayfa = new QPushButton(QStringLiteral("Ana Sayfa"), satir);
     anaSayfa->setObjectName(QStringLiteral("anaSayfaDugmesi"));

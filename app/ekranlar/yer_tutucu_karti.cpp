@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/yer_tutucu_dugmeleri.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/core/utils/rota_parcalari.h"
@@ -38,15 +39,12 @@ YerTutucuKarti::YerTutucuKarti(Kapsayici &kapsayici, QString rota, QWidget *ust)
                                  "border-radius: 14px; }")
                       .arg(Tema::stilRengi(Tema::Palet::kul200), Tema::stilRengi(Tema::Palet::civit50),
                            Tema::stilRengi(Tema::Palet::beyaz)));
-    auto *icerik = new QVBoxLayout(this);
-    icerik->setContentsMargins(28, 28, 28, 24);
-    icerik->setSpacing(8);
+    auto *icerik = dpxDikeyDuzen(this, 8, {28, 28, 28, 24});
 
     auto *ikonKutusu = new QFrame(this);
     ikonKutusu->setObjectName(QStringLiteral("ikonKutusu"));
     ikonKutusu->setFixedSize(56, 56);
-    auto *ikonYerlesimi = new QVBoxLayout(ikonKutusu);
-    ikonYerlesimi->setContentsMargins(0, 0, 0, 0);
+    auto *ikonYerlesimi = dpxDikeyDuzen(ikonKutusu);
     ikon_ = new SvgIkon(QString(), 26, QColor::fromRgba(Tema::Palet::civit600), ikonKutusu);
     ikonYerlesimi->addWidget(ikon_, 0, Qt::AlignCenter);
     icerik->addWidget(ikonKutusu, 0, Qt::AlignHCenter);

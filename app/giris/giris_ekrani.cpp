@@ -14,6 +14,8 @@
 #include "app/giris/giris_tutucu.h"
 #include "app/giris/giris_ust_eylemler.h"
 #include "app/giris/magaza_rozetleri.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -192,18 +194,13 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     markaKutusu_ = new MarkaKutusu(panel, surum_, satir_);
     markaKutusu_->setObjectName(QStringLiteral("markaKutusu"));
 
-    kaydirma_ = new QScrollArea;
+    kaydirma_ = dpxDikeyKaydirma();
     kaydirma_->setObjectName(QStringLiteral("girisKaydirma"));
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->viewport()->setAutoFillBackground(false);
     sutun_ = new SutunIcerigi;
     sutun_->setObjectName(QStringLiteral("girisSutunu"));
     sutun_->setAutoFillBackground(false);
-    auto *duzen = new QVBoxLayout(sutun_);
-    duzen->setContentsMargins(32, 40, 32, 40);
-    duzen->setSpacing(0);
+    auto *duzen = dpxDikeyDuzen(sutun_, 0, {32, 40, 32, 40});
     // The card, a 20 px gap and the mobile-app block go between the stretches (sutunuKur,
     // rozetleriKur).
     duzen->addStretch(1);

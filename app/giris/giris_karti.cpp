@@ -3,6 +3,7 @@
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/core/yerel_ayar.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/baglanti_testi_penceresi.h"
 #include "app/giris/dil_notifier.h"
@@ -64,9 +65,7 @@ public:
         yazi->setStyleSheet(
             QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::saydam(GirisRenk::uyariSarisi, 224))));
         yazi->setWordWrap(true);
-        auto *duzen = new QHBoxLayout(this);
-        duzen->setContentsMargins(0, 2, 0, 0);
-        duzen->setSpacing(0);
+        auto *duzen = dpxYatayDuzen(this, 0, {0, 2, 0, 0});
         duzen->addSpacing(kIsaret + 8);
         duzen->addWidget(yazi, 1);
     }
@@ -224,10 +223,8 @@ GirisKarti::GirisKarti(Kapsayici &kapsayici, GirisGeriCagrilari geriCagrilar, QW
         14, true, [] { siteyiAc(QStringLiteral("/register")); }, govde_);
     kayitOl_->setObjectName(QStringLiteral("kayitOl"));
 
-    auto *duzen = new QVBoxLayout(govde_);
+    auto *duzen = dpxDikeyDuzen(govde_, 0, {kYanPay, kUstPay, kYanPay, kAltPay});
     govde_->duzen = duzen;
-    duzen->setContentsMargins(kYanPay, kUstPay, kYanPay, kAltPay);
-    duzen->setSpacing(0);
     duzen->addSpacing(18);
     duzen->addWidget(baslik_);
     duzen->addSpacing(6);
@@ -235,8 +232,7 @@ GirisKarti::GirisKarti(Kapsayici &kapsayici, GirisGeriCagrilari geriCagrilar, QW
     duzen->addSpacing(26);
     duzen->addWidget(eposta_);
     duzen->addWidget(sifre_);
-    auto *satir = new QHBoxLayout;
-    satir->setContentsMargins(0, 0, 0, 0);
+    auto *satir = dpxYatayDuzen();
     satir->addWidget(beniHatirla_);
     satir->addStretch(1);
     satir->addWidget(sifremiUnuttum_, 0, Qt::AlignVCenter);
@@ -250,9 +246,7 @@ GirisKarti::GirisKarti(Kapsayici &kapsayici, GirisGeriCagrilari geriCagrilar, QW
     duzen->addSpacing(22 - 8); // the button keeps 8 px of its own for its glow
     duzen->addWidget(dugme_);
     duzen->addSpacing(24 - 8);
-    auto *kayit = new QHBoxLayout;
-    kayit->setContentsMargins(0, 0, 0, 0);
-    kayit->setSpacing(0);
+    auto *kayit = dpxYatayDuzen(nullptr, 0);
     kayit->addStretch(1);
     kayit->addWidget(hesabinYokMu_, 0, Qt::AlignVCenter);
     kayit->addWidget(kayitOl_, 0, Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 #include "app/giris/giris_kontrolleri.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/giris_boyayicilar.h"
 #include "app/giris/giris_hareketi.h"
@@ -396,9 +397,7 @@ KoyuAlan::KoyuAlan(char32_t ikonKodu, bool ikonCizgi, QWidget *sondaki, QWidget 
     girdi_->setPalette(palet);
     girdi_->installEventFilter(this);
 
-    auto *kutuDuzeni = new QHBoxLayout(kutu_);
-    kutuDuzeni->setContentsMargins(14 + 16 + 10, Kutu::kUstPay, 12, 0);
-    kutuDuzeni->setSpacing(8);
+    auto *kutuDuzeni = dpxYatayDuzen(kutu_, 8, {14 + 16 + 10, Kutu::kUstPay, 12, 0});
     kutuDuzeni->addWidget(girdi_, 1);
     if (sondaki) {
         kutu_->sondakiYok = false;
@@ -408,9 +407,7 @@ KoyuAlan::KoyuAlan(char32_t ikonKodu, bool ikonCizgi, QWidget *sondaki, QWidget 
         kutuDuzeni->addSpacing(22);
     }
 
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
+    auto *duzen = dpxDikeyDuzen(this, 0);
     duzen->addWidget(etiket_);
     duzen->addSpacing(6 - Kutu::kUstPay);
     duzen->addWidget(kutu_);

@@ -2,6 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/giris_boyayicilar.h"
 #include "app/giris/giris_hareketi.h"
@@ -100,8 +101,7 @@ void DilSecenek::paintEvent(QPaintEvent *) {
 
 CamHap::CamHap(QWidget *icerik, QMargins dolgu, QWidget *ust)
     : QWidget(ust), dolgu_(beyaz(0.06)), kenar_(beyaz(0.14)) {
-    auto *duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(dolgu);
+    auto *duzen = dpxYatayDuzen(this, -1, dolgu);
     duzen->addWidget(icerik);
 }
 

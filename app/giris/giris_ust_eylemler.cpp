@@ -4,6 +4,7 @@
 #include "app/giris/giris_metni.h"
 #include "app/giris/giris_stili.h"
 #include "app/giris/giris_sutun_kontrolleri.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QBoxLayout>
 #include <QPainter>
@@ -32,9 +33,7 @@ void dilSec(Kapsayici *kapsayici, const QString &kod) {
 GirisUstEylemler::GirisUstEylemler(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici_(kapsayici) {
     setObjectName(QStringLiteral("girisUstEylemler"));
     auto *secenekler = new QWidget;
-    auto *dilDuzeni = new QHBoxLayout(secenekler);
-    dilDuzeni->setContentsMargins(0, 0, 0, 0);
-    dilDuzeni->setSpacing(0);
+    auto *dilDuzeni = dpxYatayDuzen(secenekler, 0);
     Kapsayici *k = &kapsayici_;
     tr_ = new DilSecenek(
         QStringLiteral("tr"), [k] { dilSec(k, QStringLiteral("tr")); }, secenekler);
@@ -48,9 +47,7 @@ GirisUstEylemler::GirisUstEylemler(Kapsayici &kapsayici, QWidget *ust) : QWidget
 
     portal_ = new PortalDugmesi(this);
 
-    auto *duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(12);
+    auto *duzen = dpxYatayDuzen(this, 12);
     duzen->addWidget(hap, 0, Qt::AlignVCenter);
     duzen->addWidget(portal_, 0, Qt::AlignVCenter);
 

@@ -7,6 +7,8 @@
 #include "app/guncelleme/guncelleme_metinleri.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
 #include "app/kit/dpx_yazi.h"
@@ -175,9 +177,7 @@ protected:
 
 QWidget *surumKutusu(const QString &etiket, const QString &deger, DpxRenk ton, QWidget *ust) {
     auto *kutu = new QWidget(ust);
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(kutu, 4);
     QLabel *baslik = yazi(buyukHarf(etiket), 10.88, QFont::Bold, Tema::Palet::gri500, Qt::AlignLeft, kutu);
     QFont f = baslik->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.44);
@@ -193,9 +193,7 @@ QWidget *surumKutusu(const QString &etiket, const QString &deger, DpxRenk ton, Q
 QWidget *surumSatiri(const GuncellemeDurumu &durum, QWidget *ust) {
     auto *kutu = new AcikKutu(ust);
     kutu->setObjectName(QStringLiteral("surumSatiri"));
-    auto *d = new QHBoxLayout(kutu);
-    d->setContentsMargins(16, 12, 16, 12);
-    d->setSpacing(14);
+    auto *d = dpxYatayDuzen(kutu, 14, {16, 12, 16, 12});
     d->addStretch(1);
     d->addWidget(surumKutusu(QStringLiteral("Kullandığınız"), QString::fromLatin1(kUygulamaSurumu),
                              DpxRenk::gri, kutu));
@@ -209,9 +207,7 @@ QWidget *surumSatiri(const GuncellemeDurumu &durum, QWidget *ust) {
         d->addWidget(cizgi);
         auto *sutun = new QWidget(kutu);
         sutun->setObjectName(QStringLiteral("indirmeSutunu"));
-        auto *s = new QVBoxLayout(sutun);
-        s->setContentsMargins(0, 0, 0, 0);
-        s->setSpacing(4);
+        auto *s = dpxDikeyDuzen(sutun, 4);
         QLabel *baslik =
             yazi(QStringLiteral("İNDİRME"), 10.88, QFont::Bold, Tema::Palet::gri500, Qt::AlignLeft, sutun);
         baslik->setWordWrap(false);
@@ -228,17 +224,12 @@ QWidget *surumSatiri(const GuncellemeDurumu &durum, QWidget *ust) {
 QWidget *notKutusu(const QString &notlar, QWidget *ust) {
     auto *kutu = new AcikKutu(ust);
     kutu->setObjectName(QStringLiteral("notKutusu"));
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(4, 4, 4, 4);
-    auto *kaydirma = new QScrollArea(kutu);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
+    auto *d = dpxDikeyDuzen(kutu, -1, {4, 4, 4, 4});
+    auto *kaydirma = dpxKaydirmaAlani(kutu);
     kaydirma->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *ic = new QWidget;
-    auto *i = new QVBoxLayout(ic);
-    i->setContentsMargins(10, 8, 10, 8);
-    i->setSpacing(4);
+    auto *i = dpxDikeyDuzen(ic, 4, {10, 8, 10, 8});
     i->addWidget(
         yazi(QStringLiteral("BU SÜRÜMDE"), 10.88, QFont::Bold, Tema::Palet::gri500, Qt::AlignLeft, ic));
     i->addWidget(yazi(notlar, 12.5, QFont::Normal, Tema::Palet::gri700, Qt::AlignLeft, ic));
@@ -256,9 +247,7 @@ QWidget *hataKutusu(const QString &hata, QWidget *ust) {
     kutu->setStyleSheet(
         QStringLiteral("#hataKutusu { background: %1; border: 1px solid %2; border-radius: 10px; }")
             .arg(Tema::stilRengi(Tema::Palet::kirmizi50), Tema::stilRengi(Tema::Palet::kirmizi200)));
-    auto *d = new QHBoxLayout(kutu);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(kutu, 8, {12, 10, 12, 10});
     d->addWidget(new IkonEtiketi(kUyari, 13, QColor::fromRgba(Tema::Palet::kirmizi700), kutu), 0,
                  Qt::AlignTop);
     QLabel *metin = yazi(hata, 12.3, QFont::Normal, Tema::Palet::kirmizi700, Qt::AlignLeft, kutu);
@@ -398,23 +387,18 @@ void GuncellemeIlerlemesi::paintEvent(QPaintEvent *) {
 ZorunluGuncellemeEkrani::ZorunluGuncellemeEkrani(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapi_(kapsayici.al<GuncellemeKapisi>()) {
     setObjectName(QStringLiteral("ZorunluGuncellemeEkrani"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     kaydirma->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *alan = new QWidget;
-    auto *ortala = new QVBoxLayout(alan);
-    ortala->setContentsMargins(24, 32, 24, 32);
+    auto *ortala = dpxDikeyDuzen(alan, -1, {24, 32, 24, 32});
     ortala->addStretch(1);
     auto *kart = new BeyazKart(alan);
     kart->setObjectName(QStringLiteral("zorunluKart"));
     kart->setMaximumWidth(500);
     kart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    kartDuzeni_ = new QVBoxLayout(kart);
-    kartDuzeni_->setContentsMargins(32, 32, 32, 26);
+    kartDuzeni_ = dpxDikeyDuzen(kart, -1, {32, 32, 32, 26});
     auto *satir = new QHBoxLayout;
     satir->addStretch(1);
     satir->addWidget(kart, 100);
@@ -433,9 +417,7 @@ void ZorunluGuncellemeEkrani::yenile() {
         delete icerik_;
     auto *ic = new QWidget;
     icerik_ = ic;
-    auto *d = new QVBoxLayout(ic);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(ic, 14);
     d->addWidget(new IkonKaresi(ic), 0, Qt::AlignHCenter);
     QLabel *baslik = yazi(QStringLiteral("Yeni sürüm gerekli"), 20, QFont::ExtraBold, Tema::Palet::gri900,
                           Qt::AlignCenter, ic);
@@ -458,8 +440,7 @@ void ZorunluGuncellemeEkrani::yenile() {
         d->addWidget(dugme);
     } else {
         d->addWidget(hataKutusu(*durum.hata, ic));
-        auto *dugmeler = new QHBoxLayout;
-        dugmeler->setSpacing(10);
+        auto *dugmeler = dpxYatayDuzen(nullptr, 10);
         if (tarayiciAdresiUygunMu(durum.bilgi.indirmeAdresi)) {
             auto *tarayici = new GenisDugme(
                 QStringLiteral("Tarayıcıdan indir"), kDisBaglanti, false,
@@ -474,8 +455,7 @@ void ZorunluGuncellemeEkrani::yenile() {
         d->addLayout(dugmeler);
     }
 
-    auto *not_ = new QHBoxLayout;
-    not_->setSpacing(6);
+    auto *not_ = dpxYatayDuzen(nullptr, 6);
     not_->addStretch(1);
     not_->addWidget(new IkonEtiketi(kKalkan, 11, QColor::fromRgba(Tema::Palet::gri400), ic));
     QLabel *guvenlik = yazi(QStringLiteral("İndirilen dosya kurulmadan önce SHA-256 özetiyle doğrulanır."),
@@ -502,8 +482,7 @@ GuncellemeHazirKarti::GuncellemeHazirKarti(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapi_(kapsayici.al<GuncellemeKapisi>()) {
     setObjectName(QStringLiteral("GuncellemeHazirKarti"));
     setMaximumWidth(kEnGenis);
-    duzen_ = new QVBoxLayout(this);
-    duzen_->setContentsMargins(kGolge, kGolge - 2, kGolge, kGolge + 2);
+    duzen_ = dpxDikeyDuzen(this, -1, {kGolge, kGolge - 2, kGolge, kGolge + 2});
     connect(&kapi_, &GuncellemeKapisi::durumDegisti, this, &GuncellemeHazirKarti::yenile);
     yenile();
 }
@@ -520,9 +499,7 @@ void GuncellemeHazirKarti::yenile() {
         delete icerik_;
     auto *ic = new QWidget(this);
     icerik_ = ic;
-    auto *satir = new QHBoxLayout(ic);
-    satir->setContentsMargins(14, 12, 14, 12);
-    satir->setSpacing(12);
+    auto *satir = dpxYatayDuzen(ic, 12, {14, 12, 14, 12});
 
     auto *kare = new QWidget(ic);
     kare->setFixedSize(34, 34);
@@ -530,13 +507,11 @@ void GuncellemeHazirKarti::yenile() {
     kare->setAttribute(Qt::WA_StyledBackground);
     kare->setStyleSheet(QStringLiteral("#ikonKaresi { background: %1; border-radius: 9px; }")
                             .arg(Tema::stilRengi(Tema::Palet::mavi50)));
-    auto *kareDuzeni = new QHBoxLayout(kare);
-    kareDuzeni->setContentsMargins(0, 0, 0, 0);
+    auto *kareDuzeni = dpxYatayDuzen(kare);
     kareDuzeni->addWidget(new IkonEtiketi(kYukariOk, 16, QColor::fromRgba(kVurgu), kare), 0, Qt::AlignCenter);
     satir->addWidget(kare, 0, Qt::AlignTop);
 
-    auto *sutun = new QVBoxLayout;
-    sutun->setSpacing(3);
+    auto *sutun = dpxDikeyDuzen(nullptr, 3);
     QLabel *baslik =
         yazi(QStringLiteral("Yeni sürüm hazır"), 13, QFont::Bold, Tema::Palet::gri900, Qt::AlignLeft, ic);
     baslik->setObjectName(QStringLiteral("baslik"));

@@ -5,6 +5,7 @@
 #include "app/kabuk/kenar_cizim.h"
 #include "app/kabuk/oturum_kimligi.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -199,9 +200,7 @@ AltCubuk::AltCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust) {
     ingilizce_ = dil.ingilizce();
     setMinimumHeight(48);
 
-    auto *duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(18, 8, 18, 8);
-    duzen->setSpacing(8);
+    auto *duzen = dpxYatayDuzen(this, 8, {18, 8, 18, 8});
 
     duzen->addWidget(new YesilNokta(this));
     servis_ = new QLabel(this);

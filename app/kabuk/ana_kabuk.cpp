@@ -13,6 +13,7 @@
 #include "app/kabuk/sag_paneller.h"
 #include "app/kabuk/tepsi_besleyici.h"
 #include "app/kabuk/ust_cubuk.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/teams/teams_okunmamis.h"
 #include "app/tarvix_shared/features/menu/rota_bul.h"
@@ -44,25 +45,18 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
         std::move(panelKurucu), [&kapsayici] { return teamsGenisMi(kapsayici); }, this);
     icerikAlani_ = new QWidget(this);
     icerikAlani_->setObjectName(QStringLiteral("kabukIcerigi"));
-    auto *icerikYerlesimi = new QVBoxLayout(icerikAlani_);
-    icerikYerlesimi->setContentsMargins(0, 0, 0, 0);
+    auto *icerikYerlesimi = dpxDikeyDuzen(icerikAlani_);
 
-    auto *satir = new QHBoxLayout;
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(0);
+    auto *satir = dpxYatayDuzen(nullptr, 0);
     satir->addWidget(icerikAlani_, 1);
     satir->addWidget(sagPanel_);
 
-    auto *sutun = new QVBoxLayout;
-    sutun->setContentsMargins(0, 0, 0, 0);
-    sutun->setSpacing(0);
+    auto *sutun = dpxDikeyDuzen(nullptr, 0);
     sutun->addWidget(ustCubuk_);
     sutun->addLayout(satir, 1);
     sutun->addWidget(altCubuk_);
 
-    auto *yerlesim = new QHBoxLayout(this);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->setSpacing(0);
+    auto *yerlesim = dpxYatayDuzen(this, 0);
     yerlesim->addWidget(kenar_);
     yerlesim->addLayout(sutun, 1);
 

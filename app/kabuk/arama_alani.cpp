@@ -7,6 +7,8 @@
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kenar_cizim.h"
 #include "app/kabuk/menu_cipi.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/svg_ikon.h"
@@ -232,22 +234,16 @@ AramaSonuclari::AramaSonuclari(TokensizIstemci &gorseller, QWidget *ust)
     golge->setColor(QColor::fromRgba(Tema::saydam(Tema::menuGolgesi, 40)));
     setGraphicsEffect(golge);
 
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(1, 6, 1, 6);
-    kaydirma_ = new QScrollArea(this);
+    auto *dis = dpxDikeyDuzen(this, -1, {1, 6, 1, 6});
+    kaydirma_ = dpxDikeyKaydirma(this);
     kaydirma_->setFocusPolicy(Qt::NoFocus);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     kaydirma_->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: %1; }")
             .arg(Tema::stilRengi(Tema::yuzey)));
     icerik_ = new QWidget;
     icerik_->setFocusPolicy(Qt::NoFocus);
-    duzen_ = new QVBoxLayout(icerik_);
-    duzen_->setContentsMargins(0, 0, 0, 0);
-    duzen_->setSpacing(0);
+    duzen_ = dpxDikeyDuzen(icerik_, 0);
     kaydirma_->setWidget(icerik_);
     dis->addWidget(kaydirma_);
 }
@@ -384,8 +380,7 @@ Arama::Arama(Kapsayici &kapsayici, QWidget *ust)
     palet.setColor(QPalette::Text, QColor(kKoyuMetin));
     girdi_->setPalette(palet);
     girdi_->installEventFilter(this);
-    auto *duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(34, 0, 58, 0);
+    auto *duzen = dpxYatayDuzen(this, -1, {34, 0, 58, 0});
     duzen->addWidget(girdi_);
 
     connect(girdi_, &QLineEdit::textChanged, &durum_, &AramaState::metinDegisti);

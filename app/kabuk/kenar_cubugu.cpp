@@ -12,6 +12,7 @@
 #include "app/kabuk/kenar_kartlari.h"
 #include "app/kabuk/kenar_listesi.h"
 #include "app/kabuk/ust_cubuk_ozeti_notifier.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QEvent>
@@ -60,17 +61,13 @@ KenarCubugu::KenarCubugu(Kapsayici &kapsayici, QWidget *ust)
     kaydirma_->verticalScrollBar()->installEventFilter(this);
     kaydirmaCubugu(false);
 
-    auto *altDuzen = new QVBoxLayout(altAlan_);
-    altDuzen->setContentsMargins(8, 9, 8, 10);
-    altDuzen->setSpacing(0);
+    auto *altDuzen = dpxDikeyDuzen(altAlan_, 0, {8, 9, 8, 10});
     altDuzen->addWidget(destek_);
     bosluk_->setFixedHeight(6);
     altDuzen->addWidget(bosluk_);
     altDuzen->addWidget(yazilim_);
 
-    auto *duzen = new QVBoxLayout(icerik_);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
+    auto *duzen = dpxDikeyDuzen(icerik_, 0);
     duzen->addWidget(baslik_);
     duzen->addWidget(kaydirma_, 1);
     duzen->addWidget(altAlan_);

@@ -1,6 +1,7 @@
 #include "app/kabuk/sag_panel_bolgesi.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QResizeEvent>
@@ -46,8 +47,7 @@ SagPanelBolgesi::SagPanelBolgesi(PanelKurucu kurucu, std::function<bool()> genis
     golge->setOffset(0, 6);
     golge->setColor(QColor::fromRgba(Tema::saydam(Tema::Palet::gri900, 28)));
     kart_->setGraphicsEffect(golge);
-    auto *yerlesim = new QVBoxLayout(kart_);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
+    auto *yerlesim = dpxDikeyDuzen(kart_);
     kart_->hide();
 
     animasyon_.setDuration(kSureMs);

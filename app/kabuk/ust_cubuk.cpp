@@ -15,6 +15,7 @@
 #include "app/kabuk/kenar_cizim.h"
 #include "app/kabuk/ust_cubuk_duzeni.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -101,8 +102,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
         setAccessibleName(metin_);
-        auto *duzen = new QHBoxLayout(this);
-        duzen->setContentsMargins(40, 0, 12, 0);
+        auto *duzen = dpxYatayDuzen(this, -1, {40, 0, 12, 0});
         auto *etiket = new QLabel(metin_, this);
         etiket->setFont(yazi(13, 500));
         etiket->setStyleSheet(QStringLiteral("color: %1;").arg(renk_.name()));
@@ -461,9 +461,7 @@ void Profil::menuyuAc() {
                                        "border-radius: 10px; }")
                             .arg(Tema::stilRengi(Tema::yuzey), Tema::stilRengi(Tema::kabukCizgisi)));
     connect(menu, &QObject::destroyed, this, qOverload<>(&QWidget::update));
-    auto *duzen = new QVBoxLayout(menu);
-    duzen->setContentsMargins(4, 6, 4, 6);
-    duzen->setSpacing(2);
+    auto *duzen = dpxDikeyDuzen(menu, 2, {4, 6, 4, 6});
 
     // Every item closes the menu first; the action may outlive it.
     QPointer<QFrame> kapatilacak(menu);
@@ -477,9 +475,7 @@ void Profil::menuyuAc() {
 
     auto *baslik = new QWidget(menu);
     baslik->setMinimumSize(200, 36);
-    auto *baslikDuzeni = new QVBoxLayout(baslik);
-    baslikDuzeni->setContentsMargins(12, 6, 12, 6);
-    baslikDuzeni->setSpacing(1);
+    auto *baslikDuzeni = dpxDikeyDuzen(baslik, 1, {12, 6, 12, 6});
     auto *adEtiketi = new QLabel(ad_, baslik);
     adEtiketi->setObjectName(QStringLiteral("profilAdi"));
     adEtiketi->setFont(yazi(13.5, 700));
@@ -502,8 +498,7 @@ void Profil::menuyuAc() {
 
     auto *dilBasligi = new QWidget(menu);
     dilBasligi->setMinimumSize(200, 30);
-    auto *dilDuzeni = new QHBoxLayout(dilBasligi);
-    dilDuzeni->setContentsMargins(12, 0, 12, 0);
+    auto *dilDuzeni = dpxYatayDuzen(dilBasligi, -1, {12, 0, 12, 0});
     auto *dilIkonu = new QLabel(ikon(0xF1AB), dilBasligi);
     dilIkonu->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
     dilIkonu->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kul500)));

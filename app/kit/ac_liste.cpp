@@ -1,6 +1,7 @@
 #include "ac_liste.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 
 #include "ac_liste_modeli.h"
 #include "ac_satir.h"
@@ -37,9 +38,7 @@ AcListe::AcListe(AcListeModeli *model, QWidget *pencere)
     golge->setColor(QColor::fromRgba(Tema::saydam(Tema::menuGolgesi, 36)));
     setGraphicsEffect(golge);
 
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(1, kDikeyIc, 1, kDikeyIc);
-    duzen->setSpacing(0);
+    auto *duzen = dpxDikeyDuzen(this, 0, {1, kDikeyIc, 1, kDikeyIc});
 
     gorunum_->setObjectName(QStringLiteral("dpxAcListeGorunumu"));
     gorunum_->setModel(model_);

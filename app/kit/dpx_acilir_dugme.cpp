@@ -1,6 +1,7 @@
 #include "dpx_acilir_dugme.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QApplication>
@@ -107,8 +108,7 @@ void DpxAcilirDugme::ac() {
     auto *acilir = new DpxAcilirCerceve(this);
     acilir->setObjectName(acilirAdi_);
     acilir->gecisAlaniAyarla(parentWidget());
-    auto *d = new QVBoxLayout(acilir);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(acilir);
     QWidget *panel = paneliKur(acilir);
     if (!panel) {
         delete acilir;

@@ -1,6 +1,7 @@
 #include "dpx_alan.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 
 #include "dpx_etiket.h"
 #include "dpx_yazi.h"
@@ -14,9 +15,7 @@ DpxAlan::DpxAlan(const QString &etiket, bool zorunlu, QWidget *girdi, const QStr
     : QWidget(parent), etiket_(new DpxEtiket(etiket, zorunlu, this)), girdi_(girdi),
       ipucu_(new QLabel(this)) {
     ipucu_->setTextFormat(Qt::PlainText);
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
+    auto *duzen = dpxDikeyDuzen(this, 0);
     duzen->addWidget(etiket_);
     if (girdi_)
         duzen->addWidget(girdi_);

@@ -1,6 +1,7 @@
 #include "dpx_bos.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -27,9 +28,7 @@ void DpxBos::simgeliKur(const Ayar &ayar) {
     simge_ = new IkonEtiketi(ayar.simge, 26, QColor(Tema::Palet::gri300), this);
     metin_ = new QLabel(ayar.metin, this);
     metin_->setTextFormat(Qt::PlainText);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(16, 40, 16, 40);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0, {16, 40, 16, 40});
     dizi->addWidget(simge_, 0, Qt::AlignHCenter);
     dizi->addSpacing(6);
     metin_->setFont(dpxYazi(13.12));
@@ -46,9 +45,7 @@ void DpxBos::simgeliKur(const Ayar &ayar) {
 }
 
 void DpxBos::baslikliKur(const Ayar &ayar) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(24, 40, 24, 40);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(this, 8, {24, 40, 24, 40});
     // Centred by each item, not by aligning the layout: an aligned layout gives its items only
     // their size hints, so the wrapped text got the narrow width of its own hint and less height
     // than its lines need, and a short place drew the title over the icon.
@@ -74,9 +71,7 @@ void DpxBos::baslikliKur(const Ayar &ayar) {
 }
 
 void DpxBos::satirKur(const Ayar &ayar) {
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(18, 18, 18, 18);
-    dizi->setSpacing(8);
+    auto *dizi = dpxYatayDuzen(this, 8, {18, 18, 18, 18});
     metin_ = new QLabel(ayar.metin, this);
     metin_->setTextFormat(Qt::PlainText);
     metin_->setFont(dpxYazi(13));

@@ -2,7 +2,9 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/dpx_yuvarlak_kutu.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -141,22 +143,17 @@ DpxDurumKarti::DpxDurumKarti(Ayar a, QWidget *ust)
       yukleniyor_(a.yukleniyor), eylemler_(a.eylemler) {
     a.ton = ton_;
     setObjectName(QStringLiteral("dpx-durum-karti"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(0);
+    auto *dis = dpxDikeyDuzen(this, 0);
 
     if (a.cerceve == Cerceve::ortali) {
-        auto *kaydirma = new QScrollArea(this);
-        kaydirma->setFrameShape(QFrame::NoFrame);
-        kaydirma->setWidgetResizable(true);
+        auto *kaydirma = dpxKaydirmaAlani(this);
         // The view's background shows through, whichever it is.
         kaydirma->setAutoFillBackground(false);
         kaydirma->viewport()->setAutoFillBackground(false);
         dis->addWidget(kaydirma);
         auto *alan = new QWidget;
         alan->setAutoFillBackground(false);
-        auto *ortala = new QHBoxLayout(alan);
-        ortala->setContentsMargins(24, 24, 24, 24);
+        auto *ortala = dpxYatayDuzen(alan, -1, {24, 24, 24, 24});
         auto *kart = new OrtaKart(a.renkler, alan);
         kart->setMaximumWidth(460);
         kart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -166,9 +163,7 @@ DpxDurumKarti::DpxDurumKarti(Ayar a, QWidget *ust)
         kaydirma->setWidget(alan);
         alan->setAutoFillBackground(false); // setWidget turned it on
 
-        auto *d = new QVBoxLayout(kart);
-        d->setContentsMargins(28, 28, 28, 28);
-        d->setSpacing(0);
+        auto *d = dpxDikeyDuzen(kart, 0, {28, 28, 28, 28});
         if (a.yukleniyor) {
             d->addWidget(mesgulCubugu(120, kart), 0, Qt::AlignCenter);
             return;
@@ -191,8 +186,7 @@ DpxDurumKarti::DpxDurumKarti(Ayar a, QWidget *ust)
         if (!a.eylemler.isEmpty()) {
             d->addSpacing(20);
             auto *satir = new QWidget(kart);
-            auto *sd = new QHBoxLayout(satir);
-            sd->setContentsMargins(0, 0, 0, 0);
+            auto *sd = dpxYatayDuzen(satir);
             auto *sarmal = new SarmaliDuzen(8, 8);
             for (QWidget *e : a.eylemler) {
                 e->setParent(satir);
@@ -215,9 +209,7 @@ DpxDurumKarti::DpxDurumKarti(Ayar a, QWidget *ust)
         // Laid out as the card itself would be.
         setSizePolicy(kart->sizePolicy());
         govde = kart->govde();
-        d = new QVBoxLayout(govde);
-        d->setContentsMargins(24, 32, 24, 32);
-        d->setSpacing(12);
+        d = dpxDikeyDuzen(govde, 12, {24, 32, 24, 32});
     } else {
         d->setContentsMargins(18, 24, 18, 24);
         d->setSpacing(10);

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -17,9 +18,7 @@ DpxFormAltCubugu::DpxFormAltCubugu(Ayar ayar, Eylemler eylemler, QWidget *ust)
     setObjectName(ayar_.ad + QStringLiteral("-alt-cubuk"));
     dpxEylemCubuguIsaretle(this);
     setAttribute(Qt::WA_NoSystemBackground);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(16, 10, 16, 10);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(this, 8, {16, 10, 16, 10});
     nokta_ = new QWidget(this);
     nokta_->setFixedSize(8, 8);
     d->addWidget(nokta_, 0, Qt::AlignVCenter);

@@ -1,8 +1,10 @@
 #include "app/kit/dpx_form_cercevesi.h"
 
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_alt_cubugu.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 
 #include <QBoxLayout>
 #include <QPointer>
@@ -18,20 +20,12 @@ namespace tarvix {
 DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     setObjectName(ayar_.ad);
     // The save row spans the page; everything above it keeps the page's margins.
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(0);
-    kok_ = new QVBoxLayout;
-    if (!ayar_.kartIcinde)
-        kok_->setContentsMargins(20, 16, 20, 0);
-    else
-        kok_->setContentsMargins(0, 0, 0, 0);
-    kok_->setSpacing(12);
+    auto *dis = dpxDikeyDuzen(this, 0);
+    kok_ = dpxDikeyDuzen(nullptr, 12, ayar_.kartIcinde ? QMargins() : QMargins(20, 16, 20, 0));
     dis->addLayout(kok_, 1);
 
     auto *seritGovdesi = new QWidget;
-    auto *sd = new QVBoxLayout(seritGovdesi);
-    sd->setContentsMargins(8, 4, 8, 0);
+    auto *sd = dpxDikeyDuzen(seritGovdesi, -1, {8, 4, 8, 0});
     const QPointer<DpxFormCercevesi> ben(this);
     sekmeSeridi_ = new DpxSekmeSeridi(
         {}, 0,
@@ -56,20 +50,15 @@ DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar
     if (ayar_.kartIcinde) {
         govde_ = new QWidget(this);
         govde_->setObjectName(ayar_.ad + QStringLiteral("-govde"));
-        sayfaDizisi_ = new QVBoxLayout(govde_);
-        sayfaDizisi_->setContentsMargins(14, 10, 14, 14);
+        sayfaDizisi_ = dpxDikeyDuzen(govde_, -1, {14, 10, 14, 14});
         kok_->addWidget(govde_);
     } else {
-        kaydirma_ = new QScrollArea(this);
+        kaydirma_ = dpxDikeyKaydirma(this);
         kaydirma_->setObjectName(ayar_.ad + QStringLiteral("-govde"));
-        kaydirma_->setFrameShape(QFrame::NoFrame);
-        kaydirma_->setWidgetResizable(true);
-        kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         auto *icerik = new QWidget;
         icerik->setObjectName(QStringLiteral("icerik"));
-        auto *icDizi = new QVBoxLayout(icerik);
-        icDizi->setContentsMargins(0, 0, 0, 16);
+        auto *icDizi = dpxDikeyDuzen(icerik, -1, {0, 0, 0, 16});
         auto *kartGovdesi = new QWidget;
         sayfaDizisi_ = new QVBoxLayout(kartGovdesi);
         if (ayar_.kartsiz) {

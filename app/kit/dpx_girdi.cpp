@@ -1,6 +1,7 @@
 #include "dpx_girdi.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 
 #include "dpx_yazi.h"
 #include "dpx_yuvarlak_kutu.h"
@@ -115,9 +116,7 @@ DpxGirdi::~DpxGirdi() = default;
 void DpxGirdi::ekYerlestir(QWidget *ek, int enAzGenislik, bool bas) {
     auto *yuva = new QWidget(this);
     yuva->setMinimumWidth(enAzGenislik);
-    auto *yuvaDuzeni = new QHBoxLayout(yuva);
-    yuvaDuzeni->setContentsMargins(bas ? 6 : 4, 0, bas ? 4 : 6, 0);
-    yuvaDuzeni->setSpacing(0);
+    auto *yuvaDuzeni = dpxYatayDuzen(yuva, 0, {bas ? 6 : 4, 0, bas ? 4 : 6, 0});
     yuvaDuzeni->addWidget(ek, 0, Qt::AlignCenter);
     duzen_->addWidget(yuva, 0);
 }

@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dosya_klasoru.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/onizleme.h"
@@ -248,9 +249,7 @@ private:
 DpxGorselAlani::DpxGorselAlani(Ayar ayar, QWidget *ust)
     : QWidget(ust), ayar_(std::move(ayar)), renkGecisi_(new QVariantAnimation(this)) {
     ayar_.enFazla = std::max(1, ayar_.enFazla);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0);
     bolge_ = new BirakmaBolgesi(this);
     dizi->addWidget(bolge_);
     // The squares stand 8 px under the zone; the thumbnails' widgets reach a little higher.

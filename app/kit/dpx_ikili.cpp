@@ -1,3 +1,4 @@
+#include "app/kit/dpx_duzen.h"
 #include "dpx_ikili.h"
 
 #include <QHBoxLayout>
@@ -7,9 +8,7 @@
 namespace tarvix {
 
 DpxIkili::DpxIkili(QWidget *sol, QWidget *sag, int solPay, int sagPay, QWidget *parent) : QWidget(parent) {
-    auto *duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(8);
+    auto *duzen = dpxYatayDuzen(this, 8);
     // The shares split the width exactly only when neither side asks for more by its size
     // hint: both are laid out from zero.
     for (QWidget *parca : {sol, sag}) {

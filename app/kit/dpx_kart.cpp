@@ -1,6 +1,7 @@
 #include "dpx_kart.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/dpx_yuvarlak_kutu.h"
 #include "app/kit/kirpilan_icerik.h"
@@ -48,20 +49,15 @@ protected:
 DpxKart::DpxKart(QWidget *baslik, QWidget *govde, QMargins disBosluk, QWidget *ust)
     : QWidget(ust), disBosluk_(disBosluk), icerik_(new KirpilanIcerik(DpxKart::kKose - 1, this)),
       baslik_(baslik), govde_(govde) {
-    auto *dis = new QVBoxLayout(this);
     // One pixel more for the border, which the card paints outside its content.
-    dis->setContentsMargins(disBosluk + QMargins(1, 1, 1, 1));
-    dis->setSpacing(0);
+    auto *dis = dpxDikeyDuzen(this, 0, disBosluk + QMargins(1, 1, 1, 1));
     dis->addWidget(icerik_);
 
-    dizi_ = new QVBoxLayout(icerik_);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(icerik_, 0);
     if (baslik) {
         auto *bandi = new BaslikBandi(icerik_);
         baslikBandi_ = bandi;
-        auto *bant = new QVBoxLayout(bandi);
-        bant->setContentsMargins(16, 12, 16, 13); // 12 px down, plus the rule
+        auto *bant = dpxDikeyDuzen(bandi, -1, {16, 12, 16, 13}); // 12 px down, plus the rule
         bant->addWidget(baslik);
         bandi->etiketleriGiydir();
         dizi_->addWidget(baslikBandi_);

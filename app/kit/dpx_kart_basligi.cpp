@@ -1,6 +1,7 @@
 #include "dpx_kart_basligi.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -13,9 +14,7 @@ DpxKartBasligi::DpxKartBasligi(Ikon simge, const QColor &simgeRengi, const QStri
                                const QString &altBaslik, QWidget *sondaki, QWidget *ust)
     : QWidget(ust), baslik_(new QLabel(baslik, this)), sondaki_(sondaki) {
     baslik_->setTextFormat(Qt::PlainText);
-    auto *satir = new QHBoxLayout(this);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(0);
+    auto *satir = dpxYatayDuzen(this, 0);
     satir->addWidget(new IkonEtiketi(simge, 13, simgeRengi, this), 0, Qt::AlignVCenter);
     satir->addSpacing(7);
     baslik_->setTextFormat(Qt::PlainText);

@@ -1,7 +1,10 @@
 #include "app/kit/dpx_liste_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/pencere_kisayolu.h"
 
 #include <QCoreApplication>
@@ -16,28 +19,18 @@
 namespace tarvix {
 
 DpxListeEkrani::DpxListeEkrani(QWidget *ust) : QWidget(ust) {
-    kok_ = new QHBoxLayout(this);
-    kok_->setContentsMargins(0, 0, 0, 0);
-    kok_->setSpacing(0);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kok_ = dpxYatayDuzen(this, 0);
+    kaydirma_ = dpxKaydirmaAlani(this);
     sayfa_ = new QWidget;
     // A page that grows or shrinks with its rows repaints only what it newly shows: the header,
     // the filters and the card's top stay where they were (a page turn of rows of other heights
     // repainted the whole screen in a second frame).
     sayfa_->setAttribute(Qt::WA_StaticContents);
-    icerik_ = new QVBoxLayout(sayfa_);
-    icerik_->setContentsMargins(18, 18, 18, 18);
-    icerik_->setSpacing(14);
+    icerik_ = dpxDikeyDuzen(sayfa_, 14, {18, 18, 18, 18});
     baslikYeri_ = new QWidget(sayfa_);
-    auto *bd = new QVBoxLayout(baslikYeri_);
-    bd->setContentsMargins(0, 0, 0, 0);
+    auto *bd = dpxDikeyDuzen(baslikYeri_);
     icerik_->addWidget(baslikYeri_);
-    ilerleme_ = new QProgressBar(sayfa_);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
+    ilerleme_ = dpxMesgulCizgisi(2, sayfa_);
     ilerleme_->setStyleSheet(
         QStringLiteral(
             "QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
@@ -55,8 +48,7 @@ DpxListeEkrani::DpxListeEkrani(QWidget *ust) : QWidget(ust) {
     });
     baslikYeri_->installEventFilter(this);
     kartYeri_ = new QWidget(sayfa_);
-    auto *kd = new QVBoxLayout(kartYeri_);
-    kd->setContentsMargins(0, 0, 0, 0);
+    auto *kd = dpxDikeyDuzen(kartYeri_);
     icerik_->addWidget(kartYeri_);
     icerik_->addStretch(1);
     kaydirma_->setWidget(sayfa_);

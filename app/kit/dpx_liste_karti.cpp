@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_tablo.h"
@@ -39,9 +40,7 @@ protected:
 
 QWidget *yer(QWidget *ust, QMargins kenar = {}) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(kenar);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(w, 0, kenar);
     return w;
 }
 
@@ -64,14 +63,11 @@ void yereKoy(QWidget *yer, QWidget *w) {
 } // namespace
 
 DpxListeKarti::DpxListeKarti(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust) : QWidget(ust) {
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     auto *cerceve = new Cerceve(this);
     dis->addWidget(cerceve);
-    dizi_ = new QVBoxLayout(cerceve);
     // One pixel for the border, which the frame paints outside its content.
-    dizi_->setContentsMargins(1, 1, 1, 1);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(cerceve, 0, {1, 1, 1, 1});
 
     baslikYeri_ = yer(cerceve, QMargins(16, 12, 16, 4));
     baslikYeri_->hide();
@@ -82,9 +78,7 @@ DpxListeKarti::DpxListeKarti(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidg
 
     notYeri_ = new QWidget(cerceve);
     notYeri_->setObjectName(QStringLiteral("dpx-liste-yenileme-hatasi"));
-    auto *nd = new QHBoxLayout(notYeri_);
-    nd->setContentsMargins(16, 10, 16, 6);
-    nd->setSpacing(8);
+    auto *nd = dpxYatayDuzen(notYeri_, 8, {16, 10, 16, 6});
     nd->addWidget(new IkonEtiketi(kUyari, 12, QColor(Tema::Palet::kirmizi600), notYeri_), 0, Qt::AlignTop);
     notMetni_ = dpxPikselEtiketi(QString(), 12, QFont::Normal, Tema::Palet::kirmizi600, notYeri_);
     notMetni_->setTextFormat(Qt::PlainText);
@@ -99,9 +93,7 @@ DpxListeKarti::DpxListeKarti(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidg
 
     satirlar_ = new QWidget(cerceve);
     satirlar_->setObjectName(QStringLiteral("dpx-liste-satirlari"));
-    auto *sd = new QVBoxLayout(satirlar_);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(0);
+    auto *sd = dpxDikeyDuzen(satirlar_, 0);
     tabloUstuYeri_ = yer(satirlar_);
     tabloUstuYeri_->hide();
     sd->addWidget(tabloUstuYeri_);

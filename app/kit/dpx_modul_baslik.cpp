@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -29,9 +30,7 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
     : DpxKart(nullptr, new QWidget, QMargins(), ust), seciliAnahtar_(ayar.seciliAnahtar) {
     setObjectName(QStringLiteral("modulBaslik"));
     QWidget *g = govde();
-    auto *dis = new QVBoxLayout(g);
-    dis->setContentsMargins(18, 14, 18, ayar.sekmeler.isEmpty() ? 14 : 0);
-    dis->setSpacing(0);
+    auto *dis = dpxDikeyDuzen(g, 0, {18, 14, 18, ayar.sekmeler.isEmpty() ? 14 : 0});
 
     auto *ustSatir = new QWidget(g);
     ustSatir_ = ustSatir;
@@ -42,9 +41,7 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
 
     auto *sol = new QWidget(ustSatir);
     sol->setObjectName(QStringLiteral("baslikBlogu"));
-    auto *solDizi = new QHBoxLayout(sol);
-    solDizi->setContentsMargins(0, 0, 0, 0);
-    solDizi->setSpacing(12);
+    auto *solDizi = dpxYatayDuzen(sol, 12);
     if (ayar.geri) {
         auto *d = new DpxDugme(
             {.simge = kGeri, .eylem = ayar.geri, .ipucu = QStringLiteral("Geri"), .ic = QMargins(9, 7, 9, 7)},
@@ -60,8 +57,7 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
     karo->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:10px;")
                             .arg(Tema::stilRengi(Tema::Palet::mavi50), Tema::stilRengi(Tema::birincil)));
     solDizi->addWidget(karo);
-    auto *yazilar = new QVBoxLayout;
-    yazilar->setSpacing(2);
+    auto *yazilar = dpxDikeyDuzen(nullptr, 2);
     auto *baslik = dpxPikselEtiketi(ayar.baslik, 20, QFont::Bold, Tema::Palet::gri900, sol);
     baslik->setObjectName(QStringLiteral("baslik"));
     yazilar->addWidget(baslik);

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/dpx_yuvarlak_kutu.h"
 #include "app/kit/kutu_dugmesi.h"
@@ -24,12 +25,9 @@ class MaddePaneli : public QWidget {
 public:
     MaddePaneli(const QStringList &maddeler, QWidget *ust) : QWidget(ust) {
         setObjectName(QStringLiteral("maddeler"));
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(14, 12, 14, 12);
-        d->setSpacing(6);
+        auto *d = dpxDikeyDuzen(this, 6, {14, 12, 14, 12});
         for (const QString &madde : maddeler) {
-            auto *satir = new QHBoxLayout;
-            satir->setSpacing(8);
+            auto *satir = dpxYatayDuzen(nullptr, 8);
             auto *nokta = new Nokta(this);
             satir->addWidget(nokta, 0, Qt::AlignTop);
             auto *e = new QLabel(madde, this);
@@ -91,8 +89,7 @@ public:
         }
         d->addSpacing(20);
 
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(10);
+        auto *satir = dpxYatayDuzen(nullptr, 10);
         satir->addStretch(1);
         DpxDugme::Ayar vazgecAyari;
         vazgecAyari.etiket = QStringLiteral("Vazgeç");

@@ -2,6 +2,7 @@
 
 #include "ac_liste.h"
 #include "ac_liste_modeli.h"
+#include "app/kit/dpx_duzen.h"
 #include "dpx_girdi.h"
 
 #include <QFocusEvent>
@@ -26,8 +27,7 @@ DpxOtomatikTaban::DpxOtomatikTaban(const QString &metin, const QString &ipucu, s
     : QWidget(parent), model_(new AcListeModeli(this)), degisti_(std::move(degisti)),
       enAzUzunluk_(enAzUzunluk) {
     girdi_ = new DpxGirdi({.metin = metin, .ipucu = ipucu, .saltOkunur = saltOkunur}, this);
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
+    auto *duzen = dpxDikeyDuzen(this);
     duzen->addWidget(girdi_);
     setFocusProxy(girdi_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -3,7 +3,10 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -57,14 +60,10 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
     setObjectName(QStringLiteral("dpxPencere"));
     setAttribute(Qt::WA_NoSystemBackground);
     setMaximumWidth(static_cast<int>(std::floor(ayar_.enFazlaGenislik)));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0);
 
     baslikBandi_ = new QWidget(this);
-    auto *baslikSatiri = new QHBoxLayout(baslikBandi_);
-    baslikSatiri->setContentsMargins(20, 12, 12, 12);
-    baslikSatiri->setSpacing(8);
+    auto *baslikSatiri = dpxYatayDuzen(baslikBandi_, 8, {20, 12, 12, 12});
     auto *baslik = new QLabel(ayar_.baslik, baslikBandi_);
     baslik->setObjectName(QStringLiteral("baslik"));
     baslik->setTextFormat(Qt::PlainText);
@@ -73,9 +72,7 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
     baslik->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri900)));
     // The title over its grey line (hidden while there is none), the pair beside the close button.
-    auto *baslikSutunu = new QVBoxLayout;
-    baslikSutunu->setContentsMargins(0, 0, 0, 0);
-    baslikSutunu->setSpacing(2);
+    auto *baslikSutunu = dpxDikeyDuzen(nullptr, 2);
     baslikSutunu->addWidget(baslik);
     auto *altSatir = new QLabel(baslikBandi_);
     altSatir->setObjectName(QStringLiteral("altBaslik"));
@@ -96,11 +93,8 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
     dizi->addWidget(baslikBandi_);
     dizi->addWidget(new Cizgi(this));
     if (ayar_.mesgulCubugu) {
-        auto *cubuk = new QProgressBar(this);
+        auto *cubuk = dpxMesgulCizgisi(2, this);
         cubuk->setObjectName(QStringLiteral("mesgulCubugu"));
-        cubuk->setRange(0, 0);
-        cubuk->setTextVisible(false);
-        cubuk->setFixedHeight(2);
         cubuk->setStyleSheet(
             QStringLiteral("QProgressBar { border: none; background: %1; }"
                            "QProgressBar::chunk { background: %2; }")
@@ -114,15 +108,11 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
         dizi->addWidget(cubuk);
     }
 
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_ = dpxDikeyKaydirma(this);
     kaydirma_->viewport()->setAutoFillBackground(false);
     auto *tasiyici = new QWidget;
     tasiyici->setAutoFillBackground(false);
-    auto *govdeDizisi = new QVBoxLayout(tasiyici);
-    govdeDizisi->setContentsMargins(kGovdeBoslugu);
+    auto *govdeDizisi = dpxDikeyDuzen(tasiyici, -1, kGovdeBoslugu);
     if (ayar_.govde)
         govdeDizisi->addWidget(ayar_.govde);
     govdeDizisi->addStretch(1);
@@ -132,9 +122,7 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
 
     dizi->addWidget(new Cizgi(this));
     altBant_ = new QWidget(this);
-    auto *alt = new QHBoxLayout(altBant_);
-    alt->setContentsMargins(20, 12, 20, 12);
-    alt->setSpacing(8);
+    auto *alt = dpxYatayDuzen(altBant_, 8, {20, 12, 20, 12});
     alt->addStretch(1);
     DpxDugme::Ayar vazgecAyari;
     vazgecAyari.etiket = ayar_.vazgecEtiketi;

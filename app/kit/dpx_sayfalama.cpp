@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
@@ -256,9 +257,7 @@ void DpxSayfalama::numaraliKur() {
         dizi->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
         sol = new QWidget(this);
         sol->setObjectName(QStringLiteral("dpx-sayfa-sol"));
-        auto *solDizi = new QHBoxLayout(sol);
-        solDizi->setContentsMargins(0, 0, 0, 0);
-        solDizi->setSpacing(12);
+        auto *solDizi = dpxYatayDuzen(sol, 12);
         yazi = dpxPikselEtiketi(zengin, 13, QFont::Normal, Tema::Palet::gri500, sol);
         yazi->setTextFormat(Qt::RichText);
         yazi->setObjectName(QStringLiteral("dpx-sayfa-sayimi"));
@@ -352,9 +351,7 @@ void DpxSayfalama::numaraliKur() {
         return;
     auto *sag = new QWidget(this);
     sag->setObjectName(QStringLiteral("dpx-sayfa-sag"));
-    auto *sagDizi = new QHBoxLayout(sag);
-    sagDizi->setContentsMargins(0, 0, 0, 0);
-    sagDizi->setSpacing(4);
+    auto *sagDizi = dpxYatayDuzen(sag, 4);
     for (Dugme &b : istenen) {
         auto *d = new SayfaDugmesi(b.metin, b.ikon, b.secili, std::move(b.basildi), sag);
         d->setToolTip(b.ipucu);

@@ -1,6 +1,7 @@
 #include "dpx_sekme_seridi.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/uzerinde_dugmesi.h"
 
@@ -193,18 +194,14 @@ DpxSekmeSeridi::DpxSekmeSeridi(Ayar ayar, QWidget *ust)
     : QWidget(ust), ayar_(std::move(ayar)), kaydirma_(new QScrollArea(this)), satir_(new QWidget),
       animasyon_(new QPropertyAnimation(this)) {
     setObjectName(QStringLiteral("sekmeSeridi"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(0);
+    auto *dis = dpxDikeyDuzen(this, 0);
     kaydirma_->setObjectName(QStringLiteral("sekmeGorunumu"));
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setFixedHeight(kYukseklik);
-    auto *dizi = new QHBoxLayout(satir_);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(2);
+    auto *dizi = dpxYatayDuzen(satir_, 2);
     kaydirma_->setWidget(satir_);
     if (ayar_.saydam) {
         kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/kutu_dugmesi.h"
@@ -61,8 +62,7 @@ public:
         d->addWidget(hata_);
         d->addSpacing(16);
 
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(8);
+        auto *satir = dpxYatayDuzen(nullptr, 8);
         satir->addStretch(1);
         auto *vazgec = new KutuDugmesi({QStringLiteral("Vazgeç"), QColor()}, this);
         vazgec->setObjectName(QStringLiteral("vazgec"));

@@ -1,6 +1,7 @@
 #include "app/teams/teams_baloncuk.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/teams/teams_ortak.h"
 #include "app/teams/teams_sohbet_veri.h"
@@ -448,8 +449,7 @@ void TeamsSabitCubugu::mouseReleaseEvent(QMouseEvent *olay) {
 TeamsYanitCubugu::TeamsYanitCubugu(std::function<void()> vazgec, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("yanitCubugu"));
     setFixedHeight(44);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 8, 0);
+    auto *d = dpxYatayDuzen(this, -1, {0, 0, 8, 0});
     d->addStretch(1);
     auto *kapat = new QToolButton(this);
     kapat->setObjectName(QStringLiteral("yanitVazgec"));

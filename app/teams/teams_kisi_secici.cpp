@@ -3,7 +3,9 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/teams/teams_ogeler.h"
@@ -40,9 +42,7 @@ protected:
 
 TeamsKisiSecici::TeamsKisiSecici(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     Q_ASSERT(ayar_.secili);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8);
     DpxGirdi::Ayar girdi;
     girdi.metin = ayar_.sorgu;
     girdi.onEk = new IkonEtiketi(kAramaSimgesi, 13, QColor::fromRgba(Tema::Palet::gri400));
@@ -57,20 +57,15 @@ TeamsKisiSecici::TeamsKisiSecici(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(
     d->addWidget(arama_);
 
     kutu_ = new ListeCercevesi(this);
-    auto *kd = new QVBoxLayout(kutu_);
-    kd->setContentsMargins(1, 1, 1, 1);
-    auto *kaydirma = new QScrollArea(kutu_);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
+    auto *kd = dpxDikeyDuzen(kutu_, -1, {1, 1, 1, 1});
+    auto *kaydirma = dpxKaydirmaAlani(kutu_);
     kaydirma->setObjectName(QStringLiteral("kisiListesi"));
     auto *icerik = new QWidget;
     // The list is white, as the bordered box around it.
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: %1; border: none; }"
                                            " QScrollArea > QWidget > QWidget { background: %1; }")
                                 .arg(Tema::stilRengi(Tema::Palet::beyaz)));
-    kutuDizisi_ = new QVBoxLayout(icerik);
-    kutuDizisi_->setContentsMargins(8, 4, 8, 4);
-    kutuDizisi_->setSpacing(0);
+    kutuDizisi_ = dpxDikeyDuzen(icerik, 0, {8, 4, 8, 4});
     kaydirma->setWidget(icerik);
     kd->addWidget(kaydirma);
     d->addWidget(kutu_, 1);
@@ -112,9 +107,7 @@ void TeamsKisiSecici::ciz() {
         gosterilenler_.append(k.id);
         auto *satir = new QWidget(icerik);
         satir->setObjectName(QStringLiteral("kisi_%1").arg(k.id));
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(0, 4, 0, 4);
-        s->setSpacing(8);
+        auto *s = dpxYatayDuzen(satir, 8, {0, 4, 0, 4});
         const QString ad = k.fullName().isEmpty() ? k.email : k.fullName();
         const qint64 id = k.id;
         auto *kutu = new DpxOnayKutusu(
@@ -156,8 +149,7 @@ KisiSecDialog::KisiSecDialog(QList<TeamsContact> kisiler, const QString &baslik,
     ilkOdak(secici_->arama()->alan());
     d->addSpacing(16);
 
-    auto *satir = new QHBoxLayout;
-    satir->setSpacing(8);
+    auto *satir = dpxYatayDuzen(nullptr, 8);
     satir->addStretch(1);
     DpxDugme *vazgec = vazgecDugmesi(this);
     satir->addWidget(vazgec);

@@ -5,6 +5,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -13,6 +14,7 @@
 #include "app/teams/teams_ogeler.h"
 #include "app/teams/teams_ortak.h"
 #include "app/teams/teams_repository.h"
+#include "app/teams/teams_secim_listesi.h"
 #include "app/teams/teams_sohbet.h"
 
 #include <QApplication>
@@ -275,17 +277,12 @@ IletDialog::IletDialog(Kapsayici &kapsayici, qint64 sohbetId, TeamsMessage mesaj
     d->addWidget(arama_);
     ilkOdak(arama_->alan());
     d->addSpacing(8);
-    auto *kaydirma = new QScrollArea(this);
+    const TeamsSecimListesi liste = teamsSecimListesi(this);
+    QScrollArea *kaydirma = liste.alan;
     kaydirma->setObjectName(QStringLiteral("iletListesi"));
-    kaydirma->setWidgetResizable(true);
     kaydirma->setFixedHeight(300);
-    kaydirma->setStyleSheet(
-        QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
-            .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
-    kutu_ = new QWidget;
-    kutuDizisi_ = new QVBoxLayout(kutu_);
-    kutuDizisi_->setContentsMargins(4, 4, 4, 4);
-    kutuDizisi_->setSpacing(0);
+    kutu_ = liste.sayfa;
+    kutuDizisi_ = liste.dizi;
     kaydirma->setWidget(kutu_);
     d->addWidget(kaydirma);
     hataEtiketi_ = formHataEtiketi(this);
@@ -367,9 +364,7 @@ void IletDialog::ciz() {
     const auto satir = [this](QWidget *onde, const QString &baslik, const QString &alt, bool secili,
                               bool kisi, qint64 id) {
         auto *s = new QWidget(kutu_);
-        auto *d = new QHBoxLayout(s);
-        d->setContentsMargins(6, 2, 6, 2);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(s, 8, {6, 2, 6, 2});
         QPointer<IletDialog> ben(this);
         auto *kutu = new DpxOnayKutusu(
             secili, QString(), QString(),
@@ -390,8 +385,7 @@ void IletDialog::ciz() {
         d->addWidget(kutu);
         onde->setParent(s);
         d->addWidget(onde);
-        auto *sutun = new QVBoxLayout;
-        sutun->setSpacing(0);
+        auto *sutun = dpxDikeyDuzen(nullptr, 0);
         auto *b = dpxPikselEtiketi(baslik, 13, QFont::Normal, gri900, s);
         b->setTextFormat(Qt::PlainText);
         sutun->addWidget(b);

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -163,9 +164,7 @@ void TeamsToplantiIkonu::paintEvent(QPaintEvent *) {
 
 TeamsHataGorunumu::TeamsHataGorunumu(const QString &mesaj, std::function<void()> tekrarDene, QWidget *ust)
     : QWidget(ust), mesaj_(mesaj) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 24, 16, 24);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {16, 24, 16, 24});
     d->addStretch(1);
     d->addWidget(new IkonEtiketi(kUyari, 30, QColor::fromRgba(Tema::Palet::amber500), this), 0,
                  Qt::AlignHCenter);
@@ -182,9 +181,7 @@ TeamsHataGorunumu::TeamsHataGorunumu(const QString &mesaj, std::function<void()>
 }
 
 TeamsGorunumBasligi::TeamsGorunumBasligi(Ayar ayar, QWidget *ust) : QWidget(ust) {
-    auto *s = new QHBoxLayout(this);
-    s->setContentsMargins(8, 8, 12, 9);
-    s->setSpacing(10);
+    auto *s = dpxYatayDuzen(this, 10, {8, 8, 12, 9});
     if (ayar.geri) {
         auto *geri = new DpxDugme(
             {.simge = kGeri, .eylem = ayar.geri, .ipucu = QStringLiteral("Geri"), .ic = {8, 6, 8, 6}}, this);
@@ -195,8 +192,7 @@ TeamsGorunumBasligi::TeamsGorunumBasligi(Ayar ayar, QWidget *ust) : QWidget(ust)
     }
     if (ayar.onde)
         s->addWidget(ayar.onde);
-    auto *sutun = new QVBoxLayout;
-    sutun->setSpacing(1);
+    auto *sutun = dpxDikeyDuzen(nullptr, 1);
     auto *baslik = new KesikEtiket(ayar.baslik, dpxYazi(14, QFont::Bold), Tema::Palet::gri900, this);
     baslik->setObjectName(QStringLiteral("baslik"));
     sutun->addWidget(baslik);
@@ -216,9 +212,7 @@ void TeamsGorunumBasligi::paintEvent(QPaintEvent *) {
 }
 
 TeamsBolumBasligi::TeamsBolumBasligi(const QString &etiket, QWidget *eylem, QWidget *ust) : QWidget(ust) {
-    auto *s = new QHBoxLayout(this);
-    s->setContentsMargins(12, 10, 8, 4);
-    s->setSpacing(6);
+    auto *s = dpxYatayDuzen(this, 6, {12, 10, 8, 4});
     QFont yazi = dpxYazi(11, QFont::Bold);
     yazi.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     auto *ad = new KesikEtiket(QLocale(QLocale::Turkish).toUpper(etiket), yazi, Tema::Palet::gri500, this);

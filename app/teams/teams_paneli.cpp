@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -16,6 +17,7 @@
 #include "app/teams/teams_palet.h"
 #include "app/teams/teams_proje.h"
 #include "app/teams/teams_repository.h"
+#include "app/teams/teams_secim_listesi.h"
 #include "app/teams/teams_sohbet.h"
 #include "app/teams/teams_toplanti.h"
 #include "app/teams/teams_toplanti_formu.h"
@@ -150,13 +152,10 @@ void BaslikDugmesi::simgeAyarla(Ikon simge) {
 
 Baslik::Baslik(QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("teamsBaslik"));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 10, 8, 10);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(this, 8, {12, 10, 8, 10});
     auto *rozet = MesajKutusu::ikonRozeti(Ikon{0xf0c0}, QColor(beyaz), QColor(mor500), this);
     d->addWidget(rozet);
-    auto *sutun = new QVBoxLayout;
-    sutun->setSpacing(0);
+    auto *sutun = dpxDikeyDuzen(nullptr, 0);
     auto *ad = dpxPikselEtiketi(QStringLiteral("Zelpa Teams"), 15, QFont::Bold, gri900, this);
     sutun->addWidget(ad);
     durum_ = new QToolButton(this);
@@ -189,9 +188,7 @@ TeamsPaneli::TeamsPaneli(Kapsayici &kapsayici, std::function<void()> kapat, Team
     setObjectName(QStringLiteral("TeamsPaneli"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#TeamsPaneli{background:%1;}").arg(Tema::stilRengi(beyaz)));
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(0);
+    auto *dikey = dpxDikeyDuzen(this, 0);
     baslik_ = new Baslik(this);
     dikey->addWidget(baslik_);
     auto *cizgi = new QWidget(this);
@@ -199,9 +196,7 @@ TeamsPaneli::TeamsPaneli(Kapsayici &kapsayici, std::function<void()> kapat, Team
     cizgi->setStyleSheet(QStringLiteral("background:%1;").arg(Tema::stilRengi(gri200)));
     dikey->addWidget(cizgi);
     auto *govde = new QWidget(this);
-    auto *yatay = new QHBoxLayout(govde);
-    yatay->setContentsMargins(0, 0, 0, 0);
-    yatay->setSpacing(0);
+    auto *yatay = dpxYatayDuzen(govde, 0);
     QPointer<TeamsPaneli> ben(this);
     ListeEylemleri e;
     e.sekmeSecildi = [this](Sekme s) {
@@ -729,22 +724,16 @@ GrupOlusturDialog::GrupOlusturDialog(Kapsayici &kapsayici, QList<TeamsContact> k
     sayac_ = dpxPikselEtiketi(QString(), 12, QFont::DemiBold, gri700, this);
     sayac_->setObjectName(QStringLiteral("uyeSayaci"));
     d->addWidget(sayac_);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
+    const TeamsSecimListesi liste = teamsSecimListesi(this);
+    QScrollArea *kaydirma = liste.alan;
     kaydirma->setFixedSize(420, 320);
-    kaydirma->setStyleSheet(
-        QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
-            .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
-    auto *ic = new QWidget;
-    auto *id = new QVBoxLayout(ic);
-    id->setContentsMargins(4, 4, 4, 4);
-    id->setSpacing(0);
+    QWidget *ic = liste.sayfa;
+    QVBoxLayout *id = liste.dizi;
     if (kisiler.isEmpty())
         id->addWidget(new TeamsBos(Ikon{0xf0c0}, QStringLiteral("Eklenecek kullanıcı yok."), ic));
     for (const TeamsContact &k : std::as_const(kisiler)) {
         auto *satir = new QWidget(ic);
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(6, 2, 6, 2);
+        auto *s = dpxYatayDuzen(satir, -1, {6, 2, 6, 2});
         const QString ad = (k.firstName + QLatin1Char(' ') + k.lastName).trimmed();
         const qint64 kid = k.id;
         auto *kutu = new DpxOnayKutusu(

@@ -5,7 +5,9 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -261,15 +263,12 @@ Satir::Satir(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     setObjectName(QStringLiteral("satir"));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 8, 10, 8);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10, {12, 8, 10, 8});
     if (ayar_.onde) {
         ayar_.onde->setParent(this);
         d->addWidget(ayar_.onde);
     }
-    auto *sutun = new QVBoxLayout;
-    sutun->setSpacing(1);
+    auto *sutun = dpxDikeyDuzen(nullptr, 1);
     auto *b =
         dpxPikselEtiketi(ayar_.baslik, 13, ayar_.rozet > 0 ? QFont::Bold : QFont::DemiBold, gri900, this);
     b->setTextFormat(Qt::PlainText);
@@ -397,8 +396,7 @@ void SekmeDugmesi::mouseReleaseEvent(QMouseEvent *olay) {
 
 QWidget *eylemSatiri(Ikon simge, const QString &etiket, std::function<void()> eylem, QWidget *ust) {
     auto *kap = new QWidget(ust);
-    auto *d = new QHBoxLayout(kap);
-    d->setContentsMargins(10, 8, 10, 4);
+    auto *d = dpxYatayDuzen(kap, -1, {10, 8, 10, 4});
     auto *b = new DpxDugme({.etiket = etiket, .simge = simge, .eylem = std::move(eylem)}, kap);
     b->setObjectName(QStringLiteral("eylemSatiri"));
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -408,12 +406,9 @@ QWidget *eylemSatiri(Ikon simge, const QString &etiket, std::function<void()> ey
 
 Liste::Liste(ListeEylemleri eylemler, QWidget *ust) : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("teamsListe"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0);
     auto *aramaYeri = new QWidget(this);
-    auto *ad = new QHBoxLayout(aramaYeri);
-    ad->setContentsMargins(10, 8, 10, 6);
+    auto *ad = dpxYatayDuzen(aramaYeri, -1, {10, 8, 10, 6});
     DpxGirdi::Ayar ga;
     ga.ipucu = QStringLiteral("Kişi, grup veya proje ara…");
     ga.onEk = new IkonEtiketi(Ikon{0xf002}, 12, QColor(gri400));
@@ -426,17 +421,14 @@ Liste::Liste(ListeEylemleri eylemler, QWidget *ust) : QWidget(ust), eylemler_(st
     ad->addWidget(arama_);
     d->addWidget(aramaYeri);
     sekmeSatiri_ = new QWidget(this);
-    auto *sd = new QHBoxLayout(sekmeSatiri_);
-    sd->setContentsMargins(6, 0, 6, 2);
-    sd->setSpacing(0);
+    auto *sd = dpxYatayDuzen(sekmeSatiri_, 0, {6, 0, 6, 2});
     d->addWidget(sekmeSatiri_);
     auto *cizgi = new QWidget(this);
     cizgi->setFixedHeight(1);
     cizgi->setStyleSheet(QStringLiteral("background:%1;").arg(Tema::stilRengi(gri200)));
     d->addWidget(cizgi);
     auto *yer = new QWidget(this);
-    icerikYeri_ = new QVBoxLayout(yer);
-    icerikYeri_->setContentsMargins(0, 0, 0, 0);
+    icerikYeri_ = dpxDikeyDuzen(yer);
     d->addWidget(yer, 1);
 }
 
@@ -470,15 +462,10 @@ void Liste::ayarla(ListeGirdisi girdi) {
 }
 
 QWidget *Liste::satirListesi(const QList<QWidget *> &satirlar) {
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma();
     auto *ic = new QWidget;
     ic->setObjectName(QStringLiteral("satirlar"));
-    auto *d = new QVBoxLayout(ic);
-    d->setContentsMargins(0, 4, 0, 8);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(ic, 0, {0, 4, 0, 8});
     for (QWidget *w : satirlar) {
         w->setParent(ic);
         d->addWidget(w);
@@ -709,9 +696,7 @@ QWidget *Liste::toplantilar(const TeamsBootstrap &b) {
         QWidget *son = nullptr;
         if (!t.isPast) {
             son = new QWidget;
-            auto *d = new QHBoxLayout(son);
-            d->setContentsMargins(0, 0, 0, 0);
-            d->setSpacing(4);
+            auto *d = dpxYatayDuzen(son, 4);
             d->addWidget(new TeamsDurumCipi(t.myStatus, son));
             const QString baglanti = t.meetingUrl.value_or(QString()).trimmed();
             if (!baglanti.isEmpty()) {

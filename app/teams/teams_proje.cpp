@@ -6,9 +6,12 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_menu_ogesi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -20,6 +23,7 @@
 #include "app/teams/teams_ogeler.h"
 #include "app/teams/teams_ortak.h"
 #include "app/teams/teams_repository.h"
+#include "app/teams/teams_secim_listesi.h"
 #include "app/teams/teams_toplanti.h"
 #include "app/teams/teams_toplanti_formu.h"
 
@@ -271,9 +275,7 @@ TeamsProjeGorunumu::TeamsProjeGorunumu(Kapsayici &kapsayici, qint64 projeId, qin
     : QWidget(ust), kapsayici_(kapsayici), id_(projeId), benim_(benim), eylemler_(std::move(eylemler)),
       saat_(std::move(saat)) {
     setObjectName(QStringLiteral("TeamsProjeGorunumu"));
-    dikey_ = new QVBoxLayout(this);
-    dikey_->setContentsMargins(0, 0, 0, 0);
-    dikey_->setSpacing(0);
+    dikey_ = dpxDikeyDuzen(this, 0);
     ciz();
     yukle();
 }
@@ -320,9 +322,7 @@ void TeamsProjeGorunumu::ciz() {
     QPointer<TeamsProjeGorunumu> ben(this);
     auto *yeni = new QWidget(this);
     yeni->setObjectName(QStringLiteral("projeIcerigi"));
-    auto *d = new QVBoxLayout(yeni);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(yeni, 0);
     TeamsGorunumBasligi::Ayar a;
     a.geri = eylemler_.geri;
     if (!detay_) {
@@ -369,21 +369,13 @@ void TeamsProjeGorunumu::ciz() {
             nullptr);
         d->addWidget(new TeamsGorunumBasligi(std::move(a), yeni));
         if (mesgul_) {
-            auto *ilerleme = new QProgressBar(yeni);
+            auto *ilerleme = dpxMesgulCizgisi(2, yeni);
             ilerleme->setObjectName(QStringLiteral("ilerleme"));
-            ilerleme->setRange(0, 0);
-            ilerleme->setFixedHeight(2);
-            ilerleme->setTextVisible(false);
             d->addWidget(ilerleme);
         }
-        auto *kaydirma = new QScrollArea(yeni);
-        kaydirma->setWidgetResizable(true);
-        kaydirma->setFrameShape(QFrame::NoFrame);
-        kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *kaydirma = dpxDikeyKaydirma(yeni);
         auto *ic = new QWidget;
-        auto *l = new QVBoxLayout(ic);
-        l->setContentsMargins(0, 0, 0, 12);
-        l->setSpacing(0);
+        auto *l = dpxDikeyDuzen(ic, 0, {0, 0, 0, 12});
 
         l->addWidget(new TeamsBolumBasligi(QStringLiteral("BÖLÜMLER"), nullptr, ic));
         if (p.sections.isEmpty())
@@ -678,16 +670,11 @@ ErpSecDialog::ErpSecDialog(const QList<TeamsErpProject> &projeler, qint64 mevcut
     QVBoxLayout *d = dizi();
     d->addWidget(baslikEtiketi(QStringLiteral("ERP projesi"), Qt::AlignLeft, this));
     d->addSpacing(8);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
+    const TeamsSecimListesi liste = teamsSecimListesi(this);
+    QScrollArea *kaydirma = liste.alan;
     kaydirma->setFixedSize(400, 360);
-    kaydirma->setStyleSheet(
-        QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;background:%2;}")
-            .arg(Tema::stilRengi(gri200), Tema::stilRengi(beyaz)));
-    auto *ic = new QWidget;
-    auto *l = new QVBoxLayout(ic);
-    l->setContentsMargins(4, 4, 4, 4);
-    l->setSpacing(0);
+    QWidget *ic = liste.sayfa;
+    QVBoxLayout *l = liste.dizi;
     auto satir = [&](qint64 id, const QString &ad, const QString &kod) {
         const bool secili = id == mevcut;
         auto *k = new Kalem({.onde = teamsEtiketi(secili ? QStringLiteral("◉") : QStringLiteral("○"), 16,
@@ -724,19 +711,14 @@ ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
     setObjectName(QStringLiteral("projeOlusturDialog"));
     setFixedWidth(440);
     setMinimumHeight(480);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(this, 6);
     d->addWidget(bantKur(QStringLiteral("projeBelirsiz")));
     d->addWidget(teamsEtiketi(QStringLiteral("Proje adı"), 12, QFont::DemiBold, gri700, this));
     ad_ = new DpxGirdi({.otomatikOdak = true}, this);
     ad_->setObjectName(QStringLiteral("projeAdi"));
     ad_->alan()->setMaxLength(kProjeAdiEnFazla);
     d->addWidget(ad_);
-    erpIlerleme_ = new QProgressBar(this);
-    erpIlerleme_->setRange(0, 0);
-    erpIlerleme_->setFixedHeight(2);
-    erpIlerleme_->setTextVisible(false);
+    erpIlerleme_ = dpxMesgulCizgisi(2, this);
     d->addWidget(erpIlerleme_);
     d->addWidget(
         teamsEtiketi(QStringLiteral("ERP projesi (isteğe bağlı)"), 12, QFont::DemiBold, gri700, this));

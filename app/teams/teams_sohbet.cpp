@@ -8,6 +8,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
@@ -254,16 +255,12 @@ TeamsSohbet::~TeamsSohbet() {
 }
 
 void TeamsSohbet::arayuzKur() {
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(0);
+    auto *dikey = dpxDikeyDuzen(this, 0);
 
     // Header.
     auto *baslik = new QWidget(this);
     baslik->setObjectName(QStringLiteral("sohbetBasligi"));
-    auto *bs = new QHBoxLayout(baslik);
-    bs->setContentsMargins(8, 8, 12, 8);
-    bs->setSpacing(10);
+    auto *bs = dpxYatayDuzen(baslik, 10, {8, 8, 12, 8});
     if (geri_) {
         auto *geri = new DpxDugme({.simge = Ikon{0xf060},
                                    .eylem = [this] { geri_(); },
@@ -275,8 +272,7 @@ void TeamsSohbet::arayuzKur() {
         geriDugmesi_ = geri;
     }
     bs->addWidget(new TeamsAvatar(hedef_.title, hedef_.avatarId, hedef_.isGroup, 34, std::nullopt, baslik));
-    auto *sutun = new QVBoxLayout;
-    sutun->setSpacing(1);
+    auto *sutun = dpxDikeyDuzen(nullptr, 1);
     auto *ad = dpxPikselEtiketi(hedef_.title, 14, QFont::Bold, gri900, baslik);
     ad->setObjectName(QStringLiteral("baslik"));
     ad->setTextFormat(Qt::PlainText);
@@ -358,9 +354,7 @@ void TeamsSohbet::arayuzKur() {
     belirsizSerit_->setStyleSheet(
         QStringLiteral("QFrame#belirsizSerit{background:%1;border-top:1px solid %2;}")
             .arg(Tema::stilRengi(amber50), Tema::stilRengi(amber200)));
-    auto *sd = new QVBoxLayout(belirsizSerit_);
-    sd->setContentsMargins(12, 8, 12, 8);
-    sd->setSpacing(6);
+    auto *sd = dpxDikeyDuzen(belirsizSerit_, 6, {12, 8, 12, 8});
     belirsizMetni_ = dpxPikselEtiketi(QString(), 12, QFont::Normal, amber800, belirsizSerit_);
     belirsizMetni_->setObjectName(QStringLiteral("belirsizMetni"));
     belirsizMetni_->setTextFormat(Qt::PlainText);
@@ -426,9 +420,7 @@ void TeamsSohbet::arayuzKur() {
     // Composer.
     auto *yazmaSatiri = new QWidget(this);
     yazmaSatiri->setObjectName(QStringLiteral("yazmaSatiri"));
-    auto *ys = new QHBoxLayout(yazmaSatiri);
-    ys->setContentsMargins(8, 8, 8, 8);
-    ys->setSpacing(6);
+    auto *ys = dpxYatayDuzen(yazmaSatiri, 6, {8, 8, 8, 8});
     auto *ek =
         new DpxDugme({.simge = Ikon{0xf0c6},
                       .eylem = [this] { dosyaSec(); },

@@ -4,7 +4,10 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_menu_ogesi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -106,9 +109,7 @@ bool toplantiGecti(const std::optional<QString> &startsAt, const std::optional<Q
 }
 
 Bilgi::Bilgi(Ikon simge, const QString &metin, QWidget *ust) : QWidget(ust) {
-    auto *s = new QHBoxLayout(this);
-    s->setContentsMargins(14, 3, 12, 3);
-    s->setSpacing(8);
+    auto *s = dpxYatayDuzen(this, 8, {14, 3, 12, 3});
     auto *i = new QLabel(ikon(simge.kod), this);
     i->setFont(ikonYaziTipi(simge.stil, 12));
     i->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(gri400)));
@@ -181,27 +182,15 @@ TeamsToplantiGorunumu::TeamsToplantiGorunumu(Kapsayici &kapsayici, qint64 toplan
     : QWidget(ust), kapsayici_(kapsayici), id_(toplantiId), benim_(benim), eylemler_(std::move(eylemler)),
       saat_(std::move(saat)) {
     setObjectName(QStringLiteral("TeamsToplantiGorunumu"));
-    dikey_ = new QVBoxLayout(this);
-    dikey_->setContentsMargins(0, 0, 0, 0);
-    dikey_->setSpacing(0);
-    ilerleme_ = new QProgressBar(this);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setTextVisible(false);
+    dikey_ = dpxDikeyDuzen(this, 0);
+    ilerleme_ = dpxMesgulCizgisi(2, this);
     ilerleme_->hide();
 
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     auto *ic = new QWidget;
-    auto *icDizi = new QVBoxLayout(ic);
-    icDizi->setContentsMargins(0, 0, 0, 12);
-    icDizi->setSpacing(0);
+    auto *icDizi = dpxDikeyDuzen(ic, 0, {0, 0, 0, 12});
     ust_ = new QWidget(ic);
-    ustDizi_ = new QVBoxLayout(ust_);
-    ustDizi_->setContentsMargins(0, 6, 0, 0);
-    ustDizi_->setSpacing(2);
+    ustDizi_ = dpxDikeyDuzen(ust_, 2, {0, 6, 0, 0});
     icDizi->addWidget(ust_);
 
     // The two inputs live as long as the view, so what the member typed stays through every
@@ -217,15 +206,13 @@ TeamsToplantiGorunumu::TeamsToplantiGorunumu(Kapsayici &kapsayici, qint64 toplan
     for (NotAlani *n : {notlar_, kararlar_}) {
         // The field keeps the rows' side margins.
         const int yer = icDizi->indexOf(n);
-        auto *kenar = new QHBoxLayout;
-        kenar->setContentsMargins(12, 0, 12, 0);
+        auto *kenar = dpxYatayDuzen(nullptr, -1, {12, 0, 12, 0});
         icDizi->removeWidget(n);
         kenar->addWidget(n);
         icDizi->insertLayout(yer, kenar);
         connect(n, &QPlainTextEdit::textChanged, this, [this] { kirlilik(); });
     }
-    auto *kaydetSatiri = new QHBoxLayout;
-    kaydetSatiri->setContentsMargins(12, 8, 12, 0);
+    auto *kaydetSatiri = dpxYatayDuzen(nullptr, -1, {12, 8, 12, 0});
     kaydetSatiri->addStretch(1);
     kaydet_ = new DpxDugme({.etiket = QStringLiteral("Notları kaydet"),
                             .simge = Ikon{0xf0c7},
@@ -239,9 +226,7 @@ TeamsToplantiGorunumu::TeamsToplantiGorunumu(Kapsayici &kapsayici, qint64 toplan
     kaydetSatiri->addWidget(kaydet_);
     icDizi->addLayout(kaydetSatiri);
     alt_ = new QWidget(ic);
-    altDizi_ = new QVBoxLayout(alt_);
-    altDizi_->setContentsMargins(0, 6, 0, 0);
-    altDizi_->setSpacing(0);
+    altDizi_ = dpxDikeyDuzen(alt_, 0, {0, 6, 0, 0});
     icDizi->addWidget(alt_);
     icDizi->addStretch(1);
     kaydirma->setWidget(ic);
@@ -400,9 +385,7 @@ void TeamsToplantiGorunumu::ciz() {
     if (!baglanti.isEmpty()) {
         auto *satir = new QWidget(ust_);
         satir->setObjectName(QStringLiteral("baglantiSatiri"));
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(12, 8, 12, 4);
-        s->setSpacing(6);
+        auto *s = dpxYatayDuzen(satir, 6, {12, 8, 12, 4});
         auto *katil = new DpxDugme({.etiket = QStringLiteral("Toplantıya katıl"),
                                     .simge = Ikon{0xf35d},
                                     .birincil = true,
@@ -440,9 +423,7 @@ void TeamsToplantiGorunumu::ciz() {
     ustDizi_->addWidget(new TeamsBolumBasligi(QStringLiteral("YANITINIZ"), nullptr, ust_));
     auto *yanitlar = new QWidget(ust_);
     yanitlar->setObjectName(QStringLiteral("yanitlar"));
-    auto *ys = new QHBoxLayout(yanitlar);
-    ys->setContentsMargins(12, 2, 12, 2);
-    ys->setSpacing(8);
+    auto *ys = dpxYatayDuzen(yanitlar, 8, {12, 2, 12, 2});
     auto yanit = [&](const QString &etiket, Ikon simge, QRgb renk, const QString &deger, const char *ad) {
         const bool secili = d.myStatus == deger;
         std::function<void()> eylem;
@@ -485,9 +466,7 @@ void TeamsToplantiGorunumu::ciz() {
     for (const TeamsParticipant &k : d.participants) {
         auto *satir = new QWidget(alt_);
         satir->setObjectName(QStringLiteral("katilimci%1").arg(k.userId));
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(12, 4, 12, 4);
-        s->setSpacing(8);
+        auto *s = dpxYatayDuzen(satir, 8, {12, 4, 12, 4});
         s->addWidget(new TeamsAvatar(k.name, k.userId, false, 30, std::nullopt, satir));
         QStringList parcalar{k.name};
         if (k.userId == benim_)

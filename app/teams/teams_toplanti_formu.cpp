@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -159,9 +160,7 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
     saatler_ = mevcut_ ? duzenlemeAcilisi(*mevcut_, simdi, &okundu) : planAcilisi(simdi);
     proje_ = projeId.value_or(0);
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(this, 6);
     d->addWidget(bantKur(QStringLiteral("toplantiBelirsiz")));
 
     d->addWidget(etiket(QStringLiteral("Başlık"), this));
@@ -170,8 +169,7 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
     baslik_->alan()->setMaxLength(150);
     d->addWidget(baslik_);
 
-    auto *saatSatiri = new QHBoxLayout;
-    saatSatiri->setSpacing(6);
+    auto *saatSatiri = dpxYatayDuzen(nullptr, 6);
     gunDugmesi_ = new DpxDugme({.simge = Ikon{0xf133},
                                 .eylem =
                                     [this] {

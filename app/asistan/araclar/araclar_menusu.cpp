@@ -5,8 +5,10 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_satirlara_sigdir.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -98,13 +100,9 @@ public:
         setStyleSheet(QStringLiteral("#aracPenceresi { background: %1; border-radius: 12px; }")
                           .arg(Tema::stilRengi(Tema::Palet::beyaz)));
         setMaximumWidth(genislik_);
-        auto *dizi = new QVBoxLayout(this);
-        dizi->setContentsMargins(0, 0, 0, 0);
-        dizi->setSpacing(0);
+        auto *dizi = dpxDikeyDuzen(this, 0);
         ust_ = new QWidget;
-        auto *yatay = new QHBoxLayout(ust_);
-        yatay->setContentsMargins(20, 14, 14, 12);
-        yatay->setSpacing(10);
+        auto *yatay = dpxYatayDuzen(ust_, 10, {20, 14, 14, 12});
         yatay->addWidget(new IkonEtiketi(tanim.ikon, 16, QColor::fromRgba(tanim.renk)));
         auto *baslik = new QLabel;
         baslik->setObjectName(QStringLiteral("aracBasligi"));
@@ -118,14 +116,10 @@ public:
         connect(kapat, &QAbstractButton::clicked, this, [this] { dpxDiyalogKapat(this); });
         yatay->addWidget(kapat);
         dizi->addWidget(ust_);
-        auto *kaydirma = new QScrollArea;
-        kaydirma->setFrameShape(QFrame::NoFrame);
-        kaydirma->setWidgetResizable(true);
-        kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *kaydirma = dpxDikeyKaydirma();
         auto *tasiyici = new QWidget;
         tasiyici->setObjectName(QStringLiteral("aracGovdesi"));
-        auto *ic = new QVBoxLayout(tasiyici);
-        ic->setContentsMargins(kKenar, 4, kKenar, kKenar);
+        auto *ic = dpxDikeyDuzen(tasiyici, -1, {kKenar, 4, kKenar, kKenar});
         ic->addWidget(arac);
         kaydirma->setWidget(tasiyici);
         kaydirma->setStyleSheet(QStringLiteral("QScrollArea, #aracGovdesi { background: transparent; }"));
@@ -236,9 +230,7 @@ struct AraclarPaneli::Grup {
 
 AraclarPaneli::AraclarPaneli(AraclarVeriSaglayici *veri, QString dil, QWidget *baglam, QWidget *ust)
     : QWidget(ust), veri_(veri), dil_(std::move(dil)), baglam_(baglam) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(12, 12, 12, 12);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10, {12, 12, 12, 12});
     DpxGirdi::Ayar a;
     a.ipucu = QStringLiteral("Araç ara…");
     a.otomatikOdak = true;
@@ -252,15 +244,10 @@ AraclarPaneli::AraclarPaneli(AraclarVeriSaglayici *veri, QString dil, QWidget *b
     arama_ = new DpxGirdi(std::move(a));
     arama_->setObjectName(QStringLiteral("araclarArama"));
     dizi->addWidget(arama_);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma();
     auto *tasiyici = new QWidget;
     tasiyici->setObjectName(QStringLiteral("araclarListesi"));
-    liste_ = new QVBoxLayout(tasiyici);
-    liste_->setContentsMargins(0, 0, 0, 0);
-    liste_->setSpacing(6);
+    liste_ = dpxDikeyDuzen(tasiyici, 6);
     bos_ = new QLabel(QStringLiteral("Eşleşen araç yok."));
     bos_->setObjectName(QStringLiteral("araclarBos"));
     bos_->setAlignment(Qt::AlignCenter);
@@ -275,9 +262,7 @@ AraclarPaneli::AraclarPaneli(AraclarVeriSaglayici *veri, QString dil, QWidget *b
             auto g = std::make_shared<Grup>();
             g->ad = t.grup;
             g->kap = new QWidget;
-            auto *gd = new QVBoxLayout(g->kap);
-            gd->setContentsMargins(0, 0, 0, 0);
-            gd->setSpacing(6);
+            auto *gd = dpxDikeyDuzen(g->kap, 6);
             g->baslik = new QLabel(aracGrupBasligi(t.grup, dil_));
             g->baslik->setFont(dpxYazi(11, QFont::Bold));
             g->baslik->setStyleSheet(

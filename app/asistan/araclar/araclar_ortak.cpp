@@ -2,6 +2,7 @@
 
 #include "app/asistan/araclar/araclar_hesap.h"
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -41,9 +42,7 @@ void AracIpucuYuvarlak::paintEvent(QPaintEvent *) {
 
 QWidget *aracEtiket(const QString &etiket, const QString &ipucu, bool kalin) {
     auto *kap = new QWidget;
-    auto *dizi = new QHBoxLayout(kap);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(5);
+    auto *dizi = dpxYatayDuzen(kap, 5);
     auto *yazi = new QLabel(etiket);
     yazi->setTextFormat(Qt::PlainText);
     yazi->setFont(dpxYazi(12, kalin ? QFont::Bold : QFont::DemiBold));
@@ -57,9 +56,7 @@ QWidget *aracEtiket(const QString &etiket, const QString &ipucu, bool kalin) {
 
 QWidget *aracAlan(const QString &etiket, QWidget *kontrol, const QString &ipucu, bool kalin, QWidget *alt) {
     auto *kap = new QWidget;
-    auto *dizi = new QVBoxLayout(kap);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(4);
+    auto *dizi = dpxDikeyDuzen(kap, 4);
     dizi->addWidget(aracEtiket(etiket, ipucu, kalin));
     dizi->addWidget(kontrol);
     if (alt)
@@ -68,9 +65,7 @@ QWidget *aracAlan(const QString &etiket, QWidget *kontrol, const QString &ipucu,
 }
 
 AracSayi::AracSayi(Ayar ayar, QWidget *ust) : QWidget(ust) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(2);
+    auto *dizi = dpxDikeyDuzen(this, 2);
     DpxGirdi::Ayar g;
     g.metin = ayar.metin;
     g.ipucu = ayar.ipucu;
@@ -177,8 +172,7 @@ QFrame *aracCercevesi(const QString &ad, QRgb zemin, QRgb kenar, int yaricap) {
 QWidget *aracSonucKutusu(QWidget *icerik) {
     QFrame *kutu =
         aracCercevesi(QStringLiteral("aracSonucKutusu"), Tema::Palet::gri50, Tema::Palet::gri200, 10);
-    auto *dizi = new QVBoxLayout(kutu);
-    dizi->setContentsMargins(14, 12, 14, 12);
+    auto *dizi = dpxDikeyDuzen(kutu, -1, {14, 12, 14, 12});
     icerik->setFont(dpxYazi(13.4));
     dizi->addWidget(icerik);
     return kutu;
@@ -215,8 +209,7 @@ QLabel *aracNot(const QString &metin, QColor renk) {
 
 QWidget *aracUyari(const QString &metin) {
     QFrame *kutu = aracCercevesi(QStringLiteral("aracUyari"), Tema::Palet::amber50, Tema::Palet::amber400, 8);
-    auto *dizi = new QVBoxLayout(kutu);
-    dizi->setContentsMargins(12, 10, 12, 10);
+    auto *dizi = dpxDikeyDuzen(kutu, -1, {12, 10, 12, 10});
     dizi->addWidget(aracNot(metin, QColor::fromRgba(Tema::Palet::amber900)));
     return kutu;
 }

@@ -5,6 +5,7 @@
 #include "app/asistan/araclar/araclar_veri_saglayici.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -85,9 +86,7 @@ protected:
 } // namespace
 
 KdvAraci::KdvAraci(QWidget *ust) : QWidget(ust) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     tutar_ = sayiAlani(QStringLiteral("kdv-tutar"), QStringLiteral("0"), [this] { ciz(); });
     oran_ = sayiAlani(QStringLiteral("kdv-oran"), QStringLiteral("20"), [this] { ciz(); });
     auto *tur = new DpxSecici<QString>(tur_,
@@ -124,9 +123,7 @@ QStringList KdvAraci::degerler() const {
 }
 
 IskontoAraci::IskontoAraci(QWidget *ust) : QWidget(ust) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     liste_ = sayiAlani(QStringLiteral("iskonto-liste"), QStringLiteral("0"), [this] { oranDegisti(); });
     oran_ = sayiAlani(QStringLiteral("iskonto-oran"), QStringLiteral("0"), [this] { oranDegisti(); });
     son_ = sayiAlani(QStringLiteral("iskonto-son"), QStringLiteral("0"), [this] { sonDegisti(); });
@@ -165,9 +162,7 @@ QStringList IskontoAraci::degerler() const {
 }
 
 DovizAraci::DovizAraci(AraclarVeriSaglayici *veri, QWidget *ust) : QWidget(ust), veri_(veri) {
-    govde_ = new QVBoxLayout(this);
-    govde_->setContentsMargins(0, 0, 0, 0);
-    govde_->setSpacing(12);
+    govde_ = dpxDikeyDuzen(this, 12);
     if (veri_) {
         connect(veri_, &AraclarVeriSaglayici::degisti, this, [this] { ciz(); });
         veri_->oku();
@@ -222,8 +217,7 @@ void DovizAraci::ciz() {
     }
     if (!v) {
         icerik_ = new QWidget;
-        auto *yatay = new QHBoxLayout(icerik_);
-        yatay->setContentsMargins(0, 0, 0, 0);
+        auto *yatay = dpxYatayDuzen(icerik_);
         yatay->addWidget(new DpxDonenSimge(13, Tema::Palet::gri500));
         auto *l = new QLabel(QStringLiteral("TCMB kurları yükleniyor…"));
         l->setFont(dpxYazi(12.5));
@@ -243,9 +237,7 @@ void DovizAraci::ciz() {
     }
     if (!icerik_) {
         icerik_ = new QWidget;
-        auto *dizi = new QVBoxLayout(icerik_);
-        dizi->setContentsMargins(0, 0, 0, 0);
-        dizi->setSpacing(12);
+        auto *dizi = dpxDikeyDuzen(icerik_, 12);
         tutar_ = sayiAlani(
             QStringLiteral("doviz-tutar"), QStringLiteral("1"), [this] { ciz(); }, true);
         QList<DpxSecenek<QString>> kodlar{{QStringLiteral("TRY"), QStringLiteral("TRY")}};

@@ -4,6 +4,7 @@
 #include "app/asistan/araclar/araclar_veri_saglayici.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
@@ -93,13 +94,9 @@ QString karMahsupBalonu(const KarSonuc &s) {
 }
 
 KarDokumPaneli::KarDokumPaneli(const KarSonuc &s, double komisyonOrani, QWidget *ust) : QWidget(ust) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(this, 8);
     QFrame *kutu = aracCercevesi(QStringLiteral("karDokum"), Tema::Palet::beyaz, Tema::Palet::gri200, 10);
-    auto *satirlar = new QVBoxLayout(kutu);
-    satirlar->setContentsMargins(0, 4, 0, 4);
-    satirlar->setSpacing(0);
+    auto *satirlar = dpxDikeyDuzen(kutu, 0, {0, 4, 0, 4});
     balon_ = karMahsupBalonu(s);
     auto ekle = [&](const QString &etiket, const QString &deger, SatirTur tur, const QString &not_ = {},
                     bool balonlu = false) {
@@ -118,9 +115,7 @@ KarDokumPaneli::KarDokumPaneli(const KarSonuc &s, double komisyonOrani, QWidget 
             etiketRengi = degerRengi;
         }
         satir->setStyleSheet(QStringLiteral("QFrame { background: %1; }").arg(Tema::stilRengi(zemin)));
-        auto *yatay = new QHBoxLayout(satir);
-        yatay->setContentsMargins(14, 7, 14, 7);
-        yatay->setSpacing(6);
+        auto *yatay = dpxYatayDuzen(satir, 6, {14, 7, 14, 7});
         const QFont::Weight kalinlik = tur == SatirTur::duz ? QFont::Normal : QFont::Bold;
         yatay->addWidget(yazi(etiket, 12.5, kalinlik, etiketRengi));
         if (!not_.isEmpty())
@@ -157,8 +152,7 @@ KarDokumPaneli::KarDokumPaneli(const KarSonuc &s, double komisyonOrani, QWidget 
              {QStringLiteral("Min. Fiyat"), s.minFiyat ? tl(*s.minFiyat) : QStringLiteral("—")},
              {QStringLiteral("Net Satış"), tl(s.netSatis)},
              {QStringLiteral("Net Maliyet"), tl(s.netMaliyet)}};
-    auto *alt = new QHBoxLayout;
-    alt->setSpacing(18);
+    auto *alt = dpxYatayDuzen(nullptr, 18);
     for (qsizetype i = 0; i < ozet_.size(); ++i) {
         const QRgb renk =
             i == 0 ? (s.netKar < 0 ? Tema::Palet::kirmizi600 : Tema::Palet::yesil700) : Tema::Palet::gri900;
@@ -181,9 +175,7 @@ struct MpFiyatAraci::Alanlar {
 
 MpFiyatAraci::MpFiyatAraci(AraclarVeriSaglayici *veri, QWidget *ust)
     : QWidget(ust), veri_(veri), a_(std::make_unique<Alanlar>()) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     auto sayi = [this](const QString &anahtar, const QString &metin, bool ham = false, bool kalin = false,
                        const QString &ipucu = {}) {
         AracSayi::Ayar ayar;
@@ -233,9 +225,7 @@ MpFiyatAraci::MpFiyatAraci(AraclarVeriSaglayici *veri, QWidget *ust)
 
     auto yanYana = [](QWidget *alan, QWidget *dugme) {
         auto *kap = new QWidget;
-        auto *yatay = new QHBoxLayout(kap);
-        yatay->setContentsMargins(0, 0, 0, 0);
-        yatay->setSpacing(8);
+        auto *yatay = dpxYatayDuzen(kap, 8);
         yatay->addWidget(alan, 1);
         yatay->addWidget(dugme, 0, Qt::AlignBottom);
         return kap;
@@ -257,8 +247,7 @@ MpFiyatAraci::MpFiyatAraci(AraclarVeriSaglayici *veri, QWidget *ust)
         yanYana(aracAlan(QStringLiteral("Hedef Kâr Marjı %"), hedef), hedefDugme),
     };
     dizi->addWidget(aracIzgara(alt, {6, 6}, true));
-    sonucYeri_ = new QVBoxLayout;
-    sonucYeri_->setContentsMargins(0, 0, 0, 0);
+    sonucYeri_ = dpxDikeyDuzen();
     dizi->addLayout(sonucYeri_);
     dizi->addStretch(1);
     ciz();

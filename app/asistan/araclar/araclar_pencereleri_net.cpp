@@ -3,6 +3,7 @@
 #include "app/asistan/araclar/araclar_pencereleri.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
@@ -128,9 +129,7 @@ struct NetKazancAraci::Durum {
 };
 
 NetKazancAraci::NetKazancAraci(QWidget *ust) : QWidget(ust), d_(std::make_unique<Durum>()) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     auto oran = [this](const QString &ad, const QString &metin) {
         AracSayi::Ayar a;
         a.metin = metin;
@@ -175,16 +174,14 @@ NetKazancAraci::NetKazancAraci(QWidget *ust) : QWidget(ust), d_(std::make_unique
     dizi->addWidget(d_->faturaSatiri);
     dizi->addWidget(d_->makbuzSatiri);
 
-    auto *basliklar = new QHBoxLayout;
-    basliklar->setSpacing(8);
+    auto *basliklar = dpxYatayDuzen(nullptr, 8);
     basliklar->addWidget(baslik(QStringLiteral("Yapılan iş / kalem")), 1);
     auto *tutarBasligi = baslik(QStringLiteral("Tutar ₺"), Qt::AlignRight);
     tutarBasligi->setFixedWidth(150);
     basliklar->addWidget(tutarBasligi);
     basliklar->addSpacing(34);
     dizi->addLayout(basliklar);
-    d_->kalemYeri = new QVBoxLayout;
-    d_->kalemYeri->setSpacing(6);
+    d_->kalemYeri = dpxDikeyDuzen(nullptr, 6);
     dizi->addLayout(d_->kalemYeri);
     auto *ekleDugmesi = new DpxDugme(
         {.etiket = QStringLiteral("Kalem ekle"), .simge = Ikon{0xF067, IkonStili::Dolu}, .eylem = [this] {
@@ -211,9 +208,7 @@ NetKazancAraci::NetKazancAraci(QWidget *ust) : QWidget(ust), d_(std::make_unique
     dizi->addWidget(tablo_);
 
     auto *sonuc = new QWidget;
-    auto *sonucDizisi = new QVBoxLayout(sonuc);
-    sonucDizisi->setContentsMargins(0, 0, 0, 0);
-    sonucDizisi->setSpacing(4);
+    auto *sonucDizisi = dpxDikeyDuzen(sonuc, 4);
     sonucDizisi->addWidget(baslik(QStringLiteral("Size kalan (müşteri görmez)")));
     for (int i = 0; i < 3; ++i) {
         auto *l = aracDeger(QString(), QString());
@@ -270,9 +265,7 @@ AracSayi *NetKazancAraci::kalemTutari(int sira) const {
 void NetKazancAraci::ekle() {
     Durum::Kalem k;
     k.satir = new QWidget;
-    auto *yatay = new QHBoxLayout(k.satir);
-    yatay->setContentsMargins(0, 0, 0, 0);
-    yatay->setSpacing(8);
+    auto *yatay = dpxYatayDuzen(k.satir, 8);
     k.ad = aracMetin(QString(), [this](const QString &) { degisti(); });
     yatay->addWidget(k.ad, 1);
     AracSayi::Ayar a;

@@ -4,6 +4,7 @@
 #include "app/bildirim/pencere/kart.h"
 #include "app/bildirim/pencere/ust_serit.h"
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -40,9 +41,7 @@ BildirimPaneli::BildirimPaneli(BildirimPaneliDenetleyici *denetleyici, QWidget *
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     icerik_->setObjectName(QStringLiteral("bildirimPaneliIcerigi"));
-    auto *sutun = new QVBoxLayout(icerik_);
-    sutun->setContentsMargins(0, 0, 0, 0);
-    sutun->setSpacing(0);
+    auto *sutun = dpxDikeyDuzen(icerik_, 0);
     icerik_->installEventFilter(this);
     connect(denetleyici, &BildirimPaneliDenetleyici::degisti, this, &BildirimPaneli::yenile);
     yenile();

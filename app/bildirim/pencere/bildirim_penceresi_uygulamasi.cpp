@@ -4,6 +4,7 @@
 #include "app/bildirim/pencere/bildirim_paneli_denetleyici.h"
 #include "app/bildirim/pencere/pencere_gunlugu.h"
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "motor/motor_baglami.h"
 
 #include <QPointer>
@@ -40,8 +41,7 @@ BildirimPenceresiUygulamasi::BildirimPenceresiUygulamasi(QWidget *kok, Haberci *
     kok_->setAutoFillBackground(true);
     // The popup never takes the keyboard: the user keeps typing where they were.
     kok_->setFocusPolicy(Qt::NoFocus);
-    auto *yerlesim = new QVBoxLayout(kok_);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
+    auto *yerlesim = dpxDikeyDuzen(kok_);
     yerlesim->addWidget(panel_);
 
     connect(denetleyici_, &BildirimPaneliDenetleyici::boyutHazir, this,

@@ -3,6 +3,7 @@
 #include "app/bildirim/pencere/bildirim_goreceli_zaman.h"
 #include "app/bildirim/pencere/bildirim_vurgusu.h"
 #include "app/bildirim/pencere/kart_dugmeleri.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/bildirim/pencere/satirli_metin.h"
@@ -149,18 +150,14 @@ Kart::Kart(const ZelpaBildirim &bildirim, const QDateTime &simdi, bool kapaniyor
     politika.setHeightForWidth(true);
     setSizePolicy(politika);
 
-    auto *dikey = new QVBoxLayout(yuz_);
-    dikey->setContentsMargins(kKenarKalinligi + kSol, kUst, kSag, kAlt);
-    dikey->setSpacing(0);
+    auto *dikey = dpxDikeyDuzen(yuz_, 0, {kKenarKalinligi + kSol, kUst, kSag, kAlt});
     dikey->addWidget(ustSatir());
     dikey->addSpacing(8);
     dikey->addWidget(anaSatir());
     if (!bildirim_.eylemler.isEmpty()) {
         dikey->addSpacing(11);
         auto *alan = new QWidget(yuz_);
-        auto *alanDuzeni = new QVBoxLayout(alan);
-        alanDuzeni->setContentsMargins(kEylemGirintisi, 0, 6, 0);
-        alanDuzeni->setSpacing(0);
+        auto *alanDuzeni = dpxDikeyDuzen(alan, 0, {kEylemGirintisi, 0, 6, 0});
         eylemler_ = eylemSatiri();
         alanDuzeni->addWidget(eylemler_);
         if (!bildirim_.ertelemeSecenekleri.isEmpty()) {
@@ -193,9 +190,7 @@ Kart::~Kart() = default;
 
 QWidget *Kart::ustSatir() {
     auto *satir = new QWidget(yuz_);
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxYatayDuzen(satir, 0);
     d->addWidget(new UrunIsareti(satir), 0, Qt::AlignVCenter);
     d->addSpacing(7);
     auto *urun = tekSatir(QStringLiteral("Tarvix"), 11.5, QFont::Bold, kBaslikRengi, satir);
@@ -225,14 +220,11 @@ QWidget *Kart::ustSatir() {
 
 QWidget *Kart::anaSatir() {
     auto *satir = new QWidget(yuz_);
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 6, 0);
-    d->setSpacing(0);
+    auto *d = dpxYatayDuzen(satir, 0, {0, 0, 6, 0});
     d->addWidget(new TurKutusu(bildirimTurIkonu(bildirim_.tur), vurgu_, satir), 0, Qt::AlignTop);
     d->addSpacing(11);
 
-    auto *metinler = new QVBoxLayout;
-    metinler->setSpacing(0);
+    auto *metinler = dpxDikeyDuzen(nullptr, 0);
     auto *baslik = new SatirliMetin(bildirim_.baslik, dpxYazi(13.6, QFont::Bold), renk(kBaslikRengi),
                                     13.6 * 1.3, 2, satir);
     baslik->setObjectName(QStringLiteral("kartBasligi"));
@@ -246,8 +238,7 @@ QWidget *Kart::anaSatir() {
     }
     if (!bildirim_.alt.isEmpty()) {
         metinler->addSpacing(5);
-        auto *altSatir = new QHBoxLayout;
-        altSatir->setSpacing(6);
+        auto *altSatir = dpxYatayDuzen(nullptr, 6);
         const Ikon simge = bildirim_.tur == BildirimTuru::hatirlatma ? Ikon{0xF3C5, IkonStili::Dolu}
                                                                      : Ikon{0xF02B, IkonStili::Dolu};
         altSatir->addWidget(new IkonEtiketi(simge, 10, renk(kZamanRengi), satir), 0, Qt::AlignVCenter);

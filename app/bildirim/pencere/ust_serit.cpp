@@ -2,6 +2,7 @@
 
 #include "app/bildirim/pencere/satirli_metin.h"
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -79,10 +80,8 @@ UstSerit::UstSerit(int kartSayisi, int fazla, std::function<void()> hepsi, std::
     setObjectName(QStringLiteral("bildirimUstSeridi"));
     setMinimumHeight(32);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *satir = new QHBoxLayout(this);
     // The link's own 6-pixel click margin stands beside the text, so the edges are that much less.
-    satir->setContentsMargins(16, 0, 12 - kBaglantiPayi, 1);
-    satir->setSpacing(6);
+    auto *satir = dpxYatayDuzen(this, 6, {16, 0, 12 - kBaglantiPayi, 1});
     satir->addWidget(
         new IkonEtiketi({0xF5FD, IkonStili::Dolu}, 10.5, QColor::fromRgba(Tema::Palet::gri500), this), 0,
         Qt::AlignVCenter);

@@ -1,4 +1,5 @@
 #include "app/ekranlar/depo/depo_ekrani.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QBoxLayout>
 
@@ -35,8 +36,7 @@ void DepoEkrani::showEvent(QShowEvent *olay) {
 
 QVBoxLayout *DepoEkrani::govdeTutucusu(int esneme) {
     auto *yer = new QWidget(iskelet_.sayfa);
-    auto *d = new QVBoxLayout(yer);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(yer);
     iskelet_.icerik->addWidget(yer);
     iskelet_.icerik->addStretch(esneme);
     return d;

@@ -4,7 +4,9 @@
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
@@ -55,27 +57,20 @@ DepoLokasyonBolumu::DepoLokasyonBolumu(Kapsayici &oturum, qint64 depoId, QWidget
 DepoLokasyonBolumu::DepoLokasyonBolumu(Kapsayici &oturum, qint64 depoId, Sorular sorular, QWidget *ust)
     : QWidget(ust), oturum_(oturum), depoId_(depoId), sorular_(std::move(sorular)),
       liste_(depoLokasyonlariProvider(oturum).izle(depoId)) {
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(12, 12, 12, 12);
-    kok->setSpacing(10);
+    auto *kok = dpxDikeyDuzen(this, 10, {12, 12, 12, 12});
     baslik_ = yazi(13, QFont::DemiBold, Tema::Palet::gri800, this);
     kok->addWidget(baslik_);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     kaydirma->setMaximumHeight(180);
     satirlar_ = new QWidget;
-    satirDuzeni_ = new QVBoxLayout(satirlar_);
-    satirDuzeni_->setContentsMargins(0, 0, 0, 0);
-    satirDuzeni_->setSpacing(4);
+    satirDuzeni_ = dpxDikeyDuzen(satirlar_, 4);
     kaydirma->setWidget(satirlar_);
     kok->addWidget(kaydirma);
 
     koridor_ = new DpxGirdi({.ipucu = QStringLiteral("Koridor")});
     raf_ = new DpxGirdi({.ipucu = QStringLiteral("Raf")});
     goz_ = new DpxGirdi({.ipucu = QStringLiteral("Göz")});
-    auto *satir1 = new QHBoxLayout;
-    satir1->setSpacing(8);
+    auto *satir1 = dpxYatayDuzen(nullptr, 8);
     for (DpxGirdi *g : {koridor_, raf_, goz_})
         satir1->addWidget(g, 1);
     kok->addLayout(satir1);
@@ -90,8 +85,7 @@ DepoLokasyonBolumu::DepoLokasyonBolumu(Kapsayici &oturum, qint64 depoId, Sorular
                                 kaydet();
                             }});
     kaydet_->setObjectName(QStringLiteral("lokasyonKaydet"));
-    auto *satir2 = new QHBoxLayout;
-    satir2->setSpacing(8);
+    auto *satir2 = dpxYatayDuzen(nullptr, 8);
     satir2->addWidget(kod_, 1);
     satir2->addWidget(ad_, 1);
     satir2->addWidget(vazgec_);
@@ -144,8 +138,7 @@ void DepoLokasyonBolumu::yenile() {
             if (secili)
                 satir->setStyleSheet(QStringLiteral("#lokasyonSatiri { background: %1; border-radius: 6px; }")
                                          .arg(Tema::stilRengi(Tema::Palet::mavi50)));
-            auto *s = new QHBoxLayout(satir);
-            s->setContentsMargins(8, 4, 4, 4);
+            auto *s = dpxYatayDuzen(satir, -1, {8, 4, 4, 4});
             auto *metinler = new QVBoxLayout;
             auto *ust = yazi(12.8, QFont::DemiBold, Tema::Palet::gri900, satir);
             ust->setText(l.etiket());

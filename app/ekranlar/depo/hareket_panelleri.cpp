@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bos.h"
@@ -153,13 +154,9 @@ HareketFiltreleri::HareketFiltreleri(DpxGirdi *arama, Eylemler eylemler, QWidget
     // Two fixed rows rather than one that wraps: the card sizes itself by its body's hint, which
     // a wrapping row does not give for the width it ends up with.
     auto *govde = new QWidget;
-    auto *satirlar = new QVBoxLayout(govde);
-    satirlar->setContentsMargins(14, 12, 14, 12);
-    satirlar->setSpacing(10);
-    auto *sira = new QHBoxLayout;
-    sira->setSpacing(8);
-    auto *ikinci = new QHBoxLayout;
-    ikinci->setSpacing(8);
+    auto *satirlar = dpxDikeyDuzen(govde, 10, {14, 12, 14, 12});
+    auto *sira = dpxYatayDuzen(nullptr, 8);
+    auto *ikinci = dpxYatayDuzen(nullptr, 8);
     satirlar->addLayout(sira);
     satirlar->addLayout(ikinci);
     const auto filtrele = [this](HareketSorgusu::Degisim d) {
@@ -206,8 +203,7 @@ HareketFiltreleri::HareketFiltreleri(DpxGirdi *arama, Eylemler eylemler, QWidget
         QStringLiteral("#hareketFiltreKarti { background: %1; border: 1px solid %2; border-radius: %3px; }")
             .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200))
             .arg(DpxKart::kKose));
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
+    auto *duzen = dpxDikeyDuzen(this);
     duzen->addWidget(govde);
 }
 

@@ -8,6 +8,7 @@
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
@@ -32,9 +33,7 @@ namespace {
 
 QWidget *ikiSutun(QWidget *sol, QWidget *sag, QWidget *ust) {
     auto *satir = new QWidget(ust);
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(satir, 12);
     d->addWidget(sol, 1);
     if (sag)
         d->addWidget(sag, 1);
@@ -124,9 +123,7 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
         metinDegisti();
     };
 
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(14);
+    auto *kok = dpxDikeyDuzen(this, 14);
 
     // First, so that the open movement is read before anything is typed again.
     belirsiz_ = new DepoBelirsizBandi([d] { d->kaydedildiSay(); }, [d] { d->yenidenGonder(); }, this);
@@ -168,9 +165,7 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     if (kart)
         urun_->girdi()->setSaltOkunur(true);
     auto *urunAlani = new QWidget(this);
-    auto *urunDuzeni = new QVBoxLayout(urunAlani);
-    urunDuzeni->setContentsMargins(0, 0, 0, 0);
-    urunDuzeni->setSpacing(4);
+    auto *urunDuzeni = dpxDikeyDuzen(urunAlani, 4);
     urunDuzeni->addWidget(new DpxAlan(QStringLiteral("Ürün"), true, urun_));
     secilenKart_ = new QLabel(urunAlani);
     bosuKoru(secilenKart_);
@@ -182,8 +177,7 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     miktar_ = girdi(QStringLiteral("0"), metin, true);
     miktar_->setObjectName(QStringLiteral("miktar"));
     auto *depoKutusu = new QWidget(this);
-    auto *depoDuzeni = new QVBoxLayout(depoKutusu);
-    depoDuzeni->setContentsMargins(0, 0, 0, 0);
+    auto *depoDuzeni = dpxDikeyDuzen(depoKutusu);
     depo_ = new DpxSecici<qint64>(
         std::nullopt, {}, [d](const qint64 &id) { d->depoSec(id); }, depoKutusu);
     depoYukleniyor_ = new Yukleniyor(depoKutusu);
@@ -200,12 +194,10 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     lokasyonKarta_ =
         new DpxOnayKutusu(false, QString(), QString(), [d](bool evet) { d->lokasyonKartaAyarla(evet); });
     auto *onayKutusu = new QWidget(lokasyonBlogu_);
-    auto *onayDuzeni = new QVBoxLayout(onayKutusu);
-    onayDuzeni->setContentsMargins(0, 22, 0, 0);
+    auto *onayDuzeni = dpxDikeyDuzen(onayKutusu, -1, {0, 22, 0, 0});
     onayDuzeni->addWidget(lokasyonKarta_);
     onayDuzeni->addStretch();
-    auto *lokasyonDuzeni = new QVBoxLayout(lokasyonBlogu_);
-    lokasyonDuzeni->setContentsMargins(0, 0, 0, 0);
+    auto *lokasyonDuzeni = dpxDikeyDuzen(lokasyonBlogu_);
     lokasyonDuzeni->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Lokasyon (raf / göz)"), false, lokasyon_),
                                        onayKutusu, lokasyonBlogu_));
     bosuKoru(lokasyonKarta_);
@@ -219,9 +211,7 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
 
     nedenYeri_ = new QStackedWidget(this);
     cikisAlanlari_ = new QWidget(nedenYeri_);
-    auto *cikisDuzeni = new QVBoxLayout(cikisAlanlari_);
-    cikisDuzeni->setContentsMargins(0, 0, 0, 0);
-    cikisDuzeni->setSpacing(14);
+    auto *cikisDuzeni = dpxDikeyDuzen(cikisAlanlari_, 14);
     cikisNedeni_ = girdi(QStringLiteral("Örn: Proje kullanımı, arıza..."), metin);
     cikisNedeni_->setObjectName(QStringLiteral("cikisNedeni"));
     kimeVerildi_ = girdi(QStringLiteral("Kişi / firma"), metin);
@@ -232,9 +222,7 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
         {.simge = Ikon{0xf067}, .eylem = [d] { d->yeniProje(); }, .ipucu = QStringLiteral("Yeni proje")});
     yeniProje->setObjectName(QStringLiteral("yeniProje"));
     auto *projeKutusu = new QWidget(cikisAlanlari_);
-    auto *projeDuzeni = new QHBoxLayout(projeKutusu);
-    projeDuzeni->setContentsMargins(0, 0, 0, 0);
-    projeDuzeni->setSpacing(6);
+    auto *projeDuzeni = dpxYatayDuzen(projeKutusu, 6);
     projeDuzeni->addWidget(proje_, 1);
     projeDuzeni->addWidget(yeniProje);
     cikisDuzeni->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Neden"), true, cikisNedeni_),
@@ -248,8 +236,7 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     girisNedeni_->setObjectName(QStringLiteral("girisNedeni"));
     // At the top of its place, the taller exit fields' room below it.
     girisAlanlari_ = new QWidget(nedenYeri_);
-    auto *girisDuzeni = new QVBoxLayout(girisAlanlari_);
-    girisDuzeni->setContentsMargins(0, 0, 0, 0);
+    auto *girisDuzeni = dpxDikeyDuzen(girisAlanlari_);
     girisDuzeni->addWidget(
         new DpxAlan(QStringLiteral("Kimden Alındı / Neden"), false, girisNedeni_, {}, this));
     girisDuzeni->addStretch(1);

@@ -7,6 +7,7 @@
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/ikon_etiketi.h"
@@ -37,9 +38,7 @@ QWidget *YeniKayitGovdesi::tarihKutusu(const QString &ad) {
                                }});
     kutu->setObjectName(ad);
     kutu->setFixedHeight(40);
-    auto *tk = new QHBoxLayout(kutu);
-    tk->setContentsMargins(12, 0, 12, 0);
-    tk->setSpacing(8);
+    auto *tk = dpxYatayDuzen(kutu, 8, {12, 0, 12, 0});
     tk->addWidget(new IkonEtiketi(Ikon{0xf133}, 12, QColor::fromRgba(P::gri500)));
     tarihMetni_ = depoEtiket(gunMetni(tarih_), 12.8, QFont::Normal, P::gri900);
     tk->addWidget(tarihMetni_, 1);

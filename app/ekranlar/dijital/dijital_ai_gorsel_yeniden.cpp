@@ -10,6 +10,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -58,9 +59,7 @@ DijitalGorselYenidenPencere::DijitalGorselYenidenPencere(DjAiGorselIstegi istek,
     setAttribute(Qt::WA_NoSystemBackground);
     setMaximumWidth(kEnFazlaGenislik);
     setMinimumWidth(460);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 16, 20, 18);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12, {20, 16, 20, 18});
     auto *b = new QLabel(QStringLiteral("Görsel yeniden üretiliyor"));
     b->setFont(dpxYazi(16, QFont::ExtraBold));
     b->setStyleSheet(djStil(QStringLiteral("color:{gri900};")));
@@ -123,8 +122,7 @@ void DijitalGorselYenidenPencere::ciz() {
     k->setStyleSheet(
         djStil(QStringLiteral("#yenidenHata{background:{kirmizi50};border:1px solid {kirmizi200};"
                               "border-radius:10px;}")));
-    auto *s = new QHBoxLayout(k);
-    s->setContentsMargins(12, 10, 12, 10);
+    auto *s = dpxYatayDuzen(k, -1, {12, 10, 12, 10});
     s->addWidget(new IkonEtiketi(Ikon{0xf06a}, 15, QColor::fromRgba(Tema::Palet::kirmizi600)), 0,
                  Qt::AlignTop);
     auto *m = new QLabel(hata_->message());
@@ -135,8 +133,7 @@ void DijitalGorselYenidenPencere::ciz() {
     s->addWidget(m, 1);
     l->addWidget(k);
     auto *satir = new QWidget;
-    auto *a = new QHBoxLayout(satir);
-    a->setContentsMargins(0, 0, 0, 0);
+    auto *a = dpxYatayDuzen(satir);
     a->addStretch(1);
     kapat_ = new DpxDugme({.etiket = QStringLiteral("Kapat"), .eylem = [ben] {
                                if (ben)

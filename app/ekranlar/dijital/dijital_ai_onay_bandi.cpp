@@ -6,6 +6,8 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -168,22 +170,17 @@ void DijitalAiOnayBandi::kur() {
         gorselsiz_ += y;
         haller << std::pair{g, y};
     }
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     auto *cerceve = new QFrame;
     cerceve->setObjectName(QStringLiteral("aiOnayCercevesi"));
     cerceve->setStyleSheet(
         djStil(QStringLiteral("#aiOnayCercevesi{background:{mor50};border:1px solid {mor300};"
                               "border-radius:12px;}")));
     dis->addWidget(cerceve);
-    duzen_ = new QVBoxLayout(cerceve);
-    duzen_->setContentsMargins(14, 12, 14, 12);
-    duzen_->setSpacing(8);
-    auto *ust = new QHBoxLayout;
-    ust->setSpacing(10);
+    duzen_ = dpxDikeyDuzen(cerceve, 8, {14, 12, 14, 12});
+    auto *ust = dpxYatayDuzen(nullptr, 10);
     ust->addWidget(new IkonEtiketi(Ikon{0xf0d0}, 18, QColor::fromRgba(Tema::Palet::mor600)), 0, Qt::AlignTop);
-    auto *metinler = new QVBoxLayout;
-    metinler->setSpacing(2);
+    auto *metinler = dpxDikeyDuzen(nullptr, 2);
     baslik_ = new QLabel(QStringLiteral("%1 AI içeriği onayınızı bekliyor").arg(ogeler_.size()));
     baslik_->setObjectName(QStringLiteral("aiOnayBasligi"));
     baslik_->setTextFormat(Qt::PlainText);
@@ -202,22 +199,17 @@ void DijitalAiOnayBandi::kur() {
     uyari_->setVisible(gecmis_ > 0 || gorselsiz_ > 0);
     metinler->addWidget(uyari_);
     ust->addLayout(metinler, 1);
-    dugmeDuzeni_ = new QHBoxLayout;
-    dugmeDuzeni_->setSpacing(8);
+    dugmeDuzeni_ = dpxYatayDuzen(nullptr, 8);
     ust->addLayout(dugmeDuzeni_);
     duzen_->addLayout(ust);
 
-    auto *kay = new QScrollArea;
+    auto *kay = dpxKaydirmaAlani();
     kay->setObjectName(QStringLiteral("aiOnayKareleri"));
-    kay->setFrameShape(QFrame::NoFrame);
-    kay->setWidgetResizable(true);
     kay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kay->setFixedHeight(kKare + 14);
     kay->setStyleSheet(QStringLiteral("background:transparent;"));
     kareKutusu_ = new QWidget;
-    auto *sira = new QHBoxLayout(kareKutusu_);
-    sira->setContentsMargins(0, 0, 0, 0);
-    sira->setSpacing(kAralik);
+    auto *sira = dpxYatayDuzen(kareKutusu_, kAralik);
     QPointer<DijitalAiOnayBandi> ben(this);
     for (qsizetype k = 0; k < ogeler_.size(); ++k) {
         const qint64 id = ogeler_[k].id;

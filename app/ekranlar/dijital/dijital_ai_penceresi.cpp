@@ -17,9 +17,11 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
@@ -64,14 +66,11 @@ QWidget *kutu(bool hata, const QString &baslik, const QString &metin, const char
                                  : QStringLiteral("#%1{background:{amber50};border:1px solid {amber200};"
                                                   "border-radius:10px;}"))
                          .arg(QLatin1String(ad)));
-    auto *s = new QHBoxLayout(k);
-    s->setContentsMargins(12, 10, 12, 10);
-    s->setSpacing(10);
+    auto *s = dpxYatayDuzen(k, 10, {12, 10, 12, 10});
     s->addWidget(new IkonEtiketi(hata ? Ikon{0xf06a} : Ikon{0xf071}, 15,
                                  QColor::fromRgba(hata ? Tema::Palet::kirmizi600 : Tema::Palet::amber600)),
                  0, Qt::AlignTop);
-    auto *d = new QVBoxLayout;
-    d->setSpacing(2);
+    auto *d = dpxDikeyDuzen(nullptr, 2);
     if (!baslik.isEmpty())
         d->addWidget(yazi(baslik, djStil(hata ? QStringLiteral("font-weight:700;color:{kirmizi700};")
                                               : QStringLiteral("font-weight:700;color:{amber800};"))));
@@ -90,9 +89,7 @@ QWidget *sonucKarti(const QString &etiket, const QString &metin, const char *ad)
     k->setStyleSheet(
         djStil(QStringLiteral("#%1{background:{beyaz};border:1px solid {gri200};border-radius:10px;}"))
             .arg(QLatin1String(ad)));
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(12, 10, 12, 12);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(k, 6, {12, 10, 12, 12});
     d->addWidget(yazi(etiket, djStil(QStringLiteral("font-size:12px;font-weight:700;color:{gri500};"))));
     auto *m = yazi(metin, djStil(QStringLiteral("color:{gri900};font-size:13px;")));
     m->setObjectName(QStringLiteral("kartMetni"));
@@ -196,17 +193,12 @@ DijitalAiPenceresi::DijitalAiPenceresi(Kapsayici &oturum, qint64 marka, const QS
                                             QStringLiteral("Görsel (*.jpg *.jpeg *.png *.webp)"));
     };
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0);
     auto *baslik = new QWidget;
     baslikBandi_ = baslik;
-    auto *bs = new QHBoxLayout(baslik);
-    bs->setContentsMargins(20, 14, 12, 12);
-    bs->setSpacing(10);
+    auto *bs = dpxYatayDuzen(baslik, 10, {20, 14, 12, 12});
     bs->addWidget(new IkonEtiketi(Ikon{0xf0d0}, 18, QColor::fromRgba(Tema::Palet::mor600)), 0, Qt::AlignTop);
-    auto *bd = new QVBoxLayout;
-    bd->setSpacing(2);
+    auto *bd = dpxDikeyDuzen(nullptr, 2);
     auto *t = yazi(QStringLiteral("Zelpa AI ile oluştur"));
     t->setFont(dpxYazi(16, QFont::ExtraBold));
     t->setStyleSheet(djStil(QStringLiteral("color:{gri900};")));
@@ -229,10 +221,7 @@ DijitalAiPenceresi::DijitalAiPenceresi(Kapsayici &oturum, qint64 marka, const QS
     cizgi->setFixedHeight(1);
     cizgi->setStyleSheet(djStil(QStringLiteral("background:{gri200};")));
     d->addWidget(cizgi);
-    kaydirma_ = new QScrollArea;
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_ = dpxDikeyKaydirma();
     kaydirma_->viewport()->setAutoFillBackground(false);
     d->addWidget(kaydirma_, 1);
     auto *cizgi2 = new QFrame;
@@ -240,9 +229,7 @@ DijitalAiPenceresi::DijitalAiPenceresi(Kapsayici &oturum, qint64 marka, const QS
     cizgi2->setStyleSheet(djStil(QStringLiteral("background:{gri200};")));
     d->addWidget(cizgi2);
     altBant_ = new QWidget;
-    alt_ = new QHBoxLayout(altBant_);
-    alt_->setContentsMargins(20, 12, 20, 12);
-    alt_->setSpacing(8);
+    alt_ = dpxYatayDuzen(altBant_, 8, {20, 12, 20, 12});
     d->addWidget(altBant_);
 
     yetki_ = dijitalYetkiProvider(oturum_).izle(0);
@@ -333,9 +320,7 @@ void DijitalAiPenceresi::govdeyiKur() {
     arama_ = nullptr;
     auto *tasiyici = new QWidget;
     tasiyici->setObjectName(QStringLiteral("aiGovde"));
-    auto *d = new QVBoxLayout(tasiyici);
-    d->setContentsMargins(20, 16, 20, 18);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(tasiyici, 14, {20, 16, 20, 18});
     const DjAiPencereDurumu &s = *durum_;
     switch (s.asama) {
     case DjAiAsama::form:
@@ -416,9 +401,7 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
     d->addWidget(new DpxAlan(QStringLiteral("Kendi görselin"), false, referansKutusu_));
 
     auto *urunGovdesi = new QWidget;
-    auto *ud = new QVBoxLayout(urunGovdesi);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(8);
+    auto *ud = dpxDikeyDuzen(urunGovdesi, 8);
     urunKarti_ = new QWidget;
     new QVBoxLayout(urunKarti_);
     urunKarti_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -468,9 +451,7 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
                               new DpxAlan(QStringLiteral("Dil"), false, dil), 3, 2));
 
     auto *kutular = new QWidget;
-    auto *kd = new QVBoxLayout(kutular);
-    kd->setContentsMargins(0, 0, 0, 0);
-    kd->setSpacing(6);
+    auto *kd = dpxDikeyDuzen(kutular, 6);
     kd->addWidget(new DpxOnayKutusu(s->hashtagEkle, QStringLiteral("Hashtag ekle"), {},
                                     [s](bool v) { s->hashtagEkle = v; }));
     gorselKutusu_ = new DpxOnayKutusu(s->gorselUret, QStringLiteral("Görsel de üret"), {}, [ben](bool v) {
@@ -488,8 +469,7 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
     auto *oran = secici(djAiOranlari(), s->oran, kDjAiOran, [s](QString v) { s->oran = v; });
     oranAlani_ = new DpxAlan(QStringLiteral("Görsel oranı"), false, oran);
     auto *sag = new QWidget;
-    auto *sd = new QVBoxLayout(sag);
-    sd->setContentsMargins(0, 0, 0, 0);
+    auto *sd = dpxDikeyDuzen(sag);
     sd->addWidget(oranAlani_);
     sd->addStretch(1);
     d->addWidget(new DpxIkili(kutular, sag));
@@ -562,8 +542,7 @@ void DijitalAiPenceresi::referansiCiz() {
         k->setObjectName(QStringLiteral("referansHazir"));
         k->setStyleSheet(djStil(QStringLiteral("#referansHazir{background:{gri50};border:1px solid {gri200};"
                                                "border-radius:10px;}")));
-        auto *r = new QHBoxLayout(k);
-        r->setContentsMargins(10, 8, 10, 8);
+        auto *r = dpxYatayDuzen(k, -1, {10, 8, 10, 8});
         r->addWidget(new UrunResmi(oturum_, s.referans->url, 44));
         r->addWidget(
             yazi(QStringLiteral("Görsel hazır. Zelpa AI metni bu görsele göre yazar; görsel gönderiye de "
@@ -589,9 +568,7 @@ void DijitalAiPenceresi::referansiCiz() {
                                               "border-radius:10px;}")
                              : QStringLiteral("#birakmaAlani{background:{gri50};border:2px dashed {gri300};"
                                               "border-radius:10px;}")));
-    auto *r = new QHBoxLayout(alan);
-    r->setContentsMargins(14, 14, 14, 14);
-    r->setSpacing(8);
+    auto *r = dpxYatayDuzen(alan, 8, {14, 14, 14, 14});
     if (s.yukleniyor)
         r->addWidget(new DpxDonenSimge(13, Tema::Palet::mor600));
     else
@@ -669,12 +646,9 @@ void DijitalAiPenceresi::urunleriCiz() {
         k->setObjectName(QStringLiteral("seciliUrun"));
         k->setStyleSheet(djStil(QStringLiteral("#seciliUrun{background:{mor50};border:1px solid {mor300};"
                                                "border-radius:10px;}")));
-        auto *r = new QHBoxLayout(k);
-        r->setContentsMargins(10, 8, 10, 8);
-        r->setSpacing(10);
+        auto *r = dpxYatayDuzen(k, 10, {10, 8, 10, 8});
         r->addWidget(new UrunResmi(oturum_, s.urun->gorselUrl, 40));
-        auto *m = new QVBoxLayout;
-        m->setSpacing(2);
+        auto *m = dpxDikeyDuzen(nullptr, 2);
         m->addWidget(
             yazi(djAiUrunAdi(*s.urun), djStil(QStringLiteral("font-weight:700;color:{gri900};")), false));
         m->addWidget(yazi(s.gorselUret
@@ -696,8 +670,7 @@ void DijitalAiPenceresi::urunleriCiz() {
     kutuW->setObjectName(QStringLiteral("urunKutusu"));
     kutuW->setStyleSheet(djStil(QStringLiteral("#urunKutusu{background:{beyaz};border:1px solid {gri200};"
                                                "border-radius:10px;}")));
-    auto *kd = new QVBoxLayout(kutuW);
-    kd->setContentsMargins(1, 1, 1, 1);
+    auto *kd = dpxDikeyDuzen(kutuW, -1, {1, 1, 1, 1});
     if (s.urunYukleniyor && liste.isEmpty()) {
         kd->addWidget(DpxDonenSimge::halka(), 0, Qt::AlignCenter);
     } else if (s.urunHatasi && liste.isEmpty()) {
@@ -711,14 +684,9 @@ void DijitalAiPenceresi::urunleriCiz() {
         m->setAlignment(Qt::AlignCenter);
         kd->addWidget(m);
     } else {
-        auto *kay = new QScrollArea;
-        kay->setFrameShape(QFrame::NoFrame);
-        kay->setWidgetResizable(true);
-        kay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *kay = dpxDikeyKaydirma();
         auto *ic = new QWidget;
-        auto *id = new QVBoxLayout(ic);
-        id->setContentsMargins(4, 4, 4, 4);
-        id->setSpacing(2);
+        auto *id = dpxDikeyDuzen(ic, 2, {4, 4, 4, 4});
         for (const DjUrun &u : liste) {
             const bool secili = s.urun && s.urun->id == u.id;
             auto *satir = new TiklanirCerceve([ben, u] {
@@ -732,12 +700,9 @@ void DijitalAiPenceresi::urunleriCiz() {
                 djStil(secili ? QStringLiteral("#urunSatiri{background:{mor50};border-radius:8px;}")
                               : QStringLiteral("#urunSatiri{border-radius:8px;}"
                                                "#urunSatiri:hover{background:{gri50};}")));
-            auto *r = new QHBoxLayout(satir);
-            r->setContentsMargins(6, 4, 6, 4);
-            r->setSpacing(8);
+            auto *r = dpxYatayDuzen(satir, 8, {6, 4, 6, 4});
             r->addWidget(new UrunResmi(oturum_, u.gorselUrl, 34));
-            auto *m = new QVBoxLayout;
-            m->setSpacing(0);
+            auto *m = dpxDikeyDuzen(nullptr, 0);
             m->addWidget(
                 yazi(djAiUrunAdi(u), djStil(QStringLiteral("color:{gri900};font-weight:600;")), false));
             QStringList ikinci;

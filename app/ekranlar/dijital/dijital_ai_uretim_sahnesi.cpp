@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -152,9 +153,7 @@ QWidget *adimSatiri(const QString &etiket, const QString &hal) {
     w->setObjectName(QStringLiteral("adimSatiri"));
     w->setProperty("hal", hal);
     w->setProperty("etiket", etiket);
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto *l = dpxYatayDuzen(w, 8);
     QRgb renk = Tema::Palet::gri400;
     if (hal == u"bitti") {
         renk = Tema::Palet::yesil600;
@@ -245,9 +244,7 @@ DijitalAiUretimSahnesi::DijitalAiUretimSahnesi(Girdi girdi, DjSahneSaati *saat, 
     gecis_->setEndValue(1.0);
     gecis_->setDuration(kGecisMs);
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 8, 0, 8);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12, {0, 8, 0, 8});
     auto *tuval = new Tuval(puls_, this);
     tuval->oranAyarla(girdi_.oran);
     tuval->adimAyarla(girdi_.adim);
@@ -271,9 +268,7 @@ DijitalAiUretimSahnesi::DijitalAiUretimSahnesi(Girdi girdi, DjSahneSaati *saat, 
     gecen_->setAlignment(Qt::AlignCenter);
     d->addWidget(gecen_);
     satirKutusu_ = new QWidget(this);
-    satirDuzeni_ = new QVBoxLayout(satirKutusu_);
-    satirDuzeni_->setContentsMargins(0, 4, 0, 4);
-    satirDuzeni_->setSpacing(6);
+    satirDuzeni_ = dpxDikeyDuzen(satirKutusu_, 6, {0, 4, 0, 4});
     d->addWidget(satirKutusu_, 0, Qt::AlignHCenter);
     auto *not_ = new QLabel(QStringLiteral("Üretim tamamlanana kadar bu pencere kapatılamaz."), this);
     not_->setAlignment(Qt::AlignCenter);

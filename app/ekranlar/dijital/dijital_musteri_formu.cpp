@@ -15,6 +15,7 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -162,9 +163,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     });
     if (cariGeldi && !d_.cari && cariAkisi_->govde())
         d_.cariMetni = QString::fromStdString(cariAkisi_->govde()->value("ad", std::string()));
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(12);
+    auto *dikey = dpxDikeyDuzen(this, 12);
 
     // The save whose outcome is open: its text and the only ways on.
     bant_ = new Bagi(
@@ -181,8 +180,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     // The duplicate a 409 brings, with the way to the profile that exists.
     auto *mk = kutu(Tema::Palet::turuncu50, Tema::Palet::turuncu200, this);
     mevcutKutusu_ = mk;
-    auto *md = new QVBoxLayout(mk);
-    md->setContentsMargins(14, 10, 14, 10);
+    auto *md = dpxDikeyDuzen(mk, -1, {14, 10, 14, 10});
     mevcutMetni_ = notEtiketi(Tema::Palet::turuncu800, mk);
     mevcutMetni_->setObjectName(QStringLiteral("mevcutMetni"));
     md->addWidget(mevcutMetni_);
@@ -200,8 +198,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
 
     // The account: searched from two letters, read-only for an edited profile.
     auto *cariSatiri = new QWidget(this);
-    auto *cs = new QHBoxLayout(cariSatiri);
-    cs->setContentsMargins(0, 0, 0, 0);
+    auto *cs = dpxYatayDuzen(cariSatiri);
     cari_ = new DpxOtomatik<DjCari>({.metin = d_.cariMetni,
                                      .ipucu = QStringLiteral("Cari adı yazın…"),
                                      .ara = [istemci](QString q) { return istemci.cariAra(std::move(q)); },
@@ -239,9 +236,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     yeniCari_->setObjectName(QStringLiteral("yeniCari"));
     cs->addWidget(yeniCari_);
     auto *cariKutusu = new QWidget(this);
-    auto *ck = new QVBoxLayout(cariKutusu);
-    ck->setContentsMargins(0, 0, 0, 0);
-    ck->setSpacing(4);
+    auto *ck = dpxDikeyDuzen(cariKutusu, 4);
     ck->addWidget(cariSatiri);
     cariYardim_ = notEtiketi(Tema::Palet::gri500, cariKutusu);
     cariYardim_->setText(QStringLiteral("Listede yoksa adını yazıp \"Yeni cari aç\" deyin."));
@@ -250,8 +245,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     dikey->addWidget(cariAlani_);
 
     const auto ikili = [&](QWidget *a, QWidget *b) {
-        auto *s = new QHBoxLayout;
-        s->setSpacing(12);
+        auto *s = dpxYatayDuzen(nullptr, 12);
         // A field that shows its error grows; its neighbour stays at the top.
         s->addWidget(a, 1, Qt::AlignTop);
         s->addWidget(b, 1, Qt::AlignTop);
@@ -296,8 +290,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
                                   .ipucu = QStringLiteral("Temizle"),
                                   .ic = {8, 6, 8, 6}});
     auto *bitisKutusu = new QWidget(this);
-    auto *bk = new QHBoxLayout(bitisKutusu);
-    bk->setContentsMargins(0, 0, 0, 0);
+    auto *bk = dpxYatayDuzen(bitisKutusu);
     bk->addWidget(bitis_);
     bk->addWidget(bitisTemizle_);
     bk->addStretch(1);
@@ -323,8 +316,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     butceAlani->setIpucu(DjMusteriFormuDurumu::tutarOkunusu(d_.butce));
     ikili(ucretAlani, butceAlani);
 
-    auto *adetler = new QHBoxLayout;
-    adetler->setSpacing(12);
+    auto *adetler = dpxYatayDuzen(nullptr, 12);
     icerik_ = sayiGirdisi(d_.icerik, {});
     story_ = sayiGirdisi(d_.story, {});
     reels_ = sayiGirdisi(d_.reels, {});
@@ -344,11 +336,9 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     adetler->addWidget(new DpxAlan(QStringLiteral("Raporlama Günü"), false, raporGunu_), 2, Qt::AlignTop);
     dikey->addLayout(adetler);
 
-    auto *durumSatiri = new QHBoxLayout;
-    durumSatiri->setSpacing(16);
+    auto *durumSatiri = dpxYatayDuzen(nullptr, 16);
     auto *durumKutusu = new QWidget(this);
-    auto *dk = new QHBoxLayout(durumKutusu);
-    dk->setContentsMargins(0, 0, 0, 0);
+    auto *dk = dpxYatayDuzen(durumKutusu);
     aktif_ = new DpxAnahtar(d_.aktif, {}, durumKutusu);
     aktif_->setObjectName(QStringLiteral("aktif"));
     aktifMetni_ = new QLabel(durumKutusu);

@@ -17,10 +17,13 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -60,9 +63,7 @@ QLabel *etiket(const QString &metin, QRgb renk, qreal boyut = 0, int agirlik = 0
 // A fact of the service: the grey label and the value, which can be selected and copied.
 QWidget *bilgi(const QString &ad, const QString &deger) {
     auto *w = new QWidget;
-    auto *satir = new QHBoxLayout(w);
-    satir->setContentsMargins(0, 4, 0, 4);
-    satir->setSpacing(8);
+    auto *satir = dpxYatayDuzen(w, 8, {0, 4, 0, 4});
     QLabel *a = etiket(ad, Tema::Palet::gri500);
     a->setFixedWidth(110);
     QLabel *d = etiket(deger, Tema::Palet::gri900);
@@ -99,23 +100,14 @@ DijitalMusteriDetayi::DijitalMusteriDetayi(Kapsayici &oturum, qint64 id, QWidget
     : QWidget(ust), oturum_(oturum), id_(id), izleme_(dijitalMusteriDetayProvider(oturum).izle(id)) {
     setObjectName(QStringLiteral("djMusteriDetayi"));
     setMaximumWidth(980);
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(0);
+    auto *dikey = dpxDikeyDuzen(this, 0);
     baslik_ = new QWidget(this);
-    auto *baslikYeri = new QVBoxLayout(baslik_);
-    baslikYeri->setContentsMargins(0, 0, 0, 0);
+    auto *baslikYeri = dpxDikeyDuzen(baslik_);
     dikey->addWidget(baslik_);
-    cubuk_ = new QProgressBar(this);
-    cubuk_->setRange(0, 0);
-    cubuk_->setTextVisible(false);
-    cubuk_->setFixedHeight(2);
+    cubuk_ = dpxMesgulCizgisi(2, this);
     cubuk_->setObjectName(QStringLiteral("yenileniyor"));
     dikey->addWidget(cubuk_);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_ = dpxDikeyKaydirma(this);
     kaydirma_->viewport()->setAutoFillBackground(false);
     dikey->addWidget(kaydirma_, 1);
 
@@ -187,12 +179,9 @@ void DijitalMusteriDetayi::ciz() {
     }
     auto *bant = new QWidget(baslik_);
     baslik_->layout()->addWidget(bant);
-    auto *satir = new QHBoxLayout(bant);
-    satir->setContentsMargins(22, 16, 14, 12);
-    auto *sol = new QVBoxLayout;
-    sol->setSpacing(2);
-    auto *ust = new QHBoxLayout;
-    ust->setSpacing(8);
+    auto *satir = dpxYatayDuzen(bant, -1, {22, 16, 14, 12});
+    auto *sol = dpxDikeyDuzen(nullptr, 2);
+    auto *ust = dpxYatayDuzen(nullptr, 8);
     if (!d.deger) {
         ust->addWidget(etiket(QStringLiteral("Müşteri"), Tema::Palet::gri900, 18, 700));
     } else {
@@ -244,8 +233,7 @@ void DijitalMusteriDetayi::ciz() {
         govde = govdeYap(*d.deger);
     } else {
         auto *kap = new QWidget;
-        auto *k = new QVBoxLayout(kap);
-        k->setContentsMargins(22, 40, 22, 40);
+        auto *k = dpxDikeyDuzen(kap, -1, {22, 40, 22, 40});
         k->addWidget(new DjDurumKarti(d.yukleniyor ? nullptr : d.hata, [ben] {
             if (ben)
                 ben->tazele();
@@ -265,9 +253,7 @@ void DijitalMusteriDetayi::ciz() {
 
 QWidget *DijitalMusteriDetayi::govdeYap(const DjMusteriDetay &m) {
     auto *govde = new QWidget;
-    auto *dikey = new QVBoxLayout(govde);
-    dikey->setContentsMargins(22, 12, 22, 22);
-    dikey->setSpacing(14);
+    auto *dikey = dpxDikeyDuzen(govde, 14, {22, 12, 22, 22});
     const QPointer<DijitalMusteriDetayi> ben(this);
     const QString cari = QString::number(m.cariId);
     const qint64 cariId = m.cariId;
@@ -315,8 +301,7 @@ QWidget *DijitalMusteriDetayi::govdeYap(const DjMusteriDetay &m) {
 
     // "Hizmet Bilgileri": twelve facts on the agency's grid, the notes under them.
     auto *bilgiler = new QWidget;
-    auto *bd = new QVBoxLayout(bilgiler);
-    bd->setContentsMargins(16, 10, 16, 14);
+    auto *bd = dpxDikeyDuzen(bilgiler, -1, {16, 10, 16, 14});
     auto *izgara = new DjIzgara(260, 8);
     izgara->setObjectName(QStringLiteral("hizmetBilgileri"));
     const auto tire = [](const QString &s) {

@@ -10,6 +10,7 @@
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_liste_karti.h"
@@ -105,9 +106,7 @@ DijitalMusterilerEkrani::DijitalMusterilerEkrani(Kapsayici &oturum, const QStrin
     // The tiles: the total and the active count choose the status; the turnover is a figure.
     auto *kutular = new QWidget(sayfa());
     // Three tiles share the width; their 220 px minimum fits the narrowest window beside the menu.
-    auto *sarma = new QHBoxLayout(kutular);
-    sarma->setSpacing(12);
-    sarma->setContentsMargins(0, 0, 0, 0);
+    auto *sarma = dpxYatayDuzen(kutular, 12);
     const auto kutu = [&](Ikon simge, DpxRenk ton, const char *baslik, const char *birim,
                           std::function<void()> dokun) {
         auto *k = new DpxKpi({.simge = simge,
@@ -130,8 +129,7 @@ DijitalMusterilerEkrani::DijitalMusterilerEkrani(Kapsayici &oturum, const QStrin
     kart_ = new DpxListeKarti(sutunlar(), 1060);
     kartKoy(kart_);
     auto *filtre = new QWidget;
-    auto *satir = new QHBoxLayout(filtre);
-    satir->setContentsMargins(16, 8, 16, 8);
+    auto *satir = dpxYatayDuzen(filtre, -1, {16, 8, 16, 8});
     arama_ = new DpxGirdi({.metin = d->sorgu().q,
                            .ipucu = QStringLiteral("Ad, telefon veya e-posta"),
                            .onEk = new IkonEtiketi(Ikon{0xf002}, 12, QColor::fromRgba(Tema::Palet::gri400)),
@@ -154,8 +152,7 @@ DijitalMusterilerEkrani::DijitalMusterilerEkrani(Kapsayici &oturum, const QStrin
 
     // "Daha fazla" under the card: the loaded rows count those the status hides too.
     dahaYeri_ = new QWidget(sayfa());
-    auto *daha = new QVBoxLayout(dahaYeri_);
-    daha->setContentsMargins(0, 0, 0, 0);
+    auto *daha = dpxDikeyDuzen(dahaYeri_);
     auto *not_ = new QLabel(dahaYeri_);
     not_->setTextFormat(Qt::PlainText);
     not_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));

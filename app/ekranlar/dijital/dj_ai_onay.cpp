@@ -13,7 +13,9 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -91,9 +93,7 @@ enum class BelirsizSecim { yok, sorgula, kaydedildi, tekrar };
 QCoro::Task<BelirsizSecim> belirsizSor(QWidget *ekran, QString metin) {
     auto *k = new Kutu(460);
     k->setObjectName(QStringLiteral("aiKararBelirsiz"));
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(20, 18, 20, 18);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(k, 10, {20, 18, 20, 18});
     auto *t = yazi(QStringLiteral("Kararın sonucu belirsiz"),
                    QStringLiteral("font-size:16px;font-weight:800;color:{gri900};"));
     d->addWidget(t);
@@ -235,9 +235,7 @@ QCoro::Task<std::optional<QString>> djAiRedPenceresi(QWidget *ekran, QStringList
     }
     auto *k = new Kutu(440);
     k->setObjectName(QStringLiteral("aiRedPenceresi"));
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(20, 18, 20, 18);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(k, 10, {20, 18, 20, 18});
     d->addWidget(yazi(adet == 1 ? QStringLiteral("AI içeriği reddedilsin mi?")
                                 : QStringLiteral("%1 AI içeriği reddedilsin mi?").arg(adet),
                       QStringLiteral("font-size:16px;font-weight:800;color:{gri900};")));
@@ -285,9 +283,7 @@ QWidget *djAiAtlananKutusu(const QString &aksiyon, const DjAiOnaySonucu &s,
     auto *k = new Kutu(520);
     k->setObjectName(QStringLiteral("aiAtlananlar"));
     k->setMaximumHeight(560);
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(20, 18, 20, 18);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(k, 8, {20, 18, 20, 18});
     d->addWidget(yazi(QString::number(s.etkilenen) + (onaylaMi(aksiyon)
                                                           ? QStringLiteral(" içerik onaylandı ve planlandı")
                                                           : QStringLiteral(" içerik reddedildi")),
@@ -296,22 +292,15 @@ QWidget *djAiAtlananKutusu(const QString &aksiyon, const DjAiOnaySonucu &s,
         d->addWidget(yazi(s.mesaj, QStringLiteral("color:{gri600};")));
     d->addWidget(yazi(QStringLiteral("%1 içerik atlandı:").arg(s.atlanan.size()),
                       QStringLiteral("font-weight:700;color:{amber800};")));
-    auto *kay = new QScrollArea;
+    auto *kay = dpxDikeyKaydirma();
     kay->setObjectName(QStringLiteral("atlananListesi"));
-    kay->setFrameShape(QFrame::NoFrame);
-    kay->setWidgetResizable(true);
-    kay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *ic = new QWidget;
-    auto *id = new QVBoxLayout(ic);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(6);
+    auto *id = dpxDikeyDuzen(ic, 6);
     for (const DjAtlanan &a : s.atlanan) {
         auto *satir = new QFrame;
         satir->setObjectName(QStringLiteral("atlanan"));
         satir->setStyleSheet(djStil(QStringLiteral("#atlanan{background:{gri50};border-radius:8px;}")));
-        auto *sd = new QVBoxLayout(satir);
-        sd->setContentsMargins(10, 6, 10, 6);
-        sd->setSpacing(2);
+        auto *sd = dpxDikeyDuzen(satir, 2, {10, 6, 10, 6});
         sd->addWidget(yazi(etiketler.value(a.id, QStringLiteral("Gönderi #%1").arg(a.id)),
                            QStringLiteral("color:{gri900};font-weight:600;")));
         sd->addWidget(yazi(a.sebep.isEmpty() ? QStringLiteral("Sebep belirtilmedi") : a.sebep,

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_tablo.h"
@@ -81,9 +82,7 @@ public:
             setToolTip((platform == u"linkedin" ? QStringLiteral("LinkedIn") : QStringLiteral("Meta")) +
                        QStringLiteral(" uygulama ayarları yapılmamış; bu platform şimdilik bağlanamaz."));
         const QColor renk = hazir ? platformRengi(platform) : QColor::fromRgba(Tema::Palet::gri400);
-        auto *satir = new QHBoxLayout(this);
-        satir->setContentsMargins(14, 0, 14, 0);
-        satir->setSpacing(10);
+        auto *satir = dpxYatayDuzen(this, 10, {14, 0, 14, 0});
         satir->addWidget(new IkonEtiketi(platformIkonu(platform), 16, renk, this));
         auto *ad = new QLabel(platformAdi(platform), this);
         ad->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(renk.name()));
@@ -200,9 +199,7 @@ DjHesaplarKarti::DjHesaplarKarti(const QList<DjHesap> &hesaplar, std::function<v
     : QWidget(ust) {
     setObjectName(QStringLiteral("djHesaplarKarti"));
     auto *baglantilar = new QWidget;
-    auto *bs = new QHBoxLayout(baglantilar);
-    bs->setContentsMargins(0, 0, 0, 0);
-    bs->setSpacing(14);
+    auto *bs = dpxYatayDuzen(baglantilar, 14);
     auto *yenileB = new DpxBaglanti(QStringLiteral("Yenile"), std::move(yenile));
     yenileB->setObjectName(QStringLiteral("hesaplarYenile"));
     auto *yonetB = new DpxBaglanti(QStringLiteral("Yönet →"), std::move(yonet));
@@ -231,17 +228,14 @@ DjHesaplarKarti::DjHesaplarKarti(const QList<DjHesap> &hesaplar, std::function<v
         tablo_->satirlariAyarla(std::move(satirlar));
         govde = tablo_;
     }
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
+    auto *dikey = dpxDikeyDuzen(this);
     dikey->addWidget(new DpxKart(baslik, govde));
 }
 
 QWidget *djPlatformSecimi(const DjHesapConfig &ayar, std::function<void(const QString &)> secildi) {
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("djPlatformSec"));
-    auto *dikey = new QVBoxLayout(govde);
-    dikey->setContentsMargins(20, 18, 20, 18);
-    dikey->setSpacing(10);
+    auto *dikey = dpxDikeyDuzen(govde, 10, {20, 18, 20, 18});
     auto *baslik = new QLabel(QStringLiteral("Hesap Bağla"), govde);
     baslik->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700;"));
     dikey->addWidget(baslik);
@@ -286,8 +280,7 @@ QCoro::Task<std::optional<QString>> djPlatformSec(QWidget *baglam, DjHesapConfig
     kutu->setStyleSheet(QStringLiteral("QWidget#djPlatformKutusu { background: %1; border-radius: 14px; }")
                             .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     kutu->setObjectName(QStringLiteral("djPlatformKutusu"));
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(kutu);
     d->addWidget(govde);
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu);
     if (!sonuc.isValid())

@@ -3,6 +3,7 @@
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_tarih_sor.h"
@@ -33,9 +34,7 @@ void DjKayitFormu::bantKur(QVBoxLayout *dikey, const QString &bulunamadi, const 
 }
 
 QVBoxLayout *DjKayitFormu::bantliGovde(const QString &bulunamadi) {
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(12);
+    auto *dikey = dpxDikeyDuzen(this, 12);
     bantKur(dikey, bulunamadi);
     return dikey;
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,18 +77,14 @@ protected:
 DjParilti::DjParilti(QWidget *icerik, bool etkin, const QString &etiket, QWidget *ust)
     : QWidget(ust), icerik_(icerik), etkin_(etkin), etiket_(etiket), animasyon_(new QVariantAnimation(this)),
       katman_(new Katman(this)), etiketYazisi_(nullptr) {
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
+    auto *duzen = dpxDikeyDuzen(this);
     if (icerik_)
         duzen->addWidget(icerik_);
 
-    auto *katmanDuzeni = new QVBoxLayout(katman_);
-    katmanDuzeni->setContentsMargins(8, 8, 8, 8);
+    auto *katmanDuzeni = dpxDikeyDuzen(katman_, -1, {8, 8, 8, 8});
     auto *hap = new PariltiHapi(katman_);
     hap->setObjectName(QStringLiteral("djPariltiHapi"));
-    auto *hapDuzeni = new QHBoxLayout(hap);
-    hapDuzeni->setContentsMargins(10, 4, 12, 4);
-    hapDuzeni->setSpacing(6);
+    auto *hapDuzeni = dpxYatayDuzen(hap, 6, {10, 4, 12, 4});
     hapDuzeni->addWidget(new DpxDonenSimge(9, Tema::Palet::mor600, hap));
     etiketYazisi_ = new QLabel(etiket_, hap);
     etiketYazisi_->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; background: transparent;")

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -15,9 +16,7 @@ BelirsizBant::BelirsizBant(Ayar ayar, QWidget *ust) : QFrame(ust) {
     setStyleSheet(
         QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
             .arg(ayar.ad, Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(14, 10, 14, 10);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8, {14, 10, 14, 10});
     const QString renk = QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800));
     if (!ayar.baslik.isEmpty()) {
         auto *baslik = new QLabel(ayar.baslik, this);

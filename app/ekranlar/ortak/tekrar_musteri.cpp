@@ -6,6 +6,8 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QLabel>
@@ -56,9 +58,7 @@ public:
                           .arg(Tema::stilRengi(P::beyaz)));
         setMinimumWidth(460);
         setMaximumWidth(620);
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(20, 18, 20, 18);
-        d->setSpacing(10);
+        auto *d = dpxDikeyDuzen(this, 10, {20, 18, 20, 18});
         d->addWidget(etiket(
             QStringLiteral("Müşteri geçmişi"),
             QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(Tema::stilRengi(P::gri900))));
@@ -134,14 +134,10 @@ private:
         }
         govde_->addWidget(etiket(QStringLiteral("%1 önceki sipariş").arg(g.toplam),
                                  QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500))));
-        auto *kaydirma = new QScrollArea;
-        kaydirma->setFrameShape(QFrame::NoFrame);
-        kaydirma->setWidgetResizable(true);
+        auto *kaydirma = dpxKaydirmaAlani();
         kaydirma->setMinimumHeight(220);
         auto *liste = new QWidget;
-        auto *ld = new QVBoxLayout(liste);
-        ld->setContentsMargins(0, 0, 0, 0);
-        ld->setSpacing(8);
+        auto *ld = dpxDikeyDuzen(liste, 8);
         if (g.siparisler.isEmpty())
             ld->addWidget(etiket(QStringLiteral("Önceki sipariş bulunamadı."),
                                  QStringLiteral("color:%1;").arg(Tema::stilRengi(P::gri500))));

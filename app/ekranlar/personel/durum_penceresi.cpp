@@ -15,7 +15,9 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
@@ -45,14 +47,11 @@ public:
         : QWidget(ust), degisti_(std::move(degisti)) {
         setObjectName(QStringLiteral("odeme-onayi-satiri"));
         setCursor(Qt::PointingHandCursor);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(this, 8);
         kutu_ = new DpxOnayKutusu(false, QString(), {}, degisti_, this);
         kutu_->setObjectName(QStringLiteral("odeme-onayi"));
         d->addWidget(kutu_, 0, Qt::AlignTop);
-        auto *metinler = new QVBoxLayout;
-        metinler->setSpacing(2);
+        auto *metinler = dpxDikeyDuzen(nullptr, 2);
         metinler->addWidget(prYazi(metin, 13, QFont::Medium, P::gri900, this));
         metinler->addWidget(prYazi(alt, 11, QFont::Normal, P::gri500, this));
         d->addLayout(metinler, 1);
@@ -85,20 +84,15 @@ public:
         setStyleSheet(QStringLiteral("QFrame#durum-penceresi{background:%1;border-radius:16px;}")
                           .arg(Tema::stilRengi(P::beyaz)));
         const bool ret = panelRetHedefi(gecis_.hedef);
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(20, 16, 20, 18);
-        d->setSpacing(12);
+        auto *d = dpxDikeyDuzen(this, 12, {20, 16, 20, 18});
         d->addWidget(pencereBasligi(tur_.tekil + QStringLiteral(": ") + gecis_.etiket, this));
 
         auto *ozet = new QFrame(this);
         ozet->setObjectName(QStringLiteral("durum-ozeti"));
         ozet->setStyleSheet(QStringLiteral("QFrame#durum-ozeti{background:%1;border-radius:10px;}")
                                 .arg(Tema::stilRengi(P::gri50)));
-        auto *od = new QVBoxLayout(ozet);
-        od->setContentsMargins(12, 10, 12, 10);
-        od->setSpacing(8);
-        auto *ust = new QHBoxLayout;
-        ust->setSpacing(10);
+        auto *od = dpxDikeyDuzen(ozet, 8, {12, 10, 12, 10});
+        auto *ust = dpxYatayDuzen(nullptr, 10);
         ust->addWidget(prAvatar(kayit_.personelAd, 32, ozet));
         ust->addWidget(prIkiSatir(kayit_.personelAd, kayit_.baslik, {}, ozet), 1);
         if (tur_.tutarli) {
@@ -107,8 +101,7 @@ public:
             ust->addWidget(tutar);
         }
         od->addLayout(ust);
-        auto *adim = new QHBoxLayout;
-        adim->setSpacing(8);
+        auto *adim = dpxYatayDuzen(nullptr, 8);
         const QString simdiki =
             kayit_.durumEtiket.trimmed().isEmpty() ? tur_.durumEtiketi(kayit_.durum) : kayit_.durumEtiket;
         adim->addWidget(prDurumPili(kayit_.durum, simdiki, {}, ozet));
@@ -120,9 +113,7 @@ public:
 
         if (gecis_.hesapGerekir) {
             hesapYeri_ = new QWidget(this);
-            auto *hd = new QVBoxLayout(hesapYeri_);
-            hd->setContentsMargins(0, 0, 0, 0);
-            hd->setSpacing(6);
+            auto *hd = dpxDikeyDuzen(hesapYeri_, 6);
             d->addWidget(hesapYeri_);
             hesaplar_ = odemeHesaplariProvider(oturum_).izle(0);
             connect(&hesaplar_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { _hesapBolumu(); });
@@ -236,10 +227,7 @@ private:
         const SaglayiciDurumu<QList<OdemeHesabi>> &h = hesaplar_.durum();
         QLayout *l = hesapListesiYeri_->layout();
         if (!h.deger && h.yukleniyor) {
-            auto *cizgi = new QProgressBar(hesapListesiYeri_);
-            cizgi->setRange(0, 0);
-            cizgi->setTextVisible(false);
-            cizgi->setFixedHeight(2);
+            auto *cizgi = dpxMesgulCizgisi(2, hesapListesiYeri_);
             l->addWidget(cizgi);
         } else if (!h.deger && h.hata) {
             l->addWidget(prSerit(QStringLiteral("Hesap listesi alınamadı: ") + personelHataMetni(h.hata),

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay.h"
@@ -84,8 +85,7 @@ KayitFormu::KayitFormu(Kapsayici &oturum, KayitTuru tur, PersonelSecenekleri sec
     setObjectName(QStringLiteral("kayit-formu"));
     v_ = KayitFormuVerisi::doldur(tur, secenekler_, mevcut, bas, bit);
     ilk_ = v_;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     kur();
 }
 
@@ -141,9 +141,7 @@ void KayitFormu::kur() {
     durum_ = nullptr, not_ = nullptr, kaydet_ = nullptr;
     icerik_ = new QWidget(this);
     layout()->addWidget(icerik_);
-    auto *d = new QVBoxLayout(icerik_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(icerik_, 10);
     QPointer<KayitFormu> ben(this);
     const auto blok = [&](const QString &anahtar, const QString &etiket, bool zorunlu, QWidget *girdi,
                           const QString &ipucu = {}) {
@@ -181,9 +179,7 @@ void KayitFormu::kur() {
 
     if (v_.tur.tarihli) {
         auto *basSatir = new QWidget;
-        auto *bd = new QHBoxLayout(basSatir);
-        bd->setContentsMargins(0, 0, 0, 0);
-        bd->setSpacing(8);
+        auto *bd = dpxYatayDuzen(basSatir, 8);
         bas_ = new PrTarihAlani(
             v_.bas, QStringLiteral("Tarih seçin"),
             [ben](std::optional<QDate> g) {
@@ -209,9 +205,7 @@ void KayitFormu::kur() {
              basSatir);
         if (v_.bitisVar()) {
             auto *bitSatir = new QWidget;
-            auto *sd = new QHBoxLayout(bitSatir);
-            sd->setContentsMargins(0, 0, 0, 0);
-            sd->setSpacing(8);
+            auto *sd = dpxYatayDuzen(bitSatir, 8);
             bit_ = new PrTarihAlani(v_.bit, QStringLiteral("Başlangıçla aynı gün"),
                                     [ben](std::optional<QDate> g) {
                                         if (!ben)
@@ -255,9 +249,7 @@ void KayitFormu::kur() {
 
     if (v_.tur.puanli) {
         auto *satir = new QWidget;
-        auto *pd = new QHBoxLayout(satir);
-        pd->setContentsMargins(0, 0, 0, 0);
-        pd->setSpacing(10);
+        auto *pd = dpxYatayDuzen(satir, 10);
         puanKaydirici_ = new QSlider(Qt::Horizontal);
         puanKaydirici_->setObjectName(QStringLiteral("kayit-puan-kaydirici"));
         puanKaydirici_->setRange(0, 100);

@@ -11,8 +11,10 @@
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,9 +35,7 @@ QFrame *takvimKutusu(const QString &baslik, int genislik) {
     k->setFixedWidth(genislik);
     k->setStyleSheet(QStringLiteral("QFrame#takvim-penceresi{background:%1;border-radius:16px;}")
                          .arg(Tema::stilRengi(P::beyaz)));
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(20, 16, 20, 18);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(k, 10, {20, 16, 20, 18});
     d->addWidget(pencereBasligi(baslik, k));
     return k;
 }
@@ -96,9 +96,7 @@ KayitTakvimi::KayitTakvimi(Kapsayici &oturum, KayitTuru tur, QDate ay, PersonelI
         }
     };
     auto *kontroller = new QWidget;
-    auto *kd = new QHBoxLayout(kontroller);
-    kd->setContentsMargins(0, 0, 0, 0);
-    kd->setSpacing(6);
+    auto *kd = dpxYatayDuzen(kontroller, 6);
     auto *onceki = new DpxDugme(
         {.simge = Ikon{0xf053}, .eylem = [ayaGit] { ayaGit(-1); }, .ipucu = QStringLiteral("Önceki ay")});
     onceki->setObjectName(QStringLiteral("takvim-onceki"));
@@ -114,13 +112,8 @@ KayitTakvimi::KayitTakvimi(Kapsayici &oturum, KayitTuru tur, QDate ay, PersonelI
     kd->addWidget(sonraki);
 
     auto *govde = new QWidget;
-    auto *gd = new QVBoxLayout(govde);
-    gd->setContentsMargins(0, 0, 0, 0);
-    gd->setSpacing(0);
-    auto *cizgi = new QProgressBar(govde);
-    cizgi->setRange(0, 0);
-    cizgi->setTextVisible(false);
-    cizgi->setFixedHeight(2);
+    auto *gd = dpxDikeyDuzen(govde, 0);
+    auto *cizgi = dpxMesgulCizgisi(2, govde);
     ilerleme_ = cizgi;
     gd->addWidget(ilerleme_);
     durumYeri_ = new QWidget(govde);
@@ -134,8 +127,7 @@ KayitTakvimi::KayitTakvimi(Kapsayici &oturum, KayitTuru tur, QDate ay, PersonelI
     auto *kart = new DpxKart(prKartBasligi(Ikon{0xf073}, P::mavi600, tur_.baslik + QStringLiteral(" Takvimi"),
                                            tkAyBasligi(QDateTime(ay_, QTime(0, 0))), kontroller),
                              govde);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     d->addWidget(kart);
     connect(&olaylar_.sinyal(), &SaglayiciSinyali::degisti, this, &KayitTakvimi::ciz);
     ciz();

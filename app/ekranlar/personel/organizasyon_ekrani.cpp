@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/personel/departmanlar_gorunumu.h"
 #include "app/ekranlar/personel/pozisyonlar_gorunumu.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QVBoxLayout>
 
@@ -11,8 +12,7 @@ OrganizasyonEkrani::OrganizasyonEkrani(Kapsayici &oturum, const QString &bolum, 
                                        QWidget *ust)
     : QWidget(ust) {
     setObjectName(QStringLiteral("OrganizasyonEkrani"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     if (bolum == QLatin1String("pozisyonlar"))
         gorunum_ = new PozisyonlarGorunumu(oturum, departmanId, this);
     else

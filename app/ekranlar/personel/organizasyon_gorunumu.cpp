@@ -9,6 +9,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -28,8 +29,7 @@ OrgGorunumu::OrgGorunumu(Kapsayici &oturum, OrgTuru tur, QWidget *ust)
       secenek_(personelSecenekProvider(oturum).izle(0)), bekci_(new FormBekcisi(&oturum, this, this)),
       tur_(std::move(tur)), govde_(new QWidget(this)) {
     setObjectName(tur_.sekme);
-    auto *d = new QVBoxLayout(govde_);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(govde_);
     ustuneEkle(govde_);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
 }
@@ -66,9 +66,7 @@ bool OrgGorunumu::cerceveKur(const PersonelIzinleri &izin) {
 
 QWidget *OrgGorunumu::ekleKartiKur() {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {16, 12, 16, 16});
     yeniAd_ = new DpxGirdi({.ipucu = tur_.adIpucu, .enter = [this] {
                                 _ekle();
                             }});
@@ -224,9 +222,7 @@ QWidget *OrgGorunumu::duzenDugmeleri(QWidget *ust) {
 QWidget *OrgGorunumu::satirEylemleri(const PersonelIzinleri &izin, const QString &kilit,
                                      std::function<void()> duzenle, std::function<void()> sil, QWidget *ust) {
     auto *eylem = new QWidget(ust);
-    auto *ed = new QHBoxLayout(eylem);
-    ed->setContentsMargins(0, 0, 0, 0);
-    ed->setSpacing(2);
+    auto *ed = dpxYatayDuzen(eylem, 2);
     ed->addStretch(1);
     if (izin.duzenle)
         ed->addWidget(prIkonDugme(kOrgKalem, QStringLiteral("Düzenle"), std::move(duzenle), 0, eylem));

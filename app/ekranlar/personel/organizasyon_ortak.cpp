@@ -6,6 +6,7 @@
 #include "app/ekranlar/personel/personel_islem.h"
 #include "app/ekranlar/personel/personel_ogeleri.h"
 #include "app/ekranlar/personel/personel_yazmalar.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -41,9 +42,7 @@ QWidget *prIkonDugme(Ikon simge, const QString &ipucu, std::function<void()> eyl
 QWidget *satirDuzenDugmeleri(bool mesgul, std::function<void()> kaydet, std::function<void()> vazgec,
                              QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(2);
+    auto *d = dpxYatayDuzen(w, 2);
     d->addStretch(1);
     d->addWidget(prIkonDugme(kOrgTik, QStringLiteral("Kaydet"), mesgul ? nullptr : std::move(kaydet),
                              Tema::Palet::yesil600, w));

@@ -15,6 +15,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
@@ -197,9 +198,7 @@ QWidget *PersonelCihazEkrani::formKarti(const PersonelSecenekleri &sec) {
                                                                        : QStringLiteral("Cihaz Ekle"),
                                           .kartIcinde = true});
     auto *sayfa = new QWidget;
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(16, 12, 16, 8);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(sayfa, 10, {16, 12, 16, 8});
     QPointer<PersonelCihazEkrani> ben(this);
     const auto alan = [&](const char *baslik, const char *anahtar, bool zorunlu, QWidget *girdi) {
         auto *a = new DpxAlan(QString::fromUtf8(baslik), zorunlu, girdi, {}, sayfa);
@@ -269,9 +268,7 @@ QWidget *PersonelCihazEkrani::formKarti(const PersonelSecenekleri &sec) {
 QWidget *PersonelCihazEkrani::tabloKarti(const CihazListesi &liste, const PersonelSecenekleri &sec,
                                          const PersonelIzinleri &izin) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(w, 14);
     d->addWidget(
         prSerit(QStringLiteral("Cihazlar yalnız envanter olarak tutulur. Mesai takip (PDKS) cihazlarından "
                                "giriş-çıkış aktarımı ayrı bir proje olarak planlanmıştır."),

@@ -14,8 +14,10 @@
 #include "app/ekranlar/personel/yeni_personel_penceresi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
@@ -92,11 +94,9 @@ PersonelKartiPaneli::PersonelKartiPaneli(Kapsayici &oturum, qint64 kisiId, std::
       kart_(personelKartiProvider(oturum).izle(kisiId)), secenek_(personelSecenekProvider(oturum).izle(0)),
       govde_(new QWidget(this)) {
     setObjectName(QStringLiteral("kart-%1").arg(kisiId));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     d->addWidget(govde_);
-    auto *g = new QVBoxLayout(govde_);
-    g->setContentsMargins(0, 0, 0, 0);
+    auto *g = dpxDikeyDuzen(govde_);
     g->setAlignment(Qt::AlignTop);
     connect(&kart_.sinyal(), &SaglayiciSinyali::degisti, this, &PersonelKartiPaneli::ciz);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &PersonelKartiPaneli::ciz);
@@ -135,9 +135,7 @@ void PersonelKartiPaneli::ciz() {
     kaydetDugmesi_ = nullptr;
     formKisisi_.reset();
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(16, 16, 16, 16);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(icerik, 12, {16, 16, 16, 16});
     if (!durum.deger) {
         auto *ust = new QHBoxLayout;
         ust->addStretch(1);
@@ -173,18 +171,13 @@ void PersonelKartiPaneli::ciz() {
                              }});
     }
     auto *seri = new QWidget(icerik);
-    auto *sd = new QHBoxLayout(seri);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(8);
+    auto *sd = dpxYatayDuzen(seri, 8);
     for (QWidget *h : haplar)
         sd->addWidget(h);
     sd->addStretch(1);
     d->addWidget(seri);
     if (durum.yukleniyor) {
-        auto *bar = new QProgressBar(icerik);
-        bar->setRange(0, 0);
-        bar->setFixedHeight(2);
-        bar->setTextVisible(false);
+        auto *bar = dpxMesgulCizgisi(2, icerik);
         d->addWidget(bar);
     }
     if (sekme_ == u"kayitlar")
@@ -199,14 +192,10 @@ void PersonelKartiPaneli::ciz() {
 QWidget *PersonelKartiPaneli::basKur(const PersonelKarti &kart, const PersonelIzinleri &izin, QWidget *ust) {
     const PersonelSatiri &s = kart.satir;
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
-    auto *bas = new QHBoxLayout;
-    bas->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 10);
+    auto *bas = dpxYatayDuzen(nullptr, 12);
     bas->addWidget(prAvatar(s.adSoyad(), 46, w), 0, Qt::AlignTop);
-    auto *kimlik = new QVBoxLayout;
-    kimlik->setSpacing(3);
+    auto *kimlik = dpxDikeyDuzen(nullptr, 3);
     auto *ad = dpxPikselEtiketi(s.adSoyad(), 16, QFont::Bold, P::gri900, w);
     ad->setObjectName(QStringLiteral("kart-ad"));
     kimlik->addWidget(ad);
@@ -220,8 +209,7 @@ QWidget *PersonelKartiPaneli::basKur(const PersonelKarti &kart, const PersonelIz
         a->setPalette(renk);
         kimlik->addWidget(a);
     }
-    auto *pil = new QHBoxLayout;
-    pil->setSpacing(6);
+    auto *pil = dpxYatayDuzen(nullptr, 6);
     pil->addWidget(prAktifPili(s.durum, w));
     const PrRenk gri = prDurumRengi(QStringLiteral("pasif"));
     const QString hesap = !s.userId ? QStringLiteral("Hesapsız personel")
@@ -238,8 +226,7 @@ QWidget *PersonelKartiPaneli::basKur(const PersonelKarti &kart, const PersonelIz
     bas->addWidget(prIkonDugme(kOrgCarpi, QStringLiteral("Kapat"), kapat_, 0, w), 0, Qt::AlignTop);
     d->addLayout(bas);
 
-    auto *eylemler = new QHBoxLayout;
-    eylemler->setSpacing(8);
+    auto *eylemler = dpxYatayDuzen(nullptr, 8);
     if (s.userId) {
         const qint64 kullanici = *s.userId;
         auto *ayar = new DpxDugme(
@@ -272,9 +259,7 @@ QWidget *PersonelKartiPaneli::basKur(const PersonelKarti &kart, const PersonelIz
 QWidget *PersonelKartiPaneli::ozlukKur(const PersonelKarti &kart, const PersonelIzinleri &izin,
                                        QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     form_ = new PersonelFormu(kart, secenek_.durum().deger.value_or(PersonelSecenekleri{}), izin, w);
     formKisisi_ = kisiId_;
     d->addWidget(form_);
@@ -313,9 +298,7 @@ QCoro::Task<> PersonelKartiPaneli::kaydet() {
 
 QWidget *PersonelKartiPaneli::kayitlarKur(const PersonelKarti &kart, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     struct Tur {
         const char *kod;
         const char *yol;
@@ -361,8 +344,7 @@ QWidget *PersonelKartiPaneli::kayitlarKur(const PersonelKarti &kart, QWidget *us
     if (kart.sonKayitlar.isEmpty())
         d->addWidget(satir(QStringLiteral("Bu personele ait kayıt yok."), 13, QFont::Normal, P::gri500, w));
     for (const KayitSatiri &r : kart.sonKayitlar) {
-        auto *s = new QHBoxLayout;
-        s->setSpacing(8);
+        auto *s = dpxYatayDuzen(nullptr, 8);
         const PrRenk gri = prDurumRengi(QStringLiteral("pasif"));
         s->addWidget(new DpxPill(turKisaEtiket(r.tur), gri.zemin, gri.yazi, {}, w), 0, Qt::AlignTop);
         QString detay = prTarih(r.baslangic.isEmpty() ? r.olusturma : r.baslangic);
@@ -381,9 +363,7 @@ QWidget *PersonelKartiPaneli::zimmetKur(const PersonelKarti &kart, QWidget *ust)
         connect(&zimmet_->sinyal(), &SaglayiciSinyali::degisti, this, &PersonelKartiPaneli::ciz);
     }
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     const auto &z = zimmet_->durum();
     const QString rota = zimmetRotasi(z.deger ? z.deger->depoKisiAnahtar : QString(), kart.satir.userId);
     Kapsayici *k = &oturum_;
@@ -405,10 +385,7 @@ QWidget *PersonelKartiPaneli::zimmetKur(const PersonelKarti &kart, QWidget *ust)
             d->addWidget(
                 personelDurumKarti(z.hata, personelSahipMi(oturum_), {}, QStringLiteral("/depo/zimmet")));
         } else {
-            auto *bar = new QProgressBar(w);
-            bar->setRange(0, 0);
-            bar->setFixedHeight(2);
-            bar->setTextVisible(false);
+            auto *bar = dpxMesgulCizgisi(2, w);
             d->addWidget(bar);
         }
         return w;

@@ -17,6 +17,7 @@
 #include "app/ekranlar/personel/personel_parcalari.h"
 #include "app/ekranlar/personel/personel_rotalari.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -156,9 +157,7 @@ PersonelKayitEkrani::PersonelKayitEkrani(Kapsayici &oturum, KayitSorgusu sorgu, 
     kart_->tablo()->sutunlariAyarla(kayitSutunlari(tur_));
     const QDate b = QDate::currentDate();
     ay_ = QDate(b.year(), b.month(), 1);
-    auto *d = new QHBoxLayout(govde_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxYatayDuzen(govde_, 14);
     new QVBoxLayout(durumYeri_);
     durumYeri_->layout()->setContentsMargins(0, 0, 0, 0);
     d->addWidget(durumYeri_, 1);
@@ -166,8 +165,7 @@ PersonelKayitEkrani::PersonelKayitEkrani(Kapsayici &oturum, KayitSorgusu sorgu, 
     formYeri_->layout()->setContentsMargins(0, 0, 0, 0);
     formYeri_->setFixedWidth(kFormGenisligi);
     d->addWidget(formYeri_, 0, Qt::AlignTop);
-    auto *ls = new QVBoxLayout(listeSutunu_);
-    ls->setContentsMargins(0, 0, 0, 0);
+    auto *ls = dpxDikeyDuzen(listeSutunu_);
     ls->addWidget(kart_);
     ls->addStretch(1);
     d->addWidget(listeSutunu_, 1);
@@ -332,8 +330,7 @@ void PersonelKayitEkrani::formuYerlestir() {
             new KayitFormu(oturum_, tur_, secenekler(), std::nullopt, std::nullopt, std::nullopt, {});
         form->setObjectName(QStringLiteral("satir-ici-kayit-formu"));
         auto *ic = new QWidget;
-        auto *id = new QVBoxLayout(ic);
-        id->setContentsMargins(16, 4, 16, 16);
+        auto *id = dpxDikeyDuzen(ic, -1, {16, 4, 16, 16});
         id->addWidget(form);
         auto *kart =
             new DpxKart(prKartBasligi(kOrgArti, P::mavi600, QStringLiteral("Yeni ") + tur_.tekil), ic);
@@ -356,9 +353,7 @@ void PersonelKayitEkrani::basligiKur() {
     QPointer<PersonelKayitEkrani> ben(this);
     if (sayfaVar && takvimli) {
         auto *anahtar = new QWidget;
-        auto *ad = new QHBoxLayout(anahtar);
-        ad->setContentsMargins(0, 0, 0, 0);
-        ad->setSpacing(4);
+        auto *ad = dpxYatayDuzen(anahtar, 4);
         for (const auto &[etiket, deger] : {std::pair{"Liste", "liste"}, std::pair{"Takvim", "takvim"}}) {
             const QString g = QString::fromUtf8(deger);
             auto *d = new DpxDugme({.etiket = QString::fromUtf8(etiket),
@@ -391,9 +386,7 @@ void PersonelKayitEkrani::basligiKur() {
 void PersonelKayitEkrani::suzgecleriKur() {
     if (!suzgecler_) {
         suzgecler_ = new QWidget;
-        auto *kd = new QVBoxLayout(suzgecler_);
-        kd->setContentsMargins(0, 0, 0, 0);
-        kd->setSpacing(8);
+        auto *kd = dpxDikeyDuzen(suzgecler_, 8);
         kart_->ustKoy(suzgecler_);
     }
     hapSatiriKur();

@@ -15,10 +15,12 @@
 #include "app/kit/dpx_ad.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/ikon.h"
@@ -52,10 +54,7 @@ QLabel *yazi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk,
 }
 
 QWidget *ilerlemeCizgisi(QWidget *ust) {
-    auto *c = new QProgressBar(ust);
-    c->setRange(0, 0);
-    c->setTextVisible(false);
-    c->setFixedHeight(3);
+    auto *c = dpxMesgulCizgisi(3, ust);
     return c;
 }
 
@@ -70,9 +69,7 @@ public:
     HizliKutu(Ikon simge, const QString &etiket, std::function<void()> eylem, QWidget *ust)
         : QFrame(ust), eylem_(std::move(eylem)) {
         setCursor(Qt::PointingHandCursor);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(12, 10, 12, 10);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(this, 8, {12, 10, 12, 10});
         auto *s = new QLabel(ikon(simge.kod), this);
         s->setFont(ikonYaziTipi(simge.stil, 13));
         s->setStyleSheet(
@@ -144,9 +141,7 @@ QWidget *panelKarti(DpxKartBasligi *baslik, QWidget *icerik) {
 
 QWidget *dikey(QList<QWidget *> parcalar, int aralik, QWidget *ust = nullptr) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(aralik);
+    auto *d = dpxDikeyDuzen(w, aralik);
     for (QWidget *p : parcalar)
         if (p)
             d->addWidget(p);
@@ -213,9 +208,7 @@ QWidget *PersonelPaneliEkrani::govdeKur(const PanelOzeti &ozet) {
         prIzinler(ozet.izinler, secenek_.durum().deger, personelOturumIzinleriProvider(oturum_).deger());
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("panel-govdesi"));
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(govde, 14);
 
     const PanelKpi &k = ozet.kpi;
     QPointer<PersonelPaneliEkrani> ben(this);
@@ -295,8 +288,7 @@ QWidget *PersonelPaneliEkrani::govdeKur(const PanelOzeti &ozet) {
         hizli << h;
     }
     auto *hizliIcerik = new QWidget;
-    auto *hd = new QVBoxLayout(hizliIcerik);
-    hd->setContentsMargins(16, 12, 16, 16);
+    auto *hd = dpxDikeyDuzen(hizliIcerik, -1, {16, 12, 16, 16});
     auto *izgara = new HizliIslemler(hizli, hizliIcerik);
     izgara->setObjectName(QStringLiteral("panel-hizli"));
     hd->addWidget(izgara);
@@ -329,9 +321,7 @@ QWidget *PersonelPaneliEkrani::onayKarti(const PanelOzeti &ozet, const PersonelI
     DpxKartBasligi *baslik = prKartBasligi(Ikon{0xf01c}, P::amber500, QStringLiteral("Onay Bekleyenler"),
                                            QStringLiteral("%1 talep").arg(ozet.onayBekleyen.size()), sondaki);
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(16, 8, 16, 12);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(icerik, 0, {16, 8, 16, 12});
     if (ozet.onayBekleyen.isEmpty())
         d->addWidget(
             new DpxBos(Ikon{0xf058}, QStringLiteral("Onay bekleyen izin ya da avans talebi yok."), icerik));
@@ -346,16 +336,11 @@ QWidget *PersonelPaneliEkrani::onaySatiri(const KayitSatiri &kayit, const KayitT
                                           const PersonelIzinleri &izin) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("panel-onay-%1").arg(kayit.id));
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 8, 0, 8);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(w, 10, {0, 8, 0, 8});
     d->addWidget(prAvatar(kayit.personelAd, 30, w), 0, Qt::AlignVCenter);
     auto *orta = new QWidget(w);
-    auto *od = new QVBoxLayout(orta);
-    od->setContentsMargins(0, 0, 0, 0);
-    od->setSpacing(2);
-    auto *ust = new QHBoxLayout;
-    ust->setSpacing(6);
+    auto *od = dpxDikeyDuzen(orta, 2);
+    auto *ust = dpxYatayDuzen(nullptr, 6);
     auto *ad = new DpxAd(kayit.personelAd.trimmed().isEmpty() ? QStringLiteral("—") : kayit.personelAd, {},
                          QFont::DemiBold, orta);
     ust->addWidget(ad);
@@ -451,17 +436,14 @@ QWidget *PersonelPaneliEkrani::izinliKutusu(const QString &baslik, const QList<I
         prKartBasligi(Ikon{0xf5ca}, P::turkuaz500, baslik,
                       yukleniyor ? QString() : QStringLiteral("%1 kişi").arg(kisiler.size()), takvim);
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(16, 8, 16, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(icerik, 8, {16, 8, 16, 12});
     if (yukleniyor) {
         d->addWidget(ilerlemeCizgisi(icerik));
     } else if (kisiler.isEmpty()) {
         d->addWidget(yazi(QStringLiteral("İzinde kimse yok."), 13, QFont::Normal, P::gri500, icerik));
     }
     for (const IzinliPersonel &p : yukleniyor ? QList<IzinliPersonel>{} : kisiler) {
-        auto *s = new QHBoxLayout;
-        s->setSpacing(10);
+        auto *s = dpxYatayDuzen(nullptr, 10);
         s->addWidget(prAvatar(p.ad, 26, icerik));
         const QString tur = prSozlukEtiketi(sec.izinTurleri, p.izinTuru).value_or(p.izinTuru);
         s->addWidget(prIkiSatir(p.ad, tur, {}, icerik), 1);

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_ad.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_kart.h"
@@ -43,8 +44,7 @@ class SigdirilmisDugme : public QWidget {
 public:
     SigdirilmisDugme(QAbstractButton *dugme, QWidget *ust)
         : QWidget(ust), dugme_(dugme), tam_(dugme->text()) {
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
+        auto *d = dpxYatayDuzen(this);
         d->addStretch(1);
         d->addWidget(dugme);
         dugme->setToolTip(tam_);
@@ -114,9 +114,7 @@ PrHap::PrHap(Ayar ayar, QWidget *ust) : QFrame(ust), secili_(ayar.secili), eylem
     setObjectName(QStringLiteral("prHap"));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(10, 4, 10, 4);
-    d->setSpacing(6);
+    auto *d = dpxYatayDuzen(this, 6, {10, 4, 10, 4});
     const QRgb yazi = secili_ ? P::beyaz : P::gri700;
     if (ayar.simge)
         d->addWidget(simgeEtiketi(*ayar.simge, 11, yazi, this));
@@ -267,9 +265,7 @@ QWidget *prSerit(const QString &metin, bool uyari, const QString &baglanti, std:
     const QRgb yazi = uyari ? P::amber700 : P::mavi700;
     seri->setStyleSheet(QStringLiteral("QFrame#prSerit{background:%1;border:1px solid %2;border-radius:8px;}")
                             .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar)));
-    auto *d = new QHBoxLayout(seri);
-    d->setContentsMargins(12, 8, 12, 8);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(seri, 8, {12, 8, 12, 8});
     d->addWidget(simgeEtiketi(uyari ? Ikon{0xf071} : Ikon{0xf05a}, 12, yazi, seri), 0, Qt::AlignTop);
     auto *m = dpxPikselEtiketi(metin, 12, QFont::Normal, yazi, seri);
     m->setWordWrap(true);
@@ -294,9 +290,7 @@ QLabel *prBolumBasligi(const QString &metin, QWidget *ust) {
 
 QWidget *prIkiSatir(const QString &ad, const QString &alt, std::function<void()> eylem, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(1);
+    auto *d = dpxDikeyDuzen(w, 1);
     auto *isim =
         new DpxAd(ad.trimmed().isEmpty() ? QStringLiteral("—") : ad, std::move(eylem), QFont::DemiBold, w);
     isim->setObjectName(QStringLiteral("prIkiSatirAd"));
@@ -330,16 +324,13 @@ QWidget *bilgiKarti(BilgiKarti a, QWidget *ust) {
     // Laid out with stretches, not by aligning the layout, so the text wraps in the whole width
     // and no line is cut.
     auto *govde = new QWidget;
-    auto *yatay = new QHBoxLayout(govde);
-    yatay->setContentsMargins(24, 32, 24, 32);
+    auto *yatay = dpxYatayDuzen(govde, -1, {24, 32, 24, 32});
     auto *sutun = new QWidget(govde);
     sutun->setMaximumWidth(620);
     yatay->addStretch(1);
     yatay->addWidget(sutun, 100);
     yatay->addStretch(1);
-    auto *d = new QVBoxLayout(sutun);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(sutun, 10);
     auto *simge = new QLabel(ikon(a.simge.kod), sutun);
     simge->setFont(ikonYaziTipi(a.simge.stil, 24));
     simge->setAlignment(Qt::AlignCenter);
@@ -357,8 +348,7 @@ QWidget *bilgiKarti(BilgiKarti a, QWidget *ust) {
     metin->setWordWrap(true);
     d->addWidget(metin);
     auto *satir = new QWidget(sutun);
-    auto *sd = new QHBoxLayout(satir);
-    sd->setContentsMargins(0, 8, 0, 0);
+    auto *sd = dpxYatayDuzen(satir, -1, {0, 8, 0, 0});
     auto *sarmal = new SarmaliDuzen(8, 8);
     for (QWidget *e : a.eylemler) {
         e->setParent(satir);
@@ -376,8 +366,7 @@ QWidget *bilgiKarti(BilgiKarti a, QWidget *ust) {
 
 QWidget *pencereBasligi(const QString &baslik, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxYatayDuzen(w);
     auto *b = dpxPikselEtiketi(baslik, 16, QFont::Bold, P::gri900, w);
     b->setObjectName(QStringLiteral("pencereBasligi"));
     d->addWidget(b, 1);

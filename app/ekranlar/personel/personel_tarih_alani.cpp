@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -33,9 +34,7 @@ PrTarihAlani::PrTarihAlani(std::optional<QDate> deger, QString ipucu, Degisti de
     : QWidget(ust), deger_(std::move(deger)), ipucu_(std::move(ipucu)), degisti_(std::move(degisti)),
       temizlenebilir_(temizlenebilir), saltOkunur_(saltOkunur), bugun_([] { return QDate::currentDate(); }) {
     setMinimumHeight(36);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 0, 6, 0);
-    d->setSpacing(6);
+    auto *d = dpxYatayDuzen(this, 6, {12, 0, 6, 0});
     auto *simge = new QLabel(QString::fromUcs4(&kTakvim.kod, 1), this);
     simge->setFont(ikonYaziTipi(kTakvim.stil, 12));
     simge->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));

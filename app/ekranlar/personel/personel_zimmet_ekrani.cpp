@@ -14,6 +14,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -269,9 +270,7 @@ void PersonelZimmetEkrani::ciz() {
     const auto satirlar =
         std::make_shared<const QList<ZimmetOzetSatiri>>(zimmetSatirlari(ozet, yalnizGecikmis_));
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(icerik, 0);
     const bool iade = anahtar_.second;
     auto *tumu = new PrHap({.etiket = QStringLiteral("Tümü"), .secili = !yalnizGecikmis_, .eylem = [ben] {
                                 if (ben)
@@ -394,9 +393,7 @@ void PersonelZimmetEkrani::depoCiz() {
             210, govde_));
     }
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(icerik, 0);
     auto *tumu = new PrHap({.etiket = QStringLiteral("Tümü"), .secili = depoDurum_.isEmpty(), .eylem = [ben] {
                                 if (ben)
                                     ben->depoDurumuAyarla(QString());

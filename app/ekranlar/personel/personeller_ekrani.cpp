@@ -14,6 +14,7 @@
 #include "app/ekranlar/personel/personel_parcalari.h"
 #include "app/ekranlar/personel/yeni_personel_penceresi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_liste_karti.h"
@@ -87,15 +88,11 @@ PersonellerEkrani::PersonellerEkrani(Kapsayici &oturum, PersonelSorgusu sorgu, q
     setObjectName(QStringLiteral("personeller"));
     if (kartId > 0)
         secili_ = kartId;
-    auto *d = new QHBoxLayout(govde_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxYatayDuzen(govde_, 14);
     new QVBoxLayout(durumYeri_);
     durumYeri_->layout()->setContentsMargins(0, 0, 0, 0);
     d->addWidget(durumYeri_, 1);
-    auto *ls = new QVBoxLayout(listeSutunu_);
-    ls->setContentsMargins(0, 0, 0, 0);
-    ls->setSpacing(0);
+    auto *ls = dpxDikeyDuzen(listeSutunu_, 0);
     ls->addWidget(kart_);
     ls->addStretch(1);
     d->addWidget(listeSutunu_, 1);

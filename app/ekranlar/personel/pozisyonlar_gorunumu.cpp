@@ -5,6 +5,7 @@
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_oturum_izinleri.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 
 #include <QGridLayout>
@@ -137,9 +138,7 @@ void PozisyonlarGorunumu::listeyiCiz(const PozisyonListesi &liste, const Persone
         for (const Pozisyon &poz : liste.items) {
             if (duzenlenen() == poz.id) {
                 auto *sol = new QWidget(govde);
-                auto *sd = new QVBoxLayout(sol);
-                sd->setContentsMargins(0, 0, 0, 0);
-                sd->setSpacing(4);
+                auto *sd = dpxDikeyDuzen(sol, 4);
                 sd->addWidget(duzenAdGirdisi(sol));
                 auto *aciklama = aciklamaAlani(duzenAciklama_, QStringLiteral("Açıklama"), 2, 3, sol);
                 connect(aciklama, &QPlainTextEdit::textChanged, this,
@@ -160,9 +159,7 @@ void PozisyonlarGorunumu::listeyiCiz(const PozisyonListesi &liste, const Persone
                 auto *ad = orgHucre(poz.ad, govde, true);
                 if (!poz.aciklama.isEmpty()) {
                     auto *sol = new QWidget(govde);
-                    auto *sd = new QVBoxLayout(sol);
-                    sd->setContentsMargins(0, 0, 0, 0);
-                    sd->setSpacing(1);
+                    auto *sd = dpxDikeyDuzen(sol, 1);
                     ad->setParent(sol);
                     sd->addWidget(ad);
                     auto *alt = orgHucre(poz.aciklama, sol);

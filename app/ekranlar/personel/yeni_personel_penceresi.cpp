@@ -10,6 +10,7 @@
 #include "app/ekranlar/personel/personel_yazmalar.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
@@ -26,9 +27,7 @@ PersonelFormu::PersonelFormu(const std::optional<PersonelKarti> &kart, PersonelS
     setObjectName(QStringLiteral("personel-formu"));
     const PersonelFormVerisi &v = ilk_;
     const bool hesapKilitli = !yazabilir_ || v.hesapli;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     if (!kart)
         d->addWidget(
             prSerit(QStringLiteral("Giriş hesabı açılmaz ve kullanıcı kotasına sayılmaz. Sonradan bir "
@@ -111,8 +110,7 @@ PersonelFormu::PersonelFormu(const std::optional<PersonelKarti> &kart, PersonelS
     not_ = girdi(v.notlar, QStringLiteral("İsteğe bağlı"), !yazabilir_);
     d->addWidget(alan(QStringLiteral("Not"), QStringLiteral("notlar"), not_));
     uyariYeri_ = new QWidget(this);
-    auto *u = new QVBoxLayout(uyariYeri_);
-    u->setContentsMargins(0, 0, 0, 0);
+    auto *u = dpxDikeyDuzen(uyariYeri_);
     uyariYeri_->hide();
     d->addWidget(uyariYeri_);
 }

@@ -18,9 +18,11 @@
 #include "app/ekranlar/siparis_kontrol/sk_yazi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -113,17 +115,13 @@ SiparisKontrolEkrani::~SiparisKontrolEkrani() {
 
 void SiparisKontrolEkrani::kur() {
     setObjectName(QStringLiteral("siparisKontrolEkrani"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(16, 16, 16, 16);
-    kok->setSpacing(14);
+    auto *kok = dpxDikeyDuzen(this, 14, {16, 16, 16, 16});
 
     // Header: title, what the station is for, and the way to the packing station.
     auto *baslik = new QWidget(this);
-    auto *bh = new QHBoxLayout(baslik);
-    bh->setContentsMargins(16, 12, 16, 12);
+    auto *bh = dpxYatayDuzen(baslik, -1, {16, 12, 16, 12});
     bh->addWidget(new IkonEtiketi(Ikon{0xF3ED}, 22, QColor(P::mavi600), baslik));
-    auto *bv = new QVBoxLayout;
-    bv->setSpacing(2);
+    auto *bv = dpxDikeyDuzen(nullptr, 2);
     bv->addWidget(skYazi(QStringLiteral("Sipariş Kontrol"), 18, 700, P::gri900, baslik));
     QLabel *alt =
         skYazi(QStringLiteral("Kargo etiketini okutun: iptal edilen siparişi kargoya vermeden yakalayın."),
@@ -159,8 +157,7 @@ void SiparisKontrolEkrani::kur() {
 
     if (!yetki_.goruntule) {
         auto *w = new QWidget(this);
-        auto *v = new QVBoxLayout(w);
-        v->setContentsMargins(24, 32, 24, 32);
+        auto *v = dpxDikeyDuzen(w, -1, {24, 32, 24, 32});
         v->addWidget(new IkonEtiketi(Ikon{0xF023}, 36, QColor(P::gri400), w), 0, Qt::AlignHCenter);
         QLabel *m =
             skYazi(QStringLiteral("Sipariş Kontrol ekranını görüntüleme yetkiniz yok.\nYöneticinizden "
@@ -176,16 +173,13 @@ void SiparisKontrolEkrani::kur() {
 
     // The station card: the reader strip, the late-cancellation strip, the decision panel.
     auto *istasyonGovde = new QWidget(this);
-    auto *iv = new QVBoxLayout(istasyonGovde);
-    iv->setContentsMargins(12, 12, 12, 12);
-    iv->setSpacing(10);
+    auto *iv = dpxDikeyDuzen(istasyonGovde, 10, {12, 12, 12, 12});
     auto *serit = new QWidget(istasyonGovde);
     serit->setObjectName(QStringLiteral("skOkuyucu"));
     serit->setAttribute(Qt::WA_StyledBackground);
     serit->setStyleSheet(
         QStringLiteral("#skOkuyucu{background:%1;border-radius:12px;}").arg(Tema::stilRengi(P::gri900)));
-    auto *sh = new QHBoxLayout(serit);
-    sh->setContentsMargins(14, 8, 10, 8);
+    auto *sh = dpxYatayDuzen(serit, -1, {14, 8, 10, 8});
     sh->addWidget(new IkonEtiketi(Ikon{0xF02A}, 20, QColor(P::gri300), serit));
     alan_ = new QLineEdit(serit);
     alan_->setObjectName(QStringLiteral("skTaramaAlani"));
@@ -216,8 +210,7 @@ void SiparisKontrolEkrani::kur() {
     gecIptalSeridi_->setStyleSheet(
         QStringLiteral("#skGecIptal{background:%1;border:1px solid %2;border-radius:10px;}")
             .arg(Tema::stilRengi(P::kirmizi50), Tema::stilRengi(P::kirmizi600)));
-    auto *gh = new QHBoxLayout(gecIptalSeridi_);
-    gh->setContentsMargins(12, 6, 8, 6);
+    auto *gh = dpxYatayDuzen(gecIptalSeridi_, -1, {12, 6, 8, 6});
     gh->addWidget(new IkonEtiketi(Ikon{0xF071}, 16, QColor(P::kirmizi600), gecIptalSeridi_));
     gecIptalMetni_ = skYazi(QString(), 13, 700, P::kirmizi700, gecIptalSeridi_);
     gecIptalMetni_->setWordWrap(true);
@@ -265,9 +258,7 @@ void SiparisKontrolEkrani::kur() {
     // Both cards start at the top; the page's free height stays under them.
     gecmisKarti_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto *sayfa = new QWidget(this);
-    auto *sv = new QVBoxLayout(sayfa);
-    sv->setContentsMargins(0, 0, 0, 0);
-    sv->setSpacing(14);
+    auto *sv = dpxDikeyDuzen(sayfa, 14);
     sv->addWidget(ikiSutun);
     iptaller_ = new SkIptalDenetleyici(*istemci_, this);
     connect(iptaller_, &SkIptalDenetleyici::yuklendi, this, [this](const SkIptalSayfasi &p) {
@@ -286,9 +277,7 @@ void SiparisKontrolEkrani::kur() {
         if (d)
             d->yukle(false);
     });
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     kaydirma->setWidget(sayfa);
     kok->addWidget(kaydirma, 1);
 

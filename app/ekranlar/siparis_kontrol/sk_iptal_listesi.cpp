@@ -6,8 +6,10 @@
 #include "app/ekranlar/siparis_kontrol/sk_yazi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_sayfalama.h"
 
@@ -46,9 +48,7 @@ QString kisalt(const QString &m, int n) {
 SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWidget *ust)
     : QWidget(ust), d_(d), isaretleyebilir_(isaretleyebilir) {
     auto *govde = new QWidget(this);
-    auto *v = new QVBoxLayout(govde);
-    v->setContentsMargins(14, 12, 14, 12);
-    v->setSpacing(8);
+    auto *v = dpxDikeyDuzen(govde, 8, {14, 12, 14, 12});
 
     auto *baslik = new QHBoxLayout;
     baslik->addWidget(skYazi(QStringLiteral("İptal edilen siparişler"), 15, 700, P::gri900, govde));
@@ -56,9 +56,7 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
     baslikAlt_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     baslik->addWidget(baslikAlt_, 1);
     cipler_ = new QWidget(govde);
-    auto *ch = new QHBoxLayout(cipler_);
-    ch->setContentsMargins(0, 0, 0, 0);
-    ch->setSpacing(4);
+    auto *ch = dpxYatayDuzen(cipler_, 4);
     baslik->addWidget(cipler_);
     v->addLayout(baslik);
 
@@ -118,8 +116,7 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
     v->addWidget(bos_);
     ilkHata_ = new QWidget(govde);
     ilkHata_->setObjectName(QStringLiteral("skIlkHata"));
-    auto *ih = new QVBoxLayout(ilkHata_);
-    ih->setContentsMargins(0, 12, 0, 12);
+    auto *ih = dpxDikeyDuzen(ilkHata_, -1, {0, 12, 0, 12});
     ilkHataMetni_ = skYazi(QString(), 13, 600, P::kirmizi600, ilkHata_);
     ilkHataMetni_->setAlignment(Qt::AlignCenter);
     ilkHataMetni_->setWordWrap(true);
@@ -137,9 +134,7 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
     v->addWidget(ilkHata_);
 
     // The table keeps at least 940 px and scrolls sideways in less; its height is its rows'.
-    kaydirma_ = new QScrollArea(govde);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_ = dpxKaydirmaAlani(govde);
     kaydirma_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *kaydirma = kaydirma_;
@@ -157,8 +152,7 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
         govde);
     v->addWidget(sayfalama_);
 
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     kok->addWidget(new DpxKart(govde));
     connect(&d_, &SkIptalDenetleyici::degisti, this, &SkIptalListesi::yenile);
     yenile();
@@ -323,9 +317,7 @@ void SkIptalListesi::satirlariKur() {
                                  .arg(Tema::stilRengi(P::kirmizi100)));
         izgara_->addWidget(durum, s, 4, Qt::AlignLeft | Qt::AlignVCenter);
         auto *paket = new QWidget(tablo_);
-        auto *pv = new QVBoxLayout(paket);
-        pv->setContentsMargins(0, 6, 0, 6);
-        pv->setSpacing(2);
+        auto *pv = dpxDikeyDuzen(paket, 2, {0, 6, 0, 6});
         if (!r.paketlendi && r.rafaDondu) {
             pv->addWidget(skYazi(QStringLiteral("✓ Rafa döndü"), 13, 700, P::yesil700, paket));
         } else if (!r.paketlendi) {

@@ -6,8 +6,10 @@
 #include "app/ekranlar/siparis_kontrol/sk_okuyucular.h"
 #include "app/ekranlar/siparis_kontrol/sk_yazi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/core/tokensiz_istemci.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -102,8 +104,7 @@ void SkKalemGorseli::paintEvent(QPaintEvent *) {
 
 SkKararPaneli::SkKararPaneli(RafaDondu rafaDondu, TokensizIstemci *gorseller, QWidget *ust)
     : QWidget(ust), rafaDondu_(std::move(rafaDondu)), gorseller_(gorseller) {
-    kok_ = new QVBoxLayout(this);
-    kok_->setContentsMargins(0, 0, 0, 0);
+    kok_ = dpxDikeyDuzen(this);
     setMinimumHeight(kPanelYuksekligi);
     goster(std::nullopt, false, false);
 }
@@ -169,8 +170,7 @@ void SkKararPaneli::goster(const std::optional<SkGecmisKaydi> &kayit, bool duzen
     auto *cerceve = new SkGolgeliCerceve(this);
     icerik_ = cerceve;
     icerik_->setObjectName(QStringLiteral("skPanelCercevesi"));
-    auto *c = new QVBoxLayout(icerik_);
-    c->setContentsMargins(kGolgePayi, 0, kGolgePayi, kGolgePayi + 8);
+    auto *c = dpxDikeyDuzen(icerik_, -1, {kGolgePayi, 0, kGolgePayi, kGolgePayi + 8});
     form->setParent(icerik_);
     c->addWidget(form);
     if (kayit && kayit->sonuc)
@@ -194,8 +194,7 @@ QWidget *SkKararPaneli::hazir() {
     w->setAttribute(Qt::WA_StyledBackground);
     w->setStyleSheet(QStringLiteral("#skHazir{background:%1;border:2px solid %2;border-radius:16px;}")
                          .arg(Tema::stilRengi(P::gri50), Tema::stilRengi(P::gri200)));
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(24, 24, 24, 24);
+    auto *v = dpxDikeyDuzen(w, -1, {24, 24, 24, 24});
     v->addStretch();
     v->addWidget(new IkonEtiketi(Ikon{0xF02A}, 56, QColor(P::gri300), w), 0, Qt::AlignHCenter);
     QLabel *b = etiket(QStringLiteral("Kargo etiketini okutun"), 26, 700, P::gri800, w);
@@ -217,8 +216,7 @@ QWidget *SkKararPaneli::bekliyor(const QString &barkod) {
     w->setAttribute(Qt::WA_StyledBackground);
     w->setStyleSheet(
         QStringLiteral("#skBekliyor{background:%1;border-radius:16px;}").arg(Tema::stilRengi(P::gri100)));
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(24, 24, 24, 24);
+    auto *v = dpxDikeyDuzen(w, -1, {24, 24, 24, 24});
     v->addStretch();
     QLabel *b = etiket(QStringLiteral("SORGULANIYOR…"), 30, 900, P::gri800, w);
     b->setAlignment(Qt::AlignHCenter);
@@ -243,12 +241,9 @@ QWidget *SkKararPaneli::cevap(const SkGecmisKaydi &kayit, bool duzenle, bool mes
         QStringLiteral("#skCevap{border-radius:16px;background:qlineargradient(x1:0,y1:0,x2:1,y2:1,"
                        "stop:0 %1,stop:1 %2);}")
             .arg(Tema::stilRengi(r.ust), Tema::stilRengi(r.alt)));
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(24, 20, 24, 20);
-    v->setSpacing(6);
+    auto *v = dpxDikeyDuzen(w, 6, {24, 20, 24, 20});
 
-    auto *cipler = new QHBoxLayout;
-    cipler->setSpacing(6);
+    auto *cipler = dpxYatayDuzen(nullptr, 6);
     cipler->addWidget(cip(s.rozet, r, w));
     if (kayit.tekrar)
         cipler->addWidget(cip(QStringLiteral("TEKRAR"), r, w));
@@ -284,8 +279,7 @@ QWidget *SkKararPaneli::cevap(const SkGecmisKaydi &kayit, bool duzenle, bool mes
         serit->setAttribute(Qt::WA_StyledBackground);
         serit->setStyleSheet(QStringLiteral("#skPaketlenmis{background:%1;border-radius:12px;}")
                                  .arg(Tema::stilRengi(P::beyaz)));
-        auto *h = new QHBoxLayout(serit);
-        h->setContentsMargins(12, 8, 12, 8);
+        auto *h = dpxYatayDuzen(serit, -1, {12, 8, 12, 8});
         h->addWidget(new IkonEtiketi(Ikon{0xF49E}, 18, QColor(P::kirmizi600), serit));
         QLabel *m = etiket(paketlenmisMetni(s, rafada, duzenle), 14, 700,
                            rafada ? P::yesil700 : P::kirmizi600, serit);
@@ -324,8 +318,7 @@ QWidget *SkKararPaneli::cevap(const SkGecmisKaydi &kayit, bool duzenle, bool mes
             kart->setStyleSheet(
                 QStringLiteral("#skKalem{background:%1;border-radius:10px;}").arg(Tema::stilRengi(P::beyaz)));
             kart->setFixedWidth(250);
-            auto *kh = new QHBoxLayout(kart);
-            kh->setContentsMargins(8, 8, 8, 8);
+            auto *kh = dpxYatayDuzen(kart, -1, {8, 8, 8, 8});
             kh->addWidget(new SkKalemGorseli(k.gorsel, gorseller_, kart), 0, Qt::AlignTop);
             auto *kv = new QVBoxLayout;
             kv->addWidget(
@@ -371,9 +364,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setStyleSheet(QStringLiteral("#skGecmisSatiri{background:%1;border-radius:8px;}")
                           .arg(Tema::stilRengi(secili ? P::mavi100 : P::beyaz)));
-        auto *h = new QHBoxLayout(this);
-        h->setContentsMargins(8, 6, 8, 6);
-        h->setSpacing(8);
+        auto *h = dpxYatayDuzen(this, 8, {8, 6, 8, 6});
         h->addWidget(etiket(skSaat(k.zaman), 12, 400, P::gri500, this));
         if (k.sonuc) {
             const SkRenk &r = k.sonuc->renk;
@@ -416,11 +407,9 @@ private:
 SkGecmisKarti::SkGecmisKarti(const SkIstasyon &istasyon, std::function<void(int)> sec,
                              std::function<void()> temizle, QWidget *ust)
     : QWidget(ust), istasyon_(istasyon), sec_(std::move(sec)) {
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     auto *govde = new QWidget(this);
-    auto *v = new QVBoxLayout(govde);
-    v->setContentsMargins(12, 12, 12, 12);
+    auto *v = dpxDikeyDuzen(govde, -1, {12, 12, 12, 12});
     auto *ust_ = new QHBoxLayout;
     QLabel *baslik = etiket(QStringLiteral("Bugünkü okutmalar"), 14, 700, P::gri900, govde);
     baslik->setWordWrap(false);
@@ -434,14 +423,10 @@ SkGecmisKarti::SkGecmisKarti(const SkIstasyon &istasyon, std::function<void(int)
     ozet_ = etiket(QString(), 12, 400, P::gri500, govde);
     ozet_->setObjectName(QStringLiteral("skGecmisOzeti"));
     v->addWidget(ozet_);
-    auto *kaydirma = new QScrollArea(govde);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani(govde);
     kaydirma->setMinimumHeight(240);
     satirAlani_ = new QWidget(kaydirma);
-    satirlar_ = new QVBoxLayout(satirAlani_);
-    satirlar_->setContentsMargins(0, 0, 0, 0);
-    satirlar_->setSpacing(4);
+    satirlar_ = dpxDikeyDuzen(satirAlani_, 4);
     satirlar_->addStretch();
     kaydirma->setWidget(satirAlani_);
     v->addWidget(kaydirma, 1);

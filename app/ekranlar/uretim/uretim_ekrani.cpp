@@ -12,6 +12,8 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/pencere_kisayolu.h"
@@ -57,9 +59,7 @@ QList<DpxSekme> urSekmeler() {
 QWidget *urKart(const QString &baslik, QWidget *icerik, const QString &ad) {
     icerik->setObjectName(ad);
     auto *p = new UrPanel;
-    auto *d = new QVBoxLayout(p);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(p, 6, {14, 12, 14, 12});
     d->addWidget(urEtiket(baslik, 14, QFont::Bold, gri900));
     d->addWidget(icerik);
     return p;
@@ -84,16 +84,10 @@ UretimEkrani::UretimEkrani(Kapsayici &oturum, QString sekme, QWidget *ust)
         return urEmirOlusturPenceresi(b, o);
     };
 
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxDikeyKaydirma();
     auto *sayfa = new QWidget;
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(24, 18, 24, 18);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(sayfa, 12, {24, 18, 24, 18});
     auto *yenileDugmesi =
         new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f1}, .eylem = [this] {
                           yenile();
@@ -108,8 +102,7 @@ UretimEkrani::UretimEkrani(Kapsayici &oturum, QString sekme, QWidget *ust)
     ba.seciliAnahtar = sekme_;
     ba.sekmeSecildi = modulSekmesineGit(oturum);
     d->addWidget(new DpxModulBaslik(std::move(ba)));
-    icerikYeri_ = new QVBoxLayout;
-    icerikYeri_->setContentsMargins(0, 0, 0, 0);
+    icerikYeri_ = dpxDikeyDuzen();
     d->addLayout(icerikYeri_, 1);
     kaydirma->setWidget(sayfa);
     dis->addWidget(kaydirma);
@@ -178,9 +171,7 @@ QCoro::Task<> UretimEkrani::pencereAc(std::function<QCoro::Task<bool>()> ac) {
 QWidget *UretimEkrani::genelKur(const UrOzet &o) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("urGenel"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(w, 14);
     Kapsayici *oturum = &oturum_;
     const auto git = [oturum](const char *rota) {
         return [oturum, r = QString::fromLatin1(rota)] {
@@ -239,9 +230,7 @@ QWidget *UretimEkrani::genelKur(const UrOzet &o) {
     d->addWidget(dugmeler);
 
     auto *son = new QWidget;
-    auto *sd = new QVBoxLayout(son);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(0);
+    auto *sd = dpxDikeyDuzen(son, 0);
     for (const Json &r : o.sonReceteler) {
         const qint64 id = urI(azAlan(r, "id"));
         const QString durum = urS(azAlan(r, "status"));
@@ -260,9 +249,7 @@ QWidget *UretimEkrani::genelKur(const UrOzet &o) {
 
     if (!o.geciken.isEmpty() || !o.yaklasan.isEmpty()) {
         auto *emirler = new QWidget;
-        auto *ed = new QVBoxLayout(emirler);
-        ed->setContentsMargins(0, 0, 0, 0);
-        ed->setSpacing(0);
+        auto *ed = dpxDikeyDuzen(emirler, 0);
         for (const QList<Json> *liste : {&o.geciken, &o.yaklasan})
             for (const Json &e : *liste) {
                 const qint64 id = urI(azAlan(e, "id"));

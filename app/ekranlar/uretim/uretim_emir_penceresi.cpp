@@ -14,6 +14,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_tablo.h"
@@ -407,9 +408,7 @@ namespace {
 QCoro::Task<std::optional<UrKayitGirdisi>> kayitPenceresi(QWidget *baglam, QString baslik, QString birim,
                                                           UrKayitGirdisi baslangic) {
     auto *govde = new QWidget;
-    auto *k = new QVBoxLayout(govde);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(12);
+    auto *k = dpxDikeyDuzen(govde, 12);
     auto *satir = new QHBoxLayout;
     DpxGirdi *saglam = urMiktarGirdisi(baslangic.saglam);
     saglam->setObjectName(QStringLiteral("urSaglam"));

@@ -6,6 +6,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -82,9 +83,7 @@ Json UrReceteTaslagi::govde() const {
 UrFormGovdesi::UrFormGovdesi(Kapsayici &oturum, const UrYazici::Ayar &ayar, QString bilinmiyor, QWidget *ust)
     : QWidget(ust), oturum_(oturum), bilinmiyor_(std::move(bilinmiyor)) {
     yazici_ = new UrYazici(oturum, ayar, this);
-    duzen_ = new QVBoxLayout(this);
-    duzen_->setContentsMargins(0, 0, 0, 0);
-    duzen_->setSpacing(12);
+    duzen_ = dpxDikeyDuzen(this, 12);
     bant_ = new UrBelirsizBant(
         [this] {
             [](QPointer<UrFormGovdesi> ben) -> QCoro::Task<> {
@@ -233,8 +232,7 @@ UrEditorGovdesi::UrEditorGovdesi(Kapsayici &oturum, std::optional<UrReceteDetay>
     k->addLayout(ikili);
 
     k->addWidget(urBaslik(QStringLiteral("Malzemeler")));
-    satirYeri_ = new QVBoxLayout;
-    satirYeri_->setSpacing(6);
+    satirYeri_ = dpxDikeyDuzen(nullptr, 6);
     k->addLayout(satirYeri_);
     if (mevcut_) {
         for (const UrKalem &kl : mevcut_->kalemler) {
@@ -290,9 +288,7 @@ void UrEditorGovdesi::satirEkle() {
     Satir s;
     s.kok = new QWidget;
     s.kok->setObjectName(QStringLiteral("urSatir"));
-    auto *h = new QHBoxLayout(s.kok);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
+    auto *h = dpxYatayDuzen(s.kok, 6);
     auto *bilesen = new QWidget;
     bilesen->setObjectName(QStringLiteral("urBilesen"));
     new QHBoxLayout(bilesen);

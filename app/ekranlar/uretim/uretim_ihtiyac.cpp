@@ -8,6 +8,7 @@
 #include "app/ekranlar/uretim/uretim_parcalari.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_otomatik.h"
@@ -53,21 +54,15 @@ DpxParca kirmiziKalin(const QString &metin) {
 
 UrIhtiyacSekmesi::UrIhtiyacSekmesi(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
     setObjectName(QStringLiteral("urIhtiyac"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
 
     auto *form = new UrPanel;
-    auto *fd = new QVBoxLayout(form);
-    fd->setContentsMargins(14, 12, 14, 12);
-    fd->setSpacing(8);
-    auto *satir = new QHBoxLayout;
-    satir->setSpacing(12);
+    auto *fd = dpxDikeyDuzen(form, 8, {14, 12, 14, 12});
+    auto *satir = dpxYatayDuzen(nullptr, 12);
     auto *urunSutunu = new QVBoxLayout;
     urunSutunu->addWidget(urBaslik(QStringLiteral("Üretilecek ürün")));
     urunYeri_ = new QWidget;
-    auto *ud = new QHBoxLayout(urunYeri_);
-    ud->setContentsMargins(0, 0, 0, 0);
+    auto *ud = dpxYatayDuzen(urunYeri_);
     urunSutunu->addWidget(urunYeri_);
     satir->addLayout(urunSutunu, 3);
     auto *miktarSutunu = new QVBoxLayout;
@@ -97,8 +92,7 @@ UrIhtiyacSekmesi::UrIhtiyacSekmesi(Kapsayici &oturum, QWidget *ust) : QWidget(us
     fd->addWidget(hata_);
     d->addWidget(form);
 
-    sonucYeri_ = new QVBoxLayout;
-    sonucYeri_->setContentsMargins(0, 0, 0, 0);
+    sonucYeri_ = dpxDikeyDuzen();
     d->addLayout(sonucYeri_);
     d->addStretch();
     urunAlaniniCiz();
@@ -199,9 +193,7 @@ void UrIhtiyacSekmesi::mesgulAyarla() {
 void UrIhtiyacSekmesi::sonucuCiz() {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("urIhtiyacSonuc"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(w, 10);
     const UrAgac &a = *sonuc_;
     if (!a.basarili()) {
         QLabel *l = urEtiket(a.hata.isEmpty() ? QStringLiteral("Hesap yapılamadı.") : a.hata, 13, QFont::Bold,
@@ -240,8 +232,7 @@ void UrIhtiyacSekmesi::sonucuCiz() {
             d->addWidget(l);
         }
         auto *hm = new UrPanel;
-        auto *hd = new QVBoxLayout(hm);
-        hd->setContentsMargins(0, 12, 0, 0);
+        auto *hd = dpxDikeyDuzen(hm, -1, {0, 12, 0, 0});
         QLabel *baslik = urEtiket(QStringLiteral("Hammaddeler"), 14, QFont::Bold, gri900);
         baslik->setContentsMargins(14, 0, 14, 0);
         hd->addWidget(baslik);
@@ -271,8 +262,7 @@ void UrIhtiyacSekmesi::sonucuCiz() {
         if (!a.yariMamuller.isEmpty()) {
             auto *ym = new UrPanel;
             ym->setObjectName(QStringLiteral("urYariMamuller"));
-            auto *yd = new QVBoxLayout(ym);
-            yd->setContentsMargins(14, 12, 14, 12);
+            auto *yd = dpxDikeyDuzen(ym, -1, {14, 12, 14, 12});
             yd->addWidget(urEtiket(QStringLiteral("Yarı mamuller"), 14, QFont::Bold, gri900));
             for (const Json &y : a.yariMamuller) {
                 const QString birim = urS(azAlan(y, "birim"));

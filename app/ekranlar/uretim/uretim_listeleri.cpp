@@ -5,6 +5,7 @@
 #include "app/ekranlar/uretim/ur_hata_metni.h"
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_tablo.h"
@@ -162,9 +163,7 @@ public:
         setObjectName(Tur<T>::ad());
         denetleyici_ = new UrListeDenetleyici<T>(Tur<T>::aile(oturum), this);
 
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(10);
+        auto *d = dpxDikeyDuzen(this, 10);
         auto *cubuk = new QWidget;
         auto *cd = new SarmaliDuzen(8, 8, false, cubuk);
         cd->setContentsMargins(0, 0, 0, 0);

@@ -5,10 +5,12 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -55,9 +57,7 @@ QLabel *urBaslik(const QString &metin, QWidget *ust) {
 
 QWidget *urDeger(const QString &baslik, const QString &deger, std::optional<QRgb> renk) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(2);
+    auto *d = dpxDikeyDuzen(w, 2);
     d->addWidget(urEtiket(baslik.toUpper(), 10.5, QFont::DemiBold, gri500));
     QLabel *v = urEtiket(deger, 14, QFont::ExtraBold, renk.value_or(gri900));
     v->setObjectName(QStringLiteral("urDegerMetni"));
@@ -77,10 +77,8 @@ UrSatirOgesi::UrSatirOgesi(Ayar ayar, QWidget *ust) : QFrame(ust), ayar_(std::mo
     setStyleSheet(QStringLiteral("#urSatirOgesi{background:transparent;border-radius:8px;}"
                                  "#urSatirOgesi:hover{background:%1;}")
                       .arg(Tema::stilRengi(gri100)));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(10, 6, 10, 6);
-    auto *metin = new QVBoxLayout;
-    metin->setSpacing(1);
+    auto *d = dpxYatayDuzen(this, -1, {10, 6, 10, 6});
+    auto *metin = dpxDikeyDuzen(nullptr, 1);
     QLabel *b = urEtiket(ayar_.baslik, 13, QFont::DemiBold, gri900);
     b->setObjectName(QStringLiteral("urSatirBasligi"));
     metin->addWidget(b);
@@ -108,11 +106,8 @@ UrPencere::UrPencere(QWidget *ust) : QWidget(ust) {
     setStyleSheet(
         QStringLiteral("#urPencere{background:%1;border-radius:16px;}").arg(Tema::stilRengi(beyaz)));
     setMaximumSize(920, 820);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
-    auto *ustBant = new QHBoxLayout;
-    ustBant->setContentsMargins(20, 14, 14, 12);
+    auto *d = dpxDikeyDuzen(this, 0);
+    auto *ustBant = dpxYatayDuzen(nullptr, -1, {20, 14, 14, 12});
     baslik_ = urEtiket(QString(), 16, QFont::Bold, gri900);
     baslik_->setObjectName(QStringLiteral("urPencereBasligi"));
     ustBant->addWidget(baslik_, 1);
@@ -125,10 +120,7 @@ UrPencere::UrPencere(QWidget *ust) : QWidget(ust) {
     c1->setFixedHeight(1);
     c1->setStyleSheet(QStringLiteral("background:%1;").arg(Tema::stilRengi(gri200)));
     d->addWidget(c1);
-    kaydirma_ = new QScrollArea;
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_ = dpxDikeyKaydirma();
     kaydirma_->viewport()->setAutoFillBackground(false);
     kaydirma_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
     d->addWidget(kaydirma_, 1);

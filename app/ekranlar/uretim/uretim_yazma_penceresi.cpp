@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/uretim/ur_hata.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -42,9 +43,7 @@ void UrYazmaPenceresi::okunmadanCiz(const QString &baslik, bool yukleniyor, std:
 }
 
 QVBoxLayout *UrYazmaPenceresi::govdeDuzeni(QWidget *w) {
-    auto *k = new QVBoxLayout(w);
-    k->setContentsMargins(20, 14, 20, 16);
-    k->setSpacing(10);
+    auto *k = dpxDikeyDuzen(w, 10, {20, 14, 20, 16});
     if (UrYazici *acik = acikYazma()) {
         auto *bant = new UrBelirsizBant([this] { yenidenGonder(); }, [this] { vazgec(); });
         bant->goster(acik->hataMetni().isEmpty()

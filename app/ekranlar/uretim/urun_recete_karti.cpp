@@ -7,6 +7,7 @@
 #include "app/ekranlar/uretim/uretim_pencereleri.h"
 #include "app/ekranlar/uretim/uretim_saglayicilar.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QLabel>
@@ -77,8 +78,7 @@ UrunReceteKarti::UrunReceteKarti(Kapsayici &oturum, qint64 kartId, QWidget *ust)
                                   .son = std::nullopt,
                                   .govde = nullptr})) {
     setObjectName(QStringLiteral("urunReceteKarti"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     // Hidden on its own account until its value has come, so the summary keeps no room for it.
     setVisible(false);
     connect(&ic_->deger.sinyal(), &SaglayiciSinyali::degisti, this, &UrunReceteKarti::ciz);
@@ -107,9 +107,7 @@ void UrunReceteKarti::ciz() {
 
     auto *p = new UrPanel;
     p->setObjectName(QStringLiteral("urReceteKartGovdesi"));
-    auto *d = new QVBoxLayout(p);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(p, 6, {14, 12, 14, 12});
     d->addWidget(urEtiket(QStringLiteral("Reçete"), 14, QFont::Bold, gri900));
     const auto satir = [&](const QString &metin, int agirlik, QRgb renk, const char *ad) {
         QLabel *l = urEtiket(metin, 12.5, agirlik, renk);

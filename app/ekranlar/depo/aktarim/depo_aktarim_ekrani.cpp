@@ -10,6 +10,8 @@
 #include "app/kit/depo_stil.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_durum_alani.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -45,9 +47,7 @@ QWidget *kart(Ikon simge, const QString &baslik, QWidget *govde, QWidget *sondak
 
 QWidget *sutunlu(QMargins bosluk = {16, 14, 16, 14}, int ara = 10) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(bosluk);
-    d->setSpacing(ara);
+    auto *d = dpxDikeyDuzen(w, ara, bosluk);
     return w;
 }
 
@@ -68,9 +68,7 @@ QLabel *uyariSatiri(const QString &metin) {
 
 QWidget *dugmeSirasi(QList<QWidget *> dugmeler) {
     auto *w = new QWidget;
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(8);
+    auto *s = dpxYatayDuzen(w, 8);
     for (QWidget *d : dugmeler)
         s->addWidget(d);
     return w;
@@ -86,9 +84,7 @@ DpxDugme *dugme(const QString &etiket, const QString &anahtar, std::function<voi
 
 // A table that keeps its minimum width and scrolls sideways inside the card.
 QWidget *yanKayanTablo(DpxTablo *tablo) {
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
+    auto *kaydirma = dpxKaydirmaAlani();
     kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setWidget(tablo);
     kaydirma->setMinimumHeight(tablo->toplamYukseklik() + 16);
@@ -208,8 +204,7 @@ DisaAktarPaneli::DisaAktarPaneli(Kapsayici &oturum, QWidget *ust) : QWidget(ust)
     };
     s.baglam = this;
     denetleyici_ = new DisaAktarimDenetleyici(oturum.al<AzIstemci>(), std::move(s), this);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(this);
     alan_ = new DpxDurumAlani([this] { return icerik(); }, [this] { denetleyici_->yukle(); });
     dizi->addWidget(alan_);
     connect(denetleyici_, &DisaAktarimDenetleyici::degisti, this, [this] {
@@ -230,9 +225,7 @@ QWidget *DisaAktarPaneli::icerik() {
     // Filters and format.
     // Two rows of fixed-width fields: they fit the narrowest window beside the sidebar.
     auto *suzgec = new QWidget;
-    auto *satirlar = new QVBoxLayout(suzgec);
-    satirlar->setContentsMargins(16, 14, 16, 14);
-    satirlar->setSpacing(10);
+    auto *satirlar = dpxDikeyDuzen(suzgec, 10, {16, 14, 16, 14});
     auto *ustSatir = new QHBoxLayout;
     auto *altSatir = new QHBoxLayout;
     for (QHBoxLayout *s : {ustSatir, altSatir}) {
@@ -400,8 +393,7 @@ IceAktarPaneli::IceAktarPaneli(Kapsayici &oturum, qint64 isId, QWidget *ust) : Q
                                             QStringLiteral("Ürün dosyası (*.csv *.xlsx *.xml *.txt)"));
     };
     denetleyici_ = new IceAktarimDenetleyici(oturum, isId, std::move(s), this);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(this);
     alan_ = new DpxDurumAlani([this] { return icerik(); }, [this] { denetleyici_->yukle(); });
     dizi->addWidget(alan_);
     connect(denetleyici_, &IceAktarimDenetleyici::degisti, this, [this] {
@@ -495,9 +487,7 @@ QWidget *IceAktarPaneli::isGorunumu() {
     auto *w = sutunlu({0, 0, 0, 0}, 14);
     auto *govde = sutunlu();
     auto *kpiler = new QWidget;
-    auto *kpiSirasi = new QHBoxLayout(kpiler);
-    kpiSirasi->setContentsMargins(0, 0, 0, 0);
-    kpiSirasi->setSpacing(10);
+    auto *kpiSirasi = dpxYatayDuzen(kpiler, 10);
     const struct {
         const char *baslik;
         qint64 deger;
@@ -623,16 +613,10 @@ QWidget *IceAktarPaneli::isGorunumu() {
 DepoAktarimEkrani::DepoAktarimEkrani(Kapsayici &oturum, bool ice, qint64 isId, QWidget *ust)
     : QWidget(ust), ice_(ice), isId_(isId) {
     setObjectName(QStringLiteral("depoAktarimEkrani"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     auto *sayfa = new QWidget;
-    auto *dizi = new QVBoxLayout(sayfa);
-    dizi->setContentsMargins(20, 16, 20, 20);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(sayfa, 14, {20, 16, 20, 20});
     Kapsayici *k = &oturum;
     auto *disa = dugme(
         QStringLiteral("Dışa Aktar"), QStringLiteral("ak-disa"),

@@ -10,6 +10,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/ikon_etiketi.h"
@@ -31,9 +32,7 @@ namespace P = Tema::Palet;
 // One line of the brake's detail: the code, old → new, and the change in red (up) or green.
 QWidget *frenSatiri(const FrenDetayi &f) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxYatayDuzen(w, 4);
     d->addWidget(depoEtiket(f.kod, 12.5, QFont::Bold, P::gri900));
     const auto kur = [](std::optional<double> x) {
         return x ? sayiTr(*x, 4) : QStringLiteral("—");
@@ -48,9 +47,7 @@ QWidget *frenSatiri(const FrenDetayi &f) {
 
 QWidget *sutun(QList<QWidget *> kartlar) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(w, 14);
     for (QWidget *k : kartlar)
         d->addWidget(k);
     d->addStretch();
@@ -157,8 +154,7 @@ void DepoDovizEkrani::yenile() {
         govde_ = hata;
     } else {
         auto *yer = new QWidget;
-        auto *yd = new QVBoxLayout(yer);
-        yd->setContentsMargins(0, 40, 0, 40);
+        auto *yd = dpxDikeyDuzen(yer, -1, {0, 40, 0, 40});
         yd->addWidget(DpxDonenSimge::halka(yer), 0, Qt::AlignHCenter);
         govde_ = new DpxKart(yer);
     }
@@ -201,9 +197,7 @@ void DepoDovizEkrani::icerikKur() {
     }
     auto *govde = new QWidget;
     govde_ = govde;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(14);
+    auto *g = dpxDikeyDuzen(govde, 14);
     hataKarti_ = nullptr;
     frenSeridi_ = nullptr;
     frenOnay_ = nullptr;
@@ -251,8 +245,7 @@ void DepoDovizEkrani::icerikKur() {
     QWidget *bulten = bultenKarti(p);
     QWidget *gecmis = dovizGecmisKarti(p);
     if (genis_) {
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(14);
+        auto *satir = dpxYatayDuzen(nullptr, 14);
         satir->addWidget(sutun({bulten, urunler_}), 1);
         QWidget *sag = sutun({ayar_, gecmis});
         sag->setFixedWidth(340);

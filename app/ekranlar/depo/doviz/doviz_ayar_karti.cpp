@@ -6,6 +6,7 @@
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
@@ -23,9 +24,7 @@ namespace P = Tema::Palet;
 
 QWidget *alan(const QString &baslik, QWidget *girdi, const QString &yardim = {}) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(5);
+    auto *d = dpxDikeyDuzen(w, 5);
     d->addWidget(new DpxEtiket(baslik));
     d->addWidget(girdi);
     if (!yardim.isEmpty()) {
@@ -56,17 +55,12 @@ DovizAyarKarti::DovizAyarKarti(const DovizSayfasi &sayfa, bool mesgul, Eylemler 
       yuvarlama_(sayfa.ayar.yuvarlama), mesgul_(mesgul) {
     setObjectName(QStringLiteral("dovizAyarKarti"));
     const DovizAyari &a = sayfa.ayar;
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(govde, 14, {16, 12, 16, 16});
 
-    auto *otoSatir = new QHBoxLayout;
-    otoSatir->setSpacing(10);
-    auto *otoYazi = new QVBoxLayout;
-    otoYazi->setSpacing(2);
+    auto *otoSatir = dpxYatayDuzen(nullptr, 10);
+    auto *otoYazi = dpxDikeyDuzen(nullptr, 2);
     otoYazi->addWidget(depoEtiket(QStringLiteral("Otomatik güncelleme"), 13, QFont::DemiBold, P::gri900));
     auto *otoAciklama = depoEtiket(
         QStringLiteral("Her iş günü TCMB bülteninden sonra (15:35) site fiyatları yeni kurla güncellenir."),
@@ -94,8 +88,7 @@ DovizAyarKarti::DovizAyarKarti(const DovizSayfasi &sayfa, bool mesgul, Eylemler 
     kurTuruSecici_->setObjectName(QStringLiteral("kurTuru"));
     d->addWidget(alan(QStringLiteral("Kur Türü"), kurTuruSecici_));
 
-    auto *ikili = new QHBoxLayout;
-    ikili->setSpacing(10);
+    auto *ikili = dpxYatayDuzen(nullptr, 10);
     marj_ = new DpxGirdi({.metin = dovizSade(a.marjYuzde), .sayisal = true});
     marj_->setObjectName(QStringLiteral("marj"));
     ikili->addWidget(alan(QStringLiteral("Marj (%)"), marj_), 1);
@@ -122,8 +115,7 @@ DovizAyarKarti::DovizAyarKarti(const DovizSayfasi &sayfa, bool mesgul, Eylemler 
         e.acik = a.elleKurlar.var(kod);
         const std::optional<double> elle = a.elleKurlar.kur(kod);
         const std::optional<double> tcmb = sayfa.tcmbSon.kur(kod);
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(10);
+        auto *satir = dpxYatayDuzen(nullptr, 10);
         e.anahtar = new DpxAnahtar(e.acik, [this, kod](bool acik) { elleAyarla(kod, acik); });
         e.anahtar->setObjectName(QStringLiteral("elle_") + kod);
         satir->addWidget(e.anahtar);

@@ -7,6 +7,7 @@
 #include "app/ekranlar/depo/ortak/renk_karisimi.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -33,9 +34,7 @@ constexpr int kKartAra = 12;
 
 QWidget *govdeli(QWidget *ic, QMargins kenar) {
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(kenar);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(g, 0, kenar);
     d->addWidget(ic);
     return g;
 }
@@ -230,12 +229,9 @@ void DovizFiltrePili::paintEvent(QPaintEvent *) {
 QWidget *dovizSeridi(Ikon simge, DovizSeritRenkleri renkler, const QString &baslik, const QString &metin,
                      QWidget *ek, QWidget *dugme) {
     auto *kutu = new DepoKutu({.zemin = renkler.zemin, .kenar = renkler.kenar, .kose = 12});
-    auto *d = new QHBoxLayout(kutu);
-    d->setContentsMargins(14, 14, 14, 14);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(kutu, 12, {14, 14, 14, 14});
     d->addWidget(new IkonEtiketi(simge, 16, QColor::fromRgba(renkler.ton)), 0, Qt::AlignTop);
-    auto *orta = new QVBoxLayout;
-    orta->setSpacing(4);
+    auto *orta = dpxDikeyDuzen(nullptr, 4);
     orta->addWidget(depoEtiket(baslik, 13.5, QFont::Bold, renkler.ton));
     auto *yazi = depoEtiket(metin, 12.5, QFont::Normal, P::gri700);
     yazi->setWordWrap(true);
@@ -253,27 +249,22 @@ QWidget *dovizSeridi(Ikon simge, DovizSeritRenkleri renkler, const QString &basl
 QWidget *kurKarti(const DovizSayfasi &sayfa, const QString &kod) {
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("kurKarti"));
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(14, 12, 14, 10);
-    d->setSpacing(4);
-    auto *ust = new QHBoxLayout;
-    ust->setSpacing(6);
+    auto *d = dpxDikeyDuzen(govde, 4, {14, 12, 14, 10});
+    auto *ust = dpxYatayDuzen(nullptr, 6);
     const QString sembol = dovizSembolu(kod);
     ust->addWidget(depoEtiket(sembol.isEmpty() ? kod : sembol + u' ' + kod, 12.5, QFont::Bold, P::gri600));
     ust->addStretch();
     if (sayfa.ayar.elleKurlar.var(kod))
         ust->addWidget(new DpxPill(tonluPill(QStringLiteral("Elle"), "sayim")));
     d->addLayout(ust);
-    auto *kurSatiri = new QHBoxLayout;
-    kurSatiri->setSpacing(0);
+    auto *kurSatiri = dpxYatayDuzen(nullptr, 0);
     auto *kur = depoEtiket(dovizTl(sayfa.kurlar.kur(kod), 4), 21, QFont::ExtraBold, P::gri900);
     kur->setObjectName(QStringLiteral("kurDegeri"));
     kurSatiri->addWidget(kur, 0, Qt::AlignBottom);
     kurSatiri->addWidget(depoEtiket(QStringLiteral(" ₺"), 12, QFont::Normal, P::gri500), 0, Qt::AlignBottom);
     kurSatiri->addStretch();
     d->addLayout(kurSatiri);
-    auto *alt = new QHBoxLayout;
-    alt->setSpacing(6);
+    auto *alt = dpxYatayDuzen(nullptr, 6);
     auto *satir = new DepoKisaEtiket(11.5, QFont::Normal, P::gri500);
     satir->setObjectName(QStringLiteral("kurAltSatiri"));
     satir->metinAyarla(kurAltSatiri(sayfa, kod));
@@ -296,17 +287,13 @@ QWidget *dovizBilgiKarti(Ikon simge, DpxRenk ton, const QString &baslik, const Q
                          const QString &satir) {
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("dovizBilgiKarti"));
-    auto *d = new QHBoxLayout(govde);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(govde, 12, {14, 12, 14, 12});
     auto *kare = new DepoKutu({.zemin = ton.acik().rgba(), .kenar = ton.acik().rgba(), .kose = 10});
     kare->setFixedSize(38, 38);
-    auto *kd = new QVBoxLayout(kare);
-    kd->setContentsMargins(0, 0, 0, 0);
+    auto *kd = dpxDikeyDuzen(kare);
     kd->addWidget(new IkonEtiketi(simge, 15, ton.koyu()), 0, Qt::AlignCenter);
     d->addWidget(kare, 0, Qt::AlignTop);
-    auto *sag = new QVBoxLayout;
-    sag->setSpacing(2);
+    auto *sag = dpxDikeyDuzen(nullptr, 2);
     sag->addWidget(depoEtiket(buyukHarf(baslik), 10.5, QFont::Bold, P::gri500));
     auto *degerEtiketi = depoEtiket(deger, 21, QFont::ExtraBold, P::gri900);
     degerEtiketi->setObjectName(QStringLiteral("bilgiDegeri"));
@@ -475,22 +462,16 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
                                      std::function<void(const DovizSorgusu &)> sorguAyarla, QWidget *ust)
     : QWidget(ust) {
     setObjectName(QStringLiteral("dovizUrunlerKarti"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     auto *baslik =
         new DpxKartBasligi(Ikon{0xf466}, QColor::fromRgba(P::mavi600), QStringLiteral("Dövizli Ürünler"),
                            sayiTr(double(sayfa.toplam)) + QStringLiteral(" kayıt"));
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 6);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {0, 0, 0, 6});
 
     auto *filtre = new QWidget;
-    auto *fd = new QVBoxLayout(filtre);
-    fd->setContentsMargins(16, 12, 16, 0);
-    fd->setSpacing(10);
-    auto *ustSatir = new QHBoxLayout;
-    ustSatir->setSpacing(10);
+    auto *fd = dpxDikeyDuzen(filtre, 10, {16, 12, 16, 0});
+    auto *ustSatir = dpxYatayDuzen(nullptr, 10);
     QList<DpxSecenek<QString>> kodlar{{QString(), QStringLiteral("Tüm para birimleri")}};
     for (const QString &kod : sayfa.kodlar)
         kodlar.append({kod, kod});

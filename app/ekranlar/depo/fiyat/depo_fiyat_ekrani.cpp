@@ -16,9 +16,12 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_sayfalama.h"
@@ -45,10 +48,7 @@ namespace {
 constexpr int kGenisEsik = 980;
 
 QProgressBar *ilerlemeCizgisi(QWidget *ust) {
-    auto *p = new QProgressBar(ust);
-    p->setRange(0, 0);
-    p->setTextVisible(false);
-    p->setFixedHeight(2);
+    auto *p = dpxMesgulCizgisi(2, ust);
     p->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: %1; } "
                                     "QProgressBar::chunk { background: %2; }")
                          .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
@@ -167,9 +167,7 @@ void DepoFiyatEkrani::icerikKur() {
     auto *icerik = new QWidget(icerikYeri_);
     icerik_ = icerik;
     icerikYeri_->layout()->addWidget(icerik);
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(icerik, 14);
     const SaglayiciDurumu<FiyatSayfasi> &durum = izleme_.durum();
     if (!sonSayfa_) {
         if (durum.hata && !durum.yukleniyor)
@@ -220,9 +218,7 @@ void DepoFiyatEkrani::icerikKur() {
             ben->markaSec(id);
     });
     auto *sutun = new QWidget;
-    auto *sd = new QVBoxLayout(sutun);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(14);
+    auto *sd = dpxDikeyDuzen(sutun, 14);
     if (marka) {
         FiyatGrupEylemleri e;
         if (s.yazabilir) {
@@ -269,8 +265,7 @@ void DepoFiyatEkrani::icerikKur() {
     }));
     sd->addStretch(1);
     if (genis_) {
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(14);
+        auto *satir = dpxYatayDuzen(nullptr, 14);
         markalar->setFixedWidth(300);
         satir->addWidget(markalar, 0, Qt::AlignTop);
         satir->addWidget(sutun, 1);
@@ -421,13 +416,9 @@ FiyatGecmisPenceresi::FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bo
                       .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     setMaximumWidth(980);
     setMinimumWidth(720);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0);
     auto *bant = new QWidget(this);
-    auto *bd = new QHBoxLayout(bant);
-    bd->setContentsMargins(20, 12, 12, 12);
-    bd->setSpacing(10);
+    auto *bd = dpxYatayDuzen(bant, 10, {20, 12, 12, 12});
     bd->addWidget(new IkonEtiketi(Ikon{0xF1DA}, 15, QColor(Tema::Palet::mavi600), bant));
     bd->addWidget(
         fiyatEtiketi(QStringLiteral("Fiyat İşlem Geçmişi"), 16, QFont::ExtraBold, Tema::Palet::gri900, bant),
@@ -444,12 +435,9 @@ FiyatGecmisPenceresi::FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bo
     d->addWidget(bant);
     ilerleme_ = ilerlemeCizgisi(this);
     d->addWidget(ilerleme_);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     govdeYeri_ = new QWidget;
-    auto *g = new QVBoxLayout(govdeYeri_);
-    g->setContentsMargins(16, 12, 16, 12);
+    auto *g = dpxDikeyDuzen(govdeYeri_, -1, {16, 12, 16, 12});
     kaydirma->setWidget(govdeYeri_);
     kaydirma->setMinimumHeight(360);
     d->addWidget(kaydirma, 1);

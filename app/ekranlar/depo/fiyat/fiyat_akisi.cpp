@@ -12,6 +12,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_pencere.h"
@@ -37,9 +38,7 @@ namespace {
 class TonluKutu : public QWidget {
 public:
     TonluKutu(QRgb dolgu, QRgb kenar, QWidget *ust) : QWidget(ust), dolgu_(dolgu), kenar_(kenar) {
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(14, 12, 14, 12);
-        d->setSpacing(6);
+        auto *d = dpxDikeyDuzen(this, 6, {14, 12, 14, 12});
     }
     QVBoxLayout *dizi() const { return static_cast<QVBoxLayout *>(layout()); }
 
@@ -338,12 +337,9 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
                                            QWidget *ust)
     : QWidget(ust), onizleme_(std::move(onizleme)), sahip_(sahip), sahipGerekir_(sahipGerekir) {
     const FiyatOnizleme &o = onizleme_;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(this, 14);
 
-    auto *ust_ = new QHBoxLayout;
-    ust_->setSpacing(10);
+    auto *ust_ = dpxYatayDuzen(nullptr, 10);
     ust_->addWidget(new IkonEtiketi(tehlike() ? Ikon{0xF071} : Ikon{0xF0E7}, 16,
                                     QColor(tehlike() ? Tema::Palet::kirmizi600 : Tema::Palet::mavi600), this),
                     0, Qt::AlignTop);
@@ -353,12 +349,10 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
         ust_->addStretch(1);
     d->addLayout(ust_);
 
-    auto *sayaclar = new QHBoxLayout;
-    sayaclar->setSpacing(18);
+    auto *sayaclar = dpxYatayDuzen(nullptr, 18);
     const auto sayac = [&](const QString &baslik, const QString &deger, std::optional<QRgb> renk) {
         sayaclar_.insert(baslik, deger);
-        auto *s = new QVBoxLayout;
-        s->setSpacing(2);
+        auto *s = dpxDikeyDuzen(nullptr, 2);
         s->addWidget(fiyatEtiketi(buyukHarf(baslik), 10.5, QFont::DemiBold, Tema::Palet::gri500, this));
         auto *deg = fiyatEtiketi(deger, 18, QFont::ExtraBold, renk.value_or(Tema::Palet::gri900), this);
         deg->setWordWrap(false);
@@ -381,8 +375,7 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
 
     const auto uyari = [&](QRgb renk, const QString &metin) {
         uyarilar_ << metin;
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(8);
+        auto *satir = dpxYatayDuzen(nullptr, 8);
         satir->addWidget(new IkonEtiketi(Ikon{0xF06A}, 13, QColor(renk), this), 0, Qt::AlignTop);
         satir->addWidget(fiyatEtiketi(metin, 12.5, QFont::Normal, Tema::Palet::gri700, this), 1);
         d->addLayout(satir);

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -239,14 +240,11 @@ void FiyatMarkaSatiri::paintEvent(QPaintEvent *) {
 DpxKart *fiyatMarkalarKarti(const QList<FiyatMarkasi> &markalar, qint64 seciliId, DpxGirdi *arama,
                             std::function<void(qint64)> sec, QWidget *ust) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 8);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(govde, 0, {0, 0, 0, 8});
     QString anahtar;
     if (markalar.size() > 8 && arama) {
         auto *kutu = new QWidget(govde);
-        auto *k = new QVBoxLayout(kutu);
-        k->setContentsMargins(12, 10, 12, 8);
+        auto *k = dpxDikeyDuzen(kutu, -1, {12, 10, 12, 8});
         k->addWidget(arama);
         arama->show();
         d->addWidget(kutu);
@@ -280,9 +278,7 @@ DpxKart *fiyatGruplarKarti(const FiyatSayfasi &sayfa, const FiyatMarkasi &marka,
     QWidget *sondaki = nullptr;
     if (e.listeYuzde || e.yeni) {
         sondaki = new QWidget;
-        auto *s = new QHBoxLayout(sondaki);
-        s->setContentsMargins(0, 0, 0, 0);
-        s->setSpacing(8);
+        auto *s = dpxYatayDuzen(sondaki, 8);
         if (e.listeYuzde && !gruplar.isEmpty()) {
             auto *liste =
                 new DpxDugme({.etiket = QStringLiteral("Liste %"),

@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -79,9 +80,7 @@ QString SiteSeridi::metinOf(qint64 adet) {
 
 SiteSeridi::SiteSeridi(qint64 adet, QWidget *ust) : QWidget(ust), adet_(adet) {
     const bool gidiyor = adet > 0;
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10, {12, 10, 12, 10});
     d->addWidget(new IkonEtiketi(gidiyor ? Ikon{0xF0AC} : Ikon{0xF00C}, 14,
                                  QColor(gidiyor ? Tema::Palet::amber600 : Tema::Palet::yesil700), this),
                  0, Qt::AlignTop);
@@ -103,12 +102,9 @@ void SiteSeridi::paintEvent(QPaintEvent *) {
 }
 
 FiyatSeridi::FiyatSeridi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(14, 10, 14, 10);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10, {14, 10, 14, 10});
     d->addWidget(new IkonEtiketi(ayar_.simge, 16, QColor(ayar_.renk), this), 0, Qt::AlignTop);
-    auto *sutun = new QVBoxLayout;
-    sutun->setSpacing(2);
+    auto *sutun = dpxDikeyDuzen(nullptr, 2);
     auto *baslik = fiyatEtiketi(ayar_.baslik, 13, QFont::Bold, ayar_.renk, this);
     baslik->setObjectName(QStringLiteral("baslik"));
     sutun->addWidget(baslik);
@@ -180,8 +176,7 @@ FiyatKartOzeti::FiyatKartOzeti(const FiyatKartBilgisi &bilgi, QWidget *ust) : QW
     for (int i = 0; i < satirlar.size(); ++i) {
         const FiyatOzetSatiri &s = satirlar[i];
         izgara->addWidget(fiyatEtiketi(s.etiket, 12, QFont::Normal, Tema::Palet::gri500, this), i, 0);
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(0);
+        auto *satir = dpxYatayDuzen(nullptr, 0);
         satir->addWidget(fiyatEtiketi(s.deger, 12.8, QFont::Bold,
                                       s.kirmizi ? Tema::Palet::kirmizi600 : Tema::Palet::gri900, this));
         if (!s.not_.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_mini_secim.h"
@@ -29,9 +30,7 @@ namespace {
 class BilgiNotu : public QWidget {
 public:
     BilgiNotu(const QString &metin, QWidget *ust) : QWidget(ust) {
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(12, 10, 12, 10);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(this, 8, {12, 10, 12, 10});
         d->addWidget(new IkonEtiketi(Ikon{0xF05A}, 13, QColor(Tema::Palet::mavi600), this), 0, Qt::AlignTop);
         d->addWidget(fiyatEtiketi(metin, 12, QFont::Normal, Tema::Palet::gri700, this), 1);
     }
@@ -108,9 +107,7 @@ FiyatGrupFormu::FiyatGrupFormu(std::optional<FiyatGrubu> grup, FiyatMarkasi mark
                                QWidget *ust)
     : QWidget(ust), grup_(std::move(grup)), marka_(std::move(marka)) {
     const bool yeni = !grup_;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     d->addWidget(fiyatEtiketi(yeni ? marka_.ad : grup_->grupNo + QStringLiteral(" · ") + grup_->marka, 14,
                               QFont::Bold, Tema::Palet::gri900, this));
     if (yeni && !varsayilanVar)
@@ -177,9 +174,7 @@ void FiyatGrupFormu::devam() {
 
 FiyatOranFormu::FiyatOranFormu(FiyatGrubu grup, std::optional<FiyatGrubu> varsayilan, QWidget *ust)
     : QWidget(ust), grup_(std::move(grup)) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     d->addWidget(fiyatEtiketi(grup_.grupNo + QStringLiteral(" · ") + grup_.ad, 14, QFont::Bold,
                               Tema::Palet::gri900, this));
     QStringList alt;
@@ -230,9 +225,7 @@ void FiyatOranFormu::devam() {
 }
 
 FiyatListeYuzdeFormu::FiyatListeYuzdeFormu(const QString &kapsam, QWidget *ust) : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10);
     d->addWidget(fiyatEtiketi(QStringLiteral("Kapsam"), 11.5, QFont::Normal, Tema::Palet::gri500, this));
     d->addWidget(fiyatEtiketi(kapsam, 13.5, QFont::Bold, Tema::Palet::gri900, this));
     yonSecimi_ = new DpxMiniSecim<int>(

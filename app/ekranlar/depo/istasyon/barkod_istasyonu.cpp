@@ -1,5 +1,7 @@
 #include "app/ekranlar/depo/istasyon/barkod_istasyonu.h"
 #include "app/ekranlar/depo/depo_belirsiz_bandi.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
@@ -41,9 +43,7 @@ QWidget *alan(const QString &baslik, QWidget *girdi, bool zorunlu = false) {
 
 QWidget *grupKutusu(QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(w, 10);
     return w;
 }
 
@@ -125,23 +125,17 @@ bool BarkodIstasyonu::eventFilter(QObject *nesne, QEvent *olay) {
 }
 
 void BarkodIstasyonu::kur() {
-    kok_ = new QVBoxLayout(this);
-    kok_->setContentsMargins(0, 0, 0, 0);
-    kok_->setSpacing(0);
+    kok_ = dpxDikeyDuzen(this, 0);
     ray_ = rayKur();
     kok_->addWidget(ray_);
     kart_ = kartKur();
     // The card stands at the top of its place and is as tall as its content.
     kap_ = new QWidget(this);
-    auto *kap = new QVBoxLayout(kap_);
-    kap->setContentsMargins(0, 0, 0, 0);
+    auto *kap = dpxDikeyDuzen(kap_);
     kap->addWidget(kart_);
     kap->addStretch();
-    kaydirma_ = new QScrollArea(this);
+    kaydirma_ = dpxDikeyKaydirma(this);
     kaydirma_->setObjectName(QStringLiteral("istasyonKaydirma"));
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->viewport()->setAutoFillBackground(false);
     kok_->addWidget(kaydirma_, 1);
     bosluk_ = new QWidget(this);
@@ -182,8 +176,7 @@ void BarkodIstasyonu::transferAyarla(std::optional<TransferKipi> transfer) {
 
 QWidget *BarkodIstasyonu::rayKur() {
     auto *w = new QWidget(this);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(w);
     IstasyonIstegiNotifier *istek = &istasyonIstegiProvider(oturum_);
     auto *dugme = new DpxDugme({.etiket = QStringLiteral("Hızlı İşlem"), .simge = kBarkod, .eylem = [istek] {
                                     istek->ac();
@@ -200,12 +193,9 @@ QWidget *BarkodIstasyonu::rayKur() {
 
 QWidget *BarkodIstasyonu::kartKur() {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(14, 12, 14, 14);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(govde, 12, {14, 12, 14, 14});
 
-    auto *ust = new QHBoxLayout;
-    ust->setSpacing(6);
+    auto *ust = dpxYatayDuzen(nullptr, 6);
     ust->addWidget(new IkonEtiketi(kBarkod, 14, QColor::fromRgba(P::mavi600)));
     auto *baslik = depoEtiket(QStringLiteral("Barkod ile Hızlı İşlem"), 13.5, QFont::Bold, P::gri900);
     ust->addWidget(baslik, 1);
@@ -277,9 +267,7 @@ QWidget *BarkodIstasyonu::kartKur() {
 
 QWidget *BarkodIstasyonu::govdeKur() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
 
     IstasyonDenetleyici *c = denetleyici_;
     // The spinner's place is kept while it is hidden: showing it must not lay the panel out anew.
@@ -302,9 +290,7 @@ QWidget *BarkodIstasyonu::govdeKur() {
     auto *halka = new IstasyonOdakHalkasi(barkod, w);
     halka->setObjectName(QStringLiteral("istasyonBarkodHalkasi"));
     auto *barkodAlani = new QWidget;
-    auto *ba = new QVBoxLayout(barkodAlani);
-    ba->setContentsMargins(0, 0, 0, 0);
-    ba->setSpacing(3);
+    auto *ba = dpxDikeyDuzen(barkodAlani, 3);
     ba->addWidget(new DpxEtiket(QStringLiteral("Barkod Okut")));
     ba->addWidget(halka);
     d->addWidget(barkodAlani);
@@ -312,9 +298,7 @@ QWidget *BarkodIstasyonu::govdeKur() {
 
     // The movement type and the header, or the transfer's note.
     turlar_ = new QWidget;
-    auto *td = new QHBoxLayout(turlar_);
-    td->setContentsMargins(0, 0, 0, 0);
-    td->setSpacing(8);
+    auto *td = dpxYatayDuzen(turlar_, 8);
     girisDugmesi_ = new IstasyonTurDugmesi(
         Ikon{0xf090}, QStringLiteral("Mal Girişi"), P::yesil700, P::yesil50,
         [c] { c->baslik().tipSec(QStringLiteral("giris")); }, turlar_);
@@ -330,9 +314,7 @@ QWidget *BarkodIstasyonu::govdeKur() {
 
     transferNotu_ = new DepoKutu({});
     transferNotu_->setObjectName(QStringLiteral("istasyonTransferNotu"));
-    auto *tn = new QVBoxLayout(transferNotu_);
-    tn->setContentsMargins(12, 10, 12, 10);
-    tn->setSpacing(3);
+    auto *tn = dpxDikeyDuzen(transferNotu_, 3, {12, 10, 12, 10});
     transferBaslik_ = depoEtiket(QString(), 12, QFont::Bold, P::mavi700);
     transferMetin_ = depoEtiket(QString(), 11.5, QFont::Normal, P::mavi700);
     transferMetin_->setWordWrap(true);
@@ -342,8 +324,7 @@ QWidget *BarkodIstasyonu::govdeKur() {
 
     sonuc_ = new QWidget;
     sonuc_->setObjectName(QStringLiteral("istasyonSonuc"));
-    sonucDuzeni_ = new QVBoxLayout(sonuc_);
-    sonucDuzeni_->setContentsMargins(0, 0, 0, 0);
+    sonucDuzeni_ = dpxDikeyDuzen(sonuc_);
     d->addWidget(sonuc_);
 
     satir_ = satirKur();
@@ -356,9 +337,7 @@ QWidget *BarkodIstasyonu::govdeKur() {
 
     sonlar_ = new QWidget;
     sonlar_->setObjectName(QStringLiteral("istasyonSonlar"));
-    sonlarDuzeni_ = new QVBoxLayout(sonlar_);
-    sonlarDuzeni_->setContentsMargins(0, 0, 0, 0);
-    sonlarDuzeni_->setSpacing(6);
+    sonlarDuzeni_ = dpxDikeyDuzen(sonlar_, 6);
     d->addWidget(sonlar_);
     d->addStretch();
     return w;
@@ -368,17 +347,12 @@ QWidget *BarkodIstasyonu::baslikKutusuKur() {
     IstasyonDenetleyici *c = denetleyici_;
     baslikKutusu_ = new DepoKutu({.zemin = P::gri50, .kenar = P::gri200, .kose = 12});
     baslikKutusu_->setObjectName(QStringLiteral("istasyonBaslikKutusu"));
-    auto *d = new QVBoxLayout(baslikKutusu_);
-    d->setContentsMargins(12, 12, 12, 12);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(baslikKutusu_, 10, {12, 12, 12, 12});
 
     form_ = new QWidget;
     form_->setObjectName(QStringLiteral("istasyonBaslikFormu"));
-    auto *f = new QVBoxLayout(form_);
-    f->setContentsMargins(0, 0, 0, 0);
-    f->setSpacing(10);
-    auto *ust = new QHBoxLayout;
-    ust->setSpacing(6);
+    auto *f = dpxDikeyDuzen(form_, 10);
+    auto *ust = dpxYatayDuzen(nullptr, 6);
     ust->addWidget(new IkonEtiketi(Ikon{0xf46d}, 12, QColor::fromRgba(P::gri600)));
     formBaslik_ = depoEtiket(QString(), 12.5, QFont::Bold, P::gri800);
     ust->addWidget(formBaslik_, 1);
@@ -391,18 +365,14 @@ QWidget *BarkodIstasyonu::baslikKutusuKur() {
 
     // The warehouse: its name alone when there is one, a choice otherwise.
     tekDepoKutusu_ = new DepoKutu({.zemin = P::gri100, .kenar = P::gri200});
-    auto *tk = new QHBoxLayout(tekDepoKutusu_);
-    tk->setContentsMargins(10, 8, 10, 8);
-    tk->setSpacing(8);
+    auto *tk = dpxYatayDuzen(tekDepoKutusu_, 8, {10, 8, 10, 8});
     tk->addWidget(new IkonEtiketi(Ikon{0xf1ad}, 12, QColor::fromRgba(P::gri500)));
     tekDepo_ = depoEtiket(QString(), 12.5, QFont::Normal, P::gri700);
     tk->addWidget(tekDepo_, 1);
     depo_ = new DpxSecici<qint64>(std::nullopt, {}, [c](const qint64 &id) { c->baslik().depoSec(id); });
     depo_->setObjectName(QStringLiteral("istasyonDepo"));
     auto *depoAlani = new QWidget;
-    auto *da = new QVBoxLayout(depoAlani);
-    da->setContentsMargins(0, 0, 0, 0);
-    da->setSpacing(3);
+    auto *da = dpxDikeyDuzen(depoAlani, 3);
     da->addWidget(new DpxEtiket(QStringLiteral("Depo")));
     da->addWidget(tekDepoKutusu_);
     da->addWidget(depo_);
@@ -421,9 +391,7 @@ QWidget *BarkodIstasyonu::baslikKutusuKur() {
                               c->baslik().ac();
                           }});
     ozet_->setObjectName(QStringLiteral("istasyonBaslikOzeti"));
-    auto *od = new QHBoxLayout(ozet_);
-    od->setContentsMargins(10, 8, 10, 8);
-    od->setSpacing(8);
+    auto *od = dpxYatayDuzen(ozet_, 8, {10, 8, 10, 8});
     od->addWidget(new IkonEtiketi(Ikon{0xf044}, 12, QColor::fromRgba(P::mavi600)), 0, Qt::AlignTop);
     ozetMetni_ = depoEtiket(QString(), 12, QFont::Normal, P::mavi700);
     ozetMetni_->setWordWrap(true);
@@ -492,9 +460,7 @@ QWidget *BarkodIstasyonu::girisGrubuKur() {
                       }});
     belgeNo_->setObjectName(QStringLiteral("istasyonBelgeNo"));
     auto *faturaAlani = new QWidget;
-    auto *fd = new QVBoxLayout(faturaAlani);
-    fd->setContentsMargins(0, 0, 0, 0);
-    fd->setSpacing(5);
+    auto *fd = dpxDikeyDuzen(faturaAlani, 5);
     fd->addWidget(new DpxEtiket(QStringLiteral("Fatura")));
     fd->addWidget(faturaModu_, 0, Qt::AlignLeft);
     fd->addWidget(fatura_);
@@ -537,9 +503,7 @@ QWidget *BarkodIstasyonu::cikisGrubuKur() {
                                   .ic = {10, 7, 10, 7}});
     yeniYer->setObjectName(QStringLiteral("istasyonYeniVerilis"));
     auto *verilisSatiri = new QWidget;
-    auto *vs = new QHBoxLayout(verilisSatiri);
-    vs->setContentsMargins(0, 0, 0, 0);
-    vs->setSpacing(6);
+    auto *vs = dpxYatayDuzen(verilisSatiri, 6);
     vs->addWidget(verilis_, 1);
     vs->addWidget(yeniYer);
     d->addWidget(alan(QStringLiteral("Nereye Verildi"), verilisSatiri));
@@ -561,16 +525,12 @@ QWidget *BarkodIstasyonu::satirKur() {
     IstasyonDenetleyici *c = denetleyici_;
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("istasyonSatir"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(w, 10);
 
     // The stepper: "−", the quantity, "+"; the buttons leave the focus where it was.
     auto *adim = new QWidget;
     adim->setFixedHeight(38);
-    auto *ad = new QHBoxLayout(adim);
-    ad->setContentsMargins(0, 0, 0, 0);
-    ad->setSpacing(4);
+    auto *ad = dpxYatayDuzen(adim, 4);
     auto *eksi = new DpxDugme({.simge = Ikon{0xf068},
                                .eylem = [c] { c->satir().miktarAyarla(c->satir().miktar() - 1); },
                                .ic = {9, 7, 9, 7}});
@@ -595,21 +555,17 @@ QWidget *BarkodIstasyonu::satirKur() {
     ad->addWidget(arti);
     auto *birimKutusu = new DepoKutu({.zemin = P::gri100, .kenar = P::gri200});
     birimKutusu->setFixedHeight(38);
-    auto *bk = new QHBoxLayout(birimKutusu);
-    bk->setContentsMargins(10, 0, 10, 0);
+    auto *bk = dpxYatayDuzen(birimKutusu, -1, {10, 0, 10, 0});
     birim_ = depoEtiket(QString(), 12.5, QFont::Normal, P::gri700);
     bk->addWidget(birim_);
     d->addWidget(
         new DpxIkili(alan(QStringLiteral("Miktar"), adim), alan(QStringLiteral("Birim"), birimKutusu), 7, 5));
 
     fiyatGrubu_ = new QWidget;
-    auto *fd = new QVBoxLayout(fiyatGrubu_);
-    fd->setContentsMargins(0, 0, 0, 0);
-    fd->setSpacing(3);
+    auto *fd = dpxDikeyDuzen(fiyatGrubu_, 3);
     fiyatBaslik_ = new DpxEtiket(QStringLiteral("Alış Fiyatı"));
     fd->addWidget(fiyatBaslik_);
-    auto *fs = new QHBoxLayout;
-    fs->setSpacing(6);
+    auto *fs = dpxYatayDuzen(nullptr, 6);
     fiyat_ = new DpxGirdi({.ipucu = QStringLiteral("0,00"),
                            .sayisal = true,
                            .degisti = [c](const QString &m) { c->satir().fiyatMetniDegisti(m); },
@@ -630,8 +586,7 @@ QWidget *BarkodIstasyonu::satirKur() {
     d->addWidget(fiyatGrubu_);
 
     uyariKutusu_ = new DepoKutu({.zemin = P::turuncu50, .kenar = P::turuncu200});
-    auto *uk = new QVBoxLayout(uyariKutusu_);
-    uk->setContentsMargins(10, 8, 10, 8);
+    auto *uk = dpxDikeyDuzen(uyariKutusu_, -1, {10, 8, 10, 8});
     uyari_ = depoEtiket(QString(), 12, QFont::Normal, P::turuncu700);
     uyari_->setObjectName(QStringLiteral("istasyonUyari"));
     uyari_->setWordWrap(true);
@@ -863,11 +818,8 @@ void BarkodIstasyonu::sonucYenile() {
                                            : Renk{P::yesil50, P::yesil200, P::yesil700, Ikon{0xf058}};
     auto *kutu = new DepoKutu({.zemin = renk.zemin, .kenar = renk.kenar, .kose = 12}, sonuc_);
     kutu->setObjectName(QStringLiteral("istasyonSonucKutusu"));
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(12, 10, 12, 12);
-    d->setSpacing(8);
-    auto *ust = new QHBoxLayout;
-    ust->setSpacing(6);
+    auto *d = dpxDikeyDuzen(kutu, 8, {12, 10, 12, 12});
+    auto *ust = dpxYatayDuzen(nullptr, 6);
     ust->addWidget(new IkonEtiketi(renk.simge, 13, QColor::fromRgba(renk.yazi)));
     QString baslik = c.satir().sonuc() == S::bulundu ? QStringLiteral("Ürün Bulundu")
                      : c.satir().sonuc() == S::bulunamadi
@@ -884,12 +836,10 @@ void BarkodIstasyonu::sonucYenile() {
 
     IstasyonDenetleyici *den = denetleyici_;
     if (c.satir().sonuc() == S::bulunamadi) {
-        auto *okunan = new QHBoxLayout;
-        okunan->setSpacing(6);
+        auto *okunan = dpxYatayDuzen(nullptr, 6);
         okunan->addWidget(depoEtiket(QStringLiteral("Okunan:"), 12, QFont::Normal, P::gri700));
         auto *kod = new DepoKutu({.zemin = P::beyaz, .kenar = P::kirmizi200, .kose = 6});
-        auto *kd = new QHBoxLayout(kod);
-        kd->setContentsMargins(8, 3, 8, 3);
+        auto *kd = dpxYatayDuzen(kod, -1, {8, 3, 8, 3});
         auto *metin = depoEtiket(c.satir().bulunamayan(), 12, QFont::Normal, P::gri900);
         QFont mono(QStringLiteral("Consolas"));
         mono.setStyleHint(QFont::TypeWriter);
@@ -922,9 +872,7 @@ void BarkodIstasyonu::sonucYenile() {
                                             den->ara(QString(), id);
                                         }});
             satir->setObjectName(QStringLiteral("istasyonAday"));
-            auto *sd = new QVBoxLayout(satir);
-            sd->setContentsMargins(10, 7, 10, 7);
-            sd->setSpacing(1);
+            auto *sd = dpxDikeyDuzen(satir, 1, {10, 7, 10, 7});
             sd->addWidget(depoEtiket(k.ad, 12.5, QFont::Bold, P::gri900));
             sd->addWidget(
                 depoEtiket(k.kod + QStringLiteral(" · mevcut: ") + dpxSay(k.mevcutMiktar) + u' ' + k.birim,
@@ -950,11 +898,8 @@ void BarkodIstasyonu::bulunduYenile(const DepoKarti &k, const QString &stok) {
         bulundu_ = new DepoKutu({.zemin = P::yesil50, .kenar = P::yesil200, .kose = 12}, sonuc_);
         bulundu_->setObjectName(QStringLiteral("istasyonSonucKutusu"));
         bulundu_->installEventFilter(this);
-        auto *d = new QVBoxLayout(bulundu_);
-        d->setContentsMargins(12, 10, 12, 12);
-        d->setSpacing(8);
-        auto *ust = new QHBoxLayout;
-        ust->setSpacing(6);
+        auto *d = dpxDikeyDuzen(bulundu_, 8, {12, 10, 12, 12});
+        auto *ust = dpxYatayDuzen(nullptr, 6);
         ust->addWidget(new IkonEtiketi(Ikon{0xf058}, 13, QColor::fromRgba(P::yesil700)));
         auto *baslik = depoEtiket(QStringLiteral("Ürün Bulundu"), 12.5, QFont::Bold, P::yesil700);
         baslik->setObjectName(QStringLiteral("istasyonSonucBasligi"));
@@ -966,13 +911,11 @@ void BarkodIstasyonu::bulunduYenile(const DepoKarti &k, const QString &stok) {
         bulunduPasif_->setSizePolicy(yerTut);
         ust->addWidget(bulunduPasif_);
         d->addLayout(ust);
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(10);
+        auto *satir = dpxYatayDuzen(nullptr, 10);
         bulunduGorselYeri_ = new QWidget;
         bulunduGorselYeri_->setFixedSize(40, 40);
         satir->addWidget(bulunduGorselYeri_, 0, Qt::AlignTop);
-        auto *bilgi = new QVBoxLayout;
-        bilgi->setSpacing(2);
+        auto *bilgi = dpxDikeyDuzen(nullptr, 2);
         bulunduAd_ = new DepoKisaEtiket(13, QFont::Bold, P::gri900);
         bilgi->addWidget(bulunduAd_);
         bulunduKodlar_ = new DepoKisaEtiket(11, QFont::Normal, P::gri500);
@@ -1084,9 +1027,7 @@ void BarkodIstasyonu::sonlarYenile() {
     for (const KayitliHareket &h : liste) {
         auto *satir = new QWidget;
         satir->setObjectName(QStringLiteral("istasyonSonSatir"));
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 0, 0, 0);
-        sd->setSpacing(8);
+        auto *sd = dpxYatayDuzen(satir, 8);
         sd->addWidget(depoEtiket(h.saat, 11, QFont::Normal, P::gri400));
         auto *ad = depoEtiket(QString(), 12, QFont::Normal, P::gri800);
         ad->setText(ad->fontMetrics().elidedText(h.kartAd, Qt::ElideRight, 190));

@@ -5,6 +5,7 @@
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/renk_karisimi.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -84,8 +85,7 @@ void IstasyonBarkodGirdisi::paintEvent(QPaintEvent *) {
 IstasyonOdakHalkasi::IstasyonOdakHalkasi(IstasyonBarkodGirdisi *girdi, QWidget *ust)
     : QWidget(ust), girdi_(girdi) {
     setFocusPolicy(Qt::NoFocus);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(3, 3, 3, 3);
+    auto *d = dpxDikeyDuzen(this, -1, {3, 3, 3, 3});
     d->addWidget(girdi);
     girdi->alan()->installEventFilter(this);
     halka_ = new QVariantAnimation(this);
@@ -215,9 +215,7 @@ IstasyonKaydetDugmesi::IstasyonKaydetDugmesi(std::function<void()> tikla, QWidge
     : QWidget(ust), tikla_(std::move(tikla)) {
     setObjectName(QStringLiteral("istasyonKaydet"));
     setFixedHeight(42);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 0, 12, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(this, 8, {12, 0, 12, 0});
     d->addStretch();
     donen_ = new DpxDonenSimge(11, Tema::Palet::beyaz, this);
     simge_ = new IkonEtiketi(Ikon{0xf00c}, 12, QColor::fromRgba(Tema::Palet::beyaz), this);

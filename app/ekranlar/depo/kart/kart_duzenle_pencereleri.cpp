@@ -13,6 +13,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_gorsel_alani.h"
@@ -103,9 +104,7 @@ KartBilgiGovdesi::KartBilgiGovdesi(Kapsayici &oturum, UrunKartiDetayi detay, std
     const KartBilgiGirdisi g = kartBilgiBaslangici(detay_.kart);
     tipDegeri_ = g.stokTipi;
     birimDegeri_ = g.birim;
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(this, 14);
 
     ad_ = new DpxGirdi({.metin = g.ad, .otomatikOdak = true});
     ad_->setProperty("dpxIlkOdak", true);
@@ -196,17 +195,13 @@ KapakGorseliGovdesi::KapakGorseliGovdesi(Kapsayici &oturum, UrunKarti kart, std:
                                          const FiyatArayuzu *soz, QWidget *ust)
     : KartDuzenleGovdesi(oturum, std::move(belirsiz), soz, ust), kart_(std::move(kart)) {
     setObjectName(QStringLiteral("kapakGorseliGovdesi"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(this, 14);
 
-    auto *satir = new QHBoxLayout;
-    satir->setSpacing(14);
+    auto *satir = dpxYatayDuzen(nullptr, 14);
     mevcut_ = new KartGorseli(kart_.gorsel, 120, Ikon{0xf03e, IkonStili::Cizgi},
                               &tokensizIstemciProvider(oturum_), this);
     satir->addWidget(mevcut_, 0, Qt::AlignTop);
-    auto *sag = new QVBoxLayout;
-    sag->setSpacing(6);
+    auto *sag = dpxDikeyDuzen(nullptr, 6);
     sag->addWidget(new DpxEtiket(QStringLiteral("Mevcut kapak"), false));
     sag->addWidget(fiyatEtiketi(kart_.gorsel ? QStringLiteral("Yeni görsel seçerseniz bunun yerine geçer.")
                                              : QStringLiteral("Bu ürünün görseli yok."),

@@ -5,6 +5,7 @@
 #include "app/ekranlar/depo/kart/kart_ozet_parcalari.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_secici.h"
@@ -52,9 +53,7 @@ AyarKarti::AyarKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, b
     kdvSecici_->setEnabled(yazabilir);
 
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(govde, 12);
     d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Birim Maliyet"), false, maliyet_),
                               new DpxAlan(QStringLiteral("Para Birimi"), false, pbSecici_)));
     d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Uyarı Adedi"), false, minStok_,
@@ -66,8 +65,7 @@ AyarKarti::AyarKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, b
         d->addWidget(dugme_, 0, Qt::AlignLeft);
         dugmeyiYenile();
     }
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     dis->addWidget(kartKutusu(Ikon{0xf1de}, P::zumrut500, QStringLiteral("Fiyat & Stok Ayarları"), govde));
 }
 
@@ -113,9 +111,7 @@ QWidget *eylemKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, bo
     QPointer<UrunKartiDenetleyici> d(&denetleyici);
     QPointer<QWidget> yer(baglam);
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(govde, 8);
     const auto dugme = [&](const QString &ad, const QString &etiket, Ikon simge, bool birincil,
                            std::function<void(UrunKartiDenetleyici &, QWidget *)> is) {
         auto *b = new DpxDugme({.etiket = etiket, .simge = simge, .birincil = birincil});

@@ -8,6 +8,7 @@
 #include "app/ekranlar/depo/kart/kart_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
@@ -68,9 +69,7 @@ OranSonucu oranAlani(const QString &etiket, const QString &mod, const QString &o
 class FiyatNotu : public QWidget {
 public:
     FiyatNotu(const QString &metin, QWidget *ust = nullptr) : QWidget(ust) {
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(12, 9, 12, 9);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(this, 8, {12, 9, 12, 9});
         d->addWidget(new IkonEtiketi(Ikon{0xf05a}, 13, QColor::fromRgba(P::mavi600), this), 0, Qt::AlignTop);
         metin_ = fiyatEtiketi(metin, 12, QFont::Normal, P::mavi900, this);
         d->addWidget(metin_, 1);
@@ -86,9 +85,7 @@ private:
 
 QWidget *sutun(QWidget *ust, std::initializer_list<QWidget *> ogeler, int aralik = 10) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(aralik);
+    auto *d = dpxDikeyDuzen(w, aralik);
     for (QWidget *o : ogeler)
         d->addWidget(o);
     return w;
@@ -224,9 +221,7 @@ KartFiyatGovdesi::KartFiyatGovdesi(DepoFiyatIstemci &istemci, FiyatKartBilgisi b
     : QWidget(ust), istemci_(istemci), arayuz_(arayuz), form_(KartFiyatFormu::baslangic(bilgi)) {
     setObjectName(QStringLiteral("kartFiyatGovdesi"));
     const FiyatKarti &k = form_.bilgi.kart;
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
 
     auto *ad = fiyatEtiketi(k.ad, 15, QFont::Bold, P::gri900, this);
     ad->setMaximumHeight(ad->fontMetrics().lineSpacing() * 2 + 2);

@@ -6,6 +6,7 @@
 #include "app/ekranlar/depo/kart/kart_ozet_parcalari.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_sayi.h"
@@ -101,9 +102,7 @@ DpxSatir faturaSatiri(const KartOlayi &olay, const DepoSatisFaturasi &f,
 // A large figure of the stock card: its caption over the value.
 QWidget *buyuk(const QString &baslik, const QString &deger, QRgb renk, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(3);
+    auto *d = dpxDikeyDuzen(w, 3);
     d->addWidget(fiyatEtiketi(buyukHarf(baslik), 10.5, QFont::DemiBold, P::gri500, w));
     auto *yazi = fiyatEtiketi(deger, 19, QFont::Bold, renk, w);
     yazi->setObjectName(QStringLiteral("buyuk:") + baslik);
@@ -116,9 +115,7 @@ class UyariSeridi : public QWidget {
 public:
     explicit UyariSeridi(QWidget *ust) : QWidget(ust) {
         setObjectName(QStringLiteral("stokUyarisi"));
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(12, 8, 12, 8);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(this, 8, {12, 8, 12, 8});
         d->addWidget(new IkonEtiketi(Ikon{0xf071}, 12, QColor::fromRgba(P::turuncu700), this));
         d->addWidget(fiyatEtiketi(QStringLiteral("Stok uyarı adedinin altında."), 12.5, QFont::Medium,
                                   P::turuncu700, this),
@@ -150,9 +147,7 @@ HareketlerKarti::HareketlerKarti(const UrunKartiDetayi &detay, bool ozet, std::f
         tumu_ = baglanti;
     }
     auto *govde = new QWidget;
-    auto *gd = new QVBoxLayout(govde);
-    gd->setContentsMargins(0, 0, 0, 0);
-    gd->setSpacing(8);
+    auto *gd = dpxDikeyDuzen(govde, 8);
     if (olaylar.isEmpty()) {
         gd->addWidget(new DpxBos({.metin = QStringLiteral("Bu ürünün henüz hareketi yok.")}));
     } else {
@@ -175,8 +170,7 @@ HareketlerKarti::HareketlerKarti(const UrunKartiDetayi &detay, bool ozet, std::f
             gd->addWidget(kalan);
         }
     }
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     d->addWidget(
         kartKutusu(Ikon{0xf1da}, P::mor700,
                    ozet ? QStringLiteral("Son Hareketler") : QStringLiteral("Hareketler ve Satış Faturaları"),
@@ -186,11 +180,8 @@ HareketlerKarti::HareketlerKarti(const UrunKartiDetayi &detay, bool ozet, std::f
 QWidget *stokKarti(const UrunKartiDetayi &detay) {
     const StokOzeti o = stokOzeti(detay.kart);
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
-    auto *figurler = new QHBoxLayout;
-    figurler->setSpacing(28);
+    auto *d = dpxDikeyDuzen(govde, 12);
+    auto *figurler = dpxYatayDuzen(nullptr, 28);
     figurler->addWidget(buyuk(QStringLiteral("Toplam Stok"), o.toplam, o.toplamRengi, govde));
     figurler->addWidget(buyuk(QStringLiteral("Uyarı Adedi"), o.uyari, P::gri900, govde));
     figurler->addWidget(buyuk(QStringLiteral("Stok Değeri"), o.deger, P::gri900, govde));

@@ -5,6 +5,7 @@
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -67,11 +68,8 @@ public:
     DepoKutusu(const QString &ad, const QString &miktar, bool eksi, bool toplam, QWidget *ust)
         : QWidget(ust), toplam_(toplam) {
         setFixedWidth(190);
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(12, 10, 12, 10);
-        d->setSpacing(4);
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(6);
+        auto *d = dpxDikeyDuzen(this, 4, {12, 10, 12, 10});
+        auto *satir = dpxYatayDuzen(nullptr, 6);
         if (!toplam)
             satir->addWidget(new IkonEtiketi(Ikon{0xf494}, 11, QColor::fromRgba(P::gri400), this));
         auto *adYazisi = fiyatEtiketi(ad, 12, QFont::DemiBold, toplam ? P::mavi700 : P::gri600, this);
@@ -114,8 +112,7 @@ protected:
 
 QWidget *dolguluGovde(QWidget *ic) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(16, 14, 16, 16);
+    auto *d = dpxDikeyDuzen(w, -1, {16, 14, 16, 16});
     d->addWidget(ic);
     return w;
 }
@@ -307,8 +304,7 @@ void EksikSeridi::resizeEvent(QResizeEvent *olay) {
 QWidget *depoIzgarasi(const UrunKartiDetayi &detay) {
     auto *govde = new SaranGovde;
     if (detay.depolar.isEmpty()) {
-        auto *d = new QVBoxLayout(govde);
-        d->setContentsMargins(0, 0, 0, 0);
+        auto *d = dpxDikeyDuzen(govde);
         d->addWidget(new DpxBos({.metin = QStringLiteral("Depo bakiyesi bulunamadı.")}));
     } else {
         auto *d = new SarmaliDuzen(10, 10, false, govde);
@@ -326,12 +322,9 @@ QWidget *depoIzgarasi(const UrunKartiDetayi &detay) {
 
 QWidget *bilgiKarti(const UrunKarti &kart, std::function<void()> duzenle) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(7);
+    auto *d = dpxDikeyDuzen(govde, 7);
     for (const auto &[baslik, deger] : kunyeSatirlari(kart)) {
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(10);
+        auto *satir = dpxYatayDuzen(nullptr, 10);
         satir->addWidget(fiyatEtiketi(baslik, 12, QFont::Normal, P::gri500, govde));
         auto *d2 = fiyatEtiketi(deger, 12.5, QFont::DemiBold, P::gri900, govde);
         d2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -366,8 +359,7 @@ FiyatBolumu::FiyatBolumu(Kapsayici &oturum, qint64 kartId,
                          std::function<void(const FiyatKartBilgisi &)> fiyatDuzenle, QWidget *ust)
     : QWidget(ust), fiyatDuzenle_(std::move(fiyatDuzenle)), izleme_(fiyatKartProvider(oturum).izle(kartId)) {
     setObjectName(QStringLiteral("fiyatBolumu"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_ = dpxDikeyDuzen(this);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &FiyatBolumu::yenile);
     yenile();
 }
@@ -416,8 +408,7 @@ void FiyatBolumu::yenile() {
         govde->setObjectName(QStringLiteral("fiyatHatasi"));
     } else {
         auto *w = new QWidget;
-        auto *s = new QHBoxLayout(w);
-        s->setContentsMargins(0, 6, 0, 6);
+        auto *s = dpxYatayDuzen(w, -1, {0, 6, 0, 6});
         s->addWidget(new DpxDonenSimge(12, P::mavi600));
         s->addStretch(1);
         govde = w;

@@ -8,6 +8,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon_etiketi.h"
@@ -31,9 +32,7 @@ namespace {
 // A caption in capitals over a bold value.
 QWidget *hucre(const QString &baslik, const QString &deger, QRgb renk, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(2);
+    auto *d = dpxDikeyDuzen(w, 2);
     d->addWidget(fiyatEtiketi(ukBaslik(baslik), 10.5, QFont::DemiBold, P::gri500, w));
     auto *degerYazisi = fiyatEtiketi(deger, 13.5, QFont::Bold, renk ? renk : P::gri900, w);
     degerYazisi->setObjectName(QStringLiteral("deger"));
@@ -55,8 +54,7 @@ QRgb netRengi(double net) {
 
 QWidget *dokumSatiri(const QString &etiket, double tutar, bool kalin, QRgb renk, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxYatayDuzen(w);
     d->addWidget(fiyatEtiketi(etiket, 12, kalin ? QFont::Bold : QFont::Normal, P::gri600, w), 1);
     auto *deger = fiyatEtiketi(ukTl(tutar), 12, kalin ? QFont::Bold : QFont::Medium, renk, w);
     deger->setAlignment(Qt::AlignRight);
@@ -71,9 +69,7 @@ UrunKanalSekmesi::UrunKanalSekmesi(Kapsayici &oturum, qint64 kartId, std::functi
     : QWidget(ust), oturum_(oturum), kartId_(kartId), paneldeDuzenle_(std::move(paneldeDuzenle)),
       izleme_(ukDurumProvider(oturum).izle(kartId)) {
     setObjectName(QStringLiteral("urunKanalSekmesi"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(12);
+    dizi_ = dpxDikeyDuzen(this, 12);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &UrunKanalSekmesi::yenile);
     yenile();
 }
@@ -85,16 +81,13 @@ void UrunKanalSekmesi::yenile() {
         icerik_->deleteLater();
     }
     icerik_ = new QWidget(this);
-    auto *d = new QVBoxLayout(icerik_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(icerik_, 12);
     dizi_->addWidget(icerik_);
     const SaglayiciDurumu<UkDurum> &durum = izleme_.durum();
     if (!durum.deger) {
         if (durum.yukleniyor) {
             auto *govde = new QWidget;
-            auto *g = new QHBoxLayout(govde);
-            g->setContentsMargins(20, 28, 20, 28);
+            auto *g = dpxYatayDuzen(govde, -1, {20, 28, 20, 28});
             g->addStretch(1);
             g->addWidget(new DpxDonenSimge(16, P::mavi600));
             g->addStretch(1);
@@ -120,9 +113,7 @@ void UrunKanalSekmesi::yenile() {
     const UkOzet o = ukOzet(u);
 
     auto *ozet = new QWidget;
-    auto *od = new QHBoxLayout(ozet);
-    od->setContentsMargins(16, 14, 16, 14);
-    od->setSpacing(28);
+    auto *od = dpxYatayDuzen(ozet, 28, {16, 14, 16, 14});
     od->addWidget(hucre(QStringLiteral("Maliyet"), o.maliyet, 0, ozet));
     od->addWidget(hucre(QStringLiteral("Fiyat aralığı"), o.fiyatAraligi, 0, ozet));
     if (u.karIzin) {
@@ -178,9 +169,7 @@ void UkKanalIzgarasi::yerlestir(int sutun) {
 UkKanalKarti::UkKanalKarti(UkKanal kanal, bool karGoster, QWidget *ust)
     : QWidget(ust), kanal_(std::move(kanal)) {
     setObjectName(QStringLiteral("kanal:") + kanal_.kanalKodu);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {14, 12, 14, 12});
     auto *baslikSatiri = new QHBoxLayout;
     baslikSatiri->addWidget(fiyatEtiketi(kanal_.ad(), 14, QFont::Bold, P::gri900, this), 1);
     const UkDurumPili pil = ukDurumPili(kanal_);
@@ -190,8 +179,7 @@ UkKanalKarti::UkKanalKarti(UkKanal kanal, bool karGoster, QWidget *ust)
     baslikSatiri->addWidget(pill, 0, Qt::AlignVCenter);
     d->addLayout(baslikSatiri);
 
-    auto *degerler = new QHBoxLayout;
-    degerler->setSpacing(22);
+    auto *degerler = dpxYatayDuzen(nullptr, 22);
     degerler->addWidget(
         hucre(QStringLiteral("Fiyat"), kanal_.fiyat ? ukTl(*kanal_.fiyat) : QStringLiteral("—"), 0, this));
     degerler->addWidget(
@@ -204,13 +192,10 @@ UkKanalKarti::UkKanalKarti(UkKanal kanal, bool karGoster, QWidget *ust)
     d->addLayout(degerler);
 
     if (karGoster && kanal_.kar) {
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(6);
+        auto *satir = dpxYatayDuzen(nullptr, 6);
         auto *baglanti = new QWidget(this);
         dokumBaglantisi_ = baglanti;
-        auto *bd = new QHBoxLayout(baglanti);
-        bd->setContentsMargins(0, 0, 0, 0);
-        bd->setSpacing(4);
+        auto *bd = dpxYatayDuzen(baglanti, 4);
         satir->addWidget(baglanti);
         if (kanal_.ayarEksik) {
             auto *uyari = new IkonEtiketi(Ikon{0xf071}, 11, QColor::fromRgba(P::amber600), this);
@@ -222,9 +207,7 @@ UkKanalKarti::UkKanalKarti(UkKanal kanal, bool karGoster, QWidget *ust)
         d->addLayout(satir);
         const UkKar &k = *kanal_.kar;
         auto *dokum = new QWidget(this);
-        auto *dd = new QVBoxLayout(dokum);
-        dd->setContentsMargins(0, 0, 0, 0);
-        dd->setSpacing(4);
+        auto *dd = dpxDikeyDuzen(dokum, 4);
         dd->addWidget(dokumSatiri(QStringLiteral("Satış fiyatı"), k.satis, false, P::gri900, dokum));
         for (const auto &[etiket, tutar] :
              {std::pair{QStringLiteral("Maliyet"), k.maliyet},

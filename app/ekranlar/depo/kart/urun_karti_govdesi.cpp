@@ -16,8 +16,11 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/dpx_yazi.h"
@@ -49,9 +52,7 @@ public:
     MetaOgesi(const QString &etiket, const QString &deger, bool kopyalanir, QWidget *ust)
         : QWidget(ust), etiket_(etiket), deger_(deger) {
         setObjectName(QStringLiteral("meta:") + etiket);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(5);
+        auto *d = dpxYatayDuzen(this, 5);
         auto *yazi = new QLabel(this);
         yazi->setTextFormat(Qt::RichText);
         yazi->setFont(dpxYazi(12.5));
@@ -86,9 +87,7 @@ private:
 
 QWidget *sutunOf(std::initializer_list<QWidget *> ogeler) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(w, 14);
     for (QWidget *o : ogeler)
         if (o)
             d->addWidget(o);
@@ -104,13 +103,8 @@ UrunKartiGovdesi::UrunKartiGovdesi(Kapsayici &oturum, qint64 kartId,
     setObjectName(QStringLiteral("urunKartiPenceresi"));
     setMaximumWidth(kGenislik);
     setFocusPolicy(Qt::StrongFocus);
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
-    ilerleme_ = new QProgressBar(this);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
+    dizi_ = dpxDikeyDuzen(this, 0);
+    ilerleme_ = dpxMesgulCizgisi(2, this);
     ilerleme_->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: %1; } "
                                             "QProgressBar::chunk { background: %2; }")
                                  .arg(Tema::stilRengi(P::mavi100), Tema::stilRengi(P::mavi600)));
@@ -214,8 +208,7 @@ void UrunKartiGovdesi::yenile() {
             yeni->setObjectName(QStringLiteral("kartYukleniyor"));
         }
         auto *sarici = new QWidget;
-        auto *sd = new QVBoxLayout(sarici);
-        sd->setContentsMargins(24, 24, 24, 24);
+        auto *sd = dpxDikeyDuzen(sarici, -1, {24, 24, 24, 24});
         sd->addWidget(yeni);
         sd->addStretch(1);
         if (alan_) {
@@ -227,10 +220,8 @@ void UrunKartiGovdesi::yenile() {
         alan_ = sarici;
     } else {
         if (!kaydirma_) {
-            kaydirma_ = new QScrollArea;
+            kaydirma_ = dpxKaydirmaAlani();
             kaydirma_->setObjectName(QStringLiteral("kartKaydirma"));
-            kaydirma_->setWidgetResizable(true);
-            kaydirma_->setFrameShape(QFrame::NoFrame);
             kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
             kaydirma_->viewport()->setAutoFillBackground(false);
             if (alan_) {
@@ -259,9 +250,7 @@ QWidget *UrunKartiGovdesi::ustKur() {
     const UrunKartiDetayi *detay = d.detay();
     auto *ust = new QWidget;
     ust->setObjectName(QStringLiteral("kartUst"));
-    auto *satir = new QHBoxLayout(ust);
-    satir->setContentsMargins(22, 20, 18, 16);
-    satir->setSpacing(16);
+    auto *satir = dpxYatayDuzen(ust, 16, {22, 20, 18, 16});
 
     auto *gorsel = new KartGorseli(detay ? detay->kart.gorsel : std::nullopt, 84, Ikon{0xf466},
                                    &tokensizIstemciProvider(oturum_), ust);
@@ -273,8 +262,7 @@ QWidget *UrunKartiGovdesi::ustKur() {
     }
     satir->addWidget(gorsel, 0, Qt::AlignTop);
 
-    auto *orta = new QVBoxLayout;
-    orta->setSpacing(6);
+    auto *orta = dpxDikeyDuzen(nullptr, 6);
     if (!detay) {
         orta->addWidget(fiyatEtiketi(QStringLiteral("Ürün kartı"), 19, QFont::Bold, P::gri900, ust));
     } else {
@@ -316,8 +304,7 @@ QWidget *UrunKartiGovdesi::ustKur() {
     orta->addStretch(1);
     satir->addLayout(orta, 1);
 
-    auto *sag = new QHBoxLayout;
-    sag->setSpacing(10);
+    auto *sag = dpxYatayDuzen(nullptr, 10);
     if (detay) {
         UrunKartiDenetleyici *dp = denetleyici_;
         auto *panel = new DpxDugme({.etiket = QStringLiteral("Panelde Aç"),
@@ -340,8 +327,7 @@ QWidget *UrunKartiGovdesi::ustKur() {
 
 QWidget *UrunKartiGovdesi::ikiSutun(QWidget *sol, QWidget *sag) {
     auto *yan = new QWidget;
-    auto *yd = new QVBoxLayout(yan);
-    yd->setContentsMargins(0, 14, 0, 0);
+    auto *yd = dpxDikeyDuzen(yan, -1, {0, 14, 0, 0});
     yd->addWidget(sag);
     auto *iki = new DpxIkiSutun(
         {.ana = sol, .yan = yan, .esik = 860, .yanGenislik = 374, .dar = DpxIkiSutun::Dar::alta});
@@ -364,9 +350,7 @@ QWidget *UrunKartiGovdesi::govdeKur() {
     QPointer<UrunKartiGovdesi> ben(this);
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("kartGovdesi"));
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(22, 6, 22, 22);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(govde, 14, {22, 6, 22, 22});
 
     std::function<void()> hareket;
     if (yazabilir && !d->mesgul())

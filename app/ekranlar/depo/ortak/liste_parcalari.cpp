@@ -4,6 +4,9 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/renk_karisimi.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -49,21 +52,13 @@ int depoKpiSutunu(int genislik) {
 
 DepoSayfasi depoSayfasiKur(QWidget *ekran, QBoxLayout *kok) {
     DepoSayfasi s;
-    s.kaydirma = new QScrollArea(ekran);
-    s.kaydirma->setWidgetResizable(true);
-    s.kaydirma->setFrameShape(QFrame::NoFrame);
+    s.kaydirma = dpxKaydirmaAlani(ekran);
     s.sayfa = new QWidget;
-    s.icerik = new QVBoxLayout(s.sayfa);
-    s.icerik->setContentsMargins(18, 18, 18, 18);
-    s.icerik->setSpacing(14);
+    s.icerik = dpxDikeyDuzen(s.sayfa, 14, {18, 18, 18, 18});
     s.baslikYeri = new QWidget(s.sayfa);
-    auto *bd = new QVBoxLayout(s.baslikYeri);
-    bd->setContentsMargins(0, 0, 0, 0);
+    auto *bd = dpxDikeyDuzen(s.baslikYeri);
     s.icerik->addWidget(s.baslikYeri);
-    s.ilerleme = new QProgressBar(s.sayfa);
-    s.ilerleme->setRange(0, 0);
-    s.ilerleme->setTextVisible(false);
-    s.ilerleme->setFixedHeight(2);
+    s.ilerleme = dpxMesgulCizgisi(2, s.sayfa);
     s.ilerleme->setStyleSheet(
         QStringLiteral(
             "QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
@@ -154,9 +149,7 @@ void DepoFiltrePili::paintEvent(QPaintEvent *) {
 // ---- pages
 
 DepoYigin::DepoYigin(QWidget *ust) : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0);
 }
 
 int DepoYigin::ekle(QWidget *sayfa) {
@@ -185,9 +178,7 @@ void DepoYigin::goster(QWidget *sayfa) {
 DepoOzetKutusu::DepoOzetKutusu(const QString &baslik, const QString &deger, std::optional<QColor> renk,
                                QWidget *ust)
     : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(2);
+    auto *d = dpxDikeyDuzen(this, 2);
     d->addWidget(depoEtiket(buyukHarf(baslik), 10.5, QFont::Bold, P::gri400));
     deger_ = depoEtiket(deger, 19, QFont::ExtraBold, renk ? renk->rgba() : P::gri900);
     d->addWidget(deger_);

@@ -15,6 +15,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -44,9 +45,7 @@ QString detayHataMetni(const std::exception_ptr &hata) {
 // A caption in capitals over a large bold figure.
 QWidget *rakam(const QString &baslik, const QString &deger, QRgb renk) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(2);
+    auto *d = dpxDikeyDuzen(w, 2);
     d->addWidget(depoEtiket(baslik.toUpper(), 10.5, QFont::Bold, P::gri500));
     d->addWidget(depoEtiket(deger, 22, QFont::ExtraBold, renk));
     return w;
@@ -55,9 +54,7 @@ QWidget *rakam(const QString &baslik, const QString &deger, QRgb renk) {
 // An icon in front of a grey text, the line of the identity card.
 QWidget *simgeliSatir(const QList<std::pair<Ikon, QString>> &parcalar) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxYatayDuzen(w, 6);
     for (int i = 0; i < parcalar.size(); ++i) {
         if (i > 0)
             d->addWidget(depoEtiket(QStringLiteral("·"), 12.5, QFont::Normal, P::gri400));
@@ -72,8 +69,7 @@ QWidget *simgeliSatir(const QList<std::pair<Ikon, QString>> &parcalar) {
 
 QWidget *kartGovdesi(QWidget *ic, QMargins kenar = {0, 0, 0, 4}) {
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(kenar);
+    auto *d = dpxDikeyDuzen(g, -1, kenar);
     d->addWidget(ic);
     return g;
 }
@@ -127,9 +123,7 @@ DepoDetayEkrani::DepoDetayEkrani(Kapsayici &oturum, qint64 depoId, QWidget *ust)
     aramaAlani_->hide();
     auto *aramaKutusu = new QWidget(this);
     aramaKutusu->setObjectName(QStringLiteral("detayAramaKutusu"));
-    auto *ad = new QHBoxLayout(aramaKutusu);
-    ad->setContentsMargins(0, 0, 0, 0);
-    ad->setSpacing(6);
+    auto *ad = dpxYatayDuzen(aramaKutusu, 6);
     ad->addWidget(aramaAlani_);
     ad->addWidget(ara);
     aramaKutusu->hide();
@@ -221,16 +215,14 @@ void DepoDetayEkrani::yenile() {
     }
     if (durum.yukleniyor) {
         auto *yer = new QWidget;
-        auto *d = new QVBoxLayout(yer);
-        d->setContentsMargins(0, 80, 0, 0);
+        auto *d = dpxDikeyDuzen(yer, -1, {0, 80, 0, 0});
         d->addWidget(DpxDonenSimge::halka(yer), 0, Qt::AlignHCenter);
         durum_ = yer;
     } else {
         hataMetni_ = detayHataMetni(durum.hata);
         auto *yer = new QWidget;
         yer->setObjectName(QStringLiteral("detayHatasi"));
-        auto *d = new QVBoxLayout(yer);
-        d->setContentsMargins(0, 60, 0, 0);
+        auto *d = dpxDikeyDuzen(yer, -1, {0, 60, 0, 0});
         d->addWidget(new DpxBos(Ikon{0xf06a}, hataMetni_));
         durum_ = yer;
     }
@@ -249,9 +241,7 @@ void DepoDetayEkrani::icerikKur() {
     }
     auto *icerik = new QWidget;
     durum_ = icerik;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(16);
+    auto *d = dpxDikeyDuzen(icerik, 16);
     kunye_ = kunyeKur(v);
     d->addWidget(kunye_);
     cift_ = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -288,21 +278,15 @@ QWidget *DepoDetayEkrani::kunyeKur(const DepoDetayVerisi &v) {
     sarmal->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
 
     auto *kimlik = new QWidget;
-    auto *kd = new QHBoxLayout(kimlik);
-    kd->setContentsMargins(0, 0, 0, 0);
-    kd->setSpacing(14);
+    auto *kd = dpxYatayDuzen(kimlik, 14);
     auto *kare = new DepoKutu({.zemin = P::mavi50, .kenar = P::mavi100, .kose = 12});
     kare->setFixedSize(48, 48);
-    auto *kared = new QVBoxLayout(kare);
-    kared->setContentsMargins(0, 0, 0, 0);
+    auto *kared = dpxDikeyDuzen(kare);
     kared->addWidget(new IkonEtiketi(Ikon{0xf494}, 20, QColor::fromRgba(P::mavi600)), 0, Qt::AlignCenter);
     kd->addWidget(kare, 0, Qt::AlignTop);
     auto *yazi = new QWidget;
-    auto *yd = new QVBoxLayout(yazi);
-    yd->setContentsMargins(0, 0, 0, 0);
-    yd->setSpacing(4);
-    auto *ilk = new QHBoxLayout;
-    ilk->setSpacing(8);
+    auto *yd = dpxDikeyDuzen(yazi, 4);
+    auto *ilk = dpxYatayDuzen(nullptr, 8);
     auto *ad = depoEtiket(v.ad, 19, QFont::Bold, P::gri900);
     ad->setObjectName(QStringLiteral("detayAdi"));
     ilk->addWidget(ad);
@@ -330,9 +314,7 @@ QWidget *DepoDetayEkrani::kunyeKur(const DepoDetayVerisi &v) {
     sarmal->addWidget(kimlik);
 
     auto *rakamlar = new QWidget;
-    auto *rd = new QHBoxLayout(rakamlar);
-    rd->setContentsMargins(0, 0, 0, 0);
-    rd->setSpacing(28);
+    auto *rd = dpxYatayDuzen(rakamlar, 28);
     rd->addWidget(rakam(QStringLiteral("Ürün Çeşidi"), sayiTr(double(v.kartSayisi)), P::gri900));
     rd->addWidget(rakam(QStringLiteral("Toplam Miktar"), sayiTr(v.toplamMiktar), P::gri900));
     auto *negatif =

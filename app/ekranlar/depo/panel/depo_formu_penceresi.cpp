@@ -11,6 +11,7 @@
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_hata.h"
 
@@ -77,9 +78,7 @@ DepoFormuGovdesi::DepoFormuGovdesi(Kapsayici &oturum, std::optional<DepoSatiri> 
     const auto degisti = [this](const QString &) {
         girdiDegisti();
     };
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
 
     ad_ = girdi(ilk.ad, QStringLiteral("Örn: Merkez Depo"), degisti, true);
     ad_->setObjectName(QStringLiteral("depoAdi"));
@@ -118,8 +117,7 @@ DepoFormuGovdesi::DepoFormuGovdesi(Kapsayici &oturum, std::optional<DepoSatiri> 
         d->addWidget(not_);
     } else {
         auto *cerceve = new DepoKutu({.zemin = Tema::Palet::gri50, .kenar = Tema::Palet::gri200}, this);
-        auto *cd = new QVBoxLayout(cerceve);
-        cd->setContentsMargins(0, 0, 0, 0);
+        auto *cd = dpxDikeyDuzen(cerceve);
         lokasyonlar_ = new DepoLokasyonBolumu(oturum_, depo_->id, cerceve);
         cd->addWidget(lokasyonlar_);
         d->addWidget(cerceve);

@@ -11,6 +11,7 @@
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/pencere_kisayolu.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
@@ -143,8 +144,7 @@ void DepoPaneliEkrani::yenile() {
         }
         if (!donen_) {
             auto *yer = new QWidget;
-            auto *d = new QVBoxLayout(yer);
-            d->setContentsMargins(0, 80, 0, 0);
+            auto *d = dpxDikeyDuzen(yer, -1, {0, 80, 0, 0});
             d->addWidget(DpxDonenSimge::halka(yer), 0, Qt::AlignHCenter);
             donen_ = yer;
             durumDuzeni_->addWidget(donen_);

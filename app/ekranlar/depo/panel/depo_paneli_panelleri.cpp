@@ -11,6 +11,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_kpi.h"
@@ -59,16 +60,14 @@ QWidget *kart(QWidget *baslik, QWidget *govde, const char *ad) {
 // A card's body with the kit's table in it, or the empty line.
 QWidget *tabloGovdesi(DpxTablo *tablo) {
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(0, 0, 0, 4);
+    auto *d = dpxDikeyDuzen(g, -1, {0, 0, 0, 4});
     d->addWidget(tablo);
     return g;
 }
 
 QWidget *bosGovde(const QString &metin) {
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(16, 14, 16, 16);
+    auto *d = dpxDikeyDuzen(g, -1, {16, 14, 16, 16});
     d->addWidget(new DpxBos(DpxBos::Ayar{.metin = metin}));
     return g;
 }
@@ -292,8 +291,7 @@ void PanelIzgara::yerlestir() {
 PanelHatasi::PanelHatasi(const QString &metin, std::function<void()> tekrar, QWidget *ust)
     : QWidget(ust), metin_(metin) {
     setObjectName(QStringLiteral("panelHatasi"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 60, 0, 0);
+    auto *d = dpxDikeyDuzen(this, -1, {0, 60, 0, 0});
     auto *dugme = new DpxDugme(
         {.etiket = QStringLiteral("Tekrar Dene"), .simge = Ikon{0xf021}, .eylem = std::move(tekrar)});
     dugme->setObjectName(QStringLiteral("tekrarDene"));
@@ -311,9 +309,7 @@ DepoPanelIcerik::DepoPanelIcerik(Kapsayici &oturum, std::function<void(const Dep
                                  QWidget *ust)
     : QWidget(ust), oturum_(oturum), duzenle_(std::move(duzenle)) {
     setObjectName(QStringLiteral("depoPanelIcerik"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(kKartAra);
+    dizi_ = dpxDikeyDuzen(this, kKartAra);
     cift_ = new QBoxLayout(QBoxLayout::LeftToRight);
     cift_->setSpacing(kKartAra);
     dizi_->addLayout(cift_);
@@ -430,16 +426,12 @@ QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
         new DpxKartBasligi(Ikon{0xf494}, QColor::fromRgba(P::mavi600), QStringLiteral("Depo Genel Özeti"),
                            QString::number(v.depolar.size()) + QStringLiteral(" depo"));
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 4);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(govde, 0, {0, 0, 0, 4});
     depoTablosu_ = nullptr;
     if (v.bakiyeSapmasi) {
         auto *serit = new DepoKutu({.zemin = P::turuncu50, .kenar = P::turuncu200, .kose = 10});
         serit->setObjectName(QStringLiteral("sapmaSeridi"));
-        auto *sd = new QHBoxLayout(serit);
-        sd->setContentsMargins(12, 10, 12, 10);
-        sd->setSpacing(10);
+        auto *sd = dpxYatayDuzen(serit, 10, {12, 10, 12, 10});
         sd->addWidget(new IkonEtiketi(Ikon{0xf071}, 14, QColor::fromRgba(P::turuncu600)), 0, Qt::AlignTop);
         auto *yazi = depoEtiket(QString(), 12, QFont::Normal, P::sari700);
         yazi->setTextFormat(Qt::RichText);
@@ -447,8 +439,7 @@ QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
         yazi->setWordWrap(true);
         sd->addWidget(yazi, 1);
         auto *kenar = new QWidget;
-        auto *kd = new QVBoxLayout(kenar);
-        kd->setContentsMargins(16, 12, 16, 8);
+        auto *kd = dpxDikeyDuzen(kenar, -1, {16, 12, 16, 8});
         kd->addWidget(serit);
         d->addWidget(kenar);
         sapma_ = serit;
@@ -623,9 +614,7 @@ QWidget *DepoPanelIcerik::dagilimKur(const QList<DagilimDilimi> &dilimler, doubl
     halka->setObjectName(QStringLiteral("dagilimHalkasi"));
     halka->setFixedSize(kHalka, kHalka);
     halka->dilimleriAyarla(panelHalkaDilimleri(dilimler));
-    auto *orta = new QVBoxLayout(halka);
-    orta->setContentsMargins(0, 0, 0, 0);
-    orta->setSpacing(0);
+    auto *orta = dpxDikeyDuzen(halka, 0);
     orta->addStretch();
     // The total stands in the ring's hole: a long amount gets a smaller type rather than run
     // over the arcs.
@@ -652,13 +641,10 @@ QWidget *DepoPanelIcerik::dagilimKur(const QList<DagilimDilimi> &dilimler, doubl
     lejant->setObjectName(QStringLiteral("dagilimLejanti"));
     lejant->setMinimumWidth(160);
     lejant->setMaximumWidth(260);
-    auto *ld = new QVBoxLayout(lejant);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(8);
+    auto *ld = dpxDikeyDuzen(lejant, 8);
     for (int i = 0; i < dilimler.size(); ++i) {
         const DagilimDilimi &s = dilimler.at(i);
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(7);
+        auto *satir = dpxYatayDuzen(nullptr, 7);
         auto *kare = new QWidget;
         kare->setFixedSize(9, 9);
         kare->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;")

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/ikon_etiketi.h"
@@ -200,10 +201,7 @@ void DepoSayimEkrani::yenile() {
         const QString metin = depoHataMetni(durum.hata);
         if (metin != hataMetni_ || hataYeri_->layout()->count() == 0) {
             hataMetni_ = metin;
-            while (QLayoutItem *o = hataYeri_->layout()->takeAt(0)) {
-                delete o->widget();
-                delete o;
-            }
+            dpxDuzeniBosalt(hataYeri_->layout());
             SayimDenetleyici *dn = denetleyici_;
             hataYeri_->layout()->addWidget(DpxDurumKarti::hata(
                 metin, [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart));

@@ -9,6 +9,7 @@
 #include "app/kit/depo_form.h"
 #include "app/kit/depo_stil.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -44,9 +45,7 @@ QRgb farkRengi(double fark) {
 // the right.
 QWidget *kartBasligi(Ikon simge, QRgb renk, QLabel *baslik, QLabel *alt, QWidget *sag) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8);
     d->addWidget(new IkonEtiketi(simge, 13, QColor::fromRgba(renk)));
     d->addWidget(baslik);
     if (alt)
@@ -59,9 +58,7 @@ QWidget *kartBasligi(Ikon simge, QRgb renk, QLabel *baslik, QLabel *alt, QWidget
 
 QWidget *icerikKutusu(QVBoxLayout **duzen, int bosluk = 10) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(16, 14, 16, 16);
-    d->setSpacing(bosluk);
+    auto *d = dpxDikeyDuzen(w, bosluk, {16, 14, 16, 16});
     *duzen = d;
     return w;
 }
@@ -87,11 +84,8 @@ DepoKutu *seciciSatiri(const SayimBasligi &s, bool secili, std::function<void()>
                                .tikla = std::move(tikla)});
     kutu->setObjectName(QStringLiteral("sayimSeciciSatiri"));
     kutu->setProperty("sayimId", s.id);
-    auto *d = new QHBoxLayout(kutu);
-    d->setContentsMargins(12, 8, 12, 8);
-    d->setSpacing(8);
-    auto *metinler = new QVBoxLayout;
-    metinler->setSpacing(1);
+    auto *d = dpxYatayDuzen(kutu, 8, {12, 8, 12, 8});
+    auto *metinler = dpxDikeyDuzen(nullptr, 1);
     auto *baslik = depoEtiket(QString(), 12.5, QFont::Bold, secili ? P::mavi700 : P::gri900);
     baslik->setText(baslik->fontMetrics().elidedText(s.ad(), Qt::ElideRight, 230));
     baslik->setToolTip(s.ad());
@@ -261,25 +255,18 @@ SonOkutmaPaneli::SonOkutmaPaneli(Onay onay, std::function<void(const QString &, 
                                  QWidget *ust)
     : QWidget(ust), onayEylemi_(std::move(onay)), hata_(std::move(hata)) {
     setObjectName(QStringLiteral("sonOkutma"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10);
     auto *kutu = new DepoKutu({.zemin = P::gri50, .kenar = P::gri200, .kose = 12});
-    auto *kd = new QVBoxLayout(kutu);
-    kd->setContentsMargins(14, 12, 14, 12);
-    kd->setSpacing(10);
+    auto *kd = dpxDikeyDuzen(kutu, 10, {14, 12, 14, 12});
     ad_ = depoEtiket(QString(), 14, QFont::Bold, P::gri900);
     ad_->setWordWrap(true);
     kd->addWidget(ad_);
     kodlar_ = depoEtiket(QString(), 11.5, QFont::Normal, P::gri500);
     kd->addWidget(kodlar_);
-    auto *uc = new QHBoxLayout;
-    uc->setSpacing(14);
+    auto *uc = dpxYatayDuzen(nullptr, 14);
     const auto blok = [](const QString &baslik, QWidget *icerik) {
         auto *w = new QWidget;
-        auto *bd = new QVBoxLayout(w);
-        bd->setContentsMargins(0, 0, 0, 0);
-        bd->setSpacing(4);
+        auto *bd = dpxDikeyDuzen(w, 4);
         bd->addWidget(depoEtiket(buyukHarf(baslik), 10.5, QFont::Bold, P::gri400));
         bd->addWidget(icerik);
         return w;
@@ -287,9 +274,7 @@ SonOkutmaPaneli::SonOkutmaPaneli(Onay onay, std::function<void(const QString &, 
     sistem_ = depoEtiket(QString(), 18, QFont::Bold, P::gri900);
     uc->addWidget(blok(QStringLiteral("Sistem Stoğu"), sistem_), 1);
     auto *adim = new QWidget;
-    auto *ad = new QHBoxLayout(adim);
-    ad->setContentsMargins(0, 0, 0, 0);
-    ad->setSpacing(4);
+    auto *ad = dpxYatayDuzen(adim, 4);
     auto *eksi = new DpxDugme({.simge = Ikon{0xf068}, .eylem = [this] { adimla(-1); }, .ic = {8, 6, 8, 6}});
     auto *arti = new DpxDugme({.simge = Ikon{0xf067}, .eylem = [this] { adimla(1); }, .ic = {8, 6, 8, 6}});
     eksi->setObjectName(QStringLiteral("sonOkutmaEksi"));
@@ -311,8 +296,7 @@ SonOkutmaPaneli::SonOkutmaPaneli(Onay onay, std::function<void(const QString &, 
     fark_->setObjectName(QStringLiteral("sonOkutmaFarki"));
     uc->addWidget(blok(QStringLiteral("Fark"), fark_), 1);
     kd->addLayout(uc);
-    auto *alt = new QHBoxLayout;
-    alt->setSpacing(10);
+    auto *alt = dpxYatayDuzen(nullptr, 10);
     onay_ = new DpxDugme({.etiket = QStringLiteral("Miktarı Onayla"),
                           .simge = Ikon{0xf00c},
                           .birincil = true,
@@ -377,9 +361,7 @@ void SonOkutmaPaneli::onayla() {
 SayimGovdesi::SayimGovdesi(DpxGirdi *okutma, Eylemler eylemler, QWidget *ust)
     : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("sayimGovdesi"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(kAralik);
+    dizi_ = dpxDikeyDuzen(this, kAralik);
 
     // Without warehouses there is nothing to count.
     depoYokKarti_ = new DpxKart(
@@ -396,21 +378,16 @@ SayimGovdesi::SayimGovdesi(DpxGirdi *okutma, Eylemler eylemler, QWidget *ust)
     dizi_->addWidget(adimlar_);
 
     auto *bosGovde = new QWidget;
-    bosIcerik_ = new QVBoxLayout(bosGovde);
-    bosIcerik_->setContentsMargins(0, 0, 0, 0);
+    bosIcerik_ = dpxDikeyDuzen(bosGovde);
     bosKart_ = new DpxKart(bosGovde);
     bosKart_->setObjectName(QStringLiteral("sayimYok"));
     dizi_->addWidget(bosKart_);
 
     alan_ = new QWidget;
     solSutun_ = new QWidget(alan_);
-    auto *sol = new QVBoxLayout(solSutun_);
-    sol->setContentsMargins(0, 0, 0, 0);
-    sol->setSpacing(kAralik);
+    auto *sol = dpxDikeyDuzen(solSutun_, kAralik);
     sagSutun_ = new QWidget(alan_);
-    auto *sag = new QVBoxLayout(sagSutun_);
-    sag->setContentsMargins(0, 0, 0, 0);
-    sag->setSpacing(kAralik);
+    auto *sag = dpxDikeyDuzen(sagSutun_, kAralik);
 
     okutmaKarti_ = okutmaKartiKur(okutma);
     sol->addWidget(okutmaKarti_);
@@ -440,8 +417,7 @@ SayimGovdesi::SayimGovdesi(DpxGirdi *okutma, Eylemler eylemler, QWidget *ust)
 
     seciciBaslik_ = depoEtiket(QString(), 14, QFont::Bold, P::gri900);
     auto *baglantilar = new QWidget;
-    auto *bd = new QHBoxLayout(baglantilar);
-    bd->setContentsMargins(0, 0, 0, 0);
+    auto *bd = dpxYatayDuzen(baglantilar);
     seciciBaglanti_ = baglantilar;
     QVBoxLayout *seciciDuzeni = nullptr;
     QWidget *seciciGovde = icerikKutusu(&seciciDuzeni, 8);
@@ -467,9 +443,7 @@ QWidget *SayimGovdesi::okutmaKartiKur(DpxGirdi *okutma) {
     QWidget *govde = icerikKutusu(&d, 10);
 
     okutmaAlani_ = new QWidget;
-    auto *od = new QVBoxLayout(okutmaAlani_);
-    od->setContentsMargins(0, 0, 0, 0);
-    od->setSpacing(6);
+    auto *od = dpxDikeyDuzen(okutmaAlani_, 6);
     od->addWidget(new DpxEtiket(QStringLiteral("Barkod Okut")));
     auto *ipucu =
         depoEtiket(QStringLiteral("Okutun; aynı ürünü tekrar okutursanız sayılan miktar ARTAR. Okuyucusuz "
@@ -477,8 +451,7 @@ QWidget *SayimGovdesi::okutmaKartiKur(DpxGirdi *okutma) {
                    11.5, QFont::Normal, P::gri500);
     ipucu->setWordWrap(true);
     od->addWidget(ipucu);
-    auto *satir = new QHBoxLayout;
-    satir->setSpacing(8);
+    auto *satir = dpxYatayDuzen(nullptr, 8);
     satir->addWidget(okutma, 1);
     const auto okut = eylemler_.okut;
     okutDugmesi_ = new DpxDugme(
@@ -682,9 +655,7 @@ void SayimGovdesi::farklariYenile(const SayimSayfasi &sayfa) {
         for (const Pay &p : paylar)
             kesirler.append({double(p.sayi) / double(toplam), QColor::fromRgba(p.renk)});
         halka_->dilimleriAyarla(halkaDilimleri(kesirler));
-        auto *orta = new QVBoxLayout(halka_);
-        orta->setContentsMargins(0, 0, 0, 0);
-        orta->setSpacing(0);
+        auto *orta = dpxDikeyDuzen(halka_, 0);
         orta->addStretch();
         auto *sayi = depoEtiket(sayiTr(double(toplam)), 20, QFont::ExtraBold, P::gri900);
         sayi->setAlignment(Qt::AlignCenter);
@@ -694,11 +665,9 @@ void SayimGovdesi::farklariYenile(const SayimSayfasi &sayfa) {
         orta->addWidget(alt);
         orta->addStretch();
         farkIcerik_->addWidget(halka_, 0, Qt::AlignHCenter);
-        auto *lejant = new QVBoxLayout;
-        lejant->setSpacing(6);
+        auto *lejant = dpxDikeyDuzen(nullptr, 6);
         for (const Pay &p : paylar) {
-            auto *l = new QHBoxLayout;
-            l->setSpacing(8);
+            auto *l = dpxYatayDuzen(nullptr, 8);
             auto *kare = new DepoKutu({.zemin = p.renk, .kenar = p.renk, .kose = 2});
             kare->setFixedSize(10, 10);
             l->addWidget(kare);
@@ -719,8 +688,7 @@ void SayimGovdesi::farklariYenile(const SayimSayfasi &sayfa) {
         farkIcerik_->addWidget(
             depoEtiket(buyukHarf(QStringLiteral("En büyük farklar")), 10.5, QFont::Bold, P::gri400));
         for (const SayimTopFark &f : sayfa.topFark) {
-            auto *l = new QHBoxLayout;
-            l->setSpacing(8);
+            auto *l = dpxYatayDuzen(nullptr, 8);
             auto *ad = depoEtiket(QString(), 12, QFont::Normal, P::gri800);
             ad->setText(ad->fontMetrics().elidedText(f.kartAd.isEmpty() ? QStringLiteral("—") : f.kartAd,
                                                      Qt::ElideRight, 210));
@@ -780,16 +748,12 @@ void SayimGovdesi::yerlestir() {
     ikiSutun_ = iki;
     delete alan_->layout();
     if (iki) {
-        auto *d = new QHBoxLayout(alan_);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(kAralik);
+        auto *d = dpxYatayDuzen(alan_, kAralik);
         sagSutun_->setFixedWidth(kSagSutun);
         d->addWidget(solSutun_, 1, Qt::AlignTop);
         d->addWidget(sagSutun_, 0, Qt::AlignTop);
     } else {
-        auto *d = new QVBoxLayout(alan_);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(kAralik);
+        auto *d = dpxDikeyDuzen(alan_, kAralik);
         sagSutun_->setMinimumWidth(0);
         sagSutun_->setMaximumWidth(QWIDGETSIZE_MAX);
         d->addWidget(solSutun_);

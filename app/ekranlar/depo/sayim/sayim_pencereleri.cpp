@@ -11,6 +11,7 @@
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_pencere.h"
@@ -90,9 +91,7 @@ YeniSayimGovdesi::YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorul
     setObjectName(QStringLiteral("yeniSayim"));
     if (!depolar.isEmpty())
         depo_ = depolar.first().id;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(this, 14);
     secici_ =
         new DpxSecici<qint64>(depo_, depoSecenekleri(depolar), [this](const qint64 &id) { depo_ = id; });
     d->addWidget(new DpxAlan(QStringLiteral("Sayılacak Depo"), true, secici_,
@@ -103,9 +102,7 @@ YeniSayimGovdesi::YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorul
     d->addWidget(
         new DpxAlan(QStringLiteral("Sayım Tarihi"), false, tarihKutusu(QStringLiteral("sayimTarihi"))));
     auto *bilgi = new DepoKutu({.zemin = P::mavi50, .kenar = P::mavi200});
-    auto *bd = new QHBoxLayout(bilgi);
-    bd->setContentsMargins(12, 10, 12, 10);
-    bd->setSpacing(8);
+    auto *bd = dpxYatayDuzen(bilgi, 8, {12, 10, 12, 10});
     bd->addWidget(new IkonEtiketi(Ikon{0xf05a}, 12, QColor::fromRgba(P::mavi600)), 0, Qt::AlignTop);
     auto *bilgiMetni =
         depoEtiket(QStringLiteral("Okutulan miktarlar stoğu HEMEN değiştirmez. Farklar yalnız \"Sayımı "
@@ -145,9 +142,7 @@ QCoro::Task<std::optional<qint64>> yeniSayimPenceresi(QWidget *baglam, Kapsayici
 QCoro::Task<std::optional<DepoKarti>> adaySecPenceresi(QWidget *baglam, QList<DepoKarti> adaylar) {
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("adaySec"));
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(govde, 8);
     d->addWidget(depoEtiket(QStringLiteral("Hangisini saydığınızı seçin."), 12.5, QFont::Normal, P::gri600));
     for (int i = 0; i < adaylar.size(); ++i) {
         const DepoKarti &k = adaylar.at(i);
@@ -162,9 +157,7 @@ QCoro::Task<std::optional<DepoKarti>> adaySecPenceresi(QWidget *baglam, QList<De
             if (s)
                 dpxDiyalogKapat(s, i);
         });
-        auto *sd = new QVBoxLayout(satir);
-        sd->setContentsMargins(12, 9, 12, 9);
-        sd->setSpacing(2);
+        auto *sd = dpxDikeyDuzen(satir, 2, {12, 9, 12, 9});
         sd->addWidget(depoEtiket(k.ad, 13, QFont::Bold, P::gri900));
         sd->addWidget(
             depoEtiket(k.kod + QStringLiteral(" · mevcut: ") + dpxSay(k.mevcutMiktar) + u' ' + k.birim, 11.5,
@@ -193,9 +186,7 @@ MiktarDuzeltGovdesi::MiktarDuzeltGovdesi(SayimSatiri satir,
                                          QWidget *ust)
     : QWidget(ust), satir_(std::move(satir)), hata_(std::move(hata)) {
     setObjectName(QStringLiteral("miktarDuzelt"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     auto *ad =
         depoEtiket(satir_.kartAd.isEmpty() ? QStringLiteral("—") : satir_.kartAd, 14, QFont::Bold, P::gri900);
     ad->setWordWrap(true);
@@ -279,16 +270,12 @@ SayimTamamlaGovdesi::SayimTamamlaGovdesi(const SayimBasligi &sayim, const SayimO
                                          QWidget *ust)
     : QWidget(ust) {
     setObjectName(QStringLiteral("sayimTamamla"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     d->addWidget(depoEtiket(sayim.ad(), 14, QFont::Bold, P::gri900));
     d->addWidget(
         depoEtiket(sayim.sayimNo + QStringLiteral(" · ") + sayim.depoAd, 11.5, QFont::Normal, P::gri500));
     auto *kutu = new DepoKutu({.zemin = P::gri50, .kenar = P::gri200});
-    auto *kd = new QVBoxLayout(kutu);
-    kd->setContentsMargins(12, 10, 12, 10);
-    kd->setSpacing(4);
+    auto *kd = dpxDikeyDuzen(kutu, 4, {12, 10, 12, 10});
     ozet_ = depoEtiket(QString::number(ozet.sayilanUrun) + QStringLiteral(" ürün sayıldı, ") +
                            QString::number(ozet.farkli) + QStringLiteral(" tanesinde fark var."),
                        12.5, QFont::DemiBold, P::gri800);
@@ -326,13 +313,10 @@ SayimTamamlaGovdesi::SayimTamamlaGovdesi(const SayimBasligi &sayim, const SayimO
         }});
         kart->setObjectName(QStringLiteral("secenek_") + deger);
         kart->setProperty("tehlike", s.tehlike);
-        auto *sd = new QHBoxLayout(kart);
-        sd->setContentsMargins(12, 10, 12, 10);
-        sd->setSpacing(10);
+        auto *sd = dpxYatayDuzen(kart, 10, {12, 10, 12, 10});
         auto *isaret = new Isaret(kart);
         sd->addWidget(isaret, 0, Qt::AlignTop);
-        auto *metinler = new QVBoxLayout;
-        metinler->setSpacing(2);
+        auto *metinler = dpxDikeyDuzen(nullptr, 2);
         auto *b = depoEtiket(s.baslik, 13, QFont::Bold, P::gri900);
         b->setObjectName(QStringLiteral("baslik"));
         metinler->addWidget(b);

@@ -11,6 +11,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/pencere_kisayolu.h"
@@ -73,8 +74,7 @@ DepoTransferEkrani::DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString dur
                                           }});
     govde_->ekle(liste_);
     detayYeri_ = new QWidget;
-    auto *dd = new QVBoxLayout(detayYeri_);
-    dd->setContentsMargins(0, 0, 0, 0);
+    auto *dd = dpxDikeyDuzen(detayYeri_);
     // Over the detail: an open line or status write, until it is settled.
     bant_ = new DepoBelirsizBandi([d] { d->kaydedildiSay(); }, [d] { d->yenidenGonder(); }, detayYeri_);
     dd->addWidget(bant_);

@@ -10,6 +10,7 @@
 #include "app/kit/depo_stil.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -59,8 +60,7 @@ void veriYok(DepoYigin *durumlar, QWidget *hataYeri, QString &gosterilen, const 
 
 QWidget *bosKap() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(w);
     return w;
 }
 
@@ -152,8 +152,7 @@ QWidget *cizgi() {
 TransferListePaneli::TransferListePaneli(Eylemler eylemler, QWidget *ust)
     : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("transferListesi"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     durumlar_ = new DepoYigin(this);
     hataYeri_ = bosKap();
     durumlar_->ekle(hataYeri_);
@@ -161,9 +160,7 @@ TransferListePaneli::TransferListePaneli(Eylemler eylemler, QWidget *ust)
     durumlar_->ekle(new QWidget);
 
     auto *yetersizGovde = new QWidget;
-    auto *yd = new QVBoxLayout(yetersizGovde);
-    yd->setContentsMargins(24, 28, 24, 28);
-    yd->setSpacing(10);
+    auto *yd = dpxDikeyDuzen(yetersizGovde, 10, {24, 28, 24, 28});
     yd->addWidget(new IkonEtiketi(Ikon{0xf277}, 30, QColor::fromRgba(P::gri300)), 0, Qt::AlignHCenter);
     auto *baslik =
         depoEtiket(QStringLiteral("Transfer için en az 2 depo gerekiyor"), 15, QFont::Bold, P::gri900);
@@ -180,18 +177,14 @@ TransferListePaneli::TransferListePaneli(Eylemler eylemler, QWidget *ust)
     durumlar_->ekle(yetersiz_);
 
     auto *liste = new QWidget;
-    auto *ld = new QVBoxLayout(liste);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(14);
+    auto *ld = dpxDikeyDuzen(liste, 14);
     kpiler_ = new DepoKpiSirasi;
     kpiler_->setObjectName(QStringLiteral("transferKpileri"));
     ld->addWidget(kpiler_);
     auto *baslikYeri = bosKap();
     kartYeri_ = baslikYeri;
     auto *govde = new QWidget;
-    kartIcerik_ = new QVBoxLayout(govde);
-    kartIcerik_->setContentsMargins(16, 12, 16, 16);
-    kartIcerik_->setSpacing(12);
+    kartIcerik_ = dpxDikeyDuzen(govde, 12, {16, 12, 16, 16});
     pilSerisi_ = new QWidget;
     new SarmaliDuzen(6, 6, false, pilSerisi_);
     kartIcerik_->addWidget(pilSerisi_);
@@ -464,9 +457,7 @@ void TransferAkisSeridi::paintEvent(QPaintEvent *) {
 TransferMiktarHucresi::TransferMiktarHucresi(std::function<void(double)> degisti, QWidget *ust)
     : QWidget(ust), degisti_(std::move(degisti)) {
     setFixedWidth(kMiktarSutunu);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxYatayDuzen(this, 6);
     d->addStretch();
     alan_ = new DpxGirdi({.sayisal = true, .enter = [this] {
                               uygula();
@@ -528,13 +519,10 @@ bool TransferMiktarHucresi::eventFilter(QObject *nesne, QEvent *olay) {
 TransferUrunEkle::TransferUrunEkle(Eylemler eylemler, QWidget *ust)
     : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("transferUrunEkle"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     auto *bant = new DepoKutu({.zemin = P::gri50, .kenar = P::gri200, .kose = 12});
     dis->addWidget(bant);
-    auto *d = new QHBoxLayout(bant);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(bant, 8, {12, 10, 12, 10});
     const auto ekle = eylemler_.ekle;
     arama_ = new DpxOtomatik<DepoKarti>(
         {.ipucu = QStringLiteral("Barkod okutun ya da ürün adı / kodu yazın..."),
@@ -602,17 +590,14 @@ void TransferUrunEkle::okut() {
 TransferDetayPaneli::TransferDetayPaneli(Eylemler eylemler, QWidget *ust)
     : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("transferDetayi"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     durumlar_ = new DepoYigin(this);
     hataYeri_ = bosKap();
     durumlar_->ekle(hataYeri_);
     durumlar_->ekle(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
 
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(18, 16, 18, 18);
-    g->setSpacing(14);
+    auto *g = dpxDikeyDuzen(govde, 14, {18, 16, 18, 18});
     auto *kunye = bosKap();
     kunyeYeri_ = static_cast<QVBoxLayout *>(kunye->layout());
     g->addWidget(kunye);
@@ -621,12 +606,9 @@ TransferDetayPaneli::TransferDetayPaneli(Eylemler eylemler, QWidget *ust)
 
     uyari_ = new DepoKutu({.zemin = P::turuncu50, .kenar = P::turuncu200, .kose = 12});
     uyari_->setObjectName(QStringLiteral("transferUyarisi"));
-    auto *ud = new QHBoxLayout(uyari_);
-    ud->setContentsMargins(14, 12, 14, 12);
-    ud->setSpacing(10);
+    auto *ud = dpxYatayDuzen(uyari_, 10, {14, 12, 14, 12});
     ud->addWidget(new IkonEtiketi(Ikon{0xf071}, 15, QColor::fromRgba(P::amber600)), 0, Qt::AlignTop);
-    auto *um = new QVBoxLayout;
-    um->setSpacing(3);
+    auto *um = dpxDikeyDuzen(nullptr, 3);
     uyariBaslik_ = depoEtiket(QString(), 13, QFont::Bold, P::turuncu700);
     um->addWidget(uyariBaslik_);
     uyariMetin_ = depoEtiket(QString(), 12, QFont::Normal, P::gri700);
@@ -642,13 +624,9 @@ TransferDetayPaneli::TransferDetayPaneli(Eylemler eylemler, QWidget *ust)
     tablo_ = new QWidget;
     tablo_->setObjectName(QStringLiteral("kalemTablosu"));
     tablo_->setMinimumWidth(kKalemEnAz);
-    auto *td = new QVBoxLayout(tablo_);
-    td->setContentsMargins(0, 0, 0, 0);
-    td->setSpacing(0);
+    auto *td = dpxDikeyDuzen(tablo_, 0);
     auto *baslik = new QWidget;
-    auto *bd = new QHBoxLayout(baslik);
-    bd->setContentsMargins(10, 8, 10, 8);
-    bd->setSpacing(8);
+    auto *bd = dpxYatayDuzen(baslik, 8, {10, 8, 10, 8});
     bd->addWidget(sutunEtiketi(QStringLiteral("Ürün"), 0, false), 1);
     bd->addWidget(sutunEtiketi(QStringLiteral("Çıkış Deposunda"), kBakiyeSutunu, true));
     bd->addWidget(sutunEtiketi(QStringLiteral("Taşınacak"), kMiktarSutunu, true));
@@ -662,9 +640,7 @@ TransferDetayPaneli::TransferDetayPaneli(Eylemler eylemler, QWidget *ust)
     td->addWidget(satirKabi);
     alt_ = new QWidget;
     alt_->setObjectName(QStringLiteral("kalemToplami"));
-    auto *ad = new QHBoxLayout(alt_);
-    ad->setContentsMargins(10, 10, 10, 10);
-    ad->setSpacing(8);
+    auto *ad = dpxYatayDuzen(alt_, 8, {10, 10, 10, 10});
     ad->addWidget(depoEtiket(QStringLiteral("TOPLAM"), 12, QFont::Bold, P::gri900), 1);
     ad->addSpacing(kBakiyeSutunu);
     altAdet_ = depoEtiket(QString(), 12.8, QFont::Bold, P::gri900);
@@ -684,9 +660,7 @@ TransferDetayPaneli::TransferDetayPaneli(Eylemler eylemler, QWidget *ust)
 
     aksiyonlar_ = new QWidget;
     aksiyonlar_->setObjectName(QStringLiteral("transferAksiyonlari"));
-    aksiyonYeri_ = new QVBoxLayout(aksiyonlar_);
-    aksiyonYeri_->setContentsMargins(0, 4, 0, 0);
-    aksiyonYeri_->setSpacing(8);
+    aksiyonYeri_ = dpxDikeyDuzen(aksiyonlar_, 8, {0, 4, 0, 0});
     g->addWidget(aksiyonlar_);
 
     auto *kart = new DpxKart(govde);
@@ -741,11 +715,8 @@ void TransferDetayPaneli::kunyeKur(const TransferDetayi &d) {
     auto *kunye = new QWidget;
     auto *sarmal = new SarmaliDuzen(24, 12, true, kunye);
     auto *sol = new QWidget;
-    auto *sd = new QVBoxLayout(sol);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(6);
-    auto *ustSatir = new QHBoxLayout;
-    ustSatir->setSpacing(10);
+    auto *sd = dpxDikeyDuzen(sol, 6);
+    auto *ustSatir = dpxYatayDuzen(nullptr, 10);
     numara_ = depoEtiket(t.no(), 17, QFont::Bold, P::gri900);
     numara_->setObjectName(QStringLiteral("transferNo"));
     QFont mono = numara_->font();
@@ -758,8 +729,7 @@ void TransferDetayPaneli::kunyeKur(const TransferDetayi &d) {
     const auto ad = [](const QString &s) {
         return s.isEmpty() ? QStringLiteral("—") : s;
     };
-    auto *yol = new QHBoxLayout;
-    yol->setSpacing(8);
+    auto *yol = dpxYatayDuzen(nullptr, 8);
     yol->addWidget(depoEtiket(ad(t.cikisDepoAd), 14.5, QFont::DemiBold, P::gri800));
     yol->addWidget(new IkonEtiketi(Ikon{0xf061}, 11, QColor::fromRgba(P::gri400)));
     yol->addWidget(depoEtiket(ad(t.hedefDepoAd), 14.5, QFont::DemiBold, P::gri800));
@@ -776,9 +746,7 @@ void TransferDetayPaneli::kunyeKur(const TransferDetayi &d) {
     sd->addWidget(bilgiSatiri);
     sarmal->addWidget(sol);
     auto *sag = new QWidget;
-    auto *sg = new QHBoxLayout(sag);
-    sg->setContentsMargins(0, 0, 0, 0);
-    sg->setSpacing(28);
+    auto *sg = dpxYatayDuzen(sag, 28);
     ozetler_ << new DepoOzetKutusu(QStringLiteral("Kalem"), sayiTr(double(d.ozet.kalem)))
              << new DepoOzetKutusu(QStringLiteral("Toplam Adet"), dpxSay(d.ozet.toplamAdet))
              << new DepoOzetKutusu(QStringLiteral("Değer"),
@@ -792,16 +760,10 @@ void TransferDetayPaneli::kunyeKur(const TransferDetayi &d) {
 QWidget *TransferDetayPaneli::satirKur(const TransferKalemi &k) {
     auto *satir = new QWidget;
     satir->setProperty("kartId", k.stokKartId);
-    auto *dis = new QVBoxLayout(satir);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(0);
-    auto *d = new QHBoxLayout;
-    d->setContentsMargins(10, 8, 10, 8);
-    d->setSpacing(8);
-    auto *urun = new QVBoxLayout;
-    urun->setSpacing(2);
-    auto *adSatiri = new QHBoxLayout;
-    adSatiri->setSpacing(6);
+    auto *dis = dpxDikeyDuzen(satir, 0);
+    auto *d = dpxYatayDuzen(nullptr, 8, {10, 8, 10, 8});
+    auto *urun = dpxDikeyDuzen(nullptr, 2);
+    auto *adSatiri = dpxYatayDuzen(nullptr, 6);
     auto *isaret = new IkonEtiketi(Ikon{0xf071}, 11, QColor::fromRgba(P::amber600));
     isaret->setObjectName(QStringLiteral("eksikIsareti"));
     adSatiri->addWidget(isaret, 0, Qt::AlignTop);
@@ -834,8 +796,7 @@ QWidget *TransferDetayPaneli::satirKur(const TransferKalemi &k) {
     d->addWidget(deger);
     auto *silYeri = new QWidget;
     silYeri->setFixedWidth(kSilSutunu);
-    auto *sy = new QHBoxLayout(silYeri);
-    sy->setContentsMargins(0, 0, 0, 0);
+    auto *sy = dpxYatayDuzen(silYeri);
     sy->addStretch();
     auto *sil =
         new DpxDugme({.simge = Ikon{0xf2ed}, .ipucu = QStringLiteral("Kalemi çıkar"), .ic = {9, 6, 9, 6}});
@@ -929,9 +890,7 @@ void TransferDetayPaneli::aksiyonlariKur() {
     const bool dar = width() < kDarAksiyon;
     const auto durum = eylemler_.durum;
     auto *satir = new QWidget;
-    auto *sd = new QHBoxLayout(satir);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(8);
+    auto *sd = dpxYatayDuzen(satir, 8);
     auto *grup = new QWidget;
     auto *sarmal = new SarmaliDuzen(8, 8, false, grup);
     QWidget *iptal = nullptr;

@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/depo_secenekleri.h"
 #include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/kit/depo_form.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -18,9 +19,7 @@ YeniTransferGovdesi::YeniTransferGovdesi(Kapsayici &oturum, QList<IdAd> depolar,
         cikis_ = depolar.first().id;
     if (depolar.size() >= 2)
         hedef_ = depolar.at(1).id;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(this, 14);
     const QList<DpxSecenek<qint64>> secenekler = depoSecenekleri(depolar);
     cikisSecici_ = new DpxSecici<qint64>(cikis_, secenekler, [this](const qint64 &id) { cikis_ = id; });
     cikisSecici_->setObjectName(QStringLiteral("cikisDeposu"));

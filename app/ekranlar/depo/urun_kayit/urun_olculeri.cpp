@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_pill.h"
@@ -36,9 +37,7 @@ QWidget *sutun(QWidget *baslik, QWidget *girdi) {
     // Six equal columns whatever their captions and inputs would ask for.
     w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     w->setMinimumWidth(40);
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(w, 6);
     dizi->addWidget(baslik);
     dizi->addWidget(girdi);
     return w;
@@ -49,9 +48,7 @@ QWidget *sutun(QWidget *baslik, QWidget *girdi) {
 UrunOlculeri::UrunOlculeri(UrunOlcuMetinleri degerler, Degisti degisti, QWidget *ust)
     : QWidget(ust), degerler_(std::move(degerler)), degisti_(std::move(degisti)) {
     setObjectName(QStringLiteral("urunOlculeri"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(14, 12, 14, 12);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10, {14, 12, 14, 12});
 
     auto *baslik = new QLabel(this);
     baslik->setTextFormat(Qt::RichText);
@@ -90,9 +87,7 @@ UrunOlculeri::UrunOlculeri(UrunOlcuMetinleri degerler, Degisti degisti, QWidget 
     desi_ = new DpxGirdi(std::move(desiAyari));
 
     auto *desiBasligi = new QWidget;
-    auto *desiSatiri = new QHBoxLayout(desiBasligi);
-    desiSatiri->setContentsMargins(0, 0, 0, 0);
-    desiSatiri->setSpacing(4);
+    auto *desiSatiri = dpxYatayDuzen(desiBasligi, 4);
     desiSatiri->addWidget(new DpxEtiket(QStringLiteral("Hacimsel Desi")), 1);
     kip_ = new DpxPill(DpxPill::Veri{});
     desiSatiri->addWidget(kip_);
@@ -108,8 +103,7 @@ UrunOlculeri::UrunOlculeri(UrunOlcuMetinleri degerler, Degisti degisti, QWidget 
     esas_->setMinimumWidth(40);
     esas_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    auto *izgara = new QHBoxLayout;
-    izgara->setSpacing(8);
+    auto *izgara = dpxYatayDuzen(nullptr, 8);
     izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("En (cm)")), en_), 1);
     izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("Boy (cm)")), boy_), 1);
     izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("Yükseklik (cm)")), yukseklik_), 1);

@@ -7,10 +7,12 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_gorsel_alani.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_oneri_girdisi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
@@ -212,14 +214,10 @@ YeniUrunPenceresi::YeniUrunPenceresi(Kapsayici &oturum, YeniUrunSecenekleri sece
     setMaximumWidth(kEnFazlaGenislik);
     denetleyici_ = new YeniUrunDenetleyici(oturum, secenekler.barkod, std::move(sorular), this);
 
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0);
 
     auto *bant = new QWidget(this);
-    auto *bantDizisi = new QVBoxLayout(bant);
-    bantDizisi->setContentsMargins(20, 12, 12, 12);
-    bantDizisi->setSpacing(8);
+    auto *bantDizisi = dpxDikeyDuzen(bant, 8, {20, 12, 12, 12});
     auto *ust1 = new QHBoxLayout;
     auto *baslik = new QLabel(QStringLiteral("Yeni Ürün / Stok Kaydı"), bant);
     baslik->setFont(dpxYazi(16, QFont::ExtraBold));
@@ -232,8 +230,7 @@ YeniUrunPenceresi::YeniUrunPenceresi(Kapsayici &oturum, YeniUrunSecenekleri sece
     kapatDugmesi_ = kapat;
     ust1->addWidget(kapat, 0, Qt::AlignTop);
     bantDizisi->addLayout(ust1);
-    auto *ust2 = new QHBoxLayout;
-    ust2->setSpacing(6);
+    auto *ust2 = dpxYatayDuzen(nullptr, 6);
     adim1_ = new DpxPill(DpxPill::Veri{}, bant);
     adim2_ = new DpxPill(DpxPill::Veri{}, bant);
     auto *ok = new QLabel(QStringLiteral("→"), bant);
@@ -251,10 +248,7 @@ YeniUrunPenceresi::YeniUrunPenceresi(Kapsayici &oturum, YeniUrunSecenekleri sece
     dizi->addWidget(bant);
     dizi->addWidget(new Cizgi(this));
 
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     kaydirma->viewport()->setAutoFillBackground(false);
     adimlar_ = new QStackedWidget;
     adimlar_->setAutoFillBackground(false);
@@ -265,9 +259,7 @@ YeniUrunPenceresi::YeniUrunPenceresi(Kapsayici &oturum, YeniUrunSecenekleri sece
 
     dizi->addWidget(new Cizgi(this));
     auto *alt = new QWidget(this);
-    auto *altDizi = new QHBoxLayout(alt);
-    altDizi->setContentsMargins(20, 12, 20, 12);
-    altDizi->setSpacing(8);
+    auto *altDizi = dpxYatayDuzen(alt, 8, {20, 12, 20, 12});
     altDizi->addStretch(1);
     vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç")}, alt);
     vazgec_->setObjectName(QStringLiteral("vazgec"));
@@ -289,9 +281,7 @@ YeniUrunPenceresi::~YeniUrunPenceresi() = default;
 
 QWidget *YeniUrunPenceresi::birinciAdim() {
     auto *w = new QWidget;
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(20, 18, 20, 18);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(w, 12, {20, 18, 20, 18});
     auto *aciklama = new QLabel(QStringLiteral("Kayıt açmak istediğiniz ürün tipini seçin:"), w);
     aciklama->setFont(dpxYazi(13));
     aciklama->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri700)));
@@ -318,9 +308,7 @@ void YeniUrunPenceresi::alanDegisti(const std::function<void(UrunKayitGirdisi &)
 QWidget *YeniUrunPenceresi::ikinciAdim(const YeniUrunSecenekleri &secenekler) {
     const UrunKayitGirdisi &g = denetleyici_->girdi();
     auto *w = new QWidget;
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(20, 18, 20, 18);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(w, 14, {20, 18, 20, 18});
 
     DpxGirdi::Ayar adAyari;
     adAyari.ipucu = QStringLiteral("Örn: 6 mm Cam Elyaf Halat");
@@ -403,17 +391,14 @@ QWidget *YeniUrunPenceresi::ikinciAdim(const YeniUrunSecenekleri &secenekler) {
     dizi->addWidget(olculer_);
 
     auto *acilis = new AcilisPaneli;
-    auto *acilisDizi = new QVBoxLayout(acilis);
-    acilisDizi->setContentsMargins(14, 12, 14, 12);
-    acilisDizi->setSpacing(10);
+    auto *acilisDizi = dpxDikeyDuzen(acilis, 10, {14, 12, 14, 12});
     acilisDizi->addWidget(baslikliNot(QStringLiteral("Açılış Stoğu"), QStringLiteral("(opsiyonel)")));
     miktar_ = metinGirdisi(
         g.acilisMiktari, {},
         [this](const QString &m) { alanDegisti([&m](UrunKayitGirdisi &x) { x.acilisMiktari = m; }); }, true);
     miktar_->setObjectName(QStringLiteral("acilisMiktari"));
     auto *depoKutusu = new QWidget;
-    auto *depoDizi = new QVBoxLayout(depoKutusu);
-    depoDizi->setContentsMargins(0, 0, 0, 0);
+    auto *depoDizi = dpxDikeyDuzen(depoKutusu);
     depo_ = new DpxSecici<qint64>(std::nullopt, {}, [this](const qint64 &id) {
         alanDegisti([id](UrunKayitGirdisi &x) { x.depoId = id; });
     });

@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/urunler/urun_listesi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kose_rozeti.h"
 #include "app/kit/dpx_yazi.h"
@@ -80,9 +81,7 @@ QList<DpxSecenek<QString>> UrunFiltreleri::stokDurumlari() {
 
 UrunFiltreleri::UrunFiltreleri(const QString &aramaMetni, Eylemler eylemler, QWidget *ust)
     : QWidget(ust), eylemler_(std::move(eylemler)) {
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(16, 8, 16, 12);
-    dikey->setSpacing(10);
+    auto *dikey = dpxDikeyDuzen(this, 10, {16, 8, 16, 12});
     auto *sira = new QWidget(this);
     auto *duzen = new SarmaliDuzen(8, 8, false, sira);
     duzen->setContentsMargins(0, 0, 0, 0);

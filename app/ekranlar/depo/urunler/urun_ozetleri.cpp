@@ -6,6 +6,7 @@
 #include "app/kit/dpx_ad.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_kpi.h"
@@ -51,18 +52,14 @@ QWidget *stokDurumu(const StokDurumDagilimi &dagilim,
     const QList<StokDurumOgesi> ogeler = stokDurumOgeleri(dagilim);
     const qint64 toplam = dagilim.toplam();
     auto *govde = new QWidget;
-    auto *d = new QHBoxLayout(govde);
-    d->setContentsMargins(16, 14, 16, 16);
-    d->setSpacing(18);
+    auto *d = dpxYatayDuzen(govde, 18, {16, 14, 16, 16});
     auto *halka = new HalkaGrafigi(govde);
     halka->setFixedSize(130, 130);
     QList<std::pair<double, QColor>> paylar;
     for (const StokDurumOgesi &o : ogeler)
         paylar.append({toplam ? double(o.sayi) / double(toplam) : 0.0, o.renk});
     halka->dilimleriAyarla(halkaDilimleri(paylar));
-    auto *orta = new QVBoxLayout(halka);
-    orta->setContentsMargins(0, 0, 0, 0);
-    orta->setSpacing(0);
+    auto *orta = dpxDikeyDuzen(halka, 0);
     orta->addStretch();
     auto *sayi = etiket(sayiTr(double(toplam)), 19, QFont::ExtraBold, Tema::Palet::gri900);
     sayi->setAlignment(Qt::AlignCenter);
@@ -74,12 +71,9 @@ QWidget *stokDurumu(const StokDurumDagilimi &dagilim,
     d->addWidget(halka, 0, Qt::AlignTop);
     auto *lejant = new QWidget(govde);
     lejant->setFixedWidth(210);
-    auto *ld = new QVBoxLayout(lejant);
-    ld->setContentsMargins(0, 6, 0, 0);
-    ld->setSpacing(10);
+    auto *ld = dpxDikeyDuzen(lejant, 10, {0, 6, 0, 0});
     for (const StokDurumOgesi &o : ogeler) {
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(8);
+        auto *satir = dpxYatayDuzen(nullptr, 8);
         auto *kare = new QLabel;
         kare->setFixedSize(9, 9);
         kare->setStyleSheet(

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_pill.h"
@@ -192,9 +193,7 @@ public:
     MatrisAnahtari(bool acik, bool mesgul, std::function<void(bool)> degistir, QWidget *ust)
         : QWidget(ust), acik_(acik), mesgul_(mesgul), degistir_(std::move(degistir)) {
         setObjectName(QStringLiteral("matrisAnahtari"));
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(16, 10, 16, 6);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(this, 8, {16, 10, 16, 6});
         anahtar_ = new DpxAnahtar(acik_, degistir_, this);
         anahtar_->setKilitli(mesgul_);
         d->addWidget(anahtar_);

@@ -10,6 +10,7 @@
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/pencere_kisayolu.h"
@@ -149,10 +150,7 @@ void DepoZimmetEkrani::yenile() {
         const QString metin = depoHataMetni(hata);
         if (metin != hataMetni_ || hataYeri_->layout()->count() == 0) {
             hataMetni_ = metin;
-            while (QLayoutItem *o = hataYeri_->layout()->takeAt(0)) {
-                delete o->widget();
-                delete o;
-            }
+            dpxDuzeniBosalt(hataYeri_->layout());
             ZimmetDenetleyici *dn = denetleyici_;
             hataYeri_->layout()->addWidget(DpxDurumKarti::hata(
                 metin, [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart));

@@ -7,6 +7,7 @@
 #include "app/ekranlar/depo/zimmet/zimmet_kurallari.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/depo_stil.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -136,14 +137,11 @@ void ZimmetAvatar::paintEvent(QPaintEvent *) {
 ZimmetGovdesi::ZimmetGovdesi(DpxGirdi *arama, Eylemler eylemler, QWidget *ust)
     : QWidget(ust), arama_(arama), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("zimmetGovdesi"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(this, 14);
     kpiler_ = new DepoKpiSirasi;
     kpiler_->setObjectName(QStringLiteral("zimmetKpileri"));
     d->addWidget(kpiler_);
-    kartYeri_ = new QVBoxLayout;
-    kartYeri_->setContentsMargins(0, 0, 0, 0);
+    kartYeri_ = dpxDikeyDuzen();
     d->addLayout(kartYeri_);
     arama_->setParent(this);
     arama_->hide();
@@ -161,21 +159,15 @@ void ZimmetGovdesi::kartHazirla(const QString &tur, const QString &baslik, const
             kart_->deleteLater();
         tur_ = tur;
         auto *baslikKabi = new QWidget;
-        baslikYeri_ = new QVBoxLayout(baslikKabi);
-        baslikYeri_->setContentsMargins(0, 0, 0, 0);
+        baslikYeri_ = dpxDikeyDuzen(baslikKabi);
         auto *govde = new QWidget;
-        auto *g = new QVBoxLayout(govde);
-        g->setContentsMargins(16, 12, 16, 16);
-        g->setSpacing(12);
+        auto *g = dpxDikeyDuzen(govde, 12, {16, 12, 16, 16});
         auto *ustKabi = new QWidget;
         ustKabi->setVisible(tur == u"detay");
-        ustYeri_ = new QVBoxLayout(ustKabi);
-        ustYeri_->setContentsMargins(0, 0, 0, 0);
+        ustYeri_ = dpxDikeyDuzen(ustKabi);
         g->addWidget(ustKabi);
         auto *serit = new QWidget;
-        auto *sd = new QHBoxLayout(serit);
-        sd->setContentsMargins(0, 0, 0, 0);
-        sd->setSpacing(12);
+        auto *sd = dpxYatayDuzen(serit, 12);
         pilKabi_ = new QWidget;
         new SarmaliDuzen(6, 6, false, pilKabi_);
         sd->addWidget(pilKabi_, 1);
@@ -186,9 +178,7 @@ void ZimmetGovdesi::kartHazirla(const QString &tur, const QString &baslik, const
         }
         g->addWidget(serit);
         auto *icerikKabi = new QWidget;
-        icerik_ = new QVBoxLayout(icerikKabi);
-        icerik_->setContentsMargins(0, 0, 0, 0);
-        icerik_->setSpacing(12);
+        icerik_ = dpxDikeyDuzen(icerikKabi, 12);
         g->addWidget(icerikKabi);
         kart_ = new DpxKart(tur == u"detay" ? nullptr : baslikKabi, govde);
         if (tur == u"detay")
@@ -451,13 +441,10 @@ void ZimmetGovdesi::kisiDetayi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu &
     auto *sarmal = new SarmaliDuzen(24, 12, true, ust);
     sarmal->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *kimlik = new QWidget;
-    auto *kd = new QHBoxLayout(kimlik);
-    kd->setContentsMargins(0, 0, 0, 0);
-    kd->setSpacing(14);
+    auto *kd = dpxYatayDuzen(kimlik, 14);
     avatar_ = new ZimmetAvatar(k ? k->ad : QString(), 52);
     kd->addWidget(avatar_);
-    auto *metinler = new QVBoxLayout;
-    metinler->setSpacing(3);
+    auto *metinler = dpxDikeyDuzen(nullptr, 3);
     kisiAdi_ = depoEtiket(ad, 18, QFont::Bold, P::gri900);
     metinler->addWidget(kisiAdi_);
     QStringList alt;
@@ -469,9 +456,7 @@ void ZimmetGovdesi::kisiDetayi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu &
     kd->addLayout(metinler);
     sarmal->addWidget(kimlik);
     auto *sag = new QWidget;
-    auto *sd = new QHBoxLayout(sag);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(28);
+    auto *sd = dpxYatayDuzen(sag, 28);
     const qint64 aktif = k ? k->aktifKalem : 0;
     const qint64 gecikmis = k ? k->gecikmis : 0;
     ozetler_ << new DepoOzetKutusu(QStringLiteral("Zimmetli Kalem"), sayiTr(double(aktif)))

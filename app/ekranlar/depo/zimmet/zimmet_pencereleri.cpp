@@ -10,6 +10,7 @@
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 #include "app/kit/depo_form.h"
@@ -118,16 +119,13 @@ ZimmetTarihAlani::ZimmetTarihAlani(
     std::function<QCoro::Task<std::optional<QDate>>(QDate, QDate, QDate)> tarih, QWidget *ust)
     : QWidget(ust), sor_(std::move(tarih)) {
     setObjectName(QStringLiteral("beklenenIade"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     auto *kutu = new DepoKutu({.zemin = P::beyaz, .kenar = Tema::alanKenari, .tikla = [this] {
                                    sec();
                                }});
     kutu->setFixedHeight(38);
     dis->addWidget(kutu);
-    auto *d = new QHBoxLayout(kutu);
-    d->setContentsMargins(12, 0, 8, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(kutu, 8, {12, 0, 8, 0});
     d->addWidget(new IkonEtiketi(Ikon{0xf133}, 12, QColor::fromRgba(P::gri500)));
     metin_ = depoEtiket(QString(), 12.8, QFont::Normal, P::gri900);
     d->addWidget(metin_, 1);
@@ -262,9 +260,7 @@ YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QLi
     setObjectName(QStringLiteral("yeniZimmet"));
     if (!depolar_.isEmpty())
         depoId_ = depolar_.first().id;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(this, 14);
 
     DepoZimmetIstemci *istemci = &depoZimmetIstemciProvider(oturum_);
     akis_ = new Akis(
@@ -298,9 +294,7 @@ YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QLi
              }});
     urun_->setObjectName(QStringLiteral("zimmetUrun"));
     auto *urunKutusu = new QWidget;
-    auto *uk = new QVBoxLayout(urunKutusu);
-    uk->setContentsMargins(0, 0, 0, 0);
-    uk->setSpacing(6);
+    auto *uk = dpxDikeyDuzen(urunKutusu, 6);
     uk->addWidget(urun_);
     secili_ = depoEtiket(QString(), 12, QFont::DemiBold, P::yesil700);
     secili_->setObjectName(QStringLiteral("seciliUrun"));
@@ -327,9 +321,7 @@ YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QLi
     });
     kisi_->setObjectName(QStringLiteral("zimmetKisi"));
     auto *kisiKutusu = new QWidget;
-    auto *kd = new QVBoxLayout(kisiKutusu);
-    kd->setContentsMargins(0, 0, 0, 0);
-    kd->setSpacing(8);
+    auto *kd = dpxDikeyDuzen(kisiKutusu, 8);
     kd->addWidget(
         new DpxAlan(QStringLiteral("Kimin Zimmeti"), true, kisi_,
                     QStringLiteral("Sistem kullanıcısı seçin ya da alttaki kutuya adı yazın (sistem dışı "
@@ -601,9 +593,7 @@ IadeAlGovdesi::IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatir
         depoId_ = satir_.depoId;
     else if (!depolar.isEmpty())
         depoId_ = depolar.first().id;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(this, 14);
 
     DepoZimmetIstemci *istemci = &depoZimmetIstemciProvider(oturum_);
     const qint64 zimmetId = satir_.id;
@@ -616,9 +606,7 @@ IadeAlGovdesi::IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatir
     bant_ = new DepoBelirsizBandi([this] { kaydedildiSay(); }, [this] { yenidenGonder(); }, this);
     d->addWidget(bant_);
     auto *ozet = new DepoKutu({.zemin = P::gri50, .kenar = P::gri200, .kose = 12});
-    auto *od = new QVBoxLayout(ozet);
-    od->setContentsMargins(14, 12, 14, 12);
-    od->setSpacing(4);
+    auto *od = dpxDikeyDuzen(ozet, 4, {14, 12, 14, 12});
     auto *ad =
         depoEtiket(satir_.kartAd.isEmpty() ? QStringLiteral("—") : satir_.kartAd, 14, QFont::Bold, P::gri900);
     ad->setWordWrap(true);
@@ -785,13 +773,10 @@ IadeBarkodGovdesi::IadeBarkodGovdesi(Kapsayici &oturum, ZimmetPencereSorulari so
     setObjectName(QStringLiteral("iadeBarkod"));
     setMaximumWidth(620);
     setMinimumWidth(560);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     auto *kutu = new DepoKutu({.zemin = P::beyaz, .kenar = P::beyaz, .kose = 16});
     dis->addWidget(kutu);
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(22, 18, 22, 22);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(kutu, 14, {22, 18, 22, 22});
     auto *bas = new QHBoxLayout;
     bas->addWidget(depoEtiket(QStringLiteral("Barkodla İade Al"), 16, QFont::Bold, P::gri900), 1);
     auto *kapat = new DpxKapatDugmesi;
@@ -802,8 +787,7 @@ IadeBarkodGovdesi::IadeBarkodGovdesi(Kapsayici &oturum, ZimmetPencereSorulari so
     d->addLayout(bas);
     bant_ = new DepoBelirsizBandi([this] { kaydedildiSay(); }, [this] { yenidenGonder(); }, this);
     d->addWidget(bant_);
-    auto *satir = new QHBoxLayout;
-    satir->setSpacing(8);
+    auto *satir = dpxYatayDuzen(nullptr, 8);
     kod_ = new DpxGirdi({.ipucu = QStringLiteral("Barkodu okutun ya da kodu yazıp Enter'a basın"),
                          .esAralikli = true,
                          .onEk = new IkonEtiketi(Ikon{0xf02a}, 13, QColor::fromRgba(P::gri500)),
@@ -829,9 +813,7 @@ IadeBarkodGovdesi::IadeBarkodGovdesi(Kapsayici &oturum, ZimmetPencereSorulari so
     urun_->setWordWrap(true);
     d->addWidget(urun_);
     auto *listeKabi = new QWidget;
-    liste_ = new QVBoxLayout(listeKabi);
-    liste_->setContentsMargins(0, 0, 0, 0);
-    liste_->setSpacing(8);
+    liste_ = dpxDikeyDuzen(listeKabi, 8);
     d->addWidget(listeKabi);
     yenile();
     bekleyeniAl();
@@ -1010,13 +992,9 @@ void IadeBarkodGovdesi::yenile() {
                                    .kenar = z.gecikmis ? P::turuncu200 : P::gri200,
                                    .kose = 10});
         kart->setObjectName(QStringLiteral("aktifZimmet"));
-        auto *kd = new QHBoxLayout(kart);
-        kd->setContentsMargins(12, 9, 12, 9);
-        kd->setSpacing(10);
-        auto *metinler = new QVBoxLayout;
-        metinler->setSpacing(2);
-        auto *ust = new QHBoxLayout;
-        ust->setSpacing(8);
+        auto *kd = dpxYatayDuzen(kart, 10, {12, 9, 12, 9});
+        auto *metinler = dpxDikeyDuzen(nullptr, 2);
+        auto *ust = dpxYatayDuzen(nullptr, 8);
         ust->addWidget(depoEtiket(z.kisiAdi, 13, QFont::Bold, P::gri900));
         if (z.gecikmis) {
             const auto [arka, yazi] = DpxPill::pillRenkleri(QStringLiteral("cikis"));

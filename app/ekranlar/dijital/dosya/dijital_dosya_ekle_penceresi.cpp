@@ -14,6 +14,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
@@ -146,9 +147,7 @@ bool DijitalDosyaEklePenceresi::birakmaAcik() const {
 }
 
 void DijitalDosyaEklePenceresi::kur() {
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(14);
+    auto *dikey = dpxDikeyDuzen(this, 14);
     const QPointer<DijitalDosyaEklePenceresi> ben(this);
 
     auto *mod = new DpxMiniSecim<int>(
@@ -167,12 +166,9 @@ void DijitalDosyaEklePenceresi::kur() {
     // Link mode.
     linkBolumu_ = new QWidget(this);
     linkBolumu_->setObjectName(QStringLiteral("linkBolumu"));
-    auto *ld = new QVBoxLayout(linkBolumu_);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(12);
+    auto *ld = dpxDikeyDuzen(linkBolumu_, 12);
     linkCariYeri_ = new QWidget(linkBolumu_);
-    auto *lcy = new QVBoxLayout(linkCariYeri_);
-    lcy->setContentsMargins(0, 0, 0, 0);
+    auto *lcy = dpxDikeyDuzen(linkCariYeri_);
     ld->addWidget(linkCariYeri_);
     linkAdi_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: Instagram gönderi tasarımı")});
     linkAdi_->setObjectName(QStringLiteral("linkAdi"));
@@ -199,12 +195,9 @@ void DijitalDosyaEklePenceresi::kur() {
     // File mode.
     dosyaBolumu_ = new QWidget(this);
     dosyaBolumu_->setObjectName(QStringLiteral("dosyaBolumu"));
-    auto *dd = new QVBoxLayout(dosyaBolumu_);
-    dd->setContentsMargins(0, 0, 0, 0);
-    dd->setSpacing(12);
+    auto *dd = dpxDikeyDuzen(dosyaBolumu_, 12);
     dosyaSecicileri_ = new QWidget(dosyaBolumu_);
-    auto *dsy = new QVBoxLayout(dosyaSecicileri_);
-    dsy->setContentsMargins(0, 0, 0, 0);
+    auto *dsy = dpxDikeyDuzen(dosyaSecicileri_);
     dd->addWidget(dosyaSecicileri_);
 
     auto *b = new QFrame(dosyaBolumu_);
@@ -212,9 +205,7 @@ void DijitalDosyaEklePenceresi::kur() {
     b->setAcceptDrops(true);
     b->installEventFilter(this);
     b->setMinimumHeight(96);
-    auto *bd = new QVBoxLayout(b);
-    bd->setContentsMargins(14, 14, 14, 14);
-    bd->setSpacing(4);
+    auto *bd = dpxDikeyDuzen(b, 4, {14, 14, 14, 14});
     bd->addWidget(new IkonEtiketi(Ikon{0xf093}, 20, QColor::fromRgba(Tema::Palet::gri400), b), 0,
                   Qt::AlignHCenter);
     birakmaMetni_ =
@@ -232,9 +223,7 @@ void DijitalDosyaEklePenceresi::kur() {
 
     satirlar_ = new QWidget(dosyaBolumu_);
     satirlar_->setObjectName(QStringLiteral("adaySatirlari"));
-    auto *sd = new QVBoxLayout(satirlar_);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(6);
+    auto *sd = dpxDikeyDuzen(satirlar_, 6);
     dd->addWidget(satirlar_);
     dd->addWidget(
         yazi(QStringLiteral("Kategori seçilmezse \"Diğer\" olarak kaydedilir. Dosya bağlantısı oturum "
@@ -326,9 +315,7 @@ void DijitalDosyaEklePenceresi::adaylariCiz() {
                       .arg(Tema::stilRengi(Tema::Palet::kirmizi50), Tema::stilRengi(Tema::Palet::kirmizi200))
                 : djStil(QStringLiteral("#adaySatiri{background:{beyaz};border:1px solid {gri200};"
                                         "border-radius:10px;}")));
-        auto *y = new QHBoxLayout(satir);
-        y->setContentsMargins(8, 8, 8, 8);
-        y->setSpacing(10);
+        auto *y = dpxYatayDuzen(satir, 10, {8, 8, 8, 8});
         auto *kutu = new QLabel(satir);
         kutu->setFixedSize(44, 44);
         kutu->setAlignment(Qt::AlignCenter);
@@ -337,15 +324,13 @@ void DijitalDosyaEklePenceresi::adaylariCiz() {
         if (!p.isNull()) {
             kutu->setPixmap(p);
         } else {
-            auto *ik = new QVBoxLayout(kutu);
-            ik->setContentsMargins(0, 0, 0, 0);
+            auto *ik = dpxDikeyDuzen(kutu);
             ik->addWidget(new IkonEtiketi(a.gorsel() ? Ikon{0xf03e} : turIkonu(a.uzanti()), 18,
                                           QColor::fromRgba(Tema::Palet::gri500), kutu),
                           0, Qt::AlignCenter);
         }
         y->addWidget(kutu);
-        auto *metin = new QVBoxLayout;
-        metin->setSpacing(2);
+        auto *metin = dpxDikeyDuzen(nullptr, 2);
         auto *ad = yazi(a.ad, QStringLiteral("font-weight:700;color:{gri900};background:transparent;"));
         ad->setWordWrap(false);
         ad->setObjectName(QStringLiteral("adayAdi"));

@@ -22,6 +22,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_onay.h"
@@ -474,16 +475,12 @@ void DijitalDosyalarEkrani::ciz() {
 QWidget *DijitalDosyalarEkrani::kartlar(const DjDosyaVerisi &v, bool kendi, std::exception_ptr hata) {
     const QPointer<DijitalDosyalarEkrani> ben(this);
     auto *govde = new QWidget;
-    auto *dikey = new QVBoxLayout(govde);
-    dikey->setContentsMargins(16, 12, 16, 16);
-    dikey->setSpacing(12);
+    auto *dikey = dpxDikeyDuzen(govde, 12, {16, 12, 16, 16});
 
     // The filter bar.
     auto *suzgec = new QWidget(govde);
     suzgec->setObjectName(QStringLiteral("dosyaSuzgecleri"));
-    auto *sy = new QHBoxLayout(suzgec);
-    sy->setContentsMargins(0, 0, 0, 0);
-    sy->setSpacing(10);
+    auto *sy = dpxYatayDuzen(suzgec, 10);
     QList<DpxSecenek<qint64>> cariler{{0, QStringLiteral("Tüm müşteriler")}};
     if (cariId_ > 0 && std::none_of(v.cariler.cbegin(), v.cariler.cend(),
                                     [this](const DjDosyaCarisi &c) { return c.id == cariId_; }))
@@ -524,8 +521,7 @@ QWidget *DijitalDosyalarEkrani::kartlar(const DjDosyaVerisi &v, bool kendi, std:
         bant->setStyleSheet(
             djStil(QStringLiteral("#hataBandi{background:%1;border:1px solid %2;border-radius:10px;}"))
                 .arg(Tema::stilRengi(Tema::Palet::kirmizi50), Tema::stilRengi(Tema::Palet::kirmizi200)));
-        auto *by = new QHBoxLayout(bant);
-        by->setContentsMargins(12, 8, 12, 8);
+        auto *by = dpxYatayDuzen(bant, -1, {12, 8, 12, 8});
         by->addWidget(new IkonEtiketi(Ikon{0xf071}, 13, QColor::fromRgba(Tema::Palet::kirmizi600), bant));
         auto *m = new QLabel(djHataMetni(hata), bant);
         m->setTextFormat(Qt::PlainText);

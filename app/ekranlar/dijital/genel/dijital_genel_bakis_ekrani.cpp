@@ -12,6 +12,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_kpi.h"
@@ -199,9 +200,7 @@ void DijitalGenelBakisEkrani::kur(const DjDashboard &d) {
         icerik_->deleteLater();
     icerik_ = new QWidget(sayfa());
     icerik_->setObjectName(QStringLiteral("genelBakisIcerik"));
-    auto *dikey = new QVBoxLayout(icerik_);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(14);
+    auto *dikey = dpxDikeyDuzen(icerik_, 14);
 
     auto *izgara = new DjIzgara(210, 12);
     izgara->setObjectName(QStringLiteral("genelKutular"));
@@ -259,8 +258,7 @@ QWidget *DijitalGenelBakisEkrani::sosyalKarti(const DjDashboard &d) {
         }));
     }
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(14, 4, 14, 14);
+    auto *g = dpxDikeyDuzen(govde, -1, {14, 4, 14, 14});
     g->addWidget(izgara);
     return bolumKarti(Ikon{0xf1e0}, Tema::Palet::mor700, QStringLiteral("Sosyal Gönderi Durumu"), {}, nullptr,
                       govde);

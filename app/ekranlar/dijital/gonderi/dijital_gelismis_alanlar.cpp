@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
+#include "app/kit/dpx_duzen.h"
 
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/kit/dpx_alan.h"
@@ -48,8 +49,7 @@ public:
     Sayac(QLineEdit *alan, int enCok, const QString &aciklama, QWidget *ust = nullptr)
         : QWidget(ust), enCok_(enCok), sayi_(new QLabel(this)) {
         setObjectName(QStringLiteral("djSayac"));
-        auto *s = new QHBoxLayout(this);
-        s->setContentsMargins(0, 2, 0, 0);
+        auto *s = dpxYatayDuzen(this, -1, {0, 2, 0, 0});
         s->addWidget(griNot(aciklama), 1);
         s->addWidget(sayi_);
         sayi_->setObjectName(QStringLiteral("djSayacSayisi"));
@@ -194,9 +194,7 @@ void djGirdiSusu(QPlainTextEdit *alan, const QString &ipucu, bool saltOkunur) {
 DjSinirliGirdi::DjSinirliGirdi(Ayar ayar, QWidget *ust)
     : QWidget(ust), ayar_(std::move(ayar)), alan_(new QPlainTextEdit(this)), sayac_(new QLabel(this)) {
     ayar_.enCokSatir = std::max(ayar_.enCokSatir, ayar_.enAzSatir);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(2);
+    auto *d = dpxDikeyDuzen(this, 2);
     d->addWidget(alan_);
     d->addWidget(sayac_, 0, Qt::AlignRight);
     sayac_->setObjectName(QStringLiteral("djSinirliSayac"));
@@ -260,9 +258,7 @@ DijitalGelismisAlanlarPaneli::DijitalGelismisAlanlarPaneli(DjGelismisAlanlar *al
         "#djGelismisPanel{border:1px solid {gri200};border-radius:10px;background:{beyaz};}")));
     dizi_->setContentsMargins(12, 8, 12, 10);
     dizi_->setSpacing(8);
-    auto *b = new QHBoxLayout(baslik_);
-    b->setContentsMargins(0, 0, 0, 0);
-    b->setSpacing(8);
+    auto *b = dpxYatayDuzen(baslik_, 8);
     b->addWidget(new IkonEtiketi(Ikon{0xf1de}, 13, QColor::fromRgba(Tema::Palet::gri600)));
     auto *t = new QLabel(QStringLiteral("Gelişmiş Instagram ayarları"));
     t->setStyleSheet(djStil(QStringLiteral("font-weight:600;color:{gri900};")));
@@ -338,9 +334,7 @@ void DijitalGelismisAlanlarPaneli::govdeyiKur() {
         return;
     govde_ = new QWidget(this);
     govde_->setObjectName(QStringLiteral("djGelismisGovde"));
-    auto *d = new QVBoxLayout(govde_);
-    d->setContentsMargins(0, 6, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(govde_, 8, {0, 6, 0, 0});
     auto *cizgi = new QFrame(govde_);
     cizgi->setFrameShape(QFrame::HLine);
     cizgi->setStyleSheet(djStil(QStringLiteral("color:{gri200};")));
@@ -405,9 +399,7 @@ void DijitalGelismisAlanlarPaneli::govdeyiKur() {
     }
     if (DjGelismisAlanlar::etiketVar(tur_)) {
         auto *kutu = new QWidget;
-        auto *k = new QVBoxLayout(kutu);
-        k->setContentsMargins(0, 0, 0, 0);
-        k->setSpacing(0);
+        auto *k = dpxDikeyDuzen(kutu, 0);
         DpxGirdi *g =
             satirGirdisi(DjGelismisAlanlar::kisiEtiketleri, QStringLiteral("kullanici1, kullanici2"), false);
         k->addWidget(g);
@@ -429,9 +421,7 @@ void DijitalGelismisAlanlarPaneli::govdeyiKur() {
                          model->akistaDaPaylas = v;
                  });
         auto *kutu = new QWidget;
-        auto *k = new QVBoxLayout(kutu);
-        k->setContentsMargins(0, 0, 0, 0);
-        k->setSpacing(0);
+        auto *k = dpxDikeyDuzen(kutu, 0);
         DpxGirdi *g =
             satirGirdisi(DjGelismisAlanlar::ortakCalisanlar, QStringLiteral("kullanici1, kullanici2"), false);
         k->addWidget(g);

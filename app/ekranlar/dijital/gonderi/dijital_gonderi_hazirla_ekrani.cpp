@@ -3,6 +3,8 @@
 #include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
@@ -92,15 +94,12 @@ public:
         setAttribute(Qt::WA_StyledBackground);
         const bool bagli = DjGonderiDurumu::bagli(h);
         const QColor p = platformRengi(h.platform);
-        auto *s = new QHBoxLayout(this);
-        s->setContentsMargins(10, 7, 12, 7);
-        s->setSpacing(8);
+        auto *s = dpxYatayDuzen(this, 8, {10, 7, 12, 7});
         const Ikon durum = duzenleme ? Ikon{0xf023} : secili ? Ikon{0xf14a} : Ikon{0xf0c8, IkonStili::Cizgi};
         s->addWidget(
             new IkonEtiketi(durum, 14, secili || duzenleme ? p : QColor::fromRgba(Tema::Palet::gri400)));
         s->addWidget(new IkonEtiketi(platformIkonu(h.platform), 14, p));
-        auto *ad = new QVBoxLayout;
-        ad->setSpacing(0);
+        auto *ad = dpxDikeyDuzen(nullptr, 0);
         ad->addWidget(
             yazi(h.kullaniciAdi.isEmpty() ? h.gorunenAd() : DjGonderiDurumu::kullaniciEtiketi(h.kullaniciAdi),
                  djStil(QStringLiteral("font-weight:700;color:{gri900};"))));
@@ -301,18 +300,13 @@ bool DijitalGonderiHazirlaEkrani::yanYana() const {
 }
 
 void DijitalGonderiHazirlaEkrani::kur() {
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydir = new QScrollArea(this);
-    kaydir->setWidgetResizable(true);
-    kaydir->setFrameShape(QFrame::NoFrame);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *kaydir = dpxKaydirmaAlani(this);
     dis->addWidget(kaydir);
     auto *sayfa = new QWidget;
     sayfa->setObjectName(QStringLiteral("gonderiSayfasi"));
     kaydir->setWidget(sayfa);
-    sayfa_ = new QVBoxLayout(sayfa);
-    sayfa_->setContentsMargins(18, 18, 18, 24);
-    sayfa_->setSpacing(14);
+    sayfa_ = dpxDikeyDuzen(sayfa, 14, {18, 18, 18, 24});
     sayfa_->addWidget(new DijitalBaslik(oturum_, QStringLiteral("gonderi")));
     baslikSatiri_ = new QWidget;
     new QHBoxLayout(baslikSatiri_);
@@ -328,15 +322,11 @@ void DijitalGonderiHazirlaEkrani::kur() {
     ikili_->setContentsMargins(0, 0, 0, 0);
     ikili_->setSpacing(16);
     auto *sol = new QWidget;
-    auto *sd = new QVBoxLayout(sol);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(14);
+    auto *sd = dpxDikeyDuzen(sol, 14);
     const auto kutu = [](const char *ad) {
         auto *w = new QWidget;
         w->setObjectName(QLatin1String(ad));
-        auto *l = new QVBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(8);
+        auto *l = dpxDikeyDuzen(w, 8);
         return w;
     };
     bant_ = kutu("belirsizBant");
@@ -354,9 +344,7 @@ void DijitalGonderiHazirlaEkrani::kur() {
     sd->addWidget(hesapKarti_);
 
     auto *icerik = new QWidget;
-    auto *id = new QVBoxLayout(icerik);
-    id->setContentsMargins(14, 4, 14, 14);
-    id->setSpacing(8);
+    auto *id = dpxDikeyDuzen(icerik, 8, {14, 4, 14, 14});
     id->addWidget(yazi(QStringLiteral("Tür"), djStil(QStringLiteral("font-weight:600;color:{gri700};"))));
     turKutusu_ = kutu("turKutusu");
     id->addWidget(turKutusu_);
@@ -551,8 +539,7 @@ void DijitalGonderiHazirlaEkrani::banttiCiz() {
     b->setObjectName(QStringLiteral("belirsizBandi"));
     b->setStyleSheet(djStil(QStringLiteral(
         "#belirsizBandi{background:{amber50};border:1px solid {amber200};border-radius:10px;}")));
-    auto *d = new QVBoxLayout(b);
-    d->setContentsMargins(12, 10, 12, 10);
+    auto *d = dpxDikeyDuzen(b, -1, {12, 10, 12, 10});
     QString ne = durum_.duzenleme() ? QStringLiteral("Gönderi düzenlemesinin") : QStringLiteral("Paylaşımın");
     d->addWidget(
         yazi(ne + QStringLiteral(" sonucu belirsiz: sunucu yanıtı gelmedi, gönderi yayınlanmış olabilir. "
@@ -596,8 +583,7 @@ void DijitalGonderiHazirlaEkrani::uyarilariCiz() {
         const QColor c = QColor::fromRgba(x.renk);
         f->setStyleSheet(QStringLiteral("#uyari{background:%1;border:1px solid %2;border-radius:10px;}")
                              .arg(renkli(c, 0.07), renkli(c, 0.22)));
-        auto *s = new QHBoxLayout(f);
-        s->setContentsMargins(12, 9, 12, 9);
+        auto *s = dpxYatayDuzen(f, -1, {12, 9, 12, 9});
         s->addWidget(new IkonEtiketi(x.ikon, 13, c), 0, Qt::AlignTop);
         auto *t = yazi(x.metin, QStringLiteral("color:%1;").arg(c.darker(130).name()));
         t->setObjectName(QStringLiteral("uyariMetni"));

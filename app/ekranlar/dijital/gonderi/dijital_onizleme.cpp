@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
+#include "app/kit/dpx_duzen.h"
 
 #include "app/ekranlar/dijital/dj_gorsel.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
@@ -315,13 +316,10 @@ QLabel *altyazi(const QString &ad, const QString &metin, const QString &renk, in
 
 QWidget *eylemler(const QList<std::pair<char32_t, QString>> &l) {
     auto *w = new QWidget;
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(4, 4, 4, 6);
+    auto *s = dpxYatayDuzen(w, -1, {4, 4, 4, 6});
     for (const auto &[kod, ad] : l) {
         auto *e = new QWidget;
-        auto *es = new QHBoxLayout(e);
-        es->setContentsMargins(0, 0, 0, 0);
-        es->setSpacing(5);
+        auto *es = dpxYatayDuzen(e, 5);
         es->addStretch(1);
         es->addWidget(new IkonEtiketi(Ikon{kod}, 12, kGri));
         es->addWidget(etiket(ad, Tema::Palet::gri500, 11.5));
@@ -334,9 +332,7 @@ QWidget *eylemler(const QList<std::pair<char32_t, QString>> &l) {
 // "Şimdi · " and a small globe.
 QWidget *simdiSatiri() {
     auto *w = new QWidget;
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(3);
+    auto *s = dpxYatayDuzen(w, 3);
     s->addWidget(etiket(QStringLiteral("Şimdi ·"), Tema::Palet::gri500, 11));
     s->addWidget(new IkonEtiketi(Ikon{0xf0ac}, 9, kGri));
     s->addStretch(1);
@@ -373,9 +369,7 @@ DijitalPlatformOnizleme::DijitalPlatformOnizleme(Kapsayici *oturum, QWidget *ust
     : QWidget(ust), oturum_(oturum), cerceve_(new QWidget), dipNot_(new QLabel) {
     setObjectName(QStringLiteral("djOnizleme"));
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(14, 4, 14, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10, {14, 4, 14, 14});
     sekmeler_ = new DpxMiniSecim<QString>(sekme_,
                                           {{QStringLiteral("instagram"), QStringLiteral("Instagram")},
                                            {QStringLiteral("facebook"), QStringLiteral("Facebook")},
@@ -386,9 +380,7 @@ DijitalPlatformOnizleme::DijitalPlatformOnizleme(Kapsayici *oturum, QWidget *ust
     cerceve_->setAttribute(Qt::WA_StyledBackground);
     cerceve_->setStyleSheet(djStil(QStringLiteral(
         "#onizlemeCercevesi{background:{beyaz};border:1px solid {gri200};border-radius:12px;}")));
-    cerceveDizi_ = new QVBoxLayout(cerceve_);
-    cerceveDizi_->setContentsMargins(1, 1, 1, 1);
-    cerceveDizi_->setSpacing(0);
+    cerceveDizi_ = dpxDikeyDuzen(cerceve_, 0, {1, 1, 1, 1});
     d->addWidget(cerceve_);
     dipNot_->setObjectName(QStringLiteral("onizlemeDipNotu"));
     dipNot_->setAlignment(Qt::AlignHCenter);
@@ -398,8 +390,7 @@ DijitalPlatformOnizleme::DijitalPlatformOnizleme(Kapsayici *oturum, QWidget *ust
     auto *kart = new DpxKart(
         new DpxKartBasligi(Ikon{0xf06e}, QColor::fromRgba(Tema::Palet::gri600), QStringLiteral("Önizleme")),
         govde);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     dis->addWidget(kart);
     kur();
 }
@@ -510,9 +501,7 @@ void DijitalPlatformOnizleme::kur() {
         icerik_->deleteLater();
     }
     icerik_ = new QWidget(cerceve_);
-    auto *d = new QVBoxLayout(icerik_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(icerik_, 0);
     const QString ad = gorunenAd();
     const QString &tur = girdi_.tur;
     const bool dik = dikey();
@@ -548,8 +537,7 @@ void DijitalPlatformOnizleme::kur() {
     auto *kutuSar = new QWidget;
     auto *kutu = new MedyaKutusu(this, dik, katman, kutuSar);
     kutu_ = kutu;
-    auto *ks = new QVBoxLayout(kutuSar);
-    ks->setContentsMargins(0, 0, 0, 0);
+    auto *ks = dpxDikeyDuzen(kutuSar);
     ks->addWidget(kutu);
     // The action column over the shown medium.
     const int n = int(girdi_.medya.size());
@@ -558,9 +546,7 @@ void DijitalPlatformOnizleme::kur() {
         (girdi_.onKaldir || (girdi_.onYenidenUret && i == girdi_.aiGorselIndeksi))) {
         auto *sutun = new QWidget(kutu);
         sutun->setObjectName(QStringLiteral("onizlemeEylemleri"));
-        auto *ss = new QVBoxLayout(sutun);
-        ss->setContentsMargins(0, 0, 0, 0);
-        ss->setSpacing(6);
+        auto *ss = dpxDikeyDuzen(sutun, 6);
         const auto dugme = [&](const char *adi, const QString &metin, const QString &renk,
                                std::function<void(int)> f) {
             auto *b = new QPushButton(metin, sutun);
@@ -602,9 +588,7 @@ void DijitalPlatformOnizleme::kur() {
         new Sag(sutun, kutu, dik ? 44 : 8);
     }
     const auto satir = [](QWidget *w, QMargins m = {10, 10, 10, 10}) {
-        auto *s = new QHBoxLayout(w);
-        s->setContentsMargins(m);
-        s->setSpacing(8);
+        auto *s = dpxYatayDuzen(w, 8, m);
         return s;
     };
     // The author's row of a Facebook or LinkedIn post: the avatar, then the name over what each
@@ -613,8 +597,7 @@ void DijitalPlatformOnizleme::kur() {
         auto *bas = new QWidget;
         auto *s = satir(bas);
         s->addWidget(new Avatar(avatar, ad, boy, false, kare, pRenk));
-        auto *ads = new QVBoxLayout;
-        ads->setSpacing(0);
+        auto *ads = dpxDikeyDuzen(nullptr, 0);
         ads->addWidget(adEtiketi(12.8));
         s->addLayout(ads, 1);
         d->addWidget(bas);

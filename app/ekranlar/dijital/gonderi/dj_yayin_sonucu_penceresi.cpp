@@ -2,6 +2,8 @@
 
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 
 #include "app/core/siteyi_ac.h"
 #include "app/ekranlar/dijital/gonderi/dj_gonderi_durumu.h"
@@ -34,9 +36,7 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
     kutu->setAttribute(Qt::WA_StyledBackground);
     kutu->setStyleSheet(djStil(QStringLiteral("#djYayinSonucu{background:{beyaz};border-radius:16px;}")));
     kutu->setFixedWidth(480);
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(kutu, 10, {20, 18, 20, 16});
     const DjSonucBasligi b = djSonucBasligi(s, duzenleme);
     auto *bas = new QHBoxLayout;
     bas->addWidget(new IkonEtiketi(b.ikon, 18, QColor::fromRgba(b.renk)));
@@ -49,9 +49,7 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("sonucGovdesi"));
     govde->setStyleSheet(QStringLiteral("#sonucGovdesi{background:transparent;}"));
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(8);
+    auto *g = dpxDikeyDuzen(govde, 8);
     if (!s.mesaj.isEmpty()) {
         auto *m = new QLabel(s.mesaj);
         m->setWordWrap(true);
@@ -62,8 +60,7 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
     for (const DjYayinSatiri &r : s.sonuc) {
         auto *satir = new QWidget;
         satir->setObjectName(QStringLiteral("sonucSatiri"));
-        auto *ss = new QHBoxLayout(satir);
-        ss->setContentsMargins(0, 0, 0, 0);
+        auto *ss = dpxYatayDuzen(satir);
         ss->addWidget(new IkonEtiketi(Ikon{r.ok ? char32_t(0xf00c) : char32_t(0xf00d)}, 13,
                                       r.ok ? QColor::fromRgba(Tema::Palet::yesil700)
                                            : QColor::fromRgba(Tema::Palet::kirmizi600)));
@@ -104,9 +101,7 @@ QCoro::Task<bool> djYayinSonucuGoster(QWidget *baglam, DjYayinSonucu s, bool duz
                                      }}));
         g->addLayout(sat);
     }
-    auto *kaydir = new QScrollArea;
-    kaydir->setWidgetResizable(true);
-    kaydir->setFrameShape(QFrame::NoFrame);
+    auto *kaydir = dpxKaydirmaAlani();
     kaydir->setWidget(govde);
     kaydir->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
     kaydir->viewport()->setAutoFillBackground(false);

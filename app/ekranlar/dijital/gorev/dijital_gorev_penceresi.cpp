@@ -18,6 +18,7 @@
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
@@ -122,9 +123,7 @@ DijitalGorevPenceresi::DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, s
     form_.cariId = std::max<qint64>(0, cariId);
     form_.durum = durum;
     form_.gorevId = gorev ? gorev->id : gorevId;
-    dikey_ = new QVBoxLayout(this);
-    dikey_->setContentsMargins(0, 0, 0, 0);
-    dikey_->setSpacing(14);
+    dikey_ = dpxDikeyDuzen(this, 14);
     if (gorev)
         form_.doldur(*gorev, durum);
 
@@ -288,9 +287,7 @@ void DijitalGorevPenceresi::formuKur() {
     formVar_ = true;
     icerik_ = new QWidget(this);
     icerik_->setObjectName(QStringLiteral("gorevFormu"));
-    auto *d = new QVBoxLayout(icerik_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(icerik_, 14);
     const QPointer<DijitalGorevPenceresi> ben(this);
     const bool yaz = duzenleyebilir() && !kaydediliyor_;
 
@@ -319,14 +316,11 @@ void DijitalGorevPenceresi::formuKur() {
     d->addWidget(baslik_);
 
     seciciler_ = new QWidget(icerik_);
-    auto *sl = new QVBoxLayout(seciciler_);
-    sl->setContentsMargins(0, 0, 0, 0);
+    auto *sl = dpxDikeyDuzen(seciciler_);
     d->addWidget(seciciler_);
 
     auto *oncelik = new QWidget(icerik_);
-    auto *ol = new QVBoxLayout(oncelik);
-    ol->setContentsMargins(0, 0, 0, 0);
-    ol->setSpacing(6);
+    auto *ol = dpxDikeyDuzen(oncelik, 6);
     ol->addWidget(new DpxEtiket(QStringLiteral("Öncelik")));
     cipler_ = new QWidget(oncelik);
     new SarmaliDuzen(6, 6, false, cipler_);
@@ -334,14 +328,11 @@ void DijitalGorevPenceresi::formuKur() {
     d->addWidget(oncelik);
 
     tarihDurum_ = new QWidget(icerik_);
-    auto *tl = new QVBoxLayout(tarihDurum_);
-    tl->setContentsMargins(0, 0, 0, 0);
+    auto *tl = dpxDikeyDuzen(tarihDurum_);
     d->addWidget(tarihDurum_);
 
     auto *ac = new QWidget(icerik_);
-    auto *al = new QVBoxLayout(ac);
-    al->setContentsMargins(0, 0, 0, 0);
-    al->setSpacing(6);
+    auto *al = dpxDikeyDuzen(ac, 6);
     al->addWidget(new DpxEtiket(QStringLiteral("Açıklama")));
     aciklama_ = new DjPlanCokSatir({.metin = form_.aciklama,
                                     .ipucu = QStringLiteral("Görevin ayrıntıları, bağlantılar, notlar…"),
@@ -445,9 +436,7 @@ void DijitalGorevPenceresi::parcalariCiz() {
         !form_.teslim);
     tarih->setObjectName(QStringLiteral("teslimTarihi"));
     auto *tarihKutusu = new QWidget;
-    auto *tk = new QVBoxLayout(tarihKutusu);
-    tk->setContentsMargins(0, 0, 0, 0);
-    tk->setSpacing(4);
+    auto *tk = dpxDikeyDuzen(tarihKutusu, 4);
     tk->addWidget(tarih);
     if (form_.gorev && form_.gorev->gecikti && form_.teslim) {
         auto *g = new QLabel(QStringLiteral("Teslim tarihi geçti."));

@@ -18,7 +18,9 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -584,18 +586,12 @@ DijitalGorevlerEkrani::DijitalGorevlerEkrani(Kapsayici &oturum, qint64 cariId, Q
     kenarZamanlayici_->setInterval(16);
     connect(kenarZamanlayici_, &QTimer::timeout, this, &DijitalGorevlerEkrani::kaydir);
 
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    sayfaKaydirma_ = new QScrollArea(this);
-    sayfaKaydirma_->setWidgetResizable(true);
-    sayfaKaydirma_->setFrameShape(QFrame::NoFrame);
-    sayfaKaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kok = dpxDikeyDuzen(this);
+    sayfaKaydirma_ = dpxDikeyKaydirma(this);
     kok->addWidget(sayfaKaydirma_);
     sayfa_ = new QWidget;
     sayfa_->setObjectName(QStringLiteral("gorevSayfasi"));
-    sayfaDuzeni_ = new QVBoxLayout(sayfa_);
-    sayfaDuzeni_->setContentsMargins(18, 18, 18, 18);
-    sayfaDuzeni_->setSpacing(14);
+    sayfaDuzeni_ = dpxDikeyDuzen(sayfa_, 14, {18, 18, 18, 18});
     sayfaKaydirma_->setWidget(sayfa_);
 
     const QPointer<DijitalGorevlerEkrani> ben(this);
@@ -612,16 +608,13 @@ DijitalGorevlerEkrani::DijitalGorevlerEkrani(Kapsayici &oturum, qint64 cariId, Q
     yeniDugme->setObjectName(QStringLiteral("yeniGorev"));
     sayfaDuzeni_->addWidget(new DijitalBaslik(oturum_, QStringLiteral("gorevler"), {yeniDugme}));
     suzgecKarti_ = new QWidget(sayfa_);
-    auto *sk = new QVBoxLayout(suzgecKarti_);
-    sk->setContentsMargins(0, 0, 0, 0);
+    auto *sk = dpxDikeyDuzen(suzgecKarti_);
     sayfaDuzeni_->addWidget(suzgecKarti_);
     notYeri_ = new QWidget(sayfa_);
-    auto *ny = new QVBoxLayout(notYeri_);
-    ny->setContentsMargins(0, 0, 0, 0);
+    auto *ny = dpxDikeyDuzen(notYeri_);
     sayfaDuzeni_->addWidget(notYeri_);
     pano_ = new QWidget(sayfa_);
-    auto *pd = new QVBoxLayout(pano_);
-    pd->setContentsMargins(0, 0, 0, 0);
+    auto *pd = dpxDikeyDuzen(pano_);
     sayfaDuzeni_->addWidget(pano_, 1);
 
     connect(&meta_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalGorevlerEkrani::ciz);
@@ -729,9 +722,7 @@ void DijitalGorevlerEkrani::ciz() {
         delete o;
     }
     auto *satir = new QWidget;
-    auto *sy = new QHBoxLayout(satir);
-    sy->setContentsMargins(14, 10, 14, 10);
-    sy->setSpacing(12);
+    auto *sy = dpxYatayDuzen(satir, 12, {14, 10, 14, 10});
     QList<DpxSecenek<qint64>> cariler{{0, QStringLiteral("Tüm müşteriler")}};
     bool var = cariId_ < 1;
     for (const DjCariSecenek &c : meta ? meta->musteriler : QList<DjCariSecenek>{}) {
@@ -827,10 +818,8 @@ void DijitalGorevlerEkrani::panoyuKur() {
     const bool yaz = izin();
     const QPointer<DijitalGorevlerEkrani> ben(this);
 
-    satir_ = new QScrollArea;
+    satir_ = dpxKaydirmaAlani();
     satir_->setObjectName(QStringLiteral("gorevPanosu"));
-    satir_->setFrameShape(QFrame::NoFrame);
-    satir_->setWidgetResizable(true);
     satir_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     satir_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *ic = new PanoSatiri(satir_);
@@ -838,9 +827,7 @@ void DijitalGorevlerEkrani::panoyuKur() {
         if (ben && ben->satir_)
             ben->kenardaKaydir(ben->satir_->viewport()->mapFrom(ben->window(), p).x());
     };
-    auto *yatay = new QHBoxLayout(ic);
-    yatay->setContentsMargins(0, 0, 0, 8);
-    yatay->setSpacing(kKolonArasi);
+    auto *yatay = dpxYatayDuzen(ic, kKolonArasi, {0, 0, 0, 8});
     for (const DjPanoKolonu &k : kolonlar_) {
         const bool arsivKolonu = (k.durum == u"raporlandi" || k.durum == u"iptal") && !arsiv_;
         auto *kutu = new KolonKutusu(k, arsivKolonu, ic);
@@ -852,12 +839,8 @@ void DijitalGorevlerEkrani::panoyuKur() {
                 ben->tasi(*ben->suruklenen_, hedef, etiket);
         };
         kutu->suruklemeHareketi = ic->suruklemeHareketi;
-        auto *kd = new QVBoxLayout(kutu);
-        kd->setContentsMargins(8, 12, 8, 8);
-        kd->setSpacing(8);
-        auto *bas = new QHBoxLayout;
-        bas->setContentsMargins(4, 0, 2, 0);
-        bas->setSpacing(6);
+        auto *kd = dpxDikeyDuzen(kutu, 8, {8, 12, 8, 8});
+        auto *bas = dpxYatayDuzen(nullptr, 6, {4, 0, 2, 0});
         auto *nokta = new QLabel;
         nokta->setFixedSize(8, 8);
         nokta->setStyleSheet(
@@ -902,11 +885,8 @@ void DijitalGorevlerEkrani::panoyuKur() {
             kd->addStretch(2);
             kutu->bosMetniAyarla(bos);
         } else {
-            auto *kaydirma = new QScrollArea(kutu);
+            auto *kaydirma = dpxDikeyKaydirma(kutu);
             kaydirma->setObjectName(QStringLiteral("kolonKaydirma"));
-            kaydirma->setFrameShape(QFrame::NoFrame);
-            kaydirma->setWidgetResizable(true);
-            kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             kaydirma->setStyleSheet(
                 QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
             auto *liste = new KartListesi(kaydirma);

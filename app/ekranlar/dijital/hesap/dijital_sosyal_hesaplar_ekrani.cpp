@@ -16,6 +16,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -432,9 +433,7 @@ void DijitalSosyalHesaplarEkrani::ciz() {
     }
     icerik_ = new QWidget(sayfa());
     icerik_->setObjectName(QStringLiteral("hesaplarIcerik"));
-    auto *dikey = new QVBoxLayout(icerik_);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(14);
+    auto *dikey = dpxDikeyDuzen(icerik_, 14);
     dikey->addWidget(ustKart());
     const QList<DjHesap> gorunen = gorunenHesaplar();
     if (d.deger && !d.deger->config.metaConfigured)
@@ -466,14 +465,10 @@ void DijitalSosyalHesaplarEkrani::ciz() {
 QWidget *DijitalSosyalHesaplarEkrani::ustKart() {
     const QPointer<DijitalSosyalHesaplarEkrani> ben(this);
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(16, 14, 16, 14);
-    g->setSpacing(8);
+    auto *g = dpxDikeyDuzen(govde, 8, {16, 14, 16, 14});
     auto *satir = new SarmaliDuzen(12, 10);
     auto *marka = new QWidget;
-    auto *m = new QVBoxLayout(marka);
-    m->setContentsMargins(0, 0, 0, 0);
-    m->setSpacing(4);
+    auto *m = dpxDikeyDuzen(marka, 4);
     m->addWidget(yazi(QStringLiteral("Müşteri / Marka"), Tema::Palet::gri500, marka, 11.5));
     QList<DpxSecenek<qint64>> ogeler;
     for (const DjSecenek &s : secenekler())
@@ -488,9 +483,7 @@ QWidget *DijitalSosyalHesaplarEkrani::ustKart() {
     satir->addWidget(marka);
 
     auto *sag = new QWidget;
-    auto *s = new QHBoxLayout(sag);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(8);
+    auto *s = dpxYatayDuzen(sag, 8);
     const SaglayiciDurumu<DjHesapListesi> &d = izleme_.durum();
     if (djYetkiVar(yetki_.durum(), QStringLiteral("manage"))) {
         for (const QString &p : kPlatformlar) {
@@ -516,8 +509,7 @@ QWidget *DijitalSosyalHesaplarEkrani::ustKart() {
         g->addWidget(yazi(QStringLiteral("Müşteri listesi yükleniyor…"), kGri));
     } else if (!ms.deger && ms.hata) {
         auto *h = new QWidget;
-        auto *hs = new QHBoxLayout(h);
-        hs->setContentsMargins(0, 0, 0, 0);
+        auto *hs = dpxYatayDuzen(h);
         auto *l = yazi(QStringLiteral("Müşteri listesi alınamadı: ") + djHataMetni(ms.hata), kKirmizi, h);
         l->setObjectName(QStringLiteral("musteriHatasi"));
         hs->addWidget(l, 1);
@@ -622,9 +614,7 @@ QWidget *DijitalSosyalHesaplarEkrani::hesaplarKarti(const QList<DjHesap> &gorune
     const QPointer<DijitalSosyalHesaplarEkrani> ben(this);
     const QString marka = markaAdi(secenekler(), cariId_);
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(14, 6, 14, 14);
-    g->setSpacing(10);
+    auto *g = dpxDikeyDuzen(govde, 10, {14, 6, 14, 14});
     if (hata) {
         auto *l = yazi(QStringLiteral("Liste tazelenemedi: ") + djHataMetni(hata), kKirmizi, govde);
         l->setObjectName(QStringLiteral("tazelemeHatasi"));

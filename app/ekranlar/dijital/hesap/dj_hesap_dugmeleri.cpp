@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/hesap/dj_hesap_gorunumu.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -112,9 +113,7 @@ void DjBaglaDugmesi::paintEvent(QPaintEvent *) {
 
 QWidget *djNot(char32_t ikon, const QString &metin, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(0, 4, 0, 0);
-    s->setSpacing(6);
+    auto *s = dpxYatayDuzen(w, 6, {0, 4, 0, 0});
     auto *simge = new IkonEtiketi(Ikon{ikon}, 10, QColor::fromRgba(kGri), w);
     s->addWidget(simge, 0, Qt::AlignTop);
     auto *l = new QLabel(metin, w);
@@ -136,9 +135,7 @@ QFrame *djSerit(DjSeritRengi renk, const QString &metin, QWidget *ust) {
     f->setStyleSheet(
         QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
             .arg(f->objectName(), Tema::stilRengi(arka), Tema::stilRengi(kenar)));
-    auto *s = new QHBoxLayout(f);
-    s->setContentsMargins(14, 10, 14, 10);
-    s->setSpacing(10);
+    auto *s = dpxYatayDuzen(f, 10, {14, 10, 14, 10});
     s->addWidget(new IkonEtiketi(Ikon{0xf071}, 13, QColor::fromRgba(yazi), f), 0, Qt::AlignTop);
     auto *l = new QLabel(metin, f);
     l->setObjectName(QStringLiteral("seritMetni"));

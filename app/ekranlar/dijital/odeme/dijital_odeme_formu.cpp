@@ -13,6 +13,7 @@
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -42,9 +43,7 @@ const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", 
 
 QWidget *ikili(QWidget *a, QWidget *b) {
     auto *w = new QWidget;
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(12);
+    auto *s = dpxYatayDuzen(w, 12);
     // A field that shows its error grows; its neighbour stays at the top.
     s->addWidget(a, 1, Qt::AlignTop);
     s->addWidget(b, 1, Qt::AlignTop);
@@ -158,8 +157,7 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
     dikey->addWidget(tahsilatAlani_);
 
     auto *faturaKutusu = new QWidget(this);
-    auto *fk = new QHBoxLayout(faturaKutusu);
-    fk->setContentsMargins(0, 0, 0, 0);
+    auto *fk = dpxYatayDuzen(faturaKutusu);
     fatura_ = new DpxAnahtar(d_.fatura, [ben](bool v) {
         if (ben)
             ben->d_.fatura = v;

@@ -16,6 +16,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_liste_karti.h"
@@ -84,23 +85,18 @@ DijitalOdemelerEkrani::DijitalOdemelerEkrani(Kapsayici &oturum, const QString &d
             "QFrame#odemeBelirsizBandi { background: %1; border: 1px solid %2; border-radius: 12px; }")
             .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
     bant_ = bant;
-    bantSatirlari_ = new QVBoxLayout(bant);
-    bantSatirlari_->setContentsMargins(14, 10, 14, 10);
-    bantSatirlari_->setSpacing(6);
+    bantSatirlari_ = dpxDikeyDuzen(bant, 6, {14, 10, 14, 10});
     bant->hide();
     ustuneEkle(bant);
 
     kutuYeri_ = new QWidget(sayfa());
-    auto *ky = new QVBoxLayout(kutuYeri_);
-    ky->setContentsMargins(0, 0, 0, 0);
+    auto *ky = dpxDikeyDuzen(kutuYeri_);
     ustuneEkle(kutuYeri_);
 
     kart_ = new DpxListeKarti(sutunlar(), 980);
     kartKoy(kart_);
     auto *filtre = new QWidget;
-    auto *satir = new QHBoxLayout(filtre);
-    satir->setContentsMargins(16, 8, 16, 8);
-    satir->setSpacing(10);
+    auto *satir = dpxYatayDuzen(filtre, 10, {16, 8, 16, 8});
     musteri_ = new DpxSecici<qint64>(d->sorgu().cariId, {}, [d](const qint64 &id) { d->musteriSec(id); });
     musteri_->setObjectName(QStringLiteral("odemeMusteri"));
     musteri_->setFixedWidth(280);
@@ -387,8 +383,7 @@ void DijitalOdemelerEkrani::bandiYenile() {
         const Akis &f = y.akis(*a);
         auto *satir = new QWidget(bant_);
         satir->setObjectName(QStringLiteral("belirsiz_") + anahtar);
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(0, 0, 0, 0);
+        auto *s = dpxYatayDuzen(satir);
         auto *metin = new QLabel(y.aciklama(anahtar), satir);
         metin->setTextFormat(Qt::PlainText);
         metin->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800)));

@@ -12,6 +12,7 @@
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/ikon_etiketi.h"
@@ -69,17 +70,14 @@ DijitalTahsilPenceresi::DijitalTahsilPenceresi(Kapsayici &oturum, DjOdeme odeme,
             gun_ = g;
     }
     const QPointer<DijitalTahsilPenceresi> ben(this);
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(10);
+    auto *dikey = dpxDikeyDuzen(this, 10);
 
     auto *daire = new QFrame(this);
     daire->setObjectName(QStringLiteral("tahsilSimgesi"));
     daire->setFixedSize(52, 52);
     daire->setStyleSheet(QStringLiteral("QFrame#tahsilSimgesi { background: %1; border-radius: 26px; }")
                              .arg(Tema::stilRengi(Tema::Palet::yesil50)));
-    auto *ds = new QHBoxLayout(daire);
-    ds->setContentsMargins(0, 0, 0, 0);
+    auto *ds = dpxYatayDuzen(daire);
     ds->addWidget(new IkonEtiketi(Ikon{0xf53a}, 22, QColor::fromRgba(Tema::Palet::yesil700), daire), 0,
                   Qt::AlignCenter);
     dikey->addWidget(daire, 0, Qt::AlignHCenter);

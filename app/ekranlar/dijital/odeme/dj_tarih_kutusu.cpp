@@ -1,6 +1,7 @@
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QHBoxLayout>
 
@@ -9,9 +10,7 @@ namespace tarvix {
 DjTarihKutusu::DjTarihKutusu(QString bosMetin, std::function<void()> sec, std::function<void()> temizle,
                              QWidget *ust)
     : QWidget(ust), bosMetin_(std::move(bosMetin)) {
-    auto *s = new QHBoxLayout(this);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(6);
+    auto *s = dpxYatayDuzen(this, 6);
     const bool secilebilir = bool(sec);
     dugme_ = new DpxDugme({.etiket = bosMetin_, .simge = Ikon{0xf073}, .eylem = std::move(sec)}, this);
     dugme_->setFixedHeight(38);

@@ -11,6 +11,7 @@
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -36,9 +37,7 @@ using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 
 QWidget *ikili(QWidget *a, QWidget *b) {
     auto *w = new QWidget;
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(12);
+    auto *s = dpxYatayDuzen(w, 12);
     s->addWidget(a, 1, Qt::AlignTop);
     s->addWidget(b, 1, Qt::AlignTop);
     return w;

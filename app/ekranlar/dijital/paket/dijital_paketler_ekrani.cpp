@@ -17,6 +17,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -69,8 +70,7 @@ QString etiketi(const DjSozluk &s, const QString &kod) {
 void ucretVeEtiketler(QVBoxLayout *d, const DjPaket &p, QWidget *ust) {
     const QString limit = p.icerikLimiti >= 1 ? QStringLiteral("   ·   %1 içerik").arg(p.icerikLimiti)
                                               : QStringLiteral("   ·   içerik limiti yok");
-    auto *satir = new QHBoxLayout;
-    satir->setSpacing(0);
+    auto *satir = dpxYatayDuzen(nullptr, 0);
     satir->addWidget(yazi(tl(p.aylikUcret), Tema::Palet::gri900, 18, true, ust));
     satir->addWidget(yazi(QStringLiteral(" / ay") + limit, Tema::Palet::gri500, 12, false, ust));
     satir->addStretch(1);
@@ -190,8 +190,7 @@ void DijitalPaketlerEkrani::yenile() {
             QStringLiteral("QFrame#paketHataBandi { background: %1; border: 1px solid %2; "
                            "border-radius: 10px; }")
                 .arg(Tema::stilRengi(Tema::Palet::kirmizi50), Tema::stilRengi(Tema::Palet::kirmizi200)));
-        auto *s = new QHBoxLayout(bant);
-        s->setContentsMargins(12, 8, 12, 8);
+        auto *s = dpxYatayDuzen(bant, -1, {12, 8, 12, 8});
         s->addWidget(new IkonEtiketi(Ikon{0xf071}, 13, QColor::fromRgba(Tema::Palet::kirmizi600), bant));
         s->addWidget(yazi(djHataMetni(d.hata), Tema::Palet::kirmizi700, 13, false, bant), 1);
         s->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
@@ -207,9 +206,7 @@ void DijitalPaketlerEkrani::yenile() {
 void DijitalPaketlerEkrani::kur(const DjPaketVerisi &v) {
     icerik_ = new QWidget(sayfa());
     icerik_->setObjectName(QStringLiteral("paketIcerik"));
-    auto *dikey = new QVBoxLayout(icerik_);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(14);
+    auto *dikey = dpxDikeyDuzen(icerik_, 14);
 
     const DjPaketOzeti o = DjPaketOzeti::hesapla(v.liste.anlasmalar);
     auto *ozet = new DjIzgara(220, 12);
@@ -237,9 +234,7 @@ void DijitalPaketlerEkrani::kur(const DjPaketVerisi &v) {
 
     // The agreements, filtered by state.
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(14, 6, 14, 14);
-    g->setSpacing(12);
+    auto *g = dpxDikeyDuzen(govde, 12, {14, 6, 14, 14});
     const QPointer<DijitalPaketlerEkrani> ben(this);
     if (!v.liste.anlasmalar.isEmpty()) {
         QList<DpxSecenek<QString>> s;
@@ -272,8 +267,7 @@ void DijitalPaketlerEkrani::kur(const DjPaketVerisi &v) {
                     govde));
 
     auto *sGovde = new QWidget;
-    auto *sg = new QVBoxLayout(sGovde);
-    sg->setContentsMargins(14, 6, 14, 14);
+    auto *sg = dpxDikeyDuzen(sGovde, -1, {14, 6, 14, 14});
     if (v.liste.sablonlar.isEmpty()) {
         sg->addWidget(
             new DpxBos(Ikon{0xf24d}, QStringLiteral("Henüz şablon eklenmemiş.\nSık kullandığınız paketleri "
@@ -297,9 +291,7 @@ void DijitalPaketlerEkrani::kur(const DjPaketVerisi &v) {
 QWidget *DijitalPaketlerEkrani::anlasmaKarti(const DjPaket &p, const DjPaketVerisi &v) {
     auto *kart = kartCercevesi(nullptr);
     kart->setProperty("paketId", p.id);
-    auto *d = new QVBoxLayout(kart);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(kart, 8, {14, 12, 14, 12});
     auto *ust = new QHBoxLayout;
     auto *adlar = new QVBoxLayout;
     adlar->addWidget(yazi(p.paketAdi.isEmpty() ? QStringLiteral("(adsız paket)") : p.paketAdi,
@@ -396,9 +388,7 @@ QWidget *DijitalPaketlerEkrani::anlasmaKarti(const DjPaket &p, const DjPaketVeri
 QWidget *DijitalPaketlerEkrani::sablonKarti(const DjPaket &p) {
     auto *kart = kartCercevesi(nullptr);
     kart->setProperty("paketId", p.id);
-    auto *d = new QVBoxLayout(kart);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(kart, 8, {14, 12, 14, 12});
     d->addWidget(yazi(p.paketAdi.isEmpty() ? QStringLiteral("(adsız şablon)") : p.paketAdi,
                       Tema::Palet::gri900, 14, true, kart));
     ucretVeEtiketler(d, p, kart);

@@ -19,6 +19,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -219,8 +220,7 @@ DijitalPlanlayiciEkrani::DijitalPlanlayiciEkrani(Kapsayici &oturum, const QStrin
     filtreKarti_ = new QWidget(sayfa());
     ustuneEkle(filtreKarti_);
     liste_ = new QWidget(sayfa());
-    listeDizisi_ = new QVBoxLayout(liste_);
-    listeDizisi_->setContentsMargins(0, 0, 0, 0);
+    listeDizisi_ = dpxDikeyDuzen(liste_);
     ustuneEkle(liste_);
 
     connect(&meta_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
@@ -351,14 +351,10 @@ void DijitalPlanlayiciEkrani::filtreleriCiz() {
         // A white card drawn rather than styled, so the controls in it keep their own look.
         auto *kart = new FiltreKarti(filtreKarti_);
         kart->setObjectName(QStringLiteral("planFiltreKarti"));
-        auto *dis = new QVBoxLayout(filtreKarti_);
-        dis->setContentsMargins(0, 0, 0, 0);
+        auto *dis = dpxDikeyDuzen(filtreKarti_);
         dis->addWidget(kart);
-        auto *d = new QVBoxLayout(kart);
-        d->setContentsMargins(14, 12, 14, 12);
-        d->setSpacing(10);
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(12);
+        auto *d = dpxDikeyDuzen(kart, 10, {14, 12, 14, 12});
+        auto *satir = dpxYatayDuzen(nullptr, 12);
         aySecici_ = new DjPlanAySecici({.ay = ay_,
                                         .degisti =
                                             [ben](const QString &a) {
@@ -459,15 +455,12 @@ void DijitalPlanlayiciEkrani::listeyiCiz() {
     sayi->setObjectName(QStringLiteral("planSayisi"));
     sayi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(0, 0, 0, 6);
-    g->setSpacing(8);
+    auto *g = dpxDikeyDuzen(govde, 8, {0, 0, 0, 6});
     if (d.hata && !d.yukleniyor) {
         auto *satir = DjPlanBilgiSatiri::hata(QStringLiteral("Liste tazelenemedi: ") + djHataMetni(d.hata));
         satir->setObjectName(QStringLiteral("tazelemeHatasi"));
         auto *kenar = new QWidget;
-        auto *k = new QVBoxLayout(kenar);
-        k->setContentsMargins(14, 0, 14, 0);
+        auto *k = dpxDikeyDuzen(kenar, -1, {14, 0, 14, 0});
         k->addWidget(satir);
         g->addWidget(kenar);
         hataSatiri_ = satir;

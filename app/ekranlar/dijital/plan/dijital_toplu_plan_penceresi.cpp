@@ -26,6 +26,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -145,9 +146,7 @@ public:
         setObjectName(QStringLiteral("djBilgiPenceresi"));
         setStyleSheet(QStringLiteral("#djBilgiPenceresi { background: %1; border-radius: 16px; }")
                           .arg(Tema::stilRengi(Tema::Palet::beyaz)));
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(24, 24, 24, 20);
-        d->setSpacing(10);
+        auto *d = dpxDikeyDuzen(this, 10, {24, 24, 24, 20});
         auto *simge = new QLabel;
         simge->setFixedSize(48, 48);
         simge->setAlignment(Qt::AlignCenter);
@@ -184,9 +183,7 @@ public:
         : QWidget(ust), oturum_(oturum), d_(std::move(durum)), ilkImza_(d_.imza()),
           meta_(dijitalPlanMetaProvider(oturum).izle(0)), yetki_(dijitalYetkiProvider(oturum).izle(0)) {
         setObjectName(QStringLiteral("djTopluPlan"));
-        dikey_ = new QVBoxLayout(this);
-        dikey_->setContentsMargins(0, 0, 0, 0);
-        dikey_->setSpacing(12);
+        dikey_ = dpxDikeyDuzen(this, 12);
         bantYeri_ = new QVBoxLayout;
         dikey_->addLayout(bantYeri_);
         connect(&meta_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
@@ -309,9 +306,7 @@ private:
         const bool kapali = saltOkunur() || belirsiz();
         cizilenBelirsiz_ = belirsiz();
         auto *w = new QWidget;
-        auto *d = new QVBoxLayout(w);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(12);
+        auto *d = dpxDikeyDuzen(w, 12);
 
         DjSayiSecenekleri musteriler{{0, QStringLiteral("Müşteri seçin…")}};
         bool var = false;
@@ -389,9 +384,7 @@ private:
         d->addLayout(kuralBasligi);
 
         kurallarKutusu_ = new QWidget;
-        auto *kd = new QVBoxLayout(kurallarKutusu_);
-        kd->setContentsMargins(0, 0, 0, 0);
-        kd->setSpacing(8);
+        auto *kd = dpxDikeyDuzen(kurallarKutusu_, 8);
         birimler_.clear();
         const DjSozluk turListesi = turler();
         for (int i = 0; i < d_.kurallar.size(); ++i)
@@ -430,8 +423,7 @@ private:
         hataSatiri_->setVisible(d_.hata.has_value());
         d->addWidget(hataSatiri_);
 
-        onizlemeYeri_ = new QVBoxLayout;
-        onizlemeYeri_->setContentsMargins(0, 0, 0, 0);
+        onizlemeYeri_ = dpxDikeyDuzen();
         d->addLayout(onizlemeYeri_);
         onizlemeCiz();
 
@@ -449,9 +441,7 @@ private:
         const DjKural &k = d_.kurallar.at(i);
         auto *w = new QWidget;
         w->setObjectName(QStringLiteral("kural%1").arg(i));
-        auto *y = new QHBoxLayout(w);
-        y->setContentsMargins(0, 0, 0, 0);
-        y->setSpacing(8);
+        auto *y = dpxYatayDuzen(w, 8);
         auto *tur =
             new DpxSecici<QString>(k.tur,
                                    djSecenekler(djSozlukSecenekleri(
@@ -569,11 +559,8 @@ private:
         const QDate bugun = QDate::currentDate();
         auto *kutu = new CerceveliKutu;
         kutu->setObjectName(QStringLiteral("onizlemeListesi"));
-        auto *d = new QVBoxLayout(kutu);
-        d->setContentsMargins(12, 10, 12, 6);
-        d->setSpacing(8);
-        auto *ust = new QHBoxLayout;
-        ust->setSpacing(8);
+        auto *d = dpxDikeyDuzen(kutu, 8, {12, 10, 12, 6});
+        auto *ust = dpxYatayDuzen(nullptr, 8);
         auto *sayi =
             etiket(QStringLiteral("%1 plan").arg(satirlar.size()), Tema::Palet::gri900, 13.5, QFont::Bold);
         sayi->setObjectName(QStringLiteral("satirSayisi"));

@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
 #include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -21,9 +22,7 @@ constexpr Ikon kSol{0xf053}, kSag{0xf054};
 
 DjPlanAySecici::DjPlanAySecici(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     setObjectName(QStringLiteral("djPlanAySecici"));
-    auto *yatay = new QHBoxLayout(this);
-    yatay->setContentsMargins(0, 0, 0, 0);
-    yatay->setSpacing(6);
+    auto *yatay = dpxYatayDuzen(this, 6);
     const QPointer<DjPlanAySecici> ben(this);
     onceki_ = new DjPlanIkonDugme(kSol, ayar_.oncekiIpucu, {}, false, 28, this);
     onceki_->setObjectName(QStringLiteral("oncekiAy"));

@@ -5,6 +5,7 @@
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
@@ -124,9 +125,7 @@ QCoro::Task<bool> djPlanKabuguAc(QWidget *baglam, DjPlanKabugu *kabuk, std::func
 DjPlanYukleniyor::DjPlanYukleniyor(std::exception_ptr hata, std::function<void()> yeniden, QWidget *ust)
     : QWidget(ust) {
     setObjectName(QStringLiteral("djPlanYukleniyor"));
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 36, 0, 36);
-    dikey->setSpacing(12);
+    auto *dikey = dpxDikeyDuzen(this, 12, {0, 36, 0, 36});
     if (!hata) {
         dikey->addWidget(DpxDonenSimge::halka(this), 0, Qt::AlignHCenter);
         return;
@@ -150,9 +149,7 @@ DjPlanYukleniyor::DjPlanYukleniyor(std::exception_ptr hata, std::function<void()
 DjPlanBilgiSatiri::DjPlanBilgiSatiri(QString metin, Ikon ikon, QColor on, QColor arka, QWidget *ust)
     : QWidget(ust), on_(on), arka_(arka) {
     setObjectName(QStringLiteral("djPlanBilgiSatiri"));
-    auto *yatay = new QHBoxLayout(this);
-    yatay->setContentsMargins(12, 9, 12, 9);
-    yatay->setSpacing(8);
+    auto *yatay = dpxYatayDuzen(this, 8, {12, 9, 12, 9});
     auto *simge = new QLabel(this);
     simge->setFont(ikonYaziTipi(ikon.stil, 12));
     simge->setText(QString::fromUcs4(&ikon.kod, 1));
@@ -195,9 +192,7 @@ void DjPlanBilgiSatiri::paintEvent(QPaintEvent *) {
 
 DjPlanSayacliEtiket::DjPlanSayacliEtiket(QString etiket, int sayi, int sinir, bool zorunlu, QWidget *ust)
     : QWidget(ust), sayi_(sayi), sinir_(sinir) {
-    auto *yatay = new QHBoxLayout(this);
-    yatay->setContentsMargins(0, 0, 0, 0);
-    yatay->setSpacing(8);
+    auto *yatay = dpxYatayDuzen(this, 8);
     etiket_ = new DpxEtiket(etiket, zorunlu, this);
     yatay->addWidget(etiket_, 1, Qt::AlignBottom);
     sayac_ = new QLabel(this);

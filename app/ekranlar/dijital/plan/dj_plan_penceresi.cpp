@@ -18,6 +18,7 @@
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -92,9 +93,7 @@ public:
         : QWidget(ust), oturum_(oturum), f_(std::move(formu)), ilk_(f_), yukleniyor_(aranacak),
           meta_(dijitalPlanMetaProvider(oturum).izle(0)), yetki_(dijitalYetkiProvider(oturum).izle(0)) {
         setObjectName(QStringLiteral("djPlanPenceresi"));
-        dikey_ = new QVBoxLayout(this);
-        dikey_->setContentsMargins(0, 0, 0, 0);
-        dikey_->setSpacing(12);
+        dikey_ = dpxDikeyDuzen(this, 12);
         if (f_.yeniMi())
             akisKur();
         connect(&meta_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
@@ -264,9 +263,7 @@ private:
         const std::optional<DjPlanMeta> m = meta;
         const QPointer<PlanPenceresi> ben(this);
         auto *w = new QWidget;
-        auto *d = new QVBoxLayout(w);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(12);
+        auto *d = dpxDikeyDuzen(w, 12);
         alanlar_.clear();
         if (!duzenle)
             d->addWidget(DjPlanBilgiSatiri::notr(

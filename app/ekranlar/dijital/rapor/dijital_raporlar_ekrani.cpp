@@ -14,6 +14,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -251,13 +252,9 @@ void DijitalRaporlarEkrani::ciz() {
     }
     icerik_ = new QWidget(sayfa());
     icerik_->setObjectName(QStringLiteral("raporIcerik"));
-    auto *dikey = new QVBoxLayout(icerik_);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(14);
+    auto *dikey = dpxDikeyDuzen(icerik_, 14);
     ustYeri_ = new QWidget(icerik_);
-    auto *ust = new QVBoxLayout(ustYeri_);
-    ust->setContentsMargins(0, 0, 0, 0);
-    ust->setSpacing(14);
+    auto *ust = dpxDikeyDuzen(ustYeri_, 14);
     dikey->addWidget(ustYeri_);
     ustuKur();
     if (!rapor) {
@@ -287,13 +284,9 @@ QWidget *DijitalRaporlarEkrani::aySecici(bool tumZaman) {
     const QPointer<DijitalRaporlarEkrani> ben(this);
     auto *satir = new QWidget;
     satir->setObjectName(QStringLiteral("aySecici"));
-    auto *s = new QHBoxLayout(satir);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(10);
+    auto *s = dpxYatayDuzen(satir, 10);
     auto *secici = new QWidget;
-    auto *ss = new QHBoxLayout(secici);
-    ss->setContentsMargins(0, 0, 0, 0);
-    ss->setSpacing(6);
+    auto *ss = dpxYatayDuzen(secici, 6);
     auto *onceki = new DpxDugme({.simge = Ikon{0xf053},
                                  .eylem =
                                      [ben] {
@@ -387,9 +380,7 @@ QWidget *DijitalRaporlarEkrani::tahsilatOzeti(const DjRapor &rapor) {
         {"Geciken", "geciken", "gecikti", Tema::Palet::kirmizi600}};
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("tahsilatOzeti"));
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(0, 0, 0, 4);
-    s->setSpacing(12);
+    auto *s = dpxYatayDuzen(w, 12, {0, 0, 0, 4});
     for (const Kutu &k : kKutular) {
         double tutar = 0;
         if (const auto it = toplamlar.find(k.anahtar); it != toplamlar.end() && !it->is_null()) {
@@ -405,9 +396,7 @@ QWidget *DijitalRaporlarEkrani::tahsilatOzeti(const DjRapor &rapor) {
             QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
                 .arg(kutu->objectName(), Tema::stilRengi(Tema::Palet::gri50),
                      Tema::stilRengi(Tema::Palet::gri200)));
-        auto *ks = new QVBoxLayout(kutu);
-        ks->setContentsMargins(12, 8, 12, 8);
-        ks->setSpacing(2);
+        auto *ks = dpxDikeyDuzen(kutu, 2, {12, 8, 12, 8});
         ks->addWidget(yazi(QString::fromUtf8(k.etiket), Tema::Palet::gri500, 11.5));
         auto *deger = yazi(tl(tutar), k.renk, 16, true);
         deger->setObjectName(QStringLiteral("deger"));
@@ -424,9 +413,7 @@ QWidget *DijitalRaporlarEkrani::tahsilatOzeti(const DjRapor &rapor) {
 QWidget *DijitalRaporlarEkrani::raporKarti(const DjRapor &rapor) {
     const bool tumZaman = tumZamanlar(&rapor);
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(14, 6, 14, 14);
-    g->setSpacing(12);
+    auto *g = dpxDikeyDuzen(govde, 12, {14, 6, 14, 14});
     if (rapor.tur == u"tahsilat" && !rapor.satirlar.isEmpty())
         g->addWidget(tahsilatOzeti(rapor));
     const QList<DjRaporKolonu> kolonlar = djRaporKolonlari(rapor.tur, rapor.satirlar);
@@ -483,9 +470,7 @@ QWidget *DijitalRaporlarEkrani::raporKarti(const DjRapor &rapor) {
         g->addWidget(bos);
     }
     auto *sag = new QWidget;
-    auto *ss = new QHBoxLayout(sag);
-    ss->setContentsMargins(0, 0, 0, 0);
-    ss->setSpacing(8);
+    auto *ss = dpxYatayDuzen(sag, 8);
     if (tumZaman) {
         const auto [arka, yazi_] = DpxPill::pillRenkleri(QStringLiteral("transfer"));
         auto *rozet = new DpxPill({.metin = QStringLiteral("Tüm zamanlar"), .arka = arka, .yazi = yazi_});

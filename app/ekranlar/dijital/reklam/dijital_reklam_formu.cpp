@@ -12,6 +12,7 @@
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -38,9 +39,7 @@ using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 
 QWidget *yanYana(QList<QWidget *> l) {
     auto *w = new QWidget;
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(12);
+    auto *s = dpxYatayDuzen(w, 12);
     for (QWidget *a : l)
         s->addWidget(a, 1, Qt::AlignTop);
     return w;
@@ -49,9 +48,7 @@ QWidget *yanYana(QList<QWidget *> l) {
 // A section's title in bold with a thin rule after it.
 QWidget *bolum(const QString &baslik) {
     auto *w = new QWidget;
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(0, 6, 0, 0);
-    s->setSpacing(10);
+    auto *s = dpxYatayDuzen(w, 10, {0, 6, 0, 0});
     auto *l = new QLabel(baslik, w);
     QFont f = l->font();
     f.setBold(true);

@@ -16,6 +16,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -95,8 +96,7 @@ QFrame *bant(const char *ad, QRgb arka, QRgb kenar, Ikon ikon, QRgb ikonRengi, c
     f->setStyleSheet(
         QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
             .arg(QString::fromLatin1(ad), Tema::stilRengi(arka), Tema::stilRengi(kenar)));
-    auto *s = new QHBoxLayout(f);
-    s->setContentsMargins(12, 8, 12, 8);
+    auto *s = dpxYatayDuzen(f, -1, {12, 8, 12, 8});
     s->addWidget(new IkonEtiketi(ikon, 13, QColor::fromRgba(ikonRengi), f));
     s->addWidget(yazi(metin, yaziRengi, f), 1);
     return f;
@@ -198,9 +198,7 @@ void DijitalReklamlarEkrani::yenile() {
 void DijitalReklamlarEkrani::kur(const DjReklamVerisi &v, bool kendi, std::exception_ptr hata) {
     icerik_ = new QWidget(sayfa());
     icerik_->setObjectName(QStringLiteral("reklamIcerik"));
-    auto *dikey = new QVBoxLayout(icerik_);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(14);
+    auto *dikey = dpxDikeyDuzen(icerik_, 14);
 
     if (v.aktifPlatformlar().isEmpty())
         dikey->addWidget(bant("platformYokUyarisi", Tema::Palet::amber50, Tema::Palet::amber200, Ikon{0xf071},
@@ -248,13 +246,10 @@ QWidget *DijitalReklamlarEkrani::tabloKarti(const DjReklamVerisi &v, bool kendi,
         if (durum_.isEmpty() || r.durum == durum_)
             gorunen << r;
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(14, 6, 14, 14);
-    g->setSpacing(12);
+    auto *g = dpxDikeyDuzen(govde, 12, {14, 6, 14, 14});
     const QPointer<DijitalReklamlarEkrani> ben(this);
 
-    auto *suzgec = new QHBoxLayout;
-    suzgec->setSpacing(12);
+    auto *suzgec = dpxYatayDuzen(nullptr, 12);
     QList<DpxSecenek<qint64>> cariler{{0, QStringLiteral("Tüm müşteriler")}};
     if (cariId_ > 0 && !v.cariVar(cariId_))
         cariler << DpxSecenek<qint64>{cariId_, QStringLiteral("Müşteri #%1").arg(cariId_)};

@@ -20,7 +20,9 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -72,8 +74,7 @@ QFrame *kutu(const QString &ad, QRgb zemin, QRgb kenar, QWidget *ust) {
 QWidget *uyari(const QString &ad, const QString &metin, QRgb zemin, QRgb kenar, QRgb yaziRengi,
                QWidget *ust) {
     QFrame *f = kutu(ad, zemin, kenar, ust);
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(12, 9, 12, 9);
+    auto *l = dpxDikeyDuzen(f, -1, {12, 9, 12, 9});
     l->addWidget(
         yazi(metin, f,
              QStringLiteral("color: %1; background: transparent; border: none;").arg(renkAdi(yaziRengi))));
@@ -119,9 +120,7 @@ void tiklaninca(QLabel *l, std::function<void()> eylem) {
 
 // A card's column, 14 × 12 inside the box.
 QVBoxLayout *kartDuzeni(QFrame *f, int aralik) {
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(14, 12, 14, 12);
-    l->setSpacing(aralik);
+    auto *l = dpxDikeyDuzen(f, aralik, {14, 12, 14, 12});
     return l;
 }
 
@@ -218,9 +217,7 @@ GonderiDetayPenceresi::GonderiDetayPenceresi(Kapsayici &oturum, qint64 id, QWidg
     setStyleSheet(QStringLiteral("#djGonderiDetayi { background: %1; border-radius: 16px; }")
                       .arg(renkAdi(Tema::Palet::gri50)));
     setFocusPolicy(Qt::StrongFocus);
-    duzen_ = new QVBoxLayout(this);
-    duzen_->setContentsMargins(20, 16, 20, 16);
-    duzen_->setSpacing(12);
+    duzen_ = dpxDikeyDuzen(this, 12, {20, 16, 20, 16});
     izleme_ = djGonderiDetayProvider(oturum_).izle(id_);
     yetki_ = dijitalYetkiProvider(oturum_).izle(0);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &GonderiDetayPenceresi::ciz);
@@ -262,10 +259,7 @@ void GonderiDetayPenceresi::ciz() {
         orta_->setMinimumHeight(180);
         duzen_->addWidget(orta_, 1);
     } else {
-        kaydirma_ = new QScrollArea;
-        kaydirma_->setWidgetResizable(true);
-        kaydirma_->setFrameShape(QFrame::NoFrame);
-        kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        kaydirma_ = dpxDikeyKaydirma();
         kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         kaydirma_->setWidget(govdeKur(*durum.deger));
         kaydirma_->widget()->setAutoFillBackground(false);
@@ -279,19 +273,15 @@ void GonderiDetayPenceresi::ciz() {
 
 QWidget *GonderiDetayPenceresi::baslikKur() {
     auto *w = new QWidget;
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(10);
+    auto *l = dpxYatayDuzen(w, 10);
     const std::optional<DjGonderiDetay> d = detay();
     if (!d) {
         l->addWidget(
             yazi(QStringLiteral("Gönderi"), w, QStringLiteral("font-size: 17px; font-weight: 700;")));
     } else {
         l->addWidget(new PlatformRozeti(d->platform, 34, w), 0, Qt::AlignTop);
-        auto *sutun = new QVBoxLayout;
-        sutun->setSpacing(3);
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(8);
+        auto *sutun = dpxDikeyDuzen(nullptr, 3);
+        auto *satir = dpxYatayDuzen(nullptr, 8);
         QLabel *ad = yazi(djHesapEtiketi(d->kullaniciAdi, d->platform), w,
                           QStringLiteral("font-size: 17px; font-weight: 700;"));
         ad->setWordWrap(false);
@@ -333,9 +323,7 @@ QWidget *GonderiDetayPenceresi::govdeKur(const DjGonderiDetay &d) {
     l->setSpacing(genis ? 14 : 12);
 
     auto *medya = new QWidget(w);
-    auto *ml = new QVBoxLayout(medya);
-    ml->setContentsMargins(0, 0, 0, 0);
-    ml->setSpacing(10);
+    auto *ml = dpxDikeyDuzen(medya, 10);
     ml->addWidget(onizlemeKur(d));
     const SaglayiciDurumu<DjYetki> &yetki = yetki_.durum();
     if (djGorselYenilenebilir(d, djYetkiVar(yetki, QStringLiteral("create")))) {
@@ -358,9 +346,7 @@ QWidget *GonderiDetayPenceresi::govdeKur(const DjGonderiDetay &d) {
     l->addWidget(medya);
 
     auto *yan = new QWidget(w);
-    auto *yl = new QVBoxLayout(yan);
-    yl->setContentsMargins(0, 0, 0, 0);
-    yl->setSpacing(10);
+    auto *yl = dpxDikeyDuzen(yan, 10);
     if (d.durum == u"ai_onay_bekliyor")
         yl->addWidget(aiKarti(d));
     if (d.durum == u"isleniyor")
@@ -390,9 +376,7 @@ QWidget *GonderiDetayPenceresi::govdeKur(const DjGonderiDetay &d) {
 
 QWidget *GonderiDetayPenceresi::onizlemeKur(const DjGonderiDetay &d) {
     auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto *l = dpxDikeyDuzen(w, 8);
     const QList<DjMedya> medya = djOnizlemeMedyasi(d, yeniGorsel_);
     const int sira = medya.isEmpty() ? 0 : std::clamp(medyaSirasi_, 0, int(medya.size()) - 1);
     const bool dikey = d.icerikTuru == u"story" || d.icerikTuru == u"reels";
@@ -436,8 +420,7 @@ QWidget *GonderiDetayPenceresi::onizlemeKur(const DjGonderiDetay &d) {
     parilti->setFixedSize(cerceve->size());
     l->addWidget(parilti);
     if (medya.size() >= 2) {
-        auto *kucukler = new QHBoxLayout;
-        kucukler->setSpacing(6);
+        auto *kucukler = dpxYatayDuzen(nullptr, 6);
         for (int i = 0; i < medya.size(); ++i) {
             auto *k = new QLabel;
             k->setObjectName(QStringLiteral("djOnizlemeKucuk"));
@@ -584,8 +567,7 @@ QWidget *GonderiDetayPenceresi::aiKarti(const DjGonderiDetay &d) {
     }
     if (d.eylemler.aiKarar && djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit"))) {
         QPointer<GonderiDetayPenceresi> ben(this);
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(8);
+        auto *satir = dpxYatayDuzen(nullptr, 8);
         auto *onayla = new DpxDugme({.etiket = QStringLiteral("Onayla ve planla"),
                                      .simge = {0xF00C, IkonStili::Dolu},
                                      .birincil = true,
@@ -655,9 +637,7 @@ QWidget *GonderiDetayPenceresi::onayKarti(const DjGonderiDetay &d) {
 QWidget *GonderiDetayPenceresi::eylemCubuguKur(const std::optional<DjGonderiDetay> &d) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("djEylemCubugu"));
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 4, 0, 0);
-    l->setSpacing(8);
+    auto *l = dpxYatayDuzen(w, 8, {0, 4, 0, 0});
     QPointer<GonderiDetayPenceresi> ben(this);
     dugmeler_.clear();
     if (d) {

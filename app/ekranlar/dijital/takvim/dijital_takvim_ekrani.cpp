@@ -17,6 +17,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -140,8 +141,7 @@ DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 c
 
     bandYeri_ = new QWidget;
     bandYeri_->setObjectName(QStringLiteral("djAiBandYeri"));
-    auto *bandDuzeni = new QVBoxLayout(bandYeri_);
-    bandDuzeni->setContentsMargins(0, 0, 0, 0);
+    auto *bandDuzeni = dpxDikeyDuzen(bandYeri_);
     bandYeri_->hide();
     ustuneEkle(bandYeri_);
 
@@ -151,9 +151,7 @@ DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 c
     kart->setStyleSheet(
         QStringLiteral("#djTakvimKarti { background: %2; border: 1px solid %1; border-radius: 14px; }")
             .arg(QColor(Tema::Palet::gri200).name(), QColor(Tema::Palet::beyaz).name()));
-    kartDuzeni_ = new QVBoxLayout(kart);
-    kartDuzeni_->setContentsMargins(16, 14, 16, 14);
-    kartDuzeni_->setSpacing(12);
+    kartDuzeni_ = dpxDikeyDuzen(kart, 12, {16, 14, 16, 14});
 
     auto *arac = new QWidget(kart);
     auto *ad = new SarmaliDuzen(8, 8, false, arac);

@@ -8,6 +8,8 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -66,9 +68,7 @@ GunSatiri::GunSatiri(const DjTakvimOgesi &o, std::function<void()> dokun, QWidge
     setStyleSheet(
         QStringLiteral("#djGunSatiri { background: %2; border: 1px solid %1; border-radius: 10px; }")
             .arg(QColor(Tema::Palet::gri200).name(), QColor(Tema::Palet::beyaz).name()));
-    auto *l = new QHBoxLayout(this);
-    l->setContentsMargins(10, 9, 10, 9);
-    l->setSpacing(10);
+    auto *l = dpxYatayDuzen(this, 10, {10, 9, 10, 9});
     if (o.isGonderi())
         l->addWidget(new PlatformRozeti(o.platform, 30, this), 0, Qt::AlignTop);
     else if (o.isGorev())
@@ -78,8 +78,7 @@ GunSatiri::GunSatiri(const DjTakvimOgesi &o, std::function<void()> dokun, QWidge
         l->addWidget(new OgeRozeti({0xF0EB, IkonStili::Dolu},
                                    o.platformRengi().value_or(QColor::fromRgba(Tema::Palet::gri500)), this),
                      0, Qt::AlignTop);
-    auto *sag = new QVBoxLayout;
-    sag->setSpacing(5);
+    auto *sag = dpxDikeyDuzen(nullptr, 5);
     QString metin = o.metin.trimmed().isEmpty() ? icerikTuruAdi(o.icerikTuru) : o.metin.trimmed();
     auto *m = new QLabel(this);
     m->setTextFormat(Qt::PlainText);
@@ -148,9 +147,7 @@ GunPenceresi::GunPenceresi(Kapsayici &oturum, TakvimFiltre filtre, QDate gun,
                       .arg(QColor(Tema::Palet::gri50).name()));
     setMaximumSize(560, 620);
     setMinimumWidth(420);
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(20, 16, 20, 16);
-    l->setSpacing(10);
+    auto *l = dpxDikeyDuzen(this, 10, {20, 16, 20, 16});
     auto *ust1 = new QHBoxLayout;
     auto *baslik = new QLabel(gunBasligi(gun_), this);
     baslik->setObjectName(QStringLiteral("djGunBasligi"));
@@ -204,16 +201,12 @@ GunPenceresi::GunPenceresi(Kapsayici &oturum, TakvimFiltre filtre, QDate gun,
         ust2->addWidget(planla);
     }
     l->addLayout(ust2);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     liste_ = new QWidget;
     liste_->setObjectName(QStringLiteral("djGunListesi"));
     liste_->setStyleSheet(QStringLiteral("#djGunListesi { background: transparent; }"));
-    listeDuzeni_ = new QVBoxLayout(liste_);
-    listeDuzeni_->setContentsMargins(0, 0, 4, 0);
-    listeDuzeni_->setSpacing(8);
+    listeDuzeni_ = dpxDikeyDuzen(liste_, 8, {0, 0, 4, 0});
     kaydirma->setWidget(liste_);
     l->addWidget(kaydirma, 1);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &GunPenceresi::ciz);

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dj_gorunum.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -690,9 +691,7 @@ GunHucresi *AyIzgarasi::gunHucresi(int gun) const {
 
 Lejant::Lejant(QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("djLejant"));
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 10, 0, 0);
-    l->setSpacing(6);
+    auto *l = dpxDikeyDuzen(this, 6, {0, 10, 0, 0});
     auto *cizgi = new QFrame(this);
     cizgi->setFrameShape(QFrame::HLine);
     cizgi->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(Tema::Palet::gri200).name()));
@@ -701,9 +700,7 @@ Lejant::Lejant(QWidget *ust) : QWidget(ust) {
     auto *satir = new SarmaliDuzen(14, 6, false, girdiler);
     const auto girdi = [this, satir](const QColor &renk, const QString &ad, bool blok) {
         auto *w = new QWidget(this);
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(5);
+        auto *h = dpxYatayDuzen(w, 5);
         auto *bar = new QFrame(w);
         bar->setFixedSize(blok ? 10 : 4, blok ? 10 : 12);
         bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(renk.name()));

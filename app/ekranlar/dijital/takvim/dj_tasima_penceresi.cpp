@@ -5,6 +5,7 @@
 #include "app/ekranlar/ortak/gun_basligi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_secici.h"
@@ -121,9 +122,7 @@ TasimaPenceresi::TasimaPenceresi(std::optional<QDateTime> mevcut, bool gunSabit,
     d_ = TasimaDegerleri::baslangic(mevcut, gunSabit_, saatMetni, simdi());
     ilk_ = d_;
 
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(10);
+    auto *duzen = dpxDikeyDuzen(this, 10);
     auto *aciklama =
         new QLabel(QStringLiteral("Gönderi seçtiğiniz gün ve saatte yayın sırasına alınır."), this);
     aciklama->setWordWrap(true);
@@ -156,8 +155,7 @@ TasimaPenceresi::TasimaPenceresi(std::optional<QDateTime> mevcut, bool gunSabit,
     auto *saatBaslik = new QLabel(QStringLiteral("Saat"), this);
     saatBaslik->setStyleSheet(QStringLiteral("font-weight: 600;"));
     duzen->addWidget(saatBaslik);
-    auto *saatSatiri = new QHBoxLayout;
-    saatSatiri->setSpacing(6);
+    auto *saatSatiri = dpxYatayDuzen(nullptr, 6);
     QList<DpxSecenek<int>> saatler;
     for (int h = 0; h < 24; ++h)
         saatler << DpxSecenek<int>{h, ikiHane(h)};

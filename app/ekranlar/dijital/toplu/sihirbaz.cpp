@@ -6,7 +6,9 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/ikon_etiketi.h"
@@ -86,24 +88,17 @@ Sihirbaz::Sihirbaz(Kapsayici &oturum, SihirbazState *durum, QWidget *ust)
     setObjectName(QStringLiteral("topluAiSihirbazi"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_StyledBackground, false);
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    auto *l = dpxDikeyDuzen(this, 0);
     ustBaslik(l);
     cubuk_ = new QWidget(this);
     cubuk_->setObjectName(QStringLiteral("adimCubugu"));
     new QHBoxLayout(cubuk_);
     cubuk_->layout()->setContentsMargins(24, 8, 24, 8);
     l->addWidget(cubuk_);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_ = dpxDikeyKaydirma(this);
     icerik_ = new QWidget;
     icerik_->setObjectName(QStringLiteral("sihirbazGovdesi"));
-    icerikDuzeni_ = new QVBoxLayout(icerik_);
-    icerikDuzeni_->setContentsMargins(24, 16, 24, 16);
-    icerikDuzeni_->setSpacing(14);
+    icerikDuzeni_ = dpxDikeyDuzen(icerik_, 14, {24, 16, 24, 16});
     kaydirma_->setWidget(icerik_);
     kaydirma_->viewport()->setAutoFillBackground(false);
     icerik_->setAutoFillBackground(false);
@@ -114,9 +109,7 @@ Sihirbaz::Sihirbaz(Kapsayici &oturum, SihirbazState *durum, QWidget *ust)
     l->addWidget(cizgi);
     alt_ = new QWidget(this);
     alt_->setObjectName(QStringLiteral("altCubuk"));
-    auto *al = new QHBoxLayout(alt_);
-    al->setContentsMargins(24, 12, 24, 14);
-    al->setSpacing(8);
+    auto *al = dpxYatayDuzen(alt_, 8, {24, 12, 24, 14});
     l->addWidget(alt_);
     connect(durum_, &SihirbazState::degisti, this, &Sihirbaz::degisti);
     ciz();
@@ -171,12 +164,9 @@ void Sihirbaz::paintEvent(QPaintEvent *) {
 void Sihirbaz::ustBaslik(QVBoxLayout *l) {
     auto *bant = new QWidget(this);
     bant->setObjectName(QStringLiteral("ustBaslik"));
-    auto *h = new QHBoxLayout(bant);
-    h->setContentsMargins(24, 18, 16, 10);
-    h->setSpacing(12);
+    auto *h = dpxYatayDuzen(bant, 12, {24, 18, 16, 10});
     h->addWidget(new IkonEtiketi(Ikon{0xF0D0}, 22, renk(Tema::Palet::mor600), bant), 0, Qt::AlignTop);
-    auto *metinler = new QVBoxLayout;
-    metinler->setSpacing(2);
+    auto *metinler = dpxDikeyDuzen(nullptr, 2);
     metinler->addWidget(yazi(QStringLiteral("Toplu AI Üretimi"), Tema::Palet::gri900, 18, true, bant));
     QLabel *alt = yazi(QStringLiteral("Zelpa AI seçtiğiniz günler ve hesaplar için ürün paylaşımları üretir; "
                                       "içerikler onayınıza düşer."),

@@ -11,8 +11,10 @@
 #include "app/ekranlar/dijital/toplu/sihirbaz_parcalari.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/ikon_etiketi.h"
@@ -124,9 +126,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setToolTip(dijital::platformAdi(h.platform) + QStringLiteral(" · ") +
                    (h.cariAdi.isEmpty() ? QStringLiteral("Kendi markam") : h.cariAdi));
-        auto *l = new QHBoxLayout(this);
-        l->setContentsMargins(6, 4, 10, 4);
-        l->setSpacing(6);
+        auto *l = dpxYatayDuzen(this, 6, {6, 4, 10, 4});
         l->addWidget(new PlatformRozeti(h.platform, 20, this));
         // The same weight and the check's room either way, so a tap never moves the chips after it.
         QLabel *ad = yazi(QString(), Tema::Palet::gri800, 12, false, this);
@@ -216,9 +216,7 @@ class SutunAdimi : public AdimGorunumu {
 public:
     SutunAdimi(const char *ad, SihirbazState &d, QWidget *ust) : AdimGorunumu(ust), d_(d) {
         setObjectName(QLatin1String(ad));
-        auto *l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(12);
+        auto *l = dpxDikeyDuzen(this, 12);
     }
 
     void yenile() final {
@@ -242,8 +240,7 @@ public:
         l->addWidget(paragraf(
             QStringLiteral("İçerik üretilecek günleri seçin. Her gün için ayrı bir paylaşım planlanır."),
             this));
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(6);
+        auto *satir = dpxYatayDuzen(nullptr, 6);
         auto *onceki = new DpxDugme({.simge = Ikon{0xF053},
                                      .eylem =
                                          [s] {
@@ -361,8 +358,7 @@ public:
         kutu->setStyleSheet(
             QStringLiteral("#tumGunler{background:%1;border:1px solid %2;border-radius:10px;}")
                 .arg(renk(Tema::Palet::gri50).name(), renk(Tema::Palet::gri200).name()));
-        auto *kl = new QVBoxLayout(kutu);
-        kl->setContentsMargins(12, 10, 12, 10);
+        auto *kl = dpxDikeyDuzen(kutu, -1, {12, 10, 12, 10});
         kl->addWidget(yazi(QStringLiteral("Tüm günlere uygula"), Tema::Palet::gri700, 12, true, kutu));
         auto *hepsi = new AkisDuzeni(6, kutu);
         for (const DjHesap &h : *d_.hesaplar) {
@@ -378,8 +374,7 @@ public:
         kl->addWidget(hepsi);
         l->addWidget(kutu);
         for (const QString &g : d_.siraliGunler()) {
-            auto *satir = new QHBoxLayout;
-            satir->setSpacing(10);
+            auto *satir = dpxYatayDuzen(nullptr, 10);
             QLabel *e = yazi(gunEtiketi(g), Tema::Palet::gri800, 13, true, this);
             e->setFixedWidth(80);
             satir->addWidget(e, 0, Qt::AlignTop);
@@ -420,9 +415,7 @@ public:
         setObjectName(QStringLiteral("urunSatiri"));
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover, true);
-        auto *l = new QHBoxLayout(this);
-        l->setContentsMargins(8, 5, 8, 5);
-        l->setSpacing(10);
+        auto *l = dpxYatayDuzen(this, 10, {8, 5, 8, 5});
         resim_ = new QLabel(this);
         resim_->setFixedSize(38, 38);
         resim_->setAlignment(Qt::AlignCenter);
@@ -431,8 +424,7 @@ public:
         resim_->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;color:%2;")
                                   .arg(renk(Tema::Palet::gri100).name(), renk(Tema::Palet::gri400).name()));
         l->addWidget(resim_);
-        auto *m = new QVBoxLayout;
-        m->setSpacing(1);
+        auto *m = dpxDikeyDuzen(nullptr, 1);
         QLabel *ad = yazi(u.ad, Tema::Palet::gri900, 13, true, this);
         ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         m->addWidget(ad);
@@ -499,9 +491,7 @@ public:
         setObjectName(QStringLiteral("urunAdimi"));
         QPointer<SihirbazState> s(&d_);
         auto *urunler = new QWidget(this);
-        auto *ul = new QVBoxLayout(urunler);
-        ul->setContentsMargins(0, 0, 0, 0);
-        ul->setSpacing(8);
+        auto *ul = dpxDikeyDuzen(urunler, 8);
         ul->addWidget(new DpxEtiket(QStringLiteral("Ürünler"), true, urunler));
         auto *arama = new IkonEtiketi(Ikon{0xF002}, 13, renk(Tema::Palet::gri400));
         donen_ = new DpxDonenSimge(12, Tema::Palet::mor500);
@@ -520,17 +510,12 @@ public:
         sonuc_ = new QWidget(urunler);
         sonuc_->setObjectName(QStringLiteral("urunSonuclari"));
         sonuc_->setFixedHeight(300);
-        auto *sl = new QVBoxLayout(sonuc_);
-        sl->setContentsMargins(0, 0, 0, 0);
-        kaydir_ = new QScrollArea(sonuc_);
-        kaydir_->setWidgetResizable(true);
-        kaydir_->setFrameShape(QFrame::NoFrame);
+        auto *sl = dpxDikeyDuzen(sonuc_);
+        kaydir_ = dpxKaydirmaAlani(sonuc_);
         kaydir_->setStyleSheet(QStringLiteral("QScrollArea{border:1px solid %1;border-radius:8px;}")
                                    .arg(renk(Tema::Palet::gri200).name()));
         liste_ = new QWidget;
-        listeDuzeni_ = new QVBoxLayout(liste_);
-        listeDuzeni_->setContentsMargins(4, 4, 4, 4);
-        listeDuzeni_->setSpacing(2);
+        listeDuzeni_ = dpxDikeyDuzen(liste_, 2, {4, 4, 4, 4});
         kaydir_->setWidget(liste_);
         sl->addWidget(kaydir_);
         ul->addWidget(sonuc_);
@@ -546,9 +531,7 @@ public:
         ul->addStretch(1);
 
         auto *ayarlar = new QWidget(this);
-        auto *al = new QVBoxLayout(ayarlar);
-        al->setContentsMargins(0, 0, 0, 0);
-        al->setSpacing(6);
+        auto *al = dpxDikeyDuzen(ayarlar, 6);
         const auto alan = [&](const QString &etiket, QWidget *w, const QString &yardim) {
             al->addWidget(new DpxEtiket(etiket, false, ayarlar));
             al->addWidget(w);
@@ -754,9 +737,7 @@ std::pair<QWidget *, QVBoxLayout *> renkliKutu(const QString &ad, QRgb zemin, QR
     k->setAttribute(Qt::WA_StyledBackground, true);
     k->setStyleSheet(QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:10px;}")
                          .arg(ad, renk(zemin).name(), renk(kenar).name()));
-    auto *l = new QVBoxLayout(k);
-    l->setContentsMargins(12, 10, 12, 10);
-    l->setSpacing(4);
+    auto *l = dpxDikeyDuzen(k, 4, {12, 10, 12, 10});
     return {k, l};
 }
 
@@ -877,9 +858,7 @@ QWidget *notKarti(const QStringList &notlar, QWidget *ust) {
 QWidget *bagliHesapYok(std::function<void()> git, QWidget *ust) {
     auto *k = new QWidget(ust);
     k->setObjectName(QStringLiteral("bagliHesapYok"));
-    auto *l = new QVBoxLayout(k);
-    l->setContentsMargins(0, 40, 0, 40);
-    l->setSpacing(10);
+    auto *l = dpxDikeyDuzen(k, 10, {0, 40, 0, 40});
     l->addWidget(new IkonEtiketi(Ikon{0xF0C1}, 28, renk(Tema::Palet::gri400), k), 0, Qt::AlignCenter);
     QLabel *b = yazi(QStringLiteral("Bağlı sosyal hesap yok"), Tema::Palet::gri900, 16, true, k);
     b->setAlignment(Qt::AlignCenter);

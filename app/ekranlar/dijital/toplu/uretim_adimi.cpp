@@ -8,6 +8,8 @@
 #include "app/ekranlar/dijital/dj_parilti.h"
 #include "app/ekranlar/dijital/toplu/sihirbaz_state.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -96,9 +98,7 @@ private:
 
 IsKarti::IsKarti(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
     setObjectName(QStringLiteral("isKarti"));
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(8, 8, 8, 8);
-    l->setSpacing(4);
+    auto *l = dpxDikeyDuzen(this, 4, {8, 8, 8, 8});
     kare_ = new Kare(this);
     new QVBoxLayout(kare_);
     kare_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -106,8 +106,7 @@ IsKarti::IsKarti(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum
     etiket_ = new KisaYazi(1, Tema::Palet::gri900, 12, true, this);
     urun_ = new KisaYazi(1, Tema::Palet::gri600, 12, false, this);
     caption_ = new KisaYazi(2, Tema::Palet::gri500, 11, false, this);
-    auto *satir = new QHBoxLayout;
-    satir->setSpacing(4);
+    auto *satir = dpxYatayDuzen(nullptr, 4);
     platform_ = new IkonEtiketi(Ikon{}, 12, renk(Tema::Palet::gri500), this);
     satir->addWidget(platform_);
     satir->addWidget(etiket_, 1);
@@ -115,9 +114,7 @@ IsKarti::IsKarti(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum
     l->addWidget(urun_);
     l->addWidget(caption_);
     eylemler_ = new QWidget(this);
-    auto *e = new QHBoxLayout(eylemler_);
-    e->setContentsMargins(0, 2, 0, 0);
-    e->setSpacing(6);
+    auto *e = dpxYatayDuzen(eylemler_, 6, {0, 2, 0, 0});
     l->addWidget(eylemler_);
     eylemler_->hide();
 }
@@ -152,8 +149,7 @@ void IsKarti::resizeEvent(QResizeEvent *olay) {
 
 QWidget *IsKarti::orta(const QString &simge, const QString &metin, QRgb r) {
     auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(8, 8, 8, 8);
+    auto *l = dpxDikeyDuzen(w, -1, {8, 8, 8, 8});
     l->addStretch(1);
     auto *s = yazi(simge, r, 22, false, w);
     s->setFont(ikonYaziTipi(IkonStili::Dolu, 20));
@@ -282,9 +278,7 @@ void IsKarti::guncelle(const Is &is, bool acikEylemler, std::function<void()> te
 
 UretimAdimi::UretimAdimi(Kapsayici &oturum, SihirbazState &durum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), d_(durum) {
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(10);
+    auto *l = dpxDikeyDuzen(this, 10);
     auto *ust1 = new QHBoxLayout;
     durum_ = yazi(QString(), Tema::Palet::gri900, 14, true, this);
     durum_->setObjectName(QStringLiteral("durumSatiri"));
@@ -301,8 +295,7 @@ UretimAdimi::UretimAdimi(Kapsayici &oturum, SihirbazState &durum, QWidget *ust)
                                        "QProgressBar::chunk{background:%2;border-radius:3px;}")
                             .arg(renk(Tema::Palet::gri100).name(), renk(Tema::Palet::mor500).name()));
     l->addWidget(bar_);
-    auto *sayaclar = new QHBoxLayout;
-    sayaclar->setSpacing(16);
+    auto *sayaclar = dpxYatayDuzen(nullptr, 16);
     uretilen_ = yazi(QString(), Tema::Palet::yesil700, 13, true, this);
     hata_ = yazi(QString(), Tema::Palet::kirmizi600, 13, true, this);
     atlanan_ = yazi(QString(), Tema::Palet::gri500, 13, true, this);
@@ -326,10 +319,8 @@ UretimAdimi::UretimAdimi(Kapsayici &oturum, SihirbazState &durum, QWidget *ust)
     }
     l->addWidget(izgara_);
     l->addWidget(yazi(QStringLiteral("Günlük"), Tema::Palet::gri700, 13, true, this));
-    auto *kaydir = new QScrollArea(this);
+    auto *kaydir = dpxKaydirmaAlani(this);
     kaydir->setObjectName(QStringLiteral("gunlukKutusu"));
-    kaydir->setWidgetResizable(true);
-    kaydir->setFrameShape(QFrame::NoFrame);
     kaydir->setMaximumHeight(170);
     kaydir->setStyleSheet(QStringLiteral("QScrollArea{background:%1;border-radius:8px;}")
                               .arg(renk(Tema::Palet::gri900).name()));

@@ -8,6 +8,7 @@
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dosya/dijital_dosyalar_ekrani.h"
 #include "app/ekranlar/dijital/dosya/dj_dosya_verisi.h"
+#include "app/kit/dpx_duzen.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -65,8 +66,7 @@ int main(int argc, char **argv) {
             geldi.start();
     });
     QWidget pencere;
-    auto *d = new QVBoxLayout(&pencere);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(&pencere);
     auto *e = new DijitalDosyalarEkrani(*o.oturum, 0, &pencere);
     d->addWidget(e);
     pencere.resize(1400, 860);

@@ -11,6 +11,7 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/gorev/dijital_gorevler_ekrani.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/kit/dpx_duzen.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -79,8 +80,7 @@ int main(int argc, char **argv) {
 
     // The board, its lists read once and kept.
     QWidget pencere;
-    auto *d = new QVBoxLayout(&pencere);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(&pencere);
     auto *e = new DijitalGorevlerEkrani(*o.oturum, 0, &pencere);
     d->addWidget(e);
     pencere.resize(boyut);

@@ -11,6 +11,7 @@
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/dijital/genel/dijital_genel_bakis_ekrani.h"
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_ekrani.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
@@ -49,8 +50,7 @@ int main(int argc, char *argv[]) {
         QTest::qWait(50);
         QWidget pencere;
         pencere.resize(1400, 860);
-        auto *duzen = new QVBoxLayout(&pencere);
-        duzen->setContentsMargins(0, 0, 0, 0);
+        auto *duzen = dpxDikeyDuzen(&pencere);
         auto *e = new DijitalOdemelerEkrani(*o->oturum, QString(), 0);
         duzen->addWidget(e);
         KareGozcusu gozcu(&pencere);
@@ -94,8 +94,7 @@ int main(int argc, char *argv[]) {
         QTest::qWait(50);
         QWidget pencere;
         pencere.resize(1400, 860);
-        auto *duzen = new QVBoxLayout(&pencere);
-        duzen->setContentsMargins(0, 0, 0, 0);
+        auto *duzen = dpxDikeyDuzen(&pencere);
         auto *g = new DijitalGenelBakisEkrani(*o->oturum);
         duzen->addWidget(g);
         KareGozcusu gozcu(&pencere);

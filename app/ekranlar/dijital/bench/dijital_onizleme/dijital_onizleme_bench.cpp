@@ -8,6 +8,7 @@
 //   dijital_onizleme_bench
 #include "app/ekranlar/dijital/gonderi/dijital_gonderi_hazirla_ekrani.h"
 #include "app/ekranlar/dijital/gonderi/dijital_onizleme.h"
+#include "app/kit/dpx_duzen.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QApplication>
@@ -67,8 +68,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     QWidget pencere;
-    auto *d = new QVBoxLayout(&pencere);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(&pencere);
     auto *ekran = new DijitalGonderiHazirlaEkrani(*o.oturum, 0, {}, 0, &pencere);
     d->addWidget(ekran);
     pencere.resize(1400, 860);

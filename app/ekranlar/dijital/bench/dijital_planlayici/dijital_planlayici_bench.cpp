@@ -16,6 +16,7 @@
 #include "app/ekranlar/dijital/plan/dijital_planlayici_ekrani.h"
 #include "app/ekranlar/dijital/plan/dijital_toplu_plan_penceresi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
@@ -71,8 +72,7 @@ int main(int argc, char *argv[]) {
         QTest::qWait(50);
         QWidget pencere;
         pencere.resize(boyut);
-        auto *d = new QVBoxLayout(&pencere);
-        d->setContentsMargins(0, 0, 0, 0);
+        auto *d = dpxDikeyDuzen(&pencere);
         auto *e = new DijitalPlanlayiciEkrani(*o->oturum, QString(), 0);
         d->addWidget(e);
         pencere.show();

@@ -13,6 +13,7 @@
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/rapor/dijital_raporlar_ekrani.h"
 #include "app/ekranlar/dijital/rapor/dj_rapor_kolonlari.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/core/tr_okuyucular.h"
 #include <nlohmann/json.hpp>
@@ -75,8 +76,7 @@ int main(int argc, char *argv[]) {
         cevap = -1;
         QWidget pencere;
         pencere.resize(1400, 860);
-        auto *duzen = new QVBoxLayout(&pencere);
-        duzen->setContentsMargins(0, 0, 0, 0);
+        auto *duzen = dpxDikeyDuzen(&pencere);
         auto *e = new DijitalRaporlarEkrani(*o->oturum);
         duzen->addWidget(e);
         KareGozcusu gozcu(&pencere);

@@ -15,6 +15,7 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/takvim/dijital_takvim_ekrani.h"
 #include "app/ekranlar/dijital/takvim/dj_takvim_izgarasi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/olcum.h"
 #include "bench/ortak/olcum_oturumu.h"
@@ -179,8 +180,7 @@ int main(int argc, char *argv[]) {
     {
         QWidget pencere;
         pencere.resize(1400, 860);
-        auto *d = new QVBoxLayout(&pencere);
-        d->setContentsMargins(0, 0, 0, 0);
+        auto *d = dpxDikeyDuzen(&pencere);
         auto *e = new DijitalTakvimEkrani(*o->oturum, ay, 0, QString(), std::nullopt);
         d->addWidget(e);
         pencere.show();

@@ -11,6 +11,7 @@
 #include "app/ekranlar/dijital/dj_parilti.h"
 #include "app/ekranlar/dijital/toplu/sihirbaz.h"
 #include "app/ekranlar/dijital/toplu/uretim_adimi.h"
+#include "app/kit/dpx_duzen.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include "demo_sunucu/demo_saat.h"
@@ -86,8 +87,7 @@ int main(int argc, char *argv[]) {
     auto *d = new SihirbazState(dijitalIstemciProvider(*o.oturum), dijitalBekleyenYazmalar(*o.oturum),
                                 std::move(k));
     QWidget pencere;
-    auto *duzen = new QVBoxLayout(&pencere);
-    duzen->setContentsMargins(0, 0, 0, 0);
+    auto *duzen = dpxDikeyDuzen(&pencere);
     auto *s = new Sihirbaz(*o.oturum, d, &pencere);
     s->yetkiKaynagi([] { return std::optional<bool>(true); });
     duzen->addWidget(s);

@@ -10,6 +10,7 @@
 #include "app/ekranlar/siparis_kontrol/sk_iptal_denetleyici.h"
 #include "app/ekranlar/siparis_kontrol/sk_iptal_listesi.h"
 #include "app/ekranlar/siparis_kontrol/sk_paneller.h"
+#include "app/kit/dpx_duzen.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -121,8 +122,7 @@ int main(int argc, char **argv) {
 
         // The panel as wide as the station card gives it.
         const auto panel = [&](QWidget &p, std::optional<SkGecmisKaydi> k, bool duzenle) {
-            auto *d = new QVBoxLayout(&p);
-            d->setContentsMargins(24, 24, p.width() >= 1300 ? 460 : 24, 24);
+            auto *d = dpxDikeyDuzen(&p, -1, {24, 24, p.width() >= 1300 ? 460 : 24, 24});
             auto *kp = new SkKararPaneli({}, &gorseller, &p);
             kp->goster(k, duzenle, false);
             d->addWidget(kp);
@@ -191,8 +191,7 @@ int main(int argc, char **argv) {
         SiparisKontrolIstemci istemci{*auth.client};
         SkIptalDenetleyici iptaller{istemci};
         g.ciz(QStringLiteral("iptaller_ilk_hata"), [&](QWidget &p) {
-            auto *d = new QVBoxLayout(&p);
-            d->setContentsMargins(24, 24, 24, 24);
+            auto *d = dpxDikeyDuzen(&p, -1, {24, 24, 24, 24});
             d->addWidget(new SkIptalListesi(iptaller, true, &p));
             d->addStretch(1);
             QCoro::waitFor(iptaller.yukle());
