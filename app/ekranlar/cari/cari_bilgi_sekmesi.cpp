@@ -5,6 +5,7 @@
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -45,9 +46,7 @@ QString birlestir(const QStringList &parcalar, const QString &ara) {
 // The bold title of a list row, with an optional grey tail after " · ".
 QWidget *satirBasligi(const QString &baslik, const QString &kuyruk, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxYatayDuzen(w, 0);
     d->addWidget(cari_sekme::yazi(baslik, 13, QFont::DemiBold, cari_sekme::kKoyu, w));
     if (!kuyruk.isEmpty())
         d->addWidget(
@@ -129,9 +128,7 @@ QList<CariKv::Satir> CariBilgiSekmesi::kayitSatirlari(const CariDetay &d) {
 
 CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(ust) {
     namespace ik = cari_ikon_sekme;
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
 
     if (!d.aktif && d.pasifFatura30g > 0)
         dizi->addWidget(new CariUyari(s("Cari pasif; son 30 günde ") + QString::number(d.pasifFatura30g) +
@@ -168,9 +165,7 @@ CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(u
             govde = new DpxBos({.metin = s("Kısıt yok — bu cariyi tüm çalışanlar görebilir.")});
         } else {
             govde = new QWidget;
-            auto *g = new QVBoxLayout(govde);
-            g->setContentsMargins(16, 12, 16, 14);
-            g->setSpacing(10);
+            auto *g = dpxDikeyDuzen(govde, 10, {16, 12, 16, 14});
             auto *piller = new QWidget(govde);
             auto *p = new SarmaliDuzen(6, 6, false, piller);
             p->setContentsMargins(0, 0, 0, 0);
@@ -192,7 +187,8 @@ CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(u
         QList<QWidget *> satirlar;
         for (const CariBanka &b : d.bankalar)
             satirlar << new CariBankaSatiri(b);
-        ekle(new cari_sekme::Kart(s("Banka Hesapları"), ik::kBanka, cari_sekme::satirListesi(satirlar), d.bankalar.size()));
+        ekle(new cari_sekme::Kart(s("Banka Hesapları"), ik::kBanka, cari_sekme::satirListesi(satirlar),
+                                  d.bankalar.size()));
     }
     if (!d.iletisimKisileri.isEmpty()) {
         QList<QWidget *> satirlar;
@@ -205,7 +201,8 @@ CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(u
         QList<QWidget *> satirlar;
         for (const CariSube &sb : d.subeler)
             satirlar << new CariSubeSatiri(sb);
-        ekle(new cari_sekme::Kart(s("Şubeler"), ik::kSube, cari_sekme::satirListesi(satirlar), d.subeler.size()));
+        ekle(new cari_sekme::Kart(s("Şubeler"), ik::kSube, cari_sekme::satirListesi(satirlar),
+                                  d.subeler.size()));
     }
     ekle(kvKarti(s("Kayıt"), ik::kSaat, kayitSatirlari(d)));
 
@@ -213,8 +210,7 @@ CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(u
 
     if (!d.notlar.trimmed().isEmpty()) {
         auto *govde = new QWidget;
-        auto *g = new QVBoxLayout(govde);
-        g->setContentsMargins(16, 12, 16, 14);
+        auto *g = dpxDikeyDuzen(govde, -1, {16, 12, 16, 14});
         QLabel *n = cari_sekme::secilebilirYazi(d.notlar, 13, cari_sekme::kKoyu, govde);
         n->setObjectName(QStringLiteral("cari-notlar"));
         g->addWidget(n);
@@ -233,9 +229,7 @@ QStringList CariBilgiSekmesi::kartBasliklari() const {
 CariBankaSatiri::CariBankaSatiri(const CariBanka &b, QWidget *ust)
     : cari_sekme::ListeSatiri(new QWidget, ust) {
     QWidget *icerik = this->icerik();
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(3);
+    auto *d = dpxDikeyDuzen(icerik, 3);
     const QString sahip = b.hesapSahibi.trimmed();
     const QString banka = b.bankaAdi.trimmed();
     baslik_ = !sahip.isEmpty() ? sahip : !banka.isEmpty() ? banka : s("Banka hesabı");
@@ -243,9 +237,7 @@ CariBankaSatiri::CariBankaSatiri(const CariBanka &b, QWidget *ust)
     if (!b.iban.trimmed().isEmpty()) {
         iban_ = ibanGoster(b.iban);
         auto *satir = new QWidget(icerik);
-        auto *h = new QHBoxLayout(satir);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(6);
+        auto *h = dpxYatayDuzen(satir, 6);
         QLabel *l = cari_sekme::secilebilirYazi(iban_, 13, QColor(Tema::Palet::gri700), satir);
         l->setWordWrap(false);
         QFont f(QStringLiteral("Consolas"));
@@ -267,9 +259,7 @@ CariBankaSatiri::CariBankaSatiri(const CariBanka &b, QWidget *ust)
 CariKisiSatiri::CariKisiSatiri(const CariIletisimKisisi &k, QWidget *ust)
     : cari_sekme::ListeSatiri(new QWidget, ust) {
     QWidget *icerik = this->icerik();
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(3);
+    auto *d = dpxDikeyDuzen(icerik, 3);
     const QString ad = k.adSoyad.trimmed().isEmpty() ? s("İletişim kişisi") : k.adSoyad.trimmed();
     d->addWidget(satirBasligi(ad, k.gorev.trimmed(), icerik));
     const QString kanallar = birlestir({k.telefon, k.telefon2, k.eposta}, QStringLiteral(" · "));
@@ -284,9 +274,7 @@ CariKisiSatiri::CariKisiSatiri(const CariIletisimKisisi &k, QWidget *ust)
 
 CariSubeSatiri::CariSubeSatiri(const CariSube &sb, QWidget *ust) : cari_sekme::ListeSatiri(new QWidget, ust) {
     QWidget *icerik = this->icerik();
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(3);
+    auto *d = dpxDikeyDuzen(icerik, 3);
     const QString ad = sb.subeAdi.trimmed().isEmpty() ? s("Şube") : sb.subeAdi.trimmed();
     d->addWidget(satirBasligi(ad, birlestir({sb.subeKodu, sb.yetkiliKisi}, QStringLiteral(" · ")), icerik));
     const QString kanallar = birlestir({sb.telefon, sb.eposta}, QStringLiteral(" · "));

@@ -14,6 +14,7 @@
 #include "app/ekranlar/cari/cari_yuva.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/pencere_kisayolu.h"
@@ -37,16 +38,13 @@ CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QStr
     : QWidget(ust), denetleyici_(new CariDetayDenetleyici(kapsayici, cariId, sekme, this)) {
     setObjectName(s("cari-detay-ekrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(0);
+    auto *dis = dpxDikeyDuzen(this, 0);
 
     CariDetayDenetleyici *d = denetleyici_;
     if (!d->gecerli()) {
         // Nothing to load: the way back to the list is all there is.
         auto *icerik = new QWidget(this);
-        auto *dizi = new QVBoxLayout(icerik);
-        dizi->setContentsMargins(20, 18, 20, 24);
+        auto *dizi = dpxDikeyDuzen(icerik, -1, {20, 18, 20, 24});
         auto hata = std::make_exception_ptr(CariHata(s("Geçersiz cari."), 422, ApiErrorKind::unknown));
         auto *kart = cariDurumKarti(
             hata, [d] { d->listeyeDon(); }, DpxDurumKarti::Cerceve::kart, icerik);
@@ -70,9 +68,7 @@ CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QStr
     uyari_ = new CariYuva(sutun);
     kpi_ = new CariYuva(sutun);
     auto *sekmeler = new QWidget(sutun);
-    auto *sd = new QVBoxLayout(sekmeler);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(14);
+    auto *sd = dpxDikeyDuzen(sekmeler, 14);
     seritYuvasi_ = new CariYuva(sekmeler);
     icerik_ = new CariYuva(sekmeler);
     sd->addWidget(seritYuvasi_);
@@ -112,9 +108,7 @@ void CariDetayEkrani::ciz() {
     if (!detay || !detay->deger) {
         const bool yukleniyor = !detay || detay->yukleniyor || !detay->hata;
         auto *kutu = new QWidget;
-        auto *kd = new QVBoxLayout(kutu);
-        kd->setContentsMargins(0, 0, 0, 0);
-        kd->setSpacing(14);
+        auto *kd = dpxDikeyDuzen(kutu, 14);
         kd->addWidget(new DpxModulBaslik({.simge = cari_ikon::kKullanicilar,
                                           .baslik = s("Cari Kartı"),
                                           .altBaslik = yukleniyor ? s("Yükleniyor…") : s("Cari açılamadı"),

@@ -7,6 +7,7 @@
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
@@ -33,15 +34,12 @@ public:
         setObjectName(QStringLiteral("cari-uyari-pencere"));
         setFixedWidth(400);
         setAttribute(Qt::WA_NoSystemBackground);
-        auto *dizi = new QVBoxLayout(this);
-        dizi->setContentsMargins(24, 24, 24, 20);
-        dizi->setSpacing(10);
+        auto *dizi = dpxDikeyDuzen(this, 10, {24, 24, 24, 20});
         auto *daire = new QWidget(this);
         daire->setFixedSize(52, 52);
         daire->setStyleSheet(QStringLiteral("background: %1; border-radius: 26px;")
                                  .arg(Tema::stilRengi(Tema::Palet::amber50)));
-        auto *daireDizi = new QVBoxLayout(daire);
-        daireDizi->setContentsMargins(0, 0, 0, 0);
+        auto *daireDizi = dpxDikeyDuzen(daire);
         daireDizi->addWidget(new IkonEtiketi(kUcgen, 22, QColor::fromRgba(Tema::Palet::amber600), daire), 0,
                              Qt::AlignCenter);
         dizi->addWidget(daire, 0, Qt::AlignHCenter);

@@ -13,6 +13,7 @@
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
@@ -36,10 +37,7 @@ constexpr Ikon kIndir{0xf019};
 constexpr Ikon kBilgi{0xf05a};
 
 void bosalt(QVBoxLayout *yer) {
-    while (QLayoutItem *oge = yer->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    dpxDuzeniBosalt(yer);
 }
 
 } // namespace
@@ -47,14 +45,10 @@ void bosalt(QVBoxLayout *yer) {
 CariEkstreSekmesi::CariEkstreSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar ayar, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici), detay_(std::move(detay)), ayar_(std::move(ayar)) {
     setObjectName(QStringLiteral("cari-ekstre-sekmesi"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(this, 0);
 
     eylemler_ = new QWidget(this);
-    auto *ed = new QHBoxLayout(eylemler_);
-    ed->setContentsMargins(0, 0, 0, 0);
-    ed->setSpacing(8);
+    auto *ed = dpxYatayDuzen(eylemler_, 8);
     auto *tahsilat = new DpxDugme({.etiket = QStringLiteral("Tahsilat"),
                                    .simge = cari_ikon::kArti,
                                    .eylem = [this] { hareketAc(QStringLiteral("tahsilat")); },
@@ -86,19 +80,14 @@ CariEkstreSekmesi::CariEkstreSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar
     ed->addWidget(yazdirDugmesi_);
 
     govde_ = new QWidget(this);
-    auto *gd = new QVBoxLayout(govde_);
-    gd->setContentsMargins(0, 0, 0, 0);
-    gd->setSpacing(10);
+    auto *gd = dpxDikeyDuzen(govde_, 10);
     bar_ = cariInceBar(govde_);
     gd->addWidget(bar_);
-    durumYeri_ = new QVBoxLayout;
-    durumYeri_->setContentsMargins(0, 0, 0, 0);
+    durumYeri_ = dpxDikeyDuzen();
     gd->addLayout(durumYeri_);
 
     suzgec_ = new QWidget(govde_);
-    auto *sd = new QHBoxLayout(suzgec_);
-    sd->setContentsMargins(12, 2, 12, 0);
-    sd->setSpacing(10);
+    auto *sd = dpxYatayDuzen(suzgec_, 10, {12, 2, 12, 0});
     auto *buyutec = new IkonEtiketi(cari_ikon::kAra, 12, QColor::fromRgba(Tema::Palet::gri400));
     auto *ara = new DpxGirdi({.ipucu = QStringLiteral("Belge no, işlem veya açıklamada ara…"),
                               .onEk = buyutec,
@@ -124,14 +113,12 @@ CariEkstreSekmesi::CariEkstreSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar
     sd->addStretch(1);
     gd->addWidget(suzgec_);
 
-    tabloYeri_ = new QVBoxLayout;
-    tabloYeri_->setContentsMargins(0, 0, 0, 0);
+    tabloYeri_ = dpxDikeyDuzen();
     gd->addLayout(tabloYeri_);
     tablo_ = new DpxTablo(ekstreSutunlari(), 900, govde_);
     tablo_->setObjectName(QStringLiteral("cari-ekstre-tablo"));
     gd->addWidget(tablo_);
-    uyariYeri_ = new QVBoxLayout;
-    uyariYeri_->setContentsMargins(12, 0, 12, 12);
+    uyariYeri_ = dpxDikeyDuzen(nullptr, -1, {12, 0, 12, 12});
     gd->addLayout(uyariYeri_);
 
     connect(&cariYetkiProvider(kapsayici_), &CariYetkiNotifier::degisti, this, [this] { yenile(); });

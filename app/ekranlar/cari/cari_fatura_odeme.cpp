@@ -13,6 +13,7 @@
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -71,9 +72,7 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
     const QDate gun = faturaGunu(fatura_);
     tarih_ = gun.isValid() ? gun : QDate::currentDate();
 
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
 
     auto *baslik = new QLabel(cariFaturaBasligi(fatura_));
     baslik->setObjectName(QStringLiteral("faturaBasligi"));
@@ -110,8 +109,7 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
     aciklama->setObjectName(QStringLiteral("aciklama"));
     dizi->addWidget(aciklama);
 
-    hataYeri_ = new QVBoxLayout;
-    hataYeri_->setContentsMargins(0, 0, 0, 0);
+    hataYeri_ = dpxDikeyDuzen();
     dizi->addLayout(hataYeri_);
 
     if (akisKur(QStringLiteral("cari-odendi:%1").arg(fatura_.id))) {

@@ -8,6 +8,7 @@
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
@@ -28,8 +29,7 @@ constexpr Ikon kFaturaIkonu{0xf570};
 CariFaturaSekmesi::CariFaturaSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar ayar, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici), detay_(std::move(detay)), ayar_(std::move(ayar)) {
     setObjectName(QStringLiteral("cari-fatura-sekmesi"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_ = dpxDikeyDuzen(this);
     connect(&cariYetkiProvider(kapsayici_), &CariYetkiNotifier::degisti, this, [this] { yenile(); });
     izle();
 }
@@ -144,9 +144,7 @@ void CariFaturaSekmesi::yenile() {
     }
 
     auto *eylemler = new QWidget;
-    auto *ed = new QHBoxLayout(eylemler);
-    ed->setContentsMargins(0, 0, 0, 0);
-    ed->setSpacing(12);
+    auto *ed = dpxYatayDuzen(eylemler, 12);
     auto *secim = new DpxMiniSecim<QString>(
         yon_,
         {{QString(), QStringLiteral("Tümü")},

@@ -7,7 +7,9 @@
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_resim_alani.h"
 #include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -37,13 +39,9 @@ constexpr Ikon kArtiliKisi{0xf234};
 
 QWidget *cerceve(const QString &baslik, const QString &altBaslik, DpxDurumKarti *kart,
                  std::function<void()> geri, QWidget *ust) {
-    auto *kaydirma = new QScrollArea(ust);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
+    auto *kaydirma = dpxKaydirmaAlani(ust);
     auto *ic = new QWidget;
-    auto *d = new QVBoxLayout(ic);
-    d->setContentsMargins(20, 20, 20, 20);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(ic, 14, {20, 20, 20, 20});
     auto *b = new DpxModulBaslik({.simge = cari_ikon::kKullanicilar,
                                   .baslik = baslik,
                                   .altBaslik = altBaslik,

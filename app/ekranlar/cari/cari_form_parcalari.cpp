@@ -1,6 +1,7 @@
 #include "app/ekranlar/cari/cari_form_parcalari.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -229,9 +230,7 @@ void CariMetinKutusu::paintEvent(QPaintEvent *) {
 CariAlanBlogu::CariAlanBlogu(const QString &baslik, CariMetinKutusu *kutu, bool zorunlu, QString notMetni,
                              QWidget *ust)
     : QWidget(ust), kutu_(kutu), not_(std::move(notMetni)) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(5);
+    auto *dizi = dpxDikeyDuzen(this, 5);
     dizi->addWidget(new DpxEtiket(baslik, zorunlu, this));
     kutu_->setParent(this);
     dizi->addWidget(kutu_);
@@ -354,9 +353,7 @@ void cariDuzeniBosalt(QLayout *duzen) {
 
 QWidget *cariBolumBasligi(const QString &baslik, QWidget *sag, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 12);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8, {0, 0, 0, 12});
     auto *b = new QLabel(baslik, w);
     b->setObjectName(QStringLiteral("bolumBasligi"));
     b->setTextFormat(Qt::PlainText);
@@ -372,15 +369,13 @@ QWidget *cariBolumBasligi(const QString &baslik, QWidget *sag, QWidget *ust) {
 
 QWidget *cariBilgiKutusu(const QString &metin, QWidget *ust) {
     auto *dis = new QWidget(ust);
-    auto *dd = new QVBoxLayout(dis);
-    dd->setContentsMargins(0, 0, 0, 14);
+    auto *dd = dpxDikeyDuzen(dis, -1, {0, 0, 0, 14});
     auto *kutu = new QFrame(dis);
     kutu->setObjectName(QStringLiteral("cariBilgi"));
     kutu->setStyleSheet(
         QStringLiteral("QFrame#cariBilgi { background: %1; border: 1px solid %2; border-radius: 8px; }")
             .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
-    auto *kd = new QVBoxLayout(kutu);
-    kd->setContentsMargins(12, 10, 12, 10);
+    auto *kd = dpxDikeyDuzen(kutu, -1, {12, 10, 12, 10});
     QLabel *y = cariFormYazisi(metin, Tema::Palet::gri600, 12.5, kutu);
     y->setObjectName(QStringLiteral("bilgiMetni"));
     kd->addWidget(y);
@@ -469,9 +464,7 @@ CariTekrarKarti::CariTekrarKarti(const QString &baslik, std::function<void()> ka
                                  QWidget *ust)
     : QWidget(ust) {
     setAttribute(Qt::WA_NoSystemBackground);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(14, 10, 14, 14);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(this, 8, {14, 10, 14, 14});
     auto *ilk = new QHBoxLayout;
     ilk->setSpacing(8);
     baslik_ = new QLabel(baslik, this);

@@ -10,6 +10,7 @@
 #include "app/ekranlar/cari/cari_resim_alani.h"
 #include "app/ekranlar/cari/cari_siniflandirma_penceresi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -40,9 +41,7 @@ constexpr Ikon kBuyutec{0xf002};
 
 QWidget *sayfa(QVBoxLayout *&dizi) {
     auto *w = new QWidget;
-    dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    dizi = dpxDikeyDuzen(w, 0);
     return w;
 }
 
@@ -74,9 +73,7 @@ CariMetinKutusu *satirKutusu(const QString &ipucu, const QString &metin, int sat
 // A repeated row's card content: its field rows one under another.
 QWidget *kartIcerigi(QVBoxLayout *&d) {
     auto *icerik = new QWidget;
-    d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    d = dpxDikeyDuzen(icerik, 10);
     return icerik;
 }
 
@@ -198,8 +195,7 @@ QWidget *CariFormGovdesi::kimlikSekmesi() {
     CariAlanBlogu *adiSoyadi =
         alanYap(QStringLiteral("adi_soyadi"), QStringLiteral("Adı Soyadı (şahıs ise)"));
     auto *sonEk = new QWidget;
-    auto *sonEkDizi = new QHBoxLayout(sonEk);
-    sonEkDizi->setContentsMargins(0, 0, 0, 0);
+    auto *sonEkDizi = dpxYatayDuzen(sonEk);
     sorgulaDugmesi_ =
         new CariMetinDugmesi(QStringLiteral("Sorgula"), kBuyutec, Tema::Palet::mavi600, {}, sonEk);
     sorgulaDugmesi_->setObjectName(QStringLiteral("sorgula"));
@@ -227,9 +223,7 @@ QWidget *CariFormGovdesi::kimlikSekmesi() {
         alanYap(QStringLiteral("cari_kodu"), QStringLiteral("Cari Kodu"), QStringLiteral("MUS-001"), 1, false,
                 false, id_ < 1 ? QStringLiteral("Boş bırakılırsa otomatik verilir.") : QString());
     auto *durumBlogu = new QWidget;
-    auto *durumDizi = new QVBoxLayout(durumBlogu);
-    durumDizi->setContentsMargins(0, 0, 0, 0);
-    durumDizi->setSpacing(5);
+    auto *durumDizi = dpxDikeyDuzen(durumBlogu, 5);
     durumDizi->addWidget(new DpxEtiket(QStringLiteral("Durum")));
     durumSecici_ = new DpxSecici<bool>(aktif_, {{true, QStringLiteral("Aktif")}}, [ben](const bool &aktif) {
         if (ben)
@@ -266,9 +260,7 @@ QWidget *CariFormGovdesi::cariSekmesi() {
     dizi->addSpacing(16);
 
     auto *paraBlogu = new QWidget;
-    auto *paraDizi = new QVBoxLayout(paraBlogu);
-    paraDizi->setContentsMargins(0, 0, 0, 0);
-    paraDizi->setSpacing(5);
+    auto *paraDizi = dpxDikeyDuzen(paraBlogu, 5);
     paraDizi->addWidget(new DpxEtiket(QStringLiteral("Para Birimi")));
     paraSecici_ = new DpxSecici<QString>(paraBirimi_, {}, [ben](const QString &kod) {
         if (ben)
@@ -417,9 +409,7 @@ QWidget *CariFormGovdesi::siniflandirmaSekmesi() {
     dizi->addWidget(cariBolumBasligi(QStringLiteral("Sınıflandırma & Notlar")));
     const auto secici = [this, ben](int tip) {
         auto *blok = new QWidget;
-        auto *d = new QVBoxLayout(blok);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(5);
+        auto *d = dpxDikeyDuzen(blok, 5);
         d->addWidget(new DpxEtiket(QStringLiteral("Sınıflandırma ") + QString::number(tip)));
         auto *satir = new QHBoxLayout;
         satir->setSpacing(8);
@@ -525,8 +515,7 @@ QWidget *CariFormGovdesi::yetkiSekmesi() {
         "Dilerseniz bu cariyi yalnız seçtiğiniz çalışanların görmesini sağlayabilirsiniz. Hiç seçilmezse tüm "
         "çalışanlar görebilir. Firma sahibi ve kullanıcı yöneticileri her zaman görür.")));
     dislamaUyarisi_ = new QWidget;
-    auto *ud = new QVBoxLayout(dislamaUyarisi_);
-    ud->setContentsMargins(0, 0, 0, 12);
+    auto *ud = dpxDikeyDuzen(dislamaUyarisi_, -1, {0, 0, 0, 12});
     auto *uyari = new CariUyari(
         QStringLiteral("Kendinizi seçmediniz: kaydettikten sonra bu cariyi göremeyebilirsiniz."), kCizikGoz);
     ud->addWidget(uyari);
@@ -610,8 +599,7 @@ void CariFormGovdesi::kullanicilariCiz() {
                 .arg(r.id)
                 .arg(Tema::stilRengi(secili ? Tema::Palet::mavi50 : Tema::Palet::beyaz),
                      Tema::stilRengi(secili ? Tema::Palet::mavi300 : Tema::Palet::gri200)));
-        auto *kd = new QVBoxLayout(kutu);
-        kd->setContentsMargins(10, 8, 10, 8);
+        auto *kd = dpxDikeyDuzen(kutu, -1, {10, 8, 10, 8});
         const QString ad = r.ad.isEmpty() ? QStringLiteral("Kullanıcı #") + QString::number(r.id) : r.ad;
         const qint64 id = r.id;
         auto *onay = new DpxOnayKutusu(secili, ad, {}, [ben, id](bool deger) {

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
@@ -117,9 +118,7 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     connect(&sozlukIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
     connect(&secenekIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
 
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(this, 14);
 
     turSecici_ = new DpxSecici<QString>(tur_, {}, [this](const QString &kod) { turSec(kod); });
     turSecici_->setObjectName(QStringLiteral("tur"));
@@ -162,9 +161,7 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     });
     hesapSecici_->setObjectName(QStringLiteral("hesap"));
     hesapBolumu_ = new QWidget;
-    auto *hesapDizi = new QVBoxLayout(hesapBolumu_);
-    hesapDizi->setContentsMargins(0, 0, 0, 0);
-    hesapDizi->setSpacing(4);
+    auto *hesapDizi = dpxDikeyDuzen(hesapBolumu_, 4);
     hesapDizi->addWidget(
         alan(QStringLiteral("Hesap (kasa/banka)"), hesapSecici_, QStringLiteral("hesap_id")));
     hesapNotu_ = cariKucukYazi(QStringLiteral("Seçilen kasa/banka hesabının bakiyesi de değişir."));
@@ -204,8 +201,7 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     });
     dizi->addWidget(alan(QStringLiteral("Açıklama"), aciklama_, QStringLiteral("aciklama")));
 
-    hataYeri_ = new QVBoxLayout;
-    hataYeri_->setContentsMargins(0, 0, 0, 0);
+    hataYeri_ = dpxDikeyDuzen();
     dizi->addLayout(hataYeri_);
 
     if (akisKur(QStringLiteral("cari-hareket:%1").arg(id_))) {
@@ -258,9 +254,7 @@ bool CariHareketPenceresi::kirli() const {
 QWidget *CariHareketPenceresi::alan(const QString &etiket, QWidget *kontrol, const QString &anahtar,
                                     bool zorunlu) {
     auto *blok = new QWidget;
-    auto *d = new QVBoxLayout(blok);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(blok, 4);
     d->addWidget(new DpxEtiket(etiket, zorunlu));
     d->addWidget(kontrol);
     QLabel *hata = cariKucukYazi(QString(), true);

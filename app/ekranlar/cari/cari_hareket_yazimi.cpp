@@ -6,6 +6,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"
@@ -98,10 +99,7 @@ QCoro::Task<QVariant> cariTarihSec(QWidget *baglam, QDate secili, std::pair<QDat
 
 QWidget *cariYazmaNotlari(QVBoxLayout *yer, const QString &hata, bool belirsiz,
                           std::function<void()> kaydedilmis, std::function<void()> yeniden, bool etkin) {
-    while (QLayoutItem *oge = yer->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    dpxDuzeniBosalt(yer);
     if (!hata.isEmpty()) {
         // An open outcome is no failure: its note is a warning, with its two ways out under it.
         QWidget *kutu = cariNotKutusu(hata, belirsiz ? CariNotTonu::uyari : CariNotTonu::hata);

@@ -8,6 +8,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -49,9 +50,7 @@ QWidget *engelKutusu(const SilmeEngelleri &e) {
         QStringLiteral(
             "QFrame#cari-kalici-sil-engeller { background: %1; border: 1px solid %2; border-radius: 10px; }")
             .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
-    auto *dizi = new QVBoxLayout(kutu);
-    dizi->setContentsMargins(14, 12, 14, 12);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(kutu, 6, {14, 12, 14, 12});
     dizi->addWidget(yazi(QStringLiteral("Bu cari kalıcı olarak silinemez; bağlı kayıtları var:"), 13,
                          QFont::Bold, Tema::Palet::amber700));
     for (const QString &satir : CariKaliciSilPenceresi::engelSatirlari(e)) {
@@ -85,15 +84,12 @@ CariKaliciSilPenceresi::CariKaliciSilPenceresi(Kapsayici &kapsayici, QString ad,
     setAttribute(Qt::WA_NoSystemBackground);
     setMaximumWidth(460);
     setMinimumWidth(420);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(24, 24, 24, 20);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12, {24, 24, 24, 20});
     auto *daire = new QWidget(this);
     daire->setFixedSize(52, 52);
     daire->setStyleSheet(
         QStringLiteral("background: %1; border-radius: 26px;").arg(Tema::stilRengi(Tema::Palet::kirmizi50)));
-    auto *daireDizi = new QVBoxLayout(daire);
-    daireDizi->setContentsMargins(0, 0, 0, 0);
+    auto *daireDizi = dpxDikeyDuzen(daire);
     daireDizi->addWidget(new IkonEtiketi(Ikon{0xf1f8}, 22, QColor::fromRgba(Tema::Palet::kirmizi600), daire),
                          0, Qt::AlignCenter);
     dizi->addWidget(daire, 0, Qt::AlignHCenter);

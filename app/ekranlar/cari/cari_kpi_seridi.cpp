@@ -6,6 +6,7 @@
 #include "app/ekranlar/cari/cari_detay_kurallari.h"
 #include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_ortak.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -162,9 +163,7 @@ QString CariKpiSeridi::faturaNotu(qint64 gecersizAdet) {
 
 CariKpiSeridi::CariKpiSeridi(Ayar a, QWidget *ust) : QWidget(ust) {
     setObjectName(s("cari-kpi-seridi"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10);
     if (a.hata) {
         hataMetni_ = s("Özet bilgiler alınamadı: ") + cariHataMetni(a.hata);
         dizi->addWidget(new CariUyari(hataMetni_, cari_ikon::kUyari, nullptr, true, this));

@@ -8,6 +8,7 @@
 #include "app/ekranlar/cari/cari_detay_kurallari.h"
 #include "app/ekranlar/cari/cari_liste_tablosu.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -298,9 +299,7 @@ BakiyeKutusu::BakiyeKutusu(std::optional<double> bakiye, double riskLimiti, cons
                            QWidget *ust)
     : QWidget(ust) {
     setObjectName(s("cari-bakiye-kutusu"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 18);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(this, 6, {20, 18, 20, 18});
     const QString durum = cariBakiyeDurumu(bakiye);
     d->addWidget(yazi(buyukHarf(s("Güncel Bakiye")), 11.5, QFont::Bold, QColor(Tema::Palet::gri400), this));
     tutar_ = bakiye ? crPara(std::abs(*bakiye)) : s("—");
@@ -318,8 +317,7 @@ BakiyeKutusu::BakiyeKutusu(std::optional<double> bakiye, double riskLimiti, cons
     const CariRisk risk = CariRisk::hesapla(bakiye.value_or(0), riskLimiti);
     if (risk.gosterilir) {
         auto *satir = new QWidget(this);
-        auto *h = new QHBoxLayout(satir);
-        h->setContentsMargins(0, 8, 0, 0);
+        auto *h = dpxYatayDuzen(satir, -1, {0, 8, 0, 0});
         h->addWidget(yazi(s("Risk limiti ") + crSayi(risk.limit, 0) + s(" ₺"), 12, QFont::Normal,
                           QColor(Tema::Palet::gri300), satir));
         h->addStretch(1);
@@ -333,9 +331,7 @@ BakiyeKutusu::BakiyeKutusu(std::optional<double> bakiye, double riskLimiti, cons
     }
     d->addStretch(1);
     auto *son = new QWidget(this);
-    auto *h = new QHBoxLayout(son);
-    h->setContentsMargins(0, 6, 0, 0);
-    h->setSpacing(6);
+    auto *h = dpxYatayDuzen(son, 6, {0, 6, 0, 0});
     const QColor gri(Tema::Palet::gri400);
     auto *saat = yazi(ikon(kunye_ikon::kSaat.kod), 11, QFont::Normal, gri, son);
     saat->setFont(ikonYaziTipi(kunye_ikon::kSaat.stil, 11));
@@ -364,9 +360,7 @@ CariKunye::CariKunye(Ayar a, QWidget *ust) : QWidget(ust) {
     // As tall as its wrapped chips and buttons need at the given width: a Maximum policy would
     // cap it at the unwrapped height and clip the second line.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(0);
+    auto *dis = dpxDikeyDuzen(this, 0);
     QWidget *sol = kimlik(a);
     kutu_ = new BakiyeKutusu(a.bakiye, a.detay.riskLimiti, a.sonHareket, this);
     // The balance box beside the identity, under it when narrow.
@@ -399,24 +393,18 @@ QWidget *CariKunye::kimlik(const Ayar &a) {
     using namespace cari_kunye;
     const CariDetay &d = a.detay;
     auto *w = new QWidget(this);
-    auto *dikey = new QVBoxLayout(w);
-    dikey->setContentsMargins(20, 18, 20, 18);
-    dikey->setSpacing(12);
+    auto *dikey = dpxDikeyDuzen(w, 12, {20, 18, 20, 18});
 
     // Back, avatar, name.
     auto *ust = new QWidget(w);
-    auto *u = new QHBoxLayout(ust);
-    u->setContentsMargins(0, 0, 0, 0);
-    u->setSpacing(12);
+    auto *u = dpxYatayDuzen(ust, 12);
     auto *geri = new KoyuDugme(QString(), kunye_ikon::kGeri, DugmeTuru::normal, a.geri, ust);
     geri->setToolTip(s("Cari listesi"));
     geri->setObjectName(s("cari-detay-geri"));
     u->addWidget(geri, 0, Qt::AlignTop);
     u->addWidget(new Avatar(avatarHarfi(d.gorunenAd()), ust), 0, Qt::AlignTop);
     auto *sag = new QWidget(ust);
-    auto *sd = new QVBoxLayout(sag);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(6);
+    auto *sd = dpxDikeyDuzen(sag, 6);
     QLabel *ad = cari_sekme::secilebilirYazi(d.gorunenAd(), 21, QColor(Tema::Palet::beyaz), sag);
     ad->setFont(dpxYazi(21, QFont::Bold));
     ad->setObjectName(s("cari-detay-adi"));
@@ -438,9 +426,7 @@ QWidget *CariKunye::kimlik(const Ayar &a) {
         r->addWidget(yazi(d.cariKodu, 12.5, QFont::Medium, gri, rozetler));
     if (!d.vergiNo.isEmpty()) {
         auto *vkn = new QWidget(rozetler);
-        auto *v = new QHBoxLayout(vkn);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(2);
+        auto *v = dpxYatayDuzen(vkn, 2);
         v->addWidget(yazi(s("VKN ") + d.vergiNo, 12.5, QFont::Medium, gri, vkn));
         const QString no = d.vergiNo;
         QAbstractButton *k = cari_sekme::kopyaDugmesi(

@@ -10,6 +10,7 @@
 #include "app/ekranlar/cari/cari_yuva.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_modul_baslik.h"
@@ -62,8 +63,7 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     : QWidget(ust), denetleyici_(new CariListeDenetleyici(kapsayici, std::move(baslangic), this)),
       csv_(new CariListeCsv(*denetleyici_, this)) {
     setObjectName(s("cari-liste-ekrani"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     const CariKaydirma sayfa = cariKaydirmaKur(this, dis, s("cari-liste-icerik"));
     kaydirma_ = sayfa.kaydirma;
     QWidget *icerik = sayfa.icerik;
@@ -77,9 +77,7 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     dizi_->addWidget(p_->yetkisiz);
 
     p_->gorunum = new QWidget(icerik);
-    auto *g = new QVBoxLayout(p_->gorunum);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(14);
+    auto *g = dpxDikeyDuzen(p_->gorunum, 14);
     p_->kartlar = new CariYuva(p_->gorunum);
     g->addWidget(p_->kartlar);
     p_->filtre = new CariFiltrePaneli({.ekFiltreDegistir = [d] { d->ekFiltreDegistir(); },
@@ -95,9 +93,7 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     g->addWidget(new DpxKart(p_->filtre));
 
     auto *govde = new QWidget;
-    auto *gd = new QVBoxLayout(govde);
-    gd->setContentsMargins(0, 0, 0, 0);
-    gd->setSpacing(0);
+    auto *gd = dpxDikeyDuzen(govde, 0);
     p_->bar = cariInceBar(govde);
     gd->addWidget(p_->bar);
     p_->durum = new CariYuva(govde);

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kose_rozeti.h"
@@ -47,9 +48,7 @@ public:
         : QWidget(ust), ton_(v.ton), tik_(std::move(tik)) {
         setObjectName(s("cari-ozet-karti"));
         setProperty("deger", v.deger);
-        auto *dizi = new QVBoxLayout(this);
-        dizi->setContentsMargins(14, 12, 14, 12);
-        dizi->setSpacing(4);
+        auto *dizi = dpxDikeyDuzen(this, 4, {14, 12, 14, 12});
         auto *ust1 = new QHBoxLayout;
         auto *simge = new QLabel(tarvix::ikon(v.ikon.kod), this);
         simge->setFont(ikonYaziTipi(v.ikon.stil, 12));
@@ -272,9 +271,7 @@ void CariOzetKartlari::yerlestir() {
 
 CariFiltrePaneli::CariFiltrePaneli(Geri geri, const QString &arama, QWidget *ust)
     : QWidget(ust), geri_(std::move(geri)) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(14, 12, 14, 12);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10, {14, 12, 14, 12});
     ust_ = new QWidget(this);
     auto *satir = new SarmaliDuzen(10, 10, false, ust_);
     satir->setContentsMargins(0, 0, 0, 0);
@@ -400,9 +397,7 @@ void CariFiltrePaneli::guncelle(const CariSorgusu &q, const std::optional<CariOz
 
     if (ekAcik) {
         ek_ = new QWidget(this);
-        auto *ekDizi = new QHBoxLayout(ek_);
-        ekDizi->setContentsMargins(0, 10, 0, 0);
-        ekDizi->setSpacing(12);
+        auto *ekDizi = dpxYatayDuzen(ek_, 12, {0, 10, 0, 0});
         auto *siralama = new DpxSecici<QString>(
             q.siralama,
             {{s("az"), s("İsim (A → Z)")},

@@ -5,6 +5,7 @@
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tablo.h"
 
 #include <QClipboard>
@@ -154,8 +155,7 @@ Qt::CheckState cariTumunuSecDurumu(const QList<CariSatiri> &satirlar, const QSet
 }
 
 CariListeTablosu::CariListeTablosu(Geri geri, QWidget *ust) : QWidget(ust), geri_(std::move(geri)) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(this);
     tablo_ = new DpxTablo({}, kEnAzGenislik, this);
     tablo_->setObjectName(s("cari-tablo"));
     dizi->addWidget(tablo_);

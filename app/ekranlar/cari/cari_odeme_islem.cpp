@@ -9,6 +9,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -40,8 +41,7 @@ QWidget *satir(const QString &etiket, const QString &deger, QRgb renk = Tema::Pa
     w->setObjectName(QStringLiteral("satir"));
     w->setProperty("etiket", etiket);
     w->setProperty("deger", deger);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 2, 0, 2);
+    auto *d = dpxYatayDuzen(w, -1, {0, 2, 0, 2});
     auto *e = new QLabel(etiket);
     e->setFont(dpxYazi(12));
     e->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
@@ -77,9 +77,7 @@ Kutu kutuYap(const QString &anahtar, const QString &baslik, int genislik) {
     auto *k = new CariBeyazKutu;
     k->setObjectName(anahtar);
     k->setFixedWidth(genislik + 48);
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(24, 22, 24, 18);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(k, 8, {24, 22, 24, 18});
     auto *b = new QLabel(baslik);
     b->setObjectName(QStringLiteral("baslik"));
     b->setWordWrap(true);

@@ -4,7 +4,10 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_hata_metni.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_menu_ogesi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -118,11 +121,8 @@ DpxDurumKarti *cariDurumKarti(std::exception_ptr hata, std::function<void()> tek
 }
 
 QProgressBar *cariInceBar(QWidget *ust) {
-    auto *bar = new QProgressBar(ust);
+    auto *bar = dpxMesgulCizgisi(2, ust);
     bar->setObjectName(QStringLiteral("cari-ilerleme"));
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(2);
     bar->setStyleSheet(
         QStringLiteral("QProgressBar{border:0;background:%1;}QProgressBar::chunk{background:%2;}")
             .arg(Tema::stilRengi(Tema::Palet::mavi50), Tema::stilRengi(Tema::birincil)));
@@ -131,16 +131,11 @@ QProgressBar *cariInceBar(QWidget *ust) {
 
 CariKaydirma cariKaydirmaKur(QWidget *ekran, QBoxLayout *kok, const QString &icerikAdi) {
     CariKaydirma k;
-    k.kaydirma = new QScrollArea(ekran);
-    k.kaydirma->setFrameShape(QFrame::NoFrame);
-    k.kaydirma->setWidgetResizable(true);
-    k.kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    k.kaydirma = dpxDikeyKaydirma(ekran);
     kok->addWidget(k.kaydirma);
     k.icerik = new QWidget;
     k.icerik->setObjectName(icerikAdi);
-    k.dizi = new QVBoxLayout(k.icerik);
-    k.dizi->setContentsMargins(20, 18, 20, 24);
-    k.dizi->setSpacing(14);
+    k.dizi = dpxDikeyDuzen(k.icerik, 14, {20, 18, 20, 24});
     k.kaydirma->setWidget(k.icerik);
     return k;
 }
@@ -148,9 +143,7 @@ CariKaydirma cariKaydirmaKur(QWidget *ekran, QBoxLayout *kok, const QString &ice
 CariUyari::CariUyari(const QString &metin, Ikon ikon, QWidget *baglanti, bool tehlike, QWidget *ust)
     : QWidget(ust), metin_(metin), tehlike_(tehlike) {
     const QColor yazi = tehlike ? QColor(Tema::Palet::kirmizi700) : QColor(Tema::Palet::amber800);
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(12, 9, 12, 9);
-    dizi->setSpacing(10);
+    auto *dizi = dpxYatayDuzen(this, 10, {12, 9, 12, 9});
     auto *simge = cariEtiket(tarvix::ikon(ikon.kod), 13, QFont::Normal, yazi, this);
     simge->setFont(ikonYaziTipi(ikon.stil, 13));
     dizi->addWidget(simge);

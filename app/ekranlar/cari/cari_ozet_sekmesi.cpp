@@ -7,6 +7,7 @@
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -43,9 +44,7 @@ const QColor kYesilYazi(Tema::Palet::yesil700);
 // A 9 px rounded colour square before a text in small grey type.
 QWidget *lejant(const QColor &renk, const QString &metin, QWidget *ust = nullptr) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxYatayDuzen(w, 4);
     auto *kare = new QLabel(w);
     kare->setFixedSize(9, 9);
     kare->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(renk.name()));
@@ -56,9 +55,7 @@ QWidget *lejant(const QColor &renk, const QString &metin, QWidget *ust = nullptr
 
 QWidget *lejantlar(QWidget *ust = nullptr) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(w, 12);
     d->addWidget(lejant(QColor(Tema::Palet::kirmizi400), s("Borç"), w));
     d->addWidget(lejant(QColor(Tema::Palet::yesil400), s("Alacak"), w));
     return w;
@@ -123,9 +120,7 @@ private:
 QWidget *tutarSatiri(const QString &etiket, const QString &tutar, const QColor &renk, bool son,
                      QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *dikey = new QVBoxLayout(w);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(0);
+    auto *dikey = dpxDikeyDuzen(w, 0);
     auto cizgi = [w](int h, QRgb renk) {
         auto *c = new QFrame(w);
         c->setFixedHeight(h);
@@ -135,8 +130,7 @@ QWidget *tutarSatiri(const QString &etiket, const QString &tutar, const QColor &
     if (son)
         dikey->addWidget(cizgi(2, Tema::Palet::gri300));
     auto *satir = new QWidget(w);
-    auto *h = new QHBoxLayout(satir);
-    h->setContentsMargins(0, 9, 0, 9);
+    auto *h = dpxYatayDuzen(satir, -1, {0, 9, 0, 9});
     const int agirlik = son ? QFont::Bold : QFont::Normal;
     h->addWidget(
         cari_sekme::yazi(etiket, 13, agirlik, son ? cari_sekme::kKoyu : QColor(Tema::Palet::gri700), satir),
@@ -152,9 +146,7 @@ QWidget *tutarSatiri(const QString &etiket, const QString &tutar, const QColor &
 
 QWidget *kutuIcinde(QWidget *ic, QMargins m = QMargins(16, 12, 16, 12)) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(m);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(w, 0, m);
     ic->setParent(w);
     d->addWidget(ic);
     return w;
@@ -163,13 +155,9 @@ QWidget *kutuIcinde(QWidget *ic, QMargins m = QMargins(16, 12, 16, 12)) {
 // One of the last movements: kind and date on the left, amount and running balance on the right.
 QWidget *sonHareket(const EkstreSatiri &r) {
     auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(10);
+    auto *h = dpxYatayDuzen(w, 10);
     auto *sol = new QWidget(w);
-    auto *sd = new QVBoxLayout(sol);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(2);
+    auto *sd = dpxDikeyDuzen(sol, 2);
     sd->addWidget(new cari_sekme::KisaYazi(r.tur, 13, QFont::DemiBold, cari_sekme::kKoyu, sol));
     QString alt = r.tarih.trimmed().isEmpty() ? s("—") : crTarih(r.tarih);
     if (!r.belgeNo.isEmpty())
@@ -177,9 +165,7 @@ QWidget *sonHareket(const EkstreSatiri &r) {
     sd->addWidget(new cari_sekme::KisaYazi(alt, 12, QFont::Normal, cari_sekme::kGri, sol));
     h->addWidget(sol, 1);
     auto *sag = new QWidget(w);
-    auto *rd = new QVBoxLayout(sag);
-    rd->setContentsMargins(0, 0, 0, 0);
-    rd->setSpacing(2);
+    auto *rd = dpxDikeyDuzen(sag, 2);
     const bool borc = r.borc > 0;
     QLabel *t = cari_sekme::yazi(borc ? s("+ ") + para(r.borc) : kEksi + para(r.alacak), 13, QFont::Bold,
                                  borc ? kKirmiziYazi : kYesilYazi, sag);
@@ -314,20 +300,14 @@ QList<CariVadeDilimi> CariVadeDagilimi::dilimler(const CariYaslandirma &y) {
 CariVadeDagilimi::CariVadeDagilimi(const CariYaslandirma &yas, QWidget *ust)
     : QWidget(ust), dilimler_(dilimler(yas)) {
     setObjectName(s("cari-vade-dagilimi"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 14, 16, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {16, 14, 16, 14});
     d->addWidget(new VadeCubugu(dilimler_, this));
     auto *satirlar = new QWidget(this);
-    auto *sd = new QVBoxLayout(satirlar);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(0);
+    auto *sd = dpxDikeyDuzen(satirlar, 0);
     for (int i = 0; i < dilimler_.size(); ++i) {
         const CariVadeDilimi &x = dilimler_[i];
         auto *satir = new QWidget(satirlar);
-        auto *h = new QHBoxLayout(satir);
-        h->setContentsMargins(0, 7, 0, 7);
-        h->setSpacing(8);
+        auto *h = dpxYatayDuzen(satir, 8, {0, 7, 0, 7});
         auto *kare = new QLabel(satir);
         kare->setFixedSize(9, 9);
         kare->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(x.renk.name()));
@@ -367,9 +347,7 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
     namespace ik = cari_ikon_sekme;
     using cari_sekme::Kart;
     setObjectName(s("cari-ozet-sekmesi"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
 
     // Son 12 Ay Hareketi
     QWidget *grafik = nullptr;
@@ -377,9 +355,7 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
         grafik = cariDurumKarti(a.seritHata, {}, DpxDurumKarti::Cerceve::yok);
     } else if (a.serit->grafikEnYuksek() > 0) {
         auto *g = new QWidget;
-        auto *gd = new QVBoxLayout(g);
-        gd->setContentsMargins(16, 14, 16, 12);
-        gd->setSpacing(8);
+        auto *gd = dpxDikeyDuzen(g, 8, {16, 14, 16, 12});
         gd->addWidget(new CariAylikGrafik(a.serit->aylik, a.serit->grafikEnYuksek(), g));
         gd->addWidget(cari_sekme::yazi(s("En yüksek ay: ") + para(a.serit->grafikEnYuksek()), 12,
                                        QFont::Normal, cari_sekme::kGri, g));
@@ -427,9 +403,7 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
         bilesen = cariDurumKarti(a.seritHata ? a.seritHata : a.ekstreHata, {}, DpxDurumKarti::Cerceve::yok);
     } else {
         auto *w = new QWidget;
-        auto *d = new QVBoxLayout(w);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(0);
+        auto *d = dpxDikeyDuzen(w, 0);
         const auto satirlar = bilesenler(*a.bakiyeOzet);
         const QList<QColor> renkler{QColor(Tema::Palet::gri700),
                                     kKirmiziYazi,

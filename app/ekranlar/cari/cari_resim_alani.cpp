@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/cari/cari_form_parcalari.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
@@ -269,9 +270,7 @@ CariResimAlani::CariResimAlani(TokensizIstemci *gorseller, std::function<void(co
     : QWidget(ust) {
     setObjectName(QStringLiteral("cari-form-resim"));
     setFixedWidth(150);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(this, 6);
     dizi->addWidget(new DpxEtiket(QStringLiteral("Resim / Logo"), false, this));
     kutu_ = new CariResimKutusu(gorseller, this);
     dizi->addWidget(kutu_);

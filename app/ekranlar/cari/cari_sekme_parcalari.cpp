@@ -5,6 +5,7 @@
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -99,9 +100,7 @@ Kart::Kart(const QString &baslik, Ikon ikon, QWidget *govde, std::optional<qint6
            QWidget *ust)
     : DpxKart(new QWidget, govde, QMargins(), ust), baslik_(baslik) {
     QWidget *b = DpxKart::baslik();
-    auto *dizi = new QHBoxLayout(b);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(8);
+    auto *dizi = dpxYatayDuzen(b, 8);
     dizi->addWidget(new IkonEtiketi(ikon, 12, kGri, b));
     auto *ad = new KisaYazi(baslik, 13.6, QFont::Bold, kKoyu, b);
     ad->setObjectName(QStringLiteral("cari-kart-basligi"));
@@ -250,8 +249,7 @@ void Baglanti::leaveEvent(QEvent *) {
 }
 
 ListeSatiri::ListeSatiri(QWidget *icerik, QWidget *ust) : QWidget(ust), icerik_(icerik) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(16, 10, 16, 11);
+    auto *dizi = dpxDikeyDuzen(this, -1, {16, 10, 16, 11});
     icerik->setParent(this);
     dizi->addWidget(icerik);
 }
@@ -295,18 +293,14 @@ QAbstractButton *kopyaDugmesi(const QString &ipucu, std::function<void()> eylem,
 
 QWidget *satirListesi(const QList<QWidget *> &satirlar) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(w, 0);
     for (QWidget *x : satirlar)
         d->addWidget(x);
     return w;
 }
 
 QVBoxLayout *sayfaGovdesi(QWidget *govde, bool yenileniyor) {
-    auto *gd = new QVBoxLayout(govde);
-    gd->setContentsMargins(0, 0, 0, 0);
-    gd->setSpacing(10);
+    auto *gd = dpxDikeyDuzen(govde, 10);
     if (yenileniyor)
         gd->addWidget(cariInceBar());
     return gd;
@@ -328,15 +322,11 @@ void kartiDegistir(QVBoxLayout *dizi, QPointer<QWidget> &kart, QWidget *yeni) {
 
 CariKv::CariKv(QList<Satir> satirlar, QSet<QString> kopyalanabilir, QWidget *ust)
     : QWidget(ust), satirlar_(std::move(satirlar)) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(16, 4, 16, 4);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0, {16, 4, 16, 4});
     for (int i = 0; i < satirlar_.size(); ++i) {
         const auto &[etiket, deger] = satirlar_[i];
         auto *satir = new QWidget(this);
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(0, 8, 0, 8);
-        s->setSpacing(8);
+        auto *s = dpxYatayDuzen(satir, 8, {0, 8, 0, 8});
         QLabel *e = cari_sekme::yazi(etiket, 12.5, QFont::Normal, cari_sekme::kGri, satir);
         e->setFixedWidth(kEtiketGenisligi);
         e->setWordWrap(true);

@@ -11,7 +11,9 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
@@ -52,9 +54,7 @@ CariSiniflandirmaPenceresi::CariSiniflandirmaPenceresi(Kapsayici &oturum, int ti
     setAttribute(Qt::WA_NoSystemBackground);
     setMinimumWidth(420);
     setMaximumSize(520, 640);
-    ust_ = new QVBoxLayout(this);
-    ust_->setContentsMargins(20, 18, 20, 20);
-    ust_->setSpacing(12);
+    ust_ = dpxDikeyDuzen(this, 12, {20, 18, 20, 20});
 
     auto *baslik = new QHBoxLayout;
     baslik->setSpacing(10);
@@ -107,16 +107,11 @@ CariSiniflandirmaPenceresi::CariSiniflandirmaPenceresi(Kapsayici &oturum, int ti
     hataYazisi_->setObjectName(QStringLiteral("hata"));
     ust_->addWidget(hataYazisi_);
 
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     kaydirma->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *listeKutusu = new QWidget;
-    liste_ = new QVBoxLayout(listeKutusu);
-    liste_->setContentsMargins(0, 0, 0, 0);
-    liste_->setSpacing(6);
+    liste_ = dpxDikeyDuzen(listeKutusu, 6);
     kaydirma->setWidget(listeKutusu);
     kaydirma->setMinimumHeight(200);
     ust_->addWidget(kaydirma, 1);
@@ -236,9 +231,7 @@ QWidget *CariSiniflandirmaPenceresi::satirCiz(const SiniflandirmaSatiri &satir, 
         QStringLiteral("QFrame#satir-%1 { background: %2; border: 1px solid %3; border-radius: 8px; }")
             .arg(satir.id)
             .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(12, 6, 8, 6);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8, {12, 6, 8, 6});
     QPointer<CariSiniflandirmaPenceresi> ben = this;
     const bool adlandiriliyor = adlandirilan_ == satir.id;
     if (adlandiriliyor) {

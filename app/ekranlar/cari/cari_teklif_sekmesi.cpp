@@ -7,6 +7,7 @@
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 
@@ -25,8 +26,7 @@ CariTeklifSekmesi::CariTeklifSekmesi(Kapsayici &kapsayici, CariDetay detay,
                                      std::function<void(const QString &)> baglantiAc, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici), detay_(std::move(detay)), baglantiAc_(std::move(baglantiAc)) {
     setObjectName(QStringLiteral("cari-teklif-sekmesi"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_ = dpxDikeyDuzen(this);
     izle();
 }
 

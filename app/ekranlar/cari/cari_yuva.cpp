@@ -1,13 +1,12 @@
 #include "app/ekranlar/cari/cari_yuva.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QVBoxLayout>
 
 namespace tarvix {
 
 CariYuva::CariYuva(QWidget *ust) : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0);
     hide();
 }
 

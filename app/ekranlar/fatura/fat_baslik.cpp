@@ -10,6 +10,7 @@
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -144,12 +145,10 @@ void FatModulBaslik::sekmeleriYenile() {
 FatDurumKarti::FatDurumKarti(std::exception_ptr hata, std::function<void()> tekrarDene, QString webYolu,
                              QWidget *ust)
     : QWidget(ust) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(this);
     if (!hata) {
         auto *govde = new QWidget;
-        auto *g = new QVBoxLayout(govde);
-        g->setContentsMargins(0, 48, 0, 48);
+        auto *g = dpxDikeyDuzen(govde, -1, {0, 48, 0, 48});
         g->addWidget(DpxDonenSimge::halka(govde), 0, Qt::AlignCenter);
         dizi->addWidget(new DpxKart(govde), 0, Qt::AlignTop);
         dizi->addStretch(1);
@@ -213,9 +212,7 @@ QString FatSinirliBandi::lead() {
 }
 
 FatSinirliBandi::FatSinirliBandi(const QString &mesaj, const QString &webYolu, QWidget *ust) : QWidget(ust) {
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(12, 8, 10, 8);
-    dizi->setSpacing(10);
+    auto *dizi = dpxYatayDuzen(this, 10, {12, 8, 10, 8});
     dizi->addWidget(new IkonEtiketi(Ikon{0xf071}, 13, QColor::fromRgba(amber800), this), 0, Qt::AlignVCenter);
     auto *metin =
         new QLabel(QStringLiteral("<b>%1</b>%2").arg(lead().toHtmlEscaped(), mesaj.toHtmlEscaped()), this);

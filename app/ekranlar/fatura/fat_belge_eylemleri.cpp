@@ -10,7 +10,9 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -137,12 +139,8 @@ std::shared_ptr<FatBeklemePenceresi> FatBeklemePenceresi::ac(QWidget *baglam, co
     if (!baglam)
         return pencere;
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 4, 0, 4);
-    auto *cubuk = new QProgressBar(govde);
-    cubuk->setRange(0, 0);
-    cubuk->setTextVisible(false);
-    cubuk->setFixedHeight(4);
+    auto *dizi = dpxDikeyDuzen(govde, -1, {0, 4, 0, 4});
+    auto *cubuk = dpxMesgulCizgisi(4, govde);
     dizi->addWidget(cubuk);
     auto *vazgec = dugme(QStringLiteral("İptal"), false, {});
     vazgec->setObjectName(QStringLiteral("fat-bekleme-iptal"));
@@ -181,9 +179,7 @@ QCoro::Task<std::optional<QString>> fatBelgeHatasi(QWidget *baglam, std::excepti
     const bool yok = h.belgeYok();
     const bool amber = yok || h.kod() == 424;
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(govde, 8);
     dizi->addWidget(new FatNot(h.message(), yok ? QStringLiteral("uyari") : QStringLiteral("hata"), govde));
     const QStringList alternatifler = h.alternatifler();
     if (!alternatifler.isEmpty()) {

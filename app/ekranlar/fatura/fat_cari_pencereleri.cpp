@@ -7,8 +7,10 @@
 #include "app/ekranlar/fatura/fat_yazma.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -27,10 +29,7 @@ using namespace Tema::Palet;
 namespace {
 
 QProgressBar *inceCubuk(QWidget *ust) {
-    auto *c = new QProgressBar(ust);
-    c->setRange(0, 0);
-    c->setTextVisible(false);
-    c->setFixedHeight(3);
+    auto *c = dpxMesgulCizgisi(3, ust);
     return c;
 }
 
@@ -57,9 +56,7 @@ class AdaySatiri : public FatSecimSatiri {
 public:
     AdaySatiri(const FatCariAday &a, std::function<void()> sec, QWidget *ust)
         : FatSecimSatiri(std::move(sec), ust) {
-        auto *dizi = new QHBoxLayout(this);
-        dizi->setContentsMargins(12, 8, 12, 8);
-        dizi->setSpacing(8);
+        auto *dizi = dpxYatayDuzen(this, 8, {12, 8, 12, 8});
         auto *metinler = new QVBoxLayout;
         metinler->setSpacing(2);
         QLabel *ad = fatYazi(a.ad.isEmpty() ? QStringLiteral("Cari #") + QString::number(a.id) : a.ad, 13,
@@ -144,9 +141,7 @@ FatCariBaglaPenceresi::FatCariBaglaPenceresi(Kapsayici &oturum, qint64 id, QStri
     aramaNotu_ = new FatNot(QString(), QStringLiteral("hata"), this);
     dizi->addWidget(aramaNotu_);
     liste_ = new QWidget(this);
-    listeDizi_ = new QVBoxLayout(liste_);
-    listeDizi_->setContentsMargins(0, 0, 0, 0);
-    listeDizi_->setSpacing(6);
+    listeDizi_ = dpxDikeyDuzen(liste_, 6);
     dizi->addWidget(liste_);
     bos_ = fatYazi(QString(), 12.5, gri400, this);
     bos_->setAlignment(Qt::AlignCenter);
@@ -221,10 +216,7 @@ void FatCariBaglaPenceresi::sec(const FatCariAday &aday) {
 }
 
 void FatCariBaglaPenceresi::listeyiCiz() {
-    while (QLayoutItem *o = listeDizi_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(listeDizi_);
     QPointer<FatCariBaglaPenceresi> ben(this);
     for (const FatCariAday &a : listelenen()) {
         auto *s = new AdaySatiri(

@@ -15,6 +15,7 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -68,9 +69,7 @@ FatDetayEkrani::FatDetayEkrani(Kapsayici &oturum, qint64 id, QWidget *ust)
     setFocusPolicy(Qt::StrongFocus);
     // The document folder's hourly sweep runs while invoice screens are built.
     fatBelgeBakimi(oturum).supurGerekirse();
-    dizi_ = new QHBoxLayout(this);
-    dizi_->setContentsMargins(20, 16, 20, 16);
-    dizi_->setSpacing(16);
+    dizi_ = dpxYatayDuzen(this, 16, {20, 16, 20, 16});
     if (id_ < 1) {
         auto *don =
             new DpxDugme({.etiket = QStringLiteral("Faturalara dön"), .simge = Ikon{0xf060}, .eylem = [this] {
@@ -191,9 +190,7 @@ void FatDetayEkrani::sutunuKur(const FatDetay &d) {
     auto *sutun = new QWidget;
     sutun->setObjectName(QStringLiteral("sutun"));
     sutun->setAutoFillBackground(false);
-    auto *dizi = new QVBoxLayout(sutun);
-    dizi->setContentsMargins(0, 0, 4, 8);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(sutun, 14, {0, 0, 4, 8});
     QPointer<FatDetayEkrani> ben(this);
     const QString yon = d.yon;
     ustSerit_ = new FatUstSerit({.detay = d,

@@ -9,6 +9,7 @@
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_kisalan_etiket.h"
@@ -100,9 +101,7 @@ FatUstSerit::FatUstSerit(Ayar a, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("ust-serit"));
     const FatDetay &d = a.detay;
     const bool gelen = d.yon == u"gelen";
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10);
 
     auto *baslik = new QHBoxLayout;
     baslik->setSpacing(12);
@@ -280,9 +279,7 @@ FatOnayKarti::FatOnayKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
     const FatOnayBlogu onay = d.onay.value_or(FatOnayBlogu{});
     const std::optional<FatAkis> &akis = onay.akis;
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 12, 16, 14);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(govde, 8, {16, 12, 16, 14});
     if (akis) {
         QList<QWidget *> rozet;
         const QString ton = akis->aktif()                ? QStringLiteral("warn")
@@ -365,8 +362,7 @@ FatOnayKarti::FatOnayKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
     }
     auto *baslik = new DpxKartBasligi(Ikon{0xf46c}, QColor(amber600), QStringLiteral("Tarvix onayı"),
                                       akis ? akis->etiket : QString());
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     dis->addWidget(new DpxKart(baslik, govde));
 }
 
@@ -376,9 +372,7 @@ FatCariKarti::FatCariKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
     : QWidget(ust) {
     setObjectName(QStringLiteral("cari-karti"));
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 12, 16, 14);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(govde, 8, {16, 12, 16, 14});
     const bool yonetir = d.cari.yonetebilir && yetki.duzenle;
     Kapsayici *k = &oturum;
     QPointer<FatCariKarti> ben(this);
@@ -461,8 +455,7 @@ FatCariKarti::FatCariKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
         }
         dizi->addLayout(satir);
     }
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     dis->addWidget(
         new DpxKart(new DpxKartBasligi(Ikon{0xf2bb}, QColor(camgobegi700), QStringLiteral("Cari")), govde));
 }
@@ -500,9 +493,7 @@ FatTarafTutar::FatTarafTutar(const FatDetay &d, QWidget *ust) : QWidget(ust) {
     izgara_->setSpacing(12);
     const auto kisi = [this](const QString &baslik, const FatKisi &k) {
         auto *govde = new QWidget;
-        auto *dizi = new QVBoxLayout(govde);
-        dizi->setContentsMargins(16, 12, 16, 14);
-        dizi->setSpacing(6);
+        auto *dizi = dpxDikeyDuzen(govde, 6, {16, 12, 16, 14});
         QLabel *ad = yazi(k.ad.isEmpty() ? QStringLiteral("—") : k.ad, 14, QFont::Bold, gri900, govde);
         ad->setTextInteractionFlags(Qt::TextSelectableByMouse);
         dizi->addWidget(ad);
@@ -512,9 +503,7 @@ FatTarafTutar::FatTarafTutar(const FatDetay &d, QWidget *ust) : QWidget(ust) {
     };
     kartlar_ << kisi(QStringLiteral("Gönderen"), d.gonderen) << kisi(QStringLiteral("Alıcı"), d.alici);
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 12, 16, 14);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(govde, 6, {16, 12, 16, 14});
     for (const auto &[etiket, deger] : tutarSatirlari(d.tutarlar)) {
         if (etiket == u"Ödenecek") {
             auto *cizgi = new QWidget(govde);

@@ -6,6 +6,7 @@
 #include "app/ekranlar/fatura/fat_durum.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_tablo.h"
@@ -32,8 +33,7 @@ bool kesirli(double x) {
 
 QWidget *kartla(QWidget *ust, Ikon simge, QRgb renk, const QString &baslik, const QString &alt,
                 QWidget *govde) {
-    auto *dis = new QVBoxLayout(ust);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(ust);
     auto *kart = new DpxKart(new DpxKartBasligi(simge, QColor(renk), baslik, alt), govde);
     dis->addWidget(kart);
     return kart;
@@ -41,8 +41,7 @@ QWidget *kartla(QWidget *ust, Ikon simge, QRgb renk, const QString &baslik, cons
 
 QWidget *tabloGovdesi(DpxTablo *tablo) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 4);
+    auto *d = dpxDikeyDuzen(govde, -1, {0, 0, 0, 4});
     tablo->setParent(govde);
     d->addWidget(tablo);
     return govde;
@@ -172,15 +171,11 @@ FatDetayStokKartlari::FatDetayStokKartlari(const FatDetay &d, QWidget *ust) : QW
 FatTeknikKart::FatTeknikKart(const FatDetay &d, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("teknik-kart"));
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 12, 16, 14);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(govde, 6, {16, 12, 16, 14});
     for (const auto &[etiket, deger] : fatTeknikSatirlari(d)) {
         if (etiket == u"UUID (ETTN)" && !deger.isEmpty()) {
             auto *ozel = new QWidget;
-            auto *satir = new QHBoxLayout(ozel);
-            satir->setContentsMargins(0, 0, 0, 0);
-            satir->setSpacing(6);
+            auto *satir = dpxYatayDuzen(ozel, 6);
             auto *uuid = new QLabel(deger, ozel);
             uuid->setObjectName(QStringLiteral("uuid"));
             QFont mono(QStringLiteral("Consolas"));

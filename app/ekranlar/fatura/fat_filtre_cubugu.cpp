@@ -6,6 +6,7 @@
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -82,9 +83,7 @@ void FatFiltreCubugu::kur() {
     // The bar draws its own card: its rows wrap, and a wrapping row needs the height for its width
     // all the way up.
     QWidget *govde = this;
-    auto *dikey = new QVBoxLayout(govde);
-    dikey->setContentsMargins(12, 10, 12, 10);
-    dikey->setSpacing(8);
+    auto *dikey = dpxDikeyDuzen(govde, 8, {12, 10, 12, 10});
     ustSatir_ = new QWidget(govde);
     auto *sarma = new SarmaliDuzen(8, 8, false, ustSatir_);
     sarma->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
@@ -201,9 +200,7 @@ void FatFiltreCubugu::kur() {
     sarma->addWidget(temizle_);
 
     gelismisSatir_ = new QWidget(govde);
-    auto *g = new QHBoxLayout(gelismisSatir_);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(8);
+    auto *g = dpxYatayDuzen(gelismisSatir_, 8);
     const auto etiket = [this](const QString &m) {
         QLabel *e = not_(gelismisSatir_, Tema::Palet::gri600);
         e->setText(m);

@@ -5,6 +5,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_mini_secim.h"
@@ -174,9 +175,7 @@ void FatCubukCizer::paintEvent(QPaintEvent *) {
 FatAylikGrafik::FatAylikGrafik(QList<FatAylik> aylar, QWidget *ust) : QWidget(ust), aylar_(std::move(aylar)) {
     setObjectName(QStringLiteral("fat-aylik-grafik"));
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 12, 16, 14);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(govde, 8, {16, 12, 16, 14});
     auto *bos = new QLabel(QStringLiteral("Grafik verisi yok."), govde);
     bos->setAlignment(Qt::AlignCenter);
     bos->setFont(dpxYazi(12.5));
@@ -185,9 +184,7 @@ FatAylikGrafik::FatAylikGrafik(QList<FatAylik> aylar, QWidget *ust) : QWidget(us
     bos_ = bos;
     dizi->addWidget(bos_);
     icerik_ = new QWidget(govde);
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(6);
+    auto *ic = dpxDikeyDuzen(icerik_, 6);
     auto *ustSatir = new QHBoxLayout;
     ustSatir->setSpacing(14);
     ustSatir->addWidget(new FatLejant(kGelen, QStringLiteral("Gelen"), icerik_));
@@ -201,9 +198,7 @@ FatAylikGrafik::FatAylikGrafik(QList<FatAylik> aylar, QWidget *ust) : QWidget(us
     cizer_ = new FatCubukCizer(icerik_);
     ic->addWidget(cizer_);
     etiketler_ = new QWidget(icerik_);
-    new QHBoxLayout(etiketler_);
-    etiketler_->layout()->setContentsMargins(0, 0, 0, 0);
-    etiketler_->layout()->setSpacing(0);
+    dpxYatayDuzen(etiketler_, 0);
     ic->addWidget(etiketler_);
     auto *n =
         new QLabel(QStringLiteral("Tutar görünümü yalnız TRY faturaları içerir; döviz cinsinden tutarlar bu "
@@ -218,8 +213,7 @@ FatAylikGrafik::FatAylikGrafik(QList<FatAylik> aylar, QWidget *ust) : QWidget(us
     auto *kart = new DpxKart(
         new DpxKartBasligi(Ikon{0xf080}, QColor(mavi600), QStringLiteral("Aylık karşılaştırma — son 6 ay")),
         govde);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     dis->addWidget(kart);
     ciz();
 }
@@ -251,10 +245,7 @@ void FatAylikGrafik::ciz() {
     icerik_->setVisible(!aylar_.isEmpty());
     cizer_->ayarla(fatGrafikDegerleri(aylar_, tutar_), tutar_);
     QLayout *e = etiketler_->layout();
-    while (QLayoutItem *o = e->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(e);
     for (const QString &etiket : ayEtiketleri()) {
         auto *l = new QLabel(etiket, etiketler_);
         // The month comes from the server: shown as it stands, never read as markup.

@@ -16,7 +16,9 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 
@@ -195,22 +197,16 @@ void FatIrsaliyeEkrani::ciz() {
         return;
     }
     const FatIrsaliyeSayfasi &s = *gosterilen_;
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
+    auto *kaydirma = dpxKaydirmaAlani();
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     kaydirma->viewport()->setAutoFillBackground(false);
     auto *icerik = new QWidget;
-    auto *id = new QVBoxLayout(icerik);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(12);
+    auto *id = dpxDikeyDuzen(icerik, 12);
     kaydirma->setWidget(icerik);
     dizi_->addWidget(kaydirma, 1);
 
     auto *cipler = new QWidget(icerik);
-    auto *cd = new QHBoxLayout(cipler);
-    cd->setContentsMargins(0, 0, 0, 0);
-    cd->setSpacing(8);
+    auto *cd = dpxYatayDuzen(cipler, 8);
     for (const auto &[anahtar, etiket, sayi] :
          {std::tuple{QStringLiteral("gelen"), QStringLiteral("Gelen"), s.gelen},
           std::tuple{QStringLiteral("giden"), QStringLiteral("Giden"), s.giden}}) {
@@ -240,8 +236,7 @@ void FatIrsaliyeEkrani::ciz() {
                                         QStringLiteral(" alınamadı: ") + fatHataMetni(gosterilecek)
                                   : QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(gosterilecek);
         auto *satir = new QWidget(icerik);
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 0, 0, 0);
+        auto *sd = dpxYatayDuzen(satir);
         auto *not_ = new FatNot(hataMetni_, QStringLiteral("hata"), satir);
         not_->setObjectName(QStringLiteral("irsaliye-hata"));
         sd->addWidget(not_, 1);
@@ -260,8 +255,7 @@ void FatIrsaliyeEkrani::ciz() {
         kart = new DpxKart(new DpxBos(Ikon{0xf0d1}, QStringLiteral("Kayıtlı e-İrsaliye yok")));
     } else {
         auto *kutu = new QWidget;
-        auto *kd = new QVBoxLayout(kutu);
-        kd->setContentsMargins(0, 0, 0, 0);
+        auto *kd = dpxDikeyDuzen(kutu);
         auto *tablo = new DpxTablo(
             {DpxSutun::esnek(QStringLiteral("İrsaliye No"), 3), DpxSutun::sabit(QStringLiteral("Tarih"), 84),
              DpxSutun::sabit(QStringLiteral("Sevk"), 84),
@@ -336,9 +330,7 @@ void FatIrsaliyeEkrani::ciz() {
 
 QCoro::Task<> FatIrsaliyeEkrani::cekmece(FatIrsaliye i) {
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(icerik, 6);
     const auto kv = [&](const QString &e, const QString &v) {
         d->addWidget(new FatKv(e, v, nullptr, false, icerik));
     };

@@ -14,6 +14,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_tablo.h"
@@ -55,9 +56,7 @@ private:
 
 QWidget *olaySatiri(const FatKuyrukOlay &o, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 2, 0, 2);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8, {0, 2, 0, 2});
     d->addWidget(new Nokta(fatTonRenkleri(o.ton()).second, w), 0, Qt::AlignTop);
     auto *sag = new QVBoxLayout;
     sag->setSpacing(2);
@@ -76,9 +75,7 @@ QWidget *olaySatiri(const FatKuyrukOlay &o, QWidget *ust) {
 
 QWidget *bolumBasligi(const QString &baslik, const QString &sayi, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 6, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxYatayDuzen(w, 6, {0, 6, 0, 0});
     d->addWidget(fatYazi(baslik, 13.5, gri900, w, QFont::Bold, false));
     if (!sayi.isEmpty())
         d->addWidget(fatYazi(sayi, 11.5, gri500, w, QFont::Normal, false));
@@ -175,9 +172,7 @@ void FatKuyrukDetayPaneli::ciz() {
     QPointer<FatKuyrukDetayPaneli> ben(this);
 
     auto *icerik = new QWidget;
-    auto *dizi = new QVBoxLayout(icerik);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(icerik, 10);
     auto *rozetler = new QWidget(icerik);
     auto *rd = new SarmaliDuzen(6, 4, false, rozetler);
     rd->setContentsMargins(0, 0, 0, 0);
@@ -214,8 +209,7 @@ void FatKuyrukDetayPaneli::ciz() {
     }
     if (hataVar) {
         auto *satir = new QWidget(icerik);
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 0, 0, 0);
+        auto *sd = dpxYatayDuzen(satir);
         sd->addWidget(new FatNot((detay ? QStringLiteral("Ayrıntılar tazelenemedi: ")
                                         : QStringLiteral("Ayrıntılar alınamadı: ")) +
                                      fatHataMetni(d.hata),

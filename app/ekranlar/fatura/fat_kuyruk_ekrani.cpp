@@ -13,7 +13,9 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/sarmali_duzen.h"
@@ -71,9 +73,7 @@ FatKuyrukEkrani::FatKuyrukEkrani(Kapsayici &oturum, QString durum, QWidget *ust)
     baslikYeri_->setLayout(new QVBoxLayout);
     baslikYeri_->layout()->setContentsMargins(0, 0, 0, 0);
     dizi_->addWidget(baslikYeri_);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     kaydirma->viewport()->setAutoFillBackground(false);
     auto *sutun = new QWidget;
@@ -228,9 +228,7 @@ void FatKuyrukEkrani::ciz() {
         return;
     }
     auto *icerik = new QWidget;
-    auto *id = new QVBoxLayout(icerik);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(12);
+    auto *id = dpxDikeyDuzen(icerik, 12);
     id->addWidget(new FatNot(
         QStringLiteral("Trendyol e-Faturam yanıt vermediğinde kesilemeyen faturalar burada bekler ve "
                        "otomatik yeniden denenir; istek TYE'ye ulaşmış olabilirse yeniden göndermeden "
@@ -238,8 +236,7 @@ void FatKuyrukEkrani::ciz() {
         QStringLiteral("bilgi"), icerik));
     if (hata && sayfa) {
         auto *satir = new QWidget(icerik);
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 0, 0, 0);
+        auto *sd = dpxYatayDuzen(satir);
         const QString metin = sayfa->sayfa == sayfa_
                                   ? QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(hata)
                                   : QStringLiteral("Sayfa ") + QString::number(sayfa_) +
@@ -308,9 +305,7 @@ void FatKuyrukEkrani::ciz() {
         kartIci = new DpxKart(new DpxBos(Ikon{0xf0ae}, bosMetni_));
     } else {
         auto *kutu = new QWidget;
-        auto *kd = new QVBoxLayout(kutu);
-        kd->setContentsMargins(0, 0, 0, 0);
-        kd->setSpacing(8);
+        auto *kd = dpxDikeyDuzen(kutu, 8);
         // Whole in the 840 px an 1100 px window leaves it: the columns as narrow as their two lines
         // allow, the state's second badge on a line of its own, no sideways scroll.
         auto *tablo = new DpxTablo(

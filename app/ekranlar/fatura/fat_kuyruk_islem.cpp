@@ -10,6 +10,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 
@@ -233,9 +234,7 @@ QCoro::Task<std::optional<FatKuyrukIslemSonucu>> fatKuyrukIslemPenceresi(QWidget
 
 QCoro::Task<> fatKuyrukTaslakBilgisi(QWidget *baglam, FatKuyrukIslemSonucu sonuc) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10);
     if (!sonuc.mesaj.trimmed().isEmpty())
         d->addWidget(new FatNot(sonuc.mesaj.trimmed(), QStringLiteral("basari"), govde));
     const QString taslak = sonuc.taslakId >= 1 ? QStringLiteral("Taslak #") + QString::number(sonuc.taslakId)

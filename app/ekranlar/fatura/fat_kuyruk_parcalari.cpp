@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hucre.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -67,9 +68,7 @@ FatRozet::Veri fatKuyrukTyeRozeti() {
 }
 
 FatKuyrukDurumHucresi::FatKuyrukDurumHucresi(const FatKuyrukOzet &o, QWidget *ust) : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(3);
+    auto *d = dpxDikeyDuzen(this, 3);
     auto *rozetler = new QWidget(this);
     auto *rd = new SarmaliDuzen(6, 4, false, rozetler);
     rd->setContentsMargins(0, 0, 0, 0);

@@ -22,6 +22,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -113,9 +114,7 @@ FatListeEkrani::FatListeEkrani(Kapsayici &oturum, FatListeSorgusu sorgu, QWidget
 FatListeEkrani::~FatListeEkrani() = default;
 
 void FatListeEkrani::kur() {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(20, 16, 20, 16);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12, {20, 16, 20, 16});
     const bool gelen = d_->yon() == u"gelen";
     baslik_ = new FatModulBaslik(
         oturum_, {.aktif = d_->yon(),
@@ -130,9 +129,7 @@ void FatListeEkrani::kur() {
     QWidget *sutun = govde_->parentWidget();
 
     icerik_ = new QWidget(sutun);
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(10);
+    auto *ic = dpxDikeyDuzen(icerik_, 10);
     bant_ = new FatSinirliBandi(FatListeDenetleyici::kSinirliMetni, d_->webYolu(), icerik_);
     ic->addWidget(bant_);
     filtre_ = new FatFiltreCubugu(
@@ -173,12 +170,8 @@ void FatListeEkrani::kur() {
     ic->addLayout(satir, 1);
 
     auto *kartGovde = new QWidget;
-    auto *k = new QVBoxLayout(kartGovde);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(0);
-    auto *sayacSatiri = new QHBoxLayout;
-    sayacSatiri->setContentsMargins(14, 10, 14, 10);
-    sayacSatiri->setSpacing(6);
+    auto *k = dpxDikeyDuzen(kartGovde, 0);
+    auto *sayacSatiri = dpxYatayDuzen(nullptr, 6, {14, 10, 14, 10});
     sayac_ = yazi(12.5, QFont::DemiBold, gri700, kartGovde);
     sayac_->setObjectName(QStringLiteral("fat-sayac"));
     sayacSatiri->addWidget(sayac_);
@@ -191,9 +184,7 @@ void FatListeEkrani::kur() {
     donen_ = new DpxDonenSimge(13, Tema::birincil, kartGovde);
     sayacSatiri->addWidget(donen_);
     k->addLayout(sayacSatiri);
-    auto *notlar = new QVBoxLayout;
-    notlar->setContentsMargins(14, 0, 14, 8);
-    notlar->setSpacing(6);
+    auto *notlar = dpxDikeyDuzen(nullptr, 6, {14, 0, 14, 8});
     tazelemeNotu_ = new FatNot(QString(), QStringLiteral("hata"), kartGovde);
     sonrakiNotu_ = new FatNot(QString(), QStringLiteral("hata"), kartGovde);
     notlar->addWidget(tazelemeNotu_);
@@ -231,9 +222,7 @@ void FatListeEkrani::kur() {
     k->addWidget(yiginKutusu, 1);
     dip_ = new QWidget(kartGovde);
     dip_->setObjectName(QStringLiteral("fat-dip"));
-    auto *dd = new QHBoxLayout(dip_);
-    dd->setContentsMargins(14, 8, 14, 10);
-    dd->setSpacing(16);
+    auto *dd = dpxYatayDuzen(dip_, 16, {14, 8, 14, 10});
     dipParalar_ = new QWidget(dip_);
     new SarmaliDuzen(16, 4, false, dipParalar_);
     dd->addWidget(dipParalar_, 1);
@@ -250,8 +239,7 @@ void FatListeEkrani::kur() {
     onizlemeYeri_ = new QWidget(icerik_);
     // As tall as the table card beside it: the panel scrolls its own parts.
     onizlemeYeri_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    auto *oy = new QVBoxLayout(onizlemeYeri_);
-    oy->setContentsMargins(0, 0, 0, 0);
+    auto *oy = dpxDikeyDuzen(onizlemeYeri_);
     satir->addWidget(onizlemeYeri_);
     govde_->addWidget(icerik_, 1);
 
@@ -400,10 +388,7 @@ void FatListeEkrani::dipCiz() {
         return;
     dipGosterilen_ = d.toplamlar();
     QLayout *dizi = dipParalar_->layout();
-    while (QLayoutItem *oge = dizi->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    dpxDuzeniBosalt(dizi);
     dipGenis_ = genis;
     if (d.toplamlar()->para.isEmpty()) {
         QLabel *e = yazi(12, QFont::Normal, gri500, dipParalar_);

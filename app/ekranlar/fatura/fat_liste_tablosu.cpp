@@ -6,6 +6,7 @@
 #include "app/ekranlar/fatura/fat_durum.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/finans/ortak/fin_menu_ogesi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -407,9 +408,7 @@ FatListeTablosu::FatListeTablosu(Geri geri, QWidget *ust)
     : QWidget(ust), geri_(std::move(geri)), cizici_(new DpxHucreCizici(this)) {
     setObjectName(QStringLiteral("fatura-izgara"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxYatayDuzen(this, 0);
     sabit_ = new FatTabloParcasi(this, true);
     kayan_ = new FatTabloParcasi(this, false);
     dizi->addWidget(sabit_);

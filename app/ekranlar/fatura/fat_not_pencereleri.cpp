@@ -10,6 +10,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -116,9 +117,7 @@ FatNotPenceresi::FatNotPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
     setObjectName(QStringLiteral("fat-not-penceresi"));
     QVBoxLayout *dizi = govdeDizi();
     iptalKutusu_ = new QWidget(this);
-    auto *ik = new QVBoxLayout(iptalKutusu_);
-    ik->setContentsMargins(0, 0, 0, 0);
-    ik->setSpacing(4);
+    auto *ik = dpxDikeyDuzen(iptalKutusu_, 4);
     ik->addWidget(fatYazi(QStringLiteral("İptal kayıtları (değiştirilemez)"), 11.5, gri500, iptalKutusu_,
                           QFont::DemiBold));
     iptalMetni_ = fatYazi(QString(), 12, gri600, iptalKutusu_);
@@ -351,9 +350,7 @@ FatNotKarti::FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     : QWidget(ust), oturum_(oturum), ayar_(std::move(ayar)) {
     setObjectName(QStringLiteral("fat-not-karti"));
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 12, 16, 14);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(govde, 8, {16, 12, 16, 14});
     for (const QString &s : fatIptalSatirlari(ayar_.detay.notlar)) {
         auto *satir = new QHBoxLayout;
         satir->setSpacing(6);
@@ -366,9 +363,7 @@ FatNotKarti::FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     dizi->addWidget(metin_);
 
     duzenleme_ = new QWidget(govde);
-    auto *dd = new QVBoxLayout(duzenleme_);
-    dd->setContentsMargins(0, 0, 0, 0);
-    dd->setSpacing(8);
+    auto *dd = dpxDikeyDuzen(duzenleme_, 8);
     alan_ = new FatNotAlani(ayar_.azami, 3, 8, QStringLiteral("Bu fatura için not…"), duzenleme_);
     dd->addWidget(alan_);
     hataNotu_ = new FatNot(QString(), QStringLiteral("hata"), duzenleme_);
@@ -405,8 +400,7 @@ FatNotKarti::FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     }
     auto *baslik = new DpxKartBasligi(Ikon{0xf249}, QColor(amber600), QStringLiteral("Notlar"), {}, duzenle_);
     auto *kart = new DpxKart(baslik, govde);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     dis->addWidget(kart);
     ciz();
 }

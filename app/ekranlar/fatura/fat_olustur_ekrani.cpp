@@ -13,6 +13,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -74,9 +75,7 @@ QString oranMetni(double oran) {
 
 QWidget *alanSatiri(QList<QWidget *> alanlar) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(w, 12);
     // Tops aligned: a hint line under one field must not push its neighbours down.
     for (QWidget *a : alanlar)
         d->addWidget(a, 1, Qt::AlignTop);
@@ -86,9 +85,7 @@ QWidget *alanSatiri(QList<QWidget *> alanlar) {
 // The preview and its confirmation: true only for "Faturayı Kes" with the box ticked.
 QCoro::Task<bool> onizlemePenceresi(QWidget *baglam, InvoicePreview p) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10);
     d->addWidget(
         fatYazi(p.title + QStringLiteral(" · ") + p.taxId + QStringLiteral(" · ") + gunAyYil(p.invoiceDate),
                 12.5, gri600, govde));
@@ -154,8 +151,7 @@ QCoro::Task<> sonucPenceresi(QWidget *baglam, QString baslik, QString metin) {
             dpxDiyalogKapat(gp, true);
     });
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 6);
+    auto *d = dpxDikeyDuzen(govde, -1, {0, 0, 0, 6});
     d->addWidget(fatYazi(metin, 13, gri700, govde));
     auto *kabuk = new FatPencereKabugu(
         {.baslik = baslik, .simge = Ikon{0xf00c}, .renk = yesil600, .govde = govde, .eylemler = {git}});
@@ -170,16 +166,13 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
       tarih_(QDate::currentDate()) {
     setObjectName(QStringLiteral("fatura-olustur"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     QScrollArea *kaydirma = fatKaydirma(this);
     kaydirma->viewport()->setAutoFillBackground(false);
     dis->addWidget(kaydirma);
     auto *sutun = new QWidget;
     kaydirma->setWidget(sutun);
-    auto *dizi = new QVBoxLayout(sutun);
-    dizi->setContentsMargins(20, 16, 20, 16);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(sutun, 14, {20, 16, 20, 16});
     dizi->addWidget(new DpxModulBaslik(
         {.simge = Ikon{0xf570},
          .baslik = QStringLiteral("Fatura Oluştur"),
@@ -221,9 +214,7 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
     eposta_ = girdi(nullptr);
     telefon_ = girdi(nullptr);
     auto *alici = new QWidget;
-    auto *ad = new QVBoxLayout(alici);
-    ad->setContentsMargins(16, 14, 16, 16);
-    ad->setSpacing(12);
+    auto *ad = dpxDikeyDuzen(alici, 12, {16, 14, 16, 16});
     ad->addWidget(alanSatiri({vknAlani_, unvanAlani_}));
     ad->addWidget(alanSatiri({daireAlani_, new DpxAlan(QStringLiteral("İl"), true, il_),
                               new DpxAlan(QStringLiteral("İlçe"), true, ilce_)}));
@@ -240,18 +231,14 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
                                }});
     ekle->setObjectName(QStringLiteral("fo-kalem-ekle"));
     kalemKutusu_ = new QWidget;
-    kalemDizisi_ = new QVBoxLayout(kalemKutusu_);
-    kalemDizisi_->setContentsMargins(16, 14, 16, 16);
-    kalemDizisi_->setSpacing(10);
+    kalemDizisi_ = dpxDikeyDuzen(kalemKutusu_, 10, {16, 14, 16, 16});
     dizi->addWidget(
         new DpxKart(new DpxKartBasligi(Ikon{0xf03a}, QColor(mavi600), QStringLiteral("Kalemler"), {}, ekle),
                     kalemKutusu_));
 
     // The note, the error line and the run.
     auto *son = new QWidget;
-    auto *sd = new QVBoxLayout(son);
-    sd->setContentsMargins(16, 14, 16, 16);
-    sd->setSpacing(10);
+    auto *sd = dpxDikeyDuzen(son, 10, {16, 14, 16, 16});
     not_ = girdi("fo-not");
     sd->addWidget(new DpxAlan(QStringLiteral("Not"), false, not_));
     hata_ = fatYazi(QString(), 12.5, kirmizi600, son);
@@ -259,9 +246,7 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
     hata_->hide();
     sd->addWidget(hata_);
     auto *satir = new QWidget;
-    auto *sr = new QHBoxLayout(satir);
-    sr->setContentsMargins(0, 0, 0, 0);
-    sr->setSpacing(12);
+    auto *sr = dpxYatayDuzen(satir, 12);
     tarihKutusu_ = new FinTarihKutusu({.tarih = tarih_,
                                        .sec =
                                            [ben](const QDate &g) {

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon_etiketi.h"
@@ -36,9 +37,7 @@ const QString kRota = QStringLiteral("/fatura-onaylarim");
 QWidget *gibKutusu(const FatGibYanit &gib, QWidget *ust) {
     const bool doldu = gib.suresiDoldu;
     auto *f = new QFrame(ust);
-    auto *d = new QHBoxLayout(f);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(f, 10, {12, 10, 12, 10});
     const QRgb renk = doldu ? kirmizi600 : amber700;
     d->addWidget(
         new IkonEtiketi(Ikon{doldu ? char32_t(0xf06a) : char32_t(0xf071)}, 14, QColor::fromRgba(renk), f), 0,
@@ -91,9 +90,7 @@ FatOnayGorevKarti::FatOnayGorevKarti(const FatOnayGorevi &g, bool sahip, bool on
     : QWidget(ust), gecmisSayisi_(int(g.gecmis.size())) {
     setObjectName(QStringLiteral("fat-onay-gorev-") + QString::number(g.faturaId));
     auto *ic = new QWidget;
-    auto *d = new QVBoxLayout(ic);
-    d->setContentsMargins(16, 14, 16, 14);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(ic, 10, {16, 14, 16, 14});
 
     auto *ust1 = new QHBoxLayout;
     ust1->setSpacing(12);
@@ -179,9 +176,7 @@ FatOnayGorevKarti::FatOnayGorevKarti(const FatOnayGorevi &g, bool sahip, bool on
     d->addWidget(cevir, 0, Qt::AlignLeft);
     gecmis_ = new QWidget(ic);
     gecmis_->setObjectName(QStringLiteral("fat-onay-gecmis"));
-    auto *gd = new QVBoxLayout(gecmis_);
-    gd->setContentsMargins(16, 0, 0, 0);
-    gd->setSpacing(8);
+    auto *gd = dpxDikeyDuzen(gecmis_, 8, {16, 0, 0, 0});
     if (g.gecmis.isEmpty())
         gd->addWidget(fatYazi(QStringLiteral("Henüz işlem yok."), 12, gri500, gecmis_));
     for (const FatGecmisSatiri &s : g.gecmis) {
@@ -200,8 +195,7 @@ FatOnayGorevKarti::FatOnayGorevKarti(const FatOnayGorevi &g, bool sahip, bool on
     gecmis_->hide();
     d->addWidget(gecmis_);
 
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     kok->addWidget(new DpxKart(ic));
 }
 
@@ -239,22 +233,17 @@ FatOnayKutusuEkrani::FatOnayKutusuEkrani(Kapsayici &oturum, QWidget *ust)
       secenekler_(fatSeceneklerProvider(oturum).izle(0)) {
     setObjectName(QStringLiteral("fat-onay-kutusu-ekrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(20, 16, 20, 16);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12, {20, 16, 20, 16});
     baslik_ = new FatModulBaslik(oturum,
                                  {.aktif = QStringLiteral("onay"),
                                   .aciklama = QStringLiteral("Size yönlendirilen gelen faturaların onayı.")});
     dizi->addWidget(baslik_);
     QScrollArea *kaydirma = fatKaydirma(this);
     auto *sutun = new QWidget;
-    auto *orta = new QHBoxLayout(sutun);
-    orta->setContentsMargins(0, 0, 0, 0);
+    auto *orta = dpxYatayDuzen(sutun);
     auto *icSutun = new QWidget(sutun);
     icSutun->setMaximumWidth(1180);
-    govde_ = new QVBoxLayout(icSutun);
-    govde_->setContentsMargins(0, 0, 0, 0);
-    govde_->setSpacing(12);
+    govde_ = dpxDikeyDuzen(icSutun, 12);
     // Centred once the column reaches its width: the two sides share what is left.
     orta->addStretch(1);
     orta->addWidget(icSutun, 1000);
@@ -321,9 +310,7 @@ void FatOnayKutusuEkrani::ciz() {
     }
     toplu_ = nullptr;
     icerik_ = new QWidget;
-    auto *d = new QVBoxLayout(icerik_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(icerik_, 12);
     govde_->addWidget(icerik_);
     const auto &durum = kutu_.durum();
     QPointer<FatOnayKutusuEkrani> ben(this);
@@ -354,9 +341,7 @@ void FatOnayKutusuEkrani::ciz() {
     Kapsayici *o = &oturum_;
 
     auto *kisayollar = new QWidget(icerik_);
-    auto *ks = new QHBoxLayout(kisayollar);
-    ks->setContentsMargins(0, 0, 0, 0);
-    ks->setSpacing(8);
+    auto *ks = dpxYatayDuzen(kisayollar, 8);
     const auto kisayol = [&](const QString &etiket, const QString &rota, bool vurgu) {
         auto *b = new DpxDugme({.etiket = etiket,
                                 .birincil = vurgu,
@@ -375,9 +360,7 @@ void FatOnayKutusuEkrani::ciz() {
 
     // The banner.
     auto *bant = new QWidget;
-    auto *bd = new QHBoxLayout(bant);
-    bd->setContentsMargins(18, 16, 18, 16);
-    bd->setSpacing(14);
+    auto *bd = dpxYatayDuzen(bant, 14, {18, 16, 18, 16});
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(4);
     QLabel *bBaslik = fatYazi(kutu.sahip ? QStringLiteral("Firma Sahibi Fatura Onayları")
@@ -423,9 +406,7 @@ void FatOnayKutusuEkrani::ciz() {
 
     if (kutu.gorevler.isEmpty()) {
         auto *bos = new QWidget;
-        auto *b = new QHBoxLayout(bos);
-        b->setContentsMargins(18, 22, 18, 22);
-        b->setSpacing(10);
+        auto *b = dpxYatayDuzen(bos, 10, {18, 22, 18, 22});
         b->addWidget(new IkonEtiketi(Ikon{0xf058}, 18, QColor::fromRgba(zumrut500), bos));
         QLabel *m =
             fatYazi(QStringLiteral("Şu anda bekleyen fatura onayınız bulunmuyor."), 13.5, gri700, bos);

@@ -9,6 +9,8 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QCheckBox>
@@ -303,8 +305,7 @@ FatTopluOnayPenceresi::FatTopluOnayPenceresi(Kapsayici &oturum, QList<FatOnayGor
     setObjectName(QStringLiteral("fat-toplu-onay-penceresi"));
     for (const FatOnayGorevi &g : gorevler_)
         (sahip_ && g.gibYanit.gerekli ? gibli_ : duz_).append(g);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(this);
     vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç")});
     vazgec_->setObjectName(QStringLiteral("fat-vazgec"));
     DpxDugme *v = vazgec_;
@@ -354,9 +355,7 @@ void FatTopluOnayPenceresi::ciz() {
     }
     gibKutusu_ = nullptr;
     govde_ = new QWidget(this);
-    auto *d = new QVBoxLayout(govde_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde_, 10);
     layout()->addWidget(govde_);
     const bool hepsiGibli = !gibli_.isEmpty() && duz_.isEmpty();
     if (bitti_) {
@@ -412,9 +411,7 @@ void FatTopluOnayPenceresi::ciz() {
             QStringList nolar;
             for (const FatOnayGorevi &t : gibli_)
                 nolar << fatGorevNo(t);
-            auto *kaydirma = new QScrollArea(govde_);
-            kaydirma->setFrameShape(QFrame::NoFrame);
-            kaydirma->setWidgetResizable(true);
+            auto *kaydirma = dpxKaydirmaAlani(govde_);
             kaydirma->setMaximumHeight(110);
             kaydirma->setWidget(fatYazi(nolar.join(QStringLiteral(", ")), 12.5, gri700));
             d->addWidget(kaydirma);

@@ -6,6 +6,7 @@
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_pdf_alani.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_yazi.h"
@@ -104,14 +105,11 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
     : QWidget(ust), satir_(std::move(satir)) {
     setObjectName(QStringLiteral("onizleme-") + QString::number(satir_.id));
     const FatSatir &s = satir_;
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(1, 1, 1, 1);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0, {1, 1, 1, 1});
 
     // The title bar.
     auto *bant = new QWidget(this);
-    auto *u = new QHBoxLayout(bant);
-    u->setContentsMargins(16, 12, 10, 10);
+    auto *u = dpxYatayDuzen(bant, -1, {16, 12, 10, 10});
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);
     QLabel *b = fatYazi(baslik(s), 15, gri900, bant, QFont::Bold, false);
@@ -134,9 +132,7 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
 
     // The information section.
     auto *bilgi = new QWidget;
-    auto *bd = new QVBoxLayout(bilgi);
-    bd->setContentsMargins(16, 2, 16, 12);
-    bd->setSpacing(6);
+    auto *bd = dpxDikeyDuzen(bilgi, 6, {16, 2, 16, 12});
     auto *rozetler = new QWidget(bilgi);
     auto *rs = new SarmaliDuzen(6, 6, false, rozetler);
     rs->addWidget(new FatRozet(FatRozet::durum(s.durum)));
@@ -223,8 +219,7 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
         QStringLiteral("#fat-onizleme-belge { background: %1; border-bottom-left-radius: 14px; "
                        "border-bottom-right-radius: 14px; }")
             .arg(Tema::stilRengi(gri50)));
-    auto *ba = new QVBoxLayout(belgeAlani);
-    ba->setContentsMargins(0, 0, 0, 0);
+    auto *ba = dpxDikeyDuzen(belgeAlani);
     if (s.yeniBicim) {
         FatPdfAlani::Ayar a;
         a.id = s.id;

@@ -4,6 +4,8 @@
 #include "app/ekranlar/fatura/fat_durum.h"
 #include "app/ekranlar/fatura/fat_veri.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -102,9 +104,7 @@ FatNot::Renkler FatNot::renkler(const QString &ton) {
 
 FatNot::FatNot(const QString &metin, const QString &ton, QWidget *ust) : QWidget(ust), ton_(ton) {
     const Renkler r = renkler(ton);
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(12, 9, 12, 9);
-    dizi->setSpacing(8);
+    auto *dizi = dpxYatayDuzen(this, 8, {12, 9, 12, 9});
     auto *simge = new IkonEtiketi(r.simge, 13, QColor::fromRgba(r.yazi), this);
     dizi->addWidget(simge, 0, Qt::AlignTop);
     metin_ = etiket(metin, 12.5, QFont::Medium, r.yazi, this);
@@ -135,9 +135,7 @@ void FatNot::paintEvent(QPaintEvent *) {
 
 FatKv::FatKv(const QString &etiketMetni, const QString &deger, QWidget *ozel, bool kalin, QWidget *ust)
     : QWidget(ust) {
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(0, 3, 0, 3);
-    dizi->setSpacing(8);
+    auto *dizi = dpxYatayDuzen(this, 8, {0, 3, 0, 3});
     QLabel *e = etiket(etiketMetni, 12, QFont::Normal, gri500, this);
     e->setFixedWidth(kEtiketGenisligi);
     e->setWordWrap(true);
@@ -163,8 +161,7 @@ QString FatKv::degerMetni() const {
 FatBilgiKarti::FatBilgiKarti(Ikon simge, QRgb renk, const QString &baslik, const QString &metin,
                              QList<QWidget *> eylemler, QWidget *ust)
     : QWidget(ust), baslik_(baslik), metin_(metin), renk_(renk) {
-    auto *dis = new QHBoxLayout(this);
-    dis->setContentsMargins(16, 24, 16, 24);
+    auto *dis = dpxYatayDuzen(this, -1, {16, 24, 16, 24});
     auto *kart = new QWidget(this);
     kart->setObjectName(QStringLiteral("fat-bilgi-karti"));
     kart->setMaximumWidth(620);
@@ -172,9 +169,7 @@ FatBilgiKarti::FatBilgiKarti(Ikon simge, QRgb renk, const QString &baslik, const
         QStringLiteral("#fat-bilgi-karti { background: %1; border: 1px solid %2; border-radius: 14px; }")
             .arg(Tema::stilRengi(Tema::yuzey), Tema::stilRengi(Tema::kartKenari)));
     dis->addWidget(kart, 1, Qt::AlignHCenter | Qt::AlignVCenter);
-    auto *dizi = new QVBoxLayout(kart);
-    dizi->setContentsMargins(28, 26, 28, 26);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(kart, 10, {28, 26, 28, 26});
     dizi->addWidget(new IkonEtiketi(simge, 34, QColor::fromRgba(renk), kart), 0, Qt::AlignHCenter);
     QLabel *b = etiket(baslik, 15, QFont::Bold, gri900, kart);
     b->setAlignment(Qt::AlignHCenter);
@@ -285,9 +280,7 @@ void FatRozet::paintEvent(QPaintEvent *) {
 // ---- FatLejant ----
 
 FatLejant::FatLejant(QRgb renk, const QString &etiketMetni, QWidget *ust) : QWidget(ust) {
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(6);
+    auto *dizi = dpxYatayDuzen(this, 6);
     auto *kare = new QWidget(this);
     kare->setFixedSize(10, 10);
     kare->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(Tema::stilRengi(renk)));
@@ -304,10 +297,7 @@ bool fatF5Tazele(QKeyEvent *olay, const std::function<void()> &yenile) {
 }
 
 QScrollArea *fatKaydirma(QWidget *ust) {
-    auto *kaydirma = new QScrollArea(ust);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma(ust);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     return kaydirma;
 }
@@ -315,8 +305,7 @@ QScrollArea *fatKaydirma(QWidget *ust) {
 QVBoxLayout *fatKaydirmaSutunu(QWidget *ust, QVBoxLayout *dizi) {
     QScrollArea *kaydirma = fatKaydirma(ust);
     auto *sutun = new QWidget;
-    auto *d = new QVBoxLayout(sutun);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(sutun);
     kaydirma->setWidget(sutun);
     kaydirma->viewport()->setAutoFillBackground(false);
     dizi->addWidget(kaydirma, 1);

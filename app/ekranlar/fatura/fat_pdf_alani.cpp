@@ -8,6 +8,8 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/api/http_iptal.h"
@@ -44,15 +46,11 @@ QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk
 
 // A centred column that scrolls when the area is short.
 QWidget *orta(QWidget *ust, const std::function<void(QVBoxLayout *, QWidget *)> &doldur) {
-    auto *kaydirma = new QScrollArea(ust);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
+    auto *kaydirma = dpxKaydirmaAlani(ust);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto *ic = new QWidget;
     ic->setAutoFillBackground(false);
-    auto *dizi = new QVBoxLayout(ic);
-    dizi->setContentsMargins(16, 16, 16, 16);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(ic, 10, {16, 16, 16, 16});
     dizi->addStretch(1);
     doldur(dizi, ic);
     dizi->addStretch(1);
@@ -67,8 +65,7 @@ DpxDugme *dugme(const QString &etiket, Ikon simge, std::function<void()> eylem, 
 
 QWidget *ortali(QWidget *w, QWidget *ust) {
     auto *satir = new QWidget(ust);
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxYatayDuzen(satir);
     d->addStretch(1);
     w->setParent(satir);
     d->addWidget(w);
@@ -103,8 +100,7 @@ FatHariciPdfKarti::FatHariciPdfKarti(Kapsayici &oturum, qint64 id, QByteArray ba
     : QWidget(ust), oturum_(oturum), id_(id), baytlar_(std::move(baytlar)), yol_(std::move(yol)),
       sayfa_(fatPdfSayfaSayisi(baytlar_)) {
     setObjectName(QStringLiteral("fat-pdf-karti"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(this);
     dizi->addWidget(orta(this, [this](QVBoxLayout *d, QWidget *ic) {
         auto *kutu = new QWidget(ic);
         kutu->setFixedSize(64, 72);
@@ -161,8 +157,7 @@ FatPdfAlani::FatPdfAlani(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     zamanlayici_->setSingleShot(true);
     zamanlayici_->setTimerType(Qt::PreciseTimer);
     connect(zamanlayici_, &QTimer::timeout, this, &FatPdfAlani::getir);
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_ = dpxDikeyDuzen(this);
     if (ayar_.otomatikYukle)
         planla();
     ciz();
@@ -328,9 +323,7 @@ QWidget *FatPdfAlani::hataGorunumu(QWidget *ust) {
                             ic));
         d->addWidget(yazi(h.message(), 12, QFont::Normal, gri700, ic));
         auto *satir = new QWidget(ic);
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(0, 0, 0, 0);
-        s->setSpacing(8);
+        auto *s = dpxYatayDuzen(satir, 8);
         s->addStretch(1);
         for (const QString &f : h.alternatifler())
             s->addWidget(dugme(f.toUpper() + QStringLiteral(" indir"), Ikon{0xf019},

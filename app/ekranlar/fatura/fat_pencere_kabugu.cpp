@@ -4,6 +4,7 @@
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -35,16 +36,13 @@ FatPencereKabugu::FatPencereKabugu(Ayar ayar, QWidget *ust)
       govde_(ayar.govde) {
     setMaximumWidth(enFazlaGenislik_);
     setMaximumHeight(kEnFazlaYukseklik);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(20, 18, 20, 16);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(this, 14, {20, 18, 20, 16});
 
     auto *baslikSatiri = new QHBoxLayout;
     baslikSatiri->setSpacing(12);
     simgeKutusu_ = new QWidget(this);
     simgeKutusu_->setFixedSize(38, 38);
-    auto *kutuDizi = new QHBoxLayout(simgeKutusu_);
-    kutuDizi->setContentsMargins(0, 0, 0, 0);
+    auto *kutuDizi = dpxYatayDuzen(simgeKutusu_);
     simge_ = new IkonEtiketi(ayar.simge, 16, QColor::fromRgba(ayar.renk), simgeKutusu_);
     kutuDizi->addWidget(simge_, 0, Qt::AlignCenter);
     renkAyarla(ayar.renk);
@@ -178,9 +176,7 @@ QCoro::Task<FatBelirsizSecim> fatBelirsizSor(QWidget *baglam, QString kaydedilen
                                              QString metin) {
     using namespace Tema::Palet;
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 6);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(govde, 8, {0, 0, 0, 6});
     if (!uyari.isEmpty())
         d->addWidget(fatYazi(uyari, 13, kirmizi600, govde, QFont::DemiBold));
     if (!ozet.isEmpty())

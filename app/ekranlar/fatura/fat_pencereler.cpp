@@ -8,6 +8,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -79,9 +80,7 @@ QCoro::Task<bool> fatOnayIste(QWidget *baglam, QString baslik, QString metin, QS
 FatNotAlani::FatNotAlani(int azami, int enAz, int enCok, const QString &ipucu, QWidget *ust)
     : QWidget(ust), azami_(std::max(1, azami)), enAz_(enAz), enCok_(std::max(enAz, enCok)),
       editor_(new QPlainTextEdit(this)), sayac_(new QLabel(this)) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(4);
+    auto *dizi = dpxDikeyDuzen(this, 4);
     editor_->setPlaceholderText(ipucu);
     editor_->setFont(dpxYazi(13));
     editor_->setTabChangesFocus(true);

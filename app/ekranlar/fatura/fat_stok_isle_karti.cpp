@@ -10,6 +10,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -86,8 +87,7 @@ struct FatStokIsleKarti::Izleme {
 FatStokIsleKarti::FatStokIsleKarti(Kapsayici &oturum, qint64 faturaId, QWidget *ust)
     : QWidget(ust), oturum_(oturum), faturaId_(faturaId), izleme_(std::make_unique<Izleme>()) {
     setObjectName(QStringLiteral("stok-karti"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_ = dpxDikeyDuzen(this);
     izleme_->hazirlik = fsHazirlikProvider(oturum).izle(faturaId);
     connect(&izleme_->hazirlik.sinyal(), &SaglayiciSinyali::degisti, this, &FatStokIsleKarti::ciz);
     const FsIstemci istemci = fsIstemciProvider(oturum_);
@@ -147,9 +147,7 @@ void FatStokIsleKarti::ciz() {
     const auto [etiket, renk] = fatStokDurumu(h->durum);
     auto *baslik = new DpxKartBasligi(kDepoIkonu, QColor(renk), QStringLiteral("Stok"), etiket);
     auto *govde = new QWidget;
-    auto *dikey = new QVBoxLayout(govde);
-    dikey->setContentsMargins(16, 12, 16, 14);
-    dikey->setSpacing(6);
+    auto *dikey = dpxDikeyDuzen(govde, 6, {16, 12, 16, 14});
     const auto gri = [govde](const QString &metin) {
         QLabel *e = fatYazi(metin, 12, gri500, govde, QFont::Normal, false);
         e->setWordWrap(true);
@@ -168,9 +166,7 @@ void FatStokIsleKarti::ciz() {
         dikey->addWidget(e);
     }
     QPointer<FatStokIsleKarti> ben(this);
-    auto *satir = new QHBoxLayout;
-    satir->setSpacing(8);
-    satir->setContentsMargins(0, 4, 0, 0);
+    auto *satir = dpxYatayDuzen(nullptr, 8, {0, 4, 0, 0});
     const auto ekle = [&](DpxDugme::Ayar ayar) {
         auto *d = new DpxDugme(std::move(ayar), govde);
         d->setEnabled(!mesgul_);

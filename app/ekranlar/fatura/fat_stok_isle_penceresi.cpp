@@ -11,6 +11,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -67,9 +68,7 @@ const QList<DpxSecenek<QString>> &kararlar() {
 FsKartSecimi::FsKartSecimi(Kapsayici &oturum, FsIsleDenetleyici &d, FsKalem kalem, QWidget *ust)
     : QWidget(ust) {
     setObjectName(QStringLiteral("kart-secimi"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(this, 6);
     const FsKarar &k = d.karar(kalem.id);
     const qint64 id = kalem.id;
     FsIsleDenetleyici *dp = &d;
@@ -133,9 +132,7 @@ FsKalemSatiri::FsKalemSatiri(Kapsayici &oturum, FsIsleDenetleyici &d, FsKalem ka
     : QWidget(ust), oturum_(oturum), d_(d), kalem_(std::move(kalem)) {
     setObjectName(QStringLiteral("kalem-") + QString::number(kalem_.id));
     setAttribute(Qt::WA_StyledBackground, false);
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(14, 12, 14, 12);
-    dizi_->setSpacing(8);
+    dizi_ = dpxDikeyDuzen(this, 8, {14, 12, 14, 12});
     kur();
     yenile();
 }
@@ -193,9 +190,7 @@ void FsKalemSatiri::yenile() {
     if (k.karar != u"kart" && k.karar != u"yeni")
         return;
     ikinci_ = new QWidget(this);
-    auto *dikey = new QVBoxLayout(ikinci_);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(4);
+    auto *dikey = dpxDikeyDuzen(ikinci_, 4);
     auto *yatay = new QHBoxLayout;
     yatay->setSpacing(12);
     if (k.karar == u"yeni") {
@@ -248,9 +243,7 @@ FsIslePenceresi::FsIslePenceresi(Kapsayici &oturum, FsHazirlik hazirlik, QWidget
     : QWidget(ust), oturum_(oturum), d_(new FsIsleDenetleyici(oturum, std::move(hazirlik), this)) {
     setObjectName(QStringLiteral("stok-isle"));
     const FsHazirlik &h = d_->hazirlik();
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     dizi->addWidget(
         griYazi(h.tedarikci + QStringLiteral(" · KDV hariç ") + crPara(h.net, h.paraBirimi), this));
 

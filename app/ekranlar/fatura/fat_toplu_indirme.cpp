@@ -15,8 +15,10 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_secici.h"
 #include "app/tarvix_shared/core/api/http_iptal.h"
@@ -76,9 +78,7 @@ FatSiraliIsPenceresi::FatSiraliIsPenceresi(FatSiraliAdim adim, int adet, std::fu
     : QWidget(ust), is_(std::move(adim)), adet_(std::max(0, adet)), etiket_(std::move(etiket)),
       sonucYeri_(std::move(sonuc)) {
     setObjectName(QStringLiteral("fat-sirali-is"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(this, 8);
     cubuk_ = new QProgressBar(this);
     cubuk_->setRange(0, 1000);
     cubuk_->setTextVisible(false);
@@ -321,9 +321,7 @@ FatDonemZipPenceresi::FatDonemZipPenceresi(Kapsayici &oturum, QString yon, QDate
       yon_(yon == u"giden" ? QStringLiteral("giden") : QStringLiteral("gelen")), buYil_(bugun.year()),
       yil_(bugun.year()), ay_(bugun.month()) {
     setObjectName(QStringLiteral("fat-donem-zip"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(this, 8);
     QPointer<FatDonemZipPenceresi> ben(this);
 
     dizi->addWidget(new DpxEtiket(QStringLiteral("Yön"), false, this));
@@ -387,10 +385,7 @@ FatDonemZipPenceresi::FatDonemZipPenceresi(Kapsayici &oturum, QString yon, QDate
     dizi->addWidget(new FatNot(
         QStringLiteral("ZIP'e yalnız sunucu önbelleğindeki belgeler girer; eksikler ZIP içinde listelenir."),
         QStringLiteral("bilgi"), this));
-    auto *cubuk = new QProgressBar(this);
-    cubuk->setRange(0, 0);
-    cubuk->setTextVisible(false);
-    cubuk->setFixedHeight(3);
+    auto *cubuk = dpxMesgulCizgisi(3, this);
     cubuk_ = cubuk;
     dizi->addWidget(cubuk_);
     hata_ = new FatNot(QString(), QStringLiteral("hata"), this);

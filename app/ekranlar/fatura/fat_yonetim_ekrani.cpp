@@ -15,8 +15,10 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -62,9 +64,7 @@ public:
         : QWidget(ust), ac_(std::move(ac)) {
         if (ac_)
             setCursor(Qt::PointingHandCursor);
-        auto *dizi = new QHBoxLayout(this);
-        dizi->setContentsMargins(14, 8, 14, 8);
-        dizi->setSpacing(10);
+        auto *dizi = dpxYatayDuzen(this, 10, {14, 8, 14, 8});
         auto *sol = new QVBoxLayout;
         sol->setSpacing(2);
         QLabel *taraf = fatYazi(QString(), 13, gri900, this, QFont::DemiBold, false);
@@ -180,9 +180,7 @@ FatKontorCipi::FatKontorCipi(Kapsayici &oturum, QWidget *ust)
         QStringLiteral(
             "QWidget#fat-kontor-cipi { background: %1; border: 1px solid %2; border-radius: 15px; }")
             .arg(Tema::stilRengi(amber50), Tema::stilRengi(amber200)));
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(10, 2, 2, 2);
-    dizi->setSpacing(6);
+    auto *dizi = dpxYatayDuzen(this, 6, {10, 2, 2, 2});
     simge_ = new IkonEtiketi(Ikon{0xf51e}, 12, QColor(amber700), this);
     dizi->addWidget(simge_);
     etiket_ = fatYazi(QString(), 12, amber800, this, QFont::DemiBold, false);
@@ -285,9 +283,7 @@ FatYonetimEkrani::FatYonetimEkrani(Kapsayici &oturum, QWidget *ust)
     setFocusPolicy(Qt::StrongFocus);
     // The document folder's hourly sweep runs while invoice screens are built.
     fatBelgeBakimi(oturum).supurGerekirse();
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(20, 16, 20, 16);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12, {20, 16, 20, 16});
     eylemler_ = new QWidget;
     auto *ed = new SarmaliDuzen(8, 6, false, eylemler_);
     ed->setContentsMargins(0, 0, 0, 0);
@@ -303,24 +299,17 @@ FatYonetimEkrani::FatYonetimEkrani(Kapsayici &oturum, QWidget *ust)
     QWidget *sutun = govde_->parentWidget();
 
     icerik_ = new QWidget(sutun);
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(14);
+    auto *ic = dpxDikeyDuzen(icerik_, 14);
     bant_ = new FatSinirliBandi(kSinirliMetni, QStringLiteral("/faturalar"), icerik_);
     ic->addWidget(bant_);
-    auto *cubuk = new QProgressBar(icerik_);
-    cubuk->setRange(0, 0);
-    cubuk->setTextVisible(false);
-    cubuk->setFixedHeight(3);
+    auto *cubuk = dpxMesgulCizgisi(3, icerik_);
     cubuk_ = cubuk;
     ic->addWidget(cubuk_);
     seritYeri_ = new QWidget(icerik_);
-    new QVBoxLayout(seritYeri_);
-    seritYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxDikeyDuzen(seritYeri_);
     ic->addWidget(seritYeri_);
     kpiYeri_ = new QWidget(icerik_);
-    new QVBoxLayout(kpiYeri_);
-    kpiYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxDikeyDuzen(kpiYeri_);
     ic->addWidget(kpiYeri_);
     listeler_ = new QWidget(icerik_);
     listeler_->installEventFilter(this);
@@ -488,9 +477,7 @@ void FatYonetimEkrani::seridiKur(const FatOzet &o) {
         return;
     auto *serit = new BekleyenSeridi(seritYeri_);
     serit->setObjectName(QStringLiteral("fat-bekleyen-seridi"));
-    auto *dizi = new QHBoxLayout(serit);
-    dizi->setContentsMargins(14, 10, 10, 10);
-    dizi->setSpacing(10);
+    auto *dizi = dpxYatayDuzen(serit, 10, {14, 10, 10, 10});
     dizi->addWidget(new IkonEtiketi(Ikon{0xf017}, 14, QColor(amber700), serit));
     QString metin = QStringLiteral("<b>") + fatAdet(o.bekleyenAdet) +
                     QStringLiteral(" gelen fatura</b> Tarvix onayı bekliyor");
@@ -576,9 +563,7 @@ QWidget *FatYonetimEkrani::sonListe(const QString &baslik, const QString &bos, c
     Kapsayici *k = &oturum_;
     auto *tumu = new DpxBaglanti(QStringLiteral("Tümü →"), [k, rota] { ekranaGit(*k, rota); });
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 4, 0, 6);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(govde, 0, {0, 4, 0, 6});
     if (faturalar.isEmpty()) {
         QLabel *l = fatYazi(bos, 12.5, gri400, govde, QFont::Normal, false);
         l->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_yazi.h"
@@ -75,9 +76,7 @@ FinNot::FinNot(QString metin, FinNotTuru tur, QStringList maddeler, Ikon simge, 
     : QWidget(ust), tur_(tur), simge_(simge) {
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("finNot"));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10, {12, 10, 12, 10});
     ikon_ = new QLabel(this);
     ikon_->setFont(ikonYaziTipi(IkonStili::Dolu, 13));
     ikon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -169,8 +168,7 @@ FinTutarAlani::FinTutarAlani(QString metin, bool eksiOlabilir, std::function<voi
     simge->setFont(dpxYazi(13, QFont::Bold));
     simge->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri400)));
     alan()->setTextMargins(0, 0, 18, 0);
-    auto *d = new QHBoxLayout(alan());
-    d->setContentsMargins(0, 0, 4, 0);
+    auto *d = dpxYatayDuzen(alan(), -1, {0, 0, 4, 0});
     d->addStretch();
     d->addWidget(simge);
     alan()->installEventFilter(this);
@@ -193,15 +191,11 @@ bool FinTutarAlani::eventFilter(QObject *nesne, QEvent *olay) {
 FinBelirsizBant::FinBelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden,
                                  QWidget *ust)
     : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8);
     not_ = new FinNot(QString(), FinNotTuru::uyari, {}, {}, this);
     d->addWidget(not_);
     auto *satir = new QWidget(this);
-    auto *sd = new QHBoxLayout(satir);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(8);
+    auto *sd = dpxYatayDuzen(satir, 8);
     kaydedildi_ =
         new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"), .eylem = std::move(kaydedildi)}, satir);
     kaydedildi_->setObjectName(QStringLiteral("kaydedilmis"));

@@ -10,6 +10,7 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QCursor>
@@ -86,8 +87,7 @@ QWidget *FinListeEkrani::ustYeri(const QString &ad) {
     auto *w = new QWidget(this);
     if (!ad.isEmpty())
         w->setObjectName(ad);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(w);
     ustuneEkle(w);
     return w;
 }
@@ -118,9 +118,7 @@ DpxDugme *FinListeEkrani::disaAktarDugmesi(const QString &ipucu) {
 QVBoxLayout *FinListeEkrani::filtreKokuKur(const QMargins &kenar, int aralik) {
     filtreler_ = new QWidget;
     filtreler_->setObjectName(QStringLiteral("filtreler"));
-    auto *kok = new QVBoxLayout(filtreler_);
-    kok->setContentsMargins(kenar);
-    kok->setSpacing(aralik);
+    auto *kok = dpxDikeyDuzen(filtreler_, aralik, kenar);
     return kok;
 }
 

@@ -1,4 +1,5 @@
 #include "app/ekranlar/finans/fin_yazma_penceresi.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -7,9 +8,7 @@ namespace tarvix {
 
 QWidget *finIkili(QWidget *sol, QWidget *sag, QWidget *ust) {
     auto *satir = new QWidget(ust);
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(satir, 12);
     d->addWidget(sol, 1);
     d->addWidget(sag, 1);
     return satir;

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -393,9 +394,7 @@ protected:
 
 Marka::Marka(bool adGoster, QWidget *ust) : QWidget(ust), adGoster_(adGoster) {
     setObjectName(QStringLiteral("kafe-marka"));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10);
     d->addWidget(new MarkaKaresi(this));
     if (adGoster) {
         auto *ad = new KfYazi(QStringLiteral("Zelpa Kafe"), dpxYazi(15, QFont::Bold),
@@ -499,9 +498,7 @@ SekmeSeridi::SekmeSeridi(Ayar ayar, QWidget *ust) : QWidget(ust), degerler_(ayar
     auto *alan = yanKaydirici(this);
     satir_ = new QWidget;
     satir_->setAutoFillBackground(false);
-    auto *d = new QHBoxLayout(satir_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(2);
+    auto *d = dpxYatayDuzen(satir_, 2);
     for (KafeSekme s : ayar.sekmeler) {
         const KafeSekmeBilgisi &b = kafeSekmeBilgisi(s);
         const bool garsonKasasi = s == KafeSekme::kasa && ayar.garson;
@@ -527,8 +524,7 @@ SekmeSeridi::SekmeSeridi(Ayar ayar, QWidget *ust) : QWidget(ust), degerler_(ayar
     satir_->adjustSize();
     alan->setWidget(satir_);
     satir_->setAutoFillBackground(false); // setWidget turns it on
-    auto *dis = new QHBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxYatayDuzen(this);
     dis->addWidget(alan);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -564,9 +560,7 @@ KpiHap::KpiHap(KafeKpi kpi, QWidget *ust) : QWidget(ust), kpi_(std::move(kpi)) {
     setFixedHeight(32);
     if (!kpi_.ipucu.isEmpty())
         setToolTip(kpi_.ipucu);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 0, 12, 0);
-    d->setSpacing(7);
+    auto *d = dpxYatayDuzen(this, 7, {12, 0, 12, 0});
     etiket_ = new KfYazi(kpi_.etiket, kpiEtiketYazisi(), QColor(), this);
     d->addWidget(etiket_);
     deger_ = new KfYazi(kpi_.deger, kpiDegerYazisi(), QColor(), this);
@@ -607,9 +601,7 @@ KpiSeridi::KpiSeridi(QList<KafeKpi> kpiler, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-kpi-seridi"));
     alan_ = yanKaydirici(this);
     auto *satir = new QWidget;
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(satir, 8);
     for (KafeKpi &k : kpiler) {
         auto *hap = new KpiHap(std::move(k), satir);
         d->addWidget(hap);
@@ -655,9 +647,7 @@ void KpiSeridi::resizeEvent(QResizeEvent *olay) {
 QWidget *kafeEylemSatiri(const QList<KafeEylemUretici> &eylemler, QWidget *ust) {
     auto *satir = new QWidget(ust);
     satir->setObjectName(QStringLiteral("kafe-eylemler"));
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, KfSayiRozeti::kTasma, KfSayiRozeti::kTasma, KfSayiRozeti::kTasma);
-    d->setSpacing(4);
+    auto *d = dpxYatayDuzen(satir, 4, {0, KfSayiRozeti::kTasma, KfSayiRozeti::kTasma, KfSayiRozeti::kTasma});
     for (const KafeEylemUretici &uret : eylemler)
         if (QWidget *w = uret ? uret() : nullptr)
             d->addWidget(w);
@@ -672,8 +662,7 @@ InceSerit::InceSerit(KafeSeritOlcu olcu, QWidget *sekmeSeridi, QList<KafeKpi> kp
     : QWidget(ust), olcu_(olcu) {
     setObjectName(QStringLiteral("kafe-kabuk-serit"));
     setFixedHeight(56);
-    auto *dis = new QHBoxLayout(this);
-    dis->setContentsMargins(16, 0, 10, 1);
+    auto *dis = dpxYatayDuzen(this, -1, {16, 0, 10, 1});
     auto *ic = new QWidget(this);
     yerlesim_ = new SeritYerlesim(12, ic);
     dis->addWidget(ic);
@@ -686,8 +675,7 @@ InceSerit::InceSerit(KafeSeritOlcu olcu, QWidget *sekmeSeridi, QList<KafeKpi> kp
         if (i > 0) {
             // Eight before every chip but the first: the strip puts the chips edge to edge.
             parca = new QWidget;
-            auto *d = new QHBoxLayout(parca);
-            d->setContentsMargins(8, 0, 0, 0);
+            auto *d = dpxYatayDuzen(parca, -1, {8, 0, 0, 0});
             d->addWidget(hap);
             parca->setFixedHeight(32);
         }
@@ -698,8 +686,7 @@ InceSerit::InceSerit(KafeSeritOlcu olcu, QWidget *sekmeSeridi, QList<KafeKpi> kp
         for (int o = int(olcu); o <= int(KafeSeritOlcu::dar); ++o) {
             auto *grup = new KafeKabukKapsami(KafeSeritOlcu(o), true);
             grup->setObjectName(QStringLiteral("kafe-serit-eylemler-%1").arg(o));
-            auto *d = new QHBoxLayout(grup);
-            d->setContentsMargins(0, 0, 0, 0);
+            auto *d = dpxYatayDuzen(grup);
             d->addWidget(kafeEylemSatiri(eylemler, grup));
             yerlesim_->ekle(grup, Rol::eylem);
             gruplar_ << grup;
@@ -739,22 +726,16 @@ private:
 
 NormalBaslik::NormalBaslik(Ayar ayar, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-kabuk-baslik"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 0, 20, 1);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0, {20, 0, 20, 1});
     auto *bantAlani = new QWidget(this);
     bantAlani->setFixedHeight(76);
     bant_ = new SeritDuzeni(ayar.olcu == KafeSeritOlcu::dar ? 320 : 560, 16, bantAlani);
 
     sol_ = new QWidget(bantAlani);
     sol_->setObjectName(QStringLiteral("kafe-baslik-sol"));
-    auto *sd = new QHBoxLayout(sol_);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(12);
+    auto *sd = dpxYatayDuzen(sol_, 12);
     sd->addWidget(new SekmeKaresi(kafeSekmeBilgisi(ayar.sekme).simge, sol_));
-    auto *yazilar = new QVBoxLayout;
-    yazilar->setSpacing(1);
-    yazilar->setContentsMargins(0, 0, 0, 0);
+    auto *yazilar = dpxDikeyDuzen(nullptr, 1);
     auto *kicker =
         new KfYazi(QStringLiteral("ZELPA KAFE"), dpxYazi(10.5, QFont::Bold), kfRenk(KfPalet::marka), sol_);
     kicker->harfAraligiAyarla(1.2);

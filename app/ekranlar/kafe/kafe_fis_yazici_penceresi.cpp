@@ -15,6 +15,7 @@
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QDateTime>
@@ -39,9 +40,7 @@ QWidget *haplar(const QString &anahtar, const QList<std::pair<QString, bool>> &s
                 const std::function<void(int)> &sec) {
     auto *w = new QWidget;
     w->setObjectName(anahtar);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8);
     for (int i = 0; i < secenekler.size(); ++i) {
         auto *h = new KfHap(
             {.etiket = secenekler.at(i).first, .secili = secenekler.at(i).second, .eylem = [sec, i] {
@@ -74,9 +73,7 @@ KafeFisYaziciPenceresi::KafeFisYaziciPenceresi(Kapsayici &oturum, std::optional<
     : QWidget(ust), oturum_(oturum), a_(kafeYerelAyarProvider(oturum).deger()) {
     setObjectName(QStringLiteral("kafe-fis-yazici"));
     yazicilar_ = yazicilar ? *yazicilar : kafe::yaziciAdlari();
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(20, 12, 20, 16);
-    dizi_->setSpacing(8);
+    dizi_ = dpxDikeyDuzen(this, 8, {20, 12, 20, 16});
     kur();
 }
 
@@ -162,8 +159,7 @@ void KafeFisYaziciPenceresi::kur() {
     }
     auto *kes = new QWidget;
     kes->setObjectName(QStringLiteral("kafe-fis-yazici-kes"));
-    auto *k = new QHBoxLayout(kes);
-    k->setContentsMargins(0, 8, 0, 0);
+    auto *k = dpxYatayDuzen(kes, -1, {0, 8, 0, 0});
     auto *kesMetni = new QVBoxLayout;
     kesMetni->setSpacing(2);
     kesMetni->addWidget(new KfYazi(QStringLiteral("Fişten sonra kes"), dpxYazi(14, QFont::DemiBold),
@@ -246,8 +242,7 @@ QWidget *KafeFisYaziciPenceresi::cerceve() {
     alan->setMinimumHeight(std::min(sizeHint().height(), 480));
     QPointer<KafeFisYaziciPenceresi> ben(this);
     auto *altlik = new QWidget;
-    auto *a = new QHBoxLayout(altlik);
-    a->setContentsMargins(0, 0, 0, 0);
+    auto *a = dpxYatayDuzen(altlik);
     a->addWidget(kafe::vazgecDugmesi(this, QStringLiteral("kafe-fis-yazici-vazgec"), 44));
     a->addStretch(1);
     kaydet_ = new KfDugme({.etiket = QStringLiteral("Kaydet"),

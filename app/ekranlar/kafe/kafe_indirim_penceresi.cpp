@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -52,8 +53,7 @@ class UygulananBant : public QWidget {
 public:
     UygulananBant(double indirim, std::function<void()> kaldir) {
         setObjectName(QStringLiteral("kafe-indirim-uygulanan"));
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(14, 6, 6, 6);
+        auto *d = dpxYatayDuzen(this, -1, {14, 6, 6, 6});
         auto *yazi =
             kfEtiket(QStringLiteral("Uygulanan indirim: −") + kfPara(indirim), dpxYazi(13.5, QFont::DemiBold),
                      kfTonUyari.on, Qt::AlignLeft | Qt::AlignVCenter);

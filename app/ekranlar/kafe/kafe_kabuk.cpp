@@ -3,6 +3,7 @@
 #include "app/ekranlar/kafe/kafe_kasa_kipi.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 
@@ -21,8 +22,8 @@ namespace {
 class CerceveliGovde : public KfKartZemini {
 public:
     explicit CerceveliGovde(QWidget *govde) {
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(KfKart::kGolge, KfKart::kGolge, KfKart::kGolge, KfKart::kGolge + 1);
+        auto *d =
+            dpxDikeyDuzen(this, -1, {KfKart::kGolge, KfKart::kGolge, KfKart::kGolge, KfKart::kGolge + 1});
         d->addWidget(govde);
     }
 };
@@ -33,9 +34,7 @@ KafeKabuk::KafeKabuk(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     : KafeKabukKapsami(KafeSeritOlcu::genis, ayar.inceSerit, ust), oturum_(oturum), ayar_(std::move(ayar)) {
     setObjectName(QStringLiteral("kafe-kabuk-") + kafeSekmeBilgisi(ayar_.sekme).anahtar);
     ayarla(kafeSeritOlcusu(width(), ayar_.inceSerit), ayar_.inceSerit);
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(this, 0);
     dizi_->addWidget(new QWidget(this)); // the header's place, filled by basligiKur
     for (QWidget *bant : ayar_.bantlar)
         dizi_->addWidget(bant);
@@ -44,8 +43,7 @@ KafeKabuk::KafeKabuk(Kapsayici &oturum, Ayar ayar, QWidget *ust)
             dizi_->addWidget(ayar_.govde, 1);
         } else {
             auto *yer = new QWidget(this);
-            auto *d = new QVBoxLayout(yer);
-            d->setContentsMargins(ayar_.dolgu);
+            auto *d = dpxDikeyDuzen(yer, -1, ayar_.dolgu);
             d->addWidget(ayar_.cerceveliGovde ? new CerceveliGovde(ayar_.govde) : ayar_.govde, 1);
             dizi_->addWidget(yer, 1);
         }

@@ -16,7 +16,9 @@
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -71,9 +73,7 @@ public:
             setCursor(Qt::PointingHandCursor);
             connect(this, &QAbstractButton::clicked, this, [sec = std::move(sec)] { sec(); });
         }
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(44, 9, 12, 9);
-        d->setSpacing(10);
+        auto *d = dpxYatayDuzen(this, 10, {44, 9, 12, 9});
         auto *yazilar = new QVBoxLayout;
         yazilar->setSpacing(2);
         yazilar->addWidget(new KfYazi(k.ad, dpxYazi(14, QFont::DemiBold), kfRenk(KfPalet::murekkep)));
@@ -151,29 +151,19 @@ using namespace kasaayar;
 KafeKasaAyarPenceresi::KafeKasaAyarPenceresi(KafeIstemci &istemci, QWidget *ust)
     : QWidget(ust), onay(varsayilanOnay), istemci_(istemci) {
     setObjectName(QStringLiteral("kafe-kasa-ayar"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10);
     auto *durum = new QWidget;
-    durumYeri_ = new QVBoxLayout(durum);
-    durumYeri_->setContentsMargins(0, 0, 0, 0);
-    durumYeri_->setSpacing(10);
+    durumYeri_ = dpxDikeyDuzen(durum, 10);
     d->addWidget(durum);
 
     icerik_ = new QWidget;
-    auto *ic = new QVBoxLayout(icerik_);
-    ic->setContentsMargins(0, 0, 0, 0);
-    ic->setSpacing(10);
+    auto *ic = dpxDikeyDuzen(icerik_, 10);
     auto *liste = new QWidget;
-    listeYeri_ = new QVBoxLayout(liste);
-    listeYeri_->setContentsMargins(0, 0, 0, 0);
-    listeYeri_->setSpacing(8);
+    listeYeri_ = dpxDikeyDuzen(liste, 8);
     ic->addWidget(liste);
     ic->addWidget(kasaBasligi(kfBuyukHarf(QStringLiteral("Yeni Kafe kasası"))));
     auto *adSatiri = new QWidget;
-    auto *as = new QHBoxLayout(adSatiri);
-    as->setContentsMargins(0, 0, 0, 0);
-    as->setSpacing(10);
+    auto *as = dpxYatayDuzen(adSatiri, 10);
     // The field starts empty: the hint is the name a new register gets when nothing is typed.
     ad_ = new KfGirdi({.ipucu = kVarsayilanAd});
     ad_->setObjectName(QStringLiteral("kafe-kasa-ayar-yeni-ad"));
@@ -187,9 +177,7 @@ KafeKasaAyarPenceresi::KafeKasaAyarPenceresi(KafeIstemci &istemci, QWidget *ust)
     as->addWidget(olustur_);
     ic->addWidget(adSatiri);
     auto *alt = new QWidget;
-    altYeri_ = new QVBoxLayout(alt);
-    altYeri_->setContentsMargins(0, 0, 0, 0);
-    altYeri_->setSpacing(8);
+    altYeri_ = dpxDikeyDuzen(alt, 8);
     ic->addWidget(alt);
     d->addWidget(icerik_);
     d->addStretch(1);
@@ -256,11 +244,8 @@ void KafeKasaAyarPenceresi::kur() {
         listeYeri_->addWidget(kfEtiket(QStringLiteral("Aktif kasa yok: aşağıdan yeni bir Kafe kasası açın."),
                                        dpxYazi(13), KfPalet::soluk));
     if (kaydediliyor_) {
-        auto *cubuk = new QProgressBar;
+        auto *cubuk = dpxMesgulCizgisi(3);
         cubuk->setObjectName(QStringLiteral("kafe-kasa-ayar-kaydediliyor"));
-        cubuk->setRange(0, 0);
-        cubuk->setTextVisible(false);
-        cubuk->setFixedHeight(3);
         altYeri_->addWidget(cubuk);
     }
     if (!yazmaHatasi_.isEmpty())

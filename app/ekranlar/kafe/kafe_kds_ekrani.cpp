@@ -19,6 +19,7 @@
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/tam_ekran.h"
@@ -183,8 +184,7 @@ KafeKdsEkrani::KafeKdsEkrani(Kapsayici &oturum, Secenekler secenekler, QWidget *
     setFocusPolicy(Qt::StrongFocus);
     pencereIzi_ = new KafePencereIzi(oturum_, this, [this](bool gizli) { gizliAyarla(gizli); });
     simdi_ = simdiUtc();
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
 
     yoklama_ = new QTimer(this);
     saat_ = new QTimer(this);
@@ -207,16 +207,11 @@ KafeKdsEkrani::KafeKdsEkrani(Kapsayici &oturum, Secenekler secenekler, QWidget *
     // One band's room is kept while none shows: a connection or printer band that comes and goes
     // leaves the cards (and the card a cook is about to tap) where they were.
     bantYeri_->setMinimumHeight(KdsBant::kYukseklik);
-    bantDizisi_ = new QVBoxLayout(bantYeri_);
-    bantDizisi_->setContentsMargins(0, 0, 0, 0);
-    bantDizisi_->setSpacing(0);
+    bantDizisi_ = dpxDikeyDuzen(bantYeri_, 0);
     auto *govde = new QWidget;
-    auto *gd = new QHBoxLayout(govde);
-    gd->setContentsMargins(0, 0, 0, 0);
-    gd->setSpacing(0);
+    auto *gd = dpxYatayDuzen(govde, 0);
     icerikYeri_ = new QWidget;
-    icerikDizisi_ = new QVBoxLayout(icerikYeri_);
-    icerikDizisi_->setContentsMargins(0, 0, 0, 0);
+    icerikDizisi_ = dpxDikeyDuzen(icerikYeri_);
     gd->addWidget(icerikYeri_, 1);
     kartAlani_ = new KdsKartAlani;
     kartAlani_->hide();
@@ -432,8 +427,7 @@ void KafeKdsEkrani::baslikCiz(const QList<KafeMutfakFisi> &) {
     QList<KafeEylemUretici> eylemler;
     eylemler << [ben, ekran] {
         auto *w = new QWidget;
-        auto *d = new QHBoxLayout(w);
-        d->setContentsMargins(0, 0, 8, 0);
+        auto *d = dpxYatayDuzen(w, -1, {0, 0, 8, 0});
         auto yer = std::make_shared<QPointer<KfHap>>();
         auto *hap = new KfHap({.etiket = kafeEkranEtiketi(ekran),
                                .secili = ekran != KafeEkran::tumu,

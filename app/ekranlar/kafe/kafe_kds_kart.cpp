@@ -7,6 +7,8 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -1277,9 +1279,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(satir.ad);
         setMinimumHeight(52);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(16, 8, 16, 8);
-        d->setSpacing(12);
+        auto *d = dpxYatayDuzen(this, 12, {16, 8, 16, 8});
         auto *adet = new TabloYazi(ksMiktar(satir.toplam), yazi(28, QFont::Black, olcek), KfPalet::kupa, 52);
         adet->setObjectName(QStringLiteral("kafe-kds-ozet-adet-") + QString::number(sira));
         d->addWidget(adet, 0, Qt::AlignTop);
@@ -1338,8 +1338,7 @@ QWidget *ayirici(int girinti) {
     auto *w = new QWidget;
     w->setFixedHeight(1);
     w->setAttribute(Qt::WA_StyledBackground, false);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(girinti, 0, 0, 0);
+    auto *d = dpxYatayDuzen(w, -1, {girinti, 0, 0, 0});
     auto *cizgi = new QWidget;
     cizgi->setAutoFillBackground(true);
     QPalette p = cizgi->palette();
@@ -1353,9 +1352,7 @@ QWidget *ayirici(int girinti) {
 
 KdsOzetPaneli::KdsOzetPaneli(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     setObjectName(QStringLiteral("kafe-kds-ozet"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(2, 0, 0, 0);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(this, 0, {2, 0, 0, 0});
     kur();
 }
 
@@ -1381,8 +1378,7 @@ void KdsOzetPaneli::kur() {
     QPointer<KdsOzetPaneli> ben(this);
 
     auto *bas = new QWidget;
-    auto *bd = new QHBoxLayout(bas);
-    bd->setContentsMargins(16, 14, 8, 12);
+    auto *bd = dpxYatayDuzen(bas, -1, {16, 14, 8, 12});
     auto *sol = new QVBoxLayout;
     sol->setSpacing(4);
     auto *baslik =
@@ -1417,15 +1413,10 @@ void KdsOzetPaneli::kur() {
         bos->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(KfPalet::koyuSoluk)));
         dizi_->addWidget(bos, 1);
     } else {
-        alan_ = new QScrollArea;
-        alan_->setFrameShape(QFrame::NoFrame);
-        alan_->setWidgetResizable(true);
-        alan_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        alan_ = dpxDikeyKaydirma();
         alan_->viewport()->setAutoFillBackground(false);
         auto *icerik = new QWidget;
-        auto *sd = new QVBoxLayout(icerik);
-        sd->setContentsMargins(0, 0, 0, 0);
-        sd->setSpacing(0);
+        auto *sd = dpxDikeyDuzen(icerik, 0);
         for (int i = 0; i < ayar_.satirlar.size(); ++i) {
             const KdsOzetSatiri &r = ayar_.satirlar.at(i);
             const QString anahtar = r.anahtar();
@@ -1451,8 +1442,7 @@ void KdsOzetPaneli::kur() {
     }
     if (ayar_.secili) {
         auto *yer = new QWidget;
-        auto *yd = new QVBoxLayout(yer);
-        yd->setContentsMargins(12, 8, 12, 12);
+        auto *yd = dpxDikeyDuzen(yer, -1, {12, 8, 12, 12});
         auto *kaldir = new KdsKartDugmesi(
             {QStringLiteral("Vurguyu kaldır"), kds::kCarpi, KfPalet::koyuCizgi, KfPalet::koyuYazi,
              std::nullopt},
@@ -1496,9 +1486,7 @@ protected:
 
 QWidget *ipucu(const QString &tus, const QString &aciklama, qreal olcek) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxYatayDuzen(w, 6);
     d->addWidget(new KfTus(tus, true));
     d->addWidget(new KfYazi(aciklama, yazi(13, QFont::DemiBold, olcek), renk(KfPalet::koyuSoluk)));
     return w;
@@ -1508,16 +1496,11 @@ QWidget *ipucu(const QString &tus, const QString &aciklama, qreal olcek) {
 
 KdsBosDurum::KdsBosDurum(QString istasyonEtiketi, qreal olcek, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-kds-bos"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *alan = dpxKaydirmaAlani();
     alan->viewport()->setAutoFillBackground(false);
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(24, 24, 24, 24);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(icerik, 12, {24, 24, 24, 24});
     d->addStretch(1);
     d->addWidget(new Daire, 0, Qt::AlignHCenter);
     auto *baslik = new QLabel(QStringLiteral("Bekleyen sipariş yok"));
@@ -1583,9 +1566,7 @@ protected:
 
 KdsBant::KdsBant(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     setMinimumHeight(kYukseklik);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(16, 0, 6, 0);
-    d->setSpacing(4);
+    auto *d = dpxYatayDuzen(this, 4, {16, 0, 6, 0});
     auto *metin = new QLabel(ayar_.metin);
     metin->setObjectName(QStringLiteral("kafe-kds-bant-metin"));
     metin->setWordWrap(true);

@@ -7,6 +7,7 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -97,9 +98,7 @@ MasaPenceresi::~MasaPenceresi() {
 }
 
 MasaPenceresi::MasaPenceresi(std::optional<KafeMasa> masa, qint64 sonrakiNo, QWidget *ust) : QWidget(ust) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10);
     ad_ = new KfGirdi({.metin = masa ? masa->ad : QStringLiteral("Masa ") + QString::number(sonrakiNo),
                        .otomatikOdak = true,
                        .gonder = [this] {
@@ -121,9 +120,7 @@ MasaPenceresi::MasaPenceresi(std::optional<KafeMasa> masa, qint64 sonrakiNo, QWi
         QString::number(masa && masa->kapasite >= 1 ? masa->kapasite : 4), [this] { haplariYenile(); },
         [this] { kaydetVeKapat(); });
     auto *kapasiteKutusu = new QWidget;
-    auto *haplar = new QHBoxLayout(kapasiteKutusu);
-    haplar->setContentsMargins(0, 0, 0, 0);
-    haplar->setSpacing(6);
+    auto *haplar = dpxYatayDuzen(kapasiteKutusu, 6);
     haplar_ = sayiHaplari({2, 4, 6, 8, 10}, kapasite_, haplar);
     haplar->addWidget(kapasite_);
     haplar->addStretch(1);
@@ -171,14 +168,10 @@ KafeTopluMasaPenceresi::~KafeTopluMasaPenceresi() {
 KafeTopluMasaPenceresi::KafeTopluMasaPenceresi(qint64 baslangic, QString salonAdi,
                                                std::function<qint64(QString)> sonrakiNo, QWidget *ust)
     : QWidget(ust), sonrakiNo_(std::move(sonrakiNo)) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10);
     const auto haplisatir = [](const QList<int> &sayilar, KfGirdi *alan, QList<KfHap *> &haplar) {
         auto *kutu = new QWidget;
-        auto *d = new QHBoxLayout(kutu);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(6);
+        auto *d = dpxYatayDuzen(kutu, 6);
         haplar = sayiHaplari(sayilar, alan, d);
         d->addWidget(alan);
         d->addStretch(1);
@@ -202,9 +195,7 @@ KafeTopluMasaPenceresi::KafeTopluMasaPenceresi(qint64 baslangic, QString salonAd
          }});
     baslangic_->setObjectName(QStringLiteral("kafe-toplu-baslangic"));
     auto *onekKutusu = new QWidget;
-    auto *onekDizi = new QHBoxLayout(onekKutusu);
-    onekDizi->setContentsMargins(0, 0, 0, 0);
-    onekDizi->setSpacing(6);
+    auto *onekDizi = dpxYatayDuzen(onekKutusu, 6);
     onekDizi->addWidget(onek_, 1);
     QStringList onekler{QStringLiteral("Masa")};
     if (salonAdi.size() >= 1 && salonAdi.size() <= 14 && salonAdi != u"Masa")
@@ -233,9 +224,7 @@ KafeTopluMasaPenceresi::KafeTopluMasaPenceresi(qint64 baslangic, QString salonAd
 
     auto *onizleme = new QWidget;
     onizleme->setObjectName(QStringLiteral("kafe-toplu-onizleme"));
-    auto *od = new QVBoxLayout(onizleme);
-    od->setContentsMargins(12, 10, 12, 10);
-    od->setSpacing(8);
+    auto *od = dpxDikeyDuzen(onizleme, 8, {12, 10, 12, 10});
     ozetYazisi_ = new KfYazi({}, dpxYazi(13, QFont::DemiBold), kfRenk(KfPalet::murekkep));
     od->addWidget(ozetYazisi_);
     rozetKutusu_ = new QWidget;

@@ -9,6 +9,7 @@
 #include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -137,12 +138,9 @@ MasaSecici::MasaSecici(MasaPlani plan, KafeMasa kaynak, MasaSuruklemeTuru tur, i
         kaynak_.salonId > 0 && std::any_of(plan_.salonlar.begin(), plan_.salonlar.end(),
                                            [&](const KafeSalon &s) { return s.id == kaynak_.salonId; });
     salon_ = kaynakSalonu ? kaynak_.salonId : plan_.salonlar.isEmpty() ? 0 : plan_.salonlar.first().id;
-    haplar_ = new QVBoxLayout;
-    haplar_->setContentsMargins(0, 0, 0, 0);
-    masalar_ = new QVBoxLayout;
-    masalar_->setContentsMargins(0, 0, 0, 12);
-    ozet_ = new QVBoxLayout;
-    ozet_->setContentsMargins(0, 0, 0, 0);
+    haplar_ = dpxDikeyDuzen();
+    masalar_ = dpxDikeyDuzen(nullptr, -1, {0, 0, 0, 12});
+    ozet_ = dpxDikeyDuzen();
     dizi()->addLayout(haplar_);
     dizi()->addLayout(masalar_);
     dizi()->addLayout(ozet_);
@@ -197,9 +195,7 @@ void MasaSecici::kur() {
     QPointer<MasaSecici> ben(this);
     if (plan_.salonlar.size() >= 2) {
         auto *satir = new QWidget;
-        auto *d = new QHBoxLayout(satir);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(satir, 8);
         for (const KafeSalon &s : plan_.salonlar) {
             int n = 0;
             for (const KafeMasa &m : s.masalar)
@@ -247,9 +243,7 @@ void MasaSecici::kur() {
     const std::optional<MasaSurukleme> s = sonuc();
     auto *ozet = new OzetKutusu(bool(s));
     ozet->setObjectName(QStringLiteral("kafe-secici-ozet"));
-    auto *od = new QVBoxLayout(ozet);
-    od->setContentsMargins(14, 12, 14, 12);
-    od->setSpacing(8);
+    auto *od = dpxDikeyDuzen(ozet, 8, {14, 12, 14, 12});
     if (s) {
         auto *baslik = kfEtiket(s->baslik(), dpxYazi(14, QFont::Bold), KfPalet::murekkep);
         baslik->setObjectName(QStringLiteral("kafe-secici-baslik"));

@@ -19,6 +19,8 @@
 #include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -62,9 +64,7 @@ public:
                                     .arg(kfRenk(kfTonMarka.zemin).name(), kfRenk(KfPalet::marka).name())
                               : QStringLiteral("background:transparent;border-left:3px solid transparent;")) +
                       u'}');
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(tutamac ? 4 : 12, 6, 4, 6);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(this, 8, {tutamac ? 4 : 12, 6, 4, 6});
         if (tutamac) {
             auto *t = new QLabel(ikon(menu::kTutamac.kod));
             t->setFont(ikonYaziTipi(IkonStili::Dolu, 11));
@@ -215,8 +215,7 @@ KafeMenuEkrani::KafeMenuEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget *us
     : QWidget(ust), oturum_(oturum), kancalar_(std::move(kancalar)) {
     setObjectName(QStringLiteral("kafe-menu-ekrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     if (!kafeYetkiProvider(oturum_).yonetici) {
         govdeTuru_ = QStringLiteral("yetki");
         kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::menu,
@@ -227,8 +226,7 @@ KafeMenuEkrani::KafeMenuEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget *us
     }
     yonetim_ = &kafeMenuYonetimProvider(oturum_);
     auto *govde = new QWidget;
-    govdeDizisi_ = new QVBoxLayout(govde);
-    govdeDizisi_->setContentsMargins(0, 0, 0, 0);
+    govdeDizisi_ = dpxDikeyDuzen(govde);
     kabuk_ = new KafeKabuk(
         oturum_, {.sekme = KafeSekme::menu,
                   .govde = govde,
@@ -387,16 +385,12 @@ void KafeMenuEkrani::kur() {
     panolar_->setStyleSheet(
         QStringLiteral("#kafe-menu-panolar{background:%1;border:1px solid %2;border-radius:16px;}")
             .arg(kfRenk(KfPalet::beyaz).name(), kfRenk(KfPalet::cizgi).name()));
-    auto *p = new QHBoxLayout(panolar_);
-    p->setContentsMargins(1, 1, 1, 1);
-    p->setSpacing(0);
+    auto *p = dpxYatayDuzen(panolar_, 0, {1, 1, 1, 1});
 
     // Category column.
     kategoriSutunu_ = new QWidget;
     kategoriSutunu_->setObjectName(QStringLiteral("kafe-menu-kategoriler"));
-    auto *k = new QVBoxLayout(kategoriSutunu_);
-    k->setContentsMargins(0, 12, 0, 0);
-    k->setSpacing(0);
+    auto *k = dpxDikeyDuzen(kategoriSutunu_, 0, {0, 12, 0, 0});
     QPointer<KafeMenuEkrani> ben(this);
     auto *arti =
         new KfIkonDugme({.simge = menu::kArti, .ipucu = QStringLiteral("Kategori ekle"), .eylem = [ben] {
@@ -404,21 +398,15 @@ void KafeMenuEkrani::kur() {
                                  ben->kategoriDuzenle(std::nullopt);
                          }});
     arti->setObjectName(QStringLiteral("kafe-menu-kategori-ekle"));
-    auto *baslik = new QHBoxLayout;
-    baslik->setContentsMargins(16, 0, 8, 4);
+    auto *baslik = dpxYatayDuzen(nullptr, -1, {16, 0, 8, 4});
     auto *b = new KfYazi(QStringLiteral("KATEGORİLER"), dpxYazi(11, QFont::Bold), kfRenk(KfPalet::silik));
     b->harfAraligiAyarla(0.6);
     baslik->addWidget(b, 1);
     baslik->addWidget(arti);
     k->addLayout(baslik);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma();
     auto *liste = new QWidget;
-    kategoriDizisi_ = new QVBoxLayout(liste);
-    kategoriDizisi_->setContentsMargins(0, 0, 0, 8);
-    kategoriDizisi_->setSpacing(0);
+    kategoriDizisi_ = dpxDikeyDuzen(liste, 0, {0, 0, 0, 8});
     kaydirma->setWidget(liste);
     k->addWidget(kaydirma, 1);
     p->addWidget(kategoriSutunu_);
@@ -431,13 +419,9 @@ void KafeMenuEkrani::kur() {
     urunPanosu_ = new QWidget;
     urunPanosu_->setObjectName(QStringLiteral("kafe-menu-urunler"));
     urunPanosu_->installEventFilter(this);
-    auto *u = new QVBoxLayout(urunPanosu_);
-    u->setContentsMargins(0, 0, 0, 0);
-    u->setSpacing(0);
+    auto *u = dpxDikeyDuzen(urunPanosu_, 0);
     auto *arac = new QWidget;
-    auto *a = new QHBoxLayout(arac);
-    a->setContentsMargins(16, 12, 16, 8);
-    a->setSpacing(10);
+    auto *a = dpxYatayDuzen(arac, 10, {16, 12, 16, 8});
     arama_ = new KfGirdi({.metin = yonetim_->durum().suzgec.arama, // the kept search shows in its field
                           .ipucu = QStringLiteral("Ürün ara (ad, açıklama, kategori)"),
                           .degisti = [ben](const QString &m) {
@@ -451,13 +435,11 @@ void KafeMenuEkrani::kur() {
     arama_->setMaximumWidth(380);
     a->addWidget(arama_, 1);
     auto *sonYer = new QWidget;
-    aramaSonu_ = new QHBoxLayout(sonYer);
-    aramaSonu_->setContentsMargins(0, 0, 0, 0);
+    aramaSonu_ = dpxYatayDuzen(sonYer);
     a->addWidget(sonYer);
     istasyonYeri_ = new QWidget;
     istasyonYeri_->setFixedWidth(176);
-    istasyonDizisi_ = new QHBoxLayout(istasyonYeri_);
-    istasyonDizisi_->setContentsMargins(0, 0, 0, 0);
+    istasyonDizisi_ = dpxYatayDuzen(istasyonYeri_);
     a->addWidget(istasyonYeri_);
     a->addStretch(1);
     sayac_ = new KfYazi(QString(), dpxYazi(12.5, QFont::DemiBold), kfRenk(KfPalet::soluk));
@@ -466,13 +448,10 @@ void KafeMenuEkrani::kur() {
     u->addWidget(arac);
     auto *serit = new QWidget;
     serit->setFixedHeight(60);
-    seritDizisi_ = new QVBoxLayout(serit);
-    seritDizisi_->setContentsMargins(0, 0, 0, 0);
+    seritDizisi_ = dpxDikeyDuzen(serit);
     u->addWidget(serit);
     auto *urunGovdesi = new QWidget;
-    urunDizisi_ = new QVBoxLayout(urunGovdesi);
-    urunDizisi_->setContentsMargins(0, 0, 0, 0);
-    urunDizisi_->setSpacing(0);
+    urunDizisi_ = dpxDikeyDuzen(urunGovdesi, 0);
     u->addWidget(urunGovdesi, 1);
     p->addWidget(urunPanosu_, 1);
 
@@ -702,9 +681,7 @@ void KafeMenuEkrani::seritKur() {
         cubuk->setAttribute(Qt::WA_StyledBackground);
         cubuk->setStyleSheet(
             QStringLiteral("#kafe-menu-secim-cubugu{background:%1;}").arg(kfRenk(kfTonMarka.zemin).name()));
-        auto *c = new QHBoxLayout(cubuk);
-        c->setContentsMargins(16, 8, 16, 8);
-        c->setSpacing(8);
+        auto *c = dpxYatayDuzen(cubuk, 8, {16, 8, 16, 8});
         auto *simge = new QLabel(ikon(menu::kSecimListesi.kod));
         simge->setFont(ikonYaziTipi(IkonStili::Dolu, 13));
         simge->setStyleSheet(QStringLiteral("color:%1;").arg(kfRenk(KfPalet::marka).name()));
@@ -812,9 +789,7 @@ void KafeMenuEkrani::seritKur() {
     seritImzasi_ = imza;
     temizle(seritDizisi_);
     auto *satir = new QWidget;
-    auto *r = new QHBoxLayout(satir);
-    r->setContentsMargins(16, 8, 16, 8);
-    r->setSpacing(8);
+    auto *r = dpxYatayDuzen(satir, 8, {16, 8, 16, 8});
     for (const Hap &h : haplar) {
         auto uygula = h.uygula;
         auto *hap = new KfHap({.etiket = h.etiket,

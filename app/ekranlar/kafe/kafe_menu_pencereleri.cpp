@@ -10,6 +10,7 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -153,9 +154,7 @@ KategoriIcerigi::KategoriIcerigi(std::optional<KafeKategori> kategori) {
     dizi()->setSpacing(14);
     dizi()->addWidget(new KfAlan({.baslik = QStringLiteral("Ad"), .alan = ad_, .zorunlu = true}));
     auto *degisen = new QWidget;
-    degisen_ = new QVBoxLayout(degisen);
-    degisen_->setContentsMargins(0, 0, 0, 0);
-    degisen_->setSpacing(10);
+    degisen_ = dpxDikeyDuzen(degisen, 10);
     dizi()->addWidget(degisen);
     kur();
 
@@ -230,14 +229,10 @@ void KategoriIcerigi::kaydet() {
 TopluFiyatIcerigi::TopluFiyatIcerigi(QList<KafeUrun> urunler) : urunler_(std::move(urunler)) {
     dizi()->setSpacing(14);
     auto *ust = new QWidget;
-    kurallar_ = new QVBoxLayout(ust);
-    kurallar_->setContentsMargins(0, 0, 0, 0);
-    kurallar_->setSpacing(14);
+    kurallar_ = dpxDikeyDuzen(ust, 14);
     dizi()->addWidget(ust);
     auto *alt = new QWidget;
-    onizleme_ = new QVBoxLayout(alt);
-    onizleme_->setContentsMargins(0, 0, 0, 0);
-    onizleme_->setSpacing(8);
+    onizleme_ = dpxDikeyDuzen(alt, 8);
     dizi()->addWidget(alt);
 
     dugmeler_ << vazgecDugmesi(this, QStringLiteral("kafe-toplu-fiyat-vazgec"), 52);
@@ -278,9 +273,7 @@ void TopluFiyatIcerigi::kurallariKur() {
                            : kural_ == KafeFiyatKurali::sabit ? QStringLiteral("Yeni fiyat")
                                                               : QStringLiteral("Tutar");
     auto *satir = new QWidget;
-    auto *s = new QHBoxLayout(satir);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(16);
+    auto *s = dpxYatayDuzen(satir, 16);
     degerAlani_ = new KfGirdi({.metin = deger_,
                                .sayisal = true,
                                .otomatikOdak = true,
@@ -314,9 +307,7 @@ void TopluFiyatIcerigi::onizlemeyiKur() {
     const std::optional<QList<KafeFiyatOnizleme>> liste = onizlemeler();
     auto *kutu = new QWidget;
     kutu->setObjectName(QStringLiteral("kafe-toplu-fiyat-onizleme"));
-    auto *k = new QVBoxLayout(kutu);
-    k->setContentsMargins(12, 10, 12, 10);
-    k->setSpacing(6);
+    auto *k = dpxDikeyDuzen(kutu, 6, {12, 10, 12, 10});
     const auto satirEkle = [k](QWidget *ad, QWidget *simdi, QWidget *yeni, bool ok) {
         auto *r = new QHBoxLayout;
         r->setSpacing(8);

@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -528,9 +529,7 @@ KafeMenuTabloBasligi::KafeMenuTabloBasligi(std::function<void(bool)> tumunuSec, 
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("KafeMenuTabloBasligi{background:%1;border-bottom:1px solid %2;}")
                       .arg(kfRenk(KfPalet::yumusak).name(), kfRenk(KfPalet::cizgi).name()));
-    dizi_ = new QHBoxLayout(this);
-    dizi_->setContentsMargins(8, 0, 8, 0);
-    dizi_->setSpacing(0);
+    dizi_ = dpxYatayDuzen(this, 0, {8, 0, 8, 0});
 }
 
 void KafeMenuTabloBasligi::ayarla(const KafeMenuSutunlari &s, std::optional<bool> deger, bool etkin,

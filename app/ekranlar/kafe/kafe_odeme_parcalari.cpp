@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -127,13 +128,9 @@ KafeIslemPenceresi::KafeIslemPenceresi(Ayar ayar, QWidget *ust)
     : QWidget(ust), baslik_(ayar.baslik), govde_(ayar.govde), altlik_(nullptr), genislik_(ayar.genislik),
       yukseklik_(ayar.yukseklik) {
     setMaximumWidth(genislik_);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0);
     auto *bas = new QWidget;
-    auto *b = new QHBoxLayout(bas);
-    b->setContentsMargins(20, 16, 12, 14);
-    b->setSpacing(12);
+    auto *b = dpxYatayDuzen(bas, 12, {20, 16, 12, 14});
     b->addWidget(new SimgeKutusu(ayar.simge, ayar.ton));
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);
@@ -158,8 +155,7 @@ KafeIslemPenceresi::KafeIslemPenceresi(Ayar ayar, QWidget *ust)
         d->addWidget(govde_, 1);
     if (ayar.altlik) {
         altlik_ = new Altlik;
-        auto *a = new QVBoxLayout(altlik_);
-        a->setContentsMargins(20, 12, 20, 14);
+        auto *a = dpxDikeyDuzen(altlik_, -1, {20, 12, 20, 14});
         a->addWidget(ayar.altlik);
         d->addWidget(altlik_);
     }
@@ -191,9 +187,7 @@ void KafeIslemPenceresi::paintEvent(QPaintEvent *) {
 KafeBant::KafeBant(QString metin, KfTon ton, std::optional<Ikon> simge, QWidget *dugme, QWidget *ek,
                    QWidget *ust)
     : QWidget(ust), metin_(std::move(metin)), ton_(ton) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8, {12, 10, 12, 10});
     auto *satir = new QHBoxLayout;
     satir->setSpacing(8);
     if (simge) {
@@ -429,9 +423,7 @@ void KafeOdemeKutusu::paintEvent(QPaintEvent *) {
 
 KafeOdemeSeridi::KafeOdemeSeridi(double odenecek, double kalan, double paraUstu, bool ikram, QWidget *ust)
     : QWidget(ust) {
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(this, 12);
     auto *a = new KafeOdemeKutusu(ikram ? QStringLiteral("ÖDENECEK (İKRAM)") : QStringLiteral("ÖDENECEK"),
                                   kfPara(odenecek), KfPalet::murekkep, KfPalet::koyuSoluk, KfPalet::beyaz,
                                   std::nullopt);
@@ -461,9 +453,7 @@ KafeOdemeSatirKarti::KafeOdemeSatirKarti(Ayar ayar, QWidget *ust) : QWidget(ust)
     setObjectName(QStringLiteral("kafe-odeme-yontem-") + QString::number(ayar_.sira));
     setMinimumHeight(60);
     setCursor(Qt::PointingHandCursor);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 8, ayar_.sil ? 6 : 8, 8);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10, {12, 8, ayar_.sil ? 6 : 8, 8});
     auto *simge = new QLabel(ikon(kafeOdemeYontemiSimgesi(ayar_.yontem).kod));
     simge->setFont(ikonYaziTipi(kafeOdemeYontemiSimgesi(ayar_.yontem).stil, 18));
     QPalette pal = simge->palette();
@@ -590,9 +580,7 @@ namespace {
 class KalemSatiri : public QWidget {
 public:
     KalemSatiri(const KafeKalem &k, bool vurgulu) {
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(0, 8, 0, 8);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(this, 8, {0, 8, 0, 8});
         auto *sol = new QVBoxLayout;
         sol->setSpacing(2);
         const QString metin =
@@ -638,9 +626,7 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
                                                const QMap<qint64, double> &oncekiAdetler, int kisi,
                                                std::function<void(int)> kisiDegisti, QWidget *ust)
     : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(this, 6);
     auto *baslik = new KfYazi(QStringLiteral("ADİSYON"), dpxYazi(11, QFont::Bold), kfRenk(KfPalet::silik));
     baslik->harfAraligiAyarla(0.8);
     d->addWidget(baslik);
@@ -654,9 +640,7 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
     d->addWidget(new KfYazi(ozet.join(QStringLiteral(" · ")), dpxYazi(13), kfRenk(KfPalet::soluk)));
 
     auto *liste = new QWidget;
-    auto *l = new QVBoxLayout(liste);
-    l->setContentsMargins(degisti ? 10 : 0, degisti ? 8 : 0, degisti ? 10 : 0, degisti ? 8 : 0);
-    l->setSpacing(0);
+    auto *l = dpxDikeyDuzen(liste, 0, {degisti ? 10 : 0, degisti ? 8 : 0, degisti ? 10 : 0, degisti ? 8 : 0});
     if (degisti) {
         QLabel *not_ =
             kfEtiket(QStringLiteral("Adisyon değişti — güncel kalemler (yeniler vurgulu). Tutarı kontrol "
@@ -676,8 +660,7 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
     if (degisti) {
         auto *cerceve = new CerceveKutu(kfTonUyari.zemin, kfTonUyari.kenar);
         cerceve->setObjectName(QStringLiteral("kafe-odeme-degisti"));
-        auto *c = new QVBoxLayout(cerceve);
-        c->setContentsMargins(1, 1, 1, 1);
+        auto *c = dpxDikeyDuzen(cerceve, -1, {1, 1, 1, 1});
         c->addWidget(kaydirma);
         d->addWidget(cerceve, 1);
     } else {
@@ -701,9 +684,7 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
 
     auto *kutu = new CerceveKutu(KfPalet::yumusak, KfPalet::cizgi);
     kutu->setObjectName(QStringLiteral("kafe-odeme-kisi-basi"));
-    auto *k = new QVBoxLayout(kutu);
-    k->setContentsMargins(12, 12, 12, 12);
-    k->setSpacing(6);
+    auto *k = dpxDikeyDuzen(kutu, 6, {12, 12, 12, 12});
     auto *ust1 = new QHBoxLayout;
     auto *kb = new KfYazi(QStringLiteral("KİŞİ BAŞI"), dpxYazi(11, QFont::Bold), kfRenk(KfPalet::silik));
     ust1->addWidget(kb, 1);
@@ -743,9 +724,7 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
 
 KafeOdemeBekliyor::KafeOdemeBekliyor(int deneme, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-odeme-bekliyor"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(24, 48, 24, 48);
-    d->setSpacing(16);
+    auto *d = dpxDikeyDuzen(this, 16, {24, 48, 24, 48});
     d->addWidget(new KfYukleniyor, 0, Qt::AlignHCenter);
     QLabel *baslik = kfEtiket(QStringLiteral("Ödeme kaydediliyor…"), dpxYazi(16, QFont::Bold),
                               KfPalet::murekkep, Qt::AlignHCenter);

@@ -18,6 +18,7 @@
 #include "app/ekranlar/ortak/cari_kaynagi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -173,8 +174,7 @@ KafeOdemePenceresi::KafeOdemePenceresi(Ortam ortam, KafeAdisyon adisyon,
     setObjectName(QStringLiteral("kafe-odeme-penceresi"));
     setFocusPolicy(Qt::StrongFocus);
     kisi_ = int(std::max<qint64>(1, adisyon_.misafir));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_ = dpxDikeyDuzen(this);
     // Opening: follow the flow, claim the ticket for the window, then what the flow holds.
     connect(akis_.data(), &YazmaAkisiTemeli::degisti, this, &KafeOdemePenceresi::akisDegisti);
     if (pos_)
@@ -662,18 +662,14 @@ void KafeOdemePenceresi::alanlariGuncelle() {
 QWidget *KafeOdemePenceresi::formCiz() {
     QPointer<KafeOdemePenceresi> ben(this);
     auto *govde = new QWidget;
-    auto *g = new QHBoxLayout(govde);
-    g->setContentsMargins(20, 16, 20, 12);
-    g->setSpacing(16);
+    auto *g = dpxYatayDuzen(govde, 16, {20, 16, 20, 12});
     auto *panel = new KafeOdemeAdisyonPaneli(adisyon_, form_.odenecek(), degisti_, oncekiAdetler_, kisi_,
                                              kfBagli(ben, &KafeOdemePenceresi::kisiAyarla));
     panel->setFixedWidth(dar_ ? 270 : 320);
     g->addWidget(panel);
     g->addWidget(new Bolucu);
     auto *sag = new QWidget;
-    formSag_ = new QVBoxLayout(sag);
-    formSag_->setContentsMargins(0, 0, 0, 0);
-    formSag_->setSpacing(12);
+    formSag_ = dpxDikeyDuzen(sag, 12);
     serit_ = seritCiz(form_);
     formSag_->addWidget(serit_);
     if (digerMesaji_) {
@@ -691,9 +687,7 @@ QWidget *KafeOdemePenceresi::formCiz() {
         formSag_->addStretch(1);
     } else {
         auto *alan = new QWidget;
-        auto *a = new QHBoxLayout(alan);
-        a->setContentsMargins(0, 0, 0, 0);
-        a->setSpacing(16);
+        auto *a = dpxYatayDuzen(alan, 16);
         girdiAlani_ = girdiAlaniCiz();
         a->addWidget(girdiAlani_, 1);
         tusPaneli_ = tusPaneliCiz();
@@ -704,8 +698,7 @@ QWidget *KafeOdemePenceresi::formCiz() {
     g->addWidget(sag, 1);
 
     auto *altKap = new QWidget;
-    auto *ak = new QVBoxLayout(altKap);
-    ak->setContentsMargins(0, 0, 0, 0);
+    auto *ak = dpxDikeyDuzen(altKap);
     altlik_ = altlikCiz();
     ak->addWidget(altlik_);
 
@@ -743,9 +736,7 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
         };
     };
     auto *ust = new QWidget;
-    auto *u = new QVBoxLayout(ust);
-    u->setContentsMargins(0, 0, 0, 0);
-    u->setSpacing(10);
+    auto *u = dpxDikeyDuzen(ust, 10);
     // 1. The heading and "Ödeme satırı ekle".
     auto *bas = new QHBoxLayout;
     bas->addWidget(baslikYazisi(QStringLiteral("ÖDEME YÖNTEMİ")), 1);
@@ -822,9 +813,7 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
                                   : QStringLiteral("ÖDEMELER (") + QString::number(adet) + QLatin1Char(')')));
     // 5. The line cards.
     auto *liste = new QWidget;
-    auto *l = new QVBoxLayout(liste);
-    l->setContentsMargins(0, 0, 4, 0);
-    l->setSpacing(8);
+    auto *l = dpxDikeyDuzen(liste, 8, {0, 0, 4, 0});
     const bool silinebilir = adet >= 2 && !akisKilidi && !form_.tamamiIkram();
     QWidget *aktifKart = nullptr;
     for (int i = 0; i < adet; ++i) {
@@ -871,9 +860,7 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
 QWidget *KafeOdemePenceresi::tusPaneliCiz() {
     QPointer<KafeOdemePenceresi> ben(this);
     auto *panel = new QWidget;
-    auto *d = new QVBoxLayout(panel);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(panel, 10);
     const bool kilit = form_.kilitli();
     const int aktif = form_.aktif();
     const bool nakit = form_.aktifSatir().yontem == KafeOdemeYontemi::nakit;
@@ -886,9 +873,7 @@ QWidget *KafeOdemePenceresi::tusPaneliCiz() {
                 ben->formIslem([tur](KafeOdemeFormu &f) { f.hedefSec(tur); });
         });
         kutu->setObjectName(kutuAnahtari);
-        auto *k = new QVBoxLayout(kutu);
-        k->setContentsMargins(12, 8, 12, 8);
-        k->setSpacing(2);
+        auto *k = dpxDikeyDuzen(kutu, 2, {12, 8, 12, 8});
         k->addWidget(baslikYazisi(baslik));
         auto *girdi = new KfGirdi({.metin = metin,
                                    .ipucu = ipucu,
@@ -946,9 +931,7 @@ QWidget *KafeOdemePenceresi::tusPaneliCiz() {
 QWidget *KafeOdemePenceresi::altlikCiz() {
     QPointer<KafeOdemePenceresi> ben(this);
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     const std::optional<QString> hata = hataMetni();
     if (hata) {
         QWidget *dugme = nullptr;
@@ -1007,9 +990,7 @@ namespace {
 
 QWidget *gorunumKutusu(Ikon simge, KfTon ton, const QString &baslik, QWidget **govde) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(28, 28, 28, 24);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12, {28, 28, 28, 24});
     auto *s = new QLabel(ikon(simge.kod));
     s->setFont(ikonYaziTipi(simge.stil, 40));
     QPalette pal = s->palette();
@@ -1184,8 +1165,7 @@ QCoro::Task<std::optional<KafeKapatSonucu>> kafeOdemeAl(QWidget *baglam, KafeOde
 QCoro::Task<std::optional<KafeCari>> kafeCariSeciciAc(QWidget *baglam, KafeCariArama ara) {
     auto secilen = std::make_shared<std::optional<KafeCari>>();
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(20, 16, 20, 20);
+    auto *d = dpxDikeyDuzen(govde, -1, {20, 16, 20, 20});
     DpxOtomatikAyari<KafeCari> a;
     a.ipucu = QStringLiteral("En az 2 harf…");
     a.ara = ara;

@@ -9,6 +9,8 @@
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/yazdirma/windows_yazici.h"
@@ -60,10 +62,7 @@ void hemenBosalt(QLayout *duzen) {
 }
 
 QScrollArea *kaydirilan(QWidget *icerik) {
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *alan = dpxDikeyKaydirma();
     alan->viewport()->setAutoFillBackground(false);
     alan->setWidget(icerik);
     // setWidget turns the content's background on; the dialog's white shows through instead.
@@ -158,9 +157,7 @@ void Secim::paintEvent(QPaintEvent *) {
 }
 
 PencereIcerigi::PencereIcerigi() {
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(this, 0);
 }
 
 void PencereIcerigi::kapat(const QVariant &sonuc) {
@@ -197,8 +194,7 @@ class SebepIcerigi : public PencereIcerigi {
 public:
     SebepIcerigi(QStringList hazir, const QString &onay) : hazir_(std::move(hazir)) {
         if (!hazir_.isEmpty()) {
-            haplar_ = new QVBoxLayout;
-            haplar_->setContentsMargins(0, 0, 0, 12);
+            haplar_ = dpxDikeyDuzen(nullptr, -1, {0, 0, 0, 12});
             dizi()->addLayout(haplar_);
         }
         alan_ = new KfGirdi({.ipucu = QStringLiteral("Sebep yazın"),
@@ -270,8 +266,7 @@ public:
         alan_->setObjectName(QStringLiteral("kafe-salon-ad"));
         dizi()->addWidget(alan_);
         if (!oneriler_.isEmpty()) {
-            haplar_ = new QVBoxLayout;
-            haplar_->setContentsMargins(0, 12, 0, 0);
+            haplar_ = dpxDikeyDuzen(nullptr, -1, {0, 12, 0, 0});
             dizi()->addLayout(haplar_);
             haplariKur();
         }
@@ -404,8 +399,7 @@ template <class Icerik> FormKutusuAyari duzenleyiciAyari(Icerik *icerik) {
 QCoro::Task<bool> kfOnayIste(QWidget *baglam, QString baslik, QString mesaj, QString onay, Ikon ikon,
                              bool tehlike) {
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(icerik);
     auto *metin = kfEtiket(mesaj, dpxYazi(14), KfPalet::soluk);
     metin->setObjectName(QStringLiteral("kf-onay-metin"));
     d->addWidget(metin);

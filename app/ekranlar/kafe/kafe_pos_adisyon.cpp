@@ -13,7 +13,9 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_eylem_cubugu.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -218,9 +220,7 @@ QWidget *bant(const KfTon &ton, Ikon simge, const QString &metin, std::function<
               const QString &anahtar) {
     auto *b = new TonKutusu(ton.zemin, ton.kenar);
     b->setObjectName(anahtar);
-    auto *d = new QHBoxLayout(b);
-    d->setContentsMargins(12, 6, kapat ? 4 : 12, 6);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(b, 8, {12, 6, kapat ? 4 : 12, 6});
     d->addWidget(simgeEtiketi(simge, 14, ton.on), 0, Qt::AlignVCenter);
     auto *yazi = kfEtiket(metin, dpxYazi(13, QFont::DemiBold), ton.on);
     yazi->setObjectName(anahtar + QStringLiteral("-metin"));
@@ -273,9 +273,7 @@ QWidget *baslik(const std::optional<KafeMasa> &masa, const std::optional<KafeAdi
                 bool misafirDegisir, std::function<void()> misafir) {
     auto *w = new Serit(KfPalet::beyaz, false);
     w->setMinimumHeight(72);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(16, 10, 12, 10);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(w, 10, {16, 10, 12, 10});
     auto *sutun = new QVBoxLayout;
     sutun->setSpacing(4);
     auto *ad =
@@ -300,9 +298,7 @@ QWidget *baslik(const std::optional<KafeMasa> &masa, const std::optional<KafeAdi
         sd->addWidget(no);
         if (!a->garson.isEmpty()) {
             auto *g = new QWidget;
-            auto *gd = new QHBoxLayout(g);
-            gd->setContentsMargins(0, 0, 0, 0);
-            gd->setSpacing(4);
+            auto *gd = dpxYatayDuzen(g, 4);
             gd->addWidget(simgeEtiketi(pos::kGarson, 11, KfPalet::silik));
             gd->addWidget(new KfYazi(a->garson, dpxYazi(12, QFont::DemiBold), kfRenk(KfPalet::soluk)));
             sd->addWidget(g);
@@ -333,9 +329,7 @@ public:
         setObjectName(QStringLiteral("kafe-kalem-%1").arg(k.id));
         setMinimumHeight(56);
         setCursor(Qt::PointingHandCursor);
-        auto *dis = new QVBoxLayout(this);
-        dis->setContentsMargins(16, 8, 12, 8);
-        dis->setSpacing(8);
+        auto *dis = dpxDikeyDuzen(this, 8, {16, 8, 12, 8});
         // The name and its details beside the amount; under them the badges and the stepper, so a
         // narrow column still gives the name its width.
         auto *d = new QHBoxLayout;
@@ -454,9 +448,7 @@ private:
 QWidget *toplamlar(const KafeAdisyon &a) {
     auto *w = new Serit(KfPalet::yumusak, true);
     w->setObjectName(QStringLiteral("kafe-toplamlar"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(16, 10, 16, 10);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(w, 6, {16, 10, 16, 10});
     auto *izgara = new QGridLayout;
     izgara->setHorizontalSpacing(16);
     izgara->setVerticalSpacing(4);
@@ -464,9 +456,7 @@ QWidget *toplamlar(const KafeAdisyon &a) {
     for (int i = 0; i < hucreler.size(); ++i) {
         const KafeToplamHucresi &h = hucreler.at(i);
         auto *hucre = new QWidget;
-        auto *hd = new QHBoxLayout(hucre);
-        hd->setContentsMargins(0, 0, 0, 0);
-        hd->setSpacing(6);
+        auto *hd = dpxYatayDuzen(hucre, 6);
         hd->addWidget(new KfYazi(h.etiket, dpxYazi(12, QFont::Medium), kfRenk(KfPalet::silik)), 1);
         auto *deger = new KfYazi(h.deger, dpxYazi(12, QFont::Bold), kfRenk(h.renk.value_or(KfPalet::soluk)));
         deger->hizaAyarla(Qt::AlignRight | Qt::AlignVCenter);
@@ -620,9 +610,7 @@ class OdeSatiri : public QWidget {
 public:
     OdeSatiri(const KafeAdisyon &a, bool etkin, const KafeAdisyonEylemleri &e) {
         setObjectName(QStringLiteral("kafe-ode-satiri"));
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(6);
+        auto *d = dpxYatayDuzen(this, 6);
         const auto ode = e.ode;
         const auto yontemle = [etkin, ode](std::optional<KafeOdemeYontemi> y) -> std::function<void()> {
             if (!etkin || !ode)
@@ -658,9 +646,7 @@ QWidget *eylemCubugu(const KafeAdisyon &a, bool mesgul, bool garson, bool kasiye
                      const std::optional<KafeKalem> &seciliKalem, const KafeAdisyonEylemleri &e) {
     auto *w = new Serit(KfPalet::beyaz, true);
     w->setObjectName(QStringLiteral("kafe-eylem-cubugu"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(12, 10, 12, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8, {12, 10, 12, 12});
     const auto eylem = [mesgul](const std::function<void()> &f) -> std::function<void()> {
         return mesgul ? std::function<void()>() : f;
     };
@@ -736,9 +722,7 @@ QWidget *acikMasalar(const QList<KafeAcikMasa> &liste, bool salonlar,
                      std::function<void(const KafeMasa &)> sec) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("kafe-acik-masalar"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(12, 12, 12, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8, {12, 12, 12, 12});
     auto *ust = new QHBoxLayout;
     auto *baslik = new KfYazi(QStringLiteral("AÇIK MASALAR · ") + QString::number(liste.size()),
                               dpxYazi(12, QFont::Bold), kfRenk(KfPalet::soluk));
@@ -773,9 +757,7 @@ QWidget *acikMasalar(const QList<KafeAcikMasa> &liste, bool salonlar,
         });
         satir->setObjectName(QStringLiteral("kafe-acik-masa-%1").arg(m.masa.id));
         satir->setMinimumHeight(56);
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(14, 8, 10, 8);
-        sd->setSpacing(10);
+        auto *sd = dpxYatayDuzen(satir, 10, {14, 8, 10, 8});
         auto *sol = new QVBoxLayout;
         sol->setSpacing(2);
         sol->addWidget(new KfYazi(m.masa.ad, dpxYazi(14, QFont::Bold), kfRenk(KfPalet::murekkep)));
@@ -804,13 +786,9 @@ QWidget *rezervasyonBilgisi(const KafeMasa &masa, bool mesgul, bool aciliyor, st
     const KafeMasaRezervasyonu &r = *masa.rezervasyon;
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("kafe-rez-bilgi"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(16, 16, 16, 16);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12, {16, 16, 16, 16});
     auto *kart = new TonKutusu(kfTonMor.zemin, kfTonMor.kenar, 16);
-    auto *kd = new QVBoxLayout(kart);
-    kd->setContentsMargins(16, 14, 16, 14);
-    kd->setSpacing(6);
+    auto *kd = dpxDikeyDuzen(kart, 6, {16, 14, 16, 14});
     auto *ust = new QHBoxLayout;
     auto *baslik =
         new KfYazi(QStringLiteral("BUGÜNKÜ REZERVASYON"), dpxYazi(11, QFont::Bold), kfRenk(kfTonMor.on));
@@ -878,14 +856,9 @@ KafeAdisyonPaneli::KafeAdisyonPaneli(KafeAdisyonEylemleri eylemler,
     : QWidget(ust), eylemler_(std::move(eylemler)), masaSec_(std::move(masaSec)),
       rezMasaAc_(std::move(rezMasaAc)) {
     setObjectName(QStringLiteral("kafe-adisyon-paneli"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(this, 0);
     // On a short window the whole column scrolls rather than squeezing the lines away.
-    alan_ = new QScrollArea;
-    alan_->setFrameShape(QFrame::NoFrame);
-    alan_->setWidgetResizable(true);
-    alan_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alan_ = dpxDikeyKaydirma();
     alan_->viewport()->setAutoFillBackground(false);
     dizi_->addWidget(alan_);
 }
@@ -967,15 +940,11 @@ void KafeAdisyonPaneli::kur() {
         dakika = a->acilisDk;
 
     auto *icerik = new QWidget;
-    auto *id = new QVBoxLayout(icerik);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(0);
+    auto *id = dpxDikeyDuzen(icerik, 0);
     QPointer<KafeAdisyonPaneli> ben(this);
     id->addWidget(kafe::baslik(masa, a, dakika, siparis, eylemler_.misafir));
 
-    auto *bantlar = new QVBoxLayout;
-    bantlar->setContentsMargins(12, 8, 12, 0);
-    bantlar->setSpacing(6);
+    auto *bantlar = dpxDikeyDuzen(nullptr, 6, {12, 8, 12, 0});
     bool bantVar = false;
     if (a) {
         if (const std::optional<QString> b = kafeBasilmadiBandi(*a, g.simdi, d.saatFarki)) {
@@ -1003,10 +972,7 @@ void KafeAdisyonPaneli::kur() {
                            "Ctrl+F ürün ara"),
             QStringLiteral("kafe-adisyon-bos"));
     } else if (govde_ == u"acik-masalar") {
-        auto *alan = new QScrollArea;
-        alan->setFrameShape(QFrame::NoFrame);
-        alan->setWidgetResizable(true);
-        alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *alan = dpxDikeyKaydirma();
         alan->viewport()->setAutoFillBackground(false);
         alan->setWidget(kafe::acikMasalar(kafeAcikMasalar(d.plan, g.simdi, d.saatFarki),
                                           d.plan.salonlar.size() > 1, masaSec_));
@@ -1018,9 +984,7 @@ void KafeAdisyonPaneli::kur() {
                           QStringLiteral("Ortadan ürün ekleyin."), QStringLiteral("kafe-adisyon-kalemsiz"));
     } else if (govde_ == u"kalemler") {
         auto *liste = new QWidget;
-        auto *ld = new QVBoxLayout(liste);
-        ld->setContentsMargins(0, 4, 0, 4);
-        ld->setSpacing(0);
+        auto *ld = dpxDikeyDuzen(liste, 0, {0, 4, 0, 4});
         bool ilk = true;
         for (const KafeKalem &k : a->gorunenKalemler()) {
             if (!ilk) {
@@ -1059,9 +1023,7 @@ void KafeAdisyonPaneli::kur() {
     if (a) {
         alt = new QWidget;
         alt->setObjectName(QStringLiteral("kafe-adisyon-alti"));
-        auto *ad = new QVBoxLayout(alt);
-        ad->setContentsMargins(0, 0, 0, 0);
-        ad->setSpacing(0);
+        auto *ad = dpxDikeyDuzen(alt, 0);
         ad->addWidget(kafe::toplamlar(*a));
         ad->addWidget(
             kafe::eylemCubugu(*a, mesgul, g.yetki.garson, g.kasiyerKipi(), ikramKalemi(), eylemler_));

@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kafe_pos_gorunum.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -64,9 +65,7 @@ QLabel *simge(Ikon i, QRgb renk) {
 
 YaziciYetkiBandi::YaziciYetkiBandi(QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-yazici-yetki-uyari"));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(16, 8, 16, 8);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10, {16, 8, 16, 8});
     d->addWidget(simge(pos::kYazici, KfPalet::beyaz), 0, Qt::AlignTop);
     d->addWidget(kfEtiket(QStringLiteral(
                               "Bu bilgisayar mutfak/bar fişi yazıcısı, ancak oturumdaki kullanıcının mutfak "
@@ -84,9 +83,7 @@ CagriBandi::CagriBandi(QList<KafeQrCagri> cagrilar, std::function<void(const Kaf
                        std::function<void()> goster, QWidget *ust)
     : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-cagri-bandi"));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(16, 4, 12, 4);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10, {16, 4, 12, 4});
     d->addWidget(simge(pos::kZil, kfTonUyari.on));
     auto *metin = new KfYazi(kafeCagriBandiMetni(cagrilar), dpxYazi(13, QFont::Bold), kfRenk(kfTonUyari.on));
     metin->setObjectName(QStringLiteral("kafe-cagri-bandi-metin"));

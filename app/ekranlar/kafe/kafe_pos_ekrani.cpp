@@ -33,6 +33,7 @@
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "motor/pencere_yonetimi.h"
 
@@ -79,8 +80,7 @@ private:
 
 QWidget *sutunla(QWidget *icerik, QRgb zemin, bool sol, bool sag) {
     auto *s = new Sutun(zemin, sol, sag);
-    auto *d = new QVBoxLayout(s);
-    d->setContentsMargins(sol ? 1 : 0, 0, sag ? 1 : 0, 0);
+    auto *d = dpxDikeyDuzen(s, -1, {sol ? 1 : 0, 0, sag ? 1 : 0, 0});
     d->addWidget(icerik);
     return s;
 }
@@ -196,8 +196,7 @@ bool KafePosEkrani::ciroGorur() const {
 }
 
 void KafePosEkrani::kur() {
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     const KafeYetki yetki = kafeYetkiProvider(oturum_);
     if (!yetki.gor) {
         // Without the view right nothing is read and nothing polls.
@@ -213,13 +212,9 @@ void KafePosEkrani::kur() {
     }
     denetleyici_ = &kafePosProvider(oturum_);
     govdeYeri_ = new QWidget;
-    govdeDizisi_ = new QVBoxLayout(govdeYeri_);
-    govdeDizisi_->setContentsMargins(0, 0, 0, 0);
-    govdeDizisi_->setSpacing(0);
+    govdeDizisi_ = dpxDikeyDuzen(govdeYeri_, 0);
     bantYeri_ = new QWidget;
-    bantDizisi_ = new QVBoxLayout(bantYeri_);
-    bantDizisi_->setContentsMargins(0, 0, 0, 0);
-    bantDizisi_->setSpacing(0);
+    bantDizisi_ = dpxDikeyDuzen(bantYeri_, 0);
 
     QPointer<KafePosEkrani> ben(this);
     masaPaneli_ = new KafeMasaPaneli({.birak = kfBagli(ben, &KafePosEkrani::surukle),
@@ -282,9 +277,7 @@ void KafePosEkrani::kur() {
             ben->denetleyici_->hatayiKapat();
     };
     sutunlar_ = new QWidget;
-    auto *sd = new QHBoxLayout(sutunlar_);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(0);
+    auto *sd = dpxYatayDuzen(sutunlar_, 0);
     masaSutunu_ = sutunla(masaPaneli_, KfPalet::zemin, false, true);
     adisyonSutunu_ = sutunla(adisyonPaneli_, KfPalet::beyaz, true, false);
     sd->addWidget(masaSutunu_);

@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -349,9 +350,7 @@ void MasaAdi::paintEvent(QPaintEvent *) {
 // ---- Maddeler ----
 
 Maddeler::Maddeler(const QStringList &metinler, QWidget *ust) : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8);
     for (const QString &m : metinler) {
         auto *satir = new QHBoxLayout;
         satir->setSpacing(8);
@@ -463,13 +462,10 @@ DurumSuzgeci::DurumSuzgeci(KafeMasaSuzgeci secili, QMap<KafeMasaSuzgeci, int> sa
     : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-masa-suzgec"));
     setFixedHeight(52);
-    auto *dis = new QHBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxYatayDuzen(this);
     auto *kutu = new SuzgecKutusu;
     dis->addWidget(kutu);
-    auto *d = new QHBoxLayout(kutu);
-    d->setContentsMargins(4, 4, 4, 4);
-    d->setSpacing(2);
+    auto *d = dpxYatayDuzen(kutu, 2, {4, 4, 4, 4});
     for (const KafeMasaSuzgeci s :
          {KafeMasaSuzgeci::tumu, KafeMasaSuzgeci::bos, KafeMasaSuzgeci::dolu, KafeMasaSuzgeci::rezerve})
         d->addWidget(new SuzgecBolmesi(s, sayilar.value(s), s == secili,
@@ -898,15 +894,12 @@ void bosalt(QLayout *duzen) {
 KafeMasaPaneli::KafeMasaPaneli(Eylemler eylemler, QWidget *ust)
     : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("kafe-masa-paneli"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(this, 0);
     sekmeAlani_ = new KfYanKaydirici(nullptr, true);
     sekmeAlani_->setFixedHeight(64);
     dizi_->addWidget(sekmeAlani_);
     suzgecYeri_ = new QWidget;
-    suzgecDizisi_ = new QVBoxLayout(suzgecYeri_);
-    suzgecDizisi_->setContentsMargins(12, 0, 12, 8);
+    suzgecDizisi_ = dpxDikeyDuzen(suzgecYeri_, -1, {12, 0, 12, 8});
     dizi_->addWidget(suzgecYeri_);
     izgaraAlani_ = kaydirma(Qt::Vertical);
     izgara_ = new QWidget;
@@ -914,8 +907,7 @@ KafeMasaPaneli::KafeMasaPaneli(Eylemler eylemler, QWidget *ust)
     izgaraAlani_->setWidget(izgara_);
     dizi_->addWidget(izgaraAlani_, 1);
     bosYeri_ = new QWidget;
-    bosDizisi_ = new QVBoxLayout(bosYeri_);
-    bosDizisi_->setContentsMargins(12, 12, 12, 12);
+    bosDizisi_ = dpxDikeyDuzen(bosYeri_, -1, {12, 12, 12, 12});
     dizi_->addWidget(bosYeri_, 1);
     bosYeri_->hide();
 }
@@ -953,9 +945,7 @@ void KafeMasaPaneli::sekmeleriKur() {
     sekmeImzasi_ = yeni;
     auto *satir = new QWidget;
     satir->setAutoFillBackground(false);
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(satir, 8, {12, 10, 12, 10});
     for (const KafeSalon &s : plan.salonlar) {
         int dolu = 0;
         for (const KafeMasa &m : s.masalar)

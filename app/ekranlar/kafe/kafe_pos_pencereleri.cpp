@@ -8,6 +8,8 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -35,9 +37,7 @@ public:
         setMinimumHeight(52);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(14, 8, 14, 8);
-        d->setSpacing(10);
+        auto *d = dpxYatayDuzen(this, 10, {14, 8, 14, 8});
         auto *adet = new KfYazi(kafeIkramAdetMetni(k.adet), dpxYazi(14, QFont::Bold), kfRenk(KfPalet::marka));
         adet->setObjectName(QStringLiteral("kafe-ikram-adet-%1").arg(k.id));
         d->addWidget(adet);
@@ -74,9 +74,7 @@ private:
 QCoro::Task<std::optional<KafeKalem>> kafeIkramKalemiSec(QWidget *baglam, QList<KafeKalem> kalemler) {
     auto *icerik = new kafe::PencereIcerigi;
     auto *liste = new QWidget;
-    auto *ld = new QVBoxLayout(liste);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(8);
+    auto *ld = dpxDikeyDuzen(liste, 8);
     QPointer<kafe::PencereIcerigi> p(icerik);
     for (const KafeKalem &k : kalemler) {
         const qint64 id = k.id;
@@ -86,10 +84,7 @@ QCoro::Task<std::optional<KafeKalem>> kafeIkramKalemiSec(QWidget *baglam, QList<
         }));
     }
     ld->addStretch(1);
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *alan = dpxDikeyKaydirma();
     alan->viewport()->setAutoFillBackground(false);
     alan->setWidget(liste);
     const int yarim = baglam && baglam->window() ? baglam->window()->height() / 2 : 400;

@@ -13,6 +13,7 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/karo_listesi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -465,9 +466,7 @@ class YonlendirmeBandi : public QWidget {
 public:
     YonlendirmeBandi(KfTon ton, Ikon simge, const QString &metin, const QString &alt) : ton_(ton) {
         setObjectName(QStringLiteral("kafe-urun-yonlendirme"));
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(14, 10, 14, 10);
-        d->setSpacing(10);
+        auto *d = dpxYatayDuzen(this, 10, {14, 10, 14, 10});
         auto *s = new QLabel(ikon(simge.kod));
         s->setFont(ikonYaziTipi(simge.stil, 16));
         s->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(ton.on)));
@@ -498,9 +497,7 @@ private:
 KafeUrunPaneli::KafeUrunPaneli(Eylemler eylemler, TokensizIstemci *gorseller, QWidget *ust)
     : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("kafe-urun-paneli"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(12, 12, 12, 0);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(this, 8, {12, 12, 12, 0});
     QPointer<KafeUrunPaneli> ben(this);
     arama_ = new KfGirdi({.ipucu = QStringLiteral("Ürün ara"), .degisti = [ben](const QString &metin) {
                               if (!ben)
@@ -516,8 +513,7 @@ KafeUrunPaneli::KafeUrunPaneli(Eylemler eylemler, TokensizIstemci *gorseller, QW
         buyutec->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(KfPalet::silik)));
         d->insertWidget(0, buyutec);
         aramaSonu_ = new QWidget;
-        aramaSonuDizisi_ = new QHBoxLayout(aramaSonu_);
-        aramaSonuDizisi_->setContentsMargins(0, 0, 0, 0);
+        aramaSonuDizisi_ = dpxYatayDuzen(aramaSonu_);
         d->addWidget(aramaSonu_);
         d->setContentsMargins(KfGirdiSusu::kIcBosluk, 0, 4, 0);
     }
@@ -530,8 +526,7 @@ KafeUrunPaneli::KafeUrunPaneli(Eylemler eylemler, TokensizIstemci *gorseller, QW
     dizi->addWidget(hapAlani_);
 
     bantYeri_ = new QWidget;
-    bantDizisi_ = new QVBoxLayout(bantYeri_);
-    bantDizisi_->setContentsMargins(0, 0, 0, 0);
+    bantDizisi_ = dpxDikeyDuzen(bantYeri_);
     dizi->addWidget(bantYeri_);
 
     izgara_ = new KafeUrunIzgarasi(gorseller);
@@ -545,8 +540,7 @@ KafeUrunPaneli::KafeUrunPaneli(Eylemler eylemler, TokensizIstemci *gorseller, QW
     };
     dizi->addWidget(izgara_, 1);
     durumYeri_ = new QWidget;
-    durumDizisi_ = new QVBoxLayout(durumYeri_);
-    durumDizisi_->setContentsMargins(0, 0, 0, 0);
+    durumDizisi_ = dpxDikeyDuzen(durumYeri_);
     dizi->addWidget(durumYeri_, 1);
     durumYeri_->hide();
 }
@@ -606,9 +600,7 @@ void KafeUrunPaneli::haplariKur(const KafePosGorunumu &g, int favoriSayisi, bool
         return;
     hapImzasi_ = yeni;
     auto *satir = new QWidget;
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 4, 0, 4);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(satir, 8, {0, 4, 0, 4});
     QPointer<KafeUrunPaneli> ben(this);
     const auto sec = [ben](qint64 id) {
         return [ben, id] {

@@ -19,6 +19,8 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -216,8 +218,7 @@ KafeQrAyarEkrani::KafeQrAyarEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget
     : QWidget(ust), oturum_(oturum), kancalar_(std::move(kancalar)) {
     setObjectName(QStringLiteral("kafe-qr-ayar-ekrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     yetkili_ = kafeYetkiProvider(oturum_).qrYonetici;
     if (!yetkili_) {
         // Nothing is read without the right: the settings hold the Wi-Fi password.
@@ -230,8 +231,7 @@ KafeQrAyarEkrani::KafeQrAyarEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget
     }
     istemci_ = &kafeIstemciProvider(oturum_);
     auto *govde = new QWidget;
-    govdeDizisi_ = new QVBoxLayout(govde);
-    govdeDizisi_->setContentsMargins(0, 0, 0, 0);
+    govdeDizisi_ = dpxDikeyDuzen(govde);
     kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::qr, .govde = govde, .dolgu = {16, 12, 16, 0}});
     dis->addWidget(kabuk_);
     goster();
@@ -378,42 +378,27 @@ QWidget *KafeQrAyarEkrani::kart(const QString &baslik, const QString &alt, Ikon 
 
 void KafeQrAyarEkrani::kur() {
     auto *dis = new QWidget;
-    auto *d = new QVBoxLayout(dis);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
-    liste_ = new QScrollArea;
+    auto *d = dpxDikeyDuzen(dis, 0);
+    liste_ = dpxDikeyKaydirma();
     liste_->setObjectName(QStringLiteral("kafe-qr-liste"));
-    liste_->setWidgetResizable(true);
-    liste_->setFrameShape(QFrame::NoFrame);
-    liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *ic = new QWidget;
-    auto *l = new QVBoxLayout(ic);
-    l->setContentsMargins(0, 0, 4, 16);
-    l->setSpacing(16);
+    auto *l = dpxDikeyDuzen(ic, 16, {0, 0, 4, 16});
 
     auto *mod = new QWidget;
-    modDizisi_ = new QVBoxLayout(mod);
-    modDizisi_->setContentsMargins(0, 0, 0, 0);
+    modDizisi_ = dpxDikeyDuzen(mod);
     l->addWidget(kart(QStringLiteral("Sipariş modu"),
                       QStringLiteral("Müşteri masadaki QR'dan sipariş verebilsin mi?"), menu::kQr, mod,
                       QStringLiteral("kafe-qr-mod")));
 
     // Appearance.
     auto *gorunum = new QWidget;
-    auto *g = new QVBoxLayout(gorunum);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(16);
+    auto *g = dpxDikeyDuzen(gorunum, 16);
     auto *ust = new QWidget;
-    ustBlok_ = new QVBoxLayout(ust);
-    ustBlok_->setContentsMargins(0, 0, 0, 0);
+    ustBlok_ = dpxDikeyDuzen(ust);
     auto *menuBlok = new QWidget;
-    menuDizisi_ = new QVBoxLayout(menuBlok);
-    menuDizisi_->setContentsMargins(0, 0, 0, 0);
-    menuDizisi_->setSpacing(0);
+    menuDizisi_ = dpxDikeyDuzen(menuBlok, 0);
     auto *renkBlok = new QWidget;
-    auto *rb = new QVBoxLayout(renkBlok);
-    rb->setContentsMargins(0, 0, 0, 0);
-    rb->setSpacing(8);
+    auto *rb = dpxDikeyDuzen(renkBlok, 8);
     QPointer<KafeQrAyarEkrani> ben(this);
     const auto alanKur = [&](const QString &anahtar, const QString &metin, const QString &ipucu,
                              QString KafeQrTaslak::*yer) {
@@ -444,9 +429,7 @@ void KafeQrAyarEkrani::kur() {
     renkSatiri->addWidget(renkNoktasi);
     renkSatiri->addStretch(1);
     auto *renkDegisen = new QWidget;
-    renkDizisi_ = new QVBoxLayout(renkDegisen);
-    renkDizisi_->setContentsMargins(0, 0, 0, 0);
-    renkDizisi_->setSpacing(8);
+    renkDizisi_ = dpxDikeyDuzen(renkDegisen, 8);
     rb->addWidget(renkDegisen);
     rb->addLayout(renkSatiri);
     rb->addWidget(kfEtiket(QStringLiteral("Menüdeki düğmeler ve vurgular bu renkte (önizleme)."), dpxYazi(12),
@@ -464,9 +447,7 @@ void KafeQrAyarEkrani::kur() {
     const auto izgaraAlani = [&](QGridLayout *izgara, int sira, int sutunlar, const QString &baslik,
                                  QWidget *alan, const QString &anahtar, const QString &yardim) -> QWidget * {
         auto *kutu = new QWidget;
-        auto *k = new QVBoxLayout(kutu);
-        k->setContentsMargins(0, 0, 0, 0);
-        k->setSpacing(6);
+        auto *k = dpxDikeyDuzen(kutu, 6);
         auto *b = new QHBoxLayout;
         auto *y = new KfYazi(baslik.toUpper(), dpxYazi(11, QFont::Bold), kfRenk(KfPalet::silik));
         y->harfAraligiAyarla(0.5);
@@ -531,9 +512,7 @@ void KafeQrAyarEkrani::kur() {
                       menu::kPalet, gorunum, QStringLiteral("kafe-qr-gorunum")));
 
     auto *kodlar = new QWidget;
-    kodDizisi_ = new QVBoxLayout(kodlar);
-    kodDizisi_->setContentsMargins(0, 0, 0, 0);
-    kodDizisi_->setSpacing(12);
+    kodDizisi_ = dpxDikeyDuzen(kodlar, 12);
     auto *kodKarti = new KfKart({.govde = kodlar});
     kodKarti->setObjectName(QStringLiteral("kafe-qr-kodlar"));
     l->addWidget(kodKarti);
@@ -542,8 +521,7 @@ void KafeQrAyarEkrani::kur() {
     d->addWidget(liste_, 1);
 
     auto *alt = new QWidget;
-    altDizi_ = new QVBoxLayout(alt);
-    altDizi_->setContentsMargins(0, 8, 0, 12);
+    altDizi_ = dpxDikeyDuzen(alt, -1, {0, 8, 0, 12});
     d->addWidget(alt);
     govdeDizisi_->addWidget(dis);
 }
@@ -622,9 +600,7 @@ void KafeQrAyarEkrani::modlariKur() {
                 .arg(k->objectName(), kfRenk(secili ? kfTonLacivert.zemin : KfPalet::beyaz).name())
                 .arg(secili ? 2 : 1)
                 .arg(kfRenk(secili ? kfTonLacivert.on : KfPalet::cizgi).name()));
-        auto *kd = new QHBoxLayout(k);
-        kd->setContentsMargins(14, 12, 14, 12);
-        kd->setSpacing(12);
+        auto *kd = dpxYatayDuzen(k, 12, {14, 12, 14, 12});
         auto *simge = new QLabel(ikon(modIkonu(m).kod));
         simge->setFixedSize(36, 36);
         simge->setAlignment(Qt::AlignCenter);
@@ -710,8 +686,7 @@ void KafeQrAyarEkrani::menuBlogunuKur() {
         };
         auto *satir = new Kutu(cevir);
         satir->setMinimumHeight(52);
-        auto *r = new QHBoxLayout(satir);
-        r->setContentsMargins(0, 6, 0, 6);
+        auto *r = dpxYatayDuzen(satir, -1, {0, 6, 0, 6});
         auto *yazi = new QVBoxLayout;
         yazi->setSpacing(2);
         auto *b = new QHBoxLayout;
@@ -775,9 +750,7 @@ void KafeQrAyarEkrani::renkBlogunuKur() {
         renk ? QStringLiteral("#kafe-qr-renk-onizleme{background:%1;border-radius:22px;}").arg(renk->name())
              : QStringLiteral("#kafe-qr-renk-onizleme{background:%1;border:1px solid %2;border-radius:22px;}")
                    .arg(kfRenk(KfPalet::yumusak).name(), kfRenk(KfPalet::cizgi).name()));
-    auto *od = new QHBoxLayout(onizleme);
-    od->setContentsMargins(16, 0, 16, 0);
-    od->setSpacing(8);
+    auto *od = dpxYatayDuzen(onizleme, 8, {16, 0, 16, 0});
     od->addStretch(1);
     auto *sepet = new QLabel(ikon(0xF07A));
     sepet->setFont(ikonYaziTipi(IkonStili::Dolu, 13));
@@ -813,9 +786,7 @@ void KafeQrAyarEkrani::altCubuguKur() {
         QStringLiteral("#kafe-qr-alt-cubuk{background:%1;border:1px solid %2;border-radius:14px;}")
             .arg(kfRenk(degisik ? kfTonUyari.zemin : KfPalet::beyaz).name(),
                  kfRenk(degisik ? kfTonUyari.kenar : KfPalet::cizgi).name()));
-    auto *d = new QHBoxLayout(cubuk);
-    d->setContentsMargins(16, 10, 12, 10);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(cubuk, 10, {16, 10, 12, 10});
     auto *simge = new QLabel(ikon(degisik ? menu::kKalem.kod : 0xF058));
     simge->setFont(ikonYaziTipi(IkonStili::Dolu, 14));
     simge->setStyleSheet(QStringLiteral("color:%1;border:none;background:transparent;")
@@ -948,9 +919,7 @@ void KafeQrAyarEkrani::kodlariKur() {
             kart->setStyleSheet(QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:14px;}")
                                     .arg(kart->objectName(), kfRenk(KfPalet::beyaz).name(),
                                          kfRenk(k.aktif() ? KfPalet::cizgi : KfPalet::gucluCizgi).name()));
-            auto *kd = new QVBoxLayout(kart);
-            kd->setContentsMargins(12, 12, 12, 8);
-            kd->setSpacing(8);
+            auto *kd = dpxDikeyDuzen(kart, 8, {12, 12, 12, 8});
             auto *ust = new QHBoxLayout;
             auto *kare = new QLabel(ikon(menu::kQr.kod));
             kare->setFixedSize(40, 40);

@@ -11,6 +11,7 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -101,17 +102,12 @@ KafeQrPaneli::KafeQrPaneli(Ortam ortam, QWidget *ust) : QWidget(ust), o_(std::mo
         o_.saat = [] {
             return QDateTime::currentDateTime();
         };
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8, {14, 12, 14, 12});
     auto *ustW = new QWidget;
-    ust_ = new QVBoxLayout(ustW);
-    ust_->setContentsMargins(0, 0, 0, 0);
+    ust_ = dpxDikeyDuzen(ustW);
     d->addWidget(ustW);
     auto *ic = new QWidget;
-    liste_ = new QVBoxLayout(ic);
-    liste_->setContentsMargins(0, 0, 6, 0);
-    liste_->setSpacing(8);
+    liste_ = dpxDikeyDuzen(ic, 8, {0, 0, 6, 0});
     d->addWidget(kafe::kaydirilan(ic), 1);
     d->addWidget(
         kfEtiket(QStringLiteral("Yeni QR sipariş ve çağrıda bildirim kartı ve sipariş sesi çalar (Ayarlar › "
@@ -138,9 +134,7 @@ void KafeQrPaneli::ciz() {
     QPointer<KafeQrPaneli> ben(this);
     kafe::bosalt(ust_);
     auto *bas = new QWidget;
-    auto *bh = new QHBoxLayout(bas);
-    bh->setContentsMargins(0, 0, 0, 0);
-    bh->setSpacing(8);
+    auto *bh = dpxYatayDuzen(bas, 8);
     bh->addWidget(new IkonEtiketi(kQr, 18, kfRenk(kfTonLacivert.on)));
     auto *t = new KfYazi(QStringLiteral("QR siparişleri · ") + QString::number(d.bekleyen()),
                          dpxYazi(15, QFont::Bold), kfRenk(KfPalet::murekkep));
@@ -253,13 +247,10 @@ void KafeQrPaneli::ciz() {
         liste_->addWidget(baslik(QStringLiteral("Son 3 saat")));
         auto *sonlar = new QWidget;
         sonlar->setObjectName(QStringLiteral("kafe-qr-son"));
-        auto *sd = new QVBoxLayout(sonlar);
-        sd->setContentsMargins(0, 0, 0, 0);
-        sd->setSpacing(4);
+        auto *sd = dpxDikeyDuzen(sonlar, 4);
         for (const KafeQrSiparis &s : verilen.mid(0, 30)) {
             auto *satir = new QWidget;
-            auto *h = new QHBoxLayout(satir);
-            h->setContentsMargins(0, 2, 0, 2);
+            auto *h = dpxYatayDuzen(satir, -1, {0, 2, 0, 2});
             h->addWidget(new KfYazi(s.no + QStringLiteral(" · ") + masa(s.masaAdi), dpxYazi(13),
                                     kfRenk(KfPalet::soluk)),
                          1);
@@ -308,9 +299,7 @@ QWidget *KafeQrPaneli::cagriKarti(const KafeQrCagri &c, bool islem) {
     const bool acik = c.acik();
     auto *kart = new Kart(acik ? kfTonUyari : kfTonNotr, acik ? 1.5 : 1.0, acik);
     kart->setObjectName(QStringLiteral("kafe-qr-cagri-") + QString::number(c.id));
-    auto *d = new QHBoxLayout(kart);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(kart, 10, {12, 10, 12, 10});
     d->addWidget(new IkonEtiketi(c.hesap() ? kFis : kZil, 18, kfRenk(acik ? kfTonUyari.on : KfPalet::silik)),
                  0, Qt::AlignTop);
     QPointer<KafeQrPaneli> ben(this);
@@ -319,9 +308,7 @@ QWidget *KafeQrPaneli::cagriKarti(const KafeQrCagri &c, bool islem) {
         if (ben && ben->o_.masayaGit)
             ben->o_.masayaGit(masaId);
     });
-    auto *yd = new QVBoxLayout(yazilar);
-    yd->setContentsMargins(0, 0, 0, 0);
-    yd->setSpacing(2);
+    auto *yd = dpxDikeyDuzen(yazilar, 2);
     // On two lines where the buttons beside it leave it short ("Bahçe 4 garson çağırdı").
     auto *baslik =
         kfEtiket(masa(c.masaAdi) + QLatin1Char(' ') +
@@ -377,17 +364,14 @@ QWidget *KafeQrPaneli::siparisKarti(const KafeQrSiparis &s, bool islem) {
     const KfTon ton = gec ? kfTonUyari : kfTonLacivert;
     auto *kart = new Kart(ton, gec ? 2.0 : 1.5, false);
     kart->setObjectName(QStringLiteral("kafe-qr-siparis-") + QString::number(s.id));
-    auto *d = new QVBoxLayout(kart);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(kart, 6, {12, 10, 12, 10});
     QPointer<KafeQrPaneli> ben(this);
     const qint64 masaId = s.masaId;
     auto *ust = new Dokunulur([ben, masaId] {
         if (ben && ben->o_.masayaGit)
             ben->o_.masayaGit(masaId);
     });
-    auto *uh = new QHBoxLayout(ust);
-    uh->setContentsMargins(0, 0, 0, 0);
+    auto *uh = dpxYatayDuzen(ust);
     uh->addWidget(new KfYazi(masa(s.masaAdi) + QStringLiteral(" · ") + s.no, dpxYazi(14, QFont::Bold),
                              kfRenk(KfPalet::murekkep)),
                   1);
@@ -403,9 +387,7 @@ QWidget *KafeQrPaneli::siparisKarti(const KafeQrSiparis &s, bool islem) {
         d->addWidget(new KfYazi(s.salonAdi, dpxYazi(12), kfRenk(KfPalet::silik)));
     for (const KafeQrKalem &k : s.kalemler) {
         auto *satir = new QWidget;
-        auto *h = new QHBoxLayout(satir);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(6);
+        auto *h = dpxYatayDuzen(satir, 6);
         auto *adet = new KfYazi(QString::number(k.adet) + QStringLiteral("×"), dpxYazi(13, QFont::Bold),
                                 kfRenk(KfPalet::murekkep));
         adet->setFixedWidth(30);

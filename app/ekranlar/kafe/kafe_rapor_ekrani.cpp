@@ -21,6 +21,8 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -80,9 +82,7 @@ KafeHata hataOlarak(std::exception_ptr e) {
 
 QWidget *yatay(QList<std::pair<QWidget *, int>> parcalar, int bosluk = 16) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(bosluk);
+    auto *d = dpxYatayDuzen(w, bosluk);
     for (const auto &[p, e] : parcalar)
         d->addWidget(p, e);
     return w;
@@ -90,9 +90,7 @@ QWidget *yatay(QList<std::pair<QWidget *, int>> parcalar, int bosluk = 16) {
 
 QWidget *dikey(QList<QWidget *> parcalar, int bosluk = 16) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(bosluk);
+    auto *d = dpxDikeyDuzen(w, bosluk);
     for (QWidget *p : parcalar)
         d->addWidget(p);
     d->addStretch(1);
@@ -172,9 +170,7 @@ RaporGovdesi::RaporGovdesi(Kapsayici &oturum, KafeRaporIstemci &istemci, QWidget
     urunAra_->setClearButtonEnabled(true);
     urunAra_->hide();
     connect(urunAra_, &QLineEdit::textChanged, this, [this] { urunTablosunuCiz(); });
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(12);
+    dizi_ = dpxDikeyDuzen(this, 12);
     const auto kisayol = [this](QKeySequence tus, std::function<void()> eylem) {
         auto *k = new QShortcut(tus, this);
         k->setContext(Qt::WidgetWithChildrenShortcut);
@@ -493,9 +489,7 @@ QWidget *RaporGovdesi::aracCubugu() {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("kafe-rapor-arac"));
     w->setFixedHeight(44);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8);
     QPointer<RaporGovdesi> ben(this);
     if (gorunum_ == Gorunum::gun) {
         auto *geri = new KfIkonDugme({.simge = Ikon{0xF053},
@@ -553,9 +547,7 @@ QWidget *RaporGovdesi::gunGovdesi() {
     const std::optional<KafeGunRaporu> kars = karsilastirma();
     auto *kolon = new QWidget;
     kolon->setObjectName(QStringLiteral("kafe-rapor-gun"));
-    auto *d = new QVBoxLayout(kolon);
-    d->setContentsMargins(0, 0, 4, 8);
-    d->setSpacing(16);
+    auto *d = dpxDikeyDuzen(kolon, 16, {0, 0, 4, 8});
     d->addWidget(kafeKpiSirasi(r, kars, karsilastirmaEtiketi(), !r.bos()));
     if (r.bos()) {
         std::function<void()> bugune;
@@ -584,9 +576,7 @@ QWidget *RaporGovdesi::gunGovdesi() {
         KfKart *grafikKart = kafeRaporKart(
             grafik, kafeRaporBasligi(QStringLiteral("Saatlik akış"), {}, Ikon{0xF080}, {ciroHap, adisyonHap}),
             {16, 16, 16, 16}, true);
-        auto *odemeKaydirma = new QScrollArea;
-        odemeKaydirma->setFrameShape(QFrame::NoFrame);
-        odemeKaydirma->setWidgetResizable(true);
+        auto *odemeKaydirma = dpxKaydirmaAlani();
         odemeKaydirma->setWidget(kafeOdemeDagilimi(r.odemeler));
         odemeKaydirma->viewport()->setAutoFillBackground(false);
         odemeKaydirma->widget()->setAutoFillBackground(false);
@@ -612,9 +602,7 @@ QWidget *RaporGovdesi::gunGovdesi() {
         return kaydirma;
     // A refresh of the day shown: the old report stays under a thin progress line.
     auto *kat = new QWidget;
-    auto *kd = new QVBoxLayout(kat);
-    kd->setContentsMargins(0, 0, 0, 0);
-    kd->setSpacing(0);
+    auto *kd = dpxDikeyDuzen(kat, 0);
     auto *cizgi = new QWidget;
     cizgi->setObjectName(QStringLiteral("kafe-rapor-ilerleme"));
     cizgi->setFixedHeight(2);
@@ -633,13 +621,9 @@ QWidget *RaporGovdesi::urunler() {
     if (adet >= 50)
         alt += QStringLiteral(" (ilk 50)");
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(govde, 0);
     auto *siraSatiri = new QWidget;
-    auto *s = new QHBoxLayout(siraSatiri);
-    s->setContentsMargins(16, 10, 16, 10);
-    s->setSpacing(8);
+    auto *s = dpxYatayDuzen(siraSatiri, 8, {16, 10, 16, 10});
     s->addWidget(new KfYazi(QStringLiteral("SIRALA"), dpxYazi(11, QFont::Bold), kfRenk(KfPalet::silik)));
     QPointer<RaporGovdesi> ben(this);
     for (const auto &[etiket, sira] : {std::pair{QStringLiteral("Ciro"), KafeUrunSira::ciro},
@@ -660,9 +644,7 @@ QWidget *RaporGovdesi::urunler() {
                                    {QStringLiteral("Pay"), 2, true}}));
     auto *tablo = new QWidget;
     tablo->setObjectName(QStringLiteral("kafe-rapor-urunler"));
-    new QVBoxLayout(tablo);
-    tablo->layout()->setContentsMargins(0, 0, 0, 0);
-    tablo->layout()->setSpacing(0);
+    dpxDikeyDuzen(tablo, 0);
     urunTablosu_ = tablo;
     d->addWidget(tablo);
     urunAra_->show();
@@ -714,9 +696,7 @@ void RaporGovdesi::urunTablosunuCiz() {
 QWidget *RaporGovdesi::kategoriler() {
     const QList<KafeRaporKalem> &liste = rapor_->kategoriler;
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(govde, 0);
     d->addWidget(kafeTabloBasligi({{QStringLiteral("Kategori"), 5, false},
                                    {QStringLiteral("Adet"), 2, true},
                                    {QStringLiteral("Ciro"), 3, true},
@@ -771,9 +751,7 @@ void kirilimSatirlari(QVBoxLayout *d, const QList<KafeRaporKirilim> &liste, int 
 QWidget *RaporGovdesi::garsonlar() {
     const QList<KafeRaporKirilim> &liste = rapor_->garsonlar;
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(govde, 0);
     d->addWidget(kafeTabloBasligi({{QStringLiteral("Garson"), 5, false},
                                    {QStringLiteral("Adisyon"), 2, true},
                                    {QStringLiteral("Ort."), 3, true},
@@ -788,18 +766,14 @@ QWidget *RaporGovdesi::garsonlar() {
 QWidget *RaporGovdesi::masalar() {
     const QList<KafeRaporKirilim> &liste = rapor_->masalar;
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(govde, 0);
     d->addWidget(kafeTabloBasligi({{QStringLiteral("Masa"), 5, false},
                                    {QStringLiteral("Adisyon"), 2, true},
                                    {QStringLiteral("Ort."), 3, true},
                                    {QStringLiteral("Ciro"), 3, true}}));
     auto *tablo = new QWidget;
     tablo->setObjectName(QStringLiteral("kafe-rapor-masalar"));
-    new QVBoxLayout(tablo);
-    tablo->layout()->setContentsMargins(0, 0, 0, 0);
-    tablo->layout()->setSpacing(0);
+    dpxDikeyDuzen(tablo, 0);
     masaTablosu_ = tablo;
     d->addWidget(tablo);
     masaTablosunuCiz();
@@ -833,9 +807,7 @@ void RaporGovdesi::masaTablosunuCiz() {
 QWidget *RaporGovdesi::gunZ() {
     const QList<KafeZOzeti> &liste = rapor_->zKapanislari;
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(govde, 0);
     d->addWidget(kafeTabloBasligi({{QStringLiteral("Z no"), 3, false},
                                    {QStringLiteral("Saat"), 2, false},
                                    {QStringLiteral("Beklenen"), 3, true},
@@ -900,8 +872,7 @@ QWidget *RaporGovdesi::zGovdesi() {
 
 KafeRaporEkrani::KafeRaporEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
     setObjectName(QStringLiteral("kafe-rapor-ekrani"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     const KafeYetki yetki = kafeYetkiProvider(oturum_);
     if (!yetki.raporlar && !yetki.yonetici) {
         kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::raporlar,

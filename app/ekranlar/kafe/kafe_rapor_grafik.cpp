@@ -3,6 +3,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QEvent>
@@ -306,17 +307,13 @@ bool SaatlikBoyaci::yenidenCizilmeli(const SaatlikBoyaci &onceki) const {
 
 KafeSaatlikGrafik::KafeSaatlikGrafik(Ayar ayar, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-rapor-saatlik"));
-    auto *kolon = new QVBoxLayout(this);
-    kolon->setContentsMargins(0, 0, 0, 0);
-    kolon->setSpacing(12);
+    auto *kolon = dpxDikeyDuzen(this, 12);
     auto *ustSira = new QHBoxLayout;
     ustSira->setSpacing(12);
     serit_ = new BilgiSeridi(this);
     ustSira->addWidget(serit_, 1);
     lejant_ = new QWidget(this);
-    auto *l = new QHBoxLayout(lejant_);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(12);
+    auto *l = dpxYatayDuzen(lejant_, 12);
     ustSira->addWidget(lejant_);
     kolon->addLayout(ustSira);
     cizim_ = new Cizim(this);
@@ -339,10 +336,7 @@ void KafeSaatlikGrafik::ayarla(Ayar ayar) {
         oncekiDegerleri_ = onceki;
     }
     auto *l = static_cast<QHBoxLayout *>(lejant_->layout());
-    while (QLayoutItem *oge = l->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    dpxDuzeniBosalt(l);
     l->addWidget(new Lejant(KfPalet::marka, ayar_.gunEtiketi, lejant_));
     if (ayar_.onceki)
         l->addWidget(new Lejant(KfPalet::gucluCizgi, ayar_.karsilastirmaEtiketi, lejant_));

@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -84,9 +85,7 @@ QWidget *kpiKutusu(const QString &etiket, const QString &deger, Ikon simge, cons
                    const QString &not_, const QString &anahtar) {
     auto *govde = new QWidget;
     govde->setObjectName(anahtar);
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(govde, 8);
     auto *ust = new QHBoxLayout;
     ust->setSpacing(8);
     ust->addWidget(new IkonKutusu(simge, ton.zemin, ton.on, 28));
@@ -114,9 +113,7 @@ public:
     CiroKutusu(const KafeGunRaporu &r, const std::optional<KafeGunRaporu> &onceki, const QString &etiket,
                bool farklar) {
         setObjectName(QStringLiteral("kafe-rapor-kpi-ciro"));
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(20, 18, 20, 18);
-        d->setSpacing(10);
+        auto *d = dpxDikeyDuzen(this, 10, {20, 18, 20, 18});
         auto *ust = new QHBoxLayout;
         ust->addWidget(new IkonKutusu(kLira, KfPalet::saydamlik(KfPalet::beyaz, 26), KfPalet::kupa, 32));
         ust->addWidget(yazi(QStringLiteral("CİRO · KDV DAHİL"), 11, QFont::Bold, KfPalet::koyuSoluk), 1);
@@ -296,9 +293,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFixedHeight(44);
         setAttribute(Qt::WA_Hover);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(12, 0, 12, 0);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(this, 8, {12, 0, 12, 0});
         d->addWidget(new IkonKutusu(kTakvim, KfPalet::saydam, KfPalet::marka, 18));
         d->addWidget(yazi(tarih, 14, QFont::Bold, KfPalet::murekkep));
         d->addWidget(yazi(gun, 13, QFont::Normal, KfPalet::silik));
@@ -428,9 +423,7 @@ QList<KafeOdemeDilimi> kafeOdemeDilimleri(const QList<KafeRaporOdeme> &odemeler)
 QWidget *kafeOdemeDagilimi(const QList<KafeRaporOdeme> &odemeler, QWidget *ust) {
     auto *w = new QWidget(ust);
     w->setObjectName(QStringLiteral("kafe-rapor-odeme"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     const QList<KafeOdemeDilimi> dilimler = kafeOdemeDilimleri(odemeler);
     if (dilimler.isEmpty()) {
         auto *y = yazi(QStringLiteral("Tahsilat yok"), 13, QFont::Normal, KfPalet::silik);
@@ -459,9 +452,7 @@ QWidget *kafeOdemeDagilimi(const QList<KafeRaporOdeme> &odemeler, QWidget *ust) 
         auto *satir = new QWidget;
         satir->setObjectName(QStringLiteral("kafe-rapor-odeme-") + o.odeme.tip);
         satir->setFixedHeight(40);
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(0, 0, 0, 0);
-        s->setSpacing(8);
+        auto *s = dpxYatayDuzen(satir, 8);
         s->addWidget(new IkonKutusu({}, kafeOdemeRengi(o.odeme.tip), kafeOdemeRengi(o.odeme.tip), 10));
         s->addWidget(yazi(o.odeme.etiket + QStringLiteral("  ") + QString::number(o.odeme.adet) +
                               QStringLiteral(" işlem"),
@@ -570,9 +561,7 @@ QWidget *kafeBosGun(const QString &uzunTarih, const std::optional<KafeGunRaporu>
         metin += QStringLiteral("\nÖnceki gün ") + QString::number(onceki->ozet.adisyonAdedi) +
                  QStringLiteral(" adisyon, ") + kfPara(onceki->ozet.ciro) + QStringLiteral(" ciro.");
     auto *eylemler = new QWidget;
-    auto *e = new QHBoxLayout(eylemler);
-    e->setContentsMargins(0, 0, 0, 0);
-    e->setSpacing(8);
+    auto *e = dpxYatayDuzen(eylemler, 8);
     e->addStretch(1);
     auto *geri = new KfDugme({.etiket = QStringLiteral("Önceki güne bak"),
                               .simge = Ikon{0xF053},
@@ -601,9 +590,7 @@ QWidget *kafeTabloBasligi(const QList<KafeTabloSutunu> &sutunlar, QWidget *ust) 
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, kfRenk(KfPalet::yumusak));
     w->setPalette(pal);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(16, 0, 16, 0);
-    d->setSpacing(0);
+    auto *d = dpxYatayDuzen(w, 0, {16, 0, 16, 0});
     for (const KafeTabloSutunu &s : sutunlar) {
         auto *y =
             yazi(s.esneklik > 0 ? kafeDuzBuyukHarf(s.etiket) : s.etiket, 11, QFont::Bold, KfPalet::silik);
@@ -636,8 +623,7 @@ QWidget *kafeBosSatir(const QString &metin, QWidget *ust) {
 
 QWidget *kafeAyrac(QWidget *ust) {
     auto *c = new QWidget(ust);
-    auto *d = new QHBoxLayout(c);
-    d->setContentsMargins(16, 0, 16, 0);
+    auto *d = dpxYatayDuzen(c, -1, {16, 0, 16, 0});
     d->addWidget(cizgiWidget(KfPalet::cizgi, 1));
     c->setFixedHeight(1);
     return c;
@@ -645,9 +631,7 @@ QWidget *kafeAyrac(QWidget *ust) {
 
 QWidget *kafeDahaDugmesi(bool acik, int toplam, std::function<void()> degistir, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(w, 0);
     d->addWidget(cizgiWidget(KfPalet::cizgi, 1));
     auto *b = new KfDugme(
         {.etiket = acik ? QStringLiteral("Daha az göster")

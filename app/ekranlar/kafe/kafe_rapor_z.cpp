@@ -12,6 +12,8 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -51,9 +53,7 @@ QWidget *zeminli(QWidget *w, QRgb renk) {
 QWidget *satir(const QList<QWidget *> &hucreler, const QList<int> &esneklikler, bool ust = false) {
     auto *w = new QWidget;
     w->setMinimumHeight(40);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(16, ust ? 1 : 0, 16, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8, {16, ust ? 1 : 0, 16, 0});
     for (int i = 0; i < hucreler.size(); ++i) {
         if (auto *y = qobject_cast<KfYazi *>(hucreler[i]))
             y->hizaAyarla((i == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
@@ -94,9 +94,7 @@ public:
         setMinimumHeight(76);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(19, 10, 16, 10);
-        d->setSpacing(12);
+        auto *d = dpxYatayDuzen(this, 12, {19, 10, 16, 10});
         auto *sol = new QVBoxLayout;
         sol->setSpacing(4);
         sol->addWidget(hucre(zBasligi(z), QFont::Bold, secili ? KfPalet::markaKoyu : KfPalet::murekkep, 14));
@@ -163,9 +161,7 @@ QWidget *kutuSirasi(const KafeZDetay &d) {
 
 QWidget *mutabakat(const KafeZOzeti &z) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8, {16, 12, 16, 16});
     const auto cift = [&](const QString &e, double v) {
         auto *s = new QHBoxLayout;
         s->addWidget(hucre(e, QFont::Normal, KfPalet::silik), 1);
@@ -187,9 +183,7 @@ QWidget *mutabakat(const KafeZOzeti &z) {
                                               : QStringLiteral("Kasada beklenenden az nakit var.");
     auto *kutu = zeminli(new QWidget, ton.zemin);
     kutu->setObjectName(QStringLiteral("kafe-rapor-z-fark"));
-    auto *k = new QVBoxLayout(kutu);
-    k->setContentsMargins(14, 12, 14, 12);
-    k->setSpacing(4);
+    auto *k = dpxDikeyDuzen(kutu, 4, {14, 12, 14, 12});
     k->addWidget(hucre(QStringLiteral("SAYIM FARKI"), QFont::Bold, ton.on, 11));
     auto *tutar = hucre((f >= 0.005 ? QStringLiteral("+") : QString()) + kfPara(f), QFont::Black, ton.on, 26);
     tutar->setObjectName(QStringLiteral("kafe-rapor-z-fark-tutar"));
@@ -214,9 +208,7 @@ QWidget *odemeTablosu(const QList<KafeZOdeme> &odemeler) {
         iade += o.iade;
         net += o.net;
         auto *ad = new QWidget;
-        auto *a = new QHBoxLayout(ad);
-        a->setContentsMargins(0, 0, 0, 0);
-        a->setSpacing(8);
+        auto *a = dpxYatayDuzen(ad, 8);
         auto *kare = zeminli(new QWidget, kafeOdemeRengi(o.tip));
         kare->setFixedSize(10, 10);
         a->addWidget(kare);
@@ -254,9 +246,7 @@ QWidget *kullanicilar(const QList<KafeZKullanici> &liste) {
 
 QWidget *finans(const KafeZDetay &d) {
     auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
+    auto *l = dpxDikeyDuzen(w, 0);
     if (d.finansKayitlari.isEmpty()) {
         l->addWidget(griMetin(QStringLiteral("Bu kapanış için Kasa & Banka kaydı yok.")));
     } else {
@@ -267,8 +257,7 @@ QWidget *finans(const KafeZDetay &d) {
             kalem->setToolTip(k.mesaj);
             const bool cikis = k.yon == QLatin1String("cikis");
             auto *rozetYeri = new QWidget;
-            auto *r = new QHBoxLayout(rozetYeri);
-            r->setContentsMargins(0, 0, 0, 0);
+            auto *r = dpxYatayDuzen(rozetYeri);
             r->addStretch(1);
             r->addWidget(finansRozeti(k.durum, true, false));
             satirlar << QList<QWidget *>{
@@ -284,9 +273,7 @@ QWidget *finans(const KafeZDetay &d) {
     if (!d.not_.isEmpty() || d.acikAdisyon > 0) {
         auto *kutu = zeminli(new QWidget, KfPalet::yumusak);
         kutu->setObjectName(QStringLiteral("kafe-rapor-z-not"));
-        auto *k = new QVBoxLayout(kutu);
-        k->setContentsMargins(14, 12, 14, 12);
-        k->setSpacing(4);
+        auto *k = dpxDikeyDuzen(kutu, 4, {14, 12, 14, 12});
         if (d.acikAdisyon > 0)
             k->addWidget(kfEtiket(QStringLiteral("Kapanış anında ") + QString::number(d.acikAdisyon) +
                                       QStringLiteral(" açık adisyon vardı (sonraki Z dönemine kaldı)."),
@@ -294,8 +281,7 @@ QWidget *finans(const KafeZDetay &d) {
         if (!d.not_.isEmpty())
             k->addWidget(kfEtiket(QStringLiteral("Not: ") + d.not_, dpxYazi(13), KfPalet::soluk));
         auto *dis = new QWidget;
-        auto *dd = new QVBoxLayout(dis);
-        dd->setContentsMargins(16, 12, 16, 16);
+        auto *dd = dpxDikeyDuzen(dis, -1, {16, 12, 16, 16});
         dd->addWidget(kutu);
         l->addWidget(dis);
     }
@@ -307,9 +293,7 @@ QWidget *finans(const KafeZDetay &d) {
 
 QWidget *zBaslik(const KafeZDetay &d, std::function<void()> yazdir) {
     auto *w = new QWidget;
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(14);
+    auto *l = dpxYatayDuzen(w, 14);
     l->addWidget(kafeIkonKutusu(kKasaSimgesi, kfTonMarka, 52), 0, Qt::AlignTop);
     auto *orta = new QVBoxLayout;
     orta->setSpacing(6);
@@ -400,9 +384,7 @@ QString kafeSaatDakika(const QString &metin) {
 QWidget *kafeMiniTablo(const QStringList &basliklar, const QList<int> &esneklikler,
                        const QList<QList<QWidget *>> &satirlar, std::optional<QList<QWidget *>> toplam) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(w, 0);
     QList<QWidget *> baslikHucreleri;
     for (const QString &b : basliklar)
         baslikHucreleri << hucre(kafeDuzBuyukHarf(b), QFont::Bold, KfPalet::silik, 11);
@@ -457,14 +439,11 @@ KafeGunZSatiri::KafeGunZSatiri(KafeZOzeti z, std::function<void()> dokun, QWidge
     setObjectName(QStringLiteral("kafe-rapor-gun-z-") + QString::number(z.id));
     setMinimumHeight(52);
     setCursor(Qt::PointingHandCursor);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(16, 0, 16, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(this, 8, {16, 0, 16, 0});
     d->addWidget(kafeIkonKutusu(kFisSimgesi, {KfPalet::saydam, KfPalet::marka, KfPalet::saydam}, 16));
     const auto sagaYasli = [](QWidget *w) {
         auto *kap = new QWidget;
-        auto *k = new QHBoxLayout(kap);
-        k->setContentsMargins(0, 0, 0, 0);
+        auto *k = dpxYatayDuzen(kap);
         k->addStretch(1);
         k->addWidget(w);
         return kap;
@@ -490,8 +469,7 @@ void KafeGunZSatiri::mouseReleaseEvent(QMouseEvent *olay) {
 
 KafeZListesiPaneli::KafeZListesiPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-rapor-z-paneli"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     QList<QWidget *> sondakiler;
     if (a.yukleniyor && a.liste)
         sondakiler << new KfYukleniyor();
@@ -510,9 +488,7 @@ KafeZListesiPaneli::KafeZListesiPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
     } else {
         auto *liste = new QWidget;
         liste->setObjectName(QStringLiteral("kafe-rapor-z-liste"));
-        auto *l = new QVBoxLayout(liste);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(0);
+        auto *l = dpxDikeyDuzen(liste, 0);
         for (int i = 0; i < a.liste->items.size(); ++i) {
             const KafeZOzeti &z = a.liste->items[i];
             if (i > 0) {
@@ -537,17 +513,13 @@ KafeZListesiPaneli::KafeZListesiPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
                  .tamGenislik = true});
             daha->setObjectName(QStringLiteral("kafe-rapor-z-daha"));
             auto *kap = new QWidget;
-            auto *k = new QVBoxLayout(kap);
-            k->setContentsMargins(12, 12, 12, 12);
+            auto *k = dpxDikeyDuzen(kap, -1, {12, 12, 12, 12});
             k->addWidget(daha);
             l->addWidget(kap);
         }
         l->addStretch(1);
-        auto *kaydirma = new QScrollArea;
+        auto *kaydirma = dpxDikeyKaydirma();
         kaydirma->setObjectName(QStringLiteral("kafe-rapor-z-liste-kaydirma"));
-        kaydirma->setFrameShape(QFrame::NoFrame);
-        kaydirma->setWidgetResizable(true);
-        kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         kaydirma->setWidget(liste);
         govde = kaydirma;
     }
@@ -560,9 +532,7 @@ KafeZListesiPaneli::KafeZListesiPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
 
 KafeZDetayPaneli::KafeZDetayPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-rapor-z-detay-paneli"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(0);
+    auto *dis = dpxDikeyDuzen(this, 0);
     if (!a.detay) {
         QWidget *govde;
         if (!a.hata && a.yukleniyor)
@@ -588,9 +558,7 @@ KafeZDetayPaneli::KafeZDetayPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
     }
     auto *liste = new QWidget;
     liste->setObjectName(QStringLiteral("kafe-rapor-z-detay-") + QString::number(d.ozet.id));
-    auto *l = new QVBoxLayout(liste);
-    l->setContentsMargins(0, 0, 4, 8);
-    l->setSpacing(16);
+    auto *l = dpxDikeyDuzen(liste, 16, {0, 0, 4, 8});
     l->addWidget(zBaslik(d, a.yazdir));
     l->addWidget(kutuSirasi(d));
     l->addWidget(kafeEsnekSira({{mutabakat(d.ozet), 2}, {odemeTablosu(d.odemeler), 3}}, 700));
@@ -600,11 +568,8 @@ KafeZDetayPaneli::KafeZDetayPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
         700));
     l->addWidget(finans(d));
     l->addStretch(1);
-    auto *kaydirma = new QScrollArea;
+    auto *kaydirma = dpxDikeyKaydirma();
     kaydirma->setObjectName(QStringLiteral("kafe-rapor-z-detay"));
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setWidget(liste);
     dis->addWidget(kaydirma, 1);
 }

@@ -15,6 +15,8 @@
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -36,9 +38,7 @@ const QStringList kHizliSaatler = {"12:00", "12:30", "13:00", "13:30", "18:00", 
 
 QWidget *satirKutusu(QHBoxLayout **d) {
     auto *w = new QWidget;
-    *d = new QHBoxLayout(w);
-    (*d)->setContentsMargins(0, 0, 0, 0);
-    (*d)->setSpacing(6);
+    *d = dpxYatayDuzen(w, 6);
     return w;
 }
 
@@ -65,20 +65,14 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
     if (salonId_ == 0 && !girdi_.salonlar.isEmpty())
         salonId_ = girdi_.salonlar.first().id;
 
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10);
     auto *iki = new QHBoxLayout;
     iki->setSpacing(16);
     dizi->addLayout(iki, 1);
 
-    auto *solAlan = new QScrollArea;
-    solAlan->setWidgetResizable(true);
-    solAlan->setFrameShape(QFrame::NoFrame);
+    auto *solAlan = dpxKaydirmaAlani();
     auto *sol = new QWidget;
-    auto *sd = new QVBoxLayout(sol);
-    sd->setContentsMargins(0, 0, 8, 0);
-    sd->setSpacing(10);
+    auto *sd = dpxDikeyDuzen(sol, 10, {0, 0, 8, 0});
     solAlan->setWidget(sol);
     const auto alan = [&](const QString &baslik, QWidget *w, const QString &anahtar, bool zorunlu = false) {
         sd->addWidget(new KfAlan({.baslik = baslik, .alan = w, .zorunlu = zorunlu}));
@@ -100,12 +94,10 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
     tel_->satirAlani()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     alan(QStringLiteral("Telefon"), tel_, QStringLiteral("telefon"));
     tarihKutusu_ = new QWidget;
-    new QVBoxLayout(tarihKutusu_);
-    tarihKutusu_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxDikeyDuzen(tarihKutusu_);
     alan(QStringLiteral("Tarih"), tarihKutusu_, QStringLiteral("tarih"));
     auto *saatSatiri = new QWidget;
-    auto *ssd = new QHBoxLayout(saatSatiri);
-    ssd->setContentsMargins(0, 0, 0, 0);
+    auto *ssd = dpxYatayDuzen(saatSatiri);
     saat_ = new KfGirdi({.metin = m ? m->saat : QString(),
                          .ipucu = QStringLiteral("SS:DD"),
                          .gonder =
@@ -133,8 +125,7 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
     ssd->addWidget(saatHaplari_, 1);
     alan(QStringLiteral("Saat"), saatSatiri, QStringLiteral("saat"), true);
     kisiKutusu_ = new QWidget;
-    new QHBoxLayout(kisiKutusu_);
-    kisiKutusu_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxYatayDuzen(kisiKutusu_);
     alan(QStringLiteral("Kişi"), kisiKutusu_, QStringLiteral("kisi"));
     not_ = new KfGirdi({.metin = m ? m->not_ : QString(),
                         .ipucu = QStringLiteral("Doğum günü, bebek sandalyesi, cam kenarı …"),
@@ -149,8 +140,7 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
     alan(QStringLiteral("Not"), not_, QStringLiteral("not"));
     if (!m) {
         durumKutusu_ = new QWidget;
-        new QHBoxLayout(durumKutusu_);
-        durumKutusu_->layout()->setContentsMargins(0, 0, 0, 0);
+        dpxYatayDuzen(durumKutusu_);
         sd->addWidget(new KfAlan({.baslik = QStringLiteral("Durum"), .alan = durumKutusu_}));
     }
     sd->addStretch(1);
@@ -163,8 +153,7 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
     ayrac->setPalette(pl);
     iki->addWidget(ayrac);
     sag_ = new QWidget;
-    new QVBoxLayout(sag_);
-    sag_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxDikeyDuzen(sag_);
     iki->addWidget(sag_, 54);
 
     genelHataYazisi_ = kafe::kfYaziYap({}, 13, QFont::DemiBold, kfTonTehlike.on);
@@ -465,9 +454,7 @@ void KafeRezervasyonFormu::sagCiz() {
         d->addWidget(kafe::kfYaziYap(QStringLiteral("O günün rezervasyonları okunamadı: ") +
                                          gunHatalari_.value(tarih_),
                                      12.5, QFont::DemiBold, kfTonUyari.on));
-    auto *alan = new QScrollArea;
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
+    auto *alan = dpxKaydirmaAlani();
     auto *izgara = new QWidget;
     auto *sd = new SarmaliDuzen(8, 8, false, izgara);
     auto *masasiz =

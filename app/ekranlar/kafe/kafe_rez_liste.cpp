@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -95,9 +96,7 @@ RezKarti::RezKarti(KafeRezervasyon r, std::optional<int> dakikaFarki, bool eylem
     if (eylemGoster_) {
         cubuk_ = new QWidget(this);
         cubuk_->setObjectName(QStringLiteral("rez-kart-cubuk-%1").arg(r_.id));
-        auto *d = new QHBoxLayout(cubuk_);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(8);
+        auto *d = dpxYatayDuzen(cubuk_, 8);
     }
 }
 
@@ -113,10 +112,7 @@ void RezKarti::resizeEvent(QResizeEvent *) {
 void RezKarti::cubuguKur() {
     kurulanGenislik_ = cubuk_->width();
     auto *d = static_cast<QHBoxLayout *>(cubuk_->layout());
-    while (QLayoutItem *o = d->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(d);
     const KafeRezKartCubugu c = kafeRezKartCubugu(r_, cubuk_->width());
     for (qsizetype i = 0; i < c.eylemler.size(); ++i) {
         const KafeRezKartEylemi e = c.eylemler.at(i);

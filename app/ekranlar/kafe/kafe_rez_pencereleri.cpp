@@ -6,6 +6,8 @@
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -129,9 +131,7 @@ public:
     MasaSecici(QList<KafeSalon> salonlar, int kisi, qint64 haric)
         : salonlar_(std::move(salonlar)), kisi_(kisi), haric_(haric) {
         salon_ = salonlar_.isEmpty() ? 0 : salonlar_.first().id;
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(12);
+        auto *d = dpxDikeyDuzen(this, 12);
         if (salonlar_.isEmpty()) {
             d->addWidget(new KfBos({.simge = kSandalye,
                                     .baslik = QStringLiteral("Masa tanımlı değil"),
@@ -139,13 +139,9 @@ public:
             return;
         }
         haplar_ = new QWidget;
-        new QHBoxLayout(haplar_);
-        haplar_->layout()->setContentsMargins(0, 0, 0, 0);
-        haplar_->layout()->setSpacing(8);
+        dpxYatayDuzen(haplar_, 8);
         d->addWidget(haplar_);
-        auto *alan = new QScrollArea;
-        alan->setWidgetResizable(true);
-        alan->setFrameShape(QFrame::NoFrame);
+        auto *alan = dpxKaydirmaAlani();
         izgara_ = new QWidget;
         new SarmaliDuzen(8, 8, false, izgara_);
         alan->setWidget(izgara_);
@@ -156,14 +152,8 @@ public:
 
 private:
     void ciz() {
-        while (QLayoutItem *o = haplar_->layout()->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
-        while (QLayoutItem *o = izgara_->layout()->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        dpxDuzeniBosalt(haplar_->layout());
+        dpxDuzeniBosalt(izgara_->layout());
         for (const KafeSalon &s : salonlar_) {
             int bos = 0;
             for (const KafeMasa &m : s.masalar)
@@ -218,9 +208,7 @@ QWidget *satir(Ikon ikon_, const QString &etiket, const QString &deger, const QS
     auto *w = new QWidget;
     if (!anahtar.isEmpty())
         w->setObjectName(anahtar);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 2, 0, 2);
-    d->setSpacing(0);
+    auto *d = dpxYatayDuzen(w, 0, {0, 2, 0, 2});
     auto *ik = new KfYazi(ikon(ikon_.kod), ikonYaziTipi(ikon_.stil, 12), kfRenk(KfPalet::silik));
     ik->setFixedWidth(22);
     d->addWidget(ik);
@@ -261,9 +249,7 @@ QCoro::Task<std::optional<KafeMasa>> kafeRezMasaSec(QWidget *baglam, QString alt
 QCoro::Task<std::optional<KafeRezEylem>> kafeRezDetayAc(QWidget *baglam, KafeRezervasyon r, bool yazabilir) {
     const KfTon ton = kafeRezTon(r.durum);
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(icerik, 4);
     auto *ust = new QHBoxLayout;
     ust->addWidget(new KfRozet({.metin = r.durumEtiketi(), .ton = ton, .nokta = true}));
     ust->addStretch(1);

@@ -1,5 +1,8 @@
 #include "app/ekranlar/kafe/kafe_rezervasyon_ekrani.h"
 
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/odak_koruma.h"
 
 #include "app/ekranlar/kafe/kafe_baslik_dugmesi.h"
@@ -57,8 +60,7 @@ QWidget *bantKur(const QString &metin, bool uyari, std::function<void()> kapat, 
     p.setColor(QPalette::Window, kfRenk(ton.zemin));
     w->setPalette(p);
     w->setMinimumHeight(44);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(16, 4, 8, 4);
+    auto *d = dpxYatayDuzen(w, -1, {16, 4, 8, 4});
     d->addWidget(kafe::kfYaziYap((uyari ? QStringLiteral("ⓘ  ") : QStringLiteral("⚠  ")) + metin, 13,
                                  QFont::DemiBold, ton.on),
                  1);
@@ -127,8 +129,7 @@ KafeRezervasyonEkrani::KafeRezervasyonEkrani(Kapsayici &oturum, Kancalar kancala
     : QWidget(ust), oturum_(oturum), kancalar_(std::move(kancalar)) {
     setObjectName(QStringLiteral("kafe-rezervasyon-ekrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     if (!kafeYetkiProvider(oturum_).gor) {
         kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::rezervasyon,
                                          .govde = kafeYetkiYokKarti(QStringLiteral(
@@ -137,12 +138,9 @@ KafeRezervasyonEkrani::KafeRezervasyonEkrani(Kapsayici &oturum, Kancalar kancala
         return;
     }
     govde_ = new QWidget;
-    new QVBoxLayout(govde_);
-    govde_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxDikeyDuzen(govde_);
     bantYeri_ = new QWidget;
-    new QVBoxLayout(bantYeri_);
-    bantYeri_->layout()->setContentsMargins(0, 0, 0, 0);
-    bantYeri_->layout()->setSpacing(0);
+    dpxDikeyDuzen(bantYeri_, 0);
     kabuk_ =
         new KafeKabuk(oturum_, {.sekme = KafeSekme::rezervasyon, .govde = govde_, .bantlar = {bantYeri_}});
     dis->addWidget(kabuk_);
@@ -435,10 +433,7 @@ void KafeRezervasyonEkrani::govdeCiz() {
     d->addWidget(aracCubugu());
     d->addWidget(durumHaplari());
     if (yukleniyor_) {
-        auto *cubuk = new QProgressBar;
-        cubuk->setRange(0, 0);
-        cubuk->setFixedHeight(2);
-        cubuk->setTextVisible(false);
+        auto *cubuk = dpxMesgulCizgisi(2);
         d->addWidget(cubuk);
     }
     static_cast<QVBoxLayout *>(d)->addWidget(icerik(), 1);
@@ -447,9 +442,7 @@ void KafeRezervasyonEkrani::govdeCiz() {
 QWidget *KafeRezervasyonEkrani::aracCubugu() {
     QPointer<KafeRezervasyonEkrani> ben(this);
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     auto *tarihler = new QHBoxLayout;
     tarihler->setSpacing(6);
     const bool hafta = kip_ == Kip::hafta;
@@ -560,9 +553,7 @@ QWidget *KafeRezervasyonEkrani::aracCubugu() {
 QWidget *KafeRezervasyonEkrani::durumHaplari() {
     QPointer<KafeRezervasyonEkrani> ben(this);
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxYatayDuzen(w, 6);
     auto *tumu = new KfHap({.etiket = QStringLiteral("Tümü"),
                             .secili = !suzgec_,
                             .eylem =
@@ -627,13 +618,9 @@ QWidget *KafeRezervasyonEkrani::icerik() {
         return new kafe::CizelgeAlani(c);
     }
     if (!gorunenler.isEmpty()) {
-        auto *alan = new QScrollArea;
-        alan->setWidgetResizable(true);
-        alan->setFrameShape(QFrame::NoFrame);
+        auto *alan = dpxKaydirmaAlani();
         auto *ic = new QWidget;
-        auto *d = new QVBoxLayout(ic);
-        d->setContentsMargins(0, 0, 0, 16);
-        d->setSpacing(12);
+        auto *d = dpxDikeyDuzen(ic, 12, {0, 0, 0, 16});
         QStringList gunler;
         for (const KafeRezervasyon &r : gorunenler)
             if (!gunler.contains(r.tarih))

@@ -13,6 +13,8 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -142,8 +144,7 @@ KfYazi *yazi(const QString &metin, qreal boy, QFont::Weight kalinlik, QRgb renk)
 
 KafeSalonEkrani::KafeSalonEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
     setObjectName(QStringLiteral("kafe-salon-ekrani"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     if (!kafeYetkiProvider(oturum_).yonetici) {
         kabuk_ =
             new KafeKabuk(oturum_, {.sekme = KafeSekme::salonlar,
@@ -154,8 +155,7 @@ KafeSalonEkrani::KafeSalonEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust)
     }
     yonetim_ = &kafeSalonYonetimProvider(oturum_);
     govde_ = new QWidget;
-    auto *gd = new QVBoxLayout(govde_);
-    gd->setContentsMargins(0, 0, 0, 0);
+    auto *gd = dpxDikeyDuzen(govde_);
     kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::salonlar, .govde = govde_});
     dis->addWidget(kabuk_);
     connect(yonetim_, &KafeSalonYonetim::degisti, this, [this] { ciz(); });
@@ -202,10 +202,7 @@ void KafeSalonEkrani::ciz() {
                             }});
 
     QLayout *gd = govde_->layout();
-    while (QLayoutItem *o = gd->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(gd);
     if (d.salonlar.isEmpty() && d.hata) {
         gd->addWidget(kafeDurumKarti(*d.hata, [ben] {
             if (ben)
@@ -234,9 +231,7 @@ void KafeSalonEkrani::ciz() {
         return;
     }
     auto *iki = new QWidget;
-    auto *id = new QHBoxLayout(iki);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(16);
+    auto *id = dpxYatayDuzen(iki, 16);
     QWidget *liste = salonListesi();
     liste->setFixedWidth(std::clamp(int(width() * 0.22), 232, 300));
     id->addWidget(liste);
@@ -249,17 +244,14 @@ QWidget *KafeSalonEkrani::salonListesi() {
     const std::optional<KafeSalon> secili = d.seciliSalon();
     QPointer<KafeSalonEkrani> ben(this);
     auto *kutu = new QWidget;
-    auto *dizi = new QVBoxLayout(kutu);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(kutu, 6);
     auto *ekle = new KfIkonDugme({.simge = kArti,
                                   .ipucu = QStringLiteral("Salon ekle"),
                                   .eylem = d.islemde ? std::function<void()>() : [ben] {
                                       if (ben)
                                           ben->salonAdi(std::nullopt);
                                   }});
-    auto *ust = new QHBoxLayout;
-    ust->setContentsMargins(0, 0, 0, 4);
+    auto *ust = dpxYatayDuzen(nullptr, -1, {0, 0, 0, 4});
     ust->addWidget(yazi(QStringLiteral("SALONLAR"), 12, QFont::Bold, KfPalet::silik));
     ust->addStretch(1);
     ust->addWidget(ekle);
@@ -284,8 +276,7 @@ QWidget *KafeSalonEkrani::salonListesi() {
             birak);
         satir->setObjectName(QStringLiteral("kafe-yonetim-salon-%1").arg(s.id));
         satir->setMinimumHeight(56);
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(4, 8, 6, 8);
+        auto *sd = dpxYatayDuzen(satir, -1, {4, 8, 6, 8});
         sd->addWidget(new Tutamac(s.id, !d.islemde));
         auto *metinler = new QVBoxLayout;
         metinler->setSpacing(2);
@@ -345,9 +336,7 @@ QWidget *KafeSalonEkrani::masalar() {
     const KafeSalon s = *d.seciliSalon();
     QPointer<KafeSalonEkrani> ben(this);
     auto *kutu = new QWidget;
-    auto *dizi = new QVBoxLayout(kutu);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(kutu, 10);
     // The name with the buttons on one line, the badges wrapping under it: a narrow window cuts
     // nothing.
     auto *baslik = new QHBoxLayout;
@@ -398,9 +387,7 @@ QWidget *KafeSalonEkrani::masalar() {
             1);
         return kutu;
     }
-    auto *alan = new QScrollArea;
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
+    auto *alan = dpxKaydirmaAlani();
     auto *izgara = new QWidget;
     auto *sd = new SarmaliDuzen(12, 12, false, izgara);
     for (const KafeMasa &m : s.masalar)
@@ -419,9 +406,7 @@ QWidget *KafeSalonEkrani::masaKarti(const KafeMasa &m) {
                  islemde ? std::function<void()>() : kfBagli(ben, &KafeSalonEkrani::masaDuzenle, mid));
     kart->setObjectName(QStringLiteral("kafe-yonetim-masa-%1").arg(m.id));
     kart->setFixedSize(200, 128);
-    auto *d = new QVBoxLayout(kart);
-    d->setContentsMargins(12, 10, 8, 8);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(kart, 4, {12, 10, 8, 8});
     auto *ust = new QHBoxLayout;
     auto *ad = yazi(m.ad, 15, QFont::Bold, KfPalet::murekkep);
     ust->addWidget(ad, 1);

@@ -12,7 +12,9 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_gorsel_alani.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
@@ -122,9 +124,7 @@ QLabel *aciklamaEtiketi(const QString &metin) {
 
 QWidget *yatay(QList<std::pair<QWidget *, int>> parcalar, int aralik = 16) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(aralik);
+    auto *d = dpxYatayDuzen(w, aralik);
     for (const auto &[parca, pay] : parcalar)
         d->addWidget(parca, pay, Qt::AlignTop);
     return w;
@@ -137,15 +137,11 @@ KafeUrunDuzenlePenceresi::KafeUrunDuzenlePenceresi(Ortam ortam, KafeMenu menu, s
     : QWidget(ust), ortam_(std::move(ortam)), menu_(std::move(menu)),
       form_(KafeUrunFormu::ac(menu_, urun, kategoriId)) {
     setObjectName(QStringLiteral("kafe-urun-penceresi"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0);
 
     // Header.
     auto *baslik = new QWidget;
-    auto *b = new QHBoxLayout(baslik);
-    b->setContentsMargins(24, 20, 16, 12);
-    b->setSpacing(12);
+    auto *b = dpxYatayDuzen(baslik, 12, {24, 20, 16, 12});
     auto *kare = new QLabel;
     kare->setFixedSize(40, 40);
     kare->setAlignment(Qt::AlignCenter);
@@ -170,8 +166,7 @@ KafeUrunDuzenlePenceresi::KafeUrunDuzenlePenceresi(Ortam ortam, KafeMenu menu, s
     dizi->addWidget(baslik);
 
     auto *sekmeler = new QWidget;
-    sekmeDizisi_ = new QVBoxLayout(sekmeler);
-    sekmeDizisi_->setContentsMargins(12, 0, 12, 0);
+    sekmeDizisi_ = dpxDikeyDuzen(sekmeler, -1, {12, 0, 12, 0});
     dizi->addWidget(sekmeler);
     auto *cizgi = new QWidget;
     cizgi->setFixedHeight(1);
@@ -180,11 +175,8 @@ KafeUrunDuzenlePenceresi::KafeUrunDuzenlePenceresi(Ortam ortam, KafeMenu menu, s
 
     govdeler_ = new QStackedWidget;
     for (KafeUrunSekmesi s : kafeUrunSekmeleri()) {
-        auto *alan = new QScrollArea;
+        auto *alan = dpxDikeyKaydirma();
         alan->setObjectName(QStringLiteral("kafe-urun-govde-") + kafeUrunSekmesiAnahtari(s));
-        alan->setWidgetResizable(true);
-        alan->setFrameShape(QFrame::NoFrame);
-        alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The tab bodies on the window's white, not the application's grey.
         QPalette palet = alan->viewport()->palette();
         palet.setColor(QPalette::Window, kfRenk(KfPalet::beyaz));
@@ -196,8 +188,7 @@ KafeUrunDuzenlePenceresi::KafeUrunDuzenlePenceresi(Ortam ortam, KafeMenu menu, s
     dizi->addWidget(govdeler_, 1);
 
     auto *alt = new QWidget;
-    altDizi_ = new QVBoxLayout(alt);
-    altDizi_->setContentsMargins(24, 12, 24, 20);
+    altDizi_ = dpxDikeyDuzen(alt, -1, {24, 12, 24, 20});
     dizi->addWidget(alt);
 
     auto *kisayol = new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), this);
@@ -274,9 +265,7 @@ void KafeUrunDuzenlePenceresi::sekmeleriKur() {
     }
     kafe::bosalt(sekmeDizisi_);
     auto *satir = new QWidget;
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxYatayDuzen(satir, 0);
     QPointer<KafeUrunDuzenlePenceresi> ben(this);
     for (KafeUrunSekmesi s : kafeUrunSekmeleri()) {
         int sayi = 0;
@@ -318,9 +307,7 @@ void KafeUrunDuzenlePenceresi::altKur() {
                                 .eylem = kfBagli(ben, &KafeUrunDuzenlePenceresi::kaydet)});
     kaydet->setObjectName(QStringLiteral("kafe-urun-kaydet"));
     auto *satir = new QWidget;
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(satir, 8);
     d->addWidget(sol, 1);
     d->addWidget(vazgec);
     d->addWidget(kaydet);
@@ -356,8 +343,7 @@ void KafeUrunDuzenlePenceresi::govdeKur(KafeUrunSekmesi sekme) {
     palet.setColor(QPalette::Window, kfRenk(KfPalet::beyaz));
     kap->setPalette(palet);
     kap->setAutoFillBackground(true);
-    auto *d = new QVBoxLayout(kap);
-    d->setContentsMargins(24, 24, 24, 24);
+    auto *d = dpxDikeyDuzen(kap, -1, {24, 24, 24, 24});
     d->addWidget(icerik);
     d->addStretch(1);
     if (QWidget *eski = alan->takeWidget()) {
@@ -370,9 +356,7 @@ void KafeUrunDuzenlePenceresi::govdeKur(KafeUrunSekmesi sekme) {
 
 QWidget *KafeUrunDuzenlePenceresi::genel() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(16);
+    auto *d = dpxDikeyDuzen(w, 16);
     QPointer<KafeUrunDuzenlePenceresi> ben(this);
 
     auto *ad = new KfGirdi({.metin = form_.ad,
@@ -496,9 +480,7 @@ QWidget *KafeUrunDuzenlePenceresi::genel() {
 
 QWidget *KafeUrunDuzenlePenceresi::secenekler() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     QPointer<KafeUrunDuzenlePenceresi> ben(this);
     for (const bool opsiyon : {false, true}) {
         auto *ekle =
@@ -536,9 +518,7 @@ QWidget *KafeUrunDuzenlePenceresi::satirTablosu(bool opsiyon) {
     QList<KafeSecenekSatiri> &satirlar = opsiyon ? form_.opsiyonlar : form_.varyantlar;
     const QString tur = opsiyon ? QStringLiteral("opsiyon") : QStringLiteral("varyant");
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(w, 6);
     if (satirlar.isEmpty()) {
         auto *bos = aciklamaEtiketi(opsiyon ? QStringLiteral("Opsiyon yok (ör. Ekstralar: Peynir +10 ₺).")
                                             : QStringLiteral("Varyant yok (ör. Boy: Küçük / Büyük)."));
@@ -653,8 +633,7 @@ QWidget *KafeUrunDuzenlePenceresi::satirTablosu(bool opsiyon) {
         kaldir->setObjectName(QStringLiteral("kafe-") + tur + QStringLiteral("-kaldir-") + son);
         auto *satir = new QWidget;
         satir->setObjectName(QStringLiteral("kafe-") + tur + QStringLiteral("-satir-") + son);
-        auto *r = new QHBoxLayout(satir);
-        r->setContentsMargins(0, 0, 0, 0);
+        auto *r = dpxYatayDuzen(satir);
         satirDuzeni(r, {grup, ad, fark, ucuncu, bag, aktif, kaldir}, opsiyon);
         if (!s.aktif) {
             auto *soluk = new QGraphicsOpacityEffect(satir);
@@ -672,9 +651,7 @@ QWidget *KafeUrunDuzenlePenceresi::gorselSekmesi() {
     const bool mevcut = !yeni && form_.urun && !form_.urun->gorsel.isEmpty();
     auto *sol = new QWidget;
     sol->setFixedWidth(168);
-    auto *s = new QVBoxLayout(sol);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(8);
+    auto *s = dpxDikeyDuzen(sol, 8);
     auto *resim = new KafeUrunGorseli({.gorsel = mevcut ? form_.urun->gorsel : QString(),
                                        .ad = form_.ad.trimmed().isEmpty() ? QStringLiteral("?") : form_.ad,
                                        .ton = kafeKategoriTonu(menu_, form_.kategori),
@@ -691,9 +668,7 @@ QWidget *KafeUrunDuzenlePenceresi::gorselSekmesi() {
     s->addWidget(not_);
 
     auto *sag = new QWidget;
-    auto *r = new QVBoxLayout(sag);
-    r->setContentsMargins(0, 0, 0, 0);
-    r->setSpacing(8);
+    auto *r = dpxDikeyDuzen(sag, 8);
     r->addWidget(new KfYazi(mevcut ? QStringLiteral("Görseli değiştir") : QStringLiteral("Görsel yükle"),
                             dpxYazi(15, QFont::Bold), kfRenk(KfPalet::murekkep)));
     r->addWidget(aciklamaEtiketi(QStringLiteral(

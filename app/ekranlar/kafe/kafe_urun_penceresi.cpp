@@ -10,6 +10,8 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -161,8 +163,7 @@ KafeUrunPenceresi::KafeUrunPenceresi(KafeUrun urun) : urun_(std::move(urun)) {
 
     // The heading: the name, the price line and the close button.
     baslik_ = new QWidget;
-    auto *bd = new QHBoxLayout(baslik_);
-    bd->setContentsMargins(24, 20, 16, 12);
+    auto *bd = dpxYatayDuzen(baslik_, -1, {24, 20, 16, 12});
     auto *sutun = new QVBoxLayout;
     sutun->setSpacing(4);
     auto *ad = kfEtiket(urun_.ad, dpxYazi(18, QFont::Bold), KfPalet::murekkep);
@@ -186,9 +187,7 @@ KafeUrunPenceresi::KafeUrunPenceresi(KafeUrun urun) : urun_(std::move(urun)) {
 
     // The body scrolls: the choices, the note, the error and the server's price line.
     auto *govde = new QWidget;
-    auto *gd = new QVBoxLayout(govde);
-    gd->setContentsMargins(24, 4, 24, 12);
-    gd->setSpacing(10);
+    auto *gd = dpxDikeyDuzen(govde, 10, {24, 4, 24, 12});
     secimler_ = new QVBoxLayout;
     secimler_->setSpacing(10);
     gd->addLayout(secimler_);
@@ -213,10 +212,7 @@ KafeUrunPenceresi::KafeUrunPenceresi(KafeUrun urun) : urun_(std::move(urun)) {
         gd->addWidget(bilgi);
     }
     gd->addStretch(1);
-    govdeAlani_ = new QScrollArea;
-    govdeAlani_->setFrameShape(QFrame::NoFrame);
-    govdeAlani_->setWidgetResizable(true);
-    govdeAlani_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    govdeAlani_ = dpxDikeyKaydirma();
     govdeAlani_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     govdeAlani_->viewport()->setAutoFillBackground(false);
     govdeAlani_->setWidget(govde);
@@ -224,8 +220,7 @@ KafeUrunPenceresi::KafeUrunPenceresi(KafeUrun urun) : urun_(std::move(urun)) {
     dizi()->addWidget(govdeAlani_, 1);
 
     alt_ = new QWidget;
-    altDizisi_ = new QVBoxLayout(alt_);
-    altDizisi_->setContentsMargins(24, 12, 24, 20);
+    altDizisi_ = dpxDikeyDuzen(alt_, -1, {24, 12, 24, 20});
     dizi()->addWidget(alt_);
 
     for (const QKeySequence &tus : {QKeySequence(Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_Return),
@@ -392,8 +387,8 @@ class UrunCercevesi : public QWidget {
 public:
     explicit UrunCercevesi(KafeUrunPenceresi *icerik) {
         setObjectName(QStringLiteral("kafe-urun-cercevesi"));
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(KfKart::kGolge, KfKart::kGolge, KfKart::kGolge, KfKart::kGolge + 1);
+        auto *d =
+            dpxDikeyDuzen(this, -1, {KfKart::kGolge, KfKart::kGolge, KfKart::kGolge, KfKart::kGolge + 1});
         d->addWidget(icerik);
         setMaximumWidth(520 + 2 * KfKart::kGolge);
     }

@@ -13,7 +13,9 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/urun_kaynagi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
@@ -123,9 +125,7 @@ QCoro::Task<> KafeUrunDuzenlePenceresi::receteOku(qint64 urunId) {
 
 QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     QPointer<KafeUrunDuzenlePenceresi> ben(this);
     QList<KfSecenek<KafeStokTipi>> tipler;
     tipler.append({KafeStokTipi::stoksuz, QStringLiteral("Stok takibi yok")});
@@ -181,11 +181,8 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
 
     if (form_.stokTipi == KafeStokTipi::recete) {
         if (form_.receteOkunuyor) {
-            auto *cubuk = new QProgressBar;
+            auto *cubuk = dpxMesgulCizgisi(4);
             cubuk->setObjectName(QStringLiteral("kafe-recete-okunuyor"));
-            cubuk->setRange(0, 0);
-            cubuk->setTextVisible(false);
-            cubuk->setFixedHeight(4);
             d->addWidget(cubuk);
         } else if (form_.receteYuklendi || !form_.receteHatasi) {
             d->addWidget(new KfYazi(QStringLiteral("Bileşenler (1 porsiyon için)"), dpxYazi(14, QFont::Bold),
@@ -231,9 +228,7 @@ QWidget *KafeUrunDuzenlePenceresi::stokSekmesi() {
 
 QWidget *KafeUrunDuzenlePenceresi::receteTablosu() {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(w, 6);
     if (form_.recete.isEmpty()) {
         auto *bos = griSatir(QStringLiteral("Henüz bileşen yok. Aşağıdan Depo ürünü arayıp ekleyin."));
         bos->setContentsMargins(14, 12, 14, 12);

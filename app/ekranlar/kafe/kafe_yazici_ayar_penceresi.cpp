@@ -20,6 +20,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -59,9 +60,7 @@ QLabel *not_(const QString &metin, QRgb renk = KfPalet::silik, int piksel = 13) 
 
 QWidget *satir(QList<QWidget *> parcalar, int aralik = 12) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(aralik);
+    auto *d = dpxYatayDuzen(w, aralik);
     for (QWidget *p : parcalar)
         d->addWidget(p, 1);
     return w;
@@ -134,14 +133,10 @@ KafeYaziciAyarPenceresi::KafeYaziciAyarPenceresi(Kapsayici &oturum, QWidget *ust
       k_(kafeKdsAyarProvider(oturum).deger()) {
     setObjectName(QStringLiteral("kafe-yazici-ayar"));
     yazicilar_ = kafe::yaziciAdlari();
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(this, 6);
     const auto yer = [d] {
         auto *w = new QWidget;
-        auto *v = new QVBoxLayout(w);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(8);
+        auto *v = dpxDikeyDuzen(w, 8);
         d->addWidget(w);
         return v;
     };
@@ -182,9 +177,7 @@ void KafeYaziciAyarPenceresi::tanimKur() {
         tanimYeri_->addWidget(l);
     } else if (!liste_) {
         auto *w = new QWidget;
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 4, 0, 4);
-        h->setSpacing(8);
+        auto *h = dpxYatayDuzen(w, 8, {0, 4, 0, 4});
         h->addWidget(new DpxDonenSimge(14, KfPalet::marka));
         h->addWidget(not_(QStringLiteral("Okunuyor…")), 1);
         w->setObjectName(QStringLiteral("kafe-yazici-tanim-yukleniyor"));
@@ -194,9 +187,7 @@ void KafeYaziciAyarPenceresi::tanimKur() {
         for (const KafeIstasyon i : kIstasyonlar) {
             auto *w = new QWidget;
             w->setMinimumHeight(44);
-            auto *h = new QHBoxLayout(w);
-            h->setContentsMargins(0, 0, 0, 0);
-            h->setSpacing(12);
+            auto *h = dpxYatayDuzen(w, 12);
             auto *v = new QVBoxLayout;
             v->setSpacing(2);
             v->addWidget(new KfYazi(kafeIstasyonEtiketi(i) + QStringLiteral(" fişleri"),
@@ -297,8 +288,7 @@ void KafeYaziciAyarPenceresi::yaziciKur() {
          .mesgul = testBasiliyor_});
     test->setObjectName(QStringLiteral("kafe-yazici-test"));
     auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
+    auto *h = dpxYatayDuzen(w);
     h->addWidget(kes, 1);
     h->addWidget(test);
     yaziciYeri_->addWidget(w);
@@ -354,9 +344,7 @@ void KafeYaziciAyarPenceresi::esikKur() {
     QList<QWidget *> kutular;
     for (const Esik &e : esikler) {
         auto *kutu = new QWidget;
-        auto *v = new QVBoxLayout(kutu);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(6);
+        auto *v = dpxDikeyDuzen(kutu, 6);
         auto *ust = new QHBoxLayout;
         ust->setSpacing(6);
         ust->addWidget(new RenkKaresi(e.renk));
@@ -415,8 +403,7 @@ void KafeYaziciAyarPenceresi::esikKur() {
                                     .tur = KfDugmeTuru::hayalet});
     varsayilan->setObjectName(QStringLiteral("kafe-kds-esik-varsayilan"));
     auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
+    auto *h = dpxYatayDuzen(w);
     h->addWidget(ozet, 1);
     h->addWidget(varsayilan);
     esikYeri_->addWidget(w);

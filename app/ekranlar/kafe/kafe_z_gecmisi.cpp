@@ -12,6 +12,7 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -46,9 +47,7 @@ public:
         setObjectName(QStringLiteral("kafe-z-gecmis-") + QString::number(k.id));
         setCursor(Qt::PointingHandCursor);
         connect(this, &QAbstractButton::clicked, this, [sec = std::move(sec)] { sec(); });
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(12, 10, 12, 10);
-        d->setSpacing(4);
+        auto *d = dpxDikeyDuzen(this, 4, {12, 10, 12, 10});
         auto *ust = new QHBoxLayout;
         ust->addWidget(new KfYazi(k.zNo, dpxYazi(14, QFont::Bold), kfRenk(KfPalet::murekkep)), 1);
         ust->addWidget(
@@ -150,8 +149,7 @@ KfTon KafeZGecmisi::finansTonu(const QString &durum) {
 }
 
 KafeZGecmisi::KafeZGecmisi(Ortam ortam, QWidget *ust) : QWidget(ust), o_(std::move(ortam)) {
-    yer_ = new QVBoxLayout(this);
-    yer_->setContentsMargins(0, 0, 0, 0);
+    yer_ = dpxDikeyDuzen(this);
     kur();
     yukle();
 }
@@ -281,9 +279,7 @@ void KafeZGecmisi::kur() {
         return;
     }
     auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(0);
+    auto *h = dpxYatayDuzen(w, 0);
     QWidget *l = liste();
     l->setFixedWidth(width() >= 900 ? 340 : 290);
     h->addWidget(l);
@@ -301,9 +297,7 @@ void KafeZGecmisi::kur() {
 QWidget *KafeZGecmisi::liste() {
     auto *ic = new QWidget;
     ic->setObjectName(QStringLiteral("kafe-z-gecmis-liste"));
-    auto *d = new QVBoxLayout(ic);
-    d->setContentsMargins(0, 0, 12, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(ic, 8, {0, 0, 12, 0});
     const qint64 sayi = toplam_ >= 1 ? toplam_ : kayitlar_.size();
     auto *baslik = new KfYazi(QString::number(sayi) + QStringLiteral(" KAPANIŞ"), dpxYazi(11.5, QFont::Bold),
                               kfRenk(KfPalet::silik));
@@ -342,9 +336,7 @@ QWidget *KafeZGecmisi::detayGorunumu() {
     const KafeZKaydi &k = dt.kayit;
     auto *ic = new QWidget;
     ic->setObjectName(QStringLiteral("kafe-z-detay-") + QString::number(k.id));
-    auto *d = new QVBoxLayout(ic);
-    d->setContentsMargins(16, 0, 4, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(ic, 14, {16, 0, 4, 0});
     const bool isleyebilir = dt.finans.islenebilir() && (o_.yetki.kasiyer || o_.yetki.yonetici);
     const auto isleDugmesi = [this, ben](const char *anahtar) {
         auto *b = new KfDugme({.etiket = QStringLiteral("Kasa & Banka'ya işle"),
@@ -428,15 +420,12 @@ QWidget *KafeZGecmisi::detayGorunumu() {
         d->addWidget(new kafe::ZBant(QStringLiteral("Not: ") + dt.not_, kfTonNotr));
     // Finance.
     auto *fin = new QWidget;
-    auto *fd = new QVBoxLayout(fin);
-    fd->setContentsMargins(0, 0, 0, 0);
-    fd->setSpacing(8);
+    auto *fd = dpxDikeyDuzen(fin, 8);
     if (dt.finans.kayitlar.isEmpty())
         fd->addWidget(kfEtiket(QStringLiteral("Aktarılacak kalem yok."), dpxYazi(13), KfPalet::silik));
     for (const KafeFinansKaydi &f : dt.finans.kayitlar) {
         auto *satir = new QWidget;
-        auto *sh = new QHBoxLayout(satir);
-        sh->setContentsMargins(0, 0, 0, 0);
+        auto *sh = dpxYatayDuzen(satir);
         auto *sol = new QVBoxLayout;
         sol->addWidget(new KfYazi(f.kalemEtiketi(), dpxYazi(13.5), kfRenk(KfPalet::murekkep)));
         if (!f.mesaj.isEmpty())

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -57,9 +58,7 @@ QWidget *tabloSatiri(const QStringList &hucreler, QFont yazi, QRgb renk, bool ze
         p.setColor(QPalette::Window, kfRenk(KfPalet::zemin));
         w->setPalette(p);
     }
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(4, 8, 4, 8);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8, {4, 8, 4, 8});
     for (int i = 0; i < hucreler.size(); ++i) {
         auto *h = new KfYazi(hucreler[i], yazi, kfRenk(renk));
         if (i > 0)
@@ -76,8 +75,7 @@ using namespace zparca;
 namespace kafe {
 
 ZBant::ZBant(QString metin, KfTon ton, QWidget *ust) : QWidget(ust), ton_(ton) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(12, 9, 12, 9);
+    auto *d = dpxDikeyDuzen(this, -1, {12, 9, 12, 9});
     yazi_ = kfEtiket(metin, dpxYazi(13, QFont::DemiBold), ton_.on);
     yazi_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     d->addWidget(yazi_);
@@ -133,14 +131,11 @@ QString kafeDuzBuyukHarf(const QString &metin) {
 KfKpi::KfKpi(QString baslik, QString deger, std::optional<QString> alt, Ikon simge, KfTon ton, QWidget *ust)
     : QWidget(ust) {
     setMinimumHeight(84);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(16, 14, 16, 14);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(this, 12, {16, 14, 16, 14});
     auto *kare = new QWidget;
     kare->setFixedSize(44, 44);
     kare->setAutoFillBackground(false);
-    auto *kd = new QVBoxLayout(kare);
-    kd->setContentsMargins(0, 0, 0, 0);
+    auto *kd = dpxDikeyDuzen(kare);
     kd->addWidget(new IkonEtiketi(simge, 18, kfRenk(ton.on)), 0, Qt::AlignCenter);
     d->addWidget(kare, 0, Qt::AlignTop);
     auto *yazilar = new QVBoxLayout;
@@ -184,8 +179,7 @@ void KfKpi::paintEvent(QPaintEvent *) {
 
 KafeZBolum::KafeZBolum(QString baslik, Ikon simge, QList<QWidget *> eylemler, QWidget *govde, QWidget *ust)
     : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     auto *kart =
         new KfKart({.govde = govde,
                     .baslik = new KfBolumBasligi({.baslik = baslik, .simge = simge, .sondakiler = eylemler}),
@@ -200,9 +194,7 @@ KafeZTablo::KafeZTablo(QStringList basliklar, QList<QStringList> satirlar, std::
     : QWidget(ust), satirSayisi_(int(satirlar.size())), toplamVar_(toplam && !satirlar.isEmpty()) {
     if (!anahtar.isEmpty())
         setObjectName(anahtar);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0);
     if (satirlar.isEmpty()) {
         QLabel *bos = kfEtiket(bosMetin, dpxYazi(13), KfPalet::silik);
         bos->setContentsMargins(0, 8, 0, 8);
@@ -224,17 +216,14 @@ KafeZTablo::KafeZTablo(QStringList basliklar, QList<QStringList> satirlar, std::
 
 QWidget *kafeZSatirlari(const QList<KafeZSatirBilgisi> &satirlar) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(w, 6);
     for (const KafeZSatirBilgisi &s : satirlar) {
         if (s.ayrac) {
             d->addWidget(cizgi());
             continue;
         }
         auto *satir = new QWidget;
-        auto *h = new QHBoxLayout(satir);
-        h->setContentsMargins(0, 0, 0, 0);
+        auto *h = dpxYatayDuzen(satir);
         const QRgb renk = s.soluk ? KfPalet::silik : KfPalet::murekkep;
         const QFont yazi = dpxYazi(s.vurgulu ? 15 : 13.5, s.vurgulu ? QFont::Bold : QFont::Normal);
         h->addWidget(new KfYazi(s.etiket, yazi, kfRenk(s.soluk ? KfPalet::silik : KfPalet::soluk)), 1);
@@ -276,15 +265,12 @@ KafeBanknotSayimi::KafeBanknotSayimi(QMap<int, int> sayimlar, Degisti degisti, Q
     const int yari = int((kupurler.size() + 1) / 2);
     for (int sutun = 0; sutun < 2; ++sutun) {
         auto *s = new QWidget;
-        auto *sd = new QVBoxLayout(s);
-        sd->setContentsMargins(0, 0, 0, 0);
-        sd->setSpacing(4);
+        auto *sd = dpxDikeyDuzen(s, 4);
         for (int i = sutun * yari; i < std::min<int>(int(kupurler.size()), (sutun + 1) * yari); ++i) {
             const int k = kupurler[i];
             auto *satir = new QWidget;
             satir->setFixedHeight(44);
-            auto *h = new QHBoxLayout(satir);
-            h->setContentsMargins(0, 0, 0, 0);
+            auto *h = dpxYatayDuzen(satir);
             // Two columns of chip, minus, count and plus fit in 440.
             h->setSpacing(2);
             const KfTon ton = k >= 500 ? kfTonBasari : kfTonUyari;
@@ -383,9 +369,7 @@ public:
     explicit FarkKutusu(const KafeFarkGorunumu &g) : ton_(g.ton) {
         setObjectName(QStringLiteral("kafe-z-fark-tahmini"));
         setMinimumHeight(56);
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(14, 8, 14, 8);
-        d->setSpacing(2);
+        auto *d = dpxDikeyDuzen(this, 2, {14, 8, 14, 8});
         auto *b = new KfYazi(g.baslik, dpxYazi(11, QFont::Bold), kfRenk(ton_.on));
         b->setObjectName(QStringLiteral("kafe-z-fark-baslik"));
         d->addWidget(b);
@@ -515,9 +499,7 @@ QString KafeXRaporu::bilgiMetni(const KafeKasaOzeti &o) {
 KafeXRaporu::KafeXRaporu(const KafeKasaOzeti &o, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("kafe-x-rapor"));
     const KafeDonemOzeti &d = o.donem;
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(16);
+    auto *dizi = dpxDikeyDuzen(this, 16);
     dizi->addWidget(new kafe::ZBant(bilgiMetni(o), kfTonBilgi));
     if (o.acikAdisyon > 0) {
         auto *b = new kafe::ZBant(
@@ -555,16 +537,12 @@ KafeXRaporu::KafeXRaporu(const KafeKasaOzeti &o, QWidget *ust) : QWidget(ust) {
     dizi->addWidget(kutuAlani);
 
     auto *sol = new QWidget;
-    auto *sd = new QVBoxLayout(sol);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(16);
+    auto *sd = dpxDikeyDuzen(sol, 16);
     sd->addWidget(new KafeZBolum(QStringLiteral("Ödeme kırılımı"), kPara, {}, kafeYontemTablosu(d)));
     sd->addWidget(new KafeZBolum(QStringLiteral("Kasiyerler"), kKisiler, {}, kafeKullaniciTablosu(d)));
     sd->addStretch(1);
     auto *sag = new QWidget;
-    auto *rd = new QVBoxLayout(sag);
-    rd->setContentsMargins(0, 0, 0, 0);
-    rd->setSpacing(16);
+    auto *rd = dpxDikeyDuzen(sag, 16);
     rd->addWidget(
         new KafeZBolum(QStringLiteral("Satış özeti"), kFisSimge, {}, kafeZSatirlari(kafeSatisOzeti(d))));
     rd->addWidget(new KafeZBolum(QStringLiteral("KDV dökümü"), kYuzdeSimge, {}, kafeKdvTablosu(d)));

@@ -19,6 +19,7 @@
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -86,9 +87,7 @@ class KoyuBlok : public QWidget {
 public:
     KoyuBlok(const QString &deger) {
         setObjectName(QStringLiteral("kafe-z-beklenen"));
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(18, 14, 18, 14);
-        d->setSpacing(4);
+        auto *d = dpxDikeyDuzen(this, 4, {18, 14, 18, 14});
         auto *b = new KfYazi(QStringLiteral("KASADA OLMASI GEREKEN NAKİT"), dpxYazi(11, QFont::Bold),
                              kfRenk(KfPalet::koyuSoluk));
         d->addWidget(b);
@@ -138,14 +137,11 @@ KafeZPenceresi::KafeZPenceresi(Ortam ortam, QWidget *ust) : QWidget(ust), o_(std
     setObjectName(QStringLiteral("kafe-z-penceresi-govde"));
     if (!o_.onay)
         o_.onay = varsayilanOnay;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     sekmeYeri_ = new QHBoxLayout;
     sekmeYeri_->setSpacing(8);
     d->addLayout(sekmeYeri_);
-    govdeYeri_ = new QVBoxLayout;
-    govdeYeri_->setContentsMargins(0, 0, 0, 0);
+    govdeYeri_ = dpxDikeyDuzen();
     d->addLayout(govdeYeri_, 1);
     altYeri_ = new QHBoxLayout;
     altYeri_->setSpacing(8);
@@ -524,9 +520,7 @@ QWidget *KafeZPenceresi::ozetSutunu() {
     const KafeKasaOzeti &o = *ozet_;
     const KafeDonemOzeti &d = o.donem;
     auto *w = new QWidget;
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(w, 12);
     if (o.paylasim) {
         dizi->addWidget(bant(o.paylasim->metin(), kfTonUyari, QStringLiteral("kafe-z-paylasim")));
         if (o_.yetki.yonetici)
@@ -593,17 +587,13 @@ QWidget *KafeZPenceresi::ozetSutunu() {
 
 QWidget *KafeZPenceresi::sayimSutunu() {
     auto *w = new QWidget;
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(w, 12);
     QPointer<KafeZPenceresi> ben(this);
     sayim_ = new KafeBanknotSayimi(sayimlar_, kfBagli(ben, &KafeZPenceresi::sayimDegisti));
     sayim_->setObjectName(QStringLiteral("kafe-z-sayim-") + QString::number(sayimNesli_));
     dizi->addWidget(sayim_);
     auto *satir = new QWidget;
-    auto *h = new QHBoxLayout(satir);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(12);
+    auto *h = dpxYatayDuzen(satir, 12);
     auto *sayilan = new KfGirdi({.metin = sayilanMetni_,
                                  .ipucu = QStringLiteral("0,00"),
                                  .sayisal = true,
@@ -613,8 +603,7 @@ QWidget *KafeZPenceresi::sayimSutunu() {
     sayilan->setObjectName(QStringLiteral("kafe-z-sayilan"));
     h->addWidget(new KfAlan({.baslik = QStringLiteral("Sayılan nakit"), .alan = sayilan}), 1);
     auto *fark = new QWidget;
-    farkYeri_ = new QVBoxLayout(fark);
-    farkYeri_->setContentsMargins(0, 0, 0, 0);
+    farkYeri_ = dpxDikeyDuzen(fark);
     farkYeri_->addWidget(kafeFarkKutusu(farkTahmini()));
     h->addWidget(fark, 1, Qt::AlignBottom);
     dizi->addWidget(satir);
@@ -647,16 +636,14 @@ QWidget *KafeZPenceresi::sonucGorunumu(const KafeKapanisSonucu &s) {
         d->addWidget(
             kfEtiket(QStringLiteral("Z No: ") + s.zNo, dpxYazi(14), KfPalet::soluk, Qt::AlignHCenter));
     auto *kartIc = new QWidget;
-    auto *kd = new QVBoxLayout(kartIc);
-    kd->setContentsMargins(0, 0, 0, 0);
+    auto *kd = dpxDikeyDuzen(kartIc);
     QWidget *ust = kafeZSatirlari({{QStringLiteral("Beklenen nakit"), kfPara(s.beklenenNakit)},
                                    {QStringLiteral("Sayılan nakit"), kfPara(s.sayilanNakit)},
                                    {{}, {}, false, false, true}});
     kd->addWidget(ust);
     auto *farkSatiri = new QWidget;
     farkSatiri->setObjectName(QStringLiteral("kafe-z-fark"));
-    auto *fh = new QHBoxLayout(farkSatiri);
-    fh->setContentsMargins(0, 0, 0, 0);
+    auto *fh = dpxYatayDuzen(farkSatiri);
     fh->addWidget(
         new KfYazi(kafeSonucFarkEtiketi(s.fark), dpxYazi(15, QFont::Bold), kfRenk(KfPalet::murekkep)), 1);
     auto *deger = new KfYazi(kfPara(s.fark), dpxYazi(15, QFont::Bold),
@@ -775,9 +762,7 @@ void KafeZPenceresi::altBandiKur() {
 QWidget *KafeZPenceresi::cerceve() {
     QPointer<KafeZPenceresi> ben(this);
     auto *bas = new QWidget;
-    basYeri_ = new QHBoxLayout(bas);
-    basYeri_->setContentsMargins(0, 0, 0, 0);
-    basYeri_->setSpacing(8);
+    basYeri_ = dpxYatayDuzen(bas, 8);
     auto *x = new DpxKapatDugmesi({.bicim = DpxKapatDugmesi::Bicim::kare,
                                    .ipucu = QStringLiteral("Kapat (Esc)"),
                                    .erisimAdi = QStringLiteral("Kapat")});

@@ -5,6 +5,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_tablo.h"
@@ -82,9 +83,7 @@ BirikmisPenceresi::BirikmisPenceresi(QList<BekleyenSiparis> birikmis, qint64 top
     setObjectName(QStringLiteral("birikmisPenceresi"));
     setMaximumWidth(640);
     setMinimumWidth(560);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 18, 20, 16);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12, {20, 18, 20, 16});
 
     const qint64 listelenen = birikmis.size();
     baslik_ =

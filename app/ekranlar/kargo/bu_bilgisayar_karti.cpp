@@ -10,6 +10,7 @@
 #include "app/ekranlar/oto_baslat_durumu.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay.h"
@@ -49,9 +50,7 @@ QWidget *kutu(QRgb vurgu, QRgb zemin, QRgb kenar, const QString &baslik, const Q
     w->setStyleSheet(
         QStringLiteral("#rolKutusu { background: %1; border: 1px solid %2; border-radius: 10px; }")
             .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar)));
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(w, 12, {14, 12, 14, 12});
     auto *m = new QVBoxLayout;
     m->setSpacing(3);
     m->addWidget(yazi(baslik, 14, vurgu, QFont::DemiBold));
@@ -84,16 +83,12 @@ QWidget *OtomatikEtiketEkrani::buBilgisayarKarti() {
     const YerelBaskiAyari yerel = yerelBaskiAyariProvider(oturum_).deger();
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("buBilgisayar"));
-    auto *l = new QVBoxLayout(govde);
-    l->setContentsMargins(16, 12, 16, 14);
-    l->setSpacing(12);
+    auto *l = dpxDikeyDuzen(govde, 12, {16, 12, 16, 14});
     l->addWidget(yaziciBilgisayarBolumu());
 
     // Starting with the desktop session.
     auto *oto = new QWidget(govde);
-    auto *od = new QHBoxLayout(oto);
-    od->setContentsMargins(0, 0, 0, 0);
-    od->setSpacing(12);
+    auto *od = dpxYatayDuzen(oto, 12);
     auto *om = new QVBoxLayout;
     om->setSpacing(2);
     om->addWidget(
@@ -167,9 +162,7 @@ QWidget *OtomatikEtiketEkrani::buBilgisayarKarti() {
 QWidget *OtomatikEtiketEkrani::yaziciBilgisayarBolumu() {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("yaziciBilgisayar"));
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto *l = dpxDikeyDuzen(w, 8);
     l->addWidget(yazi(QStringLiteral("Yazıcı bilgisayar"), 12, gri700, QFont::DemiBold));
     const SaglayiciDurumu<BaskiAyarlari> &a = d_->ayarlar();
     if (!a.deger) {
@@ -293,8 +286,7 @@ QWidget *OtomatikEtiketEkrani::durumBilgisi() {
         break;
     }
     auto *pillYeri = new QWidget;
-    auto *pd = new QHBoxLayout(pillYeri);
-    pd->setContentsMargins(0, 0, 0, 0);
+    auto *pd = dpxYatayDuzen(pillYeri);
     auto *p = new DpxPill(pill);
     p->setObjectName(QStringLiteral("durumPili"));
     pd->addWidget(p);
@@ -304,9 +296,7 @@ QWidget *OtomatikEtiketEkrani::durumBilgisi() {
         ekle(QStringLiteral("Kullanılan yazıcı"),
              yazi(d.yazici.isEmpty() ? QStringLiteral("—") : d.yazici, 12, gri800));
         auto *yoklama = new QWidget;
-        auto *yd = new QHBoxLayout(yoklama);
-        yd->setContentsMargins(0, 0, 0, 0);
-        yd->setSpacing(8);
+        auto *yd = dpxYatayDuzen(yoklama, 8);
         yd->addWidget(yazi(keGorece(d.sonYoklama, simdi), 12, gri800));
         if (d.etkin) {
             auto *simdiYokla = new DpxDugme({.etiket = QStringLiteral("Şimdi yokla"),

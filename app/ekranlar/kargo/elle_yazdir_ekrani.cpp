@@ -13,9 +13,12 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -51,9 +54,7 @@ QLabel *yazi(const QString &metin, int px, QRgb renk, QFont::Weight agirlik = QF
 }
 
 QVBoxLayout *dikey(QWidget *w, QMargins kenar = {}, int aralik = 10) {
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(kenar);
-    d->setSpacing(aralik);
+    auto *d = dpxDikeyDuzen(w, aralik, kenar);
     return d;
 }
 
@@ -126,10 +127,7 @@ ElleYazdirEkrani::ElleYazdirEkrani(Kapsayici &oturum, QString kanal, QWidget *us
         [this] { d_->tazele(); }, this));
     auto *ilerlemeYeri = new QWidget(this);
     ilerlemeYeri->setFixedHeight(2);
-    auto *bar = new QProgressBar(ilerlemeYeri);
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(2);
+    auto *bar = dpxMesgulCizgisi(2, ilerlemeYeri);
     bar->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; }"
                                       "QProgressBar::chunk { background: %1; }")
                            .arg(Tema::stilRengi(mavi600)));
@@ -151,9 +149,7 @@ ElleYazdirEkrani::ElleYazdirEkrani(Kapsayici &oturum, QString kanal, QWidget *us
         return;
     }
 
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     icerik_ = new QWidget;
     icerik_->setObjectName(QStringLiteral("govde"));
     auto *govde = dikey(icerik_, {0, 0, 0, 20}, 14);
@@ -188,9 +184,7 @@ ElleYazdirEkrani::ElleYazdirEkrani(Kapsayici &oturum, QString kanal, QWidget *us
                             "numaranın tamamını okutun."),
              12, gri500));
     auto *hemen = new QWidget;
-    auto *hd = new QHBoxLayout(hemen);
-    hd->setContentsMargins(0, 0, 0, 0);
-    hd->setSpacing(10);
+    auto *hd = dpxYatayDuzen(hemen, 10);
     auto *hm = new QVBoxLayout;
     hm->setSpacing(2);
     hm->addWidget(yazi(QStringLiteral("Okutunca hemen bas"), 13, gri900, QFont::DemiBold));
@@ -422,9 +416,7 @@ QWidget *ElleYazdirEkrani::yeniAlt() {
     if (!liste)
         return nullptr;
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 4, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(w, 12, {0, 4, 0, 0});
     const QList<QString> nolar = d_->seciliNolar();
     const int a = d_->seciliOncedenBasilan();
     QString metin = QStringLiteral("%1 sipariş seçili").arg(nolar.size());
@@ -486,9 +478,7 @@ QWidget *ElleYazdirEkrani::kuyrukParcasi() {
         c->setAttribute(Qt::WA_StyledBackground);
         c->setStyleSheet(QStringLiteral("#kuyrukCipi { background: %1; border-radius: 13px; }")
                              .arg(Tema::stilRengi(gri100)));
-        auto *cd = new QHBoxLayout(c);
-        cd->setContentsMargins(10, 3, 4, 3);
-        cd->setSpacing(4);
+        auto *cd = dpxYatayDuzen(c, 4, {10, 3, 4, 3});
         auto *l = dpxPikselEtiketi(no, 12, QFont::Medium, gri800, c);
         QFont f = l->font();
         f.setFamily(QStringLiteral("monospace"));

@@ -8,7 +8,10 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_sor.h"
@@ -56,9 +59,7 @@ QFrame *kutu(QWidget *govde, const QString &baslik) {
     k->setStyleSheet(
         QStringLiteral("QFrame#sablonKutusu { background: %2; border: 1px solid %1; border-radius: 10px; }")
             .arg(Tema::stilRengi(P::gri200), Tema::stilRengi(P::beyaz)));
-    auto *l = new QVBoxLayout(k);
-    l->setContentsMargins(16, 14, 16, 14);
-    l->setSpacing(10);
+    auto *l = dpxDikeyDuzen(k, 10, {16, 14, 16, 14});
     l->addWidget(keYazi(baslik, 14, P::gri900, QFont::DemiBold));
     l->addWidget(govde);
     return k;
@@ -180,9 +181,7 @@ public:
                           "QFrame#anahtarKarti { border: 1px solid %1; border-radius: 8px; background: %2; }")
                           .arg(Tema::stilRengi(P::gri200), Tema::stilRengi(P::beyaz)));
         setCursor(degisti_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        auto *l = new QHBoxLayout(this);
-        l->setContentsMargins(10, 8, 10, 8);
-        l->setSpacing(8);
+        auto *l = dpxYatayDuzen(this, 8, {10, 8, 10, 8});
         anahtar_ = new DpxAnahtar(deger, degisti_ ? std::function<void(bool)>([this](bool) { cevir(); })
                                                   : std::function<void(bool)>());
         anahtar_->setKilitli(!degisti_);
@@ -263,9 +262,7 @@ EtiketSablonEkrani::EtiketSablonEkrani(Kapsayici &oturum, qint64 sablonId, QWidg
             dpxBildirim(this, m, {.alt = alt});
     });
 
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(20, 16, 20, 0);
-    duzen->setSpacing(0);
+    auto *duzen = dpxDikeyDuzen(this, 0, {20, 16, 20, 0});
     yeniDugmesi_ =
         new DpxDugme({.etiket = QStringLiteral("Yeni şablon"), .simge = Ikon{0xf067}, .eylem = [this] {
                           d_->yeniSablon();
@@ -277,17 +274,13 @@ EtiketSablonEkrani::EtiketSablonEkrani(Kapsayici &oturum, qint64 sablonId, QWidg
             "Etiketin ölçüsü, logosu ve basılacak alanlar — bütün pazaryerleri için ortak şablon."),
         [this] { d_->tazele(); }, this, {yeniDugmesi_}));
     // The 2 px line stands there always, so nothing moves when it shows.
-    ilerleme_ = new QProgressBar(this);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
+    ilerleme_ = dpxMesgulCizgisi(2, this);
     ilerleme_->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; }"
                                             "QProgressBar::chunk { background: %1; }")
                                  .arg(Tema::stilRengi(P::mavi600)));
     auto *ilerlemeYeri = new QWidget(this);
     ilerlemeYeri->setFixedHeight(2);
-    auto *il = new QVBoxLayout(ilerlemeYeri);
-    il->setContentsMargins(0, 0, 0, 0);
+    auto *il = dpxDikeyDuzen(ilerlemeYeri);
     il->addWidget(ilerleme_);
     duzen->addSpacing(8);
     duzen->addWidget(ilerlemeYeri);
@@ -295,9 +288,7 @@ EtiketSablonEkrani::EtiketSablonEkrani(Kapsayici &oturum, qint64 sablonId, QWidg
 
     auto *govde = new QHBoxLayout;
     govde->setSpacing(16);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_ = dpxKaydirmaAlani(this);
     govde->addWidget(kaydirma_, 1);
     sagSutun_ = new QScrollArea(this);
     auto *sagKaydirma = static_cast<QScrollArea *>(sagSutun_);
@@ -305,8 +296,7 @@ EtiketSablonEkrani::EtiketSablonEkrani(Kapsayici &oturum, qint64 sablonId, QWidg
     sagKaydirma->setFrameShape(QFrame::NoFrame);
     sagKaydirma->setFixedWidth(420);
     auto *sagIc = new QWidget;
-    sagDuzen_ = new QVBoxLayout(sagIc);
-    sagDuzen_->setContentsMargins(0, 0, 0, 12);
+    sagDuzen_ = dpxDikeyDuzen(sagIc, -1, {0, 0, 0, 12});
     sagDuzen_->addStretch(1);
     sagKaydirma->setWidget(sagIc);
     govde->addWidget(sagSutun_);
@@ -315,9 +305,7 @@ EtiketSablonEkrani::EtiketSablonEkrani(Kapsayici &oturum, qint64 sablonId, QWidg
     kaydetSeridi_ = new QWidget(this);
     kaydetSeridi_->setObjectName(QStringLiteral("kaydetSeridi"));
     kaydetSeridi_->setFixedHeight(56);
-    auto *sl = new QHBoxLayout(kaydetSeridi_);
-    sl->setContentsMargins(4, 8, 4, 8);
-    sl->setSpacing(8);
+    auto *sl = dpxYatayDuzen(kaydetSeridi_, 8, {4, 8, 4, 8});
     seritNokta_ = new QLabel(kaydetSeridi_);
     seritNokta_->setFixedSize(8, 8);
     sl->addWidget(seritNokta_);
@@ -439,9 +427,7 @@ void EtiketSablonEkrani::onizlemeYerlestir() {
 
 QWidget *EtiketSablonEkrani::icerik() {
     auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 8, 16);
-    l->setSpacing(14);
+    auto *l = dpxDikeyDuzen(w, 14, {0, 0, 8, 16});
     const auto &liste = d_->liste();
     if (!d_->gorebilir()) {
         l->addWidget(keBosSatir(
@@ -478,9 +464,7 @@ QWidget *EtiketSablonEkrani::icerik() {
 QWidget *EtiketSablonEkrani::serit() {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("sablonSeridi"));
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(10);
+    auto *l = dpxYatayDuzen(w, 10);
     const SablonListesi &liste = *d_->liste().deger;
     const bool yazabilir = d_->yazabilir();
     const bool silinebilir = yazabilir && liste.sablonlar().size() >= 2;
@@ -506,9 +490,7 @@ QWidget *EtiketSablonEkrani::serit() {
                 "QFrame#sablonKarti { background: %3; border: %1px solid %2; border-radius: 10px; }")
                 .arg(secili ? QStringLiteral("1.6") : QStringLiteral("1"),
                      Tema::stilRengi(secili ? P::mavi600 : P::gri200), Tema::stilRengi(P::beyaz)));
-        auto *kl = new QHBoxLayout(k);
-        kl->setContentsMargins(12, 10, 10, 10);
-        kl->setSpacing(8);
+        auto *kl = dpxYatayDuzen(k, 8, {12, 10, 10, 10});
         auto *metin = new QVBoxLayout;
         metin->setSpacing(3);
         auto *ust = new QHBoxLayout;
@@ -589,10 +571,8 @@ QWidget *EtiketSablonEkrani::serit() {
         l->addWidget(k);
     }
     l->addStretch(1);
-    auto *kaydirma = new QScrollArea;
+    auto *kaydirma = dpxKaydirmaAlani();
     kaydirma->setWidget(w);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setFixedHeight(w->sizeHint().height() + 14);
     return kaydirma;
@@ -602,9 +582,7 @@ QWidget *EtiketSablonEkrani::serit() {
 
 QWidget *EtiketSablonEkrani::sablonKarti() {
     auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    auto *l = dpxDikeyDuzen(w, 6);
     const bool yaz = d_->yazabilir();
     l->addWidget(keYazi(QStringLiteral("Şablon adı *"), 12, P::gri700, QFont::DemiBold));
     adGirdi_ = new QLineEdit(d_->adMetni());
@@ -618,9 +596,7 @@ QWidget *EtiketSablonEkrani::sablonKarti() {
 
     l->addWidget(keYazi(QStringLiteral("Etiket ölçüsü"), 12, P::gri700, QFont::DemiBold));
     olcuCipleri_ = new QWidget;
-    new QHBoxLayout(olcuCipleri_);
-    olcuCipleri_->layout()->setContentsMargins(0, 0, 0, 0);
-    olcuCipleri_->layout()->setSpacing(6);
+    dpxYatayDuzen(olcuCipleri_, 6);
     l->addWidget(olcuCipleri_);
 
     auto *olcu = new QHBoxLayout;
@@ -662,9 +638,7 @@ QWidget *EtiketSablonEkrani::sablonKarti() {
 
 QWidget *EtiketSablonEkrani::logoKarti() {
     auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto *l = dpxDikeyDuzen(w, 8);
     const EtiketSablonu &t = *d_->taslak();
     const SablonListesi &liste = *d_->liste().deger;
     const bool yaz = d_->yazabilir();
@@ -682,9 +656,7 @@ QWidget *EtiketSablonEkrani::logoKarti() {
             else
                 d_->logoYukle(yol);
         });
-    auto *al = new QHBoxLayout(alan);
-    al->setContentsMargins(12, 12, 12, 12);
-    al->setSpacing(12);
+    auto *al = dpxYatayDuzen(alan, 12, {12, 12, 12, 12});
     if (logoVar) {
         al->addWidget(new LogoKucukResim(adres, bayt, t.logoYol()));
         auto *m = new QVBoxLayout;
@@ -772,9 +744,7 @@ QWidget *EtiketSablonEkrani::logoKarti() {
 
 QWidget *EtiketSablonEkrani::yaziKarti() {
     auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    auto *l = dpxDikeyDuzen(w, 6);
     const bool yaz = d_->yazabilir();
     puntoEtiketi_ = keYazi(QString(), 12, P::gri600, QFont::DemiBold);
     l->addWidget(puntoEtiketi_);
@@ -798,9 +768,7 @@ QWidget *EtiketSablonEkrani::yaziKarti() {
 
 QWidget *EtiketSablonEkrani::alanlarKarti() {
     auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto *l = dpxDikeyDuzen(w, 8);
     auto *izgara = new QGridLayout;
     izgara->setSpacing(8);
     // The form column's width: the screen less its margins, the preview column when it stands
@@ -839,9 +807,7 @@ QWidget *EtiketSablonEkrani::alanlarKarti() {
 
 QWidget *EtiketSablonEkrani::onizlemeKarti() {
     auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto *l = dpxDikeyDuzen(w, 8);
     pil_ = keYazi(QString(), 11, P::mavi600, QFont::DemiBold);
     pil_->setObjectName(QStringLiteral("onizlemePili"));
     l->addWidget(pil_, 0, Qt::AlignLeft);
@@ -849,8 +815,7 @@ QWidget *EtiketSablonEkrani::onizlemeKarti() {
     panel->setObjectName(QStringLiteral("onizlemePaneli"));
     panel->setStyleSheet(QStringLiteral("QFrame#onizlemePaneli { background: %1; border-radius: 10px; }")
                              .arg(Tema::stilRengi(P::gri100)));
-    auto *pl = new QVBoxLayout(panel);
-    pl->setContentsMargins(12, 12, 12, 12);
+    auto *pl = dpxDikeyDuzen(panel, -1, {12, 12, 12, 12});
     onizleme_ = new EtiketOnizleme({.veri = Json::object(),
                                     .sablon = Json::object(),
                                     .genislik = 300,

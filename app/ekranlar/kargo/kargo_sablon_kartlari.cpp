@@ -11,6 +11,7 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/sarmali_duzen.h"
@@ -36,9 +37,7 @@ QWidget *kart(const QString &baslik, const QString &alt, QWidget *govde) {
     k->setStyleSheet(
         QStringLiteral("QFrame#yanKart { background: %2; border: 1px solid %1; border-radius: 10px; }")
             .arg(Tema::stilRengi(P::gri200), Tema::stilRengi(P::beyaz)));
-    auto *l = new QVBoxLayout(k);
-    l->setContentsMargins(16, 14, 16, 14);
-    l->setSpacing(10);
+    auto *l = dpxDikeyDuzen(k, 10, {16, 14, 16, 14});
     auto *ust = new QHBoxLayout;
     ust->addWidget(keYazi(baslik, 14, P::gri900, QFont::DemiBold));
     if (!alt.isEmpty())
@@ -83,9 +82,7 @@ void FirmaAyarlariKarti::ciz() {
         delete i;
     }
     auto *govde = new QWidget;
-    auto *l = new QVBoxLayout(govde);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto *l = dpxDikeyDuzen(govde, 8);
     const auto &durum = d_.ayarlar();
     QString alt;
     if (!durum.deger) {
@@ -278,9 +275,7 @@ SablonOzetKarti::SablonOzetKarti(Kapsayici &oturum, OtoEtiketDenetleyici &d, QWi
     : QWidget(ust), oturum_(oturum), d_(d) {
     setObjectName(QStringLiteral("sablonOzeti"));
     auto *govde = new QWidget;
-    auto *l = new QVBoxLayout(govde);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    auto *l = dpxDikeyDuzen(govde, 8);
     l->addWidget(keYazi(
         QStringLiteral("Etiket şablonu \"Etiket Şablonu\" sekmesinde düzenlenir. Otomatik basımda firmanın "
                        "varsayılan şablonu kullanılır."),
@@ -307,8 +302,7 @@ SablonOzetKarti::SablonOzetKarti(Kapsayici &oturum, OtoEtiketDenetleyici &d, QWi
     baslik_->setAlignment(Qt::AlignHCenter);
     l->addWidget(baslik_);
     l->addWidget(keYazi(QStringLiteral("Önizlemedeki adres bilgileri örnektir."), 11, P::gri500));
-    auto *d0 = new QVBoxLayout(this);
-    d0->setContentsMargins(0, 0, 0, 0);
+    auto *d0 = dpxDikeyDuzen(this);
     d0->addWidget(kart(QStringLiteral("Şablon"), QString(), govde));
     connect(&d_, &OtoEtiketDenetleyici::degisti, this, &SablonOzetKarti::ciz);
     ciz();

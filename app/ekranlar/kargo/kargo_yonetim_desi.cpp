@@ -12,6 +12,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -120,10 +121,7 @@ QWidget *sarmali(QList<QWidget *> ogeler) {
 }
 
 void temizle(QLayout *l) {
-    while (QLayoutItem *o = l->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(l);
 }
 
 } // namespace
@@ -336,9 +334,7 @@ QCoro::Task<std::optional<qint64>> kgUrunDesiPenceresi(QWidget *baglam, AzIstemc
         return dpxOnay(govde, std::move(b), std::move(d), std::move(o));
     };
     auto *akis = new KgUrunDesiAkisi(istemci, baglam, onay, govde);
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10);
     d->addWidget(etiket(
         QStringLiteral("Sütunlar: Stok Kodu (ya da Barkod), En, Boy, Yükseklik (cm), Ağırlık (kg), Desi. Boş "
                        "hücre hiçbir şeyi değiştirmez. Desi yazmazsanız en × boy × yükseklik ÷ 3000 ile "
@@ -352,8 +348,7 @@ QCoro::Task<std::optional<qint64>> kgUrunDesiPenceresi(QWidget *baglam, AzIstemc
     auto *ad = etiket(QString());
     ad->setWordWrap(false);
     auto *satir = new QWidget;
-    auto *s = new QHBoxLayout(satir);
-    s->setContentsMargins(0, 0, 0, 0);
+    auto *s = dpxYatayDuzen(satir);
     s->addWidget(dosya);
     s->addWidget(ad, 1);
     d->addWidget(satir);
@@ -429,9 +424,7 @@ QCoro::Task<bool> kgDesiEsitlePenceresi(QWidget *baglam, AzIstemci &istemci) {
         return dpxOnay(govde, std::move(b), std::move(d), std::move(o));
     };
     auto *akis = new KgDesiEsitleAkisi(istemci, onay, govde);
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde, 10);
     d->addWidget(etiket(
         QStringLiteral("ERP'deki desi sitedeki ürünün kargo desisine yazılır. ERP'de desisi olmayan ürünün "
                        "sitedeki değerine dokunulmaz."),
@@ -443,8 +436,7 @@ QCoro::Task<bool> kgDesiEsitlePenceresi(QWidget *baglam, AzIstemci &istemci) {
         [akis](const QString &k) { akis->kaynakAyarla(k); });
     kaynak->setObjectName(QStringLiteral("de-kaynak"));
     auto *ks = new QWidget;
-    auto *kl = new QHBoxLayout(ks);
-    kl->setContentsMargins(0, 0, 0, 0);
+    auto *kl = dpxYatayDuzen(ks);
     kl->addWidget(etiket(QStringLiteral("Kaynak"), Tema::Palet::gri700, 12, QFont::Bold));
     kl->addWidget(kaynak, 1);
     d->addWidget(ks);
@@ -530,9 +522,7 @@ KgUrunDesiKarti::KgUrunDesiKarti(AzIstemci &istemci, bool yazabilir, std::functi
     : QWidget(ust), istemci_(istemci), yazabilir_(yazabilir), esitle_(std::move(esitle)) {
     setObjectName(QStringLiteral("kd-kart"));
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 12, 16, 14);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(govde, 8, {16, 12, 16, 14});
     d->addWidget(etiket(
         QStringLiteral(
             "Sitede kargo ücreti ürün desisine göre hesaplanır. Eksikleri Excel ile toplu girin, sonra "
@@ -565,16 +555,13 @@ KgUrunDesiKarti::KgUrunDesiKarti(AzIstemci &istemci, bool yazabilir, std::functi
                            }});
     yukle_->setObjectName(QStringLiteral("kd-yukle"));
     dugmeler_ = new QWidget;
-    auto *s = new QHBoxLayout(dugmeler_);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(8);
+    auto *s = dpxYatayDuzen(dugmeler_, 8);
     s->addWidget(kapsam);
     s->addWidget(indir_);
     s->addWidget(yukle_);
     s->addStretch(1);
     d->addWidget(dugmeler_);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     dis->addWidget(new DpxKart(new DpxKartBasligi(kKutu, QColor::fromRgba(Tema::birincil),
                                                   QStringLiteral("Ürün desileri (ERP stok kartları)")),
                                govde, QMargins(0, 0, 0, 12)));

@@ -2,6 +2,8 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/kit/dpx_dosya_klasoru.h"
@@ -136,9 +138,7 @@ QWidget *kgHataListesi(const QString &baslik, const QStringList &satirlar, qint6
     w->setAttribute(Qt::WA_StyledBackground);
     w->setStyleSheet(QStringLiteral("#kg-hata-listesi { background: %1; border-radius: 10px; }")
                          .arg(Tema::stilRengi(Tema::Palet::kirmizi50)));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(12, 10, 12, 10);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(w, 4, {12, 10, 12, 10});
     d->addWidget(satirEtiketi(baslik, Tema::hata, QFont::Bold));
     for (const QString &s : satirlar)
         d->addWidget(satirEtiketi(s, Tema::Palet::gri700));
@@ -153,20 +153,15 @@ QWidget *kgHataListesi(const QString &baslik, const QStringList &satirlar, qint6
 
 QWidget *kgKaydirmali(const QStringList &satirlar) {
     auto *ic = new QWidget;
-    auto *d = new QVBoxLayout(ic);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(3);
+    auto *d = dpxDikeyDuzen(ic, 3);
     for (const QString &s : satirlar) {
         auto *l = satirEtiketi(s, Tema::Palet::gri700);
         l->setWordWrap(false);
         d->addWidget(l);
     }
     d->addStretch(1);
-    auto *k = new QScrollArea;
+    auto *k = dpxDikeyKaydirma();
     k->setObjectName(QStringLiteral("kg-kaydirmali"));
-    k->setFrameShape(QFrame::NoFrame);
-    k->setWidgetResizable(true);
-    k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     k->setWidget(ic);
     k->setFixedHeight(std::min(240, ic->sizeHint().height() + 4));
     return k;

@@ -7,6 +7,7 @@
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -68,9 +69,7 @@ KyKoliAyari::KyKoliAyari(Ayar ayar, QWidget *ust) : QWidget(ust), a_(std::move(a
     const bool duzenlenir = a_.yazabilir && !a_.mesgul;
     const bool destekli = kyKoliDestekli(a_.ayar);
     const bool acik = kyKoliAcik(a_.ayar);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 6, 0, 0);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(this, 8, {0, 6, 0, 0});
     QPointer<KyKoliAyari> ben(this);
     varsayilan_ = desiAlani(QStringLiteral("ky-varsayilan-desi"),
                             kyKoliMetni(azAlan(a_.ayar, "varsayilan_desi")), {}, duzenlenir, [ben] {
@@ -189,9 +188,7 @@ QWidget *kySiteKarti(KargoYonetimDenetleyici &d, QWidget *baglam) {
     QPointer<QWidget> ben(baglam);
     QPointer<KargoYonetimDenetleyici> dp(&d);
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 12, 16, 14);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(govde, 8, {16, 12, 16, 14});
     if (azAlan(s, "bagli") != true) {
         dizi->addWidget(
             etiket(QStringLiteral("Bağlı e-ticaret sitesi yok; tablo yalnız maliyet hesabında kullanılır."),
@@ -279,9 +276,7 @@ QWidget *kySiteKarti(KargoYonetimDenetleyici &d, QWidget *baglam) {
 
 KyDenemeKarti::KyDenemeKarti(KargoYonetimDenetleyici &d, QWidget *ust) : QWidget(ust), d_(d) {
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 12, 16, 14);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(govde, 8, {16, 12, 16, 14});
     KargoYonetimDenetleyici *dp = &d;
     DpxGirdi::Ayar a;
     a.ipucu = QStringLiteral("Desi");
@@ -300,8 +295,7 @@ KyDenemeKarti::KyDenemeKarti(KargoYonetimDenetleyici &d, QWidget *ust) : QWidget
     sonuc_->setObjectName(QStringLiteral("ky-dene-sonuc"));
     sonuc_->hide();
     dizi->addWidget(sonuc_);
-    auto *d2 = new QVBoxLayout(this);
-    d2->setContentsMargins(0, 0, 0, 0);
+    auto *d2 = dpxDikeyDuzen(this);
     d2->addWidget(kart(QStringLiteral("Fiyat dene"), nullptr, govde, kHesap));
     sonucuGoster();
 }

@@ -14,10 +14,13 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_alani.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_menu_ogesi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_sor.h"
@@ -88,19 +91,13 @@ KargoYonetimEkrani::KargoYonetimEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
         return d_->bekleyenSayisi() > 0 || (kurallar_ && kurallar_->denetleyici()->form().farklar().sayi > 0);
     });
 
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     dis->addWidget(kaydirma);
     auto *sayfa = new QWidget;
     sayfa->setObjectName(QStringLiteral("ky-sayfa"));
     kaydirma->setWidget(sayfa);
-    auto *dizi = new QVBoxLayout(sayfa);
-    dizi->setContentsMargins(20, 16, 20, 20);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(sayfa, 0, {20, 16, 20, 20});
 
     KargoYonetimDenetleyici *d = d_;
     disa_ = dugme(QStringLiteral("Dışa aktar"), QStringLiteral("ky-disa"), [d] { d->disaAktar(); });
@@ -121,12 +118,8 @@ KargoYonetimEkrani::KargoYonetimEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
     // The thin line of a reload has its room whether it shows or not.
     auto *cizgiYeri = new QWidget;
     cizgiYeri->setFixedHeight(8);
-    auto *cizgiDizi = new QVBoxLayout(cizgiYeri);
-    cizgiDizi->setContentsMargins(0, 3, 0, 3);
-    ilerleme_ = new QProgressBar;
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
+    auto *cizgiDizi = dpxDikeyDuzen(cizgiYeri, -1, {0, 3, 0, 3});
+    ilerleme_ = dpxMesgulCizgisi(2);
     ilerleme_->setVisible(false);
     cizgiDizi->addWidget(ilerleme_);
     dizi->addWidget(cizgiYeri);
@@ -199,15 +192,12 @@ void KargoYonetimEkrani::yenile() {
 QWidget *KargoYonetimEkrani::icerik() {
     auto *w = new QWidget;
     icerik_ = w;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(w, 0);
     KargoYonetimDenetleyici *dp = d_;
     kurallar_ = new KgKurallarKarti(oturum_.al<AzIstemci>(), d_->yazabilir(), [dp] { dp->yukle(); });
     d->addWidget(kurallar_);
     auto *siteYeri = new QWidget;
-    siteYeri_ = new QVBoxLayout(siteYeri);
-    siteYeri_->setContentsMargins(0, 0, 0, 0);
+    siteYeri_ = dpxDikeyDuzen(siteYeri);
     d->addWidget(siteYeri);
     urunDesi_ = new KgUrunDesiKarti(oturum_.al<AzIstemci>(), d_->yazabilir(), {});
     d->addWidget(urunDesi_);
@@ -217,15 +207,11 @@ QWidget *KargoYonetimEkrani::icerik() {
     sutunEkle_ =
         dugme(QStringLiteral("Kargo ekle"), QStringLiteral("ky-sutun-ekle"), [dp] { dp->sutunEkle(); });
     auto *eylemler = new QWidget;
-    auto *e = new QHBoxLayout(eylemler);
-    e->setContentsMargins(0, 0, 0, 0);
-    e->setSpacing(8);
+    auto *e = dpxYatayDuzen(eylemler, 8);
     e->addWidget(desiEkle_);
     e->addWidget(sutunEkle_);
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(0, 0, 0, 12);
-    g->setSpacing(8);
+    auto *g = dpxDikeyDuzen(govde, 8, {0, 0, 0, 12});
     tabloYigini_ = new QStackedWidget;
     auto *bos =
         dpxPikselEtiketi(QStringLiteral("Henüz kargo fiyatı yok. Geliver'dan çekin ya da elle ekleyin."), 13,
@@ -292,10 +278,7 @@ void KargoYonetimEkrani::tabloKartiniYenile() {
     tabloYigini_->setFixedHeight(grid ? tablo_->sizeHint().height() : 80);
     // The hidden carriers' chips.
     auto *duzen = static_cast<SarmaliDuzen *>(gizliler_->layout());
-    while (QLayoutItem *o = duzen->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(duzen);
     const QList<KySutun> gizli = d_->tablo() ? d_->tablo()->gizliler() : QList<KySutun>();
     gizliler_->setVisible(!gizli.isEmpty());
     if (gizli.isEmpty())

@@ -11,6 +11,7 @@
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -229,9 +230,7 @@ namespace {
 class KgIceAktarGovdesi : public QWidget {
 public:
     explicit KgIceAktarGovdesi(KgIceAktarAkisi *akis) : akis_(akis) {
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(10);
+        auto *d = dpxDikeyDuzen(this, 10);
         d->addWidget(
             etiket(QStringLiteral(
                        "İlk sütun Desi, diğer sütunlar kargo adları, hücreler KDV dahil fiyat. Mevcut kargo "
@@ -246,9 +245,7 @@ public:
         ad_ = etiket(QString(), Tema::Palet::gri700, 12);
         ad_->setWordWrap(false);
         auto *satir = new QWidget;
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(0, 0, 0, 0);
-        s->setSpacing(10);
+        auto *s = dpxYatayDuzen(satir, 10);
         s->addWidget(dosya_);
         s->addWidget(ad_, 1);
         d->addWidget(satir);
@@ -261,10 +258,7 @@ public:
     void ciz() {
         dosya_->setEnabled(!akis_->mesgul());
         ad_->setText(ad_->fontMetrics().elidedText(akis_->dosyaAdi(), Qt::ElideMiddle, 360));
-        while (QLayoutItem *o = yer_->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        dpxDuzeniBosalt(yer_);
         // The error line keeps its room while empty: the buttons stay where they are.
         auto *h = etiket(akis_->hata(), Tema::hata, 12);
         h->setObjectName(QStringLiteral("ky-ice-hata"));

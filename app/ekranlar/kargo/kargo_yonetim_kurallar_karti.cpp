@@ -8,6 +8,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -76,8 +77,7 @@ KgKurallarKarti::KgKurallarKarti(AzIstemci &istemci, bool yazabilir, std::functi
     };
     s.kaydedildi = std::move(kaydedildi);
     d_ = new KgKurallarDenetleyici(istemci, std::move(s), this);
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_ = dpxDikeyDuzen(this);
     connect(d_, &KgKurallarDenetleyici::degisti, this, &KgKurallarKarti::ciz);
     ciz();
     d_->yukle();
@@ -126,8 +126,7 @@ void KgKurallarKarti::ciz() {
     QWidget *govde = nullptr;
     if (hataVar && !f.dolu()) {
         govde = new QWidget;
-        auto *d = new QVBoxLayout(govde);
-        d->setContentsMargins(16, 12, 16, 14);
+        auto *d = dpxDikeyDuzen(govde, -1, {16, 12, 16, 14});
         d->addWidget(etiket(d_->yuklemeHatasi(), Tema::hata));
         KgKurallarDenetleyici *dp = d_;
         auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Yeniden dene"), .eylem = [dp] {
@@ -203,9 +202,7 @@ QWidget *KgKurallarKarti::form() {
     };
 
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(16, 12, 16, 14);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8, {16, 12, 16, 14});
     d->addWidget(etiket(QStringLiteral("Kaydedince ") + semasiz(azS(azAlan(f.veri(), "url"))) +
                             QStringLiteral(" sitesine hemen uygulanır."),
                         Tema::Palet::gri500, 12));
@@ -293,9 +290,7 @@ QWidget *KgKurallarKarti::form() {
         auto *takip = new DpxGirdi(a);
         takip->setObjectName(QStringLiteral("kk-takip-") + id);
         auto *satir = new QWidget;
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(0, 0, 0, 0);
-        s->setSpacing(10);
+        auto *s = dpxYatayDuzen(satir, 10);
         s->addWidget(k);
         s->addWidget(takip, 1);
         d->addWidget(satir);

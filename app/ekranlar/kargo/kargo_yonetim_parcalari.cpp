@@ -1,5 +1,6 @@
 #include "app/ekranlar/kargo/kargo_yonetim_parcalari.h"
 
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -15,9 +16,7 @@ QLabel *kyYazi(const QString &metin, QRgb renk, int piksel, QFont::Weight agirli
 
 QWidget *kySatir(const QList<QWidget *> &ogeler, int aralik) {
     auto *w = new QWidget;
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(aralik);
+    auto *s = dpxYatayDuzen(w, aralik);
     for (QWidget *o : ogeler)
         s->addWidget(o);
     s->addStretch(1);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_modul_baslik.h"
@@ -26,9 +27,7 @@ QLabel *yazi(const QString &metin, int px, QFont::Weight agirlik, QRgb renk, QWi
 } // namespace
 
 KeHataSatiri::KeHataSatiri(const QString &mesaj, std::function<void()> tekrar, QWidget *ust) : QWidget(ust) {
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 6, 0, 6);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10, {0, 6, 0, 6});
     auto *simge = new QLabel(ikon(0xf071), this);
     simge->setFont(ikonYaziTipi(IkonStili::Dolu, 14));
     simge->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
@@ -46,9 +45,7 @@ QString KeHataSatiri::mesaj() const {
 QWidget *keAltBaslik(const QString &baslik, const QString &altBaslik, QList<QWidget *> eylemler,
                      QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 4, 0, 4);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8, {0, 4, 0, 4});
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(1);
     metinler->addWidget(yazi(baslik, 14, QFont::DemiBold, Tema::Palet::gri900, w));

@@ -12,8 +12,11 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_iki_sutun.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_tablo.h"
@@ -53,9 +56,7 @@ QString durumImzasi(const OtomatikBaskiDurumu &d, const QDateTime &simdi) {
 }
 
 QVBoxLayout *dikey(QWidget *w, QMargins kenar = {}, int aralik = 10) {
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(kenar);
-    d->setSpacing(aralik);
+    auto *d = dpxDikeyDuzen(w, aralik, kenar);
     return d;
 }
 
@@ -76,10 +77,7 @@ OtomatikEtiketEkrani::OtomatikEtiketEkrani(Kapsayici &oturum, QWidget *ust)
     ilerlemeYeri_ = new QWidget(this);
     ilerlemeYeri_->setFixedHeight(2);
     auto *ilerlemeDuzeni = dikey(ilerlemeYeri_, {}, 0);
-    ilerleme_ = new QProgressBar(ilerlemeYeri_);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
+    ilerleme_ = dpxMesgulCizgisi(2, ilerlemeYeri_);
     ilerleme_->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; }"
                                             "QProgressBar::chunk { background: %1; }")
                                  .arg(Tema::stilRengi(Tema::Palet::mavi600)));
@@ -88,9 +86,7 @@ OtomatikEtiketEkrani::OtomatikEtiketEkrani(Kapsayici &oturum, QWidget *ust)
     duzen->addWidget(ilerlemeYeri_);
     duzen->addSpacing(8);
 
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     kaydirma->setObjectName(QStringLiteral("otoEtiketGovde"));
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("govde"));

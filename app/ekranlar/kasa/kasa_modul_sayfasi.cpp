@@ -9,6 +9,7 @@
 #include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kisalan_etiket.h"
@@ -125,14 +126,10 @@ QWidget *KasaModulSayfasi::kilitKapagiKur() {
 
 QWidget *KasaModulSayfasi::icerikKur() {
     auto *icerik = new QWidget(this);
-    auto *dizi = new QVBoxLayout(icerik);
-    dizi->setContentsMargins(16, 16, 16, 16);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(icerik, 12, {16, 16, 16, 16});
 
     auto *baslikGovde = new QWidget;
-    auto *satir = new QHBoxLayout(baslikGovde);
-    satir->setContentsMargins(16, 12, 16, 12);
-    satir->setSpacing(12);
+    auto *satir = dpxYatayDuzen(baslikGovde, 12, {16, 12, 16, 12});
     satir->addWidget(new IkonEtiketi(ikon_, 22, QColor(Tema::Palet::mavi600), baslikGovde));
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/ks_palet.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -127,9 +128,7 @@ void KasaMesgulGostergesi::paintEvent(QPaintEvent *) {
 
 KasaOkuyucuSeridi::KasaOkuyucuSeridi(QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("kasa-okuyucu-serit"));
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxYatayDuzen(this, 10);
     simge_ = new IkonEtiketi(Ikon{0xF02A}, 22, QColor::fromRgba(KsPalet::of(this).marka), this);
     alan_ = new KasaOkuyucuAlani(this);
     mesgul_ = new KasaMesgulGostergesi(this);

@@ -13,6 +13,7 @@
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_gorunumu.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_gorunumu.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QVBoxLayout>
@@ -130,8 +131,7 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
 
 KasaGecmisRotaSayfasi::KasaGecmisRotaSayfasi(Kapsayici &kapsayici, QString q, QWidget *ust)
     : QWidget(ust), q_(std::move(q)) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(this);
     KasaIadeBaslat iadeEt = [this, &kapsayici](KasaFisDetayi detay) {
         ksIadeAcFisle(this, kapsayici, std::move(detay));
     };
@@ -146,8 +146,7 @@ KasaGecmisRotaSayfasi::KasaGecmisRotaSayfasi(Kapsayici &kapsayici, QString q, QW
 
 KasaGunSonuSayfasi::KasaGunSonuSayfasi(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici) {
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_ = dpxDikeyDuzen(this);
     connect(&kasaAyarProvider(kapsayici_), &KasaAyarNotifier::degisti, this, [this] { kur(); });
     connect(&kasaOturumProvider(kapsayici_), &KasaOturumNotifier::degisti, this, [this] { kur(); });
     kur();

@@ -23,6 +23,7 @@
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/ks_palet.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/tam_ekran.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_baglami.h"
 #include "app/ekranlar/kasa/tahsilat/ks_bekleyenler.h"
@@ -262,14 +263,11 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
 }
 
 void KasaSatisEkrani::kur() {
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     kapsam_ = new KsPaletKapsami(KsPalet::sec(kasaAyarProvider(oturum_).deger().koyuTema()), this);
     kapsam_->setObjectName(QStringLiteral("kasa-satis-zemin"));
     dis->addWidget(kapsam_);
-    auto *dizi = new QVBoxLayout(kapsam_);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(kapsam_, 0);
 
     KasaSatisDenetleyici *d = denetleyici_.get();
     KasaUstCubukEylemleri ust;
@@ -306,22 +304,17 @@ void KasaSatisEkrani::kur() {
     govde_ = new QStackedWidget(kapsam_);
     dizi->addWidget(govde_, 1);
     kartYeri_ = new Zemin(govde_);
-    auto *kartDizi = new QVBoxLayout(kartYeri_);
-    kartDizi->setContentsMargins(24, 24, 24, 24);
+    auto *kartDizi = dpxDikeyDuzen(kartYeri_, -1, {24, 24, 24, 24});
     govde_->addWidget(kartYeri_);
 
     satisDuzeni_ = new Zemin(govde_);
     satisDuzeni_->installEventFilter(this);
     govde_->addWidget(satisDuzeni_);
-    auto *satir = new QHBoxLayout(satisDuzeni_);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(0);
+    auto *satir = dpxYatayDuzen(satisDuzeni_, 0);
 
     auto *sol = new QWidget(satisDuzeni_);
     sol->setObjectName(QStringLiteral("kasa-sol-panel"));
-    auto *solDizi = new QVBoxLayout(sol);
-    solDizi->setContentsMargins(16, 14, 16, 0);
-    solDizi->setSpacing(8);
+    auto *solDizi = dpxDikeyDuzen(sol, 8, {16, 14, 16, 0});
     serit_ = new KasaOkuyucuSeridi(sol);
     solDizi->addWidget(serit_);
     connect(serit_->alan(), &QLineEdit::textEdited, d, &KasaSatisDenetleyici::araDegisti);
@@ -329,8 +322,7 @@ void KasaSatisEkrani::kur() {
     connect(serit_->stoktaAnahtari(), &KasaAnahtar::degisti, d, &KasaSatisDenetleyici::stoktaAraAyarla);
 
     auto *durum = new QWidget(sol);
-    auto *durumDizi = new QHBoxLayout(durum);
-    durumDizi->setContentsMargins(2, 0, 2, 0);
+    auto *durumDizi = dpxYatayDuzen(durum, -1, {2, 0, 2, 0});
     durumSatiri_ = new QLabel(durum);
     durumSatiri_->setObjectName(QStringLiteral("kasa-durum-satiri"));
     durumSatiri_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

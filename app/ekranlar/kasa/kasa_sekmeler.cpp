@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/ks_palet.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QAbstractButton>
@@ -84,9 +85,7 @@ KasaSekmeler::KasaSekmeler(std::function<void(const QString &)> secildi, QWidget
     viewport()->setAutoFillBackground(false);
     satir_ = new QWidget;
     satir_->setAutoFillBackground(false);
-    dizi_ = new QHBoxLayout(satir_);
-    dizi_->setContentsMargins(0, 4, 0, 4);
-    dizi_->setSpacing(8);
+    dizi_ = dpxYatayDuzen(satir_, 8, {0, 4, 0, 4});
     setWidget(satir_);
 }
 
@@ -94,10 +93,7 @@ void KasaSekmeler::ayarla(const QStringList &kategoriler, const QString &secili)
     if (!kuruldu_ || kategoriler != kategoriler_) {
         kuruldu_ = true;
         kategoriler_ = kategoriler;
-        while (QLayoutItem *o = dizi_->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        dpxDuzeniBosalt(dizi_);
         const auto ekle = [this](const QString &anahtar, const QString &etiket, bool yildiz) {
             auto *c = new Cip(anahtar, etiket, yildiz, satir_);
             connect(c, &QAbstractButton::clicked, this, [this, anahtar] {

@@ -8,6 +8,8 @@
 #include "app/ekranlar/kasa/ks_satir.h"
 #include "app/ekranlar/kasa/ks_yazi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -169,18 +171,13 @@ KasaSepetPaneli::KasaSepetPaneli(KasaSepetPaneliEylemleri eylemler, TokensizIste
 
     bos_ = new BosSepet(this);
     dizi_->addWidget(bos_, 1);
-    auto *kaydirma = new QScrollArea(this);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     kaydirma->setObjectName(QStringLiteral("kasa-sepet-liste"));
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
     kaydirma->setFocusPolicy(Qt::NoFocus);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setAutoFillBackground(false);
     kaydirma->viewport()->setAutoFillBackground(false);
     liste_ = new Bant(&KsPalet::yuzey, nullptr, false, nullptr);
-    listeDizisi_ = new QVBoxLayout(liste_);
-    listeDizisi_->setContentsMargins(0, 0, 0, 0);
-    listeDizisi_->setSpacing(0);
+    listeDizisi_ = dpxDikeyDuzen(liste_, 0);
     listeDizisi_->addStretch(1);
     kaydirma->setWidget(liste_);
     kaydirma_ = kaydirma;
@@ -194,9 +191,7 @@ KasaSepetPaneli::~KasaSepetPaneli() = default;
 void KasaSepetPaneli::basligiKur() {
     auto *bant = new Bant(&KsPalet::yuzey, &KsPalet::ayrac, false, this);
     bant->setFixedHeight(46);
-    auto *d = new QHBoxLayout(bant);
-    d->setContentsMargins(14, 0, 8, 1);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(bant, 8, {14, 0, 8, 1});
     // The icon follows the palette's accent.
     class SepetSimgesi : public QWidget {
     public:
@@ -229,13 +224,10 @@ void KasaSepetPaneli::basligiKur() {
 
 void KasaSepetPaneli::seridiKur() {
     auto *kap = new QWidget(this);
-    auto *kd = new QVBoxLayout(kap);
-    kd->setContentsMargins(10, 10, 10, 4);
+    auto *kd = dpxDikeyDuzen(kap, -1, {10, 10, 10, 4});
     auto *serit = new Serit(kap);
     serit->setObjectName(QStringLiteral("kasa-belirsiz-serit"));
-    auto *d = new QVBoxLayout(serit);
-    d->setContentsMargins(12, 10, 12, 12);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(serit, 6, {12, 10, 12, 12});
     auto *baslik = new QHBoxLayout;
     baslik->setSpacing(8);
     baslik->addWidget(new IkonEtiketi(kSoru, 14, QColor::fromRgba(kSeritYazi), serit));
@@ -290,9 +282,7 @@ void KasaSepetPaneli::seridiKur() {
 void KasaSepetPaneli::altligiKur() {
     auto *bant = new Bant(&KsPalet::altYuzey, &KsPalet::kenar, true, this);
     bant->setObjectName(QStringLiteral("kasa-sepet-altlik"));
-    auto *d = new QVBoxLayout(bant);
-    d->setContentsMargins(14, 10, 14, 14);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(bant, 6, {14, 10, 14, 14});
     not_ = new KsYazi({}, dpxYazi(12), rol(&KsPalet::soluk), bant);
     not_->setObjectName(QStringLiteral("kasa-sepet-not"));
     not_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

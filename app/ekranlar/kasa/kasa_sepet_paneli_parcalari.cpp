@@ -6,6 +6,7 @@
 #include "app/ekranlar/kasa/ks_tus.h"
 #include "app/ekranlar/kasa/ks_urun_gorseli.h"
 #include "app/ekranlar/kasa/ks_yazi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -245,9 +246,7 @@ SepetSatiri::SepetSatiri(const KasaSepetSatiri &satir, TokensizIstemci *gorselle
         update();
     });
 
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(14, 8, 8, 9);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(this, 8, {14, 8, 8, 9});
     gorsel_ = new KsUrunGorseli(satir.urun.gorselUrl(), 38, gorseller, this);
     gorsel_->setObjectName(QStringLiteral("kasa-satir-gorsel-") + satir.anahtar);
     gorsel_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -274,9 +273,7 @@ SepetSatiri::SepetSatiri(const KasaSepetSatiri &satir, TokensizIstemci *gorselle
 
     adimlayici_ = new QWidget(this);
     adimlayici_->setObjectName(QStringLiteral("adimlayici"));
-    auto *ad = new QHBoxLayout(adimlayici_);
-    ad->setContentsMargins(0, 0, 0, 0);
-    ad->setSpacing(0);
+    auto *ad = dpxYatayDuzen(adimlayici_, 0);
     azalt_ = new MiniDugme(kEksi, QStringLiteral("Azalt"), nullptr, adimlayici_);
     azalt_->setObjectName(QStringLiteral("azalt"));
     ad->addWidget(azalt_);

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QHBoxLayout>
@@ -55,9 +56,7 @@ KasaUstCubuk::KasaUstCubuk(KasaUstCubukEylemleri eylemler, QWidget *ust)
     : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("kasa-ust-cubuk"));
     setFixedHeight(kYukseklik);
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(16, 0, 10, 1);
-    dizi->setSpacing(4);
+    auto *dizi = dpxYatayDuzen(this, 4, {16, 0, 10, 1});
     baslik_ = new Baslik(this);
     dizi->addWidget(baslik_, 1);
 }

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/ks_bekliyor.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QLabel>
@@ -48,9 +49,7 @@ private:
 
 KsBekliyor::KsBekliyor(int deneme, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("ks-bekliyor"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(24, 28, 24, 28);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12, {24, 28, 24, 28});
     d->addWidget(new Halka(this), 0, Qt::AlignHCenter);
     auto *baslik = new QLabel(kKaydediliyor, this);
     baslik->setFont(dpxYazi(15, QFont::DemiBold));

@@ -1,6 +1,8 @@
 #include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QScrollArea>
@@ -20,16 +22,11 @@ QLabel *ksSatirYazisi(const QString &metin, qreal boyut, QFont::Weight agirlik, 
 }
 
 QScrollArea *ksSatirListesi(QWidget *ust, const QList<QWidget *> &satirlar, int aralik, int adet) {
-    auto *kaydirma = new QScrollArea(ust);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma(ust);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto *liste = new QWidget;
     liste->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::beyaz)));
-    auto *ld = new QVBoxLayout(liste);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(aralik);
+    auto *ld = dpxDikeyDuzen(liste, aralik);
     for (QWidget *satir : satirlar)
         ld->addWidget(satir);
     ld->addStretch(1);

@@ -2,6 +2,7 @@
 #include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/mesaj_kutusu.h"
 
@@ -21,9 +22,7 @@ class Maddeler : public QWidget {
 public:
     Maddeler(const QStringList &maddeler, QWidget *ust) : QWidget(ust) {
         setObjectName(QStringLiteral("maddeler"));
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(14, 10, 14, 10);
-        d->setSpacing(4);
+        auto *d = dpxDikeyDuzen(this, 4, {14, 10, 14, 10});
         for (const QString &m : maddeler) {
             auto *e = new QLabel(QStringLiteral("•  ") + m, this);
             e->setTextFormat(Qt::PlainText);

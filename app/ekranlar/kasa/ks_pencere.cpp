@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -71,15 +72,11 @@ KsPencere::KsPencere(Ayar ayar, QWidget *ust)
                                  this)) {
     setObjectName(QStringLiteral("ksPencere"));
     setAttribute(Qt::WA_StyledBackground, false);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0);
 
     auto *baslik = new QWidget(this);
     baslik->setObjectName(QStringLiteral("ks-pencere-baslik"));
-    auto *bs = new QHBoxLayout(baslik);
-    bs->setContentsMargins(20, 12, 12, 12);
-    bs->setSpacing(10);
+    auto *bs = dpxYatayDuzen(baslik, 10, {20, 12, 12, 12});
     bs->addWidget(new IkonEtiketi(ayar.simge, 17, QColor::fromRgba(kSimgeRengi), baslik));
     bs->addWidget(new BaslikYazisi(ayar.baslik, baslik), 1);
     kapat_->setParent(baslik);
@@ -96,8 +93,7 @@ KsPencere::KsPencere(Ayar ayar, QWidget *ust)
         dizi->addWidget(cizgi(this));
         auto *alt = new QWidget(this);
         alt->setObjectName(QStringLiteral("ks-pencere-eylemler"));
-        auto *ad = new QHBoxLayout(alt);
-        ad->setContentsMargins(16, 12, 16, 12);
+        auto *ad = dpxYatayDuzen(alt, -1, {16, 12, 16, 12});
         ad->addStretch(1);
         auto *sarmal = new SarmaliDuzen(8, 8);
         for (QWidget *e : ayar.eylemler) {

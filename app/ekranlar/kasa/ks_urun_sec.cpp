@@ -6,6 +6,7 @@
 #include "app/ekranlar/kasa/ks_yazi.h"
 #include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -35,9 +36,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
         setFocusPolicy(Qt::NoFocus);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(12, 9, 12, 9);
-        d->setSpacing(12);
+        auto *d = dpxYatayDuzen(this, 12, {12, 9, 12, 9});
         if (sira < 9) {
             auto *tus = new KsTus(QString::number(sira + 1), false, this);
             tus->setObjectName(QStringLiteral("tus"));
@@ -96,9 +95,7 @@ public:
         : urunler_(urunler), bekci_(std::move(saat)) {
         setObjectName(QStringLiteral("ks-urun-sec"));
         setFocusPolicy(Qt::StrongFocus);
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(20, 16, 20, 20);
-        d->setSpacing(12);
+        auto *d = dpxDikeyDuzen(this, 12, {20, 16, 20, 20});
         auto *aciklama = new QLabel(
             (barkod.isEmpty() ? QStringLiteral("Bu barkod") : barkod) +
                 QStringLiteral(

@@ -5,6 +5,8 @@
 #include "app/ekranlar/paketleme/pk_parcalar.h"
 #include "app/ekranlar/paketleme/pk_uyarilar.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -39,9 +41,7 @@ QWidget *kutucuk(Ikon simge, const QString &baslik, QLabel *deger, QRgb renk, QR
     k->setStyleSheet(
         QStringLiteral("#pkKutucuk{background:%1;border-radius:10px;}").arg(QColor(zemin).name()));
     k->setMinimumWidth(110);
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(12, 8, 12, 8);
-    d->setSpacing(2);
+    auto *d = dpxDikeyDuzen(k, 2, {12, 8, 12, 8});
     auto *ust_ = new QHBoxLayout;
     ust_->setSpacing(6);
     ust_->addWidget(new IkonEtiketi(simge, 14, QColor(renk), k));
@@ -70,8 +70,7 @@ QWidget *iptalSeridi(const SiparisDurumu &d, QWidget *ust) {
     s->setAttribute(Qt::WA_StyledBackground);
     s->setStyleSheet(QStringLiteral("#pkIptalSeridi{background:%1;border:1px solid %2;border-radius:10px;}")
                          .arg(QColor(zemin).name(), QColor(renk).name()));
-    auto *d_ = new QHBoxLayout(s);
-    d_->setContentsMargins(12, 8, 12, 8);
+    auto *d_ = dpxYatayDuzen(s, -1, {12, 8, 12, 8});
     d_->addWidget(new IkonEtiketi(Ikon{0xF071}, 16, QColor(renk), s));
     QLabel *m = etiket(siparisDurumMetni(d), 13, QFont::Bold, renk, s);
     m->setWordWrap(true);
@@ -98,9 +97,7 @@ KalemKarti::KalemKarti(const PaketlemeKalem &kalem, qint64 okutulan, bool dogrul
         zemin_ = beyaz;
         kenar_ = gri200;
     }
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(10, 10, 12, 10);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10, {10, 10, 12, 10});
     d->addWidget(new PkKucukGorsel(kalem.gorsel, 64, gorseller, this));
 
     auto *orta = new QVBoxLayout;
@@ -156,18 +153,11 @@ AktifPaketKarti::AktifPaketKarti(const AktifPaket &paket, bool dogrulama, Tokens
                                  AktifPaketEylemleri eylemler, QWidget *ust)
     : QWidget(ust), paket_(paket), baslangic_(paket.baslangic) {
     const PaketlemeSiparis &s = paket.siparis;
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(10);
+    auto *dis = dpxDikeyDuzen(this, 10);
 
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     auto *icerik = new QWidget(kaydirma);
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 4, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(icerik, 10, {0, 0, 4, 0});
 
     if (paket.iptalUyarisi)
         d->addWidget(iptalSeridi(s.durum, icerik));

@@ -13,6 +13,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tarih_araligi.h"
@@ -69,9 +70,7 @@ DpxPill *pkDurumPill(const QString &durum, const QString &neden, QWidget *ust) {
 ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidget *ust)
     : QWidget(ust), denetleyici_(new ArsivDenetleyici(istemci, this)), yetki_(yetki), istemci_(istemci) {
     setObjectName(QStringLiteral("pkArsivPaneli"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(10);
+    auto *dis = dpxDikeyDuzen(this, 10);
 
     // The filter bar.
     auto *filtre = new QHBoxLayout;
@@ -153,8 +152,7 @@ ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidge
     liste_->addWidget(bos_);
 
     tabloSayfasi_ = new QWidget(liste_);
-    auto *td = new QVBoxLayout(tabloSayfasi_);
-    td->setContentsMargins(0, 0, 0, 0);
+    auto *td = dpxDikeyDuzen(tabloSayfasi_);
     tablo_ = new QTableWidget(0, 9, tabloSayfasi_);
     tablo_->setObjectName(QStringLiteral("pkArsivTablosu"));
     QStringList basliklar;
@@ -190,8 +188,7 @@ ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidge
     });
     td->addWidget(tablo_, 1);
     sayfalama_ = new QWidget(tabloSayfasi_);
-    auto *sd = new QHBoxLayout(sayfalama_);
-    sd->setContentsMargins(0, 4, 0, 0);
+    auto *sd = dpxYatayDuzen(sayfalama_, -1, {0, 4, 0, 0});
     aralik_ = yazi(QString(), 12, gri600, sayfalama_);
     aralik_->setObjectName(QStringLiteral("pkArsivAralik"));
     sd->addWidget(aralik_);
@@ -296,8 +293,7 @@ void ArsivPaneli::tabloyuDoldur() {
             tablo_->setItem(r, c, h);
         }
         auto *hucre = new QWidget;
-        auto *hd = new QHBoxLayout(hucre);
-        hd->setContentsMargins(4, 0, 4, 0);
+        auto *hd = dpxYatayDuzen(hucre, -1, {4, 0, 4, 0});
         hd->addWidget(pkDurumPill(k.durum, k.sorun_nedeni, hucre));
         hd->addStretch();
         tablo_->setCellWidget(r, 6, hucre);
@@ -395,8 +391,7 @@ void ArsivPaneli::detayiKur() {
     metin(QStringLiteral("Bitiş"), d->bitis.isEmpty() ? QString() : kisaZaman(crTarihOku(d->bitis)));
     metin(QStringLiteral("Süre"), sureMetni(d->sure_sn));
     auto *durumSatiri = new QWidget(icerik);
-    auto *ds = new QHBoxLayout(durumSatiri);
-    ds->setContentsMargins(0, 0, 0, 0);
+    auto *ds = dpxYatayDuzen(durumSatiri);
     ds->addWidget(pkDurumPill(d->durum, {}, durumSatiri));
     if (!d->sorun_nedeni.isEmpty())
         ds->addWidget(yazi(d->sorun_nedeni, 12, kirmizi600, durumSatiri));

@@ -9,6 +9,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
@@ -125,9 +126,7 @@ PaketlemeAyarGovdesi::PaketlemeAyarGovdesi(PaketlemeAyarDenetleyici &d, Paketlem
     : QWidget(ust), d_(d), girdi_(std::move(girdi)) {
     setObjectName(QStringLiteral("paketlemeAyarlari"));
     const bool yaz = d_.yazabilir();
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(12);
+    auto *dis = dpxDikeyDuzen(this, 12);
     dis->addWidget(
         bolum(Ikon{0xF1AD}, QStringLiteral("Firma ayarları"),
               yaz ? QStringLiteral("Tüm istasyonlar ve web için geçerlidir.")
@@ -174,9 +173,7 @@ PaketlemeAyarGovdesi::PaketlemeAyarGovdesi(PaketlemeAyarDenetleyici &d, Paketlem
                                  const QString &deger, std::function<void(QString)> degisti,
                                  QLabel **yardimEtiketi) {
         auto *kutu = new QWidget(this);
-        auto *k = new QVBoxLayout(kutu);
-        k->setContentsMargins(0, 0, 0, 0);
-        k->setSpacing(4);
+        auto *k = dpxDikeyDuzen(kutu, 4);
         k->addWidget(yazi(etiket, 12.5, QFont::DemiBold, Tema::Palet::gri700, kutu));
         auto *alan = new QLineEdit(deger, kutu);
         alan->setObjectName(ad);
@@ -303,9 +300,7 @@ PaketlemeAyarGovdesi::PaketlemeAyarGovdesi(PaketlemeAyarDenetleyici &d, Paketlem
 
 QWidget *PaketlemeAyarGovdesi::bolum(Ikon simge, const QString &baslik, const QString &not_) {
     auto *w = new QWidget(this);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(2);
+    auto *d = dpxDikeyDuzen(w, 2);
     auto *ust = new QHBoxLayout;
     ust->setSpacing(8);
     auto *s = new QLabel(ikon(simge.kod), w);
@@ -325,9 +320,7 @@ PaketlemeAyarGovdesi::Anahtar PaketlemeAyarGovdesi::anahtarSatiri(QLayout *duzen
                                                                   std::function<void(bool)> degisti) {
     auto *satir = new QWidget(this);
     satir->setObjectName(QStringLiteral("satir_") + ad);
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 2, 0, 2);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(satir, 12, {0, 2, 0, 2});
     auto *metin = new QVBoxLayout;
     metin->setSpacing(2);
     auto *ust = new QHBoxLayout;

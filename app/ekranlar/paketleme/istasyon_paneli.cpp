@@ -9,8 +9,10 @@
 #include "app/ekranlar/paketleme/pk_tarama.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -79,9 +81,7 @@ IstasyonPaneli::IstasyonPaneli(Kapsayici &oturum, IstasyonDenetcisi &denetci, Ka
         baglam_.saat = [] {
             return QDateTime::currentDateTime();
         };
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(14);
+    auto *dis = dpxDikeyDuzen(this, 14);
 
     // The scan bar.
     auto *cubuk = new QWidget(this);
@@ -89,9 +89,7 @@ IstasyonPaneli::IstasyonPaneli(Kapsayici &oturum, IstasyonDenetcisi &denetci, Ka
     cubuk->setAttribute(Qt::WA_StyledBackground);
     cubuk->setStyleSheet(
         QStringLiteral("#pkTaramaCubugu{background:%1;border-radius:14px;}").arg(QColor(gri900).name()));
-    auto *cd = new QHBoxLayout(cubuk);
-    cd->setContentsMargins(16, 10, 12, 10);
-    cd->setSpacing(12);
+    auto *cd = dpxYatayDuzen(cubuk, 12, {16, 10, 12, 10});
     cd->addWidget(new IkonEtiketi(Ikon{0xF02A}, 22, QColor(beyaz), cubuk));
     alan_ = new TaramaAlani(cubuk);
     alan_->setObjectName(QStringLiteral("paketleme-okutma"));
@@ -114,8 +112,7 @@ IstasyonPaneli::IstasyonPaneli(Kapsayici &oturum, IstasyonDenetcisi &denetci, Ka
     // The spinner's place is kept while idle, so the pill beside it never moves.
     auto *mesgulYeri = new QWidget(cubuk);
     mesgulYeri->setFixedSize(20, 20);
-    auto *my = new QHBoxLayout(mesgulYeri);
-    my->setContentsMargins(0, 0, 0, 0);
+    auto *my = dpxYatayDuzen(mesgulYeri);
     mesgul_ = new DpxDonenSimge(12, beyaz, mesgulYeri);
     my->addWidget(mesgul_);
     mesgul_->hide();
@@ -151,11 +148,8 @@ IstasyonPaneli::IstasyonPaneli(Kapsayici &oturum, IstasyonDenetcisi &denetci, Ka
                               .sec = [this](QString no) {
                                   gonder(std::move(no));
                               }});
-    auto *yanKaydirma = new QScrollArea;
+    auto *yanKaydirma = dpxDikeyKaydirma();
     yanKaydirma_ = yanKaydirma;
-    yanKaydirma->setWidgetResizable(true);
-    yanKaydirma->setFrameShape(QFrame::NoFrame);
-    yanKaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     yanKaydirma->setWidget(yan_);
     sutunlar_ = new DpxIkiSutun({.ana = paketAlani_,
                                  .yan = yanKaydirma,
@@ -166,12 +160,9 @@ IstasyonPaneli::IstasyonPaneli(Kapsayici &oturum, IstasyonDenetcisi &denetci, Ka
                                  .dar = DpxIkiSutun::Dar::alta});
     if (auto *l = sutunlar_->layout())
         l->setSpacing(14);
-    auto *govde = new QScrollArea(this);
+    auto *govde = dpxDikeyKaydirma(this);
     govde_ = govde;
     govde->setObjectName(QStringLiteral("pkGovde"));
-    govde->setWidgetResizable(true);
-    govde->setFrameShape(QFrame::NoFrame);
-    govde->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     govde->setWidget(sutunlar_);
     dis->addWidget(govde, 1);
     connect(sutunlar_, &DpxIkiSutun::yerlesimDegisti, this, [this, yanKaydirma](bool) {

@@ -9,6 +9,8 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
@@ -112,9 +114,7 @@ KuyrukSatiri::KuyrukSatiri(const KuyrukOgesi &o, bool aktif, bool baskaFirma, st
     : QWidget(ust), baskaFirma_(baskaFirma) {
     setObjectName(QStringLiteral("satir_") + o.id);
     const KuyrukDurumGorunumu g = kuyrukDurumGorunumu(o.durum);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(14, 10, 14, 10);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(this, 6, {14, 10, 14, 10});
     auto *ilk = new QHBoxLayout;
     ilk->setSpacing(8);
     auto *film = new QLabel(ikon(0xF008), this);
@@ -169,9 +169,7 @@ KuyrukPenceresi::KuyrukPenceresi(VideoYukleyici &yukleyici, QWidget *ust)
     setObjectName(QStringLiteral("kuyrukPenceresi"));
     setAttribute(Qt::WA_TranslucentBackground);
     setMaximumSize(kGenislik, kYukseklik);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(22, 18, 22, 20);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {22, 18, 22, 20});
     auto *ust_ = new QHBoxLayout;
     ust_->setSpacing(8);
     auto *simge = new QLabel(ikon(0xF0EE), this);
@@ -198,11 +196,8 @@ KuyrukPenceresi::KuyrukPenceresi(VideoYukleyici &yukleyici, QWidget *ust)
     not_ = griYazi({}, this);
     not_->setObjectName(QStringLiteral("not"));
     d->addWidget(not_);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_ = dpxDikeyKaydirma(this);
     kaydirma_->setFocusPolicy(Qt::NoFocus);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     d->addWidget(kaydirma_, 1);
@@ -227,9 +222,7 @@ void KuyrukPenceresi::yenile() {
                      [](const KuyrukOgesi &a, const KuyrukOgesi &b) { return a.olusturma > b.olusturma; });
     const int kaydirmaYeri = kaydirma_->verticalScrollBar() ? kaydirma_->verticalScrollBar()->value() : 0;
     auto *liste = new QWidget;
-    auto *ld = new QVBoxLayout(liste);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(8);
+    auto *ld = dpxDikeyDuzen(liste, 8);
     if (ogeler.isEmpty()) {
         auto *bos = new DpxBos(Ikon{0xF058}, QStringLiteral("Yüklenmeyi bekleyen video yok."), liste);
         bos->setObjectName(QStringLiteral("bos"));

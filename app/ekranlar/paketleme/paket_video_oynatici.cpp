@@ -5,6 +5,7 @@
 #include "app/ekranlar/paketleme/video_oynatici_denetleyici.h"
 #include "app/ekranlar/paketleme/video_oynatma.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -51,9 +52,7 @@ PaketVideoOynatici::PaketVideoOynatici(PaketlemeIstemci &istemci, std::shared_pt
     : QWidget(ust), denetleyici_(new PaketVideoOynaticiDenetleyici(istemci, std::move(tesis), kayitId,
                                                                    std::move(video), this)) {
     setObjectName(QStringLiteral("pkVideoOynatici"));
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(6);
+    auto *v = dpxDikeyDuzen(this, 6);
 
     alan_ = new QWidget(this);
     alan_->setFixedHeight(kEnAzYukseklik);

@@ -22,6 +22,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -62,9 +63,7 @@ QWidget *yetkiKarti(const QString &metin) {
 
 QWidget *grup(QWidget *ust) {
     auto *g = new QWidget(ust);
-    auto *d = new QHBoxLayout(g);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxYatayDuzen(g, 6);
     return g;
 }
 
@@ -109,9 +108,7 @@ PaketlemeEkrani::PaketlemeEkrani(Kapsayici &oturum, std::shared_ptr<KameraSurucu
                         .turkceQ = [] { return klavyeDuzeni() == KlavyeDuzeni::turkceQ; },
                         .saat = {}});
 
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(20, 16, 20, 16);
-    dizi_->setSpacing(14);
+    dizi_ = dpxDikeyDuzen(this, 14, {20, 16, 20, 16});
     govde_ = new QStackedWidget(this);
     yukleniyor_ = new DpxDurumKarti({.yukleniyor = true, .cerceve = DpxDurumKarti::Cerceve::ortali});
     yetkisiz_ = yetkiKarti(kYetkiYok);

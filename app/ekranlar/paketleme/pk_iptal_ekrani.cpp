@@ -5,6 +5,8 @@
 #include "app/ekranlar/paketleme/pk_parcalar.h"
 #include "app/ekranlar/paketleme/pk_tarama.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/iki_satir_etiket.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -61,9 +63,7 @@ private:
 
 QWidget *kalemSatiri(const PaketlemeKalem &k, TokensizIstemci *gorseller, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(14, 7, 14, 7);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(w, 12, {14, 7, 14, 7});
     d->addWidget(new PkKucukGorsel(k.gorsel, 46, gorseller, w), 0, Qt::AlignVCenter);
     auto *metin = new QVBoxLayout;
     metin->setSpacing(2);
@@ -118,9 +118,7 @@ QWidget *pkIptalIcerik(const PaketlemeSiparis &siparis, TokensizIstemci *gorsell
     auto *kart = new IcerikKarti(ust);
     kart->setObjectName(QStringLiteral("iptalIcerik"));
     kart->setFixedWidth(620);
-    auto *d = new QVBoxLayout(kart);
-    d->setContentsMargins(0, 10, 0, 8);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(kart, 0, {0, 10, 0, 8});
     qint64 adet = 0;
     for (const PaketlemeKalem &k : siparis.kalemler)
         adet += k.adet;
@@ -137,19 +135,14 @@ QWidget *pkIptalIcerik(const PaketlemeSiparis &siparis, TokensizIstemci *gorsell
     if (siparis.kalemler.isEmpty())
         return kart;
     auto *liste = new QWidget;
-    auto *ld = new QVBoxLayout(liste);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(0);
+    auto *ld = dpxDikeyDuzen(liste, 0);
     for (qsizetype i = 0; i < siparis.kalemler.size(); ++i) {
         if (i > 0)
             ld->addWidget(new Ayrac(liste));
         ld->addWidget(kalemSatiri(siparis.kalemler[i], gorseller, liste));
     }
-    auto *kaydirma = new QScrollArea(kart);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxDikeyKaydirma(kart);
     kaydirma->setFocusPolicy(Qt::NoFocus);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setWidget(liste);
     kaydirma->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
@@ -163,27 +156,21 @@ PkIptalEkrani::PkIptalEkrani(const PaketlemeSiparis &siparis, TokensizIstemci *g
       animasyon_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("iptalEkrani"));
     setAttribute(Qt::WA_TranslucentBackground);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(kKenar, kKenar, kKenar, kKenar);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *dis = dpxDikeyDuzen(this, -1, {kKenar, kKenar, kKenar, kKenar});
+    auto *kaydirma = dpxKaydirmaAlani(this);
     kaydirma->setFocusPolicy(Qt::NoFocus);
-    kaydirma->setWidgetResizable(true);
     kaydirma->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     dis->addWidget(kaydirma);
     auto *icerik = new QWidget;
     kaydirma->setWidget(icerik);
-    auto *orta = new QHBoxLayout(icerik);
-    orta->setContentsMargins(24, 16, 24, 16);
+    auto *orta = dpxYatayDuzen(icerik, -1, {24, 16, 24, 16});
     auto *sutunKabi = new QWidget(icerik);
     sutunKabi->setMaximumWidth(820);
     orta->addStretch(1);
     orta->addWidget(sutunKabi, 100);
     orta->addStretch(1);
-    auto *d = new QVBoxLayout(sutunKabi);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(7);
+    auto *d = dpxDikeyDuzen(sutunKabi, 7);
     d->addStretch(1);
 
     auto *simge = new QLabel(ikon(0xF05E), sutunKabi); // no entry

@@ -6,9 +6,12 @@
 #include "app/ekranlar/paketleme/pk_hata_metni.h"
 #include "app/ekranlar/paketleme/pk_parcalar.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_kisalan_etiket.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -114,8 +117,7 @@ QCoro::Task<> musteriGecmisiAc(QWidget *baglam, PaketlemeIstemci &istemci, QStri
 PaketleneceklerKarti::PaketleneceklerKarti(PaketleneceklerGirdisi girdi, QWidget *ust)
     : QWidget(ust), girdi_(std::move(girdi)) {
     setObjectName(QStringLiteral("pkPaketlenecekler"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     auto *yenile = new QToolButton;
     yenile->setObjectName(QStringLiteral("pkPaketlenecekYenile"));
     yenile->setText(QStringLiteral("⟳"));
@@ -124,8 +126,7 @@ PaketleneceklerKarti::PaketleneceklerKarti(PaketleneceklerGirdisi girdi, QWidget
     yenile->setFocusPolicy(Qt::NoFocus);
     connect(yenile, &QToolButton::clicked, this, &PaketleneceklerKarti::yukle);
     auto *govde = new QWidget;
-    govde_ = new QVBoxLayout(govde);
-    govde_->setContentsMargins(14, 2, 14, 14);
+    govde_ = dpxDikeyDuzen(govde, -1, {14, 2, 14, 14});
     auto *basligi =
         new DpxKartBasligi(Ikon{0xF466}, QColor(mavi600), QStringLiteral("Paketlenecekler"), {}, yenile);
     baslik_ = basligi->findChild<QLabel *>();
@@ -204,31 +205,21 @@ void PaketleneceklerKarti::kur() {
         icerik_->deleteLater();
     }
     auto *icerik = new QWidget;
-    auto *d = new QVBoxLayout(icerik);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(icerik, 6);
     if (!liste_ && !hata_.isEmpty()) {
         QLabel *l = yazi(hata_, 12, kirmizi600, icerik);
         l->setObjectName(QStringLiteral("pkPaketlenecekHata"));
         l->setWordWrap(true);
         d->addWidget(l);
     } else if (!liste_) {
-        auto *b = new QProgressBar(icerik);
-        b->setRange(0, 0);
-        b->setTextVisible(false);
-        b->setFixedHeight(4);
+        auto *b = dpxMesgulCizgisi(4, icerik);
         d->addWidget(b);
     } else if (liste_->ogeler.isEmpty()) {
         d->addWidget(new DpxBos(Ikon{0xF466}, QStringLiteral("Paketlenecek sipariş yok."), icerik));
     } else {
-        auto *alan = new QScrollArea(icerik);
-        alan->setFrameShape(QFrame::NoFrame);
-        alan->setWidgetResizable(true);
-        alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *alan = dpxDikeyKaydirma(icerik);
         auto *liste = new QWidget;
-        auto *ld = new QVBoxLayout(liste);
-        ld->setContentsMargins(0, 0, 0, 0);
-        ld->setSpacing(6);
+        auto *ld = dpxDikeyDuzen(liste, 6);
         for (const Paketlenecek &p : liste_->ogeler)
             ld->addWidget(satir(p));
         ld->addStretch();
@@ -264,9 +255,7 @@ QWidget *PaketleneceklerKarti::satir(const Paketlenecek &p) {
     s->setStyleSheet(QStringLiteral("#pkPaketlenecek{background:%1;border:%3px solid %2;border-radius:10px;}")
                          .arg(QColor(arka).name(), QColor(kenar).name())
                          .arg(kalinlik));
-    auto *yatay = new QHBoxLayout(s);
-    yatay->setContentsMargins(8, 8, 8, 8);
-    yatay->setSpacing(8);
+    auto *yatay = dpxYatayDuzen(s, 8, {8, 8, 8, 8});
 
     auto *resimler = new QHBoxLayout;
     resimler->setSpacing(3);
@@ -334,8 +323,7 @@ OkutulanTekrarRozeti::OkutulanTekrarRozeti(PaketlemeIstemci &istemci, QString ka
                                            QWidget *ust)
     : QWidget(ust), istemci_(istemci), kanal_(std::move(kanal)), siparisNo_(std::move(siparisNo)) {
     setObjectName(QStringLiteral("pkOkutulanTekrar"));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxYatayDuzen(this);
 }
 
 bool OkutulanTekrarRozeti::rozetVar() const {

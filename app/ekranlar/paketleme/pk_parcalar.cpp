@@ -4,6 +4,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/kargo/etiket/etiket_yazdir_penceresi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -147,8 +148,7 @@ bool pkKanalliEtiket(const QString &kanal) {
 
 PkEtiketDugmesi::PkEtiketDugmesi(Kapsayici &oturum, QString pazaryeri, QString siparisNo, QWidget *ust)
     : QWidget(ust), oturum_(oturum), pazaryeri_(std::move(pazaryeri)), siparisNo_(siparisNo.trimmed()) {
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxYatayDuzen(this);
     if (siparisNo_.isEmpty()) {
         // Neither shown nor keeping its room in the row.
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

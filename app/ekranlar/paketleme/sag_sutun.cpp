@@ -9,6 +9,7 @@
 #include "app/ekranlar/paketleme/pk_parcalar.h"
 #include "app/kit/dpx_bar.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -126,9 +127,7 @@ SagSutun::SagSutun(Kapsayici &oturum, KameraYoneticisi &kamera, KameraKaydi &kay
     : QWidget(ust), oturum_(oturum), kamera_(kamera), kayit_(kayit), kuyrukEylemi_(std::move(kuyruk)),
       ayarEylemi_(std::move(ayarlar)) {
     setObjectName(QStringLiteral("pkSagSutun"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(12);
+    dizi_ = dpxDikeyDuzen(this, 12);
     dizi_->addStretch();
 }
 
@@ -205,9 +204,7 @@ void SagSutun::kameraKur() {
     rozet_ = nullptr;
 
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(14, 2, 14, 14);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(govde, 8, {14, 2, 14, 14});
     if (!girdi_.firmaKaydi) {
         d->addWidget(
             yazi(QStringLiteral("Paketleme videosu kaydı firmada kapalı. Açmak için Ayarlar → Kamera kaydı."),
@@ -219,9 +216,7 @@ void SagSutun::kameraKur() {
     }
     const Pill p = kameraPill(kamera_);
     auto *sondaki = new QWidget;
-    auto *sd = new QHBoxLayout(sondaki);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(6);
+    auto *sd = dpxYatayDuzen(sondaki, 6);
     auto *pill = new DpxPill(p.metin, QColor(p.arka), QColor(p.yazi), {}, sondaki);
     pill->setObjectName(QStringLiteral("pkKameraDurumu"));
     sd->addWidget(pill);
@@ -284,8 +279,7 @@ void SagSutun::kameraKur() {
                                              "border-radius:6px;padding:3px 8px 3px 20px;")
                                   .arg(QColor(kirmizi600).name(), Tema::stilRengi(beyaz)));
         rozet_->setText(rozetMetni());
-        auto *rd = new QHBoxLayout(rozet_);
-        rd->setContentsMargins(8, 0, 0, 0);
+        auto *rd = dpxYatayDuzen(rozet_, -1, {8, 0, 0, 0});
         rd->addWidget(new NabizNokta(rozet_), 0, Qt::AlignVCenter | Qt::AlignLeft);
         rd->addStretch();
         ad->addWidget(rozet_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
@@ -344,8 +338,7 @@ void SagSutun::kuyrukKur() {
     kart->setStyleSheet(
         QStringLiteral("#pkKuyrukOzeti{background:%2;border:1px solid %1;border-radius:12px;}")
             .arg(QColor(renk).name(), Tema::stilRengi(beyaz)));
-    auto *d = new QVBoxLayout(kart);
-    d->setContentsMargins(12, 10, 12, 10);
+    auto *d = dpxDikeyDuzen(kart, -1, {12, 10, 12, 10});
     auto *satir = new QHBoxLayout;
     satir->addWidget(new IkonEtiketi(Ikon{0xF0EE}, 16, QColor(renk), kart));
     QString metin = QString::number(sirada.size()) + QStringLiteral(" video yükleme sırasında");
@@ -376,18 +369,14 @@ void SagSutun::sonPaketleriKur() {
     sonImza_ = imza;
     delete sonKart_;
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(14, 2, 14, 14);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(govde, 8, {14, 2, 14, 14});
     if (girdi_.sonKayitlar.isEmpty())
         d->addWidget(new DpxBos(Ikon{0xF1DA}, QStringLiteral("Bugün henüz paketleme yapılmadı."), govde));
     for (qsizetype i = 0; i < sonPaketSayisi(); ++i) {
         const PaketlemeKaydi &k = girdi_.sonKayitlar[i];
         auto *satir = new QWidget(govde);
         satir->setObjectName(QStringLiteral("pkSonPaket"));
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(0, 0, 0, 0);
-        s->setSpacing(8);
+        auto *s = dpxYatayDuzen(satir, 8);
         auto *metin = new QVBoxLayout;
         metin->setSpacing(1);
         metin->addWidget(kesikEtiket(k.alici.isEmpty() ? QStringLiteral("#") + k.siparis_no : k.alici, 13,

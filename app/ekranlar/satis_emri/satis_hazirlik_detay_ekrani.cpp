@@ -14,6 +14,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -67,8 +68,7 @@ double toplam(const QList<SatisEmriKalemi> &kalemler, double SatisEmriKalemi::*a
 SatisHazirlikDetayEkrani::SatisHazirlikDetayEkrani(Kapsayici &kapsayici, qint64 emirId, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici), emirId_(emirId) {
     setObjectName(QStringLiteral("se-detay-ekrani"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     const DepoSayfasi sayfa = depoSayfasiKur(this, kok);
     sayfa.baslikYeri->layout()->addWidget(new DepoBaslik(kapsayici, QStringLiteral("satis")));
     sayfa.ilerleme->hide();
@@ -326,9 +326,7 @@ void SatisHazirlikDetayEkrani::ciz() {
         govde_->deleteLater();
     }
     govde_ = new QWidget;
-    auto *dizi = new QVBoxLayout(govde_);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(govde_, 14);
     QPointer<SatisHazirlikDetayEkrani> ben(this);
     if (!hata_.isEmpty()) {
         QVBoxLayout *g = nullptr;
@@ -418,8 +416,7 @@ QWidget *SatisHazirlikDetayEkrani::baslikKarti() {
     if (bekleyen_) {
         auto *bant = new DepoKutu({.zemin = P::amber50, .kenar = P::amber200});
         bant->setObjectName(QStringLiteral("se-iade-belirsiz"));
-        auto *b = new QVBoxLayout(bant);
-        b->setContentsMargins(12, 10, 12, 10);
+        auto *b = dpxDikeyDuzen(bant, -1, {12, 10, 12, 10});
         QLabel *metin =
             yazi(QStringLiteral("Son iadenin sonucu belirsiz. İade sütununu kontrol edin; işlenmediyse aynı "
                                 "iadeyi yeniden gönderin (aynı kimlikle gider, iki kez kaydedilmez)."),
@@ -503,9 +500,7 @@ QWidget *SatisHazirlikDetayEkrani::kalemKarti() {
     int r = 1;
     for (const SatisEmriKalemi &k : d.kalemler) {
         auto *urun = new QWidget;
-        auto *u = new QVBoxLayout(urun);
-        u->setContentsMargins(0, 0, 0, 0);
-        u->setSpacing(2);
+        auto *u = dpxDikeyDuzen(urun, 2);
         u->addWidget(yazi(k.urunAdi, 13, QFont::DemiBold, P::gri900));
         QStringList alt;
         const QString kod = k.barkod.isEmpty() ? k.urunKodu : k.barkod;
@@ -585,9 +580,7 @@ QWidget *SatisHazirlikDetayEkrani::olayKarti() {
 
 QCoro::Task<std::optional<SeIadeSonucu>> seIadePenceresi(QWidget *baglam, QList<SatisEmriKalemi> kalemler) {
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(govde, 10);
     auto alanlar = std::make_shared<QHash<qint64, DpxGirdi *>>();
     for (const SatisEmriKalemi &k : kalemler) {
         auto *satir = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/satis_emri/satis_emri_istemci.h"
 #include "app/ekranlar/satis_emri/se_liste_denetleyici.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_tablo.h"
 
@@ -31,8 +32,7 @@ void SeListeTemeli::kur(QWidget *baslik) {
             ben->sekmeSec(anahtar);
     });
     auto *cipler = new QWidget;
-    auto *cd = new QVBoxLayout(cipler);
-    cd->setContentsMargins(16, 16, 16, 0);
+    auto *cd = dpxDikeyDuzen(cipler, -1, {16, 16, 16, 0});
     cd->addWidget(sekmeler_);
     kart_->ustKoy(cipler);
     kart_->govdeKenariAyarla(QMargins(16, 12, 16, 16));

@@ -5,6 +5,7 @@
 #include "app/ekranlar/satis_emri/se_veri.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -41,9 +42,7 @@ void SeSekmeler::ayarla(const QString &secili, const QList<Sekme> &sekmeler) {
 
 QWidget *seHataKutusu(const QString &mesaj, std::function<void()> yenidenDene, QWidget *ust) {
     auto *kutu = new QWidget(ust);
-    auto *dizi = new QVBoxLayout(kutu);
-    dizi->setContentsMargins(0, 0, 0, 24);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(kutu, 10, {0, 0, 0, 24});
     auto *bos = new DpxBos(Ikon{0xf071}, mesaj, kutu);
     bos->setObjectName(QStringLiteral("se-hata"));
     dizi->addWidget(bos);
@@ -62,9 +61,7 @@ DpxPill::Veri seDurumPili(const SatisEmri &emir) {
 
 QWidget *seKart(QVBoxLayout *&govde, QWidget *ust) {
     auto *ic = new QWidget;
-    govde = new QVBoxLayout(ic);
-    govde->setContentsMargins(16, 16, 16, 16);
-    govde->setSpacing(12);
+    govde = dpxDikeyDuzen(ic, 12, {16, 16, 16, 16});
     return new DpxKart(nullptr, ic, {}, ust);
 }
 

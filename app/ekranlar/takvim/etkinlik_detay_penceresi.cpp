@@ -16,6 +16,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
@@ -112,8 +113,7 @@ namespace {
 class EtkinlikDetayi : public QWidget {
 public:
     EtkinlikDetayi(Kapsayici &oturum, qint64 id) : oturum_(oturum), id_(id) {
-        duzen_ = new QVBoxLayout(this);
-        duzen_->setContentsMargins(0, 0, 0, 0);
+        duzen_ = dpxDikeyDuzen(this);
         // The buttons follow the rights and the colours the company's settings while it is open.
         ayarIzleme_ = takvimAyarProvider(oturum_).izle(tkFirmaNo(oturum_));
         const auto yeniden = [this] {

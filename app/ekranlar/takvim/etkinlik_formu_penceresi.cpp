@@ -16,6 +16,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"
@@ -133,8 +134,7 @@ public:
         auto *dikey = qobject_cast<QVBoxLayout *>(alan->layout());
         DpxEtiket *etiket = alan->etiket();
         dikey->removeWidget(etiket);
-        auto *satir = new QHBoxLayout;
-        satir->setContentsMargins(0, 0, 0, 0);
+        auto *satir = dpxYatayDuzen();
         satir->addWidget(etiket, 1);
         satir->addWidget(this, 0, Qt::AlignBottom);
         dikey->insertLayout(0, satir);
@@ -157,8 +157,7 @@ public:
     // yuklenecek: an existing event known by its id alone, read before the form shows.
     EtkinlikFormuGovdesi(Kapsayici &oturum, EtkinlikFormuDurumu durum, bool yuklenecek)
         : oturum_(oturum), d_(std::move(durum)) {
-        dis_ = new QVBoxLayout(this);
-        dis_->setContentsMargins(0, 0, 0, 0);
+        dis_ = dpxDikeyDuzen(this);
         ayarIzleme_ = takvimAyarProvider(oturum_).izle(tkFirmaNo(oturum_));
         QObject::connect(&ayarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ayarlarGeldi(); });
         QObject::connect(&takvimYetkiProvider(oturum_), &TkYetkiNotifier::degisti, this, [this] {
@@ -223,9 +222,7 @@ public:
         delete kart_;
         auto *form = new QWidget(this);
         dis_->addWidget(form);
-        auto *dikey = new QVBoxLayout(form);
-        dikey->setContentsMargins(0, 0, 0, 0);
-        dikey->setSpacing(10);
+        auto *dikey = dpxDikeyDuzen(form, 10);
         kilit_ = bant(dikey, Tema::Palet::gri100, Tema::Palet::gri700);
         hataBandi_ = bant(dikey, Tema::Palet::kirmizi50, Tema::Palet::kirmizi700);
 
@@ -326,8 +323,7 @@ public:
         tekrarTemizle_->setText(QStringLiteral("×"));
         tekrarTemizle_->setToolTip(QStringLiteral("Temizle"));
         auto *tekrarSatiri = new QWidget(this);
-        auto *ts = new QHBoxLayout(tekrarSatiri);
-        ts->setContentsMargins(0, 0, 0, 0);
+        auto *ts = dpxYatayDuzen(tekrarSatiri);
         ts->addWidget(tekrar_, 1);
         ts->addWidget(tekrarBitis_, 1);
         ts->addWidget(tekrarTemizle_);
@@ -365,8 +361,7 @@ public:
             alan(dikey, QStringLiteral("visibility"), QStringLiteral("Görünürlük"), false, gorunurluk_);
 
         ekKutusu_ = new QWidget(this);
-        ekDuzeni_ = new QVBoxLayout(ekKutusu_);
-        ekDuzeni_->setContentsMargins(0, 0, 0, 0);
+        ekDuzeni_ = dpxDikeyDuzen(ekKutusu_);
         alan(dikey, QStringLiteral("reminders"), QStringLiteral("Ek bildirimler"), false, ekKutusu_);
         ekDugmesi_ = new QPushButton(QStringLiteral("+ Ek Bildirim Ekle"), this);
         QObject::connect(ekDugmesi_, &QPushButton::clicked, this, [this] { ekEkle(); });
@@ -468,8 +463,7 @@ private:
     }
     QWidget *ikili(QWidget *a, QWidget *b) {
         auto *w = new QWidget(this);
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
+        auto *h = dpxYatayDuzen(w);
         h->addWidget(a, 3);
         h->addWidget(b, 2);
         return w;
@@ -523,10 +517,7 @@ private:
 
     // One row per extra reminder; a channel the form does not offer stays as it came, read-only.
     void ekleriKur() {
-        while (QLayoutItem *o = ekDuzeni_->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        dpxDuzeniBosalt(ekDuzeni_);
         if (d_.ekler.isEmpty()) {
             auto *l =
                 new QLabel(QStringLiteral("Panel içi & masaüstü ana bildirim yukarıdaki erken hatırlatma "
@@ -538,8 +529,7 @@ private:
         for (int i = 0; i < d_.ekler.size(); ++i) {
             const TkEkSatir s = d_.ekler[i];
             auto *satir = new QWidget;
-            auto *h = new QHBoxLayout(satir);
-            h->setContentsMargins(0, 0, 0, 0);
+            auto *h = dpxYatayDuzen(satir);
             if (s.duzenlenebilir()) {
                 h->addWidget(new DpxSecici<QString>(s.kanal, kKanallar, [this, i](const QString &k) {
                     degistir(i, [&](TkEkSatir &r) { r.kanal = k; });

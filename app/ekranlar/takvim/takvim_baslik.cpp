@@ -5,6 +5,7 @@
 #include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -33,8 +34,7 @@ TkYetkiliDugme::TkYetkiliDugme(Kapsayici &oturum, QString yetenek, DpxDugme::Aya
     const bool eylemli = static_cast<bool>(ayar.eylem);
     dugme_ = new DpxDugme(std::move(ayar), this);
     dugme_->setEnabled(eylemli);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxYatayDuzen(this);
     d->addWidget(dugme_);
     TkYetkiNotifier &yetki = takvimYetkiProvider(oturum);
     guncelle(yetki.deger().izin(yetenek));

@@ -17,7 +17,9 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -199,18 +201,12 @@ QString TakvimEkrani::tatilUyarisi() const {
 }
 
 void TakvimEkrani::kur() {
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *sayfa = new QScrollArea(this);
-    sayfa->setFrameShape(QFrame::NoFrame);
-    sayfa->setWidgetResizable(true);
-    sayfa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *sayfa = dpxDikeyKaydirma(this);
     dis->addWidget(sayfa);
     auto *icerik = new QWidget;
     sayfa->setWidget(icerik);
-    auto *dikey = new QVBoxLayout(icerik);
-    dikey->setContentsMargins(20, 16, 20, 20);
-    dikey->setSpacing(14);
+    auto *dikey = dpxDikeyDuzen(icerik, 14, {20, 16, 20, 20});
 
     auto *bugunDugmesi =
         new DpxDugme({.etiket = QStringLiteral("Bugün"), .simge = Ikon{0xf783}, .eylem = [this] {
@@ -227,9 +223,7 @@ void TakvimEkrani::kur() {
     auto *satir = new QHBoxLayout;
     satir->setSpacing(14);
     kart_ = tkSayfaKarti(QStringLiteral("takvimKarti"), icerik);
-    auto *kv = new QVBoxLayout(kart_);
-    kv->setContentsMargins(16, 14, 16, 16);
-    kv->setSpacing(10);
+    auto *kv = dpxDikeyDuzen(kart_, 10, {16, 14, 16, 16});
     aracCubugu(kart_);
     kategoriCubugu(kart_);
     uyari_ = uyariSatiri(P::kirmizi600, kart_);
@@ -271,9 +265,7 @@ void TakvimEkrani::aracCubugu(QWidget *kart) {
     sarma->setContentsMargins(0, 0, 0, 0);
     sarma->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *donem = new QWidget(cubuk);
-    auto *h = new QHBoxLayout(donem);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
+    auto *h = dpxYatayDuzen(donem, 6);
     h->addWidget(new DpxDugme({.simge = Ikon{0xf053},
                                .eylem = [this] { kaydir(-1); },
                                .ipucu = QStringLiteral("Önceki (PgUp)"),
@@ -300,9 +292,7 @@ void TakvimEkrani::aracCubugu(QWidget *kart) {
     h->addWidget(yukleniyorIsareti_);
     sarma->addWidget(donem);
     auto *araclar = new QWidget(cubuk);
-    h = new QHBoxLayout(araclar);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
+    h = dpxYatayDuzen(araclar, 6);
 
     auto *girdi = new DpxGirdi({.ipucu = QStringLiteral("Etkinlik ara…"),
                                 .onEk = new IkonEtiketi(Ikon{0xf002}, 11, renk(P::gri400)),
@@ -393,10 +383,7 @@ void TakvimEkrani::ciz() {
     if (!veri) {
         // The first load: the status card, loading or with its error.
         QLayout *l = durumYeri_->layout();
-        while (QLayoutItem *o = l->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        dpxDuzeniBosalt(l);
         l->addWidget(tkDurumKarti(
             d.yukleniyor ? nullptr : d.hata, [this] { tazele(); }, durumYeri_));
         govde_->setCurrentWidget(durumYeri_);

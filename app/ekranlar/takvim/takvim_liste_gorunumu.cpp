@@ -9,7 +9,9 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -216,8 +218,7 @@ TakvimListeGorunumu::TakvimListeGorunumu(QWidget *ust)
     : QWidget(ust),
       bosDurum_(new DpxBos(Ikon{0xf133}, QStringLiteral("Bu aralıkta gösterilecek etkinlik yok."), this)),
       boya_(new takvim_liste::Boya(this)) {
-    auto *yerlesim = new QVBoxLayout(this);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
+    auto *yerlesim = dpxDikeyDuzen(this);
     yerlesim->addWidget(bosDurum_);
     yerlesim->addWidget(boya_);
     girdiAyarla({});
@@ -258,8 +259,7 @@ QCoro::Task<TkGunListesiSonucu> takvimGunListesiPenceresi(QWidget *baglam, QList
                             .arg(Tema::stilRengi(P::beyaz)));
     kutu->setMaximumSize(420, 560);
     kutu->setMinimumWidth(360);
-    auto *dikey = new QVBoxLayout(kutu);
-    dikey->setContentsMargins(20, 16, 20, 16);
+    auto *dikey = dpxDikeyDuzen(kutu, -1, {20, 16, 20, 16});
     auto *ust = new QHBoxLayout;
     auto *baslik = new QLabel(gunBasligi(gun), kutu);
     baslik->setTextFormat(Qt::PlainText);
@@ -271,9 +271,7 @@ QCoro::Task<TkGunListesiSonucu> takvimGunListesiPenceresi(QWidget *baglam, QList
     dikey->addLayout(ust);
 
     auto *govde = new QWidget;
-    auto *liste = new QVBoxLayout(govde);
-    liste->setContentsMargins(0, 0, 0, 0);
-    liste->setSpacing(2);
+    auto *liste = dpxDikeyDuzen(govde, 2);
     if (!tatiller.isEmpty())
         liste->addWidget(new TakvimTatilRozeti(tatiller, ozel, govde));
     for (qsizetype i = 0; i < etkinlikler.size(); ++i)
@@ -281,10 +279,8 @@ QCoro::Task<TkGunListesiSonucu> takvimGunListesiPenceresi(QWidget *baglam, QList
             etkinlikler.at(i), ozel, true,
             [kutu, i](const TkEtkinlik &) { dpxDiyalogKapat(kutu, QVariant(int(i))); }, govde));
     liste->addStretch();
-    auto *kaydirma = new QScrollArea(kutu);
+    auto *kaydirma = dpxKaydirmaAlani(kutu);
     kaydirma->setWidget(govde);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setMinimumHeight(std::min<int>(360, int(etkinlikler.size()) * 22 + 30));
     dikey->addWidget(kaydirma, 1);
 

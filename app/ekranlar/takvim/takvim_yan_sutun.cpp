@@ -12,7 +12,9 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -48,15 +50,13 @@ QLabel *duzEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb
 // The icon on a faint square of its colour, the title and the grey subtitle.
 QWidget *yanBaslik(Ikon simge, QRgb r, const QString &baslik, const QString &alt, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
+    auto *h = dpxYatayDuzen(w);
     auto *kare = new QWidget(w);
     kare->setAttribute(Qt::WA_StyledBackground);
     kare->setFixedSize(32, 32);
     kare->setStyleSheet(
         QStringLiteral("background: %1; border-radius: 8px;").arg(Tema::stilRengi(Tema::saydam(r, 0x1A))));
-    auto *ortala = new QHBoxLayout(kare);
-    ortala->setContentsMargins(0, 0, 0, 0);
+    auto *ortala = dpxYatayDuzen(kare);
     ortala->addWidget(new IkonEtiketi(simge, 14, renk(r), kare), 0, Qt::AlignCenter);
     h->addWidget(kare);
     auto *v = new QVBoxLayout;
@@ -138,13 +138,10 @@ void temizle(QVBoxLayout *l) {
 TakvimYanSutun::TakvimYanSutun(Kapsayici &oturum, Eylemler eylemler, QWidget *ust)
     : QWidget(ust), oturum_(oturum), eylemler_(std::move(eylemler)) {
     setFixedWidth(320);
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(14);
+    auto *dikey = dpxDikeyDuzen(this, 14);
 
     QWidget *yakinKart = tkSayfaKarti(QStringLiteral("yakinKart"), this);
-    auto *yk = new QVBoxLayout(yakinKart);
-    yk->setContentsMargins(14, 14, 14, 14);
+    auto *yk = dpxDikeyDuzen(yakinKart, -1, {14, 14, 14, 14});
     yk->addWidget(yanBaslik(Ikon{0xf133}, P::mavi600, QStringLiteral("En Yakın Etkinlikler"),
                             QStringLiteral("Önümüzdeki 30 gün"), yakinKart));
     auto *girdi = new DpxGirdi({.ipucu = QStringLiteral("Etkinliklerde ara…"),
@@ -156,14 +153,9 @@ TakvimYanSutun::TakvimYanSutun(Kapsayici &oturum, Eylemler eylemler, QWidget *us
                                yakinKart);
     arama_ = girdi->alan();
     yk->addWidget(girdi);
-    auto *kaydirma = new QScrollArea(yakinKart);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma(yakinKart);
     yakinListe_ = new QWidget;
-    yakinGovde_ = new QVBoxLayout(yakinListe_);
-    yakinGovde_->setContentsMargins(0, 0, 0, 0);
-    yakinGovde_->setSpacing(6);
+    yakinGovde_ = dpxDikeyDuzen(yakinListe_, 6);
     kaydirma->setWidget(yakinListe_);
     // The column is taller than the calendar beside it with the assistant under it: the page
     // scrolls rather than the list being squeezed to a line.
@@ -172,8 +164,7 @@ TakvimYanSutun::TakvimYanSutun(Kapsayici &oturum, Eylemler eylemler, QWidget *us
     dikey->addWidget(yakinKart);
 
     QWidget *ozelKart = tkSayfaKarti(QStringLiteral("ozelKart"), this);
-    auto *ok = new QVBoxLayout(ozelKart);
-    ok->setContentsMargins(14, 14, 14, 14);
+    auto *ok = dpxDikeyDuzen(ozelKart, -1, {14, 14, 14, 14});
     ok->addWidget(yanBaslik(Ikon{0xf06b}, P::amber500, QStringLiteral("Yaklaşan Özel Günler"),
                             QStringLiteral("Kampanya hazırlığı için"), ozelKart));
     ozelGovde_ = new QVBoxLayout;
@@ -196,8 +187,7 @@ TakvimYanSutun::TakvimYanSutun(Kapsayici &oturum, Eylemler eylemler, QWidget *us
          .ipucu = QStringLiteral("Zelpa AI'ya hazırlık önerisi sor")},
         ozelKart);
     auto *altSatir = new QWidget(ozelKart);
-    auto *as = new QVBoxLayout(altSatir);
-    as->setContentsMargins(0, 6, 0, 0);
+    auto *as = dpxDikeyDuzen(altSatir, -1, {0, 6, 0, 0});
     as->addWidget(not_);
     as->addWidget(sor, 0, Qt::AlignLeft);
     // Without an assistant in this session nothing could take the question.
@@ -264,8 +254,7 @@ void TakvimYanSutun::yakinlariCiz() {
             },
             yakinListe_);
         kart->setToolTip(QStringLiteral("Takvimde bu güne git"));
-        auto *h = new QHBoxLayout(kart);
-        h->setContentsMargins(0, 6, 8, 6);
+        auto *h = dpxYatayDuzen(kart, -1, {0, 6, 8, 6});
         auto *cubuk = new QWidget(kart);
         cubuk->setFixedWidth(3);
         cubuk->setStyleSheet(
@@ -275,9 +264,7 @@ void TakvimYanSutun::yakinlariCiz() {
         gunBlok->setFixedWidth(42);
         gunBlok->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;")
                                    .arg(Tema::stilRengi(takvimKategoriZemini(k, ozel_))));
-        auto *gv = new QVBoxLayout(gunBlok);
-        gv->setContentsMargins(0, 4, 0, 4);
-        gv->setSpacing(0);
+        auto *gv = dpxDikeyDuzen(gunBlok, 0, {0, 4, 0, 4});
         for (auto [metin, boyut] :
              {std::pair{QString::number(gun.day()), 16.0}, std::pair{tkKisaGunAdi(gun.dayOfWeek()), 11.0}}) {
             auto *e2 = duzEtiket(metin, boyut, QFont::Bold, takvimKategoriYazisi(k, ozel_), gunBlok);
@@ -350,8 +337,7 @@ void TakvimYanSutun::ozelGunleriCiz() {
                     eylemler_.gunGit(gun);
             },
             kap);
-        auto *h = new QHBoxLayout(satir);
-        h->setContentsMargins(6, 6, 6, 6);
+        auto *h = dpxYatayDuzen(satir, -1, {6, 6, 6, 6});
         auto *nokta = new QWidget(satir);
         nokta->setFixedSize(8, 8);
         nokta->setStyleSheet(
@@ -396,8 +382,7 @@ void TakvimYanSutun::sor(const QString &soru) {
     kutu->setStyleSheet(QStringLiteral("#asistanSorusu { background: %1; border-radius: 14px; }")
                             .arg(Tema::stilRengi(P::beyaz)));
     kutu->setFixedWidth(440);
-    auto *v = new QVBoxLayout(kutu);
-    v->setContentsMargins(20, 18, 20, 18);
+    auto *v = dpxDikeyDuzen(kutu, -1, {20, 18, 20, 18});
     auto *baslik = new QHBoxLayout;
     baslik->addWidget(new IkonEtiketi(Ikon{0xE2CA}, 14, renk(P::mor600), kutu));
     baslik->addWidget(duzEtiket(QStringLiteral("Zelpa AI'ya sor"), 15, QFont::Bold, P::gri900, kutu), 1);

@@ -3,7 +3,9 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/takvim/ortak/tk_cizim.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -440,15 +442,10 @@ private:
 
 TakvimZamanGorunumu::TakvimZamanGorunumu(QWidget *ust)
     : QWidget(ust), bant_(new takvim_zaman::UstBant(this)), izgara_(new takvim_zaman::Izgara(this)),
-      kaydirma_(new QScrollArea(this)) {
-    auto *yerlesim = new QVBoxLayout(this);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->setSpacing(0);
+      kaydirma_(dpxDikeyKaydirma(this)) {
+    auto *yerlesim = dpxDikeyDuzen(this, 0);
     yerlesim->addWidget(bant_);
     kaydirma_->setWidget(izgara_);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Always there, so the header's columns line up with the grid's whatever the content.
     kaydirma_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     yerlesim->addWidget(kaydirma_);

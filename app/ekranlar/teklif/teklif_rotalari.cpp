@@ -14,6 +14,7 @@
 #include "app/ekranlar/teklif/liste/teklif_liste_ekrani.h"
 #include "app/ekranlar/teklif/sihirbaz/teklif_sihirbazi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -154,9 +155,7 @@ QString TeklifStudyoKoprusu::hedef(qint64 id) {
 TeklifStudyoKoprusu::TeklifStudyoKoprusu(Kapsayici &oturum, qint64 id, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("TeklifStudyoKoprusu"));
     auto *govde = new QWidget;
-    auto *ic = new QVBoxLayout(govde);
-    ic->setContentsMargins(28, 28, 28, 24);
-    ic->setSpacing(12);
+    auto *ic = dpxDikeyDuzen(govde, 12, {28, 28, 28, 24});
     ic->addWidget(new IkonEtiketi(Ikon{0xf53f}, 28, QColor::fromRgba(Tema::birincil), govde), 0,
                   Qt::AlignHCenter);
     QLabel *baslik = dpxDuzEtiket(QStringLiteral("Teklif Stüdyosu"), govde);

@@ -1,5 +1,6 @@
 #include "app/ekranlar/teklif/tkl_baslik_satiri.h"
 
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -12,9 +13,7 @@ namespace tarvix {
 TklBaslikSatiri tklBaslikSatiri(QWidget *ust, Ikon simge, qreal simgeBoyu, QRgb renk, const QString &baslik,
                                 const QFont &yazi, const QMargins &kenar, int aralik) {
     auto *satir = new QWidget(ust);
-    auto *dizi = new QHBoxLayout(satir);
-    dizi->setContentsMargins(kenar);
-    dizi->setSpacing(aralik);
+    auto *dizi = dpxYatayDuzen(satir, aralik, kenar);
     dizi->addWidget(new IkonEtiketi(simge, simgeBoyu, QColor::fromRgba(renk), satir));
     QLabel *etiket = dpxDuzEtiket(baslik, satir);
     etiket->setFont(yazi);

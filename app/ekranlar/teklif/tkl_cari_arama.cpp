@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_yazi.h"
@@ -41,9 +42,7 @@ QString TklCariArama::hataYazisi(std::exception_ptr hata) {
 }
 
 TklCariArama::TklCariArama(Kapsayici &oturum, Ayar ayar, QWidget *ust) : QWidget(ust) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(4);
+    auto *dizi = dpxDikeyDuzen(this, 4);
     TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
     QPointer<TklCariArama> ben(this);
     DpxOtomatik<TeklifCariAdayi>::Ayar a;

@@ -1,15 +1,14 @@
 #include "app/ekranlar/teklif/tkl_durum_yigini.h"
 
 #include "app/ekranlar/teklif/teklif_hata_metni.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 
 #include <QFrame>
 #include <QScrollArea>
 
 namespace tarvix {
 
-TklDurumYigini::TklDurumYigini(QWidget *ust) : QStackedWidget(ust), durumSayfasi_(new QScrollArea(this)) {
-    durumSayfasi_->setFrameShape(QFrame::NoFrame);
-    durumSayfasi_->setWidgetResizable(true);
+TklDurumYigini::TklDurumYigini(QWidget *ust) : QStackedWidget(ust), durumSayfasi_(dpxKaydirmaAlani(this)) {
     addWidget(durumSayfasi_);
 }
 

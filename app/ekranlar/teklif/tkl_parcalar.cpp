@@ -5,6 +5,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -98,9 +99,7 @@ TklUyari::Ton TklUyari::tonu(bool hata, bool bilgi) {
 
 TklUyari::TklUyari(Ayar ayar, QWidget *ust) : QWidget(ust), ton_(tonu(ayar.hata, ayar.bilgi)) {
     const Tonlar t = tonRenkleri(ton_);
-    auto *satir = new QHBoxLayout(this);
-    satir->setContentsMargins(12, 8, 8, 8);
-    satir->setSpacing(8);
+    auto *satir = dpxYatayDuzen(this, 8, {12, 8, 8, 8});
     if (!ayar.simge.bos())
         satir->addWidget(new IkonEtiketi(ayar.simge, 13, QColor::fromRgba(t.yazi), this), 0, Qt::AlignTop);
     QLabel *mesaj = duzEtiket(ayar.mesaj, this);
@@ -195,9 +194,7 @@ TklEtiket::TklEtiket(const QString &metin, QRgb arka, QRgb yazi, Ikon simge, con
     setObjectName(QStringLiteral("tklEtiket"));
     setStyleSheet(
         QStringLiteral("#tklEtiket { background: %1; border-radius: 4px; }").arg(Tema::stilRengi(arka)));
-    auto *satir = new QHBoxLayout(this);
-    satir->setContentsMargins(6, 2, 6, 2);
-    satir->setSpacing(!simge.bos() && !metin.isEmpty() ? 4 : 0);
+    auto *satir = dpxYatayDuzen(this, !simge.bos() && !metin.isEmpty() ? 4 : 0, {6, 2, 6, 2});
     if (!simge.bos())
         satir->addWidget(new IkonEtiketi(simge, 10, QColor::fromRgba(yazi), this));
     if (!metin.isEmpty()) {
@@ -231,13 +228,9 @@ namespace {
 
 QWidget *bolumBasligi(const TklBolum::Ayar &a) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(14, 12, 14, 8);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8, {14, 12, 14, 8});
     auto *sol = new QWidget(w);
-    auto *sd = new QHBoxLayout(sol);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(8);
+    auto *sd = dpxYatayDuzen(sol, 8);
     sd->addWidget(new IkonEtiketi(a.simge, 13, QColor::fromRgba(Tema::birincil), sol));
     const QString metin = a.altBaslik.isEmpty() ? a.baslik : a.baslik + QStringLiteral("  ") + a.altBaslik;
     auto *b = duzEtiket(metin, sol);
@@ -258,8 +251,8 @@ QWidget *bolumBasligi(const TklBolum::Ayar &a) {
 
 QWidget *bolumGovdesi(const TklBolum::Ayar &a) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(a.bosluk.left(), a.bosluk.top(), a.bosluk.right(), a.bosluk.bottom() + 14);
+    auto *d =
+        dpxDikeyDuzen(w, -1, {a.bosluk.left(), a.bosluk.top(), a.bosluk.right(), a.bosluk.bottom() + 14});
     if (a.govde)
         d->addWidget(a.govde);
     return w;

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"
@@ -49,9 +50,7 @@ TklTarihAlani::TklTarihAlani(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std:
     setFocusPolicy(ayar_.saltOkunur ? Qt::NoFocus : Qt::TabFocus);
     if (!ayar_.saltOkunur)
         setCursor(Qt::PointingHandCursor);
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(10, 0, 6, 0);
-    dizi->setSpacing(6);
+    auto *dizi = dpxYatayDuzen(this, 6, {10, 0, 6, 0});
     dizi->addWidget(
         new IkonEtiketi(Ikon{0xf133, IkonStili::Cizgi}, 12, QColor::fromRgba(Tema::Palet::gri400), this));
     metin_ = dpxDuzEtiket(QString(), this);

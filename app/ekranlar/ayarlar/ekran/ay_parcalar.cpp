@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -44,8 +45,7 @@ AyKilitliAlan::AyKilitliAlan(const QString &metin, const QString &neden, QWidget
     setStyleSheet(QStringLiteral("#ay-kilitli { background: %1; border: 1px solid %2; border-radius: 10px; }")
                       .arg(Tema::stilRengi(Tema::Palet::gri100), Tema::stilRengi(Tema::Palet::gri200)));
     setMinimumHeight(38);
-    auto *satir = new QHBoxLayout(this);
-    satir->setContentsMargins(12, 0, 10, 0);
+    auto *satir = dpxYatayDuzen(this, -1, {12, 0, 10, 0});
     metin_ = new QLabel(metin.isEmpty() ? QStringLiteral("—") : metin, this);
     metin_->setTextFormat(Qt::PlainText);
     metin_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri700)));
@@ -95,8 +95,7 @@ AyHataKutusu::AyHataKutusu(QWidget *ust) : QWidget(ust) {
     setStyleSheet(
         QStringLiteral("#ay-hata-kutusu { background: %1; border: 1px solid %2; border-radius: 10px; }")
             .arg(Tema::stilRengi(Tema::Palet::kirmizi50), Tema::stilRengi(Tema::Palet::kirmizi200)));
-    auto *satir = new QHBoxLayout(this);
-    satir->setContentsMargins(12, 9, 12, 9);
+    auto *satir = dpxYatayDuzen(this, -1, {12, 9, 12, 9});
     satir->addWidget(new IkonEtiketi(Ikon{0xf071}, 12, QColor(Tema::Palet::kirmizi700), this), 0,
                      Qt::AlignTop);
     metin_ = new QLabel(this);
@@ -123,8 +122,7 @@ AyTarihAlani::AyTarihAlani(std::optional<QDate> tarih, std::function<void(std::o
     setFixedHeight(38);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    auto *satir = new QHBoxLayout(this);
-    satir->setContentsMargins(0, 0, 6, 0);
+    auto *satir = dpxYatayDuzen(this, -1, {0, 0, 6, 0});
     satir->addStretch(1);
     temizle_ = new DpxDugme({.simge = kCarpi,
                              .eylem = [this] { sec(std::nullopt); },
@@ -168,9 +166,7 @@ void AyTarihAlani::paintEvent(QPaintEvent *) {
 }
 
 AyCokSatirGirdi::AyCokSatirGirdi(const QString &metin, QWidget *ust) : QWidget(ust) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(2);
+    auto *dizi = dpxDikeyDuzen(this, 2);
     alan_ = new QPlainTextEdit(this);
     alan_->setObjectName(QStringLiteral("ay-cok-satir"));
     alan_->setTabChangesFocus(true);

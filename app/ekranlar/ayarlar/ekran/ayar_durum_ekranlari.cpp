@@ -8,9 +8,12 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_alani.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
@@ -137,15 +140,10 @@ QCoro::Task<> DurumHali::yukle() {
 
 DurumEkrani::DurumEkrani(Kapsayici &, DurumHali *hali, QWidget *ust) : QWidget(ust), hali_(hali) {
     hali_->setParent(this);
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kok = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     auto *sayfa = new QWidget(kaydirma);
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(18, 18, 18, 18);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(sayfa, 12, {18, 18, 18, 18});
     const DurumHali::Tanim &t = hali_->tanim();
     auto *web = new DpxDugme({.etiket = t.webEtiketi,
                               .simge = Ikon{0xf35d},
@@ -154,10 +152,7 @@ DurumEkrani::DurumEkrani(Kapsayici &, DurumHali *hali, QWidget *ust) : QWidget(u
     web->setObjectName(QStringLiteral("ad-web"));
     d->addWidget(new DpxModulBaslik(
         {.simge = Ikon{0xf085}, .baslik = t.baslik, .altBaslik = t.altBaslik, .eylemler = {web}}, sayfa));
-    cizgi_ = new QProgressBar(sayfa);
-    cizgi_->setRange(0, 0);
-    cizgi_->setTextVisible(false);
-    cizgi_->setFixedHeight(2);
+    cizgi_ = dpxMesgulCizgisi(2, sayfa);
     cizgi_->hide();
     d->addWidget(cizgi_);
     alan_ = new DpxDurumAlani([this]() -> QWidget * { return hali_->icerik(*hali_->veri()); },
@@ -190,8 +185,7 @@ EFaturaDurumHali::EFaturaDurumHali(Kapsayici &oturum, QObject *ust)
 
 QWidget *EFaturaDurumHali::icerik(const Json &veri) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 12, 16, 16);
+    auto *d = dpxDikeyDuzen(govde, -1, {16, 12, 16, 16});
     const QList<Json> kartlar = [&] {
         QList<Json> l;
         const Json &k = azAlan(veri, "kartlar");
@@ -222,9 +216,7 @@ QWidget *EFaturaDurumHali::icerik(const Json &veri) {
     int r = 1;
     for (const Json &e : kartlar) {
         auto *ad = new QWidget(tablo);
-        auto *ad_d = new QVBoxLayout(ad);
-        ad_d->setContentsMargins(0, 0, 0, 0);
-        ad_d->setSpacing(2);
+        auto *ad_d = dpxDikeyDuzen(ad, 2);
         ad_d->addWidget(etiket(metin(e, "ad"), ad, true));
         ad_d->addWidget(etiket(metin(e, "aciklama"), ad, false, true));
         g->addWidget(ad, r, 0);
@@ -235,9 +227,7 @@ QWidget *EFaturaDurumHali::icerik(const Json &veri) {
                             tablo),
                      r, 2);
         auto *durum = new QWidget(tablo);
-        auto *dd = new QHBoxLayout(durum);
-        dd->setContentsMargins(0, 0, 0, 0);
-        dd->setSpacing(6);
+        auto *dd = dpxYatayDuzen(durum, 6);
         const QString dm = efDurumMetni(e);
         dd->addWidget(pil(dm, efTuru(dm), durum));
         if (bayrak(e, "varsayilan"))
@@ -255,10 +245,8 @@ QWidget *EFaturaDurumHali::icerik(const Json &veri) {
         }
         ++r;
     }
-    auto *kaydirma = new QScrollArea(govde);
+    auto *kaydirma = dpxKaydirmaAlani(govde);
     kaydirma->setWidget(tablo);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->viewport()->setAutoFillBackground(false);
     tablo->setAutoFillBackground(false);
@@ -309,14 +297,11 @@ ETicaretDurumHali::ETicaretDurumHali(Kapsayici &oturum, QObject *ust)
 
 QWidget *ETicaretDurumHali::icerik(const Json &veri) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     const QString site = metin(veri, "site_url");
     const bool bagli = !site.isEmpty() && bayrak(veri, "site_anahtar_kayitli");
     auto *siteGovde = new QWidget;
-    auto *sd = new QVBoxLayout(siteGovde);
-    sd->setContentsMargins(16, 8, 16, 16);
+    auto *sd = dpxDikeyDuzen(siteGovde, -1, {16, 8, 16, 16});
     sd->addWidget(etiket(site.isEmpty() ? QStringLiteral("Site adresi tanımlı değil.") : site, siteGovde));
     d->addWidget(
         new DpxKart(new DpxKartBasligi(Ikon{0xf0ac}, DpxRenk(DpxRenk::mavi).koyu(),
@@ -343,8 +328,7 @@ QWidget *ETicaretDurumHali::icerik(const Json &veri) {
             g->addWidget(etiket(metin(k, "ad"), govde), r, 0);
             const QString dm = etDurumMetni(k);
             auto *p = new QWidget(govde);
-            auto *pd = new QHBoxLayout(p);
-            pd->setContentsMargins(0, 0, 0, 0);
+            auto *pd = dpxYatayDuzen(p);
             pd->addWidget(pil(dm, efTuru(dm), p));
             pd->addStretch(1);
             g->addWidget(p, r, 1);

@@ -4,7 +4,10 @@
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon_etiketi.h"
@@ -37,16 +40,11 @@ QList<DpxSekme> ayarlarSekmeleri() {
 }
 
 AyarlarIskelet::AyarlarIskelet(Kapsayici &oturum, Ayar ayar, QWidget *ust) : QWidget(ust) {
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
+    auto *kok = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     kaydirma->setObjectName(QStringLiteral("ayarlar-sayfa"));
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
     auto *sayfa = new QWidget(kaydirma);
-    dizi_ = new QVBoxLayout(sayfa);
-    dizi_->setContentsMargins(18, 18, 18, 18);
-    dizi_->setSpacing(12);
+    dizi_ = dpxDikeyDuzen(sayfa, 12, {18, 18, 18, 18});
     baslik_ = new DpxModulBaslik({.simge = ayar.simge,
                                   .baslik = ayar.baslik,
                                   .altBaslik = ayar.altBaslik,
@@ -56,11 +54,8 @@ AyarlarIskelet::AyarlarIskelet(Kapsayici &oturum, Ayar ayar, QWidget *ust) : QWi
                                   .sekmeSecildi = modulSekmesineGit(oturum)},
                                  sayfa);
     dizi_->addWidget(baslik_);
-    mesgulCizgisi_ = new QProgressBar(sayfa);
+    mesgulCizgisi_ = dpxMesgulCizgisi(2, sayfa);
     mesgulCizgisi_->setObjectName(QStringLiteral("ayarlar-mesgul"));
-    mesgulCizgisi_->setRange(0, 0);
-    mesgulCizgisi_->setTextVisible(false);
-    mesgulCizgisi_->setFixedHeight(2);
     mesgulCizgisi_->hide();
     dizi_->addWidget(mesgulCizgisi_);
     dizi_->addStretch(1);
@@ -119,9 +114,7 @@ DpxDurumKarti *ayDurumKarti(const std::exception_ptr &hata, std::function<void()
 AySerit::AySerit(const QString &mesaj, Ikon simge, bool uyari, QWidget *eylem, QWidget *ust)
     : QWidget(ust), mesaj_(mesaj), uyari_(uyari) {
     const DpxRenk ton(uyari ? DpxRenk::amber : DpxRenk::mavi);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 8, 12, 8);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10, {12, 8, 12, 8});
     d->addWidget(new IkonEtiketi(simge, 14, ton.koyu(), this));
     auto *etiket = new QLabel(mesaj, this);
     etiket->setTextFormat(Qt::PlainText);

@@ -9,6 +9,7 @@
 #include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_liste_ekrani.h"
@@ -148,8 +149,7 @@ BagliCihazlarEkrani::BagliCihazlarEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), yetkili_(kullaniciYonetebilir(oturum)), onay_(cihazOnayi),
       saat_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("BagliCihazlarEkrani"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     liste_ = new DpxListeEkrani(this);
     kok->addWidget(liste_);
     yenile_ = kullaniciSayfasiKur(
@@ -172,9 +172,7 @@ BagliCihazlarEkrani::BagliCihazlarEkrani(Kapsayici &oturum, QWidget *ust)
          DpxSutun::sabit(QString(), 130, true)},
         1100);
     auto *cubuk = new QWidget;
-    auto *satir = new QHBoxLayout(cubuk);
-    satir->setContentsMargins(14, 10, 14, 10);
-    satir->setSpacing(8);
+    auto *satir = dpxYatayDuzen(cubuk, 8, {14, 10, 14, 10});
     ara_ = new DpxGirdi({.ipucu = QStringLiteral("Cihaz, kullanıcı, IP…"),
                          .onEk = new IkonEtiketi(kAraSimge, 12, QColor(Tema::Palet::gri400)),
                          .degisti = [this](const QString &) {

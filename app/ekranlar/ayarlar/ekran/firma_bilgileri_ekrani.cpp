@@ -13,6 +13,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -123,9 +124,7 @@ QWidget *satir(QList<std::pair<QWidget *, int>> hucreler) {
 
 QWidget *kart(Ikon simge, DpxRenk ton, const QString &baslik, QList<QWidget *> satirlar) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 12, 16, 16);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(govde, 12, {16, 12, 16, 16});
     for (QWidget *s : satirlar)
         d->addWidget(s);
     auto *k = new DpxKart(new DpxKartBasligi(simge, ton.koyu(), baslik), govde);
@@ -155,8 +154,7 @@ QCoro::Task<bool> unvanVergiSor(QWidget *baglam, QStringList satirlar) {
 FirmaBilgileriEkrani::FirmaBilgileriEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), kimlik_(&ayIstekKimligi), onay_(unvanVergiSor) {
     setObjectName(QStringLiteral("FirmaBilgileriEkrani"));
-    kok_ = new QVBoxLayout(this);
-    kok_->setContentsMargins(0, 0, 0, 0);
+    kok_ = dpxDikeyDuzen(this);
     yetkili_ = sahip(oturum) || oturumHakki(oturum, AyarlarIstemci::kYonetimYetkisi);
     if (yetkili_) {
         izleme_ = ayFirmaProvider(oturum).izle(0);
@@ -332,16 +330,13 @@ QWidget *FirmaBilgileriEkrani::kartlariKur() {
                                    "kişilerle paylaşınız."));
 
     ulkeYeri_ = new QWidget;
-    auto *ud = new QVBoxLayout(ulkeYeri_);
-    ud->setContentsMargins(0, 0, 0, 0);
+    auto *ud = dpxDikeyDuzen(ulkeYeri_);
 
     logo_ = new FirmaLogoKarti(&oturum_.al<HttpClient>());
     connect(logo_, &FirmaLogoKarti::degisti, this, &FirmaBilgileriEkrani::logoDegisti);
 
     auto *sayfa = new QWidget;
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(sayfa, 14);
     d->addWidget(kart(Ikon{0xf03e}, DpxRenk::mor, QStringLiteral("Firma Logosu"), {logo_}));
     d->addWidget(kart(Ikon{0xf1ad}, DpxRenk::mavi, QStringLiteral("Kurumsal Kimlik"),
                       {satir({{alan(QStringLiteral("name")), 6}, {kimlikAlani, 6}})}));

@@ -6,6 +6,7 @@
 #include "app/ekranlar/ayarlar/veri/ay_kurallari.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/tarvix_shared/core/api/http_client.h"
@@ -69,9 +70,7 @@ FirmaLogoKarti::FirmaLogoKarti(HttpClient *client, QWidget *ust)
 }
 
 void FirmaLogoKarti::kur() {
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(16);
+    auto *d = dpxYatayDuzen(this, 16);
     onizleme_ = new QLabel(this);
     onizleme_->setObjectName(QStringLiteral("logo-onizleme"));
     onizleme_->setFixedSize(kOnizleme, kOnizleme);
@@ -81,16 +80,13 @@ void FirmaLogoKarti::kur() {
     d->addWidget(onizleme_, 0, Qt::AlignTop);
 
     kontroller_ = new QWidget(this);
-    auto *k = new QVBoxLayout(kontroller_);
-    k->setContentsMargins(0, 0, 0, 0);
-    k->setSpacing(8);
+    auto *k = dpxDikeyDuzen(kontroller_, 8);
     bilgi_ = gri(QString(), kontroller_);
     k->addWidget(bilgi_);
 
     auto *kutu = new QWidget(kontroller_);
     kutu->setObjectName(QStringLiteral("logo-birakma"));
-    auto *kd = new QHBoxLayout(kutu);
-    kd->setContentsMargins(0, 0, 0, 0);
+    auto *kd = dpxYatayDuzen(kutu);
     kutuMetni_ = gri(QString(), kutu);
     kd->addWidget(kutuMetni_, 1);
     temizle_ = new DpxDugme({.simge = Ikon{0xf00d},
@@ -109,8 +105,7 @@ void FirmaLogoKarti::kur() {
     k->addWidget(kutu);
 
     auto *satir = new QWidget(kontroller_);
-    auto *sd = new QHBoxLayout(satir);
-    sd->setContentsMargins(0, 0, 0, 0);
+    auto *sd = dpxYatayDuzen(satir);
     adres_ = new DpxGirdi({.ipucu = QStringLiteral("veya logo URL'si (https://…) — sunucuya indirilir"),
                            .degisti =
                                [this](const QString &metin) {

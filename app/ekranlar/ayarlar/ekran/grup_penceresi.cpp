@@ -11,6 +11,7 @@
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -143,9 +144,7 @@ GrupPenceresi::GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QLis
       ilkSecili_(secili_) {
     setObjectName(QStringLiteral("GrupPenceresi"));
     QWidget *govde = DpxPencere::govde();
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(govde, 12);
     QWidget *adKutusu = nullptr;
     ad_ = new DpxGirdi({.metin = grup_ ? grup_->ad : QString(),
                         .ipucu = QStringLiteral("Örn. Depo Ekibi"),
@@ -184,9 +183,7 @@ GrupPenceresi::GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QLis
         auto *b = new Blok{.kod = m.modulKodu, .etiket = m.etiket};
         auto *kutu = new GrupBlogu;
         kutu->setObjectName(QStringLiteral("gf-modul-") + m.modulKodu);
-        auto *kd = new QVBoxLayout(kutu);
-        kd->setContentsMargins(12, 8, 12, 10);
-        kd->setSpacing(8);
+        auto *kd = dpxDikeyDuzen(kutu, 8, {12, 8, 12, 10});
         auto *bas = new QHBoxLayout;
         b->baslik = gpBaslik();
         bas->addWidget(b->baslik, 1);
@@ -212,8 +209,7 @@ GrupPenceresi::GrupPenceresi(Kapsayici &oturum, std::optional<AyGrup> grup, QLis
     }
 
     belirsizBandi_ = new QWidget;
-    auto *bant = new QVBoxLayout(belirsizBandi_);
-    bant->setContentsMargins(0, 0, 0, 0);
+    auto *bant = dpxDikeyDuzen(belirsizBandi_);
     belirsizMetni_ = ayFormEtiketi({}, Tema::Palet::amber800, 12.5);
     bant->addWidget(belirsizMetni_);
     auto *say = new DpxDugme({.etiket = QStringLiteral("Kaydedildi say"), .eylem = [this] {

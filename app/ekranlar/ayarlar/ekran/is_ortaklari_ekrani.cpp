@@ -7,6 +7,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -44,8 +45,7 @@ IzinPenceresi::IzinPenceresi(const QString &baslik, const QString &onayEtiketi, 
           {.baslik = baslik, .govde = govde, .enFazlaGenislik = 640, .birincilEtiket = onayEtiketi}, ust),
       izinler_(moduller, mevcut), ilk_(izinler_) {
     setObjectName(QStringLiteral("IzinPenceresi"));
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(govde);
     auto *izgara = new QWidget;
     auto *g = new QGridLayout(izgara);
     g->setContentsMargins(0, 0, 0, 0);
@@ -130,9 +130,7 @@ const Json *IsOrtaklariEkrani::talep(qint64 id) const {
 
 QWidget *IsOrtaklariEkrani::icerik(const Json &veri) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     auto *kodGovde = new QWidget;
     auto *kd = new QGridLayout(kodGovde);
     kd->setContentsMargins(16, 8, 16, 16);
@@ -202,8 +200,7 @@ QWidget *IsOrtaklariEkrani::icerik(const Json &veri) {
     }
     tablo->satirlariAyarla(satirlar);
     auto *tg = new QWidget;
-    auto *td = new QVBoxLayout(tg);
-    td->setContentsMargins(0, 0, 0, 8);
+    auto *td = dpxDikeyDuzen(tg, -1, {0, 0, 0, 8});
     td->addWidget(tablo);
     d->addWidget(dis::kart(Ikon{0xf0c0}, QStringLiteral("Talepler"), tg));
     return w;

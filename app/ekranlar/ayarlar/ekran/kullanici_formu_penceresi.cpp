@@ -16,6 +16,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_mini_secim.h"
@@ -36,9 +37,7 @@ namespace {
 
 // A tab's page: its parts one under another, aralik apart, a little below the tabs.
 QVBoxLayout *sayfaDuzeni(QWidget *sayfa, int aralik) {
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(0, 4, 0, 0);
-    d->setSpacing(aralik);
+    auto *d = dpxDikeyDuzen(sayfa, aralik, {0, 4, 0, 0});
     return d;
 }
 
@@ -138,9 +137,7 @@ KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFor
       oturum_(oturum), d_(std::move(durum)) {
     setObjectName(QStringLiteral("KullaniciFormuPenceresi"));
     ilk_ = d_.ilkMetinler();
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(govde, 12);
     if (d_.kilitli())
         dizi->addWidget(new AySerit(kKilitNedeni, Ikon{0xf023}, true));
     seridi_ = new DpxSekmeSeridi({}, 0, [this](int i) { sekmeSec(i); });
@@ -155,8 +152,7 @@ KullaniciFormuPenceresi::KullaniciFormuPenceresi(Kapsayici &oturum, KullaniciFor
     // A create whose outcome is open: what happened, and the only ways on.
     belirsizBandi_ = new QWidget;
     belirsizBandi_->setObjectName(QStringLiteral("kf-belirsiz"));
-    auto *bant = new QVBoxLayout(belirsizBandi_);
-    bant->setContentsMargins(0, 0, 0, 0);
+    auto *bant = dpxDikeyDuzen(belirsizBandi_);
     belirsizMetni_ = ayFormEtiketi({}, Tema::Palet::amber800);
     belirsizMetni_->setObjectName(QStringLiteral("kf-belirsiz-metni"));
     bant->addWidget(belirsizMetni_);
@@ -438,9 +434,7 @@ QWidget *KullaniciFormuPenceresi::grupSayfasi() {
         blok->setAttribute(Qt::WA_StyledBackground);
         blok->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 10px; }")
                                 .arg(blok->objectName(), Tema::stilRengi(Tema::Palet::gri200)));
-        auto *bd = new QVBoxLayout(blok);
-        bd->setContentsMargins(12, 8, 12, 8);
-        bd->setSpacing(4);
+        auto *bd = dpxDikeyDuzen(blok, 4, {12, 8, 12, 8});
         auto *bas = new QHBoxLayout;
         bas->addWidget(ayFormEtiketi(m.etiket, Tema::Palet::gri800, 12.5, true), 1);
         QLabel *rolden = ayFormEtiketi(QStringLiteral("ROLDEN"), Tema::Palet::gri400, 10.5, true);

@@ -9,6 +9,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_liste_ekrani.h"
 #include "app/kit/dpx_liste_karti.h"
@@ -38,8 +39,7 @@ QCoro::Task<bool> kitOnayi(QWidget *baglam, QString baslik, QString dugme, DpxOn
 KullaniciGruplariEkrani::KullaniciGruplariEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), yetkili_(kullaniciYonetebilir(oturum)), onay_(kitOnayi) {
     setObjectName(QStringLiteral("KullaniciGruplariEkrani"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     liste_ = new DpxListeEkrani(this);
     kok->addWidget(liste_);
     QList<QWidget *> eylemler;

@@ -14,6 +14,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kpi.h"
@@ -192,8 +193,7 @@ DpxDugme *kullaniciSayfasiKur(DpxListeEkrani *liste, Kapsayici &oturum, bool yet
 KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), onay_(kitOnayi) {
     setObjectName(QStringLiteral("KullanicilarEkrani"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     bool sahip = false;
     if (const AuthNotifier *auth = oturum.bul<AuthNotifier>();
         auth && auth->state().status == AuthStatus::authenticated && auth->state().user) {
@@ -243,9 +243,7 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
          DpxSutun::sabit(QString(), 146, true)},
         1180);
     auto *cubuk = new QWidget;
-    auto *satir = new QHBoxLayout(cubuk);
-    satir->setContentsMargins(14, 10, 14, 10);
-    satir->setSpacing(8);
+    auto *satir = dpxYatayDuzen(cubuk, 8, {14, 10, 14, 10});
     ara_ = new DpxGirdi({.ipucu = QStringLiteral("Ad, soyad, kullanıcı ID, e-posta…"),
                          .onEk = new IkonEtiketi(kAra, 12, QColor(Tema::Palet::gri400)),
                          .degisti = [this](const QString &) {

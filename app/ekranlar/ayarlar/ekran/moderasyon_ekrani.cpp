@@ -7,6 +7,7 @@
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_modul_baslik.h"
@@ -146,9 +147,7 @@ ModerasyonEkrani::ModerasyonEkrani(Kapsayici &oturum, QString sekme, QString dur
     auto *kart = new DpxListeKarti(sutunlar(liste_->sorgu().sekme), kTeamsEnAz);
     kart->setObjectName(QStringLiteral("mod-kart"));
     auto *suzgec = new QWidget;
-    auto *sd = new QHBoxLayout(suzgec);
-    sd->setContentsMargins(14, 12, 14, 8);
-    sd->setSpacing(8);
+    auto *sd = dpxYatayDuzen(suzgec, 8, {14, 12, 14, 8});
     for (const auto &[anahtar, _] : kSekmeler) {
         const QString a = QLatin1String(anahtar);
         auto *cip = new DpxDugme({.eylem = [this, a] { sekmeSec(a); }, .ic = QMargins(12, 6, 12, 6)});

@@ -7,6 +7,7 @@
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 
 #include <QLabel>
@@ -25,9 +26,7 @@ SifrePenceresi::SifrePenceresi(Kapsayici &oturum, AyKullanici kullanici, bool sa
                        ust),
       oturum_(oturum), kullanici_(std::move(kullanici)), sahipKendisi_(sahipKendisi) {
     setObjectName(QStringLiteral("SifrePenceresi"));
-    auto *dizi = new QVBoxLayout(icerik);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(icerik, 12);
     auto *ad = new QLabel(kullanici_.adSoyad(), icerik);
     ad->setTextFormat(Qt::PlainText);
     QFont kalin = ad->font();

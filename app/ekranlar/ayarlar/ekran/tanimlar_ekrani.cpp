@@ -7,6 +7,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
@@ -58,15 +59,11 @@ SiniflandirmaKarti::SiniflandirmaKarti(CariSiniflandirmaKaynagi *kaynak, int tip
     : QWidget(ust), kaynak_(kaynak), tip_(tip), liste_(std::move(liste)), duzenleyebilir_(duzenleyebilir),
       onay_(std::move(onay)) {
     setObjectName(QStringLiteral("tanim-kart-%1").arg(tip));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(16, 10, 16, 16);
-    g->setSpacing(8);
+    auto *g = dpxDikeyDuzen(govde, 8, {16, 10, 16, 16});
     auto *serit = new QWidget(govde);
-    auto *sd = new QHBoxLayout(serit);
-    sd->setContentsMargins(0, 0, 0, 0);
+    auto *sd = dpxYatayDuzen(serit);
     yeni_ = new DpxGirdi({.ipucu = QStringLiteral("Yeni sınıflandırma (örn. Toptan, VIP)"),
                           .degisti = [this](const QString &m) { yeniMetin_ = m; },
                           .enter =
@@ -95,9 +92,7 @@ SiniflandirmaKarti::SiniflandirmaKarti(CariSiniflandirmaKaynagi *kaynak, int tip
     hataSatiri_->setPalette(p);
     g->addWidget(hataSatiri_);
     auto *satirlar = new QWidget(govde);
-    satirlar_ = new QVBoxLayout(satirlar);
-    satirlar_->setContentsMargins(0, 0, 0, 0);
-    satirlar_->setSpacing(2);
+    satirlar_ = dpxDikeyDuzen(satirlar, 2);
     g->addWidget(satirlar);
     baslik_ = new DpxKartBasligi(Ikon{0xf02c}, DpxRenk(tip == 1 ? DpxRenk::mavi : DpxRenk::mor).koyu(),
                                  QStringLiteral("Sınıflandırma %1").arg(tip),
@@ -150,9 +145,7 @@ void SiniflandirmaKarti::ciz() {
 QWidget *SiniflandirmaKarti::satir(const CariSiniflandirma &s) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("tanim-satir-%1").arg(s.id));
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 4, 0, 4);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8, {0, 4, 0, 4});
     if (duzenlenen_ == s.id) {
         auto *g = new DpxGirdi({.metin = duzenMetni_,
                                 .degisti = [this](const QString &m) { duzenMetni_ = m; },
@@ -357,8 +350,7 @@ void SiniflandirmaKarti::yazimBitti(const std::exception_ptr &hata, const QStrin
 TanimlarEkrani::TanimlarEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), kaynak_(&cariSiniflandirmaKaynagi(oturum)), onay_(kitOnayi) {
     setObjectName(QStringLiteral("TanimlarEkrani"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kok = dpxDikeyDuzen(this);
     const CariSiniflandirmaKaynagi::Yetki yetki = kaynak_->yetki();
     duzenleyebilir_ = yetki.duzenle;
     QList<QWidget *> eylemler;
@@ -383,9 +375,7 @@ TanimlarEkrani::TanimlarEkrani(Kapsayici &oturum, QWidget *ust)
         this);
     kok->addWidget(iskelet_);
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(12);
+    auto *g = dpxDikeyDuzen(govde, 12);
     auto *git = new DpxDugme({.etiket = QStringLiteral("Firma Bilgileri"), .eylem = [this] {
                                   ekranaGit(oturum_, QStringLiteral("/ayarlar/firma-bilgileri"));
                               }});

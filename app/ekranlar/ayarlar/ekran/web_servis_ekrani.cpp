@@ -8,7 +8,9 @@
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_renk.h"
 #include "app/kit/dpx_tablo.h"
@@ -103,18 +105,14 @@ QWidget *WebServisEkrani::icerik(const Json &veri) {
 QWidget *WebServisEkrani::sozlesmeKarti(const Json &veri) {
     const Json &s = azAlan(veri, "sozlesme");
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 8, 16, 16);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(govde, 12, {16, 8, 16, 16});
     auto *metin = dis::metin(wsSozlesmeMetni(azS(azAlan(s, "metin"))), false, true);
     metin->setObjectName(QStringLiteral("ws-sozlesme-metni"));
     // A short text starts at the top of its box, off its edges, not in the middle of it.
     metin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     metin->setContentsMargins(12, 10, 12, 10);
-    auto *kaydirma = new QScrollArea;
+    auto *kaydirma = dpxKaydirmaAlani();
     kaydirma->setWidget(metin);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setMaximumHeight(340);
     d->addWidget(kaydirma);
     auto *kutu = new DpxOnayKutusu(tik_, QStringLiteral("Sözleşmeyi okudum, firma adına kabul ediyorum."),
@@ -136,12 +134,9 @@ QWidget *WebServisEkrani::sozlesmeKarti(const Json &veri) {
 
 QWidget *WebServisEkrani::kullanicilar(const Json &veri) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     auto *firmaGovde = new QWidget;
-    auto *fd = new QVBoxLayout(firmaGovde);
-    fd->setContentsMargins(16, 8, 16, 16);
+    auto *fd = dpxDikeyDuzen(firmaGovde, -1, {16, 8, 16, 16});
     auto *firma = dis::metin(azS(azAlan(veri, "firma_id")), true, true);
     firma->setObjectName(QStringLiteral("ws-firma-id"));
     fd->addWidget(firma);
@@ -204,8 +199,7 @@ QWidget *WebServisEkrani::kullanicilar(const Json &veri) {
     }
     tablo_->satirlariAyarla(satirlar);
     auto *kg = new QWidget;
-    auto *kd = new QVBoxLayout(kg);
-    kd->setContentsMargins(0, 0, 0, 8);
+    auto *kd = dpxDikeyDuzen(kg, -1, {0, 0, 0, 8});
     kd->addWidget(tablo_);
     d->addWidget(dis::kart(Ikon{0xf0c0}, QStringLiteral("Kullanıcılar"), kg));
     return w;

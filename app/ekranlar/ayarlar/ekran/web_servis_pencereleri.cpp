@@ -9,6 +9,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -70,9 +71,7 @@ KullaniciPenceresi::KullaniciPenceresi(Kapsayici &oturum, Json gruplar, std::opt
     const Json k = kullanici.value_or(Json::object());
     if (kullanici)
         id_ = azI(azAlan(k, "id"));
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(govde, 12);
     ad_ = new DpxGirdi({.metin = azS(azAlan(k, "ad")), .otomatikOdak = true});
     ad_->setObjectName(QStringLiteral("ws-ad"));
     eposta_ = new DpxGirdi({.metin = azS(azAlan(k, "eposta"))});
@@ -86,9 +85,7 @@ KullaniciPenceresi::KullaniciPenceresi(Kapsayici &oturum, Json gruplar, std::opt
                 secili_ << azS(s);
     ilkSecili_ = secili_;
     auto *izinler = new QWidget;
-    auto *iz = new QVBoxLayout(izinler);
-    iz->setContentsMargins(0, 0, 0, 0);
-    iz->setSpacing(4);
+    auto *iz = dpxDikeyDuzen(izinler, 4);
     for (const auto &[grup, liste] : wsKapsamGruplari(Json{{"kapsam_gruplari", gruplar}})) {
         auto *b = dis::metin(grup);
         QFont f = b->font();
@@ -118,8 +115,7 @@ KullaniciPenceresi::KullaniciPenceresi(Kapsayici &oturum, Json gruplar, std::opt
 
     belirsizBandi_ = new QWidget;
     belirsizBandi_->setObjectName(QStringLiteral("ws-belirsiz"));
-    auto *bant = new QVBoxLayout(belirsizBandi_);
-    bant->setContentsMargins(0, 0, 0, 0);
+    auto *bant = dpxDikeyDuzen(belirsizBandi_);
     belirsizMetni_ = dis::metin({});
     belirsizMetni_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800)));
     bant->addWidget(belirsizMetni_);
@@ -313,8 +309,7 @@ QCoro::Task<std::optional<WsKayitSonucu>> KullaniciPenceresi::ac(QWidget *baglam
 
 QCoro::Task<std::optional<bool>> wsYenilemeSor(QWidget *baglam) {
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(govde);
     d->addWidget(
         dis::metin(QStringLiteral("Eski anahtar 24 saat daha çalışabilir ya da hemen kapatılabilir.")));
     auto *pencere = new DpxPencere({.baslik = QStringLiteral("Anahtar yenilensin mi?"),
@@ -353,15 +348,12 @@ AnahtarPenceresi::AnahtarPenceresi(const QString &mesaj, const Json &data, QWidg
     for (const char *a : {"vazgec", "kapat"})
         if (QWidget *w = findChild<QWidget *>(QLatin1String(a)))
             w->hide();
-    auto *d = new QVBoxLayout(govde());
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(govde(), 10);
     d->addWidget(kirmizi(
         QStringLiteral("Gizli anahtar yalnız şimdi gösterilir. Kopyalayıp güvenli bir yere kaydedin.")));
     for (const auto &[etiket, deger] : wsAnahtarSatirlari(data)) {
         auto *satir = new QWidget;
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 0, 0, 0);
+        auto *sd = dpxYatayDuzen(satir);
         auto *e = dis::metin(etiket);
         e->setMinimumWidth(110);
         sd->addWidget(e);

@@ -8,6 +8,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -33,8 +34,7 @@ WebhookPenceresi::WebhookPenceresi(Kapsayici &oturum, qint64 kullaniciId, QWidge
                  ust),
       oturum_(oturum), kullaniciId_(kullaniciId), icerik_(govde) {
     setObjectName(QStringLiteral("WebhookPenceresi"));
-    new QVBoxLayout(icerik_);
-    icerik_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxDikeyDuzen(icerik_);
     ciz();
     yukle();
 }
@@ -81,8 +81,7 @@ void WebhookPenceresi::ciz() {
             const QString kimlik = QString::number(id);
             auto *satir = new QWidget;
             satir->setObjectName(QStringLiteral("wh-uc-") + kimlik);
-            auto *sd = new QHBoxLayout(satir);
-            sd->setContentsMargins(0, 6, 0, 6);
+            auto *sd = dpxYatayDuzen(satir, -1, {0, 6, 0, 6});
             auto *sol = new QVBoxLayout;
             sol->setSpacing(2);
             const QString adres = azS(azAlan(u, "url"));

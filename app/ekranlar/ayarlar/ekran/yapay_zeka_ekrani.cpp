@@ -5,6 +5,7 @@
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/sarmali_duzen.h"
@@ -32,8 +33,7 @@ DpxTablo *tablo(QList<DpxSutun> sutunlar, qreal enAz, QList<DpxSatir> satirlar, 
 
 QWidget *sar(QWidget *w) {
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(0, 0, 0, 8);
+    auto *d = dpxDikeyDuzen(g, -1, {0, 0, 0, 8});
     d->addWidget(w);
     return g;
 }
@@ -79,9 +79,7 @@ YapayZekaEkrani::~YapayZekaEkrani() = default;
 QWidget *YapayZekaEkrani::icerik(const Json &veri) {
     const bool yonetici = yzYonetici(veri);
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
 
     auto *kutucuklar = new QWidget;
     auto *kd = new SarmaliDuzen(10, 10, false, kutucuklar);
@@ -112,8 +110,7 @@ QWidget *YapayZekaEkrani::icerik(const Json &veri) {
     d->addWidget(kutucuklar);
 
     auto *adresGovde = new QWidget;
-    auto *ad = new QHBoxLayout(adresGovde);
-    ad->setContentsMargins(16, 8, 16, 16);
+    auto *ad = dpxYatayDuzen(adresGovde, -1, {16, 8, 16, 16});
     auto *adres = dis::metin(azS(azAlan(veri, "mcp_adres")), true, true);
     adres->setObjectName(QStringLiteral("yz-adres"));
     ad->addWidget(adres, 1);

@@ -12,6 +12,8 @@
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_sarmali_etiket.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -100,9 +102,7 @@ DestekDetayPaneli::DestekDetayPaneli(Kapsayici &oturum, qint64 id, std::function
                                      Yuklendi yuklendi, QWidget *ust)
     : QWidget(ust), oturum_(oturum), id_(id), geri_(std::move(geri)), yuklendi_(std::move(yuklendi)) {
     setObjectName(QStringLiteral("destek-detay-%1").arg(id));
-    duzen_ = new QVBoxLayout(this);
-    duzen_->setContentsMargins(0, 0, 0, 0);
-    duzen_->setSpacing(0);
+    duzen_ = dpxDikeyDuzen(this, 0);
     bekci_ = new FormBekcisi(&oturum_, this, this);
     bekci_->metinAyarla(QStringLiteral("Yanıt kutusunda gönderilmemiş bir mesajınız var."));
     bekci_->ipucuAyarla(QStringLiteral("Göndermek için \"Vazgeç\"i seçip \"Gönder\"e basın."));
@@ -170,8 +170,7 @@ void DestekDetayPaneli::ciz() {
         bant->setObjectName(QStringLiteral("destekCozuldu"));
         bant->setStyleSheet(QStringLiteral("#destekCozuldu { background: %1; border-top: 1px solid %2; }")
                                 .arg(Tema::stilRengi(P::turkuaz50), Tema::stilRengi(P::gri200)));
-        auto *bd = new QHBoxLayout(bant);
-        bd->setContentsMargins(14, 10, 14, 10);
+        auto *bd = dpxYatayDuzen(bant, -1, {14, 10, 14, 10});
         bd->addWidget(
             yazi(QStringLiteral("Sorununuz çözüldü mü? Ekibimiz bu talebi çözüldü olarak işaretledi. "
                                 "Onaylarsanız talep kapanır; sorun devam ediyorsa aşağıya yazın, talep "
@@ -226,8 +225,7 @@ void DestekDetayPaneli::altKur(const QString &durum) {
 
 QWidget *DestekDetayPaneli::baslik(const DestekTalep &t) {
     auto *b = new QWidget;
-    auto *d = new QHBoxLayout(b);
-    d->setContentsMargins(16, 14, 12, 12);
+    auto *d = dpxYatayDuzen(b, -1, {16, 14, 12, 12});
     if (geri_) {
         auto *geri =
             new DpxDugme({.simge = Ikon{0xf060}, .eylem = geri_, .ipucu = QStringLiteral("Listeye dön")});
@@ -287,9 +285,7 @@ QWidget *DestekDetayPaneli::baslik(const DestekTalep &t) {
 }
 
 QWidget *DestekDetayPaneli::mesajlar(const DestekDetay &d) {
-    auto *alan = new QScrollArea;
-    alan->setWidgetResizable(true);
-    alan->setFrameShape(QFrame::NoFrame);
+    auto *alan = dpxKaydirmaAlani();
     auto *ic = new QWidget;
     ic->setObjectName(QStringLiteral("destekMesajlar"));
     // The background by palette: a style sheet here would polish every widget of every message
@@ -298,9 +294,7 @@ QWidget *DestekDetayPaneli::mesajlar(const DestekDetay &d) {
     QPalette zemin = ic->palette();
     zemin.setColor(QPalette::Window, QColor::fromRgb(P::gri50));
     ic->setPalette(zemin);
-    auto *l = new QVBoxLayout(ic);
-    l->setContentsMargins(16, 12, 16, 12);
-    l->setSpacing(10);
+    auto *l = dpxDikeyDuzen(ic, 10, {16, 12, 16, 12});
     l->addStretch();
     if (d.mesajlar.isEmpty())
         l->addWidget(yazi(QStringLiteral("Henüz mesaj yok."), 13, 400, P::gri500), 0, Qt::AlignCenter);
@@ -319,9 +313,7 @@ QWidget *DestekDetayPaneli::mesajlar(const DestekDetay &d) {
         auto *balon = new MesajBalonu(admin ? P::beyaz : P::mavi50, admin ? P::mor300 : P::mavi100);
         balon->setObjectName(QStringLiteral("m%1").arg(m.id));
         balon->setMaximumWidth(640);
-        auto *bd = new QVBoxLayout(balon);
-        bd->setContentsMargins(12, 8, 12, 10);
-        bd->setSpacing(4);
+        auto *bd = dpxDikeyDuzen(balon, 4, {12, 8, 12, 10});
         QString ad = m.gonderenAd.isEmpty()
                          ? (admin ? QStringLiteral("Tarvix Destek Ekibi") : QStringLiteral("Kullanıcı"))
                          : m.gonderenAd;
@@ -399,9 +391,7 @@ _YenidenAcKarti::_YenidenAcKarti(const DestekTalep &talep, std::function<QCoro::
                                  QWidget *ust)
     : QWidget(ust), ac_(std::move(ac)) {
     setObjectName(QStringLiteral("destekYenidenAc"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 12, 16, 12);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(this, 6, {16, 12, 16, 12});
     QString baslikMetni = QStringLiteral("Bu talep kapatıldı");
     if (talep.puan)
         baslikMetni += QStringLiteral("  ") + yildizlar(*talep.puan);

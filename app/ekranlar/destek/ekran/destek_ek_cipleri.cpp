@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QFrame>
@@ -17,10 +18,7 @@ namespace P = Tema::Palet;
 
 void destekEkCipleriniCiz(QLayout *duzen, const QList<DestekEkAdayi> &ekler, bool etkin,
                           const std::function<void(const DestekEkAdayi &)> &kaldir) {
-    while (QLayoutItem *o = duzen->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(duzen);
     for (const DestekEkAdayi &e : ekler) {
         auto *cip = new QFrame;
         cip->setObjectName(QStringLiteral("destekCip"));
@@ -28,8 +26,7 @@ void destekEkCipleriniCiz(QLayout *duzen, const QList<DestekEkAdayi> &ekler, boo
         cip->setStyleSheet(
             QStringLiteral("#destekCip { background: %1; border: 1px solid %2; border-radius: 8px; }")
                 .arg(Tema::stilRengi(P::gri50), Tema::stilRengi(P::gri200)));
-        auto *cd = new QHBoxLayout(cip);
-        cd->setContentsMargins(8, 4, 4, 4);
+        auto *cd = dpxYatayDuzen(cip, -1, {8, 4, 4, 4});
         cd->addWidget(new IkonEtiketi(Ikon{e.tur == DestekEkTuru::pdf ? char32_t(0xf1c1) : char32_t(0xf1c5)},
                                       13, QColor::fromRgb(P::gri600)));
         auto *ad = new QLabel;

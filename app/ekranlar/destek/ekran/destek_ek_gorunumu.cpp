@@ -10,6 +10,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QBuffer>
@@ -74,8 +75,7 @@ DestekEkGorunumu::DestekEkGorunumu(Kapsayici &oturum, DestekEk ek, QWidget *ust)
     setMaximumWidth(280);
     setStyleSheet(QStringLiteral("#destekEk { background: %1; border: 1px solid %2; border-radius: 8px; }")
                       .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri200)));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(10, 8, 8, 8);
+    auto *d = dpxYatayDuzen(this, -1, {10, 8, 8, 8});
     const bool pdf = ek_.mime == u"application/pdf";
     d->addWidget(new IkonEtiketi(Ikon{pdf ? char32_t(0xf1c1) : char32_t(0xf15b)}, 20,
                                  QColor::fromRgb(pdf ? P::kirmizi600 : P::gri500)));
@@ -224,8 +224,7 @@ QCoro::Task<> destekGorselOnizle(QWidget *baglam, Kapsayici &oturum, QByteArray 
     const QWidget *pencere = baglam ? baglam->window() : nullptr;
     const QSize alan = pencere ? pencere->size() : QSize(1180, 860);
     kutu->setFixedSize(std::min(1180, int(alan.width() * 0.92)), std::min(860, int(alan.height() * 0.90)));
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(16, 12, 16, 16);
+    auto *d = dpxDikeyDuzen(kutu, -1, {16, 12, 16, 16});
     auto *ust = new QHBoxLayout;
     ust->addWidget(new IkonEtiketi(Ikon{0xf03e}, 16, QColor::fromRgb(P::gri600)));
     auto *ad = new QLabel;

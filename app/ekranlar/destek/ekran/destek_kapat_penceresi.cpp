@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -59,9 +60,7 @@ QLabel *metin(const QString &t, int boyut, bool kalin, QRgb renk) {
 } // namespace
 
 _KapatPenceresi::_KapatPenceresi(bool cozuldu, QWidget *ust) : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10);
     d->addWidget(metin(cozuldu
                            ? QStringLiteral("Onaylarsanız talep kapanır. Aynı konu tekrar ederse daha sonra "
                                             "yeniden açabilirsiniz.")

@@ -13,6 +13,8 @@
 #include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -134,9 +136,7 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     ++acikMerkezler();
     if (ayar.seciliId > 0)
         secili_ = ayar.seciliId;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(20, 16, 20, 16);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12, {20, 16, 20, 16});
 
     auto *baslik = new DestekKart(16);
     auto *bd = new QHBoxLayout;
@@ -158,19 +158,14 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     d->addWidget(baslik);
 
     ana_ = new QWidget;
-    auto *ad = new QVBoxLayout(ana_);
-    ad->setContentsMargins(0, 0, 0, 0);
-    ad->setSpacing(12);
+    auto *ad = dpxDikeyDuzen(ana_, 12);
     sayaclar_ = new QWidget;
-    auto *sd = new QHBoxLayout(sayaclar_);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(8);
+    auto *sd = dpxYatayDuzen(sayaclar_, 8);
     for (const char *deger : kDurumSirasi) {
         const QString v = QString::fromLatin1(deger);
         auto *k = new Tiklanir([this, v] { sorguDegis(liste_->sorgu().copyWith({.durum = v})); });
         k->setObjectName(QStringLiteral("destek-sayac-") + (v.isEmpty() ? QStringLiteral("tumu") : v));
-        auto *kd = new QVBoxLayout(k);
-        kd->setContentsMargins(12, 8, 12, 8);
+        auto *kd = dpxDikeyDuzen(k, -1, {12, 8, 12, 8});
         kd->addWidget(yazi(QString(), 20, 700, P::gri400));
         kd->addWidget(yazi(QString(), 12, 500, P::gri600));
         sayacKartlari_.append(k);
@@ -179,8 +174,7 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     ad->addWidget(sayaclar_);
 
     suzgecSatiri_ = new QWidget;
-    auto *suzgec = new QHBoxLayout(suzgecSatiri_);
-    suzgec->setContentsMargins(0, 0, 0, 0);
+    auto *suzgec = dpxYatayDuzen(suzgecSatiri_);
     kategori_ = new QComboBox;
     kategori_->setObjectName(QStringLiteral("destek-kategori"));
     kategori_->setMaximumWidth(280);
@@ -222,14 +216,10 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     mesgulCizgi_->setFixedHeight(2);
     mesgulCizgi_->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(P::mavi600)));
     listeDuzeni_->addWidget(mesgulCizgi_);
-    kaydirma_ = new QScrollArea;
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_ = dpxKaydirmaAlani();
     listeDuzeni_->addWidget(kaydirma_, 1);
     satirGovdesi_ = new QWidget;
-    auto *sg = new QVBoxLayout(satirGovdesi_);
-    sg->setContentsMargins(0, 0, 0, 0);
-    sg->setSpacing(0);
+    auto *sg = dpxDikeyDuzen(satirGovdesi_, 0);
     yenilemeSeridi_ = new DestekSerit(QString(), true);
     yenilemeSeridi_->hide();
     sg->addWidget(yenilemeSeridi_);
@@ -248,8 +238,7 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     listeDuzeni_->addWidget(satirGovdesi_, 1);
     govde->addWidget(listePaneli_);
     detayAlani_ = new QWidget;
-    detayDuzeni_ = new QVBoxLayout(detayAlani_);
-    detayDuzeni_->setContentsMargins(0, 0, 0, 0);
+    detayDuzeni_ = dpxDikeyDuzen(detayAlani_);
     govde->addWidget(detayAlani_, 1);
     ad->addLayout(govde, 1);
     d->addWidget(ana_, 1);
@@ -579,9 +568,7 @@ void DestekMerkeziEkrani::ciz() {
 
     // The body: the status card before any rows, or the empty state.
     auto *yeni = new QWidget;
-    auto *yd = new QVBoxLayout(yeni);
-    yd->setContentsMargins(0, 0, 0, 0);
-    yd->setSpacing(0);
+    auto *yd = dpxDikeyDuzen(yeni, 0);
     if (yenileme)
         yd->addWidget(
             new DestekSerit(QStringLiteral("Liste yenilenemedi: ") + destekHataMetni(yenileme), true));
@@ -592,8 +579,7 @@ void DestekMerkeziEkrani::ciz() {
                       1);
     } else {
         auto *bos = new QWidget;
-        auto *bd = new QVBoxLayout(bos);
-        bd->setContentsMargins(24, 32, 24, 32);
+        auto *bd = dpxDikeyDuzen(bos, -1, {24, 32, 24, 32});
         auto *l = yazi(q.filtreli() ? QStringLiteral("Bu filtreye uyan talep bulunamadı.")
                                     : QStringLiteral("Henüz bir destek talebiniz yok."),
                        13, 500, P::gri600);

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -29,9 +30,7 @@ DestekKart::DestekKart(int ic, QWidget *ust) : QFrame(ust) {
     setObjectName(QStringLiteral("destekKart"));
     setStyleSheet(QStringLiteral("#destekKart { background: %1; border: 1px solid %2; border-radius: 12px; }")
                       .arg(renk(P::beyaz), renk(P::gri200)));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(ic, ic, ic, ic);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(this, 10, {ic, ic, ic, ic});
 }
 
 DestekSerit::DestekSerit(const QString &metin, bool hata, QWidget *ust) : QFrame(ust) {
@@ -39,9 +38,7 @@ DestekSerit::DestekSerit(const QString &metin, bool hata, QWidget *ust) : QFrame
     setObjectName(QStringLiteral("destekSerit"));
     setStyleSheet(QStringLiteral("#destekSerit { background: %1; border: 1px solid %2; border-radius: 9px; }")
                       .arg(renk(hata ? P::kirmizi50 : P::amber50), renk(hata ? P::kirmizi200 : P::amber200)));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(10, 8, 10, 8);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(this, 8, {10, 8, 10, 8});
     d->addWidget(new IkonEtiketi(Ikon{0xf071}, 13, QColor::fromRgb(yazi)), 0, Qt::AlignTop);
     etiket_ = new QLabel(metin);
     etiket_->setTextFormat(Qt::PlainText);
@@ -121,8 +118,7 @@ DestekRozet *DestekRozet::yeni(qint64 n, QWidget *ust) {
 DestekDurumKarti::DestekDurumKarti(std::exception_ptr hata, std::function<void()> tekrar,
                                    std::function<void()> geri, QString webRotasi, QWidget *ust)
     : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     if (!hata) {
         d->addWidget(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::ortali));
         return;

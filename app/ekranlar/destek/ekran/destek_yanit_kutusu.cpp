@@ -10,6 +10,7 @@
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -60,9 +61,7 @@ _YanitKutusu::_YanitKutusu(Kapsayici &oturum, qint64 talepId, QWidget *ust)
     setObjectName(QStringLiteral("destekYanit"));
     setAcceptDrops(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8, {14, 12, 14, 12});
     alan_ = new QPlainTextEdit;
     alan_->setObjectName(QStringLiteral("destek-yanit"));
     alan_->setPlaceholderText(QStringLiteral("Eklemek istediğiniz bilgi ya da sorunuz..."));
@@ -89,8 +88,7 @@ _YanitKutusu::_YanitKutusu(Kapsayici &oturum, qint64 talepId, QWidget *ust)
     retKutusu_->setObjectName(QStringLiteral("destekRet"));
     retKutusu_->setStyleSheet(stil("#destekRet { background: %1; border: 1px solid %2; border-radius: 9px; }",
                                    P::kirmizi50, P::kirmizi200));
-    auto *rd = new QHBoxLayout(retKutusu_);
-    rd->setContentsMargins(10, 8, 6, 8);
+    auto *rd = dpxYatayDuzen(retKutusu_, -1, {10, 8, 6, 8});
     retMetni_ = new QLabel;
     retMetni_->setTextFormat(Qt::PlainText);
     retMetni_->setWordWrap(true);

@@ -13,6 +13,7 @@
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/ikon_etiketi.h"
@@ -89,9 +90,7 @@ public:
     KategoriCipi(const DestekSecenek &s, std::function<void()> eylem) : Tiklanir(std::move(eylem)) {
         setObjectName(QStringLiteral("destek-kategori-") + s.deger);
         setCursor(Qt::PointingHandCursor);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(10, 6, 12, 6);
-        d->setSpacing(6);
+        auto *d = dpxYatayDuzen(this, 6, {10, 6, 12, 6});
         d->addWidget(new IkonEtiketi(destekKategoriFaIkonu(s.deger), 12, QColor::fromRgb(P::mavi600)));
         etiket_ = new QLabel(s.etiket);
         etiket_->setTextFormat(Qt::PlainText);
@@ -150,9 +149,7 @@ DestekYeniTalepPenceresi::DestekYeniTalepPenceresi(Kapsayici &oturum, DestekSozl
                      [](const DestekSecenek &s) { return s.deger == u"teknik"; }))
         kategori_ = sozluk_.kategoriler.first().deger;
 
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8);
     d->addWidget(yazi(QStringLiteral("Tarvix ekibi yanıtladığında burada ve e-postanızda görürsünüz."), 12,
                       400, P::gri500));
 
@@ -246,8 +243,7 @@ DestekYeniTalepPenceresi::DestekYeniTalepPenceresi(Kapsayici &oturum, DestekSozl
     retKutusu_->setStyleSheet(
         QStringLiteral("#destekRet { background: %1; border: 1px solid %2; border-radius: 9px; }")
             .arg(renk(P::kirmizi50), renk(P::kirmizi200)));
-    auto *rd = new QHBoxLayout(retKutusu_);
-    rd->setContentsMargins(10, 8, 6, 8);
+    auto *rd = dpxYatayDuzen(retKutusu_, -1, {10, 8, 6, 8});
     retMetni_ = yazi(QString(), 12, 400, P::kirmizi700);
     rd->addWidget(retMetni_, 1);
     rd->addWidget(new DpxDugme({.simge = Ikon{0xf00d},
@@ -354,9 +350,7 @@ QWidget *DestekYeniTalepPenceresi::_dosyaAlani() {
     alan->setStyleSheet(
         QStringLiteral("#destekDosyaAlani { background: %1; border: 1px dashed %2; border-radius: 10px; }")
             .arg(renk(P::gri50), renk(P::gri300)));
-    auto *d = new QVBoxLayout(alan);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(2);
+    auto *d = dpxDikeyDuzen(alan, 2, {14, 12, 14, 12});
     dosyaYazisi_ = yazi(QString(), 13, 600, P::gri700);
     dosyaYazisi_->setAlignment(Qt::AlignCenter);
     d->addWidget(dosyaYazisi_);
@@ -371,8 +365,7 @@ QWidget *DestekYeniTalepPenceresi::_dosyaAlani() {
 
 QWidget *DestekYeniTalepPenceresi::ekranSatiri() {
     auto *kutu = new QWidget;
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(kutu);
     ipucu_ =
         yazi(QStringLiteral("İpucu: Sorunu yaşadığınız ekrandayken Destek Merkezi'ni açarsanız o ekranın "
                             "görüntüsünü buradan tek tıkla ekleyebilirsiniz."),
@@ -380,9 +373,7 @@ QWidget *DestekYeniTalepPenceresi::ekranSatiri() {
     d->addWidget(ipucu_);
     auto *satir = new QFrame;
     satir->setObjectName(QStringLiteral("destekEkranSatiri"));
-    auto *sd = new QHBoxLayout(satir);
-    sd->setContentsMargins(10, 8, 10, 8);
-    sd->setSpacing(10);
+    auto *sd = dpxYatayDuzen(satir, 10, {10, 8, 10, 8});
     ekranKutusu_ = new QCheckBox;
     ekranKutusu_->setObjectName(QStringLiteral("destek-yeni-ekran"));
     connect(ekranKutusu_, &QCheckBox::toggled, this, [this] { durumuCiz(); });

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -45,9 +46,7 @@ QString tireYoksa(const QString &m) {
 CsZamanSatiri::CsZamanSatiri(const CsGecmisSatiri &s, bool son, QWidget *ust)
     : QWidget(ust), nokta_(QColor::fromRgba(csDurumRenk(s.yeniDurum).second)), son_(son) {
     setObjectName(QStringLiteral("zamanSatiri"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(26, 0, 0, son ? 0 : 14);
-    d->setSpacing(2);
+    auto *d = dpxDikeyDuzen(this, 2, {26, 0, 0, son ? 0 : 14});
     QLabel *baslik = yazi(baslikMetni(s), 13, QFont::Bold, s.geriAlindi ? gri400 : gri900, this);
     baslik->setObjectName(QStringLiteral("baslik"));
     QFont f = baslik->font();
@@ -96,8 +95,7 @@ void CsZamanSatiri::paintEvent(QPaintEvent *) {
 CsDetayIcerigi::CsDetayIcerigi(Kapsayici &oturum, qint64 id, QWidget *ust)
     : QWidget(ust), oturum_(oturum), id_(id), izleme_(csDetayProvider(oturum).izle(id)) {
     setObjectName(QStringLiteral("csDetay"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &CsDetayIcerigi::yenile);
     yenile();
 }
@@ -172,9 +170,7 @@ void CsDetayIcerigi::yenile() {
 QWidget *CsDetayIcerigi::kayitGovdesi(const CsDetay &d) {
     const CekSenet &k = d.kayit;
     auto *w = new QWidget;
-    auto *kok = new QVBoxLayout(w);
-    kok->setContentsMargins(20, 4, 20, 20);
-    kok->setSpacing(10);
+    auto *kok = dpxDikeyDuzen(w, 10, {20, 4, 20, 20});
 
     auto *ust = new QHBoxLayout;
     ust->addWidget(new CsDurumRozeti(k.durum, k.durumEtiket, w));
@@ -193,8 +189,7 @@ QWidget *CsDetayIcerigi::kayitGovdesi(const CsDetay &d) {
         r->setStyleSheet(
             QStringLiteral("#alanSatiri { border-bottom: 1px solid %1; }").arg(Tema::stilRengi(gri100)));
         r->setProperty("etiket", etiket);
-        auto *rd = new QHBoxLayout(r);
-        rd->setContentsMargins(0, 7, 0, 7);
+        auto *rd = dpxYatayDuzen(r, -1, {0, 7, 0, 7});
         QLabel *e = yazi(etiket, 12, QFont::Normal, gri500, r);
         e->setFixedWidth(110);
         rd->addWidget(e);

@@ -14,8 +14,10 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_otomatik.h"
@@ -50,9 +52,7 @@ CsPencereGovdesi::CsPencereGovdesi(Kapsayici &oturum, CsYazici *yazici, QWidget 
     : QWidget(ust), oturum_(oturum), yazici_(yazici),
       izleme_(std::make_unique<Izleme>(Izleme{csSecenekProvider(oturum).izle(0)})) {
     yazici_->setParent(this);
-    kok_ = new QVBoxLayout(this);
-    kok_->setContentsMargins(0, 0, 0, 0);
-    kok_->setSpacing(12);
+    kok_ = dpxDikeyDuzen(this, 12);
     connect(&izleme_->secenek.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
     connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, [this] { yenile(); });
     connect(yazici_, &CsYazici::degisti, this, [this] { bandiCiz(); });
@@ -253,9 +253,7 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
                                       },
                                   .ic = {8, 4, 8, 4}});
     auto *duzenlemeSatiri = new QWidget(this);
-    auto *dd = new QHBoxLayout(duzenlemeSatiri);
-    dd->setContentsMargins(0, 0, 0, 0);
-    dd->setSpacing(6);
+    auto *dd = dpxYatayDuzen(duzenlemeSatiri, 6);
     dd->addWidget(duzenleme, 1);
     dd->addWidget(temizle);
     auto *belge = finMetinAlani(d_.belgeNo, QString(), 60, [this](const QString &m) { d_.belgeNo = m; });
@@ -389,8 +387,7 @@ CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef,
     ozet->setAttribute(Qt::WA_StyledBackground);
     ozet->setStyleSheet(QStringLiteral("#ozet { background: %1; border: 1px solid %2; border-radius: 10px; }")
                             .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
-    auto *od = new QHBoxLayout(ozet);
-    od->setContentsMargins(12, 10, 12, 10);
+    auto *od = dpxYatayDuzen(ozet, -1, {12, 10, 12, 10});
     auto *sol = new QVBoxLayout;
     sol->setSpacing(4);
     QString ust1 = (kayit_.yon == u"verilen" ? QStringLiteral("Verilen ") : QStringLiteral("Alınan ")) +
@@ -434,8 +431,7 @@ CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef,
     if (gecis_.hesapGerekli || gecis_.bankaHesabi) {
         hesapYeri_ = new QWidget(this);
         hesapYeri_->setObjectName(QStringLiteral("hesapYeri"));
-        auto *hd = new QVBoxLayout(hesapYeri_);
-        hd->setContentsMargins(0, 0, 0, 0);
+        auto *hd = dpxDikeyDuzen(hesapYeri_);
         kok_->addWidget(hesapYeri_);
     }
     if (gecis_.ciroCari) {
@@ -528,10 +524,7 @@ void CsDurumGovdesi::yenile() {
             hesapAlani_ = nullptr;
             QWidget *w = nullptr;
             if (!s && !durum.hata) {
-                auto *bar = new QProgressBar(hesapYeri_);
-                bar->setRange(0, 0);
-                bar->setFixedHeight(3);
-                bar->setTextVisible(false);
+                auto *bar = dpxMesgulCizgisi(3, hesapYeri_);
                 w = bar;
             } else if (!s) {
                 w = new FinNot(QStringLiteral("Hesaplar yüklenemedi: ") + finHataMetni(durum.hata),

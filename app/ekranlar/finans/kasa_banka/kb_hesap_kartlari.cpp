@@ -15,6 +15,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
@@ -105,9 +106,7 @@ KbHero::KbHero(QWidget *ust) : QWidget(ust) {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
         QStringLiteral("#kbHero { background: %1; border-radius: 14px; }").arg(renk(Tema::Palet::gri900)));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(22, 18, 22, 18);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(this, 4, {22, 18, 22, 18});
     d->addWidget(
         etiket(QStringLiteral("TOPLAM NAKİT · KASA + BANKA"), 11, QFont::Bold, Tema::Palet::gri400, this));
     toplam_ = etiket(QStringLiteral("—"), 30, QFont::ExtraBold, Tema::Palet::beyaz, this);
@@ -126,9 +125,7 @@ KbHero::KbHero(QWidget *ust) : QWidget(ust) {
         cip->setAttribute(Qt::WA_StyledBackground);
         cip->setStyleSheet(
             QStringLiteral("#cip { background: %1; border-radius: 10px; }").arg(renk(Tema::Palet::gri800)));
-        auto *cd = new QHBoxLayout(cip);
-        cd->setContentsMargins(12, 8, 14, 8);
-        cd->setSpacing(10);
+        auto *cd = dpxYatayDuzen(cip, 10, {12, 8, 14, 8});
         const Ton ton = tonu(t);
         auto *simge = etiket(QString::fromUcs4(&ton.simge, 1), 14, QFont::Normal, ton.acik, cip);
         simge->setFont(ikonYaziTipi(ton.stil, 14));
@@ -184,9 +181,7 @@ KbHesapKarti::KbHesapKarti(const FinHesap &h, bool filtrede, bool mesgul, const 
                            KbHesapEylemi eylem, QWidget *ust)
     : QFrame(ust), hesap_(h), filtrede_(filtrede) {
     setObjectName(QStringLiteral("hesapKarti"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(14, 12, 14, 10);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(this, 6, {14, 12, 14, 10});
     const auto yap = [this, eylem](const char *e) {
         return [this, eylem, e] {
             eylem(hesap_, QLatin1String(e));
@@ -336,9 +331,7 @@ KbHesapBolumu::KbHesapBolumu(std::function<void(bool)> pasifDegisti, KbHesapEyle
                              std::function<void()> yeniHesap, QWidget *ust)
     : QWidget(ust), pasifDegisti_(std::move(pasifDegisti)), eylem_(std::move(eylem)),
       yeniHesap_(std::move(yeniHesap)) {
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(10);
+    auto *kok = dpxDikeyDuzen(this, 10);
     auto *baslik = new QHBoxLayout;
     auto *simge = etiket(QStringLiteral("\uf555"), 14, QFont::Normal, Tema::Palet::gri600, this);
     simge->setFont(ikonYaziTipi(IkonStili::Dolu, 14));
@@ -346,8 +339,7 @@ KbHesapBolumu::KbHesapBolumu(std::function<void(bool)> pasifDegisti, KbHesapEyle
     baslik->addWidget(etiket(QStringLiteral("Hesaplar"), 15, QFont::Bold, Tema::Palet::gri900, this));
     baslik->addStretch();
     baslikSag_ = new QWidget(this);
-    auto *sag = new QHBoxLayout(baslikSag_);
-    sag->setContentsMargins(0, 0, 0, 0);
+    auto *sag = dpxYatayDuzen(baslikSag_);
     pasifMetni_ = etiket(QString(), 12, QFont::Normal, Tema::Palet::gri600, baslikSag_);
     sag->addWidget(pasifMetni_);
     // Made once: the switch reports its click from inside its own event, so it is never rebuilt.
@@ -356,8 +348,7 @@ KbHesapBolumu::KbHesapBolumu(std::function<void(bool)> pasifDegisti, KbHesapEyle
     sag->addWidget(anahtar_);
     baslik->addWidget(baslikSag_);
     kok->addLayout(baslik);
-    govde_ = new QVBoxLayout;
-    govde_->setContentsMargins(0, 0, 0, 0);
+    govde_ = dpxDikeyDuzen();
     kok->addLayout(govde_);
 }
 

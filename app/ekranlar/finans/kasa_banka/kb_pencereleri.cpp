@@ -16,6 +16,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_form_penceresi.h"
@@ -47,11 +48,7 @@ QString hesapEtiketi(const FinHesap &h) {
 // when the values changed), the general error.
 class KbPencereGovdesi : public QWidget {
 public:
-    explicit KbPencereGovdesi(QWidget *ust = nullptr) : QWidget(ust) {
-        kok_ = new QVBoxLayout(this);
-        kok_->setContentsMargins(0, 0, 0, 0);
-        kok_->setSpacing(14);
-    }
+    explicit KbPencereGovdesi(QWidget *ust = nullptr) : QWidget(ust) { kok_ = dpxDikeyDuzen(this, 14); }
 
     // The window the body stands in: its fields go under their body keys.
     void pencereyeKoy(DpxFormPenceresi *p) {
@@ -536,9 +533,7 @@ public:
             QStringLiteral("#virmanBacagi { background: %1; border: 1px solid %2; border-radius: 10px; }")
                 .arg(Tema::stilRengi(zemin.rgba()), Tema::stilRengi(kenar.rgba())));
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(12, 10, 12, 10);
-        d->setSpacing(4);
+        auto *d = dpxDikeyDuzen(this, 4, {12, 10, 12, 10});
         QLabel *b = dpxPikselEtiketi(baslik, 11, QFont::Bold, renk, this);
         QFont f = b->font();
         f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
@@ -614,9 +609,7 @@ class VirmanOnizleme final : public QWidget {
 public:
     explicit VirmanOnizleme(QWidget *ust) : QWidget(ust) {
         setObjectName(QStringLiteral("virmanOnizleme"));
-        auto *dikey = new QVBoxLayout(this);
-        dikey->setContentsMargins(0, 0, 0, 0);
-        dikey->setSpacing(6);
+        auto *dikey = dpxDikeyDuzen(this, 6);
         auto *d = new QHBoxLayout;
         d->setSpacing(10);
         kaynak_ = new VirmanBacagi(QStringLiteral("ÇIKIŞ"), Tema::Palet::kirmizi600, this);

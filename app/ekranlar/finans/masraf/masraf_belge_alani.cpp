@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/masraf/masraf_yazma.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_onay.h"
@@ -47,17 +48,13 @@ std::variant<MasrafBelgesi, QString> masrafBelgeOku(const QString &yol) {
 
 MasrafBelgeAlani::MasrafBelgeAlani(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     setAcceptDrops(true);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8);
     bolge_ = new QWidget(this);
     bolge_->setObjectName(QStringLiteral("belgeBolgesi"));
     bolge_->setAttribute(Qt::WA_StyledBackground);
     bolge_->setCursor(Qt::PointingHandCursor);
     bolge_->setMinimumHeight(64);
-    auto *bd = new QVBoxLayout(bolge_);
-    bd->setContentsMargins(12, 10, 12, 10);
-    bd->setSpacing(4);
+    auto *bd = dpxDikeyDuzen(bolge_, 4, {12, 10, 12, 10});
     simge_ = dpxDuzEtiket(ikon(0xf093), bolge_);
     simge_->setFont(ikonYaziTipi(IkonStili::Dolu, 16));
     simge_->setAlignment(Qt::AlignCenter);
@@ -69,8 +66,7 @@ MasrafBelgeAlani::MasrafBelgeAlani(Ayar ayar, QWidget *ust) : QWidget(ust), ayar
     bd->addWidget(yazi_);
     d->addWidget(bolge_);
     satir_ = new QWidget(this);
-    new QHBoxLayout(satir_);
-    satir_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxYatayDuzen(satir_);
     satir_->hide();
     d->addWidget(satir_);
     gecis_ = new QVariantAnimation(this);

@@ -18,6 +18,7 @@
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_secici.h"
@@ -41,9 +42,7 @@ using namespace Tema::Palet;
 
 QWidget *ikili(QWidget *sol, QWidget *sag, QWidget *ust) {
     auto *satir = new QWidget(ust);
-    auto *d = new QHBoxLayout(satir);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(satir, 12);
     // Both at the top: a message or help line under one does not move the other.
     d->addWidget(sol, 1, Qt::AlignTop);
     d->addWidget(sag ? sag : new QWidget(satir), 1, Qt::AlignTop);
@@ -178,9 +177,7 @@ QString MasrafFormuGovdesi::altBaslik() const {
 }
 
 void MasrafFormuGovdesi::kur() {
-    kok_ = new QVBoxLayout(this);
-    kok_->setContentsMargins(0, 0, 0, 0);
-    kok_->setSpacing(12);
+    kok_ = dpxDikeyDuzen(this, 12);
     auto alan = [this](const char *anahtar, const QString &etiket, bool zorunlu, QWidget *girdi,
                        const QString &yardim = {}) {
         auto *a = new DpxAlan(etiket, zorunlu, girdi, yardim, this);
@@ -241,8 +238,7 @@ void MasrafFormuGovdesi::kur() {
     kdvSecici_ = new DpxSecici<double>(kdvOrani_, {}, [this](const double &o) { kdvOraniSec(o); });
     kdvSecici_->setObjectName(QStringLiteral("kdvOrani"));
     auto *kdvYer = new QWidget(this);
-    auto *kd = new QVBoxLayout(kdvYer);
-    kd->setContentsMargins(0, 0, 0, 0);
+    auto *kd = dpxDikeyDuzen(kdvYer);
     kdvAlani_ = new FinTutarAlani(
         kdvTutari_, false, [this](const QString &t) { kdvTutariYaz(t); }, kdvYer);
     kdvAlani_->setObjectName(QStringLiteral("kdvTutari"));
@@ -278,24 +274,18 @@ void MasrafFormuGovdesi::kur() {
     odemeKutusu_ = new QWidget(this);
     odemeKutusu_->setObjectName(QStringLiteral("odemeBolumu"));
     odemeKutusu_->setAttribute(Qt::WA_StyledBackground);
-    new QVBoxLayout(odemeKutusu_);
-    odemeKutusu_->layout()->setContentsMargins(12, 10, 12, 12);
-    odemeKutusu_->layout()->setSpacing(10);
+    dpxDikeyDuzen(odemeKutusu_, 10, {12, 10, 12, 12});
     kok_->addWidget(odemeKutusu_);
     if (!m_) {
         tekrarKutusu_ = new QWidget(this);
         tekrarKutusu_->setObjectName(QStringLiteral("tekrarBolumu"));
         tekrarKutusu_->setAttribute(Qt::WA_StyledBackground);
-        new QVBoxLayout(tekrarKutusu_);
-        tekrarKutusu_->layout()->setContentsMargins(12, 10, 12, 12);
-        tekrarKutusu_->layout()->setSpacing(10);
+        dpxDikeyDuzen(tekrarKutusu_, 10, {12, 10, 12, 12});
         kok_->addWidget(tekrarKutusu_);
     }
 
     auto *belge = new QWidget(this);
-    auto *bld = new QVBoxLayout(belge);
-    bld->setContentsMargins(0, 0, 0, 0);
-    bld->setSpacing(8);
+    auto *bld = dpxDikeyDuzen(belge, 8);
     if (m_) {
         mevcutSatir_ = new QWidget(belge);
         mevcutSatir_->setObjectName(QStringLiteral("mevcutBelge"));
@@ -304,9 +294,7 @@ void MasrafFormuGovdesi::kur() {
         mevcutSatir_->setStyleSheet(
             QStringLiteral("#mevcutBelge{background:%1;border:1px solid %2;border-radius:8px;}")
                 .arg(Tema::stilRengi(gri50), Tema::stilRengi(gri200)));
-        auto *md = new QHBoxLayout(mevcutSatir_);
-        md->setContentsMargins(10, 0, 6, 0);
-        md->setSpacing(6);
+        auto *md = dpxYatayDuzen(mevcutSatir_, 6, {10, 0, 6, 0});
         QLabel *atac = dpxPikselEtiketi(ikon(0xf0c6), 12, QFont::Normal, gri500, mevcutSatir_);
         atac->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
         md->addWidget(atac);
@@ -657,9 +645,7 @@ void MasrafFormuGovdesi::odemeyiCiz() {
         }
         alanlar_.remove(QStringLiteral("hesap_id"));
         auto *ust = new QWidget(odemeKutusu_);
-        auto *ud = new QHBoxLayout(ust);
-        ud->setContentsMargins(0, 0, 0, 0);
-        ud->setSpacing(8);
+        auto *ud = dpxYatayDuzen(ust, 8);
         QLabel *simge = dpxPikselEtiketi(ikon(odendi_ ? 0xf058 : 0xf017), 14, QFont::Normal,
                                          odendi_ ? yesil600 : amber500, ust);
         simge->setFont(ikonYaziTipi(IkonStili::Dolu, 13));
@@ -806,9 +792,7 @@ void MasrafFormuGovdesi::tekrariCiz() {
     alanlar_.remove(QStringLiteral("periyot"));
     alanlar_.remove(QStringLiteral("bitis"));
     auto *ust = new QWidget(tekrarKutusu_);
-    auto *ud = new QHBoxLayout(ust);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(8);
+    auto *ud = dpxYatayDuzen(ust, 8);
     QLabel *simge = dpxPikselEtiketi(ikon(0xf01e), 14, QFont::Normal, tekrar_ ? mavi600 : gri400, ust);
     simge->setFont(ikonYaziTipi(IkonStili::Dolu, 13));
     ud->addWidget(simge, 0, Qt::AlignTop);

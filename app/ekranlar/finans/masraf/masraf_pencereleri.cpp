@@ -12,8 +12,10 @@
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
@@ -160,9 +162,7 @@ MasrafOdendiPenceresi::MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri sat
       izleme_(std::make_unique<Izleme>(Izleme{masrafSecenekProvider(oturum).izle(0)})),
       yontem_(satir_.odemeYontemi), tarih_(finBugun()) {
     setObjectName(QStringLiteral("masrafOdendiPenceresi"));
-    kok_ = new QVBoxLayout(this);
-    kok_->setContentsMargins(0, 0, 0, 0);
-    kok_->setSpacing(12);
+    kok_ = dpxDikeyDuzen(this, 12);
     // A write the last window left open goes again as it was: its account, day and method.
     if (const std::optional<Json> g = yazici_->acikGovde()) {
         secilen_ = crI(azAlan(*g, "hesap_id"));
@@ -179,8 +179,7 @@ MasrafOdendiPenceresi::MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri sat
     ozet->setAttribute(Qt::WA_StyledBackground);
     ozet->setStyleSheet(QStringLiteral("#ozet{background:%1;border:1px solid %2;border-radius:8px;}")
                             .arg(Tema::stilRengi(gri50), Tema::stilRengi(gri200)));
-    auto *od = new QHBoxLayout(ozet);
-    od->setContentsMargins(12, 10, 12, 10);
+    auto *od = dpxYatayDuzen(ozet, -1, {12, 10, 12, 10});
     auto *sol = new QVBoxLayout;
     QLabel *baslik = dpxPikselEtiketi(kalemVeAciklama(satir_), 13, QFont::Bold, gri900, ozet);
     baslik->setWordWrap(true);
@@ -195,9 +194,7 @@ MasrafOdendiPenceresi::MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri sat
     kok_->addWidget(ozet);
 
     alanYeri_ = new QWidget(this);
-    auto *ad = new QVBoxLayout(alanYeri_);
-    ad->setContentsMargins(0, 0, 0, 0);
-    ad->setSpacing(12);
+    auto *ad = dpxDikeyDuzen(alanYeri_, 12);
     kok_->addWidget(alanYeri_);
     bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
     kok_->addWidget(bant_);
@@ -293,10 +290,7 @@ void MasrafOdendiPenceresi::yenile() {
         etkiNotu_ = nullptr;
         auto *l = alanYeri_->layout();
         if (!s && !durum.hata) {
-            auto *bar = new QProgressBar(alanYeri_);
-            bar->setRange(0, 0);
-            bar->setFixedHeight(3);
-            bar->setTextVisible(false);
+            auto *bar = dpxMesgulCizgisi(3, alanYeri_);
             l->addWidget(bar);
         } else if (!s) {
             l->addWidget(new FinNot(finHataMetni(durum.hata), FinNotTuru::tehlike, {}, {}, alanYeri_));
@@ -321,9 +315,7 @@ void MasrafOdendiPenceresi::yenile() {
             hesapAlani_ = new DpxAlan(QStringLiteral("Ödeme Hesabı"), true, secici);
             l->addWidget(hesapAlani_);
             auto *satir = new QWidget(alanYeri_);
-            auto *sd = new QHBoxLayout(satir);
-            sd->setContentsMargins(0, 0, 0, 0);
-            sd->setSpacing(12);
+            auto *sd = dpxYatayDuzen(satir, 12);
             auto *tarih = new FinTarihKutusu({.tarih = tarih_,
                                               .sec =
                                                   [this](const QDate &g) {

@@ -15,11 +15,14 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_tablo.h"
@@ -74,14 +77,10 @@ MasrafKalemleriPenceresi::MasrafKalemleriPenceresi(Kapsayici &oturum, FinYetki y
     : QWidget(ust), oturum_(oturum), yetki_(yetki),
       izleme_(std::make_unique<Izleme>(Izleme{masrafKalemProvider(oturum).izle(0)})) {
     setObjectName(QStringLiteral("masrafKalemleri"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(10);
+    auto *kok = dpxDikeyDuzen(this, 10);
     if (yetki_.create) {
         auto *satir = new QWidget(this);
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 0, 0, 0);
-        sd->setSpacing(8);
+        auto *sd = dpxYatayDuzen(satir, 8);
         yeni_ = new DpxGirdi(
             {.ipucu = QStringLiteral("Yeni kalem (örn: Kira, Elektrik, Yakıt)"), .enter = [this] {
                  ekle();
@@ -100,15 +99,11 @@ MasrafKalemleriPenceresi::MasrafKalemleriPenceresi(Kapsayici &oturum, FinYetki y
     hataNotu_->setObjectName(QStringLiteral("hata"));
     hataNotu_->hide();
     kok->addWidget(hataNotu_);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     kaydirma->setMaximumHeight(460);
     kaydirma->setMinimumHeight(220);
     liste_ = new QWidget;
-    auto *ld = new QVBoxLayout(liste_);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->setSpacing(2);
+    auto *ld = dpxDikeyDuzen(liste_, 2);
     kaydirma->setWidget(liste_);
     kok->addWidget(kaydirma);
     connect(&izleme_->kalemler.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
@@ -143,10 +138,7 @@ void MasrafKalemleriPenceresi::yenile() {
             l->addWidget(finDurumKarti(
                 durum.hata, [this] { masrafKalemProvider(oturum_).yenile(); }, kRedMetni, liste_));
         else {
-            auto *bar = new QProgressBar(liste_);
-            bar->setRange(0, 0);
-            bar->setFixedHeight(3);
-            bar->setTextVisible(false);
+            auto *bar = dpxMesgulCizgisi(3, liste_);
             l->addWidget(bar);
         }
         l->addStretch(1);
@@ -161,9 +153,7 @@ void MasrafKalemleriPenceresi::yenile() {
     for (const MasrafKalemi &k : *durum.deger) {
         auto *satir = new QWidget(liste_);
         satir->setObjectName(QStringLiteral("kalem:%1").arg(k.id));
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(8, 6, 8, 6);
-        sd->setSpacing(8);
+        auto *sd = dpxYatayDuzen(satir, 8, {8, 6, 8, 6});
         if (k.id == adlandirilan_ && k.aktif) {
             auto *g = new DpxGirdi({.metin = adMetni_,
                                     .degisti = [this](const QString &m) { adMetni_ = m; },
@@ -415,16 +405,12 @@ MasrafTekrarlarGovdesi::MasrafTekrarlarGovdesi(Kapsayici &oturum, FinYetki acanY
     : QWidget(ust), oturum_(oturum), acanYetki_(acanYetki),
       izleme_(std::make_unique<Izleme>(Izleme{masrafTekrarProvider(oturum).izle(0)})) {
     setObjectName(QStringLiteral("masrafTekrarlari"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(14);
+    auto *kok = dpxDikeyDuzen(this, 14);
     durum_ = new QWidget(this);
-    new QVBoxLayout(durum_);
-    durum_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxDikeyDuzen(durum_);
     kok->addWidget(durum_);
     kutular_ = new QWidget(this);
-    new QVBoxLayout(kutular_);
-    kutular_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxDikeyDuzen(kutular_);
     kok->addWidget(kutular_);
     tablo_ = new DpxTablo(tekrarSutunlari(), 760, this);
     tablo_->setObjectName(QStringLiteral("tekrarTablosu"));
@@ -713,9 +699,7 @@ MasrafTekrarDuzenle::MasrafTekrarDuzenle(Kapsayici &oturum, MasrafTekrari t, QWi
       bitis_(finGunOku(t_.bitis)),
       yazici_(new MasrafYazici(oturum, MasrafYazici::Tur::tekrarDuzenle, t_.id, this)) {
     setObjectName(QStringLiteral("tekrarDuzenle"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(12);
+    auto *kok = dpxDikeyDuzen(this, 12);
     auto *ad = new DpxGirdi({.metin = ad_, .degisti = [this](const QString &m) {
                                  adYaz(m);
                              }});
@@ -742,9 +726,7 @@ MasrafTekrarDuzenle::MasrafTekrarDuzenle(Kapsayici &oturum, MasrafTekrari t, QWi
         new DpxAlan(QStringLiteral("Bitiş Tarihi"), false, tarih, QStringLiteral("Boş = süresiz."), this);
     alanlar_.insert(QStringLiteral("bitis"), bitisA);
     auto *ikili = new QWidget(this);
-    auto *id = new QHBoxLayout(ikili);
-    id->setContentsMargins(0, 0, 0, 0);
-    id->setSpacing(12);
+    auto *id = dpxYatayDuzen(ikili, 12);
     id->addWidget(tutarA, 1, Qt::AlignTop);
     id->addWidget(bitisA, 1, Qt::AlignTop);
     kok->addWidget(ikili);

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
@@ -22,8 +23,7 @@ CsCariSecici::CsCariSecici(Ara ara, qint64 id, QString ad, Degisti degisti, bool
                            QWidget *ust)
     : QWidget(ust), ara_(std::move(ara)), id_(id), ad_(std::move(ad)), degisti_(std::move(degisti)),
       kilitli_(kilitli), ipucu_(std::move(ipucu)) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(this);
     kur();
 }
 
@@ -79,9 +79,7 @@ void CsCariSecici::kur() {
     kutu_->setStyleSheet(
         QStringLiteral("#cariKutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
             .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
-    auto *d = new QHBoxLayout(kutu_);
-    d->setContentsMargins(10, 0, 6, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(kutu_, 8, {10, 0, 6, 0});
     QLabel *simge = dpxDuzEtiket(ikon(0xf007), kutu_);
     simge->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
     simge->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));

@@ -3,7 +3,9 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -43,13 +45,9 @@ QCoro::Task<QVariant> finCekmece(QWidget *cagiran, QWidget *icerik, int genislik
 
 FinCekmeceGovde::FinCekmeceGovde(Ayar ayar, QWidget *ust) : QWidget(ust), icerik_(ayar.icerik) {
     setObjectName(QStringLiteral("fin-cekmece"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0);
     auto *ust_ = new QWidget(this);
-    auto *ud = new QHBoxLayout(ust_);
-    ud->setContentsMargins(20, 16, 14, 12);
-    ud->setSpacing(10);
+    auto *ud = dpxYatayDuzen(ust_, 10, {20, 16, 14, 12});
     auto *yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
     baslik_ = new QLabel(ayar.baslik, ust_);
@@ -78,16 +76,12 @@ FinCekmeceGovde::FinCekmeceGovde(Ayar ayar, QWidget *ust) : QWidget(ust), icerik
     });
     ud->addWidget(kapat_, 0, Qt::AlignTop);
     dizi->addWidget(ust_);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     kaydirma->viewport()->setAutoFillBackground(false);
     if (icerik_) {
         auto *sarici = new QWidget;
-        auto *sd = new QVBoxLayout(sarici);
-        sd->setContentsMargins(20, 4, 20, 16);
+        auto *sd = dpxDikeyDuzen(sarici, -1, {20, 4, 20, 16});
         sd->addWidget(icerik_);
         sd->addStretch(1);
         kaydirma->setWidget(sarici);
@@ -95,9 +89,7 @@ FinCekmeceGovde::FinCekmeceGovde(Ayar ayar, QWidget *ust) : QWidget(ust), icerik
     dizi->addWidget(kaydirma, 1);
     auto *alt = new QWidget(this);
     alt->setObjectName(QStringLiteral("fin-cekmece-dugmeler"));
-    auto *ad = new QHBoxLayout(alt);
-    ad->setContentsMargins(20, 12, 20, 16);
-    ad->setSpacing(8);
+    auto *ad = dpxYatayDuzen(alt, 8, {20, 12, 20, 16});
     ad->addStretch(1);
     for (QWidget *d : ayar.dugmeler)
         ad->addWidget(d);
@@ -145,9 +137,7 @@ QCoro::Task<> finUyariPenceresi(QWidget *cagiran, QString baslik, QString metin)
     kutu->setObjectName(QStringLiteral("fin-uyari"));
     kutu->setMaximumWidth(440);
     kutu->setMinimumWidth(360);
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(22, 20, 22, 18);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(kutu, 12, {22, 20, 22, 18});
     auto *ust = new QHBoxLayout;
     ust->setSpacing(12);
     ust->addWidget(new IkonEtiketi(Ikon{0xf071}, 22, QColor(amber600), kutu), 0, Qt::AlignTop);

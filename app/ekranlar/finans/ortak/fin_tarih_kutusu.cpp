@@ -1,6 +1,7 @@
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"
@@ -49,9 +50,7 @@ FinTarihKutusu::FinTarihKutusu(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(st
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(10, 0, 6, 0);
-    dizi->setSpacing(6);
+    auto *dizi = dpxYatayDuzen(this, 6, {10, 0, 6, 0});
     dizi->addWidget(
         new IkonEtiketi(Ikon{0xf133, IkonStili::Cizgi}, 12, QColor::fromRgba(Tema::Palet::gri400), this));
     metin_ = new QLabel(this);

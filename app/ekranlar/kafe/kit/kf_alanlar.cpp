@@ -1,6 +1,7 @@
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 
 #include "app/ekranlar/kafe/kit/kf_metin.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -78,9 +79,7 @@ bool enterMi(const QKeyEvent *olay) {
 // ---- KfAlan ----
 
 KfAlan::KfAlan(Ayar ayar, QWidget *ust) : QWidget(ust), alan_(ayar.alan), zorunlu_(ayar.zorunlu) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(this, 6);
     baslik_ = new AlanBasligi(ayar.baslik, ayar.zorunlu, this);
     d->addWidget(baslik_);
     if (alan_)
@@ -110,9 +109,7 @@ KfGirdiSusu kfGirdiSusu(QString etiket, QString ipucu, Ikon onEk, QString sonEk)
 KfGirdi::KfGirdi(Ayar ayar, QWidget *ust)
     : QWidget(ust), ayar_(std::move(ayar)), sus_(kfGirdiSusu({}, ayar_.ipucu, {}, ayar_.sonEk)) {
     const QFont yazi = ayar_.yazi.value_or(dpxYazi(14));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(KfGirdiSusu::kIcBosluk, 0, KfGirdiSusu::kIcBosluk, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(this, 8, {KfGirdiSusu::kIcBosluk, 0, KfGirdiSusu::kIcBosluk, 0});
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QWidget *duzenleyici = nullptr;
     if (!cokSatirli()) {
@@ -457,9 +454,7 @@ private:
 } // namespace
 
 KfOnayKutusu::KfOnayKutusu(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(2);
+    auto *d = dpxYatayDuzen(this, 2);
     const bool etkin = bool(ayar_.degisti);
     auto *kare = new OnayKutusuKare(ayar_.deger, etkin, this);
     const std::optional<bool> deger = ayar_.deger;
@@ -565,9 +560,7 @@ KfAdetSecici::KfAdetSecici(Ayar ayar, QWidget *ust) : QWidget(ust) {
         };
     }
     const bool cop = ayar.silBirde && ayar.deger <= 1;
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxYatayDuzen(this, 0);
     eksi_ = new AdetTus(cop ? Ikon{0xF2ED} : Ikon{0xF068}, cop ? KfPalet::tehlike : KfPalet::murekkep,
                         ayar.boyut, std::move(eksi), this);
     eksi_->setObjectName(ayar.eksiAnahtari);

@@ -3,6 +3,8 @@
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -48,15 +50,11 @@ private:
 
 // A column of at most enGenis, centred in the view and scrolling when taller than it.
 QScrollArea *ortaliKaydirma(QWidget *sahip, QWidget *sutun, int enGenis) {
-    auto *alan = new QScrollArea(sahip);
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *alan = dpxDikeyKaydirma(sahip);
     alan->viewport()->setAutoFillBackground(false);
     alan->setAutoFillBackground(false);
     auto *ic = new QWidget;
-    auto *dikey = new QVBoxLayout(ic);
-    dikey->setContentsMargins(16, 16, 16, 16);
+    auto *dikey = dpxDikeyDuzen(ic, -1, {16, 16, 16, 16});
     dikey->addStretch(1);
     auto *yatay = new QHBoxLayout;
     yatay->addStretch(1);
@@ -68,8 +66,7 @@ QScrollArea *ortaliKaydirma(QWidget *sahip, QWidget *sutun, int enGenis) {
     dikey->addStretch(1);
     alan->setWidget(ic);
     ic->setAutoFillBackground(false); // setWidget turns it on
-    auto *d = new QVBoxLayout(sahip);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(sahip);
     d->addWidget(alan);
     return alan;
 }
@@ -80,9 +77,7 @@ QScrollArea *ortaliKaydirma(QWidget *sahip, QWidget *sutun, int enGenis) {
 
 KfBolumBasligi::KfBolumBasligi(Ayar ayar, QWidget *ust) : QWidget(ust) {
     setMinimumHeight(32);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxYatayDuzen(this, 10);
     if (!ayar.simge.bos()) {
         auto *simge =
             new TonSimgesi(ayar.simge, {KfPalet::saydam, KfPalet::marka, KfPalet::saydam}, 20, 15, false);
@@ -105,14 +100,11 @@ KfBolumBasligi::KfBolumBasligi(Ayar ayar, QWidget *ust) : QWidget(ust) {
 // ---- KfKart ----
 
 KfKart::KfKart(Ayar ayar, QWidget *ust) : QWidget(ust), govde_(ayar.govde) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(kGolge, kGolge, kGolge, kGolge + 1);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(this, 0, {kGolge, kGolge, kGolge, kGolge + 1});
     if (ayar.baslik) {
         auto *serit = new QWidget(this);
         serit->setObjectName(QStringLiteral("kf-kart-baslik"));
-        auto *sd = new QVBoxLayout(serit);
-        sd->setContentsMargins(16, 10, 16, 10);
+        auto *sd = dpxDikeyDuzen(serit, -1, {16, 10, 16, 10});
         sd->addWidget(ayar.baslik);
         d->addWidget(serit);
         auto *cizgi = new QWidget(this);
@@ -123,8 +115,7 @@ KfKart::KfKart(Ayar ayar, QWidget *ust) : QWidget(ust), govde_(ayar.govde) {
         cizgi->setPalette(p);
         d->addWidget(cizgi);
     }
-    auto *kutu = new QVBoxLayout;
-    kutu->setContentsMargins(ayar.dolguBosluk);
+    auto *kutu = dpxDikeyDuzen(nullptr, -1, ayar.dolguBosluk);
     if (govde_)
         kutu->addWidget(govde_, ayar.dolgu ? 1 : 0);
     d->addLayout(kutu, ayar.dolgu ? 1 : 0);
@@ -155,9 +146,7 @@ void KfKart::paintEvent(QPaintEvent *) {
 
 KfBos::KfBos(Ayar ayar, QWidget *ust) : QWidget(ust) {
     auto *sutun = new QWidget;
-    auto *d = new QVBoxLayout(sutun);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(sutun, 10);
     auto *simge =
         new TonSimgesi(ayar.simge, {KfPalet::markaYumusak, KfPalet::marka, KfPalet::saydam}, 64, 26, true);
     d->addWidget(simge, 0, Qt::AlignHCenter);
@@ -197,9 +186,7 @@ KfYukleniyor::KfYukleniyor(QString metin, QWidget *ust) : QWidget(ust) {
 KfHataDurumu::KfHataDurumu(QString baslik, QString mesaj, std::function<void()> tekrar, QWidget *ust)
     : QWidget(ust) {
     auto *sutun = new QWidget;
-    auto *d = new QVBoxLayout(sutun);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(sutun, 10);
     d->addWidget(
         new TonSimgesi(Ikon{0xF071}, {KfPalet::hataYumusak, KfPalet::tehlike, KfPalet::saydam}, 64, 26, true),
         0, Qt::AlignHCenter);
@@ -232,9 +219,8 @@ KfDurumKarti::KfDurumKarti(Ayar ayar, QWidget *ust)
       simge_(ayar.simge), eylemler_(ayar.eylemler) {
     auto *kart = new KfKartZemini;
     kart->setObjectName(QStringLiteral("kf-durum-karti"));
-    auto *d = new QVBoxLayout(kart);
-    d->setContentsMargins(28 + KfKart::kGolge, 28 + KfKart::kGolge, 28 + KfKart::kGolge, 28 + KfKart::kGolge);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(
+        kart, 10, {28 + KfKart::kGolge, 28 + KfKart::kGolge, 28 + KfKart::kGolge, 28 + KfKart::kGolge});
     d->addWidget(new TonSimgesi(simge_, ton_, 60, 24, true), 0, Qt::AlignHCenter);
     d->addSpacing(4);
     auto *baslik = kfEtiket(baslik_, dpxYazi(18, QFont::Bold), KfPalet::murekkep, Qt::AlignHCenter);
@@ -260,9 +246,7 @@ KfPencere::KfPencere(Ayar ayar, QWidget *ust)
     : QWidget(ust), baslik_(std::move(ayar.baslik)), ton_(ayar.ton), simge_(ayar.simge), icerik_(ayar.icerik),
       enGenis_(ayar.enGenis) {
     setMaximumWidth(enGenis_);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(24, 22, 24, 22);
-    d->setSpacing(18);
+    auto *d = dpxDikeyDuzen(this, 18, {24, 22, 24, 22});
     auto *bas = new QHBoxLayout;
     bas->setSpacing(14);
     bas->addWidget(new TonSimgesi(simge_, ton_, 44, 19, false), 0, Qt::AlignTop);

@@ -8,9 +8,11 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -58,15 +60,11 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     : QWidget(ust), d_(denetleyici) {
     d_->setParent(this);
     setObjectName(QStringLiteral("etiketYazdirPenceresi"));
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
+    auto *duzen = dpxDikeyDuzen(this, 0);
 
     // Header.
     auto *ust_ = new QWidget(this);
-    auto *ustDuzen = new QHBoxLayout(ust_);
-    ustDuzen->setContentsMargins(20, 16, 14, 12);
-    ustDuzen->setSpacing(12);
+    auto *ustDuzen = dpxYatayDuzen(ust_, 12, {20, 16, 14, 12});
     auto *simge = new QLabel(ikon(0xf02f), ust_);
     simge->setFont(ikonYaziTipi(IkonStili::Dolu, 18));
     simge->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::mavi600)));
@@ -93,19 +91,13 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     duzen->addWidget(ilerleme_);
 
     // Body.
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_ = dpxKaydirmaAlani(this);
     govde_ = new QWidget;
     govde_->setObjectName(QStringLiteral("govde"));
-    govdeDuzeni_ = new QVBoxLayout(govde_);
-    govdeDuzeni_->setContentsMargins(20, 8, 20, 12);
-    govdeDuzeni_->setSpacing(10);
+    govdeDuzeni_ = dpxDikeyDuzen(govde_, 10, {20, 8, 20, 12});
     // While the job loads: a spinner, the count and the note on slow official labels.
     yukleniyor_ = new QWidget(govde_);
-    auto *yukDuzeni = new QVBoxLayout(yukleniyor_);
-    yukDuzeni->setContentsMargins(0, 60, 0, 0);
-    yukDuzeni->setSpacing(10);
+    auto *yukDuzeni = dpxDikeyDuzen(yukleniyor_, 10, {0, 60, 0, 0});
     yukDuzeni->addWidget(DpxDonenSimge::halka(yukleniyor_), 0, Qt::AlignHCenter);
     yukleniyorMetni_ = duzYazi(QString(), yukleniyor_, Tema::Palet::gri800);
     yukDuzeni->addWidget(yukleniyorMetni_, 0, Qt::AlignHCenter);
@@ -114,14 +106,10 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
                          0, Qt::AlignHCenter);
     govdeDuzeni_->addWidget(yukleniyor_);
     seritler_ = new QWidget(govde_);
-    auto *seritDuzeni = new QVBoxLayout(seritler_);
-    seritDuzeni->setContentsMargins(0, 0, 0, 0);
-    seritDuzeni->setSpacing(8);
+    auto *seritDuzeni = dpxDikeyDuzen(seritler_, 8);
     govdeDuzeni_->addWidget(seritler_);
     secimSatiri_ = new QWidget(govde_);
-    auto *secimDuzeni = new QHBoxLayout(secimSatiri_);
-    secimDuzeni->setContentsMargins(0, 0, 0, 0);
-    secimDuzeni->setSpacing(14);
+    auto *secimDuzeni = dpxYatayDuzen(secimSatiri_, 14);
     secimMetni_ = duzYazi(QString(), secimSatiri_, Tema::Palet::gri700);
     secimDuzeni->addWidget(secimMetni_, 1);
     const auto baglanti = [this, secimDuzeni](const QString &metin,
@@ -135,10 +123,7 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     baglanti(QStringLiteral("Yalnız basılmamışlar"), &EtiketYazdirDenetleyici::yalnizBasilmamislar);
     baglanti(QStringLiteral("Hiçbiri"), &EtiketYazdirDenetleyici::hicbiri);
     govdeDuzeni_->addWidget(secimSatiri_);
-    izgaraKaydirma_ = new QScrollArea(govde_);
-    izgaraKaydirma_->setFrameShape(QFrame::NoFrame);
-    izgaraKaydirma_->setWidgetResizable(true);
-    izgaraKaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    izgaraKaydirma_ = dpxDikeyKaydirma(govde_);
     govdeDuzeni_->addWidget(izgaraKaydirma_);
     govdeDuzeni_->addStretch(1);
     kaydirma_->setWidget(govde_);
@@ -150,9 +135,7 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     alt->setStyleSheet(
         QStringLiteral("#altCubuk { border-top: 1px solid %1; }").arg(Tema::stilRengi(Tema::Palet::gri200)));
     dpxEylemCubuguIsaretle(alt);
-    auto *altDuzen = new QVBoxLayout(alt);
-    altDuzen->setContentsMargins(20, 12, 20, 14);
-    altDuzen->setSpacing(8);
+    auto *altDuzen = dpxDikeyDuzen(alt, 8, {20, 12, 20, 14});
     auto *alanlar = new QHBoxLayout;
     alanlar->setSpacing(16);
     auto *yaziciAlani = new QVBoxLayout;
@@ -194,9 +177,7 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
     kopyaAlani->addStretch(1);
     alanlar->addLayout(kopyaAlani);
     sablonAlani_ = new QWidget(alt);
-    auto *sablonDuzeni = new QVBoxLayout(sablonAlani_);
-    sablonDuzeni->setContentsMargins(0, 0, 0, 0);
-    sablonDuzeni->setSpacing(3);
+    auto *sablonDuzeni = dpxDikeyDuzen(sablonAlani_, 3);
     sablonDuzeni->addWidget(duzYazi(QStringLiteral("Şablon"), sablonAlani_, Tema::Palet::gri700));
     sablon_ = new QComboBox(sablonAlani_);
     sablon_->setFixedWidth(300);
@@ -423,10 +404,7 @@ void EtiketYazdirPenceresi::govdeyiKur() {
     if (imza != seritImzasi_) {
         seritImzasi_ = imza;
         QLayout *duzen = seritler_->layout();
-        while (QLayoutItem *o = duzen->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        dpxDuzeniBosalt(duzen);
         for (const KeSeritIcerigi &s : seritler) {
             auto *serit = new KeSerit(s, seritler_);
             if (s.kayitDugmesi && !d_->yukHatasi().isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QHBoxLayout>
@@ -35,9 +36,7 @@ Renkler renkler(KeSeritIcerigi::Ton ton) {
 
 KeSerit::KeSerit(const KeSeritIcerigi &icerik, QWidget *ust) : QWidget(ust), icerik_(icerik) {
     const Renkler r = renkler(icerik.ton);
-    auto *duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(12, 10, 12, 10);
-    duzen->setSpacing(10);
+    auto *duzen = dpxYatayDuzen(this, 10, {12, 10, 12, 10});
     auto *simge = new QLabel(ikon(r.simge), this);
     simge->setFont(ikonYaziTipi(IkonStili::Dolu, 15));
     simge->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(r.vurgu)));

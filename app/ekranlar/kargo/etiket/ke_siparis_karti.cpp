@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/etiket/etiket_onizleme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pill.h"
 #include "app/yazdirma/etiket/etiket_sablon_ayari.h"
 
@@ -42,9 +43,7 @@ KeSiparisKarti::KeSiparisKarti(const SiparisEtiketleri &siparis, const QList<Jso
     setMaximumWidth(196);
     setFixedHeight(yukseklik(sablon));
     setCursor(siparis.basilabilir() ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(10, 8, 10, 8);
-    duzen->setSpacing(3);
+    auto *duzen = dpxDikeyDuzen(this, 3, {10, 8, 10, 8});
     auto *ust_ = new QHBoxLayout;
     ust_->setSpacing(6);
     kutu_ = new QCheckBox(this);
@@ -114,10 +113,7 @@ void KeSiparisKarti::guncelle(const Hal &hal) {
         yeni << r.metin;
     if (yeni != rozetler_) {
         rozetler_ = yeni;
-        while (QLayoutItem *o = rozetDuzeni_->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        dpxDuzeniBosalt(rozetDuzeni_);
         for (const Rozet &r : l) {
             auto *p = new DpxPill(r.metin, QColor::fromRgb(r.arka), QColor::fromRgb(r.yazi), {}, this);
             p->setToolTip(r.ipucu);

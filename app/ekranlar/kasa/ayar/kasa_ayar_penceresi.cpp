@@ -7,6 +7,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
@@ -45,8 +46,7 @@ QLabel *not_(const QString &metin, QWidget *ust) {
 KasaAnahtar *anahtarSatiri(const QString &baslik, const QString &aciklama, bool acik, QVBoxLayout *dizi,
                            QWidget *ust) {
     auto *satir = new QWidget(ust);
-    auto *s = new QHBoxLayout(satir);
-    s->setContentsMargins(0, 4, 0, 4);
+    auto *s = dpxYatayDuzen(satir, -1, {0, 4, 0, 4});
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);
     auto *b = new QLabel(baslik, satir);
@@ -86,9 +86,7 @@ QString kipNotu(KasaBaskiKipi kip) {
 // ---- KasaIkiliSecim ----
 
 KasaIkiliSecim::KasaIkiliSecim(const QString &sol, const QString &sag, QWidget *ust) : QWidget(ust) {
-    auto *s = new QHBoxLayout(this);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(0);
+    auto *s = dpxYatayDuzen(this, 0);
     auto *grup = new QButtonGroup(this);
     grup->setExclusive(true);
     int sira = 0;
@@ -138,15 +136,11 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
     setObjectName(QStringLiteral("kasa-ayar-penceresi"));
     // The window's frame scrolls the body; its footer holds "Vazgeç" and "Kaydet".
     QWidget *icerik = this;
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8);
 
     // 1. The till of this computer, when the company has more than one.
     kasaSatiri_ = new QWidget(icerik);
-    auto *ks = new QVBoxLayout(kasaSatiri_);
-    ks->setContentsMargins(0, 0, 0, 8);
-    ks->setSpacing(6);
+    auto *ks = dpxDikeyDuzen(kasaSatiri_, 6, {0, 0, 0, 8});
     ks->addWidget(etiket(QStringLiteral("Kasa"), kasaSatiri_));
     kasa_ = new DpxSecici<qint64>(
         std::nullopt, {}, [dn](const qint64 &id) { dn->kasaSec(id); }, kasaSatiri_);

@@ -8,8 +8,10 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_iki_sutun.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QFrame>
@@ -63,12 +65,8 @@ void KasaAyarDurumu::baslat() {
 
 QWidget *KasaAyarDurumu::formSayfasiKur() {
     auto *sol = new QWidget;
-    auto *dikey = new QVBoxLayout(sol);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(0);
-    auto *kaydirma = new QScrollArea(sol);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *dikey = dpxDikeyDuzen(sol, 0);
+    auto *kaydirma = dpxKaydirmaAlani(sol);
     kaydirma->setWidget(formKur());
     dikey->addWidget(kaydirma, 1);
 
@@ -77,8 +75,7 @@ QWidget *KasaAyarDurumu::formSayfasiKur() {
     cizgi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
     dikey->addWidget(cizgi);
     auto *bar = new QWidget(sol);
-    auto *barDizi = new QHBoxLayout(bar);
-    barDizi->setContentsMargins(16, 10, 16, 10);
+    auto *barDizi = dpxYatayDuzen(bar, -1, {16, 10, 16, 10});
     barDizi->addStretch();
     kaydet_ = new DpxDugme({.etiket = kKaydet, .simge = kOnay, .birincil = true}, bar);
     kaydet_->setObjectName(QStringLiteral("ks-ayar-kaydet"));
@@ -87,16 +84,12 @@ QWidget *KasaAyarDurumu::formSayfasiKur() {
     dikey->addWidget(bar);
 
     onizlemeAlani_ = new QWidget;
-    auto *onDizi = new QHBoxLayout(onizlemeAlani_);
-    onDizi->setContentsMargins(0, 0, 0, 0);
-    onDizi->setSpacing(0);
+    auto *onDizi = dpxYatayDuzen(onizlemeAlani_, 0);
     auto *dik = new QFrame(onizlemeAlani_);
     dik->setFrameShape(QFrame::VLine);
     dik->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
     onDizi->addWidget(dik);
-    auto *onKaydirma = new QScrollArea(onizlemeAlani_);
-    onKaydirma->setWidgetResizable(true);
-    onKaydirma->setFrameShape(QFrame::NoFrame);
+    auto *onKaydirma = dpxKaydirmaAlani(onizlemeAlani_);
     onKaydirma->setWidget(onizlemeKur());
     onDizi->addWidget(onKaydirma, 1);
     return new DpxIkiSutun(

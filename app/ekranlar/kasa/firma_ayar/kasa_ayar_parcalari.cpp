@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -13,9 +14,7 @@ namespace tarvix {
 
 QVBoxLayout *ksAyarBolumu(QVBoxLayout *form, const QString &baslik) {
     auto *bolum = new QWidget;
-    auto *dizi = new QVBoxLayout(bolum);
-    dizi->setContentsMargins(0, 0, 0, 8);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(bolum, 10, {0, 0, 0, 8});
     dizi->addWidget(ksAyarYazisi(baslik, 15, Tema::Palet::gri900, true));
     form->addWidget(bolum);
     return dizi;
@@ -41,16 +40,12 @@ QLabel *ksAyarYazisi(const QString &metin, int boyut, QRgb renk, bool kalin) {
 }
 
 QVBoxLayout *ksAyarFormDizisi(QWidget *form) {
-    auto *dizi = new QVBoxLayout(form);
-    dizi->setContentsMargins(20, 16, 20, 16);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(form, 14, {20, 16, 20, 16});
     return dizi;
 }
 
 QVBoxLayout *ksAyarOnizlemeDizisi(QWidget *panel, QLabel *baslik, const QString &not_) {
-    auto *dizi = new QVBoxLayout(panel);
-    dizi->setContentsMargins(16, 16, 16, 16);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(panel, 8, {16, 16, 16, 16});
     dizi->addWidget(baslik);
     dizi->addWidget(ksAyarYazisi(not_, 12, Tema::Palet::gri500));
     return dizi;
@@ -58,8 +53,7 @@ QVBoxLayout *ksAyarOnizlemeDizisi(QWidget *panel, QLabel *baslik, const QString 
 
 KsLogoDurumu ksLogoDurumuEkle(QVBoxLayout *bolum, std::function<void()> kaldir) {
     auto *satir = new QWidget;
-    auto *dizi = new QHBoxLayout(satir);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxYatayDuzen(satir);
     KsLogoDurumu d{.durum = ksAyarYazisi({}, 13, Tema::Palet::gri600),
                    .kaldir = new DpxDugme({.etiket = QStringLiteral("Kaldır"), .eylem = std::move(kaldir)})};
     dizi->addWidget(d.durum, 1);

@@ -4,6 +4,8 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_satir.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -73,9 +75,7 @@ KasaFisDetayGorunumu::KasaFisDetayGorunumu(const KasaFisDetayi &d, bool yazdiril
                                            QWidget *ust)
     : QWidget(ust) {
     setObjectName(QStringLiteral("kasa-detay"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10);
 
     // Head.
     auto *bas = new QHBoxLayout;
@@ -94,15 +94,10 @@ KasaFisDetayGorunumu::KasaFisDetayGorunumu(const KasaFisDetayi &d, bool yazdiril
     dizi->addLayout(bas);
 
     // Body.
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma();
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("kasa-detay-govde"));
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(0, 0, 4, 0);
-    g->setSpacing(2);
+    auto *g = dpxDikeyDuzen(govde, 2, {0, 0, 4, 0});
     for (const KasaFisSatiri &s : d.satirlar)
         g->addWidget(kalemSatiri(s));
     g->addSpacing(6);

@@ -11,8 +11,11 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_iki_sutun.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
@@ -102,9 +105,7 @@ public:
         : secili_(secili), tiklandi_(std::move(tiklandi)) {
         setObjectName(QStringLiteral("kasa-gecmis-satir-%1").arg(s.satisId));
         setCursor(Qt::PointingHandCursor);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(14, 9, 14, 9);
-        d->setSpacing(10);
+        auto *d = dpxYatayDuzen(this, 10, {14, 9, 14, 9});
         auto *sol = new QVBoxLayout;
         sol->setSpacing(3);
         auto *ust = new QHBoxLayout;
@@ -154,8 +155,7 @@ class KasaGecmisGorunumu::DetayPaneli final : public QWidget {
 public:
     DetayPaneli(KasaGecmisGorunumu *gorunum, QWidget *ust = nullptr) : QWidget(ust), gorunum_(gorunum) {
         setObjectName(QStringLiteral("kasa-gecmis-detay-paneli"));
-        dizi_ = new QVBoxLayout(this);
-        dizi_->setContentsMargins(16, 14, 16, 14);
+        dizi_ = dpxDikeyDuzen(this, -1, {16, 14, 16, 14});
         connect(&gorunum->denetleyici(), &KasaGecmisDenetleyici::detayDegisti, this, &DetayPaneli::yenile);
         yenile();
     }
@@ -253,9 +253,7 @@ void KasaGecmisGorunumu::kur() {
     yigin_->addWidget(yetkisiz_);
 
     auto *listeSutunu = new QWidget;
-    auto *sutun = new QVBoxLayout(listeSutunu);
-    sutun->setContentsMargins(0, 0, 0, 0);
-    sutun->setSpacing(0);
+    auto *sutun = dpxDikeyDuzen(listeSutunu, 0);
     sutun->addWidget(suzgecCubuguKur());
     sutun->addWidget(ayracCizgisi(false));
     sutun->addWidget(listeAlaniKur(), 1);
@@ -333,14 +331,9 @@ QWidget *KasaGecmisGorunumu::suzgecCubuguKur() {
 
 QWidget *KasaGecmisGorunumu::listeAlaniKur() {
     auto *alan = new QWidget;
-    auto *d = new QVBoxLayout(alan);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
-    ilerleme_ = new QProgressBar;
+    auto *d = dpxDikeyDuzen(alan, 0);
+    ilerleme_ = dpxMesgulCizgisi(3);
     ilerleme_->setObjectName(QStringLiteral("kasa-gecmis-ilerleme"));
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(3);
     QSizePolicy kutu = ilerleme_->sizePolicy();
     kutu.setRetainSizeWhenHidden(true);
     ilerleme_->setSizePolicy(kutu);
@@ -353,15 +346,10 @@ QWidget *KasaGecmisGorunumu::listeAlaniKur() {
     listeBos_ = new DpxBos(kFisSimgesi, QStringLiteral("Bu aralıkta fiş yok."));
     listeBos_->setObjectName(QStringLiteral("kasa-gecmis-bos"));
     listeYigini_->addWidget(listeBos_);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma();
     liste_ = new QWidget;
     liste_->setObjectName(QStringLiteral("kasa-gecmis-liste"));
-    satirlar_ = new QVBoxLayout(liste_);
-    satirlar_->setContentsMargins(0, 0, 0, 0);
-    satirlar_->setSpacing(0);
+    satirlar_ = dpxDikeyDuzen(liste_, 0);
     kaydirma->setWidget(liste_);
     // The frame's white shows through, not the style's window grey.
     kaydirma->viewport()->setAutoFillBackground(false);
@@ -375,8 +363,7 @@ QWidget *KasaGecmisGorunumu::listeAlaniKur() {
 QWidget *KasaGecmisGorunumu::sayfaCubuguKur() {
     sayfaCubugu_ = new QWidget;
     sayfaCubugu_->setObjectName(QStringLiteral("kasa-gecmis-sayfa"));
-    auto *d = new QHBoxLayout(sayfaCubugu_);
-    d->setContentsMargins(14, 8, 14, 10);
+    auto *d = dpxYatayDuzen(sayfaCubugu_, -1, {14, 8, 14, 10});
     sayfaMetni_ = yazi(QString(), 12, false, kSoluk);
     sayfaMetni_->setObjectName(QStringLiteral("kasa-gecmis-sayfa-metni"));
     d->addWidget(sayfaMetni_, 1);

@@ -9,6 +9,9 @@
 #include "app/ekranlar/kasa/ks_satir.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -71,9 +74,7 @@ QWidget *karo(Ikon simge, const QString &ad, const QString &deger, QWidget *ust)
         QStringLiteral("QFrame#karo { background: %1; border: 1px solid %2; border-radius: 10px; }")
             .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
     k->setMinimumWidth(150);
-    auto *dizi = new QHBoxLayout(k);
-    dizi->setContentsMargins(12, 10, 14, 10);
-    dizi->setSpacing(10);
+    auto *dizi = dpxYatayDuzen(k, 10, {12, 10, 14, 10});
     dizi->addWidget(new IkonEtiketi(simge, 18, QColor::fromRgb(kMavi), k));
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);
@@ -99,9 +100,7 @@ QLineEdit *tutarAlani(const QString &ad, QWidget *ust) {
 // A field with its label above, an optional "₺" after it and a grey line below.
 QWidget *alanKutusu(const QString &baslik, QLineEdit *alan, bool tl, QLabel *ipucu, QWidget *ust) {
     auto *k = new QWidget(ust);
-    auto *dizi = new QVBoxLayout(k);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(4);
+    auto *dizi = dpxDikeyDuzen(k, 4);
     dizi->addWidget(etiket(baslik, kKoyu, 9.5, true, k));
     auto *satir = new QHBoxLayout;
     satir->setSpacing(6);
@@ -127,8 +126,7 @@ QWidget *farkPaneli(const KasaKapanisOnayi &soru) {
     p->setStyleSheet(QStringLiteral("QFrame#kasa-gunsonu-fark { background: %1; border: 1px solid %2; "
                                     "border-radius: 10px; }")
                          .arg(zemin.name(QColor::HexArgb), renk.name()));
-    auto *dizi = new QHBoxLayout(p);
-    dizi->setContentsMargins(14, 10, 14, 10);
+    auto *dizi = dpxYatayDuzen(p, -1, {14, 10, 14, 10});
     auto *a = etiket(soru.farkEtiketi, kKoyu, 10, false, p);
     auto *d = etiket(soru.farkMetni, soru.farkRengi, 17, true, p);
     d->setWordWrap(false);
@@ -189,8 +187,7 @@ KasaGunSonuGorunumu::Kip KasaGunSonuGorunumu::kip() const {
 }
 
 void KasaGunSonuGorunumu::kur() {
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     yigin_ = new QStackedWidget(this);
     dis->addWidget(yigin_);
 
@@ -219,14 +216,10 @@ void KasaGunSonuGorunumu::kur() {
     yigin_->addWidget(bekliyor_);
 
     hataYeri_ = new QWidget(yigin_);
-    new QVBoxLayout(hataYeri_);
-    hataYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxDikeyDuzen(hataYeri_);
     yigin_->addWidget(hataYeri_);
 
-    auto *kaydirma = new QScrollArea(yigin_);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma(yigin_);
     sayfa_ = kaydirma;
     auto *icerik = new QWidget(kaydirma);
     icerik->setObjectName(QStringLiteral("gunsonu-icerik"));
@@ -234,14 +227,9 @@ void KasaGunSonuGorunumu::kur() {
     kaydirma->setWidget(icerik);
     yigin_->addWidget(kaydirma);
 
-    auto *dizi = new QVBoxLayout(icerik);
-    dizi->setContentsMargins(16, 0, 16, 16);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(icerik, 12, {16, 0, 16, 16});
 
-    ilerleme_ = new QProgressBar(icerik);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(3);
+    ilerleme_ = dpxMesgulCizgisi(3, icerik);
     ilerleme_->setObjectName(QStringLiteral("kasa-gunsonu-ilerleme"));
     dizi->addWidget(ilerleme_);
     // Keeps the page from jumping when the bar comes and goes.
@@ -306,15 +294,11 @@ void KasaGunSonuGorunumu::kur() {
     dizi->addWidget(cekmece_);
 
     kullanicilar_ = kart(QStringLiteral("kasa-gunsonu-kullanicilar"), icerik);
-    kullaniciDizisi_ = new QVBoxLayout(kullanicilar_);
-    kullaniciDizisi_->setContentsMargins(16, 12, 16, 12);
-    kullaniciDizisi_->setSpacing(6);
+    kullaniciDizisi_ = dpxDikeyDuzen(kullanicilar_, 6, {16, 12, 16, 12});
     dizi->addWidget(kullanicilar_);
 
     kapandi_ = kart(QStringLiteral("kasa-gunsonu-kapandi"), icerik);
-    kapandiDizisi_ = new QVBoxLayout(kapandi_);
-    kapandiDizisi_->setContentsMargins(16, 14, 16, 14);
-    kapandiDizisi_->setSpacing(6);
+    kapandiDizisi_ = dpxDikeyDuzen(kapandi_, 6, {16, 14, 16, 14});
     dizi->addWidget(kapandi_);
 
     kapatKarti_ = kapatKartiKur();
@@ -334,9 +318,7 @@ void KasaGunSonuGorunumu::kur() {
 
 QWidget *KasaGunSonuGorunumu::kapatKartiKur() {
     QFrame *k = kart(QStringLiteral("kasa-gunsonu-kapat-karti"), nullptr);
-    auto *dizi = new QVBoxLayout(k);
-    dizi->setContentsMargins(16, 14, 16, 14);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(k, 10, {16, 14, 16, 14});
     auto *baslik = new QHBoxLayout;
     baslik->setSpacing(8);
     baslik->addWidget(new IkonEtiketi(Ikon{0xF788}, 16, QColor::fromRgb(kMavi), k));
@@ -551,10 +533,7 @@ void KasaGunSonuGorunumu::karolariCiz(const KasaGunSonu &ozet) {
         return;
     cizilenOzet_ = ozet;
     QLayout *duzen = karolar_->layout();
-    while (QLayoutItem *oge = duzen->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    dpxDuzeniBosalt(duzen);
     const auto ekle = [&](Ikon simge, const QString &ad, const QString &deger) {
         duzen->addWidget(karo(simge, ad, deger, karolar_));
     };
@@ -579,10 +558,7 @@ void KasaGunSonuGorunumu::kullanicilariCiz(const KasaGunSonu &ozet, bool goster)
     if (!goster || cizilenKullanicilar_ == ozet.kullanicilar)
         return;
     cizilenKullanicilar_ = ozet.kullanicilar;
-    while (QLayoutItem *oge = kullaniciDizisi_->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    dpxDuzeniBosalt(kullaniciDizisi_);
     kullaniciDizisi_->addWidget(etiket(QStringLiteral("Kullanıcı kırılımı"), kKoyu, 11, true, kullanicilar_));
     for (const KasaGunSonuKullanicisi &k : ozet.kullanicilar) {
         QString deger = ksPara(k.net);
@@ -602,10 +578,7 @@ void KasaGunSonuGorunumu::kapandiCiz(const std::optional<KasaKapanisSonucu> &son
     cizilenSonuc_ = sonuc;
     while (QLayoutItem *oge = kapandiDizisi_->takeAt(0)) {
         if (QLayout *l = oge->layout()) {
-            while (QLayoutItem *ic = l->takeAt(0)) {
-                delete ic->widget();
-                delete ic;
-            }
+            dpxDuzeniBosalt(l);
         }
         delete oge->widget();
         delete oge;

@@ -9,6 +9,8 @@
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -113,9 +115,7 @@ bool yenidenCizilecek(QWidget *kutu, QString &sonImza, const QString &imza) {
 
 // A part's new column of rows.
 QVBoxLayout *kutuDizisi(QWidget *kutu, const QMargins &kenar, int aralik) {
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(kenar);
-    d->setSpacing(aralik);
+    auto *d = dpxDikeyDuzen(kutu, aralik, kenar);
     return d;
 }
 
@@ -156,10 +156,7 @@ void KasaIadePenceresi::kur() {
     sayfalar_ = new QStackedWidget(this);
     dizi->addWidget(sayfalar_, 1);
 
-    formKaydirma_ = new QScrollArea(sayfalar_);
-    formKaydirma_->setWidgetResizable(true);
-    formKaydirma_->setFrameShape(QFrame::NoFrame);
-    formKaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    formKaydirma_ = dpxDikeyKaydirma(sayfalar_);
     formKaydirma_->setWidget(formKur());
     sayfalar_->addWidget(formKaydirma_);
     sayfalar_->addWidget(bekleyenKur());
@@ -167,10 +164,8 @@ void KasaIadePenceresi::kur() {
     sonuc_->setObjectName(QStringLiteral("kasa-iade-sonuc"));
     sayfalar_->addWidget(sonuc_);
 
-    durumAlani_ = new QScrollArea(this);
+    durumAlani_ = dpxKaydirmaAlani(this);
     durumAlani_->setObjectName(QStringLiteral("kasa-iade-durum"));
-    durumAlani_->setWidgetResizable(true);
-    durumAlani_->setFrameShape(QFrame::NoFrame);
     durumAlani_->setMaximumHeight(160);
     durum_ = new QLabel(durumAlani_);
     durum_->setTextFormat(Qt::RichText);
@@ -192,9 +187,7 @@ QWidget *KasaIadePenceresi::formKur() {
     QVBoxLayout *d = kutuDizisi(form, QMargins(20, 16, 20, 16), 10);
 
     kipSatiri_ = new QWidget(form);
-    auto *kip = new QHBoxLayout(kipSatiri_);
-    kip->setContentsMargins(0, 0, 0, 0);
-    kip->setSpacing(8);
+    auto *kip = dpxYatayDuzen(kipSatiri_, 8);
     fisliKip_ = dugme(
         "kasa-iade-kip-fisli", QStringLiteral("Fiş ile"), true, [this] { d_->kipSec(false); }, kipSatiri_);
     fissizKip_ = dugme(
@@ -433,9 +426,7 @@ void KasaIadePenceresi::satirlariYenile() {
                            "background: %3; }")
                 .arg(QString::number(i), Tema::stilRengi(Tema::Palet::gri200),
                      Tema::stilRengi(Tema::Palet::beyaz)));
-        auto *h = new QHBoxLayout(satir);
-        h->setContentsMargins(12, 8, 8, 8);
-        h->setSpacing(8);
+        auto *h = dpxYatayDuzen(satir, 8, {12, 8, 8, 8});
         auto *sol = new QVBoxLayout;
         sol->setSpacing(2);
         QLabel *ad = etiket(s.ad, satir, Tema::stilRengi(Tema::Palet::gri900), 13.5, true);
@@ -611,8 +602,7 @@ void KasaIadePenceresi::sonucuYenile() {
                                  bool vurgulu) {
         auto *satir = new QWidget(sonuc_);
         satir->setObjectName(anahtar);
-        auto *h = new QHBoxLayout(satir);
-        h->setContentsMargins(40, 0, 40, 0);
+        auto *h = dpxYatayDuzen(satir, -1, {40, 0, 40, 0});
         h->addWidget(etiket(baslik, satir, Tema::stilRengi(Tema::Palet::gri700), 14), 1);
         QLabel *t = etiket(tutar, satir, vurgulu ? kHata : Tema::stilRengi(Tema::Palet::gri900),
                            vurgulu ? 20 : 15, true);

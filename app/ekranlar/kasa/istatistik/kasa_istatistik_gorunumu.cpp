@@ -9,9 +9,12 @@
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -192,25 +195,19 @@ KasaIstatistikGorunumu::KasaIstatistikGorunumu(Kapsayici &oturum, QWidget *ust, 
       denetleyici_(new KasaIstatistikDenetleyici(kasaAktarimProvider(oturum), std::move(saat), this)) {
     setObjectName(QStringLiteral("KasaIstatistikGorunumu"));
 
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
+    auto *dis = dpxDikeyDuzen(this);
     yigin_ = new QStackedWidget(this);
     dis->addWidget(yigin_);
     kartYeri_ = new QWidget(yigin_);
-    auto *kd = new QVBoxLayout(kartYeri_);
-    kd->setContentsMargins(16, 16, 16, 16);
+    auto *kd = dpxDikeyDuzen(kartYeri_, -1, {16, 16, 16, 16});
     yigin_->addWidget(kartYeri_);
 
-    auto *kaydirma = new QScrollArea(yigin_);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani(yigin_);
     liste_ = new QWidget;
     liste_->setObjectName(QStringLiteral("ks-ist-liste"));
     kaydirma->setWidget(liste_);
     yigin_->addWidget(kaydirma);
-    auto *d = new QVBoxLayout(liste_);
-    d->setContentsMargins(16, 16, 16, 16);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(liste_, 12, {16, 16, 16, 16});
 
     auto *filtre = new QHBoxLayout;
     filtre->setSpacing(8);
@@ -238,11 +235,8 @@ KasaIstatistikGorunumu::KasaIstatistikGorunumu(Kapsayici &oturum, QWidget *ust, 
     filtre->addStretch(1);
     d->addLayout(filtre);
 
-    ilerleme_ = new QProgressBar(liste_);
+    ilerleme_ = dpxMesgulCizgisi(3, liste_);
     ilerleme_->setObjectName(QStringLiteral("ks-ist-yukleniyor"));
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(3);
     d->addWidget(ilerleme_);
     hataSatiri_ = new QLabel(liste_);
     hataSatiri_->setObjectName(QStringLiteral("ks-ist-hata"));
@@ -334,9 +328,7 @@ void KasaIstatistikGorunumu::icerikKur() {
     if (!v)
         return;
     auto *w = new QWidget(liste_);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     d->addWidget(kutucuklar(v->ozet));
     d->addWidget(kullaniciKarti(v->kullanicilar));
     d->addWidget(urunKarti(v->urunler));

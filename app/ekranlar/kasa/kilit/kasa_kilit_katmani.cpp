@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -66,9 +67,7 @@ KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<vo
     auto *sutun = new QWidget(this);
     sutun->setFixedWidth(kSutun);
     dis->addWidget(sutun, 0, Qt::AlignCenter);
-    auto *d = new QVBoxLayout(sutun);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(10);
+    auto *d = dpxDikeyDuzen(sutun, 10);
 
     d->addWidget(new IkonEtiketi(Ikon{0xF023, IkonStili::Dolu}, 40, QColor(Tema::Palet::beyaz), sutun), 0,
                  Qt::AlignHCenter);

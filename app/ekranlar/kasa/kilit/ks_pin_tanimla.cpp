@@ -5,6 +5,7 @@
 #include "app/ekranlar/kasa/kilit/kasa_pin_tanimi.h"
 #include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -42,9 +43,7 @@ class PinGovdesi : public QWidget {
 public:
     PinGovdesi(KasaIstemci &istemci, QWidget *ust = nullptr)
         : QWidget(ust), tanim_(new KasaPinTanimi(istemci.aktarim(), this)) {
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(8);
+        auto *d = dpxDikeyDuzen(this, 8);
         auto *metin =
             new QLabel(QStringLiteral("Kasayı kilitlemek için önce kendinize 6 haneli bir kasa PIN'i "
                                       "tanımlayın. Kilidi bu PIN ile açarsınız."),

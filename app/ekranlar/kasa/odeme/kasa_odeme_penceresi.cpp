@@ -5,8 +5,10 @@
 #include "app/ekranlar/kasa/ks_bekliyor.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_parcalari.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -78,9 +80,7 @@ public:
     SonucGorunumu(KasaOdemePenceresi *pencere) : pencere_(pencere) {
         setObjectName(QStringLiteral("kasa-odeme-sonuc"));
         setFocusPolicy(Qt::StrongFocus);
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(12);
+        auto *d = dpxDikeyDuzen(this, 12);
         auto *ust = new QHBoxLayout;
         ust->setSpacing(10);
         ust->addWidget(new IkonEtiketi(kTamamSimgesi, 26, QColor::fromRgba(Tema::Palet::yesil600), this));
@@ -94,16 +94,12 @@ public:
 
         ozet_ = new Kutu(Tema::Palet::gri50, Tema::Palet::gri200, this);
         ozet_->setObjectName(QStringLiteral("kasa-sonuc-ozet"));
-        ozetDizi_ = new QVBoxLayout(ozet_);
-        ozetDizi_->setContentsMargins(16, 12, 16, 12);
-        ozetDizi_->setSpacing(8);
+        ozetDizi_ = dpxDikeyDuzen(ozet_, 8, {16, 12, 16, 12});
         d->addWidget(ozet_);
 
         paraUstu_ = new Kutu(Tema::Palet::yesil50, Tema::Palet::yesil300, this);
         paraUstu_->setObjectName(QStringLiteral("kasa-para-ustu-bandi"));
-        auto *pd = new QVBoxLayout(paraUstu_);
-        pd->setContentsMargins(16, 12, 16, 14);
-        pd->setSpacing(2);
+        auto *pd = dpxDikeyDuzen(paraUstu_, 2, {16, 12, 16, 14});
         pd->addWidget(yazi(QStringLiteral("PARA ÜSTÜ"), 12.5, QFont::Bold, Tema::Palet::yesil700, paraUstu_));
         paraUstuTutari_ = yazi({}, 40, QFont::ExtraBold, Tema::Palet::yesil700, paraUstu_);
         paraUstuTutari_->setObjectName(QStringLiteral("kasa-para-ustu-tutari"));
@@ -112,9 +108,7 @@ public:
 
         baski_ = new QWidget(this);
         baski_->setObjectName(QStringLiteral("kasa-baski-durumu"));
-        auto *bd = new QHBoxLayout(baski_);
-        bd->setContentsMargins(0, 0, 0, 0);
-        bd->setSpacing(8);
+        auto *bd = dpxYatayDuzen(baski_, 8);
         baskiSimgesi_ = new IkonEtiketi(kYaziciSimgesi, 14, QColor::fromRgba(Tema::Palet::gri500), baski_);
         bd->addWidget(baskiSimgesi_, 0, Qt::AlignTop);
         baskiMetni_ = yazi({}, 13, QFont::Medium, Tema::Palet::gri500, baski_, true);
@@ -147,15 +141,11 @@ public:
                                       : QStringLiteral("Satış tamamlandı"));
             fisNo_->setText(QStringLiteral("Fiş No: ") + s.satisNo);
             fisNo_->setVisible(!s.satisNo.isEmpty());
-            while (QLayoutItem *o = ozetDizi_->takeAt(0)) {
-                delete o->widget();
-                delete o;
-            }
+            dpxDuzeniBosalt(ozetDizi_);
             // Plain labels: the window keeps its light colours whatever palette the screen has.
             auto satir = [this](const QString &etiket, const QString &deger, bool vurgulu) {
                 auto *w = new QWidget(ozet_);
-                auto *sd = new QHBoxLayout(w);
-                sd->setContentsMargins(0, 0, 0, 0);
+                auto *sd = dpxYatayDuzen(w);
                 sd->addWidget(yazi(etiket, vurgulu ? 15 : 13.5, vurgulu ? QFont::Bold : QFont::Medium,
                                    vurgulu ? Tema::Palet::gri900 : Tema::Palet::gri500, w),
                               1);
@@ -217,21 +207,14 @@ KasaOdemePenceresi::KasaOdemePenceresi(KasaOdemeBaglami baglam, KsAnSaati saat, 
     setFocusPolicy(Qt::ClickFocus);
     setMaximumWidth(kGenislik);
 
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(2, 6, 2, 6);
-    dis->setSpacing(0);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
+    auto *dis = dpxDikeyDuzen(this, 0, {2, 6, 2, 6});
+    kaydirma_ = dpxDikeyKaydirma(this);
     kaydirma_->setFocusPolicy(Qt::NoFocus);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     kaydirma_->viewport()->setAutoFillBackground(false);
     icerik_ = new QWidget;
     icerik_->setObjectName(QStringLiteral("kasa-odeme-icerik"));
-    auto *d = new QVBoxLayout(icerik_);
-    d->setContentsMargins(22, 14, 22, 20);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(icerik_, 0, {22, 14, 22, 20});
     form_ = formKur();
     d->addWidget(form_);
     bekliyor_ = new KsBekliyor(1, icerik_);
@@ -294,9 +277,7 @@ QCoro::Task<std::optional<QString>> ksOdemeAl(QWidget *baglam, KasaOdemeBaglami 
 QWidget *KasaOdemePenceresi::formKur() {
     auto *f = new QWidget(icerik_);
     f->setObjectName(QStringLiteral("kasa-odeme-form"));
-    auto *d = new QVBoxLayout(f);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(f, 14);
 
     auto *baslik = new QHBoxLayout;
     baslik->setSpacing(8);
@@ -315,9 +296,7 @@ QWidget *KasaOdemePenceresi::formKur() {
 
     auto *bant = new Kutu(Tema::Palet::gri50, Tema::Palet::gri200, f);
     bant->setObjectName(QStringLiteral("kasa-odenecek-bandi"));
-    auto *bd = new QVBoxLayout(bant);
-    bd->setContentsMargins(16, 12, 16, 12);
-    bd->setSpacing(2);
+    auto *bd = dpxDikeyDuzen(bant, 2, {16, 12, 16, 12});
     odenecekEtiketi_ = yazi({}, 12, QFont::Bold, Tema::Palet::gri500, bant);
     odenecekEtiketi_->setObjectName(QStringLiteral("kasa-odenecek-etiketi"));
     bd->addWidget(odenecekEtiketi_);
@@ -361,9 +340,7 @@ QWidget *KasaOdemePenceresi::formKur() {
 
     // Cash: what was handed over, the quick amounts, the change.
     nakitBolumu_ = new QWidget(f);
-    auto *nd = new QVBoxLayout(nakitBolumu_);
-    nd->setContentsMargins(0, 0, 0, 0);
-    nd->setSpacing(8);
+    auto *nd = dpxDikeyDuzen(nakitBolumu_, 8);
     nd->addWidget(
         yazi(QStringLiteral("Alınan para"), 13, QFont::DemiBold, Tema::Palet::gri700, nakitBolumu_));
     alinanAlani_ = tutarAlani(QStringLiteral("kasa-alinan"), {}, KasaOdemeAlani::alinan);
@@ -385,9 +362,7 @@ QWidget *KasaOdemePenceresi::formKur() {
 
     // Split: the cash part and the card part side by side.
     parcaliBolumu_ = new QWidget(f);
-    auto *pd = new QHBoxLayout(parcaliBolumu_);
-    pd->setContentsMargins(0, 0, 0, 0);
-    pd->setSpacing(12);
+    auto *pd = dpxYatayDuzen(parcaliBolumu_, 12);
     auto sutun = [this](const QString &etiket, DpxGirdi *alan) {
         auto *s = new QVBoxLayout;
         s->setSpacing(8);
@@ -407,9 +382,7 @@ QWidget *KasaOdemePenceresi::formKur() {
     // The card charge made for an amount the server refused.
     posKutusu_ = new Kutu(Tema::Palet::amber50, Tema::Palet::amber200, f);
     posKutusu_->setObjectName(QStringLiteral("kasa-pos-uyari"));
-    auto *kd = new QVBoxLayout(posKutusu_);
-    kd->setContentsMargins(14, 12, 14, 12);
-    kd->setSpacing(8);
+    auto *kd = dpxDikeyDuzen(posKutusu_, 8, {14, 12, 14, 12});
     auto *pb = new QHBoxLayout;
     pb->setSpacing(8);
     pb->addWidget(new IkonEtiketi(kUyariSimgesi, 15, QColor::fromRgba(Tema::Palet::amber600), posKutusu_), 0,
@@ -469,9 +442,7 @@ QWidget *KasaOdemePenceresi::formKur() {
 QWidget *KasaOdemePenceresi::belirsizKur() {
     auto *w = new QWidget(icerik_);
     w->setObjectName(QStringLiteral("kasa-odeme-belirsiz"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     auto *ust = new QHBoxLayout;
     ust->setSpacing(10);
     ust->addWidget(new IkonEtiketi(kBelirsizSimgesi, 24, QColor::fromRgba(Tema::Palet::amber600), w));
@@ -529,10 +500,7 @@ DpxGirdi *KasaOdemePenceresi::tutarAlani(const QString &ad, const QString &ipucu
 
 void KasaOdemePenceresi::hizliTutarlariKur(const QList<KasaHizliTutar> &tutarlar) {
     hizliCizilen_ = tutarlar;
-    while (QLayoutItem *o = hizliSatiri_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(hizliSatiri_);
     for (int i = 0; i < tutarlar.size(); ++i) {
         const double x = tutarlar.at(i).tutar;
         auto *d = new KasaOdemeDugmesi({tutarlar.at(i).etiket, QColor(), {}, 13.5, 38}, nakitBolumu_);

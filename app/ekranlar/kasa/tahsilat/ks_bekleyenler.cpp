@@ -8,6 +8,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QFrame>
@@ -36,9 +37,7 @@ public:
         setObjectName(QStringLiteral("kasa-bekleyen-") + b.id);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(12, 10, 12, 10);
-        d->setSpacing(10);
+        auto *d = dpxYatayDuzen(this, 10, {12, 10, 12, 10});
         auto *sutun = new QVBoxLayout;
         sutun->setSpacing(2);
         auto *ad = ksSatirYazisi(b.ad, 14, QFont::Bold, Tema::Palet::gri900, this);
@@ -98,9 +97,7 @@ QWidget *ayrac(QWidget *ust) {
 QWidget *govdeKur(const QList<KasaBekleyenSepet> &bekleyenler) {
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("kasa-bekleyenler"));
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(12, 8, 12, 16);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(govde, 0, {12, 8, 12, 16});
     if (bekleyenler.isEmpty()) {
         auto *bos = new DpxBos(kDuraklat,
                                QStringLiteral("Bekletilen fiş yok. Sepeti F8 ile bekletebilirsiniz."), govde);

@@ -6,6 +6,7 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 
@@ -20,9 +21,7 @@ KasaHizliAyarPenceresi::KasaHizliAyarPenceresi(KasaIstemci &istemci, QWidget *us
     : KasaFormGovdesi(ust), istemci_(istemci), kdv_(new DpxGirdi({.sayisal = true})), para_(new DpxGirdi()) {
     kdv_->setObjectName(QStringLiteral("ks-hz-ayar-kdv"));
     para_->setObjectName(QStringLiteral("ks-hz-ayar-para"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Varsayılan KDV %"), false, kdv_),
                                  new DpxAlan(QStringLiteral("Para birimi"), false, para_)));
     dizi->addWidget(hataEtiketi());

@@ -6,6 +6,7 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_gorsel_alani.h"
 #include "app/kit/dpx_ikili.h"
@@ -30,9 +31,7 @@ QString kdvMetni(const std::optional<double> &kdv) {
 KasaHizliUrunPenceresi::KasaHizliUrunPenceresi(KasaIstemci &istemci, std::function<void()> listeYenile,
                                                QWidget *ust)
     : KasaFormGovdesi(ust), istemci_(istemci), listeYenile_(std::move(listeYenile)) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     ad_ = alanGirdisi(QStringLiteral("ks-hz-ad"), false, {}, true);
     dizi->addWidget(new DpxAlan(QStringLiteral("Ürün adı"), true, ad_));
     fiyat_ = alanGirdisi(QStringLiteral("ks-hz-fiyat"), true);

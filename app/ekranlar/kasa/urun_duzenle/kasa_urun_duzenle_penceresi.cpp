@@ -7,6 +7,7 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -45,9 +46,7 @@ KasaUrunDuzenlePenceresi::KasaUrunDuzenlePenceresi(KasaIstemci &istemci, KasaYon
       otomatik_(new DpxOnayKutusu(false, QStringLiteral("Otomatik barkod üret"))),
       tartili_(new DpxOnayKutusu(urun_.tartilarakSatilir, QStringLiteral("Tartılarak satılır"),
                                  QStringLiteral("Kasada miktar sorulur ya da terazi barkodundan okunur."))) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     if (!aciklama.isEmpty()) {
         auto *not_ = new QLabel(aciklama);
         not_->setWordWrap(true);

@@ -9,6 +9,7 @@
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_parcalari.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_yazi.h"
@@ -87,9 +88,7 @@ void KasaFavoriGorunumu::kur() {
 
 QWidget *KasaFavoriGorunumu::duzenleyiciKur() {
     auto *w = new QWidget(this);
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(w, 10);
 
     auto *ust = new QHBoxLayout;
     ara_ = new DpxGirdi({.ipucu = QStringLiteral("Ürün adı, kod ya da barkod ara"),

@@ -10,9 +10,11 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_hucre.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_sayfalama.h"
@@ -181,18 +183,13 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
     // In a low window the tiles and the filter bar, wrapped onto several rows, would leave the
     // table a few rows: the page scrolls instead, the table keeping a height of its own, so the
     // upper part scrolls away and the table takes the view.
-    auto *kaydirma = new QScrollArea(this);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     kaydirma->setObjectName(QStringLiteral("ks-uy-kaydirma"));
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     kaydirma->viewport()->setAutoFillBackground(false);
     auto *sayfa = new QWidget;
     sayfa->setAutoFillBackground(false);
-    auto *dizi = new QVBoxLayout(sayfa);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(sayfa, 12);
 
     kpiSatiri_ = new QWidget(sayfa);
     auto *kpiDuzen = new SarmaliDuzen(10, 10, false, kpiSatiri_);

@@ -11,9 +11,12 @@
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_yetki.h"
 #include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_kisalan_etiket.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -39,10 +42,7 @@ QLabel *kucuk(const QString &metin, QRgb renk, bool kalin = false) {
 }
 
 QWidget *ilerleme() {
-    auto *b = new QProgressBar;
-    b->setRange(0, 0);
-    b->setTextVisible(false);
-    b->setFixedHeight(2);
+    auto *b = dpxMesgulCizgisi(2);
     return b;
 }
 
@@ -61,8 +61,7 @@ DpxKart *ozetKabugu(Ikon ikon, QRgb renk, const QString &baslik, QWidget *govde,
 DpxKart *kapaliOzet(const QString &metin) {
     // The text within the same margins as the other cards' bodies, not against the card's edge.
     auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(16, 8, 16, 14);
+    auto *d = dpxDikeyDuzen(govde, -1, {16, 8, 16, 14});
     d->addWidget(kucuk(metin, Tema::Palet::gri500));
     auto *k = ozetKabugu(Ikon{0xf023}, Tema::Palet::gri400, QStringLiteral("Özet"), govde, {});
     k->setObjectName(QStringLiteral("mhKapaliOzet"));
@@ -74,8 +73,7 @@ template <class A, class T>
 QWidget *izleyenGovde(SaglayiciAilesi<A, T> &aile, const A &anahtar,
                       std::function<QWidget *(const T &)> kur) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(16, 8, 16, 14);
+    auto *d = dpxDikeyDuzen(w, -1, {16, 8, 16, 14});
     auto izleme = std::make_shared<typename SaglayiciAilesi<A, T>::Izleme>(aile.izle(anahtar));
     const auto guncelle = [w, d, izleme, kur] {
         while (QLayoutItem *o = d->takeAt(0)) {
@@ -104,8 +102,7 @@ QWidget *kdvOzeti(Kapsayici &oturum) {
     QWidget *govde =
         izleyenGovde<RpKdvSecimi, RpKdv>(rpKdvProvider(oturum), secim, [](const RpKdv &r) -> QWidget * {
             auto *w = new QWidget;
-            auto *d = new QVBoxLayout(w);
-            d->setContentsMargins(0, 0, 0, 0);
+            auto *d = dpxDikeyDuzen(w);
             d->addWidget(rpHesapSatiri(QStringLiteral("Hesaplanan"), crPara(r.ozet.hesaplanan)));
             d->addWidget(rpHesapSatiri(QStringLiteral("İndirilecek"), crPara(r.ozet.indirilecek)));
             if (r.ozet.odenecekVar())
@@ -133,8 +130,7 @@ QWidget *beyannameOzeti(Kapsayici &oturum) {
     QWidget *govde = izleyenGovde<bool, MhBeyannameListesi>(
         mhBeyannameProvider(oturum), false, [](const MhBeyannameListesi &l) -> QWidget * {
             auto *w = new QWidget;
-            auto *d = new QVBoxLayout(w);
-            d->setContentsMargins(0, 0, 0, 0);
+            auto *d = dpxDikeyDuzen(w);
             const MhBeyannameOzet &o = l.ozet;
             d->addWidget(rpHesapSatiri(QStringLiteral("Bekleyen"), rpAdet(o.bekleyen)));
             d->addWidget(rpHesapSatiri(QStringLiteral("Geciken"), rpAdet(o.geciken),
@@ -190,15 +186,12 @@ MhKisayol::MhKisayol(Kapsayici &oturum, Ikon ikon, QString baslik, QString acikl
     setObjectName(QStringLiteral("mhKisayol"));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(this, 12, {14, 12, 14, 12});
     auto *kare = new QWidget;
     kare->setFixedSize(36, 36);
     kare->setAttribute(Qt::WA_StyledBackground);
     kare->setStyleSheet(QStringLiteral("background:%1;border-radius:9px;").arg(renk_.acik().name()));
-    auto *kd = new QHBoxLayout(kare);
-    kd->setContentsMargins(0, 0, 0, 0);
+    auto *kd = dpxYatayDuzen(kare);
     kd->addWidget(new IkonEtiketi(ikon, 16, renk_.koyu()), 0, Qt::AlignCenter);
     d->addWidget(kare);
     auto *metin = new QVBoxLayout;
@@ -254,15 +247,10 @@ void MhKisayol::mouseReleaseEvent(QMouseEvent *olay) {
 MuhasebeEkrani::MuhasebeEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
     setObjectName(QStringLiteral("muhasebeEkrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     dizi->addWidget(new MuhasebeBaslik(oturum_, QStringLiteral("ozet"),
                                        QStringLiteral("Beyannameler, vergi devirleri ve finans raporları")));
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma();
     sayfa_ = new QWidget;
     kaydirma->setWidget(sayfa_);
     dizi->addWidget(kaydirma, 1);
@@ -274,9 +262,7 @@ MuhasebeEkrani::MuhasebeEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), 
 }
 
 void MuhasebeEkrani::kur() {
-    auto *d = new QVBoxLayout(sayfa_);
-    d->setContentsMargins(0, 0, 0, 18);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(sayfa_, 12, {0, 0, 0, 18});
     const RpYetki y = rpYetki(oturum_);
     // A missing right shows the closed card and asks nothing.
     QWidget *kdv =

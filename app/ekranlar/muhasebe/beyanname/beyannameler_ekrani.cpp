@@ -16,6 +16,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -107,9 +108,7 @@ BeyannamelerEkrani::BeyannamelerEkrani(Kapsayici &oturum, bool cop, const QStrin
             dpxDosyaKlasorunuHatirla(yol);
         return yol;
     };
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(12);
+    dizi_ = dpxDikeyDuzen(this, 12);
     basligiKur();
 
     cerceve_ = rpSayfaCercevesi(this, dizi_, oturum_, QStringLiteral("/muhasebe/beyannameler"),
@@ -251,9 +250,7 @@ QList<MhBeyanname> BeyannamelerEkrani::gosterilenler() const {
 
 QWidget *BeyannamelerEkrani::govde(const MhBeyannameListesi &l) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 18);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12, {0, 0, 0, 18});
     const MhBeyannameOzet &o = l.ozet;
     QPointer<BeyannamelerEkrani> ben(this);
     const auto durumaGit = [ben](const char *durum) {
@@ -356,8 +353,7 @@ QWidget *BeyannamelerEkrani::govde(const MhBeyannameListesi &l) {
     copSecim->setObjectName(QStringLiteral("mhCopSecimi"));
     d->addWidget(rpAracCubugu({arama, durum, tur, dosya, temizle}, {copSecim}));
 
-    auto *kartYeri = new QVBoxLayout;
-    kartYeri->setContentsMargins(0, 0, 0, 0);
+    auto *kartYeri = dpxDikeyDuzen();
     d->addLayout(kartYeri);
     // A short list stands at the top; the room under it stays empty.
     d->addStretch(1);

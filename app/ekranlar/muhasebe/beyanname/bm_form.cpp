@@ -13,6 +13,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_form_penceresi.h"
 
@@ -44,8 +45,7 @@ MhBirakmaAlani::MhBirakmaAlani(QWidget *ust) : QWidget(ust) {
     setAcceptDrops(true);
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(96);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(16, 14, 16, 14);
+    auto *d = dpxDikeyDuzen(this, -1, {16, 14, 16, 14});
     ust_ = new QLabel;
     alt_ = new QLabel;
     for (QLabel *l : {ust_, alt_}) {
@@ -173,9 +173,7 @@ MhBeyannameFormu::MhBeyannameFormu(Kapsayici &oturum, std::optional<MhBeyanname>
     : QWidget(ust), oturum_(oturum), k_(std::move(kayit)), turler_(turler.isEmpty() ? mhTurAdlari() : turler),
       bugun_(bugun), kimlik_(mhIstekKimligi) {
     setObjectName(QStringLiteral("mhBeyannameFormu"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     if (!k_) {
         yil_ = mhVarsayilanYil(bugun);
         ay_ = mhVarsayilanAy(bugun);
@@ -238,8 +236,7 @@ MhBeyannameFormu::MhBeyannameFormu(Kapsayici &oturum, std::optional<MhBeyanname>
 
     auto *turAlani = new DpxAlan(QStringLiteral("Beyanname türü"), true, turKutusu_);
     auto *donem = new QWidget;
-    auto *dd = new QHBoxLayout(donem);
-    dd->setContentsMargins(0, 0, 0, 0);
+    auto *dd = dpxYatayDuzen(donem);
     dd->addWidget(ayKutusu_, 1);
     dd->addWidget(yilKutusu_);
     auto *donemAlani = new DpxAlan(QStringLiteral("Dönem"), false, donem);
@@ -281,8 +278,7 @@ MhBeyannameFormu::MhBeyannameFormu(Kapsayici &oturum, std::optional<MhBeyanname>
     aciklama_->setObjectName(QStringLiteral("mhAciklama"));
     d->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_));
     bantYeri_ = new QWidget;
-    auto *bd = new QVBoxLayout(bantYeri_);
-    bd->setContentsMargins(0, 0, 0, 0);
+    auto *bd = dpxDikeyDuzen(bantYeri_);
     d->addWidget(bantYeri_);
 }
 

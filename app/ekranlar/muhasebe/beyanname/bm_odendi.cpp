@@ -10,6 +10,7 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_pencere.h"
 
@@ -47,9 +48,7 @@ MhOdendiPenceresi::MhOdendiPenceresi(Kapsayici &oturum, MhBeyanname kayit, bool 
     : QWidget(ust), oturum_(oturum), k_(std::move(kayit)), hak_(hesabaIsle), odemeTarihi_(bugun),
       yazici_(new MhOdemeYazici(oturum, k_.id, this)) {
     setObjectName(QStringLiteral("mhOdendiPenceresi"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     auto *baslik = duzEtiket(k_.baslik.isEmpty() ? QStringLiteral("Beyanname") : k_.baslik,
                              QStringLiteral("font-weight:600"));
     d->addWidget(baslik);
@@ -75,9 +74,7 @@ MhOdendiPenceresi::MhOdendiPenceresi(Kapsayici &oturum, MhBeyanname kayit, bool 
     d->addLayout(iki);
 
     hesapYeri_ = new QWidget;
-    auto *hd = new QVBoxLayout(hesapYeri_);
-    hd->setContentsMargins(0, 0, 0, 0);
-    hd->setSpacing(10);
+    auto *hd = dpxDikeyDuzen(hesapYeri_, 10);
     d->addWidget(hesapYeri_);
     hataEtiketi_ = duzEtiket({}, QStringLiteral("color:%1;background:%2;border-radius:8px;padding:8px")
                                      .arg(Tema::stilRengi(Tema::Palet::kirmizi700))
@@ -139,8 +136,7 @@ void MhOdendiPenceresi::ciz() {
     }
     if (hesapBolumu()) {
         auto *satir = new QWidget;
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 0, 0, 0);
+        auto *sd = dpxYatayDuzen(satir);
         auto *anahtar = new DpxAnahtar(isle_, [this](bool a) { hesabaIsleAyarla(a); });
         anahtar->setObjectName(QStringLiteral("mhHesabaIsle"));
         anahtar->setKilitli(yazici_->mesgul());

@@ -8,8 +8,11 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_tablo.h"
@@ -57,28 +60,18 @@ PazarGiderEkrani::PazarGiderEkrani(Kapsayici &oturum, QString bas, QString bit, 
     : QWidget(ust), oturum_(oturum),
       denetleyici_(new PazarGiderDenetleyici(oturum, std::move(bas), std::move(bit), this)) {
     setObjectName(QStringLiteral("pazarGiderEkrani"));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kok = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     auto *sayfa = new QWidget;
-    sayfa_ = new QVBoxLayout(sayfa);
-    sayfa_->setContentsMargins(20, 20, 20, 20);
-    sayfa_->setSpacing(14);
+    sayfa_ = dpxDikeyDuzen(sayfa, 14, {20, 20, 20, 20});
     baslikYeri_ = new QWidget(sayfa);
-    new QVBoxLayout(baslikYeri_);
-    baslikYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxDikeyDuzen(baslikYeri_);
     sayfa_->addWidget(baslikYeri_);
     // The thin bar keeps its room while idle, so nothing below it moves when a load starts.
-    cubuk_ = new QProgressBar(sayfa);
-    cubuk_->setRange(0, 0);
-    cubuk_->setFixedHeight(2);
-    cubuk_->setTextVisible(false);
+    cubuk_ = dpxMesgulCizgisi(2, sayfa);
     auto *cubukYeri = new QWidget(sayfa);
     cubukYeri->setFixedHeight(2);
-    auto *cy = new QVBoxLayout(cubukYeri);
-    cy->setContentsMargins(0, 0, 0, 0);
+    auto *cy = dpxDikeyDuzen(cubukYeri);
     cy->addWidget(cubuk_);
     sayfa_->addWidget(cubukYeri);
     hataYazisi_ = dpxPikselEtiketi(QString(), 13, QFont::Normal, kirmizi600, sayfa);
@@ -88,14 +81,10 @@ PazarGiderEkrani::PazarGiderEkrani(Kapsayici &oturum, QString bas, QString bit, 
     sayfa_->addWidget(hataYazisi_);
     bant_ = new QWidget(sayfa);
     bant_->setObjectName(QStringLiteral("pgBelirsiz"));
-    new QVBoxLayout(bant_);
-    bant_->layout()->setContentsMargins(0, 0, 0, 0);
-    bant_->layout()->setSpacing(8);
+    dpxDikeyDuzen(bant_, 8);
     sayfa_->addWidget(bant_);
     govde_ = new QWidget(sayfa);
-    new QVBoxLayout(govde_);
-    govde_->layout()->setContentsMargins(0, 0, 0, 0);
-    govde_->layout()->setSpacing(14);
+    dpxDikeyDuzen(govde_, 14);
     sayfa_->addWidget(govde_, 1);
     kaydirma->setWidget(sayfa);
     kok->addWidget(kaydirma);
@@ -181,8 +170,7 @@ void PazarGiderEkrani::ciz() {
                                  .arg(satir->objectName().replace(u':', u'_'), Tema::stilRengi(amber50),
                                       Tema::stilRengi(amber200)));
         satir->setObjectName(satir->objectName().replace(u':', u'_'));
-        auto *d = new QHBoxLayout(satir);
-        d->setContentsMargins(12, 8, 12, 8);
+        auto *d = dpxYatayDuzen(satir, -1, {12, 8, 12, 8});
         auto *m =
             dpxPikselEtiketi(PazarGiderDenetleyici::yazmaAdi(anahtar) +
                                  QStringLiteral(": sonucu belirsiz. Listede görünüyorsa kaydedildi sayın; "
@@ -244,9 +232,7 @@ void PazarGiderEkrani::ciz() {
 
 QWidget *PazarGiderEkrani::icerik(const PgGiderVerisi &v) {
     auto *w = new QWidget(govde_);
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(w, 14);
     QPointer<PazarGiderEkrani> ben(this);
     const bool mesgul = denetleyici_->yaziyor();
     auto *kutular = new QWidget(w);

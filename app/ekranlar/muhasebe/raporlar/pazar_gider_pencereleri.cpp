@@ -7,6 +7,7 @@
 #include "app/ekranlar/ortak/pg_sayi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_form_penceresi.h"
@@ -29,9 +30,7 @@ using namespace Tema::Palet;
 
 QWidget *ikili(QWidget *sol, QWidget *sag, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxYatayDuzen(w, 12);
     d->addWidget(sol, 1, Qt::AlignTop);
     d->addWidget(sag, 1, Qt::AlignTop);
     return w;
@@ -68,9 +67,7 @@ PgPenceresi::PgPenceresi(const char *ad, const char *basarisiz, PgAdlar pazaryer
     setObjectName(QString::fromLatin1(ad));
     if (!pazaryerleri_.isEmpty())
         pazaryeri_ = pazaryerleri_.front().first;
-    kok_ = new QVBoxLayout(this);
-    kok_->setContentsMargins(0, 0, 0, 0);
-    kok_->setSpacing(12);
+    kok_ = dpxDikeyDuzen(this, 12);
 }
 
 void PgPenceresi::pazaryeriSec(const QString &kod) {
@@ -141,8 +138,7 @@ PgYapistirPenceresi::PgYapistirPenceresi(PgAdlar pazaryerleri, PgGonder gonder, 
     kok->addWidget(ikili(new DpxAlan(QStringLiteral("Pazaryeri"), false, pz, {}, this),
                          new DpxAlan(QStringLiteral("KDV %"), false, kdv, {}, this), this));
     sutunlar_ = new QWidget(this);
-    new QVBoxLayout(sutunlar_);
-    sutunlar_->layout()->setContentsMargins(0, 0, 0, 0);
+    dpxDikeyDuzen(sutunlar_);
     sutunlar_->hide();
     kok->addWidget(sutunlar_);
     auto *dahil = new DpxOnayKutusu(
@@ -151,9 +147,7 @@ PgYapistirPenceresi::PgYapistirPenceresi(PgAdlar pazaryerleri, PgGonder gonder, 
     kok->addWidget(dahil);
     onizlemeKutusu_ = new QWidget(this);
     onizlemeKutusu_->setObjectName(QStringLiteral("pgOnizleme"));
-    new QVBoxLayout(onizlemeKutusu_);
-    onizlemeKutusu_->layout()->setContentsMargins(0, 0, 0, 0);
-    onizlemeKutusu_->layout()->setSpacing(2);
+    dpxDikeyDuzen(onizlemeKutusu_, 2);
     onizlemeKutusu_->hide();
     kok->addWidget(onizlemeKutusu_);
     hataYazisi_ = hataEtiketi(this);
@@ -342,9 +336,7 @@ PgHarcamaPenceresi::PgHarcamaPenceresi(PgAdlar pazaryerleri, PgGonder gonder, QW
                                 .otomatikOdak = true});
     tutar->setObjectName(QStringLiteral("pg-tutar"));
     auto *tutarKutusu = new QWidget(this);
-    auto *td = new QVBoxLayout(tutarKutusu);
-    td->setContentsMargins(0, 0, 0, 0);
-    td->setSpacing(4);
+    auto *td = dpxDikeyDuzen(tutarKutusu, 4);
     td->addWidget(new DpxAlan(QStringLiteral("Tutar"), true, tutar, {}, tutarKutusu));
     // The amount as it will be stored, before saving: "12.5" is twelve and a half.
     okunan_ = dpxPikselEtiketi(QString(), 11, QFont::Normal, gri500, tutarKutusu);

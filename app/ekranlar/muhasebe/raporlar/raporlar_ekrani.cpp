@@ -8,6 +8,8 @@
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sekme_seridi.h"
 
@@ -37,9 +39,7 @@ RaporlarEkrani::RaporlarEkrani(Kapsayici &oturum, QString rota, QWidget *ust)
     : QWidget(ust), oturum_(oturum), _sekme(raporSekmesi(rota)), _sorgu(rpRotaSorgusu(rota)),
       rotaDonemi_(RpDonemSecimi::sorgudan(_sorgu)), rotaKdv_(RpKdvSecimi::sorgudan(_sorgu)) {
     setObjectName(QStringLiteral("raporlarEkrani"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
 
     Kapsayici *k = &oturum_;
     auto *yenile = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f1}, .eylem = [k] {
@@ -51,14 +51,10 @@ RaporlarEkrani::RaporlarEkrani(Kapsayici &oturum, QString rota, QWidget *ust)
         QStringLiteral("Dönem raporları, KDV analizi ve vergi tahmini — rakamlar sunucuda hesaplanır."),
         sekmeler(), _sekme, {yenile})));
 
-    auto *kaydirma = new QScrollArea;
+    auto *kaydirma = dpxDikeyKaydirma();
     kaydirma->setObjectName(QStringLiteral("rpGovde"));
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *sayfa = new QWidget;
-    govdeDizisi_ = new QVBoxLayout(sayfa);
-    govdeDizisi_->setContentsMargins(0, 0, 0, 18);
+    govdeDizisi_ = dpxDikeyDuzen(sayfa, -1, {0, 0, 0, 18});
     // The body stands at the top; the room under a short one stays empty.
     govdeDizisi_->addStretch(1);
     kaydirma->setWidget(sayfa);

@@ -9,6 +9,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rp_sekmeler.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
@@ -35,8 +36,7 @@ QLabel *fnYazi(const QString &metin, qreal boyut, QRgb renk) {
 QWidget *_FaturaOzeti(const QString &baslik, const QString &alt, Ikon ikon, QRgb renk,
                       const RpFaturaToplami &t) {
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(16, 4, 16, 12);
+    auto *d = dpxDikeyDuzen(g, -1, {16, 4, 16, 12});
     d->addWidget(rpHesapSatiri(QStringLiteral("Matrah (KDV hariç)"), crPara(t.matrah)));
     d->addWidget(rpHesapSatiri(QStringLiteral("KDV"), crPara(t.kdv)));
     d->addWidget(rpHesapSatiri(QStringLiteral("Toplam (KDV dahil)"), crPara(t.brut), QColor::fromRgba(renk),
@@ -110,8 +110,7 @@ QWidget *fnDoviz(const QList<RpDoviz> &l) {
         govde = new DpxBos(DpxBos::Ayar{.metin = QStringLiteral("Döviz fatura yok — tüm tutarlar TRY.")});
     } else {
         govde = new QWidget;
-        auto *d = new QVBoxLayout(govde);
-        d->setContentsMargins(0, 0, 0, 10);
+        auto *d = dpxDikeyDuzen(govde, -1, {0, 0, 0, 10});
         auto *t = new DpxTablo({DpxSutun::esnek(QStringLiteral("Para Birimi"), 26),
                                 DpxSutun::esnek(QStringLiteral("Yön"), 20),
                                 DpxSutun::esnek(QStringLiteral("Adet"), 16, true),
@@ -133,9 +132,7 @@ QWidget *fnDoviz(const QList<RpDoviz> &l) {
 QWidget *_RpFinansGovde(Kapsayici &oturum, const RpFinans &f) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpFinansGovde"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     d->addWidget(rpRaporNotlari(&f.donem, &f.kapsamDisi));
     d->addWidget(rpUyariListesi(f.uyarilar));
     d->addWidget(new RpIkiPanel(_FaturaOzeti(QStringLiteral("Gelir Faturaları"), QStringLiteral("(giden)"),
@@ -170,9 +167,7 @@ QWidget *rpFinansSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
                          std::function<void(const RpDonemSecimi &)> degisince) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpFinansSekmesi"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     auto *csv = new RpCsvDugmesi(oturum, QStringLiteral("finans"), [secim] { return secim.sorgu(); });
     const bool hak = rpYetki(oturum).raporAktar;
     csv->setVisible(rpAktarimIzni(hak, RpIzinler::bos()));

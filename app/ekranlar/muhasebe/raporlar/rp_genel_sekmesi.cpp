@@ -7,6 +7,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rp_parcalar.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_sekmeler.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_pill.h"
@@ -36,16 +37,13 @@ struct OlcuKarti {
 
 QWidget *olcuKarti(const OlcuKarti &o) {
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(16, 14, 16, 14);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(g, 6, {16, 14, 16, 14});
     auto *ust = new QHBoxLayout;
     auto *kare = new QWidget;
     kare->setFixedSize(34, 34);
     kare->setStyleSheet(
         QStringLiteral("background:%1;border-radius:9px;").arg(QColor::fromRgba(o.ton).lighter(185).name()));
-    auto *kd = new QHBoxLayout(kare);
-    kd->setContentsMargins(0, 0, 0, 0);
+    auto *kd = dpxYatayDuzen(kare);
     kd->addWidget(new IkonEtiketi(o.ikon, 15, QColor::fromRgba(o.ton)), 0, Qt::AlignCenter);
     ust->addWidget(kare);
     auto *bas = new QVBoxLayout;
@@ -88,8 +86,7 @@ QWidget *olcuKarti(const OlcuKarti &o) {
 QWidget *aylikKart(const QList<RpAylik> &aylik) {
     auto olcu = std::make_shared<QString>(QStringLiteral("matrah"));
     auto *govde = new QWidget;
-    auto *gd = new QVBoxLayout(govde);
-    gd->setContentsMargins(0, 0, 0, 0);
+    auto *gd = dpxDikeyDuzen(govde);
     QStringList kodlar;
     for (const RpAylik &a : aylik)
         kodlar << a.kod;
@@ -138,8 +135,7 @@ QWidget *aylikKart(const QList<RpAylik> &aylik) {
                                                 (*kur)();
                                             });
     auto *sag = new QWidget;
-    auto *sd = new QHBoxLayout(sag);
-    sd->setContentsMargins(0, 0, 0, 0);
+    auto *sd = dpxYatayDuzen(sag);
     sd->addWidget(alt);
     sd->addWidget(secim);
     (*kur)();
@@ -148,9 +144,7 @@ QWidget *aylikKart(const QList<RpAylik> &aylik) {
 
 QWidget *govde(const RpGenel &g) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     d->addWidget(rpRaporNotlari(&g.donem, &g.kapsamDisi));
     QList<RpUyari> uyarilar = g.uyarilar;
     for (const QString &m : g.siparisCiro.uyarilar)
@@ -211,9 +205,7 @@ QWidget *rpGenelSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
                         std::function<void(const RpDonemSecimi &)> degisince) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpGenelSekmesi"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     auto *csv = new RpCsvDugmesi(oturum, QStringLiteral("genel"), [secim] { return secim.sorgu(); });
     const bool hak = rpYetki(oturum).raporAktar;
     csv->setVisible(rpAktarimIzni(hak, RpIzinler::bos()));

@@ -11,6 +11,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
@@ -52,8 +53,7 @@ QWidget *sonucKutusu(const QString &baslik, double tutar, QRgb renk) {
     w->setStyleSheet(QStringLiteral("#rpSonucKutusu{background:%1;border:1px solid %2;border-radius:10px;}")
                          .arg(vurgu ? r.lighter(190).name() : Tema::stilRengi(Tema::Palet::gri50),
                               vurgu ? r.lighter(150).name() : Tema::stilRengi(Tema::Palet::gri200)));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(12, 10, 12, 10);
+    auto *d = dpxDikeyDuzen(w, -1, {12, 10, 12, 10});
     d->addWidget(rpYazi(baslik, 11, QFont::DemiBold, Tema::Palet::gri500));
     d->addWidget(rpYazi(para(tutar), 17, QFont::ExtraBold, vurgu ? renk : Tema::Palet::gri400));
     return w;
@@ -62,9 +62,7 @@ QWidget *sonucKutusu(const QString &baslik, double tutar, QRgb renk) {
 QWidget *hesapKarti(const RpKdv &k, const RpKdvSecimi &secim) {
     const RpKdvOzet &o = k.ozet;
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(g, 0);
     d->addWidget(rpHesapSatiri(QStringLiteral("Hesaplanan KDV"), QStringLiteral("+ ") + para(o.hesaplanan),
                                QColor::fromRgba(Tema::Palet::yesil700)));
     d->addWidget(rpHesapSatiri(QStringLiteral("İndirilecek KDV"), QStringLiteral("− ") + para(o.indirilecek),
@@ -105,9 +103,7 @@ QWidget *hesapKarti(const RpKdv &k, const RpKdvSecimi &secim) {
 
 QWidget *faturaKarti(const RpKdv &k, const RpKdvSecimi &secim) {
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(g, 0);
     d->addWidget(rpHesapSatiri(QStringLiteral("Satış matrahı"), para(k.satisFatura.matrah)));
     d->addWidget(rpHesapSatiri(QStringLiteral("Satış toplamı (KDV dahil)"), para(k.satisFatura.brut)));
     d->addWidget(rpHesapSatiri(QStringLiteral("Satış fatura adedi"), rpAdet(k.satisFatura.adet)));
@@ -244,9 +240,7 @@ QWidget *ayTablosu(const RpKdv &k, const RpKdvSecimi &secim, const Degisince &de
 
 QWidget *govde(Kapsayici &oturum, const RpKdv &k, const RpKdvSecimi &secim, const Degisince &degisince) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     const bool bant = k.acilisUyarisi();
     if (bant) {
         Kapsayici *ok = &oturum;
@@ -324,9 +318,7 @@ QWidget *govde(Kapsayici &oturum, const RpKdv &k, const RpKdvSecimi &secim, cons
 QWidget *rpKdvSekmesi(Kapsayici &oturum, RpKdvSecimi secim, Degisince degisince) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpKdvSekmesi"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     const RpKdvSecimi geri = secim.kaydir(-1), ileri = secim.kaydir(1);
     QWidget *adim = rpAdimlayici(
         secim.etiket(), [degisince, geri] { degisince(geri); }, [degisince, ileri] { degisince(ileri); },

@@ -10,6 +10,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rp_sekmeler.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_pill.h"
@@ -97,9 +98,7 @@ QWidget *RpNakitGovde(const RpNakit &n, const std::function<void()> &tahakkukaGe
     const bool nakit = !n.tahakkuk();
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpNakitGovde"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     d->addWidget(new RpBant(
         {.ton = QStringLiteral("bilgi"),
          .metin =
@@ -224,9 +223,7 @@ QWidget *RpNakitGovde(const RpNakit &n, const std::function<void()> &tahakkukaGe
 QWidget *RpProjeksiyonGovde(const RpProjeksiyon &p, const std::function<void(const QString &)> &rotaAc) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpProjeksiyonGovde"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(16, 4, 16, 14);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12, {16, 4, 16, 14});
     d->addWidget(rpUyariListesi(p.uyarilar));
     if (p.gecikmisAdet > 0 || p.gecikmisGiris > 0.004 || p.gecikmisCikis > 0.004)
         d->addWidget(new RpBant({.ton = QStringLiteral("uyari"),
@@ -326,8 +323,7 @@ QWidget *RpProjeksiyonGovde(const RpProjeksiyon &p, const std::function<void(con
 // The projection card keeps its horizon (30 at first) and swaps its body when it changes.
 QWidget *RpProjeksiyonKarti(Kapsayici &oturum) {
     auto *govde = new QWidget;
-    auto *gd = new QVBoxLayout(govde);
-    gd->setContentsMargins(0, 0, 0, 0);
+    auto *gd = dpxDikeyDuzen(govde);
     auto gun = std::make_shared<int>(30);
     QPointer<QWidget> kap = govde;
     Kapsayici *k = &oturum;
@@ -379,8 +375,7 @@ QWidget *RpProjeksiyonKarti(Kapsayici &oturum) {
     secim->setObjectName(QStringLiteral("nkUfuk"));
     (*kur)();
     auto *sag = new QWidget;
-    auto *sd = new QHBoxLayout(sag);
-    sd->setContentsMargins(0, 0, 0, 0);
+    auto *sd = dpxYatayDuzen(sag);
     sd->addWidget(alt);
     sd->addWidget(secim);
     QObject::connect(govde, &QObject::destroyed, [kur] { *kur = {}; });
@@ -394,9 +389,7 @@ QWidget *rpNakitSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
                         std::function<void(const QString &)> modDegisince) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpNakitSekmesi"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     auto modu =
         std::make_shared<QString>(mod == u"tahakkuk" ? QStringLiteral("tahakkuk") : QStringLiteral("nakit"));
     auto *csv = new RpCsvDugmesi(oturum, QStringLiteral("nakit-akis"), [secim, modu] {
@@ -407,8 +400,7 @@ QWidget *rpNakitSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
     const bool hak = rpYetki(oturum).raporAktar;
     csv->setVisible(rpAktarimIzni(hak, RpIzinler::bos()));
     auto *rapor = new QWidget;
-    auto *rd = new QVBoxLayout(rapor);
-    rd->setContentsMargins(0, 0, 0, 0);
+    auto *rd = dpxDikeyDuzen(rapor);
     QPointer<QWidget> raporP = rapor;
     QPointer<RpCsvDugmesi> csvP = csv;
     Kapsayici *k = &oturum;

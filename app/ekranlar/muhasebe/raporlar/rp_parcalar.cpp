@@ -9,9 +9,11 @@
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_tarih_araligi.h"
 #include "app/kit/dpx_yazi.h"
@@ -52,9 +54,7 @@ RpBant::RpBant(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     const BantRengi r = bantRengi(ayar_.ton);
     setStyleSheet(QStringLiteral("#rpBant{background:%1;border:1px solid %2;border-radius:10px;}")
                       .arg(QColor::fromRgba(r.arka).name(), QColor::fromRgba(r.kenar).name()));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(12, 9, 12, 9);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(this, 8, {12, 9, 12, 9});
     const Ikon simge = !ayar_.simge.bos() ? ayar_.simge : ayar_.ton == u"bilgi" ? Ikon{0xf05a} : Ikon{0xf071};
     d->addWidget(new IkonEtiketi(simge, 13, QColor::fromRgba(r.yazi)), 0, Qt::AlignTop);
     QLabel *metin = rpYazi(ayar_.metin, 12, QFont::Normal, r.yazi);
@@ -71,9 +71,7 @@ RpBant::RpBant(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
 
 QWidget *rpUyariListesi(const QList<RpUyari> &uyarilar, std::function<bool(const RpUyari &)> gizle) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     for (const RpUyari &u : uyarilar) {
         if (gizle && gizle(u))
             continue;
@@ -154,8 +152,7 @@ DpxKart *rpKart(Ikon simge, const QString &baslik, const QString &altBaslik, QWi
                 QWidget *sondaki) {
     auto *b = new DpxKartBasligi(simge, QColor::fromRgba(Tema::Palet::civit500), baslik, altBaslik, sondaki);
     auto *g = new QWidget;
-    auto *d = new QVBoxLayout(g);
-    d->setContentsMargins(16, 8, 16, 14);
+    auto *d = dpxDikeyDuzen(g, -1, {16, 8, 16, 14});
     d->addWidget(govde);
     return new DpxKart(b, g);
 }
@@ -163,9 +160,7 @@ DpxKart *rpKart(Ikon simge, const QString &baslik, const QString &altBaslik, QWi
 QWidget *rpAracCubugu(QList<QWidget *> sol, QList<QWidget *> sag) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpAracCubugu"));
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxYatayDuzen(w, 8);
     auto *solKap = new QWidget;
     auto *sarma = new SarmaliDuzen(6, 6, false, solKap);
     for (QWidget *x : sol)
@@ -221,9 +216,7 @@ QWidget *rpAdimlayici(const QString &metin, std::function<void()> onceki, std::f
                       const QString &sonrakiIpucu, int enAzGenislik) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpAdimlayici"));
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxYatayDuzen(w, 4);
     auto *geri = new DpxDugme(
         {.simge = Ikon{0xf053}, .eylem = std::move(onceki), .ipucu = oncekiIpucu, .ic = {9, 6, 9, 6}});
     geri->setObjectName(QStringLiteral("rpOnceki"));
@@ -251,8 +244,7 @@ QWidget *rpHesapSatiri(const QString &etiket, const QString &deger, QColor renk,
                                     .arg(Tema::stilRengi(Tema::Palet::gri200))
                               : QStringLiteral("#rpHesapSatiri{border-bottom:1px solid %1;}")
                                     .arg(Tema::stilRengi(Tema::tabloSatirCizgisi)));
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 7, 0, 7);
+    auto *d = dpxYatayDuzen(w, -1, {0, 7, 0, 7});
     auto *sol = new QVBoxLayout;
     sol->setSpacing(1);
     sol->addWidget(rpYazi(etiket, 12.5, kalin ? QFont::Bold : QFont::Medium, Tema::Palet::gri700));
@@ -268,9 +260,7 @@ QWidget *rpHesapSatiri(const QString &etiket, const QString &deger, QColor renk,
 QWidget *rpRaporNotlari(const RpDonemYanki *donem, const RpKapsamDisi *kapsamDisi,
                         const QStringList &ekNotlar) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(w, 8);
     QStringList notlar = donem ? donem->notlar : QStringList();
     notlar += ekNotlar;
     for (const QString &n : std::as_const(notlar))
@@ -290,8 +280,7 @@ QWidget *rpRaporNotlari(const RpDonemYanki *donem, const RpKapsamDisi *kapsamDis
 
 RpCsvDugmesi::RpCsvDugmesi(Kapsayici &oturum, QString rapor, std::function<Json()> sorgu, QWidget *ust)
     : QWidget(ust), oturum_(oturum), rapor_(std::move(rapor)), sorgu_(std::move(sorgu)) {
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxYatayDuzen(this);
     dugme_ = new DpxDugme({.etiket = QStringLiteral("CSV"),
                            .simge = Ikon{0xf15c},
                            .eylem = [this] { calistir(); },
@@ -379,9 +368,7 @@ QLabel *rpYazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb re
 }
 
 QWidget *rpYanKaydirma(QWidget *tablo) {
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
+    auto *kaydirma = dpxKaydirmaAlani();
     kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
     kaydirma->viewport()->setAutoFillBackground(false);

@@ -11,6 +11,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_tablo.h"
@@ -135,9 +136,7 @@ private:
 
 QWidget *vdYaslandirmaCubugu(const QList<RpDilim> &dilimler, const QString &dipnot) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(0);
+    auto *d = dpxDikeyDuzen(w, 0);
     d->addWidget(new VdSerit(dilimler));
     d->addSpacing(10);
     double toplam = 0;
@@ -149,8 +148,7 @@ QWidget *vdYaslandirmaCubugu(const QList<RpDilim> &dilimler, const QString &dipn
         satir->setObjectName(QStringLiteral("vdKovaSatiri"));
         satir->setStyleSheet(QStringLiteral("#vdKovaSatiri{border-bottom:1px solid %1;}")
                                  .arg(QColor::fromRgba(Tema::Palet::gri100).name()));
-        auto *s = new QHBoxLayout(satir);
-        s->setContentsMargins(0, 5, 0, 5);
+        auto *s = dpxYatayDuzen(satir, -1, {0, 5, 0, 5});
         auto *kare = new QWidget;
         kare->setFixedSize(9, 9);
         kare->setStyleSheet(QStringLiteral("background:%1;border-radius:3px;").arg(x.renk.name()));
@@ -267,8 +265,7 @@ struct VdSuzgec {
 QWidget *vdCariKarti(const RpVade &v, std::shared_ptr<VdSuzgec> suzgec,
                      std::function<void(qint64)> acilinca) {
     auto *baslik = new QWidget;
-    auto *bd = new QHBoxLayout(baslik);
-    bd->setContentsMargins(16, 12, 16, 8);
+    auto *bd = dpxYatayDuzen(baslik, -1, {16, 12, 16, 8});
     auto *sol = new QVBoxLayout;
     sol->setSpacing(0);
     sol->addWidget(
@@ -289,8 +286,7 @@ QWidget *vdCariKarti(const RpVade &v, std::shared_ptr<VdSuzgec> suzgec,
     bd->addWidget(arama);
 
     auto *govde = new QWidget;
-    auto *gd = new QVBoxLayout(govde);
-    gd->setContentsMargins(0, 0, 0, 0);
+    auto *gd = dpxDikeyDuzen(govde);
     auto *tablo = new DpxTablo(
         {DpxSutun::esnek(QStringLiteral("Cari"), 20), DpxSutun::esnek(QStringLiteral("Bakiye"), 11, true),
          DpxSutun::esnek(QStringLiteral("Gelmemiş"), 10, true),
@@ -385,9 +381,7 @@ QWidget *vdGovde(Kapsayici &oturum, const RpVade &v, const std::shared_ptr<VdSuz
     };
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpVadeGovde"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     if (v.vadeTanimsiz) {
         const qint64 sayi = v.cariSayisi >= 1 ? v.cariSayisi : v.satirlar.size();
         d->addWidget(new RpBant(
@@ -443,9 +437,7 @@ QWidget *vdGovde(Kapsayici &oturum, const RpVade &v, const std::shared_ptr<VdSuz
 QWidget *rpVadeSekmesi(Kapsayici &oturum) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("rpVadeSekmesi"));
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     auto *csv = new RpCsvDugmesi(oturum, QStringLiteral("vade-analizi"), [] { return Json::object(); });
     const bool hak = rpYetki(oturum).raporAktar;
     csv->setVisible(rpAktarimIzni(hak, RpIzinler::bos()));

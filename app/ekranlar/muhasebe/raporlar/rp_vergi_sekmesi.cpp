@@ -8,6 +8,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rp_sekmeler.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
@@ -80,8 +81,7 @@ QWidget *tablo(const RpVergi &v) {
         ++r;
     }
     auto *dis = new QWidget;
-    auto *d = new QVBoxLayout(dis);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxDikeyDuzen(dis);
     d->addWidget(rpYanKaydirma(w));
     QStringList notlar;
     for (const QString &n : v.notlar)
@@ -103,9 +103,7 @@ QWidget *tablo(const RpVergi &v) {
 
 QWidget *govde(const RpVergi &v) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12);
     d->addWidget(new RpBant(
         {.metin = QStringLiteral("Bu sayfa TAHMİNİDİR: yalnız fatura verisi kullanılır; masraflar, "
                                  "personel/SGK giderleri, amortisman ve stok değişimi eksik olabilir. Kesin "
@@ -174,9 +172,7 @@ class VergiSekmesi : public QWidget {
 public:
     VergiSekmesi(Kapsayici &oturum, int yil) : oturum_(oturum), yil_(yil) {
         setObjectName(QStringLiteral("rpVergiSekmesi"));
-        dizi_ = new QVBoxLayout(this);
-        dizi_->setContentsMargins(0, 0, 0, 0);
-        dizi_->setSpacing(12);
+        dizi_ = dpxDikeyDuzen(this, 12);
         kur();
     }
 

@@ -5,6 +5,8 @@
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 
 #include <QScrollArea>
 #include <QShortcut>
@@ -42,9 +44,7 @@ RpVeriHali rpVeriHali(bool degerVar, const std::exception_ptr &hata) {
 }
 
 RpVeriCercevesi::RpVeriCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(10);
+    dizi_ = dpxDikeyDuzen(this, 10);
     // The progress line keeps its room, so nothing moves when a reload starts or ends.
     ilerleme_ = new QWidget;
     ilerleme_->setObjectName(QStringLiteral("rpIlerleme"));
@@ -64,9 +64,7 @@ void RpVeriCercevesi::goster(bool yukleniyor, bool degerVar, const std::exceptio
     }
     govde_ = nullptr;
     icerik_ = new QWidget;
-    auto *d = new QVBoxLayout(icerik_);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(icerik_, 12);
     switch (hal_) {
     case RpVeriHali::yukleniyor:
         d->addWidget(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
@@ -96,11 +94,9 @@ void RpVeriCercevesi::goster(bool yukleniyor, bool degerVar, const std::exceptio
 
 RpVeriCercevesi *rpSayfaCercevesi(QWidget *sayfa, QVBoxLayout *dizi, Kapsayici &oturum, QString webYolu,
                                   QString yetkisizMetni, const QString &alanAdi) {
-    auto *kaydirma = new QScrollArea;
+    auto *kaydirma = dpxKaydirmaAlani();
     if (!alanAdi.isEmpty())
         kaydirma->setObjectName(alanAdi);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
     Kapsayici *k = &oturum;
     auto *cerceve = new RpVeriCercevesi(
         {.webYolu = std::move(webYolu), .yetkisizMetni = std::move(yetkisizMetni), .tekrarDene = [k] {

@@ -12,6 +12,7 @@
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
@@ -103,9 +104,7 @@ MhDevirFormu::MhDevirFormu(Kapsayici &oturum, MhVergiTurleri turler, std::option
         vergi_ = turler_.isEmpty() ? QStringLiteral("kdv") : turler_.first().first;
         tip_ = mhDevirTipi(turler_, vergi_, {});
     }
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     vergiKutusu_ = new QComboBox;
     vergiKutusu_->setObjectName(QStringLiteral("mhDevirVergi"));
     MhEtiketler vergiler;
@@ -167,8 +166,7 @@ MhDevirFormu::MhDevirFormu(Kapsayici &oturum, MhVergiTurleri turler, std::option
                               .ipucu = QStringLiteral("Örn: 2025 Aralık beyannamesinden devreden")});
     d->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_));
     auto *satir = new QWidget;
-    auto *sd = new QHBoxLayout(satir);
-    sd->setContentsMargins(0, 0, 0, 0);
+    auto *sd = dpxYatayDuzen(satir);
     anahtar_ = new DpxAnahtar(aktif_, [this](bool v) { aktifDegisti(v); });
     anahtar_->setObjectName(QStringLiteral("mhDevirAktif"));
     sd->addWidget(anahtar_);
@@ -177,8 +175,7 @@ MhDevirFormu::MhDevirFormu(Kapsayici &oturum, MhVergiTurleri turler, std::option
     sd->addWidget(aktifMetni, 1);
     d->addWidget(satir);
     altYer_ = new QWidget;
-    auto *ad = new QVBoxLayout(altYer_);
-    ad->setContentsMargins(0, 0, 0, 0);
+    auto *ad = dpxDikeyDuzen(altYer_);
     d->addWidget(altYer_);
     ciz();
 }
@@ -368,9 +365,7 @@ QCoro::Task<bool> mhDevirPenceresi(QWidget *baglam, Kapsayici &oturum, std::opti
 VergiDevirEkrani::VergiDevirEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
     setObjectName(QStringLiteral("vergiDevirEkrani"));
     setFocusPolicy(Qt::StrongFocus);
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(12);
+    dizi_ = dpxDikeyDuzen(this, 12);
     basligiKur();
     cerceve_ = rpSayfaCercevesi(this, dizi_, oturum_, QStringLiteral("/muhasebe/vergiler/acilis-devir"),
                                 QStringLiteral("Vergi devirlerini görüntüleme yetkiniz yok."));
@@ -449,9 +444,7 @@ void VergiDevirEkrani::vergiSuzgeci(const QString &v) {
 
 QWidget *VergiDevirEkrani::govde(const MhVergiDevirListesi &l) {
     auto *w = new QWidget;
-    auto *d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 18);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(w, 12, {0, 0, 0, 18});
     const QString aciklama =
         l.aciklama.isEmpty()
             ? QStringLiteral(
@@ -502,8 +495,7 @@ QWidget *VergiDevirEkrani::govde(const MhVergiDevirListesi &l) {
             Qt::QueuedConnection);
     });
     auto *sag = new QWidget;
-    auto *sd = new QHBoxLayout(sag);
-    sd->setContentsMargins(0, 0, 0, 0);
+    auto *sd = dpxYatayDuzen(sag);
     sd->addWidget(vergi);
     sd->addWidget(pasif);
     const QList<MhVergiDevir> satirlar = mhDevirSatirlari(l.devirler, _pasifleriGoster, _vergiSuzgeci);

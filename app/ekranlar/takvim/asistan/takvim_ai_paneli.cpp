@@ -13,6 +13,7 @@
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -185,9 +186,7 @@ TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate
     setStyleSheet(
         QStringLiteral("#takvimAiPaneli { background: %1; border: 1px solid %2; border-radius: 14px; }")
             .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(P::gri200)));
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(14, 14, 14, 14);
-    dikey->setSpacing(10);
+    auto *dikey = dpxDikeyDuzen(this, 10, {14, 14, 14, 14});
     auto *bas = new QHBoxLayout;
     bas->setSpacing(10);
     auto *kare = new QWidget(this);
@@ -195,8 +194,7 @@ TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate
     kare->setFixedSize(32, 32);
     kare->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;")
                             .arg(Tema::stilRengi(Tema::saydam(P::mor600, 0x1A))));
-    auto *kh = new QHBoxLayout(kare);
-    kh->setContentsMargins(0, 0, 0, 0);
+    auto *kh = dpxYatayDuzen(kare);
     kh->addWidget(new IkonEtiketi(Ikon{0xE2CA}, 14, QColor::fromRgba(P::mor600), kare), 0, Qt::AlignCenter);
     bas->addWidget(kare);
     auto *yazilar = new QVBoxLayout;
@@ -229,9 +227,7 @@ TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate
     kaydirma_->viewport()->setPalette(beyaz);
     kaydirma_->viewport()->setAutoFillBackground(true);
     auto *icerik = new QWidget;
-    govde_ = new QVBoxLayout(icerik);
-    govde_->setContentsMargins(0, 0, 0, 0);
-    govde_->setSpacing(10);
+    govde_ = dpxDikeyDuzen(icerik, 10);
     govde_->addStretch(1);
     kaydirma_->setWidget(icerik);
     dikey->addWidget(kaydirma_);
@@ -815,13 +811,10 @@ QWidget *TakvimAiPaneli::oneriBolumu(QWidget *ust) {
                                 ust);
     auto *w = new QWidget(ust);
     w->setObjectName(QStringLiteral("aiOneriler"));
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(8);
+    auto *v = dpxDikeyDuzen(w, 8);
     if (hata_) {
         auto *satir = new QWidget(w);
-        auto *h = new QHBoxLayout(satir);
-        h->setContentsMargins(0, 0, 0, 0);
+        auto *h = dpxYatayDuzen(satir);
         auto *e = tkAiEtiket(QStringLiteral("Öneriler tazelenemedi: ") + tkHataMetni(hata_), 12,
                              QFont::Medium, P::kirmizi600, satir);
         e->setObjectName(QStringLiteral("aiTazelenemedi"));
@@ -863,14 +856,10 @@ QWidget *TakvimAiPaneli::oneriBolumu(QWidget *ust) {
 QWidget *TakvimAiPaneli::gecmisBolumu(QWidget *ust) {
     auto *w = new QWidget(ust);
     w->setObjectName(QStringLiteral("aiGecmis"));
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
+    auto *v = dpxDikeyDuzen(w, 0);
     auto *bas = new TiklanirSatir([this] { gecmisDegistir(); }, w);
     bas->setObjectName(QStringLiteral("aiGecmisBasligi"));
-    auto *h = new QHBoxLayout(bas);
-    h->setContentsMargins(2, 8, 2, 8);
-    h->setSpacing(6);
+    auto *h = dpxYatayDuzen(bas, 6, {2, 8, 2, 8});
     h->addWidget(new IkonEtiketi(Ikon{0xf1da}, 12, QColor::fromRgba(P::gri500), bas));
     QString baslik = QStringLiteral("Geçmiş");
     if (gecmis_)

@@ -6,6 +6,7 @@
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -210,9 +211,7 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
     const TkAiOneri &o = ayar_.oneri;
     const QRgb oncelik = tkAiOncelikRengi(o.oncelik());
     const std::optional<QDate> gun = o.ilgiliTarih();
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(1, 1, 1, 1);
-    dikey->setSpacing(0);
+    auto *dikey = dpxDikeyDuzen(this, 0, {1, 1, 1, 1});
 
     std::function<void()> git;
     if (gun && ayar_.gunGit)
@@ -221,14 +220,11 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
         };
     auto *ust = new TiklanirAlan(std::move(git), this);
     ust->setObjectName(QStringLiteral("aiKartGovdesi"));
-    auto *uv = new QVBoxLayout(ust);
-    uv->setContentsMargins(12, 11, 12, 10);
-    uv->setSpacing(5);
+    auto *uv = dpxDikeyDuzen(ust, 5, {12, 11, 12, 10});
     auto *bas = new QHBoxLayout;
     bas->setSpacing(7);
     auto *kare = new Boyali({22, 22}, Tema::saydam(oncelik, 0x1F), 6, ust);
-    auto *kh = new QHBoxLayout(kare);
-    kh->setContentsMargins(0, 0, 0, 0);
+    auto *kh = dpxYatayDuzen(kare);
     kh->addWidget(new IkonEtiketi(tkAiIkon(o.tur()), 10.5, QColor::fromRgba(oncelik), kare), 0,
                   Qt::AlignCenter);
     bas->addWidget(kare);
@@ -244,12 +240,10 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
         auto *gunAlani = new QWidget(ust);
         gunAlani->setObjectName(QStringLiteral("aiGun"));
         gunAlani->setToolTip(QStringLiteral("Takvimde bu güne git"));
-        auto *gh = new QHBoxLayout(gunAlani);
-        gh->setContentsMargins(0, 0, 0, 0);
-        gh->setSpacing(4);
+        auto *gh = dpxYatayDuzen(gunAlani, 4);
         gh->addWidget(new IkonEtiketi(Ikon{0xf783}, 10, QColor::fromRgba(P::mavi600), gunAlani));
-        gh->addWidget(
-            tkAiEtiket(tkKisaTarih(QDateTime(*gun, QTime(0, 0))), 11.5, QFont::DemiBold, P::mavi600, gunAlani));
+        gh->addWidget(tkAiEtiket(tkKisaTarih(QDateTime(*gun, QTime(0, 0))), 11.5, QFont::DemiBold, P::mavi600,
+                                 gunAlani));
         bas->addWidget(gunAlani);
     } else if (const QString metin = o.ilgiliTarihMetni(); !metin.isEmpty()) {
         // A day written in another order is shown as the server wrote it and leads nowhere.
@@ -269,9 +263,10 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
         uv->addWidget(a);
     }
     if (ayar_.belirsiz) {
-        auto *b = tkAiEtiket(QStringLiteral("Son uygulamanın sonucu belirsiz. «Uygula» aynı işlemi aynı kimlikle "
-                                        "yeniden gönderir; öneri iki kez uygulanmaz."),
-                         11.5, QFont::Medium, P::amber700, ust);
+        auto *b =
+            tkAiEtiket(QStringLiteral("Son uygulamanın sonucu belirsiz. «Uygula» aynı işlemi aynı kimlikle "
+                                      "yeniden gönderir; öneri iki kez uygulanmaz."),
+                       11.5, QFont::Medium, P::amber700, ust);
         b->setObjectName(QStringLiteral("aiBelirsiz"));
         b->setWordWrap(true);
         uv->addWidget(b);
@@ -287,9 +282,7 @@ TkAiOneriKarti::TkAiOneriKarti(Ayar ayar, QWidget *ebeveyn) : QWidget(ebeveyn), 
     dikey->addWidget(cizgi);
     auto *alt = new QWidget(this);
     alt->setObjectName(QStringLiteral("aiAltCubuk"));
-    auto *ah = new QHBoxLayout(alt);
-    ah->setContentsMargins(4, 2, 4, 2);
-    ah->setSpacing(0);
+    auto *ah = dpxYatayDuzen(alt, 0, {4, 2, 4, 2});
     const bool mesgul = ayar_.mesgul;
     auto *uygula = new TkAiAltDugme({.etiket = QStringLiteral("Uygula"),
                                      .simge = Ikon{0xf00c},
@@ -350,9 +343,7 @@ TkAiGecmisSatiri::TkAiGecmisSatiri(const TkAiOneri &o, bool mesgul, bool geriAli
                                    std::function<void()> geriAl, QWidget *ust)
     : QWidget(ust) {
     setObjectName(QStringLiteral("aiGecmisSatiri"));
-    auto *h = new QHBoxLayout(this);
-    h->setContentsMargins(2, 8, 2, 9);
-    h->setSpacing(8);
+    auto *h = dpxYatayDuzen(this, 8, {2, 8, 2, 9});
     h->addWidget(new IkonEtiketi(tkAiIkon(o.tur()), 11, QColor::fromRgba(P::gri400), this), 0, Qt::AlignTop);
     auto *v = new QVBoxLayout;
     v->setSpacing(3);
@@ -402,9 +393,7 @@ void TkAiGecmisSatiri::paintEvent(QPaintEvent *) {
 
 TkAiBosDurum::TkAiBosDurum(Ayar ayar, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("aiBosDurum"));
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(8, 14, 8, 14);
-    v->setSpacing(8);
+    auto *v = dpxDikeyDuzen(this, 8, {8, 14, 8, 14});
     QWidget *simge;
     if (ayar.yukleniyor)
         simge = new DpxDonenSimge(18, P::gri400, this);
@@ -416,10 +405,10 @@ TkAiBosDurum::TkAiBosDurum(Ayar ayar, QWidget *ust) : QWidget(ust) {
         simge = new IkonEtiketi(Ikon{0xf0eb, IkonStili::Cizgi}, 18, QColor::fromRgba(P::gri300), this);
     v->addWidget(simge, 0, Qt::AlignHCenter);
     metin_ = tkAiEtiket(ayar.metin, 12.5, ayar.basari ? QFont::Bold : QFont::Normal,
-                    ayar.hata     ? P::kirmizi600
-                    : ayar.basari ? P::yesil700
-                                  : P::gri400,
-                    this);
+                        ayar.hata     ? P::kirmizi600
+                        : ayar.basari ? P::yesil700
+                                      : P::gri400,
+                        this);
     metin_->setObjectName(QStringLiteral("aiDurumMetni"));
     metin_->setAlignment(Qt::AlignCenter);
     metin_->setWordWrap(true);

@@ -8,6 +8,8 @@
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_yazi.h"
@@ -34,9 +36,7 @@ public:
         setObjectName(QStringLiteral("aiYeniTarihKutusu"));
         setFixedHeight(38);
         setCursor(Qt::PointingHandCursor);
-        auto *h = new QHBoxLayout(this);
-        h->setContentsMargins(12, 0, 12, 0);
-        h->setSpacing(8);
+        auto *h = dpxYatayDuzen(this, 8, {12, 0, 12, 0});
         h->addWidget(new IkonEtiketi(Ikon{0xf073, IkonStili::Cizgi}, 13, QColor::fromRgba(P::gri500), this));
         yazi_ = tkAiEtiket(gunBasligi(secili_), 13, QFont::Medium, P::gri900, this);
         yazi_->setObjectName(QStringLiteral("aiSeciliGun"));
@@ -85,9 +85,7 @@ public:
     CakismaSatiri(const TkEtkinlik &e, std::function<void()> ac, QWidget *ust)
         : QWidget(ust), ac_(e.id() > 0 ? std::move(ac) : std::function<void()>()) {
         setObjectName(QStringLiteral("aiCakismaSatiri"));
-        auto *h = new QHBoxLayout(this);
-        h->setContentsMargins(8, 7, 10, 7);
-        h->setSpacing(10);
+        auto *h = dpxYatayDuzen(this, 10, {8, 7, 10, 7});
         auto *cubuk = new QWidget(this);
         cubuk->setAttribute(Qt::WA_StyledBackground);
         cubuk->setFixedSize(4, 30);
@@ -98,9 +96,9 @@ public:
         v->setSpacing(1);
         const QString baslik = e.baslik().trimmed();
         v->addWidget(tkAiEtiket(baslik.isEmpty() ? QStringLiteral("(başlıksız etkinlik)") : baslik, 13,
-                            QFont::Bold, P::gri900, this));
+                                QFont::Bold, P::gri900, this));
         v->addWidget(tkAiEtiket(tkEtkinlikTarihMetni(e) + QStringLiteral(" · ") + tkEtkinlikSaatMetni(e), 12,
-                            QFont::Normal, P::gri500, this));
+                                QFont::Normal, P::gri500, this));
         h->addLayout(v, 1);
         if (ac_) {
             setCursor(Qt::PointingHandCursor);
@@ -152,9 +150,7 @@ QCoro::Task<std::optional<QDate>> tkAiYeniTarihPenceresi(QWidget *baglam, QStrin
                                                          QString mevcutBitis, QDate enErken) {
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("aiYeniTarih"));
-    auto *v = new QVBoxLayout(govde);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(10);
+    auto *v = dpxDikeyDuzen(govde, 10);
     // Our own markup around the escaped title.
     auto *cumle = new QLabel(
         QStringLiteral("<b>%1</b> için yeni bitiş tarihi seçin.").arg(gorevAdi.toHtmlEscaped()), govde);
@@ -164,13 +160,13 @@ QCoro::Task<std::optional<QDate>> tkAiYeniTarihPenceresi(QWidget *baglam, QStrin
     v->addWidget(cumle);
     if (!mevcutBitis.trimmed().isEmpty())
         v->addWidget(tkAiEtiket(QStringLiteral("Mevcut bitiş: ") + tkTarih(mevcutBitis.trimmed()), 12.5,
-                            QFont::Normal, P::gri600, govde));
+                                QFont::Normal, P::gri600, govde));
     v->addWidget(tkAiEtiket(QStringLiteral("Yeni bitiş tarihi"), 12, QFont::DemiBold, P::gri700, govde));
     auto *kutu = new GunKutusu(enErken, enErken, govde);
     v->addWidget(kutu);
     v->addWidget(tkAiEtiket(QStringLiteral("En erken ") + enErken.toString(QStringLiteral("dd.MM.yyyy")) +
-                            QStringLiteral(". Görevin hatırlatmaları değişmez."),
-                        11.5, QFont::Normal, P::gri500, govde));
+                                QStringLiteral(". Görevin hatırlatmaları değişmez."),
+                            11.5, QFont::Normal, P::gri500, govde));
     QPointer<GunKutusu> k(kutu);
     auto *pencere = new DpxPencere({.baslik = QStringLiteral("Yeni Tarih Belirle"),
                                     .govde = govde,
@@ -198,9 +194,7 @@ QCoro::Task<> tkAiCakismaPenceresi(QWidget *baglam, Kapsayici &oturum, QList<TkE
                             .arg(Tema::stilRengi(P::beyaz)));
     kutu->setMaximumWidth(460);
     kutu->setMinimumWidth(360);
-    auto *v = new QVBoxLayout(kutu);
-    v->setContentsMargins(20, 16, 20, 16);
-    v->setSpacing(10);
+    auto *v = dpxDikeyDuzen(kutu, 10, {20, 16, 20, 16});
     auto *bas = new QHBoxLayout;
     bas->setSpacing(8);
     bas->addWidget(new IkonEtiketi(Ikon{0xf071}, 15, QColor::fromRgba(P::amber600), kutu));
@@ -214,26 +208,21 @@ QCoro::Task<> tkAiCakismaPenceresi(QWidget *baglam, Kapsayici &oturum, QList<TkE
     bas->addWidget(kapat);
     v->addLayout(bas);
 
-    auto *kaydirma = new QScrollArea(kutu);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *kaydirma = dpxDikeyKaydirma(kutu);
     auto *liste = new QWidget;
-    auto *lv = new QVBoxLayout(liste);
-    lv->setContentsMargins(0, 0, 0, 0);
-    lv->setSpacing(4);
+    auto *lv = dpxDikeyDuzen(liste, 4);
     if (etkinlikler.isEmpty()) {
-        auto *yok =
-            tkAiEtiket(QStringLiteral("Çakışan etkinlikler artık görüntülenemiyor (silinmiş ya da size kapalı "
-                                  "olabilir)."),
-                   12.5, QFont::Normal, P::gri500, liste);
+        auto *yok = tkAiEtiket(
+            QStringLiteral("Çakışan etkinlikler artık görüntülenemiyor (silinmiş ya da size kapalı "
+                           "olabilir)."),
+            12.5, QFont::Normal, P::gri500, liste);
         yok->setObjectName(QStringLiteral("aiCakismaYok"));
         yok->setAlignment(Qt::AlignCenter);
         yok->setWordWrap(true);
         lv->addWidget(yok);
     } else {
-        lv->addWidget(
-            tkAiEtiket(QStringLiteral("Ayrıntı için etkinliğe tıklayın."), 12, QFont::Normal, P::gri500, liste));
+        lv->addWidget(tkAiEtiket(QStringLiteral("Ayrıntı için etkinliğe tıklayın."), 12, QFont::Normal,
+                                 P::gri500, liste));
         QPointer<QWidget> b(kutu);
         Kapsayici *o = &oturum;
         for (const TkEtkinlik &e : etkinlikler) {

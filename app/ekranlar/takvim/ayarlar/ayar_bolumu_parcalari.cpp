@@ -3,6 +3,7 @@
 #include "app/bildirim/bildirim_merkezi.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,9 +21,7 @@ void tkAyarNotuBicimle(QLabel *etiket) {
 
 QPushButton *tkOrnekSirasiEkle(QVBoxLayout *dizi, QWidget *sahibi, const QString &etiket,
                                const QString &nesneAdi, const QString &not_) {
-    auto *sira = new QHBoxLayout;
-    sira->setContentsMargins(0, 4, 0, 0);
-    sira->setSpacing(12);
+    auto *sira = dpxYatayDuzen(nullptr, 12, {0, 4, 0, 0});
     auto *dugme = new QPushButton(etiket, sahibi);
     dugme->setObjectName(nesneAdi);
     sira->addWidget(dugme);

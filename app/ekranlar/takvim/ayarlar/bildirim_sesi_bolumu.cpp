@@ -11,6 +11,7 @@
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,9 +35,7 @@ QString turEtiketi(const QString &tur) {
 BildirimSesiBolumu::BildirimSesiBolumu(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), tur_(kTakvimSesiTuru) {
     setObjectName(QStringLiteral("bildirim-sesi"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12);
     auto *giris = new QLabel(
         QStringLiteral(
             "Her bildirim türü için ayrı ses seçebilirsiniz. Bu seçim yalnız sizin hesabınız ve bu "

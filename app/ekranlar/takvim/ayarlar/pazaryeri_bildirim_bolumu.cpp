@@ -9,6 +9,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,9 +22,7 @@ namespace tarvix {
 PazaryeriBildirimBolumu::PazaryeriBildirimBolumu(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum) {
     setObjectName(QStringLiteral("pazaryeri-bildirim"));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(this, 14);
     auto *giris = new QLabel(
         QStringLiteral(
             "Pazaryerinden yeni sipariş ya da müşteri sorusu geldiğinde ekranın sağ altında bildirim açılır "

@@ -18,6 +18,7 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_alt_cubugu.h"
 #include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_hata.h"
@@ -92,8 +93,7 @@ struct TakvimAyarlariEkrani::Ic {
 TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), denetleyici_(new TakvimAyarDenetleyici(oturum, this)), ic_(new Ic) {
     setObjectName(QStringLiteral("TakvimAyarlariEkrani"));
-    duzen_ = new QVBoxLayout(this);
-    duzen_->setContentsMargins(0, 0, 0, 0);
+    duzen_ = dpxDikeyDuzen(this);
     duzen_->addWidget(new TakvimBaslik(oturum_, QStringLiteral("ayarlar"), {}, this));
     ic_->saltBant = new QLabel(
         QStringLiteral(
@@ -107,8 +107,7 @@ TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
                        "padding: 10px 14px; }")
             .arg(Tema::stilRengi(Tema::Palet::mavi50), Tema::stilRengi(Tema::Palet::mavi700)));
     ic_->saltBant->hide();
-    auto *bantYeri = new QHBoxLayout;
-    bantYeri->setContentsMargins(20, 8, 20, 0);
+    auto *bantYeri = dpxYatayDuzen(nullptr, -1, {20, 8, 20, 0});
     bantYeri->addWidget(ic_->saltBant);
     duzen_->addLayout(bantYeri);
     connect(denetleyici_, &TakvimAyarDenetleyici::degisti, this, [this] {
@@ -158,9 +157,7 @@ void TakvimAyarlariEkrani::kur() {
     duzen_->addWidget(cerceve_, 1);
     // One page of cards; its navigation stands beside it and never scrolls with it.
     ic_->sayfa = new QWidget(this);
-    ic_->sayfaDizisi = new QVBoxLayout(ic_->sayfa);
-    ic_->sayfaDizisi->setContentsMargins(0, 0, 0, 0);
-    ic_->sayfaDizisi->setSpacing(16);
+    ic_->sayfaDizisi = dpxDikeyDuzen(ic_->sayfa, 16);
     cerceve_->sayfaEkle(ic_->sayfa, DpxSekme{.etiket = QStringLiteral("Takvim Ayarları"),
                                              .anahtar = QStringLiteral("ayarlar")});
     gezinme_ = new TkAyarGezinme(this);
@@ -221,9 +218,7 @@ void TakvimAyarlariEkrani::kur() {
             if (b.anahtar == anahtarAdi)
                 baslik = b.baslik;
         auto *bas = new QWidget;
-        auto *bh = new QHBoxLayout(bas);
-        bh->setContentsMargins(0, 0, 0, 0);
-        bh->setSpacing(10);
+        auto *bh = dpxYatayDuzen(bas, 10);
         bh->addWidget(new BolumSimgesi(tkBolumGorunumu(anahtarAdi), bas));
         QLabel *bl = dpxDuzEtiket(baslik, bas);
         bl->setFont(dpxYazi(14.5, QFont::DemiBold));
@@ -236,9 +231,7 @@ void TakvimAyarlariEkrani::kur() {
         bh->addStretch(1);
         ic_->degistiPilleri.insert(anahtarAdi, pil);
         auto *govde = new QWidget;
-        auto *d = new QVBoxLayout(govde);
-        d->setContentsMargins(20, 16, 20, 20);
-        d->setSpacing(14);
+        auto *d = dpxDikeyDuzen(govde, 14, {20, 16, 20, 20});
         auto *kart = new DpxKart(bas, govde);
         kart->setObjectName(QStringLiteral("bolum-") + anahtarAdi);
         ic_->sayfaDizisi->addWidget(kart);
@@ -301,8 +294,7 @@ void TakvimAyarlariEkrani::kur() {
 
     d = sayfa(QStringLiteral("Çalışma Saatleri"), QStringLiteral("calisma"));
     auto *saatler = new QWidget(this);
-    auto *sh = new QHBoxLayout(saatler);
-    sh->setContentsMargins(0, 0, 0, 0);
+    auto *sh = dpxYatayDuzen(saatler);
     for (const char *k : {"business_hours_start", "business_hours_end"}) {
         const bool bas = QLatin1String(k) == QLatin1String("business_hours_start");
         auto *b = new QPushButton(saatler);

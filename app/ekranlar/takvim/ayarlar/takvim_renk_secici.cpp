@@ -4,6 +4,7 @@
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QColor>
@@ -101,15 +102,11 @@ void TkOnizlemePili::paintEvent(QPaintEvent *) {
 
 TkRenkSecici::TkRenkSecici(const QString &anahtar, const QString &tur, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("renk-secici-") + anahtar);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(this, 8);
     const QString pilMetni = tur == u"holiday" ? QStringLiteral("Resmî Tatil") : tkTurAdi(tur);
     pil_ = new TkOnizlemePili(pilMetni, this);
     d->addWidget(pil_);
-    auto *sira = new QHBoxLayout;
-    sira->setContentsMargins(0, 0, 0, 0);
-    sira->setSpacing(8);
+    auto *sira = dpxYatayDuzen(nullptr, 8);
     for (const QString &r : tkRenkOrnekleri()) {
         auto *y = new TkRenkYuvarlagi(r, this);
         y->setToolTip(r.toUpper());
@@ -124,9 +121,7 @@ TkRenkSecici::TkRenkSecici(const QString &anahtar, const QString &tur, QWidget *
     sira->addWidget(ozel_);
     sira->addStretch();
     d->addLayout(sira);
-    auto *kutuSirasi = new QHBoxLayout;
-    kutuSirasi->setContentsMargins(0, 0, 0, 0);
-    kutuSirasi->setSpacing(8);
+    auto *kutuSirasi = dpxYatayDuzen(nullptr, 8);
     kare_ = new QLabel(this);
     kare_->setFixedSize(22, 22);
     kutu_ = new QLineEdit(this);

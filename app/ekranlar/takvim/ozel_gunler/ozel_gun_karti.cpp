@@ -5,6 +5,7 @@
 #include "app/ekranlar/takvim/ortak/tk_bicim.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/ekranlar/takvim/rapor/tk_rapor.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -85,8 +86,7 @@ std::pair<QString, QRgb> OzelGunKarti::_kalan(const TkOzelGun &g, const QDate &b
 }
 
 UlkeRozeti::UlkeRozeti(const QString &kod, const std::optional<QString> &ad, QWidget *ust) : QWidget(ust) {
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxYatayDuzen(this);
     QLabel *e = etiket(kod.isEmpty() ? QStringLiteral("—") : kod, 11, gri600, QFont::Bold);
     e->setContentsMargins(7, 2, 7, 2);
     e->setStyleSheet(e->styleSheet() +

@@ -14,6 +14,7 @@
 #include "app/ekranlar/takvim/takvim_baslik.h"
 #include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_tablo.h"
@@ -146,9 +147,7 @@ OzelGunlerEkrani::OzelGunlerEkrani(Kapsayici &oturum, QWidget *ust, QDate bugun)
     auto *kart = new DpxListeKarti(sutunlar(), 860);
     kart->setObjectName(QStringLiteral("tk-ozel-gun-karti"));
     auto *ustu = new QWidget;
-    auto *ud = new QVBoxLayout(ustu);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(0);
+    auto *ud = dpxDikeyDuzen(ustu, 0);
     baslik_ = new TkRaporBasligi(
         Ikon{0xf005}, kirmizi500, QStringLiteral("Özel Günler & Resmî Tatiller"),
         QStringLiteral("Global ve şirkete özel gün tanımları"), [this](int b) { _suz({.boyut = b}); }, ustu);
@@ -351,8 +350,7 @@ void OzelGunlerEkrani::ciz() {
         }
         auto *yer = new QWidget;
         yer->setObjectName(QStringLiteral("tk-ozel-gun-kartlari"));
-        auto *d = new QVBoxLayout(yer);
-        d->setContentsMargins(16, 16, 16, 16);
+        auto *d = dpxDikeyDuzen(yer, -1, {16, 16, 16, 16});
         d->addWidget(new TkIzgara(240, l));
         return yer;
     });

@@ -11,6 +11,8 @@
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
@@ -133,9 +135,7 @@ QWidget *bolumKutusu(const Bolum &b) {
     k->setStyleSheet(
         QStringLiteral("#tk-detay-bolum { background: %1; border: 1px solid %2; border-radius: 12px; }")
             .arg(Tema::stilRengi(beyaz), Tema::stilRengi(Tema::kartKenari)));
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(k, 8, {14, 12, 14, 12});
     d->addWidget(duzEtiket(buyukHarf(b.baslik), 10.6, b.renk, QFont::ExtraBold));
     if (b.kutu) {
         QLabel *m = duzEtiket(*b.kutu, 12.2, b.hataKutusu ? kirmizi800 : gri700);
@@ -187,9 +187,7 @@ QWidget *ertelemeBolumu(const QList<TkErtelemeKaydi> &l) {
         const TkErtelemeKaydi &e = l.at(i);
         auto *satir = new QWidget;
         satir->setObjectName(QStringLiteral("tk-erteleme-satiri"));
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 0, 0, 0);
-        sd->setSpacing(10);
+        auto *sd = dpxYatayDuzen(satir, 10);
         QLabel *no = duzEtiket(QString::number(i + 1), 10.6, turuncu700, QFont::ExtraBold);
         no->setFixedSize(22, 22);
         no->setAlignment(Qt::AlignCenter);
@@ -217,8 +215,7 @@ public:
     BildirimDetayKutusu(Kapsayici &oturum, qint64 id)
         : oturum_(oturum), id_(id), izleme_(oturum.al<TkBildirimDetayKaynagi>().izle(id)) {
         setObjectName(QStringLiteral("tk-bildirim-detay"));
-        duzen_ = new QVBoxLayout(this);
-        duzen_->setContentsMargins(0, 0, 0, 0);
+        duzen_ = dpxDikeyDuzen(this);
         connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
         ciz();
     }
@@ -253,9 +250,7 @@ private:
         if (icerik_)
             icerik_->deleteLater();
         if (d.deger) {
-            auto *kaydirma = new QScrollArea;
-            kaydirma->setWidgetResizable(true);
-            kaydirma->setFrameShape(QFrame::NoFrame);
+            auto *kaydirma = dpxKaydirmaAlani();
             kaydirma->setMinimumHeight(360);
             kaydirma->setWidget(new TkBildirimDetayGovdesi(*d.deger));
             icerik_ = kaydirma;
@@ -304,9 +299,7 @@ TkBildirimDetayGovdesi::bolumler(const TkBildirimDetayi &d) {
 
 TkBildirimDetayGovdesi::TkBildirimDetayGovdesi(const TkBildirimDetayi &detay, QWidget *ust) : QWidget(ust) {
     const QList<Bolum> b = bolumleriKur(detay);
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 6, 0);
-    d->setSpacing(12);
+    auto *d = dpxDikeyDuzen(this, 12, {0, 0, 6, 0});
     auto *gruplar = new QHBoxLayout;
     gruplar->setSpacing(14);
     auto *sol = new QVBoxLayout;

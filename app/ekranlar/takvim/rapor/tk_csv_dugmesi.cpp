@@ -6,6 +6,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 
 #include <QGraphicsOpacityEffect>
@@ -35,8 +36,7 @@ TkCsvDugmesi::TkCsvDugmesi(Kapsayici &oturum, QString tur, QString taban,
     : QWidget(ust), oturum_(oturum), tur_(std::move(tur)), taban_(std::move(taban)),
       suzgec_(std::move(suzgec)) {
     setObjectName(QStringLiteral("tk-csv"));
-    auto *d = new QHBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxYatayDuzen(this);
     dugme_ = new TkYetkiliDugme(oturum, QStringLiteral("export"),
                                 {.etiket = QStringLiteral("CSV indir"),
                                  .simge = Ikon{0xf6dd},

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/takvim/takvim_baslik.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 
 #include <QVBoxLayout>
 
@@ -28,9 +29,7 @@ DpxListeKarti *TkRaporEkrani::kartKur(QList<DpxSutun> sutunlar, int enAz, const 
     auto *kart = new DpxListeKarti(std::move(sutunlar), enAz);
     kart->setObjectName(ad);
     auto *ustu = new QWidget;
-    auto *ud = new QVBoxLayout(ustu);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(0);
+    auto *ud = dpxDikeyDuzen(ustu, 0);
     ud->addWidget(baslik_);
     ud->addWidget(cubuk_);
     kart->ustKoy(ustu);

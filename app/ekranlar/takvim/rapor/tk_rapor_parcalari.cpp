@@ -6,6 +6,7 @@
 #include "app/ekranlar/takvim/rapor/tk_rapor.h"
 #include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_secici.h"
@@ -65,9 +66,7 @@ private:
 
 TkSuzgecAlani::TkSuzgecAlani(const QString &etiket, int genislik, QWidget *alan, QWidget *ust)
     : QWidget(ust) {
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxDikeyDuzen(this, 4);
     auto *e = dpxDuzEtiket(etiket, this);
     e->setFont(dpxYazi(11.5, QFont::DemiBold));
     e->setStyleSheet(gri(gri500));
@@ -92,8 +91,7 @@ TkSuzgecCubugu::TkSuzgecCubugu(QList<QWidget *> alanlar, std::function<void()> t
     temizle_->setObjectName(QStringLiteral("tk-temizle"));
     // Under the captions, level with the boxes.
     auto *yer = new QWidget(this);
-    auto *yd = new QVBoxLayout(yer);
-    yd->setContentsMargins(0, 19, 0, 0);
+    auto *yd = dpxDikeyDuzen(yer, -1, {0, 19, 0, 0});
     yd->addWidget(temizle_);
     d->addWidget(yer);
     temizle_->hide();
@@ -149,9 +147,7 @@ TkTarihSecici::TkTarihSecici(const QString &etiket, int genislik,
     kutu_->setStyleSheet(
         QStringLiteral("#tk-tarih-kutusu { background: %1; border: 1px solid %2; border-radius: 8px; }")
             .arg(Tema::stilRengi(beyaz), Tema::stilRengi(gri200)));
-    auto *d = new QHBoxLayout(kutu_);
-    d->setContentsMargins(10, 0, 6, 0);
-    d->setSpacing(6);
+    auto *d = dpxYatayDuzen(kutu_, 6, {10, 0, 6, 0});
     d->addWidget(new IkonEtiketi(Ikon{0xf073}, 12, QColor::fromRgba(gri400), kutu_));
     metin_ = dpxDuzEtiket(QString(), kutu_);
     metin_->setFont(dpxYazi(12.5));

@@ -6,6 +6,8 @@
 #include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/ekranlar/takvim/ust/hatirlatma_zili.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/iki_satir_etiket.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -154,9 +156,7 @@ HatirlatmaPaneli::HatirlatmaPaneli(HatirlatmaZili &zil, HatirlatmaKutusu &kutu, 
     setStyleSheet(QStringLiteral("#zil-panel { background: %2; border: 1px solid %1; border-radius: 12px; }")
                       .arg(Tema::stilRengi(kCizgi), Tema::stilRengi(Tema::Palet::beyaz)));
     setFixedWidth(kGenislik);
-    duzen_ = new QVBoxLayout(this);
-    duzen_->setContentsMargins(1, 1, 1, 1);
-    duzen_->setSpacing(0);
+    duzen_ = dpxDikeyDuzen(this, 0, {1, 1, 1, 1});
     connect(&kutu_, &HatirlatmaKutusu::degisti, this, &HatirlatmaPaneli::kur);
     kur();
 }
@@ -188,11 +188,8 @@ void HatirlatmaPaneli::kur() {
         delete oge;
     }
     duzen_->addWidget(baslik(this));
-    auto *kaydirma = new QScrollArea(this);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     kaydirma->setObjectName(QStringLiteral("zil-kaydirma"));
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: %1; }")
                                 .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     kaydirma->setWidget(govde(kaydirma));
@@ -206,9 +203,7 @@ QWidget *HatirlatmaPaneli::baslik(QWidget *ust) {
     const HatirlatmaKutusuDurumu &d = kutu_.durum();
     auto *w = new QWidget(ust);
     w->setObjectName(QStringLiteral("zil-baslik"));
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(14, 10, 8, 8);
-    s->setSpacing(8);
+    auto *s = dpxYatayDuzen(w, 8, {14, 10, 8, 8});
     s->addWidget(simge(0xF0F3, IkonStili::Dolu, 13, kMavi, w));
     s->addWidget(yazi(QStringLiteral("Hatırlatmalar"), 14, QFont::Bold, kKoyu, w));
     if (d.okunmamis > 0) {
@@ -242,9 +237,7 @@ QWidget *HatirlatmaPaneli::govde(QWidget *ust) {
     const HatirlatmaKutusuDurumu &d = kutu_.durum();
     auto *w = new QWidget(ust);
     w->setObjectName(QStringLiteral("zil-govde"));
-    auto *s = new QVBoxLayout(w);
-    s->setContentsMargins(10, 4, 10, 8);
-    s->setSpacing(4);
+    auto *s = dpxDikeyDuzen(w, 4, {10, 4, 10, 8});
     if (!d.yuklendi && d.yukleniyor) {
         auto *doner = new DpxDonenSimge(18, kGri, w);
         doner->setObjectName(QStringLiteral("zil-ilk-yukleme"));
@@ -317,9 +310,7 @@ QWidget *HatirlatmaPaneli::satir(const TkBildirim &h, bool okunan, QWidget *ust)
         saydam->setOpacity(0.72);
         w->setGraphicsEffect(saydam);
     }
-    auto *yatay = new QHBoxLayout(w);
-    yatay->setContentsMargins(6, 6, 6, 6);
-    yatay->setSpacing(8);
+    auto *yatay = dpxYatayDuzen(w, 8, {6, 6, 6, 6});
     auto *cubuk = new QFrame(w);
     cubuk->setFixedSize(4, 36);
     cubuk->setStyleSheet(
@@ -429,8 +420,7 @@ QWidget *HatirlatmaPaneli::alt(QWidget *ust) {
     w->setObjectName(QStringLiteral("zil-alt"));
     w->setStyleSheet(QStringLiteral("#zil-alt { border-top: 1px solid %1; background: transparent; }")
                          .arg(Tema::stilRengi(kCizgi)));
-    auto *s = new QHBoxLayout(w);
-    s->setContentsMargins(8, 4, 8, 6);
+    auto *s = dpxYatayDuzen(w, -1, {8, 4, 8, 6});
     const bool isaretleniyor = zil_.isaretleniyor();
     auto *tumu =
         metinDugmesi(isaretleniyor ? QStringLiteral("İşaretleniyor…") : QStringLiteral("Tümünü okundu yap"),

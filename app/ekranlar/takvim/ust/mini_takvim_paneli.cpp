@@ -3,6 +3,8 @@
 #include "app/ekranlar/takvim/ust/mini_takvim_aylari.h"
 #include "app/ekranlar/takvim/ust/mini_takvim_hesap.h"
 #include "app/core/tema.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -54,8 +56,7 @@ QLabel *bos(const QString &metin, QWidget *ust) {
 // A section header: bold title, grey text at the right.
 QWidget *bolum(const QString &baslik, const QString &sag, QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 6, 0, 2);
+    auto *d = dpxYatayDuzen(w, -1, {0, 6, 0, 2});
     auto *b = etiket(baslik, 12.5, QFont::Bold, kKoyu, w);
     b->setObjectName(QStringLiteral("mini-takvim-bolum"));
     d->addWidget(b, 1);
@@ -298,19 +299,13 @@ MiniTakvimPaneli::MiniTakvimPaneli(MiniTakvimAylari &aylar, MiniTakvimKaynagi &k
     baslik_->hide();
     connect(baslik_, &QLineEdit::returnPressed, this, &MiniTakvimPaneli::ekle);
 
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(1, 1, 1, 1);
-    auto *kaydirma = new QScrollArea(this);
+    auto *dis = dpxDikeyDuzen(this, -1, {1, 1, 1, 1});
+    auto *kaydirma = dpxDikeyKaydirma(this);
     kaydirma->setObjectName(QStringLiteral("mini-takvim-kaydirma"));
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: %1; }")
                                 .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     icerik_ = new QWidget(kaydirma);
-    icerikDuzeni_ = new QVBoxLayout(icerik_);
-    icerikDuzeni_->setContentsMargins(14, 12, 14, 12);
-    icerikDuzeni_->setSpacing(6);
+    icerikDuzeni_ = dpxDikeyDuzen(icerik_, 6, {14, 12, 14, 12});
     kaydirma->setWidget(icerik_);
     dis->addWidget(kaydirma);
 
@@ -415,9 +410,7 @@ void MiniTakvimPaneli::kur() {
 
 QWidget *MiniTakvimPaneli::baslikSatiri(QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(4);
+    auto *d = dpxYatayDuzen(w, 4);
     auto *onceki = new DuzDugme(QStringLiteral("‹"), QSize(28, 28), kKoyu, w);
     onceki->setObjectName(QStringLiteral("mini-takvim-onceki"));
     connect(onceki, &QAbstractButton::clicked, this, [this] { ayKaydir(-1); });
@@ -470,9 +463,7 @@ QWidget *MiniTakvimPaneli::ekleKutusu(QWidget *ust) {
     kutu->setStyleSheet(QStringLiteral("#mini-takvim-ekle { background: %2; border: 1px solid %1; "
                                        "border-radius: 10px; }")
                             .arg(Tema::stilRengi(kCizgi), Tema::stilRengi(Tema::Palet::gri50)));
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(10, 8, 10, 10);
-    d->setSpacing(6);
+    auto *d = dpxDikeyDuzen(kutu, 6, {10, 8, 10, 10});
 
     auto *ust_ = new QHBoxLayout;
     auto *baslik = etiket(gunVeAy(secili_) + QStringLiteral(" — hızlı ekle"), 12.5, QFont::Bold, kKoyu, kutu);
@@ -580,9 +571,7 @@ QWidget *MiniTakvimPaneli::ozelGunler(QWidget *ust) {
     kutu->setObjectName(QStringLiteral("mini-takvim-ozel-kutu"));
     kutu->setStyleSheet(QStringLiteral("#mini-takvim-ozel-kutu { background: %1; border-radius: 10px; }")
                             .arg(Tema::stilRengi(Tema::Palet::amber50)));
-    auto *d = new QVBoxLayout(kutu);
-    d->setContentsMargins(10, 6, 10, 8);
-    d->setSpacing(2);
+    auto *d = dpxDikeyDuzen(kutu, 2, {10, 6, 10, 8});
 
     auto *baslik = new QPushButton(kutu);
     baslik->setObjectName(QStringLiteral("mini-takvim-ozel-gunler"));
@@ -590,8 +579,7 @@ QWidget *MiniTakvimPaneli::ozelGunler(QWidget *ust) {
     baslik->setFlat(true);
     baslik->setStyleSheet(
         QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"));
-    auto *bd = new QHBoxLayout(baslik);
-    bd->setContentsMargins(0, 2, 0, 2);
+    auto *bd = dpxYatayDuzen(baslik, -1, {0, 2, 0, 2});
     auto *yildiz = new QLabel(ikon(0xF005), baslik);
     yildiz->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
     yildiz->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber500)));
@@ -616,8 +604,7 @@ QWidget *MiniTakvimPaneli::ozelGunler(QWidget *ust) {
         const MiniOzelGun &g = ozelGunler_.at(i);
         auto *satir = new QWidget(kutu);
         satir->setObjectName(QStringLiteral("mini-takvim-ozel-gun"));
-        auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(0, 0, 0, 0);
+        auto *sd = dpxYatayDuzen(satir);
         auto *ad = etiket(g.baslik, 12, QFont::Normal, kKoyu, satir);
         ad->setMinimumWidth(0);
         ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

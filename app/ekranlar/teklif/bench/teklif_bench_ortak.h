@@ -7,6 +7,7 @@
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/ekranlar/modul_listesi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/surecli_demo_oturumu.h"
@@ -37,8 +38,7 @@ namespace tarvix::bench {
 class TeklifYalinTablo {
 public:
     TeklifYalinTablo(QSize boyut, int sutunlar, bool aramaKutusu) : model_(0, sutunlar) {
-        auto *duzen = new QVBoxLayout(&pencere_);
-        duzen->setContentsMargins(0, 0, 0, 0);
+        auto *duzen = dpxDikeyDuzen(&pencere_);
         if (aramaKutusu)
             duzen->addWidget(&arama_);
         gorunum_.setModel(&model_);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/teklif/editor/tkl_zengin_metin.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
@@ -27,12 +28,9 @@ constexpr Ikon kTekrarSimgesi{0xf2f9};
 
 TklAlanGirdisi::TklAlanGirdisi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     setObjectName(QStringLiteral("tk-alan-") + ayar_.anahtar);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(4);
+    auto *dizi = dpxDikeyDuzen(this, 4);
     if (!ayar_.etiket.isEmpty() || !ayar_.hazirlar.isEmpty()) {
-        auto *ustSatir = new QHBoxLayout;
-        ustSatir->setContentsMargins(0, 0, 0, 0);
+        auto *ustSatir = dpxYatayDuzen();
         ustSatir->addWidget(new DpxEtiket(ayar_.etiket, false, this), 1);
         if (!ayar_.hazirlar.isEmpty()) {
             QList<DpxSecenek<qint64>> ogeler{{0, QStringLiteral("Hazır metin…")}};
@@ -51,9 +49,7 @@ TklAlanGirdisi::TklAlanGirdisi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(st
         }
         dizi->addLayout(ustSatir);
     }
-    auto *satir = new QHBoxLayout;
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(6);
+    auto *satir = dpxYatayDuzen(nullptr, 6);
     const QString ilk = ayar_.belge.alan(ayar_.anahtar.toStdString());
     if (ayar_.cokSatirli) {
         cokSatir_ = new QPlainTextEdit(this);

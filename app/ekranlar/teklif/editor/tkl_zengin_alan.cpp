@@ -5,6 +5,7 @@
 #include "app/ekranlar/teklif/editor/tkl_zengin_metin.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -54,12 +55,8 @@ protected:
 TklZenginAlan::TklZenginAlan(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     setObjectName(QStringLiteral("tk-zengin-alan"));
     setAttribute(Qt::WA_StyledBackground);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(1, 1, 1, 1);
-    dizi->setSpacing(0);
-    auto *arac = new QHBoxLayout;
-    arac->setContentsMargins(8, 4, 8, 4);
-    arac->setSpacing(4);
+    auto *dizi = dpxDikeyDuzen(this, 0, {1, 1, 1, 1});
+    auto *arac = dpxYatayDuzen(nullptr, 4, {8, 4, 8, 4});
     QPointer<TklZenginAlan> ben(this);
     const auto dugme = [&](Ikon simge, const QString &ipucu, std::function<void(TklZenginAlan &)> is) {
         auto *d = new TklSimgeDugme(

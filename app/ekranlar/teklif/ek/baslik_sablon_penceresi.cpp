@@ -10,6 +10,7 @@
 #include "app/ekranlar/teklif/tkl_anahtar_defteri.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_gorsel_alani.h"
 #include "app/kit/dpx_ikili.h"
@@ -131,9 +132,7 @@ void TklSablonLogo::simge() {
 
 TklRenkAlani::TklRenkAlani(const QString &ad, const QString &metin, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("sf-renk-") + ad);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(this, 6);
     auto *ust_ = new QHBoxLayout;
     ust_->setSpacing(8);
     auto *ornek = new Ornek(30, tanim::renk(metin, Qt::transparent));
@@ -183,9 +182,7 @@ TklBaslikSablonPenceresi::TklBaslikSablonPenceresi(Kapsayici &oturum, std::optio
     : SzPencereGovdesi(szSorular(oturum), ust), oturum_(oturum), kayit_(std::move(kayit)) {
     setObjectName(QStringLiteral("sf-penceresi"));
     const Json k = kayit_ ? *kayit_ : Json::object();
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     ad_ = new DpxGirdi({.metin = m(k, "baslik"), .ipucu = QStringLiteral("Örn: Kurumsal Başlık")});
     ad_->setObjectName(QStringLiteral("sf-baslik"));
     dizi->addWidget(new DpxAlan(QStringLiteral("Şablon Adı"), true, ad_));
@@ -207,16 +204,13 @@ TklBaslikSablonPenceresi::TklBaslikSablonPenceresi(Kapsayici &oturum, std::optio
     QPointer<TklBaslikSablonPenceresi> ben = this;
     for (int i = 0; i < 3; ++i) {
         auto *s = new QWidget;
-        auto *sd = new QVBoxLayout(s);
-        sd->setContentsMargins(0, 0, 0, 0);
-        sd->setSpacing(6);
+        auto *sd = dpxDikeyDuzen(s, 6);
         sd->addWidget(kucukEtiket(QString::fromUtf8(kBasliklar[i]), gri700));
         const QString adres = m(k, (tanim::kSlotlar.at(i) + QStringLiteral("_url")).toUtf8().constData());
         if (!adres.isEmpty()) {
             auto *mevcut = new QWidget;
             mevcut->setObjectName(QStringLiteral("sf-mevcut-") + tanim::kSlotlar.at(i));
-            auto *md = new QHBoxLayout(mevcut);
-            md->setContentsMargins(0, 0, 0, 0);
+            auto *md = dpxYatayDuzen(mevcut);
             md->addWidget(new TklSablonLogo(oturum, adres, 28));
             md->addWidget(kucukEtiket(QStringLiteral("Mevcut")));
             md->addStretch(1);

@@ -9,6 +9,7 @@
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_tablo.h"
@@ -95,22 +96,16 @@ TeklifKatalogEkrani::TeklifKatalogEkrani(Kapsayici &oturum, std::optional<QStrin
         this);
 
     auto *bas = new QWidget;
-    auto *bd = new QVBoxLayout(bas);
-    bd->setContentsMargins(0, 0, 0, 0);
-    bd->setSpacing(12);
+    auto *bd = dpxDikeyDuzen(bas, 12);
     auto *modul = new TeklifModulBasligi(oturum, QStringLiteral("Ürün Kataloğu"));
     modul->seciliAnahtarAyarla(QStringLiteral("katalog"));
     bd->addWidget(modul);
     sekmeler_ = new QWidget;
-    auto *sd = new QHBoxLayout(sekmeler_);
-    sd->setContentsMargins(0, 0, 0, 0);
-    sd->setSpacing(6);
+    auto *sd = dpxYatayDuzen(sekmeler_, 6);
     sd->addStretch(1);
     bd->addWidget(sekmeler_);
     aramaSatiri_ = new QWidget;
-    auto *ad = new QHBoxLayout(aramaSatiri_);
-    ad->setContentsMargins(0, 0, 0, 0);
-    ad->setSpacing(8);
+    auto *ad = dpxYatayDuzen(aramaSatiri_, 8);
     ad->addWidget(arama_);
     auto *araDugmesi = new DpxDugme({.etiket = QStringLiteral("Ara"), .simge = Ikon{0xf002}, .eylem = [this] {
                                          ara();
@@ -289,8 +284,7 @@ void TeklifKatalogEkrani::kartKur() {
     QPointer<TeklifKatalogEkrani> ben = this;
 
     auto *baslik = new QWidget;
-    auto *bd = new QHBoxLayout(baslik);
-    bd->setContentsMargins(16, 14, 16, 4);
+    auto *bd = dpxYatayDuzen(baslik, -1, {16, 14, 16, 4});
     bd->addWidget(etiket(urunler       ? QStringLiteral("Ürünler")
                          : kategoriler ? QStringLiteral("Kategoriler")
                                        : QStringLiteral("Markalar"),
@@ -313,9 +307,7 @@ void TeklifKatalogEkrani::kartKur() {
         bd->addWidget(yeni);
     }
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 4, 16, 16);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(govde, 10, {16, 4, 16, 16});
     if (kesildi) {
         QLabel *not_ = etiket(QStringLiteral("İlk 500 ürün gösteriliyor. Aramayı daraltın."), 12, amber700);
         not_->setObjectName(QStringLiteral("kt-kesildi"));

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/teklif/ek/tanim_pencereleri.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_sayi.h"
@@ -95,9 +96,7 @@ TklUrunPenceresi::TklUrunPenceresi(SzSorular &sorular, std::optional<Json> satir
     };
     const QString birim = m(r, "birim").isEmpty() ? QStringLiteral("Adet") : m(r, "birim");
     const Json &kdv = azAlan(r, "kdv_orani");
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     dizi->addWidget(new DpxAlan(QStringLiteral("Ürün Adı"), true, metinAlani("baslik", m(r, "baslik"))));
     dizi->addWidget(
         new DpxIkili(new DpxAlan(QStringLiteral("Kod"), false, metinAlani("kod", m(r, "kod"))),
@@ -207,9 +206,7 @@ TklSinifPenceresi::TklSinifPenceresi(SzSorular &sorular, std::optional<Json> sat
       kategori_(kategoriler.has_value()), kaydet_(std::move(kaydet)) {
     setObjectName(QStringLiteral("sn-penceresi"));
     const Json r = satir_ ? *satir_ : Json::object();
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     ad_ = new DpxGirdi({.metin = m(r, "baslik")});
     ad_->setObjectName(QStringLiteral("sn-ad"));
     dizi->addWidget(new DpxAlan(adEtiketi, true, ad_));

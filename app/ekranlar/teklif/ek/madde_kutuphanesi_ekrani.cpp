@@ -9,8 +9,10 @@
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_sarmali_etiket.h"
@@ -54,8 +56,7 @@ MaddeKutuphanesiEkrani::MaddeKutuphanesiEkrani(Kapsayici &oturum, QString arama,
     });
     cerceve_ = new SzCerceve(
         akis_, [this] { return icerikKur(); }, this);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(this);
     dizi->addWidget(cerceve_);
     connect(akis_, &SzAkis::degisti, this, [this] { ciz(); });
     QPointer<MaddeKutuphanesiEkrani> ben = this;
@@ -84,9 +85,7 @@ void MaddeKutuphanesiEkrani::kategoriSec(const QString &kategori) {
 
 QWidget *MaddeKutuphanesiEkrani::icerikKur() {
     auto *w = new QWidget;
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(w, 12);
     dizi->addWidget(sz::uyari(QStringLiteral("Hazır metinler hukuki tavsiye değildir; başlangıç taslağıdır. "
                                              "Kullanmadan önce avukatınıza danışın."),
                               false, QStringLiteral("mk-uyari")));
@@ -120,9 +119,7 @@ QWidget *MaddeKutuphanesiEkrani::icerikKur() {
     dizi->addWidget(bos_);
     izgaraYeri_ = new QWidget(w);
     izgaraYeri_->setObjectName(QStringLiteral("mk-izgara"));
-    izgara_ = new QVBoxLayout(izgaraYeri_);
-    izgara_->setContentsMargins(0, 0, 0, 0);
-    izgara_->setSpacing(12);
+    izgara_ = dpxDikeyDuzen(izgaraYeri_, 12);
     dizi->addWidget(izgaraYeri_);
     icerik_ = w;
     cizilenSurum_ = -1;
@@ -273,9 +270,7 @@ void MaddeKutuphanesiEkrani::resizeEvent(QResizeEvent *olay) {
 QWidget *MaddeKutuphanesiEkrani::kartKur(const Json &kayit, bool duzenlenir) {
     const qint64 id = azI(azAlan(kayit, "id"));
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(14, 12, 14, 12);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(govde, 6, {14, 12, 14, 12});
     auto *ust = new QHBoxLayout;
     auto *baslik = new DpxSarmaliEtiket(metin(kayit, "baslik"), govde);
     baslik->setFont(dpxYazi(13, QFont::Bold));
@@ -341,9 +336,7 @@ QWidget *MaddeKutuphanesiEkrani::kartKur(const Json &kayit, bool duzenlenir) {
         icerik->setSizePolicy(kural);
         dizi->addWidget(icerik);
     } else {
-        auto *kutu = new QScrollArea(govde);
-        kutu->setWidgetResizable(true);
-        kutu->setFrameShape(QFrame::NoFrame);
+        auto *kutu = dpxKaydirmaAlani(govde);
         kutu->viewport()->setAutoFillBackground(false);
         kutu->setWidget(icerik);
         kutu->setFixedHeight(120);

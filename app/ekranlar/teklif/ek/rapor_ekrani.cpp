@@ -10,6 +10,7 @@
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_kpi.h"
@@ -44,9 +45,7 @@ using sz::etiket;
 // A titled white card around a body.
 QWidget *kart(const QString &baslik, QWidget *govde, const QString &ad) {
     auto *ic = new QWidget;
-    auto *dizi = new QVBoxLayout(ic);
-    dizi->setContentsMargins(16, 14, 16, 16);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(ic, 10, {16, 14, 16, 16});
     dizi->addWidget(etiket(baslik, 13.6, gri900, QFont::Bold));
     dizi->addWidget(govde);
     dizi->addStretch(1);
@@ -58,9 +57,7 @@ QWidget *kart(const QString &baslik, QWidget *govde, const QString &ad) {
 // A small grey caption over an 18 px bold value.
 QWidget *deger(const QString &baslik, const QString &deger, QRgb renk = gri900) {
     auto *w = new QWidget;
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(2);
+    auto *dizi = dpxDikeyDuzen(w, 2);
     dizi->addWidget(etiket(baslik, 11.2, gri500));
     dizi->addWidget(etiket(deger, 18, renk, QFont::Bold));
     return w;
@@ -81,8 +78,7 @@ QWidget *cizgiliSatir(const QString &ad, const QString &sayi, const QString &kaz
     w->setObjectName(QStringLiteral("tk-rapor-satir"));
     w->setStyleSheet(
         QStringLiteral("#tk-rapor-satir { border-bottom: 1px solid %1; }").arg(Tema::stilRengi(gri100)));
-    auto *dizi = new QHBoxLayout(w);
-    dizi->setContentsMargins(0, 6, 0, 6);
+    auto *dizi = dpxYatayDuzen(w, -1, {0, 6, 0, 6});
     QLabel *a = etiket(ad.isEmpty() ? QStringLiteral("—") : ad, 12.8, gri700);
     a->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     dizi->addWidget(a, 1);
@@ -93,9 +89,7 @@ QWidget *cizgiliSatir(const QString &ad, const QString &sayi, const QString &kaz
 
 QWidget *durumKarti(const QList<Json> &dagilim) {
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(4);
+    auto *dizi = dpxDikeyDuzen(govde, 4);
     if (dagilim.isEmpty()) {
         dizi->addWidget(etiket(QStringLiteral("Henüz teklif yok."), 12.8, gri500));
         return govde;
@@ -134,9 +128,7 @@ QWidget *huniKarti(const Json &huni) {
     const Json sayilar = azM(azAlan(huni, "huni"));
     const Json oranlar = azM(azAlan(huni, "oranlar"));
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(govde, 10);
     dizi->addWidget(
         etiket(QStringLiteral("“Görüntülenen” yalnız güvenli bağlantıyı AÇAN müşterileri sayar; e-posta "
                               "açılması ölçülmez."),
@@ -179,8 +171,7 @@ QWidget *huniKarti(const Json &huni) {
         w->setObjectName(QStringLiteral("tk-rapor-kutu"));
         w->setStyleSheet(QStringLiteral("#tk-rapor-kutu { border: 1px solid %1; border-radius: 10px; }")
                              .arg(Tema::stilRengi(gri200)));
-        auto *l = new QVBoxLayout(w);
-        l->setContentsMargins(10, 8, 10, 8);
+        auto *l = dpxDikeyDuzen(w, -1, {10, 8, 10, 8});
         QLabel *b = etiket(baslik, 11.2, gri500);
         b->setAlignment(Qt::AlignCenter);
         QLabel *v = etiket(deger, 18, renk, QFont::Bold);
@@ -203,9 +194,7 @@ QWidget *huniKarti(const Json &huni) {
 
 QWidget *kazanilanKarti(const QList<Json> &tutar) {
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(4);
+    auto *dizi = dpxDikeyDuzen(govde, 4);
     for (const Json &m : tutar) {
         const QString para = s(m, "para");
         const double kaz = d(m, "kazanilan");
@@ -253,9 +242,7 @@ QWidget *kanalKarti(const QList<Json> &kanallar) {
 QWidget *satirliKart(const QString &baslik, const QString &ad, const QList<Json> &liste,
                      const char *adAnahtari, bool birimli) {
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(govde, 0);
     for (const Json &m : liste) {
         const QString adet = QString::number(i(m, "adet")) + (birimli ? QStringLiteral(" belge") : QString());
         const QString kaz =
@@ -273,9 +260,7 @@ QWidget *satirliKart(const QString &baslik, const QString &ad, const QList<Json>
 QWidget *TeklifRaporlarEkrani::govdeKur(const Json &v) {
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("tk-rapor-govde"));
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(govde, 14);
 
     if (azAlan(v, "eksik") == Json(true)) {
         auto *u =

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pill.h"
@@ -99,9 +100,7 @@ TeklifSablonEkrani::TeklifSablonEkrani(Kapsayici &oturum, QWidget *ust) : QWidge
         akis_,
         [this] {
             icerik_ = new QWidget;
-            auto *d = new QVBoxLayout(icerik_);
-            d->setContentsMargins(0, 0, 0, 0);
-            d->setSpacing(12);
+            auto *d = dpxDikeyDuzen(icerik_, 12);
             QLabel *giris = etiket(
                 QStringLiteral(
                     "Bir şablon belgeye uygulandığında belgeye kopyalanır; şablonu sonradan değiştirmek "
@@ -200,13 +199,9 @@ QWidget *TeklifSablonEkrani::kartKur(const Json &kart, bool duzenler) {
     const bool mesgul = akis_->mesgul();
 
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 14);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(govde, 8, {0, 0, 0, 14});
     dizi->addWidget(new Bant(renk));
-    auto *ic = new QVBoxLayout;
-    ic->setContentsMargins(14, 4, 14, 0);
-    ic->setSpacing(6);
+    auto *ic = dpxDikeyDuzen(nullptr, 6, {14, 4, 14, 0});
     auto *ust = new QHBoxLayout;
     QLabel *ad = etiket(m(kart, "ad"), 14, gri900, QFont::Bold);
     ad->setWordWrap(true);
@@ -440,8 +435,7 @@ QCoro::Task<> TeklifSablonEkrani::onizle(Json kart) {
         (hazir ? QStringLiteral("kod=") + QString::fromLatin1(QUrl::toPercentEncoding(kod))
                : QStringLiteral("id=") + QString::number(id));
     auto *alt = new QWidget;
-    auto *dizi = new QHBoxLayout(alt);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxYatayDuzen(alt);
     dizi->addWidget(
         etiket(QStringLiteral("Örnek veri: son teklifiniz, yoksa temsili değerler"), 11.2, gri500), 1);
     SzSorular *s = &akis_->sorular();

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
@@ -41,9 +42,7 @@ TklSablonPenceresi::TklSablonPenceresi(SzSorular &sorular, std::optional<Json> k
     : SzPencereGovdesi(sorular, ust), kart_(std::move(kart)), kaydet_(std::move(kaydet)) {
     setObjectName(QStringLiteral("sbl-penceresi"));
     const Json k = kart_ ? *kart_ : Json::object();
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     ad_ = new DpxGirdi({.metin = m(k, "ad"), .ipucu = QStringLiteral("Örn. Kurumsal Hizmet Teklifi")});
     ad_->setObjectName(QStringLiteral("sbl-ad"));
     dizi->addWidget(new DpxAlan(QStringLiteral("Şablon Adı"), true, ad_));

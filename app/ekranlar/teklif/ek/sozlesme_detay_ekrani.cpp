@@ -13,11 +13,13 @@
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pill.h"
@@ -63,9 +65,7 @@ public:
         setObjectName(QStringLiteral("sz-kut-%1").arg(azI(azAlan(oge, "id"))));
         if (tiklandi_)
             setCursor(Qt::PointingHandCursor);
-        auto *dizi = new QVBoxLayout(this);
-        dizi->setContentsMargins(8, 6, 8, 6);
-        dizi->setSpacing(2);
+        auto *dizi = dpxDikeyDuzen(this, 2, {8, 6, 8, 6});
         auto *ust_ = new QHBoxLayout;
         QLabel *b = dpxDuzEtiket(metin(oge, "baslik"), this);
         b->setFont(dpxYazi(12, QFont::Bold));
@@ -187,14 +187,10 @@ void SozlesmeDetayEkrani::yuklendi(const Json &veri) {
 
 QWidget *SozlesmeDetayEkrani::icerikKur() {
     auto *w = new QWidget;
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(w, 12);
     auto *ustYer = new QWidget(w);
     ustYer->setObjectName(QStringLiteral("sz-ust"));
-    auto *ustDizi = new QVBoxLayout(ustYer);
-    ustDizi->setContentsMargins(0, 0, 0, 0);
-    ustDizi->setSpacing(8);
+    auto *ustDizi = dpxDikeyDuzen(ustYer, 8);
     dizi->addWidget(ustYer);
     ust_ = ustYer;
     auto *kartlar = new QWidget(w);
@@ -212,15 +208,13 @@ QWidget *SozlesmeDetayEkrani::icerikKur() {
 
     sol_->addWidget(formKartiKur());
     bedelYeri_ = new QWidget(kartlar);
-    auto *bd = new QVBoxLayout(bedelYeri_);
-    bd->setContentsMargins(0, 0, 0, 0);
+    auto *bd = dpxDikeyDuzen(bedelYeri_);
     sol_->addWidget(bedelYeri_);
     sol_->addStretch(1);
 
     // The clause card.
     auto *mGovde = new QWidget;
-    auto *mDizi = new QVBoxLayout(mGovde);
-    mDizi->setContentsMargins(14, 10, 14, 14);
+    auto *mDizi = dpxDikeyDuzen(mGovde, -1, {14, 10, 14, 14});
     maddeBos_ = dpxDuzEtiket(QStringLiteral("Henüz madde yok. Kütüphaneden ekleyebilirsiniz."), mGovde);
     maddeBos_->setObjectName(QStringLiteral("sz-madde-yok"));
     maddeBos_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
@@ -244,9 +238,7 @@ QWidget *SozlesmeDetayEkrani::icerikKur() {
 
     // The library card.
     auto *kGovde = new QWidget;
-    auto *kDizi = new QVBoxLayout(kGovde);
-    kDizi->setContentsMargins(14, 10, 14, 14);
-    kDizi->setSpacing(8);
+    auto *kDizi = dpxDikeyDuzen(kGovde, 8, {14, 10, 14, 14});
     auto *ara = new DpxGirdi({.metin = arama_,
                               .ipucu = QStringLiteral("Madde ara: gizlilik, fesih, ödeme…"),
                               .degisti = [ben](const QString &t) {
@@ -255,17 +247,13 @@ QWidget *SozlesmeDetayEkrani::icerikKur() {
                               }});
     ara->setObjectName(QStringLiteral("sz-kut-ara"));
     kDizi->addWidget(ara);
-    auto *kaydirma = new QScrollArea(kGovde);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *kaydirma = dpxKaydirmaAlani(kGovde);
     kaydirma->setMaximumHeight(280);
     // Transparent by its viewport, not a style sheet: a style sheet here would polish every entry
     // through its rules.
     kaydirma->viewport()->setAutoFillBackground(false);
     auto *liste = new QWidget;
-    kutuphaneDizisi_ = new QVBoxLayout(liste);
-    kutuphaneDizisi_->setContentsMargins(0, 0, 0, 0);
-    kutuphaneDizisi_->setSpacing(0);
+    kutuphaneDizisi_ = dpxDikeyDuzen(liste, 0);
     kutuphaneDizisi_->addStretch(1);
     kaydirma->setWidget(liste);
     liste->setAutoFillBackground(false); // the scroll area turned it on
@@ -341,9 +329,7 @@ QWidget *SozlesmeDetayEkrani::formKartiKur() {
         kutu->setAttribute(Qt::WA_StyledBackground);
         kutu->setStyleSheet(QStringLiteral("QWidget#%1 { border: 1px solid %2; border-radius: 10px; }")
                                 .arg(kutu->objectName(), Tema::stilRengi(Tema::Palet::gri200)));
-        auto *k = new QVBoxLayout(kutu);
-        k->setContentsMargins(10, 8, 10, 10);
-        k->setSpacing(6);
+        auto *k = dpxDikeyDuzen(kutu, 6, {10, 8, 10, 10});
         k->addWidget(kutuBasligi(baslik));
         const std::string o = on;
         static std::vector<std::string>
@@ -517,9 +503,7 @@ void SozlesmeDetayEkrani::ustuKur() {
         szKaldir(c);
     auto *dizi = static_cast<QVBoxLayout *>(ust_->layout());
     auto *satir = new QWidget(ust_);
-    auto *s = new QHBoxLayout(satir);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(6);
+    auto *s = dpxYatayDuzen(satir, 6);
     auto *durum = new DpxPill(metin(belge, "durum"), sz::renk(metin(belge, "durum_renk")),
                               QColor::fromRgba(Tema::Palet::beyaz), {}, satir);
     durum->setObjectName(QStringLiteral("sz-durum"));
@@ -578,9 +562,7 @@ void SozlesmeDetayEkrani::bedeliKur() {
     if (bedel.isEmpty())
         return;
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(14, 10, 14, 14);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(govde, 6, {14, 10, 14, 14});
     for (const Json &b : bedel) {
         auto *satir = new QHBoxLayout;
         satir->addWidget(dpxDuzEtiket(QStringLiteral("Genel Toplam (") + metin(b, "para") + u')'));

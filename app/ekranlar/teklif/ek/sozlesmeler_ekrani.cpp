@@ -9,6 +9,7 @@
 #include "app/ekranlar/teklif/pdf/tkl_pdf.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_liste_karti.h"
@@ -65,9 +66,7 @@ void SozlesmelerEkrani::teklifSec(qint64 id) {
 
 QWidget *SozlesmelerEkrani::icerikKur() {
     auto *w = new QWidget;
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(w, 12);
     liste_ = new DpxListeKarti(
         {DpxSutun::sabit(QStringLiteral("Sözleşme No"), 170), DpxSutun::esnek(QStringLiteral("Taraf"), 3),
          DpxSutun::sabit(QStringLiteral("Durum"), 260), DpxSutun::sabit(QStringLiteral("Tarih"), 110),
@@ -146,9 +145,7 @@ void SozlesmelerEkrani::donusturKartiniKur() {
     if (!goster)
         return;
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 12, 16, 16);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(govde, 10, {16, 12, 16, 16});
     QLabel *not_ =
         dpxDuzEtiket(QStringLiteral("Kabul edilen teklifin müşterisi, kalemleri, tutarları ve ticari "
                                     "koşulları sözleşmeye aktarılır. Müşteri portalda opsiyon seçtiyse "

@@ -3,6 +3,9 @@
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/kit/dpx_durum_alani.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 
 #include <QProgressBar>
 #include <QScrollArea>
@@ -20,14 +23,12 @@ void szKaldir(QWidget *w) {
 }
 
 QVBoxLayout *szIcerikDizisi(QWidget *icerik) {
-    auto *dizi = new QVBoxLayout(icerik);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(icerik);
     return dizi;
 }
 
 void szEkraniBaslat(QWidget *ekran, SzCerceve *cerceve, SzAkis *akis, std::function<void()> ciz) {
-    auto *dizi = new QVBoxLayout(ekran);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(ekran);
     dizi->addWidget(cerceve);
     QObject::connect(akis, &SzAkis::degisti, ekran, ciz);
     ciz();
@@ -36,23 +37,14 @@ void szEkraniBaslat(QWidget *ekran, SzCerceve *cerceve, SzAkis *akis, std::funct
 
 SzCerceve::SzCerceve(SzAkis *akis, std::function<QWidget *()> icerik, QWidget *ust)
     : QWidget(ust), akis_(akis) {
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *dis = dpxDikeyDuzen(this);
+    kaydirma_ = dpxDikeyKaydirma(this);
     dis->addWidget(kaydirma_);
     auto *ic = new QWidget;
     ic->setObjectName(QStringLiteral("sz-cerceve-ici"));
-    dizi_ = new QVBoxLayout(ic);
-    dizi_->setContentsMargins(20, 16, 20, 20);
-    dizi_->setSpacing(12);
-    cubuk_ = new QProgressBar(ic);
+    dizi_ = dpxDikeyDuzen(ic, 12, {20, 16, 20, 20});
+    cubuk_ = dpxMesgulCizgisi(2, ic);
     cubuk_->setObjectName(QStringLiteral("sz-yenileniyor"));
-    cubuk_->setRange(0, 0);
-    cubuk_->setTextVisible(false);
-    cubuk_->setFixedHeight(2);
     cubuk_->hide();
     dizi_->addWidget(cubuk_);
     QPointer<SzAkis> a = akis;

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/ek/sz_metin.h"
 #include "app/ekranlar/teklif/editor/tkl_zengin_girdi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_dugme.h"
@@ -45,9 +46,7 @@ sz::TarihGirdi::Secici &secici() {
 
 ZenginGirdi::ZenginGirdi(const QString &isaretleme, const QString &anahtar, QWidget *ust) : QWidget(ust) {
     setObjectName(anahtar);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(4);
+    auto *dizi = dpxDikeyDuzen(this, 4);
     auto *arac = new QHBoxLayout;
     arac->setSpacing(2);
     const auto dugme = [this, arac](Ikon simge, const QString &ipucu, std::function<void(ZenginGirdi &)> is) {
@@ -178,8 +177,7 @@ QDate tarihBaslangici(const QString &metin, const QDate &bugun) {
 TarihGirdi::TarihGirdi(const QString &metin, bool kilitli, const QString &anahtar, QWidget *ust)
     : QWidget(ust) {
     setObjectName(anahtar);
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxYatayDuzen(this);
     QPointer<TarihGirdi> ben = this;
     takvim_ = ikonDugme(Ikon{0xf073}, QStringLiteral("Takvimden seç"), [ben] {
         if (ben)

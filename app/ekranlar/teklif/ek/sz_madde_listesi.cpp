@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_metin.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_sarmali_etiket.h"
 #include "app/kit/dpx_toplu_kurulum.h"
 #include "app/kit/dpx_yazi.h"
@@ -49,9 +50,7 @@ QLabel *renkliEtiket(const QString &metin, QRgb renk, QWidget *ust) {
 
 SzMaddeListesi::SzMaddeListesi(QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("sz-maddeler"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(8);
+    dizi_ = dpxDikeyDuzen(this, 8);
 }
 
 QStringList SzMaddeListesi::etiketler(const QList<Json> &maddeler) {
@@ -162,9 +161,7 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
     kart->setObjectName(QStringLiteral("sz-madde-%1").arg(id));
     kart->setProperty("maddeId", id);
     kart->setProperty("onayli", onayli);
-    auto *dizi = new QVBoxLayout(kart);
-    dizi->setContentsMargins(10, 8, 10, 10);
-    dizi->setSpacing(4);
+    auto *dizi = dpxDikeyDuzen(kart, 4, {10, 8, 10, 10});
     auto *ust = new QHBoxLayout;
     ust->setSpacing(6);
     QWidget *tutamak = nullptr;

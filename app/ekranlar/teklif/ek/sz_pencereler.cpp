@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/ekranlar/teklif/editor/tkl_zengin_metin.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
@@ -132,9 +133,7 @@ MaddePenceresi::MaddePenceresi(SzSorular &sorular, const QString &baslik, const 
     : SzPencereGovdesi(sorular, ust), ilkBaslik_(baslik), ilkIsaretleme_(tklHtmldenIsaretleme(icerikHtml)),
       ilkHtml_(icerikHtml), kaydet_(std::move(kaydet)) {
     setObjectName(QStringLiteral("sz-madde-penceresi"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     baslik_ = new DpxGirdi({.metin = baslik, .ipucu = QStringLiteral("Örn. Gizlilik")});
     baslik_->setObjectName(QStringLiteral("sz-p-baslik"));
     dizi->addWidget(new DpxAlan(QStringLiteral("Madde başlığı"), false, baslik_));
@@ -185,9 +184,7 @@ KutuphanePenceresi::KutuphanePenceresi(SzSorular &sorular, std::optional<Json> k
     const Json k = kayit_ ? *kayit_ : Json::object();
     ilkHtml_ = metinKey(k, "icerik");
     ilkIsaretleme_ = tklHtmldenIsaretleme(ilkHtml_);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     baslik_ = new DpxGirdi({.metin = metinKey(k, "baslik")});
     baslik_->setObjectName(QStringLiteral("mk-p-baslik"));
     kategori_ = new DpxGirdi({.metin = kayit_ ? metinKey(k, "kategori") : QStringLiteral("genel")});
@@ -264,9 +261,7 @@ YeniSozlesmePenceresi::YeniSozlesmePenceresi(Kapsayici &oturum, QList<Json> cari
                                              QWidget *ust)
     : SzPencereGovdesi(szSorular(oturum), ust), oturum_(oturum), ilkBaslangic_(sz::ekranTarihi(bugun)) {
     setObjectName(QStringLiteral("sz-yeni-penceresi"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     baslik_ = new DpxGirdi({.metin = QStringLiteral("Hizmet Sözleşmesi")});
     baslik_->setObjectName(QStringLiteral("sz-y-baslik"));
     dizi->addWidget(new DpxAlan(QStringLiteral("Başlık"), true, baslik_));

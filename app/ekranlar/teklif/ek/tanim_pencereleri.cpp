@@ -4,6 +4,7 @@
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/tkl_tanim.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -89,9 +90,7 @@ TklTanimPenceresi::TklTanimPenceresi(SzSorular &sorular, QString tur, QString et
     Q_UNUSED(etiket);
     setObjectName(QStringLiteral("tf-penceresi"));
     const Json k = kayit_ ? *kayit_ : Json::object();
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     baslik_ = new DpxGirdi({.metin = m(k, "baslik")});
     baslik_->setObjectName(QStringLiteral("tf-baslik"));
     sira_ = new DpxGirdi({.metin = QString::number(azI(azAlan(k, "sira"))), .sayisal = true});
@@ -155,9 +154,7 @@ TklBankaPenceresi::TklBankaPenceresi(SzSorular &sorular, std::optional<Json> kay
     : SzPencereGovdesi(sorular, ust), kayit_(std::move(kayit)), kaydet_(std::move(kaydet)) {
     setObjectName(QStringLiteral("bf-penceresi"));
     const Json k = kayit_ ? *kayit_ : Json::object();
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     baslik_ =
         new DpxGirdi({.metin = m(k, "baslik"), .ipucu = QStringLiteral("Örn: Garanti BBVA — Merkez Şube")});
     baslik_->setObjectName(QStringLiteral("bf-baslik"));

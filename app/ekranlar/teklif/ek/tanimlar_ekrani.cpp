@@ -11,6 +11,7 @@
 #include "app/ekranlar/teklif/teklif_modul_basligi.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pill.h"
@@ -248,8 +249,7 @@ void TeklifTanimlarEkrani::kartKur() {
 QWidget *TeklifTanimlarEkrani::kartBasligi(const QString &baslik, const QString &yeniEtiketi,
                                            const QString &yeniAnahtari) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(16, 14, 16, 4);
+    auto *d = dpxYatayDuzen(w, -1, {16, 14, 16, 4});
     QLabel *b = etiket(baslik, 15, gri900, QFont::Bold);
     b->setObjectName(QStringLiteral("tanim-kart-basligi"));
     d->addWidget(b, 1);
@@ -272,16 +272,12 @@ QWidget *TeklifTanimlarEkrani::kartBasligi(const QString &baslik, const QString 
 QWidget *TeklifTanimlarEkrani::tanimKarti() {
     const tanim::Tur tur = gosterilenTur();
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 4, 16, 16);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(govde, 12, {16, 4, 16, 16});
 
     const QList<Json> turler = azL(azAlan(*akis_->veri(), "turler"));
     if (!turler.isEmpty()) {
         auto *cipler = new QWidget;
-        auto *sira = new QHBoxLayout(cipler);
-        sira->setContentsMargins(0, 0, 0, 0);
-        sira->setSpacing(6);
+        auto *sira = dpxYatayDuzen(cipler, 6);
         QPointer<TeklifTanimlarEkrani> ben = this;
         for (const Json &t : turler) {
             const QString anahtar = m(t, "tur");
@@ -369,8 +365,7 @@ QWidget *TeklifTanimlarEkrani::tanimKarti() {
 
 QWidget *TeklifTanimlarEkrani::bankaKarti() {
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 4, 16, 16);
+    auto *dizi = dpxDikeyDuzen(govde, -1, {16, 4, 16, 16});
     const QList<Json> bankalar = kayitlar();
     if (bankalar.isEmpty()) {
         auto *bos =
@@ -426,9 +421,7 @@ QWidget *TeklifTanimlarEkrani::bankaKarti() {
                 izgara->addWidget(new DpxPill(varsayilanPili()), r, 4, Qt::AlignLeft);
             if (yazar) {
                 auto *eylemler = new QWidget;
-                auto *ed = new QHBoxLayout(eylemler);
-                ed->setContentsMargins(0, 0, 0, 0);
-                ed->setSpacing(6);
+                auto *ed = dpxYatayDuzen(eylemler, 6);
                 auto *duzenle = new DpxDugme({.etiket = QStringLiteral("Düzenle"),
                                               .eylem =
                                                   [ben, b] {
@@ -479,9 +472,7 @@ QWidget *TeklifTanimlarEkrani::kart(const Json &sb, bool yazar, bool mesgul) {
         QStringLiteral("QFrame#ts-kart-%1 { background: %4; border: %2px solid %3; border-radius: 10px; }")
             .arg(id, varsayilan ? QStringLiteral("1.6") : QStringLiteral("1"),
                  Tema::stilRengi(varsayilan ? mavi600 : gri200), Tema::stilRengi(beyaz)));
-    auto *d = new QVBoxLayout(k);
-    d->setContentsMargins(14, 12, 14, 12);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(k, 8, {14, 12, 14, 12});
     auto *ust = new QHBoxLayout;
     const QString ad = m(sb, "baslik").isEmpty() ? QStringLiteral("Şablon") : m(sb, "baslik");
     QLabel *adl = etiket(ad, 13.5, gri900, QFont::Bold);
@@ -497,8 +488,7 @@ QWidget *TeklifTanimlarEkrani::kart(const Json &sb, bool yazar, bool mesgul) {
     onizleme->setMinimumHeight(44);
     onizleme->setStyleSheet(QStringLiteral("QFrame#ts-onizleme-%1 { background: %2; border: none; }")
                                 .arg(id, tanim::renk(m(sb, "renk"), QColor::fromRgba(beyaz)).name()));
-    auto *od = new QHBoxLayout(onizleme);
-    od->setContentsMargins(6, 5, 6, 5);
+    auto *od = dpxYatayDuzen(onizleme, -1, {6, 5, 6, 5});
     if (!m(sb, "logo1_url").isEmpty())
         od->addWidget(new TklSablonLogo(oturum_, m(sb, "logo1_url"), 34));
     od->addStretch(1);
@@ -550,8 +540,7 @@ QWidget *TeklifTanimlarEkrani::kart(const Json &sb, bool yazar, bool mesgul) {
 
 QWidget *TeklifTanimlarEkrani::sablonKarti() {
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(16, 4, 16, 16);
+    auto *dizi = dpxDikeyDuzen(govde, -1, {16, 4, 16, 16});
     const QList<Json> sablonlar = kayitlar();
     if (sablonlar.isEmpty()) {
         auto *bos =

@@ -13,8 +13,10 @@
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/ekranlar/teklif/tkl_yardim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/pencere_kisayolu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -37,8 +39,7 @@ TeklifGonderimEkrani::TeklifGonderimEkrani(Kapsayici &oturum, qint64 belgeId, Tk
     setObjectName(QStringLiteral("TeklifGonderimEkrani"));
     setFocusPolicy(Qt::StrongFocus);
     akis_->baglamKoy(this);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(this);
     yigin_ = new TklDurumYigini(this);
     dizi->addWidget(yigin_);
 
@@ -107,19 +108,13 @@ void TeklifGonderimEkrani::arsivAc(const TeklifArsivDosyasi &dosya) {
 }
 
 void TeklifGonderimEkrani::sayfayiKur() {
-    sayfa_ = new QScrollArea(yigin_);
+    sayfa_ = dpxDikeyKaydirma(yigin_);
     sayfa_->setObjectName(QStringLiteral("tk-gonder-sayfa"));
-    sayfa_->setFrameShape(QFrame::NoFrame);
-    sayfa_->setWidgetResizable(true);
-    sayfa_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A list that grows past the window never narrows the columns under the pointer.
     sayfa_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *icerik = new QWidget;
-    auto *dizi = new QVBoxLayout(icerik);
-    dizi->setContentsMargins(16, 14, 16, 16);
-    dizi->setSpacing(12);
-    baslikYeri_ = new QVBoxLayout;
-    baslikYeri_->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(icerik, 12, {16, 14, 16, 16});
+    baslikYeri_ = dpxDikeyDuzen();
     dizi->addLayout(baslikYeri_);
 
     QPointer<TeklifGonderimEkrani> ben(this);
@@ -160,13 +155,11 @@ void TeklifGonderimEkrani::sayfayiKur() {
                                     nullptr);
     // The card stands at the top of its column, however tall the lists beside it grow.
     auto *solKart = new QWidget;
-    auto *solDizi = new QVBoxLayout(solKart);
-    solDizi->setContentsMargins(0, 0, 0, 0);
+    auto *solDizi = dpxDikeyDuzen(solKart);
     solDizi->addWidget(new DpxKart(sol_));
     solDizi->addStretch(1);
     auto *sagKap = new QWidget;
-    sagYeri_ = new QVBoxLayout(sagKap);
-    sagYeri_->setContentsMargins(14, 0, 0, 0);
+    sagYeri_ = dpxDikeyDuzen(sagKap, -1, {14, 0, 0, 0});
     sutunlar_ = new DpxIkiSutun({.ana = solKart,
                                  .yan = sagKap,
                                  .esik = kGenisEsik,

@@ -6,6 +6,7 @@
 #include "app/ekranlar/teklif/tkl_belge.h"
 #include "app/ekranlar/teklif/tkl_detay.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_yazi.h"
@@ -45,13 +46,9 @@ TklGonderimSatiri::TklGonderimSatiri(const TklSatirGorunumu &g, std::function<vo
                                      QList<QWidget *> sonlar, QWidget *ust)
     : QWidget(ust), baslik_(g.baslik.isEmpty() ? QStringLiteral("—") : g.baslik), altBaslik_(g.altBaslik),
       renk_(g.renk), tik_(std::move(tik)) {
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(0, 8, 0, 8);
-    dizi->setSpacing(10);
+    auto *dizi = dpxYatayDuzen(this, 10, {0, 8, 0, 8});
     dizi->addWidget(new IkonEtiketi(g.simge, 13, QColor::fromRgba(g.renk), this), 0, Qt::AlignTop);
-    auto *sutun = new QVBoxLayout;
-    sutun->setContentsMargins(0, 0, 0, 0);
-    sutun->setSpacing(2);
+    auto *sutun = dpxDikeyDuzen(nullptr, 2);
     auto *b = tekSatir(baslik_, this);
     b->setObjectName(QStringLiteral("tk-satir-baslik"));
     b->setFont(dpxYazi(12.5, QFont::DemiBold));
@@ -88,9 +85,7 @@ QWidget *tklKontrolListesi(const TeklifKontrol *kontrol, std::exception_ptr hata
                            QWidget *ust) {
     auto *w = new QWidget(ust);
     w->setObjectName(QStringLiteral("tk-kontrol-listesi"));
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 4, 0, 4);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(w, 6, {0, 4, 0, 4});
     if (!kontrol) {
         QLabel *l = hata ? renkli(QStringLiteral("Kontrol yapılamadı: ") + tklHataMetni(hata),
                                   Tema::Palet::kirmizi600, 12, w)
@@ -120,9 +115,7 @@ QWidget *tklKontrolListesi(const TeklifKontrol *kontrol, std::exception_ptr hata
         const TklSatirGorunumu g = tklBulguSatiri(b);
         auto *satir = new QWidget(w);
         satir->setObjectName(QStringLiteral("tk-bulgu"));
-        auto *yatay = new QHBoxLayout(satir);
-        yatay->setContentsMargins(0, 0, 0, 0);
-        yatay->setSpacing(8);
+        auto *yatay = dpxYatayDuzen(satir, 8);
         yatay->addWidget(new IkonEtiketi(g.simge, 12, QColor::fromRgba(g.renk), satir), 0, Qt::AlignTop);
         yatay->addWidget(renkli(g.baslik, Tema::Palet::gri700, 12, satir), 1);
         dizi->addWidget(satir);
@@ -143,9 +136,7 @@ QWidget *tklKontrolListesi(const TeklifKontrol *kontrol, std::exception_ptr hata
 
 QWidget *tklGonderimBasligi(Kapsayici &oturum, const TeklifDetay &detay, QWidget *ust) {
     auto *govde = new QWidget;
-    auto *dizi = new QHBoxLayout(govde);
-    dizi->setContentsMargins(14, 10, 14, 10);
-    dizi->setSpacing(10);
+    auto *dizi = dpxYatayDuzen(govde, 10, {14, 10, 14, 10});
     Kapsayici *k = &oturum;
     const qint64 id = detay.belge.id();
     auto *geri = new TklSimgeDugme(

@@ -6,6 +6,7 @@
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -31,9 +32,7 @@ QLabel *bosMetin(const QString &metin, QWidget *ust) {
 
 QWidget *liste(QWidget *ust, QVBoxLayout *&dizi) {
     auto *w = new QWidget(ust);
-    dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    dizi = dpxDikeyDuzen(w, 0);
     return w;
 }
 
@@ -178,9 +177,7 @@ QWidget *gecmisBolumu(const TklSagPanelGirdisi &g, const TeklifGonderimVerisi &v
 QWidget *tklGonderimSagPaneli(const TklSagPanelGirdisi &g, QWidget *ust) {
     auto *w = new QWidget(ust);
     w->setObjectName(QStringLiteral("tk-sag-panel"));
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(w, 12);
     QWidget *son = nullptr;
     if (g.kontrolSuruyor) {
         son = new DpxDonenSimge(14, Tema::birincil);
@@ -200,8 +197,7 @@ QWidget *tklGonderimSagPaneli(const TklSagPanelGirdisi &g, QWidget *ust) {
             dizi->addWidget(kart);
         } else {
             auto *bekle = new QWidget(w);
-            auto *b = new QHBoxLayout(bekle);
-            b->setContentsMargins(0, 24, 0, 24);
+            auto *b = dpxYatayDuzen(bekle, -1, {0, 24, 0, 24});
             b->addStretch(1);
             b->addWidget(new DpxDonenSimge(22, Tema::birincil, bekle));
             b->addStretch(1);

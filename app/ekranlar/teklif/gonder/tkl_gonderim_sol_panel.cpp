@@ -6,6 +6,7 @@
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -67,9 +68,7 @@ QLabel *griMetin(const QString &metin, QWidget *ust) {
 
 QWidget *sayfa(QVBoxLayout *&dizi) {
     auto *w = new QWidget;
-    dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    dizi = dpxDikeyDuzen(w, 12);
     return w;
 }
 
@@ -77,9 +76,7 @@ QWidget *sayfa(QVBoxLayout *&dizi) {
 class Cip : public QWidget {
 public:
     Cip(const QString &adres, std::function<void()> sil, QWidget *ust) : QWidget(ust) {
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(10, 3, 6, 3);
-        d->setSpacing(6);
+        auto *d = dpxYatayDuzen(this, 6, {10, 3, 6, 3});
         QLabel *l = dpxDuzEtiket(adres, this);
         l->setFont(dpxYazi(12));
         d->addWidget(l);
@@ -105,9 +102,7 @@ protected:
 TklGonderimSolPaneli::TklGonderimSolPaneli(TeklifGonderimAkisi *akis, Eylemler eylemler, QWidget *ust)
     : QWidget(ust), akis_(akis), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("tk-sol-panel"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(16, 14, 16, 14);
-    dizi->setSpacing(14);
+    auto *dizi = dpxDikeyDuzen(this, 14, {16, 14, 16, 14});
     TeklifGonderimAkisi *a = akis_;
     kanal_ = new DpxMiniSecim<int>(
         akis_->kanal,
@@ -127,9 +122,7 @@ TklGonderimSolPaneli::TklGonderimSolPaneli(TeklifGonderimAkisi *akis, Eylemler e
     QVBoxLayout *e = nullptr;
     QWidget *eposta = sayfa(e);
     auto *alicilar = new QWidget(eposta);
-    auto *ad = new QVBoxLayout(alicilar);
-    ad->setContentsMargins(0, 0, 0, 0);
-    ad->setSpacing(6);
+    auto *ad = dpxDikeyDuzen(alicilar, 6);
     cipler_ = new QWidget(alicilar);
     cipler_->setObjectName(QStringLiteral("tk-alicilar"));
     auto *sarmal = new SarmaliDuzen(6, 6, false, cipler_);
@@ -209,9 +202,7 @@ TklGonderimSolPaneli::TklGonderimSolPaneli(TeklifGonderimAkisi *akis, Eylemler e
         QStringLiteral("#tk-son-link { background: %1; border: 1px solid %2; "
                        "border-radius: 8px; }")
             .arg(Tema::stilRengi(Tema::Palet::yesil50), Tema::stilRengi(Tema::Palet::yesil200)));
-    auto *sl = new QHBoxLayout(sonLinkKutusu_);
-    sl->setContentsMargins(10, 8, 8, 8);
-    sl->setSpacing(8);
+    auto *sl = dpxYatayDuzen(sonLinkKutusu_, 8, {10, 8, 8, 8});
     sl->addWidget(new IkonEtiketi(kBaglanti, 13, QColor::fromRgba(Tema::Palet::yesil700), sonLinkKutusu_));
     sonLink_ = dpxDuzEtiket(QString(), sonLinkKutusu_);
     sonLink_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -298,9 +289,7 @@ TklGonderimSolPaneli::TklGonderimSolPaneli(TeklifGonderimAkisi *akis, Eylemler e
 
     afisler_ = new QWidget(this);
     afisler_->setObjectName(QStringLiteral("tk-afisler"));
-    auto *ad2 = new QVBoxLayout(afisler_);
-    ad2->setContentsMargins(0, 0, 0, 0);
-    ad2->setSpacing(8);
+    auto *ad2 = dpxDikeyDuzen(afisler_, 8);
     dizi->addWidget(afisler_);
     dizi->addStretch(1);
     metinleriAl();

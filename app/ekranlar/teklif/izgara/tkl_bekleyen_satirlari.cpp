@@ -5,6 +5,7 @@
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -83,9 +84,7 @@ TklBekleyenSatirlari::TklBekleyenSatirlari(TeklifEditorDenetcisi *denetci, std::
                                            QWidget *ust)
     : QWidget(ust), denetci_(denetci), kilitli_(std::move(kilitli)) {
     setObjectName(QStringLiteral("tk-bekleyen-satirlar"));
-    dizi_ = new QVBoxLayout(this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(this, 0);
     if (denetci_)
         connect(denetci_, &TeklifEditorDenetcisi::degisti, this, &TklBekleyenSatirlari::yenile);
     kur();
@@ -106,9 +105,7 @@ void TklBekleyenSatirlari::yenile() {
 QWidget *TklBekleyenSatirlari::seritYap(int siradaki) {
     QPointer<TeklifEditorDenetcisi> d = denetci_;
     QWidget *s = seritSatiri(this, "toplu-durdu");
-    auto *y = new QHBoxLayout(s);
-    y->setContentsMargins(12, 0, 12, 0);
-    y->setSpacing(10);
+    auto *y = dpxYatayDuzen(s, 10, {12, 0, 12, 0});
     y->addWidget(new IkonEtiketi(kDur, 13, QColor::fromRgba(Tema::Palet::amber800), s));
     QLabel *m = dpxDuzEtiket(tklTopluSeritMetni(siradaki), s);
     m->setObjectName(QStringLiteral("toplu-durdu-metni"));
@@ -142,15 +139,12 @@ QWidget *TklBekleyenSatirlari::satirYap(const TklBekleyen &k, const TklBekleyenG
     QPointer<TeklifEditorDenetcisi> d = denetci_;
     QWidget *s = seritSatiri(this, "bekleyen");
     s->setObjectName(QStringLiteral("bekleyen-") + k->niyet);
-    auto *y = new QHBoxLayout(s);
-    y->setContentsMargins(0, 0, 12, 0);
-    y->setSpacing(0);
+    auto *y = dpxYatayDuzen(s, 0, {0, 0, 12, 0});
     QWidget *isaret = g.doner ? static_cast<QWidget *>(new DpxDonenSimge(12, g.renk, s))
                               : new IkonEtiketi(g.isaret, 13, QColor::fromRgba(g.renk), s);
     auto *isaretKutusu = new QWidget(s);
     isaretKutusu->setFixedWidth(60);
-    auto *ik = new QHBoxLayout(isaretKutusu);
-    ik->setContentsMargins(0, 0, 0, 0);
+    auto *ik = dpxYatayDuzen(isaretKutusu);
     ik->addWidget(isaret, 0, Qt::AlignCenter);
     isaret->setParent(isaretKutusu);
     y->addWidget(isaretKutusu);

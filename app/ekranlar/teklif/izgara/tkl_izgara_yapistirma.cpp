@@ -14,6 +14,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QApplication>
@@ -74,9 +75,7 @@ QCoro::Task<std::optional<double>> tklOndalikSor(QWidget *baglam, QString metin,
     kutu->setAttribute(Qt::WA_StyledBackground);
     kutu->setStyleSheet(QStringLiteral("#tk-ondalik-sorusu { background: %1; border-radius: 16px; }")
                             .arg(Tema::stilRengi(Tema::Palet::beyaz)));
-    auto *dizi = new QVBoxLayout(kutu);
-    dizi->setContentsMargins(24, 20, 24, 20);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(kutu, 12, {24, 20, 24, 20});
     QLabel *baslik = dpxDuzEtiket(u'"' + metin + QStringLiteral("\" nasıl okunsun?"), kutu);
     baslik->setFont(dpxYazi(16, QFont::Bold));
     dizi->addWidget(baslik);

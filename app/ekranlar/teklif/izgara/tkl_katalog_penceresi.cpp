@@ -5,6 +5,8 @@
 #include "app/ekranlar/teklif/teklif_hata_metni.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -202,9 +204,7 @@ TklKatalogPenceresi::TklKatalogPenceresi(TklKatalogDurumu::Arama arama, TklKatal
     setStyleSheet(QStringLiteral("#tkl-katalog-penceresi { background: %1; border-radius: 16px; }")
                       .arg(Tema::stilRengi(P::beyaz)));
     setFixedWidth(kGenislik);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(24, 20, 24, 16);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12, {24, 20, 24, 16});
 
     // The header.
     auto *bas = new QHBoxLayout;
@@ -261,10 +261,7 @@ TklKatalogPenceresi::TklKatalogPenceresi(TklKatalogDurumu::Arama arama, TklKatal
     dizi->addLayout(satir);
 
     // Busy: a thin bar in the divider's place, so nothing moves.
-    mesgul_ = new QProgressBar(this);
-    mesgul_->setRange(0, 0);
-    mesgul_->setTextVisible(false);
-    mesgul_->setFixedHeight(2);
+    mesgul_ = dpxMesgulCizgisi(2, this);
     ayrac_ = new QFrame(this);
     ayrac_->setFixedHeight(2);
     ayrac_->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(P::gri100)));

@@ -21,6 +21,7 @@
 #include "app/ekranlar/teklif/tkl_tarih_alani.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -169,9 +170,7 @@ void TeklifListeEkrani::basligiKur() {
 
 void TeklifListeEkrani::seridiKur() {
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(14, 10, 14, 4);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(govde, 6, {14, 10, 14, 4});
     auto *bir = new QHBoxLayout;
     tur_ = new DpxMiniSecim<QString>(
         denetleyici_->sorgu().tur,
@@ -242,8 +241,7 @@ void TeklifListeEkrani::suzgecleriKur() {
     cari_->setFixedWidth(220);
     dizi->addWidget(cari_);
     hazirlayanYeri_ = new QWidget(govde);
-    auto *hy = new QHBoxLayout(hazirlayanYeri_);
-    hy->setContentsMargins(0, 0, 0, 0);
+    auto *hy = dpxYatayDuzen(hazirlayanYeri_);
     hazirlayan_ = new DpxSecici<qint64>(
         d->sorgu().hazirlayanId, {{0, QStringLiteral("Tüm hazırlayanlar")}},
         [d](const qint64 &id) { d->filtrele(d->sorgu().kopya({.hazirlayanId = id})); }, hazirlayanYeri_);

@@ -8,6 +8,8 @@
 #include "app/ekranlar/teklif/tkl_baslik_satiri.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QFrame>
@@ -59,9 +61,7 @@ TeklifZincirPaneli::TeklifZincirPaneli(Kapsayici &oturum, TeklifSatiri satir, st
                                        std::function<void(qint64)> ac, QWidget *ust)
     : QWidget(ust), satir_(std::move(satir)), ac_(std::move(ac)) {
     setObjectName(QStringLiteral("teklif-zincir-paneli"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(14, 12, 14, 12);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10, {14, 12, 14, 12});
     const TklBaslikSatiri bas = tklBaslikSatiri(this, Ikon{0xf126}, 13, kMor, baslikMetni(),
                                                 dpxYazi(13, QFont::Bold), QMargins(0, 0, 0, 0), 8);
     QWidget *ust_ = bas.satir;
@@ -77,8 +77,7 @@ TeklifZincirPaneli::TeklifZincirPaneli(Kapsayici &oturum, TeklifSatiri satir, st
     yatay->addWidget(kapatDugmesi);
     dizi->addWidget(ust_);
     dizi->addWidget(tklCizgi(this));
-    govde_ = new QVBoxLayout;
-    govde_->setContentsMargins(0, 0, 0, 0);
+    govde_ = dpxDikeyDuzen();
     dizi->addLayout(govde_, 1);
 
     izleme_ = teklifRevizyonProvider(oturum).izle(satir_.id);
@@ -110,9 +109,7 @@ QWidget *TeklifZincirPaneli::kart(const TeklifRevizyon &r) {
         };
     auto *k = new ZincirKarti(bu, std::move(tik), nullptr);
     k->setObjectName(QStringLiteral("teklif-zincir-%1").arg(r.id));
-    auto *dizi = new QVBoxLayout(k);
-    dizi->setContentsMargins(10, 8, 10, 8);
-    dizi->setSpacing(4);
+    auto *dizi = dpxDikeyDuzen(k, 4, {10, 8, 10, 8});
     auto *bir = new QHBoxLayout;
     bir->setSpacing(6);
     bir->addWidget(new TklEtiket(QStringLiteral("R%1").arg(r.revizyon), kAcikMor, kMor, {}, {}, k));
@@ -158,14 +155,10 @@ void TeklifZincirPaneli::yenile() {
         if (d.deger->isEmpty()) {
             yeni = new DpxBos(Ikon{0xf126}, QStringLiteral("Bu belgenin başka sürümü yok."));
         } else {
-            auto *kaydirma = new QScrollArea;
-            kaydirma->setFrameShape(QFrame::NoFrame);
-            kaydirma->setWidgetResizable(true);
+            auto *kaydirma = dpxKaydirmaAlani();
             auto *liste = new QWidget;
             liste->setAutoFillBackground(false);
-            auto *dizi = new QVBoxLayout(liste);
-            dizi->setContentsMargins(0, 0, 0, 0);
-            dizi->setSpacing(8);
+            auto *dizi = dpxDikeyDuzen(liste, 8);
             for (const TeklifRevizyon &r : *d.deger)
                 dizi->addWidget(kart(r));
             dizi->addStretch(1);

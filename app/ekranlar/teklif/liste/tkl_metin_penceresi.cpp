@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
@@ -44,13 +45,9 @@ QCoro::Task<std::optional<QString>> metinPenceresi(QWidget *baglam, QString basl
 
 QCoro::Task<std::optional<QString>> tklDurumNotuSor(QWidget *baglam, QString eski, QString yeni) {
     auto *govde = new QWidget;
-    auto *dizi = new QVBoxLayout(govde);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(govde, 10);
     auto *satir = new QWidget(govde);
-    auto *yatay = new QHBoxLayout(satir);
-    yatay->setContentsMargins(0, 0, 0, 0);
-    yatay->setSpacing(0);
+    auto *yatay = dpxYatayDuzen(satir, 0);
     QLabel *e = dpxDuzEtiket(eski, satir);
     e->setFont(dpxYazi(13, QFont::Bold));
     QLabel *ok = dpxDuzEtiket(QStringLiteral("  →  "), satir);

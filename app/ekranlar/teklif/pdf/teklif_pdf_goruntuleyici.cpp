@@ -8,6 +8,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -29,9 +30,7 @@ QWidget *HariciPdfGoruntuleyici::olustur(const QByteArray &bayt, const QString &
 HariciPdfKarti::HariciPdfKarti(QByteArray bayt, QString ad, QWidget *ust)
     : QWidget(ust), bayt_(std::move(bayt)), ad_(std::move(ad)) {
     setObjectName(QStringLiteral("tkl-pdf-karti"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(16, 16, 16, 16);
-    dizi->setSpacing(10);
+    auto *dizi = dpxDikeyDuzen(this, 10, {16, 16, 16, 16});
     dizi->addStretch(1);
     auto *sayfa = new QFrame(this);
     sayfa->setObjectName(QStringLiteral("tkl-pdf-sayfa"));
@@ -122,8 +121,7 @@ public:
     PdfGovdesi(Kapsayici &oturum, QString dosyaAdi, std::function<QCoro::Task<QByteArray>()> yukle,
                QWidget *ust)
         : QWidget(ust), oturum_(oturum), dosyaAdi_(std::move(dosyaAdi)), yukle_(std::move(yukle)) {
-        dizi_ = new QVBoxLayout(this);
-        dizi_->setContentsMargins(0, 0, 0, 0);
+        dizi_ = dpxDikeyDuzen(this);
         baslat();
     }
 
@@ -202,8 +200,7 @@ QCoro::Task<> tklPdfPenceresi(QWidget *baglam, Kapsayici &oturum, QString dosyaA
                             .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     const int pencere = baglam && baglam->window() ? baglam->window()->width() : 900;
     kutu->setFixedSize(tklPdfPenceresiGenisligi(pencere), 380);
-    auto *dizi = new QVBoxLayout(kutu);
-    dizi->setContentsMargins(18, 14, 14, 14);
+    auto *dizi = dpxDikeyDuzen(kutu, -1, {18, 14, 14, 14});
     auto *ust = new QHBoxLayout;
     ust->setSpacing(8);
     ust->addWidget(new IkonEtiketi(Ikon{0xf1c1}, 14, QColor::fromRgba(Tema::Palet::kirmizi600), kutu));

@@ -10,6 +10,7 @@
 #include "app/ekranlar/teklif/tkl_baslik_satiri.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/api/http_iptal.h"
@@ -48,9 +49,7 @@ TeklifPdfPaneli::TeklifPdfPaneli(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     zamanlayici_.setSingleShot(true);
     zamanlayici_.setTimerType(Qt::PreciseTimer);
     connect(&zamanlayici_, &QTimer::timeout, this, &TeklifPdfPaneli::getir);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(1, 1, 1, 1);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0, {1, 1, 1, 1});
     const TklBaslikSatiri bas =
         tklBaslikSatiri(this, Ikon{0xf06e}, 12, Tema::Palet::gri500, QStringLiteral("Canlı önizleme"),
                         dpxYazi(12.5, QFont::DemiBold), QMargins(12, 8, 8, 8), 8);

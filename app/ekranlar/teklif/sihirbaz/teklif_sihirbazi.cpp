@@ -12,9 +12,11 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -123,9 +125,7 @@ TeklifSihirbazi::TeklifSihirbazi(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     setObjectName(QStringLiteral("TeklifSihirbazi"));
     setFocusPolicy(Qt::StrongFocus);
     TeklifSihirbazDenetleyici *d = denetleyici_;
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0);
 
     // Header.
     const TklBaslikSatiri bas =
@@ -146,15 +146,10 @@ TeklifSihirbazi::TeklifSihirbazi(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     dizi->addWidget(ust_);
 
     // Body.
-    auto *kaydirma = new QScrollArea(this);
+    auto *kaydirma = dpxDikeyKaydirma(this);
     kaydirma_ = kaydirma;
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *govde = new QWidget;
-    auto *g = new QVBoxLayout(govde);
-    g->setContentsMargins(22, 4, 22, 12);
-    g->setSpacing(8);
+    auto *g = dpxDikeyDuzen(govde, 8, {22, 4, 22, 12});
     if (!d->olusturabilir())
         g->addWidget(
             new TklUyari({.mesaj = QStringLiteral("Teklif oluşturma yetkiniz yok."), .hata = true}, govde));
@@ -169,8 +164,7 @@ TeklifSihirbazi::TeklifSihirbazi(Kapsayici &oturum, Ayar ayar, QWidget *ust)
                               govde);
     g->addWidget(arama_);
     kartYeri_ = new QWidget(govde);
-    kartDizisi_ = new QVBoxLayout(kartYeri_);
-    kartDizisi_->setContentsMargins(0, 4, 0, 4);
+    kartDizisi_ = dpxDikeyDuzen(kartYeri_, -1, {0, 4, 0, 4});
     g->addWidget(kartYeri_);
     auto *iki = new QGridLayout;
     iki->setHorizontalSpacing(14);
@@ -203,12 +197,10 @@ TeklifSihirbazi::TeklifSihirbazi(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     g->addWidget(icNot_);
     g->addWidget(griEtiket(QStringLiteral("Yalnız ekibiniz görür; belgeye basılmaz."), govde));
     varsayilanYeri_ = new QWidget(govde);
-    varsayilanDizisi_ = new QVBoxLayout(varsayilanYeri_);
-    varsayilanDizisi_->setContentsMargins(0, 6, 0, 0);
+    varsayilanDizisi_ = dpxDikeyDuzen(varsayilanYeri_, -1, {0, 6, 0, 0});
     g->addWidget(varsayilanYeri_);
     hataYeri_ = new QWidget(govde);
-    hataDizisi_ = new QVBoxLayout(hataYeri_);
-    hataDizisi_->setContentsMargins(0, 6, 0, 0);
+    hataDizisi_ = dpxDikeyDuzen(hataYeri_, -1, {0, 6, 0, 0});
     g->addWidget(hataYeri_);
     g->addStretch(1);
     kaydirma->setWidget(govde);
@@ -221,8 +213,7 @@ TeklifSihirbazi::TeklifSihirbazi(Kapsayici &oturum, Ayar ayar, QWidget *ust)
 
     // Footer.
     auto *alt = new QWidget(this);
-    auto *ay = new QHBoxLayout(alt);
-    ay->setContentsMargins(22, 12, 22, 18);
+    auto *ay = dpxYatayDuzen(alt, -1, {22, 12, 22, 18});
     ay->addStretch(1);
     vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"),
                             .eylem =
@@ -254,9 +245,7 @@ TeklifSihirbazi::~TeklifSihirbazi() = default;
 QWidget *TeklifSihirbazi::kartlar() {
     const TeklifSihirbazDenetleyici &d = *denetleyici_;
     auto *w = new QWidget;
-    auto *dizi = new QVBoxLayout(w);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(6);
+    auto *dizi = dpxDikeyDuzen(w, 6);
     if (d.yukleniyor() && !d.veri()) {
         dizi->addWidget(new DpxDonenSimge(18, Tema::birincil, w), 0, Qt::AlignLeft);
         return w;
@@ -359,10 +348,7 @@ void TeklifSihirbazi::yenile() {
     baslik_->setSaltOkunur(kilit);
     icNot_->setSaltOkunur(kilit);
 
-    while (QLayoutItem *i = varsayilanDizisi_->takeAt(0)) {
-        delete i->widget();
-        delete i;
-    }
+    dpxDuzeniBosalt(varsayilanDizisi_);
     if (d.veri() && !d.veri()->varsayilanlar.isEmpty()) {
         auto *kutu = new QFrame(varsayilanYeri_);
         kutu->setObjectName(QStringLiteral("sihirbaz-varsayilanlar"));
@@ -386,10 +372,7 @@ void TeklifSihirbazi::yenile() {
         varsayilanDizisi_->addWidget(kutu);
     }
 
-    while (QLayoutItem *i = hataDizisi_->takeAt(0)) {
-        delete i->widget();
-        delete i;
-    }
+    dpxDuzeniBosalt(hataDizisi_);
     if (d.hata()) {
         const TeklifHata &h = *d.hata();
         DpxDugme *panel = nullptr;
@@ -471,8 +454,7 @@ QCoro::Task<> tklSihirbazAc(QWidget *baglam, Kapsayici &oturum) {
     // As tall as the window allows, so the contacts, addresses and a notice fit without scrolling.
     const int pencere = baglam && baglam->window() ? baglam->window()->height() : 760;
     kutu->setFixedHeight(std::clamp(pencere - 48, 420, 760));
-    auto *dizi = new QVBoxLayout(kutu);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(kutu);
     QPointer<QFrame> k = kutu;
     auto *s = new TeklifSihirbazi(oturum,
                                   {.olusturuldu =
@@ -500,15 +482,10 @@ QCoro::Task<> tklSihirbazAc(QWidget *baglam, Kapsayici &oturum) {
 
 TeklifYeniEkrani::TeklifYeniEkrani(Kapsayici &oturum, qint64 cariId, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("TeklifYeniEkrani"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    kaydirma->setWidgetResizable(true);
+    auto *dizi = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxKaydirmaAlani(this);
     auto *sayfa = new QWidget;
-    auto *s = new QVBoxLayout(sayfa);
-    s->setContentsMargins(18, 18, 18, 18);
-    s->setSpacing(14);
+    auto *s = dpxDikeyDuzen(sayfa, 14, {18, 18, 18, 18});
     s->addWidget(new TeklifModulBasligi(
         oturum, QStringLiteral("Yeni teklif — müşteri, iletişim kişisi ve belge türünü seçin."), {}, sayfa));
     Kapsayici *k = &oturum;

@@ -5,6 +5,7 @@
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
@@ -77,9 +78,7 @@ TklYapistirmaPenceresi::TklYapistirmaPenceresi(QString metin, QString varsayilan
     setObjectName(QStringLiteral("tkl-yapistirma-penceresi"));
     setFixedWidth(kGenislik);
     setAutoFillBackground(false);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(24, 20, 24, 20);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12, {24, 20, 24, 20});
 
     auto *ust1 = new QHBoxLayout;
     ust1->setSpacing(10);
@@ -111,9 +110,7 @@ TklYapistirmaPenceresi::TklYapistirmaPenceresi(QString metin, QString varsayilan
     });
     secenekler->addWidget(baslikKutusu_);
     ondalikSatiri_ = new QWidget(this);
-    auto *os = new QHBoxLayout(ondalikSatiri_);
-    os->setContentsMargins(0, 0, 0, 0);
-    os->setSpacing(8);
+    auto *os = dpxYatayDuzen(ondalikSatiri_, 8);
     os->addWidget(dpxDuzEtiket(QStringLiteral("Ondalık:"), ondalikSatiri_));
     ondalik_ = new DpxMiniSecim<TklOndalik>(
         TklOndalik::tr,
@@ -139,15 +136,11 @@ TklYapistirmaPenceresi::TklYapistirmaPenceresi(QString metin, QString varsayilan
     serit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     serit_->setHorizontalScrollBarPolicy(n > 4 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     auto *seritIci = new QWidget;
-    auto *sy = new QHBoxLayout(seritIci);
-    sy->setContentsMargins(0, 0, 0, 0);
-    sy->setSpacing(8);
+    auto *sy = dpxYatayDuzen(seritIci, 8);
     for (int j = 0; j < n; ++j) {
         auto *kutu = new QWidget(seritIci);
         kutu->setFixedWidth(kSutunKutusu);
-        auto *ky = new QVBoxLayout(kutu);
-        ky->setContentsMargins(0, 0, 0, 0);
-        ky->setSpacing(4);
+        auto *ky = dpxDikeyDuzen(kutu, 4);
         QLabel *e = dpxDuzEtiket({}, kutu);
         e->setFont(dpxYazi(11, QFont::DemiBold));
         sutunEtiketleri_.append(e);
@@ -195,8 +188,7 @@ TklYapistirmaPenceresi::TklYapistirmaPenceresi(QString metin, QString varsayilan
     dizi->addWidget(onizleme_, 1);
 
     atlananKutusu_ = new QWidget(this);
-    auto *ak = new QVBoxLayout(atlananKutusu_);
-    ak->setContentsMargins(0, 0, 0, 0);
+    auto *ak = dpxDikeyDuzen(atlananKutusu_);
     dizi->addWidget(atlananKutusu_);
 
     auto *dugmeler = new QHBoxLayout;
@@ -232,10 +224,7 @@ void TklYapistirmaPenceresi::yenile() {
     }
     model_->kur(&y.kalemler);
     QLayout *ak = atlananKutusu_->layout();
-    while (QLayoutItem *o = ak->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(ak);
     const QString atlanan = durum_.atlananMetni();
     if (!atlanan.isEmpty()) {
         auto *u = new TklUyari({.mesaj = atlanan, .simge = Ikon{0xf071}}, atlananKutusu_);

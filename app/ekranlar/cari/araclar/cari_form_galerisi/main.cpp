@@ -8,6 +8,7 @@
 #include "app/ekranlar/cari/cari_hareket_penceresi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_siniflandirma_penceresi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
@@ -57,8 +58,7 @@ struct Galeri : DemoOturumu {
     std::unique_ptr<QWidget> form(qint64 id, QSize boyut) {
         auto pencere = std::make_unique<QWidget>();
         sayfaZeminiVer(*pencere);
-        auto *d = new QVBoxLayout(pencere.get());
-        d->setContentsMargins(0, 0, 0, 0);
+        auto *d = dpxDikeyDuzen(pencere.get());
         auto *govde = new CariFormGovdesi(*oturum, id, pencere.get());
         d->addWidget(govde);
         pencere->resize(boyut);

@@ -9,6 +9,7 @@
 #include "app/ekranlar/finans/cek_senet/cs_pencereleri.h"
 #include "app/ekranlar/finans/cek_senet/cs_yazma.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_anahtarlari.h"
@@ -43,8 +44,7 @@ struct Galeri : DemoOturumu {
     std::unique_ptr<QWidget> pencere(QSize boyut, CekSenetEkrani **ekran) {
         auto p = std::make_unique<QWidget>();
         sayfaZeminiVer(*p);
-        auto *d = new QVBoxLayout(p.get());
-        d->setContentsMargins(0, 0, 0, 0);
+        auto *d = dpxDikeyDuzen(p.get());
         *ekran = new CekSenetEkrani(*oturum, CsSorgusu{}, 0, p.get());
         d->addWidget(*ekran);
         p->resize(boyut);

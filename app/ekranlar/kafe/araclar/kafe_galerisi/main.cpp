@@ -13,6 +13,7 @@
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "tests/destek/galeri.h"
 
@@ -93,9 +94,7 @@ void bitir(QHBoxLayout *s) {
 
 bool dugmeler(QSize boyut, const QString &klasor) {
     Sayfa sayfa(boyut);
-    auto *d = new QVBoxLayout(&sayfa);
-    d->setContentsMargins(24, 20, 24, 20);
-    d->setSpacing(8);
+    auto *d = dpxDikeyDuzen(&sayfa, 8, {24, 20, 24, 20});
     const auto bos = [] {
     };
     QList<QWidget *> uzerinde;
@@ -189,8 +188,7 @@ bool dugmeler(QSize boyut, const QString &klasor) {
     QPalette kp = koyu->palette();
     kp.setColor(QPalette::Window, kfRenk(KfPalet::marka));
     koyu->setPalette(kp);
-    auto *kd = new QHBoxLayout(koyu);
-    kd->setContentsMargins(8, 6, 8, 6);
+    auto *kd = dpxYatayDuzen(koyu, -1, {8, 6, 8, 6});
     kd->addWidget(new KfTus(QStringLiteral("F10"), true));
     kd->addWidget(new KfSayiRozeti(7, true));
     s->addWidget(koyu);
@@ -300,9 +298,7 @@ bool alanlar(QSize boyut, const QString &klasor) {
     sag->addLayout(paralar);
     sag->addWidget(etiket(QStringLiteral("KFKART · KFBOLUMBASLIGI · REZERVASYON BLOKLARI")));
     auto *bloklar = new QWidget;
-    auto *bd = new QVBoxLayout(bloklar);
-    bd->setContentsMargins(0, 0, 0, 0);
-    bd->setSpacing(6);
+    auto *bd = dpxDikeyDuzen(bloklar, 6);
     const QList<KafeRezervasyon> rez = {
         {1, QStringLiteral("Ayşe Yılmaz"), QStringLiteral("12:30"), 4, QString(), KafeRezDurum::bekliyor},
         {2, QStringLiteral("Mehmet Öztürk"), QStringLiteral("13:00"), 2, QStringLiteral("Cam kenarı"),
@@ -336,8 +332,7 @@ bool alanlar(QSize boyut, const QString &klasor) {
 
 bool durumlar(QSize boyut, const QString &klasor) {
     Sayfa sayfa(boyut);
-    auto *d = new QHBoxLayout(&sayfa);
-    d->setContentsMargins(16, 16, 16, 16);
+    auto *d = dpxYatayDuzen(&sayfa, -1, {16, 16, 16, 16});
     d->addWidget(new KfBos(
         {.simge = Ikon{0xF518},
          .baslik = QStringLiteral("Henüz ürün yok"),
@@ -403,21 +398,17 @@ QWidget *sekmeler(bool ince, KafeSeritOlcu olcu, KafeSekme secili, bool garson) 
 
 bool seritler(QSize boyut, const QString &klasor) {
     Sayfa sayfa(boyut);
-    auto *d = new QVBoxLayout(&sayfa);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(18);
+    auto *d = dpxDikeyDuzen(&sayfa, 18);
     for (KafeSeritOlcu olcu : {KafeSeritOlcu::genis, KafeSeritOlcu::orta, KafeSeritOlcu::dar}) {
         auto *kapsam = new KafeKabukKapsami(olcu, true);
-        auto *k = new QVBoxLayout(kapsam);
-        k->setContentsMargins(0, 0, 0, 0);
+        auto *k = dpxDikeyDuzen(kapsam);
         k->addWidget(new kafe::InceSerit(
             olcu, sekmeler(true, olcu, KafeSekme::kasa, olcu == KafeSeritOlcu::dar), kpiler(), eylemler()));
         d->addWidget(kapsam);
     }
     // The kitchen display's strip: tabs hidden, fewer figures, so the labelled group fits.
     auto *kapsam = new KafeKabukKapsami(KafeSeritOlcu::genis, true);
-    auto *k = new QVBoxLayout(kapsam);
-    k->setContentsMargins(0, 0, 0, 0);
+    auto *k = dpxDikeyDuzen(kapsam);
     k->addWidget(new kafe::InceSerit(KafeSeritOlcu::genis, nullptr,
                                      {{QStringLiteral("Bekleyen"), QStringLiteral("7"), kfTonUyari},
                                       {QStringLiteral("Hazır"), QStringLiteral("2"), kfTonBasari}},
@@ -441,9 +432,7 @@ bool seritler(QSize boyut, const QString &klasor) {
 
 bool normalBasliklar(QSize boyut, const QString &klasor) {
     Sayfa sayfa(boyut);
-    auto *d = new QVBoxLayout(&sayfa);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(&sayfa, 14);
     const struct {
         KafeSeritOlcu olcu;
         KafeSekme sekme;
@@ -459,8 +448,7 @@ bool normalBasliklar(QSize boyut, const QString &klasor) {
     };
     for (const auto &b : basliklar) {
         auto *kapsam = new KafeKabukKapsami(b.olcu, false);
-        auto *k = new QVBoxLayout(kapsam);
-        k->setContentsMargins(0, 0, 0, 0);
+        auto *k = dpxDikeyDuzen(kapsam);
         k->addWidget(new kafe::NormalBaslik(
             {.sekme = b.sekme,
              .baslik = QString::fromUtf8(b.baslik),

@@ -7,6 +7,7 @@
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 #include "app/ekranlar/kafe/kafe_rez_liste.h"
 #include "app/ekranlar/kafe/kafe_rezervasyon.h"
+#include "app/kit/dpx_duzen.h"
 #include "bench/olcum.h"
 
 #include <QApplication>
@@ -84,10 +85,7 @@ int main(int argc, char **argv) {
         const QString q = sorgular.at(i % sorgular.size());
         QElapsedTimer sure;
         sure.start();
-        while (QLayoutItem *o = dizi->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        dpxDuzeniBosalt(dizi);
         auto *alan = new QScrollArea;
         auto *ic = new QWidget;
         int y = 0;

@@ -14,6 +14,7 @@
 #include "app/ekranlar/kasa/ks_urun_gorseli.h"
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "tests/destek/galeri.h"
 
 #include <QApplication>
@@ -81,9 +82,7 @@ QList<KasaUrun> ornekUrunler() {
 bool kitSayfasi(bool koyu, const QString &klasor) {
     KsPaletKapsami kapsam(KsPalet::sec(koyu));
     kapsam.resize(900, 520);
-    auto *d = new QVBoxLayout(&kapsam);
-    d->setContentsMargins(16, 16, 16, 16);
-    d->setSpacing(14);
+    auto *d = dpxDikeyDuzen(&kapsam, 14, {16, 16, 16, 16});
     auto *ust = new QHBoxLayout;
     ust->addWidget(new KsUstDugme({Ikon{0xF0C9, IkonStili::Dolu}, QStringLiteral("Menü"), {}, {}, false, 0}));
     ust->addWidget(new KsUstDugme(
@@ -156,8 +155,7 @@ bool durumKartlari(bool koyu, const QString &klasor) {
 bool sepetPaneli(bool koyu, int hal, const QString &klasor) {
     KsPaletKapsami kapsam(KsPalet::sec(koyu));
     kapsam.resize(420, 760);
-    auto *d = new QHBoxLayout(&kapsam);
-    d->setContentsMargins(0, 0, 0, 0);
+    auto *d = dpxYatayDuzen(&kapsam);
     KasaSepetPaneliEylemleri e;
     e.ode = e.beklet = e.indirim = e.not_ = e.temizle = e.tekrarDene = e.birak = e.gecmis = [] {
     };

@@ -20,6 +20,7 @@
 #include "app/ekranlar/kasa/kasa_sepet_paneli.h"
 #include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/auth_ortami.h"
@@ -173,8 +174,7 @@ int main(int argc, char **argv) {
 
     QWidget pencere;
     pencere.resize(1400, 860);
-    auto *dizi = new QVBoxLayout(&pencere);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(&pencere);
     QElapsedTimer yukleme;
     yukleme.start();
     auto *ekran = new KasaSatisEkrani(oturum, false, &pencere);

@@ -14,6 +14,7 @@
 #include "app/ekranlar/muhasebe/beyanname/beyannameler_ekrani.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tablo.h"
 #include "demo_sunucu/demo_saat.h"
 #include "tests/destek/demo_oturumu.h"
@@ -83,8 +84,7 @@ int main(int argc, char **argv) {
     muhasebeKaydi().rotalar(tablo);
     QWidget pencere;
     pencere.resize(1400, 860);
-    auto *dizi = new QVBoxLayout(&pencere);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(&pencere);
     pencere.show();
     const EkranKurucu k = tablo.coz(RotaParcalari::ayristir(QStringLiteral("/muhasebe/beyannameler")));
     std::unique_ptr<QWidget> w(k.kur(*o.oturum, &pencere));

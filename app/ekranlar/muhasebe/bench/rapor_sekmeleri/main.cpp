@@ -16,6 +16,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_sekmeleri.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
+#include "app/kit/dpx_duzen.h"
 #include "demo_sunucu/demo_saat.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -67,8 +68,7 @@ int main(int argc, char **argv) {
                               QStringLiteral("/raporlar/vergi")};
     QWidget pencere;
     pencere.resize(1400, 860);
-    auto *dizi = new QVBoxLayout(&pencere);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(&pencere);
     pencere.show();
 
     const auto ac = [&](const QString &rota) {

@@ -12,6 +12,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_vade.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_sekmeler.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_tablo.h"
 #include "demo_sunucu/demo_saat.h"
@@ -92,8 +93,7 @@ int main(int argc, char **argv) {
 
     QWidget pencere;
     pencere.resize(1400, 860);
-    auto *dizi = new QVBoxLayout(&pencere);
-    dizi->setContentsMargins(0, 0, 0, 0);
+    auto *dizi = dpxDikeyDuzen(&pencere);
     std::unique_ptr<QWidget> w(rpVadeSekmesi(*o.oturum));
     dizi->addWidget(w.get());
     pencere.show();

@@ -2,6 +2,7 @@
 #include "app/ekranlar/muhasebe/raporlar/grafikler/rapor_grafik.h"
 
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -51,9 +52,7 @@ QPainterPath yariYuvarlak(const QRectF &r, qreal c, bool ust) {
 
 QWidget *lejantSatiri(const RpLejant &l) {
     auto *w = new QWidget;
-    auto *d = new QHBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(5);
+    auto *d = dpxYatayDuzen(w, 5);
     auto *ornek = new QLabel;
     ornek->setFixedSize(l.cizgi ? QSize(14, 3) : QSize(10, 10));
     ornek->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
@@ -175,9 +174,7 @@ void RpHalkaBoyaci::ciz(QPainter &p, const QSizeF &boyut) const {
 
 RaporSutunGrafik::RaporSutunGrafik(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
     setMouseTracking(true);
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0);
     const QList<RpLejant> lejantlar = rpLejantlar(ayar_.sutunlar, ayar_.cizgiler);
     int lejantYuksekligi = 0;
     if (!lejantlar.isEmpty() && !ayar_.etiketler.isEmpty()) {

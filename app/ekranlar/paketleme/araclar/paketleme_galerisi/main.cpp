@@ -22,6 +22,7 @@
 #include "app/ekranlar/paketleme/pk_uyarilar.h"
 #include "app/ekranlar/paketleme/video_yukleyici.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -325,8 +326,7 @@ int main(int argc, char **argv) {
         for (const bool dogrulama : {true, false})
             g.ciz(QString::fromLatin1(dogrulama ? "bos_durum_dogrulama" : "bos_durum"),
                   [dogrulama](QWidget &p) {
-                      auto *d = new QVBoxLayout(&p);
-                      d->setContentsMargins(24, 24, 24, 24);
+                      auto *d = dpxDikeyDuzen(&p, -1, {24, 24, 24, 24});
                       d->addWidget(pkBosDurum(dogrulama, &p));
                   });
         for (const bool dogrulama : {true, false})
@@ -342,8 +342,7 @@ int main(int argc, char **argv) {
                       paket.baslangic = QDateTime::currentDateTime().addSecs(-95);
                       paket.iptalUyarisi = true;
                       paket.devam = true;
-                      auto *d = new QVBoxLayout(&p);
-                      d->setContentsMargins(24, 24, 24, 24);
+                      auto *d = dpxDikeyDuzen(&p, -1, {24, 24, 24, 24});
                       auto *kart = new AktifPaketKarti(paket, dogrulama, nullptr, {}, &p);
                       kart->guncelle(false, QDateTime::currentDateTime());
                       d->addWidget(kart);

@@ -13,6 +13,7 @@
 #include "app/ekranlar/takvim/ust/mini_takvim_kaynagi.h"
 #include "app/ekranlar/takvim/ust/mini_takvim_paneli.h"
 #include "app/ekranlar/takvim/ust/zil_servisi.h"
+#include "app/kit/dpx_duzen.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/galeri.h"
@@ -129,8 +130,7 @@ struct Pencere : QWidget {
     Pencere() {
         kaynakKur(kaynak);
         aylar.setParent(this);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(14, 4, 14, 0);
+        auto *d = dpxYatayDuzen(this, -1, {14, 4, 14, 0});
         d->addStretch(1);
         dugme = new MiniTakvimDugmesi(aylar, kaynak, {}, this);
         d->addWidget(dugme, 0, Qt::AlignTop);

@@ -5,6 +5,7 @@
 // figure is printed beside its aim (one 60 Hz frame; two for the history's opening, which happens
 // once a click) and the program fails when one misses. Runs without a display.
 #include "app/ekranlar/takvim/asistan/tk_ai_parcalari.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "bench/ortak/tekrar_olcumu.h"
@@ -78,10 +79,7 @@ int main(int argc, char *argv[]) {
     // One part of the body made again, laid out at the column's width and painted, as the panel
     // does when what the part shows changed.
     const auto bolum = [&](const std::function<void(QWidget *, QVBoxLayout *)> &doldur) {
-        while (QLayoutItem *o = duzen->takeAt(0)) {
-            delete o->widget();
-            delete o;
-        }
+        dpxDuzeniBosalt(duzen);
         auto *govde = new QWidget(&sutun);
         auto *v = new QVBoxLayout(govde);
         doldur(govde, v);

@@ -6,6 +6,7 @@
 #include "app/ekranlar/teklif/araclar/teklif_galerisi.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/ekranlar/teklif/izgara/teklif_kalem_izgarasi.h"
+#include "app/kit/dpx_duzen.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -38,9 +39,7 @@ public:
         palet.setColor(QPalette::Window, QColor::fromRgba(Tema::sayfaArkaPlani));
         setPalette(palet);
         setAutoFillBackground(true);
-        auto *dikey = new QVBoxLayout(this);
-        dikey->setContentsMargins(24, 20, 24, 20);
-        dikey->setSpacing(10);
+        auto *dikey = dpxDikeyDuzen(this, 10, {24, 20, 24, 20});
         baslik = new QLabel(this);
         baslik->setTextFormat(Qt::PlainText);
         QFont f = baslik->font();

@@ -14,6 +14,7 @@
 #include "app/ekranlar/teklif/tkl_durum_yigini.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/ekranlar/teklif/tkl_yardim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/pencere_kisayolu.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -82,9 +83,7 @@ TeklifEditorEkrani::TeklifEditorEkrani(Kapsayici &oturum, qint64 belgeId, TklEdi
         if (!sorular_.bildirim)
             sorular_.bildirim = v.bildirim;
     }
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(this, 0);
     yigin_ = new TklDurumYigini(this);
     dizi->addWidget(yigin_);
 
@@ -109,9 +108,7 @@ TeklifEditorEkrani::~TeklifEditorEkrani() {
 
 void TeklifEditorEkrani::editoruKur() {
     editor_ = new QWidget(yigin_);
-    auto *dizi = new QVBoxLayout(editor_);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(0);
+    auto *dizi = dpxDikeyDuzen(editor_, 0);
     QPointer<TeklifEditorEkrani> ben(this);
     serit_ = new TklKomutaSeridi({.onizleme =
                                       [ben] {

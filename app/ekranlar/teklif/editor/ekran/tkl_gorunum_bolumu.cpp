@@ -7,6 +7,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_onay_kutusu.h"
 
@@ -66,9 +67,7 @@ QString tklBelgedekiBanka(const TeklifSecenekler &secenekler, const TeklifBelge 
 
 TklGorunumBolumu::TklGorunumBolumu(TeklifEditorDenetcisi *denetci, QWidget *ust)
     : QWidget(ust), denetci_(denetci) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(12);
+    auto *dizi = dpxDikeyDuzen(this, 12);
     QPointer<TklGorunumBolumu> ben(this);
     varsayilan_ = new DpxBaglanti(
         QStringLiteral("Firma varsayılanı yap"),
@@ -189,9 +188,7 @@ TklBankaBolumu::TklBankaBolumu(TeklifEditorDenetcisi *denetci, const TeklifDetay
         alanlar_.append(a);
         return a;
     };
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(8);
+    auto *dizi = dpxDikeyDuzen(this, 8);
     dizi->addWidget(alan(QStringLiteral("Banka / hesap başlığı"), QStringLiteral("banka_baslik")));
     dizi->addWidget(new DpxIkili(alan(QStringLiteral("TL IBAN"), QStringLiteral("tl_iban")),
                                  alan(QStringLiteral("EUR IBAN"), QStringLiteral("euro_iban")), 1, 1, this));

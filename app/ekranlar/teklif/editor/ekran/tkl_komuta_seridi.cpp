@@ -6,6 +6,7 @@
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -88,13 +89,9 @@ TklKomutaSeridi::TklKomutaSeridi(Eylemler eylemler, QWidget *ust)
     dis->setContentsMargins(12, 8, 16, 8);
     dis->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *sol = new QWidget(this);
-    auto *dizi = new QHBoxLayout(sol);
-    dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->setSpacing(10);
+    auto *dizi = dpxYatayDuzen(sol, 10);
     auto *sag = new QWidget(this);
-    auto *sagDizi = new QHBoxLayout(sag);
-    sagDizi->setContentsMargins(0, 0, 0, 0);
-    sagDizi->setSpacing(10);
+    auto *sagDizi = dpxYatayDuzen(sag, 10);
     dis->addWidget(sol);
     dis->addWidget(sag);
     QPointer<TklKomutaSeridi> ben(this);
@@ -108,9 +105,7 @@ TklKomutaSeridi::TklKomutaSeridi(Eylemler eylemler, QWidget *ust)
     geri_->setObjectName(QStringLiteral("tk-editor-geri"));
     dizi->addWidget(geri_);
     kimlik_ = new QWidget(this);
-    kimlikDizisi_ = new QHBoxLayout(kimlik_);
-    kimlikDizisi_->setContentsMargins(0, 0, 0, 0);
-    kimlikDizisi_->setSpacing(8);
+    kimlikDizisi_ = dpxYatayDuzen(kimlik_, 8);
     dizi->addWidget(kimlik_, 1);
     // The saving mark: the cloud and the ring share one place.
     auto *yer = new QWidget(sag);
@@ -169,10 +164,7 @@ TklKomutaSeridi::TklKomutaSeridi(Eylemler eylemler, QWidget *ust)
 }
 
 void TklKomutaSeridi::kimlikKur() {
-    while (QLayoutItem *o = kimlikDizisi_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(kimlikDizisi_);
     QWidget *k = kimlik_;
     QLabel *no = dpxDuzEtiket(plan_.no, k);
     no->setFont(dpxYazi(16, QFont::ExtraBold));
@@ -198,9 +190,7 @@ void TklKomutaSeridi::kimlikKur() {
         dugme->setFocusPolicy(Qt::TabFocus);
         dugme->setObjectName(QStringLiteral("tk-editor-durum"));
         dugme->setToolTip(QStringLiteral("Durumu değiştir"));
-        auto *ic = new QHBoxLayout(dugme);
-        ic->setContentsMargins(0, 0, 0, 0);
-        ic->setSpacing(4);
+        auto *ic = dpxYatayDuzen(dugme, 4);
         rozet->setParent(dugme);
         rozet->setAttribute(Qt::WA_TransparentForMouseEvents);
         ic->addWidget(rozet);

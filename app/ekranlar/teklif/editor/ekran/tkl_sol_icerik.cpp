@@ -14,6 +14,7 @@
 #include "app/ekranlar/teklif/tkl_tarih_alani.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -155,14 +156,10 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
     QPointer<TeklifEditorDenetcisi> d = denetci_;
     icerik_ = new QWidget;
     icerik_->setObjectName(QStringLiteral("tk-sol-icerik-govde"));
-    dizi_ = new QVBoxLayout(icerik_);
-    dizi_->setContentsMargins(18, 12, 18, 18);
-    dizi_->setSpacing(0);
+    dizi_ = dpxDikeyDuzen(icerik_, 0, {18, 12, 18, 18});
 
     uyariKutusu_ = new QWidget(icerik_);
-    uyariDizisi_ = new QVBoxLayout(uyariKutusu_);
-    uyariDizisi_->setContentsMargins(0, 0, 0, 0);
-    uyariDizisi_->setSpacing(0);
+    uyariDizisi_ = dpxDikeyDuzen(uyariKutusu_, 0);
     dizi_->addWidget(uyariKutusu_);
 
     // 5. Banner and template.
@@ -181,9 +178,7 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
     bannerAlani_ = new DpxAlan(QStringLiteral("Üst bilgi (antet)"), false, banner_);
     sablonAlani_ = new DpxAlan(QStringLiteral("Belge şablonu"), false, sablonSecici_);
     auto *baslikGovde = new QWidget;
-    auto *bg = new QHBoxLayout(baslikGovde);
-    bg->setContentsMargins(0, 0, 0, 0);
-    bg->setSpacing(16);
+    auto *bg = dpxYatayDuzen(baslikGovde, 16);
     bg->addWidget(bannerAlani_);
     bg->addWidget(sablonAlani_);
     bg->addStretch(1);
@@ -193,9 +188,7 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
 
     // 6. Identity.
     auto *kunye = new QWidget;
-    auto *kd = new QVBoxLayout(kunye);
-    kd->setContentsMargins(0, 0, 0, 0);
-    kd->setSpacing(8);
+    auto *kd = dpxDikeyDuzen(kunye, 8);
     kd->addWidget(
         girdi(QStringLiteral("Başlık / konu"), QStringLiteral("teklif_baslik"), false, {}, saltOkunur));
     const auto tarihAlani = [&](const QString &anahtar, bool temizlenebilir) {
@@ -213,8 +206,7 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
     // The date fields end where the text fields beside and above them end (before their save mark).
     const auto hizali = [](QWidget *alan) {
         auto *w = new QWidget;
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 28, 0);
+        auto *h = dpxYatayDuzen(w, -1, {0, 0, 28, 0});
         h->addWidget(alan);
         return w;
     };
@@ -256,13 +248,9 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
     // 8. Lines: the tool row (a new line, the catalogue, the spreadsheet paste, the currency of
     // all lines), the grid and the pending lines under it.
     auto *kalemler = new QWidget;
-    auto *kl = new QVBoxLayout(kalemler);
-    kl->setContentsMargins(0, 0, 0, 0);
-    kl->setSpacing(8);
+    auto *kl = dpxDikeyDuzen(kalemler, 8);
     aracSatiri_ = new QWidget(kalemler);
-    auto *ar = new QHBoxLayout(aracSatiri_);
-    ar->setContentsMargins(0, 0, 0, 0);
-    ar->setSpacing(8);
+    auto *ar = dpxYatayDuzen(aracSatiri_, 8);
     auto *satirEkle = new DpxDugme({.etiket = QStringLiteral("Satır ekle"),
                                     .simge = kArti,
                                     .eylem =
@@ -344,9 +332,7 @@ void TklSolIcerik::kur(const TeklifDetay &detay, bool saltOkunur) {
 
     // 10. Commercial conditions.
     auto *ticari = new QWidget;
-    auto *td = new QVBoxLayout(ticari);
-    td->setContentsMargins(0, 0, 0, 0);
-    td->setSpacing(8);
+    auto *td = dpxDikeyDuzen(ticari, 8);
     for (const auto &[anahtar, etiket] : QList<std::pair<QString, QString>>{
              {QStringLiteral("odeme_plani"), QStringLiteral("Ödeme planı")},
              {QStringLiteral("teslim_sekli"), QStringLiteral("Teslim şekli")},
@@ -443,10 +429,7 @@ void TklSolIcerik::uyarilariKur(const TeklifDetay &detay, const TeklifIzinleri &
         return;
     uyariImzasi_ = imza;
     uyariMetinleri_ = metinler;
-    while (QLayoutItem *o = uyariDizisi_->takeAt(0)) {
-        delete o->widget();
-        delete o;
-    }
+    dpxDuzeniBosalt(uyariDizisi_);
     QPointer<TklSolIcerik> ben(this);
     QPointer<TeklifEditorDenetcisi> d = denetci_;
     const qint64 id = detay.belge.id();

@@ -5,6 +5,8 @@
 #include "app/ekranlar/teklif/izgara/tkl_sutun.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -77,9 +79,7 @@ TklToplamCubugu::TklToplamCubugu(TeklifEditorDenetcisi *denetci, QWidget *ust)
     setStyleSheet(QStringLiteral("#tk-toplam-cubugu { background: %1; border-top: 1px solid %2; }")
                       .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200)));
     setFixedHeight(56);
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(16, 4, 16, 4);
-    dizi->setSpacing(10);
+    auto *dizi = dpxYatayDuzen(this, 10, {16, 4, 16, 4});
     const QString ipucu = QStringLiteral("Tutarlar sunucuda hesaplanır (BelgeHesaplayıcı)");
     isaret_ = new IkonEtiketi(Ikon{0xf1ec}, 14, QColor::fromRgba(Tema::Palet::gri400), this);
     isaret_->setToolTip(ipucu);
@@ -87,11 +87,8 @@ TklToplamCubugu::TklToplamCubugu(TeklifEditorDenetcisi *denetci, QWidget *ust)
     donen_->setToolTip(ipucu);
     dizi->addWidget(isaret_);
     dizi->addWidget(donen_);
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
+    kaydirma_ = dpxDikeyKaydirma(this);
     kaydirma_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setStyleSheet(QStringLiteral("background: transparent;"));
     dizi->addWidget(kaydirma_, 1);
     if (denetci_)
@@ -113,9 +110,7 @@ void TklToplamCubugu::yenile() {
     ilk_ = false;
     metinler_ = std::move(yeni);
     auto *icerik = new QWidget;
-    auto *satir = new QHBoxLayout(icerik);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(16);
+    auto *satir = dpxYatayDuzen(icerik, 16);
     satir->addStretch(1);
     const auto duz = [&](const QString &metin, QRgb renk, const QString &ipucu = {}) {
         QLabel *l = dpxDuzEtiket(metin, icerik);
@@ -140,9 +135,7 @@ void TklToplamCubugu::yenile() {
                     Qt::AlignVCenter);
             for (const TklToplamMetinleri::Rakam &r : g.rakamlar) {
                 auto *kutu = new QWidget(icerik);
-                auto *k = new QVBoxLayout(kutu);
-                k->setContentsMargins(0, 0, 0, 0);
-                k->setSpacing(0);
+                auto *k = dpxDikeyDuzen(kutu, 0);
                 QLabel *b = dpxDuzEtiket(r.baslik, kutu);
                 b->setFont(dpxYazi(10.5));
                 b->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
