@@ -1,5 +1,7 @@
 #include "app/kit/dpx_kaydirma_alani.h"
 
+#include "app/kit/dpx_duzen.h"
+
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -21,8 +23,7 @@ QScrollArea *dpxDikeyKaydirma(QWidget *ust) {
 QScrollArea *dpxKaydirilanSayfa(QWidget *icerik, QMargins kenar, Qt::Alignment hiza) {
     QScrollArea *alan = dpxKaydirmaAlani();
     auto *sayfa = new QWidget;
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(kenar);
+    QVBoxLayout *d = dpxDikeyDuzen(sayfa, -1, kenar);
     d->addWidget(icerik, 0, hiza);
     d->addStretch(1);
     alan->setWidget(sayfa);
