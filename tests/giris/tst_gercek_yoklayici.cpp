@@ -6,10 +6,10 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/oz_imzali_sertifika.h"
+#include "tests/destek/kapali_port.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <stdexcept>
@@ -35,12 +35,8 @@ BaglantiTestiAyarlari ayarlar() {
 }
 
 quint16 kapaliPort() {
-    QTcpServer gecici;
-    if (!gecici.listen(QHostAddress::LocalHost))
-        return 0;
-    const quint16 port = gecici.serverPort();
-    gecici.close();
-    return port;
+    static const tarvix::test::KapaliPort tutulan;
+    return tutulan.port();
 }
 
 } // namespace

@@ -13,11 +13,11 @@
 #include "tests/destek/meta_tipleri.h"
 #include "tests/destek/oz_imzali_sertifika.h"
 #include "tests/giris/giris_test_ortami.h"
+#include "tests/destek/kapali_port.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -44,11 +44,7 @@ AuthState hataDurumu(OptStr mesaj, OptInt kod, OptTur tur, OptStr detay) {
 }
 
 QUrl kapaliAdres() {
-    QTcpServer gecici;
-    gecici.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = gecici.serverPort();
-    gecici.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port));
+    return tarvix::test::kapaliApiAdresi();
 }
 
 // A login flow over a container, with its own settings file, recording its callbacks.

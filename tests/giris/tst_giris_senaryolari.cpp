@@ -9,10 +9,10 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
+#include "tests/destek/kapali_port.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -465,12 +465,7 @@ void TstGirisSenaryolari::getirZamanAsimindaYerlesikSlayt() {
     QVERIFY(sure.elapsed() < 3000);
 
     // Nobody listening at all: a port that was free a moment ago.
-    QUrl kapali;
-    {
-        QTcpServer gecici;
-        QVERIFY(gecici.listen(QHostAddress::LocalHost));
-        kapali = QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(gecici.serverPort()));
-    }
+    const QUrl kapali = tarvix::test::kapaliApiAdresi();
     const GirisSenaryoListesi bos =
         bekle(girisSenaryolariniGetir(&istemci, kapali, QStringLiteral("en"), sinirlar));
     QCOMPARE(bos.senaryolar, QList<GirisSenaryosu>{varsayilanSenaryo(QStringLiteral("en"))});

@@ -12,6 +12,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/meta_tipleri.h"
 #include "tests/destek/oz_imzali_sertifika.h"
+#include "tests/destek/kapali_port.h"
 
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -908,12 +909,8 @@ private Q_SLOTS:
     }
 
     void baglantiReddedilir() {
-        quint16 port = 0;
-        {
-            QTcpServer gecici;
-            gecici.listen(QHostAddress::LocalHost, 0);
-            port = gecici.serverPort();
-        }
+        tarvix::test::KapaliPort kapali;
+        const quint16 port = kapali.port();
         Ortam ortam(QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port)));
         const Sonuc sonuc = gonder(ortam.client, {.yol = QStringLiteral("/x")});
         QVERIFY(sonuc.hata);
@@ -1007,12 +1004,8 @@ private Q_SLOTS:
     void yazilmadanKopanYazmaBelirsizDegil() {
         QFETCH(QString, durum);
         YaridaKapatanSunucu yarida;
-        quint16 port = 0;
-        {
-            QTcpServer gecici;
-            gecici.listen(QHostAddress::LocalHost, 0);
-            port = gecici.serverPort();
-        }
+        tarvix::test::KapaliPort kapali;
+        const quint16 port = kapali.port();
         Ortam ortam(durum == QLatin1String("red")
                         ? QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port))
                         : yarida.url());

@@ -5,8 +5,8 @@
 #include "platform/bellek_korumali_depo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/kapali_port.h"
 
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -32,9 +32,8 @@ QCoro::Task<bool> getir(HttpClient *client) {
 }
 
 int kapaliPort() {
-    QTcpServer dinleyici;
-    dinleyici.listen(QHostAddress::LocalHost);
-    return dinleyici.serverPort();
+    static const tarvix::test::KapaliPort tutulan;
+    return tutulan.port();
 }
 
 } // namespace

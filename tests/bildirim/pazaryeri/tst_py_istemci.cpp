@@ -6,8 +6,8 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
 #include "tests/destek/yakalanan_hata.h"
+#include "tests/destek/kapali_port.h"
 
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -355,10 +355,9 @@ private Q_SLOTS:
 
     void aktarimHatasi() {
         GeciciVeriKlasoru gecici;
-        QTcpServer kapali;
-        QVERIFY(kapali.listen(QHostAddress::LocalHost));
-        const quint16 port = kapali.serverPort();
-        kapali.close();
+        tarvix::test::KapaliPort kapali;
+        const quint16 port = kapali.port();
+        QVERIFY(port != 0);
         AuthOrtami auth{QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port))};
         PyIstemci istemci{*auth.client};
         const auto h = istisna<PyHata>(bekle(hatasi(istemci.sonId())));

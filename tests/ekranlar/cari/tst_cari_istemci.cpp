@@ -6,8 +6,8 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/yakalanan_hata.h"
+#include "tests/destek/kapali_port.h"
 
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -263,10 +263,9 @@ private Q_SLOTS:
     }
 
     void baglanilamaz() {
-        QTcpServer kapali;
-        QVERIFY(kapali.listen(QHostAddress::LocalHost));
-        const quint16 port = kapali.serverPort();
-        kapali.close();
+        tarvix::test::KapaliPort kapali;
+        const quint16 port = kapali.port();
+        QVERIFY(port != 0);
         GeciciVeriKlasoru gecici;
         AuthOrtami bos(QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port)));
         AcikCariIstemci istemci(*bos.client, {});

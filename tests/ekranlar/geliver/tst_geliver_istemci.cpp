@@ -7,8 +7,8 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/yakalanan_hata.h"
+#include "tests/destek/kapali_port.h"
 
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -166,10 +166,9 @@ private Q_SLOTS:
         Ortam o;
         std::optional<GlHata> h;
         if (kusur == QLatin1String("kapali")) {
-            QTcpServer kapali;
-            QVERIFY(kapali.listen(QHostAddress::LocalHost));
-            const quint16 port = kapali.serverPort();
-            kapali.close();
+            tarvix::test::KapaliPort kapali;
+            const quint16 port = kapali.port();
+            QVERIFY(port != 0);
             AuthOrtami baglantisiz(QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port)));
             GeliverIstemci istemci(*baglantisiz.client);
             h = istisna<GlHata>(cagir(istemci, cagri));

@@ -10,10 +10,10 @@
 #include "platform/bellek_korumali_depo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/kapali_port.h"
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <cmath>
@@ -238,10 +238,9 @@ private Q_SLOTS:
     }
 
     void aktarimHatasiApiException() {
-        QTcpServer kapali;
-        QVERIFY(kapali.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = kapali.serverPort();
-        kapali.close();
+        tarvix::test::KapaliPort kapali;
+        const quint16 port = kapali.port();
+        QVERIFY(port != 0);
         Ortam o(QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port)));
         for (int i = 0; i < 2; ++i) {
             const auto sonuc = i == 0

@@ -9,8 +9,8 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
 #include "tests/destek/yakalanan_hata.h"
+#include "tests/destek/kapali_port.h"
 
-#include <QTcpServer>
 #include <QUuid>
 #include <QtTest>
 
@@ -192,10 +192,9 @@ private Q_SLOTS:
             hataOf(o.aktarim.zarf(ModulIstegi{.yol = QStringLiteral("/dus")}));
         QVERIFY(okuma && !okuma->belirsiz());
 
-        QTcpServer kapali;
-        QVERIFY(kapali.listen(QHostAddress::LocalHost));
-        const quint16 port = kapali.serverPort();
-        kapali.close();
+        tarvix::test::KapaliPort kapali;
+        const quint16 port = kapali.port();
+        QVERIFY(port != 0);
         AuthOrtami bos(QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port)));
         ModulAktarim aktarim(*bos.client, o.ayar());
         const std::optional<DenemeHata> baglanamadi =

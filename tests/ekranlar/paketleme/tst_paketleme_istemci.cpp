@@ -7,8 +7,8 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/yakalanan_hata.h"
+#include "tests/destek/kapali_port.h"
 
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -154,10 +154,9 @@ private Q_SLOTS:
         QVERIFY(!okuma->belirsiz());
 
         // Nothing went out when no connection was made: a write is then no open outcome.
-        QTcpServer kapali;
-        QVERIFY(kapali.listen(QHostAddress::LocalHost));
-        const quint16 port = kapali.serverPort();
-        kapali.close();
+        tarvix::test::KapaliPort kapali;
+        const quint16 port = kapali.port();
+        QVERIFY(port != 0);
         AuthOrtami baglantisiz(QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port)));
         PaketlemeIstemci istemci(*baglantisiz.client);
         const std::optional<PaketlemeHata> h =

@@ -9,9 +9,9 @@
 #include "platform/bellek_korumali_depo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/kapali_port.h"
 
 #include <QDate>
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -159,10 +159,9 @@ private Q_SLOTS:
     }
 
     void sunucuYok() {
-        QTcpServer kapali;
-        QVERIFY(kapali.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = kapali.serverPort();
-        kapali.close();
+        tarvix::test::KapaliPort kapali;
+        const quint16 port = kapali.port();
+        QVERIFY(port != 0);
         Ortam o(QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port)));
         const Sonuc s = bekle(oku(&o.repo()));
         QVERIFY(s.hata);

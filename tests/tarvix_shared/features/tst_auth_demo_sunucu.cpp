@@ -4,12 +4,9 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/kapali_port.h"
 
 #include <QtTest>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -27,36 +24,6 @@ std::unique_ptr<demo::DemoSunucu> demoSunucu(quint16 port = 0) {
         qWarning().noquote() << "demo sunucu başlamadı:" << hata;
     return sunucu;
 }
-
-// A port of 127.0.0.1 held by a socket that is bound but never listens: connections to it are
-// refused, as to a server that is not running, and no other program of a parallel test run can
-// take the port before the stand-in starts on it.
-class TutulanPort {
-public:
-    TutulanPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in adres{};
-        adres.sin_family = AF_INET;
-        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t uzunluk = sizeof adres;
-        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr *>(&adres), uzunluk) == 0 &&
-            ::getsockname(fd_, reinterpret_cast<sockaddr *>(&adres), &uzunluk) == 0)
-            port_ = ntohs(adres.sin_port);
-    }
-    ~TutulanPort() { birak(); }
-    TutulanPort(const TutulanPort &) = delete;
-    TutulanPort &operator=(const TutulanPort &) = delete;
-
-    quint16 port() const { return port_; }
-    void birak() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-    quint16 port_ = 0;
-};
 
 } // namespace
 
@@ -153,11 +120,11 @@ private Q_SLOTS:
     // The server is not running at start: the connections are refused, the login screen comes after
     // the fifth failure, and the session opens by itself once the server is up.
     void sunucuSonradanAcilir() {
-        TutulanPort tutulan;
+        tarvix::test::KapaliPort tutulan;
         const quint16 port = tutulan.port();
         QVERIFY(port != 0);
 
-        AuthOrtami o(QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port)));
+        AuthOrtami o(tutulan.adres());
         o.depo->degerler.insert(TokenStorage::kTokenAnahtari, QStringLiteral("henuz-gecersiz"));
         AuthNotifier &n = o.notifier();
         QTRY_COMPARE(n.state().status, AuthStatus::unauthenticated);

@@ -7,10 +7,10 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/yakalanan_hata.h"
+#include "tests/destek/kapali_port.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -52,11 +52,7 @@ QList<AuthStatus> durumlari(const QList<AuthState> &durumlar) {
 }
 
 QUrl kapaliAdres() {
-    QTcpServer gecici;
-    gecici.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = gecici.serverPort();
-    gecici.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port));
+    return tarvix::test::kapaliApiAdresi();
 }
 
 // Every message of the process while it lives, Qt's own debug categories included.

@@ -7,10 +7,10 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/yakalanan_hata.h"
+#include "tests/destek/kapali_port.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -40,11 +40,7 @@ Yanit girisYaniti(const QString &token = QStringLiteral("tok-7f3a"), int id = 7)
 
 // An address where nothing listens: every request is refused at once.
 QUrl kapaliAdres() {
-    QTcpServer gecici;
-    gecici.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = gecici.serverPort();
-    gecici.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port));
+    return tarvix::test::kapaliApiAdresi();
 }
 
 } // namespace
