@@ -357,7 +357,7 @@ AsistanOzetSeridi::AsistanOzetSeridi(const SaglayiciDurumu<AsistanOzet> &durum,
                                      std::function<void(const QString &)> sor, QWidget *ust)
     : QWidget(ust), sor_(std::move(sor)) {
     setObjectName(QStringLiteral("asistanOzetSeridi"));
-    auto *y = dpxDikeyDuzen(this);
+    dpxDikeyDuzen(this);
     goster(durum);
 }
 

@@ -45,7 +45,7 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
         std::move(panelKurucu), [&kapsayici] { return teamsGenisMi(kapsayici); }, this);
     icerikAlani_ = new QWidget(this);
     icerikAlani_->setObjectName(QStringLiteral("kabukIcerigi"));
-    auto *icerikYerlesimi = dpxDikeyDuzen(icerikAlani_);
+    dpxDikeyDuzen(icerikAlani_);
 
     auto *satir = dpxYatayDuzen(nullptr, 0);
     satir->addWidget(icerikAlani_, 1);

@@ -47,7 +47,7 @@ SagPanelBolgesi::SagPanelBolgesi(PanelKurucu kurucu, std::function<bool()> genis
     golge->setOffset(0, 6);
     golge->setColor(QColor::fromRgba(Tema::saydam(Tema::Palet::gri900, 28)));
     kart_->setGraphicsEffect(golge);
-    auto *yerlesim = dpxDikeyDuzen(kart_);
+    dpxDikeyDuzen(kart_);
     kart_->hide();
 
     animasyon_.setDuration(kSureMs);

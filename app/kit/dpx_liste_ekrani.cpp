@@ -28,7 +28,7 @@ DpxListeEkrani::DpxListeEkrani(QWidget *ust) : QWidget(ust) {
     sayfa_->setAttribute(Qt::WA_StaticContents);
     icerik_ = dpxDikeyDuzen(sayfa_, 14, {18, 18, 18, 18});
     baslikYeri_ = new QWidget(sayfa_);
-    auto *bd = dpxDikeyDuzen(baslikYeri_);
+    dpxDikeyDuzen(baslikYeri_);
     icerik_->addWidget(baslikYeri_);
     ilerleme_ = dpxMesgulCizgisi(2, sayfa_);
     ilerleme_->setStyleSheet(
@@ -48,7 +48,7 @@ DpxListeEkrani::DpxListeEkrani(QWidget *ust) : QWidget(ust) {
     });
     baslikYeri_->installEventFilter(this);
     kartYeri_ = new QWidget(sayfa_);
-    auto *kd = dpxDikeyDuzen(kartYeri_);
+    dpxDikeyDuzen(kartYeri_);
     icerik_->addWidget(kartYeri_);
     icerik_->addStretch(1);
     kaydirma_->setWidget(sayfa_);

@@ -40,7 +40,7 @@ protected:
 
 QWidget *yer(QWidget *ust, QMargins kenar = {}) {
     auto *w = new QWidget(ust);
-    auto *d = dpxDikeyDuzen(w, 0, kenar);
+    dpxDikeyDuzen(w, 0, kenar);
     return w;
 }
 

@@ -201,7 +201,7 @@ DpxSekmeSeridi::DpxSekmeSeridi(Ayar ayar, QWidget *ust)
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setFixedHeight(kYukseklik);
-    auto *dizi = dpxYatayDuzen(satir_, 2);
+    dpxYatayDuzen(satir_, 2);
     kaydirma_->setWidget(satir_);
     if (ayar_.saydam) {
         kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));

@@ -421,7 +421,7 @@ Liste::Liste(ListeEylemleri eylemler, QWidget *ust) : QWidget(ust), eylemler_(st
     ad->addWidget(arama_);
     d->addWidget(aramaYeri);
     sekmeSatiri_ = new QWidget(this);
-    auto *sd = dpxYatayDuzen(sekmeSatiri_, 0, {6, 0, 6, 2});
+    dpxYatayDuzen(sekmeSatiri_, 0, {6, 0, 6, 2});
     d->addWidget(sekmeSatiri_);
     auto *cizgi = new QWidget(this);
     cizgi->setFixedHeight(1);

@@ -41,7 +41,7 @@ BildirimPaneli::BildirimPaneli(BildirimPaneliDenetleyici *denetleyici, QWidget *
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     icerik_->setObjectName(QStringLiteral("bildirimPaneliIcerigi"));
-    auto *sutun = dpxDikeyDuzen(icerik_, 0);
+    dpxDikeyDuzen(icerik_, 0);
     icerik_->installEventFilter(this);
     connect(denetleyici, &BildirimPaneliDenetleyici::degisti, this, &BildirimPaneli::yenile);
     yenile();

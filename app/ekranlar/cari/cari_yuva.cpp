@@ -6,7 +6,7 @@
 namespace tarvix {
 
 CariYuva::CariYuva(QWidget *ust) : QWidget(ust) {
-    auto *d = dpxDikeyDuzen(this, 0);
+    dpxDikeyDuzen(this, 0);
     hide();
 }
 

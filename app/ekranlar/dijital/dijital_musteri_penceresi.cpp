@@ -102,7 +102,7 @@ DijitalMusteriDetayi::DijitalMusteriDetayi(Kapsayici &oturum, qint64 id, QWidget
     setMaximumWidth(980);
     auto *dikey = dpxDikeyDuzen(this, 0);
     baslik_ = new QWidget(this);
-    auto *baslikYeri = dpxDikeyDuzen(baslik_);
+    dpxDikeyDuzen(baslik_);
     dikey->addWidget(baslik_);
     cubuk_ = dpxMesgulCizgisi(2, this);
     cubuk_->setObjectName(QStringLiteral("yenileniyor"));

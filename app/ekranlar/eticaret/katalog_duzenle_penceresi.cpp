@@ -94,7 +94,7 @@ KategoriDuzenlePenceresi::KategoriDuzenlePenceresi(Kapsayici &oturum, KtKatalog 
     l->addWidget(aktifKutusu_);
     l->addWidget(ktEtiket(s("Zelpa kategorisi")));
     degisen_ = new QWidget;
-    auto *d = dpxDikeyDuzen(degisen_, 8);
+    dpxDikeyDuzen(degisen_, 8);
     l->addWidget(degisen_);
     hataYazisi_ = ktHataYazisi(QString());
     l->addWidget(hataYazisi_);

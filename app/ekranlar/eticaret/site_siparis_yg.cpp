@@ -129,7 +129,7 @@ SsYgKarti::SsYgKarti(Kapsayici &oturum, SsYenidenGonderim yg, std::function<void
         akislar_.insert(QString::fromLatin1(ek),
                         ssYazmaAkisi(oturum, yol, QStringLiteral("ss:%1:%2").arg(yol).arg(yg_.id), {}, this));
     }
-    auto *d = dpxDikeyDuzen(this, 4, {10, 8, 10, 8});
+    dpxDikeyDuzen(this, 4, {10, 8, 10, 8});
     kur();
 }
 

@@ -60,7 +60,7 @@ GlDetayPaneli::GlDetayPaneli(Kapsayici &oturum, Ayar ayar, QWidget *ust)
             .arg(Tema::stilRengi(P::beyaz), Tema::stilRengi(Tema::kartKenari)));
     auto *d = dpxDikeyDuzen(this, 0);
     auto *ust_ = new QWidget;
-    auto *ud = dpxYatayDuzen(ust_, 8, {16, 12, 10, 10});
+    dpxYatayDuzen(ust_, 8, {16, 12, 10, 10});
     d->addWidget(ust_);
     baslik_ = ust_;
     ilerleme_ = dpxMesgulCizgisi(2);

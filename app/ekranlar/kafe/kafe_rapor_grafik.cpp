@@ -313,7 +313,7 @@ KafeSaatlikGrafik::KafeSaatlikGrafik(Ayar ayar, QWidget *ust) : QWidget(ust) {
     serit_ = new BilgiSeridi(this);
     ustSira->addWidget(serit_, 1);
     lejant_ = new QWidget(this);
-    auto *l = dpxYatayDuzen(lejant_, 12);
+    dpxYatayDuzen(lejant_, 12);
     ustSira->addWidget(lejant_);
     kolon->addLayout(ustSira);
     cizim_ = new Cizim(this);

@@ -96,7 +96,7 @@ RezKarti::RezKarti(KafeRezervasyon r, std::optional<int> dakikaFarki, bool eylem
     if (eylemGoster_) {
         cubuk_ = new QWidget(this);
         cubuk_->setObjectName(QStringLiteral("rez-kart-cubuk-%1").arg(r_.id));
-        auto *d = dpxYatayDuzen(cubuk_, 8);
+        dpxYatayDuzen(cubuk_, 8);
     }
 }
 

@@ -155,7 +155,7 @@ KafeSalonEkrani::KafeSalonEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust)
     }
     yonetim_ = &kafeSalonYonetimProvider(oturum_);
     govde_ = new QWidget;
-    auto *gd = dpxDikeyDuzen(govde_);
+    dpxDikeyDuzen(govde_);
     kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::salonlar, .govde = govde_});
     dis->addWidget(kabuk_);
     connect(yonetim_, &KafeSalonYonetim::degisti, this, [this] { ciz(); });

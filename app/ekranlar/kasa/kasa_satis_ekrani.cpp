@@ -304,7 +304,7 @@ void KasaSatisEkrani::kur() {
     govde_ = new QStackedWidget(kapsam_);
     dizi->addWidget(govde_, 1);
     kartYeri_ = new Zemin(govde_);
-    auto *kartDizi = dpxDikeyDuzen(kartYeri_, -1, {24, 24, 24, 24});
+    dpxDikeyDuzen(kartYeri_, -1, {24, 24, 24, 24});
     govde_->addWidget(kartYeri_);
 
     satisDuzeni_ = new Zemin(govde_);

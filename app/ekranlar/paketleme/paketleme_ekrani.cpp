@@ -63,7 +63,7 @@ QWidget *yetkiKarti(const QString &metin) {
 
 QWidget *grup(QWidget *ust) {
     auto *g = new QWidget(ust);
-    auto *d = dpxYatayDuzen(g, 6);
+    dpxYatayDuzen(g, 6);
     return g;
 }
 

@@ -323,7 +323,7 @@ OkutulanTekrarRozeti::OkutulanTekrarRozeti(PaketlemeIstemci &istemci, QString ka
                                            QWidget *ust)
     : QWidget(ust), istemci_(istemci), kanal_(std::move(kanal)), siparisNo_(std::move(siparisNo)) {
     setObjectName(QStringLiteral("pkOkutulanTekrar"));
-    auto *d = dpxYatayDuzen(this);
+    dpxYatayDuzen(this);
 }
 
 bool OkutulanTekrarRozeti::rozetVar() const {

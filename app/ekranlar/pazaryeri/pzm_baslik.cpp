@@ -169,7 +169,7 @@ PzmHero::PzmHero(QWidget *ust) : QFrame(ust) {
     satir->addWidget(donen_, 0, Qt::AlignVCenter);
     dis->addWidget(kimlik);
     eylemler_ = new QWidget(this);
-    auto *e = dpxYatayDuzen(eylemler_, 8);
+    dpxYatayDuzen(eylemler_, 8);
     dis->addWidget(eylemler_);
 }
 

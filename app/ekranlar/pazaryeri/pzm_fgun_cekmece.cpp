@@ -39,7 +39,7 @@ QString pzmFinansGiderIpucu(const PzmFinansSiparisi &s) {
 PzmFinansGunCekmecesi::PzmFinansGunCekmecesi(Kapsayici &oturum, QString kanal, QString tarih, QWidget *ust)
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), tarih_(std::move(tarih)) {
     setObjectName(QStringLiteral("pzm-fn-gun"));
-    auto *d = dpxDikeyDuzen(this);
+    dpxDikeyDuzen(this);
     izleme_ = pzmFinansGunProvider(oturum_).izle(PzmAyAnahtari{kanal_, tarih_});
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
     ciz();

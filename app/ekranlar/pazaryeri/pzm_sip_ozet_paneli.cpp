@@ -45,7 +45,7 @@ QFrame *kart(const QString &kenar = {}) {
     k->setStyleSheet((QStringLiteral("#pzmOzetKarti{background:") + Tema::stilRengi(P::beyaz) +
                       QStringLiteral(";border:1px solid %1;border-radius:12px;}"))
                          .arg(kenar.isEmpty() ? sr(P::gri200) : kenar));
-    auto *d = dpxDikeyDuzen(k, 6, {14, 12, 14, 12});
+    dpxDikeyDuzen(k, 6, {14, 12, 14, 12});
     return k;
 }
 

@@ -85,7 +85,7 @@ KayitFormu::KayitFormu(Kapsayici &oturum, KayitTuru tur, PersonelSecenekleri sec
     setObjectName(QStringLiteral("kayit-formu"));
     v_ = KayitFormuVerisi::doldur(tur, secenekler_, mevcut, bas, bit);
     ilk_ = v_;
-    auto *d = dpxDikeyDuzen(this);
+    dpxDikeyDuzen(this);
     kur();
 }
 

@@ -29,7 +29,7 @@ OrgGorunumu::OrgGorunumu(Kapsayici &oturum, OrgTuru tur, QWidget *ust)
       secenek_(personelSecenekProvider(oturum).izle(0)), bekci_(new FormBekcisi(&oturum, this, this)),
       tur_(std::move(tur)), govde_(new QWidget(this)) {
     setObjectName(tur_.sekme);
-    auto *d = dpxDikeyDuzen(govde_);
+    dpxDikeyDuzen(govde_);
     ustuneEkle(govde_);
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ciz(); });
 }

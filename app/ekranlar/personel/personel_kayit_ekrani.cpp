@@ -386,7 +386,7 @@ void PersonelKayitEkrani::basligiKur() {
 void PersonelKayitEkrani::suzgecleriKur() {
     if (!suzgecler_) {
         suzgecler_ = new QWidget;
-        auto *kd = dpxDikeyDuzen(suzgecler_, 8);
+        dpxDikeyDuzen(suzgecler_, 8);
         kart_->ustKoy(suzgecler_);
     }
     hapSatiriKur();

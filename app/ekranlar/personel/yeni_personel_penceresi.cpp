@@ -110,7 +110,7 @@ PersonelFormu::PersonelFormu(const std::optional<PersonelKarti> &kart, PersonelS
     not_ = girdi(v.notlar, QStringLiteral("İsteğe bağlı"), !yazabilir_);
     d->addWidget(alan(QStringLiteral("Not"), QStringLiteral("notlar"), not_));
     uyariYeri_ = new QWidget(this);
-    auto *u = dpxDikeyDuzen(uyariYeri_);
+    dpxDikeyDuzen(uyariYeri_);
     uyariYeri_->hide();
     d->addWidget(uyariYeri_);
 }

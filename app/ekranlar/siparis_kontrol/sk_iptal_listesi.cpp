@@ -56,7 +56,7 @@ SkIptalListesi::SkIptalListesi(SkIptalDenetleyici &d, bool isaretleyebilir, QWid
     baslikAlt_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     baslik->addWidget(baslikAlt_, 1);
     cipler_ = new QWidget(govde);
-    auto *ch = dpxYatayDuzen(cipler_, 4);
+    dpxYatayDuzen(cipler_, 4);
     baslik->addWidget(cipler_);
     v->addLayout(baslik);
 

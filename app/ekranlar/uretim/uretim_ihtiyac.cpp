@@ -62,7 +62,7 @@ UrIhtiyacSekmesi::UrIhtiyacSekmesi(Kapsayici &oturum, QWidget *ust) : QWidget(us
     auto *urunSutunu = new QVBoxLayout;
     urunSutunu->addWidget(urBaslik(QStringLiteral("Üretilecek ürün")));
     urunYeri_ = new QWidget;
-    auto *ud = dpxYatayDuzen(urunYeri_);
+    dpxYatayDuzen(urunYeri_);
     urunSutunu->addWidget(urunYeri_);
     satir->addLayout(urunSutunu, 3);
     auto *miktarSutunu = new QVBoxLayout;

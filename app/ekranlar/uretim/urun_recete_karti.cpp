@@ -78,7 +78,7 @@ UrunReceteKarti::UrunReceteKarti(Kapsayici &oturum, qint64 kartId, QWidget *ust)
                                   .son = std::nullopt,
                                   .govde = nullptr})) {
     setObjectName(QStringLiteral("urunReceteKarti"));
-    auto *d = dpxDikeyDuzen(this);
+    dpxDikeyDuzen(this);
     // Hidden on its own account until its value has come, so the summary keeps no room for it.
     setVisible(false);
     connect(&ic_->deger.sinyal(), &SaglayiciSinyali::degisti, this, &UrunReceteKarti::ciz);

@@ -330,7 +330,7 @@ QWidget *FirmaBilgileriEkrani::kartlariKur() {
                                    "kişilerle paylaşınız."));
 
     ulkeYeri_ = new QWidget;
-    auto *ud = dpxDikeyDuzen(ulkeYeri_);
+    dpxDikeyDuzen(ulkeYeri_);
 
     logo_ = new FirmaLogoKarti(&oturum_.al<HttpClient>());
     connect(logo_, &FirmaLogoKarti::degisti, this, &FirmaBilgileriEkrani::logoDegisti);

@@ -47,7 +47,7 @@ QWidget *kart(Ikon simge, const QString &baslik, QWidget *govde, QWidget *sondak
 
 QWidget *sutunlu(QMargins bosluk = {16, 14, 16, 14}, int ara = 10) {
     auto *w = new QWidget;
-    auto *d = dpxDikeyDuzen(w, ara, bosluk);
+    dpxDikeyDuzen(w, ara, bosluk);
     return w;
 }
 

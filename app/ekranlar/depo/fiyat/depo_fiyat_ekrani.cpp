@@ -437,7 +437,7 @@ FiyatGecmisPenceresi::FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bo
     d->addWidget(ilerleme_);
     auto *kaydirma = dpxKaydirmaAlani(this);
     govdeYeri_ = new QWidget;
-    auto *g = dpxDikeyDuzen(govdeYeri_, -1, {16, 12, 16, 12});
+    dpxDikeyDuzen(govdeYeri_, -1, {16, 12, 16, 12});
     kaydirma->setWidget(govdeYeri_);
     kaydirma->setMinimumHeight(360);
     d->addWidget(kaydirma, 1);

@@ -38,7 +38,7 @@ namespace {
 class TonluKutu : public QWidget {
 public:
     TonluKutu(QRgb dolgu, QRgb kenar, QWidget *ust) : QWidget(ust), dolgu_(dolgu), kenar_(kenar) {
-        auto *d = dpxDikeyDuzen(this, 6, {14, 12, 14, 12});
+        dpxDikeyDuzen(this, 6, {14, 12, 14, 12});
     }
     QVBoxLayout *dizi() const { return static_cast<QVBoxLayout *>(layout()); }
 

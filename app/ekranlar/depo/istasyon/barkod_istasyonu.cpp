@@ -43,7 +43,7 @@ QWidget *alan(const QString &baslik, QWidget *girdi, bool zorunlu = false) {
 
 QWidget *grupKutusu(QWidget *ust) {
     auto *w = new QWidget(ust);
-    auto *d = dpxDikeyDuzen(w, 10);
+    dpxDikeyDuzen(w, 10);
     return w;
 }
 

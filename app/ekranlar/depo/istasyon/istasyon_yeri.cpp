@@ -16,7 +16,7 @@ IstasyonYeri::IstasyonYeri(Kapsayici &oturum, QWidget *ekran, QBoxLayout *kok, Q
     : QObject(ekran), oturum_(oturum), ekran_(ekran), icerik_(icerik), sira_(sira), sayfa_(sayfa),
       ayar_(std::move(ayar)), sutun_(new QWidget(ekran)) {
     sutun_->setObjectName(QStringLiteral("istasyonSutunu"));
-    auto *d = dpxDikeyDuzen(sutun_, 0, {0, kKenar, kKenar, kKenar});
+    dpxDikeyDuzen(sutun_, 0, {0, kKenar, kKenar, kKenar});
     kok->addWidget(sutun_);
     sutun_->hide();
     ekran_->installEventFilter(this);

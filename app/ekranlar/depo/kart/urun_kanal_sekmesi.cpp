@@ -195,7 +195,7 @@ UkKanalKarti::UkKanalKarti(UkKanal kanal, bool karGoster, QWidget *ust)
         auto *satir = dpxYatayDuzen(nullptr, 6);
         auto *baglanti = new QWidget(this);
         dokumBaglantisi_ = baglanti;
-        auto *bd = dpxYatayDuzen(baglanti, 4);
+        dpxYatayDuzen(baglanti, 4);
         satir->addWidget(baglanti);
         if (kanal_.ayarEksik) {
             auto *uyari = new IkonEtiketi(Ikon{0xf071}, 11, QColor::fromRgba(P::amber600), this);

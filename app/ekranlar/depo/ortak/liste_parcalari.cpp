@@ -56,7 +56,7 @@ DepoSayfasi depoSayfasiKur(QWidget *ekran, QBoxLayout *kok) {
     s.sayfa = new QWidget;
     s.icerik = dpxDikeyDuzen(s.sayfa, 14, {18, 18, 18, 18});
     s.baslikYeri = new QWidget(s.sayfa);
-    auto *bd = dpxDikeyDuzen(s.baslikYeri);
+    dpxDikeyDuzen(s.baslikYeri);
     s.icerik->addWidget(s.baslikYeri);
     s.ilerleme = dpxMesgulCizgisi(2, s.sayfa);
     s.ilerleme->setStyleSheet(
@@ -149,7 +149,7 @@ void DepoFiltrePili::paintEvent(QPaintEvent *) {
 // ---- pages
 
 DepoYigin::DepoYigin(QWidget *ust) : QWidget(ust) {
-    auto *d = dpxDikeyDuzen(this, 0);
+    dpxDikeyDuzen(this, 0);
 }
 
 int DepoYigin::ekle(QWidget *sayfa) {

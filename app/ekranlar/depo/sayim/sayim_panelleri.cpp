@@ -417,7 +417,7 @@ SayimGovdesi::SayimGovdesi(DpxGirdi *okutma, Eylemler eylemler, QWidget *ust)
 
     seciciBaslik_ = depoEtiket(QString(), 14, QFont::Bold, P::gri900);
     auto *baglantilar = new QWidget;
-    auto *bd = dpxYatayDuzen(baglantilar);
+    dpxYatayDuzen(baglantilar);
     seciciBaglanti_ = baglantilar;
     QVBoxLayout *seciciDuzeni = nullptr;
     QWidget *seciciGovde = icerikKutusu(&seciciDuzeni, 8);

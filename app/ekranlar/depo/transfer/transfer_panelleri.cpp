@@ -60,7 +60,7 @@ void veriYok(DepoYigin *durumlar, QWidget *hataYeri, QString &gosterilen, const 
 
 QWidget *bosKap() {
     auto *w = new QWidget;
-    auto *d = dpxDikeyDuzen(w);
+    dpxDikeyDuzen(w);
     return w;
 }
 

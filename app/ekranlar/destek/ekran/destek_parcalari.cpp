@@ -30,7 +30,7 @@ DestekKart::DestekKart(int ic, QWidget *ust) : QFrame(ust) {
     setObjectName(QStringLiteral("destekKart"));
     setStyleSheet(QStringLiteral("#destekKart { background: %1; border: 1px solid %2; border-radius: 12px; }")
                       .arg(renk(P::beyaz), renk(P::gri200)));
-    auto *d = dpxDikeyDuzen(this, 10, {ic, ic, ic, ic});
+    dpxDikeyDuzen(this, 10, {ic, ic, ic, ic});
 }
 
 DestekSerit::DestekSerit(const QString &metin, bool hata, QWidget *ust) : QFrame(ust) {

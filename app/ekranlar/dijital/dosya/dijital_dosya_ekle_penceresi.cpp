@@ -168,7 +168,7 @@ void DijitalDosyaEklePenceresi::kur() {
     linkBolumu_->setObjectName(QStringLiteral("linkBolumu"));
     auto *ld = dpxDikeyDuzen(linkBolumu_, 12);
     linkCariYeri_ = new QWidget(linkBolumu_);
-    auto *lcy = dpxDikeyDuzen(linkCariYeri_);
+    dpxDikeyDuzen(linkCariYeri_);
     ld->addWidget(linkCariYeri_);
     linkAdi_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: Instagram gönderi tasarımı")});
     linkAdi_->setObjectName(QStringLiteral("linkAdi"));
@@ -197,7 +197,7 @@ void DijitalDosyaEklePenceresi::kur() {
     dosyaBolumu_->setObjectName(QStringLiteral("dosyaBolumu"));
     auto *dd = dpxDikeyDuzen(dosyaBolumu_, 12);
     dosyaSecicileri_ = new QWidget(dosyaBolumu_);
-    auto *dsy = dpxDikeyDuzen(dosyaSecicileri_);
+    dpxDikeyDuzen(dosyaSecicileri_);
     dd->addWidget(dosyaSecicileri_);
 
     auto *b = new QFrame(dosyaBolumu_);
@@ -223,7 +223,7 @@ void DijitalDosyaEklePenceresi::kur() {
 
     satirlar_ = new QWidget(dosyaBolumu_);
     satirlar_->setObjectName(QStringLiteral("adaySatirlari"));
-    auto *sd = dpxDikeyDuzen(satirlar_, 6);
+    dpxDikeyDuzen(satirlar_, 6);
     dd->addWidget(satirlar_);
     dd->addWidget(
         yazi(QStringLiteral("Kategori seçilmezse \"Diğer\" olarak kaydedilir. Dosya bağlantısı oturum "

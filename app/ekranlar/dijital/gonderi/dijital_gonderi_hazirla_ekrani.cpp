@@ -326,7 +326,7 @@ void DijitalGonderiHazirlaEkrani::kur() {
     const auto kutu = [](const char *ad) {
         auto *w = new QWidget;
         w->setObjectName(QLatin1String(ad));
-        auto *l = dpxDikeyDuzen(w, 8);
+        dpxDikeyDuzen(w, 8);
         return w;
     };
     bant_ = kutu("belirsizBant");

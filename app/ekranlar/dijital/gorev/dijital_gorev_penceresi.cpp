@@ -316,7 +316,7 @@ void DijitalGorevPenceresi::formuKur() {
     d->addWidget(baslik_);
 
     seciciler_ = new QWidget(icerik_);
-    auto *sl = dpxDikeyDuzen(seciciler_);
+    dpxDikeyDuzen(seciciler_);
     d->addWidget(seciciler_);
 
     auto *oncelik = new QWidget(icerik_);
@@ -328,7 +328,7 @@ void DijitalGorevPenceresi::formuKur() {
     d->addWidget(oncelik);
 
     tarihDurum_ = new QWidget(icerik_);
-    auto *tl = dpxDikeyDuzen(tarihDurum_);
+    dpxDikeyDuzen(tarihDurum_);
     d->addWidget(tarihDurum_);
 
     auto *ac = new QWidget(icerik_);

@@ -608,13 +608,13 @@ DijitalGorevlerEkrani::DijitalGorevlerEkrani(Kapsayici &oturum, qint64 cariId, Q
     yeniDugme->setObjectName(QStringLiteral("yeniGorev"));
     sayfaDuzeni_->addWidget(new DijitalBaslik(oturum_, QStringLiteral("gorevler"), {yeniDugme}));
     suzgecKarti_ = new QWidget(sayfa_);
-    auto *sk = dpxDikeyDuzen(suzgecKarti_);
+    dpxDikeyDuzen(suzgecKarti_);
     sayfaDuzeni_->addWidget(suzgecKarti_);
     notYeri_ = new QWidget(sayfa_);
-    auto *ny = dpxDikeyDuzen(notYeri_);
+    dpxDikeyDuzen(notYeri_);
     sayfaDuzeni_->addWidget(notYeri_);
     pano_ = new QWidget(sayfa_);
-    auto *pd = dpxDikeyDuzen(pano_);
+    dpxDikeyDuzen(pano_);
     sayfaDuzeni_->addWidget(pano_, 1);
 
     connect(&meta_.sinyal(), &SaglayiciSinyali::degisti, this, &DijitalGorevlerEkrani::ciz);

@@ -90,7 +90,7 @@ DijitalOdemelerEkrani::DijitalOdemelerEkrani(Kapsayici &oturum, const QString &d
     ustuneEkle(bant);
 
     kutuYeri_ = new QWidget(sayfa());
-    auto *ky = dpxDikeyDuzen(kutuYeri_);
+    dpxDikeyDuzen(kutuYeri_);
     ustuneEkle(kutuYeri_);
 
     kart_ = new DpxListeKarti(sutunlar(), 980);

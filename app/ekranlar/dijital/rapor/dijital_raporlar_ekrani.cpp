@@ -254,7 +254,7 @@ void DijitalRaporlarEkrani::ciz() {
     icerik_->setObjectName(QStringLiteral("raporIcerik"));
     auto *dikey = dpxDikeyDuzen(icerik_, 14);
     ustYeri_ = new QWidget(icerik_);
-    auto *ust = dpxDikeyDuzen(ustYeri_, 14);
+    dpxDikeyDuzen(ustYeri_, 14);
     dikey->addWidget(ustYeri_);
     ustuKur();
     if (!rapor) {

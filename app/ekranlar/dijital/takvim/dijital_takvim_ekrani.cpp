@@ -141,7 +141,7 @@ DijitalTakvimEkrani::DijitalTakvimEkrani(Kapsayici &oturum, QString ay, qint64 c
 
     bandYeri_ = new QWidget;
     bandYeri_->setObjectName(QStringLiteral("djAiBandYeri"));
-    auto *bandDuzeni = dpxDikeyDuzen(bandYeri_);
+    dpxDikeyDuzen(bandYeri_);
     bandYeri_->hide();
     ustuneEkle(bandYeri_);
 

@@ -109,7 +109,7 @@ Sihirbaz::Sihirbaz(Kapsayici &oturum, SihirbazState *durum, QWidget *ust)
     l->addWidget(cizgi);
     alt_ = new QWidget(this);
     alt_->setObjectName(QStringLiteral("altCubuk"));
-    auto *al = dpxYatayDuzen(alt_, 8, {24, 12, 24, 14});
+    dpxYatayDuzen(alt_, 8, {24, 12, 24, 14});
     l->addWidget(alt_);
     connect(durum_, &SihirbazState::degisti, this, &Sihirbaz::degisti);
     ciz();

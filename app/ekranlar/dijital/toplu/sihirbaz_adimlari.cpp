@@ -216,7 +216,7 @@ class SutunAdimi : public AdimGorunumu {
 public:
     SutunAdimi(const char *ad, SihirbazState &d, QWidget *ust) : AdimGorunumu(ust), d_(d) {
         setObjectName(QLatin1String(ad));
-        auto *l = dpxDikeyDuzen(this, 12);
+        dpxDikeyDuzen(this, 12);
     }
 
     void yenile() final {

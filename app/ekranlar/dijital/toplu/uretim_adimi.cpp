@@ -114,7 +114,7 @@ IsKarti::IsKarti(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum
     l->addWidget(urun_);
     l->addWidget(caption_);
     eylemler_ = new QWidget(this);
-    auto *e = dpxYatayDuzen(eylemler_, 6, {0, 2, 0, 0});
+    dpxYatayDuzen(eylemler_, 6, {0, 2, 0, 0});
     l->addWidget(eylemler_);
     eylemler_->hide();
 }

@@ -106,7 +106,7 @@ EtiketYazdirPenceresi::EtiketYazdirPenceresi(EtiketYazdirDenetleyici *denetleyic
                          0, Qt::AlignHCenter);
     govdeDuzeni_->addWidget(yukleniyor_);
     seritler_ = new QWidget(govde_);
-    auto *seritDuzeni = dpxDikeyDuzen(seritler_, 8);
+    dpxDikeyDuzen(seritler_, 8);
     govdeDuzeni_->addWidget(seritler_);
     secimSatiri_ = new QWidget(govde_);
     auto *secimDuzeni = dpxYatayDuzen(secimSatiri_, 14);

@@ -199,7 +199,7 @@ KasaIstatistikGorunumu::KasaIstatistikGorunumu(Kapsayici &oturum, QWidget *ust, 
     yigin_ = new QStackedWidget(this);
     dis->addWidget(yigin_);
     kartYeri_ = new QWidget(yigin_);
-    auto *kd = dpxDikeyDuzen(kartYeri_, -1, {16, 16, 16, 16});
+    dpxDikeyDuzen(kartYeri_, -1, {16, 16, 16, 16});
     yigin_->addWidget(kartYeri_);
 
     auto *kaydirma = dpxKaydirmaAlani(yigin_);

@@ -278,7 +278,7 @@ MhBeyannameFormu::MhBeyannameFormu(Kapsayici &oturum, std::optional<MhBeyanname>
     aciklama_->setObjectName(QStringLiteral("mhAciklama"));
     d->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_));
     bantYeri_ = new QWidget;
-    auto *bd = dpxDikeyDuzen(bantYeri_);
+    dpxDikeyDuzen(bantYeri_);
     d->addWidget(bantYeri_);
 }
 

@@ -74,7 +74,7 @@ MhOdendiPenceresi::MhOdendiPenceresi(Kapsayici &oturum, MhBeyanname kayit, bool 
     d->addLayout(iki);
 
     hesapYeri_ = new QWidget;
-    auto *hd = dpxDikeyDuzen(hesapYeri_, 10);
+    dpxDikeyDuzen(hesapYeri_, 10);
     d->addWidget(hesapYeri_);
     hataEtiketi_ = duzEtiket({}, QStringLiteral("color:%1;background:%2;border-radius:8px;padding:8px")
                                      .arg(Tema::stilRengi(Tema::Palet::kirmizi700))

@@ -86,7 +86,7 @@ QWidget *olcuKarti(const OlcuKarti &o) {
 QWidget *aylikKart(const QList<RpAylik> &aylik) {
     auto olcu = std::make_shared<QString>(QStringLiteral("matrah"));
     auto *govde = new QWidget;
-    auto *gd = dpxDikeyDuzen(govde);
+    dpxDikeyDuzen(govde);
     QStringList kodlar;
     for (const RpAylik &a : aylik)
         kodlar << a.kod;

@@ -323,7 +323,7 @@ QWidget *RpProjeksiyonGovde(const RpProjeksiyon &p, const std::function<void(con
 // The projection card keeps its horizon (30 at first) and swaps its body when it changes.
 QWidget *RpProjeksiyonKarti(Kapsayici &oturum) {
     auto *govde = new QWidget;
-    auto *gd = dpxDikeyDuzen(govde);
+    dpxDikeyDuzen(govde);
     auto gun = std::make_shared<int>(30);
     QPointer<QWidget> kap = govde;
     Kapsayici *k = &oturum;
@@ -400,7 +400,7 @@ QWidget *rpNakitSekmesi(Kapsayici &oturum, RpDonemSecimi secim,
     const bool hak = rpYetki(oturum).raporAktar;
     csv->setVisible(rpAktarimIzni(hak, RpIzinler::bos()));
     auto *rapor = new QWidget;
-    auto *rd = dpxDikeyDuzen(rapor);
+    dpxDikeyDuzen(rapor);
     QPointer<QWidget> raporP = rapor;
     QPointer<RpCsvDugmesi> csvP = csv;
     Kapsayici *k = &oturum;

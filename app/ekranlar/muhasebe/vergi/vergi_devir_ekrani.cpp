@@ -175,7 +175,7 @@ MhDevirFormu::MhDevirFormu(Kapsayici &oturum, MhVergiTurleri turler, std::option
     sd->addWidget(aktifMetni, 1);
     d->addWidget(satir);
     altYer_ = new QWidget;
-    auto *ad = dpxDikeyDuzen(altYer_);
+    dpxDikeyDuzen(altYer_);
     d->addWidget(altYer_);
     ciz();
 }

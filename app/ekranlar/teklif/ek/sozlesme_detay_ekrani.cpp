@@ -190,7 +190,7 @@ QWidget *SozlesmeDetayEkrani::icerikKur() {
     auto *dizi = dpxDikeyDuzen(w, 12);
     auto *ustYer = new QWidget(w);
     ustYer->setObjectName(QStringLiteral("sz-ust"));
-    auto *ustDizi = dpxDikeyDuzen(ustYer, 8);
+    dpxDikeyDuzen(ustYer, 8);
     dizi->addWidget(ustYer);
     ust_ = ustYer;
     auto *kartlar = new QWidget(w);
@@ -208,7 +208,7 @@ QWidget *SozlesmeDetayEkrani::icerikKur() {
 
     sol_->addWidget(formKartiKur());
     bedelYeri_ = new QWidget(kartlar);
-    auto *bd = dpxDikeyDuzen(bedelYeri_);
+    dpxDikeyDuzen(bedelYeri_);
     sol_->addWidget(bedelYeri_);
     sol_->addStretch(1);
 

@@ -289,7 +289,7 @@ TklGonderimSolPaneli::TklGonderimSolPaneli(TeklifGonderimAkisi *akis, Eylemler e
 
     afisler_ = new QWidget(this);
     afisler_->setObjectName(QStringLiteral("tk-afisler"));
-    auto *ad2 = dpxDikeyDuzen(afisler_, 8);
+    dpxDikeyDuzen(afisler_, 8);
     dizi->addWidget(afisler_);
     dizi->addStretch(1);
     metinleriAl();

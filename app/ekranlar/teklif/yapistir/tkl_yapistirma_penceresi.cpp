@@ -188,7 +188,7 @@ TklYapistirmaPenceresi::TklYapistirmaPenceresi(QString metin, QString varsayilan
     dizi->addWidget(onizleme_, 1);
 
     atlananKutusu_ = new QWidget(this);
-    auto *ak = dpxDikeyDuzen(atlananKutusu_);
+    dpxDikeyDuzen(atlananKutusu_);
     dizi->addWidget(atlananKutusu_);
 
     auto *dugmeler = new QHBoxLayout;
