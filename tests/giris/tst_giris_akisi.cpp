@@ -6,7 +6,7 @@
 #include "app/giris/giris_hatasi.h"
 #include "app/giris/giris_metni.h"
 #include "app/giris/kart_hareketi.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hata_turu.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"

@@ -2,10 +2,12 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
+#include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_tarih_sor.h"

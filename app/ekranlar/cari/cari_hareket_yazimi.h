@@ -4,9 +4,7 @@
 // and an invoice marked paid): the write flow with its pending record, the send and its failure
 // texts, the frame with "Kaydet", the date button with its calendar, and the notice place.
 
-#include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_istemci.h"
-#include "app/ekranlar/ortak/yazma_akisi.h"
 
 #include <QDate>
 #include <QPointer>
@@ -26,8 +24,12 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class CariHata;
 class DpxFormPenceresi;
 class Kapsayici;
+// The flow and the error record are only named here (yazma_akisi.h, cari_hata.h), so the account
+// screens that open these dialogs do not rebuild with the error record.
+template <class T, class E> class YazmaAkisi;
 
 using CariHareketAkisi = YazmaAkisi<HareketSonucu, CariHata>;
 

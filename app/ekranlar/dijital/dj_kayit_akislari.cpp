@@ -1,6 +1,8 @@
 #include "app/ekranlar/dijital/dj_kayit_akislari.h"
 
 #include "app/ekranlar/dijital/dj_bekleyen.h"
+#include "app/ekranlar/dijital/dj_hata.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 
 #include <nlohmann/json.hpp>
 

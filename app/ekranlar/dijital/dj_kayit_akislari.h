@@ -1,9 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/dijital/dijital_istemci.h"
-#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_kayit_akisi.h"
-#include "app/ekranlar/ortak/yazma_akisi.h"
 
 #include <QHash>
 #include <QObject>

@@ -2,6 +2,7 @@
 // binding written together by "Kaydet" (only what changed), and each installed channel's category
 // overridden or handed back at once, a 409 asked first.
 #include "app/ekranlar/eticaret/katalog_kategori_pencereleri.h"
+#include "app/ekranlar/eticaret/kt_onay_gerekli.h"
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"

@@ -1,5 +1,6 @@
 #include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/katalog_veri.h"
+#include "app/ekranlar/eticaret/kt_onay_gerekli.h"
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"

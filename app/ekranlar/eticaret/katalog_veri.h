@@ -5,7 +5,6 @@
 // list. The immutable records the catalogue answer is read into (never failing, through the cr…
 // readers), the tree's operations, and the thin client of "/eticaret/katalog" with its cached read.
 
-#include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
@@ -122,12 +121,6 @@ struct KtKayitSonucu {
     QStringList notlar{};
     // The message and then each note on a line of its own.
     QString metin() const;
-};
-
-// A channel override the server wants confirmed before it is written ("onay").
-class KtOnayGerekli : public EtHata {
-public:
-    explicit KtOnayGerekli(EtHata kaynak) : EtHata(std::move(kaynak)) {}
 };
 
 struct KtKatalog {

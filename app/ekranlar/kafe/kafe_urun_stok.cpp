@@ -18,7 +18,7 @@
 #include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hata_turu.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,6 +5,7 @@
 // viewer's writes are refused and an old server has no summary and takes no category write.
 #include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/katalog_veri.h"
+#include "app/ekranlar/eticaret/kt_onay_gerekli.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"

@@ -5,6 +5,7 @@
 // its default flag, and its 409 with and without "onay".
 #include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/katalog_veri.h"
+#include "app/ekranlar/eticaret/kt_onay_gerekli.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "tests/destek/auth_ortami.h"

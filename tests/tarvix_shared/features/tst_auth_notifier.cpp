@@ -1,4 +1,4 @@
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hata_turu.h"
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/security/app_lock_notifier.h"

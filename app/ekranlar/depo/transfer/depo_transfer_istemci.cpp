@@ -5,7 +5,7 @@
 
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hata_turu.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_yazma_akisi.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hata_turu.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"

@@ -1,5 +1,7 @@
 #include "app/ekranlar/muhasebe/beyanname/bm_odeme_yazma.h"
 
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -24,6 +26,19 @@ MhOdemeAkisi::Sonuclandirma okuma(Kapsayici &oturum, qint64 id) {
     };
 }
 
+// The send of the payment of declaration id under the id the flow gives it.
+MhOdemeAkisi::Gonderim bmOdemeGonderimi(Kapsayici &oturum, qint64 id, const Json &govde) {
+    const RpTasiyici *t = &rpTasiyiciProvider(oturum);
+    const QString yol = QStringLiteral("/muhasebe/beyannameler/%1/odendi").arg(id);
+    return [t, yol, govde](QString islemId) -> QCoro::Task<MhIslemSonucu> {
+        return [](RpTasiyici tasiyici, QString y, Json g, QString k) -> QCoro::Task<MhIslemSonucu> {
+            HttpGovde h = std::move(g);
+            const Json zarf = co_await tasiyici.yaz(std::move(y), std::move(h), std::move(k));
+            co_return MhIslemSonucu::zarftan(zarf, QStringLiteral("Beyanname ödendi olarak işaretlendi."));
+        }(*t, yol, govde, std::move(islemId));
+    };
+}
+
 } // namespace
 
 MhOdemeYazici::MhOdemeYazici(Kapsayici &oturum, qint64 beyannameId, QObject *ust)
@@ -31,7 +46,8 @@ MhOdemeYazici::MhOdemeYazici(Kapsayici &oturum, qint64 beyannameId, QObject *ust
       akis_(new MhOdemeAkisi({}, okuma(oturum, beyannameId), {.kimlikOneki = QStringLiteral("mh-")}, this)) {
     akis_->bekleyenDosyasiAyarla(mhBekleyenYazmalar(oturum), kayitAnahtari());
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &MhOdemeYazici::degisti);
-    oncekiOturumdan_ = akis_->bekleyeniGeriYukle([this](const Json &govde) { return gonderim(govde); });
+    oncekiOturumdan_ = akis_->bekleyeniGeriYukle(
+        [this](const Json &govde) { return bmOdemeGonderimi(oturum_, id_, govde); });
 }
 
 MhOdemeYazici::~MhOdemeYazici() {
@@ -43,16 +59,20 @@ QString MhOdemeYazici::kayitAnahtari() const {
     return QStringLiteral("mh:odendi:%1").arg(id_);
 }
 
-MhOdemeAkisi::Gonderim MhOdemeYazici::gonderim(const Json &govde) const {
-    const RpTasiyici *t = &rpTasiyiciProvider(oturum_);
-    const QString yol = QStringLiteral("/muhasebe/beyannameler/%1/odendi").arg(id_);
-    return [t, yol, govde](QString islemId) -> QCoro::Task<MhIslemSonucu> {
-        return [](RpTasiyici tasiyici, QString y, Json g, QString k) -> QCoro::Task<MhIslemSonucu> {
-            HttpGovde h = std::move(g);
-            const Json zarf = co_await tasiyici.yaz(std::move(y), std::move(h), std::move(k));
-            co_return MhIslemSonucu::zarftan(zarf, QStringLiteral("Beyanname ödendi olarak işaretlendi."));
-        }(*t, yol, govde, std::move(islemId));
-    };
+bool MhOdemeYazici::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+bool MhOdemeYazici::mesgul() const {
+    return akis_->asama() == YazmaAsamasi::gonderiliyor;
+}
+
+const std::optional<MhIslemSonucu> &MhOdemeYazici::sonuc() const {
+    return akis_->sonuc();
+}
+
+const std::optional<RpHata> &MhOdemeYazici::hata() const {
+    return akis_->hata();
 }
 
 QCoro::Task<MhOdemeYazici::Sonuc> MhOdemeYazici::kaydet(MhOdeme odeme) {
@@ -60,7 +80,7 @@ QCoro::Task<MhOdemeYazici::Sonuc> MhOdemeYazici::kaydet(MhOdeme odeme) {
     const Json govde = MuhasebeIstemci::odemeGovdesi(odeme);
     std::optional<MhIslemSonucu> s;
     try {
-        MhOdemeAkisi::Gonderim g = gonderim(govde);
+        MhOdemeAkisi::Gonderim g = bmOdemeGonderimi(oturum_, id_, govde);
         s = co_await akis_->yaz(govde, std::move(g));
     } catch (const std::logic_error &) {
         // Another payment of this declaration is open: it waits until settled.

@@ -7,16 +7,19 @@
 
 #include "app/ekranlar/muhasebe/muhasebe_istemci.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_bekleyen.h"
-#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
-#include "app/ekranlar/ortak/yazma_akisi.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace tarvix {
 
 class Kapsayici;
+class RpHata;
+// The flow and the error record are only named here (yazma_akisi.h, rp_hata.h), so the
+// declarations' screens and their tests do not rebuild with the error record.
+template <class T, class E> class YazmaAkisi;
 
 using MhOdemeAkisi = YazmaAkisi<MhIslemSonucu, RpHata>;
 
@@ -31,8 +34,8 @@ public:
     // "mh:odendi:<id>".
     QString kayitAnahtari() const;
     MhOdemeAkisi &akis() { return *akis_; }
-    bool belirsiz() const { return akis_->asama() == YazmaAsamasi::belirsiz; }
-    bool mesgul() const { return akis_->asama() == YazmaAsamasi::gonderiliyor; }
+    bool belirsiz() const;
+    bool mesgul() const;
     // An open payment from an earlier window or run was taken up.
     bool oncekiOturumdan() const { return oncekiOturumdan_; }
 
@@ -44,15 +47,14 @@ public:
     // The user found it absent: the open payment is dropped.
     QCoro::Task<> vazgec();
 
-    const std::optional<MhIslemSonucu> &sonuc() const { return akis_->sonuc(); }
+    const std::optional<MhIslemSonucu> &sonuc() const;
     QString hataMetni() const;
-    const std::optional<RpHata> &hata() const { return akis_->hata(); }
+    const std::optional<RpHata> &hata() const;
 
 Q_SIGNALS:
     void degisti();
 
 private:
-    MhOdemeAkisi::Gonderim gonderim(const Json &govde) const;
     Sonuc bitir(const std::optional<MhIslemSonucu> &sonuc);
 
     Kapsayici &oturum_;

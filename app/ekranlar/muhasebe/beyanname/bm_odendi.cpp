@@ -6,6 +6,8 @@
 #include "app/ekranlar/muhasebe/muhasebe_ortak.h"
 #include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"

@@ -1,7 +1,9 @@
 #include "app/ekranlar/muhasebe/raporlar/pazar_gider_denetleyici.h"
 
 #include "app/ekranlar/muhasebe/tasiyici/rp_bekleyen.h"
+#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/ortak/az_istemci.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -38,6 +40,15 @@ QCoro::Task<QString> gonder(AzIstemci *istemci, QString yol, Json govde, QString
     }
 }
 
+// The send of the write under anahtar: the request goes under the id the flow gives it.
+PgYazmaAkisi::Gonderim pgGonderimi(Kapsayici &oturum, const QString &anahtar, const Json &govde) {
+    AzIstemci *istemci = &oturum.al<AzIstemci>();
+    const QString yol = yolu(anahtar);
+    return [istemci, yol, govde](QString islemId) {
+        return gonder(istemci, yol, govde, std::move(islemId));
+    };
+}
+
 } // namespace
 
 PazarGiderDenetleyici::PazarGiderDenetleyici(Kapsayici &oturum, QString bas, QString bit, QObject *ust)
@@ -62,18 +73,11 @@ PgYazmaAkisi *PazarGiderDenetleyici::akis(const QString &anahtar) {
     // No resend by itself: an open outcome waits for the user.
     auto *a = new PgYazmaAkisi({}, {}, {.otomatikTekrar = 0}, this);
     a->bekleyenDosyasiAyarla(dosya_, anahtar);
-    a->bekleyeniGeriYukle([this, anahtar](const Json &govde) { return gonderim(anahtar, govde); });
+    a->bekleyeniGeriYukle(
+        [this, anahtar](const Json &govde) { return pgGonderimi(oturum_, anahtar, govde); });
     connect(a, &YazmaAkisiTemeli::degisti, this, &PazarGiderDenetleyici::degisti);
     akislar_.insert(anahtar, a);
     return a;
-}
-
-PgYazmaAkisi::Gonderim PazarGiderDenetleyici::gonderim(const QString &anahtar, const Json &govde) const {
-    AzIstemci *istemci = &oturum_.al<AzIstemci>();
-    const QString yol = yolu(anahtar);
-    return [istemci, yol, govde](QString islemId) {
-        return gonder(istemci, yol, govde, std::move(islemId));
-    };
 }
 
 QCoro::Task<> PazarGiderDenetleyici::yukle() {
@@ -153,7 +157,7 @@ QCoro::Task<PazarGiderDenetleyici::Sonuc> PazarGiderDenetleyici::calistir(QStrin
     std::optional<QString> mesaj;
     bool bekliyor = false;
     try {
-        PgYazmaAkisi::Gonderim g = gonderim(anahtar, govde);
+        PgYazmaAkisi::Gonderim g = pgGonderimi(oturum_, anahtar, govde);
         mesaj = co_await a->yaz(govde, std::move(g));
     } catch (const std::logic_error &) {
         // Another write of this kind is open: a changed one waits until it is settled.

@@ -9,8 +9,6 @@
 // reloads the page and is never sent again by itself.
 
 #include "app/ekranlar/muhasebe/raporlar/pazar_gider_veri.h"
-#include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
-#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QHash>
@@ -26,6 +24,10 @@ namespace tarvix {
 
 class BekleyenYazmalar;
 class Kapsayici;
+class RpHata;
+// The flow and the error record are only named here (yazma_akisi.h, rp_hata.h), so the screen and
+// its tests do not rebuild with the error record.
+template <class T, class E> class YazmaAkisi;
 
 using PgYazmaAkisi = YazmaAkisi<QString, RpHata>;
 
@@ -77,7 +79,6 @@ Q_SIGNALS:
 private:
     QCoro::Task<Sonuc> calistir(QString anahtar, Json govde);
     Sonuc bitir(PgYazmaAkisi &a, const std::optional<QString> &mesaj);
-    PgYazmaAkisi::Gonderim gonderim(const QString &anahtar, const Json &govde) const;
 
     Kapsayici &oturum_;
     std::shared_ptr<BekleyenYazmalar> dosya_;

@@ -17,7 +17,7 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hata_turu.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

@@ -1,7 +1,9 @@
 #include "app/ekranlar/teklif/ek/sz_yazmalar.h"
 
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -24,6 +26,14 @@ QCoro::Task<Json> gonder(TeklifIstemci *istemci, QString yol, Json govde, bool b
     co_return zarf;
 }
 
+// The send of govde to yol under the id the flow gives it.
+SzOlusturmaAkisi::Gonderim szGonderimi(Kapsayici &oturum, QString yol, Json govde, bool belgeGerekir) {
+    TeklifIstemci *istemci = &teklifIstemciProvider(oturum);
+    return [istemci, yol, govde, belgeGerekir](QString kimlik) {
+        return gonder(istemci, yol, govde, belgeGerekir, std::move(kimlik));
+    };
+}
+
 } // namespace
 
 SzYazmalar::SzYazmalar(Kapsayici &oturum) : oturum_(oturum), dosya_(bekleyenDosyasi(oturum)) {}
@@ -32,13 +42,6 @@ SzYazmalar::~SzYazmalar() {
     // Open attempts stay in the pending file for this user's next sign-in.
     for (SzOlusturmaAkisi *a : std::as_const(akislar_))
         a->kapat();
-}
-
-SzOlusturmaAkisi::Gonderim SzYazmalar::gonderim(QString yol, Json govde, bool belgeGerekir) {
-    TeklifIstemci *istemci = &teklifIstemciProvider(oturum_);
-    return [istemci, yol, govde, belgeGerekir](QString kimlik) {
-        return gonder(istemci, yol, govde, belgeGerekir, std::move(kimlik));
-    };
 }
 
 SzOlusturmaAkisi &SzYazmalar::akis(const QString &niyet, const QString &yol, bool belgeGerekir) {
@@ -50,7 +53,7 @@ SzOlusturmaAkisi &SzYazmalar::akis(const QString &niyet, const QString &yol, boo
     if (!dosya_->yol().isEmpty())
         a->bekleyenDosyasiAyarla(dosya_, niyet);
     a->bekleyeniGeriYukle(
-        [this, yol, belgeGerekir](const Json &g) { return gonderim(yol, g, belgeGerekir); });
+        [this, yol, belgeGerekir](const Json &g) { return szGonderimi(oturum_, yol, g, belgeGerekir); });
     akislar_.insert(niyet, a);
     return *a;
 }
@@ -73,7 +76,7 @@ QCoro::Task<Json> SzYazmalar::yaz(QString niyet, QString yol, Json govde, bool b
             throw TeklifHata(QStringLiteral("İşlem tamamlanamadı, tekrar deneyin."), std::nullopt,
                              ApiErrorKind::cancelled);
     }
-    std::optional<Json> sonuc = co_await a.yaz(govde, gonderim(yol, govde, belgeGerekir));
+    std::optional<Json> sonuc = co_await a.yaz(govde, szGonderimi(oturum_, yol, govde, belgeGerekir));
     if (!ak)
         throw TeklifHata(QStringLiteral("İşlem tamamlanamadı, tekrar deneyin."), std::nullopt,
                          ApiErrorKind::cancelled);

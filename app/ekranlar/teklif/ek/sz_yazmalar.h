@@ -8,19 +8,25 @@
 // clause; a changed input drops the open attempt and goes under a new id. Nothing is resent by
 // itself. One per session.
 
-#include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/ekranlar/teklif/teklif_hata.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 #include <memory>
 
 namespace tarvix {
 
+class BekleyenYazmalar;
 class Kapsayici;
+class TeklifHata;
 class TeklifIstemci;
+// The flow and the error record are only named here (yazma_akisi.h, teklif_hata.h), so the
+// screens that only send through these writes do not rebuild with the error record.
+template <class T, class E> class YazmaAkisi;
 
 using SzOlusturmaAkisi = YazmaAkisi<Json, TeklifHata>;
 
@@ -52,8 +58,6 @@ public:
     bool acik(const QString &niyet) const;
 
 private:
-    SzOlusturmaAkisi::Gonderim gonderim(QString yol, Json govde, bool belgeGerekir);
-
     Kapsayici &oturum_;
     std::shared_ptr<BekleyenYazmalar> dosya_;
     QHash<QString, SzOlusturmaAkisi *> akislar_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tarvix_shared/core/api/api_hata_turu.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QString>
@@ -12,28 +13,6 @@ namespace tarvix {
 
 class HttpHatasi;
 struct HttpYanit;
-
-enum class ApiErrorKind {
-    unauthorized,
-    forbidden,
-    notFound,
-    conflict,
-    validation,
-    rateLimited,
-    server,
-    timeout,
-    network,
-    cancelled,
-    invalidResponse,
-    unknown,
-};
-
-// "ApiErrorKind." followed by the value's name, e.g. "ApiErrorKind.notFound".
-QString apiErrorKindMetni(ApiErrorKind kind);
-
-// The kind of an HTTP status: 401, 403, 404, 409, 422, 429 and 5xx have their own, the rest
-// (and no status) are unknown.
-ApiErrorKind durumTuru(std::optional<int> durum);
 
 // Every failure the user may see, of the transport or of the server's envelope: a Turkish text to
 // show, and a kind that code can branch on. Thrown as an exception and passed around as a value.

@@ -9,7 +9,7 @@
 
 namespace tarvix {
 
-enum class ApiErrorKind; // api_exception.h
+enum class ApiErrorKind; // api_hata_turu.h
 
 // In this order: the session gate shows the splash, a shell, the login screen.
 enum class AuthStatus {

@@ -2,7 +2,7 @@
 // writes, refused rights, the endpoints a server lacks), the bodies and time limits it sends, the
 // printed reports in chunks under request ids, and the retry rule of its cached reads.
 #include "app/ekranlar/kargo/etiket/kargo_etiket_istemci.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hata_turu.h"
 #include "app/yazdirma/oto/baski_hata.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
