@@ -87,13 +87,8 @@ public:
                              gri900, this, QFont::DemiBold);
         ad->setWordWrap(false);
         metinler->addWidget(ad);
-        QStringList alt;
-        if (!a.vkn.isEmpty())
-            alt << a.vkn;
-        if (!a.tipEtiketi.isEmpty())
-            alt << a.tipEtiketi;
-        if (!alt.isEmpty())
-            metinler->addWidget(fatYazi(alt.join(QStringLiteral(" · ")), 11.5, gri500, this));
+        if (const QString alt = fatBirlesik({a.vkn, a.tipEtiketi}); !alt.isEmpty())
+            metinler->addWidget(fatYazi(alt, 11.5, gri500, this));
         dizi->addLayout(metinler, 1);
         isaret_ = new IkonEtiketi(Ikon{0xf00c}, 13, QColor(mavi600), this);
         dizi->addWidget(isaret_);
@@ -110,12 +105,8 @@ private:
 } // namespace
 
 QString fatCariBagAltMetni(const QString &ad, qint64 baglanan) {
-    QStringList parcalar;
-    if (!ad.isEmpty())
-        parcalar << ad;
-    if (baglanan > 0)
-        parcalar << QString::number(baglanan) + QStringLiteral(" fatura bağlandı");
-    return parcalar.join(QStringLiteral(" · "));
+    return fatBirlesik(
+        {ad, baglanan > 0 ? QString::number(baglanan) + QStringLiteral(" fatura bağlandı") : QString()});
 }
 
 // ---- linking to an account found by a search ----

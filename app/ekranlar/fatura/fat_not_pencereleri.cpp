@@ -310,14 +310,9 @@ FatKategoriPenceresi::basari(const FatYazmaSonucu<FatKategoriSonucu> &s) const {
     if (secili_.isEmpty())
         return {QStringLiteral("Kategori kaldırıldı"), no_};
     const QString etiket = s.deger && !s.deger->etiket.isEmpty() ? s.deger->etiket : fatStokTipAdi(secili_);
-    QStringList alt;
-    if (!no_.isEmpty())
-        alt << no_;
-    if (!etiket.isEmpty())
-        alt << etiket;
     return {QStringLiteral("Fatura sınıflandırıldı") +
                 (s.belirsiz ? QStringLiteral(" (doğrulandı)") : QString()),
-            alt.join(QStringLiteral(" · "))};
+            fatBirlesik({no_, etiket})};
 }
 
 QCoro::Task<bool> fatKategoriPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
