@@ -41,7 +41,7 @@ protected:
     // Sends yazma under kimlik (yazmaCalistir); done, the dialog closes with basari's toast.
     QCoro::Task<> gonder(QString kimlik, FatDenetliYazma<T> yazma) {
         QCoro::Task<std::optional<FatYazmaSonucu<T>>> gorev =
-            yazmaCalistir<T>(std::move(kimlik), std::move(yazma.yaz), std::move(yazma.dogrula));
+            yazmaCalistir<T>(std::move(kimlik), std::move(yazma));
         const std::optional<FatYazmaSonucu<T>> sonuc = co_await std::move(gorev);
         if (!sonuc)
             co_return;

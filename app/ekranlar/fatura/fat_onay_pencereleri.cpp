@@ -228,11 +228,7 @@ void FatKararPenceresi::yenile() {
 }
 
 std::function<void()> FatKararPenceresi::eylem() {
-    QPointer<FatKararPenceresi> ben(this);
-    return [ben] {
-        if (ben)
-            ben->gonder();
-    };
+    return eylemi(&FatKararPenceresi::gonder);
 }
 
 QCoro::Task<> FatKararPenceresi::gonder() {

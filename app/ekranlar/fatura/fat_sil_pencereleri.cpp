@@ -30,6 +30,14 @@ QCoro::Task<bool> silindiMi(FatIstemci *istemci, qint64 id) {
     co_return false;
 }
 
+FatDenetliYazma<FatSilSonucu> silmeYazmasi(FatIstemci *istemci, qint64 id) {
+    return {.yaz = [istemci, id](QString k) { return istemci->sil(id, std::move(k)); },
+            .dogrula =
+                [istemci, id] {
+                    return silindiMi(istemci, id);
+                }};
+}
+
 } // namespace
 
 // ---- one invoice ----
@@ -56,46 +64,21 @@ QString FatSilPenceresi::metin(qint64 id, const QString &faturaNo) {
 }
 
 std::function<void()> FatSilPenceresi::eylem() {
-    QPointer<FatSilPenceresi> ben(this);
-    return [ben] {
-        if (ben)
-            ben->sil();
-    };
+    return eylemi(&FatSilPenceresi::sil);
 }
 
 QCoro::Task<> FatSilPenceresi::sil() {
     if (mesgul())
         co_return;
-    hataAyarla({});
-    uyariAyarla({});
-    mesgulAyarla(true);
     // One id for every attempt of this dialog: the server recognises a repetition.
     const QString kimlik = kimlik_.icin(QStringLiteral("sil"));
-    QPointer<FatSilPenceresi> ben(this);
-    FatIstemci *istemci = &fatIstemciProvider(oturum_);
-    const qint64 id = id_;
-    std::function<QCoro::Task<FatSilSonucu>(QString)> yaz = [istemci, id](QString k) {
-        return istemci->sil(id, std::move(k));
-    };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id] {
-        return silindiMi(istemci, id);
-    };
-    const FatYazmaSonucu<FatSilSonucu> s =
-        co_await fatYazmaCalistir<FatSilSonucu>(std::move(yaz), kimlik, std::move(dogrula));
-    if (!ben)
-        co_return;
-    mesgulAyarla(false);
-    if (s.tamam()) {
-        fatTazele(oturum_);
-        bitir(s.belirsiz ? QStringLiteral("Fatura silindi (doğrulandı)") : QStringLiteral("Fatura silindi"),
+    QCoro::Task<std::optional<FatYazmaSonucu<FatSilSonucu>>> gorev =
+        yazmaCalistir(kimlik, silmeYazmasi(&fatIstemciProvider(oturum_), id_), QStringLiteral("silindi"),
+                      QStringLiteral("silinmedi"));
+    const std::optional<FatYazmaSonucu<FatSilSonucu>> s = co_await std::move(gorev);
+    if (s && s->tamam())
+        bitir(s->belirsiz ? QStringLiteral("Fatura silindi (doğrulandı)") : QStringLiteral("Fatura silindi"),
               no_);
-        co_return;
-    }
-    if (s.belirsiz)
-        uyariAyarla(s.belirsizMetni(QStringLiteral("silindi"), QStringLiteral("silinmedi")));
-    else
-        hataAyarla(s.hata->message());
-    yenile();
 }
 
 QCoro::Task<bool> fatSilPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo) {
@@ -166,11 +149,7 @@ std::function<void()> FatTopluSilPenceresi::eylem() {
     const qsizetype m = sayim_.manuel.size();
     if (m < 1 || m > sinir_)
         return {};
-    QPointer<FatTopluSilPenceresi> ben(this);
-    return [ben] {
-        if (ben)
-            ben->sil();
-    };
+    return eylemi(&FatTopluSilPenceresi::sil);
 }
 
 QString FatTopluSilPenceresi::atlananMetni(const FatSilSonucu &s) {
