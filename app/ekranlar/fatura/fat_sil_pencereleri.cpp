@@ -30,6 +30,17 @@ QCoro::Task<bool> silindiMi(FatIstemci *istemci, qint64 id) {
     co_return false;
 }
 
+// The red frame of a delete, "Vazgeç" holding the focus.
+FatYazmaPenceresi::Cerceve silmeCercevesi(const QString &baslik, int genislik) {
+    return {.baslik = baslik,
+            .simge = Ikon{0xf2ed},
+            .renk = kirmizi600,
+            .genislik = genislik,
+            .etiket = QStringLiteral("Sil"),
+            .tehlike = true,
+            .vazgecOdakli = true};
+}
+
 FatDenetliYazma<FatSilSonucu> silmeYazmasi(FatIstemci *istemci, qint64 id) {
     return {.yaz = [istemci, id](QString k) { return istemci->sil(id, std::move(k)); },
             .dogrula =
@@ -43,16 +54,8 @@ FatDenetliYazma<FatSilSonucu> silmeYazmasi(FatIstemci *istemci, qint64 id) {
 // ---- one invoice ----
 
 FatSilPenceresi::FatSilPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, QWidget *ust)
-    : FatYazmaPenceresi(oturum,
-                        {.baslik = QStringLiteral("Fatura silinsin mi?"),
-                         .simge = Ikon{0xf2ed},
-                         .renk = kirmizi600,
-                         .genislik = 440,
-                         .etiket = QStringLiteral("Sil"),
-                         .tehlike = true,
-                         .vazgecOdakli = true},
-                        ust),
-      id_(id), no_(std::move(faturaNo)) {
+    : FatYazmaPenceresi(oturum, silmeCercevesi(QStringLiteral("Fatura silinsin mi?"), 440), ust), id_(id),
+      no_(std::move(faturaNo)) {
     setObjectName(QStringLiteral("fat-sil-penceresi"));
     govdeDizi()->addWidget(fatYazi(metin(id_, no_), 13, gri700, this));
     notlariEkle();
@@ -116,15 +119,7 @@ QString FatTopluSilSayimi::metin() const {
 
 FatTopluSilPenceresi::FatTopluSilPenceresi(Kapsayici &oturum, qint64 sinir, QList<FatSatir> satirlar,
                                            std::shared_ptr<std::optional<FatSilSonucu>> sonuc, QWidget *ust)
-    : FatYazmaPenceresi(oturum,
-                        {.baslik = QStringLiteral("Seçilen faturalar silinsin mi?"),
-                         .simge = Ikon{0xf2ed},
-                         .renk = kirmizi600,
-                         .genislik = 460,
-                         .etiket = QStringLiteral("Sil"),
-                         .tehlike = true,
-                         .vazgecOdakli = true},
-                        ust),
+    : FatYazmaPenceresi(oturum, silmeCercevesi(QStringLiteral("Seçilen faturalar silinsin mi?"), 460), ust),
       sinir_(sinir), sayim_(FatTopluSilSayimi::say(satirlar)), sonuc_(std::move(sonuc)) {
     setObjectName(QStringLiteral("fat-toplu-sil-penceresi"));
     const qsizetype m = sayim_.manuel.size();
