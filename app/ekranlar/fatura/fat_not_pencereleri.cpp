@@ -209,15 +209,12 @@ QCoro::Task<> FatNotPenceresi::gunceliYukle() {
     if (mesgul())
         co_return;
     mesgulAyarla(true);
-    QPointer<FatNotPenceresi> ben(this);
-    FatIstemci *istemci = &fatIstemciProvider(oturum_);
-    QCoro::Task<IstekYaniti<FatDetay>> gorev = yanitiBekle(istemci->detay(id_));
-    IstekYaniti<FatDetay> yanit = co_await std::move(gorev);
-    std::optional<FatDetay> &d = yanit.deger;
-    const std::exception_ptr &hata = yanit.hata;
-    if (!ben)
+    QCoro::Task<std::optional<IstekYaniti<FatDetay>>> gorev =
+        yanitiBekle(this, fatIstemciProvider(oturum_).detay(id_));
+    const std::optional<IstekYaniti<FatDetay>> yanit = co_await std::move(gorev);
+    if (!yanit)
         co_return;
-    if (d) {
+    if (const std::optional<FatDetay> &d = yanit->deger) {
         alan_->metinAyarla(fatDuzenlenebilirNot(d->notlar));
         ilk_ = alan_->metin();
         iptal_ = fatIptalSatirlari(d->notlar);
@@ -227,7 +224,7 @@ QCoro::Task<> FatNotPenceresi::gunceliYukle() {
         hataAyarla({});
         bayat_ = false;
     } else {
-        hataAyarla(fatHataMetni(hata));
+        hataAyarla(fatHataMetni(yanit->hata));
     }
     mesgulAyarla(false);
 }
