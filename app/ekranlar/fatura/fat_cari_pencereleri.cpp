@@ -39,6 +39,14 @@ QCoro::Task<bool> baglandiMi(FatIstemci *istemci, qint64 id, qint64 cariId) {
     co_return d.cari.bagli &&d.cari.bagli->id == cariId;
 }
 
+FatDenetliYazma<FatCariBagSonucu> baglamaYazmasi(FatIstemci *istemci, qint64 id, qint64 cariId) {
+    return {.yaz = [istemci, id, cariId](QString k) { return istemci->cariBagla(id, cariId, std::move(k)); },
+            .dogrula =
+                [istemci, id, cariId] {
+                    return baglandiMi(istemci, id, cariId);
+                }};
+}
+
 // An unclear create-and-link: another account than before is linked now; the one of before still
 // linked cannot tell whether the write came.
 QCoro::Task<bool> eklendiMi(FatIstemci *istemci, qint64 id, qint64 onceki) {
@@ -48,6 +56,22 @@ QCoro::Task<bool> eklendiMi(FatIstemci *istemci, qint64 id, qint64 onceki) {
     if (onceki < 1 || d.cari.bagli->id != onceki)
         co_return true;
     throw std::runtime_error("doğrulanamadı");
+}
+
+FatDenetliYazma<FatCariBagSonucu> eklemeYazmasi(FatIstemci *istemci, qint64 id, QString unvan, QString vkn,
+                                                qint64 onceki) {
+    return {.yaz = [istemci, id, unvan,
+                    vkn](QString k) { return istemci->cariEkleBagla(id, std::move(k), unvan, vkn); },
+            .dogrula =
+                [istemci, id, onceki] {
+                    return eklendiMi(istemci, id, onceki);
+                }};
+}
+
+// The toast's second line by the linked account of the answer, or yedekAd when it names none.
+QString bagAltMetni(const FatYazmaSonucu<FatCariBagSonucu> &s, const QString &yedekAd) {
+    const QString ad = s.deger && s.deger->cari && !s.deger->cari->ad.isEmpty() ? s.deger->cari->ad : yedekAd;
+    return fatCariBagAltMetni(ad, s.deger ? s.deger->baglanan : 0);
 }
 
 // One candidate: the name in bold ("Cari #id" without one), its tax number and type under it, a
@@ -63,13 +87,8 @@ public:
                              gri900, this, QFont::DemiBold);
         ad->setWordWrap(false);
         metinler->addWidget(ad);
-        QStringList alt;
-        if (!a.vkn.isEmpty())
-            alt << a.vkn;
-        if (!a.tipEtiketi.isEmpty())
-            alt << a.tipEtiketi;
-        if (!alt.isEmpty())
-            metinler->addWidget(fatYazi(alt.join(QStringLiteral(" · ")), 11.5, gri500, this));
+        if (const QString alt = fatBirlesik({a.vkn, a.tipEtiketi}); !alt.isEmpty())
+            metinler->addWidget(fatYazi(alt, 11.5, gri500, this));
         dizi->addLayout(metinler, 1);
         isaret_ = new IkonEtiketi(Ikon{0xf00c}, 13, QColor(mavi600), this);
         dizi->addWidget(isaret_);
@@ -86,28 +105,17 @@ private:
 } // namespace
 
 QString fatCariBagAltMetni(const QString &ad, qint64 baglanan) {
-    QStringList parcalar;
-    if (!ad.isEmpty())
-        parcalar << ad;
-    if (baglanan > 0)
-        parcalar << QString::number(baglanan) + QStringLiteral(" fatura bağlandı");
-    return parcalar.join(QStringLiteral(" · "));
+    return fatBirlesik(
+        {ad, baglanan > 0 ? QString::number(baglanan) + QStringLiteral(" fatura bağlandı") : QString()});
 }
 
 // ---- linking to an account found by a search ----
 
 FatCariBaglaPenceresi::FatCariBaglaPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
                                              std::optional<FatAd> oneri, bool oneriSecili, QWidget *ust)
-    : FatYazmaPenceresi(oturum,
-                        {.baslik = QStringLiteral("Cari bağla"),
-                         .altBaslik = faturaNo,
-                         .simge = Ikon{0xf0c1},
-                         .renk = mavi600,
-                         .genislik = 500,
-                         .etiket = QStringLiteral("Bağla"),
-                         .duzenleyici = true},
-                        ust),
-      id_(id), no_(std::move(faturaNo)) {
+    : FatFaturaDuzenleyicisi(oturum, id, std::move(faturaNo),
+                             {QStringLiteral("Cari bağla"), Ikon{0xf0c1}, 500, QStringLiteral("Bağla")},
+                             ust) {
     setObjectName(QStringLiteral("fat-cari-bagla-penceresi"));
     if (oneri)
         oneri_ = FatCariAday{.id = oneri->id,
@@ -261,27 +269,15 @@ QCoro::Task<> FatCariBaglaPenceresi::bagla() {
     if (!co_await std::move(soruGorevi))
         co_return;
     const QString kimlik = kimlik_.icin(QString::number(aday.id));
-    FatIstemci *istemci = &fatIstemciProvider(oturum_);
-    const qint64 id = id_;
-    const qint64 cariId = aday.id;
-    std::function<QCoro::Task<FatCariBagSonucu>(QString)> yaz = [istemci, id, cariId](QString k) {
-        return istemci->cariBagla(id, cariId, std::move(k));
-    };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, cariId] {
-        return baglandiMi(istemci, id, cariId);
-    };
-    const std::optional<FatYazmaSonucu<FatCariBagSonucu>> y =
-        co_await yazmaCalistir<FatCariBagSonucu>(kimlik, std::move(yaz), std::move(dogrula));
-    if (!y)
-        co_return;
-    const FatYazmaSonucu<FatCariBagSonucu> &s = *y;
-    if (s.tamam()) {
-        const QString ad =
-            s.deger && s.deger->cari && !s.deger->cari->ad.isEmpty() ? s.deger->cari->ad : aday.ad;
-        bitir(s.belirsiz ? QStringLiteral("Cari bağlandı (doğrulandı)") : QStringLiteral("Cari bağlandı"),
-              fatCariBagAltMetni(ad, s.deger ? s.deger->baglanan : 0));
-        co_return;
-    }
+    gonderilenAd_ = aday.ad;
+    QCoro::Task<> gorev = gonder(kimlik, baglamaYazmasi(&fatIstemciProvider(oturum_), id_, aday.id));
+    co_await std::move(gorev);
+}
+
+FatCariBaglaPenceresi::Bildirim
+FatCariBaglaPenceresi::basari(const FatYazmaSonucu<FatCariBagSonucu> &s) const {
+    return {s.belirsiz ? QStringLiteral("Cari bağlandı (doğrulandı)") : QStringLiteral("Cari bağlandı"),
+            bagAltMetni(s, gonderilenAd_)};
 }
 
 QCoro::Task<bool> fatCariBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
@@ -296,16 +292,11 @@ QCoro::Task<bool> fatCariBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint
 FatCariEkleBaglaPenceresi::FatCariEkleBaglaPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
                                                      qint64 oncekiCari, QString unvan, QString vkn,
                                                      QWidget *ust)
-    : FatYazmaPenceresi(oturum,
-                        {.baslik = QStringLiteral("Cari oluştur ve bağla"),
-                         .altBaslik = faturaNo,
-                         .simge = Ikon{0xf234},
-                         .renk = mavi600,
-                         .genislik = 460,
-                         .etiket = QStringLiteral("Oluştur ve bağla"),
-                         .duzenleyici = true},
-                        ust),
-      id_(id), no_(std::move(faturaNo)), oncekiCari_(oncekiCari) {
+    : FatFaturaDuzenleyicisi(
+          oturum, id, std::move(faturaNo),
+          {QStringLiteral("Cari oluştur ve bağla"), Ikon{0xf234}, 460, QStringLiteral("Oluştur ve bağla")},
+          ust),
+      oncekiCari_(oncekiCari) {
     setObjectName(QStringLiteral("fat-cari-ekle-penceresi"));
     QVBoxLayout *dizi = govdeDizi();
     dizi->addWidget(new DpxEtiket(QStringLiteral("Ünvan"), false, this));
@@ -366,32 +357,22 @@ QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
         co_return;
     const QString kimlik = kimlik_.icin(unvan + QChar(0) + vkn);
     alanlar().ayarla({});
-    FatIstemci *istemci = &fatIstemciProvider(oturum_);
-    const qint64 id = id_;
-    const qint64 onceki = oncekiCari_;
-    std::function<QCoro::Task<FatCariBagSonucu>(QString)> yaz = [istemci, id, unvan, vkn](QString k) {
-        return istemci->cariEkleBagla(id, std::move(k), unvan, vkn);
-    };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, onceki] {
-        return eklendiMi(istemci, id, onceki);
-    };
-    const std::optional<FatYazmaSonucu<FatCariBagSonucu>> y =
-        co_await yazmaCalistir<FatCariBagSonucu>(kimlik, std::move(yaz), std::move(dogrula));
-    if (!y)
-        co_return;
-    const FatYazmaSonucu<FatCariBagSonucu> &s = *y;
-    if (s.tamam()) {
-        const QString mesaj = s.belirsiz ? QStringLiteral("Cari bağlandı (doğrulandı)")
-                              : s.deger && s.deger->olusturuldu
-                                  ? QStringLiteral("Cari oluşturuldu ve bağlandı")
-                                  : QStringLiteral("Mevcut cariye bağlandı");
-        const QString ad =
-            s.deger && s.deger->cari && !s.deger->cari->ad.isEmpty() ? s.deger->cari->ad : unvan;
-        bitir(mesaj, fatCariBagAltMetni(ad, s.deger ? s.deger->baglanan : 0));
-        co_return;
-    }
-    if (!s.belirsiz)
-        alanlar().ayarla(s.hata->hatalar());
+    gonderilenUnvan_ = unvan;
+    QCoro::Task<> gorev =
+        gonder(kimlik, eklemeYazmasi(&fatIstemciProvider(oturum_), id_, unvan, vkn, oncekiCari_));
+    co_await std::move(gorev);
+}
+
+FatCariEkleBaglaPenceresi::Bildirim
+FatCariEkleBaglaPenceresi::basari(const FatYazmaSonucu<FatCariBagSonucu> &s) const {
+    const QString mesaj = s.belirsiz                        ? QStringLiteral("Cari bağlandı (doğrulandı)")
+                          : s.deger && s.deger->olusturuldu ? QStringLiteral("Cari oluşturuldu ve bağlandı")
+                                                            : QStringLiteral("Mevcut cariye bağlandı");
+    return {mesaj, bagAltMetni(s, gonderilenUnvan_)};
+}
+
+void FatCariEkleBaglaPenceresi::reddedildi(const FatHata &hata) {
+    alanlar().ayarla(hata.hatalar());
 }
 
 QCoro::Task<bool> fatCariEkleBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,

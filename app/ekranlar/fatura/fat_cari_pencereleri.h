@@ -4,7 +4,7 @@
 // supplier account made from a title and a tax number. The server links every invoice of the
 // same tax number or title and keeps the rule, so both dialogs ask before they write.
 
-#include "app/ekranlar/fatura/fat_pencereler.h"
+#include "app/ekranlar/fatura/fat_fatura_duzenleyicisi.h"
 #include "app/ekranlar/fatura/fat_sonuclar.h"
 
 #include <QList>
@@ -30,7 +30,7 @@ inline const QString kFatCariEkleNotu =
 // The toast's second line: the account's name, and "<n> fatura bağlandı" when n is above 0.
 QString fatCariBagAltMetni(const QString &ad, qint64 baglanan);
 
-class FatCariBaglaPenceresi : public FatYazmaPenceresi {
+class FatCariBaglaPenceresi : public FatFaturaDuzenleyicisi<FatCariBagSonucu> {
     Q_OBJECT
 public:
     static constexpr int kAramaBeklemesiMs = 350;
@@ -58,16 +58,17 @@ public:
 protected:
     std::function<void()> eylem() override;
     void yenile() override;
+    Bildirim basari(const FatYazmaSonucu<FatCariBagSonucu> &sonuc) const override;
 
 private:
     QCoro::Task<> aramaYap(QString metin);
     void listeyiCiz();
 
-    qint64 id_;
-    QString no_;
     std::optional<FatCariAday> oneri_;
     std::optional<FatCariAday> secili_;
     qint64 ilkSecili_ = 0;
+    // The name of the account sent: the toast's when the answer carries none.
+    QString gonderilenAd_;
     QList<FatCariAday> adaylar_;
     int aramaNo_ = 0;
     bool araniyor_ = false;
@@ -85,7 +86,7 @@ private:
 QCoro::Task<bool> fatCariBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
                                         std::optional<FatAd> oneri, QString faturaVkn);
 
-class FatCariEkleBaglaPenceresi : public FatYazmaPenceresi {
+class FatCariEkleBaglaPenceresi : public FatFaturaDuzenleyicisi<FatCariBagSonucu> {
     Q_OBJECT
 public:
     FatCariEkleBaglaPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, qint64 oncekiCari,
@@ -100,12 +101,15 @@ public:
 
 protected:
     std::function<void()> eylem() override;
+    Bildirim basari(const FatYazmaSonucu<FatCariBagSonucu> &sonuc) const override;
+    // The field errors under their fields.
+    void reddedildi(const FatHata &hata) override;
 
 private:
-    qint64 id_;
-    QString no_;
     qint64 oncekiCari_;
     QString ilkUnvan_, ilkVkn_;
+    // The title sent: the toast's name when the answer carries none.
+    QString gonderilenUnvan_;
     DpxGirdi *unvan_;
     DpxGirdi *vkn_;
     QLabel *unvanHatasi_;

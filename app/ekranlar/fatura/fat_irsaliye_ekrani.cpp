@@ -41,14 +41,6 @@ QString tutarMetni(const FatIrsaliye &i) {
     return i.tutar ? crSayi(*i.tutar, 2) + u' ' + paraSimgesi(i.paraBirimi) : QStringLiteral("—");
 }
 
-QString birlesik(const QStringList &l) {
-    QStringList d;
-    for (const QString &s : l)
-        if (!s.isEmpty())
-            d << s;
-    return d.join(QStringLiteral(" · "));
-}
-
 void temizle(QLayout *l) {
     while (QLayoutItem *o = l->takeAt(0)) {
         if (QWidget *w = o->widget()) {
@@ -284,14 +276,15 @@ void FatIrsaliyeEkrani::ciz() {
             const FatDurumu durum = FatDurumu::json(
                 Json{{"etiket", cozum.etiket.toStdString()}, {"ton", cozum.ton.toStdString()}}, i.durumKodu,
                 {}, i.gibDurumKodu);
-            satirlar << DpxSatir{DpxHucre::parca(std::move(baglanti)),
-                                 crTarih(i.tarih),
-                                 i.sevkTarihi.isEmpty() ? QStringLiteral("—") : crTarih(i.sevkTarihi),
-                                 yon_ == u"gelen" ? i.gonderen.ad : i.alici.ad,
-                                 birlesik({fatIrsaliyeKodEtiketi(i.senaryo), fatIrsaliyeKodEtiketi(i.tip)}),
-                                 DpxHucre::pill(FatRozet::pill(FatRozet::durum(durum))),
-                                 tutarMetni(i),
-                                 i.yanit ? fatIrsaliyeKodEtiketi(i.yanit->tur) : QStringLiteral("—")};
+            satirlar << DpxSatir{
+                DpxHucre::parca(std::move(baglanti)),
+                crTarih(i.tarih),
+                i.sevkTarihi.isEmpty() ? QStringLiteral("—") : crTarih(i.sevkTarihi),
+                yon_ == u"gelen" ? i.gonderen.ad : i.alici.ad,
+                fatBirlesik({fatIrsaliyeKodEtiketi(i.senaryo), fatIrsaliyeKodEtiketi(i.tip)}),
+                DpxHucre::pill(FatRozet::pill(FatRozet::durum(durum))),
+                tutarMetni(i),
+                i.yanit ? fatIrsaliyeKodEtiketi(i.yanit->tur) : QStringLiteral("—")};
         }
         tablo->satirlariAyarla(satirlar);
         kd->addWidget(tablo);

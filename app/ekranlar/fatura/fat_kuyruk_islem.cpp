@@ -151,11 +151,7 @@ FatKuyrukIslemPenceresi::FatKuyrukIslemPenceresi(Kapsayici &oturum, QString isle
 std::function<void()> FatKuyrukIslemPenceresi::eylem() {
     if (islem_ == u"gonder" && !onayli_)
         return {};
-    QPointer<FatKuyrukIslemPenceresi> ben(this);
-    return [ben] {
-        if (ben)
-            ben->gonder();
-    };
+    return eylemi(&FatKuyrukIslemPenceresi::gonder);
 }
 
 void FatKuyrukIslemPenceresi::yenile() {

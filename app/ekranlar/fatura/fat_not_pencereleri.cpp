@@ -36,6 +36,16 @@ QCoro::Task<bool> notDogrula(FatIstemci *istemci, qint64 id, QString gonderilen)
     co_return fatNotKaydedildiMi(d.notlar, gonderilen);
 }
 
+// The dialog's and the card's note write: the text under the version it was read with.
+FatDenetliYazma<FatNotSonucu> notYazmasi(FatIstemci *istemci, qint64 id, QString metin, QString surum) {
+    return {.yaz = [istemci, id, metin,
+                    surum](QString k) { return istemci->notKaydet(id, metin, std::move(k), surum); },
+            .dogrula =
+                [istemci, id, metin] {
+                    return notDogrula(istemci, id, metin);
+                }};
+}
+
 // The read-back of an unclear category write: the detail's stock type, or, when the detail does
 // not carry one, the invoice's row in the list found by its number.
 QCoro::Task<bool> kategoriDogrula(FatIstemci *istemci, qint64 id, QString no, QString yon, QString secili) {
@@ -55,6 +65,16 @@ QCoro::Task<bool> kategoriDogrula(FatIstemci *istemci, qint64 id, QString no, QS
         if (r.id == id)
             co_return r.stokTipi == secili;
     throw std::runtime_error("doğrulanamadı");
+}
+
+FatDenetliYazma<FatKategoriSonucu> kategoriYazmasi(FatIstemci *istemci, qint64 id, QString no, QString yon,
+                                                   QString secili) {
+    return {
+        .yaz = [istemci, id, secili](QString k) { return istemci->kategoriAta(id, secili, std::move(k)); },
+        .dogrula =
+            [istemci, id, no, yon, secili] {
+                return kategoriDogrula(istemci, id, no, yon, secili);
+            }};
 }
 
 // One choice of the category dialog: the circle, then the stock type's badge or, for the row
@@ -103,17 +123,10 @@ QString fatNotSiniri(const QString &metin, int azami) {
 
 FatNotPenceresi::FatNotPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, const QString &notu,
                                  QString surum, int azami, QWidget *ust)
-    : FatYazmaPenceresi(oturum,
-                        {.baslik = QStringLiteral("Notu düzenle"),
-                         .altBaslik = faturaNo,
-                         .simge = Ikon{0xf249},
-                         .renk = mavi600,
-                         .genislik = 540,
-                         .etiket = QStringLiteral("Kaydet"),
-                         .duzenleyici = true},
-                        ust),
-      id_(id), no_(std::move(faturaNo)), surum_(std::move(surum)), azami_(azami),
-      iptal_(fatIptalSatirlari(notu)) {
+    : FatFaturaDuzenleyicisi(oturum, id, std::move(faturaNo),
+                             {QStringLiteral("Notu düzenle"), Ikon{0xf249}, 540, QStringLiteral("Kaydet")},
+                             ust),
+      surum_(std::move(surum)), azami_(azami), iptal_(fatIptalSatirlari(notu)) {
     setObjectName(QStringLiteral("fat-not-penceresi"));
     QVBoxLayout *dizi = govdeDizi();
     iptalKutusu_ = new QWidget(this);
@@ -176,29 +189,19 @@ QCoro::Task<> FatNotPenceresi::kaydet() {
     }
     const QString kimlik = kimlik_.icin(metin + QChar(0) + surum_);
     bayat_ = false;
-    FatIstemci *istemci = &fatIstemciProvider(oturum_);
-    const qint64 id = id_;
-    const QString surum = surum_;
-    std::function<QCoro::Task<FatNotSonucu>(QString)> yaz = [istemci, id, metin, surum](QString k) {
-        return istemci->notKaydet(id, metin, std::move(k), surum);
-    };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, metin] {
-        return notDogrula(istemci, id, metin);
-    };
-    const std::optional<FatYazmaSonucu<FatNotSonucu>> y =
-        co_await yazmaCalistir<FatNotSonucu>(kimlik, std::move(yaz), std::move(dogrula));
-    if (!y)
-        co_return;
-    const FatYazmaSonucu<FatNotSonucu> &s = *y;
-    if (s.tamam()) {
-        const QString mesaj = s.belirsiz                   ? QStringLiteral("Not kaydedildi (doğrulandı)")
-                              : s.deger && s.deger->tekrar ? QStringLiteral("Not zaten kaydedilmişti")
-                                                           : QStringLiteral("Not kaydedildi");
-        bitir(mesaj, no_);
-        co_return;
-    }
-    // A refusal for a note changed meanwhile offers to load the current one.
-    bayat_ = !s.belirsiz && s.hata->guncelDegil();
+    QCoro::Task<> gorev = gonder(kimlik, notYazmasi(&fatIstemciProvider(oturum_), id_, metin, surum_));
+    co_await std::move(gorev);
+}
+
+FatNotPenceresi::Bildirim FatNotPenceresi::basari(const FatYazmaSonucu<FatNotSonucu> &s) const {
+    const QString mesaj = s.belirsiz                   ? QStringLiteral("Not kaydedildi (doğrulandı)")
+                          : s.deger && s.deger->tekrar ? QStringLiteral("Not zaten kaydedilmişti")
+                                                       : QStringLiteral("Not kaydedildi");
+    return {mesaj, no_};
+}
+
+void FatNotPenceresi::reddedildi(const FatHata &hata) {
+    bayat_ = hata.guncelDegil();
     yenile();
 }
 
@@ -206,15 +209,12 @@ QCoro::Task<> FatNotPenceresi::gunceliYukle() {
     if (mesgul())
         co_return;
     mesgulAyarla(true);
-    QPointer<FatNotPenceresi> ben(this);
-    FatIstemci *istemci = &fatIstemciProvider(oturum_);
-    QCoro::Task<IstekYaniti<FatDetay>> gorev = yanitiBekle(istemci->detay(id_));
-    IstekYaniti<FatDetay> yanit = co_await std::move(gorev);
-    std::optional<FatDetay> &d = yanit.deger;
-    const std::exception_ptr &hata = yanit.hata;
-    if (!ben)
+    QCoro::Task<std::optional<IstekYaniti<FatDetay>>> gorev =
+        yanitiBekle(this, fatIstemciProvider(oturum_).detay(id_));
+    const std::optional<IstekYaniti<FatDetay>> yanit = co_await std::move(gorev);
+    if (!yanit)
         co_return;
-    if (d) {
+    if (const std::optional<FatDetay> &d = yanit->deger) {
         alan_->metinAyarla(fatDuzenlenebilirNot(d->notlar));
         ilk_ = alan_->metin();
         iptal_ = fatIptalSatirlari(d->notlar);
@@ -224,7 +224,7 @@ QCoro::Task<> FatNotPenceresi::gunceliYukle() {
         hataAyarla({});
         bayat_ = false;
     } else {
-        hataAyarla(fatHataMetni(hata));
+        hataAyarla(fatHataMetni(yanit->hata));
     }
     mesgulAyarla(false);
 }
@@ -239,17 +239,11 @@ QCoro::Task<bool> fatNotPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id,
 
 FatKategoriPenceresi::FatKategoriPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, QString yon,
                                            QString mevcut, QList<FatKodEtiket> tipler, QWidget *ust)
-    : FatYazmaPenceresi(oturum,
-                        {.baslik = QStringLiteral("Sınıflandır"),
-                         .altBaslik = faturaNo + QStringLiteral(" · stok tipi"),
-                         .simge = Ikon{0xf02c},
-                         .renk = mavi600,
-                         .genislik = 420,
-                         .etiket = QStringLiteral("Kaydet"),
-                         .duzenleyici = true},
-                        ust),
-      id_(id), no_(std::move(faturaNo)), yon_(std::move(yon)), mevcut_(mevcut), secili_(std::move(mevcut)),
-      tipler_(std::move(tipler)) {
+    : FatFaturaDuzenleyicisi(oturum, id, std::move(faturaNo),
+                             {QStringLiteral("Sınıflandır"), Ikon{0xf02c}, 420, QStringLiteral("Kaydet"),
+                              QStringLiteral(" · stok tipi")},
+                             ust),
+      yon_(std::move(yon)), mevcut_(mevcut), secili_(std::move(mevcut)), tipler_(std::move(tipler)) {
     setObjectName(QStringLiteral("fat-kategori-penceresi"));
     if (tipler_.isEmpty())
         for (const auto &[kod, etiket] : fatStokTipleri())
@@ -301,40 +295,21 @@ void FatKategoriPenceresi::yenile() {
 QCoro::Task<> FatKategoriPenceresi::kaydet() {
     if (mesgul())
         co_return;
-    const QString secili = secili_;
-    const QString kimlik = kimlik_.icin(secili);
-    FatIstemci *istemci = &fatIstemciProvider(oturum_);
-    const qint64 id = id_;
-    const QString no = no_;
-    const QString yon = yon_;
-    std::function<QCoro::Task<FatKategoriSonucu>(QString)> yaz = [istemci, id, secili](QString k) {
-        return istemci->kategoriAta(id, secili, std::move(k));
-    };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, no, yon, secili] {
-        return kategoriDogrula(istemci, id, no, yon, secili);
-    };
-    const std::optional<FatYazmaSonucu<FatKategoriSonucu>> y =
-        co_await yazmaCalistir<FatKategoriSonucu>(kimlik, std::move(yaz), std::move(dogrula));
-    if (!y)
-        co_return;
-    const FatYazmaSonucu<FatKategoriSonucu> &s = *y;
-    if (s.tamam()) {
-        if (secili.isEmpty()) {
-            bitir(QStringLiteral("Kategori kaldırıldı"), no);
-            co_return;
-        }
-        const QString etiket =
-            s.deger && !s.deger->etiket.isEmpty() ? s.deger->etiket : fatStokTipAdi(secili);
-        QStringList alt;
-        if (!no.isEmpty())
-            alt << no;
-        if (!etiket.isEmpty())
-            alt << etiket;
-        bitir(QStringLiteral("Fatura sınıflandırıldı") +
-                  (s.belirsiz ? QStringLiteral(" (doğrulandı)") : QString()),
-              alt.join(QStringLiteral(" · ")));
-        co_return;
-    }
+    const QString kimlik = kimlik_.icin(secili_);
+    QCoro::Task<> gorev =
+        gonder(kimlik, kategoriYazmasi(&fatIstemciProvider(oturum_), id_, no_, yon_, secili_));
+    co_await std::move(gorev);
+}
+
+// The choice sent: sec() leaves it while the write runs.
+FatKategoriPenceresi::Bildirim
+FatKategoriPenceresi::basari(const FatYazmaSonucu<FatKategoriSonucu> &s) const {
+    if (secili_.isEmpty())
+        return {QStringLiteral("Kategori kaldırıldı"), no_};
+    const QString etiket = s.deger && !s.deger->etiket.isEmpty() ? s.deger->etiket : fatStokTipAdi(secili_);
+    return {QStringLiteral("Fatura sınıflandırıldı") +
+                (s.belirsiz ? QStringLiteral(" (doğrulandı)") : QString()),
+            fatBirlesik({no_, etiket})};
 }
 
 QCoro::Task<bool> fatKategoriPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
@@ -479,16 +454,9 @@ QCoro::Task<> FatNotKarti::kaydet() {
     uyari_.clear();
     ciz();
     QPointer<FatNotKarti> ben(this);
-    FatIstemci *istemci = &fatIstemciProvider(oturum_);
-    const qint64 id = ayar_.detay.id;
-    std::function<QCoro::Task<FatNotSonucu>(QString)> yaz = [istemci, id, metin, surum](QString k) {
-        return istemci->notKaydet(id, metin, std::move(k), surum);
-    };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, metin] {
-        return notDogrula(istemci, id, metin);
-    };
-    const FatYazmaSonucu<FatNotSonucu> s =
-        co_await fatYazmaCalistir<FatNotSonucu>(std::move(yaz), kimlik_, std::move(dogrula));
+    QCoro::Task<FatYazmaSonucu<FatNotSonucu>> gorev =
+        fatYazmaCalistir(notYazmasi(&fatIstemciProvider(oturum_), ayar_.detay.id, metin, surum), kimlik_);
+    const FatYazmaSonucu<FatNotSonucu> s = co_await std::move(gorev);
     if (mesgulBildir)
         mesgulBildir(false);
     const bool tamam = s.tamam();

@@ -5,7 +5,8 @@
 // reading the invoice back, and the same content sent again carries the same id.
 
 #include "app/ekranlar/fatura/fat_detay.h"
-#include "app/ekranlar/fatura/fat_pencereler.h"
+#include "app/ekranlar/fatura/fat_fatura_duzenleyicisi.h"
+#include "app/ekranlar/fatura/fat_sonuclar.h"
 
 #include <QList>
 #include <QWidget>
@@ -32,7 +33,7 @@ bool fatNotKaydedildiMi(const QString &okunan, const QString &gonderilen);
 QString fatNotSiniri(const QString &metin, int azami);
 
 // The list's note dialog.
-class FatNotPenceresi : public FatYazmaPenceresi {
+class FatNotPenceresi : public FatFaturaDuzenleyicisi<FatNotSonucu> {
     Q_OBJECT
 public:
     FatNotPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, const QString &notu, QString surum,
@@ -52,12 +53,13 @@ public:
 protected:
     std::function<void()> eylem() override;
     void yenile() override;
+    Bildirim basari(const FatYazmaSonucu<FatNotSonucu> &sonuc) const override;
+    // A refusal for a note changed meanwhile offers to load the current one.
+    void reddedildi(const FatHata &hata) override;
 
 private:
     void iptalleriGoster();
 
-    qint64 id_;
-    QString no_;
     QString surum_;
     int azami_;
     QString ilk_;
@@ -75,7 +77,7 @@ QCoro::Task<bool> fatNotPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id,
 
 // The category dialog: one row per stock type (the options' list, or the six built in) and
 // "Kategoriyi kaldır"; "Kaydet" only once another choice is made.
-class FatKategoriPenceresi : public FatYazmaPenceresi {
+class FatKategoriPenceresi : public FatFaturaDuzenleyicisi<FatKategoriSonucu> {
     Q_OBJECT
 public:
     FatKategoriPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, QString yon, QString mevcut,
@@ -93,10 +95,10 @@ public:
 protected:
     std::function<void()> eylem() override;
     void yenile() override;
+    Bildirim basari(const FatYazmaSonucu<FatKategoriSonucu> &sonuc) const override;
 
 private:
-    qint64 id_;
-    QString no_, yon_, mevcut_, secili_;
+    QString yon_, mevcut_, secili_;
     QList<FatKodEtiket> tipler_;
     QList<QWidget *> satirlar_;
 };

@@ -149,24 +149,20 @@ FatKararPenceresi::FatKararPenceresi(Kapsayici &oturum, FatOnayGorevi gorev, boo
             d->addWidget(fatYazi(QStringLiteral("GİB'e de RED yanıtı gönderilsin mi?"), 12.5, gri800, this,
                                  QFont::DemiBold));
             QPointer<FatKararPenceresi> ben(this);
-            hayir_ = new GibSecimi(
-                QStringLiteral("Hayır, sadece firma içi"),
-                [ben] {
-                    if (ben)
-                        ben->gibRedSec(false);
-                },
-                this);
-            hayir_->setObjectName(QStringLiteral("fat-gib-hayir"));
-            evet_ = new GibSecimi(
-                QStringLiteral("Evet, GİB'e de reddet"),
-                [ben] {
-                    if (ben)
-                        ben->gibRedSec(true);
-                },
-                this);
-            evet_->setObjectName(QStringLiteral("fat-gib-evet"));
-            d->addWidget(hayir_);
-            d->addWidget(evet_);
+            const auto secim = [this, ben, d](const QString &metin, bool evet, const QString &ad) {
+                auto *s = new GibSecimi(
+                    metin,
+                    [ben, evet] {
+                        if (ben)
+                            ben->gibRedSec(evet);
+                    },
+                    this);
+                s->setObjectName(ad);
+                d->addWidget(s);
+                return s;
+            };
+            hayir_ = secim(QStringLiteral("Hayır, sadece firma içi"), false, QStringLiteral("fat-gib-hayir"));
+            evet_ = secim(QStringLiteral("Evet, GİB'e de reddet"), true, QStringLiteral("fat-gib-evet"));
             d->addWidget(
                 new FatNot(QStringLiteral("GİB'e gönderilen ret yanıtı geri alınamaz. Göndermezseniz fatura, "
                                           "yanıt süresi dolunca kabul edilmiş sayılır."),
@@ -228,11 +224,7 @@ void FatKararPenceresi::yenile() {
 }
 
 std::function<void()> FatKararPenceresi::eylem() {
-    QPointer<FatKararPenceresi> ben(this);
-    return [ben] {
-        if (ben)
-            ben->gonder();
-    };
+    return eylemi(&FatKararPenceresi::gonder);
 }
 
 QCoro::Task<> FatKararPenceresi::gonder() {

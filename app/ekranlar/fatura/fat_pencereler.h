@@ -187,14 +187,25 @@ protected:
     QCoro::Task<std::optional<FatYazmaSonucu<T>>> yazmaCalistir(QString kimlik,
                                                                 std::function<QCoro::Task<T>(QString)> yaz,
                                                                 std::function<QCoro::Task<bool>()> dogrula) {
+        return yazmaCalistir<T>(std::move(kimlik), {std::move(yaz), std::move(dogrula)});
+    }
+    // The same, the warning of an open outcome worded by what the check read (olumlu, olumsuz:
+    // "silindi", "silinmedi").
+    template <typename T>
+    QCoro::Task<std::optional<FatYazmaSonucu<T>>>
+    yazmaCalistir(QString kimlik, FatDenetliYazma<T> yazma, QString olumlu = QStringLiteral("kaydedildi"),
+                  QString olumsuz = QStringLiteral("kaydedilmedi")) {
         yazmaBaslat();
         QPointer<FatYazmaPenceresi> ben(this);
-        FatYazmaSonucu<T> s =
-            co_await fatYazmaCalistir<T>(std::move(yaz), std::move(kimlik), std::move(dogrula));
+        QCoro::Task<FatYazmaSonucu<T>> gorev = fatYazmaCalistir<T>(std::move(yazma), std::move(kimlik));
+        FatYazmaSonucu<T> s = co_await std::move(gorev);
         if (!ben)
             co_return std::nullopt;
         const bool tamam = s.tamam();
-        yazmaBitir(tamam, s.belirsiz, tamam ? QString() : s.belirsiz ? s.belirsizMetni() : s.hata->message());
+        yazmaBitir(tamam, s.belirsiz,
+                   tamam        ? QString()
+                   : s.belirsiz ? s.belirsizMetni(olumlu, olumsuz)
+                                : s.hata->message());
         co_return s;
     }
 

@@ -30,21 +30,32 @@ QCoro::Task<bool> silindiMi(FatIstemci *istemci, qint64 id) {
     co_return false;
 }
 
+// The red frame of a delete, "Vazgeç" holding the focus.
+FatYazmaPenceresi::Cerceve silmeCercevesi(const QString &baslik, int genislik) {
+    return {.baslik = baslik,
+            .simge = Ikon{0xf2ed},
+            .renk = kirmizi600,
+            .genislik = genislik,
+            .etiket = QStringLiteral("Sil"),
+            .tehlike = true,
+            .vazgecOdakli = true};
+}
+
+FatDenetliYazma<FatSilSonucu> silmeYazmasi(FatIstemci *istemci, qint64 id) {
+    return {.yaz = [istemci, id](QString k) { return istemci->sil(id, std::move(k)); },
+            .dogrula =
+                [istemci, id] {
+                    return silindiMi(istemci, id);
+                }};
+}
+
 } // namespace
 
 // ---- one invoice ----
 
 FatSilPenceresi::FatSilPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, QWidget *ust)
-    : FatYazmaPenceresi(oturum,
-                        {.baslik = QStringLiteral("Fatura silinsin mi?"),
-                         .simge = Ikon{0xf2ed},
-                         .renk = kirmizi600,
-                         .genislik = 440,
-                         .etiket = QStringLiteral("Sil"),
-                         .tehlike = true,
-                         .vazgecOdakli = true},
-                        ust),
-      id_(id), no_(std::move(faturaNo)) {
+    : FatYazmaPenceresi(oturum, silmeCercevesi(QStringLiteral("Fatura silinsin mi?"), 440), ust), id_(id),
+      no_(std::move(faturaNo)) {
     setObjectName(QStringLiteral("fat-sil-penceresi"));
     govdeDizi()->addWidget(fatYazi(metin(id_, no_), 13, gri700, this));
     notlariEkle();
@@ -56,46 +67,21 @@ QString FatSilPenceresi::metin(qint64 id, const QString &faturaNo) {
 }
 
 std::function<void()> FatSilPenceresi::eylem() {
-    QPointer<FatSilPenceresi> ben(this);
-    return [ben] {
-        if (ben)
-            ben->sil();
-    };
+    return eylemi(&FatSilPenceresi::sil);
 }
 
 QCoro::Task<> FatSilPenceresi::sil() {
     if (mesgul())
         co_return;
-    hataAyarla({});
-    uyariAyarla({});
-    mesgulAyarla(true);
     // One id for every attempt of this dialog: the server recognises a repetition.
     const QString kimlik = kimlik_.icin(QStringLiteral("sil"));
-    QPointer<FatSilPenceresi> ben(this);
-    FatIstemci *istemci = &fatIstemciProvider(oturum_);
-    const qint64 id = id_;
-    std::function<QCoro::Task<FatSilSonucu>(QString)> yaz = [istemci, id](QString k) {
-        return istemci->sil(id, std::move(k));
-    };
-    std::function<QCoro::Task<bool>()> dogrula = [istemci, id] {
-        return silindiMi(istemci, id);
-    };
-    const FatYazmaSonucu<FatSilSonucu> s =
-        co_await fatYazmaCalistir<FatSilSonucu>(std::move(yaz), kimlik, std::move(dogrula));
-    if (!ben)
-        co_return;
-    mesgulAyarla(false);
-    if (s.tamam()) {
-        fatTazele(oturum_);
-        bitir(s.belirsiz ? QStringLiteral("Fatura silindi (doğrulandı)") : QStringLiteral("Fatura silindi"),
+    QCoro::Task<std::optional<FatYazmaSonucu<FatSilSonucu>>> gorev =
+        yazmaCalistir(kimlik, silmeYazmasi(&fatIstemciProvider(oturum_), id_), QStringLiteral("silindi"),
+                      QStringLiteral("silinmedi"));
+    const std::optional<FatYazmaSonucu<FatSilSonucu>> s = co_await std::move(gorev);
+    if (s && s->tamam())
+        bitir(s->belirsiz ? QStringLiteral("Fatura silindi (doğrulandı)") : QStringLiteral("Fatura silindi"),
               no_);
-        co_return;
-    }
-    if (s.belirsiz)
-        uyariAyarla(s.belirsizMetni(QStringLiteral("silindi"), QStringLiteral("silinmedi")));
-    else
-        hataAyarla(s.hata->message());
-    yenile();
 }
 
 QCoro::Task<bool> fatSilPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo) {
@@ -133,15 +119,7 @@ QString FatTopluSilSayimi::metin() const {
 
 FatTopluSilPenceresi::FatTopluSilPenceresi(Kapsayici &oturum, qint64 sinir, QList<FatSatir> satirlar,
                                            std::shared_ptr<std::optional<FatSilSonucu>> sonuc, QWidget *ust)
-    : FatYazmaPenceresi(oturum,
-                        {.baslik = QStringLiteral("Seçilen faturalar silinsin mi?"),
-                         .simge = Ikon{0xf2ed},
-                         .renk = kirmizi600,
-                         .genislik = 460,
-                         .etiket = QStringLiteral("Sil"),
-                         .tehlike = true,
-                         .vazgecOdakli = true},
-                        ust),
+    : FatYazmaPenceresi(oturum, silmeCercevesi(QStringLiteral("Seçilen faturalar silinsin mi?"), 460), ust),
       sinir_(sinir), sayim_(FatTopluSilSayimi::say(satirlar)), sonuc_(std::move(sonuc)) {
     setObjectName(QStringLiteral("fat-toplu-sil-penceresi"));
     const qsizetype m = sayim_.manuel.size();
@@ -166,11 +144,7 @@ std::function<void()> FatTopluSilPenceresi::eylem() {
     const qsizetype m = sayim_.manuel.size();
     if (m < 1 || m > sinir_)
         return {};
-    QPointer<FatTopluSilPenceresi> ben(this);
-    return [ben] {
-        if (ben)
-            ben->sil();
-    };
+    return eylemi(&FatTopluSilPenceresi::sil);
 }
 
 QString FatTopluSilPenceresi::atlananMetni(const FatSilSonucu &s) {

@@ -338,38 +338,34 @@ FatDonemZipPenceresi::FatDonemZipPenceresi(Kapsayici &oturum, QString yon, QDate
 
     auto *tarihSatiri = new QHBoxLayout;
     tarihSatiri->setSpacing(12);
-    auto *yilSutunu = new QVBoxLayout;
-    yilSutunu->setSpacing(6);
-    yilSutunu->addWidget(new DpxEtiket(QStringLiteral("Yıl"), false, this));
+    // A titled column with its choice, which keeps the dialog's uye.
+    const auto secimSutunu = [this, ben, tarihSatiri](const QString &baslik,
+                                                      QList<DpxSecenek<int>> secenekler,
+                                                      int FatDonemZipPenceresi::*uye) {
+        auto *sutun = new QVBoxLayout;
+        sutun->setSpacing(6);
+        sutun->addWidget(new DpxEtiket(baslik, false, this));
+        auto *secim = new DpxSecici<int>(
+            this->*uye, std::move(secenekler),
+            [ben, uye](const int &v) {
+                if (ben)
+                    ben.data()->*uye = v;
+            },
+            this);
+        sutun->addWidget(secim);
+        tarihSatiri->addLayout(sutun, 1);
+        return secim;
+    };
     QList<DpxSecenek<int>> yillar;
     for (const int y : this->yillar())
         yillar.append({y, QString::number(y)});
-    yilSecimi_ = new DpxSecici<int>(
-        yil_, yillar,
-        [ben](const int &y) {
-            if (ben)
-                ben->yil_ = y;
-        },
-        this);
-    yilSutunu->addWidget(yilSecimi_);
-    tarihSatiri->addLayout(yilSutunu, 1);
-    auto *aySutunu = new QVBoxLayout;
-    aySutunu->setSpacing(6);
-    aySutunu->addWidget(new DpxEtiket(QStringLiteral("Ay"), false, this));
+    yilSecimi_ = secimSutunu(QStringLiteral("Yıl"), yillar, &FatDonemZipPenceresi::yil_);
     static const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                                          "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
     QList<DpxSecenek<int>> aylar;
     for (int a = 1; a <= 12; ++a)
         aylar.append({a, QString::fromUtf8(kAylar[a - 1])});
-    aySecimi_ = new DpxSecici<int>(
-        ay_, aylar,
-        [ben](const int &a) {
-            if (ben)
-                ben->ay_ = a;
-        },
-        this);
-    aySutunu->addWidget(aySecimi_);
-    tarihSatiri->addLayout(aySutunu, 1);
+    aySecimi_ = secimSutunu(QStringLiteral("Ay"), aylar, &FatDonemZipPenceresi::ay_);
     dizi->addLayout(tarihSatiri);
 
     dizi->addWidget(new DpxEtiket(QStringLiteral("Biçim"), false, this));

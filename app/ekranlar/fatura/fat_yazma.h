@@ -61,4 +61,15 @@ QCoro::Task<FatYazmaSonucu<T>> fatYazmaCalistir(std::function<QCoro::Task<T>(QSt
     co_return sonuc;
 }
 
+// A write with the read-back that settles its open outcome (none: an open outcome stays open).
+template <typename T> struct FatDenetliYazma {
+    std::function<QCoro::Task<T>(QString)> yaz;
+    std::function<QCoro::Task<bool>()> dogrula{};
+};
+
+template <typename T>
+QCoro::Task<FatYazmaSonucu<T>> fatYazmaCalistir(FatDenetliYazma<T> yazma, QString kimlik) {
+    return fatYazmaCalistir<T>(std::move(yazma.yaz), std::move(kimlik), std::move(yazma.dogrula));
+}
+
 } // namespace tarvix

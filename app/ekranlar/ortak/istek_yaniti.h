@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+
 #include <qcoro/qcorotask.h>
 
 #include <exception>
@@ -35,6 +38,17 @@ inline QCoro::Task<IstekYaniti<void>> yanitiBekle(QCoro::Task<> istek) {
     } catch (...) {
         yanit.hata = std::current_exception();
     }
+    co_return yanit;
+}
+
+// The same for a caller that goes on only while bekci stands (a window, a screen): none when bekci
+// has gone while the request ran.
+template <class T>
+QCoro::Task<std::optional<IstekYaniti<T>>> yanitiBekle(QPointer<QObject> bekci, QCoro::Task<T> istek) {
+    QCoro::Task<IstekYaniti<T>> gorev = yanitiBekle(std::move(istek));
+    IstekYaniti<T> yanit = co_await std::move(gorev);
+    if (!bekci)
+        co_return std::nullopt;
     co_return yanit;
 }
 

@@ -16,6 +16,7 @@
 #include "app/ekranlar/finans/ortak/fin_cip.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_secici.h"
 #include "app/kit/toast_katmani.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -566,6 +567,13 @@ private Q_SLOTS:
         p->show();
         QCOMPARE(p->yillar(), (QList<int>{2025, 2024, 2023, 2022, 2021}));
         QCOMPARE(p->ay(), 1);
+        // The year and the month are kept as they are picked in their drop-downs.
+        const QList<DpxSeciciTaban *> secimler = p->findChildren<DpxSeciciTaban *>();
+        QCOMPARE(secimler.size(), 2);
+        Q_EMIT secimler[0]->activated(1);
+        Q_EMIT secimler[1]->activated(5);
+        QCOMPARE(p->yil(), 2024);
+        QCOMPARE(p->ay(), 6);
         QVERIFY(!p->findChild<QWidget *>(QStringLiteral("fat-donem-hata"))->isVisibleTo(p));
         p->secimAyarla(QStringLiteral("gelen"), 2024, 12, QStringLiteral("pdf"));
         p->indir();

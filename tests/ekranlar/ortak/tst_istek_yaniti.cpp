@@ -1,9 +1,11 @@
 // A request awaited with its failure held: the value or the failure, for a request with a value
-// and for one without.
+// and for one without; with a guard, nothing once the guard went while the request ran.
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "tests/destek/bekle.h"
 
 #include <QtTest>
+
+#include <qcoro/qcorotimer.h>
 
 #include <stdexcept>
 
@@ -26,6 +28,13 @@ QCoro::Task<> yazmaIstegi(bool basarisiz) {
     co_return;
 }
 
+QCoro::Task<int> gecikenSayi(bool basarisiz) {
+    co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+    if (basarisiz)
+        throw std::runtime_error("sayı okunamadı");
+    co_return 7;
+}
+
 QString hataMetni(const std::exception_ptr &hata) {
     try {
         std::rethrow_exception(hata);
@@ -41,6 +50,11 @@ QCoro::Task<IstekYaniti<int>> sayiBekle(bool basarisiz) {
 
 QCoro::Task<IstekYaniti<void>> yazmaBekle(bool basarisiz) {
     QCoro::Task<IstekYaniti<void>> gorev = yanitiBekle(yazmaIstegi(basarisiz));
+    co_return co_await std::move(gorev);
+}
+
+QCoro::Task<std::optional<IstekYaniti<int>>> bekciyleBekle(QObject *bekci, bool basarisiz) {
+    QCoro::Task<std::optional<IstekYaniti<int>>> gorev = yanitiBekle(bekci, gecikenSayi(basarisiz));
     co_return co_await std::move(gorev);
 }
 
@@ -68,6 +82,31 @@ private Q_SLOTS:
         QCOMPARE(bool(yazma.hata), basarisiz);
         if (basarisiz)
             QCOMPARE(hataMetni(yazma.hata), QStringLiteral("yazılamadı"));
+    }
+
+    void bekci_data() {
+        QTest::addColumn<bool>("basarisiz");
+        QTest::addColumn<bool>("gider");
+        QTest::newRow("yanıt") << false << false;
+        QTest::newRow("hata") << true << false;
+        QTest::newRow("yanıt, bekçi gitti") << false << true;
+        QTest::newRow("hata, bekçi gitti") << true << true;
+    }
+    void bekci() {
+        QFETCH(bool, basarisiz);
+        QFETCH(bool, gider);
+        auto *bekci = new QObject;
+        QCoro::Task<std::optional<IstekYaniti<int>>> gorev = bekciyleBekle(bekci, basarisiz);
+        if (gider)
+            delete bekci;
+        const std::optional<IstekYaniti<int>> yanit = bekle(std::move(gorev));
+        if (!gider)
+            delete bekci;
+        QCOMPARE(yanit.has_value(), !gider);
+        if (!yanit)
+            return;
+        QCOMPARE(yanit->deger.value_or(0), basarisiz ? 0 : 7);
+        QCOMPARE(bool(yanit->hata), basarisiz);
     }
 };
 
