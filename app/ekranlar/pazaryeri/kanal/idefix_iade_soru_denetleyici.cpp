@@ -72,7 +72,6 @@ IdefixSoruDenetleyici::IdefixSoruDenetleyici(Kapsayici &oturum, QObject *ust,
     : KanalSekmeDenetleyici(oturum,
                             {.listeYolu = QStringLiteral("/kanal-idefix/sorular"),
                              .onek = kOnek,
-                             .aramaBeklemeMs = kAramaBeklemeMs,
                              .bekleyenAnahtari = "bekleyen",
                              .belirsizMetni = idfBelirsizMetni},
                             std::move(bekleyen), ust) {

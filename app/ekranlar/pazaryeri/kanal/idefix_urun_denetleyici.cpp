@@ -20,7 +20,6 @@ IdefixUrunDenetleyici::IdefixUrunDenetleyici(Kapsayici &oturum, QObject *ust,
     : KanalSekmeDenetleyici(oturum,
                             {.listeYolu = QStringLiteral("/kanal-idefix/urunler"),
                              .onek = QStringLiteral("idf:"),
-                             .aramaBeklemeMs = kAramaBeklemeMs,
                              .belirsizMetni = urunBelirsizMetni},
                             std::move(bekleyen), ust) {
     bekleyenleriAl();

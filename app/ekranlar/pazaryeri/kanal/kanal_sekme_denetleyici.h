@@ -33,6 +33,9 @@ class Kapsayici;
 class KanalSekmeDenetleyici : public QObject {
     Q_OBJECT
 public:
+    // The pause after the last key before the list is read, unless the tab's Ayar says otherwise.
+    static constexpr int kAramaBeklemeMs = 350;
+
     // Which outcomes of an action read the list again before it ends.
     enum class Tazeleme { basarida, acikta, herZaman };
 
@@ -41,7 +44,7 @@ public:
         QString listeYolu;
         // The pending file's keys of the tab's writes ("idfi:" + the thing).
         QString onek;
-        int aramaBeklemeMs = 350;
+        int aramaBeklemeMs = kAramaBeklemeMs;
         // The list's "ozet" key of the waiting count the channel's badge shows; none: no badge.
         const char *bekleyenAnahtari = nullptr;
         // The open outcome's text of a write, from the failure and the write's advice.

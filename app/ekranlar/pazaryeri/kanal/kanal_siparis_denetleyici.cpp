@@ -58,11 +58,8 @@ KanalSiparisDenetleyici::KanalSiparisDenetleyici(Kapsayici &oturum, QString kana
     : KanalSiparisDenetleyici(oturum.al<HttpClient>(), std::move(kanal), bugun, ust) {}
 
 KanalSiparisDenetleyici::KanalSiparisDenetleyici(HttpClient &client, QString kanal, QDate bugun, QObject *ust)
-    : KanalSekmeDenetleyici(client,
-                            {.listeYolu = QStringLiteral("/kanal-siparis"),
-                             .aramaBeklemeMs = kAramaBeklemeMs,
-                             .belirsizMetni = cekimBelirsizMetni},
-                            ust),
+    : KanalSekmeDenetleyici(
+          client, {.listeYolu = QStringLiteral("/kanal-siparis"), .belirsizMetni = cekimBelirsizMetni}, ust),
       kanal_(std::move(kanal)), ay_(bugun.month()), yil_(bugun.year()),
       evAyi_(bugun.toString(QStringLiteral("yyyy-MM"))) {
     sekme_ = idefix() ? QStringLiteral("anasayfa") : QStringLiteral("siparisler");
