@@ -34,11 +34,8 @@ bool IdfTopluDenetleyici::secili(qint64 id) const {
 
 AzSorgu IdfTopluDenetleyici::sorgu() const {
     AzSorgu q;
-    const QString a = arama_.trimmed();
-    if (!a.isEmpty())
-        q.append({QStringLiteral("q"), a});
-    if (!filtre_.isEmpty())
-        q.append({QStringLiteral("filtre"), filtre_});
+    kanalSorguyaEkle(q, QStringLiteral("q"), arama_.trimmed());
+    kanalSorguyaEkle(q, QStringLiteral("filtre"), filtre_);
     q.append({QStringLiteral("sayfa"), QString::number(sayfa_)});
     return q;
 }

@@ -1,5 +1,7 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_filtreli_sekme.h"
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
+
 namespace tarvix {
 
 KanalFiltreliSekme::KanalFiltreliSekme(Kapsayici &oturum, Ayar ayar,
@@ -8,8 +10,7 @@ KanalFiltreliSekme::KanalFiltreliSekme(Kapsayici &oturum, Ayar ayar,
 
 AzSorgu KanalFiltreliSekme::sorgu() const {
     AzSorgu q;
-    if (!filtre_.isEmpty())
-        q.append({QStringLiteral("filtre"), filtre_});
+    kanalSorguyaEkle(q, QStringLiteral("filtre"), filtre_);
     aramaEkle(q);
     return q;
 }

@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_denetleyici.h"
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -110,9 +111,7 @@ QList<Json> KanalSekmeDenetleyici::listeOgeleri(const char *alan) const {
 }
 
 void KanalSekmeDenetleyici::aramaEkle(AzSorgu &q) const {
-    const QString a = arama_.trimmed();
-    if (!a.isEmpty())
-        q.append({QStringLiteral("q"), a});
+    kanalSorguyaEkle(q, QStringLiteral("q"), arama_.trimmed());
 }
 
 void KanalSekmeDenetleyici::yukleBaslat() {

@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -81,10 +82,8 @@ AzSorgu KanalSiparisDenetleyici::sorgu() const {
     AzSorgu q{{QStringLiteral("kanal"), kanal_},
               {QStringLiteral("ay"), QString::number(ay_)},
               {QStringLiteral("yil"), QString::number(yil_)}};
-    if (const QString a = arama().trimmed(); !a.isEmpty())
-        q.append({QStringLiteral("arama"), a});
-    if (!durum_.isEmpty())
-        q.append({QStringLiteral("durum"), durum_});
+    kanalSorguyaEkle(q, QStringLiteral("arama"), arama().trimmed());
+    kanalSorguyaEkle(q, QStringLiteral("durum"), durum_);
     q.append({QStringLiteral("sayfa"), QString::number(sayfa_)});
     return q;
 }
