@@ -289,9 +289,7 @@ void IdefixUrunSekmesi::calistir(IdfYazim y, bool sor) {
 
 void IdefixUrunSekmesi::ciz() {
     const std::optional<Json> &veri = d_->veri();
-    iskelet_.ilerleme->setStyleSheet(d_->yukleniyor() && veri
-                                         ? QStringLiteral("background:%1;").arg(Tema::stilRengi(P::mavi600))
-                                         : QString());
+    kanalIlerlemeAyarla(iskelet_.ilerleme, d_->yukleniyor() && veri);
     kanalEskiAyarla(eski_, bool(veri), d_->hata());
     if (!iskelet_.ayarla(bool(veri), d_->hata()))
         return;

@@ -55,6 +55,11 @@ KanalSekmeIskeleti kanalSekmeIskeleti(QWidget *sekme, QWidget *bant, std::functi
     return s;
 }
 
+void kanalIlerlemeAyarla(QWidget *cizgi, bool okunuyor) {
+    cizgi->setStyleSheet(
+        okunuyor ? QStringLiteral("background:%1;").arg(Tema::stilRengi(Tema::Palet::mavi600)) : QString());
+}
+
 QLabel *kanalEskiBandi(QWidget *sekme) {
     QLabel *l = dpxPikselEtiketi({}, 13, QFont::Medium, Tema::Palet::kirmizi600, sekme);
     l->setWordWrap(true);

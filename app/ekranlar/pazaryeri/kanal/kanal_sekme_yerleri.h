@@ -62,6 +62,9 @@ struct KanalSekmeIskeleti {
 KanalSekmeIskeleti kanalSekmeIskeleti(QWidget *sekme, QWidget *bant, std::function<void()> yenidenDene,
                                       bool altBosluk = true);
 
+// The reload line (ilerleme) blue while a read runs over shown data, else bare.
+void kanalIlerlemeAyarla(QWidget *cizgi, bool okunuyor);
+
 // The red line that says shown data may be old, and its setting: shown only over data and with
 // the failure of the last read.
 QLabel *kanalEskiBandi(QWidget *sekme);
