@@ -138,6 +138,18 @@ QWidget *kanalSutun(QWidget *ust, QVBoxLayout *&duzen, int aralik) {
     return w;
 }
 
+KanalListeYerleri kanalListeYerleri(const KanalSekmeIskeleti &iskelet, Ikon bosSimge,
+                                    const QString &bosMetin) {
+    KanalListeYerleri y;
+    y.bos = new DpxBos(bosSimge, bosMetin, iskelet.icerik);
+    iskelet.ic->addWidget(y.bos);
+    y.liste = kanalSutun(iskelet.icerik, y.listeDuzeni, 10);
+    iskelet.ic->addWidget(y.liste);
+    y.acik = kanalSutun(iskelet.icerik, y.acikDuzeni, 6);
+    iskelet.ic->addWidget(y.acik);
+    return y;
+}
+
 KanalAcikSatir kanalAcikSatir(QWidget *ust, QVBoxLayout *duzen, const QString &metin, const QString &ad,
                               const QString &anahtar, std::function<void()> ayni,
                               std::function<void()> islendi) {

@@ -6,6 +6,7 @@
 // filter card's inside with its search field, and a bare column for cards.
 
 #include "app/kit/dpx_onay.h"
+#include "app/kit/ikon.h"
 
 #include <QFont>
 #include <QPointer>
@@ -99,6 +100,18 @@ QCoro::Task<> kanalSonucuGoster(QPointer<QWidget> ekran, std::optional<KanalYazi
 
 // A widget with a bare column of the given spacing, for a tab's cards or its open writes.
 QWidget *kanalSutun(QWidget *ust, QVBoxLayout *&duzen, int aralik);
+
+// A tab's list in its content, added in this order: the empty state, the column of cards, and
+// under it the column of open writes, so nothing above them moves.
+struct KanalListeYerleri {
+    DpxBos *bos = nullptr;
+    QWidget *liste = nullptr;
+    QVBoxLayout *listeDuzeni = nullptr;
+    QWidget *acik = nullptr;
+    QVBoxLayout *acikDuzeni = nullptr;
+};
+KanalListeYerleri kanalListeYerleri(const KanalSekmeIskeleti &iskelet, Ikon bosSimge,
+                                    const QString &bosMetin);
 
 // A card of an open write under the list, added to duzen: its amber text, "Aynısını gönder" and
 // "İşlendi say" (named ad + "-acik-gonder-" / "-acik-islendi-" + anahtar).
