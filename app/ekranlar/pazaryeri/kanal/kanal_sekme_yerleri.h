@@ -104,11 +104,11 @@ QWidget *kanalSutun(QWidget *ust, QVBoxLayout *&duzen, int aralik);
 // A tab's list in its content, added in this order: the empty state, the column of cards, and
 // under it the column of open writes, so nothing above them moves.
 struct KanalListeYerleri {
-    DpxBos *bos = nullptr;
-    QWidget *liste = nullptr;
-    QVBoxLayout *listeDuzeni = nullptr;
-    QWidget *acik = nullptr;
-    QVBoxLayout *acikDuzeni = nullptr;
+    DpxBos *bos;
+    QWidget *liste;
+    QVBoxLayout *listeDuzeni;
+    QWidget *acik;
+    QVBoxLayout *acikDuzeni;
 };
 KanalListeYerleri kanalListeYerleri(const KanalSekmeIskeleti &iskelet, Ikon bosSimge,
                                     const QString &bosMetin);
