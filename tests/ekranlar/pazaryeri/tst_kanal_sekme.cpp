@@ -1,11 +1,13 @@
 // The channel tabs' one controller on the scripted server, through each of its tabs (the channel
 // screen's orders list too): an older
 // list answered last lands nowhere, the badge's signal follows the waiting count of newer lists
-// only, and an answer whose reply was lost is read back and settled by the list that shows it.
+// only, a filtered tab's query is its filter and search, and an answer whose reply was lost is read
+// back and settled by the list that shows it.
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_filtreli_sekme.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/trendyol_iade_denetleyici.h"
 #include "tests/destek/auth_ortami.h"
@@ -146,6 +148,38 @@ private Q_SLOTS:
             QCOMPARE(rozet.size(), rozetli ? beklenen[i] : 0);
         }
         QCOMPARE(d->bekleyenSayisi(), rozetli ? std::optional<qint64>(1) : std::nullopt);
+    }
+
+    // A tab with one filter asks for the filter while one is chosen, then the trimmed search;
+    // choosing a filter, the one shown or none, reads the list again.
+    void filtreVeArama_data() {
+        QTest::addColumn<int>("sekme");
+        QTest::newRow("idefix iadeler") << 0;
+        QTest::newRow("trendyol iadeler") << 2;
+    }
+    void filtreVeArama() {
+        QFETCH(int, sekme);
+        const Sekme s = tst_kanal_sekme::sekme(sekme);
+        Ortam o;
+        o.sunucu.yanitla("GET", kApi + s.yol, liste(0));
+        std::unique_ptr<KanalSekmeDenetleyici> d = s.yap(o);
+        auto *f = qobject_cast<KanalFiltreliSekme *>(d.get());
+        QVERIFY(f);
+        const auto sonSorgu = [&o, &s] {
+            return o.sunucu.istekler("GET", kApi + s.yol).back().sorgu.queryItems();
+        };
+        f->aramaYaz(QStringLiteral(" 1093 "));
+        QTRY_COMPARE(o.istekSayisi(s.yol), 1);
+        QCOMPARE(sonSorgu(), AzSorgu({{QStringLiteral("q"), QStringLiteral("1093")}}));
+        f->filtreSec(QStringLiteral("bekleyen"));
+        f->filtreSec(QStringLiteral("bekleyen"));
+        QTRY_COMPARE(o.istekSayisi(s.yol), 3);
+        QCOMPARE(f->filtre(), QStringLiteral("bekleyen"));
+        QCOMPARE(sonSorgu(), AzSorgu({{QStringLiteral("filtre"), QStringLiteral("bekleyen")},
+                                      {QStringLiteral("q"), QStringLiteral("1093")}}));
+        f->filtreSec(QString());
+        QTRY_COMPARE(o.istekSayisi(s.yol), 4);
+        QCOMPARE(sonSorgu(), AzSorgu({{QStringLiteral("q"), QStringLiteral("1093")}}));
     }
 
     // An answer whose reply was lost: the list read at once shows the question answered with the

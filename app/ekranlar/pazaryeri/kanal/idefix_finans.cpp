@@ -128,9 +128,7 @@ IdefixFinansDenetleyici::IdefixFinansDenetleyici(Kapsayici &oturum, QDate bugun,
 
 AzSorgu IdefixFinansDenetleyici::sorgu() const {
     AzSorgu q{{QStringLiteral("ay"), QString::number(ay_)}, {QStringLiteral("yil"), QString::number(yil_)}};
-    const QString no = siparisNo.trimmed();
-    if (!no.isEmpty())
-        q.append({QStringLiteral("siparis_no"), no});
+    kanalSorguyaEkle(q, QStringLiteral("siparis_no"), siparisNo.trimmed());
     return q;
 }
 

@@ -282,9 +282,7 @@ void IdefixFinansSekmesi::gunPenceresiAc(const QString &gun) {
 
 void IdefixFinansSekmesi::ciz() {
     const std::optional<Json> &rapor = d_->rapor();
-    iskelet_.ilerleme->setStyleSheet(d_->yukleniyor() && rapor
-                                         ? QStringLiteral("background:%1;").arg(Tema::stilRengi(P::mavi600))
-                                         : QString());
+    kanalIlerlemeAyarla(iskelet_.ilerleme, d_->yukleniyor() && rapor);
     kanalEskiAyarla(eski_, bool(rapor), d_->hata());
     const bool gosterilir = iskelet_.ayarla(bool(rapor), d_->hata());
     filtrele_->setEnabled(!d_->yukleniyor());

@@ -16,13 +16,12 @@ std::function<QCoro::Task<Json>(QString)> idfAkisGonderimi(const KanalIstemci &i
 
 IdefixIadeDenetleyici::IdefixIadeDenetleyici(Kapsayici &oturum, QObject *ust,
                                              std::shared_ptr<BekleyenYazmalar> bekleyen)
-    : KanalSekmeDenetleyici(oturum,
-                            {.listeYolu = QStringLiteral("/kanal-idefix/iadeler"),
-                             .onek = QStringLiteral("idfi:"),
-                             .aramaBeklemeMs = kAramaBeklemeMs,
-                             .bekleyenAnahtari = "bekleyen",
-                             .belirsizMetni = idfBelirsizMetni},
-                            std::move(bekleyen), ust) {
+    : KanalFiltreliSekme(oturum,
+                         {.listeYolu = QStringLiteral("/kanal-idefix/iadeler"),
+                          .onek = QStringLiteral("idfi:"),
+                          .bekleyenAnahtari = "bekleyen",
+                          .belirsizMetni = idfBelirsizMetni},
+                         std::move(bekleyen), ust) {
     bekleyenleriAl();
 }
 
@@ -30,21 +29,8 @@ QList<IdfIade> IdefixIadeDenetleyici::iadeler() const {
     return listeSatirlari<IdfIade>("iadeler");
 }
 
-AzSorgu IdefixIadeDenetleyici::sorgu() const {
-    AzSorgu q;
-    if (!filtre_.isEmpty())
-        q.append({QStringLiteral("filtre"), filtre_});
-    aramaEkle(q);
-    return q;
-}
-
 bool IdefixIadeDenetleyici::listedeYapildi(const QString &, const QString &yol, const Json &govde) const {
     return idfIadeYazimiYapildi(yol, govde, iadeler());
-}
-
-void IdefixIadeDenetleyici::filtreSec(const QString &deger) {
-    filtre_ = deger;
-    yukleBaslat();
 }
 
 QCoro::Task<KanalYazimSonucu> IdefixIadeDenetleyici::isi(const IdfIadeYazimi &y) {

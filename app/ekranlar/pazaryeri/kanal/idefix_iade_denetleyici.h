@@ -10,7 +10,7 @@
 // the same input.
 
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_veri.h"
-#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_filtreli_sekme.h"
 
 #include <QString>
 
@@ -34,23 +34,18 @@ std::function<QCoro::Task<Json>(QString)> idfAkisGonderimi(const KanalIstemci &i
 // The open outcome's text of the idefix returns and questions: the cause line, then the advice.
 QString idfBelirsizMetni(const std::exception_ptr &hata, const QString &oneri);
 
-// A channel tab (kanal_sekme_denetleyici.h) over "/kanal-idefix/iadeler" with its filter, whose
-// row writes settle when the list shows them carried out, and the waiting count as its badge.
-class IdefixIadeDenetleyici : public KanalSekmeDenetleyici {
+// A channel tab with its filter (kanal_filtreli_sekme.h) over "/kanal-idefix/iadeler", whose row
+// writes settle when the list shows them carried out, and the waiting count as its badge.
+class IdefixIadeDenetleyici : public KanalFiltreliSekme {
     Q_OBJECT
 public:
-    static constexpr int kAramaBeklemeMs = 350;
     static inline const QString kTamamlandi = QStringLiteral("İşlem tamamlandı");
 
     // bekleyen: the pending file; unset, the signed-in user's file of the module.
     explicit IdefixIadeDenetleyici(Kapsayici &oturum, QObject *ust = nullptr,
                                    std::shared_ptr<BekleyenYazmalar> bekleyen = {});
 
-    const QString &filtre() const { return filtre_; }
     QList<IdfIade> iadeler() const;
-    AzSorgu sorgu() const override;
-
-    void filtreSec(const QString &deger);
 
     // One row write or the sync under the lock: none when another action runs. After a success or
     // an open outcome the list is read again before it ends; a row write the list shows carried
@@ -65,8 +60,6 @@ protected:
 
 private:
     QCoro::Task<KanalYazimSonucu> isi(const IdfIadeYazimi &y);
-
-    QString filtre_;
 };
 
 } // namespace tarvix

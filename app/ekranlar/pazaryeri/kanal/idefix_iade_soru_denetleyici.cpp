@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 namespace tarvix {
@@ -72,7 +73,6 @@ IdefixSoruDenetleyici::IdefixSoruDenetleyici(Kapsayici &oturum, QObject *ust,
     : KanalSekmeDenetleyici(oturum,
                             {.listeYolu = QStringLiteral("/kanal-idefix/sorular"),
                              .onek = kOnek,
-                             .aramaBeklemeMs = kAramaBeklemeMs,
                              .bekleyenAnahtari = "bekleyen",
                              .belirsizMetni = idfBelirsizMetni},
                             std::move(bekleyen), ust) {
@@ -90,8 +90,7 @@ QList<IdfSoru> IdefixSoruDenetleyici::sorular() const {
 
 AzSorgu IdefixSoruDenetleyici::sorgu() const {
     AzSorgu q;
-    if (!tur_.isEmpty())
-        q.append({QStringLiteral("tur"), tur_});
+    kanalSorguyaEkle(q, QStringLiteral("tur"), tur_);
     q.append({QStringLiteral("durum"), durum_});
     aramaEkle(q);
     return q;

@@ -41,7 +41,6 @@ struct IdfSoru {
 class IdefixSoruDenetleyici : public KanalSekmeDenetleyici {
     Q_OBJECT
 public:
-    static constexpr int kAramaBeklemeMs = 350;
     static inline const QString kCevapOnerisi =
         QStringLiteral("İşlem idefix'e ulaşmış olabilir. Tekrar denemeyin; önce \"Soruları Senkronla\" ile "
                        "durumu yenileyin.");

@@ -211,13 +211,7 @@ IdefixIadelerSekmesi::IdefixIadelerSekmesi(Kapsayici &oturum, QWidget *ust)
     k->addWidget(senkronSatiri_);
     ic->addWidget(new DpxKart(kartIci));
 
-    bos_ = new DpxBos(Ikon{0xf0e2}, QStringLiteral("İade yok."), icerik);
-    ic->addWidget(bos_);
-    liste_ = kanalSutun(icerik, listeDuzeni_, 10);
-    ic->addWidget(liste_);
-    // The open writes stand under the list, so nothing above them moves.
-    acikBant_ = kanalSutun(icerik, acikDuzeni_, 6);
-    ic->addWidget(acikBant_);
+    yerler_ = kanalListeYerleri(iskelet_, Ikon{0xf0e2}, QStringLiteral("İade yok."));
 
     connect(d_, &IdefixIadeDenetleyici::degisti, this, &IdefixIadelerSekmesi::cizBekle);
     connect(d_, &KanalSekmeDenetleyici::bekleyenDegisti, this, &IdefixIadelerSekmesi::bekleyenDegisti);
@@ -250,10 +244,7 @@ void IdefixIadelerSekmesi::olustur() {
 }
 
 void IdefixIadelerSekmesi::ciz() {
-    const std::optional<Json> &veri = d_->veri();
-    idfIlerlemeAyarla(iskelet_.ilerleme, d_->yukleniyor() && veri);
-    bantAyarla(eski_, veri && d_->hata() ? *d_->hata() : QString());
-    if (!iskelet_.ayarla(bool(veri), d_->hata()))
+    if (!idfSekmeBasi(iskelet_, eski_, *d_))
         return;
     const bool yazabilir = d_->yazabilir();
     const bool mesgul = d_->mesgul();
@@ -274,12 +265,12 @@ void IdefixIadelerSekmesi::ciz() {
             " · Onaylanan iade siparişin kârından düşer (sevkiyatın tüm kalemleri iadeyse sipariş \"İade\" "
             "görünür). İade ürün depoya otomatik eklenmez: sağlamsa Depoya Geri Al."));
 
-    dpxDuzeniBosalt(listeDuzeni_);
+    dpxDuzeniBosalt(yerler_.listeDuzeni);
     const QList<IdfIade> iadeler = d_->iadeler();
-    bos_->setVisible(iadeler.isEmpty());
+    yerler_.bos->setVisible(iadeler.isEmpty());
     // Built while hidden and shown once: each card added to a shown list would be shown on its
     // own later, each time laying the whole list out again.
-    liste_->hide();
+    yerler_.liste->hide();
     QPointer<IdefixIadelerSekmesi> ben(this);
     for (const IdfIade &iade : iadeler) {
         auto *kart = new QWidget;
@@ -390,11 +381,11 @@ void IdefixIadelerSekmesi::ciz() {
             sd->addLayout(dugmeler, 3);
             kk->addWidget(satir);
         }
-        listeDuzeni_->addWidget(new DpxKart(kart));
+        yerler_.listeDuzeni->addWidget(new DpxKart(kart));
     }
-    liste_->setVisible(!iadeler.isEmpty());
+    yerler_.liste->setVisible(!iadeler.isEmpty());
 
-    dpxDuzeniBosalt(acikDuzeni_);
+    dpxDuzeniBosalt(yerler_.acikDuzeni);
     for (const IdefixIadeDenetleyici::AcikYazim &a : d_->acikYazimlar()) {
         QString metin = acikAdi(a.yol) + QStringLiteral(": sonuç belirsiz");
         const QString satir = azS(azAlan(a.govde, "satirlar")) + azS(azAlan(a.govde, "satir_id"));
@@ -403,7 +394,7 @@ void IdefixIadelerSekmesi::ciz() {
         metin += QStringLiteral(". Listeyi yenileyip bakın; işlenmediyse aynısını gönderin.");
         const QString anahtar = a.anahtar;
         const KanalAcikSatir r = kanalAcikSatir(
-            acikBant_, acikDuzeni_, metin, QStringLiteral("ia"), anahtar,
+            yerler_.acik, yerler_.acikDuzeni, metin, QStringLiteral("ia"), anahtar,
             [ben, anahtar] {
                 if (ben)
                     QCoro::Task<> t = ayniyiGonder(ben, anahtar);
@@ -415,7 +406,7 @@ void IdefixIadelerSekmesi::ciz() {
         r.ayni->setEnabled(!mesgul);
         r.islendi->setEnabled(!mesgul);
     }
-    acikBant_->setVisible(acikDuzeni_->count() > 0);
+    yerler_.acik->setVisible(yerler_.acikDuzeni->count() > 0);
 }
 
 namespace {
@@ -766,6 +757,13 @@ void idfBantAyarla(QLabel *bant, const QString &metin) {
 QPlainTextEdit *idfCokSatirli(const QString &ipucu, const QString &anahtar, int enCok, int satir,
                               QWidget *ust) {
     return cokSatirli(ipucu, anahtar, enCok, satir, ust);
+}
+
+bool idfSekmeBasi(const KanalSekmeIskeleti &iskelet, QLabel *eski, const KanalSekmeDenetleyici &d) {
+    const std::optional<Json> &veri = d.veri();
+    idfIlerlemeAyarla(iskelet.ilerleme, d.yukleniyor() && veri);
+    bantAyarla(eski, veri && d.hata() ? *d.hata() : QString());
+    return iskelet.ayarla(bool(veri), d.hata());
 }
 
 void idfIlerlemeAyarla(QWidget *cizgi, bool acik) {

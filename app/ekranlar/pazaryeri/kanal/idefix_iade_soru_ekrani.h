@@ -42,6 +42,9 @@ QPlainTextEdit *idfCokSatirli(const QString &ipucu, const QString &anahtar, int 
                               QWidget *ust);
 // The thin line of a reload over shown data: blue while on, through the palette.
 void idfIlerlemeAyarla(QWidget *cizgi, bool acik);
+// The head of the returns' and questions' drawing: the reload line and the old-data band eski for
+// what the tab's controller holds, then the tab's frame; false while there is no list to draw.
+bool idfSekmeBasi(const KanalSekmeIskeleti &iskelet, QLabel *eski, const KanalSekmeDenetleyici &d);
 
 class IdefixIadelerSekmesi : public QWidget {
     Q_OBJECT
@@ -68,10 +71,8 @@ private:
     IdefixIadeDenetleyici *d_;
     PzmSonrakiCizim sonrakiCizim_;
     KanalSekmeIskeleti iskelet_;
-    QWidget *liste_, *acikBant_;
+    KanalListeYerleri yerler_;
     QLabel *eski_, *senkronSatiri_;
-    DpxBos *bos_;
-    QVBoxLayout *listeDuzeni_, *acikDuzeni_;
     DpxDugme *senkron_, *olustur_, *yenile_;
     QList<DpxKpi *> kutular_;
 };

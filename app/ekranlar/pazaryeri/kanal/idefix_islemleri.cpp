@@ -196,44 +196,18 @@ IdefixSiparisDenetleyici::IdefixSiparisDenetleyici(Kapsayici &oturum, QString no
 
 IdefixSiparisDenetleyici::IdefixSiparisDenetleyici(HttpClient &client, QString no,
                                                    std::function<void()> degisim, QObject *ust)
-    : QObject(ust), istemci_(client), no_(std::move(no)), degisim_(std::move(degisim)) {}
+    : KanalDenetleyiciTemeli(ust), istemci_(client), no_(std::move(no)), degisim_(std::move(degisim)) {}
 
 bool IdefixSiparisDenetleyici::islemYetkisi() const {
-    return veri_ && idefixBayrak(azM(azAlan(*veri_, "yetki")), "islem");
+    return veri() && idefixBayrak(azM(azAlan(*veri(), "yetki")), "islem");
 }
 
 QCoro::Task<> IdefixSiparisDenetleyici::yukle() {
-    QPointer<IdefixSiparisDenetleyici> ben(this);
-    const int nesil = ++nesil_;
-    yukleniyor_ = true;
-    hata_.reset();
-    Q_EMIT degisti();
-    const KanalIstemci istemci = istemci_;
-    AzSorgu q{{QStringLiteral("siparis_no"), no_}};
-    QCoro::Task<KanalOkumasi> okuma =
-        kanalOku(istemci, QStringLiteral("/kanal-idefix/siparis/detay"), std::move(q));
-    KanalOkumasi okunan = co_await std::move(okuma);
-    if (!ben || nesil != nesil_)
-        co_return;
-    if (okunan.veri)
-        veri_ = std::move(okunan.veri);
-    else
-        hata_ = okunan.hata;
-    yukleniyor_ = false;
-    Q_EMIT degisti();
-}
-
-bool IdefixSiparisDenetleyici::kilitle() {
-    if (mesgul_)
-        return false;
-    mesgul_ = true;
-    Q_EMIT degisti();
-    return true;
-}
-
-void IdefixSiparisDenetleyici::birak() {
-    mesgul_ = false;
-    Q_EMIT degisti();
+    QCoro::Task<bool> okuma = sonOku(istemci_, QStringLiteral("/kanal-idefix/siparis/detay"),
+                                     {{QStringLiteral("siparis_no"), no_}});
+    const bool son = co_await std::move(okuma);
+    if (son)
+        Q_EMIT degisti();
 }
 
 QCoro::Task<KanalYazimSonucu> IdefixSiparisDenetleyici::gonder(QString islem, Json anahtarlar,

@@ -5,6 +5,7 @@
 // loads, the lock of one action at a time, the reason and profile caches, one write with its
 // outcome).
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_denetleyici_temeli.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/tarvix_shared/core/json.h"
 
@@ -70,7 +71,7 @@ QString idefixEtiketYolu(const QString &no);
 // Only the boolean true counts.
 bool idefixBayrak(const Json &harita, const char *anahtar);
 
-class IdefixSiparisDenetleyici : public QObject {
+class IdefixSiparisDenetleyici : public KanalDenetleyiciTemeli {
     Q_OBJECT
 public:
     static inline const QString kOneri = QStringLiteral("\"Yenile\" ile sevkiyatın durumunu kontrol edin");
@@ -82,17 +83,11 @@ public:
                              QObject *ust = nullptr);
 
     const QString &no() const { return no_; }
-    const std::optional<Json> &veri() const { return veri_; }
-    const std::optional<QString> &hata() const { return hata_; }
-    bool yukleniyor() const { return yukleniyor_; }
-    bool mesgul() const { return mesgul_; }
     // Whether "yetki"."islem" is true.
     bool islemYetkisi() const;
 
+    // One action at a time under the lock (kilitAl, kilidiBirak).
     QCoro::Task<> yukle();
-    // One action at a time: false when another holds the lock.
-    bool kilitle();
-    void birak();
 
     // One write under the id of its input: the outcome and the text to show (the server's
     // message or the success text; the refusal; the open outcome's advice). After a success or an
@@ -104,19 +99,11 @@ public:
     QCoro::Task<QList<Json>> sebepler();
     QCoro::Task<QList<Json>> profiller();
 
-Q_SIGNALS:
-    void degisti();
-
 private:
     QCoro::Task<QList<Json>> liste(QString yol, const char *anahtar, std::optional<QList<Json>> *onbellek);
     KanalIstemci istemci_;
     QString no_;
     std::function<void()> degisim_;
-    std::optional<Json> veri_;
-    std::optional<QString> hata_;
-    bool yukleniyor_ = true;
-    bool mesgul_ = false;
-    int nesil_ = 0;
     std::optional<QList<Json>> sebepler_, profiller_;
     QHash<QString, KanalKimligi> kimlikler_;
 };

@@ -491,7 +491,7 @@ QCoro::Task<> sonucuGoster(QPointer<QWidget> baglam, KanalYazimSonucu s) {
 } // namespace
 
 void IdefixSiparisDetay::yenile() {
-    if (!d_->kilitle())
+    if (!d_->kilitAl())
         return;
     [](QPointer<IdefixSiparisDetay> ben) -> QCoro::Task<> {
         QCoro::Task<KanalYazimSonucu> is = ben->d_->yenile();
@@ -505,12 +505,12 @@ void IdefixSiparisDetay::yenile() {
             co_await std::move(h);
         }
         if (ben)
-            ben->d_->birak();
+            ben->d_->kilidiBirak();
     }(this);
 }
 
 void IdefixSiparisDetay::islemeAl() {
-    if (!d_->kilitle())
+    if (!d_->kilitAl())
         return;
     [](QPointer<IdefixSiparisDetay> ben) -> QCoro::Task<> {
         QCoro::Task<bool> soru =
@@ -526,13 +526,13 @@ void IdefixSiparisDetay::islemeAl() {
             co_await std::move(g);
         }
         if (ben)
-            ben->d_->birak();
+            ben->d_->kilidiBirak();
     }(this);
 }
 
 void IdefixSiparisDetay::formAc(const QString &islem) {
     const IdefixIslem *tanim = idefixIslem(islem);
-    if (!tanim || !d_->kilitle())
+    if (!tanim || !d_->kilitAl())
         return;
     [](QPointer<IdefixSiparisDetay> ben, const IdefixIslem *tanim) -> QCoro::Task<> {
         auto f = std::make_shared<FormDurumu>();
@@ -553,7 +553,7 @@ void IdefixSiparisDetay::formAc(const QString &islem) {
                                           kanalHataMetni(okunan.hata));
                 co_await std::move(h);
                 if (ben)
-                    ben->d_->birak();
+                    ben->d_->kilidiBirak();
                 co_return;
             }
             secenekler = std::move(*okunan.deger);
@@ -698,7 +698,7 @@ void IdefixSiparisDetay::formAc(const QString &islem) {
         QCoro::Task<QVariant> ac = dpxDiyalogAc(ben, pencere, da);
         co_await std::move(ac);
         if (ben)
-            ben->d_->birak();
+            ben->d_->kilidiBirak();
     }(this, tanim);
 }
 

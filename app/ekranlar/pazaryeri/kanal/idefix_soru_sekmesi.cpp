@@ -181,13 +181,8 @@ IdefixSorularSekmesi::IdefixSorularSekmesi(Kapsayici &oturum, QWidget *ust,
     filtreKarti->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     ic->addWidget(filtreKarti);
 
-    bos_ = new DpxBos(Ikon{0xf086}, QStringLiteral("Soru yok."), icerik);
-    ic->addWidget(bos_);
-    liste_ = kanalSutun(icerik, listeDuzeni_, 10);
-    ic->addWidget(liste_);
-    // The open answers stand under the list, whatever the filters show, so nothing above moves.
-    acikBant_ = kanalSutun(icerik, acikDuzeni_, 6);
-    ic->addWidget(acikBant_);
+    // The open answers stand under the list, whatever the filters show.
+    yerler_ = kanalListeYerleri(iskelet_, Ikon{0xf086}, QStringLiteral("Soru yok."));
 
     connect(d_, &IdefixSoruDenetleyici::degisti, this, &IdefixSorularSekmesi::ciz);
     connect(d_, &KanalSekmeDenetleyici::bekleyenDegisti, this, &IdefixSorularSekmesi::bekleyenDegisti);
@@ -210,13 +205,11 @@ void IdefixSorularSekmesi::senkron() {
 }
 
 void IdefixSorularSekmesi::ciz() {
-    const std::optional<Json> &veri = d_->veri();
     // The line is painted from the palette: a style sheet set on it would lay every card out
     // again, wrapped texts and all, at the start and the end of each read.
-    idfIlerlemeAyarla(iskelet_.ilerleme, d_->yukleniyor() && veri);
-    idfBantAyarla(eski_, veri && d_->hata() ? *d_->hata() : QString());
-    if (!iskelet_.ayarla(bool(veri), d_->hata()))
+    if (!idfSekmeBasi(iskelet_, eski_, *d_))
         return;
+    const std::optional<Json> &veri = d_->veri();
     for (const auto &[secici, ogeler] :
          {std::pair{tur_, turSecenekleri(*d_)}, std::pair{durum_, durumSecenekleri(*d_)}}) {
         auto *s = static_cast<DpxSecici<QString> *>(secici);
@@ -267,18 +260,19 @@ void IdefixSorularSekmesi::listeyiKur() {
     // The answer field with the focus gets it back, its cursor where it was.
     QString odak;
     int imlec = -1;
-    if (auto *e = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()); e && liste_->isAncestorOf(e)) {
+    if (auto *e = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget());
+        e && yerler_.liste->isAncestorOf(e)) {
         odak = e->objectName();
         imlec = e->textCursor().position();
     }
     yazmaDugmeleri_.clear();
-    dpxDuzeniBosalt(listeDuzeni_);
+    dpxDuzeniBosalt(yerler_.listeDuzeni);
     const QList<IdfSoru> sorular = d_->sorular();
     const bool yazabilir = d_->yazabilir();
-    bos_->setVisible(sorular.isEmpty());
+    yerler_.bos->setVisible(sorular.isEmpty());
     // Built while hidden and shown once: each card added to a shown list would be shown on its
     // own later, each time laying the whole list out again.
-    liste_->hide();
+    yerler_.liste->hide();
     const QPointer<IdefixSorularSekmesi> ben(this);
     for (const IdfSoru &q : sorular) {
         auto *kart = new QWidget;
@@ -354,15 +348,15 @@ void IdefixSorularSekmesi::listeyiKur() {
             kk->addWidget(
                 kanalYazi(QStringLiteral("Önceki yanıtın sonucu belirsiz; ayrıntı listenin altında."), 12,
                           P::amber700, kart, QFont::Medium));
-        listeDuzeni_->addWidget(new DpxKart(kart));
+        yerler_.listeDuzeni->addWidget(new DpxKart(kart));
     }
-    liste_->setVisible(!sorular.isEmpty());
+    yerler_.liste->setVisible(!sorular.isEmpty());
 
-    dpxDuzeniBosalt(acikDuzeni_);
+    dpxDuzeniBosalt(yerler_.acikDuzeni);
     for (const IdefixSoruDenetleyici::AcikCevap &a : d_->acikCevaplar()) {
         const QString anahtar = a.anahtar;
         const KanalAcikSatir r = kanalAcikSatir(
-            acikBant_, acikDuzeni_,
+            yerler_.acik, yerler_.acikDuzeni,
             QStringLiteral("Yanıt (") + a.baslik + QStringLiteral("): sonuç belirsiz. \"") + a.cevap +
                 QStringLiteral("\" idefix'e ulaşmış olabilir. \"Soruları Senkronla\" ile bakın; "
                                "yanıt görünmüyorsa aynısını gönderin, iki kez gitmez."),
@@ -381,7 +375,7 @@ void IdefixSorularSekmesi::listeyiKur() {
             });
         yazmaDugmeleri_ << r.ayni << r.islendi;
     }
-    acikBant_->setVisible(acikDuzeni_->count() > 0);
+    yerler_.acik->setVisible(yerler_.acikDuzeni->count() > 0);
 }
 
 } // namespace tarvix

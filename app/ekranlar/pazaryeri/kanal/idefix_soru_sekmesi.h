@@ -54,10 +54,8 @@ private:
 
     IdefixSoruDenetleyici *d_;
     KanalSekmeIskeleti iskelet_;
-    QWidget *liste_, *acikBant_;
+    KanalListeYerleri yerler_;
     QLabel *eski_, *senkronSatiri_;
-    DpxBos *bos_;
-    QVBoxLayout *listeDuzeni_, *acikDuzeni_;
     DpxSeciciTaban *tur_, *durum_;
     DpxDugme *senkron_, *yenile_;
     QList<DpxDugme *> yazmaDugmeleri_;

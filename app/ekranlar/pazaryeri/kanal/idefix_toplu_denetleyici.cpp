@@ -16,6 +16,15 @@ namespace {
 
 constexpr std::chrono::milliseconds kHazirlikSuresi{190000};
 
+// A choice kept under its key; an empty one takes the earlier choice back.
+template <class Harita, class Anahtar>
+void secimKoy(Harita &secimler, const Anahtar &anahtar, const QString &deger) {
+    if (deger.isEmpty())
+        secimler.remove(anahtar);
+    else
+        secimler.insert(anahtar, deger);
+}
+
 } // namespace
 
 IdfTopluDenetleyici::IdfTopluDenetleyici(Kapsayici &oturum, IdefixUrunDenetleyici &urunler, QObject *ust)
@@ -34,11 +43,8 @@ bool IdfTopluDenetleyici::secili(qint64 id) const {
 
 AzSorgu IdfTopluDenetleyici::sorgu() const {
     AzSorgu q;
-    const QString a = arama_.trimmed();
-    if (!a.isEmpty())
-        q.append({QStringLiteral("q"), a});
-    if (!filtre_.isEmpty())
-        q.append({QStringLiteral("filtre"), filtre_});
+    kanalSorguyaEkle(q, QStringLiteral("q"), arama_.trimmed());
+    kanalSorguyaEkle(q, QStringLiteral("filtre"), filtre_);
     q.append({QStringLiteral("sayfa"), QString::number(sayfa_)});
     return q;
 }
@@ -103,17 +109,23 @@ void IdfTopluDenetleyici::tekGonderildi() {
     yukleBaslat();
 }
 
-QCoro::Task<> IdfTopluDenetleyici::hazirla() {
+bool IdfTopluDenetleyici::isBaslat(bool bos, const QString &bosHata) {
     if (mesgul_)
-        co_return;
-    if (secim_.isEmpty()) {
-        hata_ = QStringLiteral("En az bir ürün seçin.");
+        return false;
+    if (bos) {
+        hata_ = bosHata;
         Q_EMIT guncellendi();
-        co_return;
+        return false;
     }
-    QPointer<IdfTopluDenetleyici> ben(this);
     mesgul_ = true;
     hata_.reset();
+    return true;
+}
+
+QCoro::Task<> IdfTopluDenetleyici::hazirla() {
+    if (!isBaslat(secim_.isEmpty(), QStringLiteral("En az bir ürün seçin.")))
+        co_return;
+    QPointer<IdfTopluDenetleyici> ben(this);
     Q_EMIT guncellendi();
     QStringList ids;
     for (const auto &[id, ad] : std::as_const(secim_))
@@ -171,17 +183,10 @@ std::optional<std::pair<QString, QStringList>> IdfTopluDenetleyici::onay() {
 }
 
 QCoro::Task<> IdfTopluDenetleyici::gonder() {
-    if (mesgul_)
-        co_return;
     const QList<IdfTopluUrun> hazir = hazirlar();
-    if (hazir.isEmpty()) {
-        hata_ = QStringLiteral("Gönderime hazır ürün yok.");
-        Q_EMIT guncellendi();
+    if (!isBaslat(hazir.isEmpty(), QStringLiteral("Gönderime hazır ürün yok.")))
         co_return;
-    }
     QPointer<IdfTopluDenetleyici> ben(this);
-    mesgul_ = true;
-    hata_.reset();
     sonuclar_.clear();
     adim_ = IdfTopluAdim::sonuc;
     Q_EMIT guncellendi();
@@ -223,18 +228,12 @@ QCoro::Task<> IdfTopluDenetleyici::gonder() {
 }
 
 void IdfTopluDenetleyici::markaSec(qint64 kart, const QString &markaId) {
-    if (markaId.isEmpty())
-        secimler_.markalar.remove(kart);
-    else
-        secimler_.markalar.insert(kart, markaId);
+    secimKoy(secimler_.markalar, kart, markaId);
     Q_EMIT guncellendi();
 }
 
 void IdfTopluDenetleyici::degerSec(const QString &anahtar, const QString &deger) {
-    if (deger.isEmpty())
-        secimler_.degerler.remove(anahtar);
-    else
-        secimler_.degerler.insert(anahtar, deger);
+    secimKoy(secimler_.degerler, anahtar, deger);
     Q_EMIT guncellendi();
 }
 

@@ -80,6 +80,9 @@ Q_SIGNALS:
 
 private:
     void yukleBaslat();
+    // An action's start: false while another runs, or with bosHata shown when there is nothing to
+    // work on; else the busy flag up and the last failure cleared, the caller telling the views.
+    bool isBaslat(bool bos, const QString &bosHata);
 
     Kapsayici &oturum_;
     IdefixUrunDenetleyici &urunlerDenetleyici_;

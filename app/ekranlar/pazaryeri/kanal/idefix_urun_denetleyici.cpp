@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_denetleyici.h"
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ IdefixUrunDenetleyici::IdefixUrunDenetleyici(Kapsayici &oturum, QObject *ust,
     : KanalSekmeDenetleyici(oturum,
                             {.listeYolu = QStringLiteral("/kanal-idefix/urunler"),
                              .onek = QStringLiteral("idf:"),
-                             .aramaBeklemeMs = kAramaBeklemeMs,
                              .belirsizMetni = urunBelirsizMetni},
                             std::move(bekleyen), ust) {
     bekleyenleriAl();
@@ -42,8 +42,7 @@ QList<IdfUrunSatiri> IdefixUrunDenetleyici::satirlar() const {
 AzSorgu IdefixUrunDenetleyici::sorgu() const {
     AzSorgu q;
     aramaEkle(q);
-    if (!filtre_.isEmpty())
-        q.append({QStringLiteral("filtre"), filtre_});
+    kanalSorguyaEkle(q, QStringLiteral("filtre"), filtre_);
     q.append({QStringLiteral("adet"), QString::number(adet_)});
     q.append({QStringLiteral("sayfa"), QString::number(sayfa_)});
     return q;

@@ -24,7 +24,6 @@ class Kapsayici;
 class IdefixUrunDenetleyici : public KanalSekmeDenetleyici {
     Q_OBJECT
 public:
-    static constexpr int kAramaBeklemeMs = 350;
     static inline const QString kBelirsizMetin = QStringLiteral(
         "Bağlantı kesildi ya da sunucu yanıt veremedi; işlemin idefix'e ulaşıp ulaşmadığı bilinmiyor. Tekrar "
         "denemeden önce listeyi yenileyip durumu kontrol edin.");

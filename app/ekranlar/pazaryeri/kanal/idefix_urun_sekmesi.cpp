@@ -75,6 +75,18 @@ QCoro::Task<> yazimCalistir(QPointer<IdefixUrunSekmesi> ekran, IdfYazim y, bool 
     co_await std::move(goster);
 }
 
+// The row's write made of the user's answer (a question or a window), confirmed first; no answer,
+// nothing.
+template <class Cevap>
+QCoro::Task<> cevapliYaz(QPointer<IdefixUrunSekmesi> ekran, QCoro::Task<std::optional<Cevap>> soru,
+                         IdfUrunSatiri s, IdfYazim (*yazim)(const IdfUrunSatiri &, const Cevap &)) {
+    const std::optional<Cevap> cevap = co_await std::move(soru);
+    if (!ekran || !cevap)
+        co_return;
+    QCoro::Task<> t = yazimCalistir(ekran, yazim(s, *cevap), true);
+    co_await std::move(t);
+}
+
 QCoro::Task<> esleSor(QPointer<IdefixUrunSekmesi> ekran, IdfUrunSatiri s) {
     QCoro::Task<std::optional<QString>> soru =
         dpxSor(ekran, QStringLiteral("Stok kartına eşle"), QStringLiteral("Stok kodu ya da barkod"),
@@ -82,19 +94,13 @@ QCoro::Task<> esleSor(QPointer<IdefixUrunSekmesi> ekran, IdfUrunSatiri s) {
                          QStringLiteral(
                              ") hangi stok kartına eşlensin? Stok kartının KODUNU ya da BARKODUNU yazın."),
                 .bosHata = QStringLiteral("Bir değer yazın.")});
-    const std::optional<QString> cevap = co_await std::move(soru);
-    if (!ekran || !cevap)
-        co_return;
-    QCoro::Task<> t = yazimCalistir(ekran, idfEsleYazimi(s, *cevap), true);
+    QCoro::Task<> t = cevapliYaz(ekran, std::move(soru), std::move(s), idfEsleYazimi);
     co_await std::move(t);
 }
 
 QCoro::Task<> fiyatSor(QPointer<IdefixUrunSekmesi> ekran, IdfUrunSatiri s) {
     QCoro::Task<std::optional<IdfFiyat>> pencere = idfFiyatPenceresi(ekran, s.baslik, s.baslangicFiyati());
-    const std::optional<IdfFiyat> f = co_await std::move(pencere);
-    if (!ekran || !f)
-        co_return;
-    QCoro::Task<> t = yazimCalistir(ekran, idfFiyatYazimi(s, *f), true);
+    QCoro::Task<> t = cevapliYaz(ekran, std::move(pencere), std::move(s), idfFiyatYazimi);
     co_await std::move(t);
 }
 
@@ -289,9 +295,7 @@ void IdefixUrunSekmesi::calistir(IdfYazim y, bool sor) {
 
 void IdefixUrunSekmesi::ciz() {
     const std::optional<Json> &veri = d_->veri();
-    iskelet_.ilerleme->setStyleSheet(d_->yukleniyor() && veri
-                                         ? QStringLiteral("background:%1;").arg(Tema::stilRengi(P::mavi600))
-                                         : QString());
+    kanalIlerlemeAyarla(iskelet_.ilerleme, d_->yukleniyor() && veri);
     kanalEskiAyarla(eski_, bool(veri), d_->hata());
     if (!iskelet_.ayarla(bool(veri), d_->hata()))
         return;

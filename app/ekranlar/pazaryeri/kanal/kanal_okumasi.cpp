@@ -2,6 +2,11 @@
 
 namespace tarvix {
 
+void kanalSorguyaEkle(AzSorgu &sorgu, const QString &ad, const QString &deger) {
+    if (!deger.isEmpty())
+        sorgu.append({ad, deger});
+}
+
 QCoro::Task<KanalOkumasi> kanalOku(KanalIstemci istemci, QString yol, AzSorgu sorgu,
                                    std::optional<std::chrono::milliseconds> alim) {
     KanalOkumasi sonuc;

@@ -20,6 +20,9 @@ struct KanalOkumasi {
     QString hata;             // kanalHataMetni of the failure; empty when it was read
 };
 
+// A read's query parameter only while its value is set: an empty one adds nothing.
+void kanalSorguyaEkle(AzSorgu &sorgu, const QString &ad, const QString &deger);
+
 // alim unset: the client's default limit.
 QCoro::Task<KanalOkumasi> kanalOku(KanalIstemci istemci, QString yol, AzSorgu sorgu = {},
                                    std::optional<std::chrono::milliseconds> alim = std::nullopt);

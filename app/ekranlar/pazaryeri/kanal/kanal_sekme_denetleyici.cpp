@@ -42,13 +42,13 @@ QCoro::Task<KanalYazimSonucu> ayniyiYolla(QPointer<KanalAkisi> akis) {
 
 KanalSekmeDenetleyici::KanalSekmeDenetleyici(Kapsayici &oturum, Ayar ayar,
                                              std::shared_ptr<BekleyenYazmalar> bekleyen, QObject *ust)
-    : QObject(ust), istemci_(oturum), ayar_(std::move(ayar)),
+    : KanalDenetleyiciTemeli(ust), istemci_(oturum), ayar_(std::move(ayar)),
       bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
     aramaBekle();
 }
 
 KanalSekmeDenetleyici::KanalSekmeDenetleyici(HttpClient &client, Ayar ayar, QObject *ust)
-    : QObject(ust), istemci_(client), ayar_(std::move(ayar)) {
+    : KanalDenetleyiciTemeli(ust), istemci_(client), ayar_(std::move(ayar)) {
     aramaBekle();
 }
 
@@ -95,25 +95,23 @@ KanalAkisi::Gonderim KanalSekmeDenetleyici::kayittanGonderim(const QString &, co
 }
 
 bool KanalSekmeDenetleyici::yazabilir() const {
-    return veri_ && azAlan(*veri_, "yazabilir") == Json(true);
+    return veri() && azAlan(*veri(), "yazabilir") == Json(true);
 }
 
 qint64 KanalSekmeDenetleyici::ozet(const char *anahtar) const {
-    return veri_ ? azI(azAlan(azAlan(*veri_, "ozet"), anahtar)) : 0;
+    return veri() ? azI(azAlan(azAlan(*veri(), "ozet"), anahtar)) : 0;
 }
 
 QString KanalSekmeDenetleyici::sonSenkron() const {
-    return veri_ ? azS(azAlan(*veri_, "son_senkron")) : QString();
+    return veri() ? azS(azAlan(*veri(), "son_senkron")) : QString();
 }
 
 QList<Json> KanalSekmeDenetleyici::listeOgeleri(const char *alan) const {
-    return veri_ ? azL(azAlan(*veri_, alan)) : QList<Json>();
+    return veri() ? azL(azAlan(*veri(), alan)) : QList<Json>();
 }
 
 void KanalSekmeDenetleyici::aramaEkle(AzSorgu &q) const {
-    const QString a = arama_.trimmed();
-    if (!a.isEmpty())
-        q.append({QStringLiteral("q"), a});
+    kanalSorguyaEkle(q, QStringLiteral("q"), arama_.trimmed());
 }
 
 void KanalSekmeDenetleyici::yukleBaslat() {
@@ -122,25 +120,12 @@ void KanalSekmeDenetleyici::yukleBaslat() {
 }
 
 QCoro::Task<> KanalSekmeDenetleyici::yukle() {
-    QPointer<KanalSekmeDenetleyici> ben(this);
-    const int no = ++istekNo_;
-    yukleniyor_ = true;
-    hata_.reset();
-    Q_EMIT degisti();
-    const KanalIstemci istemci = istemci_;
-    QString yol = ayar_.listeYolu;
-    AzSorgu q = sorgu();
-    QCoro::Task<KanalOkumasi> okuma = kanalOku(istemci, std::move(yol), std::move(q));
-    KanalOkumasi okunan = co_await std::move(okuma);
-    if (!ben || no != istekNo_)
+    QCoro::Task<bool> okuma = sonOku(istemci_, ayar_.listeYolu, sorgu());
+    const bool son = co_await std::move(okuma);
+    if (!son)
         co_return;
-    if (okunan.veri)
-        veri_ = std::move(okunan.veri);
-    else
-        hata_ = okunan.hata;
-    yukleniyor_ = false;
     bool rozet = false;
-    if (veri_ && !hata_) {
+    if (veri() && !hata()) {
         acikYazimlariOku();
         if (ayar_.bekleyenAnahtari) {
             const qint64 bekleyen = ozet(ayar_.bekleyenAnahtari);
@@ -173,19 +158,6 @@ void KanalSekmeDenetleyici::aramaYaz(const QString &metin) {
     aramaZamanlayici_.start();
 }
 
-bool KanalSekmeDenetleyici::kilitAl() {
-    if (mesgul_)
-        return false;
-    mesgul_ = true;
-    Q_EMIT degisti();
-    return true;
-}
-
-void KanalSekmeDenetleyici::kilidiBirak() {
-    mesgul_ = false;
-    Q_EMIT degisti();
-}
-
 QList<KanalSekmeDenetleyici::AcikYazim> KanalSekmeDenetleyici::acikYazimlar() const {
     QList<AcikYazim> l;
     for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it)
@@ -210,7 +182,7 @@ std::optional<Json> KanalSekmeDenetleyici::acikGovde(const QString &anahtar) con
 
 QCoro::Task<> KanalSekmeDenetleyici::islendiSay(QString anahtar) {
     KanalAkisi *akis = akislar_.value(anahtar);
-    if (mesgul_ || !akis)
+    if (mesgul() || !akis)
         co_return;
     QPointer<KanalSekmeDenetleyici> ben(this);
     QCoro::Task<> t = akis->kaydedildiSay();

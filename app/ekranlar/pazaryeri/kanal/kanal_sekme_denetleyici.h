@@ -12,10 +12,10 @@
 
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_akisi.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_denetleyici_temeli.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 
 #include <QHash>
-#include <QObject>
 #include <QString>
 #include <QTimer>
 
@@ -30,9 +30,12 @@ namespace tarvix {
 class BekleyenYazmalar;
 class Kapsayici;
 
-class KanalSekmeDenetleyici : public QObject {
+class KanalSekmeDenetleyici : public KanalDenetleyiciTemeli {
     Q_OBJECT
 public:
+    // The pause after the last key before the list is read, unless the tab's Ayar says otherwise.
+    static constexpr int kAramaBeklemeMs = 350;
+
     // Which outcomes of an action read the list again before it ends.
     enum class Tazeleme { basarida, acikta, herZaman };
 
@@ -41,7 +44,7 @@ public:
         QString listeYolu;
         // The pending file's keys of the tab's writes ("idfi:" + the thing).
         QString onek;
-        int aramaBeklemeMs = 350;
+        int aramaBeklemeMs = kAramaBeklemeMs;
         // The list's "ozet" key of the waiting count the channel's badge shows; none: no badge.
         const char *bekleyenAnahtari = nullptr;
         // The open outcome's text of a write, from the failure and the write's advice.
@@ -51,10 +54,6 @@ public:
     ~KanalSekmeDenetleyici() override;
 
     const QString &arama() const { return arama_; }
-    const std::optional<Json> &veri() const { return veri_; }
-    const std::optional<QString> &hata() const { return hata_; }
-    bool yukleniyor() const { return yukleniyor_; }
-    bool mesgul() const { return mesgul_; }
     // Only "yazabilir" true of the last list lets the user act.
     bool yazabilir() const;
     qint64 ozet(const char *anahtar) const;
@@ -69,10 +68,7 @@ public:
     // Each change restarts the pause; the list is read once typing has paused.
     void aramaYaz(const QString &metin);
 
-    // The tab's one lock: false while another action runs (the new one is dropped). The windows
-    // hold it from opening to their reload.
-    bool kilitAl();
-    void kilidiBirak();
+    // The tab's one lock (kilitAl, kilidiBirak): the windows hold it from opening to their reload.
 
     // The writes left open (this run or an earlier one): the key of the thing, its path and body,
     // by key in order.
@@ -89,7 +85,6 @@ public:
     QCoro::Task<> islendiSay(QString anahtar);
 
 Q_SIGNALS:
-    void degisti();
     // A newer list's waiting count differs from the one before: the channel's badge reads again.
     void bekleyenDegisti();
 
@@ -169,11 +164,6 @@ private:
     Ayar ayar_;
     std::shared_ptr<BekleyenYazmalar> bekleyen_;
     QString arama_;
-    std::optional<Json> veri_;
-    std::optional<QString> hata_;
-    bool yukleniyor_ = true;
-    bool mesgul_ = false;
-    int istekNo_ = 0;
     std::optional<qint64> sonBekleyen_;
     QTimer aramaZamanlayici_;
     QHash<QString, KanalKimligi> kimlikler_;

@@ -55,6 +55,11 @@ KanalSekmeIskeleti kanalSekmeIskeleti(QWidget *sekme, QWidget *bant, std::functi
     return s;
 }
 
+void kanalIlerlemeAyarla(QWidget *cizgi, bool okunuyor) {
+    cizgi->setStyleSheet(
+        okunuyor ? QStringLiteral("background:%1;").arg(Tema::stilRengi(Tema::Palet::mavi600)) : QString());
+}
+
 QLabel *kanalEskiBandi(QWidget *sekme) {
     QLabel *l = dpxPikselEtiketi({}, 13, QFont::Medium, Tema::Palet::kirmizi600, sekme);
     l->setWordWrap(true);
@@ -131,6 +136,18 @@ QWidget *kanalSutun(QWidget *ust, QVBoxLayout *&duzen, int aralik) {
     auto *w = new QWidget(ust);
     duzen = dpxDikeyDuzen(w, aralik);
     return w;
+}
+
+KanalListeYerleri kanalListeYerleri(const KanalSekmeIskeleti &iskelet, Ikon bosSimge,
+                                    const QString &bosMetin) {
+    KanalListeYerleri y;
+    y.bos = new DpxBos(bosSimge, bosMetin, iskelet.icerik);
+    iskelet.ic->addWidget(y.bos);
+    y.liste = kanalSutun(iskelet.icerik, y.listeDuzeni, 10);
+    iskelet.ic->addWidget(y.liste);
+    y.acik = kanalSutun(iskelet.icerik, y.acikDuzeni, 6);
+    iskelet.ic->addWidget(y.acik);
+    return y;
 }
 
 KanalAcikSatir kanalAcikSatir(QWidget *ust, QVBoxLayout *duzen, const QString &metin, const QString &ad,

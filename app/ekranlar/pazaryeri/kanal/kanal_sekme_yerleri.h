@@ -6,6 +6,7 @@
 // filter card's inside with its search field, and a bare column for cards.
 
 #include "app/kit/dpx_onay.h"
+#include "app/kit/ikon.h"
 
 #include <QFont>
 #include <QPointer>
@@ -62,6 +63,9 @@ struct KanalSekmeIskeleti {
 KanalSekmeIskeleti kanalSekmeIskeleti(QWidget *sekme, QWidget *bant, std::function<void()> yenidenDene,
                                       bool altBosluk = true);
 
+// The reload line (ilerleme) blue while a read runs over shown data, else bare.
+void kanalIlerlemeAyarla(QWidget *cizgi, bool okunuyor);
+
 // The red line that says shown data may be old, and its setting: shown only over data and with
 // the failure of the last read.
 QLabel *kanalEskiBandi(QWidget *sekme);
@@ -96,6 +100,18 @@ QCoro::Task<> kanalSonucuGoster(QPointer<QWidget> ekran, std::optional<KanalYazi
 
 // A widget with a bare column of the given spacing, for a tab's cards or its open writes.
 QWidget *kanalSutun(QWidget *ust, QVBoxLayout *&duzen, int aralik);
+
+// A tab's list in its content, added in this order: the empty state, the column of cards, and
+// under it the column of open writes, so nothing above them moves.
+struct KanalListeYerleri {
+    DpxBos *bos;
+    QWidget *liste;
+    QVBoxLayout *listeDuzeni;
+    QWidget *acik;
+    QVBoxLayout *acikDuzeni;
+};
+KanalListeYerleri kanalListeYerleri(const KanalSekmeIskeleti &iskelet, Ikon bosSimge,
+                                    const QString &bosMetin);
 
 // A card of an open write under the list, added to duzen: its amber text, "Aynısını gönder" and
 // "İşlendi say" (named ad + "-acik-gonder-" / "-acik-islendi-" + anahtar).

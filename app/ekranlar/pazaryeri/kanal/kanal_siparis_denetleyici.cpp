@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
 
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -58,11 +59,8 @@ KanalSiparisDenetleyici::KanalSiparisDenetleyici(Kapsayici &oturum, QString kana
     : KanalSiparisDenetleyici(oturum.al<HttpClient>(), std::move(kanal), bugun, ust) {}
 
 KanalSiparisDenetleyici::KanalSiparisDenetleyici(HttpClient &client, QString kanal, QDate bugun, QObject *ust)
-    : KanalSekmeDenetleyici(client,
-                            {.listeYolu = QStringLiteral("/kanal-siparis"),
-                             .aramaBeklemeMs = kAramaBeklemeMs,
-                             .belirsizMetni = cekimBelirsizMetni},
-                            ust),
+    : KanalSekmeDenetleyici(
+          client, {.listeYolu = QStringLiteral("/kanal-siparis"), .belirsizMetni = cekimBelirsizMetni}, ust),
       kanal_(std::move(kanal)), ay_(bugun.month()), yil_(bugun.year()),
       evAyi_(bugun.toString(QStringLiteral("yyyy-MM"))) {
     sekme_ = idefix() ? QStringLiteral("anasayfa") : QStringLiteral("siparisler");
@@ -84,10 +82,8 @@ AzSorgu KanalSiparisDenetleyici::sorgu() const {
     AzSorgu q{{QStringLiteral("kanal"), kanal_},
               {QStringLiteral("ay"), QString::number(ay_)},
               {QStringLiteral("yil"), QString::number(yil_)}};
-    if (const QString a = arama().trimmed(); !a.isEmpty())
-        q.append({QStringLiteral("arama"), a});
-    if (!durum_.isEmpty())
-        q.append({QStringLiteral("durum"), durum_});
+    kanalSorguyaEkle(q, QStringLiteral("arama"), arama().trimmed());
+    kanalSorguyaEkle(q, QStringLiteral("durum"), durum_);
     q.append({QStringLiteral("sayfa"), QString::number(sayfa_)});
     return q;
 }

@@ -33,7 +33,6 @@ QList<std::pair<QString, QString>> kanalSekmeleri(const QString &kanal);
 class KanalSiparisDenetleyici : public KanalSekmeDenetleyici {
     Q_OBJECT
 public:
-    static constexpr int kAramaBeklemeMs = 350;
     static inline const QString kBelirsizCekim = QStringLiteral(
         "Bağlantı kesildi ya da sunucu yanıt veremedi; çekim tamamlanmış ya da sürüyor olabilir. "
         "Yeniden çekmeden önce \"Yenile\" ile listeyi kontrol edin.");

@@ -103,9 +103,7 @@ KanalSiparisGovdesi::KanalSiparisGovdesi(Kapsayici &, KanalSiparisDenetleyici &d
 
 void KanalSiparisGovdesi::ciz() {
     const std::optional<Json> &veri = d_.veri();
-    iskelet_.ilerleme->setStyleSheet(
-        d_.yukleniyor() && veri ? QStringLiteral("background:%1;").arg(Tema::stilRengi(Tema::Palet::mavi600))
-                                : QString());
+    kanalIlerlemeAyarla(iskelet_.ilerleme, d_.yukleniyor() && veri);
     kanalEskiAyarla(eski_, bool(veri), d_.hata());
     if (!iskelet_.ayarla(bool(veri), d_.hata()))
         return;

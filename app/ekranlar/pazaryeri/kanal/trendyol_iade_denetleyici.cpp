@@ -59,9 +59,8 @@ QCoro::Task<KanalYazimSonucu> geriOkut(QPointer<KanalAkisi> akis) {
 TrendyolIadeDenetleyici::TrendyolIadeDenetleyici(Kapsayici &oturum, QObject *ust,
                                                  std::shared_ptr<BekleyenYazmalar> bekleyen,
                                                  std::function<QDate()> bugun)
-    : KanalSekmeDenetleyici(oturum,
-                            {.listeYolu = kListeYolu, .onek = kOnek, .aramaBeklemeMs = kAramaBeklemeMs},
-                            std::move(bekleyen), ust),
+    : KanalFiltreliSekme(oturum, {.listeYolu = kListeYolu, .onek = kOnek, .aramaBeklemeMs = kAramaBeklemeMs},
+                         std::move(bekleyen), ust),
       bugun_(std::move(bugun)) {
     bekleyenleriAl();
 }
@@ -84,25 +83,12 @@ QList<TyIade> TrendyolIadeDenetleyici::iadeler() const {
     return listeSatirlari<TyIade>("iadeler");
 }
 
-AzSorgu TrendyolIadeDenetleyici::sorgu() const {
-    AzSorgu q;
-    if (!filtre_.isEmpty())
-        q.append({QStringLiteral("filtre"), filtre_});
-    aramaEkle(q);
-    return q;
-}
-
 QDate TrendyolIadeDenetleyici::bugun() const {
     return bugun_ ? bugun_() : QDate::currentDate();
 }
 
-void TrendyolIadeDenetleyici::filtreSec(const QString &anahtar) {
-    filtre_ = anahtar;
-    yukleBaslat();
-}
-
 void TrendyolIadeDenetleyici::kutuDokun(const QString &anahtar) {
-    filtreSec(filtre_ == anahtar ? QString() : anahtar);
+    filtreSec(filtre() == anahtar ? QString() : anahtar);
 }
 
 QCoro::Task<std::optional<KanalYazimSonucu>> TrendyolIadeDenetleyici::senkron() {

@@ -1,13 +1,14 @@
 #pragma once
 
-// The logic of the Trendyol returns tab without a window, a channel tab (kanal_sekme_denetleyici.h)
-// over kListeYolu: the list's query (filter, search after a pause), the tab's one lock (a sync, a
-// mark or an open label window at a time), the sync, and the mark of a rejected package as sent
-// back. The mark goes on the module's uncertain-write flow with its pending file, one thing per
-// claim: an open mark is read back or resent unchanged under its id, a changed one for the same
-// claim waits until it is settled, and what a crash left open is taken up at the next start.
+// The logic of the Trendyol returns tab without a window, a channel tab with its filter
+// (kanal_filtreli_sekme.h) over kListeYolu: the list's query (filter, search after a pause), the
+// tab's one lock (a sync, a mark or an open label window at a time), the sync, and the mark of a
+// rejected package as sent back. The mark goes on the module's uncertain-write flow with its
+// pending file, one thing per claim: an open mark is read back or resent unchanged under its id, a
+// changed one for the same claim waits until it is settled, and what a crash left open is taken up
+// at the next start.
 
-#include "app/ekranlar/pazaryeri/kanal/kanal_sekme_denetleyici.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_filtreli_sekme.h"
 #include "app/ekranlar/pazaryeri/kanal/trendyol_iade_veri.h"
 
 #include <QDate>
@@ -24,7 +25,7 @@ namespace tarvix {
 class BekleyenYazmalar;
 class Kapsayici;
 
-class TrendyolIadeDenetleyici : public KanalSekmeDenetleyici {
+class TrendyolIadeDenetleyici : public KanalFiltreliSekme {
     Q_OBJECT
 public:
     static constexpr int kAramaBeklemeMs = 400;
@@ -37,13 +38,11 @@ public:
                                      std::shared_ptr<BekleyenYazmalar> bekleyen = {},
                                      std::function<QDate()> bugun = {});
 
-    const QString &filtre() const { return filtre_; }
     QList<TyIade> iadeler() const;
-    AzSorgu sorgu() const override;
     QDate bugun() const;
 
-    // A chip sets its filter; a tile sets its filter, or clears it when it is the current one.
-    void filtreSec(const QString &anahtar);
+    // A chip sets its filter (filtreSec); a tile sets its filter, or clears it when it is the
+    // current one.
     void kutuDokun(const QString &anahtar);
 
     // Under the lock, none while another action runs. The sync reads the list again after a
@@ -68,7 +67,6 @@ protected:
 
 private:
     std::function<QDate()> bugun_;
-    QString filtre_;
 };
 
 } // namespace tarvix

@@ -426,60 +426,48 @@ QWidget *TrendyolIadelerSekmesi::redBant(const TyIade &iade, bool yazabilir, boo
         dugmeler->setSpacing(8);
         QPointer<TrendyolIadelerSekmesi> ben(this);
         const TyIade kopyaIade = iade;
-        auto *etiket = new DpxDugme({.etiket = p.gonderildi ? QStringLiteral("Etiketi yeniden yazdır")
-                                                            : QStringLiteral("Etiket yazdır"),
-                                     .simge = Ikon{0xf02f},
-                                     .birincil = !p.gonderildi,
-                                     .eylem =
-                                         [ben, kopyaIade] {
-                                             if (ben)
-                                                 ben->etiket(kopyaIade);
-                                         }},
-                                    bant);
-        etiket->setObjectName(QStringLiteral("tyi-etiket-") + iade.claimId);
-        etiket->setEnabled(!mesgul);
-        dugmeler->addWidget(etiket);
+        // Each button of the row is named by its action and the claim, and waits while the tab is
+        // busy.
+        const auto dugme = [&](DpxDugmeAyari ayar, const QString &ad) {
+            auto *b = new DpxDugme(std::move(ayar), bant);
+            b->setObjectName(ad + iade.claimId);
+            b->setEnabled(!mesgul);
+            dugmeler->addWidget(b);
+        };
+        dugme({.etiket =
+                   p.gonderildi ? QStringLiteral("Etiketi yeniden yazdır") : QStringLiteral("Etiket yazdır"),
+               .simge = Ikon{0xf02f},
+               .birincil = !p.gonderildi,
+               .eylem =
+                   [ben, kopyaIade] {
+                       if (ben)
+                           ben->etiket(kopyaIade);
+                   }},
+              QStringLiteral("tyi-etiket-"));
         const std::optional<bool> acik = d_->acikIsaret(iade.claimId);
         if (acik) {
             // An open mark: only its read-back or the same body again, until it is settled (the
             // band's title says which mark is open).
             const QString claim = iade.claimId;
-            auto *sor = new DpxDugme({.etiket = QStringLiteral("Durumu sorgula"),
-                                      .eylem =
-                                          [ben, claim] {
-                                              if (ben)
-                                                  QCoro::Task<> t = acikCalistir(ben, claim, true);
-                                          }},
-                                     bant);
-            sor->setObjectName(QStringLiteral("tyi-sorgula-") + claim);
-            sor->setEnabled(!mesgul);
-            dugmeler->addWidget(sor);
-            auto *ayni = new DpxDugme({.etiket = QStringLiteral("Aynısını gönder"),
-                                       .eylem =
-                                           [ben, claim] {
-                                               if (ben)
-                                                   QCoro::Task<> t = acikCalistir(ben, claim, false);
-                                           }},
-                                      bant);
-            ayni->setObjectName(QStringLiteral("tyi-ayni-") + claim);
-            ayni->setEnabled(!mesgul);
-            dugmeler->addWidget(ayni);
+            for (const bool sorgula : {true, false})
+                dugme(
+                    {.etiket = sorgula ? QStringLiteral("Durumu sorgula") : QStringLiteral("Aynısını gönder"),
+                     .eylem =
+                         [ben, claim, sorgula] {
+                             if (ben)
+                                 QCoro::Task<> t = acikCalistir(ben, claim, sorgula);
+                         }},
+                    sorgula ? QStringLiteral("tyi-sorgula-") : QStringLiteral("tyi-ayni-"));
         } else {
             const bool isaretle = !p.gonderildi;
-            auto *isaret = new DpxDugme(
-                {.etiket = isaretle ? QStringLiteral("Gönderildi") : QStringLiteral("İşareti kaldır"),
-                 .simge = isaretle ? Ikon{0xf00c} : Ikon{},
-                 .eylem =
-                     [ben, kopyaIade, isaretle] {
-                         if (ben)
-                             ben->gonderildi(kopyaIade, isaretle);
-                     }},
-                bant);
-            isaret->setObjectName(
-                (isaretle ? QStringLiteral("tyi-gonderildi-") : QStringLiteral("tyi-kaldir-")) +
-                iade.claimId);
-            isaret->setEnabled(!mesgul);
-            dugmeler->addWidget(isaret);
+            dugme({.etiket = isaretle ? QStringLiteral("Gönderildi") : QStringLiteral("İşareti kaldır"),
+                   .simge = isaretle ? Ikon{0xf00c} : Ikon{},
+                   .eylem =
+                       [ben, kopyaIade, isaretle] {
+                           if (ben)
+                               ben->gonderildi(kopyaIade, isaretle);
+                       }},
+                  isaretle ? QStringLiteral("tyi-gonderildi-") : QStringLiteral("tyi-kaldir-"));
         }
         dugmeler->addStretch(1);
         d->addLayout(dugmeler);
