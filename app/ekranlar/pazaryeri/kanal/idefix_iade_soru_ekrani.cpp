@@ -186,16 +186,10 @@ IdefixIadelerSekmesi::IdefixIadelerSekmesi(Kapsayici &oturum, QWidget *ust)
     filtre->setFixedWidth(190);
     arac->addWidget(filtre);
     arac->addStretch(1);
-    yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf021}, .eylem = [this] {
-                                QCoro::Task<> t = d_->yukle();
-                            }});
-    yenile_->setObjectName(QStringLiteral("ia-yenile"));
+    yenile_ = kanalYenileDugmesi(d_, QStringLiteral("ia-yenile"));
     arac->addWidget(yenile_);
-    senkron_ =
-        new DpxDugme({.etiket = QStringLiteral("İadeleri Senkronla"), .simge = Ikon{0xf2f1}, .eylem = [this] {
-                          satirIsi(idfIadeSenkronYazimi(), false);
-                      }});
-    senkron_->setObjectName(QStringLiteral("ia-senkron"));
+    senkron_ = kanalSenkronDugmesi(QStringLiteral("İadeleri Senkronla"), QStringLiteral("ia-senkron"),
+                                   [this] { satirIsi(idfIadeSenkronYazimi(), false); });
     arac->addWidget(senkron_);
     olustur_ = new DpxDugme({.etiket = QStringLiteral("İade talebi aç"),
                              .simge = Ikon{0xf067},

@@ -155,23 +155,10 @@ IdefixSorularSekmesi::IdefixSorularSekmesi(Kapsayici &oturum, QWidget *ust,
     sd->addWidget(kanalArama(
         QStringLiteral("Soru, ürün, sipariş no"), QStringLiteral("is-ara"), 260,
         [this](const QString &m) { d_->aramaYaz(m); }, satir));
-    yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"),
-                            .simge = Ikon{0xf021},
-                            .eylem =
-                                [this] {
-                                    QCoro::Task<> t = d_->yukle();
-                                }},
-                           satir);
-    yenile_->setObjectName(QStringLiteral("is-yenile"));
+    yenile_ = kanalYenileDugmesi(d_, QStringLiteral("is-yenile"), satir);
     sd->addWidget(yenile_);
-    senkron_ = new DpxDugme({.etiket = QStringLiteral("Soruları Senkronla"),
-                             .simge = Ikon{0xf2f1},
-                             .eylem =
-                                 [this] {
-                                     senkron();
-                                 }},
-                            satir);
-    senkron_->setObjectName(QStringLiteral("is-senkron"));
+    senkron_ = kanalSenkronDugmesi(
+        QStringLiteral("Soruları Senkronla"), QStringLiteral("is-senkron"), [this] { senkron(); }, satir);
     sd->addWidget(senkron_);
     k->addWidget(satir);
     senkronSatiri_ = kanalYazi({}, 12, P::gri500, kartIci);

@@ -171,16 +171,10 @@ IdefixUrunSekmesi::IdefixUrunSekmesi(Kapsayici &oturum, QWidget *ust)
     adet->setObjectName(QStringLiteral("idf-adet"));
     adet->setFixedWidth(110);
     arac->addWidget(adet);
-    auto *yenile = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf021}, .eylem = [this] {
-                                     QCoro::Task<> t = d_->yukle();
-                                 }});
-    yenile->setObjectName(QStringLiteral("idf-yenile"));
-    arac->addWidget(yenile);
+    arac->addWidget(kanalYenileDugmesi(d_, QStringLiteral("idf-yenile")));
     senkron_ =
-        new DpxDugme({.etiket = QStringLiteral("Ürünleri Senkronla"), .simge = Ikon{0xf2f1}, .eylem = [this] {
-                          QCoro::Task<> t = yazimCalistir(this, idfSenkronYazimi(), true);
-                      }});
-    senkron_->setObjectName(QStringLiteral("idf-senkron"));
+        kanalSenkronDugmesi(QStringLiteral("Ürünleri Senkronla"), QStringLiteral("idf-senkron"),
+                            [this] { QCoro::Task<> t = yazimCalistir(this, idfSenkronYazimi(), true); });
     arac->addWidget(senkron_);
     toplu_ = new DpxDugme({.etiket = QStringLiteral("Toplu Ürün Gönder"),
                            .simge = Ikon{0xf093},

@@ -60,6 +60,25 @@ void kanalIlerlemeAyarla(QWidget *cizgi, bool okunuyor) {
         okunuyor ? QStringLiteral("background:%1;").arg(Tema::stilRengi(Tema::Palet::mavi600)) : QString());
 }
 
+DpxDugme *kanalAdliDugme(DpxDugmeAyari ayar, const QString &ad, QWidget *ust) {
+    auto *b = new DpxDugme(std::move(ayar), ust);
+    b->setObjectName(ad);
+    return b;
+}
+
+DpxDugme *kanalYenileDugmesi(KanalSekmeDenetleyici *d, const QString &ad, QWidget *ust) {
+    auto yukle = [d] {
+        QCoro::Task<> t = d->yukle();
+    };
+    return kanalAdliDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf021}, .eylem = yukle}, ad,
+                          ust);
+}
+
+DpxDugme *kanalSenkronDugmesi(const QString &etiket, const QString &ad, std::function<void()> eylem,
+                              QWidget *ust) {
+    return kanalAdliDugme({.etiket = etiket, .simge = Ikon{0xf2f1}, .eylem = std::move(eylem)}, ad, ust);
+}
+
 QLabel *kanalEskiBandi(QWidget *sekme) {
     QLabel *l = dpxPikselEtiketi({}, 13, QFont::Medium, Tema::Palet::kirmizi600, sekme);
     l->setWordWrap(true);

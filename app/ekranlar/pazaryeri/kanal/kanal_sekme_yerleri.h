@@ -30,6 +30,7 @@ namespace tarvix {
 
 class DpxBos;
 class DpxDugme;
+struct DpxDugmeAyari;
 class DpxGirdi;
 class KanalSekmeDenetleyici;
 struct KanalYazimSonucu;
@@ -65,6 +66,14 @@ KanalSekmeIskeleti kanalSekmeIskeleti(QWidget *sekme, QWidget *bant, std::functi
 
 // The reload line (ilerleme) blue while a read runs over shown data, else bare.
 void kanalIlerlemeAyarla(QWidget *cizgi, bool okunuyor);
+
+// A tool row's button named ad (the tab's tests and styles find it by that name).
+DpxDugme *kanalAdliDugme(DpxDugmeAyari ayar, const QString &ad, QWidget *ust = nullptr);
+// The tool row's "Yenile", named ad: reads the tab's list again.
+DpxDugme *kanalYenileDugmesi(KanalSekmeDenetleyici *d, const QString &ad, QWidget *ust = nullptr);
+// The tool row's sync button ("İadeleri Senkronla", …), named ad, with its two-arrows icon.
+DpxDugme *kanalSenkronDugmesi(const QString &etiket, const QString &ad, std::function<void()> eylem,
+                              QWidget *ust = nullptr);
 
 // The red line that says shown data may be old, and its setting: shown only over data and with
 // the failure of the last read.

@@ -190,11 +190,8 @@ TrendyolIadelerSekmesi::TrendyolIadelerSekmesi(Kapsayici &oturum, QWidget *ust, 
         kanalAracSatiri(QStringLiteral("Sipariş no, müşteri, barkod…"), QStringLiteral("tyi-ara"), 280,
                         [this](const QString &m) { d_->aramaYaz(m); });
     arac->addStretch(1);
-    senkron_ =
-        new DpxDugme({.etiket = QStringLiteral("İadeleri Senkronla"), .simge = Ikon{0xf2f1}, .eylem = [this] {
-                          QCoro::Task<> t = senkronCalistir(this);
-                      }});
-    senkron_->setObjectName(QStringLiteral("tyi-senkron"));
+    senkron_ = kanalSenkronDugmesi(QStringLiteral("İadeleri Senkronla"), QStringLiteral("tyi-senkron"),
+                                   [this] { QCoro::Task<> t = senkronCalistir(this); });
     arac->addWidget(senkron_);
     k->addLayout(arac);
     cipler_ = new SaranSatir(kartIci);
