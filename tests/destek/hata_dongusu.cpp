@@ -93,7 +93,7 @@ HataDongusu::HataDongusu(HataDongusuAyari ayar)
                          const std::string ad = hatalar[QRandomGenerator::global()->bounded(5)];
                          const Json deger = ad == "hata_durumu"   ? Json(503)
                                             : ad == "yaz_ve_hata" ? Json(500)
-                                            : ad == "gecikme_ms"  ? Json(700)
+                                            : ad == "gecikme_ms"  ? Json(ayar_.tutmaMs)
                                                                   : Json(true);
                          QString hata;
                          QVERIFY2(
