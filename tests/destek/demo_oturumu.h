@@ -95,6 +95,14 @@ struct DemoOturumu {
         a.bugun = QDateTime(testGunu(), QTime(12, 0));
         return a;
     }
+
+    // The quiet settings with a warehouse catalogue of 300 cards instead of 3,000: most of a
+    // stand-in's start, for a test that starts one per row and touches a few cards.
+    static demo::DemoSunucuAyarlari kucukDepoAyarlari() {
+        demo::DemoSunucuAyarlari a = sessizAyarlar();
+        a.depoUrunSayisi = 300;
+        return a;
+    }
 };
 
 } // namespace tarvix::test
