@@ -1,6 +1,7 @@
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/komut_satiri.h"
+#include "tests/destek/bekle.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -61,12 +62,14 @@ QCoro::Task<> sonucaYaz(QCoro::Task<Cevap> gorev, std::shared_ptr<std::optional<
     hedef->emplace(co_await gorev);
 }
 
-// A request in flight; the test may look at the server before it ends.
+// A request in flight; the test may look at the server before it ends. Waited for with an event
+// loop woken by every event: the server answers from this thread, and QTest::qWaitFor's 10 ms
+// sleeps would hold each request.
 struct Beklenen {
     std::shared_ptr<std::optional<Cevap>> sonuc = std::make_shared<std::optional<Cevap>>();
     bool bitti() const { return sonuc->has_value(); }
     Cevap bekle(int ms = 20000) const {
-        return QTest::qWaitFor([this] { return bitti(); }, ms) ? **sonuc : Cevap();
+        return tarvix::test::kosulBekle([this] { return bitti(); }, ms) ? **sonuc : Cevap();
     }
 };
 

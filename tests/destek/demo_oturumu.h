@@ -10,6 +10,7 @@
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QStringList>
@@ -65,7 +66,9 @@ struct DemoOturumu {
     // Starts auth's session notifier; true once it is signed in and the session's container made.
     bool girisiTamamla() {
         AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+        // Woken by every event: the stand-in answers from this thread (QTest::qWaitFor would let
+        // each of the sign-in's requests wait up to 10 ms twice).
+        if (!kosulBekle([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
             return false;
         oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
         return true;
@@ -93,6 +96,14 @@ struct DemoOturumu {
     static demo::DemoSunucuAyarlari ogleAyarlari() {
         demo::DemoSunucuAyarlari a = sessizAyarlar();
         a.bugun = QDateTime(testGunu(), QTime(12, 0));
+        return a;
+    }
+
+    // The quiet settings with a warehouse catalogue of 300 cards instead of 3,000: most of a
+    // stand-in's start, for a test that starts one per row and touches a few cards.
+    static demo::DemoSunucuAyarlari kucukDepoAyarlari() {
+        demo::DemoSunucuAyarlari a = sessizAyarlar();
+        a.depoUrunSayisi = 300;
         return a;
     }
 };

@@ -67,8 +67,9 @@ template <class Surec> struct GirisliKapi {
         kapi->resize(pencere.size());
         pencere.show();
         pencere.activateWindow();
+        // Woken by every event: the stand-in answers the sign-in from this thread.
         return QTest::qWaitForWindowActive(&pencere) &&
-               QTest::qWaitFor(
+               kosulBekle(
                    [&] {
                        return kapi->gosterilen() == KapiSayfasi::ana ||
                               kapi->gosterilen() == KapiSayfasi::kasa;

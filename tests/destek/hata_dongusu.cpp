@@ -1,6 +1,7 @@
 #include "tests/destek/hata_dongusu.h"
 
 #include "app/tarvix_shared/core/api/token_storage.h"
+#include "tests/destek/bekle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -93,7 +94,7 @@ HataDongusu::HataDongusu(HataDongusuAyari ayar)
                          const std::string ad = hatalar[QRandomGenerator::global()->bounded(5)];
                          const Json deger = ad == "hata_durumu"   ? Json(503)
                                             : ad == "yaz_ve_hata" ? Json(500)
-                                            : ad == "gecikme_ms"  ? Json(700)
+                                            : ad == "gecikme_ms"  ? Json(ayar_.tutmaMs)
                                                                   : Json(true);
                          QString hata;
                          QVERIFY2(
@@ -120,6 +121,9 @@ int HataDongusu::bitenSayisi() const {
     return DonguGunlugu::oku(gunlukYolu_).tamamSatiri;
 }
 
+// The test side waits with kosulBekle, never QTest::qWaitFor: the stand-in answers from this
+// thread, and qWaitFor's 10 ms sleeps between its looks would hold every one of the driver's
+// requests that long.
 void HataDongusu::ilkCalisma() {
     QVERIFY(demo_.baslat());
     ortam_ = QProcessEnvironment::systemEnvironment();
@@ -130,21 +134,21 @@ void HataDongusu::ilkCalisma() {
 
     QProcess ilk;
     QVERIFY(baslat(ilk));
-    QVERIFY(QTest::qWaitFor([&] { return bitenSayisi() >= ayar_.adet / 4; }, 30000));
+    QVERIFY(kosulBekle([&] { return bitenSayisi() >= ayar_.adet / 4; }, 30000));
     hataVer_ = false;
     QTest::qWait(50);
     if (ayar_.sonrakiKaydiBekle) {
         const int oncekiKayit = DonguGunlugu::oku(gunlukYolu_).kayitli.size();
-        QVERIFY(QTest::qWaitFor([&] { return DonguGunlugu::oku(gunlukYolu_).kayitli.size() > oncekiKayit; },
-                                5000));
+        QVERIFY(
+            kosulBekle([&] { return DonguGunlugu::oku(gunlukYolu_).kayitli.size() > oncekiKayit; }, 5000));
     }
     // Hold the next reply, and kill once the write is on the server.
     QString hata;
     QVERIFY(demo_.sunucu.anahtarlar().guncelle(
         Json{{"gecikme_ms", 5000}, {"yol_oneki", onek().toStdString()}, {"kalan", 1}}, &hata));
-    QVERIFY(QTest::qWaitFor([&] { return !demo_.sunucu.anahtarlar().gecikme.acik(); }, 10000));
+    QVERIFY(kosulBekle([&] { return !demo_.sunucu.anahtarlar().gecikme.acik(); }, 10000));
     ::kill(pid_t(ilk.processId()), SIGKILL);
-    QVERIFY(QTest::qWaitFor([&] { return ilk.state() == QProcess::NotRunning; }, 5000));
+    QVERIFY(kosulBekle([&] { return ilk.state() == QProcess::NotRunning; }, 5000));
 }
 
 void HataDongusu::calistir() {
@@ -163,7 +167,7 @@ void HataDongusu::ikinciCalisma() {
     ortam_.insert(QStringLiteral("TARVIX_SURUCU_ADET"), QString::number(ayar_.adet - bitenSayisi()));
     QProcess ikinci;
     QVERIFY(baslat(ikinci));
-    QVERIFY(QTest::qWaitFor([&] { return ikinci.state() == QProcess::NotRunning; }, ayar_.ikinciCalismaMs));
+    QVERIFY(kosulBekle([&] { return ikinci.state() == QProcess::NotRunning; }, ayar_.ikinciCalismaMs));
     QCOMPARE(ikinci.exitStatus(), QProcess::NormalExit);
     QCOMPARE(ikinci.exitCode(), 0);
 }
@@ -171,7 +175,7 @@ void HataDongusu::ikinciCalisma() {
 bool HataDongusu::demoListesi(const QString &yol, const char *alan, Json *kayitlar) {
     QNetworkAccessManager ag;
     std::unique_ptr<QNetworkReply> cevap(ag.get(QNetworkRequest(demo_.sunucu.adres().resolved(QUrl(yol)))));
-    if (!QTest::qWaitFor([&] { return cevap->isFinished(); }, 5000))
+    if (!kosulBekle([&] { return cevap->isFinished(); }, 5000))
         return false;
     *kayitlar = Json::parse(cevap->readAll().toStdString(), nullptr, false)["data"][alan];
     return true;

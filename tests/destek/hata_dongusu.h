@@ -78,6 +78,9 @@ struct HataDongusuAyari {
     // requests than writes; a module that resends only on the user's press settles most open
     // outcomes by its read-back instead.
     bool kendiligindenTekrar = true;
+    // How long the random slow answer is held. A driver with a short receive limit meets it as a
+    // time-out; it sets both short, so that the tens of held answers do not make up most of the run.
+    int tutmaMs = 700;
 };
 
 // Every step is checked with QVERIFY / QCOMPARE: after a step, a test returns when

@@ -299,6 +299,9 @@ void TstDpxBildirim::diyaloguDugmeSatirlari() {
     }
     dpxDiyalogKapat(kutu);
     QTRY_COMPARE(kartAlani().bottom() + 1, 600 - 18);
+    // Seen back in place, it need not sit out the rest of its long time; its timer then finds
+    // nothing to drop.
+    ToastYuvasi::ornek().kaldir(kart->toast().anahtar);
 }
 
 } // namespace tst_dpx_bildirim

@@ -82,7 +82,7 @@ QCoro::Task<std::optional<QString>> dokunma() {
 }
 
 struct Ortam {
-    DemoOturumu o;
+    DemoOturumu o{DemoOturumu::kucukDepoAyarlari()};
     QStringList hatalar, bildirimler, sorular;
     std::optional<bool> bitti;
 

@@ -44,7 +44,7 @@ QCoro::Task<> kisaBekleme(std::chrono::milliseconds) {
 }
 
 struct HareketOrtami {
-    DemoOturumu o;
+    DemoOturumu o{DemoOturumu::kucukDepoAyarlari()};
     HareketKayitlari kayit;
 
     bool kur(qint64 kullanici = 1) { return o.kur(kullanici); }

@@ -138,7 +138,7 @@ QByteArray pngOf(QRgb renk) {
 }
 
 struct KartOrtami {
-    DemoOturumu o;
+    DemoOturumu o{DemoOturumu::kucukDepoAyarlari()};
     Konusma konusma;
     Plan plan;
     FiyatArayuzu soz = sozler();

@@ -579,6 +579,13 @@ private Q_SLOTS:
         HttpClient &http = *o.auth->client;
         FatKesIstemci istemci(http);
         istemci.alimSuresiAyarla(std::chrono::milliseconds(600));
+        // The issue waits a short while, and a held answer outlasts it: a held issue times out
+        // (an open outcome, sent again) without the loop's tens of held answers adding up to most
+        // of the run's time.
+        constexpr int kKesAlimiMs = 150;
+        constexpr int kTutmaMs = 2 * kKesAlimiMs;
+        FatKesIstemci kesen(http);
+        kesen.alimSuresiAyarla(std::chrono::milliseconds(kKesAlimiMs));
         // The queue items stay where they are: an issued one would count twice.
         HttpIstek ayar{.yontem = "POST",
                        .yol = QStringLiteral("/_demo/fatura"),
@@ -590,7 +597,7 @@ private Q_SLOTS:
                                                 {&demo::DemoAnahtarlari::yazVeHata, 502},
                                                 {&demo::DemoAnahtarlari::yazVeDusur, 1},
                                                 {&demo::DemoAnahtarlari::yazVeYarimKes, 1},
-                                                {&demo::DemoAnahtarlari::gecikme, 900}};
+                                                {&demo::DemoAnahtarlari::gecikme, kTutmaMs}};
         QRandomGenerator r(59);
         constexpr int kAdet = 240;
         int tekrarlar = 0;
@@ -620,7 +627,7 @@ private Q_SLOTS:
             }
             FatKesSonucu s;
             for (int deneme_ = 0; deneme_ < 6; ++deneme_) {
-                s = bekle(istemci.kes(deneme), 10000);
+                s = bekle(kesen.kes(deneme), 10000);
                 if (s.tur != FatKesSonucu::Tur::belirsiz)
                     break;
             }
@@ -629,7 +636,7 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1: %2").arg(n).arg(s.mesaj)));
             tekrarlar += s.tekrar;
         }
-        QTest::qWait(1200); // answers held past the time-out have all gone out
+        QTest::qWait(4 * kTutmaMs); // answers held past the time-out have all gone out
         QHash<QString, int> sayim;
         for (const Json &f : o.sunucu.veri().belge(QStringLiteral("fatura/faturalar")))
             if (const QString not_ = QString::fromStdString(f.value("notlar", ""));

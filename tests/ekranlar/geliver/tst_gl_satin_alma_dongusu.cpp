@@ -32,6 +32,9 @@ namespace {
 
 constexpr qint64 kKullanici = 1;
 constexpr double kBakiye = 1000000;
+// The purchase's time limit, and the delay the test side holds a slow answer for: past it.
+constexpr int kSatinAlMs = 200;
+constexpr int kTutmaMs = 2 * kSatinAlMs;
 
 int adet() {
     const int n = qEnvironmentVariableIntValue("TARVIX_GELIVER_SATIN_ALMA_ADET");
@@ -118,8 +121,11 @@ QCoro::Task<int> satinAlmaSurucusu() {
     if (QFile(k.gunluk).size() == 0)
         co_await bakiyeKoy();
     Surucu s{.k = k,
-             .istemci = GeliverIstemci(*k.auth.client,
-                                       GlSureler{.yazma = 5s, .okuma = 5s, .taslak = 5s, .satinAl = 500ms}),
+             .istemci =
+                 GeliverIstemci(*k.auth.client, GlSureler{.yazma = 5s,
+                                                          .okuma = 5s,
+                                                          .taslak = 5s,
+                                                          .satinAl = std::chrono::milliseconds(kSatinAlMs)}),
              .dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("geliver"), 1, kKullanici)};
 
     // A purchase the last run left open: the next dialog of its shipment takes it up.
@@ -169,7 +175,8 @@ private Q_SLOTS:
                            .kullanici = kKullanici,
                            .adet = n,
                            .sonrakiKaydiBekle = true,
-                           .ikinciCalismaMs = std::max(60000, n * 400)});
+                           .ikinciCalismaMs = std::max(60000, n * 400),
+                           .tutmaMs = kTutmaMs});
         dongu.calistir();
         if (QTest::currentTestFailed())
             return;

@@ -6,7 +6,7 @@ using namespace std::chrono_literals;
 
 KasaSurucusu::KasaSurucusu()
     : istemci(auth.kapsayici.al<HttpClient>()), depo(KasaDosyaDepo::varsayilanKlasor()), yerel(depo) {
-    istemci.idempotentSureAyarla(400ms);
+    istemci.idempotentSureAyarla(std::chrono::milliseconds(kKasaAlimMs));
 }
 
 } // namespace tarvix::test

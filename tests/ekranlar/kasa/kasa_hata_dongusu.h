@@ -19,7 +19,11 @@ namespace tarvix::test {
 // ---- The till side ----
 
 // The till process's session and files: the API address, token, log and number of writes come
-// from the test side's environment. Its client lets an idempotent write wait 400 ms.
+// from the test side's environment. Its client lets an idempotent write wait kKasaAlimMs; the test
+// side holds its slow answers kKasaTutmaMs, past that limit.
+inline constexpr int kKasaAlimMs = 200;
+inline constexpr int kKasaTutmaMs = 2 * kKasaAlimMs;
+
 struct KasaSurucusu : SurucuOrtami {
     KasaSurucusu();
 

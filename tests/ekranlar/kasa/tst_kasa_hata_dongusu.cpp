@@ -123,7 +123,8 @@ private Q_SLOTS:
                                .kullanici = kKasiyer,
                                .adet = kSatisSayisi,
                                .sonrakiKaydiBekle = true,
-                               .ikinciCalismaMs = 45000});
+                               .ikinciCalismaMs = 45000,
+                               .tutmaMs = kKasaTutmaMs});
         dongu.calistir();
         if (QTest::currentTestFailed())
             return;

@@ -147,7 +147,8 @@ private Q_SLOTS:
                                .kullanici = kSahip,
                                .adet = kIadeSayisi,
                                .sonrakiKaydiBekle = false,
-                               .ikinciCalismaMs = 60000});
+                               .ikinciCalismaMs = 60000,
+                               .tutmaMs = kKasaTutmaMs});
         dongu.calistir();
         if (QTest::currentTestFailed())
             return;

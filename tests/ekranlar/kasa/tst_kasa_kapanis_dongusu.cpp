@@ -120,7 +120,8 @@ private Q_SLOTS:
                                .kullanici = kKullanici,
                                .adet = kKapanisSayisi,
                                .sonrakiKaydiBekle = true,
-                               .ikinciCalismaMs = 60000});
+                               .ikinciCalismaMs = 60000,
+                               .tutmaMs = kKasaTutmaMs});
         dongu.calistir();
         if (QTest::currentTestFailed())
             return;

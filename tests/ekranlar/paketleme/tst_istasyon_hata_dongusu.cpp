@@ -36,7 +36,10 @@ private Q_SLOTS:
         DemoOturumu d(DemoOturumu::ogleAyarlari());
         QVERIFY(d.kur());
         PaketlemeIstemci istemci(*d.auth->client);
+        // The queue's clock, put forward once the packages are done (see below).
+        qint64 ileriSn = 0;
         VideoYukleyici yukleyici(istemci, varsayilanVideoKlasoru());
+        yukleyici.saatAyarla([&ileriSn] { return QDateTime::currentDateTime().addSecs(ileriSn); });
         QVERIFY(bekle(yukleyici.yukle()));
         yukleyici.firmaAyarla(1);
         auto surucu = std::make_shared<KayitliKameraSurucusu>();
@@ -95,6 +98,8 @@ private Q_SLOTS:
         QCOMPARE(acik["data"]["toplam"].get<qint64>(), qint64(0));
 
         // Every part up once, whole: the queue empties and the stand-in holds one video a part.
+        // A part a fault set back is due at once, not after its back-off of 5 s or more.
+        ileriSn = 3600;
         yukleyici.tetikle();
         QTRY_VERIFY_WITH_TIMEOUT(yukleyici.ogeler().isEmpty(), 120000);
         const Json videolar =

@@ -181,13 +181,20 @@ private Q_SLOTS:
 
         QStringList oncekiDosyalar = mp4ler(klasor);
         QString sira;
-        // Every file that left the folder had its video whole on the server already.
+        // Every file that left the folder had its video whole on the server already. The server is
+        // asked only when one left: its list sums every video it holds, at each look.
         const auto denetle = [&] {
             const QStringList simdiki = mp4ler(klasor);
-            const QMultiMap<QString, Json> tamam = tamamlananlar(demoVideolar(d), idler);
+            QStringList gidenler;
             for (const QString &id : oncekiDosyalar)
-                if (!simdiki.contains(id) && !tamam.contains(id))
-                    sira += id + QLatin1Char(' ');
+                if (!simdiki.contains(id))
+                    gidenler << id;
+            if (!gidenler.isEmpty()) {
+                const QMultiMap<QString, Json> tamam = tamamlananlar(demoVideolar(d), idler);
+                for (const QString &id : std::as_const(gidenler))
+                    if (!tamam.contains(id))
+                        sira += id + QLatin1Char(' ');
+            }
             oncekiDosyalar = simdiki;
         };
 
