@@ -195,13 +195,7 @@ void FinListeEkrani::kutulariKoy(QWidget *yer, QList<QWidget *> kutular) {
 }
 
 void FinListeEkrani::bosalt(QWidget *w) {
-    while (QLayoutItem *i = w->layout()->takeAt(0)) {
-        if (i->widget()) {
-            i->widget()->hide();
-            i->widget()->deleteLater();
-        }
-        delete i;
-    }
+    finBosalt(w);
 }
 
 } // namespace tarvix

@@ -13,6 +13,7 @@
 #include "app/ekranlar/finans/cek_senet/cs_form_mantigi.h"
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
 #include "app/ekranlar/finans/cek_senet/cs_yazma.h"
+#include "app/ekranlar/finans/fin_yazma_govdesi.h"
 #include "app/ekranlar/finans/ortak/cs_cari_secici.h"
 
 #include <QMap>
@@ -29,35 +30,27 @@ class QVBoxLayout;
 
 namespace tarvix {
 
-class CsYazici;
-class FinHata;
 class DpxAlan;
-class DpxFormPenceresi;
-class FinBelirsizBant;
+class FinHesapYeri;
 class FinNot;
 class Kapsayici;
 template <class T> class DpxOtomatik;
 
-// What both windows share: the frame, the options watched, the open-write band, the error note.
-class CsPencereGovdesi : public QWidget {
+// What both windows share: the writer's body (its band, error line and outcomes), the options
+// watched and the field errors kept by key.
+class CsPencereGovdesi : public FinYazmaGovdesi<CsYazmaSonucu> {
     Q_OBJECT
 public:
     CsPencereGovdesi(Kapsayici &oturum, CsYazici *yazici, QWidget *ust = nullptr);
     ~CsPencereGovdesi() override;
 
-    DpxFormPenceresi *pencere = nullptr;
-    std::shared_ptr<std::optional<CsYazmaSonucu>> sonuc = std::make_shared<std::optional<CsYazmaSonucu>>();
-
-    bool mesgul() const;
     const QMap<QString, QString> &hatalar() const { return hatalar_; }
-    QString genelHata() const;
     std::optional<CsFormSecenekleri> secenekler() const;
     // The customer right of a ledger posting: the loaded options' and not refused in this sign-in.
     bool cariHakki() const;
-    CsYazici &yazici() const { return *yazici_; }
     // The editor window it stands in: the fields go under their body keys, the errors of
-    // hatalar() under them.
-    void pencereyeKoy(DpxFormPenceresi *cerceve);
+    // hatalar() under them, the focus inside it.
+    void pencereyeKoy(DpxFormPenceresi *cerceve) override;
     // The values differ from the ones it opened with.
     virtual bool kirli() const = 0;
     virtual QCoro::Task<> kaydet() = 0;
@@ -65,29 +58,16 @@ public:
     void tazele() { yenile(); }
 
 protected:
-    virtual void yenile() = 0;
-    virtual void alanlariKaydet() = 0;
     void hatalariGoster();
-    // Saved: the result goes to the caller.
-    void bitir();
     void altKoy();
-    void genelHataAyarla(const QString &m);
-    QCoro::Task<> gonder(Json govde);
-    QCoro::Task<> yeniden();
-    // What the window does with a send's or resend's outcome.
-    void sonuclandir(FinYaziciTemeli::Sonuc s);
-    QCoro::Task<> kaydedildi();
-    void bandiCiz();
+    void hatalariTemizle() override { hatalar_.clear(); }
+    void reddiGoster(const FinHata &h) override;
     // A refusal of the step because the record moved on: the error names where it is now.
     virtual QString reddiMetni(const FinHata &h) const { return h.message(); }
 
     Kapsayici &oturum_;
-    CsYazici *yazici_;
     struct Izleme;
     std::unique_ptr<Izleme> izleme_;
-    QVBoxLayout *kok_;
-    FinBelirsizBant *bant_ = nullptr;
-    FinNot *hataNotu_ = nullptr;
     QMap<QString, QString> hatalar_;
 };
 
@@ -143,14 +123,13 @@ private:
     CsGecis gecis_;
     CsDurumDegerleri d_;
     CsDurumDegerleri ilk_;
-    QWidget *hesapYeri_ = nullptr;
+    FinHesapYeri *hesapYeri_ = nullptr;
     DpxAlan *hesapAlani_ = nullptr;
     DpxAlan *ciroAlani_ = nullptr;
     CsCariSecici *ciro_ = nullptr;
     QWidget *defterKutusu_ = nullptr;
     FinNot *cariUyarisi_ = nullptr;
     FinNot *etkiNotu_ = nullptr;
-    QString hesapImzasi_;
 };
 
 // Complete with true when the window saved (and told the result), false when it closed without.
