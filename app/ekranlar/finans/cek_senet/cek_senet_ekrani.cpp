@@ -10,6 +10,7 @@
 #include "app/ekranlar/finans/fin_dosya.h"
 #include "app/ekranlar/finans/fin_sorgu_ekrani.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_satir_yazimi.h"
 #include "app/ekranlar/finans/fin_liste_hatasi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
@@ -412,34 +413,15 @@ QCoro::Task<bool> csSil(QWidget *baglam, Kapsayici &oturum, CekSenet k, std::fun
     const bool evet = co_await dpxOnay(baglam, baslik, dugme, std::move(ayar));
     if (!evet || !ekran || !kap)
         co_return false;
-    isaret(true);
     // On the uncertain-write flow: a lost answer keeps the id, and the list behind is reloaded.
-    QPointer<CsYazici> yazici = new CsYazici(oturum, CsYazici::Tur::sil, k.id, ekran);
+    auto *yazici = new CsYazici(oturum, CsYazici::Tur::sil, k.id, ekran);
     Json govde{{"sil", k.id}};
-    const CsYazici::Sonuc s = co_await yazici->gonder(std::move(govde));
-    if (!yazici)
-        co_return s == CsYazici::Sonuc::kaydedildi;
-    const std::optional<CsYazmaSonucu> sonuc = yazici->sonuc();
-    const QString hata = yazici->hataMetni();
-    const bool belirsiz = yazici->belirsiz();
-    delete yazici;
-    if (ekran)
-        isaret(false);
-    if (!ekran)
-        co_return s == CsYazici::Sonuc::kaydedildi;
-    if (s == CsYazici::Sonuc::kaydedildi) {
-        const QString silindi = QStringLiteral("Kayıt silindi");
-        const QString t = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : silindi;
-        const QString uyari = sonuc ? sonuc->uyari : QString();
-        co_await finSonucBildir(ekran, t, uyari);
-        co_return true;
-    }
-    const QString hb = QStringLiteral("Kayıt silinemedi");
-    QString metin = hata;
-    if (belirsiz)
-        metin += QStringLiteral(" Liste yenilendi: kaydın orada olup olmadığına bakın.");
-    co_await dpxHata(ekran, hb, metin);
-    co_return false;
+    FinSatirMetinleri metinler{.basarili = QStringLiteral("Kayıt silindi"),
+                               .hataBasligi = QStringLiteral("Kayıt silinemedi"),
+                               .belirsizEk =
+                                   QStringLiteral(" Liste yenilendi: kaydın orada olup olmadığına bakın.")};
+    co_return co_await finSatirYaz<CsYazmaSonucu>(ekran, yazici, std::move(govde), std::move(isaret),
+                                                  std::move(metinler));
 }
 
 } // namespace tarvix

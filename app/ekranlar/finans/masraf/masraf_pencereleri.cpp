@@ -6,6 +6,7 @@
 #include "app/ekranlar/finans/fin_dosya.h"
 #include "app/ekranlar/finans/fin_hesap_yeri.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_satir_yazimi.h"
 #include "app/ekranlar/finans/fin_yazma_penceresi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
@@ -50,31 +51,14 @@ QString kalemVeAciklama(const MasrafSatiri &m) {
 // A row write on the flow after a confirmation: the marker around it, the notice or the error.
 QCoro::Task<bool> satirYaz(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m, MasrafYazici::Tur tur,
                            std::function<void(bool)> isaret, QString basarili, QString hataBasligi) {
-    QPointer<QWidget> ekran = baglam;
-    isaret(true);
-    QPointer<MasrafYazici> yazici = new MasrafYazici(oturum, tur, m.id, ekran);
+    auto *yazici = new MasrafYazici(oturum, tur, m.id, baglam);
     Json govde{{"masraf_id", m.id}};
-    const MasrafYazici::Sonuc s = co_await yazici->gonder(std::move(govde));
-    if (!yazici)
-        co_return s == MasrafYazici::Sonuc::kaydedildi;
-    const std::optional<MasrafYazmaSonucu> sonuc = yazici->sonuc();
-    const QString hata = yazici->hataMetni();
-    const bool belirsiz = yazici->belirsiz();
-    delete yazici;
-    if (!ekran)
-        co_return s == MasrafYazici::Sonuc::kaydedildi;
-    isaret(false);
-    if (s == MasrafYazici::Sonuc::kaydedildi) {
-        const QString t = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : basarili;
-        const QString uyari = sonuc ? sonuc->uyari : QString();
-        co_await finSonucBildir(ekran, t, uyari);
-        co_return true;
-    }
-    QString metin = s == MasrafYazici::Sonuc::bekliyor ? kBekliyor : hata;
-    if (belirsiz)
-        metin += kBelirsizEk;
-    co_await dpxHata(ekran, hataBasligi, metin);
-    co_return false;
+    FinSatirMetinleri metinler{.basarili = std::move(basarili),
+                               .hataBasligi = std::move(hataBasligi),
+                               .bekliyor = kBekliyor,
+                               .belirsizEk = kBelirsizEk};
+    co_return co_await finSatirYaz<MasrafYazmaSonucu>(baglam, yazici, std::move(govde), std::move(isaret),
+                                                      std::move(metinler));
 }
 
 } // namespace
