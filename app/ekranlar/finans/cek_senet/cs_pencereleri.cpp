@@ -82,9 +82,32 @@ void CsPencereGovdesi::hatalariGoster() {
     pencere->alanHatalariAyarla(finAlanHatalari(hatalar_));
 }
 
-void CsPencereGovdesi::altKoy() {
+CsCariSecici *CsPencereGovdesi::cariSecici(qint64 &id, QString &ad, const QString &hataAnahtari, bool kilit,
+                                           const QString &ipucu) {
+    return new CsCariSecici(
+        csCariArama(oturum_), id, ad,
+        [this, &id, &ad, hataAnahtari](qint64 secilen, const QString &secilenAd) {
+            id = secilen;
+            ad = secilenAd;
+            hatalar_.remove(hataAnahtari);
+            yenile();
+        },
+        kilit, ipucu, this);
+}
+
+DpxAlan *CsPencereGovdesi::altKoy(QString &aciklama, FinNotTuru etkiTuru) {
+    auto *alan = finMetinAlani(aciklama, QString(), 300, [&aciklama](const QString &m) { aciklama = m; });
+    alan->setObjectName(QStringLiteral("aciklama"));
+    auto *aciklamaAlani = new DpxAlan(QStringLiteral("Açıklama"), false, alan);
+    kok_->addWidget(aciklamaAlani);
+    etkiNotu_ = new FinNot(QString(), etkiTuru, {}, {}, this);
+    etkiNotu_->setObjectName(QStringLiteral("etkiler"));
+    kok_->addWidget(etkiNotu_);
     bantKoy();
     hataNotuKoy();
+    bandiCiz();
+    yenile();
+    return aciklamaAlani;
 }
 
 void CsPencereGovdesi::reddiGoster(const FinHata &h) {
@@ -163,15 +186,8 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     alanlar_["belge_no"] = new DpxAlan(QStringLiteral("Çek No"), false, belge);
     kok_->addWidget(finIkili(alanlar_["duzenleme_tarihi"], alanlar_["belge_no"], this));
 
-    cari_ = new CsCariSecici(
-        csCariArama(oturum), d_.cariId, d_.cariAdi,
-        [this](qint64 id, const QString &ad) {
-            d_.cariId = id;
-            d_.cariAdi = ad;
-            hatalar_.remove(QStringLiteral("cari_id"));
-            yenile();
-        },
-        kilit, QStringLiteral("Cari adı, kodu ya da vergi no ile ara…"), this);
+    cari_ = cariSecici(d_.cariId, d_.cariAdi, QStringLiteral("cari_id"), kilit,
+                       QStringLiteral("Cari adı, kodu ya da vergi no ile ara…"));
     cari_->setObjectName(QStringLiteral("cari"));
     alanlar_["cari_id"] = new DpxAlan(QStringLiteral("Cari (müşteri)"), false, cari_);
     kok_->addWidget(alanlar_["cari_id"]);
@@ -200,18 +216,7 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     alanlar_["kesideci"] = new DpxAlan(QStringLiteral("Keşideci / Borçlu"), false, kesideci);
     bankaYeri_ = alanlar_["banka_adi"];
     kok_->addWidget(finIkili(alanlar_["banka_adi"], alanlar_["kesideci"], this));
-    auto *aciklama =
-        finMetinAlani(d_.aciklama, QString(), 300, [this](const QString &m) { d_.aciklama = m; });
-    aciklama->setObjectName(QStringLiteral("aciklama"));
-    alanlar_["aciklama"] = new DpxAlan(QStringLiteral("Açıklama"), false, aciklama);
-    kok_->addWidget(alanlar_["aciklama"]);
-
-    etkiNotu_ = new FinNot(QString(), FinNotTuru::bilgi, {}, {}, this);
-    etkiNotu_->setObjectName(QStringLiteral("etkiler"));
-    kok_->addWidget(etkiNotu_);
-    altKoy();
-    bandiCiz();
-    yenile();
+    alanlar_["aciklama"] = altKoy(d_.aciklama, FinNotTuru::bilgi);
     ilk_ = d_;
 }
 
@@ -325,15 +330,8 @@ CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef,
         kok_->addWidget(hesapYeri_);
     }
     if (gecis_.ciroCari) {
-        ciro_ = new CsCariSecici(
-            csCariArama(oturum_), 0, QString(),
-            [this](qint64 id, const QString &ad) {
-                d_.ciroId = id;
-                d_.ciroAdi = ad;
-                hatalar_.remove(QStringLiteral("ciro_cari_id"));
-                yenile();
-            },
-            false, QStringLiteral("Tedarikçi ara…"), this);
+        ciro_ = cariSecici(d_.ciroId, d_.ciroAdi, QStringLiteral("ciro_cari_id"), false,
+                           QStringLiteral("Tedarikçi ara…"));
         ciro_->setObjectName(QStringLiteral("ciro"));
         ciroAlani_ =
             new DpxAlan(QStringLiteral("Ciro Edilen Tedarikçi"), false, ciro_,
@@ -354,15 +352,7 @@ CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef,
         FinNotTuru::uyari, {}, {}, this);
     cariUyarisi_->setObjectName(QStringLiteral("cariUyarisi"));
     kok_->addWidget(cariUyarisi_);
-    auto *aciklama = finMetinAlani(QString(), QString(), 300, [this](const QString &m) { d_.aciklama = m; });
-    aciklama->setObjectName(QStringLiteral("aciklama"));
-    kok_->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama));
-    etkiNotu_ = new FinNot(QString(), gecis_.tehlike ? FinNotTuru::uyari : FinNotTuru::bilgi, {}, {}, this);
-    etkiNotu_->setObjectName(QStringLiteral("etkiler"));
-    kok_->addWidget(etkiNotu_);
-    altKoy();
-    bandiCiz();
-    yenile();
+    altKoy(d_.aciklama, gecis_.tehlike ? FinNotTuru::uyari : FinNotTuru::bilgi);
     ilk_ = d_;
 }
 

@@ -13,6 +13,7 @@
 #include "app/ekranlar/finans/cek_senet/cs_form_mantigi.h"
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
 #include "app/ekranlar/finans/cek_senet/cs_yazma.h"
+#include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/fin_yazma_govdesi.h"
 #include "app/ekranlar/finans/ortak/cs_cari_secici.h"
 
@@ -59,7 +60,14 @@ public:
 
 protected:
     void hatalariGoster();
-    void altKoy();
+    // An account picker whose pick goes into id and ad (which outlive it), takes the error under
+    // hataAnahtari away and draws again.
+    CsCariSecici *cariSecici(qint64 &id, QString &ad, const QString &hataAnahtari, bool kilit,
+                             const QString &ipucu);
+    // The foot both windows end with: the description (into aciklama), the note of what the save
+    // posts (of the kind etkiTuru), the open write's band and the error line; then the first draw.
+    // Gives the description's field.
+    DpxAlan *altKoy(QString &aciklama, FinNotTuru etkiTuru);
     void hatalariTemizle() override { hatalar_.clear(); }
     void reddiGoster(const FinHata &h) override;
     // A refusal of the step because the record moved on: the error names where it is now.
@@ -69,6 +77,7 @@ protected:
     struct Izleme;
     std::unique_ptr<Izleme> izleme_;
     QMap<QString, QString> hatalar_;
+    FinNot *etkiNotu_ = nullptr;
 };
 
 class CsFormuGovdesi : public CsPencereGovdesi {
@@ -96,7 +105,6 @@ private:
     QWidget *defterSatiri_ = nullptr;
     QWidget *bankaYeri_ = nullptr;
     CsCariSecici *cari_ = nullptr;
-    FinNot *etkiNotu_ = nullptr;
     QWidget *yonIpucu_ = nullptr;
 };
 
@@ -129,7 +137,6 @@ private:
     CsCariSecici *ciro_ = nullptr;
     QWidget *defterKutusu_ = nullptr;
     FinNot *cariUyarisi_ = nullptr;
-    FinNot *etkiNotu_ = nullptr;
 };
 
 // Complete with true when the window saved (and told the result), false when it closed without.
