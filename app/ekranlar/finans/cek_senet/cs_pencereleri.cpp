@@ -18,7 +18,6 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
-#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_otomatik.h"
@@ -27,12 +26,10 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace tarvix {

@@ -13,20 +13,15 @@
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_alan.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_hata.h"
-#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace tarvix {
