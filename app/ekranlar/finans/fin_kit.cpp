@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -127,6 +128,16 @@ FinNot *finGenelHataNotu(QWidget *ust) {
     n->setObjectName(QStringLiteral("genelHata"));
     n->hide();
     return n;
+}
+
+void finBosalt(QWidget *w) {
+    while (QLayoutItem *i = w->layout()->takeAt(0)) {
+        if (i->widget()) {
+            i->widget()->hide();
+            i->widget()->deleteLater();
+        }
+        delete i;
+    }
 }
 
 DpxDurumKarti *finDurumKarti(std::exception_ptr hata, std::function<void()> tekrar, const QString &redMetni,

@@ -50,6 +50,10 @@ private:
 // A form's general error line: a danger note named "genelHata", hidden until it is given a text.
 FinNot *finGenelHataNotu(QWidget *ust);
 
+// Takes every widget out of w's layout to be built again; they go at the next turn, hidden
+// meanwhile (one of them may be sending the signal that asked for it).
+void finBosalt(QWidget *w);
+
 // One of a list row's small icon buttons (its actions), in its colour; without an action it does
 // nothing.
 DpxParca finSatirDugmesi(Ikon simge, std::function<void()> eylem, QString ipucu, QRgb renk);

@@ -10,6 +10,7 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -49,8 +50,24 @@ void FinListeEkrani::showEvent(QShowEvent *olay) {
 
 void FinListeEkrani::listeyiKur(SayfaliListeTemeli *liste, DpxListeKarti *kart) {
     filtreleriKur();
+    kart->ustKoy(filtreler_);
     kartKoy(kart);
     connect(liste, &SayfaliListeTemeli::degisti, this, [this] { yenile(); });
+}
+
+bool FinListeEkrani::engelCiz(const FinYetki &yetki, std::exception_ptr engel, const QString &gorunmezMetni,
+                              const QList<QWidget *> &yerler) {
+    const bool engelli = bool(engel);
+    if (cizilenYetki_ != yetki || cizilenEngel_ != engelli) {
+        cizilenYetki_ = yetki;
+        cizilenEngel_ = engelli;
+        basligiKur();
+        engelKoy(engel, gorunmezMetni);
+    }
+    for (QWidget *w : yerler)
+        w->setVisible(!engelli);
+    kart()->setVisible(!engelli);
+    return engelli;
 }
 
 bool FinListeEkrani::engelHatasi(std::exception_ptr hata) {
@@ -69,6 +86,17 @@ DpxDugme *FinListeEkrani::yeniDugmesi(const QString &etiket, const QString &ipuc
                             .ipucu = ipucu});
     n->setObjectName(ad);
     return n;
+}
+
+std::function<void(bool)> FinListeEkrani::satirIsareti(qint64 &mesgul, qint64 id, bool yalnizGorunurken) {
+    QPointer<FinListeEkrani> ben(this);
+    return [ben, &mesgul, id, yalnizGorunurken](bool acik) {
+        if (!ben)
+            return;
+        mesgul = acik ? id : 0;
+        if (!yalnizGorunurken || ben->isVisible())
+            ben->yenile();
+    };
 }
 
 QString FinListeEkrani::menuSecimi(QMenu &menu) {
@@ -195,13 +223,7 @@ void FinListeEkrani::kutulariKoy(QWidget *yer, QList<QWidget *> kutular) {
 }
 
 void FinListeEkrani::bosalt(QWidget *w) {
-    while (QLayoutItem *i = w->layout()->takeAt(0)) {
-        if (i->widget()) {
-            i->widget()->hide();
-            i->widget()->deleteLater();
-        }
-        delete i;
-    }
+    finBosalt(w);
 }
 
 } // namespace tarvix

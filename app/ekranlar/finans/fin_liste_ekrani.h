@@ -100,8 +100,13 @@ protected:
     // A record the route named, opened once the screen is shown (acilacak_).
     virtual void acilacakAc(qint64 id) { Q_UNUSED(id); }
 
-    // The card with its filter row under the places above, drawn again when the list changes.
+    // The card with its filter row (filtreler_) under the places above, drawn again when the list
+    // changes.
     void listeyiKur(SayfaliListeTemeli *liste, DpxListeKarti *kart);
+    // The header and the blocking card follow the rights and the block (engel: its failure, or
+    // none); while it blocks, the places given and the card are hidden. True while it blocks.
+    bool engelCiz(const FinYetki &yetki, std::exception_ptr engel, const QString &gorunmezMetni,
+                  const QList<QWidget *> &yerler);
     // A failure that leaves nothing to show: a 403 or a route the server lacks.
     static bool engelHatasi(std::exception_ptr hata);
     // The list failed that way before any page arrived.
@@ -136,6 +141,10 @@ protected:
     // Chips after those already in yer; dokun gets the chip's value.
     static void cipleriKoy(QWidget *yer, const QList<FinCipTanimi> &cipler, const QString &secili,
                            const std::function<void(const QString &)> &dokun);
+    // The marker a row's write runs with: while it runs the row (id) is the busy one in mesgul
+    // (a member of the screen), and each change draws the screen again (only while it is shown,
+    // yalnizGorunurken).
+    std::function<void(bool)> satirIsareti(qint64 &mesgul, qint64 id, bool yalnizGorunurken = false);
     // The key of the entry picked in a row's menu; empty when none was or the screen went meanwhile.
     QString menuSecimi(QMenu &menu);
     // The summary tiles in yer drawn again only when what they show (imza) changed: true when
@@ -172,6 +181,8 @@ private:
 
     QWidget *engelYeri_;
     QObject *kisayol_ = nullptr;
+    std::optional<FinYetki> cizilenYetki_;
+    std::optional<bool> cizilenEngel_;
 };
 
 } // namespace tarvix

@@ -1,4 +1,5 @@
 #include "app/ekranlar/finans/fin_yazma_penceresi.h"
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/kit/dpx_duzen.h"
 
 #include <QHBoxLayout>
@@ -19,6 +20,41 @@ DpxGirdi *finMetinAlani(const QString &metin, const QString &ipucu, int enFazla,
     auto *g = new DpxGirdi({.metin = metin, .ipucu = ipucu, .degisti = std::move(degisti)});
     g->alan()->setMaxLength(enFazla);
     return g;
+}
+
+namespace {
+
+template <class Gun>
+FinTarihKutusu *gunKutusuKur(Gun &gun, const QString &baslik, std::function<void()> degisti) {
+    return new FinTarihKutusu({.tarih = gun,
+                               .sec =
+                                   [&gun, degisti = std::move(degisti)](const QDate &g) {
+                                       gun = g;
+                                       if (degisti)
+                                           degisti();
+                                   },
+                               .yerTutucu = QStringLiteral("Seçilmedi"),
+                               .baslik = baslik});
+}
+
+} // namespace
+
+FinTarihKutusu *finGunKutusu(std::optional<QDate> &gun, const QString &baslik,
+                             std::function<void()> degisti) {
+    return gunKutusuKur(gun, baslik, std::move(degisti));
+}
+
+FinTarihKutusu *finGunKutusu(QDate &gun, const QString &baslik, std::function<void()> degisti) {
+    return gunKutusuKur(gun, baslik, std::move(degisti));
+}
+
+DpxMiniSecim<QString> *finMiniSecim(QString &deger, QList<DpxSecenek<QString>> secenekler,
+                                    std::function<void()> degisti) {
+    return new DpxMiniSecim<QString>(deger, std::move(secenekler),
+                                     [&deger, degisti = std::move(degisti)](const QString &d) {
+                                         deger = d;
+                                         degisti();
+                                     });
 }
 
 QList<std::pair<QString, QString>> finAlanHatalari(const QMap<QString, QString> &hatalar) {

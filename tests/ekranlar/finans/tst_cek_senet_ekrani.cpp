@@ -1,12 +1,14 @@
 // The cheques screen, its drawer and its windows offscreen against the stand-in: the route's
-// direction and record (the drawer opens at once), the tabs and chips with their counts, what each
-// user may do, the blocking state, the drawer's rows and timeline, the form's checks, lock and
-// customer right (from loaded options only), and the status window's account.
+// direction and record (the drawer opens at once), the tabs and chips with their counts, the
+// summary tiles' selection, what each user may do, the blocking state, the drawer's rows and
+// timeline, the form's checks, lock and customer right (from loaded options only), and the status
+// window's account.
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/finans/cek_senet/cek_senet_ekrani.h"
 #include "app/ekranlar/finans/cek_senet/cs_detay.h"
 #include "app/ekranlar/finans/cek_senet/cs_pencereleri.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
+#include "app/ekranlar/finans/ortak/fin_kpi.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
@@ -138,6 +140,48 @@ private Q_SLOTS:
         e->temizle();
         QCOMPARE(e->sorgu().q, QString());
         QCOMPARE(e->sorgu().yon, QStringLiteral("verilen"));
+    }
+
+    // (route) → the selected summary tile: a tile is selected while the list stands on its
+    // filter, whatever the page; a tap puts that filter on, on page 1.
+    void kutular_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QString>("secili");
+        QTest::newRow("received, no status")
+            << QStringLiteral("/cek-senet") << QStringLiteral("kutu:portfoy");
+        QTest::newRow("given, issued")
+            << QStringLiteral("/cek-senet?yon=verilen&durum=verildi") << QStringLiteral("kutu:verilen");
+        QTest::newRow("overdue") << QStringLiteral("/cek-senet?durum=vadesi_gecen")
+                                 << QStringLiteral("kutu:gecen");
+        QTest::newRow("another status") << QStringLiteral("/cek-senet?durum=bankada") << QString();
+    }
+    void kutular() {
+        QFETCH(QString, rota);
+        QFETCH(QString, secili);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        auto e = o.ekran(rota);
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        const QStringList adlar{QStringLiteral("kutu:portfoy"), QStringLiteral("kutu:verilen"),
+                                QStringLiteral("kutu:gecen")};
+        for (const QString &ad : adlar) {
+            auto *k = e->findChild<FinKpi *>(ad);
+            QVERIFY2(k, qPrintable(ad));
+            QCOMPARE(k->ayar().secili, ad == secili);
+        }
+        e->filtrele(e->sorgu().kopya({.sayfa = 2}));
+        QVERIFY(yuklendi(*e));
+        for (const QString &ad : adlar)
+            QCOMPARE(e->findChild<FinKpi *>(ad)->ayar().secili, ad == secili);
+        // The tile's tap: the filter on page 1, that tile alone selected once drawn again.
+        const QString hedef =
+            secili == u"kutu:verilen" ? QStringLiteral("kutu:gecen") : QStringLiteral("kutu:verilen");
+        e->findChild<FinKpi *>(hedef)->ayar().dokun();
+        QCOMPARE(e->sorgu().sayfa, 1);
+        QVERIFY(yuklendi(*e));
+        for (const QString &ad : adlar)
+            QCOMPARE(e->findChild<FinKpi *>(ad)->ayar().secili, ad == hedef);
     }
 
     // (user) → header actions and row steps.

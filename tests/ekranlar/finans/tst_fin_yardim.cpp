@@ -1,7 +1,10 @@
 // The finance helpers as tables: the amount reader, days and months on a fixed clock, the retry
 // rule, the rights from a block, a user and the refused set, the right of each request, the file
-// name of a download, the option reader and the request key's shape.
+// name of a download, the option reader, the request key's shape and what a write window's account
+// area shows.
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/fin_hata.h"
+#include "app/ekranlar/finans/fin_hesap_yeri.h"
 #include "app/ekranlar/finans/finans_istemci.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/finans_yetki.h"
@@ -258,6 +261,64 @@ private Q_SLOTS:
         const Json w =
             FinIstemci::veriOku(j(R"({"izinler":{"view":false},"data":{"izinler":{"view":true}}})"));
         QCOMPARE(w["izinler"]["view"], Json(true));
+    }
+
+    // (options, failure, need) → what an account area of a write window shows.
+    void hesapHali_data() {
+        QTest::addColumn<bool>("yuklendi");
+        QTest::addColumn<bool>("hatali");
+        QTest::addColumn<bool>("yetkili");
+        QTest::addColumn<bool>("hesapVar");
+        QTest::addColumn<bool>("gerekli");
+        QTest::addColumn<QString>("hal");
+        QTest::newRow("loading") << false << false << true << true << true << QStringLiteral("yukleniyor");
+        QTest::newRow("failed") << false << true << true << true << true << QStringLiteral("hata");
+        QTest::newRow("no right") << true << false << false << true << true << QStringLiteral("yetki");
+        QTest::newRow("no account") << true << false << true << false << true << QStringLiteral("yok");
+        QTest::newRow("picker") << true << false << true << true << true << QString();
+        QTest::newRow("optional area: picker") << true << false << false << false << false << QString();
+    }
+    void hesapHali() {
+        QFETCH(bool, yuklendi);
+        QFETCH(bool, hatali);
+        QFETCH(bool, yetkili);
+        QFETCH(bool, hesapVar);
+        QFETCH(bool, gerekli);
+        QFETCH(QString, hal);
+        struct Secenekler {
+            bool hesapYetkisi;
+            QList<FinHesapSecenegi> hesaplar;
+        };
+        std::optional<Secenekler> s;
+        if (yuklendi)
+            s = Secenekler{yetkili, hesapVar
+                                        ? QList<FinHesapSecenegi>{{.id = 3, .ad = QStringLiteral("Kasa")}}
+                                        : QList<FinHesapSecenegi>{}};
+        const std::exception_ptr hata =
+            hatali ? std::make_exception_ptr(std::runtime_error("yok")) : std::exception_ptr();
+        QCOMPARE(finHesapHali(s, hata, gerekli), hal);
+    }
+
+    // The picker's entries: "Hesap seçin" only while none is chosen, "Seçilmedi" always where the
+    // account may stay empty; each account with its kind and, when known, its balance.
+    void hesapOgeleri() {
+        const QList<FinHesapSecenegi> h{
+            {.id = 3, .ad = QStringLiteral("Ana Kasa"), .tip = QStringLiteral("kasa")},
+            {.id = 5, .ad = QStringLiteral("Banka"), .tip = QStringLiteral("banka"), .bakiye = 12.5}};
+        const auto etiketler = [](const QList<DpxSecenek<qint64>> &l) {
+            QStringList e;
+            for (const auto &o : l)
+                e << QString::number(o.deger) + u'=' + o.etiket;
+            return e;
+        };
+        const QString kasa = QStringLiteral("3=Ana Kasa · ") + finHesapTipEtiketi(QStringLiteral("kasa"));
+        const QString banka = QStringLiteral("5=Banka · ") + finHesapTipEtiketi(QStringLiteral("banka")) +
+                              QStringLiteral(" — ") + crPara(12.5);
+        QCOMPARE(etiketler(finHesapOgeleri(h, 0)),
+                 (QStringList{QStringLiteral("0=Hesap seçin"), kasa, banka}));
+        QCOMPARE(etiketler(finHesapOgeleri(h, 5)), (QStringList{kasa, banka}));
+        QCOMPARE(etiketler(finHesapOgeleri(h, 5, false)),
+                 (QStringList{QStringLiteral("0=Seçilmedi"), kasa, banka}));
     }
 };
 

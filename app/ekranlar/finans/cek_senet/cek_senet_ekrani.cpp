@@ -8,7 +8,9 @@
 #include "app/ekranlar/finans/cek_senet/cs_rozet.h"
 #include "app/ekranlar/finans/cek_senet/cs_yazma.h"
 #include "app/ekranlar/finans/fin_dosya.h"
+#include "app/ekranlar/finans/fin_sorgu_ekrani.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_satir_yazimi.h"
 #include "app/ekranlar/finans/fin_liste_hatasi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
@@ -100,14 +102,12 @@ CsListeDenetleyici::CsListeDenetleyici(Kapsayici &oturum, CsSorgusu sorgu, QObje
     : FinListeDenetleyici(csListeProvider(oturum), std::move(sorgu), ust) {}
 
 CekSenetEkrani::CekSenetEkrani(Kapsayici &oturum, CsSorgusu sorgu, qint64 acilacakId, QWidget *ust)
-    : FinListeEkrani(oturum, ust), denetleyici_(new CsListeDenetleyici(oturum, sorgu, this)),
+    : FinSorguEkrani(oturum, std::move(sorgu), QStringLiteral("CekSenetEkrani"), sutunlar(), kEnAzGenislik,
+                     QStringLiteral("csKarti"), ust),
       secenek_(csSecenekProvider(oturum).izle(0)) {
-    setObjectName(QStringLiteral("CekSenetEkrani"));
     acilacak_ = acilacakId;
     kutular_ = ustYeri(QStringLiteral("kutular"));
-    kart_ = new DpxListeKarti(sutunlar(), kEnAzGenislik);
-    kart_->setObjectName(QStringLiteral("csKarti"));
-    listeyiKur(denetleyici_, kart_);
+    listeyiKur();
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &CekSenetEkrani::yenile);
     yenile();
 }
@@ -181,52 +181,22 @@ void CekSenetEkrani::filtreleriKur() {
     auto *d = new SarmaliDuzen(8, 8, false, satir);
     satir->setContentsMargins(16, 4, 16, 10);
     const CsSorgusu &s = sorgu();
-    auto *tur = new DpxSecici<QString>(s.tur,
-                                       {{QString(), QStringLiteral("Tüm türler")},
-                                        {QStringLiteral("cek"), QStringLiteral("Çek")},
-                                        {QStringLiteral("senet"), QStringLiteral("Senet")}},
-                                       [this](const QString &t) { filtrele(sorgu().kopya({.tur = t})); });
-    tur->setObjectName(QStringLiteral("turFiltresi"));
-    tur->setFixedWidth(130);
-    d->addWidget(tur);
-    const auto gunle = [this](bool sonu, const QString &gun) {
-        filtrele(sonu ? sorgu().kopya({.bit = gun}) : sorgu().kopya({.bas = gun}));
-    };
-    tarihKutulariKoy(d, {.bas = finGunOku(s.bas),
-                         .bit = finGunOku(s.bit),
-                         .basYerTutucu = QStringLiteral("Vade başı"),
-                         .basBaslik = QStringLiteral("Vade başlangıcı"),
-                         .bitYerTutucu = QStringLiteral("Vade sonu"),
-                         .bitBaslik = QStringLiteral("Vade sonu"),
-                         .genislik = 150,
-                         .sec = [gunle](bool sonu, const QDate &g) { gunle(sonu, crGun(g)); },
-                         .temizle =
-                             [gunle](bool sonu) {
-                                 gunle(sonu, QString());
-                             }});
+    seciciKoy<QString>(d, &CsSorgusu::Degisim::tur, s.tur,
+                       {{QString(), QStringLiteral("Tüm türler")},
+                        {QStringLiteral("cek"), QStringLiteral("Çek")},
+                        {QStringLiteral("senet"), QStringLiteral("Senet")}},
+                       QStringLiteral("turFiltresi"), 130);
+    gunKutulariKoy(d, QStringLiteral("Vade başı"), QStringLiteral("Vade başlangıcı"),
+                   QStringLiteral("Vade sonu"), QStringLiteral("Vade sonu"), 150);
     // Temizle keeps the direction tab the list stands on.
-    suzgec_ = new ListeSuzgecleri<CsSorgusu, CsListesi>(
-        *denetleyici_, satir,
-        {.arama = {.ipucu = QStringLiteral("No, banka, cari, keşideci ara…"), .genislik = 240},
-         .temiz = liste_sorgusu::kalanlar(&CsSorgusu::yon)});
-    d->addWidget(suzgec_->aramaAlani());
-    d->addWidget(suzgec_->temizleDugmesi());
+    aramaKoy(d, satir,
+             {.arama = {.ipucu = QStringLiteral("No, banka, cari, keşideci ara…"), .genislik = 240},
+              .temiz = liste_sorgusu::kalanlar(&CsSorgusu::yon)});
     kok->addWidget(satir);
-    kart_->ustKoy(filtreler_);
-}
-
-void CekSenetEkrani::filtrele(const CsSorgusu &s) {
-    denetleyici_->filtrele(s);
-    yenile();
-}
-
-void CekSenetEkrani::temizle() {
-    suzgec_->temizle();
 }
 
 void CekSenetEkrani::kutulariCiz() {
     const std::optional<CsListesi> &l = denetleyici_->sonSayfa();
-    const CsSorgusu &s = sorgu();
     const auto para = [&l](double x) {
         return l ? crPara(x) : QStringLiteral("—");
     };
@@ -234,50 +204,28 @@ void CekSenetEkrani::kutulariCiz() {
         return l ? crSayi(double(n), 0) + QString::fromUtf8(metin) : QString();
     };
     const CsOzet o = l ? l->ozet : CsOzet{};
-    if (!kutularDegisti(kutular_, kutuImzasi_,
-                        Json{{"l", bool(l)},
-                             {"y", s.yon.toStdString()},
-                             {"d", s.durum.toStdString()},
-                             {"pa", o.portfoyAdet},
-                             {"pt", o.portfoyTutar},
-                             {"va", o.verilenAdet},
-                             {"vt", o.verilenTutar},
-                             {"ga", o.gecenAdet},
-                             {"gt", o.gecenTutar}}))
-        return;
-    auto *portfoy =
-        new FinKpi({.simge = Ikon{0xf555},
-                    .ton = DpxRenk::mavi,
-                    .baslik = QStringLiteral("Portföyde (Alınan)"),
-                    .deger = para(o.portfoyTutar),
-                    .not_ = not_(o.portfoyAdet, " kayıt · portföyde + bankada"),
-                    .secili = s.yon == u"alinan" && s.durum.isEmpty(),
-                    .dokun = [this] {
-                        filtrele(sorgu().kopya({.yon = QStringLiteral("alinan"), .durum = QString()}));
-                    }});
-    portfoy->setObjectName(QStringLiteral("kutu:portfoy"));
-    auto *verilen = new FinKpi(
-        {.simge = Ikon{0xf53c},
-         .ton = DpxRenk::amber,
-         .baslik = QStringLiteral("Ödenecek (Verilen)"),
-         .deger = para(o.verilenTutar),
-         .not_ = not_(o.verilenAdet, " kayıt · vadesi bekleyen"),
-         .secili = s.yon == u"verilen" && s.durum == u"verildi",
-         .dokun = [this] {
-             filtrele(sorgu().kopya({.yon = QStringLiteral("verilen"), .durum = QStringLiteral("verildi")}));
-         }});
-    verilen->setObjectName(QStringLiteral("kutu:verilen"));
-    auto *gecen = new FinKpi({.simge = Ikon{0xf071},
-                              .ton = DpxRenk::kirmizi,
-                              .baslik = QStringLiteral("Vadesi Geçen"),
-                              .deger = para(o.gecenTutar),
-                              .not_ = not_(o.gecenAdet, " kayıt · sonuçlanmamış"),
-                              .secili = s.durum == u"vadesi_gecen",
-                              .dokun = [this] {
-                                  filtrele(sorgu().kopya({.durum = QStringLiteral("vadesi_gecen")}));
-                              }});
-    gecen->setObjectName(QStringLiteral("kutu:gecen"));
-    kutulariKoy(kutular_, {portfoy, verilen, gecen});
+    filtreKutulariCiz(kutular_, kutuImzasi_,
+                      {{QStringLiteral("kutu:portfoy"),
+                        {.simge = Ikon{0xf555},
+                         .ton = DpxRenk::mavi,
+                         .baslik = QStringLiteral("Portföyde (Alınan)"),
+                         .deger = para(o.portfoyTutar),
+                         .not_ = not_(o.portfoyAdet, " kayıt · portföyde + bankada")},
+                        {.yon = QStringLiteral("alinan"), .durum = QString()}},
+                       {QStringLiteral("kutu:verilen"),
+                        {.simge = Ikon{0xf53c},
+                         .ton = DpxRenk::amber,
+                         .baslik = QStringLiteral("Ödenecek (Verilen)"),
+                         .deger = para(o.verilenTutar),
+                         .not_ = not_(o.verilenAdet, " kayıt · vadesi bekleyen")},
+                        {.yon = QStringLiteral("verilen"), .durum = QStringLiteral("verildi")}},
+                       {QStringLiteral("kutu:gecen"),
+                        {.simge = Ikon{0xf071},
+                         .ton = DpxRenk::kirmizi,
+                         .baslik = QStringLiteral("Vadesi Geçen"),
+                         .deger = para(o.gecenTutar),
+                         .not_ = not_(o.gecenAdet, " kayıt · sonuçlanmamış")},
+                        {.durum = QStringLiteral("vadesi_gecen")}}});
 }
 
 void CekSenetEkrani::suzgecleriCiz() {
@@ -312,22 +260,11 @@ void CekSenetEkrani::suzgecleriCiz() {
                    [this](const QString &k) { filtrele(sorgu().kopya({.durum = k})); });
     }
     filtreler_->findChild<DpxSecici<QString> *>(QStringLiteral("turFiltresi"))->setDeger(s.tur);
-    filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bas"))->tarihAyarla(finGunOku(s.bas));
-    filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bit"))->tarihAyarla(finGunOku(s.bit));
+    gunKutulariniCiz();
 }
 
 void CekSenetEkrani::yenile() {
-    const FinYetki y = yetki();
-    const bool engel = engelli();
-    if (cizilenYetki_ != y || cizilenEngel_ != engel) {
-        cizilenYetki_ = y;
-        cizilenEngel_ = engel;
-        basligiKur();
-        engelKoy(engel ? denetleyici_->hata() : nullptr, kGorunmezMetni);
-    }
-    kutular_->setVisible(!engel);
-    kart_->setVisible(!engel);
-    if (engel)
+    if (engelCiz(yetki(), engelli() ? denetleyici_->hata() : nullptr, kGorunmezMetni, {kutular_}))
         return;
     kutulariCiz();
     suzgecleriCiz();
@@ -437,14 +374,7 @@ void CekSenetEkrani::eylem(const CekSenet &k, const QString &anahtar) {
     } else if (anahtar == u"duzenle") {
         csFormu(this, oturum_, k);
     } else if (anahtar == u"sil") {
-        QPointer<CekSenetEkrani> ben(this);
-        const qint64 id = k.id;
-        csSil(this, oturum_, k, [ben, id](bool m) {
-            if (!ben)
-                return;
-            ben->mesgulSatir_ = m ? id : 0;
-            ben->yenile();
-        });
+        csSil(this, oturum_, k, satirIsareti(mesgulSatir_, k.id));
     }
 }
 
@@ -483,34 +413,15 @@ QCoro::Task<bool> csSil(QWidget *baglam, Kapsayici &oturum, CekSenet k, std::fun
     const bool evet = co_await dpxOnay(baglam, baslik, dugme, std::move(ayar));
     if (!evet || !ekran || !kap)
         co_return false;
-    isaret(true);
     // On the uncertain-write flow: a lost answer keeps the id, and the list behind is reloaded.
-    QPointer<CsYazici> yazici = new CsYazici(oturum, CsYazici::Tur::sil, k.id, ekran);
+    auto *yazici = new CsYazici(oturum, CsYazici::Tur::sil, k.id, ekran);
     Json govde{{"sil", k.id}};
-    const CsYazici::Sonuc s = co_await yazici->gonder(std::move(govde));
-    if (!yazici)
-        co_return s == CsYazici::Sonuc::kaydedildi;
-    const std::optional<CsYazmaSonucu> sonuc = yazici->sonuc();
-    const QString hata = yazici->hataMetni();
-    const bool belirsiz = yazici->belirsiz();
-    delete yazici;
-    if (ekran)
-        isaret(false);
-    if (!ekran)
-        co_return s == CsYazici::Sonuc::kaydedildi;
-    if (s == CsYazici::Sonuc::kaydedildi) {
-        const QString silindi = QStringLiteral("Kayıt silindi");
-        const QString t = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : silindi;
-        const QString uyari = sonuc ? sonuc->uyari : QString();
-        co_await finSonucBildir(ekran, t, uyari);
-        co_return true;
-    }
-    const QString hb = QStringLiteral("Kayıt silinemedi");
-    QString metin = hata;
-    if (belirsiz)
-        metin += QStringLiteral(" Liste yenilendi: kaydın orada olup olmadığına bakın.");
-    co_await dpxHata(ekran, hb, metin);
-    co_return false;
+    FinSatirMetinleri metinler{.basarili = QStringLiteral("Kayıt silindi"),
+                               .hataBasligi = QStringLiteral("Kayıt silinemedi"),
+                               .belirsizEk =
+                                   QStringLiteral(" Liste yenilendi: kaydın orada olup olmadığına bakın.")};
+    co_return co_await finSatirYaz<CsYazmaSonucu>(ekran, yazici, std::move(govde), std::move(isaret),
+                                                  std::move(metinler));
 }
 
 } // namespace tarvix

@@ -7,6 +7,7 @@
 
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
 #include "app/ekranlar/finans/fin_liste_ekrani.h"
+#include "app/ekranlar/finans/fin_sorgu_ekrani.h"
 #include "app/ekranlar/finans/finans_yetki.h"
 
 #include <optional>
@@ -16,7 +17,6 @@
 
 namespace tarvix {
 
-class DpxListeKarti;
 class DpxSekmeSeridi;
 
 class CsListeDenetleyici : public FinListeDenetleyici<CsSorgusu, CsListesi, &CsListesi::kayitlar> {
@@ -24,14 +24,12 @@ public:
     CsListeDenetleyici(Kapsayici &oturum, CsSorgusu sorgu, QObject *ust = nullptr);
 };
 
-class CekSenetEkrani : public FinListeEkrani {
+class CekSenetEkrani : public FinSorguEkrani<CsListeDenetleyici> {
     Q_OBJECT
 public:
     CekSenetEkrani(Kapsayici &oturum, CsSorgusu sorgu, qint64 acilacakId = 0, QWidget *ust = nullptr);
     ~CekSenetEkrani() override;
 
-    const CsSorgusu &sorgu() const { return denetleyici_->sorgu(); }
-    CsListeDenetleyici &denetleyici() { return *denetleyici_; }
     FinYetki yetki() const;
     // The list failed before any arrived with a 403 or a route the server lacks.
     bool engelli() const;
@@ -40,8 +38,6 @@ public:
     // The steps a row offers (none without the edit right).
     QStringList gecisler(const CekSenet &k) const;
 
-    void filtrele(const CsSorgusu &s);
-    void temizle();
     QCoro::Task<> disaAktar() override;
     void yeni();
     void eylem(const CekSenet &k, const QString &anahtar);
@@ -56,18 +52,13 @@ private:
     void satirlariCiz(const CsListesi &l);
     void menuAc(const CekSenet &k, bool durumMenusu);
 
-    CsListeDenetleyici *denetleyici_;
     CsSecenekSaglayici::Izleme secenek_;
     qint64 mesgulSatir_ = 0;
-    std::optional<FinYetki> cizilenYetki_;
-    std::optional<bool> cizilenEngel_;
     QWidget *kutular_;
     QString kutuImzasi_;
-    DpxListeKarti *kart_;
     DpxSekmeSeridi *sekmeler_ = nullptr;
     QWidget *cipler_ = nullptr;
     QString cipImzasi_;
-    ListeSuzgecleri<CsSorgusu, CsListesi> *suzgec_ = nullptr;
     std::optional<std::tuple<QList<CekSenet>, FinYetki, qint64, QString>> cizilenSatirlar_;
 };
 

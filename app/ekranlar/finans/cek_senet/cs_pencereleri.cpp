@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/cek_senet/cs_rozet.h"
 #include "app/ekranlar/finans/cek_senet/cs_yazma.h"
+#include "app/ekranlar/finans/fin_hesap_yeri.h"
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/fin_yazma_penceresi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
@@ -17,7 +18,6 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
-#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_otomatik.h"
@@ -26,12 +26,10 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -49,24 +47,17 @@ struct CsPencereGovdesi::Izleme {
 };
 
 CsPencereGovdesi::CsPencereGovdesi(Kapsayici &oturum, CsYazici *yazici, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), yazici_(yazici),
-      izleme_(std::make_unique<Izleme>(Izleme{csSecenekProvider(oturum).izle(0)})) {
-    yazici_->setParent(this);
-    kok_ = dpxDikeyDuzen(this, 12);
+    : FinYazmaGovdesi(yazici,
+                      {.onceki = QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor."),
+                       .bekliyor = QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın "
+                                                  "(kaydedilmiş ya da aynı işlemle yeniden gönder).")},
+                      12, ust),
+      oturum_(oturum), izleme_(std::make_unique<Izleme>(Izleme{csSecenekProvider(oturum).izle(0)})) {
     connect(&izleme_->secenek.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
     connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, [this] { yenile(); });
-    connect(yazici_, &CsYazici::degisti, this, [this] { bandiCiz(); });
 }
 
 CsPencereGovdesi::~CsPencereGovdesi() = default;
-
-bool CsPencereGovdesi::mesgul() const {
-    return yazici_->mesgul();
-}
-
-QString CsPencereGovdesi::genelHata() const {
-    return hataNotu_ && !hataNotu_->isHidden() ? hataNotu_->metin() : QString();
-}
 
 std::optional<CsFormSecenekleri> CsPencereGovdesi::secenekler() const {
     return izleme_->secenek.durum().deger;
@@ -77,16 +68,9 @@ bool CsPencereGovdesi::cariHakki() const {
 }
 
 void CsPencereGovdesi::pencereyeKoy(DpxFormPenceresi *cerceve) {
-    pencere = cerceve;
-    alanlariKaydet();
+    FinYazmaGovdesi::pencereyeKoy(cerceve);
     hatalariGoster();
-    // A window opened from a row's menu finds the focus outside it: its keys need it inside.
-    QPointer<QWidget> c = cerceve;
-    QPointer<CsPencereGovdesi> ben(this);
-    finSonra(this, [c, ben] {
-        if (c && ben && !c->isAncestorOf(QApplication::focusWidget()))
-            ben->setFocus();
-    });
+    finOdagiIceAl(this, cerceve);
 }
 
 void CsPencereGovdesi::hatalariGoster() {
@@ -95,84 +79,39 @@ void CsPencereGovdesi::hatalariGoster() {
     pencere->alanHatalariAyarla(finAlanHatalari(hatalar_));
 }
 
-void CsPencereGovdesi::bitir() {
-    if (pencere)
-        pencere->bitir(true);
-    else
-        dpxDiyalogKapat(this, true);
+CsCariSecici *CsPencereGovdesi::cariSecici(qint64 &id, QString &ad, const QString &hataAnahtari, bool kilit,
+                                           const QString &ipucu) {
+    return new CsCariSecici(
+        csCariArama(oturum_), id, ad,
+        [this, &id, &ad, hataAnahtari](qint64 secilen, const QString &secilenAd) {
+            id = secilen;
+            ad = secilenAd;
+            hatalar_.remove(hataAnahtari);
+            yenile();
+        },
+        kilit, ipucu, this);
 }
 
-void CsPencereGovdesi::altKoy() {
-    bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
-    kok_->addWidget(bant_);
-    hataNotu_ = finGenelHataNotu(this);
-    kok_->addWidget(hataNotu_);
-}
-
-void CsPencereGovdesi::genelHataAyarla(const QString &m) {
-    hataNotu_->ayarla(m, FinNotTuru::tehlike);
-    hataNotu_->setVisible(!m.isEmpty());
-}
-
-void CsPencereGovdesi::bandiCiz() {
-    const QString metin =
-        yazici_->bantMetni(QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor."));
-    if (bant_)
-        bant_->goster(metin, yazici_->mesgul());
-    if (pencere)
-        pencere->mesgulAyarla(yazici_->mesgul());
-}
-
-QCoro::Task<> CsPencereGovdesi::gonder(Json govde) {
-    QPointer<CsPencereGovdesi> ben(this);
-    genelHataAyarla(QString());
-    hatalar_.clear();
-    yenile();
-    const CsYazici::Sonuc s = co_await yazici_->gonder(std::move(govde));
-    if (ben)
-        sonuclandir(s);
-}
-
-QCoro::Task<> CsPencereGovdesi::yeniden() {
-    QPointer<CsPencereGovdesi> ben(this);
-    const CsYazici::Sonuc s = co_await yazici_->yenidenGonder();
-    if (ben)
-        sonuclandir(s);
-}
-
-void CsPencereGovdesi::sonuclandir(CsYazici::Sonuc s) {
+DpxAlan *CsPencereGovdesi::altKoy(QString &aciklama, FinNotTuru etkiTuru) {
+    auto *alan = finMetinAlani(aciklama, QString(), 300, [&aciklama](const QString &m) { aciklama = m; });
+    alan->setObjectName(QStringLiteral("aciklama"));
+    auto *aciklamaAlani = new DpxAlan(QStringLiteral("Açıklama"), false, alan);
+    kok_->addWidget(aciklamaAlani);
+    etkiNotu_ = new FinNot(QString(), etkiTuru, {}, {}, this);
+    etkiNotu_->setObjectName(QStringLiteral("etkiler"));
+    kok_->addWidget(etkiNotu_);
+    bantKoy();
+    hataNotuKoy();
     bandiCiz();
-    switch (s) {
-    case CsYazici::Sonuc::kaydedildi:
-        *sonuc = yazici_->sonuc().value_or(CsYazmaSonucu{});
-        bitir();
-        return;
-    case CsYazici::Sonuc::bekliyor:
-        genelHataAyarla(
-            QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya da "
-                           "aynı işlemle yeniden gönder)."));
-        return;
-    case CsYazici::Sonuc::belirsiz:
-        return;
-    case CsYazici::Sonuc::reddedildi:
-        break;
-    }
-    // Also a refusal of the resend: it proves nothing was stored, so the form is free again and
-    // the server's reasons stand under their fields.
-    if (const std::optional<FinHata> &h = yazici_->hata()) {
-        genelHataAyarla(reddiMetni(*h));
-        hatalar_.clear();
-        for (const auto &[k, v] : h->hatalar())
-            hatalar_.insert(k, v);
-    }
     yenile();
+    return aciklamaAlani;
 }
 
-QCoro::Task<> CsPencereGovdesi::kaydedildi() {
-    QPointer<CsPencereGovdesi> ben(this);
-    co_await yazici_->kaydedildiSay();
-    if (ben)
-        dpxDiyalogKapat(this);
+void CsPencereGovdesi::reddiGoster(const FinHata &h) {
+    genelHataAyarla(reddiMetni(h));
+    hatalar_.clear();
+    for (const auto &[k, v] : h.hatalar())
+        hatalar_.insert(k, v);
 }
 
 // ---- The form ----
@@ -183,22 +122,16 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
       d_(kayit_ ? CsFormDegerleri::kayittan(*kayit_, finBugun()) : CsFormDegerleri::yeni(yon, finBugun())) {
     setObjectName(QStringLiteral("csFormu"));
     const bool kilit = kilitli();
-    auto *tur = new DpxMiniSecim<QString>(
+    auto *tur = finMiniSecim(
         d_.tur,
         {{QStringLiteral("cek"), QStringLiteral("Çek")}, {QStringLiteral("senet"), QStringLiteral("Senet")}},
-        [this](const QString &t) {
-            d_.tur = t;
-            yenile();
-        });
+        [this] { yenile(); });
     tur->setObjectName(QStringLiteral("tur"));
     tur->setEnabled(!kilit);
-    auto *yonSecimi = new DpxMiniSecim<QString>(d_.yon,
-                                                {{QStringLiteral("alinan"), QStringLiteral("Alınan")},
-                                                 {QStringLiteral("verilen"), QStringLiteral("Verilen")}},
-                                                [this](const QString &y) {
-                                                    d_.yon = y;
-                                                    yenile();
-                                                });
+    auto *yonSecimi = finMiniSecim(d_.yon,
+                                   {{QStringLiteral("alinan"), QStringLiteral("Alınan")},
+                                    {QStringLiteral("verilen"), QStringLiteral("Verilen")}},
+                                   [this] { yenile(); });
     yonSecimi->setObjectName(QStringLiteral("yon"));
     yonSecimi->setEnabled(!kilit);
     alanlar_["tur"] = new DpxAlan(QStringLiteral("Tür"), false, tur);
@@ -221,28 +154,16 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
                 alan->setFocus();
         });
     }
-    auto *vade = new FinTarihKutusu({.tarih = d_.vade,
-                                     .sec =
-                                         [this](const QDate &g) {
-                                             d_.vade = g;
-                                             hatalar_.remove(QStringLiteral("vade_tarihi"));
-                                             yenile();
-                                         },
-                                     .yerTutucu = QStringLiteral("Seçilmedi"),
-                                     .baslik = QStringLiteral("Vade tarihi")});
+    auto *vade = finGunKutusu(d_.vade, QStringLiteral("Vade tarihi"), [this] {
+        hatalar_.remove(QStringLiteral("vade_tarihi"));
+        yenile();
+    });
     vade->setObjectName(QStringLiteral("vade"));
     alanlar_["tutar"] = new DpxAlan(QStringLiteral("Tutar"), true, tutar);
     alanlar_["vade_tarihi"] = new DpxAlan(QStringLiteral("Vade Tarihi"), true, vade);
     kok_->addWidget(finIkili(alanlar_["tutar"], alanlar_["vade_tarihi"], this));
 
-    auto *duzenleme = new FinTarihKutusu({.tarih = d_.duzenleme,
-                                          .sec =
-                                              [this](const QDate &g) {
-                                                  d_.duzenleme = g;
-                                                  yenile();
-                                              },
-                                          .yerTutucu = QStringLiteral("Seçilmedi"),
-                                          .baslik = QStringLiteral("Tarih seçin")});
+    auto *duzenleme = finGunKutusu(d_.duzenleme, QStringLiteral("Tarih seçin"), [this] { yenile(); });
     duzenleme->setObjectName(QStringLiteral("duzenleme"));
     auto *temizle = new DpxDugme({.etiket = QStringLiteral("Temizle"),
                                   .eylem =
@@ -262,15 +183,8 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     alanlar_["belge_no"] = new DpxAlan(QStringLiteral("Çek No"), false, belge);
     kok_->addWidget(finIkili(alanlar_["duzenleme_tarihi"], alanlar_["belge_no"], this));
 
-    cari_ = new CsCariSecici(
-        csCariArama(oturum), d_.cariId, d_.cariAdi,
-        [this](qint64 id, const QString &ad) {
-            d_.cariId = id;
-            d_.cariAdi = ad;
-            hatalar_.remove(QStringLiteral("cari_id"));
-            yenile();
-        },
-        kilit, QStringLiteral("Cari adı, kodu ya da vergi no ile ara…"), this);
+    cari_ = cariSecici(d_.cariId, d_.cariAdi, QStringLiteral("cari_id"), kilit,
+                       QStringLiteral("Cari adı, kodu ya da vergi no ile ara…"));
     cari_->setObjectName(QStringLiteral("cari"));
     alanlar_["cari_id"] = new DpxAlan(QStringLiteral("Cari (müşteri)"), false, cari_);
     kok_->addWidget(alanlar_["cari_id"]);
@@ -284,14 +198,7 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
                 yenile();
             });
         defter->setObjectName(QStringLiteral("defter"));
-        auto *islem = new FinTarihKutusu({.tarih = d_.islemTarihi,
-                                          .sec =
-                                              [this](const QDate &g) {
-                                                  d_.islemTarihi = g;
-                                                  yenile();
-                                              },
-                                          .yerTutucu = QStringLiteral("Seçilmedi"),
-                                          .baslik = QStringLiteral("Tarih seçin")});
+        auto *islem = finGunKutusu(d_.islemTarihi, QStringLiteral("Tarih seçin"), [this] { yenile(); });
         alanlar_["islem_tarihi"] = new DpxAlan(QStringLiteral("Cari İşlem Tarihi"), false, islem);
         defterSatiri_ = finIkili(defter, alanlar_["islem_tarihi"], this);
         kok_->addWidget(defterSatiri_);
@@ -306,18 +213,7 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     alanlar_["kesideci"] = new DpxAlan(QStringLiteral("Keşideci / Borçlu"), false, kesideci);
     bankaYeri_ = alanlar_["banka_adi"];
     kok_->addWidget(finIkili(alanlar_["banka_adi"], alanlar_["kesideci"], this));
-    auto *aciklama =
-        finMetinAlani(d_.aciklama, QString(), 300, [this](const QString &m) { d_.aciklama = m; });
-    aciklama->setObjectName(QStringLiteral("aciklama"));
-    alanlar_["aciklama"] = new DpxAlan(QStringLiteral("Açıklama"), false, aciklama);
-    kok_->addWidget(alanlar_["aciklama"]);
-
-    etkiNotu_ = new FinNot(QString(), FinNotTuru::bilgi, {}, {}, this);
-    etkiNotu_->setObjectName(QStringLiteral("etkiler"));
-    kok_->addWidget(etkiNotu_);
-    altKoy();
-    bandiCiz();
-    yenile();
+    alanlar_["aciklama"] = altKoy(d_.aciklama, FinNotTuru::bilgi);
     ilk_ = d_;
 }
 
@@ -418,32 +314,21 @@ CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef,
     od->addWidget(tutar, 0, Qt::AlignRight | Qt::AlignVCenter);
     kok_->addWidget(ozet);
 
-    auto *islem = new FinTarihKutusu({.tarih = d_.islemTarihi,
-                                      .sec =
-                                          [this](const QDate &g) {
-                                              d_.islemTarihi = g;
-                                              yenile();
-                                          },
-                                      .yerTutucu = QStringLiteral("Seçilmedi"),
-                                      .baslik = QStringLiteral("Tarih seçin")});
+    auto *islem = finGunKutusu(d_.islemTarihi, QStringLiteral("Tarih seçin"), [this] { yenile(); });
     kok_->addWidget(new DpxAlan(QStringLiteral("İşlem Tarihi"), false, islem));
 
     if (gecis_.hesapGerekli || gecis_.bankaHesabi) {
-        hesapYeri_ = new QWidget(this);
+        hesapYeri_ = new FinHesapYeri(
+            {.hataOneki = QStringLiteral("Hesaplar yüklenemedi: "),
+             .yetki = QStringLiteral("Kasa/banka hesabına işlem yetkiniz yok; bu adım için \"Nakit ekleme\" "
+                                     "izni gerekir.")},
+            -1, this);
         hesapYeri_->setObjectName(QStringLiteral("hesapYeri"));
-        auto *hd = dpxDikeyDuzen(hesapYeri_);
         kok_->addWidget(hesapYeri_);
     }
     if (gecis_.ciroCari) {
-        ciro_ = new CsCariSecici(
-            csCariArama(oturum_), 0, QString(),
-            [this](qint64 id, const QString &ad) {
-                d_.ciroId = id;
-                d_.ciroAdi = ad;
-                hatalar_.remove(QStringLiteral("ciro_cari_id"));
-                yenile();
-            },
-            false, QStringLiteral("Tedarikçi ara…"), this);
+        ciro_ = cariSecici(d_.ciroId, d_.ciroAdi, QStringLiteral("ciro_cari_id"), false,
+                           QStringLiteral("Tedarikçi ara…"));
         ciro_->setObjectName(QStringLiteral("ciro"));
         ciroAlani_ =
             new DpxAlan(QStringLiteral("Ciro Edilen Tedarikçi"), false, ciro_,
@@ -464,15 +349,7 @@ CsDurumGovdesi::CsDurumGovdesi(Kapsayici &oturum, CekSenet kayit, QString hedef,
         FinNotTuru::uyari, {}, {}, this);
     cariUyarisi_->setObjectName(QStringLiteral("cariUyarisi"));
     kok_->addWidget(cariUyarisi_);
-    auto *aciklama = finMetinAlani(QString(), QString(), 300, [this](const QString &m) { d_.aciklama = m; });
-    aciklama->setObjectName(QStringLiteral("aciklama"));
-    kok_->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama));
-    etkiNotu_ = new FinNot(QString(), gecis_.tehlike ? FinNotTuru::uyari : FinNotTuru::bilgi, {}, {}, this);
-    etkiNotu_->setObjectName(QStringLiteral("etkiler"));
-    kok_->addWidget(etkiNotu_);
-    altKoy();
-    bandiCiz();
-    yenile();
+    altKoy(d_.aciklama, gecis_.tehlike ? FinNotTuru::uyari : FinNotTuru::bilgi);
     ilk_ = d_;
 }
 
@@ -501,68 +378,25 @@ void CsDurumGovdesi::yenile() {
     const std::optional<CsFormSecenekleri> s = secenekler();
     const bool hak = cariHakki();
     if (hesapYeri_) {
-        // The account area: its first case that applies, rebuilt only when the case changed.
         const auto &durum = izleme_->secenek.durum();
-        QString imza;
-        if (!s)
-            imza = durum.hata ? QStringLiteral("hata") : QStringLiteral("yukleniyor");
-        else if (!s->hesapYetkisi && gecis_.hesapGerekli)
-            imza = QStringLiteral("yetki");
-        else if (s->hesaplar.isEmpty() && gecis_.hesapGerekli)
-            imza = QStringLiteral("yok");
-        else
-            imza = QStringLiteral("secici:%1").arg(seciliHesap());
-        if (imza != hesapImzasi_) {
-            hesapImzasi_ = imza;
-            while (QLayoutItem *i = hesapYeri_->layout()->takeAt(0)) {
-                if (i->widget()) {
-                    i->widget()->hide();
-                    i->widget()->deleteLater();
-                }
-                delete i;
-            }
-            hesapAlani_ = nullptr;
-            QWidget *w = nullptr;
-            if (!s && !durum.hata) {
-                auto *bar = dpxMesgulCizgisi(3, hesapYeri_);
-                w = bar;
-            } else if (!s) {
-                w = new FinNot(QStringLiteral("Hesaplar yüklenemedi: ") + finHataMetni(durum.hata),
-                               FinNotTuru::tehlike, {}, {}, hesapYeri_);
-            } else if (imza == u"yetki") {
-                w = new FinNot(
-                    QStringLiteral("Kasa/banka hesabına işlem yetkiniz yok; bu adım için \"Nakit ekleme\" "
-                                   "izni gerekir."),
-                    FinNotTuru::uyari, {}, {}, hesapYeri_);
-            } else if (imza == u"yok") {
-                w = new FinNot(
-                    QStringLiteral(
-                        "Aktif kasa/banka hesabı yok. Önce Kasa & Banka ekranında bir hesap açın."),
-                    FinNotTuru::uyari, {}, {}, hesapYeri_);
-            } else {
-                const qint64 secili = seciliHesap();
-                QList<DpxSecenek<qint64>> ogeler;
-                if (secili < 1 || !gecis_.hesapGerekli)
-                    ogeler.append({0, gecis_.hesapGerekli ? QStringLiteral("Hesap seçin")
-                                                          : QStringLiteral("Seçilmedi")});
-                for (const FinHesapSecenegi &h : s->hesaplar)
-                    ogeler.append(
-                        {h.id, h.ad + QStringLiteral(" · ") + finHesapTipEtiketi(h.tip) +
-                                   (h.bakiye ? QStringLiteral(" — ") + crPara(*h.bakiye) : QString())});
-                auto *secici = new DpxSecici<qint64>(secili, ogeler, [this](const qint64 &id) {
+        const QString hal = finHesapHali(s, durum.hata, gecis_.hesapGerekli);
+        if (hesapYeri_->goster(hal, durum.hata, QStringLiteral("secici:%1").arg(seciliHesap()))) {
+            const qint64 secili = seciliHesap();
+            auto *secici = new DpxSecici<qint64>(
+                secili, finHesapOgeleri(s->hesaplar, secili, gecis_.hesapGerekli), [this](const qint64 &id) {
                     d_.secilenHesap = id;
                     hatalar_.remove(QStringLiteral("hesap_id"));
                     yenile();
                 });
-                secici->setObjectName(QStringLiteral("hesap"));
-                const QString etiket = gecis_.hesapGerekli
-                                           ? (kayit_.yon == u"verilen" ? QStringLiteral("Ödeme Hesabı")
-                                                                       : QStringLiteral("Tahsil Hesabı"))
-                                           : QStringLiteral("Tahsile Verilen Banka Hesabı");
-                hesapAlani_ = new DpxAlan(etiket, gecis_.hesapGerekli, secici);
-                w = hesapAlani_;
-            }
-            hesapYeri_->layout()->addWidget(w);
+            secici->setObjectName(QStringLiteral("hesap"));
+            const QString etiket = gecis_.hesapGerekli
+                                       ? (kayit_.yon == u"verilen" ? QStringLiteral("Ödeme Hesabı")
+                                                                   : QStringLiteral("Tahsil Hesabı"))
+                                       : QStringLiteral("Tahsile Verilen Banka Hesabı");
+            hesapAlani_ = new DpxAlan(etiket, gecis_.hesapGerekli, secici);
+            hesapYeri_->layout()->addWidget(hesapAlani_);
+        } else if (!hal.isEmpty()) {
+            hesapAlani_ = nullptr;
         }
     }
     if (ciro_) {
@@ -604,36 +438,22 @@ QCoro::Task<> CsDurumGovdesi::kaydet() {
 // ---- Opening them ----
 
 QCoro::Task<bool> csFormu(QWidget *baglam, Kapsayici &oturum, std::optional<CekSenet> kayit, QString yon) {
-    QPointer<QWidget> ekran = baglam;
-    const bool yeni = !kayit;
+    const std::function<QString(const CsYazmaSonucu &)> metin = finMesajYoksa<CsYazmaSonucu>(
+        kayit ? QStringLiteral("Kayıt güncellendi") : QStringLiteral("Kayıt eklendi"));
     const QString baslik = csFormBasligi(kayit);
     auto *govde = new CsFormuGovdesi(oturum, std::move(kayit), std::move(yon));
     const QString etiket = QStringLiteral("Kaydet");
-    const std::optional<CsYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 620, etiket);
-    if (!s)
-        co_return false;
-    if (ekran) {
-        const QString eklendi = QStringLiteral("Kayıt eklendi");
-        const QString guncellendi = QStringLiteral("Kayıt güncellendi");
-        const QString t = s->mesaj.isEmpty() ? (yeni ? eklendi : guncellendi) : s->mesaj;
-        co_await finSonucBildir(ekran, t, s->uyari);
-    }
-    co_return true;
+    co_return co_await finGovdeyiKaydet(baglam, govde, baslik, 620, etiket, metin);
 }
 
 QCoro::Task<bool> csDurumPenceresi(QWidget *baglam, Kapsayici &oturum, CekSenet kayit, QString hedef) {
-    QPointer<QWidget> ekran = baglam;
     auto *govde = new CsDurumGovdesi(oturum, std::move(kayit), hedef);
     const QString baslik = govde->gecis().baslik;
     const QString dugme = govde->gecis().dugme;
-    const std::optional<CsYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 560, dugme);
-    if (!s)
-        co_return false;
-    if (ekran) {
-        const QString t = csDurumBildirimi({.durum = s->durum, .mesaj = s->mesaj, .uyari = s->uyari}, hedef);
-        co_await finSonucBildir(ekran, t, s->uyari);
-    }
-    co_return true;
+    const std::function<QString(const CsYazmaSonucu &)> metin = [hedef](const CsYazmaSonucu &s) {
+        return csDurumBildirimi({.durum = s.durum, .mesaj = s.mesaj, .uyari = s.uyari}, hedef);
+    };
+    co_return co_await finGovdeyiKaydet(baglam, govde, baslik, 560, dugme, metin);
 }
 
 } // namespace tarvix

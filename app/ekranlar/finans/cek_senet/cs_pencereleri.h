@@ -13,6 +13,8 @@
 #include "app/ekranlar/finans/cek_senet/cs_form_mantigi.h"
 #include "app/ekranlar/finans/cek_senet/cs_istemci.h"
 #include "app/ekranlar/finans/cek_senet/cs_yazma.h"
+#include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_yazma_govdesi.h"
 #include "app/ekranlar/finans/ortak/cs_cari_secici.h"
 
 #include <QMap>
@@ -29,35 +31,27 @@ class QVBoxLayout;
 
 namespace tarvix {
 
-class CsYazici;
-class FinHata;
 class DpxAlan;
-class DpxFormPenceresi;
-class FinBelirsizBant;
+class FinHesapYeri;
 class FinNot;
 class Kapsayici;
 template <class T> class DpxOtomatik;
 
-// What both windows share: the frame, the options watched, the open-write band, the error note.
-class CsPencereGovdesi : public QWidget {
+// What both windows share: the writer's body (its band, error line and outcomes), the options
+// watched and the field errors kept by key.
+class CsPencereGovdesi : public FinYazmaGovdesi<CsYazmaSonucu> {
     Q_OBJECT
 public:
     CsPencereGovdesi(Kapsayici &oturum, CsYazici *yazici, QWidget *ust = nullptr);
     ~CsPencereGovdesi() override;
 
-    DpxFormPenceresi *pencere = nullptr;
-    std::shared_ptr<std::optional<CsYazmaSonucu>> sonuc = std::make_shared<std::optional<CsYazmaSonucu>>();
-
-    bool mesgul() const;
     const QMap<QString, QString> &hatalar() const { return hatalar_; }
-    QString genelHata() const;
     std::optional<CsFormSecenekleri> secenekler() const;
     // The customer right of a ledger posting: the loaded options' and not refused in this sign-in.
     bool cariHakki() const;
-    CsYazici &yazici() const { return *yazici_; }
     // The editor window it stands in: the fields go under their body keys, the errors of
-    // hatalar() under them.
-    void pencereyeKoy(DpxFormPenceresi *cerceve);
+    // hatalar() under them, the focus inside it.
+    void pencereyeKoy(DpxFormPenceresi *cerceve) override;
     // The values differ from the ones it opened with.
     virtual bool kirli() const = 0;
     virtual QCoro::Task<> kaydet() = 0;
@@ -65,30 +59,25 @@ public:
     void tazele() { yenile(); }
 
 protected:
-    virtual void yenile() = 0;
-    virtual void alanlariKaydet() = 0;
     void hatalariGoster();
-    // Saved: the result goes to the caller.
-    void bitir();
-    void altKoy();
-    void genelHataAyarla(const QString &m);
-    QCoro::Task<> gonder(Json govde);
-    QCoro::Task<> yeniden();
-    // What the window does with a send's or resend's outcome.
-    void sonuclandir(FinYaziciTemeli::Sonuc s);
-    QCoro::Task<> kaydedildi();
-    void bandiCiz();
+    // An account picker whose pick goes into id and ad (which outlive it), takes the error under
+    // hataAnahtari away and draws again.
+    CsCariSecici *cariSecici(qint64 &id, QString &ad, const QString &hataAnahtari, bool kilit,
+                             const QString &ipucu);
+    // The foot both windows end with: the description (into aciklama), the note of what the save
+    // posts (of the kind etkiTuru), the open write's band and the error line; then the first draw.
+    // Gives the description's field.
+    DpxAlan *altKoy(QString &aciklama, FinNotTuru etkiTuru);
+    void hatalariTemizle() override { hatalar_.clear(); }
+    void reddiGoster(const FinHata &h) override;
     // A refusal of the step because the record moved on: the error names where it is now.
     virtual QString reddiMetni(const FinHata &h) const { return h.message(); }
 
     Kapsayici &oturum_;
-    CsYazici *yazici_;
     struct Izleme;
     std::unique_ptr<Izleme> izleme_;
-    QVBoxLayout *kok_;
-    FinBelirsizBant *bant_ = nullptr;
-    FinNot *hataNotu_ = nullptr;
     QMap<QString, QString> hatalar_;
+    FinNot *etkiNotu_ = nullptr;
 };
 
 class CsFormuGovdesi : public CsPencereGovdesi {
@@ -116,7 +105,6 @@ private:
     QWidget *defterSatiri_ = nullptr;
     QWidget *bankaYeri_ = nullptr;
     CsCariSecici *cari_ = nullptr;
-    FinNot *etkiNotu_ = nullptr;
     QWidget *yonIpucu_ = nullptr;
 };
 
@@ -143,14 +131,12 @@ private:
     CsGecis gecis_;
     CsDurumDegerleri d_;
     CsDurumDegerleri ilk_;
-    QWidget *hesapYeri_ = nullptr;
+    FinHesapYeri *hesapYeri_ = nullptr;
     DpxAlan *hesapAlani_ = nullptr;
     DpxAlan *ciroAlani_ = nullptr;
     CsCariSecici *ciro_ = nullptr;
     QWidget *defterKutusu_ = nullptr;
     FinNot *cariUyarisi_ = nullptr;
-    FinNot *etkiNotu_ = nullptr;
-    QString hesapImzasi_;
 };
 
 // Complete with true when the window saved (and told the result), false when it closed without.

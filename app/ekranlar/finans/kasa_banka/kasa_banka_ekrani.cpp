@@ -8,6 +8,7 @@
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/fin_liste_hatasi.h"
+#include "app/ekranlar/finans/fin_sorgu_ekrani.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/kasa_banka/kb_hesap_kartlari.h"
 #include "app/ekranlar/finans/kasa_banka/kb_pencereleri.h"
@@ -82,9 +83,9 @@ KbHareketlerDenetleyici::KbHareketlerDenetleyici(Kapsayici &oturum, KbHareketSor
     : FinListeDenetleyici(kbHareketlerProvider(oturum), std::move(sorgu), ust) {}
 
 KasaBankaEkrani::KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWidget *ust)
-    : FinListeEkrani(oturum, ust), denetleyici_(new KbHareketlerDenetleyici(oturum, sorgu, this)),
+    : FinSorguEkrani(oturum, std::move(sorgu), QStringLiteral("KasaBankaEkrani"), sutunlar(false), 900,
+                     QStringLiteral("hareketKarti"), ust),
       ozet_(kbOzetProvider(oturum).izle(0)), hesaplarIzleme_(kbHesaplarProvider(oturum).izle(0)) {
-    setObjectName(QStringLiteral("KasaBankaEkrani"));
     hero_ = new KbHero(this);
     ustuneEkle(hero_);
     bolum_ = new KbHesapBolumu(
@@ -94,9 +95,7 @@ KasaBankaEkrani::KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWid
         },
         [this](const FinHesap &h, const QString &e) { hesapEylemi(h, e); }, [this] { yeniHesap(); }, this);
     ustuneEkle(bolum_);
-    kart_ = new DpxListeKarti(sutunlar(false), 900);
-    kart_->setObjectName(QStringLiteral("hareketKarti"));
-    listeyiKur(denetleyici_, kart_);
+    listeyiKur();
     connect(&ozet_.sinyal(), &SaglayiciSinyali::degisti, this, &KasaBankaEkrani::yenile);
     connect(&hesaplarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, &KasaBankaEkrani::yenile);
     yenile();
@@ -177,39 +176,16 @@ void KasaBankaEkrani::filtreleriKur() {
     filtreler_->setContentsMargins(16, 4, 16, 10);
     const KbHareketSorgusu &s = sorgu();
 
-    auto *hesap =
-        new DpxSecici<qint64>(s.hesapId, {{0, QStringLiteral("Tüm hesaplar")}},
-                              [this](const qint64 &id) { filtrele(sorgu().kopya({.hesapId = id})); });
-    hesap->setObjectName(QStringLiteral("hesapFiltresi"));
-    hesap->setFixedWidth(210);
-    d->addWidget(hesap);
-    const auto gun = [](const QString &m) {
-        return m.isEmpty() ? std::optional<QDate>() : std::optional<QDate>(QDate::fromString(m, Qt::ISODate));
-    };
-    const auto gunle = [this](bool sonu, const QString &g) {
-        filtrele(sonu ? sorgu().kopya({.bit = g}) : sorgu().kopya({.bas = g}));
-    };
-    tarihKutulariKoy(d, {.bas = gun(s.bas),
-                         .bit = gun(s.bit),
-                         .basYerTutucu = QStringLiteral("Başlangıç"),
-                         .basBaslik = QStringLiteral("Başlangıç tarihi"),
-                         .bitYerTutucu = QStringLiteral("Bitiş"),
-                         .bitBaslik = QStringLiteral("Bitiş tarihi"),
-                         .sec = [gunle](bool sonu, const QDate &g) { gunle(sonu, crGun(g)); },
-                         .temizle =
-                             [gunle](bool sonu) {
-                                 gunle(sonu, QString());
-                             }});
+    seciciKoy<qint64>(d, &KbHareketSorgusu::Degisim::hesapId, s.hesapId,
+                      {{0, QStringLiteral("Tüm hesaplar")}}, QStringLiteral("hesapFiltresi"), 210);
+    gunKutulariKoy(d, QStringLiteral("Başlangıç"), QStringLiteral("Başlangıç tarihi"),
+                   QStringLiteral("Bitiş"), QStringLiteral("Bitiş tarihi"));
     QList<DpxSecenek<QString>> turler{{QString(), QStringLiteral("Tüm işlemler")}};
     for (const char *t :
          {"tahsilat", "odeme", "masraf", "virman", "manuel", "cek_senet", "vergi", "personel"})
         turler.append({QLatin1String(t), t == std::string_view("virman") ? QStringLiteral("Virman")
                                                                          : kbTurEtiketi(QLatin1String(t))});
-    auto *tur = new DpxSecici<QString>(s.tur, turler,
-                                       [this](const QString &t) { filtrele(sorgu().kopya({.tur = t})); });
-    tur->setObjectName(QStringLiteral("turFiltresi"));
-    tur->setFixedWidth(160);
-    d->addWidget(tur);
+    seciciKoy<QString>(d, &KbHareketSorgusu::Degisim::tur, s.tur, turler, QStringLiteral("turFiltresi"), 160);
     auto *yon = new DpxMiniSecim<QString>(s.yon,
                                           {{QString(), QStringLiteral("Tümü")},
                                            {QStringLiteral("giris"), QStringLiteral("Giriş")},
@@ -217,37 +193,13 @@ void KasaBankaEkrani::filtreleriKur() {
                                           [this](const QString &y) { filtrele(sorgu().kopya({.yon = y})); });
     yon->setObjectName(QStringLiteral("yonFiltresi"));
     d->addWidget(yon);
-    suzgec_ = new ListeSuzgecleri<KbHareketSorgusu, KbHareketListesi>(
-        *denetleyici_, filtreler_, {.arama = {.ipucu = QStringLiteral("Açıklama, belge no ara…")}});
-    d->addWidget(suzgec_->aramaAlani());
-    d->addWidget(suzgec_->temizleDugmesi());
-    kart_->ustKoy(filtreler_);
-}
-
-void KasaBankaEkrani::filtrele(const KbHareketSorgusu &s) {
-    denetleyici_->filtrele(s);
-    yenile();
-}
-
-void KasaBankaEkrani::temizle() {
-    suzgec_->temizle();
+    aramaKoy(d, filtreler_, {.arama = {.ipucu = QStringLiteral("Açıklama, belge no ara…")}});
 }
 
 void KasaBankaEkrani::yenile() {
     const FinYetki y = yetki();
-    const std::exception_ptr engelHatasi = engel();
-    const bool engelli = bool(engelHatasi);
-    if (cizilenYetki_ != y || cizilenEngel_ != engelli) {
-        cizilenYetki_ = y;
-        cizilenEngel_ = engelli;
-        basligiKur();
-        // The blocking card in place of everything else.
-        engelKoy(engelHatasi, kGorunmezMetni);
-    }
-    hero_->setVisible(!engelli);
-    bolum_->setVisible(!engelli);
-    kart_->setVisible(!engelli);
-    if (engelli)
+    // The blocking card in place of everything else.
+    if (engelCiz(y, engel(), kGorunmezMetni, {hero_, bolum_}))
         return;
 
     const auto &oz = ozet_.durum();
@@ -429,13 +381,7 @@ void KasaBankaEkrani::hesapEylemi(const FinHesap &h, const QString &e) {
         kbHesapPenceresi(this, oturum_, h);
     } else if (e == u"sil" || e == u"aktif") {
         QPointer<KasaBankaEkrani> ben(this);
-        const qint64 id = h.id;
-        const auto mesgul = [ben, id](bool m) {
-            if (!ben)
-                return;
-            ben->mesgulHesap_ = m ? id : 0;
-            ben->yenile();
-        };
+        const std::function<void(bool)> mesgul = satirIsareti(mesgulHesap_, h.id);
         if (e == u"sil") {
             kbHesapSil(this, oturum_, h, mesgul);
         } else {

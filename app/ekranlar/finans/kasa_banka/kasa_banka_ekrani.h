@@ -5,6 +5,7 @@
 // Reads come from the session's cached reads; every write steps FinTazeleme, which reloads all.
 
 #include "app/ekranlar/finans/fin_liste_ekrani.h"
+#include "app/ekranlar/finans/fin_sorgu_ekrani.h"
 #include "app/ekranlar/finans/finans_yetki.h"
 #include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
@@ -18,7 +19,6 @@ class QLabel;
 
 namespace tarvix {
 
-class DpxListeKarti;
 class KbHero;
 class KbHesapBolumu;
 
@@ -29,22 +29,18 @@ public:
     KbHareketlerDenetleyici(Kapsayici &oturum, KbHareketSorgusu sorgu, QObject *ust = nullptr);
 };
 
-class KasaBankaEkrani : public FinListeEkrani {
+class KasaBankaEkrani : public FinSorguEkrani<KbHareketlerDenetleyici> {
     Q_OBJECT
 public:
     KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWidget *ust = nullptr);
     ~KasaBankaEkrani() override;
 
-    const KbHareketSorgusu &sorgu() const { return denetleyici_->sorgu(); }
-    KbHareketlerDenetleyici &denetleyici() { return *denetleyici_; }
     FinYetki yetki() const;
     // The summary or the accounts failed with no value in a way that leaves nothing to show.
     std::exception_ptr engel() const;
     // The accounts the windows offer: the accounts read's list, else the summary's.
     QList<FinHesap> hesaplar() const;
 
-    void filtrele(const KbHareketSorgusu &s);
-    void temizle();
     QCoro::Task<> disaAktar() override;
     void yeniHesap();
     void virman(qint64 kaynak = 0);
@@ -59,17 +55,12 @@ private:
     void satirlariCiz(const KbHareketListesi &l);
     Json izinler() const;
 
-    KbHareketlerDenetleyici *denetleyici_;
     KbOzetSaglayici::Izleme ozet_;
     KbHesaplarSaglayici::Izleme hesaplarIzleme_;
     bool pasifler_ = false;
     qint64 mesgulHesap_ = 0;
-    std::optional<FinYetki> cizilenYetki_;
-    std::optional<bool> cizilenEngel_;
     KbHero *hero_;
     KbHesapBolumu *bolum_;
-    DpxListeKarti *kart_;
-    ListeSuzgecleri<KbHareketSorgusu, KbHareketListesi> *suzgec_ = nullptr;
     QLabel *ozetSeridi_ = nullptr;
     QString filtreImzasi_;
     // What the table shows now: rows are drawn again only when these change.

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_yazma_govdesi.h"
 #include "app/ekranlar/finans/fin_yazma_penceresi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/finans_yetki.h"
@@ -43,66 +44,15 @@ QString hesapEtiketi(const FinHesap &h) {
     return h.ad + QStringLiteral(" · ") + h.tipEtiket;
 }
 
-// The common part of the three windows: the body of the editor window (DpxFormPenceresi, which
-// holds the field errors by key, the busy save, Ctrl+S and Ctrl+Enter and the close that asks
-// when the values changed), the general error.
-class KbPencereGovdesi : public QWidget {
-public:
-    explicit KbPencereGovdesi(QWidget *ust = nullptr) : QWidget(ust) { kok_ = dpxDikeyDuzen(this, 14); }
-
-    // The window the body stands in: its fields go under their body keys.
-    void pencereyeKoy(DpxFormPenceresi *p) {
-        pencere = p;
-        alanlariKaydet();
-    }
-    virtual bool kirli() const = 0;
-
-    DpxFormPenceresi *pencere = nullptr;
-    std::shared_ptr<std::optional<KbYazmaSonucu>> sonuc = std::make_shared<std::optional<KbYazmaSonucu>>();
-    // The account the saved movement stands on, for the notice's balance.
-    std::shared_ptr<qint64> hesap = std::make_shared<qint64>(0);
-
-    bool mesgul() const { return pencere && pencere->mesgul(); }
-    void mesgulAyarla(bool m) {
-        if (pencere)
-            pencere->mesgulAyarla(m);
-    }
-    virtual QCoro::Task<> kaydet() = 0;
-
-protected:
-    virtual void alanlariKaydet() = 0;
-    void hatalariAyarla(const QList<std::pair<QString, QString>> &h) {
-        if (pencere)
-            pencere->alanHatalariAyarla(h);
-    }
-    void hataKaldir(const QString &anahtar) {
-        if (pencere)
-            pencere->alanHatasiKaldir(anahtar);
-    }
-    void hataNotuKoy() {
-        hataNotu_ = finGenelHataNotu(this);
-        kok_->addWidget(hataNotu_);
-    }
-    void genelHataAyarla(const QString &m) {
-        hataNotu_->ayarla(m, FinNotTuru::tehlike);
-        hataNotu_->setVisible(!m.isEmpty());
-    }
-    void kapat(KbYazmaSonucu s) {
-        *sonuc = std::move(s);
-        if (pencere)
-            pencere->bitir(true);
-    }
-
-    QVBoxLayout *kok_;
-    FinNot *hataNotu_ = nullptr;
-};
-
 // ---- The account window ----
 
-class HesapGovdesi final : public KbPencereGovdesi {
+// The account's save is no movement on the writer: it goes under a request id of its own
+// (YazmaKimligi), the editor window's busy state showing it.
+class HesapGovdesi final : public FinGovde<KbYazmaSonucu> {
 public:
     HesapGovdesi(Kapsayici &oturum, std::optional<FinHesap> hesap)
-        : oturum_(oturum), hesap_(std::move(hesap)), d_(KbHesapDegerleri::hesaptan(hesap_, finBugun())) {
+        : FinGovde(14, nullptr), oturum_(oturum), hesap_(std::move(hesap)),
+          d_(KbHesapDegerleri::hesaptan(hesap_, finBugun())) {
         auto *tip = new DpxSecici<QString>(d_.tip,
                                            {{QStringLiteral("kasa"), QStringLiteral("Kasa")},
                                             {QStringLiteral("banka"), QStringLiteral("Banka")},
@@ -140,14 +90,8 @@ public:
             yenile();
         });
         acilis->setObjectName(QStringLiteral("acilis"));
-        auto *tarih = new FinTarihKutusu({.tarih = d_.acilisTarihi,
-                                          .sec =
-                                              [this](const QDate &g) {
-                                                  d_.acilisTarihi = g;
-                                                  yenile();
-                                              },
-                                          .yerTutucu = QStringLiteral("Seçilmedi"),
-                                          .baslik = QStringLiteral("Açılış bakiyesi tarihi")});
+        auto *tarih =
+            finGunKutusu(d_.acilisTarihi, QStringLiteral("Açılış bakiyesi tarihi"), [this] { yenile(); });
         acilisAlani_ = new DpxAlan(QStringLiteral("Açılış Bakiyesi (₺)"), false, acilis);
         tarihAlani_ = new DpxAlan(QStringLiteral("Açılış Tarihi"), false, tarih);
         kok_->addWidget(finIkili(acilisAlani_, tarihAlani_, this));
@@ -167,9 +111,55 @@ public:
         ilk_ = d_;
     }
 
-    bool kirli() const override { return !(d_ == ilk_); }
+    bool kirli() const { return !(d_ == ilk_); }
+
+    QCoro::Task<> kaydet() {
+        QPointer<HesapGovdesi> ben(this);
+        const KbAlanHatalari yerel = kbHesapHatalari(d_);
+        if (!yerel.isEmpty()) {
+            hatalariAyarla(finAlanHatalari(yerel));
+            yenile();
+            co_return;
+        }
+        Json govde = kbHesapGovdesi(d_, hesap_);
+        if (hesap_ && govde.empty()) {
+            dpxDiyalogKapat(this);
+            co_return;
+        }
+        mesgulAyarla(true);
+        genelHataAyarla(QString());
+        hatalariAyarla({});
+        yenile();
+        const QString kimlik = kimlik_.al(govde);
+        KbIstemci *istemci = &kbIstemciProvider(oturum_);
+        Kapsayici *oturum = &oturum_;
+        QCoro::Task<IstekYaniti<KbYazmaSonucu>> gorev =
+            yanitiBekle(istemci->hesapKaydet(hesap_ ? hesap_->id : 0, govde, kimlik));
+        IstekYaniti<KbYazmaSonucu> yanit = co_await std::move(gorev);
+        std::optional<KbYazmaSonucu> &s = yanit.deger;
+        const std::exception_ptr &hata = yanit.hata;
+        if (!ben)
+            co_return;
+        kimlik_.sonuc(hata);
+        if (s) {
+            finTazele(*oturum);
+            bitir(std::move(*s));
+            co_return;
+        }
+        const FinHata h = FinHata::den(hata);
+        if (h.belirsiz())
+            finTazele(*oturum);
+        mesgulAyarla(false);
+        genelHataAyarla(h.message());
+        hatalariAyarla(h.hatalar());
+        yenile();
+    }
 
 private:
+    void mesgulAyarla(bool m) {
+        if (pencere)
+            pencere->mesgulAyarla(m);
+    }
     void alanlariKaydet() override {
         pencere->alanKaydet(QStringLiteral("iban"), ibanAlani_,
                             [this](const std::optional<QString> &) { ibanHatasiniGoster(); });
@@ -208,48 +198,6 @@ private:
                 FinNotTuru::uyari);
     }
 
-    QCoro::Task<> kaydet() override {
-        QPointer<HesapGovdesi> ben(this);
-        const KbAlanHatalari yerel = kbHesapHatalari(d_);
-        if (!yerel.isEmpty()) {
-            hatalariAyarla(finAlanHatalari(yerel));
-            yenile();
-            co_return;
-        }
-        Json govde = kbHesapGovdesi(d_, hesap_);
-        if (hesap_ && govde.empty()) {
-            dpxDiyalogKapat(this);
-            co_return;
-        }
-        mesgulAyarla(true);
-        genelHataAyarla(QString());
-        hatalariAyarla({});
-        yenile();
-        const QString kimlik = kimlik_.al(govde);
-        KbIstemci *istemci = &kbIstemciProvider(oturum_);
-        Kapsayici *oturum = &oturum_;
-        QCoro::Task<IstekYaniti<KbYazmaSonucu>> gorev =
-            yanitiBekle(istemci->hesapKaydet(hesap_ ? hesap_->id : 0, govde, kimlik));
-        IstekYaniti<KbYazmaSonucu> yanit = co_await std::move(gorev);
-        std::optional<KbYazmaSonucu> &s = yanit.deger;
-        const std::exception_ptr &hata = yanit.hata;
-        if (!ben)
-            co_return;
-        kimlik_.sonuc(hata);
-        if (s) {
-            finTazele(*oturum);
-            kapat(std::move(*s));
-            co_return;
-        }
-        const FinHata h = FinHata::den(hata);
-        if (h.belirsiz())
-            finTazele(*oturum);
-        mesgulAyarla(false);
-        genelHataAyarla(h.message());
-        hatalariAyarla(h.hatalar());
-        yenile();
-    }
-
     Kapsayici &oturum_;
     std::optional<FinHesap> hesap_;
     KbHesapDegerleri d_;
@@ -263,19 +211,34 @@ private:
 
 // ---- What the movement and transfer windows share: the writer and its open outcome ----
 
-class YaziciGovdesi : public KbPencereGovdesi {
+class YaziciGovdesi : public FinYazmaGovdesi<KbYazmaSonucu> {
 public:
     YaziciGovdesi(Kapsayici &oturum, KbYazici::Tur tur, qint64 hareketId)
-        : oturum_(oturum), yazici_(new KbYazici(oturum, tur, hareketId, this)) {
-        bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
-        kok_->addWidget(bant_);
-        QObject::connect(yazici_, &KbYazici::degisti, this, [this] { bandiCiz(); });
+        : FinYazmaGovdesi(
+              new KbYazici(oturum, tur, hareketId),
+              {.onceki = QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor."),
+               .bekliyor = QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın "
+                                          "(kaydedilmiş ya da aynı işlemle yeniden gönder).")},
+              14, nullptr),
+          oturum_(oturum) {
+        bantKoy();
+    }
+
+    virtual bool kirli() const = 0;
+    QCoro::Task<> kaydet() {
+        const KbAlanHatalari yerel = denetle();
+        if (!yerel.isEmpty()) {
+            hatalariAyarla(finAlanHatalari(yerel));
+            yenile();
+            co_return;
+        }
+        Json g = govde();
+        co_await gonder(std::move(g));
     }
 
 protected:
     virtual KbAlanHatalari denetle() const = 0;
     virtual Json govde() const = 0;
-    virtual void yenile() = 0;
 
     // The amount: its error goes as it is edited. It is the window's first focus, so typing right
     // away fills it (a focus set here, before the window shows, is lost when the window takes it).
@@ -290,10 +253,7 @@ protected:
         return new DpxAlan(QStringLiteral("Tutar"), true, alan);
     }
     DpxAlan *tarihAlaniKur(QDate &tarih) {
-        auto *kutu = new FinTarihKutusu({.tarih = tarih,
-                                         .sec = [&tarih](const QDate &g) { tarih = g; },
-                                         .yerTutucu = QStringLiteral("Seçilmedi"),
-                                         .baslik = QStringLiteral("Tarih seçin")});
+        auto *kutu = finGunKutusu(tarih, QStringLiteral("Tarih seçin"));
         return new DpxAlan(QStringLiteral("Tarih"), false, kutu);
     }
     DpxAlan *aciklamaAlaniKur(QString &aciklama, const QString &ipucu) {
@@ -302,68 +262,7 @@ protected:
         return new DpxAlan(QStringLiteral("Açıklama"), false, alan);
     }
 
-    void bandiCiz() {
-        const QString metin =
-            yazici_->bantMetni(QStringLiteral("Daha önce gönderilen bir işlemin sonucu bilinmiyor."));
-        bant_->goster(metin, yazici_->mesgul());
-        mesgulAyarla(yazici_->mesgul());
-    }
-
-    QCoro::Task<> kaydet() override {
-        QPointer<YaziciGovdesi> ben(this);
-        const KbAlanHatalari yerel = denetle();
-        if (!yerel.isEmpty()) {
-            hatalariAyarla(finAlanHatalari(yerel));
-            yenile();
-            co_return;
-        }
-        genelHataAyarla(QString());
-        hatalariAyarla({});
-        yenile();
-        Json g = govde();
-        const KbYazici::Sonuc s = co_await yazici_->kaydet(std::move(g));
-        if (!ben)
-            co_return;
-        sonuclandir(s);
-    }
-    QCoro::Task<> yeniden() {
-        QPointer<YaziciGovdesi> ben(this);
-        const KbYazici::Sonuc s = co_await yazici_->yenidenGonder();
-        if (ben)
-            sonuclandir(s);
-    }
-    QCoro::Task<> kaydedildi() {
-        QPointer<YaziciGovdesi> ben(this);
-        co_await yazici_->kaydedildiSay();
-        if (ben)
-            dpxDiyalogKapat(this);
-    }
-    void sonuclandir(KbYazici::Sonuc s) {
-        bandiCiz();
-        switch (s) {
-        case KbYazici::Sonuc::kaydedildi:
-            kapat(yazici_->sonuc().value_or(KbYazmaSonucu{}));
-            return;
-        case KbYazici::Sonuc::bekliyor:
-            genelHataAyarla(
-                QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya da "
-                               "aynı işlemle yeniden gönder)."));
-            return;
-        case KbYazici::Sonuc::belirsiz:
-            return;
-        case KbYazici::Sonuc::reddedildi:
-            break;
-        }
-        if (const std::optional<FinHata> &h = yazici_->akis().hata()) {
-            genelHataAyarla(h->message());
-            hatalariAyarla(h->hatalar());
-        }
-        yenile();
-    }
-
     Kapsayici &oturum_;
-    KbYazici *yazici_;
-    FinBelirsizBant *bant_;
 };
 
 QList<DpxSecenek<qint64>> hesapSecenekleri(const QList<FinHesap> &hesaplar, qint64 secili, qint64 haric = 0) {
@@ -426,13 +325,10 @@ public:
         hesapAlani_ = new DpxAlan(QStringLiteral("Hesap"), true, hesap_);
         kok_->addWidget(hesapAlani_);
 
-        yon_ = new DpxMiniSecim<QString>(d_.yon,
-                                         {{QStringLiteral("giris"), QStringLiteral("Giriş")},
-                                          {QStringLiteral("cikis"), QStringLiteral("Çıkış")}},
-                                         [this](const QString &y) {
-                                             d_.yon = y;
-                                             yenile();
-                                         });
+        yon_ = finMiniSecim(d_.yon,
+                            {{QStringLiteral("giris"), QStringLiteral("Giriş")},
+                             {QStringLiteral("cikis"), QStringLiteral("Çıkış")}},
+                            [this] { yenile(); });
         yon_->setObjectName(QStringLiteral("yon"));
         tutarAlani_ = tutarAlaniKur(d_.tutar);
         kok_->addWidget(finIkili(new DpxAlan(QStringLiteral("Yön"), false, yon_), tutarAlani_, this));
@@ -464,6 +360,9 @@ public:
     }
 
     bool kirli() const override { return !(d_ == ilk_); }
+
+    // The account the saved movement stands on, for the notice's balance.
+    std::shared_ptr<qint64> hesap = std::make_shared<qint64>(0);
 
 private:
     void alanlariKaydet() override {
@@ -752,59 +651,38 @@ QString kbHareketBakiyeSatiri(const KbYazmaSonucu &sonuc, qint64 hesapId) {
 }
 
 QCoro::Task<bool> kbHesapPenceresi(QWidget *baglam, Kapsayici &oturum, std::optional<FinHesap> hesap) {
-    QPointer<QWidget> ekran = baglam;
-    const bool yeni = !hesap;
+    const std::function<QString(const KbYazmaSonucu &)> metin = finMesajYoksa<KbYazmaSonucu>(
+        hesap ? QStringLiteral("Hesap güncellendi") : QStringLiteral("Hesap açıldı"));
     const QString baslik =
-        yeni ? QStringLiteral("Yeni Hesap") : QStringLiteral("Hesabı Düzenle · ") + hesap->ad;
-    KbPencereGovdesi *govde = new HesapGovdesi(oturum, std::move(hesap));
+        hesap ? QStringLiteral("Hesabı Düzenle · ") + hesap->ad : QStringLiteral("Yeni Hesap");
+    auto *govde = new HesapGovdesi(oturum, std::move(hesap));
     const QString etiket = QStringLiteral("Kaydet");
-    const std::optional<KbYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 580, etiket);
-    if (!s)
-        co_return false;
-    if (ekran) {
-        const QString t = s->mesaj.isEmpty()
-                              ? (yeni ? QStringLiteral("Hesap açıldı") : QStringLiteral("Hesap güncellendi"))
-                              : s->mesaj;
-        co_await finSonucBildir(ekran, t, s->uyari);
-    }
-    co_return true;
+    co_return co_await finGovdeyiKaydet(baglam, govde, baslik, 580, etiket, metin);
 }
 
 QCoro::Task<bool> kbHareketPenceresi(QWidget *baglam, Kapsayici &oturum, QList<FinHesap> hesaplar,
                                      qint64 hesapId, std::optional<KbHareket> duzenle) {
-    QPointer<QWidget> ekran = baglam;
-    const bool yeni = !duzenle;
-    KbPencereGovdesi *govde = new HareketGovdesi(oturum, hesaplar, hesapId, duzenle);
-    const QString baslik = yeni ? QStringLiteral("Manuel Hareket") : QStringLiteral("Hareketi Düzenle");
-    std::shared_ptr<qint64> yazilanHesap = govde->hesap;
+    const std::function<QString(const KbYazmaSonucu &)> metin = finMesajYoksa<KbYazmaSonucu>(
+        duzenle ? QStringLiteral("Hareket güncellendi") : QStringLiteral("Hareket kaydedildi"));
+    const QString baslik = duzenle ? QStringLiteral("Hareketi Düzenle") : QStringLiteral("Manuel Hareket");
+    auto *govde = new HareketGovdesi(oturum, hesaplar, hesapId, duzenle);
+    // The balance line of the account the saved movement stands on.
+    const std::function<QString(const KbYazmaSonucu &)> bakiye = [yazilan =
+                                                                      govde->hesap](const KbYazmaSonucu &s) {
+        return kbHareketBakiyeSatiri(s, *yazilan);
+    };
     const QString etiket = QStringLiteral("Kaydet");
-    const std::optional<KbYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 560, etiket);
-    if (!s)
-        co_return false;
-    if (ekran) {
-        const qint64 hesap = *yazilanHesap;
-        const QString t = s->mesaj.isEmpty() ? (yeni ? QStringLiteral("Hareket kaydedildi")
-                                                     : QStringLiteral("Hareket güncellendi"))
-                                             : s->mesaj;
-        co_await finSonucBildir(ekran, t, s->uyari, kbHareketBakiyeSatiri(*s, hesap));
-    }
-    co_return true;
+    co_return co_await finGovdeyiKaydet(baglam, govde, baslik, 560, etiket, metin, bakiye);
 }
 
 QCoro::Task<bool> kbVirmanPenceresi(QWidget *baglam, Kapsayici &oturum, QList<FinHesap> hesaplar,
                                     qint64 kaynakId) {
-    QPointer<QWidget> ekran = baglam;
-    KbPencereGovdesi *govde = new VirmanGovdesi(oturum, hesaplar, kaynakId);
+    const std::function<QString(const KbYazmaSonucu &)> metin =
+        finMesajYoksa<KbYazmaSonucu>(QStringLiteral("Virman kaydedildi"));
+    auto *govde = new VirmanGovdesi(oturum, hesaplar, kaynakId);
     const QString baslik = QStringLiteral("Virman (hesaplar arası aktarım)");
     const QString etiket = QStringLiteral("Virmanı onayla");
-    const std::optional<KbYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 640, etiket);
-    if (!s)
-        co_return false;
-    if (ekran) {
-        const QString t = s->mesaj.isEmpty() ? QStringLiteral("Virman kaydedildi") : s->mesaj;
-        co_await finSonucBildir(ekran, t, s->uyari);
-    }
-    co_return true;
+    co_return co_await finGovdeyiKaydet(baglam, govde, baslik, 640, etiket, metin);
 }
 
 } // namespace tarvix

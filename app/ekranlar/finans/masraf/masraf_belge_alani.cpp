@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/masraf/masraf_yazma.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_duzen.h"
@@ -96,13 +97,7 @@ void MasrafBelgeAlani::goster(const std::optional<MasrafBelgesi> &yeni, bool mev
     mevcutVar_ = mevcutVar;
     if (degisti) {
         auto *l = satir_->layout();
-        while (QLayoutItem *i = l->takeAt(0)) {
-            if (i->widget()) {
-                i->widget()->hide();
-                i->widget()->deleteLater();
-            }
-            delete i;
-        }
+        finBosalt(satir_);
         satir_->setVisible(yeni_.has_value());
         if (yeni_) {
             auto *resim = dpxDuzEtiket(QString(), satir_);

@@ -636,13 +636,7 @@ void MasrafFormuGovdesi::odemeyiCiz() {
     if (imza != odemeImzasi_) {
         odemeImzasi_ = imza;
         auto *l = odemeKutusu_->layout();
-        while (QLayoutItem *i = l->takeAt(0)) {
-            if (i->widget()) {
-                i->widget()->hide();
-                i->widget()->deleteLater();
-            }
-            delete i;
-        }
+        finBosalt(odemeKutusu_);
         alanlar_.remove(QStringLiteral("hesap_id"));
         auto *ust = new QWidget(odemeKutusu_);
         auto *ud = dpxYatayDuzen(ust, 8);
@@ -782,13 +776,7 @@ void MasrafFormuGovdesi::tekrariCiz() {
         return;
     tekrarImzasi_ = imza;
     auto *l = tekrarKutusu_->layout();
-    while (QLayoutItem *i = l->takeAt(0)) {
-        if (i->widget()) {
-            i->widget()->hide();
-            i->widget()->deleteLater();
-        }
-        delete i;
-    }
+    finBosalt(tekrarKutusu_);
     alanlar_.remove(QStringLiteral("periyot"));
     alanlar_.remove(QStringLiteral("bitis"));
     auto *ust = new QWidget(tekrarKutusu_);

@@ -4,27 +4,24 @@
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/finans/fin_dosya.h"
+#include "app/ekranlar/finans/fin_hesap_yeri.h"
 #include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_satir_yazimi.h"
 #include "app/ekranlar/finans/fin_yazma_penceresi.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_alan.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_hata.h"
-#include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -49,31 +46,14 @@ QString kalemVeAciklama(const MasrafSatiri &m) {
 // A row write on the flow after a confirmation: the marker around it, the notice or the error.
 QCoro::Task<bool> satirYaz(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m, MasrafYazici::Tur tur,
                            std::function<void(bool)> isaret, QString basarili, QString hataBasligi) {
-    QPointer<QWidget> ekran = baglam;
-    isaret(true);
-    QPointer<MasrafYazici> yazici = new MasrafYazici(oturum, tur, m.id, ekran);
+    auto *yazici = new MasrafYazici(oturum, tur, m.id, baglam);
     Json govde{{"masraf_id", m.id}};
-    const MasrafYazici::Sonuc s = co_await yazici->gonder(std::move(govde));
-    if (!yazici)
-        co_return s == MasrafYazici::Sonuc::kaydedildi;
-    const std::optional<MasrafYazmaSonucu> sonuc = yazici->sonuc();
-    const QString hata = yazici->hataMetni();
-    const bool belirsiz = yazici->belirsiz();
-    delete yazici;
-    if (!ekran)
-        co_return s == MasrafYazici::Sonuc::kaydedildi;
-    isaret(false);
-    if (s == MasrafYazici::Sonuc::kaydedildi) {
-        const QString t = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : basarili;
-        const QString uyari = sonuc ? sonuc->uyari : QString();
-        co_await finSonucBildir(ekran, t, uyari);
-        co_return true;
-    }
-    QString metin = s == MasrafYazici::Sonuc::bekliyor ? kBekliyor : hata;
-    if (belirsiz)
-        metin += kBelirsizEk;
-    co_await dpxHata(ekran, hataBasligi, metin);
-    co_return false;
+    FinSatirMetinleri metinler{.basarili = std::move(basarili),
+                               .hataBasligi = std::move(hataBasligi),
+                               .bekliyor = kBekliyor,
+                               .belirsizEk = kBelirsizEk};
+    co_return co_await finSatirYaz<MasrafYazmaSonucu>(baglam, yazici, std::move(govde), std::move(isaret),
+                                                      std::move(metinler));
 }
 
 } // namespace
@@ -157,12 +137,15 @@ struct MasrafOdendiPenceresi::Izleme {
 };
 
 MasrafOdendiPenceresi::MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri satir, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), satir_(std::move(satir)),
-      yazici_(new MasrafYazici(oturum, MasrafYazici::Tur::odendi, satir_.id, this)),
+    : FinYazmaGovdesi(new MasrafYazici(oturum, MasrafYazici::Tur::odendi, satir.id),
+                      {.onceki = QStringLiteral("Daha önce gönderilen bir ödemenin sonucu bilinmiyor."),
+                       .bekliyor = QStringLiteral("Önceki ödemenin sonucu belirsiz: önce onu sonuçlandırın "
+                                                  "(kaydedilmiş ya da aynı işlemle yeniden gönder).")},
+                      12, ust),
+      oturum_(oturum), satir_(std::move(satir)),
       izleme_(std::make_unique<Izleme>(Izleme{masrafSecenekProvider(oturum).izle(0)})),
       yontem_(satir_.odemeYontemi), tarih_(finBugun()) {
     setObjectName(QStringLiteral("masrafOdendiPenceresi"));
-    kok_ = dpxDikeyDuzen(this, 12);
     // A write the last window left open goes again as it was: its account, day and method.
     if (const std::optional<Json> g = yazici_->acikGovde()) {
         secilen_ = crI(azAlan(*g, "hesap_id"));
@@ -193,18 +176,15 @@ MasrafOdendiPenceresi::MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri sat
     od->addWidget(dpxPikselEtiketi(crPara(satir_.tutar), 18, QFont::Bold, gri900, ozet));
     kok_->addWidget(ozet);
 
-    alanYeri_ = new QWidget(this);
-    auto *ad = dpxDikeyDuzen(alanYeri_, 12);
+    alanYeri_ = new FinHesapYeri(
+        {.yetki = QStringLiteral("Kasa/banka hesabına işlem yetkiniz yok. Ödemeyi işaretlemek için \"Nakit "
+                                 "ekleme\" izni gerekir.")},
+        12, this);
     kok_->addWidget(alanYeri_);
-    bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
-    kok_->addWidget(bant_);
-    hataNotu_ = finGenelHataNotu(this);
-    kok_->addWidget(hataNotu_);
+    bantKoy();
+    hataNotuKoy();
     connect(&izleme_->secenek.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
-    connect(yazici_, &MasrafYazici::degisti, this, [this] {
-        bandiCiz();
-        yenile();
-    });
+    connect(yazici_, &FinYaziciTemeli::degisti, this, [this] { yenile(); });
     bandiCiz();
     yenile();
 }
@@ -220,14 +200,9 @@ qint64 MasrafOdendiPenceresi::hesap() const {
 
 void MasrafOdendiPenceresi::hesapSec(qint64 id) {
     secilen_ = id;
-    if (pencere)
-        pencere->alanHatasiKaldir(QStringLiteral("hesap_id"));
+    hataKaldir(QStringLiteral("hesap_id"));
     hesapHatasi_.clear();
     yenile();
-}
-
-QString MasrafOdendiPenceresi::genelHata() const {
-    return hataNotu_->isHidden() ? QString() : hataNotu_->metin();
 }
 
 Json MasrafOdendiPenceresi::govde() const {
@@ -237,21 +212,18 @@ Json MasrafOdendiPenceresi::govde() const {
     return g;
 }
 
-void MasrafOdendiPenceresi::pencereyeKoy(DpxFormPenceresi *cerceve) {
-    pencere = cerceve;
+void MasrafOdendiPenceresi::alanlariKaydet() {
     // The account field is built anew as the options arrive: the error is kept here and drawn
     // on whichever field stands.
     pencere->alanKaydet(QStringLiteral("hesap_id"), this, [this](const std::optional<QString> &h) {
         hesapHatasi_ = h.value_or(QString());
         yenile();
     });
-    // A window opened from a row's menu finds the focus outside it: its keys need it inside.
-    QPointer<QWidget> c = cerceve;
-    QPointer<MasrafOdendiPenceresi> ben(this);
-    finSonra(this, [c, ben] {
-        if (c && ben && !c->isAncestorOf(QApplication::focusWidget()))
-            ben->setFocus();
-    });
+}
+
+void MasrafOdendiPenceresi::pencereyeKoy(DpxFormPenceresi *cerceve) {
+    FinYazmaGovdesi::pencereyeKoy(cerceve);
+    finOdagiIceAl(this, cerceve);
 }
 
 bool MasrafOdendiPenceresi::kirli() const {
@@ -268,76 +240,33 @@ void MasrafOdendiPenceresi::yenile() {
     const auto &durum = izleme_->secenek.durum();
     const std::optional<MasrafFormSecenekleri> &s = durum.deger;
     const qint64 secili = hesap();
-    QString imza;
-    if (!s)
-        imza = durum.hata ? QStringLiteral("hata") : QStringLiteral("yukleniyor");
-    else if (!s->hesapYetkisi)
-        imza = QStringLiteral("yetki");
-    else if (s->hesaplar.isEmpty())
-        imza = QStringLiteral("yok");
-    else
-        imza = QStringLiteral("alanlar:%1:%2").arg(secili).arg(s->hesaplar.size());
-    if (imza != imza_) {
-        imza_ = imza;
-        while (QLayoutItem *i = alanYeri_->layout()->takeAt(0)) {
-            if (i->widget()) {
-                i->widget()->hide();
-                i->widget()->deleteLater();
-            }
-            delete i;
-        }
+    const QString hal = finHesapHali(s, durum.hata);
+    if (alanYeri_->goster(hal, durum.hata,
+                          QStringLiteral("alanlar:%1:%2").arg(secili).arg(s ? s->hesaplar.size() : 0))) {
+        auto *l = alanYeri_->layout();
+        auto *secici = new DpxSecici<qint64>(secili, finHesapOgeleri(s->hesaplar, secili),
+                                             [this](const qint64 &id) { hesapSec(id); });
+        secici->setObjectName(QStringLiteral("hesap"));
+        hesapAlani_ = new DpxAlan(QStringLiteral("Ödeme Hesabı"), true, secici);
+        l->addWidget(hesapAlani_);
+        auto *satir = new QWidget(alanYeri_);
+        auto *sd = dpxYatayDuzen(satir, 12);
+        auto *tarih = finGunKutusu(tarih_, QStringLiteral("Tarih seçin"), [this] { yenile(); });
+        tarih->setObjectName(QStringLiteral("odemeTarihi"));
+        sd->addWidget(new DpxAlan(QStringLiteral("Ödeme Tarihi"), false, tarih), 1);
+        QList<DpxSecenek<QString>> yontemler{{QString(), QStringLiteral("Seçilmedi")}};
+        for (const auto &[kod, etiket] : s->odemeYontemleri)
+            yontemler.append({kod, etiket});
+        auto *yontem = new DpxSecici<QString>(yontem_, yontemler, [this](const QString &y) { yontem_ = y; });
+        yontem->setObjectName(QStringLiteral("yontem"));
+        sd->addWidget(new DpxAlan(QStringLiteral("Ödeme Yöntemi"), false, yontem), 1);
+        l->addWidget(satir);
+        etkiNotu_ = new FinNot(QString(), FinNotTuru::bilgi, {}, {}, alanYeri_);
+        etkiNotu_->setObjectName(QStringLiteral("etki"));
+        l->addWidget(etkiNotu_);
+    } else if (!hal.isEmpty()) {
         hesapAlani_ = nullptr;
         etkiNotu_ = nullptr;
-        auto *l = alanYeri_->layout();
-        if (!s && !durum.hata) {
-            auto *bar = dpxMesgulCizgisi(3, alanYeri_);
-            l->addWidget(bar);
-        } else if (!s) {
-            l->addWidget(new FinNot(finHataMetni(durum.hata), FinNotTuru::tehlike, {}, {}, alanYeri_));
-        } else if (imza == u"yetki") {
-            l->addWidget(
-                new FinNot(QStringLiteral("Kasa/banka hesabına işlem yetkiniz yok. Ödemeyi işaretlemek "
-                                          "için \"Nakit ekleme\" izni gerekir."),
-                           FinNotTuru::uyari, {}, {}, alanYeri_));
-        } else if (imza == u"yok") {
-            l->addWidget(new FinNot(
-                QStringLiteral("Aktif kasa/banka hesabı yok. Önce Kasa & Banka ekranında bir hesap açın."),
-                FinNotTuru::uyari, {}, {}, alanYeri_));
-        } else {
-            QList<DpxSecenek<qint64>> ogeler;
-            if (secili < 1)
-                ogeler.append({0, QStringLiteral("Hesap seçin")});
-            for (const FinHesapSecenegi &h : s->hesaplar)
-                ogeler.append({h.id, h.ad + QStringLiteral(" · ") + finHesapTipEtiketi(h.tip) +
-                                         (h.bakiye ? QStringLiteral(" — ") + crPara(*h.bakiye) : QString())});
-            auto *secici = new DpxSecici<qint64>(secili, ogeler, [this](const qint64 &id) { hesapSec(id); });
-            secici->setObjectName(QStringLiteral("hesap"));
-            hesapAlani_ = new DpxAlan(QStringLiteral("Ödeme Hesabı"), true, secici);
-            l->addWidget(hesapAlani_);
-            auto *satir = new QWidget(alanYeri_);
-            auto *sd = dpxYatayDuzen(satir, 12);
-            auto *tarih = new FinTarihKutusu({.tarih = tarih_,
-                                              .sec =
-                                                  [this](const QDate &g) {
-                                                      tarih_ = g;
-                                                      yenile();
-                                                  },
-                                              .yerTutucu = QStringLiteral("Seçilmedi"),
-                                              .baslik = QStringLiteral("Tarih seçin")});
-            tarih->setObjectName(QStringLiteral("odemeTarihi"));
-            sd->addWidget(new DpxAlan(QStringLiteral("Ödeme Tarihi"), false, tarih), 1);
-            QList<DpxSecenek<QString>> yontemler{{QString(), QStringLiteral("Seçilmedi")}};
-            for (const auto &[kod, etiket] : s->odemeYontemleri)
-                yontemler.append({kod, etiket});
-            auto *yontem =
-                new DpxSecici<QString>(yontem_, yontemler, [this](const QString &y) { yontem_ = y; });
-            yontem->setObjectName(QStringLiteral("yontem"));
-            sd->addWidget(new DpxAlan(QStringLiteral("Ödeme Yöntemi"), false, yontem), 1);
-            l->addWidget(satir);
-            etkiNotu_ = new FinNot(QString(), FinNotTuru::bilgi, {}, {}, alanYeri_);
-            etkiNotu_->setObjectName(QStringLiteral("etki"));
-            l->addWidget(etkiNotu_);
-        }
     }
     if (hesapAlani_)
         hesapAlani_->hataAyarla(hesapHatasi_.isEmpty() ? std::nullopt : std::optional(hesapHatasi_));
@@ -360,97 +289,37 @@ void MasrafOdendiPenceresi::yenile() {
     }
 }
 
-void MasrafOdendiPenceresi::bandiCiz() {
-    const QString metin =
-        yazici_->bantMetni(QStringLiteral("Daha önce gönderilen bir ödemenin sonucu bilinmiyor."));
-    bant_->goster(metin, yazici_->mesgul());
-    if (pencere)
-        pencere->mesgulAyarla(yazici_->mesgul());
-}
-
 QCoro::Task<> MasrafOdendiPenceresi::kaydet() {
-    if (yazici_->mesgul())
+    if (mesgul())
         co_return;
     if (hesap() < 1) {
         hesapHatasi_ = QStringLiteral("Ödeme hesabı seçin (zorunlu).");
         yenile();
         co_return;
     }
-    QPointer<MasrafOdendiPenceresi> ben(this);
-    if (pencere)
-        pencere->alanHatalariAyarla({});
+    Json g = govde();
+    co_await gonder(std::move(g));
+}
+
+void MasrafOdendiPenceresi::hatalariTemizle() {
+    FinYazmaGovdesi::hatalariTemizle();
     hesapHatasi_.clear();
-    hataNotu_->hide();
-    yenile();
-    const MasrafYazici::Sonuc s = co_await yazici_->gonder(govde());
-    if (ben)
-        bitir(s);
 }
 
-QCoro::Task<> MasrafOdendiPenceresi::yeniden() {
-    QPointer<MasrafOdendiPenceresi> ben(this);
-    const MasrafYazici::Sonuc s = co_await yazici_->yenidenGonder();
-    if (ben)
-        bitir(s);
-}
-
-QCoro::Task<> MasrafOdendiPenceresi::kaydedildi() {
-    QPointer<MasrafOdendiPenceresi> ben(this);
-    co_await yazici_->kaydedildiSay();
-    // The user says it was stored: the window closes without a result of its own.
-    if (ben && pencere)
-        pencere->bitir(QVariant());
-    else if (ben)
-        dpxDiyalogKapat(this);
-}
-
-void MasrafOdendiPenceresi::bitir(MasrafYazici::Sonuc s) {
-    bandiCiz();
-    switch (s) {
-    case MasrafYazici::Sonuc::kaydedildi:
-        *sonuc = yazici_->sonuc().value_or(MasrafYazmaSonucu{});
-        if (pencere)
-            pencere->bitir(true);
-        else
-            dpxDiyalogKapat(this, true);
-        return;
-    case MasrafYazici::Sonuc::bekliyor:
-        hataNotu_->ayarla(
-            QStringLiteral("Önceki ödemenin sonucu belirsiz: önce onu sonuçlandırın (kaydedilmiş ya "
-                           "da aynı işlemle yeniden gönder)."),
-            FinNotTuru::tehlike);
-        hataNotu_->show();
-        return;
-    case MasrafYazici::Sonuc::belirsiz:
-        return;
-    case MasrafYazici::Sonuc::reddedildi:
-        break;
-    }
-    if (const std::optional<FinHata> &h = yazici_->hata()) {
-        hataNotu_->ayarla(h->message(), FinNotTuru::tehlike);
-        hataNotu_->show();
-        if (pencere)
-            pencere->alanHatalariAyarla(h->hatalar());
-        else
-            for (const auto &[k, v] : h->hatalar())
-                if (k == u"hesap_id")
-                    hesapHatasi_ = v;
-    }
-    yenile();
+void MasrafOdendiPenceresi::reddiGoster(const FinHata &h) {
+    FinYazmaGovdesi::reddiGoster(h);
+    if (!pencere)
+        for (const auto &[k, v] : h.hatalar())
+            if (k == u"hesap_id")
+                hesapHatasi_ = v;
 }
 
 QCoro::Task<bool> masrafOdendiPenceresi(QWidget *baglam, Kapsayici &oturum, MasrafSatiri satir) {
-    QPointer<QWidget> ekran = baglam;
+    const std::function<QString(const MasrafYazmaSonucu &)> metin =
+        finMesajYoksa<MasrafYazmaSonucu>(QStringLiteral("Masraf ödendi olarak işaretlendi"));
     auto *govde = new MasrafOdendiPenceresi(oturum, std::move(satir));
     const QString baslik = QStringLiteral("Ödendi olarak işaretle");
-    const std::optional<MasrafYazmaSonucu> s = co_await finGovdePenceresi(baglam, govde, baslik, 520, baslik);
-    if (!s)
-        co_return false;
-    if (ekran) {
-        const QString t = s->mesaj.isEmpty() ? QStringLiteral("Masraf ödendi olarak işaretlendi") : s->mesaj;
-        co_await finSonucBildir(ekran, t, s->uyari);
-    }
-    co_return true;
+    co_return co_await finGovdeyiKaydet(baglam, govde, baslik, 520, baslik, metin);
 }
 
 } // namespace tarvix

@@ -6,6 +6,7 @@
 // second press cannot pay or delete twice, and the list and summary behind reload at once.
 
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
+#include "app/ekranlar/finans/fin_yazma_govdesi.h"
 #include "app/ekranlar/finans/masraf/masraf_yazma.h"
 
 #include <QString>
@@ -17,13 +18,10 @@
 #include <memory>
 #include <optional>
 
-class QVBoxLayout;
-
 namespace tarvix {
 
 class DpxAlan;
-class DpxFormPenceresi;
-class FinBelirsizBant;
+class FinHesapYeri;
 class FinNot;
 class FinTarihKutusu;
 class Kapsayici;
@@ -34,15 +32,11 @@ QString masrafIfBos(const QString &metin);
 QStringList masrafSilMaddeleri(const MasrafSatiri &m);
 
 // The payment window's body: account (required), day and method, what it writes where.
-class MasrafOdendiPenceresi : public QWidget {
+class MasrafOdendiPenceresi : public FinYazmaGovdesi<MasrafYazmaSonucu> {
     Q_OBJECT
 public:
     MasrafOdendiPenceresi(Kapsayici &oturum, MasrafSatiri satir, QWidget *ust = nullptr);
     ~MasrafOdendiPenceresi() override;
-
-    DpxFormPenceresi *pencere = nullptr;
-    std::shared_ptr<std::optional<MasrafYazmaSonucu>> sonuc =
-        std::make_shared<std::optional<MasrafYazmaSonucu>>();
 
     // The chosen account, else the options' default, else 0.
     qint64 hesap() const;
@@ -50,26 +44,22 @@ public:
     void yontemAyarla(const QString &y) { yontem_ = y; }
     void hesapSec(qint64 id);
     QString hesapHatasi() const { return hesapHatasi_; }
-    QString genelHata() const;
-    MasrafYazici &yazici() const { return *yazici_; }
     Json govde() const;
     QCoro::Task<> kaydet();
     // The editor window the body stands in: the account field under its body key, the focus
     // inside it.
-    void pencereyeKoy(DpxFormPenceresi *cerceve);
+    void pencereyeKoy(DpxFormPenceresi *cerceve) override;
     // The account, day or method differs from what the window opened with.
     bool kirli() const;
 
 private:
-    void yenile();
-    void bandiCiz();
-    QCoro::Task<> yeniden();
-    QCoro::Task<> kaydedildi();
-    void bitir(MasrafYazici::Sonuc s);
+    void alanlariKaydet() override;
+    void yenile() override;
+    void hatalariTemizle() override;
+    void reddiGoster(const FinHata &h) override;
 
     Kapsayici &oturum_;
     MasrafSatiri satir_;
-    MasrafYazici *yazici_;
     struct Izleme;
     std::unique_ptr<Izleme> izleme_;
     QString yontem_;
@@ -80,13 +70,9 @@ private:
     QDate ilkTarih_;
     QString ilkYontem_;
     QString hesapHatasi_;
-    QString imza_;
-    QVBoxLayout *kok_;
-    QWidget *alanYeri_;
+    FinHesapYeri *alanYeri_;
     DpxAlan *hesapAlani_ = nullptr;
     FinNot *etkiNotu_ = nullptr;
-    FinBelirsizBant *bant_ = nullptr;
-    FinNot *hataNotu_ = nullptr;
 };
 
 // true when it was stored; isaret marks the row busy meanwhile.

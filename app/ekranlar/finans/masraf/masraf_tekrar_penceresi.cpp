@@ -124,13 +124,7 @@ void MasrafKalemleriPenceresi::yenile() {
     hataNotu_->setVisible(!hata_.isEmpty());
     if (ekleDugmesi_)
         ekleDugmesi_->setEtiket(ekleniyor_ ? QStringLiteral("Ekleniyor") : QStringLiteral("Ekle"));
-    while (QLayoutItem *i = liste_->layout()->takeAt(0)) {
-        if (i->widget()) {
-            i->widget()->hide();
-            i->widget()->deleteLater();
-        }
-        delete i;
-    }
+    finBosalt(liste_);
     auto *l = static_cast<QVBoxLayout *>(liste_->layout());
     const auto &durum = izleme_->kalemler.durum();
     if (!durum.deger) {
@@ -457,16 +451,7 @@ void MasrafTekrarlarGovdesi::yenile() {
     if (cekmece)
         cekmece->mesgulAyarla(mesgul_ > 0);
     const auto &d = izleme_->tekrarlar.durum();
-    auto temizle = [](QWidget *w) {
-        while (QLayoutItem *i = w->layout()->takeAt(0)) {
-            if (i->widget()) {
-                i->widget()->hide();
-                i->widget()->deleteLater();
-            }
-            delete i;
-        }
-    };
-    temizle(durum_);
+    finBosalt(durum_);
     if (!d.deger) {
         durum_->layout()->addWidget(finDurumKarti(
             d.hata, [this] { masrafTekrarProvider(oturum_).yenile(); }, kRedMetni, durum_));
@@ -478,7 +463,7 @@ void MasrafTekrarlarGovdesi::yenile() {
     }
     durum_->hide();
     const MasrafTekrarListesi &l = *d.deger;
-    temizle(kutular_);
+    finBosalt(kutular_);
     auto *aktif = new FinKpi({.simge = Ikon{0xf01e},
                               .ton = DpxRenk::mavi,
                               .baslik = QStringLiteral("Aktif Şablon"),

@@ -151,14 +151,12 @@ MasrafListeDenetleyici::MasrafListeDenetleyici(Kapsayici &oturum, MasrafSorgusu 
     : FinListeDenetleyici(masrafListeProvider(oturum), std::move(sorgu), ust) {}
 
 MasraflarEkrani::MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 acilacak, QWidget *ust)
-    : FinListeEkrani(oturum, ust), denetleyici_(new MasrafListeDenetleyici(oturum, sorgu, this)),
+    : FinSorguEkrani(oturum, std::move(sorgu), QStringLiteral("MasraflarEkrani"), sutunlar(), kEnAzGenislik,
+                     QStringLiteral("masrafKarti"), ust),
       secenek_(masrafSecenekProvider(oturum).izle(0)), tekrar_(masrafTekrarProvider(oturum).izle(0)) {
-    setObjectName(QStringLiteral("MasraflarEkrani"));
     acilacak_ = acilacak;
     kutular_ = ustYeri(QStringLiteral("kutular"));
-    kart_ = new DpxListeKarti(sutunlar(), kEnAzGenislik);
-    kart_->setObjectName(QStringLiteral("masrafKarti"));
-    listeyiKur(denetleyici_, kart_);
+    listeyiKur();
     connect(&secenek_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
     connect(&tekrar_.sinyal(), &SaglayiciSinyali::degisti, this, &MasraflarEkrani::yenile);
     yenile();
@@ -176,14 +174,13 @@ QCoro::Task<> MasraflarEkrani::odakAc(qint64 id) {
     MasrafIstemci *c = &masrafIstemciProvider(oturum_);
     QCoro::Task<IstekYaniti<MasrafSatiri>> gorev = yanitiBekle(c->getirMasraf(id));
     IstekYaniti<MasrafSatiri> yanit = co_await std::move(gorev);
-    std::optional<MasrafSatiri> &m = yanit.deger;
-    const std::exception_ptr &hata = yanit.hata;
     if (!ben || !ben->isVisible())
         co_return;
-    if (m && m->id > 0)
-        masrafFormu(this, oturum_, std::move(*m));
-    else if (hata)
-        dpxBildirim(this, QStringLiteral("Masraf açılamadı"), {.alt = finHataMetni(hata), .hata = true});
+    if (yanit.deger && yanit.deger->id > 0)
+        masrafFormu(this, oturum_, std::move(*yanit.deger));
+    else if (yanit.hata)
+        dpxBildirim(this, QStringLiteral("Masraf açılamadı"),
+                    {.alt = finHataMetni(yanit.hata), .hata = true});
 }
 
 void MasraflarEkrani::yeni() {
@@ -285,96 +282,56 @@ void MasraflarEkrani::filtreleriKur() {
     seciciler_->setObjectName(QStringLiteral("seciciler"));
     new SarmaliDuzen(8, 8, false, seciciler_);
     d->addWidget(seciciler_);
-    const MasrafSorgusu &s = sorgu();
-    // A picked day replaces the month; emptying a box leaves the month as it is.
-    tarihKutulariKoy(d, {.bas = finGunOku(s.bas),
-                         .bit = finGunOku(s.bit),
-                         .basYerTutucu = QStringLiteral("Başlangıç"),
-                         .basBaslik = QStringLiteral("Tarih seçin"),
-                         .bitYerTutucu = QStringLiteral("Bitiş"),
-                         .bitBaslik = QStringLiteral("Tarih seçin"),
-                         .sec =
-                             [this](bool sonu, const QDate &g) {
-                                 filtrele(sonu ? sorgu().kopya({.ay = QString(), .bit = crGun(g)})
-                                               : sorgu().kopya({.ay = QString(), .bas = crGun(g)}));
-                             },
-                         .temizle =
-                             [this](bool sonu) {
-                                 filtrele(sonu ? sorgu().kopya({.bit = QString()})
-                                               : sorgu().kopya({.bas = QString()}));
-                             }});
-    suzgec_ = new ListeSuzgecleri<MasrafSorgusu, MasrafListesi>(
-        *denetleyici_, satir, {.arama = {.ipucu = QStringLiteral("Açıklama, belge no, tedarikçi ara…")}});
-    d->addWidget(suzgec_->aramaAlani());
-    d->addWidget(suzgec_->temizleDugmesi());
+    gunKutulariKoy(d, QStringLiteral("Başlangıç"), QStringLiteral("Tarih seçin"), QStringLiteral("Bitiş"),
+                   QStringLiteral("Tarih seçin"));
+    aramaKoy(d, satir, {.arama = {.ipucu = QStringLiteral("Açıklama, belge no, tedarikçi ara…")}});
     kok->addWidget(satir);
-    kart_->ustKoy(filtreler_);
+}
+
+MasrafSorgusu MasraflarEkrani::gunlu(bool sonu, const QString &gun) const {
+    // A picked day replaces the month; emptying a box leaves the month as it is.
+    if (gun.isEmpty())
+        return FinSorguEkrani::gunlu(sonu, gun);
+    return sonu ? sorgu().kopya({.ay = QString(), .bit = gun}) : sorgu().kopya({.ay = QString(), .bas = gun});
 }
 
 void MasraflarEkrani::filtrele(const MasrafSorgusu &s) {
-    if (s == sorgu())
-        return;
-    denetleyici_->filtrele(s);
-    yenile();
-}
-
-void MasraflarEkrani::temizle() {
-    suzgec_->temizle();
+    if (s != sorgu())
+        FinSorguEkrani::filtrele(s);
 }
 
 void MasraflarEkrani::kutulariCiz() {
     const std::optional<MasrafListesi> &l = denetleyici_->sonSayfa();
-    const MasrafSorgusu &s = sorgu();
     const MasrafOzet o = l ? l->ozet : MasrafOzet{};
     const QString buAy = finSonAylar(1).value(0);
-    if (!kutularDegisti(kutular_, kutuImzasi_,
-                        Json{{"l", bool(l)},
-                             {"a", s.ay.toStdString()},
-                             {"d", s.durum.toStdString()},
-                             {"b", o.buAy},
-                             {"o", o.odenecek},
-                             {"g", o.gecikmis},
-                             {"oa", o.odenecekAdet},
-                             {"ga", o.gecikmisAdet}}))
-        return;
     const auto para = [&l](double x) {
         return l ? crPara(x) : QStringLiteral("—");
     };
-    auto *ay = new FinKpi(
-        {.simge = Ikon{0xf073},
-         .ton = DpxRenk::mavi,
-         .baslik = QStringLiteral("Bu Ay Toplam"),
-         .deger = para(o.buAy),
-         .not_ = finAyAdi(buAy),
-         .secili = s.ay == buAy && s.durum.isEmpty(),
-         .dokun = [this, buAy] {
-             filtrele(sorgu().kopya({.durum = QString(), .ay = buAy, .bas = QString(), .bit = QString()}));
-         }});
-    ay->setObjectName(QStringLiteral("kutu:buAy"));
-    auto *odenecek =
-        new FinKpi({.simge = Ikon{0xf017},
-                    .ton = DpxRenk::amber,
-                    .baslik = QStringLiteral("Ödenecek"),
-                    .deger = para(o.odenecek),
-                    .not_ = o.odenecekAdet >= 1 ? crSayi(double(o.odenecekAdet), 0) + QStringLiteral(" kayıt")
-                                                : QStringLiteral("Ödemesi bekleyen masraflar"),
-                    .secili = s.durum == u"odenecek",
-                    .dokun = [this] {
-                        filtrele(sorgu().kopya({.durum = QStringLiteral("odenecek")}));
-                    }});
-    odenecek->setObjectName(QStringLiteral("kutu:odenecek"));
-    auto *gecikmis = new FinKpi(
-        {.simge = Ikon{0xf071},
-         .ton = DpxRenk::kirmizi,
-         .baslik = QStringLiteral("Gecikmiş"),
-         .deger = para(o.gecikmis),
-         .not_ = l ? crSayi(double(o.gecikmisAdet), 0) + QStringLiteral(" kayıt · vadesi geçmiş") : QString(),
-         .secili = s.durum == u"gecikmis",
-         .dokun = [this] {
-             filtrele(sorgu().kopya({.durum = QStringLiteral("gecikmis")}));
-         }});
-    gecikmis->setObjectName(QStringLiteral("kutu:gecikmis"));
-    kutulariKoy(kutular_, {ay, odenecek, gecikmis});
+    filtreKutulariCiz(
+        kutular_, kutuImzasi_,
+        {{QStringLiteral("kutu:buAy"),
+          {.simge = Ikon{0xf073},
+           .ton = DpxRenk::mavi,
+           .baslik = QStringLiteral("Bu Ay Toplam"),
+           .deger = para(o.buAy),
+           .not_ = finAyAdi(buAy)},
+          {.durum = QString(), .ay = buAy, .bas = QString(), .bit = QString()}},
+         {QStringLiteral("kutu:odenecek"),
+          {.simge = Ikon{0xf017},
+           .ton = DpxRenk::amber,
+           .baslik = QStringLiteral("Ödenecek"),
+           .deger = para(o.odenecek),
+           .not_ = o.odenecekAdet >= 1 ? crSayi(double(o.odenecekAdet), 0) + QStringLiteral(" kayıt")
+                                       : QStringLiteral("Ödemesi bekleyen masraflar")},
+          {.durum = QStringLiteral("odenecek")}},
+         {QStringLiteral("kutu:gecikmis"),
+          {.simge = Ikon{0xf071},
+           .ton = DpxRenk::kirmizi,
+           .baslik = QStringLiteral("Gecikmiş"),
+           .deger = para(o.gecikmis),
+           .not_ =
+               l ? crSayi(double(o.gecikmisAdet), 0) + QStringLiteral(" kayıt · vadesi geçmiş") : QString()},
+          {.durum = QStringLiteral("gecikmis")}}});
 }
 
 void MasraflarEkrani::suzgecleriCiz() {
@@ -423,11 +380,8 @@ void MasraflarEkrani::suzgecleriCiz() {
     if (imza != seciciImzasi_) {
         seciciImzasi_ = imza;
         bosalt(seciciler_);
-        auto *kalem = new DpxSecici<qint64>(
-            s.kalemId, kalemler, [this](const qint64 &id) { filtrele(sorgu().kopya({.kalemId = id})); });
-        kalem->setObjectName(QStringLiteral("kalem"));
-        kalem->setFixedWidth(180);
-        seciciler_->layout()->addWidget(kalem);
+        seciciKoy<qint64>(seciciler_->layout(), &MasrafSorgusu::Degisim::kalemId, s.kalemId, kalemler,
+                          QStringLiteral("kalem"), 180);
         auto *ay = new DpxSecici<QString>(s.ay, aylar, [this](const QString &a) {
             filtrele(sorgu().kopya({.ay = a, .bas = QString(), .bit = QString()}));
         });
@@ -435,18 +389,13 @@ void MasraflarEkrani::suzgecleriCiz() {
         ay->setFixedWidth(160);
         seciciler_->layout()->addWidget(ay);
     }
-    filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bas"))->tarihAyarla(finGunOku(s.bas));
-    filtreler_->findChild<FinTarihKutusu *>(QStringLiteral("bit"))->tarihAyarla(finGunOku(s.bit));
+    gunKutulariniCiz();
 }
 
 void MasraflarEkrani::yenile() {
-    const bool engel = engelli();
+    // The header also follows the templates' count.
     basligiKur();
-    if (engel != engelVar())
-        engelKoy(engel ? denetleyici_->hata() : nullptr, kGorunmezMetni);
-    kutular_->setVisible(!engel);
-    kart_->setVisible(!engel);
-    if (engel)
+    if (engelCiz(yetki(), engelli() ? denetleyici_->hata() : nullptr, kGorunmezMetni, {kutular_}))
         return;
     kutulariCiz();
     suzgecleriCiz();
@@ -563,14 +512,7 @@ void MasraflarEkrani::menuAc(const MasrafSatiri &m) {
 
 void MasraflarEkrani::eylem(const MasrafSatiri &m, const QString &anahtar) {
     QPointer<MasraflarEkrani> ben(this);
-    const qint64 id = m.id;
-    const auto isaret = [ben, id](bool acik) {
-        if (!ben)
-            return;
-        ben->mesgulSatir_ = acik ? id : 0;
-        if (ben->isVisible())
-            ben->yenile();
-    };
+    const std::function<void(bool)> isaret = satirIsareti(mesgulSatir_, m.id, true);
     if (anahtar == u"_menu")
         menuAc(m);
     else if (anahtar == u"duzenle")

@@ -6,6 +6,7 @@
 // session's cached reads; every write steps FinTazeleme, which reloads all.
 
 #include "app/ekranlar/finans/fin_liste_ekrani.h"
+#include "app/ekranlar/finans/fin_sorgu_ekrani.h"
 #include "app/ekranlar/finans/finans_yetki.h"
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
 #include "app/kit/dpx_pill.h"
@@ -19,8 +20,6 @@
 
 namespace tarvix {
 
-class DpxListeKarti;
-
 class MasrafListeDenetleyici
     : public FinListeDenetleyici<MasrafSorgusu, MasrafListesi, &MasrafListesi::satirlar> {
 public:
@@ -32,15 +31,13 @@ struct MasrafDurumRozeti {
     static DpxPill::Veri veri(const MasrafSatiri &m);
 };
 
-class MasraflarEkrani : public FinListeEkrani {
+class MasraflarEkrani : public FinSorguEkrani<MasrafListeDenetleyici> {
     Q_OBJECT
 public:
     // acilacak: an expense the route names, opened in the form once the screen is shown.
     MasraflarEkrani(Kapsayici &oturum, MasrafSorgusu sorgu, qint64 acilacak = 0, QWidget *ust = nullptr);
     ~MasraflarEkrani() override;
 
-    const MasrafSorgusu &sorgu() const { return denetleyici_->sorgu(); }
-    MasrafListeDenetleyici &denetleyici() { return *denetleyici_; }
     FinYetki yetki() const;
     // The list failed before any arrived with a 403 or a route the server lacks.
     bool engelli() const;
@@ -48,8 +45,8 @@ public:
     QStringList eylemler(const MasrafSatiri &m) const;
     QString tekrarEtiketi() const;
 
-    void filtrele(const MasrafSorgusu &s);
-    void temizle();
+    // The same query again changes nothing.
+    void filtrele(const MasrafSorgusu &s) override;
     QCoro::Task<> disaAktar() override;
     void eylem(const MasrafSatiri &m, const QString &anahtar);
     void yeni();
@@ -66,20 +63,18 @@ private:
     void satirlariCiz(const MasrafListesi &l);
     void menuAc(const MasrafSatiri &m);
     QCoro::Task<> odakAc(qint64 id);
+    MasrafSorgusu gunlu(bool sonu, const QString &gun) const override;
 
-    MasrafListeDenetleyici *denetleyici_;
     MasrafSecenekSaglayici::Izleme secenek_;
     MasrafTekrarSaglayici::Izleme tekrar_;
     qint64 mesgulSatir_ = 0;
     std::optional<std::tuple<FinYetki, bool, QString>> cizilenBaslik_;
     QWidget *kutular_;
     QString kutuImzasi_;
-    DpxListeKarti *kart_;
     QWidget *cipler_ = nullptr;
     QString cipImzasi_;
     QWidget *seciciler_ = nullptr;
     QString seciciImzasi_;
-    ListeSuzgecleri<MasrafSorgusu, MasrafListesi> *suzgec_ = nullptr;
     QPointer<QWidget> bosTemizle_;
     std::optional<std::tuple<QList<MasrafSatiri>, FinYetki, qint64>> cizilenSatirlar_;
 };

@@ -1,0 +1,177 @@
+#pragma once
+
+// The body of a finance write window, the part the cash and bank, cheque and payment windows
+// share around their own fields: the editor window (DpxFormPenceresi) it stands in with the
+// result it hands back, the general error line and, for a body that writes on the uncertain-write
+// flow (FinYazici), the open write's band with its "stored" and "send again" and what each
+// outcome of a send does: stored closes with the answer, open leaves the band, a changed write
+// waits for the open one, a refusal shows its reasons and frees the form.
+
+#include "app/ekranlar/finans/fin_hata.h"
+#include "app/ekranlar/finans/fin_kit.h"
+#include "app/ekranlar/finans/fin_yazici.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace tarvix {
+
+// A window opened from a row's menu finds the focus outside it: the body takes it once the
+// window is on screen, unless something inside the window has it by then.
+void finOdagiIceAl(QWidget *govde, QWidget *pencere);
+
+// T: what a save answers, handed to the caller in `sonuc` (finGovdePenceresi).
+template <class T> class FinGovde : public QWidget {
+public:
+    DpxFormPenceresi *pencere = nullptr;
+    std::shared_ptr<std::optional<T>> sonuc = std::make_shared<std::optional<T>>();
+
+    // The editor window it stands in: the fields go under their body keys.
+    virtual void pencereyeKoy(DpxFormPenceresi *cerceve) {
+        pencere = cerceve;
+        alanlariKaydet();
+    }
+    // The general error shown; empty when none is.
+    QString genelHata() const { return hataNotu_ && !hataNotu_->isHidden() ? hataNotu_->metin() : QString(); }
+
+protected:
+    FinGovde(int aralik, QWidget *ust) : QWidget(ust) { kok_ = dpxDikeyDuzen(this, aralik); }
+
+    virtual void alanlariKaydet() = 0;
+    // The field errors by body key, on the window when it stands in one.
+    void hatalariAyarla(const QList<std::pair<QString, QString>> &h) {
+        if (pencere)
+            pencere->alanHatalariAyarla(h);
+    }
+    void hataKaldir(const QString &anahtar) {
+        if (pencere)
+            pencere->alanHatasiKaldir(anahtar);
+    }
+    void hataNotuKoy() {
+        hataNotu_ = finGenelHataNotu(this);
+        kok_->addWidget(hataNotu_);
+    }
+    void genelHataAyarla(const QString &m) {
+        hataNotu_->ayarla(m, FinNotTuru::tehlike);
+        hataNotu_->setVisible(!m.isEmpty());
+    }
+    // Saved: the answer goes to the caller and the window closes.
+    void bitir(T s) {
+        *sonuc = std::move(s);
+        if (pencere)
+            pencere->bitir(true);
+        else
+            dpxDiyalogKapat(this, true);
+    }
+
+    QVBoxLayout *kok_;
+    FinNot *hataNotu_ = nullptr;
+};
+
+template <class T> class FinYazmaGovdesi : public FinGovde<T> {
+public:
+    bool mesgul() const { return yazici_->mesgul(); }
+    FinYazici<T> &yazici() const { return *yazici_; }
+
+protected:
+    struct Metinler {
+        // The band's text for an open write an earlier window or run left.
+        QString onceki;
+        // The error while another write waits for the open one.
+        QString bekliyor;
+    };
+
+    // The body takes the writer over.
+    FinYazmaGovdesi(FinYazici<T> *yazici, Metinler metinler, int aralik, QWidget *ust)
+        : FinGovde<T>(aralik, ust), yazici_(yazici), metinler_(std::move(metinler)) {
+        yazici_->setParent(this);
+        QObject::connect(yazici_, &FinYaziciTemeli::degisti, this, [this] { bandiCiz(); });
+    }
+
+    // Draws the body again from its values and the writer's state.
+    virtual void yenile() = 0;
+    // Before a send: the errors of the last one go.
+    virtual void hatalariTemizle() { this->hatalariAyarla({}); }
+    // A refusal of a send or a resend proves nothing was stored: the form is free again and the
+    // server's reasons stand under their fields.
+    virtual void reddiGoster(const FinHata &h) {
+        this->genelHataAyarla(h.message());
+        this->hatalariAyarla(h.hatalar());
+    }
+
+    // The open write's band where it stands in the body.
+    void bantKoy() {
+        bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
+        this->kok_->addWidget(bant_);
+    }
+    void bandiCiz() {
+        const QString metin = yazici_->bantMetni(metinler_.onceki);
+        if (bant_)
+            bant_->goster(metin, yazici_->mesgul());
+        if (this->pencere)
+            this->pencere->mesgulAyarla(yazici_->mesgul());
+    }
+
+    QCoro::Task<> gonder(Json govde) {
+        QPointer<FinYazmaGovdesi> ben(this);
+        this->genelHataAyarla(QString());
+        hatalariTemizle();
+        yenile();
+        const FinYaziciTemeli::Sonuc s = co_await yazici_->gonder(std::move(govde));
+        if (ben)
+            sonuclandir(s);
+    }
+    QCoro::Task<> yeniden() {
+        QPointer<FinYazmaGovdesi> ben(this);
+        const FinYaziciTemeli::Sonuc s = co_await yazici_->yenidenGonder();
+        if (ben)
+            sonuclandir(s);
+    }
+    // The user says it was stored: the window closes without an answer of its own.
+    QCoro::Task<> kaydedildi() {
+        QPointer<FinYazmaGovdesi> ben(this);
+        co_await yazici_->kaydedildiSay();
+        if (ben && this->pencere)
+            this->pencere->bitir(QVariant());
+        else if (ben)
+            dpxDiyalogKapat(this);
+    }
+    void sonuclandir(FinYaziciTemeli::Sonuc s) {
+        bandiCiz();
+        switch (s) {
+        case FinYaziciTemeli::Sonuc::kaydedildi:
+            this->bitir(yazici_->sonuc().value_or(T{}));
+            return;
+        case FinYaziciTemeli::Sonuc::bekliyor:
+            this->genelHataAyarla(metinler_.bekliyor);
+            return;
+        case FinYaziciTemeli::Sonuc::belirsiz:
+            return;
+        case FinYaziciTemeli::Sonuc::reddedildi:
+            break;
+        }
+        if (const std::optional<FinHata> &h = yazici_->hata())
+            reddiGoster(*h);
+        yenile();
+    }
+
+    FinYazici<T> *yazici_;
+    FinBelirsizBant *bant_ = nullptr;
+
+private:
+    Metinler metinler_;
+};
+
+} // namespace tarvix
