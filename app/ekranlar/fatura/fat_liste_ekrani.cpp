@@ -239,7 +239,7 @@ void FatListeEkrani::kur() {
     onizlemeYeri_ = new QWidget(icerik_);
     // As tall as the table card beside it: the panel scrolls its own parts.
     onizlemeYeri_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    auto *oy = dpxDikeyDuzen(onizlemeYeri_);
+    dpxDikeyDuzen(onizlemeYeri_);
     satir->addWidget(onizlemeYeri_);
     govde_->addWidget(icerik_, 1);
 

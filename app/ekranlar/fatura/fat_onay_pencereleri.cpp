@@ -297,7 +297,7 @@ FatTopluOnayPenceresi::FatTopluOnayPenceresi(Kapsayici &oturum, QList<FatOnayGor
     setObjectName(QStringLiteral("fat-toplu-onay-penceresi"));
     for (const FatOnayGorevi &g : gorevler_)
         (sahip_ && g.gibYanit.gerekli ? gibli_ : duz_).append(g);
-    auto *dizi = dpxDikeyDuzen(this);
+    dpxDikeyDuzen(this);
     vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç")});
     vazgec_->setObjectName(QStringLiteral("fat-vazgec"));
     DpxDugme *v = vazgec_;

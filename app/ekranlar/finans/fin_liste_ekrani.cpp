@@ -115,7 +115,7 @@ QWidget *FinListeEkrani::ustYeri(const QString &ad) {
     auto *w = new QWidget(this);
     if (!ad.isEmpty())
         w->setObjectName(ad);
-    auto *d = dpxDikeyDuzen(w);
+    dpxDikeyDuzen(w);
     ustuneEkle(w);
     return w;
 }

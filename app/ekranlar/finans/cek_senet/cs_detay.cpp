@@ -95,7 +95,7 @@ void CsZamanSatiri::paintEvent(QPaintEvent *) {
 CsDetayIcerigi::CsDetayIcerigi(Kapsayici &oturum, qint64 id, QWidget *ust)
     : QWidget(ust), oturum_(oturum), id_(id), izleme_(csDetayProvider(oturum).izle(id)) {
     setObjectName(QStringLiteral("csDetay"));
-    auto *d = dpxDikeyDuzen(this);
+    dpxDikeyDuzen(this);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &CsDetayIcerigi::yenile);
     yenile();
 }

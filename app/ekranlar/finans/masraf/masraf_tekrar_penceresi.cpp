@@ -103,7 +103,7 @@ MasrafKalemleriPenceresi::MasrafKalemleriPenceresi(Kapsayici &oturum, FinYetki y
     kaydirma->setMaximumHeight(460);
     kaydirma->setMinimumHeight(220);
     liste_ = new QWidget;
-    auto *ld = dpxDikeyDuzen(liste_, 2);
+    dpxDikeyDuzen(liste_, 2);
     kaydirma->setWidget(liste_);
     kok->addWidget(kaydirma);
     connect(&izleme_->kalemler.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });

@@ -23,7 +23,7 @@ CsCariSecici::CsCariSecici(Ara ara, qint64 id, QString ad, Degisti degisti, bool
                            QWidget *ust)
     : QWidget(ust), ara_(std::move(ara)), id_(id), ad_(std::move(ad)), degisti_(std::move(degisti)),
       kilitli_(kilitli), ipucu_(std::move(ipucu)) {
-    auto *d = dpxDikeyDuzen(this);
+    dpxDikeyDuzen(this);
     kur();
 }
 

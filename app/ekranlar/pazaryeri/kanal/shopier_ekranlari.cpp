@@ -399,7 +399,7 @@ QCoro::Task<> shopierSiparisDetayAc(QWidget *baglam, Kapsayici &oturum, QString 
 ShopierKategoriSekmesi::ShopierKategoriSekmesi(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), d_(new ShopierKategoriDenetleyici(oturum, this)) {
     setObjectName(QStringLiteral("shp-kategoriler"));
-    auto *d = dpxDikeyDuzen(this);
+    dpxDikeyDuzen(this);
     connect(d_, &ShopierKategoriDenetleyici::degisti, this, &ShopierKategoriSekmesi::ciz);
     QCoro::Task<> t = d_->yukle();
     ciz();
