@@ -6,6 +6,7 @@
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_yazma.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/ekranlar/ortak/noktali_birlesik.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
@@ -87,7 +88,7 @@ public:
                              gri900, this, QFont::DemiBold);
         ad->setWordWrap(false);
         metinler->addWidget(ad);
-        if (const QString alt = fatBirlesik({a.vkn, a.tipEtiketi}); !alt.isEmpty())
+        if (const QString alt = noktaliBirlesik({a.vkn, a.tipEtiketi}); !alt.isEmpty())
             metinler->addWidget(fatYazi(alt, 11.5, gri500, this));
         dizi->addLayout(metinler, 1);
         isaret_ = new IkonEtiketi(Ikon{0xf00c}, 13, QColor(mavi600), this);
@@ -105,7 +106,7 @@ private:
 } // namespace
 
 QString fatCariBagAltMetni(const QString &ad, qint64 baglanan) {
-    return fatBirlesik(
+    return noktaliBirlesik(
         {ad, baglanan > 0 ? QString::number(baglanan) + QStringLiteral(" fatura bağlandı") : QString()});
 }
 

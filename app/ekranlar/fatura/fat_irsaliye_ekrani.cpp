@@ -12,6 +12,7 @@
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/finans/ortak/fin_cekmece.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
+#include "app/ekranlar/ortak/noktali_birlesik.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -281,7 +282,7 @@ void FatIrsaliyeEkrani::ciz() {
                 crTarih(i.tarih),
                 i.sevkTarihi.isEmpty() ? QStringLiteral("—") : crTarih(i.sevkTarihi),
                 yon_ == u"gelen" ? i.gonderen.ad : i.alici.ad,
-                fatBirlesik({fatIrsaliyeKodEtiketi(i.senaryo), fatIrsaliyeKodEtiketi(i.tip)}),
+                noktaliBirlesik({fatIrsaliyeKodEtiketi(i.senaryo), fatIrsaliyeKodEtiketi(i.tip)}),
                 DpxHucre::pill(FatRozet::pill(FatRozet::durum(durum))),
                 tutarMetni(i),
                 i.yanit ? fatIrsaliyeKodEtiketi(i.yanit->tur) : QStringLiteral("—")};

@@ -7,6 +7,7 @@
 #include "app/ekranlar/fatura/fat_sonuclar.h"
 #include "app/ekranlar/fatura/fat_yazma.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/ekranlar/ortak/noktali_birlesik.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
@@ -309,7 +310,7 @@ FatKategoriPenceresi::basari(const FatYazmaSonucu<FatKategoriSonucu> &s) const {
     const QString etiket = s.deger && !s.deger->etiket.isEmpty() ? s.deger->etiket : fatStokTipAdi(secili_);
     return {QStringLiteral("Fatura sınıflandırıldı") +
                 (s.belirsiz ? QStringLiteral(" (doğrulandı)") : QString()),
-            fatBirlesik({no_, etiket})};
+            noktaliBirlesik({no_, etiket})};
 }
 
 QCoro::Task<bool> fatKategoriPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,

@@ -90,14 +90,6 @@ QString fatKalanGunMetni(std::optional<qint64> gun) {
     return QString::number(*gun) + QStringLiteral(" gün kaldı");
 }
 
-QString fatBirlesik(const QStringList &parcalar) {
-    QStringList dolu;
-    for (const QString &p : parcalar)
-        if (!p.isEmpty())
-            dolu << p;
-    return dolu.join(QStringLiteral(" · "));
-}
-
 // ---- FatNot ----
 
 FatNot::Renkler FatNot::renkler(const QString &ton) {

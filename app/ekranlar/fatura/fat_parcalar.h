@@ -36,9 +36,6 @@ std::pair<QRgb, QRgb> fatTonRenkleri(const QString &ton);
 // "<n> gün kaldı".
 QString fatKalanGunMetni(std::optional<qint64> gun);
 
-// The parts that are not empty, in order, joined by " · " (a line of details under a title).
-QString fatBirlesik(const QStringList &parcalar);
-
 // A plain text of the invoice screens and dialogs: the kit's type at boyut and agirlik in renk, on
 // no background of its own; it wraps unless sarar is false.
 QLabel *fatYazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust = nullptr,

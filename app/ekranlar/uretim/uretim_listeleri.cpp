@@ -1,3 +1,4 @@
+#include "app/ekranlar/ortak/noktali_birlesik.h"
 #include "app/ekranlar/uretim/uretim_listeleri.h"
 
 #include "app/core/tema.h"
@@ -56,14 +57,6 @@ DpxParca gri(const QString &metin) {
     return DpxParca::metin(metin, {.renk = QColor::fromRgba(gri500)});
 }
 
-QString birlestir(const QStringList &parcalar) {
-    QStringList l;
-    for (const QString &p : parcalar)
-        if (!p.isEmpty())
-            l << p;
-    return l.join(QStringLiteral(" · "));
-}
-
 // What differs between the recipe and the order tab.
 template <class T> struct Tur;
 
@@ -93,7 +86,7 @@ template <> struct Tur<UrRecete> {
     static DpxSatir satir(const UrRecete &r, const UrOzet *, const UrSekmeEylemleri &e) {
         const qint64 id = r.id;
         auto ac = e.receteAc;
-        const QString ikinci = birlestir({r.urunKod, r.ad != r.urunAd ? r.ad : QString()});
+        const QString ikinci = noktaliBirlesik({r.urunKod, r.ad != r.urunAd ? r.ad : QString()});
         return {DpxHucre::satirlar({{tiklanan(
                                         r.urunAd,
                                         [ac, id] {
@@ -134,7 +127,7 @@ template <> struct Tur<UrEmir> {
     static DpxSatir satir(const UrEmir &r, const UrOzet *ozet, const UrSekmeEylemleri &e) {
         const qint64 id = r.id;
         auto ac = e.emirAc;
-        const QString ikinci = birlestir(
+        const QString ikinci = noktaliBirlesik(
             {r.urunKod, r.ustNo.isEmpty() ? QString() : QStringLiteral("üst: ") + r.ustNo,
              r.altSayisi > 0 ? QString::number(r.altSayisi) + QStringLiteral(" alt emir") : QString()});
         // Until the summary has come the priority shows as its number.

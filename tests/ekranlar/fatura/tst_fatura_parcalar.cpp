@@ -76,19 +76,6 @@ private Q_SLOTS:
         QCOMPARE(fatKalanGunMetni(gun), metin);
     }
 
-    void birlesik_data() {
-        QTest::addColumn<QStringList>("parcalar");
-        QTest::addColumn<QString>("metin");
-        QTest::newRow("hepsi") << QStringList{"a", "b", "c"} << "a · b · c";
-        QTest::newRow("boşlar atlanır") << QStringList{"", "a", "", "b", ""} << "a · b";
-        QTest::newRow("hiçbiri") << QStringList{"", ""} << "";
-    }
-    void birlesik() {
-        QFETCH(QStringList, parcalar);
-        QFETCH(QString, metin);
-        QCOMPARE(fatBirlesik(parcalar), metin);
-    }
-
     void rozetler() {
         QCOMPARE(FatRozet::ton(QStringLiteral("x"), QStringLiteral("OK")),
                  FatRozet::ton(QStringLiteral("x"), QStringLiteral("muted")));

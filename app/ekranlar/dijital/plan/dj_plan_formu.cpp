@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
+#include "app/ekranlar/ortak/noktali_birlesik.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,14 +14,6 @@ namespace {
 
 std::string s8(const QString &m) {
     return m.toStdString();
-}
-
-QString katil(const QStringList &parcalar) {
-    QStringList l;
-    for (const QString &p : parcalar)
-        if (!p.isEmpty())
-            l << p;
-    return l.join(QStringLiteral(" · "));
 }
 
 } // namespace
@@ -167,14 +160,14 @@ Json DjPlanFormu::govde() const {
 }
 
 QString DjPlanFormu::ozet() const {
-    return katil({baslik.trimmed(), tarih ? tarihSaat(tarihAnahtari(*tarih)) : QString(),
-                  plan ? plan->cariAdi : QString()});
+    return noktaliBirlesik({baslik.trimmed(), tarih ? tarihSaat(tarihAnahtari(*tarih)) : QString(),
+                            plan ? plan->cariAdi : QString()});
 }
 
 QString DjPlanFormu::altBaslik() const {
     if (!plan)
         return {};
-    return katil({plan->cariAdi, plan->platformAdi});
+    return noktaliBirlesik({plan->cariAdi, plan->platformAdi});
 }
 
 } // namespace tarvix

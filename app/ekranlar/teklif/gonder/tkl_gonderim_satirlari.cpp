@@ -1,3 +1,4 @@
+#include "app/ekranlar/ortak/noktali_birlesik.h"
 #include "app/ekranlar/teklif/gonder/tkl_gonderim_satirlari.h"
 
 #include "app/core/tema.h"
@@ -21,14 +22,6 @@ constexpr Ikon kWhatsapp{0xf232, IkonStili::Marka};
 constexpr Ikon kUcgen{0xf071};
 constexpr Ikon kBilgi{0xf05a};
 
-QString birlestir(const QStringList &parcalar) {
-    QStringList l;
-    for (const QString &p : parcalar)
-        if (!p.isEmpty())
-            l << p;
-    return l.join(QStringLiteral(" · "));
-}
-
 } // namespace
 
 TklSatirGorunumu tklArsivSatiri(const TeklifArsivDosyasi &d) {
@@ -39,7 +32,10 @@ TklSatirGorunumu tklArsivSatiri(const TeklifArsivDosyasi &d) {
     if (d.boyut > 0)
         p << QString::number((d.boyut + 1023) / 1024) + QStringLiteral(" KB");
     p << tklTarihSaat(d.tarih);
-    return {.simge = kPdf, .renk = Tema::Palet::kirmizi600, .baslik = d.dosyaAdi, .altBaslik = birlestir(p)};
+    return {.simge = kPdf,
+            .renk = Tema::Palet::kirmizi600,
+            .baslik = d.dosyaAdi,
+            .altBaslik = noktaliBirlesik(p)};
 }
 
 TklLinkDurumu tklLinkDurumu(const TeklifLink &l, const QDateTime &simdi) {
@@ -65,7 +61,7 @@ TklSatirGorunumu tklLinkSatiri(const TeklifLink &l, const QDateTime &simdi) {
     return {.simge = kBaglanti,
             .renk = durum == TklLinkDurumu::aktif ? Tema::Palet::yesil700 : Tema::Palet::gri400,
             .baslik = baslik,
-            .altBaslik = birlestir(p)};
+            .altBaslik = noktaliBirlesik(p)};
 }
 
 bool tklKararOlumlu(const TeklifKarar &k) {
@@ -82,7 +78,7 @@ TklSatirGorunumu tklKararSatiri(const TeklifKarar &k) {
     return {.simge = iyi ? kOnay : kRet,
             .renk = iyi ? Tema::Palet::yesil700 : Tema::Palet::amber600,
             .baslik = baslik,
-            .altBaslik = birlestir({tklTarihSaat(k.tarih), k.not_})};
+            .altBaslik = noktaliBirlesik({tklTarihSaat(k.tarih), k.not_})};
 }
 
 TklSatirGorunumu tklGecmisSatiri(const TeklifGonderimKaydi &k) {
@@ -100,8 +96,8 @@ TklSatirGorunumu tklGecmisSatiri(const TeklifGonderimKaydi &k) {
     p << k.hata;
     return {.simge = wa ? kWhatsapp : kZarf,
             .renk = renk,
-            .baslik = birlestir({k.aliciAd, k.adresler().join(QStringLiteral(", "))}),
-            .altBaslik = birlestir(p)};
+            .baslik = noktaliBirlesik({k.aliciAd, k.adresler().join(QStringLiteral(", "))}),
+            .altBaslik = noktaliBirlesik(p)};
 }
 
 TklSatirGorunumu tklBulguSatiri(const TeklifBulgu &b) {
