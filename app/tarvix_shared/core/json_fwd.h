@@ -1,4 +1,10 @@
 #pragma once
+// Also a guard of the old kind: the precompiled headers hold this header, and a build folder's
+// files have read it a second time behind a newly made precompiled header (its cause not found).
+// The precompiled header carries the macro, so a second reading is empty: the stream answers below
+// may be said only once.
+#ifndef TARVIX_JSON_FWD_H
+#define TARVIX_JSON_FWD_H
 
 // The name of the program's JSON type without its definition, for headers that only declare
 // functions taking or giving it: nlohmann's full header costs every file that includes it. A header
@@ -31,3 +37,5 @@ QT_END_NAMESPACE
 template <> struct QTypeTraits::has_ostream_operator<QDebug, tarvix::Json> : std::false_type {};
 template <> struct QTypeTraits::has_ostream_operator<QDataStream, tarvix::Json> : std::false_type {};
 template <> struct QTypeTraits::has_istream_operator<QDataStream, tarvix::Json> : std::false_type {};
+
+#endif // TARVIX_JSON_FWD_H
