@@ -598,9 +598,11 @@ DemoYanit listeYanit(DemoVeri &veri, const FaturaDurumu &d, FaturaDizini &dizin,
         const Json &f = *kayitlar[secilen[size_t(k)]].f;
         items.push_back(d.eskiSunucu ? satirEski(f) : satirYeni(cariler, f));
     }
-    Json veriJson{{"items", items}, {"toplam", secilen.size()}, {"sayfa", sayfa}};
+    // The page goes into the answer and the answer into its envelope by move: a copy of each
+    // took a third of a request.
+    Json veriJson{{"items", std::move(items)}, {"toplam", secilen.size()}, {"sayfa", sayfa}};
     if (d.eskiSunucu)
-        return zarfBasari(veriJson);
+        return zarfBasari(std::move(veriJson));
     veriJson["sayfa_boyutu"] = limit;
     veriJson["sayfa_sayisi"] = std::max<qint64>(1, (qint64(secilen.size()) + limit - 1) / limit);
     if (sayac) {
@@ -648,7 +650,7 @@ DemoYanit listeYanit(DemoVeri &veri, const FaturaDurumu &d, FaturaDizini &dizin,
         veriJson["toplamlar"] = {{"para", para}, {"gecersiz_adet", gecersizler}};
     }
     veriJson["izinler"] = izinler(i);
-    return zarfBasari(veriJson);
+    return zarfBasari(std::move(veriJson));
 }
 
 DemoYanit ozetYanit(DemoVeri &veri, const FaturaDurumu &d, const DemoIstek &i) {

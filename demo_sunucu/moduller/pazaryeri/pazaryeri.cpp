@@ -206,7 +206,8 @@ Json siparisSayfasi(const Durum &d, const DemoIstek &i) {
     const size_t bas0 = size_t(sayfa - 1) * size_t(adet);
     for (size_t k = bas0; k < secilen.size() && k < bas0 + size_t(adet); ++k)
         items.push_back(satirJson(d, *secilen[k], kar));
-    return Json{{"items", items},
+    // Moved, not copied: a copy of the page's hundred orders cost about as much as making them.
+    return Json{{"items", std::move(items)},
                 {"total", secilen.size()},
                 {"page", sayfa},
                 {"per_page", adet},
