@@ -221,6 +221,9 @@ DestekKarti::DestekKarti(QWidget *ust) : QWidget(ust), menuDugmesi_(new MenuDugm
 }
 
 void DestekKarti::ayarla(const QString &etiket, qint64 okunmamis, bool aktif, bool dar) {
+    // The sidebar sets its cards again on every route, menu and summary change: a card that
+    // shows the same is not painted again.
+    const bool degisti = etiket != etiket_ || okunmamis != okunmamis_ || aktif != aktif_ || dar != dar_;
     etiket_ = etiket;
     okunmamis_ = okunmamis;
     aktif_ = aktif;
@@ -230,7 +233,8 @@ void DestekKarti::ayarla(const QString &etiket, qint64 okunmamis, bool aktif, bo
     menuDugmesi_->setVisible(!dar_);
     setToolTip(dar_ ? etiket_ : QString());
     setFixedHeight(sizeHint().height());
-    update();
+    if (degisti)
+        update();
 }
 
 QList<KartMenuMaddesi> DestekKarti::menuMaddeleri(qint64 okunmamis) {
@@ -388,13 +392,15 @@ YazilimKarti::YazilimKarti(TokensizIstemci &gorseller, QWidget *ust) : QWidget(u
 }
 
 void YazilimKarti::ayarla(const QList<YazilimSatiri> &satirlar, bool dar) {
+    const bool degisti = satirlar != satirlar_ || dar != dar_;
     satirlar_ = satirlar;
     if (dar != dar_ && menu_)
         menu_->close();
     dar_ = dar;
     setToolTip(dar_ ? QStringLiteral("Software") : QString());
     setFixedHeight(sizeHint().height());
-    update();
+    if (degisti)
+        update();
 }
 
 QString YazilimKarti::ozetSatiri(const QList<YazilimSatiri> &satirlar) {

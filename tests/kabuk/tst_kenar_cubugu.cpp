@@ -183,6 +183,7 @@ private Q_SLOTS:
     void destekKarti();
     void destekMenusu();
     void yazilimKarti();
+    void kartlarAyniykenBoyanmaz();
     void kartMenuleriPencereIcinde_data();
     void kartMenuleriPencereIcinde();
     void yazilimAdresi_data();
@@ -855,6 +856,50 @@ void TstKenarCubugu::yazilimKarti() {
     // Signing out drops the summary, and the card with it.
     o.ozet->kimlikAyarla(std::nullopt);
     QVERIFY(kart->isHidden());
+}
+
+namespace {
+
+// Counts the paints of the widgets it watches.
+class BoyamaSayaci : public QObject {
+public:
+    explicit BoyamaSayaci(std::initializer_list<QWidget *> izlenenler) {
+        for (QWidget *w : izlenenler)
+            w->installEventFilter(this);
+    }
+    int boyama = 0;
+    bool eventFilter(QObject *, QEvent *olay) override {
+        boyama += olay->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+// A route change, the same summary read again and the same live count set the cards again with
+// what they show: neither is painted again (the idle shell would repaint them). A new count is.
+void TstKenarCubugu::kartlarAyniykenBoyanmaz() {
+    Ortam o(gecici.veriKlasoru());
+    o.canli->ayarla(2);
+    o.rota().git(QStringLiteral("/c"));
+    KenarCubugu kenar(o.kapsayici);
+    kenar.resize(KenarCubugu::kGenislik, 700);
+    kenar.show();
+    const Json ozet{{"yazilimlar", Json::array({{{"ad", "A"}, {"adres", "https://a.example"}}})}};
+    o.ozetYukle(ozet);
+    DestekKarti *destek = kenar.destekKarti();
+    YazilimKarti *yazilim = kenar.yazilimKarti();
+    QVERIFY(QTest::qWaitForWindowExposed(&kenar));
+    QTest::qWait(50);
+    BoyamaSayaci sayac{destek, yazilim};
+    o.rota().git(QStringLiteral("/a/1"));
+    o.ozetYukle(ozet);
+    o.canli->ayarla(2);
+    QTest::qWait(50);
+    QCOMPARE(sayac.boyama, 0);
+    o.canli->ayarla(3);
+    QTRY_VERIFY(sayac.boyama > 0);
+    QCOMPARE(destek->okunmamis(), qint64(3));
 }
 
 void TstKenarCubugu::kartMenuleriPencereIcinde_data() {
