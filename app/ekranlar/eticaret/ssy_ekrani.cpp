@@ -129,6 +129,13 @@ SsyDiyaloglar pencereli(SsyEkrani *ekran, Kapsayici &oturum) {
     return d;
 }
 
+// A step that takes its items one a turn: the next one done; true while some are left.
+template <typename T, typename F> bool siradakine(qsizetype &sira, const QList<T> &liste, F yap) {
+    if (sira < liste.size())
+        yap(liste[sira++]);
+    return sira < liste.size();
+}
+
 void baslat(QCoro::Task<> t) {
     // The flow runs on; its end redraws through the controller's signal.
     (void)t;
@@ -194,6 +201,8 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
 
     const EtSayfa sayfa = etSayfa(QStringLiteral("ssyGovde"));
     QVBoxLayout *sd = sayfa.duzen;
+    govde_ = sayfa.kaydirma;
+    sayfaDuzeni_ = sd;
     bekleme_ = sayfa.bekleme;
     hataKarti_ = sayfa.hataKarti;
     ust_ = new QWidget;
@@ -306,38 +315,74 @@ void SsyEkrani::ciz() {
 void SsyEkrani::gosterimAdiminiAt() {
     if (!d_->durum()) {
         gosterimAdimi_ = -1;
+        sayfaDuzeni_->setEnabled(true);
+        govde_->setUpdatesEnabled(true);
         return;
     }
     // Each step on a timer of its own, so the event loop goes idle between them (a queued call
     // runs in the same pass as the layout and paint that the one before posted): the pieces'
-    // polish, then the alert lines' shaping, then the showing with its layout and paint.
+    // polish, the alert lines' shaping a box a step, the upper part shown without the alert
+    // boxes, those a box a step (their lines broken at their width), the matrix shown, the page's
+    // layout, its paint, and then the pictures.
     switch (gosterimAdimi_++) {
     case 0:
         ust_->ensurePolished();
         matrisKarti_->ensurePolished();
+        kutuSirasi_ = 0;
         break;
     case 1:
         // The texts shaped at any width: the final widths then only break them into lines.
-        for (SsyAlarmSatirlari *a : ust_->findChildren<SsyAlarmSatirlari *>())
-            a->sizeHint();
+        if (siradakine(kutuSirasi_, ust_->findChildren<SsyAlarmSatirlari *>(),
+                       [](SsyAlarmSatirlari *a) { a->sizeHint(); }))
+            gosterimAdimi_ = 1;
+        break;
+    case 2:
+        // From here until the paint the page is neither painted (no frame shows a part of it; the
+        // spinner's last frame stays) nor laid out as a whole: each part shown laid the whole
+        // page out again.
+        govde_->setUpdatesEnabled(false);
+        sayfaDuzeni_->setEnabled(false);
+        bekleme_->hide();
+        for (QWidget *kutu : alarmKutusuListesi())
+            kutu->hide();
+        kutuSirasi_ = 0;
+        sayfaParcasiniGoster(ust_);
+        break;
+    case 3:
+        if (siradakine(kutuSirasi_, alarmKutusuListesi(), [](QWidget *k) { k->show(); }))
+            gosterimAdimi_ = 3;
+        break;
+    case 4:
+        sayfaParcasiniGoster(matrisKarti_);
+        break;
+    case 5:
+        sayfaDuzeni_->setEnabled(true);
+        sayfaDuzeni_->activate();
+        break;
+    case 6:
+        govde_->setUpdatesEnabled(true);
         break;
     default:
+        // The pictures of the first page are asked for once it is painted, on a turn of their
+        // own: the picture client's first request is the dearest.
         gosterimAdimi_ = -1;
-        sayfayiGoster();
+        if (!istenecekResimler_.isEmpty())
+            resimZamanlayici_->start();
         return;
     }
     gosterimZamanlayici_->start();
 }
 
-void SsyEkrani::sayfayiGoster() {
-    bekleme_->hide();
-    ust_->show();
-    matrisKarti_->show();
-    // The pictures of the first page are asked for once it is laid out and painted, on a turn of
-    // their own (a timer, after the paint the showing posted): the picture client's first
-    // request is the dearest.
-    if (!istenecekResimler_.isEmpty())
-        resimZamanlayici_->start();
+QList<QWidget *> SsyEkrani::alarmKutusuListesi() const {
+    return alarmKutulari_ ? alarmKutulari_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)
+                          : QList<QWidget *>();
+}
+
+void SsyEkrani::sayfaParcasiniGoster(QWidget *parca) {
+    // Laid out at the page's width as it is shown, not at a hidden widget's default width and
+    // then again at the page's.
+    parca->resize(sayfaDuzeni_->contentsRect().width(), parca->height());
+    parca->show();
 }
 
 void SsyEkrani::ustuKur() {
@@ -406,8 +451,8 @@ std::optional<QString> SsyEkrani::kucukResimIste(const SsyDepoUrunu &u, const QS
     // loading.
     resimler_->resimler.insert(*adres, QImage());
     istenecekResimler_.append(*adres);
-    // A page built hidden asks for them once shown (sayfayiGoster).
-    if (!ust_->isHidden())
+    // A page built hidden, or being shown, asks for them once painted (gosterimAdiminiAt).
+    if (!ust_->isHidden() && gosterimAdimi_ < 0)
         resimZamanlayici_->start();
     return adres;
 }

@@ -15,7 +15,9 @@
 #include <memory>
 #include <optional>
 
+class QScrollArea;
 class QTimer;
+class QVBoxLayout;
 
 namespace tarvix {
 
@@ -47,7 +49,8 @@ private:
     void matrisiKur();
     // The steps that show the page built hidden for the first state, each on its own turn.
     void gosterimAdiminiAt();
-    void sayfayiGoster();
+    void sayfaParcasiniGoster(QWidget *parca);
+    QList<QWidget *> alarmKutusuListesi() const;
     // The product's picture address, its picture asked for once while the screen lives: queued
     // here, asked by resimleriIste.
     std::optional<QString> kucukResimIste(const SsyDepoUrunu &u, const QString &panelTabani);
@@ -63,6 +66,8 @@ private:
     DpxDugme *oneriDugmesi_;
     DpxDugme *senkronDugmesi_;
     DpxDugme *yenileDugmesi_;
+    QScrollArea *govde_;
+    QVBoxLayout *sayfaDuzeni_;
     QWidget *bekleme_;
     QWidget *hataKarti_;
     QWidget *ust_;
@@ -94,7 +99,8 @@ private:
     QStringList istenecekResimler_;
     QTimer *resimZamanlayici_;
     QTimer *gosterimZamanlayici_;
-    int gosterimAdimi_ = -1; // the next step of showing the first state's page, -1 none
+    int gosterimAdimi_ = -1;   // the next step of showing the first state's page, -1 none
+    qsizetype kutuSirasi_ = 0; // the alert boxes that showing has shaped, or shown
     // What the matrix's page was drawn from: a reload that brings the same rows and cells for it
     // leaves the table as it is, without building and measuring its rows again.
     std::unique_ptr<MatrisGirdisi> matrisGirdisi_;

@@ -7,6 +7,7 @@
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_parcalar.h"
 #include "app/ekranlar/eticaret/ssy_pencereleri.h"
+#include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/auth_ortami.h"
@@ -15,6 +16,7 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QBuffer>
+#include <QScrollArea>
 #include <QtTest>
 
 using namespace tarvix;
@@ -112,6 +114,34 @@ QString metinler(const DpxHucre &h) {
             }
     return l.join(u'|');
 }
+
+// Counts the paints of a page and of its matrix card, and those that came once the spinner had
+// gone while the card was hidden or the page's layout held: a frame that showed part of the page.
+class SayfaBoyamasi : public QObject {
+public:
+    SayfaBoyamasi(QWidget *sayfa, QWidget *bekleme, QWidget *kart)
+        : sayfa_(sayfa), bekleme_(bekleme), kart_(kart) {
+        sayfa->installEventFilter(this);
+        kart->installEventFilter(this);
+    }
+    int boyanan = 0;
+    int erken = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *olay) override {
+        if (olay->type() == QEvent::Paint) {
+            ++boyanan;
+            if (!bekleme_->isVisible() && (!kart_->isVisible() || !sayfa_->layout()->isEnabled()))
+                ++erken;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> sayfa_;
+    QPointer<QWidget> bekleme_;
+    QPointer<QWidget> kart_;
+};
 
 } // namespace
 
@@ -430,6 +460,86 @@ private Q_SLOTS:
         const auto *ozet = ekran.findChild<SsyOzetKutulari *>();
         QVERIFY(ozet);
         QTRY_VERIFY(kutu()->mapTo(&ekran, QPoint()).y() < ozet->mapTo(&ekran, QPoint()).y());
+    }
+
+    // The first state's page, shown in steps behind the spinner: no part of it is painted before
+    // the whole page is shown and laid out, and at the end the page paints and lays out again, every
+    // alert box is shown with its lines' height at its width, and the matrix holds its rows.
+    void ilkSayfaAdimlarla_data() {
+        QTest::addColumn<int>("kanalAlarmi");
+        QTest::addColumn<int>("korumaAlarmi");
+        QTest::newRow("uyarısız") << 0 << 0;
+        QTest::newRow("iki kutu") << 30 << 20;
+        QTest::newRow("bir kutu") << 0 << 5;
+    }
+    void ilkSayfaAdimlarla() {
+        QFETCH(int, kanalAlarmi);
+        QFETCH(int, korumaAlarmi);
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        sunucu.yanitla(
+            "POST", kApi + QStringLiteral("/auth/login"),
+            Yanit::zarf(200, true, QString(),
+                        Json{{"token", "t"},
+                             {"user",
+                              {{"id", 5},
+                               {"company_id", 1},
+                               {"email", "e@x"},
+                               {"name", "E"},
+                               {"access", {{"version", 2}, {"permissions", {"ecommerce.view"}}}}}}}));
+        Json b = belge();
+        b["stock_sync_alerts"] = Json::array();
+        for (int i = 0; i < kanalAlarmi + korumaAlarmi; ++i)
+            b["stock_sync_alerts"].push_back({{"channel_code", i < kanalAlarmi ? "trendyol" : "stok_koruma"},
+                                              {"urun_adi", "Uzun adlı ürün " + std::to_string(i)},
+                                              {"message", "Kanal düşüşü siparişlerle örtüşmedi."},
+                                              {"warehouse_stock", i},
+                                              {"channel_stock", i + 1}});
+        sunucu.yanitla("GET", kApi + QStringLiteral("/eticaret/ssy"),
+                       Yanit::zarf(200, true, QString(), b).gecikmeli(100));
+        QVERIFY(bekle(auth.notifier().login(QStringLiteral("e@x"), QStringLiteral("123456"))));
+        SsyEkrani ekran(auth.kapsayici);
+        ekran.resize(1400, 860);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        auto *govde = ekran.findChild<QScrollArea *>(QStringLiteral("ssyGovde"));
+        auto *kart = ekran.findChild<QWidget *>(QStringLiteral("ssyMatrisKarti"));
+        QVERIFY(govde && kart);
+        SayfaBoyamasi boyama(govde->widget(), ekran.findChild<DpxDonenSimge *>(), kart);
+        SsyDenetleyici *d = ekran.denetleyici();
+        // At the state's hand-over the page is built, still hidden.
+        bool elindeGizli = false;
+        connect(d, &SsyDenetleyici::degisti, this, [&] {
+            if (d->durum())
+                elindeGizli = !kart->isVisible();
+        });
+        QVERIFY(kosulBekle([&] { return d->durum().has_value() && !d->yukleniyor(); }, 5000));
+        QVERIFY(elindeGizli);
+        const auto *ozet = ekran.findChild<SsyOzetKutulari *>();
+        QVERIFY(ozet);
+        const QList<SsyAlarmSatirlari *> satirlar = ekran.findChildren<SsyAlarmSatirlari *>();
+        QCOMPARE(satirlar.size(), int(kanalAlarmi > 0) + int(korumaAlarmi > 0));
+        QTRY_VERIFY(kart->isVisible() && govde->updatesEnabled());
+        QTRY_VERIFY(boyama.boyanan > 0);
+        QCOMPARE(boyama.erken, 0);
+        QVERIFY(govde->widget()->layout()->isEnabled());
+        QVERIFY(!ekran.findChild<DpxDonenSimge *>()->isVisible());
+        for (SsyAlarmSatirlari *a : satirlar) {
+            QVERIFY(a->isVisible());
+            QVERIFY(a->parentWidget()->isVisible());
+            QCOMPARE(a->height(), a->heightForWidth(a->width()));
+            QVERIFY(a->mapTo(&ekran, QPoint()).y() < ozet->mapTo(&ekran, QPoint()).y());
+        }
+        QVERIFY(ozet->mapTo(&ekran, QPoint()).y() < kart->mapTo(&ekran, QPoint()).y());
+        DpxTabloModeli *m = ekran.matris()->tabloModeli();
+        QCOMPARE(m->veriSatiriSayisi(), 2);
+        QVERIFY(metinler(m->hucre(0, 1)).contains(QStringLiteral("Trendyol Stok: 4")));
+        // The page paints as a whole again.
+        boyama.boyanan = 0;
+        govde->widget()->update();
+        QTRY_VERIFY(boyama.boyanan > 0);
+        QCOMPARE(boyama.erken, 0);
     }
 
     // The alert lines drawn on one widget: at every width each line wraps inside it (a word
