@@ -296,6 +296,7 @@ void KasaUrunOnbellegi::blokAyarla(std::shared_ptr<const KasaUrunBlogu> blok,
     if (blok_) {
         if (eskiler_.isEmpty())
             QTimer::singleShot(0, this, [this] { eskileriBirak(); });
+        eskiBuyuk_ = eskiBuyuk_ || blok_->size() >= kBuyukKatalog;
         eskiler_.append(KasaUrunListesi(std::move(blok_), {}, {}));
         for (std::optional<KasaUrunListesi> *memo : {&tumu_, &favoriler_})
             if (*memo)
@@ -318,7 +319,13 @@ void KasaUrunOnbellegi::blokAyarla(std::shared_ptr<const KasaUrunBlogu> blok,
 }
 
 void KasaUrunOnbellegi::eskileriBirak() {
-    ksKatalogHavuzu()->start([eskiler = std::exchange(eskiler_, {})]() mutable { eskiler.clear(); });
+    // A large block's heap goes back to the system after it, as after the catalogue's work.
+    const bool buyuk = std::exchange(eskiBuyuk_, false);
+    ksKatalogHavuzu()->start([eskiler = std::exchange(eskiler_, {}), buyuk]() mutable {
+        eskiler.clear();
+        if (buyuk)
+            ksBosBellegiBirak();
+    });
 }
 
 bool KasaUrunOnbellegi::koy(const KasaUrun &gelen) {

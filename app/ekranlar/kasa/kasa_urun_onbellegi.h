@@ -158,6 +158,7 @@ private:
     mutable QHash<QString, KasaUrunListesi> kategoriListeleri_;
     // Replaced blocks and their views, waiting to be freed on the catalogue worker.
     QList<KasaUrunListesi> eskiler_;
+    bool eskiBuyuk_ = false;
     // Units and categories recur across thousands of products: each text is held once.
     QSet<QString> ortakMetinler_;
     std::optional<KasaBaslangic> baslangic_;
