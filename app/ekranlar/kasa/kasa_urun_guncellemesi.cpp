@@ -1,5 +1,7 @@
 #include "app/ekranlar/kasa/kasa_urun_guncellemesi.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+
 #include <QSet>
 #include <QThreadPool>
 
@@ -139,8 +141,58 @@ KasaUrunGuncellemeSonucu ksUrunGuncelle(KasaUrunGuncellemesi g) {
         }
         gelen.tut(tutulan);
         sonuc.blok = std::make_shared<const KasaUrunBlogu>(std::move(gelen));
+        sonuc.gorunumler = ksBlokGorunumleri(sonuc.blok);
     }
     return sonuc;
+}
+
+KasaBlokGorunumleri ksBlokGorunumleri(const std::shared_ptr<const KasaUrunBlogu> &blok) {
+    KasaBlokGorunumleri g;
+    if (!blok)
+        return g;
+    QList<qint32> yerler(blok->size());
+    std::iota(yerler.begin(), yerler.end(), 0);
+    g.tumu = KasaUrunListesi(blok, std::move(yerler), {});
+    g.favoriler = ksFavoriSecimi(g.tumu);
+    g.kategoriler = ksKategoriAdlari(blok.get(), nullptr, {});
+    return g;
+}
+
+KasaUrunListesi ksFavoriSecimi(const KasaUrunListesi &hepsi) {
+    QList<qsizetype> yerler;
+    for (qsizetype i = 0; i < hepsi.size(); ++i)
+        if (hepsi.favori(i))
+            yerler.append(i);
+    std::stable_sort(yerler.begin(), yerler.end(),
+                     [&hepsi](qsizetype a, qsizetype b) { return hepsi.favSira(a) < hepsi.favSira(b); });
+    return hepsi.secim(yerler);
+}
+
+QStringList ksKategoriAdlari(const KasaUrunBlogu *blok, const std::vector<bool> *blokDisi,
+                             const QHash<qint64, KasaUrunListesi::Tutamak> &ek) {
+    // The block's categories by their place in its table (a hundred thousand products name a
+    // few dozen), then those of the products held whole.
+    QHash<QString, QString> katlanmis; // name → folded
+    const auto ekle = [&katlanmis](const QString &kategori) {
+        if (!kategori.isEmpty() && !katlanmis.contains(kategori))
+            katlanmis.insert(kategori, ksAramaAnahtari(kategori));
+    };
+    if (blok) {
+        std::vector<bool> gorulen(size_t(blok->ortakAdedi()), false);
+        for (qsizetype i = 0; i < blok->size(); ++i)
+            if (!blokDisi || !(*blokDisi)[size_t(i)])
+                gorulen[blok->kategoriYeri(i)] = true;
+        for (size_t yer = 0; yer < gorulen.size(); ++yer)
+            if (gorulen[yer])
+                ekle(blok->ortakMetin(quint32(yer)));
+    }
+    for (const KasaUrunListesi::Tutamak &t : ek)
+        ekle(t.constFirst().kategori);
+    QStringList adlar = katlanmis.keys();
+    std::sort(adlar.begin(), adlar.end(), [&katlanmis](const QString &a, const QString &b) {
+        return katlanmis.value(a) < katlanmis.value(b);
+    });
+    return adlar;
 }
 
 } // namespace tarvix

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -47,8 +48,18 @@ struct KasaUrunGuncellemesi {
     bool birlestir = false;
 };
 
+// The copy's views of a block with nothing beside it: all products in name order, the favourites
+// and the category names. Made on the worker with the block, so the UI thread that takes a large
+// block in does not walk it again.
+struct KasaBlokGorunumleri {
+    KasaUrunListesi tumu;
+    KasaUrunListesi favoriler;
+    QStringList kategoriler;
+};
+
 struct KasaUrunGuncellemeSonucu {
     std::shared_ptr<const KasaUrunBlogu> blok; // empty when the copy stays as it is
+    KasaBlokGorunumleri gorunumler;            // the new block's, when there is one
     bool degisti = false;
     bool tamamMi = false; // a full listing proved whole: what it lacked is gone
 };
@@ -63,6 +74,14 @@ void ksSayfayiOku(KasaUrunBlogu::Yapici &yapici, const QList<Json> &urunler,
 // block when anything changed: from the listing's own compact records, with what the copy keeps
 // beside them.
 KasaUrunGuncellemeSonucu ksUrunGuncelle(KasaUrunGuncellemesi g);
+
+KasaBlokGorunumleri ksBlokGorunumleri(const std::shared_ptr<const KasaUrunBlogu> &blok);
+// The favourites of a list by their position, those without one (0) first, then in its order.
+KasaUrunListesi ksFavoriSecimi(const KasaUrunListesi &hepsi);
+// The category names of the block's places still in it (all when blokDisi is null) and of the
+// products held beside it, by their folded form.
+QStringList ksKategoriAdlari(const KasaUrunBlogu *blok, const std::vector<bool> *blokDisi,
+                             const QHash<qint64, KasaUrunListesi::Tutamak> &ek);
 
 // Hands the heap freed by a large catalogue's work back to the system, as a job of the catalogue
 // worker, so the UI thread never waits for it.

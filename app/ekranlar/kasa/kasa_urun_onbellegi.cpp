@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -203,6 +204,9 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
         okunan.reset();
         bool degisti = false;
         bool tamamMi = false;
+        // Whether the views the worker made with the new block still hold: nothing was made
+        // again on it.
+        bool gorunumlerGecerli = false;
         const bool buyuk = gelenler.size() >= kBuyukKatalog;
         if (!tamListe && gelenler.size() + silinenler.size() + ek_.size() <= kEkSiniri) {
             // A small delta: the products it brings are held whole beside the block, and what
@@ -252,9 +256,13 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
             tamamMi = sonuc.tamamMi;
             degisti = sonuc.degisti;
             if (sonuc.blok) {
-                blokAyarla(sonuc.blok);
+                blokAyarla(sonuc.blok, &sonuc.gorunumler);
+                gorunumlerGecerli = true;
                 for (const auto &[id, urun] : std::as_const(*aradakiler))
-                    degisti = (urun ? koy(*urun) : kaldir(id)) || degisti;
+                    if (urun ? koy(*urun) : kaldir(id)) {
+                        degisti = true;
+                        gorunumlerGecerli = false;
+                    }
             }
         }
         if (tamListe) {
@@ -270,7 +278,7 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
         hata_.reset();
         sonBasari_ = simdi();
         if (degisti)
-            degistiIsaretle();
+            degistiIsaretle(gorunumlerGecerli);
         else if (diskKirli_)
             diskPlanla();
         if (buyuk)
@@ -281,7 +289,20 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
     Q_EMIT senkronBitti();
 }
 
-void KasaUrunOnbellegi::blokAyarla(std::shared_ptr<const KasaUrunBlogu> blok) {
+void KasaUrunOnbellegi::blokAyarla(std::shared_ptr<const KasaUrunBlogu> blok,
+                                   const KasaBlokGorunumleri *gorunumler) {
+    // The old block and its views are freed on the catalogue worker, a frame's worth of work at a
+    // large catalogue; handed over in the next turn, once the grid has let go of its rows.
+    if (blok_) {
+        if (eskiler_.isEmpty())
+            QTimer::singleShot(0, this, [this] { eskileriBirak(); });
+        eskiBuyuk_ = eskiBuyuk_ || blok_->size() >= kBuyukKatalog;
+        eskiler_.append(KasaUrunListesi(std::move(blok_), {}, {}));
+        for (std::optional<KasaUrunListesi> *memo : {&tumu_, &favoriler_})
+            if (*memo)
+                eskiler_.append(**memo);
+        eskiler_.append(kategoriListeleri_.values());
+    }
     blok_ = std::move(blok);
     blokDisi_.assign(size_t(blok_ ? blok_->size() : 0), false);
     blokDisiAdet_ = 0;
@@ -290,6 +311,21 @@ void KasaUrunOnbellegi::blokAyarla(std::shared_ptr<const KasaUrunBlogu> blok) {
     ekAnahtarlar_.clear();
     ortakMetinler_.clear();
     memolariBirak();
+    if (gorunumler) {
+        tumu_ = gorunumler->tumu;
+        favoriler_ = gorunumler->favoriler;
+        kategoriler_ = gorunumler->kategoriler;
+    }
+}
+
+void KasaUrunOnbellegi::eskileriBirak() {
+    // A large block's heap goes back to the system after it, as after the catalogue's work.
+    const bool buyuk = std::exchange(eskiBuyuk_, false);
+    ksKatalogHavuzu()->start([eskiler = std::exchange(eskiler_, {}), buyuk]() mutable {
+        eskiler.clear();
+        if (buyuk)
+            ksBosBellegiBirak();
+    });
 }
 
 bool KasaUrunOnbellegi::koy(const KasaUrun &gelen) {
@@ -402,16 +438,8 @@ const KasaUrunListesi &KasaUrunOnbellegi::tumu() const {
 }
 
 const KasaUrunListesi &KasaUrunOnbellegi::favoriler() const {
-    if (!favoriler_) {
-        const KasaUrunListesi &hepsi = tumu();
-        QList<qsizetype> yerler;
-        for (qsizetype i = 0; i < hepsi.size(); ++i)
-            if (hepsi.favori(i))
-                yerler.append(i);
-        std::stable_sort(yerler.begin(), yerler.end(),
-                         [&hepsi](qsizetype a, qsizetype b) { return hepsi.favSira(a) < hepsi.favSira(b); });
-        favoriler_ = hepsi.secim(yerler);
-    }
+    if (!favoriler_)
+        favoriler_ = ksFavoriSecimi(tumu());
     return *favoriler_;
 }
 
@@ -444,10 +472,11 @@ QCoro::Task<> KasaUrunOnbellegi::dosyadanAc() {
     if (!ben || kapatildi_ || !bos())
         co_return;
     if (sonuc.blok)
-        blokAyarla(sonuc.blok);
+        blokAyarla(sonuc.blok, &sonuc.gorunumler);
+    else
+        memolariBirak();
     surum_ = dosya.surum;
     sonTam_ = dosya.sonTam;
-    memolariBirak();
     bildir();
 }
 
@@ -458,8 +487,9 @@ void KasaUrunOnbellegi::memolariBirak() {
     kategoriListeleri_.clear();
 }
 
-void KasaUrunOnbellegi::degistiIsaretle() {
-    memolariBirak();
+void KasaUrunOnbellegi::degistiIsaretle(bool gorunumlerGecerli) {
+    if (!gorunumlerGecerli)
+        memolariBirak();
     diskKirli_ = true;
     diskPlanla();
 }
@@ -633,31 +663,8 @@ QCoro::Task<> KasaUrunOnbellegi::urunTazele(qint64 id) {
 }
 
 const QStringList &KasaUrunOnbellegi::kategoriler() const {
-    if (!kategoriler_) {
-        // The block's categories by their place in its table (a hundred thousand products name a
-        // few dozen), then those of the products held whole.
-        QHash<QString, QString> katlanmis; // name → folded
-        const auto ekle = [&katlanmis](const QString &kategori) {
-            if (!kategori.isEmpty() && !katlanmis.contains(kategori))
-                katlanmis.insert(kategori, ksAramaAnahtari(kategori));
-        };
-        if (blok_) {
-            std::vector<bool> gorulen(size_t(blok_->ortakAdedi()), false);
-            for (qsizetype i = 0; i < blok_->size(); ++i)
-                if (blokta(i))
-                    gorulen[blok_->kategoriYeri(i)] = true;
-            for (size_t yer = 0; yer < gorulen.size(); ++yer)
-                if (gorulen[yer])
-                    ekle(blok_->ortakMetin(quint32(yer)));
-        }
-        for (const KasaUrunListesi::Tutamak &t : ek_)
-            ekle(t.constFirst().kategori);
-        QStringList adlar = katlanmis.keys();
-        std::sort(adlar.begin(), adlar.end(), [&katlanmis](const QString &a, const QString &b) {
-            return katlanmis.value(a) < katlanmis.value(b);
-        });
-        kategoriler_ = std::move(adlar);
-    }
+    if (!kategoriler_)
+        kategoriler_ = ksKategoriAdlari(blok_.get(), &blokDisi_, ek_);
     return *kategoriler_;
 }
 

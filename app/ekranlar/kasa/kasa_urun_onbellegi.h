@@ -28,6 +28,7 @@ namespace tarvix {
 
 class KasaIstemci;
 class KasaUrunBlogu;
+struct KasaBlokGorunumleri;
 class KasaYerel;
 struct KasaTaramaSonucu;
 struct KasaUrunSayfasi;
@@ -155,6 +156,9 @@ private:
     mutable std::optional<KasaUrunListesi> favoriler_;
     mutable std::optional<QStringList> kategoriler_;
     mutable QHash<QString, KasaUrunListesi> kategoriListeleri_;
+    // Replaced blocks and their views, waiting to be freed on the catalogue worker.
+    QList<KasaUrunListesi> eskiler_;
+    bool eskiBuyuk_ = false;
     // Units and categories recur across thousands of products: each text is held once.
     QSet<QString> ortakMetinler_;
     std::optional<KasaBaslangic> baslangic_;
@@ -178,12 +182,16 @@ private:
     QString ortakMetin(const QString &metin);
     bool kaldir(qint64 id);
     bool blokta(qsizetype yer) const { return yer >= 0 && !blokDisi_[size_t(yer)]; }
-    void blokAyarla(std::shared_ptr<const KasaUrunBlogu> blok);
+    // A new block, with the views the worker made with it when given.
+    void blokAyarla(std::shared_ptr<const KasaUrunBlogu> blok,
+                    const KasaBlokGorunumleri *gorunumler = nullptr);
+    void eskileriBirak();
     void memolariBirak();
     void ekBarkodlariSil(const KasaUrun &urun);
     void ekBarkodlariYaz(const KasaUrun &urun);
     const QString &ekAnahtari(const KasaUrun &urun) const;
-    void degistiIsaretle();
+    // The views are dropped unless they were made for the copy as it now is.
+    void degistiIsaretle(bool gorunumlerGecerli = false);
     void diskPlanla();
     void diskeYaz();
     void bildir();

@@ -238,6 +238,75 @@ private Q_SLOTS:
         QCOMPARE(favoriler, (QList<qint64>{5, 2, 4, 1}));
     }
 
+    // A full listing is taken into a new block by the worker, with its views (all, favourites,
+    // categories); a scan's answer or a removal made while the worker runs is made again on it,
+    // and the views, searches and scans then show it.
+    void blokIscidenGorunumlerle_data() {
+        QTest::addColumn<QString>("arada");
+        QTest::addColumn<QList<qint64>>("tumu");
+        QTest::addColumn<QList<qint64>>("favoriler");
+        QTest::addColumn<QStringList>("kategoriler");
+        QTest::addColumn<QList<qint64>>("barkodla"); // the scan of "5000"
+        QTest::addColumn<QList<qint64>>("aramada");  // the search "s"
+        QTest::newRow("arada bir şey yok")
+            << QString() << QList<qint64>{3, 1, 2} << QList<qint64>{2, 1}
+            << QStringList{"Fırın", "İçecek", "Temel"} << QList<qint64>{} << QList<qint64>{1, 2};
+        QTest::newRow("arada okutulan ürün")
+            << QStringLiteral("okutma") << QList<qint64>{3, 1, 2, 50} << QList<qint64>{2, 1}
+            << QStringList{"Fırın", "İçecek", "Kahvaltı", "Temel"} << QList<qint64>{50}
+            << QList<qint64>{1, 2};
+        QTest::newRow("arada çıkarılan ürün")
+            << QStringLiteral("cikarma") << QList<qint64>{3, 1} << QList<qint64>{1}
+            << QStringList{"İçecek", "Temel"} << QList<qint64>{} << QList<qint64>{1};
+    }
+    void blokIscidenGorunumlerle() {
+        QFETCH(QString, arada);
+        QFETCH(QList<qint64>, tumu);
+        QFETCH(QList<qint64>, favoriler);
+        QFETCH(QStringList, kategoriler);
+        QFETCH(QList<qint64>, barkodla);
+        QFETCH(QList<qint64>, aramada);
+        Ortam o;
+        const auto u = [](qint64 id, const char *ad, const char *kategori, int favSira, const char *barkod,
+                          double fiyat = 5) {
+            return Json{{"id", id},           {"title", ad},         {"kategori", kategori},
+                        {"fav", favSira > 0}, {"fav_sira", favSira}, {"barcode", barkod},
+                        {"price", fiyat}};
+        };
+        const auto listeleme = [&](double cayFiyati) {
+            return Ortam::liste({Json{{"items",
+                                       {u(1, "Şeker", "Temel", 2, "111"), u(2, "Simit", "Fırın", 1, "222"),
+                                        u(3, "Çay", "İçecek", 0, "333", cayFiyati)}},
+                                      {"surum", "1"}}});
+        };
+        o.senkron(listeleme(5));
+        // The refresh changes a price, so the worker makes a new block.
+        o.betik->sayfalar = listeleme(6);
+        QCoro::Task<> is = o.onbellek->senkron(true);
+        // The pages are in: the worker makes the block while the copy goes on answering.
+        QVERIFY(o.onbellek->senkronda());
+        QVERIFY(!o.onbellek->aramaHazir());
+        if (arada == QLatin1String("okutma"))
+            o.onbellek->isle(KasaUrun::json(u(50, "Zeytin", "Kahvaltı", 0, "5000")));
+        else if (arada == QLatin1String("cikarma"))
+            o.onbellek->cikar(2);
+        bekle(std::move(is));
+        QVERIFY(!o.onbellek->senkronda());
+        const auto idleri = [](const auto &liste) {
+            QList<qint64> l;
+            for (const KasaUrun &x : liste)
+                l << x.id;
+            return l;
+        };
+        QCOMPARE(idleri(o.onbellek->tumu()), tumu);
+        QCOMPARE(idleri(o.onbellek->favoriler()), favoriler);
+        QCOMPARE(o.onbellek->kategoriler(), kategoriler);
+        QCOMPARE(idleri(o.onbellek->barkodAdaylari(QStringLiteral("5000"))), barkodla);
+        QCOMPARE(idleri(o.onbellek->ara(QStringLiteral("s"))), aramada);
+        QCOMPARE(o.onbellek->adet(), tumu.size());
+        QCOMPARE(o.onbellek->urun(3)->fiyat, 6.0);
+    }
+
     // The file is written at once when the last write is old enough, and later changes within
     // the interval together, once, when it has passed.
     void diskYazimiSeyrek() {
