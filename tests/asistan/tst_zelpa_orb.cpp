@@ -1,6 +1,7 @@
 // The assistant's orb: an animated orb repaints itself alone, shows what lies behind it in its
 // corners (also after that changes), and stops when hidden.
 #include "app/asistan/zelpa_orb.h"
+#include "tests/destek/boyama_sayaci.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,20 +29,6 @@ protected:
     }
 };
 
-// Notes the regions the orb repaints.
-class BoyamaGozcusu : public QObject {
-public:
-    QRegion boyanan;
-    int boyamalar = 0;
-    bool eventFilter(QObject *, QEvent *olay) override {
-        if (olay->type() == QEvent::Paint) {
-            ++boyamalar;
-            boyanan += static_cast<QPaintEvent *>(olay)->region();
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 class TstZelpaOrb : public QObject {
@@ -59,15 +46,14 @@ void TstZelpaOrb::canliOrbYalnizKendiniBoyar() {
     cubuk->setGeometry(10, 10, 120, 40);
     auto *orb = new ZelpaOrb(26, true, cubuk);
     orb->move(5, 5);
-    BoyamaGozcusu gozcu;
+    test::BoyamaSayaci gozcu;
     orb->installEventFilter(&gozcu);
     pencere.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pencere));
     QTRY_VERIFY(gozcu.boyamalar > 0);
     QTest::qWait(100);
     pencere.boyamalar = cubuk->boyamalar = 0;
-    gozcu.boyanan = QRegion();
-    gozcu.boyamalar = 0;
+    gozcu.sifirla();
 
     const int ilk = orb->kare();
     QTest::qWait(1400);

@@ -14,6 +14,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/boyama_sayaci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
 
@@ -508,22 +509,6 @@ void TstGirisGorunum::ekranKatmanlariTekSaatle() {
     QVERIFY(!saat->calisiyor());
 }
 
-namespace {
-// Sums the regions a widget repaints.
-class BoyananAlan : public QObject {
-public:
-    QRegion bolge;
-    int sayi = 0;
-    bool eventFilter(QObject *, QEvent *olay) override {
-        if (olay->type() == QEvent::Paint) {
-            bolge += static_cast<QPaintEvent *>(olay)->region();
-            ++sayi;
-        }
-        return false;
-    }
-};
-} // namespace
-
 void TstGirisGorunum::ortamIsigiYalnizKendiAlaniniBoyatir() {
     // The light layer is transparent, so what lies under it repaints with it: only within the
     // layer's own rectangle, never the rest of the window.
@@ -532,18 +517,17 @@ void TstGirisGorunum::ortamIsigiYalnizKendiAlaniniBoyatir() {
     pencere.setAutoFillBackground(true);
     auto *isik = new AuthOrtamIsigi(&pencere);
     isik->setGeometry(400, 50, 450, 500);
-    BoyananAlan alt, kendi;
+    BoyamaSayaci alt, kendi;
     pencere.installEventFilter(&alt);
     isik->installEventFilter(&kendi);
     pencere.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pencere));
     QTest::qWait(50);
-    alt.bolge = QRegion();
-    alt.sayi = 0;
+    alt.sifirla();
     QTest::qWait(1200); // the fade-in: the whole layer changes many times
-    QVERIFY(alt.sayi > 3);
-    QVERIFY(kendi.sayi > 3);
-    QVERIFY(isik->geometry().contains(alt.bolge.boundingRect()));
+    QVERIFY(alt.boyamalar > 3);
+    QVERIFY(kendi.boyamalar > 3);
+    QVERIFY(isik->geometry().contains(alt.boyanan.boundingRect()));
 }
 
 void TstGirisGorunum::izgaraParcalariDikissiz_data() {

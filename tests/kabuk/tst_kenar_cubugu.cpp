@@ -18,6 +18,7 @@
 #include "platform/bellek_korumali_depo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/boyama_sayaci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QDesktopServices>
@@ -858,24 +859,6 @@ void TstKenarCubugu::yazilimKarti() {
     QVERIFY(kart->isHidden());
 }
 
-namespace {
-
-// Counts the paints of the widgets it watches.
-class BoyamaSayaci : public QObject {
-public:
-    explicit BoyamaSayaci(std::initializer_list<QWidget *> izlenenler) {
-        for (QWidget *w : izlenenler)
-            w->installEventFilter(this);
-    }
-    int boyama = 0;
-    bool eventFilter(QObject *, QEvent *olay) override {
-        boyama += olay->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-} // namespace
-
 // A route change, the same summary read again and the same live count set the cards again with
 // what they show: neither is painted again (the idle shell would repaint them). A new count is.
 void TstKenarCubugu::kartlarAyniykenBoyanmaz() {
@@ -896,9 +879,9 @@ void TstKenarCubugu::kartlarAyniykenBoyanmaz() {
     o.ozetYukle(ozet);
     o.canli->ayarla(2);
     QTest::qWait(50);
-    QCOMPARE(sayac.boyama, 0);
+    QCOMPARE(sayac.boyamalar, 0);
     o.canli->ayarla(3);
-    QTRY_VERIFY(sayac.boyama > 0);
+    QTRY_VERIFY(sayac.boyamalar > 0);
     QCOMPARE(destek->okunmamis(), qint64(3));
 }
 
