@@ -1242,8 +1242,9 @@ QCoro::Task<> TeamsSohbet::dosyaGonder(QString ad, QByteArray icerik) {
     ++yuklemeler_;
     ustCubuguCiz();
     TeamsMesajAkisi *akis = &akislar_->dosya(ad, icerik.size());
-    connect(
-        akis, &YazmaAkisiTemeli::degisti, this, [this] { belirsiziCiz(); }, Qt::UniqueConnection);
+    // A member function: Qt refuses a unique connection to a functor, and the band would never
+    // clear.
+    connect(akis, &YazmaAkisiTemeli::degisti, this, &TeamsSohbet::belirsiziCiz, Qt::UniqueConnection);
     QPointer<TeamsMesajAkisi> a(akis);
     const qint64 sohbet = hedef_.conversationId;
     qint64 enYuksek = 0;

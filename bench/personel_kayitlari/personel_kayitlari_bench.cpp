@@ -73,7 +73,7 @@ int liste(Kapsayici &k, const QString &resim) {
         return 1;
     // Six pages and the first page of each status, read once and watched, so that every change
     // finds its page at hand.
-    std::vector<KayitSorgusu> sayfalar, durumlar;
+    std::vector<PrKayitSorgusu> sayfalar, durumlar;
     std::vector<KayitListesiSaglayici::Izleme> izlemeler;
     for (int s = 1; s <= 6; ++s)
         sayfalar.push_back(d.sorgu().kopya({.sayfa = s}));

@@ -5,9 +5,12 @@
 // those macros register the test under its file's base name ("tst_menu_durumu") instead of
 // defining main; test_ana.cpp runs the test named on the command line, so every test still runs
 // in a process of its own. A test file that leaves this out defines a second main, and the
-// folder's program fails to link.
+// folder's program fails to link. Between Qt Test's start and its run it puts the guard of
+// qt_uyari_bekcisi.h over Qt Test's message handler.
 
 #include <QtTest>
+
+#include "tests/destek/qt_uyari_bekcisi.h"
 
 namespace tarvix::test {
 
@@ -28,7 +31,11 @@ bool testKaydet(const char *dosya, TestGirisi giris);
         __VA_ARGS__                                                                                          \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                                \
+        QTest::qInit(&tc, argc, argv);                                                                       \
+        ::tarvix::test::qtUyarilariniIzle();                                                                 \
+        const int sonuc = QTest::qRun();                                                                     \
+        QTest::qCleanup();                                                                                   \
+        return ::tarvix::test::qtUyariSonucu(sonuc);                                                         \
     }                                                                                                        \
     [[maybe_unused]] static const bool TARVIX_TEST_AD(tarvixTestKaydi, sayi) =                               \
         ::tarvix::test::testKaydet(__FILE__, &TARVIX_TEST_AD(tarvixTestGirisi, sayi));

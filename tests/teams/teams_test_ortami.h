@@ -19,7 +19,7 @@
 namespace tarvix::test {
 
 // The views' timers, fired by hand.
-struct ElleSaat {
+struct TeamsElleSaat {
     struct Zamanlayici {
         QPointer<QObject> sahip;
         int ms = 0;

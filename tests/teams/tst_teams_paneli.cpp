@@ -28,7 +28,7 @@ namespace {
 
 struct Ortam {
     DemoOturumu o;
-    ElleSaat saat;
+    TeamsElleSaat saat;
     QWidget pencere;
     TeamsPaneli *panel = nullptr;
     int kapatildi = 0;

@@ -55,7 +55,7 @@ TeamsMember uye(qint64 id, const char *ad, const char *rol) {
 
 struct Ortam {
     DemoOturumu o{DemoOturumu::ogleAyarlari()};
-    ElleSaat saat;
+    TeamsElleSaat saat;
     std::optional<TeamsBootstrapSaglayici::Izleme> izleme;
     QWidget pencere;
     std::vector<TeamsHedef> sohbetler;

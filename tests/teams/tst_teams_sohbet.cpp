@@ -37,7 +37,7 @@ protected:
 struct Ortam {
     explicit Ortam(demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar()) : o(std::move(ayar)) {}
     DemoOturumu o;
-    ElleSaat saat;
+    TeamsElleSaat saat;
     TeamsBootstrap b;
 
     bool kur() {

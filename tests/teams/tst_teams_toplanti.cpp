@@ -59,7 +59,7 @@ public Q_SLOTS:
 
 struct Ortam {
     DemoOturumu o{DemoOturumu::ogleAyarlari()};
-    ElleSaat saat;
+    TeamsElleSaat saat;
     std::optional<TeamsBootstrapSaglayici::Izleme> izleme;
     QWidget pencere;
     std::vector<TeamsHedef> acilanSohbetler;

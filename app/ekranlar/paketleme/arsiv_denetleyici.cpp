@@ -38,7 +38,7 @@ ArsivDenetleyici::ArsivDenetleyici(PaketlemeIstemci &istemci, QObject *ust)
     arama_.setSingleShot(true);
     arama_.setInterval(kAramaBeklemesiMs);
     connect(&arama_, &QTimer::timeout, this, [this] {
-        KayitSorgusuDegisimi d;
+        PkKayitSorgusuDegisimi d;
         d.ara = arananMetin_;
         sorguyla(sorgu_.copyWith(1, d));
     });
@@ -56,8 +56,8 @@ QCoro::Task<> ArsivDenetleyici::yenile() {
     yukleniyor_ = true;
     hata_.clear();
     Q_EMIT degisti();
-    const KayitSorgusu sorgu = sorgu_;
-    std::optional<KayitSayfasi> sayfa;
+    const PkKayitSorgusu sorgu = sorgu_;
+    std::optional<PkKayitSayfasi> sayfa;
     QString hata;
     try {
         sayfa = co_await istemci_.kayitlar(sorgu);
@@ -75,7 +75,7 @@ QCoro::Task<> ArsivDenetleyici::yenile() {
     Q_EMIT degisti();
 }
 
-QCoro::Task<> ArsivDenetleyici::sorguyla(KayitSorgusu sorgu) {
+QCoro::Task<> ArsivDenetleyici::sorguyla(PkKayitSorgusu sorgu) {
     sorgu_ = std::move(sorgu);
     co_await yenile();
 }
@@ -141,14 +141,14 @@ QCoro::Task<> ArsivDenetleyici::koru(qint64 videoId, bool koru) {
     Q_EMIT degisti();
 }
 
-qint64 ArsivDenetleyici::sayfaSayisi(const KayitSayfasi &s) {
+qint64 ArsivDenetleyici::sayfaSayisi(const PkKayitSayfasi &s) {
     if (s.toplam <= 0)
         return 1;
     const qint64 adet = std::max<qint64>(1, s.adet);
     return (s.toplam + adet - 1) / adet;
 }
 
-QString ArsivDenetleyici::aralikMetni(const KayitSayfasi &s) {
+QString ArsivDenetleyici::aralikMetni(const PkKayitSayfasi &s) {
     const qint64 adet = std::max<qint64>(1, s.adet);
     const qint64 bas = (s.sayfa - 1) * adet + 1;
     const qint64 son = std::min(s.toplam, (s.sayfa - 1) * adet + qint64(s.kayitlar.size()));
@@ -160,7 +160,7 @@ QString ArsivDenetleyici::aralikMetni(const KayitSayfasi &s) {
         .arg(s.toplam);
 }
 
-ArsivDenetleyici::TarihSecimi ArsivDenetleyici::tarihSecimi(const KayitSorgusu &sorgu, const QDate &bugun) {
+ArsivDenetleyici::TarihSecimi ArsivDenetleyici::tarihSecimi(const PkKayitSorgusu &sorgu, const QDate &bugun) {
     const auto gun = [&bugun](const QString &metin) {
         const std::optional<QDateTime> t = crTarihOku(metin);
         return t && t->isValid() ? t->date() : bugun;
@@ -169,7 +169,7 @@ ArsivDenetleyici::TarihSecimi ArsivDenetleyici::tarihSecimi(const KayitSorgusu &
 }
 
 QCoro::Task<> ArsivDenetleyici::tarihlerle(QDate baslangic, QDate bitis) {
-    KayitSorgusu yeni = sorgu_.copyWith(1, {.tarih1 = gunMetni(baslangic), .tarih2 = gunMetni(bitis)});
+    PkKayitSorgusu yeni = sorgu_.copyWith(1, {.tarih1 = gunMetni(baslangic), .tarih2 = gunMetni(bitis)});
     co_await sorguyla(yeni);
 }
 

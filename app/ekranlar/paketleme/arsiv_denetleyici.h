@@ -24,8 +24,8 @@ public:
 
     explicit ArsivDenetleyici(PaketlemeIstemci &istemci, QObject *ust = nullptr);
 
-    const KayitSorgusu &sorgu() const { return sorgu_; }
-    const std::optional<KayitSayfasi> &sayfa() const { return sayfa_; }
+    const PkKayitSorgusu &sorgu() const { return sorgu_; }
+    const std::optional<PkKayitSayfasi> &sayfa() const { return sayfa_; }
     bool yukleniyor() const { return yukleniyor_; }
     const QString &hataMetni() const { return hata_; }
     const std::optional<PaketlemeKaydi> &secili() const { return secili_; }
@@ -33,17 +33,17 @@ public:
     bool detayYukleniyor() const { return detayYukleniyor_; }
     // The chosen part, within the detail's parts; none without parts.
     std::optional<PaketVideo> seciliVideo() const;
-    bool varsayilandanFarkli() const { return !(sorgu_ == KayitSorgusu()); }
+    bool varsayilandanFarkli() const { return !(sorgu_ == PkKayitSorgusu()); }
 
     QCoro::Task<> yenile();
-    QCoro::Task<> sorguyla(KayitSorgusu sorgu);
+    QCoro::Task<> sorguyla(PkKayitSorgusu sorgu);
     // The range dialog's days: from 1 January two years back to today, opening at each field's
     // day (today when it is empty or unreadable).
     struct TarihSecimi {
         QDate ilk, son, baslangic, bitis;
         bool operator==(const TarihSecimi &) const = default;
     };
-    static TarihSecimi tarihSecimi(const KayitSorgusu &sorgu, const QDate &bugun);
+    static TarihSecimi tarihSecimi(const PkKayitSorgusu &sorgu, const QDate &bugun);
     // A chosen range, with page 1.
     QCoro::Task<> tarihlerle(QDate baslangic, QDate bitis);
     // The search box's text: applied with page 1 once typing pauses.
@@ -56,8 +56,8 @@ public:
     QCoro::Task<> koru(qint64 videoId, bool koru);
 
     // "26–26 / 26": the page's range from the page as answered.
-    static QString aralikMetni(const KayitSayfasi &s);
-    static qint64 sayfaSayisi(const KayitSayfasi &s);
+    static QString aralikMetni(const PkKayitSayfasi &s);
+    static qint64 sayfaSayisi(const PkKayitSayfasi &s);
 
 Q_SIGNALS:
     void degisti();
@@ -65,8 +65,8 @@ Q_SIGNALS:
 
 private:
     PaketlemeIstemci &istemci_;
-    KayitSorgusu sorgu_;
-    std::optional<KayitSayfasi> sayfa_;
+    PkKayitSorgusu sorgu_;
+    std::optional<PkKayitSayfasi> sayfa_;
     bool yukleniyor_ = false;
     QString hata_;
     QString arananMetin_;

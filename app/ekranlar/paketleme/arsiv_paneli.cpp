@@ -117,7 +117,7 @@ ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidge
     filtre->addWidget(videolu_);
     temizle_ = new DpxDugme({.etiket = QStringLiteral("Temizle"), .eylem = [this] {
                                  ara_->clear();
-                                 denetleyici_->sorguyla(KayitSorgusu());
+                                 denetleyici_->sorguyla(PkKayitSorgusu());
                              }});
     temizle_->setParent(this);
     filtre->addWidget(temizle_);
@@ -182,7 +182,7 @@ ArsivPaneli::ArsivPaneli(PaketlemeIstemci &istemci, PaketlemeYetki yetki, QWidge
             tablo_->setColumnWidth(c, sabit[c]);
     }
     connect(tablo_, &QTableWidget::cellClicked, this, [this](int satir, int) {
-        const std::optional<KayitSayfasi> &s = denetleyici_->sayfa();
+        const std::optional<PkKayitSayfasi> &s = denetleyici_->sayfa();
         if (s && satir >= 0 && satir < s->kayitlar.size())
             denetleyici_->sec(s->kayitlar[satir]);
     });
@@ -241,7 +241,7 @@ QCoro::Task<> ArsivPaneli::tarihSor() {
 }
 
 void ArsivPaneli::ciz() {
-    const KayitSorgusu &q = denetleyici_->sorgu();
+    const PkKayitSorgusu &q = denetleyici_->sorgu();
     temizle_->setVisible(denetleyici_->varsayilandanFarkli());
     not_->setVisible(q.ara.trimmed().isEmpty() && q.tarih1.isEmpty() && q.tarih2.isEmpty());
     tarih1_->setEtiket(q.tarih1.isEmpty() ? QStringLiteral("Başlangıç") : q.tarih1);
@@ -251,7 +251,7 @@ void ArsivPaneli::ciz() {
         durum_->setCurrentIndex(durumSirasi);
     videolu_->setChecked(q.videolu);
 
-    const std::optional<KayitSayfasi> &s = denetleyici_->sayfa();
+    const std::optional<PkKayitSayfasi> &s = denetleyici_->sayfa();
     if (!s) {
         if (denetleyici_->hataMetni().isEmpty()) {
             liste_->setCurrentWidget(yukleniyor_);
@@ -270,7 +270,7 @@ void ArsivPaneli::ciz() {
 }
 
 void ArsivPaneli::tabloyuDoldur() {
-    const KayitSayfasi &s = *denetleyici_->sayfa();
+    const PkKayitSayfasi &s = *denetleyici_->sayfa();
     const qint64 seciliId = denetleyici_->secili() ? denetleyici_->secili()->id : -1;
     tablo_->setRowCount(int(s.kayitlar.size()));
     for (int r = 0; r < s.kayitlar.size(); ++r) {

@@ -423,9 +423,9 @@ QCoro::Task<> IstasyonDenetcisi::yenile(bool sessiz) {
         ozet_ = std::move(yeni);
         hataMetni_.clear();
         yetkisiz_ = false;
-        KayitSorgusu sorgu;
+        PkKayitSorgusu sorgu;
         sorgu.adet = 20;
-        std::optional<KayitSayfasi> sayfa;
+        std::optional<PkKayitSayfasi> sayfa;
         try {
             sayfa = co_await istemci_.kayitlar(sorgu);
         } catch (...) {

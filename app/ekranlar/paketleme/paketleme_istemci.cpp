@@ -203,9 +203,9 @@ QCoro::Task<PaketlemeAyarlari> PaketlemeIstemci::ayarKaydet(PaketlemeAyarDegisim
     co_return PaketlemeAyarlari::fromJson(veri(y, true));
 }
 
-QCoro::Task<KayitSayfasi> PaketlemeIstemci::kayitlar(KayitSorgusu sorgu) {
+QCoro::Task<PkKayitSayfasi> PaketlemeIstemci::kayitlar(PkKayitSorgusu sorgu) {
     const HttpYanit y = co_await oku(QStringLiteral("kayitlar"), sorgu.parametreler());
-    co_return KayitSayfasi::fromJson(veri(y, false), sorgu);
+    co_return PkKayitSayfasi::fromJson(veri(y, false), sorgu);
 }
 
 QCoro::Task<PaketlemeKaydi> PaketlemeIstemci::kayit(qint64 id) {

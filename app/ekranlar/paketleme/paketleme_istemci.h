@@ -67,7 +67,7 @@ public:
 
     QCoro::Task<PaketlemeAyarlari> ayarKaydet(PaketlemeAyarDegisimi degisim);
 
-    QCoro::Task<KayitSayfasi> kayitlar(KayitSorgusu sorgu);
+    QCoro::Task<PkKayitSayfasi> kayitlar(PkKayitSorgusu sorgu);
     QCoro::Task<PaketlemeKaydi> kayit(qint64 id);
     QCoro::Task<bool> videoKoru(qint64 videoId, bool koru);
 

@@ -84,7 +84,7 @@ std::optional<QDateTime> PaketlemeKaydi::zaman() const {
     return crTarihOku(created_at);
 }
 
-QList<std::pair<QString, QString>> KayitSorgusu::parametreler() const {
+QList<std::pair<QString, QString>> PkKayitSorgusu::parametreler() const {
     QList<std::pair<QString, QString>> p;
     if (const QString a = ara.trimmed(); !a.isEmpty())
         p.append({QStringLiteral("ara"), a});
@@ -98,8 +98,8 @@ QList<std::pair<QString, QString>> KayitSorgusu::parametreler() const {
     return p;
 }
 
-KayitSorgusu KayitSorgusu::copyWith(qint64 yeniSayfa, const KayitSorgusuDegisimi &d) const {
-    KayitSorgusu k = *this;
+PkKayitSorgusu PkKayitSorgusu::copyWith(qint64 yeniSayfa, const PkKayitSorgusuDegisimi &d) const {
+    PkKayitSorgusu k = *this;
     k.sayfa = yeniSayfa;
     if (d.ara)
         k.ara = *d.ara;
@@ -114,8 +114,8 @@ KayitSorgusu KayitSorgusu::copyWith(qint64 yeniSayfa, const KayitSorgusuDegisimi
     return k;
 }
 
-KayitSayfasi KayitSayfasi::fromJson(const Json &veri, const KayitSorgusu &sorgu) {
-    KayitSayfasi s;
+PkKayitSayfasi PkKayitSayfasi::fromJson(const Json &veri, const PkKayitSorgusu &sorgu) {
+    PkKayitSayfasi s;
     const Json &liste = varVeDolu(veri, "items") ? veri["items"] : azAlan(veri, "kayitlar");
     for (const Json &e : pkL(liste))
         s.kayitlar << PaketlemeKaydi::fromJson(e);

@@ -44,12 +44,12 @@ struct PaketlemeKaydi {
 };
 
 // The filters a copy of a query replaces; an unset one stays.
-struct KayitSorgusuDegisimi {
+struct PkKayitSorgusuDegisimi {
     std::optional<QString> ara{}, tarih1{}, tarih2{}, durum{};
     std::optional<bool> videolu{};
 };
 
-struct KayitSorgusu {
+struct PkKayitSorgusu {
     QString ara{}, tarih1{}, tarih2{}, durum{};
     bool videolu = false;
     qint64 sayfa = 1;
@@ -57,17 +57,17 @@ struct KayitSorgusu {
 
     QList<std::pair<QString, QString>> parametreler() const;
     // A copy on that page; the given filters replace the present ones, the page size stays.
-    KayitSorgusu copyWith(qint64 yeniSayfa, const KayitSorgusuDegisimi &d = {}) const;
-    bool operator==(const KayitSorgusu &) const = default;
+    PkKayitSorgusu copyWith(qint64 yeniSayfa, const PkKayitSorgusuDegisimi &d = {}) const;
+    bool operator==(const PkKayitSorgusu &) const = default;
 };
 
-struct KayitSayfasi {
+struct PkKayitSayfasi {
     QList<PaketlemeKaydi> kayitlar{};
     qint64 toplam = 0;
     qint64 sayfa = 1;
     qint64 adet = 25;
 
-    static KayitSayfasi fromJson(const Json &veri, const KayitSorgusu &sorgu);
+    static PkKayitSayfasi fromJson(const Json &veri, const PkKayitSorgusu &sorgu);
 };
 
 // The record of "kayit": data."kayit" with data."videolar" over its own, or data itself.

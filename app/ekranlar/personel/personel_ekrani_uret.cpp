@@ -50,7 +50,7 @@ EkranKurucu personelEkraniUret(const RotaParcalari &rota) {
         }};
     }
     case PersonelRotasi::Ekran::Kayitlar: {
-        const KayitSorgusu sorgu = r->kayitlar;
+        const PrKayitSorgusu sorgu = r->kayitlar;
         return {[sorgu](Kapsayici &oturum, QWidget *ust) -> QWidget * {
             return new PersonelKayitEkrani(oturum, sorgu, ust);
         }};

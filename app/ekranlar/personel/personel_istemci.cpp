@@ -270,7 +270,7 @@ QCoro::Task<QString> PersonelIstemci::personelDurum(qint64 id, bool aktif, QStri
     return yazimGonder(personelDurumu(id, aktif), std::move(kimlik));
 }
 
-QCoro::Task<KayitListesi> PersonelIstemci::kayitlar(KayitSorgusu sorgu) {
+QCoro::Task<KayitListesi> PersonelIstemci::kayitlar(PrKayitSorgusu sorgu) {
     Sorgu parametreler = sorgu.sorgu();
     const Json zarf = co_await _al(QStringLiteral("/personel/kayitlar"), std::move(parametreler));
     co_return KayitListesi::json(_veri(zarf));
@@ -288,7 +288,7 @@ PrYazim PersonelIstemci::kayitSilmesi(qint64 id) {
 
 QCoro::Task<std::optional<KayitSatiri>>
 PersonelIstemci::kayitOku(QString tur, std::optional<qint64> personelId, qint64 id) {
-    KayitSorgusu sorgu;
+    PrKayitSorgusu sorgu;
     sorgu.tur = tur;
     sorgu.personelId = personelId.value_or(0);
     // The client may go with its session between two pages: the pages are read through a copy

@@ -120,7 +120,7 @@ public:
     QCoro::Task<PersonelKarti> personel(qint64 id);
     QCoro::Task<PersonelZimmetListesi> personelZimmet(qint64 id);
     QCoro::Task<QString> personelDurum(qint64 id, bool aktif, QString kimlik);
-    QCoro::Task<KayitListesi> kayitlar(KayitSorgusu sorgu);
+    QCoro::Task<KayitListesi> kayitlar(PrKayitSorgusu sorgu);
     QCoro::Task<QString> kayitSil(qint64 id, QString kimlik);
     // One record read back from its type's list (the person's pages, newest first): none when the
     // server no longer lists it.

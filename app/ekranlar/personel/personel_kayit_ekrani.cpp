@@ -50,7 +50,7 @@ QString kisiEtiketi(const PersonelSecenegi &p) {
 
 } // namespace
 
-KayitListeDenetleyici::KayitListeDenetleyici(Kapsayici &oturum, KayitSorgusu sorgu, QObject *ust)
+KayitListeDenetleyici::KayitListeDenetleyici(Kapsayici &oturum, PrKayitSorgusu sorgu, QObject *ust)
     : SayfaliListe(kayitListesiProvider(oturum), std::move(sorgu), ust) {
     aramaBeklemesiAyarla(kAramaBeklemesi);
 }
@@ -124,7 +124,7 @@ QString kayitTarihMetni(const KayitSatiri &k, const KayitTuru &t) {
     return prTarihSaat(k.tarih());
 }
 
-QString kayitBosMetni(const KayitSorgusu &s, const KayitTuru &t) {
+QString kayitBosMetni(const PrKayitSorgusu &s, const KayitTuru &t) {
     const bool suzgecli = !s.durum.isEmpty() || !s.q.trimmed().isEmpty() || s.personelId > 0 ||
                           !s.bas.isEmpty() || !s.bit.isEmpty();
     return suzgecli ? QStringLiteral("Bu süzgeçle eşleşen kayıt yok.")
@@ -145,7 +145,7 @@ std::optional<double> kayitTutarToplami(const KayitListesi &s) {
     return t;
 }
 
-PersonelKayitEkrani::PersonelKayitEkrani(Kapsayici &oturum, KayitSorgusu sorgu, QWidget *ust)
+PersonelKayitEkrani::PersonelKayitEkrani(Kapsayici &oturum, PrKayitSorgusu sorgu, QWidget *ust)
     : PersonelIskelet(oturum, kayitTuruYolu(sorgu.tur), {}, ust), oturum_(oturum),
       liste_(new KayitListeDenetleyici(oturum, sorgu, this)),
       secenek_(personelSecenekProvider(oturum).izle(0)), govde_(new QWidget(this)),
@@ -221,7 +221,7 @@ void PersonelKayitEkrani::bugunAyarla(std::function<QDate()> bugun) {
         takvim_->bugunAyarla(bugun_);
 }
 
-void PersonelKayitEkrani::_filtrele(const KayitSorgusu &sorgu) {
+void PersonelKayitEkrani::_filtrele(const PrKayitSorgusu &sorgu) {
     liste_->filtrele(sorgu);
 }
 
@@ -250,7 +250,7 @@ QCoro::Task<> PersonelKayitEkrani::aralikSor() {
     QPointer<PersonelKayitEkrani> ben(this);
     const QDate bugun = bugun_ ? bugun_() : QDate::currentDate();
     const QDate ilk(bugun.year() - 5, 1, 1), son(bugun.year() + 2, 12, 31);
-    const KayitSorgusu &s = liste_->sorgu();
+    const PrKayitSorgusu &s = liste_->sorgu();
     QDate bas = QDate::fromString(s.bas, Qt::ISODate), bit = QDate::fromString(s.bit, Qt::ISODate);
     if (!bas.isValid() || !bit.isValid())
         bas = bit = QDate();
@@ -394,7 +394,7 @@ void PersonelKayitEkrani::suzgecleriKur() {
 }
 
 void PersonelKayitEkrani::hapSatiriKur() {
-    const KayitSorgusu &s = liste_->sorgu();
+    const PrKayitSorgusu &s = liste_->sorgu();
     const std::optional<KayitListesi> &sayfa = liste_->sonSayfa();
     KayitListeDenetleyici *l = liste_;
     QPointer<KayitListeDenetleyici> bekci(l);
@@ -434,7 +434,7 @@ void PersonelKayitEkrani::hapSatiriKur() {
 }
 
 void PersonelKayitEkrani::suzgecSatiriKur() {
-    const KayitSorgusu &s = liste_->sorgu();
+    const PrKayitSorgusu &s = liste_->sorgu();
     // The person picker holds every person: made again only when the options or the chosen
     // person change, never for a chip or a page.
     const std::tuple<qint64, QString, QString, qsizetype> durum{

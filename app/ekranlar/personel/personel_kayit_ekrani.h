@@ -32,10 +32,10 @@ class KayitFormu;
 class KayitTakvimi;
 struct DpxSutun;
 
-class KayitListeDenetleyici : public SayfaliListe<KayitSorgusu, KayitListesi> {
+class KayitListeDenetleyici : public SayfaliListe<PrKayitSorgusu, KayitListesi> {
 public:
     static constexpr std::chrono::milliseconds kAramaBeklemesi{320};
-    KayitListeDenetleyici(Kapsayici &oturum, KayitSorgusu sorgu, QObject *ust = nullptr);
+    KayitListeDenetleyici(Kapsayici &oturum, PrKayitSorgusu sorgu, QObject *ust = nullptr);
 };
 
 // One action of a record's row: its stable name ("gecis-<id>-<target>", "duzenle-<id>",
@@ -58,7 +58,7 @@ QList<DpxSutun> kayitSutunlari(const KayitTuru &tur);
 // The date cell's text by the type.
 QString kayitTarihMetni(const KayitSatiri &kayit, const KayitTuru &tur);
 // The empty list's text: a filter set, or none.
-QString kayitBosMetni(const KayitSorgusu &sorgu, const KayitTuru &tur);
+QString kayitBosMetni(const PrKayitSorgusu &sorgu, const KayitTuru &tur);
 // The footer's total: the page's when sent, else the rows' sum unless hidden; none when hidden.
 std::optional<double> kayitTutarToplami(const KayitListesi &sayfa);
 
@@ -68,7 +68,7 @@ public:
     static constexpr int kSatirIciEsigi = 1280;
     static constexpr int kFormGenisligi = 340;
 
-    PersonelKayitEkrani(Kapsayici &oturum, KayitSorgusu sorgu, QWidget *ust = nullptr);
+    PersonelKayitEkrani(Kapsayici &oturum, PrKayitSorgusu sorgu, QWidget *ust = nullptr);
     ~PersonelKayitEkrani() override;
 
     KayitListeDenetleyici &liste() const { return *liste_; }
@@ -82,7 +82,7 @@ public:
     QString gorunum() const { return gorunum_; }
     PersonelIzinleri izinler() const;
 
-    void _filtrele(const KayitSorgusu &sorgu);
+    void _filtrele(const PrKayitSorgusu &sorgu);
     void gorunumAyarla(const QString &gorunum);
     void ayAyarla(const QDate &ay);
     // The range picker; a test hands its own.
@@ -141,7 +141,7 @@ private:
     QPointer<DpxDugme> yeni_;
     FormBekcisi *bekci_;
     QString baslikDurumu_;
-    std::optional<KayitSorgusu> suzgecSorgusu_;
+    std::optional<PrKayitSorgusu> suzgecSorgusu_;
     std::optional<QList<std::pair<QString, qint64>>> sayacDurumu_;
     QList<std::pair<KayitSatiri, QList<KayitEylemi>>> satirEylemleri_;
 };

@@ -61,7 +61,7 @@ std::optional<PersonelRotasi> personelRotasiOku(const QString &rota) {
         for (const auto &[kelime, tur] : kKayitYollari)
             if (r.yol == QStringLiteral("/personel/") + QLatin1String(kelime)) {
                 p.ekran = E::Kayitlar;
-                p.kayitlar = KayitSorgusu::rotadan(QString::fromLatin1(tur), r.sorgu);
+                p.kayitlar = PrKayitSorgusu::rotadan(QString::fromLatin1(tur), r.sorgu);
                 return p;
             }
         return std::nullopt;

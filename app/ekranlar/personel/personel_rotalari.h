@@ -20,7 +20,7 @@ struct PersonelRotasi {
     qint64 kartId = 0;
     QString sekme{};
     // A record screen's query (its type from the path).
-    KayitSorgusu kayitlar{};
+    PrKayitSorgusu kayitlar{};
     // The positions' department filter (0: every department).
     qint64 departmanId = 0;
 

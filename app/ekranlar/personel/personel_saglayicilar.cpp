@@ -50,7 +50,7 @@ TARVIX_PERSONEL_AILESI_KUR(PersonelListesiSaglayici, PersonelSorgusu, c->persone
                            personelListesiProvider)
 TARVIX_PERSONEL_AILESI_KUR(PersonelKartiSaglayici, qint64, c->personel(a), personelKartiProvider)
 TARVIX_PERSONEL_AILESI_KUR(PersonelZimmetSaglayici, qint64, c->personelZimmet(a), personelZimmetProvider)
-TARVIX_PERSONEL_AILESI_KUR(KayitListesiSaglayici, KayitSorgusu, c->kayitlar(std::move(a)),
+TARVIX_PERSONEL_AILESI_KUR(KayitListesiSaglayici, PrKayitSorgusu, c->kayitlar(std::move(a)),
                            kayitListesiProvider)
 TARVIX_PERSONEL_AILESI_KUR(PersonelTakvimSaglayici, TakvimSorgusu, c->takvim(std::move(a)),
                            personelTakvimProvider)

@@ -56,8 +56,8 @@ size_t qHash(const PersonelSorgusu &s, size_t tohum) {
     return qHashMulti(tohum, s.q, s.durum, s.departmanId, s.pozisyonId, s.sayfa);
 }
 
-KayitSorgusu KayitSorgusu::kopya(const Degisim &d) const {
-    KayitSorgusu s = *this;
+PrKayitSorgusu PrKayitSorgusu::kopya(const Degisim &d) const {
+    PrKayitSorgusu s = *this;
     s.durum = d.durum.value_or(durum);
     s.bas = d.bas.value_or(bas);
     s.bit = d.bit.value_or(bit);
@@ -67,8 +67,8 @@ KayitSorgusu KayitSorgusu::kopya(const Degisim &d) const {
     return s;
 }
 
-KayitSorgusu KayitSorgusu::rotadan(const QString &tur, const RotaParametreleri &sorgu) {
-    KayitSorgusu s;
+PrKayitSorgusu PrKayitSorgusu::rotadan(const QString &tur, const RotaParametreleri &sorgu) {
+    PrKayitSorgusu s;
     s.tur = tur;
     s.durum = sorguMetni(sorgu, QStringLiteral("durum"));
     s.bas = sorguMetni(sorgu, QStringLiteral("bas"));
@@ -78,7 +78,7 @@ KayitSorgusu KayitSorgusu::rotadan(const QString &tur, const RotaParametreleri &
     return s;
 }
 
-PrSorgu KayitSorgusu::sorgu() const {
+PrSorgu PrKayitSorgusu::sorgu() const {
     PrSorgu s{{QStringLiteral("tur"), tur}};
     if (personelId > 0)
         s.append({QStringLiteral("personel_id"), QString::number(personelId)});
@@ -90,7 +90,7 @@ PrSorgu KayitSorgusu::sorgu() const {
     return s;
 }
 
-size_t qHash(const KayitSorgusu &s, size_t tohum) {
+size_t qHash(const PrKayitSorgusu &s, size_t tohum) {
     return qHashMulti(tohum, s.tur, s.durum, s.bas, s.bit, s.q, s.personelId, s.sayfa);
 }
 

@@ -42,7 +42,7 @@ struct PersonelSorgusu {
 size_t qHash(const PersonelSorgusu &s, size_t tohum = 0);
 
 // One record type's query.
-struct KayitSorgusu {
+struct PrKayitSorgusu {
     QString tur;
     QString durum;
     QString bas;
@@ -57,14 +57,14 @@ struct KayitSorgusu {
         std::optional<qint64> personelId{};
         std::optional<int> sayfa{};
     };
-    KayitSorgusu kopya(const Degisim &d) const;
+    PrKayitSorgusu kopya(const Degisim &d) const;
     // The type's screen's route: "durum", "bas", "bit", "q" and "personel_id", on page 1.
-    static KayitSorgusu rotadan(const QString &tur, const RotaParametreleri &sorgu);
+    static PrKayitSorgusu rotadan(const QString &tur, const RotaParametreleri &sorgu);
 
     PrSorgu sorgu() const;
-    bool operator==(const KayitSorgusu &) const = default;
+    bool operator==(const PrKayitSorgusu &) const = default;
 };
-size_t qHash(const KayitSorgusu &s, size_t tohum = 0);
+size_t qHash(const PrKayitSorgusu &s, size_t tohum = 0);
 
 // The records calendar's query: its days and type keys, in their order.
 struct TakvimSorgusu {

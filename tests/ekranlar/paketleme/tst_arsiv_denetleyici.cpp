@@ -107,7 +107,7 @@ private Q_SLOTS:
         QFETCH(QString, tarih2);
         const QDate bugun(2026, 3, 15);
         const ArsivDenetleyici::TarihSecimi t = ArsivDenetleyici::tarihSecimi(
-            KayitSorgusu().copyWith(1, {.tarih1 = tarih1, .tarih2 = tarih2}), bugun);
+            PkKayitSorgusu().copyWith(1, {.tarih1 = tarih1, .tarih2 = tarih2}), bugun);
         QCOMPARE(t.ilk, QDate(2024, 1, 1));
         QCOMPARE(t.son, bugun);
         QTEST(t.baslangic, "baslangic");
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QFETCH(qint64, toplam);
         QFETCH(qint64, sayfa);
         QFETCH(int, kayitSayisi);
-        KayitSayfasi s;
+        PkKayitSayfasi s;
         s.toplam = toplam;
         s.sayfa = sayfa;
         s.adet = 25;

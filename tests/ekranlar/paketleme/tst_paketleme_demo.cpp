@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(bekle(istemci.baslat(siparis, QStringLiteral("TYE7330012458821"), false)).zatenTamam);
         QVERIFY(bekle(istemci.siparisBul(QStringLiteral("TY10458821"))).siparis->onceki->tamamlandi());
 
-        const KayitSayfasi sayfa = bekle(istemci.kayitlar(KayitSorgusu{}));
+        const PkKayitSayfasi sayfa = bekle(istemci.kayitlar(PkKayitSorgusu{}));
         QCOMPARE(sayfa.toplam, qint64(1));
         QCOMPARE(sayfa.kayitlar.value(0).durum, QStringLiteral("tamamlandi"));
         QCOMPARE(bekle(istemci.kayit(b.kayitId)).siparis_no, QStringLiteral("TY10458821"));
@@ -152,11 +152,11 @@ private Q_SLOTS:
         DemoOturumu d(DemoOturumu::ogleAyarlari());
         QVERIFY(d.kur());
         PaketlemeIstemci istemci(d.auth->kapsayici);
-        KayitSorgusu sorgu;
+        PkKayitSorgusu sorgu;
         sorgu = sorgu.copyWith(1, {.ara = QStringLiteral("ARSIV")});
-        const KayitSayfasi sayfa = bekle(istemci.kayitlar(sorgu));
+        const PkKayitSayfasi sayfa = bekle(istemci.kayitlar(sorgu));
         QCOMPARE(sayfa.toplam, qint64(3));
-        QCOMPARE(bekle(istemci.kayitlar(KayitSorgusu{})).toplam, qint64(0)); // yesterday's, not today's
+        QCOMPARE(bekle(istemci.kayitlar(PkKayitSorgusu{})).toplam, qint64(0)); // yesterday's, not today's
 
         const PaketlemeKaydi iki = bekle(istemci.kayit(901));
         QCOMPARE(iki.videolar.size(), 2);

@@ -283,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(!bekle(o.istemci.videoKoru(4, true)));
         QCOMPARE(o.sunucu.sonIstek().json(), Json({{"video_id", 4}, {"koru", 1}}));
         o.sunucu.zarfYanitla("GET", o.yol("kayitlar"), 200, true, QString(), {{"items", {{{"id", 1}}}}});
-        const KayitSayfasi sayfa = bekle(o.istemci.kayitlar(KayitSorgusu{.videolu = true}));
+        const PkKayitSayfasi sayfa = bekle(o.istemci.kayitlar(PkKayitSorgusu{.videolu = true}));
         QCOMPARE(sayfa.kayitlar.size(), 1);
         QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("videolu")), QStringLiteral("1"));
     }

@@ -202,9 +202,9 @@ private Q_SLOTS:
     }
 
     void sayfaVeSorgu() {
-        KayitSorgusu q{.ara = QStringLiteral("  "), .sayfa = 0, .adet = 0};
+        PkKayitSorgusu q{.ara = QStringLiteral("  "), .sayfa = 0, .adet = 0};
         QCOMPARE(q.parametreler(), (QList<std::pair<QString, QString>>{{"sayfa", "1"}, {"adet", "1"}}));
-        q = KayitSorgusu{
+        q = PkKayitSorgusu{
             .ara = QStringLiteral(" TY1 "), .durum = QStringLiteral("sorunlu"), .videolu = true, .adet = 250};
         QCOMPARE(
             q.parametreler(),
@@ -214,14 +214,14 @@ private Q_SLOTS:
         QCOMPARE(q.copyWith(3, {.durum = QString()}).durum, QString());
         QCOMPARE(q.copyWith(3).adet, qint64(250));
 
-        const KayitSorgusu s;
-        const KayitSayfasi a =
-            KayitSayfasi::fromJson(j(R"({"items": null, "kayitlar": [{"id": 1}, {"id": 2}]})"), s);
+        const PkKayitSorgusu s;
+        const PkKayitSayfasi a =
+            PkKayitSayfasi::fromJson(j(R"({"items": null, "kayitlar": [{"id": 1}, {"id": 2}]})"), s);
         QCOMPARE(a.kayitlar.size(), 2);
         QCOMPARE(a.toplam, qint64(2));
         QCOMPARE(a.sayfa, qint64(1));
         QCOMPARE(a.adet, qint64(25));
-        const KayitSayfasi b = KayitSayfasi::fromJson(
+        const PkKayitSayfasi b = PkKayitSayfasi::fromJson(
             j(R"({"items": [{},{},{},{},{}], "toplam": 3, "sayfa": 0, "adet": 10})"), s);
         QCOMPARE(b.toplam, qint64(5));
         QCOMPARE(b.adet, qint64(10));

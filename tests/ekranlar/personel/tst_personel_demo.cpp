@@ -64,7 +64,7 @@ QList<std::pair<QString, double>> hareketler(PersonelIstemci &c, qint64 kayitId)
 }
 
 KayitSatiri ilkKayit(PersonelIstemci &c, const QString &tur, const QString &durum) {
-    const KayitListesi l = bekle(c.kayitlar(KayitSorgusu{.tur = tur, .durum = durum}));
+    const KayitListesi l = bekle(c.kayitlar(PrKayitSorgusu{.tur = tur, .durum = durum}));
     return l.items.isEmpty() ? KayitSatiri{} : l.items.front();
 }
 
@@ -125,7 +125,7 @@ private Q_SLOTS:
         // Each type's list with every status counted; advances' amounts only with the salary right.
         for (const QString &tur : {QStringLiteral("leave"), QStringLiteral("work"), QStringLiteral("advance"),
                                    QStringLiteral("performance")}) {
-            const KayitListesi l = bekle(c.kayitlar(KayitSorgusu{.tur = tur}));
+            const KayitListesi l = bekle(c.kayitlar(PrKayitSorgusu{.tur = tur}));
             QVERIFY2(l.toplam > 100, qPrintable(tur));
             QCOMPARE(l.tumSayac(), l.toplam);
             for (const auto &[durum, adet] : l.sayaclar)
@@ -215,7 +215,7 @@ private Q_SLOTS:
         PersonelIstemci &c = personelIstemciProvider(*d.oturum);
         const PersonelListesi l = bekle(c.personeller(PersonelSorgusu{}));
         const qint64 kisi = l.items.front().id;
-        const KayitSorgusu sorgu{.tur = QStringLiteral("leave"), .personelId = kisi};
+        const PrKayitSorgusu sorgu{.tur = QStringLiteral("leave"), .personelId = kisi};
         const qint64 once = bekle(c.kayitlar(sorgu)).toplam;
         const QString gun = DemoOturumu::testGunu().addDays(10).toString(Qt::ISODate);
         const Json govde{{"tur", "leave"},
@@ -394,7 +394,7 @@ private Q_SLOTS:
             hata(c.personeller({})),
             hata(c.personel(1)),
             hata(c.personelZimmet(1)),
-            hata(c.kayitlar(KayitSorgusu{.tur = QStringLiteral("leave")})),
+            hata(c.kayitlar(PrKayitSorgusu{.tur = QStringLiteral("leave")})),
             hata(c.takvim({})),
             hata(c.zimmetOzeti({}, false)),
             hata(c.pozisyonlar(0)),
@@ -417,10 +417,10 @@ private Q_SLOTS:
         qint64 kayit = 0;
         for (const QString &tur : {QStringLiteral("leave"), QStringLiteral("work"), QStringLiteral("advance"),
                                    QStringLiteral("performance")})
-            kayit += bekle(c.kayitlar(KayitSorgusu{.tur = tur}), 30000).toplam;
+            kayit += bekle(c.kayitlar(PrKayitSorgusu{.tur = tur}), 30000).toplam;
         QVERIFY2(kayit >= 100000, qPrintable(QString::number(kayit)));
         const KayitListesi sayfa =
-            bekle(c.kayitlar(KayitSorgusu{.tur = QStringLiteral("work"), .sayfa = 40}));
+            bekle(c.kayitlar(PrKayitSorgusu{.tur = QStringLiteral("work"), .sayfa = 40}));
         QCOMPARE(sayfa.sayfa, 40);
         QCOMPARE(sayfa.items.size(), 50);
     }

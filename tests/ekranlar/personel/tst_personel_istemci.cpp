@@ -372,15 +372,15 @@ private Q_SLOTS:
         else if (ad == u"zimmet")
             h = bekle(hatasi(i.personelZimmet(7)));
         else if (ad == u"kayitlar bos")
-            h = bekle(hatasi(i.kayitlar(KayitSorgusu{.tur = QStringLiteral("leave")})));
+            h = bekle(hatasi(i.kayitlar(PrKayitSorgusu{.tur = QStringLiteral("leave")})));
         else if (ad == u"kayitlar")
-            h = bekle(hatasi(i.kayitlar(KayitSorgusu{.tur = QStringLiteral("advance"),
-                                                     .durum = QStringLiteral("paid"),
-                                                     .bas = QStringLiteral("2026-01-01"),
-                                                     .bit = QStringLiteral("2026-01-31"),
-                                                     .q = QStringLiteral("x"),
-                                                     .personelId = 4,
-                                                     .sayfa = 2})));
+            h = bekle(hatasi(i.kayitlar(PrKayitSorgusu{.tur = QStringLiteral("advance"),
+                                                       .durum = QStringLiteral("paid"),
+                                                       .bas = QStringLiteral("2026-01-01"),
+                                                       .bit = QStringLiteral("2026-01-31"),
+                                                       .q = QStringLiteral("x"),
+                                                       .personelId = 4,
+                                                       .sayfa = 2})));
         else if (ad == u"takvim")
             h = bekle(hatasi(i.takvim(TakvimSorgusu{QStringLiteral("2026-12-01"),
                                                     QStringLiteral("2026-12-31"),

@@ -438,13 +438,13 @@ private Q_SLOTS:
         QCOMPARE(PersonelSorgusu{.durum = QString()}.sorgu(), (PrSorgu{{"durum", "tumu"}}));
         QCOMPARE(PersonelSorgusu{.sayfa = 1}.sorgu(), (PrSorgu{{"durum", "aktif"}}));
         QCOMPARE(PersonelSorgusu{.sayfa = 3}.sorgu().last(), (std::pair<QString, QString>{"page", "2"}));
-        QCOMPARE(KayitSorgusu{.tur = QStringLiteral("leave")}.sorgu(), (PrSorgu{{"tur", "leave"}}));
+        QCOMPARE(PrKayitSorgusu{.tur = QStringLiteral("leave")}.sorgu(), (PrSorgu{{"tur", "leave"}}));
         const TakvimSorgusu a{.turler = {QStringLiteral("leave")}};
         const TakvimSorgusu b{.turler = QStringList() << QStringLiteral("leave")};
         QVERIFY(a == b);
         QCOMPARE(qHash(a), qHash(b));
         QVERIFY(!(TakvimSorgusu{.turler = {"leave", "work"}} == TakvimSorgusu{.turler = {"work", "leave"}}));
-        QVERIFY(!(KayitSorgusu{.tur = "leave", .sayfa = 2} == KayitSorgusu{.tur = "leave"}));
+        QVERIFY(!(PrKayitSorgusu{.tur = "leave", .sayfa = 2} == PrKayitSorgusu{.tur = "leave"}));
         QCOMPARE(qHash(PersonelSorgusu{.q = "a"}), qHash(PersonelSorgusu{.q = "a"}));
     }
 

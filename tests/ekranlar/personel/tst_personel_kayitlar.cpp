@@ -391,9 +391,9 @@ private Q_SLOTS:
         k.bitis = QStringLiteral("2024-03-07 23:59:59");
         QCOMPARE(kayitTarihMetni(k, tur(QStringLiteral("leave"))), QStringLiteral("05.03.2024 – 07.03.2024"));
         const KayitTuru odeme = tur(QStringLiteral("advance"));
-        QCOMPARE(kayitBosMetni(KayitSorgusu{.tur = odeme.anahtar}, odeme),
+        QCOMPARE(kayitBosMetni(PrKayitSorgusu{.tur = odeme.anahtar}, odeme),
                  QStringLiteral("Henüz ") + odeme.tekil.toLower() + QStringLiteral(" kaydı yok."));
-        KayitSorgusu s{.tur = QStringLiteral("work")};
+        PrKayitSorgusu s{.tur = QStringLiteral("work")};
         s.personelId = 3;
         QCOMPARE(kayitBosMetni(s, tur(QStringLiteral("work"))),
                  QStringLiteral("Bu süzgeçle eşleşen kayıt yok."));
@@ -591,8 +591,8 @@ private Q_SLOTS:
         }
 
         // An open payout on disk, as a crash between the send and the answer leaves it.
-        const KayitListesi onayli = bekle(
-            c.kayitlar(KayitSorgusu{.tur = QStringLiteral("advance"), .durum = QStringLiteral("approved")}));
+        const KayitListesi onayli = bekle(c.kayitlar(
+            PrKayitSorgusu{.tur = QStringLiteral("advance"), .durum = QStringLiteral("approved")}));
         QVERIFY(!onayli.items.isEmpty());
         const KayitSatiri ikinci = onayli.items.front();
         const qint64 hesap = bekle(c.secenekler()).odemeHesaplari->front().id;

@@ -109,21 +109,21 @@ private Q_SLOTS:
         QCOMPARE(p.kopya({.sayfa = 4}).sayfa, 4);
         QCOMPARE(p.kopya({.sayfa = 4}).pozisyonId, 5);
 
-        const KayitSorgusu k{.tur = QStringLiteral("advance"),
-                             .durum = QStringLiteral("paid"),
-                             .bas = QStringLiteral("2024-01-01"),
-                             .bit = QString(),
-                             .q = QStringLiteral("avans"),
-                             .personelId = 7,
-                             .sayfa = 3};
-        const KayitSorgusu temiz = k.kopya({.durum = QString(), .personelId = 0});
+        const PrKayitSorgusu k{.tur = QStringLiteral("advance"),
+                               .durum = QStringLiteral("paid"),
+                               .bas = QStringLiteral("2024-01-01"),
+                               .bit = QString(),
+                               .q = QStringLiteral("avans"),
+                               .personelId = 7,
+                               .sayfa = 3};
+        const PrKayitSorgusu temiz = k.kopya({.durum = QString(), .personelId = 0});
         QCOMPARE(temiz.tur, QStringLiteral("advance"));
         QCOMPARE(temiz.durum, QString());
         QCOMPARE(temiz.personelId, 0);
         QCOMPARE(temiz.bas, k.bas);
         QCOMPARE(temiz.q, k.q);
         QCOMPARE(temiz.sayfa, 1);
-        QCOMPARE(k.kopya({.sayfa = 2}), (KayitSorgusu{k.tur, k.durum, k.bas, k.bit, k.q, k.personelId, 2}));
+        QCOMPARE(k.kopya({.sayfa = 2}), (PrKayitSorgusu{k.tur, k.durum, k.bas, k.bit, k.q, k.personelId, 2}));
     }
 };
 

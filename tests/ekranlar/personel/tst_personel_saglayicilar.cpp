@@ -60,8 +60,8 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("GET", o.yol("/personel/kayitlar"), 200, true, QString(),
                              Json{{"items", Json::array({{{"id", 1}}})}, {"toplam", 1}});
         KayitListesiSaglayici aile(o.kapsayici, o.kural());
-        auto a = aile.izle(KayitSorgusu{.tur = QStringLiteral("leave")});
-        auto b = aile.izle(KayitSorgusu{.tur = QStringLiteral("leave")});
+        auto a = aile.izle(PrKayitSorgusu{.tur = QStringLiteral("leave")});
+        auto b = aile.izle(PrKayitSorgusu{.tur = QStringLiteral("leave")});
         QVERIFY(yuklendi(a));
         QCOMPARE(o.sunucu.istekSayisi("GET", o.yol("/personel/kayitlar")), 1);
         QCOMPARE(b.durum().deger->toplam, 1);
