@@ -104,6 +104,7 @@ void uret(Durum &d, DemoSunucu &sunucu) {
     if (d.hazir)
         return;
     d.hazir = true;
+    d.uretimAni = demoSimdi();
     const Json &k = sunucu.veri().belge(QStringLiteral("eticaret/kelimeler"));
     const auto adlar = metinler(k.value("adlar", Json()));
     const auto soyadlar = metinler(k.value("soyadlar", Json()));

@@ -170,6 +170,8 @@ void KanalDurumu::hazirla() {
     if (hazir)
         return;
     hazir = true;
+    // The automatic fetch brought the orders in as they were made.
+    hub.uretimAni = demoSimdi();
     uretKanal(*this, QStringLiteral("idefix"), 1207);
     uretKanal(*this, QStringLiteral("shopier"), 3301);
     idefixAyar = Json{{"otomatik_siparis_cek", true}, {"siparis_cek_aralik", 30}, {"kayit_var", true}};
@@ -377,6 +379,7 @@ QString siparisCek(KanalDurumu &d, const QString &kanal) {
     sv.gecmis.push_back(
         Json{{"tarih", s8(s.tarih.toString(QStringLiteral("yyyy-MM-dd HH:mm")))}, {"durum", "Yeni"}});
     d.sevkiyat.insert(kanal + u':' + s.no, sv);
+    d.hub.sonCekim[kanal] = s.tarih;
     liste.push_back(std::move(s));
     return QStringLiteral("1 yeni sipariş çekildi.");
 }
@@ -748,6 +751,12 @@ void kanalKaydet(DemoSunucu &sunucu) {
     auto d = std::make_shared<KanalDurumu>();
     DemoSunucu *s = &sunucu;
     sunucu.yuklenince([d](DemoVeri &) { *d = KanalDurumu{}; });
+    sunucu.satislarEkle(satislar(
+        [d]() -> const Durum * {
+            d->hazirla();
+            return &d->hub;
+        },
+        {QStringLiteral("idefix"), QStringLiteral("shopier")}, true));
     idefixFinansKaydet(sunucu, [d] {
         d->hazirla();
         return &d->hub.siparisler[QStringLiteral("idefix")];

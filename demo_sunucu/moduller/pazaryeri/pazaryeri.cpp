@@ -1318,6 +1318,14 @@ void kaydet(DemoSunucu &sunucu) {
         const DemoSunucu::IlkIstekte ilkIstekte(sunucu);
         sunucu.yuklenince([d](DemoVeri &) { d->hazirla(); });
     }
+    sunucu.satislarEkle(satislar(
+        [d]() -> const Durum * {
+            if (d->eskiSunucu)
+                return nullptr;
+            d->hazirla();
+            return d.get();
+        },
+        kKanallar, false));
     okumalar(sunucu, d);
     yazmalar(sunucu, d);
     sorular(sunucu, d);

@@ -1,0 +1,79 @@
+// The marketplace orders as the home page adds them up (demo_satislar.h): the month's turnover as
+// the orders tab's summary sums it (the lines of the orders that were neither cancelled nor
+// returned), and each channel's orders of today, those waiting for shipment (new or being
+// prepared, as the operations summary counts them) and of the last 30 days.
+#include "demo_sunucu/demo_saat.h"
+#include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
+
+namespace tarvix::demo::pazaryeri {
+
+namespace {
+
+// A waiting order older than this is late for its shipment.
+constexpr qint64 kKritikSaniye = 48 * 3600;
+
+class Satislar final : public DemoSatislar {
+public:
+    Satislar(std::function<const Durum *()> durum, QStringList kanallar, bool siparisTutari)
+        : durum_(std::move(durum)), kanallar_(std::move(kanallar)), siparisTutari_(siparisTutari) {}
+
+    DemoToplam donem(const QDate &bas, const QDate &bit) override {
+        DemoToplam t;
+        const Durum *d = durum_();
+        if (!d)
+            return t;
+        for (const QString &kanal : kanallar_)
+            for (const Siparis &s : d->kanalSiparisleri(kanal)) {
+                const QDate gun = s.tarih.date();
+                const QString grup = durumGrubu(s.durum);
+                if (gun < bas || gun > bit || grup == u"iptal" || grup == u"iade")
+                    continue;
+                ++t.adet;
+                if (siparisTutari_)
+                    t.tutar += s.tutar();
+                else
+                    for (const Kalem &k : s.kalemler)
+                        t.tutar += kalemFinansi(k).fiyat;
+            }
+        return t;
+    }
+
+    QList<std::pair<QString, DemoKanalSayilari>> kanallar() override {
+        QList<std::pair<QString, DemoKanalSayilari>> l;
+        const Durum *d = durum_();
+        if (!d)
+            return l;
+        const QDateTime simdi = demoSimdi();
+        const QDate bugun = simdi.date();
+        for (const QString &kanal : kanallar_) {
+            DemoKanalSayilari k;
+            for (const Siparis &s : d->kanalSiparisleri(kanal)) {
+                const QDate gun = s.tarih.date();
+                k.bugun += gun == bugun;
+                k.son30 += gun > bugun.addDays(-30) && gun <= bugun;
+                if (s.durum == u"yeni" || s.durum == u"hazirlaniyor") {
+                    ++k.bekleyen;
+                    k.kritik += s.tarih.secsTo(simdi) > kKritikSaniye;
+                }
+            }
+            const QDateTime son = d->sonCekim.value(kanal, d->uretimAni);
+            k.sonSenkron = son.isValid() ? son.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+            l.append({kanal, k});
+        }
+        return l;
+    }
+
+private:
+    std::function<const Durum *()> durum_;
+    QStringList kanallar_;
+    bool siparisTutari_;
+};
+
+} // namespace
+
+std::shared_ptr<DemoSatislar> satislar(std::function<const Durum *()> durum, QStringList kanallar,
+                                       bool siparisTutari) {
+    return std::make_shared<Satislar>(std::move(durum), std::move(kanallar), siparisTutari);
+}
+
+} // namespace tarvix::demo::pazaryeri
