@@ -61,7 +61,7 @@ std::optional<DemoKur> DemoKurBulteni::kur(const QString &kod, const QDate &gun)
     if (!taban)
         return std::nullopt;
     const double gunFarki = double(b.toJulianDay() - kReferansGun);
-    const double dalga = 0.004 * (std::sin(gunFarki * 0.7 + taban->evre) - std::sin(taban->evre));
+    const double dalga = 0.006 * (std::sin(gunFarki * 0.21 + taban->evre) - std::sin(taban->evre));
     double satis = taban->satis * std::pow(1 + kYillikArtis, gunFarki / 365.0) * (1 + dalga);
     if (kod == u"EUR" && sicrama_.isValid() && b >= sicrama_)
         satis *= kEuroSicramasi;

@@ -5,13 +5,18 @@
 // place (DemoSunucu::satislarEkle), reading the same records its own lists serve, so the month's
 // turnover and the day's orders on the home page are the sums of those lists.
 
+#include "demo_sunucu/demo_kanallar.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 namespace tarvix::demo {
+
+class DemoSunucu;
 
 struct DemoToplam {
     double tutar = 0;
@@ -25,6 +30,7 @@ struct DemoKanalSayilari {
     qint64 kritik = 0;   // of those, the ones whose shipment is late
     qint64 son30 = 0;    // orders of the last 30 days, today included
     QString sonSenkron;  // the last synchronisation, "yyyy-MM-dd HH:mm:ss"; empty: never
+    DemoToplam buAy;     // this month's sales up to today, as donem counts them
 };
 
 class DemoSatislar {
@@ -35,6 +41,22 @@ public:
     virtual DemoToplam donem(const QDate &bas, const QDate &bit) = 0;
     // The channels whose orders it keeps, by code ("trendyol", "web"); none for a till.
     virtual QList<std::pair<QString, DemoKanalSayilari>> kanallar() { return {}; }
+
+    // A new order of the channel placed now, as the channel's next pull would bring it in; none
+    // when the source keeps no such channel.
+    struct YeniSiparis {
+        QString no, musteri, urun;
+        int adet = 1;
+        double tutar = 0;
+    };
+    virtual std::optional<YeniSiparis> yeniSiparis(const QString &kanal) {
+        (void)kanal;
+        return std::nullopt;
+    }
 };
+
+// The connected channels of the channel table that a module keeps orders of, with their figures,
+// in the table's order: what the home page and the assistant count.
+QList<std::pair<DemoKanal, DemoKanalSayilari>> bagliKanalSayilari(DemoSunucu &sunucu);
 
 } // namespace tarvix::demo

@@ -238,32 +238,36 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
     basDuzeni_->addWidget(eylemler, 1, Qt::AlignBottom);
     d->addWidget(bas);
 
-    // The figures of the month.
+    // The figures of the month, those the user was sent.
     const QString ay = anaSayfaAyAdi(an.date().month());
     const AnaFinans &f = v.finans;
-    auto *kpi = new AnaIzgara(220, 14, true, govde);
-    kpi->setObjectName(QStringLiteral("kpiler"));
-    kpi->ekle(new DpxKpi({.simge = Ikon{0xf201},
-                          .ton = DpxRenk::mavi,
-                          .baslik = ay + QStringLiteral(" cirosu"),
-                          .deger = ana_sayfa::_tl(f.ciro),
-                          .not_ = QStringLiteral("%1 sipariş · kesilen fatura %2")
-                                      .arg(f.ciroAdet)
-                                      .arg(ana_sayfa::_tl(f.kesilen))}));
-    kpi->ekle(new DpxKpi({.simge = Ikon{0xf543},
-                          .ton = DpxRenk::kirmizi,
-                          .baslik = ay + QStringLiteral(" masrafları"),
-                          .deger = ana_sayfa::_tl(f.masraf),
-                          .dokun = [this] { ekranaGit(oturum_, QStringLiteral("/masraflar")); },
-                          .not_ = QStringLiteral("%1 gelen fatura + %2 manuel masraf")
-                                      .arg(f.masrafAdet)
-                                      .arg(f.masrafManuelAdet)}));
-    kpi->ekle(new DpxKpi({.simge = Ikon{0xf468},
-                          .ton = DpxRenk::mor,
-                          .baslik = QStringLiteral("Stok değeri"),
-                          .deger = ana_sayfa::_tl(f.stokDeger),
-                          .dokun = [this] { ekranaGit(oturum_, QStringLiteral("/depo")); },
-                          .not_ = QStringLiteral("maliyet bazlı · aktif stok kartları")}));
+    // A user sent neither the money nor the channels gets no row at all.
+    auto *kpi = v.finansVar || v.eticaretAktif ? new AnaIzgara(220, 14, true, govde) : nullptr;
+    if (kpi)
+        kpi->setObjectName(QStringLiteral("kpiler"));
+    if (v.finansVar) {
+        kpi->ekle(new DpxKpi({.simge = Ikon{0xf201},
+                              .ton = DpxRenk::mavi,
+                              .baslik = ay + QStringLiteral(" cirosu"),
+                              .deger = ana_sayfa::_tl(f.ciro),
+                              .not_ = QStringLiteral("%1 sipariş · kesilen fatura %2")
+                                          .arg(f.ciroAdet)
+                                          .arg(ana_sayfa::_tl(f.kesilen))}));
+        kpi->ekle(new DpxKpi({.simge = Ikon{0xf543},
+                              .ton = DpxRenk::kirmizi,
+                              .baslik = ay + QStringLiteral(" masrafları"),
+                              .deger = ana_sayfa::_tl(f.masraf),
+                              .dokun = [this] { ekranaGit(oturum_, QStringLiteral("/masraflar")); },
+                              .not_ = QStringLiteral("%1 gelen fatura + %2 manuel masraf")
+                                          .arg(f.masrafAdet)
+                                          .arg(f.masrafManuelAdet)}));
+        kpi->ekle(new DpxKpi({.simge = Ikon{0xf468},
+                              .ton = DpxRenk::mor,
+                              .baslik = QStringLiteral("Stok değeri"),
+                              .deger = ana_sayfa::_tl(f.stokDeger),
+                              .dokun = [this] { ekranaGit(oturum_, QStringLiteral("/depo")); },
+                              .not_ = QStringLiteral("maliyet bazlı · aktif stok kartları")}));
+    }
     if (v.eticaretAktif) {
         QString not_ = QStringLiteral("%1 aktif kanal").arg(t.kanal);
         if (t.kritik >= 1)
@@ -283,7 +287,8 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
         kargo->setObjectName(QStringLiteral("kargoKpi"));
         kpi->ekle(kargo);
     }
-    d->addWidget(kpi);
+    if (kpi)
+        d->addWidget(kpi);
 
     // The two columns.
     auto *sutunlar = new QWidget(govde);

@@ -170,6 +170,7 @@ AnaSayfaVerisi AnaSayfaVerisi::json(const Json &m) {
     }
     v.kullaniciAd = metin(m, "kullanici_ad").trimmed();
     v.finans = AnaFinans::json(alan(m, "finans"));
+    v.finansVar = alan(m, "finans").is_object();
     const Json &aktif = alan(m, "eticaret_aktif");
     v.eticaretAktif = aktif.is_boolean() && aktif.get<bool>();
     if (alan(m, "kargo_hedef").is_string())
@@ -205,9 +206,9 @@ template <typename T> bool ayniListe(const T &a, const T &b) {
 // A reload whose answer did not change leaves the screen as it is.
 bool AnaSayfaVerisi::operator==(const AnaSayfaVerisi &o) const {
     const AnaFinans &f = finans, &g = o.finans;
-    return kullaniciAd == o.kullaniciAd && eticaretAktif == o.eticaretAktif && kargoHedef == o.kargoHedef &&
-           f.ciro == g.ciro && f.kesilen == g.kesilen && f.masraf == g.masraf && f.stokDeger == g.stokDeger &&
-           f.ciroAdet == g.ciroAdet && f.masrafAdet == g.masrafAdet &&
+    return kullaniciAd == o.kullaniciAd && finansVar == o.finansVar && eticaretAktif == o.eticaretAktif &&
+           kargoHedef == o.kargoHedef && f.ciro == g.ciro && f.kesilen == g.kesilen && f.masraf == g.masraf &&
+           f.stokDeger == g.stokDeger && f.ciroAdet == g.ciroAdet && f.masrafAdet == g.masrafAdet &&
            f.masrafManuelAdet == g.masrafManuelAdet && ayniListe(kanallar, o.kanallar) &&
            kanallar.keys() == o.kanallar.keys() && ayniListe(etYok, o.etYok) && ayniListe(etAz, o.etAz) &&
            ayniListe(dpYok, o.dpYok) && ayniListe(dpAz, o.dpAz) && ayniListe(kisayollar, o.kisayollar);

@@ -69,6 +69,9 @@ struct AnaKisayol {
 struct AnaSayfaVerisi {
     QString kullaniciAd;
     AnaFinans finans;
+    // The server sends the month's money only to users who may see it: without "finans" the
+    // screen shows no money tiles rather than zeros.
+    bool finansVar = false;
     bool eticaretAktif = false;
     // By channel code; a later item with the same code replaces the earlier one.
     QMap<QString, AnaKanal> kanallar;

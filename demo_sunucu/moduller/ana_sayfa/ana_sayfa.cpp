@@ -29,7 +29,6 @@
 #include "demo_sunucu/demo_yanit.h"
 
 #include <QDate>
-#include <QHash>
 
 #include <cmath>
 #include <initializer_list>
@@ -106,22 +105,14 @@ Json finans(DemoSunucu &s, double stokDeger) {
 
 // The connected channels of the table, with their orders' figures.
 Json kanallar(DemoSunucu &s) {
-    QHash<QString, DemoKanalSayilari> sayilar;
-    for (DemoSatislar *k : s.satislar())
-        for (const auto &[kod, sayi] : k->kanallar())
-            sayilar.insert(kod, sayi);
     Json l = Json::array();
-    for (const DemoKanal &k : demoKanallar(s.veri())) {
-        const auto it = sayilar.constFind(k.kod);
-        if (!k.bagli() || it == sayilar.constEnd())
-            continue;
+    for (const auto &[k, sayi] : bagliKanalSayilari(s))
         l.push_back({{"kod", s8(k.kod)},
-                     {"bugun", it->bugun},
-                     {"bekleyen", it->bekleyen},
-                     {"bekleyen_kritik", it->kritik},
-                     {"son30", it->son30},
-                     {"son_sync", s8(it->sonSenkron)}});
-    }
+                     {"bugun", sayi.bugun},
+                     {"bekleyen", sayi.bekleyen},
+                     {"bekleyen_kritik", sayi.kritik},
+                     {"son30", sayi.son30},
+                     {"son_sync", s8(sayi.sonSenkron)}});
     return l;
 }
 

@@ -497,6 +497,7 @@ public:
                 k.kritik += o.tarih.secsTo(simdi) > 48 * 3600;
             }
         }
+        k.buAy = donem(QDate(bugun.year(), bugun.month(), 1), bugun);
         k.sonSenkron = d_->uretimAni.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         return {{QStringLiteral("web"), k}};
     }

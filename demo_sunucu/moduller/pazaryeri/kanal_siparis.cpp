@@ -752,11 +752,12 @@ void kanalKaydet(DemoSunucu &sunucu) {
     DemoSunucu *s = &sunucu;
     sunucu.yuklenince([d](DemoVeri &) { *d = KanalDurumu{}; });
     sunucu.satislarEkle(satislar(
-        [d]() -> const Durum * {
+        [d]() -> Durum * {
             d->hazirla();
             return &d->hub;
         },
-        {QStringLiteral("idefix"), QStringLiteral("shopier")}, true));
+        {QStringLiteral("idefix"), QStringLiteral("shopier")}, true,
+        [d](Durum &, const QString &kanal) { return siparisCek(*d, kanal); }));
     idefixFinansKaydet(sunucu, [d] {
         d->hazirla();
         return &d->hub.siparisler[QStringLiteral("idefix")];

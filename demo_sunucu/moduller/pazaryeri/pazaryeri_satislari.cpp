@@ -14,27 +14,16 @@ constexpr qint64 kKritikSaniye = 48 * 3600;
 
 class Satislar final : public DemoSatislar {
 public:
-    Satislar(std::function<const Durum *()> durum, QStringList kanallar, bool siparisTutari)
-        : durum_(std::move(durum)), kanallar_(std::move(kanallar)), siparisTutari_(siparisTutari) {}
+    Satislar(std::function<Durum *()> durum, QStringList kanallar, bool siparisTutari,
+             std::function<QString(Durum &, const QString &)> yeni)
+        : durum_(std::move(durum)), kanallar_(std::move(kanallar)), siparisTutari_(siparisTutari),
+          yeni_(std::move(yeni)) {}
 
     DemoToplam donem(const QDate &bas, const QDate &bit) override {
         DemoToplam t;
-        const Durum *d = durum_();
-        if (!d)
-            return t;
-        for (const QString &kanal : kanallar_)
-            for (const Siparis &s : d->kanalSiparisleri(kanal)) {
-                const QDate gun = s.tarih.date();
-                const QString grup = durumGrubu(s.durum);
-                if (gun < bas || gun > bit || grup == u"iptal" || grup == u"iade")
-                    continue;
-                ++t.adet;
-                if (siparisTutari_)
-                    t.tutar += s.tutar();
-                else
-                    for (const Kalem &k : s.kalemler)
-                        t.tutar += kalemFinansi(k).fiyat;
-            }
+        if (const Durum *d = durum_())
+            for (const QString &kanal : kanallar_)
+                topla(*d, kanal, bas, bit, t);
         return t;
     }
 
@@ -56,6 +45,7 @@ public:
                     k.kritik += s.tarih.secsTo(simdi) > kKritikSaniye;
                 }
             }
+            topla(*d, kanal, QDate(bugun.year(), bugun.month(), 1), bugun, k.buAy);
             const QDateTime son = d->sonCekim.value(kanal, d->uretimAni);
             k.sonSenkron = son.isValid() ? son.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
             l.append({kanal, k});
@@ -63,17 +53,49 @@ public:
         return l;
     }
 
+    std::optional<YeniSiparis> yeniSiparis(const QString &kanal) override {
+        Durum *d = kanallar_.contains(kanal) ? durum_() : nullptr;
+        if (!d || !yeni_)
+            return std::nullopt;
+        const QString no = yeni_(*d, kanal);
+        const Siparis *s = d->bul(kanal, no);
+        if (!s || s->kalemler.empty())
+            return std::nullopt;
+        YeniSiparis y{no, d->alici(*s).ad, s->kalemler.front().baslik, 0, s->tutar()};
+        for (const Kalem &k : s->kalemler)
+            y.adet += k.adet;
+        return y;
+    }
+
 private:
-    std::function<const Durum *()> durum_;
+    void topla(const Durum &d, const QString &kanal, const QDate &bas, const QDate &bit,
+               DemoToplam &t) const {
+        for (const Siparis &s : d.kanalSiparisleri(kanal)) {
+            const QDate gun = s.tarih.date();
+            const QString grup = durumGrubu(s.durum);
+            if (gun < bas || gun > bit || grup == u"iptal" || grup == u"iade")
+                continue;
+            ++t.adet;
+            if (siparisTutari_)
+                t.tutar += s.tutar();
+            else
+                for (const Kalem &k : s.kalemler)
+                    t.tutar += kalemFinansi(k).fiyat;
+        }
+    }
+
+    std::function<Durum *()> durum_;
     QStringList kanallar_;
     bool siparisTutari_;
+    std::function<QString(Durum &, const QString &)> yeni_;
 };
 
 } // namespace
 
-std::shared_ptr<DemoSatislar> satislar(std::function<const Durum *()> durum, QStringList kanallar,
-                                       bool siparisTutari) {
-    return std::make_shared<Satislar>(std::move(durum), std::move(kanallar), siparisTutari);
+std::shared_ptr<DemoSatislar> satislar(std::function<Durum *()> durum, QStringList kanallar,
+                                       bool siparisTutari,
+                                       std::function<QString(Durum &, const QString &)> yeni) {
+    return std::make_shared<Satislar>(std::move(durum), std::move(kanallar), siparisTutari, std::move(yeni));
 }
 
 } // namespace tarvix::demo::pazaryeri
