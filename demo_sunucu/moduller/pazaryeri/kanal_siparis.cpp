@@ -116,7 +116,12 @@ void uretKanal(KanalDurumu &d, const QString &kanal, quint32 tohum) {
         s.tarih = QDateTime(bugun.addDays(-gun), saat);
         if (s.tarih > simdi)
             s.tarih = simdi.addSecs(-60 * (n + 1));
-        s.durum = QString::fromLatin1(kDurumlar[n < 12 ? n % 6 : int(sonraki(t) % 6)]);
+        // The rest by their age, as orders move on: only the last two days' still wait for their
+        // shipment.
+        static constexpr int kYolda[] = {2, 2, 2, 3, 3, 5}, kBiten[] = {3, 3, 3, 3, 4, 5};
+        const int zar = int(sonraki(t) % 6);
+        const int durum = n < 12 ? n % 6 : gun < 2 ? zar : gun < 8 ? kYolda[zar] : kBiten[zar];
+        s.durum = QString::fromLatin1(kDurumlar[durum]);
         s.musteri = int(sonraki(t) % std::size(kAdlar));
         s.no = (kanal == u"idefix" ? QStringLiteral("7") : QStringLiteral("SH")) +
                QString::number(40000000 + n * 37 + int(tohum % 1000));
