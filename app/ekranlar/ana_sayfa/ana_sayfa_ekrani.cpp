@@ -295,9 +295,12 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
     sutunDuzeni_ = new QBoxLayout(QBoxLayout::LeftToRight, sutunlar);
     sutunDuzeni_->setContentsMargins(0, 0, 0, 0);
     sutunDuzeni_->setSpacing(kAra);
-    auto *stok = new AnaStokKarti(
-        oturum_, v, seciliStokSekmesi(), [this](QString a) { stokSekmesiSec(a); }, [this] { yenile(); });
-    stok->setObjectName(QStringLiteral("stokKarti"));
+    AnaStokKarti *stok = nullptr;
+    if (v.stokVar) {
+        stok = new AnaStokKarti(
+            oturum_, v, seciliStokSekmesi(), [this](QString a) { stokSekmesiSec(a); }, [this] { yenile(); });
+        stok->setObjectName(QStringLiteral("stokKarti"));
+    }
     stokKarti_ = stok;
     auto *kisayollar = new AnaKisayolKarti(oturum_, v.kisayollar);
     sagSutun_ = new QWidget(sutunlar);
@@ -306,16 +309,20 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
     sag->setContentsMargins(0, 0, 0, 0);
     sag->setSpacing(kAra);
     sag->addWidget(kisayollar);
+    tekSutun_ = false;
     if (v.eticaretAktif) {
         AnaKart *eticaret = anaEticaretKarti(oturum_, v);
         eticaret->setObjectName(QStringLiteral("eticaretKarti"));
         sutunDuzeni_->addWidget(eticaret, 1, Qt::AlignTop);
-        sag->addWidget(stok);
-    } else {
+        if (stok)
+            sag->addWidget(stok);
+    } else if (stok) {
         sutunDuzeni_->addWidget(stok, 1, Qt::AlignTop);
+    } else {
+        tekSutun_ = true;
     }
     sag->addStretch(1);
-    sutunDuzeni_->addWidget(sagSutun_, 0, Qt::AlignTop);
+    sutunDuzeni_->addWidget(sagSutun_, tekSutun_ ? 1 : 0, Qt::AlignTop);
     d->addWidget(sutunlar);
 
     icerikDuzeni_->addWidget(govde);
@@ -332,7 +339,7 @@ void AnaSayfaEkrani::yerlesimiAyarla() {
     if (sutunDuzeni_) {
         const bool yanYana = genislik >= 1000;
         sutunDuzeni_->setDirection(yanYana ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-        if (yanYana)
+        if (yanYana && !tekSutun_)
             sagSutun_->setFixedWidth(400);
         else {
             sagSutun_->setMinimumWidth(0);

@@ -129,9 +129,9 @@ Json urunSatiri(const Json &kart, double miktar) {
 double stokDegeri(const Durum &d) {
     double deger = 0;
     if (const DemoStok *stok = d.sunucu->stok())
-        for (const Json &kart : stok->kartlar())
-            if (const double mevcut = kart.value("mevcut", 0.0); mevcut > 0)
-                deger += mevcut * kart.value("birim_maliyet", 0.0);
+        for (const DemoStok::Miktar &m : stok->miktarlar())
+            if (m.mevcut > 0)
+                deger += m.mevcut * m.birimMaliyet;
     return deger;
 }
 
@@ -144,14 +144,14 @@ Json stokUyarilari(const Durum &d) {
                      {"dp_az", Json::array()}};
     const int sinir = d.stokSatiri > 0 ? d.stokSatiri : 30;
     if (const DemoStok *stok = d.sunucu->stok())
-        for (const Json &kart : stok->kartlar()) {
-            const double mevcut = kart.value("mevcut", 0.0);
-            if (mevcut > 4)
+        for (const DemoStok::Miktar &m : stok->miktarlar()) {
+            if (m.mevcut > 4)
                 continue;
-            const bool et = kart.value("id", qint64(0)) % 2 == 1;
-            Json &liste = listeler[std::string(et ? "et_" : "dp_") + (mevcut <= 0 ? "yok" : "az")];
+            Json &liste =
+                listeler[std::string(m.id % 2 == 1 ? "et_" : "dp_") + (m.mevcut <= 0 ? "yok" : "az")];
             if (int(liste.size()) < sinir)
-                liste.push_back(urunSatiri(kart, mevcut));
+                if (const std::optional<Json> kart = stok->kart(m.id))
+                    liste.push_back(urunSatiri(*kart, m.mevcut));
         }
     if (d.stokSatiri > 0)
         for (auto &[anahtar, liste] : listeler.items()) {
@@ -202,14 +202,11 @@ DemoYanit anaSayfa(const Durum &d, const DemoIstek &i) {
         return DemoYanit::ham("<html><body><h1>404 Not Found</h1></body></html>", "text/html; charset=utf-8",
                               404);
     const bool kanalGorur = yetkili(i, {"orders.view", "marketplace.view", "ecommerce.view"});
-    const bool stokGorur = yetkili(i, {"depo.view", "depo.edit"});
-    const Json bos = Json::array();
     Json veri = {{"kullanici_ad", s8(ilkAd(i))},
                  {"eticaret_aktif", d.eticaretAktif && kanalGorur},
-                 {"stok_uyarilari",
-                  stokGorur ? stokUyarilari(d)
-                            : Json{{"et_yok", bos}, {"et_az", bos}, {"dp_yok", bos}, {"dp_az", bos}}},
                  {"kisayollar", kisayollar()}};
+    if (yetkili(i, {"depo.view", "depo.edit"}))
+        veri["stok_uyarilari"] = stokUyarilari(d);
     if (yetkili(i, {"finance.view", "reports.view"}))
         veri["finans"] = finans(*d.sunucu, stokDegeri(d));
     if (d.eticaretAktif && kanalGorur) {

@@ -109,8 +109,8 @@ Json gununOzeti(DemoSunucu &s, const DemoIstek &i) {
     qint64 biten = 0;
     if (yetkili(i, {"depo.view", "depo.edit"}))
         if (const DemoStok *st = s.stok())
-            for (const Json &kart : st->kartlar())
-                biten += kart.value("mevcut", 0.0) <= 0;
+            for (const DemoStok::Miktar &m : st->miktarlar())
+                biten += m.mevcut <= 0;
     ozet["out_stock"] = biten;
     return ozet;
 }
@@ -144,9 +144,10 @@ Json stok(const Sohbet &s, const Json &ozet) {
     const qint64 adet = sayi(ozet, "out_stock");
     QStringList adlar;
     if (const DemoStok *st = adet > 0 ? s.sunucu->stok() : nullptr)
-        for (const Json &kart : st->kartlar())
-            if (kart.value("mevcut", 0.0) <= 0 && adlar.size() < 5)
-                adlar.append(QString::fromStdString(kart.value("ad", std::string())).toHtmlEscaped());
+        for (const DemoStok::Miktar &m : st->miktarlar())
+            if (const std::optional<Json> kart =
+                    m.mevcut <= 0 && adlar.size() < 5 ? st->kart(m.id) : std::nullopt)
+                adlar.append(QString::fromStdString(kart->value("ad", std::string())).toHtmlEscaped());
     QString m = QStringLiteral("Stoğu biten <b>%1</b> ürün var.").arg(adet);
     for (const QString &ad : adlar)
         m += QStringLiteral("<br>• ") + ad;

@@ -408,26 +408,50 @@ public:
         DemoToplam t;
         if (k_->eskiSunucu)
             return t;
+        // A day before today reads the same until the cafe writes something (or the day moves
+        // on): kept, so a month costs one day's tickets.
+        const QDate bugun = demoBugun();
+        if (rev_ != k_->rev || buyuk_ != *buyukGun_ || bugun_ != bugun) {
+            gunler_.clear();
+            rev_ = k_->rev;
+            buyuk_ = *buyukGun_;
+            bugun_ = bugun;
+        }
         for (QDate gun = bas; gun <= bit; gun = gun.addDays(1)) {
-            double ciro = 0;
-            for (const Bilet &b : gununBiletleri(*k_, gun, *buyukGun_)) {
-                if (b.iptal)
-                    continue;
-                double brut = 0;
-                for (const Satir &s : b.satirlar)
-                    if (!s.iptal && !s.ikram)
-                        brut += s.tutar;
-                ciro += yuvarla(brut - b.indirim);
-                ++t.adet;
-            }
-            t.tutar += yuvarla(ciro);
+            const auto kayitli = gunler_.find(gun.toJulianDay());
+            const DemoToplam g = kayitli != gunler_.end() ? kayitli->second : gunToplami(gun);
+            if (gun < bugun)
+                gunler_.emplace(gun.toJulianDay(), g);
+            t.tutar += g.tutar;
+            t.adet += g.adet;
         }
         return t;
     }
 
 private:
+    // As the day's report sums it.
+    DemoToplam gunToplami(const QDate &gun) const {
+        DemoToplam t;
+        for (const Bilet &b : gununBiletleri(*k_, gun, *buyukGun_)) {
+            if (b.iptal)
+                continue;
+            double brut = 0;
+            for (const Satir &s : b.satirlar)
+                if (!s.iptal && !s.ikram)
+                    brut += s.tutar;
+            t.tutar += yuvarla(brut - b.indirim);
+            ++t.adet;
+        }
+        t.tutar = yuvarla(t.tutar);
+        return t;
+    }
+
     std::shared_ptr<Kafe> k_;
     std::shared_ptr<bool> buyukGun_;
+    std::map<qint64, DemoToplam> gunler_;
+    qint64 rev_ = -1;
+    bool buyuk_ = false;
+    QDate bugun_;
 };
 
 bool raporHakki(const DemoIstek &istek) {

@@ -42,7 +42,7 @@ QByteArray zarf(const Json &veri) {
     return QByteArray::fromStdString(Json{{"success", true}, {"data", veri}}.dump());
 }
 
-Json veri(bool eticaret, int bekleyen, int kritik, bool finans = true) {
+Json veri(bool eticaret, int bekleyen, int kritik, bool finans = true, bool stok = true) {
     Json v = {
         {"kullanici_ad", "ayşe yılmaz"},
         {"eticaret_aktif", eticaret},
@@ -56,6 +56,8 @@ Json veri(bool eticaret, int bekleyen, int kritik, bool finans = true) {
                                     {{"baslik", "Depo"}, {"link_tur", "ic"}, {"hedef", "/eticaret"}}})}};
     if (!finans)
         v.erase("finans");
+    if (!stok)
+        v.erase("stok_uyarilari");
     return v;
 }
 
@@ -236,14 +238,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("kpi");
         QTest::addColumn<QString>("tarihSonu");
         QTest::addColumn<bool>("finans");
-        QTest::newRow("kanallar kapalı") << false << 0 << 0 << 3 << "2026" << true;
-        QTest::newRow("bekleyen yok") << true << 0 << 0 << 4 << " · bekleyen kargo yok" << true;
-        QTest::newRow("bekleyen") << true << 1234 << 0 << 4 << "sipariş geldi" << true;
-        QTest::newRow("gecikmeli") << true << 4 << 2 << 4 << "sipariş geldi" << true;
+        QTest::addColumn<bool>("stok");
+        QTest::newRow("kanallar kapalı") << false << 0 << 0 << 3 << "2026" << true << true;
+        QTest::newRow("bekleyen yok") << true << 0 << 0 << 4 << " · bekleyen kargo yok" << true << true;
+        QTest::newRow("bekleyen") << true << 1234 << 0 << 4 << "sipariş geldi" << true << true;
+        QTest::newRow("gecikmeli") << true << 4 << 2 << 4 << "sipariş geldi" << true << true;
         // A user the server sends no money figures sees none, not zeros; with neither the money
-        // nor the channels no figure row at all.
-        QTest::newRow("parasız") << true << 4 << 0 << 1 << "sipariş geldi" << false;
-        QTest::newRow("parasız, kanalsız") << false << 0 << 0 << 0 << "2026" << false;
+        // nor the channels no figure row at all; without stock warnings no stock card.
+        QTest::newRow("parasız") << true << 4 << 0 << 1 << "sipariş geldi" << false << true;
+        QTest::newRow("parasız, kanalsız") << false << 0 << 0 << 0 << "2026" << false << true;
+        QTest::newRow("stoksuz") << true << 4 << 0 << 1 << "sipariş geldi" << false << false;
+        QTest::newRow("yalnız kısayollar") << false << 0 << 0 << 0 << "2026" << false << false;
     }
     void ekran() {
         QFETCH(bool, eticaret);
@@ -252,8 +257,9 @@ private Q_SLOTS:
         QFETCH(int, kpi);
         QFETCH(QString, tarihSonu);
         QFETCH(bool, finans);
+        QFETCH(bool, stok);
         Ortam o;
-        o.sunucu.yanitla("GET", kYol, 200, zarf(veri(eticaret, bekleyen, kritik, finans)));
+        o.sunucu.yanitla("GET", kYol, 200, zarf(veri(eticaret, bekleyen, kritik, finans, stok)));
         AnaSayfaEkrani e(o.oturum, {.saat = sabitSaat});
         e.resize(1400, 860);
         e.show();
@@ -289,8 +295,14 @@ private Q_SLOTS:
             QCOMPARE(bagliDegil, QStringList({"Bağlı değil:", "Web Sitesi", "Hepsiburada", "Trendruum",
                                               "Pazarama", "idefix", "N11", "Shopier", "PTTAVM"}));
         }
-        // The stock card stands on the left without the channels, else in the right column.
+        // The stock card stands on the left without the channels, else in the right column; the
+        // shortcuts alone take the whole row.
         QWidget *sag = e.findChild<QWidget *>(QStringLiteral("sagSutun"));
+        QCOMPARE(e.findChild<QWidget *>(QStringLiteral("stokKarti")) != nullptr, stok);
+        if (!stok) {
+            QTRY_COMPARE(sag->width() > 400, !eticaret);
+            return;
+        }
         QCOMPARE(sag->findChild<QWidget *>(QStringLiteral("stokKarti")) != nullptr, eticaret);
         QCOMPARE(e.seciliStokSekmesi(), QStringLiteral("dp_az"));
     }
