@@ -102,8 +102,8 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
 
     kisayollariKur();
     // While locked the screen that holds the lock is all the window shows.
-    kilit_ = std::make_unique<KabukKilidi>(kilit, QList<QWidget *>{kenar_, ustCubuk_, altCubuk_, sagPanel_},
-                                           kisayollar_);
+    kilit_ = std::make_unique<KabukKilidi>(
+        kilit, this, QList<QWidget *>{kenar_, ustCubuk_, altCubuk_, sagPanel_}, kisayollar_);
     icerigiGuncelle();
 
     // The modules' and background features' services (reminders, marketplace alerts, label

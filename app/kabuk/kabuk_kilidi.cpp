@@ -2,14 +2,15 @@
 
 #include "app/ekranlar/pencere_kilidi.h"
 
+#include <QLayout>
 #include <QShortcut>
 #include <QWidget>
 
 namespace tarvix {
 
-KabukKilidi::KabukKilidi(PencereKilidi &kilit, QList<QWidget *> parcalar, QList<QShortcut *> tuslar,
-                         QObject *ust)
-    : QObject(ust) {
+KabukKilidi::KabukKilidi(PencereKilidi &kilit, QWidget *kabuk, QList<QWidget *> parcalar,
+                         QList<QShortcut *> tuslar, QObject *ust)
+    : QObject(ust), kabuk_(kabuk) {
     for (QWidget *w : parcalar)
         parcalar_.append({w});
     for (QShortcut *k : tuslar)
@@ -35,6 +36,10 @@ void KabukKilidi::uygula(bool kilitli) {
     for (const QPointer<QShortcut> &k : tuslar_)
         if (k)
             k->setEnabled(!kilitli);
+    // Now rather than at the next turn: the locked screen and its cover take the whole window in
+    // the frame that hides the parts.
+    if (kabuk_ && kabuk_->layout())
+        kabuk_->layout()->activate();
 }
 
 } // namespace tarvix

@@ -18,7 +18,8 @@ class PencereKilidi;
 class KabukKilidi : public QObject {
     Q_OBJECT
 public:
-    KabukKilidi(PencereKilidi &kilit, QList<QWidget *> parcalar, QList<QShortcut *> tuslar,
+    // kabuk: the shell, laid out anew at once, so no frame shows the parts' place empty.
+    KabukKilidi(PencereKilidi &kilit, QWidget *kabuk, QList<QWidget *> parcalar, QList<QShortcut *> tuslar,
                 QObject *ust = nullptr);
 
     bool kilitli() const { return kilitli_; }
@@ -30,6 +31,7 @@ private:
         QPointer<QWidget> w;
         bool gorunurdu = true;
     };
+    QPointer<QWidget> kabuk_;
     QList<Parca> parcalar_;
     QList<QPointer<QShortcut>> tuslar_;
     bool kilitli_ = false;

@@ -38,7 +38,7 @@ namespace {
 const QString kPin = QStringLiteral("135790");
 
 // Who locks the till, and how the lock ends.
-enum class Kilitleyen { satisEkrani, gecmisSayfasi };
+enum class Kilitleyen { satisEkrani, bostaPaletAcik, gecmisSayfasi };
 enum class Bitis { pin, cikis };
 
 struct Ortam : GirisliKapi<KabukOrtami> {
@@ -84,6 +84,8 @@ private Q_SLOTS:
         QTest::newRow("satış ekranında Ctrl+L, PIN ile açılır") << Kilitleyen::satisEkrani << Bitis::pin;
         QTest::newRow("satış ekranında Ctrl+L, kilitten oturumu kapat")
             << Kilitleyen::satisEkrani << Bitis::cikis;
+        QTest::newRow("palet açıkken boşta kilit, PIN ile açılır")
+            << Kilitleyen::bostaPaletAcik << Bitis::pin;
         QTest::newRow("kilitli kasada geçmiş sayfası, PIN ile açılır")
             << Kilitleyen::gecmisSayfasi << Bitis::pin;
     }
@@ -99,7 +101,7 @@ private Q_SLOTS:
         PencereKilidi &kilit = pencereKilidiProvider(*o.oturum);
 
         QString kilitliRota;
-        if (kilitleyen == Kilitleyen::satisEkrani) {
+        if (kilitleyen != Kilitleyen::gecmisSayfasi) {
             kilitliRota = QStringLiteral("/kasa-satis");
             ekranaGit(*o.oturum, kilitliRota);
             KasaSatisEkrani *ekran = nullptr;
@@ -108,7 +110,15 @@ private Q_SLOTS:
                                          ekran->denetleyici()->onbellek()->baslangic(),
                                      10000);
             QTRY_VERIFY(ekran->seritt()->alan()->hasFocus());
-            o.tus(Qt::Key_L, Qt::ControlModifier);
+            if (kilitleyen == Kilitleyen::satisEkrani) {
+                o.tus(Qt::Key_L, Qt::ControlModifier);
+            } else {
+                // The user left the palette open on a query and walked away: the idle lock.
+                o.tus(Qt::Key_K, Qt::ControlModifier);
+                QTest::keyClicks(kabuk->ustCubuk()->arama()->girdi(), QStringLiteral("satis"));
+                QTRY_VERIFY(kabuk->ustCubuk()->arama()->liste());
+                ekran->denetleyici()->bostaKilitle();
+            }
             QVERIFY(ekran->denetleyici()->kilitli());
         } else {
             // The till was locked at the sale screen earlier (the flag lives in the cashier's file).
