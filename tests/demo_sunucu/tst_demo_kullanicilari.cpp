@@ -4,6 +4,7 @@
 // modules its menu carries and leaves out. A user the guide lists without a check here, or a check
 // for a user the guide no longer lists, fails.
 #include "demo_sunucu/demo_saat.h"
+#include "demo_sunucu/derleme_yollari.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
 
@@ -242,7 +243,7 @@ struct Kullanici {
 // The users of the guide's demo table, in its order: the first column's addresses ("depo@ /
 // depocu@tarvix.local" names two, the domain written once) and a password in brackets.
 QList<Kullanici> kilavuzKullanicilari() {
-    QFile f(QStringLiteral(TARVIX_KILAVUZ));
+    QFile f(tarvix::kaynakYolu(QStringLiteral("docs/kilavuz/README.md")));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     const QStringList satirlar = QString::fromUtf8(f.readAll()).split(u'\n');
