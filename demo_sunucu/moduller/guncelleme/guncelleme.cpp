@@ -53,7 +53,8 @@ const Paket &paket() {
              .icerik = QByteArrayLiteral(
                  "#!/bin/sh\n"
                  "echo \"Tarvix 0.9.0 (demo paketi): güncellemenin denendiği yer tutucu, program değil.\"\n"
-                 "echo \"Kurulu sürüme dönmek için: rm -rf \\\"\\${XDG_DATA_HOME:-\\$HOME/.local/share}/Tarvix/kurulum\\\"\"\n"),
+                 "echo \"Kurulu sürüme dönmek için: rm -rf "
+                 "\\\"\\${XDG_DATA_HOME:-\\$HOME/.local/share}/Tarvix/kurulum\\\"\"\n"),
              .mod = 0755},
             {.ad = QStringLiteral("data"), .tur = ArsivUyesi::Tur::klasor},
             {.ad = QStringLiteral("data/ornek.bin"), .icerik = dolgu},
