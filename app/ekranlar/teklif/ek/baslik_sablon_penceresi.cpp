@@ -222,7 +222,9 @@ TklBaslikSablonPenceresi::TklBaslikSablonPenceresi(Kapsayici &oturum, std::optio
                                                   if (ben)
                                                       ben->gorselKoy(i, g);
                                               },
-                                          .enFazla = 1});
+                                          .enFazla = 1,
+                                          // The drop zone names the limit the save enforces.
+                                          .enBuyukBoyut = tanim::kBaslikGorselEnCok});
         alanlar_[i]->setObjectName(QStringLiteral("sf-gorsel-") + tanim::kSlotlar.at(i));
         sd->addWidget(alanlar_[i]);
         sd->addWidget(kucukEtiket(QStringLiteral("JPG, PNG, WEBP; en çok 5 MB")));
