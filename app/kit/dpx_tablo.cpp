@@ -235,28 +235,54 @@ void DpxTablo::yerlesimiHesapla() {
 
 void DpxTablo::sutunlariHesapla() {
     const QList<DpxSutun> &sutunlar = model_->sutunlar();
-    icerikGenisligi_ = std::max(viewport()->width(), static_cast<int>(std::ceil(enAzGenislik_)));
-    const qreal alan = std::max(0, icerikGenisligi_ - 2 * kSatirUcu);
-    qreal sabit = 0;
-    int paylar = 0;
-    std::vector<qreal> sabitler(size_t(sutunlar.size()), 0);
-    for (int i = 0; i < sutunlar.size(); ++i) {
-        const DpxSutun &s = sutunlar[i];
+    const size_t n = size_t(sutunlar.size());
+    // Every column at least as wide as its caption's longest word: a fixed one widens, a shared
+    // one keeps that much, and where all of it does not fit the table scrolls sideways.
+    std::vector<qreal> genislik(n, 0), enAz(n, 0);
+    std::vector<char> paylasilan(n, 0);
+    qreal sabit = 0, enAzToplam = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const DpxSutun &s = sutunlar[int(i)];
+        enAz[i] = baslikEnAzi(model_->headerData(int(i), Qt::Horizontal).toString());
         if (s.genislik) {
-            sabitler[size_t(i)] = std::max<qreal>(
-                {0, *s.genislik, baslikEnAzi(model_->headerData(i, Qt::Horizontal).toString())});
-            sabit += sabitler[size_t(i)];
+            genislik[i] = std::max<qreal>({0, *s.genislik, enAz[i]});
+            sabit += genislik[i];
         } else {
-            paylar += std::max(0, s.pay);
+            paylasilan[i] = 1;
+            enAzToplam += enAz[i];
         }
     }
-    const qreal serbest = std::max<qreal>(0, alan - sabit);
+    icerikGenisligi_ = std::max({viewport()->width(), static_cast<int>(std::ceil(enAzGenislik_)),
+                                 static_cast<int>(std::ceil(sabit + enAzToplam)) + 2 * kSatirUcu});
+    const qreal alan = std::max(0, icerikGenisligi_ - 2 * kSatirUcu);
+    // The free width by shares; a column its share leaves below its caption keeps the caption's
+    // room, and the rest is shared again among the others.
+    qreal serbest = std::max<qreal>(0, alan - sabit);
+    for (bool degisti = true; degisti;) {
+        degisti = false;
+        int paylar = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (paylasilan[i])
+                paylar += std::max(0, sutunlar[int(i)].pay);
+        for (size_t i = 0; i < n; ++i) {
+            if (!paylasilan[i])
+                continue;
+            const qreal pay = paylar > 0 ? serbest * std::max(0, sutunlar[int(i)].pay) / paylar : 0;
+            if (pay < enAz[i]) {
+                genislik[i] = enAz[i];
+                serbest = std::max<qreal>(0, serbest - enAz[i]);
+                paylasilan[i] = 0;
+                degisti = true;
+                break;
+            }
+            genislik[i] = pay;
+        }
+    }
     // Edges are rounded from running sums, so the columns add up to the width exactly.
-    sutunX_.assign(sutunlar.size() + 1, 0);
+    sutunX_.assign(n + 1, 0);
     qreal x = 0;
-    for (int i = 0; i < sutunlar.size(); ++i) {
-        const DpxSutun &s = sutunlar[i];
-        x += s.genislik ? sabitler[size_t(i)] : (paylar > 0 ? serbest * std::max(0, s.pay) / paylar : 0);
+    for (size_t i = 0; i < n; ++i) {
+        x += genislik[i];
         sutunX_[i + 1] = static_cast<int>(std::lround(x));
     }
 }

@@ -125,11 +125,15 @@ void TstDpxTablo::sutunGenislikleri() {
     QCOMPARE(s[3].width(), 133.0);
     QCOMPARE(s[1].left(), s[0].right());
 
-    // Fixed columns wider than the space: the shared ones get nothing, none goes negative.
+    // Fixed columns wider than the space: the shared ones keep the room of their captions' words
+    // ("ÜRÜN", "KULLANICI") and the table scrolls sideways; none goes negative.
     goster(tablo, 150);
     const QList<QRectF> dar = tablo.sutunAlanlari();
-    QCOMPARE(dar[0].width(), 0.0);
+    QVERIFY(dar[0].width() > 0);
+    QVERIFY(dar[3].width() > dar[0].width());
     QCOMPARE(dar[1].width(), 112.0);
+    QVERIFY(tablo.yanaKayar());
+    QCOMPARE(tablo.icerikGenisligi(), int(dar.last().right()) + DpxTablo::kSatirUcu);
 }
 
 void TstDpxTablo::hucrelerSutunSayisinaUyar() {
@@ -383,7 +387,9 @@ void TstDpxTablo::kisalanBaslikIpucu_data() {
     QTest::addColumn<QString>("baslik");
     QTest::addColumn<bool>("sabit");
     QTest::addColumn<QString>("ipucu");
-    QTest::newRow("sığmayan") << "Kapasite Kullanımı" << false << "KAPASİTE KULLANIMI";
+    // The second line cut; never a word: a shared column keeps its caption's longest one too.
+    QTest::newRow("sığmayan") << "Kapasite Kullanım Oranı" << false << "KAPASİTE KULLANIM ORANI";
+    QTest::newRow("paylı sütun sözcüğü kesmez") << "Kapasite Kullanımı" << false << "";
     QTest::newRow("sığan") << "Tip" << false << "";
     QTest::newRow("iki satıra sığan") << "Ürün Çeşidi" << false << "";
     // A fixed column makes room for its caption's longest word: never "FATU…".
@@ -395,8 +401,8 @@ void TstDpxTablo::kisalanBaslikIpucu() {
     QFETCH(QString, baslik);
     QFETCH(bool, sabit);
     QFETCH(QString, ipucu);
-    // 80 px for the caption's column either way: a share of what the fixed one leaves, or fixed
-    // (narrower than "FATURA" with the cell's inner space).
+    // Less room than the caption's words ask for either way: a share of the 80 px the fixed
+    // column leaves, or a fixed 40 (narrower than "FATURA" with the cell's inner space).
     DpxTablo tablo(sabit ? QList<DpxSutun>{{baslik, 40.0}, {QStringLiteral("B")}}
                          : QList<DpxSutun>{{baslik, std::nullopt, 1}, {QStringLiteral("B"), 312.0}});
     tablo.satirlariAyarla({{QStringLiteral("1"), QStringLiteral("2")}});
@@ -410,7 +416,7 @@ void TstDpxTablo::kisalanBaslikIpucu() {
         QVERIFY(!QToolTip::isVisible());
     else
         QTRY_COMPARE(QToolTip::text(), ipucu);
-    if (sabit) {
+    {
         QFont yazi = dpxYazi(10.88, QFont::Bold);
         yazi.setLetterSpacing(QFont::AbsoluteSpacing, 0.44);
         const QFontMetricsF olcu(yazi);
