@@ -172,9 +172,15 @@ int AnaIzgara::yerlestir(int genislik, bool uygula) const {
     const int hucre = std::max(0, (genislik - (c - 1) * aralik_) / c);
     int y = 0;
     for (qsizetype i = 0; i < ogeler_.size(); i += c) {
+        // A tile whose lines wrap (a channel's name and status) is as tall as it is at the width.
         int yukseklik = 0;
-        for (qsizetype j = i; j < std::min(i + c, ogeler_.size()); ++j)
-            yukseklik = std::max(yukseklik, ogeler_[j]->sizeHint().height());
+        for (qsizetype j = i; j < std::min(i + c, ogeler_.size()); ++j) {
+            QWidget *oge = ogeler_[j];
+            yukseklik = std::max(yukseklik,
+                                 oge->hasHeightForWidth()
+                                     ? std::max(oge->heightForWidth(hucre), oge->minimumSizeHint().height())
+                                     : oge->sizeHint().height());
+        }
         if (uygula)
             for (qsizetype j = i; j < std::min(i + c, ogeler_.size()); ++j)
                 ogeler_[j]->setGeometry(int(j - i) * (hucre + aralik_), y, hucre, yukseklik);
