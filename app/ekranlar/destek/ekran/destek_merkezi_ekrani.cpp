@@ -180,6 +180,9 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     kategori_ = new QComboBox;
     kategori_->setObjectName(QStringLiteral("destek-kategori"));
     kategori_->setMaximumWidth(280);
+    // "Tüm kategoriler" whole beside the team panel: the search gives up the room first.
+    kategori_->setMinimumContentsLength(16);
+    kategori_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(kategori_, &QComboBox::activated, this, [this](int i) {
         sorguDegis(liste_->sorgu().copyWith({.kategori = kategori_->itemData(i).toString()}));
     });
