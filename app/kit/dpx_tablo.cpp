@@ -64,8 +64,8 @@ qreal baslikEnAzi(const QString &baslik) {
 void golgeCiz(QPainter &ressam, int x, int ust, int yukseklik) {
     constexpr int kGolge = 6;
     QLinearGradient gecis(x - kGolge, 0, x, 0);
-    gecis.setColorAt(0, QColor(0, 0, 0, 0));
-    gecis.setColorAt(1, QColor(0, 0, 0, 16));
+    gecis.setColorAt(0, QColor::fromRgba(Tema::saydam(Tema::Palet::siyah, 0)));
+    gecis.setColorAt(1, QColor::fromRgba(Tema::saydam(Tema::Palet::siyah, 16)));
     ressam.fillRect(QRect(x - kGolge, ust, kGolge, yukseklik), gecis);
 }
 
