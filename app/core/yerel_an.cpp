@@ -3,16 +3,13 @@
 namespace tarvix {
 
 QDateTime yerelAn(const QDate &gun, const QTime &saat) {
-    if (!gun.isValid() || !saat.isValid())
-        return {};
     QDateTime an(gun, saat);
-    if (an.isValid())
+    if (an.isValid() || !gun.isValid() || !saat.isValid())
         return an;
-    // The same time a day before lies outside the skip: its offset is the one the skip ends.
-    const QDateTime once(gun.addDays(-1), saat);
-    const int ofset =
-        once.isValid() ? once.offsetFromUtc() : QDateTime(gun.addDays(-1), QTime(12, 0)).offsetFromUtc();
-    return QDateTime(gun, saat, Qt::OffsetFromUTC, ofset).toLocalTime();
+    // In a gap: the wall time read with the offset before it. A zone changes its clock at most
+    // once in a day and a half, so the noon before stands before the gap.
+    const int onceki = QDateTime(gun.addDays(-1), QTime(12, 0)).offsetFromUtc();
+    return QDateTime(gun, saat, Qt::UTC).addSecs(-onceki).toLocalTime();
 }
 
 } // namespace tarvix

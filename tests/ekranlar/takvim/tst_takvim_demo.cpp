@@ -13,14 +13,13 @@
 #include "demo_sunucu/demo_saat.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/saat_dilimi.h"
 #include "tests/destek/sessiz_bildirim_merkezi.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QtTest>
-
-#include <ctime>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -152,13 +151,7 @@ private Q_SLOTS:
     // and the day's list holds it (a time it could not name was written empty: the event fell off
     // the week and stood under today).
     void yazSaatiAtlayisi() {
-        const QByteArray eski = qgetenv("TZ");
-        qputenv("TZ", "Europe/Berlin");
-        tzset();
-        const auto geriAl = qScopeGuard([&eski] {
-            qputenv("TZ", eski);
-            tzset();
-        });
+        const SaatDilimi bolge("Europe/Berlin");
         Ortam o;
         QVERIFY(o.kur(1));
         const QDate gun(2027, 3, 28);
