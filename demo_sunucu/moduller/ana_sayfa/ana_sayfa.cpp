@@ -190,7 +190,8 @@ Json kisayollar() {
                   "https://www.example.com/kargo", "lg"));
     l.push_back(k("Paylaşılan klasör", "fa-solid fa-folder-open", "#7C3AED", "dis", "",
                   "file:///C:/Windows/System32/calc.exe", "xl"));
-    l.push_back(k("Bilinmeyen simge", "fa-solid fa-unicorn-sparkle", "3F3F46", "ic", "/takvim", "", nullptr));
+    // An icon the program does not know (it shows its stand-in) and a colour without its "#".
+    l.push_back(k("Takvim", "fa-solid fa-unicorn-sparkle", "3F3F46", "ic", "/takvim", "", nullptr));
     l.push_back(
         k("WhatsApp", "fa-brands fa-whatsapp", "#16A34A", "dis", "", "https://web.whatsapp.com", "md"));
     l.push_back(k("Tüm raporlar", "fa-solid fa-chart-line", "#0F172A", "ic", "/raporlar", "", "full"));
