@@ -43,6 +43,9 @@ qreal metinYuksekligi(const QFont &yazi, const QString &metin, qreal genislik) {
 ToastKarti::ToastKarti(const ToastYuvasi::Toast &toast, QWidget *ust)
     : QWidget(ust), toast_(toast), animasyon_(new QVariantAnimation(this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The card paints its texts: this is how assistive tools (and a test from outside) read them.
+    setAccessibleName(toast.mesaj);
+    setAccessibleDescription(toast.alt);
     // As wide as the longer line wants, within the card's limits; longer texts wrap.
     const qreal icSinir = kEnFazlaGenislik - 2 * kYatayDolgu - kVurgu;
     qreal istenen = QFontMetricsF(mesajYazisi()).horizontalAdvance(toast.mesaj);

@@ -1,5 +1,7 @@
 #include "tests/destek/gorunen_ogeler.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -29,6 +31,44 @@ QWidget *girisEkraniniBekle(QWidget *kok, int ms) {
         },
         ms);
     return geldi ? ekran : nullptr;
+}
+
+bool girisYap(QWidget *kok, const QString &eposta, const QString &sifre, bool hatirla, int ms) {
+    QWidget *ekran = girisEkraniniBekle(kok, ms);
+    if (!ekran)
+        return false;
+    auto *epostaAlani = ekran->findChild<QLineEdit *>(QStringLiteral("eposta"));
+    auto *sifreAlani = ekran->findChild<QLineEdit *>(QStringLiteral("sifre"));
+    auto *hatirlaKutusu = ekran->findChild<QWidget *>(QStringLiteral("beniHatirla"));
+    auto *dugme = ekran->findChild<QWidget *>(QStringLiteral("girisDugmesi"));
+    if (!epostaAlani || !sifreAlani || !dugme || !hatirlaKutusu)
+        return false;
+    epostaAlani->setText(eposta);
+    sifreAlani->setText(sifre);
+    if (hatirla)
+        QTest::mouseClick(hatirlaKutusu, Qt::LeftButton);
+    QTest::mouseClick(dugme, Qt::LeftButton);
+    return true;
+}
+
+bool profildenCik(QWidget *kok, int ms) {
+    auto *profil = qobject_cast<QAbstractButton *>(gorunenSinif(kok, "tarvix::Profil"));
+    if (!profil)
+        return false;
+    profil->click();
+    QWidget *cikis = nullptr;
+    const bool acildi = QTest::qWaitFor(
+        [&] {
+            for (QWidget *w : QApplication::allWidgets())
+                if (w->objectName() == u"profilMaddesi" && w->accessibleName() == u"Çıkış" && w->isVisible())
+                    cikis = w;
+            return cikis != nullptr;
+        },
+        ms);
+    if (!acildi)
+        return false;
+    QTest::mouseClick(cikis, Qt::LeftButton);
+    return true;
 }
 
 } // namespace tarvix::test

@@ -6,11 +6,11 @@
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/ekranlar/rota_turu.h"
-#include "app/kabuk/kenar_ogeleri.h"
 #include "app/kabuk/ust_cubuk_ozeti_notifier.h"
 #include "app/tarvix_shared/features/menu/yerlesik_menu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/menu_girisleri.h"
 
 #include <QtTest>
 
@@ -39,31 +39,6 @@ const Istisna *istisna(const QString &rota) {
     return nullptr;
 }
 
-struct Giris {
-    QString ad; // "Modül › Alt"
-    QString rota;
-};
-
-// What a click on each entry opens, as the sidebar decides it (kenar_ogeleri.h), in menu order.
-QList<Giris> girisler(const SunucuMenuAgaci &menu, const std::optional<UstCubukOzeti> &ozet) {
-    QList<Giris> sonuc;
-    for (const kenar::GenisOge &oge : kenar::genisOgeler(menu, QString(), std::nullopt)) {
-        if (oge.tur != kenar::GenisOge::Tur::modul)
-            continue;
-        const SunucuMenuModul &modul = menu.moduller[oge.modulIndeksi];
-        if (oge.eylem && oge.eylem->tur == kenar::Eylem::Tur::git)
-            sonuc << Giris{modul.etiket, oge.eylem->rota};
-        else if (modul.acik && modul.altlar.isEmpty())
-            sonuc << Giris{modul.etiket, modul.rota};
-        for (const kenar::AltOge &alt : kenar::altListe(modul, QString(), ozet))
-            if (!alt.ayrac && alt.hedef)
-                sonuc << Giris{modul.etiket + QStringLiteral(" › ") + modul.altlar[alt.altIndeksi].etiket,
-                               *alt.hedef};
-    }
-    sonuc << Giris{menu.destek.etiket, menu.destek.rota};
-    return sonuc;
-}
-
 } // namespace
 
 class TstMenuGezintisi : public QObject {
@@ -79,7 +54,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<DemoOturumu> demo_;
-    QList<Giris> girisler_;
+    QList<MenuGirisi> girisler_;
 };
 
 void TstMenuGezintisi::initTestCase() {
@@ -94,7 +69,7 @@ void TstMenuGezintisi::initTestCase() {
     UstCubukOzetiNotifier &ozet = demo_->oturum->al<UstCubukOzetiNotifier>();
     bekle(ozet.yenile());
     QVERIFY(ozet.deger().has_value());
-    girisler_ = girisler(menu.agac(), ozet.deger());
+    girisler_ = menuGirisleri(menu.agac(), ozet.deger());
     QVERIFY(girisler_.size() > 100);
 }
 
@@ -104,14 +79,14 @@ void TstMenuGezintisi::cleanupTestCase() {
 
 void TstMenuGezintisi::giris_data() {
     QTest::addColumn<QString>("rota");
-    for (const Giris &g : std::as_const(girisler_))
+    for (const MenuGirisi &g : std::as_const(girisler_))
         QTest::newRow(qPrintable(g.ad + QStringLiteral(" → ") + g.rota)) << g.rota;
 }
 
 // The tree shown before the server's first answer holds the same kind of entries.
 void TstMenuGezintisi::yerlesikMenu_data() {
     QTest::addColumn<QString>("rota");
-    for (const Giris &g : girisler(yerlesikMenuAgaci(), std::nullopt))
+    for (const MenuGirisi &g : menuGirisleri(yerlesikMenuAgaci(), std::nullopt))
         QTest::newRow(qPrintable(g.ad + QStringLiteral(" → ") + g.rota)) << g.rota;
 }
 
@@ -133,7 +108,7 @@ void TstMenuGezintisi::giris() {
 
 void TstMenuGezintisi::istisnalarMenudeVeEkransiz() {
     QStringList rotalar;
-    for (const Giris &g : std::as_const(girisler_))
+    for (const MenuGirisi &g : std::as_const(girisler_))
         rotalar << g.rota;
     QStringList yanlis;
     const auto denetle = [&](const Istisna &i) {

@@ -100,6 +100,48 @@ private Q_SLOTS:
         QCOMPARE(int(azL(v).size()), liste);
     }
 
+    // A list's page number, as every module's page reader takes it.
+    void sayfa_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("ilk");
+        QTest::addColumn<qint64>("son");
+        QTest::addColumn<int>("sayfa");
+        const int enCok = std::numeric_limits<int>::max();
+        QTest::newRow("eksik") << QByteArray() << 1 << 0LL << 1;
+        QTest::newRow("null") << QByteArray("null") << 1 << 0LL << 1;
+        QTest::newRow("eksi") << QByteArray("-5") << 1 << 0LL << 1;
+        QTest::newRow("sıfır") << QByteArray("0") << 1 << 0LL << 1;
+        QTest::newRow("yedi") << QByteArray("7") << 1 << 0LL << 7;
+        QTest::newRow("metin") << QByteArray("\" 3 \"") << 1 << 0LL << 3;
+        QTest::newRow("sayı olmayan metin") << QByteArray("\"üç\"") << 1 << 0LL << 1;
+        QTest::newRow("kesirli") << QByteArray("2.9") << 1 << 0LL << 2;
+        QTest::newRow("INT_MAX") << QByteArray("2147483647") << 1 << 0LL << enCok;
+        QTest::newRow("INT_MAX + 1") << QByteArray("2147483648") << 1 << 0LL << 1;
+        QTest::newRow("en büyük 64 bit") << QByteArray("9223372036854775807") << 1 << 0LL << 1;
+        QTest::newRow("en büyük işaretsiz") << QByteArray("18446744073709551615") << 1 << 0LL << 1;
+        QTest::newRow("1e300") << QByteArray("1e300") << 1 << 0LL << 1;
+        QTest::newRow("sıfırdan: 0") << QByteArray("0") << 0 << 0LL << 1;
+        QTest::newRow("sıfırdan: 7") << QByteArray("7") << 0 << 0LL << 8;
+        QTest::newRow("sıfırdan: eksi") << QByteArray("-1") << 0 << 0LL << 1;
+        QTest::newRow("sıfırdan: INT_MAX - 1") << QByteArray("2147483646") << 0 << 0LL << enCok;
+        QTest::newRow("sıfırdan: INT_MAX") << QByteArray("2147483647") << 0 << 0LL << 1;
+        QTest::newRow("sıfırdan: en büyük 64 bit") << QByteArray("9223372036854775807") << 0 << 0LL << 1;
+        QTest::newRow("son bilinir: içinde") << QByteArray("3") << 1 << 5LL << 3;
+        QTest::newRow("son bilinir: ötesi") << QByteArray("12") << 1 << 5LL << 5;
+        QTest::newRow("son bilinir: çok ötesi") << QByteArray("9223372036854775807") << 0 << 5LL << 5;
+        QTest::newRow("son bilinir: sıfır") << QByteArray("0") << 1 << 5LL << 1;
+        QTest::newRow("son int'e sığmaz")
+            << QByteArray("9223372036854775807") << 1 << 9223372036854775807LL << enCok;
+    }
+    void sayfa() {
+        QFETCH(QByteArray, json);
+        QFETCH(int, ilk);
+        QFETCH(qint64, son);
+        QFETCH(int, sayfa);
+        Json tutucu;
+        QCOMPARE(azSayfa(deger(json, tutucu), ilk, son), sayfa);
+    }
+
     void listeUzunluguKorunur() {
         const QList<Json> liste = azL(Json::array({Json{{"a", 1}}, 5, Json{{"b", "x"}}, nullptr}));
         QCOMPARE(liste.size(), 4);

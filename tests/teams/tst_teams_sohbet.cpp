@@ -4,11 +4,13 @@
 #include "app/teams/teams_repository.h"
 #include "app/teams/teams_sohbet.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/tiklama.h"
 #include "tests/teams/teams_test_ortami.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QAbstractItemModel>
+#include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -377,6 +379,57 @@ private Q_SLOTS:
         t.saat.ms = 13000;
         QTest::keyClick(s->yazici(), Qt::Key_C);
         QTRY_COMPARE(istekSayisi(t.o, yol), 2);
+    }
+
+    // A file whose answer was lost keeps the band that names it; the poll that shows the file in
+    // the chat clears it, "Tekrar dene" sends the upload again under the same id (the file is
+    // stored once), "Kaydedildi say" closes it; nothing goes again by itself.
+    void belirsizDosya_data() {
+        QTest::addColumn<QString>("cikis");
+        QTest::newRow("yoklama gösterir") << QStringLiteral("yoklama");
+        QTest::newRow("tekrar dene") << QStringLiteral("tekrarDene");
+        QTest::newRow("kaydedildi say") << QStringLiteral("kaydedildiSay");
+    }
+    void belirsizDosya() {
+        QFETCH(QString, cikis);
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsHedef h = t.birebir(7);
+        auto s = t.ac(h);
+        s->show();
+        QVERIFY(yuklendi(*s));
+        const QString yol = QStringLiteral("/teams/conversations/%1/upload").arg(h.conversationId);
+        const QString ad = QStringLiteral("Teklif.pdf");
+        const QByteArray icerik("%PDF-1.4\n%%EOF\n");
+        const auto sunucudakiDosya = [&] {
+            int n = 0;
+            for (const TeamsMessage &m : bekle(t.depo().messages(h.conversationId), 10000))
+                n += m.attachmentName.value_or(QString()) == ad;
+            return n;
+        };
+        QVERIFY(t.anahtar("yaz_ve_dusur", true, yol));
+        bekle(s->dosyaGonder(ad, icerik));
+        TeamsMesajAkisi &akis = s->akislar().dosya(ad, icerik.size());
+        QCOMPARE(akis.asama(), YazmaAsamasi::belirsiz);
+        QVERIFY(s->belirsizSeridi()->isVisible());
+        QVERIFY(s->belirsizSeridi()->findChild<QLabel *>()->text().contains(ad));
+        const QString anahtar = TeamsSohbetAkislari::dosyaAnahtari(h.conversationId, ad, icerik.size());
+        const auto dosya = teamsBekleyenYazmalar(*t.o.oturum);
+        QVERIFY(dosya);
+        QCOMPARE(dosya->al(anahtar)->kimlik, *akis.islemId());
+        QCOMPARE(istekSayisi(t.o, yol), 1);
+        QCOMPARE(sunucudakiDosya(), 1);
+        if (cikis == u"yoklama") {
+            t.saat.tetikle(3000);
+        } else {
+            auto *d = s->belirsizSeridi()->findChild<QWidget *>(cikis);
+            QVERIFY(tiklandi(d));
+        }
+        QTRY_COMPARE(akis.asama(), YazmaAsamasi::basarili);
+        QTRY_VERIFY(!s->belirsizSeridi()->isVisible());
+        QVERIFY(!dosya->al(anahtar));
+        QCOMPARE(istekSayisi(t.o, yol), cikis == u"tekrarDene" ? 2 : 1);
+        QCOMPARE(sunucudakiDosya(), 1);
     }
 
     // A file goes as one multipart upload and lands in the list; a refused one never leaves.

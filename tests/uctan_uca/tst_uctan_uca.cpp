@@ -6,7 +6,6 @@
 #include "tests/destek/program_yolu.h"
 #include "tests/destek/uygulama_baslatici.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,8 +111,6 @@ private Q_SLOTS:
     void kasaPersoneliSatisEkranindaOkutur();
 
 private:
-    bool girisYap(UygulamaBaslatici &uygulama, const QString &eposta, const QString &sifre, bool hatirla);
-
     // One data folder for the whole run: the application's settings object lives as long as
     // the process, as it does in the program.
     std::unique_ptr<GeciciVeriKlasoru> klasor_;
@@ -140,27 +137,6 @@ void TstUctanUca::programSunucuyaKarsiIlkKareyiCizer() {
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(program.readAllStandardOutput().contains("ilk_kare ekran=girisEkrani "));
     QVERIFY(sunucu.calisiyor());
-}
-
-bool TstUctanUca::girisYap(UygulamaBaslatici &uygulama, const QString &eposta, const QString &sifre,
-                           bool hatirla) {
-    QWidget *kok = uygulama.kok();
-    QWidget *ekran = girisEkraniniBekle(kok, 10000);
-    if (!ekran)
-        return false;
-    auto *epostaAlani = ekran->findChild<QLineEdit *>(QStringLiteral("eposta"));
-    auto *sifreAlani = ekran->findChild<QLineEdit *>(QStringLiteral("sifre"));
-    // Unticked whenever the card is made.
-    auto *hatirlaKutusu = ekran->findChild<QWidget *>(QStringLiteral("beniHatirla"));
-    auto *dugme = ekran->findChild<QWidget *>(QStringLiteral("girisDugmesi"));
-    if (!epostaAlani || !sifreAlani || !dugme || !hatirlaKutusu)
-        return false;
-    epostaAlani->setText(eposta);
-    sifreAlani->setText(sifre);
-    if (hatirla)
-        QTest::mouseClick(hatirlaKutusu, Qt::LeftButton);
-    QTest::mouseClick(dugme, Qt::LeftButton);
-    return true;
 }
 
 // No token: the login screen; signing in passes through its transition into the shell with the
@@ -204,7 +180,7 @@ void TstUctanUca::girisKabukAramaVeCikis() {
     QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
     QVERIFY(uygulama.ilkKareyiBekle());
     QWidget *kok = uygulama.kok();
-    QVERIFY(girisYap(uygulama, QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));
+    QVERIFY(girisYap(uygulama.kok(), QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));
 
     // The login screen holds through the success look and its transition.
     QTest::qWait(300);
@@ -242,17 +218,7 @@ void TstUctanUca::girisKabukAramaVeCikis() {
 
     // Sign out through the profile menu, after moving away from the start route.
     istekler.clear();
-    auto *profil = qobject_cast<QAbstractButton *>(gorunenSinif(kok, "tarvix::Profil"));
-    QVERIFY(profil);
-    profil->click();
-    QWidget *cikis = nullptr;
-    QTRY_VERIFY((cikis = [&]() -> QWidget * {
-        for (QWidget *w : QApplication::allWidgets())
-            if (w->objectName() == u"profilMaddesi" && w->accessibleName() == u"Çıkış" && w->isVisible())
-                return w;
-        return nullptr;
-    }()));
-    QTest::mouseClick(cikis, Qt::LeftButton);
+    QVERIFY(profildenCik(kok));
     QTRY_VERIFY_WITH_TIMEOUT(gorunenAd(kok, QStringLiteral("girisEkrani")), 10000);
     QVERIFY(istekler.contains(QStringLiteral("POST /api/mobile/auth/logout")));
     QVERIFY(!gorunenSinif(kok, "tarvix::AnaKabuk"));
@@ -261,7 +227,7 @@ void TstUctanUca::girisKabukAramaVeCikis() {
     QCOMPARE(uygulama.pencere()->windowTitle(), QStringLiteral("Tarvix"));
 
     istekler.clear();
-    QVERIFY(girisYap(uygulama, QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));
+    QVERIFY(girisYap(uygulama.kok(), QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));
     QTRY_VERIFY_WITH_TIMEOUT(gorunenSinif(kok, "tarvix::AnaKabuk"), 10000);
     QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/menu")));
     QTRY_COMPARE(uygulama.pencere()->windowTitle(), QStringLiteral("Ana Sayfa — Tarvix"));
@@ -280,7 +246,8 @@ void TstUctanUca::hatirlananOturumlaKabukAcilir() {
         QVERIFY2(ilk.baslat(), qPrintable(ilk.hata()));
         QVERIFY(ilk.ilkKareyiBekle());
         if (!gorunenSinif(ilk.kok(), "tarvix::AnaKabuk")) {
-            QVERIFY(girisYap(ilk, QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));
+            QVERIFY(
+                girisYap(ilk.kok(), QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));
             QTRY_VERIFY_WITH_TIMEOUT(gorunenSinif(ilk.kok(), "tarvix::AnaKabuk"), 10000);
         }
         ilk.kapat();
@@ -326,7 +293,8 @@ void TstUctanUca::kasaPersoneliSatisEkranindaOkutur() {
     QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
     QVERIFY(uygulama.ilkKareyiBekle());
     QWidget *kok = uygulama.kok();
-    QVERIFY(girisYap(uygulama, QStringLiteral("kasa@tarvix.local"), QStringLiteral("Kasa1234!"), false));
+    QVERIFY(
+        girisYap(uygulama.kok(), QStringLiteral("kasa@tarvix.local"), QStringLiteral("Kasa1234!"), false));
     QTRY_VERIFY_WITH_TIMEOUT(gorunenSinif(kok, "tarvix::KasaSatisEkrani"), 10000);
     QVERIFY(!gorunenSinif(kok, "tarvix::AnaKabuk"));
     QVERIFY(gorunenAd(kok, QStringLiteral("kasa-ust-cikis")));

@@ -55,7 +55,7 @@ CariListe CariListe::json(const Json &m, int sayfaBoyutu) {
         if (s.id > 0)
             l.satirlar << std::move(s);
     }
-    l.sayfa = int(std::clamp<qint64>(crI(azAlan(m, "sayfa")), 1, 1'000'000'000));
+    l.sayfa = azSayfa(azAlan(m, "sayfa"));
     l.toplam = var(m, "toplam") ? crI(m["toplam"]) : l.satirlar.size();
     const qint64 boyut = crI(azAlan(m, "sayfa_boyutu"));
     l.sayfaBoyutu = boyut > 0 ? int(std::min<qint64>(boyut, 1'000'000)) : std::max(1, sayfaBoyutu);

@@ -77,7 +77,7 @@ template <typename T> struct CariSayfa {
         CariSayfa s;
         for (const Json &e : crL(azAlan(m, "items")))
             s.satirlar << T::json(e);
-        s.sayfa = int(std::clamp<qint64>(crI(azAlan(m, "sayfa")), 1, 1'000'000'000));
+        s.sayfa = azSayfa(azAlan(m, "sayfa"));
         s.toplam = m.is_object() && m.contains("toplam") ? crI(m["toplam"]) : s.satirlar.size();
         const qint64 boyut = crI(azAlan(m, "sayfa_boyutu"));
         s.sayfaBoyutu = boyut >= 1 ? int(std::min<qint64>(boyut, 1'000'000)) : 20;

@@ -48,7 +48,7 @@ HareketListesi HareketListesi::fromJson(const Json &data) {
     HareketListesi liste;
     liste.items = kayitlar<DepoHareketi>(azAlan(data, "items"));
     liste.toplam = i(azAlan(data, "toplam"));
-    liste.sayfa = int(i(azAlan(data, "sayfa")));
+    liste.sayfa = azSayfa(azAlan(data, "sayfa"));
     liste.adet = int(i(azAlan(data, "adet")));
     return liste;
 }

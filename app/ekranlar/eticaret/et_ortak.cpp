@@ -110,6 +110,12 @@ std::optional<std::chrono::milliseconds> etYenidenDene(int deneme, std::exceptio
     try {
         if (hata)
             std::rethrow_exception(hata);
+    } catch (const ApiException &e) {
+        // A refused right or a path the server lacks answers the same again: asked ten times, the
+        // screen turned for over half a minute (it shows the failure only after the last retry).
+        // A time-out or "too many requests" may pass.
+        if (e.kod() && *e.kod() >= 400 && *e.kod() < 500 && *e.kod() != 408 && *e.kod() != 429)
+            return std::nullopt;
     } catch (const std::exception &e) {
         if (programHatasi(e))
             return std::nullopt;

@@ -438,7 +438,8 @@ void SiteSiparisEkrani::yenile() {
     hataSeridi_->setVisible(bool(hata));
     if (hata)
         hataSeridi_->metinAyarla(QStringLiteral("Bağlantı Hatası: ") + etHataMetni(hata));
-    bekleme_->setVisible(!p);
+    // Nothing turns once the read failed: the red strip says why there is no panel.
+    bekleme_->setVisible(!p && !hata);
     kesildi_->setVisible(p && p->kesildi);
     ozet_->setVisible(bool(p));
     liste_->setVisible(bool(p));

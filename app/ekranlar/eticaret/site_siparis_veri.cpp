@@ -146,8 +146,8 @@ SsPanel SsPanel::oku(const Json &v) {
     p.ayarli = ayarli.is_null() || bayrak(ayarli);
     p.kesildi = bayrak(alan(v, "kesildi"));
     p.toplam = tam(alan(v, "toplam"));
-    p.sayfa = enAzBir(tam(alan(v, "sayfa")));
     p.sayfaSayisi = enAzBir(tam(alan(v, "sayfa_sayisi")));
+    p.sayfa = azSayfa(alan(v, "sayfa"), 1, p.sayfaSayisi);
     p.ayEtiket = metin(alan(v, "ay_etiket"));
     p.siteUrl = metin(alan(v, "site_url"));
     p.ozet = SsPanelOzet::oku(nesne(v, "ozet"));

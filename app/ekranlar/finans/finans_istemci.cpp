@@ -70,7 +70,7 @@ FinSayfa FinSayfa::json(const Json &veri, qint64 varsayilanToplam, int varsayila
     const Json &boyut = veri.contains("sayfa_boyutu") ? azAlan(veri, "sayfa_boyutu") : azAlan(veri, "limit");
     const qint64 b = crI(boyut);
     s.boyut = b > 0 ? int(b) : (varsayilanBoyut >= 1 ? varsayilanBoyut : 25);
-    s.sayfa = int(std::max<qint64>(1, crI(azAlan(veri, "sayfa"))));
+    s.sayfa = azSayfa(azAlan(veri, "sayfa"));
     s.toplam = veri.is_object() && veri.contains("toplam") ? crI(azAlan(veri, "toplam")) : varsayilanToplam;
     return s;
 }

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QSet>
 
@@ -147,7 +148,7 @@ KafeZListesi KafeZListesi::ekle(const KafeZListesi &sonraki) const {
 KafeZListesi KafeZListesi::json(const Json &veri) {
     KafeZListesi l;
     l.items = liste<KafeZOzeti>(veri, "items", KafeZOzeti::json);
-    l.sayfa = kfTam(veri, {"sayfa"}, 1);
+    l.sayfa = azSayfa(azAlan(veri, "sayfa"));
     l.sayfaBoyutu = kfTam(veri, {"sayfa_boyutu"}, 50);
     l.toplam = kfTam(veri, {"toplam"}, 0);
     return l;

@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <cmath>
 
@@ -228,7 +229,7 @@ KafeZSayfasi KafeZSayfasi::json(const Json &veri) {
         if (ksI(id, 0) > 0)
             s.kayitlar.append(KafeZKaydi::json(e));
     }
-    s.sayfa = kfTam(veri, {"sayfa"}, 1);
+    s.sayfa = azSayfa(azAlan(veri, "sayfa"));
     s.toplam = kfTam(veri, {"toplam"});
     return s;
 }

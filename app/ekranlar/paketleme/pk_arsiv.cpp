@@ -121,8 +121,9 @@ PkKayitSayfasi PkKayitSayfasi::fromJson(const Json &veri, const PkKayitSorgusu &
         s.kayitlar << PaketlemeKaydi::fromJson(e);
     const qint64 n = s.kayitlar.size();
     s.toplam = std::max(veri.is_object() && veri.contains("toplam") ? pkI(veri["toplam"]) : n, n);
-    const qint64 sayfa = pkI(azAlan(veri, "sayfa"), sorgu.sayfa);
-    s.sayfa = sayfa > 0 ? sayfa : 1;
+    // Without one, the page asked for.
+    s.sayfa =
+        veri.is_object() && veri.contains("sayfa") ? azSayfa(veri["sayfa"]) : azSayfa(Json(sorgu.sayfa));
     const qint64 adet = pkI(azAlan(veri, "adet"));
     s.adet = adet > 0 ? adet : sorgu.adet;
     return s;

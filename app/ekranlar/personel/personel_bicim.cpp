@@ -108,8 +108,7 @@ int prIsGunu(const QDate &bas, const QDate &son) {
 }
 
 int prSayfaOku(const Json &v) {
-    const qint64 s = crI(v);
-    return s < 0 ? 1 : int(s + 1);
+    return azSayfa(v, 0);
 }
 
 namespace {

@@ -38,7 +38,8 @@ QString prAn(const QDateTime &an);
 // span only its first 400 days count.
 int prIsGunu(const QDate &bas, const QDate &son);
 
-// The server's page (counted from 0) as the client's (from 1); 1 for a negative or unreadable one.
+// The server's page (counted from 0) as the client's (from 1), by the core's azSayfa: 1 for a
+// negative, unreadable or out-of-range one.
 int prSayfaOku(const Json &v);
 // dd.MM.yyyy of a server date or date-time; "—" for an empty or zero one; an unreadable text as
 // it stands.

@@ -111,7 +111,7 @@ SkIptalSayfasi SkIptalSayfasi::json(const Json &veriHam) {
         }
     }
     s.sunucuSayfali = veri.contains("sayfa") || veri.contains("sayfa_sayisi");
-    s.sayfa = int(std::clamp<qint64>(skI(azAlan(veri, "sayfa"), 1), 1, 1000000));
+    s.sayfa = azSayfa(azAlan(veri, "sayfa"));
     const Json &filtre = veri.contains("filtre_toplam") ? veri["filtre_toplam"] : azAlan(veri, "toplam");
     s.filtreToplam = skI(filtre, s.sunucuSayfali ? s.toplam : satirSayisi);
     const qint64 adet = std::max<qint64>(1, skI(azAlan(veri, "adet"), 50));

@@ -170,8 +170,7 @@ TkSayfaBasi TkSayfaBasi::oku(const Json &veri) {
     b.satirlar = tkL(azAlan(veri, "rows"));
     const Json &toplam = azAlan(veri, "total");
     b.toplam = toplam.is_null() ? b.satirlar.size() : tkSayi(toplam);
-    const qint64 sayfa = tkSayi(azAlan(veri, "page"));
-    b.sayfa = sayfa <= 0 ? 1 : sayfa;
+    b.sayfa = azSayfa(azAlan(veri, "page"));
     const qint64 boy = tkSayi(azAlan(veri, "per_page"));
     b.sayfaBasina = boy <= 0 ? 25 : boy;
     const Json &ozet = azAlan(veri, "summary");

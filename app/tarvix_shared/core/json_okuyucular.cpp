@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -107,6 +108,19 @@ qint64 azI(const Json &v) {
     bool tamam = false;
     const qint64 sayi = azS(v).trimmed().toLongLong(&tamam, 10);
     return tamam ? sayi : 0;
+}
+
+int azSayfa(const Json &v, int ilk, qint64 son) {
+    ilk = std::max(ilk, 0);
+    const qint64 okunan = azI(v);
+    const qint64 enCok =
+        std::min<qint64>(son > 0 ? son : std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    if (okunan < ilk)
+        return 1;
+    // okunan - ilk cannot overflow: ilk is 0 or more and okunan at least ilk.
+    if (okunan - ilk >= std::numeric_limits<int>::max())
+        return son > 0 ? int(enCok) : 1;
+    return int(std::min<qint64>(okunan - ilk + 1, enCok));
 }
 
 double azD(const Json &v) {

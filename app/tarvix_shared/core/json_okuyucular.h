@@ -34,6 +34,13 @@ QList<Json> azL(const Json &v);
 // as a whole decimal number with optional blanks around it; 0 when that fails ("12.5" gives 0).
 qint64 azI(const Json &v);
 
+// A page number of a list's answer, 1 for the first page: azI(v) counted from ilk (1, or 0 for a
+// server that counts its pages from 0). Below ilk (0, negative, missing, unreadable) it is 1; past
+// son, the pages the same answer says it has (0: not known), it is son; past what an int holds it
+// is son, else 1. Nothing overflows on the way: "sayfa": 9223372036854775807 is no page anyone
+// asked for.
+int azSayfa(const Json &v, int ilk = 1, qint64 son = 0);
+
 // A number as a real; otherwise azS(v) read as a real with a decimal point ("12,5" gives 0). A
 // value that would not be finite (the text "NaN", "1e999") gives 0, so one bad cell cannot spoil
 // a sum.

@@ -18,12 +18,15 @@
 #include "app/ekranlar/hazirlanan_ekran.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
+#include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_tablo.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
 
 #include <QAbstractButton>
+
+#include <algorithm>
 #include <QtTest>
 
 using namespace tarvix;
@@ -147,6 +150,39 @@ private Q_SLOTS:
         QVERIFY(h);
         QCOMPARE(h->ekranTuru(), tur);
         QCOMPARE(tst_eticaret_ekran::argumanlar(h), argumanlar);
+    }
+
+    // A user without the store's rights (the staff viewer): each screen shows the refusal soon
+    // after its first answer; nothing keeps turning as if it still loaded (the overview retried a
+    // 403 ten times, over half a minute; the orders turned for good beside the red strip).
+    void reddedilenOkuma_data() {
+        QTest::addColumn<QString>("rota");
+        for (const char *r : {"/eticaret", "/eticaret/site/siparisler", "/eticaret/ssy",
+                              "/eticaret/kategori-marka", "/eticaret/site/kampanya/kampanyalar"})
+            QTest::newRow(r) << QString::fromLatin1(r);
+    }
+    void reddedilenOkuma() {
+        QFETCH(QString, rota);
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(193));
+        modulListesiniKoy(o.k(), {eticaretKaydi()});
+        std::unique_ptr<QWidget> e(ekranUret(*o.oturum, rota));
+        QVERIFY(e);
+        e->resize(1400, 860);
+        e->show();
+        const auto sorulan = [&] {
+            return std::count_if(o.istekler.cbegin(), o.istekler.cend(), [](const QString &i) {
+                return i.startsWith(QLatin1String("GET /api/mobile/eticaret/"));
+            });
+        };
+        const auto donuyor = [&] {
+            for (const QWidget *w : e->findChildren<DpxDonenSimge *>())
+                if (w->isVisible())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(sorulan() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!donuyor(), 3000);
     }
 
     // The route's "q" is the search of this month's first page of 30.

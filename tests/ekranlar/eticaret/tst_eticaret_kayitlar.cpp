@@ -301,6 +301,16 @@ private Q_SLOTS:
                 beklemeler << b->count();
         QCOMPARE(beklemeler, (QList<qint64>{200, 400, 800, 1600, 3200, 6400, 6400, 6400, 6400, 6400}));
         QVERIFY(!etYenidenDene(0, std::make_exception_ptr(std::logic_error("hata"))));
+        // A refusal or a missing path is final; a time-out, "too many requests" and a 5xx are not.
+        const auto durumla = [](int kod, ApiErrorKind tur) {
+            return etYenidenDene(0, std::make_exception_ptr(EtHata(QStringLiteral("x"), kod, tur)));
+        };
+        QVERIFY(!durumla(403, ApiErrorKind::forbidden));
+        QVERIFY(!durumla(404, ApiErrorKind::notFound));
+        QVERIFY(!durumla(422, ApiErrorKind::validation));
+        QCOMPARE(durumla(408, ApiErrorKind::timeout), std::chrono::milliseconds(200));
+        QCOMPARE(durumla(429, ApiErrorKind::rateLimited), std::chrono::milliseconds(200));
+        QCOMPARE(durumla(503, ApiErrorKind::server), std::chrono::milliseconds(200));
         QCOMPARE(etSekmeleri().size(), 7);
         QVERIFY(etSekmeleri().last().web);
     }

@@ -1,9 +1,11 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_urun_guncellemesi.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/havuz_tikaci.h"
 
 #include <QtTest>
 
@@ -282,14 +284,19 @@ private Q_SLOTS:
         o.senkron(listeleme(5));
         // The refresh changes a price, so the worker makes a new block.
         o.betik->sayfalar = listeleme(6);
+        // The worker is held until the scan or the removal is in: left to run, it could read the
+        // pages and make the block before this thread looked (a loaded machine let it, every time).
+        HavuzTikaci tikac(ksKatalogHavuzu());
         QCoro::Task<> is = o.onbellek->senkron(true);
-        // The pages are in: the worker makes the block while the copy goes on answering.
+        // The pages are in: the worker reads them and makes the block while the copy goes on
+        // answering.
         QVERIFY(o.onbellek->senkronda());
         QVERIFY(!o.onbellek->aramaHazir());
         if (arada == QLatin1String("okutma"))
             o.onbellek->isle(KasaUrun::json(u(50, "Zeytin", "Kahvaltı", 0, "5000")));
         else if (arada == QLatin1String("cikarma"))
             o.onbellek->cikar(2);
+        tikac.ac();
         bekle(std::move(is));
         QVERIFY(!o.onbellek->senkronda());
         const auto idleri = [](const auto &liste) {

@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 using namespace tarvix;
@@ -271,6 +273,8 @@ private Q_SLOTS:
         QCOMPARE(prSayfaOku(Json()), 1);
         QCOMPARE(prSayfaOku(Json("2")), 3);
         QCOMPARE(prSayfaOku(Json(-5)), 1);
+        // The page past the last one an int holds was a signed overflow.
+        QCOMPARE(prSayfaOku(Json(std::numeric_limits<qint64>::max())), 1);
     }
 
     // The card hides personal data by default and never prints it.

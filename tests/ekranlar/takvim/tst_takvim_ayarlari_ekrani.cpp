@@ -719,6 +719,54 @@ private Q_SLOTS:
         qunsetenv("TARVIX_SES_KAYDI");
     }
 
+    // A read of the settings that fails puts its failure with "Tekrar dene" in the loading card's
+    // place (the card turned for good before); the retry asks again and, answered, builds the form.
+    void yuklenemeyenAyarlar_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<int>("arizali"); // a 404 for this many reads; 0: the user's read is refused
+        QTest::addColumn<bool>("sonraAcilir");
+        QTest::newRow("takvim yetkisi yok") << qint64(193) << 0 << false;
+        QTest::newRow("bir kez 404") << qint64(1) << 1 << true;
+    }
+    void yuklenemeyenAyarlar() {
+        QFETCH(qint64, kullanici);
+        QFETCH(int, arizali);
+        QFETCH(bool, sonraAcilir);
+        DemoOturumu o;
+        QVERIFY(o.kur(kullanici));
+        if (arizali) {
+            QString hata;
+            QVERIFY2(o.sunucu.anahtarlar().guncelle(
+                         Json{{"hata_durumu", 404}, {"yol_oneki", "/calendar/settings"}, {"kalan", arizali}},
+                         &hata),
+                     qPrintable(hata));
+        }
+        const auto okumalar = [&] {
+            return int(o.istekler.count(QStringLiteral("GET /api/mobile/calendar/settings")));
+        };
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        const auto tekrarDugmesi = [&]() -> QWidget * {
+            QWidget *d = e.findChild<QWidget *>(QStringLiteral("dpx-tekrar-dene"));
+            return d && d->isVisible() ? d : nullptr;
+        };
+        QTRY_VERIFY(tekrarDugmesi());
+        QVERIFY(!e.cerceve());
+        for (const QWidget *w : e.findChildren<QWidget *>(QStringLiteral("dpx-yukleniyor")))
+            QVERIFY(!w->isVisible());
+        const int once = okumalar();
+        QVERIFY(tiklandi(tekrarDugmesi()));
+        QTRY_COMPARE(okumalar(), once + 1);
+        if (sonraAcilir) {
+            QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
+            QVERIFY(!tekrarDugmesi());
+        } else {
+            QTRY_VERIFY(tekrarDugmesi());
+            QVERIFY(!e.cerceve());
+        }
+    }
+
     void saltOkunur() {
         DemoOturumu o;
         QVERIFY(o.kur(159));

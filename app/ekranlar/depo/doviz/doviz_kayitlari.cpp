@@ -140,7 +140,7 @@ DovizSayfasi DovizSayfasi::fromJson(const Json &data) {
     p.ozet = m(azAlan(j, "ozet"));
     p.satirlar = kayitlar<DovizliUrun>(azAlan(j, "satirlar"));
     p.toplam = i(azAlan(j, "toplam"));
-    p.sayfa = int(i(azAlan(j, "sayfa")));
+    p.sayfa = azSayfa(azAlan(j, "sayfa"));
     p.adet = int(i(azAlan(j, "adet")));
     p.gecmis = kayitlar<DovizGecmisi>(azAlan(j, "gecmis"));
     const Json &kaynak = azAlan(j, "kaynak");

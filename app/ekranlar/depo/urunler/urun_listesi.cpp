@@ -96,7 +96,7 @@ UrunListesi UrunListesi::fromJson(const Json &data, const QUrl &taban) {
     for (const Json &o : ogeler)
         liste.items.append(UrunSatiri::fromJson(o, taban));
     liste.toplam = i(azAlan(data, "toplam"));
-    liste.sayfa = int(i(azAlan(data, "sayfa")));
+    liste.sayfa = azSayfa(azAlan(data, "sayfa"));
     liste.adet = int(i(azAlan(data, "adet")));
     liste.matris = UrunMatrisi::fromJson(azAlan(data, "matris"), taban);
     return liste;

@@ -83,7 +83,8 @@ ZimmetSayfasi ZimmetSayfasi::fromJson(const Json &data) {
     sayfa.depolar = IdAd::liste(azAlan(data, "depolar"));
     sayfa.yazabilir = bayrak(azAlan(data, "yazabilir"));
     sayfa.toplam = i(azAlan(data, "toplam"));
-    sayfa.sayfa = i(azAlan(data, "sayfa"));
+    // Counted from 0, as the query sends it; an unreadable one is the first.
+    sayfa.sayfa = azSayfa(azAlan(data, "sayfa"), 0) - 1;
     sayfa.adet = i(azAlan(data, "adet"));
     return sayfa;
 }

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <algorithm>
 
@@ -72,7 +73,7 @@ KasaGecmisSayfasi KasaGecmisSayfasi::json(const Json &veri) {
     if (sayfaSayisi < 1)
         sayfaSayisi = p.sayfaBoyutu >= 1 ? (p.toplam + p.sayfaBoyutu - 1) / p.sayfaBoyutu : 1;
     p.sayfaSayisi = std::max<qint64>(1, sayfaSayisi);
-    p.sayfa = std::max<qint64>(1, ksI(ksIlk(m, {"sayfa", "page"}), 1));
+    p.sayfa = azSayfa(ksIlk(m, {"sayfa", "page"}), 1, p.sayfaSayisi);
     p.kapsam = metinOku(m, {"kapsam"});
     return p;
 }

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <algorithm>
 
@@ -70,7 +71,7 @@ KasaYonetimSayfasi KasaYonetimSayfasi::json(const Json &veri) {
     KasaYonetimSayfasi s;
     for (const Json &m : ksL(azAlan(veri, "items")))
         s.urunler.append(KasaYonetimUrun::json(m));
-    s.sayfa = ksI(azAlan(veri, "sayfa"), 1);
+    s.sayfa = azSayfa(azAlan(veri, "sayfa"));
     s.sayfaBoyutu = ksI(azAlan(veri, "sayfa_boyutu"), 100);
     s.toplam = ksI(azAlan(veri, "toplam"));
     s.kpi = KasaYonetimKpi::json(azM(azAlan(veri, "kpi")));

@@ -410,11 +410,11 @@ void IdefixUrunSekmesi::ciz() {
     }
     tablo_->satirlariAyarla(hucreler);
 
-    const qint64 toplam = azI(azAlan(v, "toplam")), adet = azI(azAlan(v, "adet")),
-                 sayfa = azI(azAlan(v, "sayfa"));
+    const qint64 toplam = azI(azAlan(v, "toplam")), adet = azI(azAlan(v, "adet"));
     const int sayfalar = idfSayfaSayisi(toplam, adet);
+    const int sayfa = azSayfa(azAlan(v, "sayfa"), 1, sayfalar);
     sayfalama_->setVisible(sayfalar > 1);
-    sayfalama_->ayarla({.sayfa = int(sayfa),
+    sayfalama_->ayarla({.sayfa = sayfa,
                         .sayfaSayisi = sayfalar,
                         .sayfaDegisti = [this](int s) { d_->sayfaGit(s); },
                         .sayim = idfSayfalamaMetni(toplam, adet, sayfa, QStringLiteral("ürün")),

@@ -22,8 +22,12 @@ TakvimAyarDenetleyici::TakvimAyarDenetleyici(Kapsayici &oturum, QObject *ust)
 // baseline, and the user's values stay where they still differ from it.
 void TakvimAyarDenetleyici::ayarGeldi() {
     const SaglayiciDurumu<TkAyarlar> &d = izleme_.durum();
-    if (d.yukleniyor || !d.deger || kaydediyor_)
+    if (d.yukleniyor || !d.deger || kaydediyor_) {
+        // Before the first settings the page shows how their read goes: loading, or its failure.
+        if (!taban_)
+            Q_EMIT degisti();
         return;
+    }
     if (belirsizBekliyor_) {
         belirsizBekliyor_ = false;
         const Json kullanici = degisenler();
@@ -38,6 +42,15 @@ void TakvimAyarDenetleyici::ayarGeldi() {
     }
     if (!kirli())
         yukle(*d.deger);
+}
+
+std::exception_ptr TakvimAyarDenetleyici::yuklemeHatasi() const {
+    const SaglayiciDurumu<TkAyarlar> &d = izleme_.durum();
+    return taban_ || d.yukleniyor ? nullptr : d.hata;
+}
+
+void TakvimAyarDenetleyici::yenidenYukle() {
+    takvimAyarProvider(oturum_).yenile(tkFirmaNo(oturum_));
 }
 
 bool TakvimAyarDenetleyici::duzenleyebilir() const {

@@ -20,6 +20,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <optional>
 
 namespace tarvix {
@@ -41,6 +42,10 @@ public:
     explicit TakvimAyarDenetleyici(Kapsayici &oturum, QObject *ust = nullptr);
 
     bool yuklendi() const { return taban_.has_value(); }
+    // The failure of the settings' read while none has come in yet; else none.
+    std::exception_ptr yuklemeHatasi() const;
+    // Reads the shared settings again (the status card's "Tekrar dene").
+    void yenidenYukle();
     const Json &guncel() const { return guncel_; }
     const QSet<QString> &gecersizRenkler() const { return gecersizRenkler_; }
     const QMap<QString, QString> &sunucuHatalari() const { return sunucuHatalari_; }

@@ -113,13 +113,14 @@ TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
     connect(denetleyici_, &TakvimAyarDenetleyici::degisti, this, [this] {
         if (!cerceve_ && denetleyici_->yuklendi())
             kur();
+        else if (!cerceve_)
+            durumKartiKoy();
         ciz();
     });
     // A section asked for from Ctrl+K comes to the front, now or once the form is built.
     connect(&oturum_.al<TakvimAyarBolumuIstegi>(), &TakvimAyarBolumuIstegi::istendi, this,
             [this] { bolumIsteginiUygula(); });
-    kart_ = tkDurumKarti(nullptr, {}, this);
-    duzen_->addWidget(kart_, 1);
+    durumKartiKoy();
     QPointer<TakvimAyarlariEkrani> ben(this);
     [](QPointer<TakvimAyarlariEkrani> ben, TakvimIstemci *istemci) -> QCoro::Task<> {
         QList<TkUlke> ulkeler;
@@ -145,6 +146,26 @@ TakvimAyarlariEkrani::~TakvimAyarlariEkrani() {
     // while they are being destroyed.
     delete kaydirici_;
     delete ic_;
+}
+
+void TakvimAyarlariEkrani::durumKartiKoy() {
+    const std::exception_ptr hata = denetleyici_->yuklemeHatasi();
+    if (kart_ && bool(hata) == kartHatali_)
+        return;
+    // The card's own "Tekrar dene" may be what brought the change: it goes once its click is over.
+    if (kart_) {
+        kart_->hide();
+        kart_->deleteLater();
+    }
+    kartHatali_ = bool(hata);
+    std::function<void()> tekrar;
+    if (hata)
+        tekrar = [d = QPointer<TakvimAyarDenetleyici>(denetleyici_)] {
+            if (d)
+                d->yenidenYukle();
+        };
+    kart_ = tkDurumKarti(hata, std::move(tekrar), this);
+    duzen_->addWidget(kart_, 1);
 }
 
 void TakvimAyarlariEkrani::kur() {

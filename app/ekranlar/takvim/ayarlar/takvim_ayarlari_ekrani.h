@@ -39,6 +39,8 @@ protected:
     void resizeEvent(QResizeEvent *olay) override;
 
 private:
+    // Before the first settings: the loading card, or the read's failure with "Tekrar dene".
+    void durumKartiKoy();
     void kur();
     void gezinmeyiYerlestir();
     void ciz();
@@ -54,6 +56,7 @@ private:
     TkBolumKaydirici *kaydirici_ = nullptr;
     QVBoxLayout *duzen_;
     QWidget *kart_ = nullptr;
+    bool kartHatali_ = false;
     Ic *ic_;
 };
 

@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 namespace tarvix {
 
@@ -132,7 +133,7 @@ TeklifListe TeklifListe::json(const Json &m, int istenenBoyut) {
     });
     const int boyut = tam(yoksa(m, "boyut", "sayfa_boyutu"));
     l.boyut = boyut > 0 ? boyut : istenenBoyut;
-    l.sayfa = std::max(1, tam(alan(m, "sayfa")));
+    l.sayfa = azSayfa(alan(m, "sayfa"));
     l.toplam = m.is_object() && m.contains("toplam") ? tam(m["toplam"]) : int(l.satirlar.size());
     if (const Json &s = alan(m, "sayac"); s.is_object())
         for (const auto &[k, v] : s.items())

@@ -155,9 +155,7 @@ bool FiyatListe::webVar() const {
 FiyatListe FiyatListe::fromJson(const Json &j) {
     FiyatListe l;
     l.items = kayitlar<FiyatUrun>(azAlan(j, "items"));
-    l.sayfa = tam(azAlan(j, "sayfa"));
-    if (l.sayfa == 0)
-        l.sayfa = 1;
+    l.sayfa = azSayfa(azAlan(j, "sayfa"));
     l.toplam = tam(azAlan(j, "toplam"));
     l.sayfaBoyutu = tam(azAlan(j, "sayfa_boyutu"));
     if (l.sayfaBoyutu == 0)
