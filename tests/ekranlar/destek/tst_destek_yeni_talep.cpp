@@ -374,6 +374,7 @@ private Q_SLOTS:
             QVERIFY(!p.belirsiz());
             QCOMPARE(bitti.size(), 1);
             QCOMPARE(bitti.first().first().value<std::optional<qint64>>(), std::optional<qint64>(5));
+            QVERIFY(p.kapanisNotu().contains(QStringLiteral("gönderilmedi")));
             bekle(p._gonder());
             QCOMPARE(o.sunucu.istekSayisi("POST", yol), 1);
         } else {

@@ -534,9 +534,9 @@ QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
         } else {
             DpxOnayAyari ayar{
                 .metin = QStringLiteral(
-                    "Önceki gönderimde sunucudan net yanıt alınamadı; talep oluşmuş olabilir. Destek "
-                    "Merkezi listesinde görünmüyorsa yeniden gönderin — aksi hâlde aynı talep iki kez "
-                    "açılır.")};
+                    "Önceki gönderimde sunucudan net yanıt alınamadı; talep oluşmuş olabilir. Aynı talep "
+                    "aynı işlem numarasıyla gider; değiştirdiyseniz önce listeye bakılır. Talep oluşmuşsa "
+                    "ikinci kez açılmaz.")};
             QString soruBasligi = QStringLiteral("Yeniden gönderilsin mi?");
             QString onay = QStringLiteral("Yeniden gönder");
             yeniden = co_await dpxOnay(this, std::move(soruBasligi), std::move(onay), std::move(ayar));
@@ -581,9 +581,9 @@ QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
         tazeleme.artir();
         belirsiz_ = false;
         if (!durumHatasi.isEmpty())
-            destekBildir(window(),
-                         QStringLiteral("Önceki talebiniz oluşturulmuştu; değişikliğiniz gönderilmedi. "
-                                        "Eklemek istediğinizi talebe yanıt olarak yazın."));
+            kapanisNotu_ =
+                QStringLiteral("Önceki talebiniz oluşturulmuştu; değişikliğiniz gönderilmedi. Eklemek "
+                               "istediğinizi talebe yanıt olarak yazın.");
         const std::optional<qint64> id = sonuc ? sonuc : akis_->sonuc();
         Q_EMIT tamamlandi(id && *id >= 1 ? id : std::nullopt);
         co_return;
@@ -705,8 +705,8 @@ void DestekYeniTalepPenceresi::dropEvent(QDropEvent *olay) {
     _dosyalariEkle(dosyalar);
 }
 
-QCoro::Task<std::optional<qint64>> destekYeniTalepAc(QWidget *baglam, Kapsayici &oturum,
-                                                     DestekSozluk sozluk) {
+QCoro::Task<std::optional<qint64>> destekYeniTalepAc(QWidget *baglam, Kapsayici &oturum, DestekSozluk sozluk,
+                                                     QString *not_) {
     auto *govde = new DestekYeniTalepPenceresi(oturum, destekSozlukTamamla(sozluk));
     auto *p = new DpxFormPenceresi({.baslik = QStringLiteral("Yeni Destek Talebi"),
                                     .govde = govde,
@@ -722,10 +722,13 @@ QCoro::Task<std::optional<qint64>> destekYeniTalepAc(QWidget *baglam, Kapsayici 
         if (etiket != p->birincilEtiket() && etiket != u"Gönderiliyor")
             p->birincilAyarla(etiket, [p] { Q_EMIT p->kaydetIstendi(); });
     });
-    QObject::connect(govde, &DestekYeniTalepPenceresi::tamamlandi, p, [p](std::optional<qint64> id) {
-        p->mesgulAyarla(false);
-        p->bitir(id ? QVariant(*id) : QVariant());
-    });
+    QObject::connect(govde, &DestekYeniTalepPenceresi::tamamlandi, p,
+                     [p, govde, not_](std::optional<qint64> id) {
+                         if (not_)
+                             *not_ = govde->kapanisNotu();
+                         p->mesgulAyarla(false);
+                         p->bitir(id ? QVariant(*id) : QVariant());
+                     });
     if (govde->belirsiz())
         p->birincilAyarla(govde->gonderEtiketi(), [p] { Q_EMIT p->kaydetIstendi(); });
     FormPenceresiAyari ayar{
