@@ -29,12 +29,15 @@ using TeamsProjeAkisi = YazmaAkisi<TeamsProjectDetail, TeamsHata>;
 // The signed-in member's pending workspace writes ("bekleyen_teams_…"); none without a session.
 std::shared_ptr<BekleyenYazmalar> teamsBekleyenYazmalar(Kapsayici &kapsayici);
 
-// A flow made for the workspace: no automatic resend, the pending file under anahtar.
+// A flow made for the workspace: no automatic resend, the pending file under anahtar. olusturur:
+// a form's one create (a project, a meeting), which once found stored is never made again.
 template <class T>
 YazmaAkisi<T, TeamsHata> *teamsAkisi(Kapsayici &kapsayici, const QString &anahtar,
-                                     typename YazmaAkisi<T, TeamsHata>::Sonuclandirma geriOku, QObject *ust) {
+                                     typename YazmaAkisi<T, TeamsHata>::Sonuclandirma geriOku, QObject *ust,
+                                     bool olusturur = false) {
     YazmaAkisiAyari ayar;
     ayar.otomatikTekrar = 0;
+    ayar.olusturur = olusturur;
     auto *akis = new YazmaAkisi<T, TeamsHata>({}, std::move(geriOku), ayar, ust);
     if (auto dosya = teamsBekleyenYazmalar(kapsayici))
         akis->bekleyenDosyasiAyarla(std::move(dosya), anahtar);

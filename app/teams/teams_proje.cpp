@@ -753,8 +753,8 @@ ProjeOlusturDialog::ProjeOlusturDialog(Kapsayici &kapsayici, QWidget *ust)
         const QString ad = QString::fromStdString(g.value("name", std::string()));
         return projeyiBul(depo, ben->oncekiIdler_, ad);
     };
-    akis_ =
-        teamsAkisi<TeamsProjectDetail>(kapsayici_, QStringLiteral("proje:yeni"), std::move(geriOku), this);
+    akis_ = teamsAkisi<TeamsProjectDetail>(kapsayici_, QStringLiteral("proje:yeni"), std::move(geriOku), this,
+                                           true);
     connect(akis_, &YazmaAkisiTemeli::degisti, this, [this] { ciz(); });
     auto *akis = akis_;
     // A create left open by an earlier session (the program closed while it was uncertain).

@@ -259,7 +259,7 @@ ToplantiFormu::ToplantiFormu(Kapsayici &kapsayici, std::optional<TeamsMeetingDet
             return toplantiyiBul(depo, ben->oncekiIdler_, g.title, g.startsAt);
         };
         akis_ = teamsAkisi<TeamsMeetingDetail>(kapsayici_, QStringLiteral("toplanti:yeni"),
-                                               std::move(geriOku), this);
+                                               std::move(geriOku), this, true);
         connect(akis_, &YazmaAkisiTemeli::degisti, this, [this] { ciz(); });
         bekleyeniAl();
     }

@@ -129,7 +129,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
         }
         co_return std::nullopt;
     };
-    kayit_ = new Kayit({}, std::move(geriOku), dijitalAkisAyari(), this);
+    kayit_ = new Kayit({}, std::move(geriOku), dijitalAkisAyari(d_.yeniMi()), this);
     kayit_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_),
                                   QStringLiteral("musteri:") +
                                       (d_.yeniMi() ? QStringLiteral("yeni") : QString::number(d_.id)));
@@ -143,7 +143,7 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
                 co_return c;
         co_return std::nullopt;
     };
-    cariAkisi_ = new CariKaydi({}, std::move(cariGeriOku), dijitalAkisAyari(), this);
+    cariAkisi_ = new CariKaydi({}, std::move(cariGeriOku), dijitalAkisAyari(true), this);
     cariAkisi_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("cari:yeni"));
 
     // A save or a new account whose outcome stayed open when the form was last left comes back
@@ -560,10 +560,21 @@ QCoro::Task<> DijitalMusteriFormu::cariAc() {
     if (!ben)
         co_return;
     yeniCari_->setMesgul(false);
-    if (!sonuc && hata.isEmpty()) {
-        acik = cariAkisi_->asama() == YazmaAsamasi::belirsiz;
-        hata = cariAkisi_->hata() ? cariAkisi_->hata()->message() : ModulHatasi::kBeklenmeyen;
+    if (!sonuc && cariAkisi_->kayitBulundu() && cariAkisi_->sonuc()) {
+        // The open one was found made: that account is chosen, the typed change not made too.
+        const DjCari bulunan = *cariAkisi_->sonuc();
+        cariAkisi_->sifirla();
+        cariSecildi(bulunan);
+        dpxBildirim(this, QStringLiteral("Önceki cari açılmıştı"),
+                    {.alt = bulunan.ad + QStringLiteral(" seçildi; yeni ad ile cari açılmadı.")});
+        co_return;
     }
+    if (sonuc)
+        cariAkisi_->sifirla();
+    // Still open, also when a changed name waited for it: told as open, never as a failure.
+    acik = cariAkisi_->asama() == YazmaAsamasi::belirsiz;
+    if (!sonuc && hata.isEmpty())
+        hata = cariAkisi_->hata() ? cariAkisi_->hata()->message() : ModulHatasi::kBeklenmeyen;
     if (sonuc) {
         cariSecildi(*sonuc);
         dpxBildirim(this, QStringLiteral("Cari açıldı"), {.alt = sonuc->ad});

@@ -19,9 +19,10 @@ std::shared_ptr<BekleyenYazmalar> dijitalBekleyenYazmalar(Kapsayici &oturum) {
     return oturum.al<DijitalBekleyenler>().dosya();
 }
 
-YazmaAkisiAyari dijitalAkisAyari() {
+YazmaAkisiAyari dijitalAkisAyari(bool olusturur) {
     YazmaAkisiAyari a;
     a.otomatikTekrar = 0;
+    a.olusturur = olusturur;
     return a;
 }
 

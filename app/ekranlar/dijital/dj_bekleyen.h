@@ -25,7 +25,8 @@ private:
 std::shared_ptr<BekleyenYazmalar> dijitalBekleyenYazmalar(Kapsayici &oturum);
 
 // The settings of every agency write flow: an open outcome waits for the user (no resend by
-// itself); the request id makes the user's repeat harmless.
-YazmaAkisiAyari dijitalAkisAyari();
+// itself); the request id makes the user's repeat harmless. olusturur: the flow makes new records
+// (a new payment, agreement, campaign, client), so one found stored is never made again.
+YazmaAkisiAyari dijitalAkisAyari(bool olusturur = false);
 
 } // namespace tarvix

@@ -36,7 +36,7 @@ DjKayitAkislari::Akis &DjKayitAkislari::akis(qint64 id) {
         Json govde = f && f->govde() ? *f->govde() : Json::object();
         return geriOku(bul, istemci, id, std::move(govde));
     };
-    auto *f = new Akis({}, std::move(sorgu), dijitalAkisAyari(), sahip_);
+    auto *f = new Akis({}, std::move(sorgu), dijitalAkisAyari(id <= 0), sahip_);
     *yer = f;
     f->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_),
                              onEk_ + u':' + (id > 0 ? QString::number(id) : QStringLiteral("yeni")));

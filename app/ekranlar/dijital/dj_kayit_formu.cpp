@@ -14,7 +14,11 @@
 namespace tarvix {
 
 DjKayitFormu::DjKayitFormu(Kapsayici &oturum, Akis &akis, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), akis_(&akis) {}
+    : QWidget(ust), oturum_(oturum), akis_(&akis) {
+    // The flow outlives its windows (the list's, the session's): a settled write of an earlier
+    // window, one found stored included, is over; this window writes its own. An open one stays.
+    akis_->sifirla();
+}
 
 DjKayitFormu::~DjKayitFormu() = default;
 
@@ -102,25 +106,49 @@ QCoro::Task<> DjKayitFormu::gonder(Json govde, Akis::Gonderim gonderim, Json ek,
         co_return;
     pencere_->mesgulAyarla(false);
     if (!s.durumHatasi.isEmpty()) {
-        if (akis_->asama() == YazmaAsamasi::basarili)
+        if (s.bulundu) {
             oncekiKaydedildi();
+            co_return;
+        }
+        const bool yok = s.durumHatasi == YazmaAkisiTemeli::kOncekiBulunamadi;
+        if (yok)
+            bant_->metinAyarla(QStringLiteral(
+                "Önceki kayıt sunucuda bulunamadı; değişikliğiniz gönderilmedi. \"Kaydet\" değişikliği yeni "
+                "kayıt olarak gönderir; \"Tekrar dene\" önceki kaydı aynı işlem numarasıyla gönderir."));
         else
             bant_->metinAyarla(!bekleyen.isEmpty()
                                    ? bekleyen
                                    : QStringLiteral("Önceki kayıt sunucuda saklanmış olabilir; değişiklik "
                                                     "gönderilmedi. Önce \"Durumu sorgula\" ile bakın."));
         ciz();
-        co_await dpxHata(this, QStringLiteral("Kaydedilemedi"), s.durumHatasi);
+        co_await dpxHata(this,
+                         yok ? QStringLiteral("Önceki kayıt bulunamadı") : QStringLiteral("Sonuç belirsiz"),
+                         s.durumHatasi);
         co_return;
     }
     sonucuUygula(s.sonuc, s.hata);
+}
+
+void DjKayitFormu::oncekiKaydedildi() {
+    const QString ne = kaydedilenAciklama();
+    kaydedildi(QStringLiteral("Önceki kayıt sunucuda bulundu"),
+               (ne.isEmpty() ? QString() : ne + QStringLiteral(" — ")) +
+                   QStringLiteral("değişikliğiniz gönderilmedi; kaydı listeden açıp düzenleyin."));
+}
+
+QString DjKayitFormu::kaydedilenAciklama() const {
+    const auto it = akis_->ek().find("aciklama");
+    return it != akis_->ek().end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
+                                                      : QString();
 }
 
 void DjKayitFormu::kayitSonucu(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata,
                                const QString &varsayilan, const QString &alt) {
     if (sonuc || akis_->asama() == YazmaAsamasi::basarili) {
         const QString mesaj = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : varsayilan;
-        kaydedildi(mesaj, alt);
+        // Found after an open outcome the record is what was sent then, whatever the fields show.
+        const QString ne = akis_->kayitBulundu() ? kaydedilenAciklama() : QString();
+        kaydedildi(mesaj, ne.isEmpty() ? alt : ne);
         return;
     }
     if (acikKaldi() || !hata)

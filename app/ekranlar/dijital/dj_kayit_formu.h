@@ -70,12 +70,16 @@ protected:
     virtual void ciz() = 0;
     virtual void tazele() = 0;
     virtual void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) = 0;
-    // A send refused because the earlier save was found stored: nothing went.
-    virtual void oncekiKaydedildi() {}
+    // A changed input refused because the earlier save was found stored (nothing went): the lists
+    // again, the toast with what was stored and that the change was not sent, and the window
+    // closes — the stored record is edited from its list, never created twice.
+    virtual void oncekiKaydedildi();
 
     // Sends govde with the window busy and reads the outcome: settled, through sonucuUygula; an
-    // earlier save still open, the band says bekleyen (empty: that the change waited for it) and
-    // nothing was sent.
+    // earlier save found stored, oncekiKaydedildi; an earlier save found absent, the band says so
+    // and the next save sends the change as a new record; still open, the band says bekleyen
+    // (empty: that the change waited for it). ek's "aciklama" names the record in the toast of a
+    // save found stored.
     QCoro::Task<> gonder(Json govde, Akis::Gonderim gonderim, Json ek = Json::object(),
                          QString bekleyen = {});
     // The shared ending of a settled step: stored, the lists again, the toast (the server's
@@ -83,6 +87,9 @@ protected:
     // what the server has; refused, its field errors or its text over the body.
     void kayitSonucu(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata,
                      const QString &varsayilan, const QString &alt);
+    // What the stored write was (its "aciklama"), for a record found stored whatever the fields
+    // show now; empty when the save named none.
+    QString kaydedilenAciklama() const;
     // Its two halves: stored (the lists again, the toast, the window closes), and not stored
     // (the band's own text again; true while the outcome stays open, the lists then reread).
     void kaydedildi(const QString &mesaj, const QString &alt);

@@ -52,10 +52,15 @@ public:
         // The records of the thing this write's success makes stale (a payment's, for its
         // undo): they go then, so a later write of the thing never takes up their id.
         QStringList eskittigi{};
-        // Reads back what became of an open write of this body (the record's state): the result
-        // when the server shows it stored, none when it shows it absent; throws when it cannot
-        // tell. With one, an open outcome is read back at once and settled without asking.
-        std::function<QCoro::Task<std::optional<T>>(Json govde)> geriOku{};
+        // Reads back what became of an open write of this body (the record's state; ek: what
+        // oncesi found before it went): the result when the server shows it stored, none when it
+        // shows it absent; throws when it cannot tell. With one, an open outcome is read back at
+        // once and settled without asking.
+        std::function<QCoro::Task<std::optional<T>>(Json govde, Json ek)> geriOku{};
+        // Before a new body goes: what its read-back must tell apart (the records there were),
+        // kept with the write and its pending record. A failure leaves it empty: the read-back
+        // then cannot tell and the write stays open.
+        std::function<QCoro::Task<Json>(Json govde)> oncesi{};
     };
 
     FinYazici(Kapsayici &oturum, Ayar ayar, QObject *ust = nullptr);
@@ -68,7 +73,8 @@ public:
     // writer can read it back).
     bool oncekiOturumdan() const { return oncekiOturumdan_; }
     bool belirsiz() const { return akis_->asama() == YazmaAsamasi::belirsiz; }
-    bool mesgul() const { return akis_->asama() == YazmaAsamasi::gonderiliyor; }
+    // Sending, or reading what a new body's read-back needs before it goes.
+    bool mesgul() const { return akis_->asama() == YazmaAsamasi::gonderiliyor || hazirlaniyor_; }
     // The body (with its key) of the open write, when one is open.
     std::optional<Json> acikGovde() const { return akis_->govde(); }
     // The key a body without one would be sent under now.
@@ -112,6 +118,7 @@ private:
     Json sonGovde_;
     QString anahtar_;
     bool oncekiOturumdan_ = false;
+    bool hazirlaniyor_ = false;
 };
 
 } // namespace tarvix

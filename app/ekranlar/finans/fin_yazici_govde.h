@@ -60,10 +60,27 @@ template <class T> QCoro::Task<FinYaziciTemeli::Sonuc> FinYazici<T>::gonder(Json
     Json tam = govde;
     if (ayar_.anahtarli)
         tam["istek_anahtari"] = anahtar_.toStdString();
+    Json ek = Json::object();
+    if (!belirsiz() && !mesgul() && ayar_.oncesi) {
+        hazirlaniyor_ = true;
+        Q_EMIT degisti();
+        try {
+            const std::function<QCoro::Task<Json>(Json)> oncesi = ayar_.oncesi;
+            ek = co_await oncesi(tam);
+        } catch (...) {
+            ek = Json::object();
+        }
+        if (!ben)
+            co_return Sonuc::belirsiz;
+        hazirlaniyor_ = false;
+        Q_EMIT degisti();
+    } else if (hazirlaniyor_) {
+        co_return Sonuc::bekliyor;
+    }
     std::optional<T> s;
     try {
         typename Akis::Gonderim g = ayar_.gonderim(tam);
-        s = co_await akis_->yaz(tam, std::move(g));
+        s = co_await akis_->yaz(tam, std::move(g), std::move(ek));
     } catch (const std::logic_error &) {
         // The flow holds another write open: it waits until settled.
         co_return Sonuc::bekliyor;
@@ -104,8 +121,9 @@ template <class T> QCoro::Task<std::optional<T>> FinYazici<T>::acikYazmayiOku() 
     const std::optional<Json> govde = akis_->govde();
     if (!govde)
         throw std::logic_error("no open body to read back");
-    const std::function<QCoro::Task<std::optional<T>>(Json)> oku = ayar_.geriOku;
-    co_return co_await oku(*govde);
+    const std::function<QCoro::Task<std::optional<T>>(Json, Json)> oku = ayar_.geriOku;
+    const Json ek = akis_->ek();
+    co_return co_await oku(*govde, ek);
 }
 
 template <class T> QCoro::Task<> FinYazici<T>::oncekiniOku() {

@@ -104,6 +104,9 @@ protected:
     virtual void yenile() = 0;
     // Before a send: the errors of the last one go.
     virtual void hatalariTemizle() { this->hatalariAyarla({}); }
+    // Before the open write goes again: the body it sends, for the fields to show what is sent
+    // rather than what was typed since.
+    virtual void yenidenGonderilecek(const Json &) {}
     // A refusal of a send or a resend proves nothing was stored: the form is free again and the
     // server's reasons stand under their fields.
     virtual void reddiGoster(const FinHata &h) {
@@ -135,6 +138,10 @@ protected:
     }
     QCoro::Task<> yeniden() {
         QPointer<FinYazmaGovdesi> ben(this);
+        if (yazici_->mesgul())
+            co_return;
+        if (const std::optional<Json> g = yazici_->acikGovde())
+            yenidenGonderilecek(*g);
         const FinYaziciTemeli::Sonuc s = co_await yazici_->yenidenGonder();
         if (ben)
             sonuclandir(s);

@@ -10,8 +10,10 @@ namespace tarvix {
 QWidget *finIkili(QWidget *sol, QWidget *sag, QWidget *ust) {
     auto *satir = new QWidget(ust);
     auto *d = dpxYatayDuzen(satir, 12);
-    d->addWidget(sol, 1);
-    d->addWidget(sag, 1);
+    // A field that shows its error grows downwards; its neighbour stays where it was, so a field
+    // corrected (its error gone) does not jump under the pointer.
+    d->addWidget(sol, 1, Qt::AlignTop);
+    d->addWidget(sag, 1, Qt::AlignTop);
     return satir;
 }
 

@@ -4,8 +4,11 @@
 // says what its outcome means: the band follows the flow (shown while the write is open, with the
 // flow's text until the window says more, its ways on waiting while a send or a question runs),
 // "Durumu sorgula" reads the write back (found stored, it is applied; else the band says what was
-// found), "Kaydedildi say" counts it stored and closes the window, "Tekrar dene" sends the same
-// body under the same id with the window busy, and every step's outcome is read the same way.
+// found, and a window told "not found" may then send changed input as a new record), "Kaydedildi
+// say" counts it stored and closes the window, "Tekrar dene" sends the same body under the same id
+// with the window busy, and every step's outcome is read the same way. A write found stored —
+// however it was found — ends the window with the stored record (kayitBulundu): never a second
+// create.
 //
 //   bagi_ = new BelirsizBantBagi<DjKayit, DjHata>(*akis_, {.bulunamadi = …, .uygula = …}, this);
 //   dikey->addWidget(bagi_->bant());
@@ -30,7 +33,7 @@ namespace tarvix {
 
 inline const QString kBelirsizBulunamadi = QStringLiteral(
     "Sunucuda bu kayıt bulunamadı. \"Tekrar dene\" aynı kaydı aynı işlem numarasıyla gönderir; "
-    "ikinci bir kayıt oluşmaz.");
+    "ikinci bir kayıt oluşmaz. Alanları değiştirip kaydederseniz yeni kayıt olarak gider.");
 inline const QString kBelirsizOgrenilemedi =
     QStringLiteral("Kaydın durumu öğrenilemedi. Bağlantıyı kontrol edip yeniden sorgulayın.");
 
@@ -43,11 +46,14 @@ public:
 
     // What one step of the flow came to: the result when stored; the module's record of a
     // refusal or of an open outcome (the flow's own when the step threw none); or the state
-    // error's text (an earlier write still open or found stored: nothing was sent).
+    // error's text (an earlier write still open, found absent or found stored: nothing was sent).
+    // bulundu: the write had been open and is now found stored (the read-back, its resend's
+    // answer): the window ends with the stored record, whatever the step sent.
     struct Sonuc {
         std::optional<T> sonuc;
         std::optional<E> hata;
         QString durumHatasi;
+        bool bulundu = false;
     };
 
     struct Ayar {
@@ -128,8 +134,13 @@ public:
         } catch (const std::exception &e) {
             s.hata = E::den(e);
         }
-        if (ben && s.durumHatasi.isEmpty() && !s.sonuc && !s.hata && akis_->hata())
+        if (!ben)
+            co_return s;
+        if (s.durumHatasi.isEmpty() && !s.sonuc && !s.hata && akis_->hata())
             s.hata = *akis_->hata();
+        s.bulundu = akis_->kayitBulundu();
+        if (s.bulundu && !s.sonuc)
+            s.sonuc = akis_->sonuc();
         co_return s;
     }
 
@@ -155,6 +166,9 @@ public:
             co_return;
         }
         metinAyarla(s == YazmaSorgusu::yok ? ayar_.bulunamadi : ayar_.ogrenilemedi);
+        // The band said so: changed input may now go as a new record.
+        if (s == YazmaSorgusu::yok)
+            akis_->yoklukGosterildi();
     }
 
     // "Kaydedildi say": only while the write is open (the flow's rule).

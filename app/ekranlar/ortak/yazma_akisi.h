@@ -57,6 +57,10 @@ QString yazmaBelirsizMetni(const ModulHataKurallari &kurallar);
 // body itself (yenidenGonderimReddi) answering the same id sent again: the same body was refused,
 // so the first send of it was too. Any other refusal keeps it open, with the common sentence
 // added.
+// A write that was open and then shown stored (the read-back, the answer to its resend under the
+// same id, the user's word) is settled as stored, once for every module (kayitBulundu): a flow of
+// creates then creates nothing more for the thing until its owner starts over, and there another
+// body goes under a new id only after the user has seen that the open write did not happen.
 // Every change of state is signalled (degisti).
 template <class T, class E> class YazmaAkisi : public YazmaAkisiTemeli {
     static_assert(std::is_base_of_v<ModulHatasi, E>, "the flow's errors are a module's records");
@@ -91,14 +95,18 @@ public:
 
     // A write of govde, the body without its id (gonderim puts the id it is given in). While the
     // flow's write is uncertain the same body goes again under its id; another body first settles
-    // the open one by the read-back (oncekiniSonuclandir): found absent, it goes under a new id;
-    // found stored, or when that cannot be told, it is not sent (the state errors kOncekiKaydedildi,
-    // kSurenIslem). Otherwise it is a new write under a new id. The pending record (in the
-    // pending file) holds the body and ek.
+    // the open one (oncekiniSonuclandir): found absent, it goes under a new id (on a creating flow
+    // only once the user has seen that: first the state error kOncekiBulunamadi); found stored, or
+    // when that cannot be told, it is not sent (the state errors kOncekiKaydedildi, kSurenIslem).
+    // On a creating flow, after a write found stored (kayitBulundu) nothing more is created: the
+    // same body gives the stored result, another one kOncekiKaydedildi. Otherwise it is a new
+    // write under a new id. The pending record (in the pending file) holds the body and ek.
     QCoro::Task<std::optional<T>> yaz(Json govde, Gonderim gonderim) {
         return yaz(std::move(govde), std::move(gonderim), Json::object());
     }
     QCoro::Task<std::optional<T>> yaz(Json govde, Gonderim gonderim, Json ek) {
+        if (kayitBulundu_ && ayar_.olusturur)
+            co_return bulunanaYaz(govde);
         if (asama_ == YazmaAsamasi::belirsiz && govde_ && *govde_ == govde)
             co_return co_await tekrarDene();
         QPointer<YazmaAkisiTemeli> ben(this);
@@ -115,6 +123,8 @@ public:
     // first settles it, as in yaz.
     QCoro::Task<std::optional<T>> yazKimlikle(Json govde, QString islemId, Gonderim gonderim,
                                               Json ek = Json::object()) {
+        if (kayitBulundu_ && ayar_.olusturur)
+            co_return bulunanaYaz(govde);
         if (asama_ == YazmaAsamasi::belirsiz && govde_ && *govde_ == govde && islemId_ == islemId)
             co_return co_await tekrarDene();
         QPointer<YazmaAkisiTemeli> ben(this);
@@ -125,12 +135,21 @@ public:
                                     std::move(ek), QVariant());
     }
 
-    // Before another body: an uncertain write is read back. Found absent, it is dropped with its
-    // record; found stored, it ends done with its result and the state error kOncekiKaydedildi
-    // is thrown, for the user to look before anything else goes; with no read-back, or none that
-    // could answer, the state error kSurenIslem. Nothing while no write is uncertain.
+    // Before another body: an uncertain write is settled first. Already seen absent
+    // (yoklukGosterildi), it is dropped with its record. Else it is read back: found stored, it
+    // ends done with its result (kayitBulundu) and the state error kOncekiKaydedildi is thrown, for
+    // the owner to show the stored record; found absent, it is dropped — on a creating flow only
+    // after the user has seen it: the state error kOncekiBulunamadi (which the owner shows; the
+    // next other body goes); with no read-back, or none that could answer, the state error
+    // kSurenIslem. Nothing while no write is uncertain.
     QCoro::Task<> oncekiniSonuclandir() {
-        if (asama_ != YazmaAsamasi::belirsiz || !sonuclandirma_ || sorguluyor_ || kapatildi_)
+        if (asama_ != YazmaAsamasi::belirsiz || sorguluyor_ || kapatildi_)
+            co_return;
+        if (yoklukGoruldu_) {
+            co_await birak();
+            co_return;
+        }
+        if (!sonuclandirma_)
             co_return;
         QPointer<YazmaAkisiTemeli> ben(this);
         const YazmaSorgusu bulunan = co_await durumuSor();
@@ -138,8 +157,16 @@ public:
             co_return;
         if (bulunan == YazmaSorgusu::tamamlandi)
             throw std::logic_error(kOncekiKaydedildi.toStdString());
-        if (bulunan == YazmaSorgusu::yok && asama_ == YazmaAsamasi::belirsiz)
-            co_await birak();
+        if (bulunan == YazmaSorgusu::yok && asama_ == YazmaAsamasi::belirsiz) {
+            // A set or a step goes on at once. A create waits: the state error's text is the
+            // user's sight of it, and only the next other body goes.
+            if (!ayar_.olusturur) {
+                co_await birak();
+                co_return;
+            }
+            yoklukGosterildi();
+            throw std::logic_error(kOncekiBulunamadi.toStdString());
+        }
     }
 
     // Sends the uncertain write again, same id and body, without an automatic resend.
@@ -181,7 +208,7 @@ public:
             bildir();
             co_return YazmaSorgusu::yok;
         }
-        co_await basariya(std::move(*bulunan));
+        co_await basariya(std::move(*bulunan), true);
         co_return YazmaSorgusu::tamamlandi;
     }
 
@@ -197,6 +224,8 @@ public:
         hata_.reset();
         asama_ = YazmaAsamasi::basarili;
         oncedenGonderildi_ = false;
+        kayitBulundu_ = true;
+        yoklukGoruldu_ = false;
         bildir();
         co_await kaydiSil();
     }
@@ -215,6 +244,8 @@ public:
         hata_.reset();
         sonuc_.reset();
         oncedenGonderildi_ = false;
+        kayitBulundu_ = false;
+        yoklukGoruldu_ = false;
         etiket_ = QVariant();
         govde_.reset();
         ek_ = Json::object();
@@ -222,12 +253,14 @@ public:
         co_await kaydiSil();
     }
 
-    // Back to idle after a final outcome; ignored while sending, asking or uncertain.
+    // Back to idle after a final outcome, for another thing (a write found stored included: the
+    // owner has shown it and starts over); ignored while sending, asking or uncertain.
     void sifirla() {
         if (sorguluyor_ || kapatildi_ || asama_ == YazmaAsamasi::gonderiliyor ||
             asama_ == YazmaAsamasi::belirsiz)
             return;
         asama_ = YazmaAsamasi::bos;
+        kayitBulundu_ = false;
         hata_.reset();
         sonuc_.reset();
         gonderim_ = {};
@@ -351,6 +384,8 @@ protected:
         for (;;) {
             asama_ = YazmaAsamasi::gonderiliyor;
             hata_.reset();
+            // Whatever an earlier question found, this send may change it.
+            yoklukGoruldu_ = false;
             ++gonderimSayisi_;
             bildir();
             std::optional<T> sonuc;
@@ -367,7 +402,8 @@ protected:
                 co_return std::nullopt;
             if (sonuc) {
                 T kopya = *sonuc;
-                co_await basariya(std::move(*sonuc));
+                // After an open outcome the answer to the same id shows the write stored.
+                co_await basariya(std::move(*sonuc), oncedenGonderildi_);
                 co_return kopya;
             }
             E sinif = siniflandir(hata);
@@ -408,12 +444,15 @@ protected:
         }
     }
 
-    // The write is stored: its result is kept and its pending record goes.
-    QCoro::Task<> basariya(T sonuc) {
+    // The write is stored: its result is kept and its pending record goes. acikken: it had been
+    // open, so it is held as found (kayitBulundu).
+    QCoro::Task<> basariya(T sonuc, bool acikken = false) {
         sonuc_ = std::move(sonuc);
         hata_.reset();
         asama_ = YazmaAsamasi::basarili;
         oncedenGonderildi_ = false;
+        kayitBulundu_ = acikken;
+        yoklukGoruldu_ = false;
         bildir();
         co_await kaydiSil();
     }
@@ -435,6 +474,16 @@ private:
         etiket_ = std::move(etiket);
         sonuc_.reset();
         gonderimSayisi_ = 0;
+        kayitBulundu_ = false;
+        yoklukGoruldu_ = false;
+    }
+
+    // A write after one found stored: the same body is that record (nothing goes), another one
+    // would be a second create of the thing.
+    std::optional<T> bulunanaYaz(const Json &govde) const {
+        if (govde_ && *govde_ == govde)
+            return sonuc_;
+        throw std::logic_error(kOncekiKaydedildi.toStdString());
     }
 
     static bool kanitVar(const E &h, bool oncedenGonderildi) {

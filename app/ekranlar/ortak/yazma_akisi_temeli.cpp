@@ -31,6 +31,13 @@ bool YazmaAkisiTemeli::yeniIslemeAcik() const {
     return asama_ != YazmaAsamasi::gonderiliyor && asama_ != YazmaAsamasi::belirsiz && !sorguluyor_;
 }
 
+void YazmaAkisiTemeli::yoklukGosterildi() {
+    if (asama_ != YazmaAsamasi::belirsiz || kapatildi_ || yoklukGoruldu_)
+        return;
+    yoklukGoruldu_ = true;
+    bildir();
+}
+
 bool YazmaAkisiTemeli::bekleyenDosyasiAyarla(std::shared_ptr<BekleyenYazmalar> dosya, QString anahtar) {
     if (!yeniIslemeAcik() || kapatildi_)
         return false;

@@ -39,6 +39,12 @@ struct YazmaAkisiAyari {
     // The module's own form of request ids: empty for a UUID; else the prefix of istekKimligi
     // ("pzm-"), so that a module whose server reads its ids keeps them in their form.
     QString kimlikOneki{};
+    // The flow's writes create a record (a new payment, a ticket, an agreement): once one was
+    // open and then shown stored, the flow creates nothing more until its owner starts over —
+    // a changed input for the thing is an edit of the stored record, never a second create —
+    // and a changed input over one found absent goes only after the user was told so. A flow of
+    // sets and steps (a price, a state) leaves it off: its next body is the next write.
+    bool olusturur = false;
 };
 
 // What every flow over one money or stock write shares, whatever its result and its module's
@@ -64,6 +70,9 @@ public:
     static inline const QString kKayitYazilamadi =
         QStringLiteral("İşlem kaydı diske yazılamadı, disk dolu olabilir. İşlem gönderilmedi; yer açıp "
                        "yeniden deneyin.");
+    static inline const QString kOncekiBulunamadi = QStringLiteral(
+        "Önceki işlem sunucuda bulunamadı; değişiklik gönderilmedi. Yeniden kaydederseniz yeni bir işlem "
+        "olarak gönderilir.");
     static inline const QString kOncekiBelirsiz =
         QStringLiteral("Önceki denemenin sonucu hâlâ belirsiz: aynı işlem numarasıyla tekrar deneyin — çift "
                        "kayıt oluşmaz.");
@@ -92,6 +101,19 @@ public:
 
     // A new write may start: nothing is sending or uncertain, and no question is on its way.
     bool yeniIslemeAcik() const;
+
+    // The write was open and then found stored: by the read-back, by the server's answer to its
+    // resend under the same id, or by the user's word. The owner shows the stored record (or
+    // closes with it). On a creating flow (YazmaAkisiAyari::olusturur) the thing is written: until
+    // the owner starts over (sifirla, birak, or a write that brings its own id) the flow creates
+    // nothing more — the same body gives the stored result without a send, another body is
+    // refused with the state error kOncekiKaydedildi, to be taken as an edit of that record.
+    bool kayitBulundu() const { return kayitBulundu_; }
+    // The owner showed the user that the read-back found no trace of the open write (a band's "not
+    // found", or the state error kOncekiBulunamadi): another body now drops it and goes under a new
+    // id without reading it back again. Ignored unless the write is open.
+    void yoklukGosterildi();
+    bool yoklukGoruldu() const { return yoklukGoruldu_; }
 
     // Keeps every write of the flow in a module's pending file under the key of the thing
     // written, in place of the persistence hook: stored with its id, body and the module's
@@ -143,6 +165,8 @@ protected:
     bool sorguluyor_ = false;
     bool oncedenGonderildi_ = false;
     bool otomatikBekliyor_ = false;
+    bool kayitBulundu_ = false;
+    bool yoklukGoruldu_ = false;
     // Advances with every send loop and release, so a resend that waited finds out that the
     // user acted meanwhile.
     quint64 nesil_ = 0;

@@ -734,8 +734,12 @@ QCoro::Task<> EtkinlikFormuGovdesi::kaydet() {
         pencere_->bitir(true);
         co_return;
     }
+    // The open create read back absent: the change waited, and the next save sends it anew.
+    const bool yok = hata && hata->message() == YazmaAkisiTemeli::kOncekiBulunamadi;
     const QString mesaj =
-        belirsiz
+        yok ? QStringLiteral("Önceki kayıt takvimde bulunamadı; değişikliğiniz gönderilmedi. \"Kaydet\" "
+                             "değişikliği yeni kayıt olarak gönderir.")
+        : belirsiz
             ? QStringLiteral("Etkinlik kaydedilmiş olabilir. Takvimde kontrol edin; \"Kaydet\" aynı kaydı "
                              "aynı kimlikle yeniden gönderir, ikinci bir etkinlik oluşmaz.")
             : (hata ? hata->message() : ModulHatasi::kBeklenmeyen);
@@ -747,7 +751,9 @@ QCoro::Task<> EtkinlikFormuGovdesi::kaydet() {
     pencere_->alanHatalariAyarla(alan);
     yenile();
     if (belirsiz)
-        co_await dpxHata(this, QStringLiteral("Kayıt durumu belirsiz"), mesaj);
+        co_await dpxHata(
+            this, yok ? QStringLiteral("Önceki kayıt bulunamadı") : QStringLiteral("Kayıt durumu belirsiz"),
+            mesaj);
 }
 
 QCoro::Task<> EtkinlikFormuGovdesi::bekleyeniAl(std::shared_ptr<BekleyenYazmalar> dosya) {
@@ -848,7 +854,7 @@ QCoro::Task<bool> etkinlikFormuPenceresi(QWidget *baglam, Kapsayici &oturum, Etk
                 co_return TkKayit{.veri = e.json()};
         co_return std::nullopt;
     };
-    govde->akis_ = new Kayit({}, std::move(geriOku), {.otomatikTekrar = 0}, govde);
+    govde->akis_ = new Kayit({}, std::move(geriOku), {.otomatikTekrar = 0, .olusturur = yeni}, govde);
     std::shared_ptr<BekleyenYazmalar> dosya = oturumunBekleyenYazmalari(oturum, QStringLiteral("takvim"));
     govde->akis_->bekleyenDosyasiAyarla(dosya, QStringLiteral("etkinlik:") +
                                                    (yeni ? QStringLiteral("yeni") : QString::number(id)));

@@ -1,6 +1,7 @@
 #include "app/ekranlar/uretim/uretim_formlari.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/uretim/ur_hata.h"
 #include "app/ekranlar/uretim/uretim_istemci.h"
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
 #include "app/kit/dpx_alan.h"
@@ -18,6 +19,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace tarvix {
 
@@ -51,6 +56,77 @@ QLabel *fmNot(const QString &metin) {
     return l;
 }
 
+// What the list of the product's records (recipes or orders, newest first) held before a new one
+// was sent: its newest id and the search that finds them.
+template <class Liste>
+QCoro::Task<Json> fmOncesi(UrIstemci *istemci, QString arama,
+                           QCoro::Task<Liste> (UrIstemci::*oku)(UrSorgu) const, Json ek) {
+    UrSorgu s;
+    s.q = arama;
+    const Liste l = co_await (istemci->*oku)(s);
+    qint64 enBuyuk = 0;
+    for (const auto &k : l.satirlar)
+        enBuyuk = std::max(enBuyuk, k.id);
+    ek["onceki_son"] = enBuyuk;
+    ek["arama"] = arama.toStdString();
+    co_return ek;
+}
+
+// A product's records are searched by its code, else its name.
+QString fmArama(const UrKart &k) {
+    return k.kod.trimmed().isEmpty() ? k.ad.trimmed() : k.kod.trimmed();
+}
+
+// The list's record that is newer than what it held before the send (ek) and holds what was sent;
+// without that baseline the read-back cannot tell.
+template <class Liste, class Uyar>
+QCoro::Task<std::optional<UrYazmaSonucu>>
+fmYeniyiBul(UrIstemci *istemci, Json ek, QCoro::Task<Liste> (UrIstemci::*oku)(UrSorgu) const, Uyar uyar) {
+    const Json &taban = azAlan(ek, "onceki_son");
+    if (!taban.is_number_integer())
+        throw std::runtime_error("no baseline to read the create back against");
+    UrSorgu s;
+    s.q = urS(azAlan(ek, "arama"));
+    const Liste l = co_await (istemci->*oku)(s);
+    for (const auto &k : l.satirlar)
+        if (k.id > taban.get<qint64>() && uyar(k))
+            co_return UrYazmaSonucu{.mesaj = {}, .veri = Json{{"id", k.id}}};
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<UrYazmaSonucu>> fmReceteGeriOku(UrIstemci *istemci, Json govde, Json ek) {
+    const qint64 kart = urI(azAlan(govde, "stock_card_id"));
+    const QString ad = urS(azAlan(govde, "name"));
+    const double cikti = urD(azAlan(govde, "output_quantity"));
+    // A named value: a lambda built inside the co_await would be destroyed twice by this compiler.
+    const auto uyar = [kart, ad, cikti](const UrRecete &r) {
+        return r.kartId == kart && r.ad.trimmed() == ad && std::abs(r.ciktiMiktar - cikti) < 1e-6;
+    };
+    co_return co_await fmYeniyiBul(istemci, std::move(ek), &UrIstemci::receteler, uyar);
+}
+
+QCoro::Task<std::optional<UrYazmaSonucu>> fmEmirGeriOku(UrIstemci *istemci, Json govde, Json ek) {
+    const double miktar = urD(azAlan(govde, "miktar"));
+    const QString kod = urS(azAlan(ek, "urun_kod")), ad = urS(azAlan(ek, "urun_ad"));
+    const auto uyar = [miktar, kod, ad](const UrEmir &e) {
+        return std::abs(e.planlanan - miktar) < 1e-6 && (kod.isEmpty() ? e.urunAd == ad : e.urunKod == kod);
+    };
+    co_return co_await fmYeniyiBul(istemci, std::move(ek), &UrIstemci::emirler, uyar);
+}
+
+UrYazici::Ayar receteAyari(Kapsayici &oturum, const std::optional<UrReceteDetay> &mevcut) {
+    if (mevcut && mevcut->recete.id > 0)
+        return {.anahtar = QStringLiteral("recete:%1:kaydet").arg(mevcut->recete.id),
+                .yol = QStringLiteral("recete-kaydet")};
+    return {.anahtar = QStringLiteral("recete:yeni"),
+            .yol = QStringLiteral("recete-kaydet"),
+            .geriOku =
+                [istemci = &urIstemciProvider(oturum)](Json govde, Json ek) {
+                    return fmReceteGeriOku(istemci, std::move(govde), std::move(ek));
+                },
+            .olusturur = true};
+}
+
 QString fmBekliyor() {
     return QStringLiteral(
         "Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın (aynı işlemi tekrar gönderin ya "
@@ -80,19 +156,27 @@ Json UrReceteTaslagi::govde() const {
 
 // ---- What the two forms share ----
 
-UrFormGovdesi::UrFormGovdesi(Kapsayici &oturum, const UrYazici::Ayar &ayar, QString bilinmiyor, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), bilinmiyor_(std::move(bilinmiyor)) {
+UrFormGovdesi::UrFormGovdesi(Kapsayici &oturum, const UrYazici::Ayar &ayar, QString bilinmiyor,
+                             QString belirsiz, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), bilinmiyor_(std::move(bilinmiyor)), belirsiz_(std::move(belirsiz)) {
     yazici_ = new UrYazici(oturum, ayar, this);
     duzen_ = dpxDikeyDuzen(this, 12);
     bant_ = new UrBelirsizBant(
         [this] {
             [](QPointer<UrFormGovdesi> ben) -> QCoro::Task<> {
                 const UrYazici::Sonuc s = co_await ben->yazici_->yenidenGonder();
-                if (ben && s == UrYazici::Sonuc::kaydedildi && ben->pencere_)
-                    ben->pencere_->bitir(true);
+                if (ben && s == UrYazici::Sonuc::kaydedildi)
+                    ben->kaydedildi();
             }(this);
         },
-        [this] { yazici_->vazgec(); });
+        [this] {
+            // Letting it go reads it back first: one the list shows is settled as stored.
+            [](QPointer<UrFormGovdesi> ben) -> QCoro::Task<> {
+                const bool kaydedilmis = co_await ben->yazici_->vazgec();
+                if (ben && kaydedilmis)
+                    ben->kaydedildi();
+            }(this);
+        });
     duzen_->addWidget(bant_);
     connect(yazici_, &UrYazici::degisti, this, &UrFormGovdesi::bandiCiz);
     bandiCiz();
@@ -107,9 +191,22 @@ void UrFormGovdesi::pencereyeKoy(DpxFormPenceresi *p) {
 }
 
 void UrFormGovdesi::bandiCiz() {
-    bant_->goster(yazici_->belirsiz() ? (yazici_->hataMetni().isEmpty() ? bilinmiyor_ : yazici_->hataMetni())
-                                      : QString(),
-                  yazici_->mesgul());
+    QString metin;
+    if (yazici_->belirsiz()) {
+        // The module's common sentence speaks of an order; the form says what it wrote.
+        const QString h = yazici_->hataMetni();
+        metin = yazici_->oncekiOturumdan() && h == UrHata::kBelirsiz ? bilinmiyor_
+                : h.isEmpty() || h == UrHata::kBelirsiz              ? belirsiz_
+                                                                     : h;
+    }
+    bant_->goster(metin, yazici_->mesgul());
+}
+
+void UrFormGovdesi::kaydedildi() {
+    const std::optional<UrYazmaSonucu> &r = yazici_->sonuc();
+    dpxBildirim(this, r && !r->mesaj.isEmpty() ? r->mesaj : basari_, basariAyari_);
+    if (pencere_)
+        pencere_->bitir(true);
 }
 
 void UrFormGovdesi::urunAlaniKur(UrunAlani alan) {
@@ -165,17 +262,28 @@ QCoro::Task<> UrFormGovdesi::gonder(Json govde, QString basari, DpxBildirimAyari
     QPointer<UrFormGovdesi> ben(this);
     if (pencere_)
         pencere_->mesgulAyarla(true);
-    const UrYazici::Sonuc s = co_await yazici_->gonder(std::move(govde));
+    basari_ = basari;
+    basariAyari_ = ayar;
+    Json ek = Json::object();
+    if (oncesi_ && !yazici_->belirsiz() && !yazici_->mesgul()) {
+        try {
+            QCoro::Task<Json> okuma = oncesi_();
+            ek = co_await std::move(okuma);
+        } catch (...) {
+            // Without it the read-back cannot tell: an open outcome stays on the band.
+            ek = Json::object();
+        }
+        if (!ben)
+            co_return;
+    }
+    const UrYazici::Sonuc s = co_await yazici_->gonder(std::move(govde), std::move(ek));
     if (!ben)
         co_return;
     if (pencere_)
         pencere_->mesgulAyarla(false);
     switch (s) {
     case UrYazici::Sonuc::kaydedildi: {
-        const std::optional<UrYazmaSonucu> &r = yazici_->sonuc();
-        dpxBildirim(this, r && !r->mesaj.isEmpty() ? r->mesaj : basari, ayar);
-        if (pencere_)
-            pencere_->bitir(true);
+        kaydedildi();
         co_return;
     }
     case UrYazici::Sonuc::belirsiz:
@@ -192,14 +300,19 @@ QCoro::Task<> UrFormGovdesi::gonder(Json govde, QString basari, DpxBildirimAyari
 // ---- The recipe editor ----
 
 UrEditorGovdesi::UrEditorGovdesi(Kapsayici &oturum, std::optional<UrReceteDetay> mevcut, QWidget *ust)
-    : UrFormGovdesi(oturum,
-                    {.anahtar = mevcut && mevcut->recete.id > 0
-                                    ? QStringLiteral("recete:%1:kaydet").arg(mevcut->recete.id)
-                                    : QStringLiteral("recete:yeni"),
-                     .yol = QStringLiteral("recete-kaydet")},
-                    QStringLiteral("Daha önce gönderilen bir reçetenin sonucu bilinmiyor."), ust),
+    : UrFormGovdesi(
+          oturum, receteAyari(oturum, mevcut),
+          QStringLiteral("Daha önce gönderilen bir reçetenin sonucu bilinmiyor."),
+          QStringLiteral("Sunucudan yanıt alınamadı ve reçete listede henüz görünmüyor. \"Aynı işlemi "
+                         "tekrar gönder\" ikinci bir reçete açmaz."),
+          ust),
       mevcut_(std::move(mevcut)) {
     setObjectName(QStringLiteral("urEditor"));
+    if (!mevcut_ || mevcut_->recete.id <= 0)
+        oncesi_ = [this, istemci = &urIstemciProvider(oturum_)] {
+            return fmOncesi(istemci, urun_ ? fmArama(*urun_) : QString(), &UrIstemci::receteler,
+                            Json::object());
+        };
     QVBoxLayout *k = duzen_;
     urunSabit_ = mevcut_.has_value();
     if (mevcut_) {
@@ -424,9 +537,25 @@ QList<UrKart> UrEmirOlusturGovdesi::aktifReceteliler(QList<UrKart> kartlar) {
 }
 
 UrEmirOlusturGovdesi::UrEmirOlusturGovdesi(Kapsayici &oturum, qint64 kartId, QString kartAd, QWidget *ust)
-    : UrFormGovdesi(oturum, {.anahtar = QStringLiteral("emir:yeni"), .yol = QStringLiteral("emir-olustur")},
-                    QStringLiteral("Daha önce gönderilen bir emrin sonucu bilinmiyor."), ust) {
+    : UrFormGovdesi(
+          oturum,
+          {.anahtar = QStringLiteral("emir:yeni"),
+           .yol = QStringLiteral("emir-olustur"),
+           .geriOku =
+               [istemci = &urIstemciProvider(oturum)](Json govde, Json ek) {
+                   return fmEmirGeriOku(istemci, std::move(govde), std::move(ek));
+               },
+           .olusturur = true},
+          QStringLiteral("Daha önce gönderilen bir emrin sonucu bilinmiyor."),
+          QStringLiteral("Sunucudan yanıt alınamadı ve emir listede henüz görünmüyor. \"Aynı işlemi "
+                         "tekrar gönder\" ikinci bir emir açmaz."),
+          ust) {
     setObjectName(QStringLiteral("urEmirOlustur"));
+    oncesi_ = [this, istemci = &urIstemciProvider(oturum_)] {
+        const UrKart k = urun_.value_or(UrKart{});
+        return fmOncesi(istemci, fmArama(k), &UrIstemci::emirler,
+                        Json{{"urun_kod", k.kod.toStdString()}, {"urun_ad", k.ad.toStdString()}});
+    };
     QVBoxLayout *k = duzen_;
     urunSabit_ = kartId >= 1;
     if (urunSabit_)

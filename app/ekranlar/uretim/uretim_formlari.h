@@ -74,13 +74,18 @@ protected:
         std::function<QString(const UrKart &)> secili;
     };
 
-    // bilinmiyor: the band's text for an open write left without an error text.
-    UrFormGovdesi(Kapsayici &oturum, const UrYazici::Ayar &ayar, QString bilinmiyor, QWidget *ust);
+    // bilinmiyor: the band's text for an open write an earlier window or run left; belirsiz: for
+    // one of this window, in the form's own words (what it writes, where it was looked for).
+    UrFormGovdesi(Kapsayici &oturum, const UrYazici::Ayar &ayar, QString bilinmiyor, QString belirsiz,
+                  QWidget *ust);
     void urunAlaniKur(UrunAlani alan);
     void urunAlaniniCiz();
     // The write of the checked form: the toast and the window closed with true once stored; an
     // open outcome stays on the band; a refusal, or an earlier write still open, in the error box.
     QCoro::Task<> gonder(Json govde, QString basari, DpxBildirimAyari ayar, QString hataBasligi);
+    // Before a new body goes: what its read-back must tell the new record apart by (the list's
+    // newest record then), kept with the write.
+    std::function<QCoro::Task<Json>()> oncesi_;
 
     Kapsayici &oturum_;
     QVBoxLayout *duzen_;
@@ -89,8 +94,14 @@ protected:
 
 private:
     void bandiCiz();
+    // A write found stored (its resend answered, or the read-back before letting it go): the
+    // toast and the window closes with true.
+    void kaydedildi();
 
     QString bilinmiyor_;
+    QString belirsiz_;
+    QString basari_;
+    DpxBildirimAyari basariAyari_;
     UrunAlani urunAlani_;
     QWidget *urunYeri_ = nullptr;
     UrYazici *yazici_;

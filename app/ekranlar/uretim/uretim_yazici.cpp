@@ -19,7 +19,7 @@ UrYazici::UrYazici(Kapsayici &oturum, Ayar ayar, QObject *ust)
       akis_(new Akis({},
                      ayar_.geriOku ? Akis::Sonuclandirma([this](QString) { return acikYazmayiOku(); })
                                    : Akis::Sonuclandirma(),
-                     {}, this)) {
+                     YazmaAkisiAyari{.olusturur = ayar_.olusturur}, this)) {
     akis_->bekleyenDosyasiAyarla(urBekleyenYazmalar(oturum), ayar_.anahtar);
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &UrYazici::degisti);
     UrIstemci *istemci = &urIstemciProvider(oturum);
@@ -78,8 +78,14 @@ QCoro::Task<bool> UrYazici::geriOkuyarakSonuclandir() {
     co_return co_await akis_->durumuSor() == YazmaSorgusu::tamamlandi;
 }
 
-QCoro::Task<> UrYazici::vazgec() {
-    co_await akis_->birak();
+QCoro::Task<bool> UrYazici::vazgec() {
+    QPointer<UrYazici> ben(this);
+    // The list behind may show it meanwhile: a write found stored is never let go.
+    if (co_await geriOkuyarakSonuclandir())
+        co_return true;
+    if (ben)
+        co_await akis_->birak();
+    co_return false;
 }
 
 QCoro::Task<> UrYazici::kaydedildiSay() {

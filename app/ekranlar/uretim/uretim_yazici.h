@@ -40,6 +40,8 @@ public:
         // kept with the pending record): the result when the server shows it stored, none when
         // it does not (yet); throws when it cannot tell. Without one the user settles it.
         std::function<QCoro::Task<std::optional<UrYazmaSonucu>>(Json govde, Json ek)> geriOku{};
+        // It creates a record (a new recipe, a new order): one found stored is never made again.
+        bool olusturur = false;
     };
 
     UrYazici(Kapsayici &oturum, Ayar ayar, QObject *ust = nullptr);
@@ -61,8 +63,9 @@ public:
     QCoro::Task<Sonuc> yenidenGonder();
     // Reads back the open write; true when that settled it as stored.
     QCoro::Task<bool> geriOkuyarakSonuclandir();
-    // The user lets the open write go (they found it absent), or says it was stored.
-    QCoro::Task<> vazgec();
+    // The user lets the open write go (they found it absent) — unless the read-back shows it
+    // stored by now: then it is settled as stored, and true. Or the user says it was stored.
+    QCoro::Task<bool> vazgec();
     QCoro::Task<> kaydedildiSay();
 
 Q_SIGNALS:

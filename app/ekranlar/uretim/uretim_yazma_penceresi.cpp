@@ -116,9 +116,14 @@ QCoro::Task<> UrYazmaPenceresi::vazgec() {
     UrYazici *y = acikYazma();
     if (!y || mesgul_)
         co_return;
-    co_await y->vazgec();
+    const bool kaydedilmis = co_await y->vazgec();
     if (!ben)
         co_return;
+    if (kaydedilmis) {
+        degistiAyarla();
+        dpxBildirim(this, QStringLiteral("İşlem sunucuda kaydedilmiş"),
+                    {.alt = QStringLiteral("Güncel kayıt okundu; işlem bırakılmadı.")});
+    }
     tazele();
     ciz();
 }

@@ -295,6 +295,14 @@ private Q_SLOTS:
         if (ilk == u"dusur") {
             QVERIFY(o.ekran->kirli());
             QCOMPARE(o.ekran->deger(QStringLiteral("city")), QStringLiteral("Bursa"));
+            // What the user reads: the outcome is open, never "kaydedilemedi" over a saved company.
+            QWidget *kutu = nullptr;
+            QTRY_VERIFY((kutu = o.ekran->window()->findChild<QWidget *>(QStringLiteral("dpxUyariKutusu"))));
+            QStringList yazilar;
+            for (const QLabel *l : kutu->findChildren<QLabel *>())
+                yazilar << l->text();
+            QVERIFY2(yazilar.contains(QStringLiteral("Sonuç belirsiz")), qPrintable(yazilar.join(u'|')));
+            QVERIFY(!yazilar.join(u'|').contains(QStringLiteral("kaydedilemedi")));
         }
         if (arayaDuzenleme)
             o.ekran->degerYaz(QStringLiteral("district"), QStringLiteral("Nilüfer"));

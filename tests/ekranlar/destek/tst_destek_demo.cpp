@@ -232,6 +232,48 @@ private Q_SLOTS:
         QVERIFY(!bekle(d.repo->fetchDetail(t.id)).talep.puan);
     }
 
+    // A close or reopen the server carried out but answered with a 502, with no answer or with a
+    // body it cannot read: the ticket's new state stands, and what the user reads says that it was
+    // read again — never "try again" under a detail that already shows it closed. A refusal keeps
+    // its own text.
+    void durumDegisimiBelirsiz_data() {
+        QTest::addColumn<QString>("ariza");
+        QTest::addColumn<bool>("belirsiz");
+        QTest::newRow("502 yazıldıktan sonra") << "502" << true;
+        QTest::newRow("yanıt düştü") << "dusur" << true;
+        QTest::newRow("okunamayan 200") << "bozuk" << true;
+        QTest::newRow("kapalıya yanıt") << "ret" << false;
+    }
+    void durumDegisimiBelirsiz() {
+        QFETCH(QString, ariza);
+        QFETCH(bool, belirsiz);
+        Ortam d;
+        QVERIFY(d.kur(kDepocu));
+        const DestekTalep t = d.ilk(QStringLiteral("yanitlandi"));
+        QVERIFY(t.id > 0);
+        if (ariza == u"ret")
+            bekle(d.repo->close(t.id, std::nullopt, QString()));
+        demo::DemoAnahtari a;
+        a.deger = ariza == u"502" ? 502 : 1;
+        a.yolOneki = QStringLiteral("/destek/%1/kapat").arg(t.id);
+        a.kalan = 1;
+        if (ariza == u"502")
+            d.o.sunucu.anahtarlar().yazVeHata = a;
+        else if (ariza == u"dusur")
+            d.o.sunucu.anahtarlar().yazVeDusur = a;
+        else if (ariza == u"bozuk")
+            d.o.sunucu.anahtarlar().yazVeBozukGovde = a;
+        const YakalananHata h = bekle(hatasi(d.repo->close(t.id, 4, QString())));
+        QVERIFY(h.ptr);
+        QCOMPARE(bekle(d.repo->fetchDetail(t.id)).talep.durum, QStringLiteral("kapali"));
+        const QString metin = destekDurumHatasiMetni(h.ptr);
+        QCOMPARE(destekYazmaSonucuBelirsiz(h.ptr), belirsiz);
+        QCOMPARE(metin.contains(QStringLiteral("tekrar deneyin"), Qt::CaseInsensitive), false);
+        QCOMPARE(metin.contains(QStringLiteral("durumu yenilendi")), belirsiz);
+        if (!belirsiz)
+            QCOMPARE(metin, destekHataMetni(h.ptr));
+    }
+
     // A new ticket with a file; the team's answer is unread until the opener reads the ticket.
     void yeniTalepVeOkunmamis() {
         Ortam d;

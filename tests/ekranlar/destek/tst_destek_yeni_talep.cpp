@@ -336,8 +336,9 @@ private Q_SLOTS:
         QCOMPARE(bitti.first().first().value<std::optional<qint64>>(), std::optional<qint64>(7));
     }
 
-    // After a lost answer a changed text first reads the list back; the ticket not there, it goes
-    // under a new id. Found there, nothing more goes.
+    // After a lost answer a changed text first reads the list back and sends nothing. Found there,
+    // the window closes on that ticket and no later press opens another; not there, the window
+    // says so, and only the next press sends the change, under a new id.
     void degisenGirdi_data() {
         QTest::addColumn<bool>("listede");
         QTest::newRow("listede yok") << false;
@@ -371,9 +372,17 @@ private Q_SLOTS:
         if (listede) {
             QCOMPARE(o.sunucu.istekSayisi("POST", yol), 1);
             QVERIFY(!p.belirsiz());
-            QVERIFY(p.duyuru().contains(QStringLiteral("oluşturulmuş")));
-            QCOMPARE(bitti.size(), 0);
+            QCOMPARE(bitti.size(), 1);
+            QCOMPARE(bitti.first().first().value<std::optional<qint64>>(), std::optional<qint64>(5));
+            QVERIFY(p.kapanisNotu().contains(QStringLiteral("gönderilmedi")));
+            bekle(p._gonder());
+            QCOMPARE(o.sunucu.istekSayisi("POST", yol), 1);
         } else {
+            QCOMPARE(o.sunucu.istekSayisi("POST", yol), 1);
+            QVERIFY(p.belirsiz());
+            QVERIFY(p.duyuru().contains(QStringLiteral("bulunamadı")));
+            QCOMPARE(bitti.size(), 0);
+            bekle(p._gonder());
             QCOMPARE(o.sunucu.istekSayisi("POST", yol), 2);
             QVERIFY(o.sunucu.istekler("POST", yol).last().baslik("X-Istek-Kimligi") != ilk);
             QCOMPARE(bitti.size(), 1);

@@ -1,8 +1,8 @@
 // The post composer against the stand-in's agency: a publish whose reply was lost stays open,
 // comes back open in a new composer and "Tekrar dene" publishes it once under the same id; a
-// changed caption after settling goes under a new id; approval gives a link; the agency's own
-// LinkedIn page fails with the platform's error; a published post refuses an edit (409); the
-// screen shows the accounts, and a published post opens locked without its send button.
+// changed caption after settling goes only once the composer starts over, under a new id; approval gives a
+// link; the agency's own LinkedIn page fails with the platform's error; a published post refuses an edit
+// (409); the screen shows the accounts, and a published post opens locked without its send button.
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
@@ -98,8 +98,13 @@ private Q_SLOTS:
         QCOMPARE(*y.akis().islemId(), id);
         QCOMPARE(r->basariliSayisi(), 2);
         QCOMPARE(o.sayi(ay, caption), 2);
-        // The next post, another caption, goes under a new id.
+        // Found stored after its open outcome, the publish is that post: another caption on the
+        // same write publishes nothing until the composer has shown it and starts over.
         const QString ikinci = QStringLiteral("İkinci gönderi");
+        QVERIFY(istisna<std::logic_error>(bekle(hatasi(y.gonder(govde(hesaplar, ikinci, z))))));
+        QCOMPARE(o.sayi(ay, ikinci), 0);
+        y.akis().sifirla();
+        // The next post goes under a new id.
         QVERIFY(bekle(y.gonder(govde(hesaplar, ikinci, z))));
         QVERIFY(*y.akis().islemId() != id);
         QCOMPARE(o.sayi(ay, ikinci), 2);

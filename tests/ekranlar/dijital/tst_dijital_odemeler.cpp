@@ -433,6 +433,44 @@ private Q_SLOTS:
         QCOMPARE(k[1].json()["tutar"].get<double>(), 200.0);
     }
 
+    // A lost answer, then an edited amount saved: the read-back finds the first payment stored,
+    // so the window closes on it — the edit not sent, nothing made twice — and a later new payment
+    // window writes its own under a new id.
+    void acikkenDegisiklikKaydedilmis() {
+        Ortam o;
+        o.sunucu.yanitla("POST", kApi + QStringLiteral("/dijital/odemeler/kaydet"),
+                         QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString(), {{"id", 78}})});
+        // The list holds what the first save sent, as the server that stored it would.
+        o.sunucu.isle("GET", kApi + QStringLiteral("/dijital/odemeler"), [&o](const AlinanIstek &) {
+            Json kayit = o.yazmalar("kaydet").value(0).json();
+            kayit["id"] = 77;
+            return Yanit::zarf(200, true, QString(), sayfa(Json::array({kayit})));
+        });
+        DijitalOdemeFormu *f = nullptr;
+        QCoro::Task<bool> gorev = formAc(&o, &f, std::nullopt);
+        f->findChild<DpxGirdi *>(QStringLiteral("tutar"))->setMetin(QStringLiteral("1250,50"));
+        f->kaydet();
+        QTRY_VERIFY(f->belirsiz());
+        f->findChild<DpxGirdi *>(QStringLiteral("tutar"))->setMetin(QStringLiteral("1,30"));
+        f->kaydet();
+        QTRY_VERIFY(gorev.isReady());
+        QVERIFY(bekle(std::move(gorev)));
+        QCOMPARE(o.yazmalar("kaydet").size(), 1);
+        const DjKayitAkisi &yeni = dijitalOdemeYazmalari(o.k()).akis(DjOdemeAnahtari::kayit(0));
+        QVERIFY(yeni.kayitBulundu());
+        QVERIFY(!yeni.kayitli());
+
+        DijitalOdemeFormu *g = nullptr;
+        QCoro::Task<bool> ikinci = formAc(&o, &g, std::nullopt);
+        g->findChild<DpxGirdi *>(QStringLiteral("tutar"))->setMetin(QStringLiteral("200"));
+        g->kaydet();
+        QTRY_VERIFY(ikinci.isReady());
+        const QList<AlinanIstek> k = o.yazmalar("kaydet");
+        QCOMPARE(k.size(), 2);
+        QVERIFY(k[0].baslik("X-Istek-Kimligi") != k[1].baslik("X-Istek-Kimligi"));
+        QCOMPARE(k[1].json()["tutar"].get<double>(), 200.0);
+    }
+
     // The collection goes as the server takes it; lost and its window closed, it stays open on
     // the payments screen, whose band sends it again under its id.
     void tahsilVeYenidenBaslama() {

@@ -9,6 +9,9 @@
 #include "app/ekranlar/finans/kasa_banka/kb_hesap_kartlari.h"
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
 #include "app/ekranlar/finans/kasa_banka/kb_pencereleri.h"
+#include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "tests/destek/bekle.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -363,6 +366,89 @@ private Q_SLOTS:
         }
         QVERIFY(QTest::qWaitFor([&] { return !acik; }, 15000));
         QCOMPARE(say(), 1);
+    }
+
+    // A transfer and its open outcome in the window: written then the reply lost, the window reads
+    // the source account's day back and closes on it by itself; not written (a gateway's 502), it
+    // stays open, a changed amount waits, and "Kaydedilmemiş — aynı işlemle yeniden gönder" puts
+    // the amount back to the one it sends. Either way the stand-in ends with one pair of the first
+    // amount. A field's error goes once the field is changed; while open the preview shows the
+    // balances the list reads, not a figure after the transfer.
+    void virmanBelirsiz_data() {
+        QTest::addColumn<bool>("yazildi");
+        QTest::newRow("yazıldı, yanıt düştü") << true;
+        QTest::newRow("yazılmadı, 502") << false;
+    }
+    void virmanBelirsiz() {
+        QFETCH(bool, yazildi);
+        Ortam o;
+        QVERIFY(o.kur(35));
+        auto e = o.ekran(QStringLiteral("/kasa-banka"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        e->virman();
+        QWidget *pencere = e->window();
+        DpxSeciciTaban *kaynak = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (kaynak = pencere->findChild<DpxSeciciTaban *>(QStringLiteral("kaynak"))); }, 3000));
+        auto *hedef = pencere->findChild<DpxSeciciTaban *>(QStringLiteral("hedef"));
+        auto *tutar = pencere->findChild<FinTutarAlani *>(QStringLiteral("tutar"));
+        auto *form = pencere->findChild<DpxFormPenceresi *>();
+        QVERIFY(hedef && tutar && form);
+        QTest::keyClick(tutar->alan(), Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(form->alanHatasi(QStringLiteral("kaynak_id")).has_value());
+        QVERIFY(form->alanHatasi(QStringLiteral("hedef_id")).has_value());
+        Q_EMIT kaynak->activated(1);
+        QVERIFY(!form->alanHatasi(QStringLiteral("kaynak_id")));
+        QVERIFY(form->alanHatasi(QStringLiteral("hedef_id")).has_value());
+        Q_EMIT hedef->activated(1);
+        QVERIFY(!form->alanHatasi(QStringLiteral("hedef_id")));
+
+        const QString gun = finBugun().toString(Qt::ISODate);
+        const auto ciftler = [&](double miktar) {
+            KbHareketSorgusu q;
+            q.hesapId = 0;
+            q.bas = gun;
+            q.bit = gun;
+            q.limit = 200;
+            const KbHareketListesi l = bekle(kbIstemciProvider(*o.oturum).hareketler(q));
+            return int(std::count_if(l.hareketler.cbegin(), l.hareketler.cend(), [&](const KbHareket &h) {
+                return h.tur == u"virman_cikis" && qFuzzyCompare(h.tutar, miktar);
+            }));
+        };
+        const int once = ciftler(500);
+        QString hata;
+        QVERIFY(o.sunucu.anahtarlar().guncelle(
+            yazildi ? Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/finans/virman"}, {"kalan", 1}}
+                    : Json{{"hata_durumu", 502}, {"yol_oneki", "/finans/virman"}, {"kalan", 1}},
+            &hata));
+        tutar->alan()->setFocus();
+        QTest::keyClicks(tutar->alan(), QStringLiteral("500"));
+        QTest::keyClick(tutar->alan(), Qt::Key_Return, Qt::ControlModifier);
+        QPointer<FinTutarAlani> acik = tutar;
+        if (!yazildi) {
+            QWidget *yeniden = nullptr;
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    yeniden = pencere->findChild<QWidget *>(QStringLiteral("yenidenGonder"));
+                    return yeniden && yeniden->isVisible() && yeniden->isEnabled();
+                },
+                15000));
+            auto *aciklama = pencere->findChild<QLabel *>(QStringLiteral("virmanAciklamasi"));
+            QVERIFY(aciklama);
+            QTRY_VERIFY(aciklama->text().contains(QStringLiteral("belirsiz")));
+            tutar->alan()->selectAll();
+            QTest::keyClicks(tutar->alan(), QStringLiteral("600"));
+            QTest::keyClick(tutar->alan(), Qt::Key_Return, Qt::ControlModifier);
+            QTest::qWait(200);
+            QVERIFY(acik);
+            QVERIFY(tiklandi(yeniden));
+            // What goes is what the window shows.
+            QCOMPARE(finTutarCoz(tutar->alan()->text()), std::optional<double>(500));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !acik; }, 15000));
+        QCOMPARE(ciftler(500), once + 1);
+        QCOMPARE(ciftler(600), 0);
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <map>
 #include <stdexcept>
 
 #include <sys/stat.h>
@@ -136,6 +137,79 @@ struct Ortam {
 };
 
 const QString kKayit = QStringLiteral(R"(+200 {"success":true,"data":{"hareket_id":7}})");
+
+const QString kOlustur = QStringLiteral("/kayit");
+const QString kKayitlar = QStringLiteral("/kayitlar");
+
+// The read-back of a create as the list screens do it: the list, and a record in it holding what
+// was sent (the server's list knows nothing of request ids).
+QCoro::Task<std::optional<Json>> kayitAra(const ModulAktarim *aktarim, Json aranan) {
+    ModulIstegi istek{.yol = kKayitlar};
+    const Json veri = co_await aktarim->veri(std::move(istek));
+    for (const Json &k : veri.value("kayitlar", Json::array()))
+        if (k.value("urun_id", 0) == aranan.value("urun_id", -1) &&
+            k.value("miktar", 0) == aranan.value("miktar", -1))
+            co_return k;
+    co_return std::nullopt;
+}
+
+QCoro::Task<Json> olustur(const ModulAktarim *aktarim, Json govde, QString id) {
+    ModulIstegi istek{
+        .yontem = QByteArrayLiteral("POST"), .yol = kOlustur, .govde = std::move(govde), .kimlik = id};
+    Json veri = co_await aktarim->veri(std::move(istek));
+    co_return veri;
+}
+
+// A server of creates that keeps each request id: the same id gets its first answer again (marked
+// "tekrar"), another body under a used id 409. Its first answer fails as the row says, after the
+// record was stored unless the row says the write did not happen.
+struct OlusturmaSunucusu {
+    OlusturmaSunucusu(BetikliSunucu &s, QString a, bool y) : sunucu(s), ariza(std::move(a)), yazar(y) {}
+
+    BetikliSunucu &sunucu;
+    QString ariza; // "dusur", "5xx", "bozuk"
+    bool yazar = true;
+    QList<Json> kayitlar;
+    std::map<QString, std::pair<Json, Json>> kimlikler; // id → (body, data)
+    int istek = 0;
+
+    void kur() {
+        sunucu.isle("POST", kApi + kOlustur, [this](const AlinanIstek &i) {
+            const QString id = QString::fromUtf8(i.baslik("X-Istek-Kimligi"));
+            const Json govde = i.json();
+            const bool ilk = istek++ == 0;
+            if (const auto it = kimlikler.find(id); it != kimlikler.end()) {
+                if (it->second.first != govde)
+                    return Yanit::zarf(409, false,
+                                       QStringLiteral("Bu kimlik başka bir işlemle kullanılmış."));
+                Json veri = it->second.second;
+                veri["tekrar"] = true;
+                return Yanit::zarf(200, true, QString(), veri);
+            }
+            if (ilk && !yazar)
+                return Yanit::dusur();
+            Json kayit = govde;
+            kayit["id"] = int(kayitlar.size()) + 1;
+            kayitlar << kayit;
+            const Json veri{{"id", kayit["id"]}};
+            kimlikler[id] = {govde, veri};
+            if (!ilk)
+                return Yanit::zarf(200, true, QString(), veri);
+            if (ariza == u"dusur")
+                return Yanit::dusur();
+            if (ariza == u"5xx")
+                return Yanit::ham(500, R"({"success":false,"message":"Sunucu hatası"})");
+            return Yanit::ham(200, R"({"success":true,"data":{"id")");
+        });
+        sunucu.isle("GET", kApi + kKayitlar, [this](const AlinanIstek &) {
+            Json liste = Json::array();
+            for (const Json &k : kayitlar)
+                liste.push_back(k);
+            return Yanit::zarf(200, true, QString(), Json{{"kayitlar", liste}});
+        });
+    }
+    QList<AlinanIstek> gonderilen() const { return sunucu.istekler("POST", kApi + kOlustur); }
+};
 
 } // namespace
 
@@ -421,6 +495,109 @@ private Q_SLOTS:
         QCOMPARE(bool(dosya->al(t)), kayitKalir);
         if (islem == u"baskaSey")
             QCOMPARE(dosya->al(t)->kimlik, b);
+    }
+
+    // A create whose outcome stayed open — its answer lost, a 5xx after the write, a 200 whose body
+    // cannot be read — and what the user does next: the same save again, an edited save, the
+    // read-back finding it, the read-back not finding it (the write never happened). Whatever the
+    // way, the server ends with one record: a write shown stored (by the read-back or by the answer
+    // to its id) is settled as stored and no later save of the window creates again, the same body
+    // included; a new id goes only after the user saw that the first one is not there.
+    void acikOlusturma_data() {
+        QTest::addColumn<QString>("ariza");
+        QTest::addColumn<QString>("adim");
+        QTest::addColumn<bool>("yazildi");    // the first send reached the server's store
+        QTest::addColumn<int>("postlar");     // creates sent in all
+        QTest::addColumn<bool>("yeniKimlik"); // the last went under a new id
+        QTest::addColumn<bool>("bulundu");    // settled as found stored: no create offered
+        for (const char *ariza : {"dusur", "5xx", "bozuk"}) {
+            const QString a = QString::fromLatin1(ariza);
+            QTest::newRow(qPrintable(a + QStringLiteral(", aynı kayıt")))
+                << a << "ayni" << true << 2 << false << true;
+            QTest::newRow(qPrintable(a + QStringLiteral(", değişmiş kayıt")))
+                << a << "degisik" << true << 1 << false << true;
+            QTest::newRow(qPrintable(a + QStringLiteral(", sorgu buldu")))
+                << a << "sorguVar" << true << 1 << false << true;
+            QTest::newRow(qPrintable(a + QStringLiteral(", sorgu bulamadı")))
+                << a << "sorguYok" << false << 2 << true << false;
+            QTest::newRow(qPrintable(a + QStringLiteral(", değişmiş, yazılmamış")))
+                << a << "degisik" << false << 2 << true << false;
+        }
+    }
+    void acikOlusturma() {
+        QFETCH(QString, ariza);
+        QFETCH(QString, adim);
+        QFETCH(bool, yazildi);
+        QFETCH(int, postlar);
+        QFETCH(bool, yeniKimlik);
+        QFETCH(bool, bulundu);
+        Ortam o;
+        OlusturmaSunucusu s(o.sunucu, ariza, yazildi);
+        s.kur();
+        auto yer = std::make_shared<Akis *>(nullptr);
+        Akis akis(
+            {}, [&o, yer](QString) { return kayitAra(&o.aktarim, (*yer)->govde().value_or(Json::object())); },
+            YazmaAkisiAyari{.olusturur = true});
+        *yer = &akis;
+        const Json govde{{"urun_id", 12}, {"miktar", 7}};
+        Json degisik = govde;
+        degisik["miktar"] = 8;
+        const auto gonderim = [&o](const Json &g) -> Akis::Gonderim {
+            return [&o, g](QString id) {
+                return olustur(&o.aktarim, g, std::move(id));
+            };
+        };
+        const auto durumHatasi = [](QCoro::Task<std::optional<Json>> gorev) {
+            const auto e = istisna<std::logic_error>(bekle(hatasi(std::move(gorev))));
+            return e ? QString::fromUtf8(e->what()) : QString();
+        };
+
+        QVERIFY(!bekle(akis.yaz(govde, gonderim(govde))));
+        QCOMPARE(akis.asama(), YazmaAsamasi::belirsiz);
+        const QString ilk = *akis.islemId();
+
+        if (adim == u"ayni") {
+            QVERIFY(bekle(akis.yaz(govde, gonderim(govde))));
+        } else if (adim == u"degisik") {
+            // Nothing goes until the open one is settled: found stored, or seen absent.
+            QCOMPARE(durumHatasi(akis.yaz(degisik, gonderim(degisik))),
+                     yazildi ? YazmaAkisiTemeli::kOncekiKaydedildi : YazmaAkisiTemeli::kOncekiBulunamadi);
+            QCOMPARE(s.gonderilen().size(), 1);
+            if (!yazildi) {
+                // Told so, the user saves the change again: a new record under a new id.
+                QVERIFY(bekle(akis.yaz(degisik, gonderim(degisik))));
+            }
+        } else if (adim == u"sorguVar") {
+            QCOMPARE(bekle(akis.durumuSor()), YazmaSorgusu::tamamlandi);
+        } else {
+            QCOMPARE(bekle(akis.durumuSor()), YazmaSorgusu::yok);
+            // An answer the user has not been shown lets no other body through yet.
+            QCOMPARE(durumHatasi(akis.yaz(degisik, gonderim(degisik))), YazmaAkisiTemeli::kOncekiBulunamadi);
+            QCOMPARE(s.gonderilen().size(), 1);
+            QVERIFY(bekle(akis.yaz(degisik, gonderim(degisik))));
+        }
+        QCOMPARE(akis.asama(), YazmaAsamasi::basarili);
+        QCOMPARE(akis.kayitBulundu(), bulundu);
+        if (bulundu) {
+            // What the window may still do: nothing creates again, an edited save nor the same one.
+            QCOMPARE(durumHatasi(akis.yaz(degisik, gonderim(degisik))), YazmaAkisiTemeli::kOncekiKaydedildi);
+            QVERIFY(bekle(akis.yaz(govde, gonderim(govde))));
+            Json baskaKimlikle = degisik;
+            QCOMPARE(durumHatasi(akis.yazKimlikle(baskaKimlikle, modulIslemIdUret(), gonderim(degisik))),
+                     YazmaAkisiTemeli::kOncekiKaydedildi);
+            // Only the owner starting over writes another thing.
+            akis.sifirla();
+            QVERIFY(!akis.kayitBulundu());
+        }
+        QCOMPARE(s.gonderilen().size(), postlar);
+        QCOMPARE(s.kayitlar.size(), 1);
+        for (qsizetype i = 0; i < s.gonderilen().size(); ++i) {
+            const bool son = i == s.gonderilen().size() - 1;
+            const QString id = QString::fromUtf8(s.gonderilen()[i].baslik("X-Istek-Kimligi"));
+            QCOMPARE(id != ilk, son && yeniKimlik);
+            // A body only under its own id.
+            QCOMPARE(s.gonderilen()[i].json() == govde, id == ilk);
+        }
     }
 
     // A record that must not be sent again (a broken id, a body that is no object) is never handed

@@ -4,6 +4,8 @@
 // start values, reversed records and the history's length; the editor's checks in their order and
 // the bodies of the editor and the new-order window; an open write sent again or let go alike in
 // both windows.
+#include "app/ekranlar/ortak/belirsiz_bant.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/uretim/uretim_formlari.h"
 #include "app/ekranlar/uretim/uretim_istemci.h"
 #include "app/ekranlar/uretim/uretim_pencereleri.h"
@@ -20,6 +22,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
+#include "tests/destek/tiklama.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -547,6 +550,69 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(o.sunucu.sonIstek().json().dump(), govde.dump());
+    }
+
+    // A new order whose answer was lost: the list read back at once holds an order newer than
+    // the ones it had before the send, of that product and quantity — the write is settled as
+    // stored, the band never offers to let it go. Not there yet, the band stays; "Kaydedilmemiş,
+    // vazgeç" reads the list again first, and an order that shows by then is settled as stored,
+    // never dropped for a second one to be made.
+    void yeniEmirListedenKapanir_data() {
+        QTest::addColumn<bool>("hemenListede");
+        QTest::newRow("hemen listede") << true;
+        QTest::newRow("vazgeçerken listede") << false;
+    }
+    void yeniEmirListedenKapanir() {
+        QFETCH(bool, hemenListede);
+        Ortam o;
+        o.sunucu.yanitla("POST", kApi + QStringLiteral("emir-olustur"), Yanit::dusur());
+        const Json eski{{"id", 5}, {"order_number", "UE-5"}, {"urun_ad", "Ekmek"}, {"planned_quantity", 2.5}};
+        const Json yeni{{"id", 6}, {"order_number", "UE-6"}, {"urun_ad", "Ekmek"}, {"planned_quantity", 2.5}};
+        const auto liste = [](const Json &satirlar) {
+            return Yanit::zarf(200, true, QString(), Json{{"rows", satirlar}, {"total", satirlar.size()}});
+        };
+        // Before the send: an order of the same quantity already there; then the new one shows.
+        QList<Yanit> okumalar{liste(Json::array({eski}))};
+        if (!hemenListede)
+            okumalar << liste(Json::array({eski}));
+        okumalar << liste(Json::array({yeni, eski}));
+        o.sunucu.yanitla("GET", kApi + QStringLiteral("emirler"), okumalar);
+        UrEmirOlusturGovdesi e(o.oturum, 7, QStringLiteral("Ekmek"));
+        e.sorular = o.sorular();
+        e.miktarAlani()->setMetin(QStringLiteral("2,5"));
+        bekle(e.kaydet());
+        auto *bant = e.findChild<BelirsizBant *>(QStringLiteral("urBelirsiz"));
+        QVERIFY(bant);
+        if (!hemenListede) {
+            QVERIFY(e.yazici()->belirsiz());
+            QVERIFY(!bant->isHidden());
+            QVERIFY(bant->metin().contains(QStringLiteral("emir")));
+            QVERIFY(tiklandi(bant->dugme(QStringLiteral("urVazgec"))));
+            QTRY_VERIFY(!e.yazici()->belirsiz());
+        }
+        QCOMPARE(e.yazici()->akis().asama(), YazmaAsamasi::basarili);
+        QVERIFY(e.yazici()->akis().kayitBulundu());
+        QCOMPARE(e.yazici()->sonuc()->veri.value("id", 0), 6);
+        QVERIFY(bant->isHidden());
+        QCOMPARE(o.sunucu.istekSayisi("POST", kApi + QStringLiteral("emir-olustur")), 1);
+        QVERIFY(o.hatalar.isEmpty());
+    }
+
+    // The recipe editor's open save speaks of the recipe, not of an order.
+    void editorBandiReceteyiAnar() {
+        Ortam o;
+        o.sunucu.yanitla("POST", kApi + QStringLiteral("recete-kaydet"), Yanit::dusur());
+        UrEditorGovdesi e(o.oturum, std::nullopt);
+        e.sorular = o.sorular();
+        e.urunSec(UrKart{.id = 7, .ad = QStringLiteral("Ekmek"), .kod = QStringLiteral("EK-1")});
+        e.bilesenSec(0, UrKart{.id = 8, .ad = QStringLiteral("Un"), .birim = QStringLiteral("kg")});
+        e.satirlar()[0].miktar->setMetin(QStringLiteral("2"));
+        bekle(e.kaydet());
+        QVERIFY(e.yazici()->belirsiz());
+        auto *bant = e.findChild<BelirsizBant *>(QStringLiteral("urBelirsiz"));
+        QVERIFY(bant && !bant->isHidden());
+        QVERIFY(bant->metin().contains(QStringLiteral("reçete")));
+        QVERIFY(!bant->metin().contains(QStringLiteral("emir")));
     }
 
     // A quantity field shows, once it loses the focus, the value it will send.

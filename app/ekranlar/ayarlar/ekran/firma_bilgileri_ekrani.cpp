@@ -698,6 +698,13 @@ QCoro::Task<> FirmaBilgileriEkrani::kaydetAkisi() {
     eylemleriCiz();
     if (h.kod() == 422 && !alan.isEmpty())
         co_return;
+    // An answer lost after the send may have saved it: never told as a failure.
+    if (h.belirsiz()) {
+        co_await dpxHata(this, QStringLiteral("Sonuç belirsiz"),
+                         h.message() + QStringLiteral("\nAynı bilgilerle yeniden kaydederseniz aynı işlem "
+                                                      "numarasıyla gider; bilgiler iki kez yazılmaz."));
+        co_return;
+    }
     co_await dpxHata(this, QStringLiteral("Firma bilgileri kaydedilemedi"), h.message());
 }
 

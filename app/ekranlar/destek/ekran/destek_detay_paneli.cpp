@@ -376,12 +376,10 @@ QCoro::Task<> DestekDetayPaneli::durumDegistir(QCoro::Task<> istek, QString basa
             destekBildir(this, basarili);
     } catch (...) {
         const std::exception_ptr h = std::current_exception();
+        // A lost answer, a 5xx or an unreadable one after the request went may have closed (or
+        // reopened) the ticket: the detail read again says which, never "try again" beside it.
         if (ben)
-            destekBildir(this,
-                         destekYanitsiz(h)
-                             ? QStringLiteral("Sunucudan yanıt alınamadı; talebin durumu yenilendi.")
-                             : destekHataMetni(h),
-                         true);
+            destekBildir(this, destekDurumHatasiMetni(h), !destekYazmaSonucuBelirsiz(h));
     }
     if (ben)
         destekTazelemeProvider(oturum_).artir();

@@ -317,14 +317,17 @@ QCoro::Task<> DestekMerkeziEkrani::yeniTalep() {
     QPointer<DestekMerkeziEkrani> ben(this);
     const std::optional<DestekListe> &sayfa = liste_->sonSayfa();
     DestekSozluk sozluk = sayfa ? sayfa->sozluk : DestekSozluk::yerlesik();
-    const std::optional<qint64> id = co_await destekYeniTalepAc(this, oturum_, std::move(sozluk));
+    QString not_;
+    const std::optional<qint64> id = co_await destekYeniTalepAc(this, oturum_, std::move(sozluk), &not_);
     if (!ben)
         co_return;
     yeniAcik_ = false;
     if (!id)
         co_return;
     sec(*id);
-    destekBildir(this, QStringLiteral("Talebiniz alındı. Ekibimiz en kısa sürede dönüş yapacak."));
+    destekBildir(this, not_.isEmpty()
+                           ? QStringLiteral("Talebiniz alındı. Ekibimiz en kısa sürede dönüş yapacak.")
+                           : not_);
 }
 
 void DestekMerkeziEkrani::sorguDegis(const DestekSorgusu &s) {

@@ -50,6 +50,26 @@ const QString kBelirsiz = QStringLiteral(
 const QString kFazlaDosya =
     QStringLiteral("En fazla 5 dosya eklenebilir (ekran görüntüsü dahil). Birini kaldırın.");
 
+// The create of one ticket under the flow's id.
+QCoro::Task<qint64> talepAc(DestekRepository *repo, DestekRepository::YeniTalep talep, QString id) {
+    const qint64 yeni = co_await repo->create(std::move(talep), std::move(id));
+    co_return yeni;
+}
+
+// A ticket of ours with the subject, opened since esik: the read-back of an open create.
+QCoro::Task<std::optional<qint64>> talepBul(DestekRepository *repo, QString aranan, QDateTime esik) {
+    DestekRepository::ListeSuzgeci suzgec{.q = destekAramaKirp(aranan)};
+    const DestekListe liste = co_await repo->fetchList(std::move(suzgec));
+    for (const DestekTalep &t : liste.items) {
+        if (t.konu.trimmed() != aranan)
+            continue;
+        const std::optional<QDateTime> an = destekTarihOku(t.createdAt);
+        if (!an || *an >= esik)
+            co_return t.id;
+    }
+    co_return std::nullopt;
+}
+
 QString renk(QRgb r) {
     return Tema::stilRengi(r);
 }
@@ -276,24 +296,14 @@ DestekYeniTalepPenceresi::DestekYeniTalepPenceresi(Kapsayici &oturum, DestekSozl
     // The create on the shared flow: its pending record on disk before it goes, its id kept for
     // the same input, never sent again by itself. The read-back looks for a ticket of ours with the
     // subject opened since the window was.
-    auto geriOku = [this](QString) -> QCoro::Task<std::optional<qint64>> {
+    auto geriOku = [this](QString) {
         const Json govde = akis_ && akis_->govde() ? *akis_->govde() : Json::object();
-        const QString aranan = metinAl(govde, "konu");
-        DestekRepository &repo = destekRepositoryProvider(oturum_);
-        DestekRepository::ListeSuzgeci suzgec{.q = destekAramaKirp(aranan)};
-        const DestekListe liste = co_await repo.fetchList(std::move(suzgec));
-        const QDateTime esik = acilis_.addSecs(-120);
-        for (const DestekTalep &t : liste.items) {
-            if (t.konu.trimmed() != aranan)
-                continue;
-            const std::optional<QDateTime> an = destekTarihOku(t.createdAt);
-            if (!an || *an >= esik)
-                co_return t.id;
-        }
-        co_return std::nullopt;
+        return talepBul(&destekRepositoryProvider(oturum_), metinAl(govde, "konu"), acilis_.addSecs(-120));
     };
-    akis_ =
-        std::make_unique<YazmaAkisi<qint64, DestekHata>>(YazmaAkisiTemeli::Kalicilik{}, std::move(geriOku));
+    YazmaAkisiAyari ayar;
+    ayar.olusturur = true;
+    akis_ = std::make_unique<YazmaAkisi<qint64, DestekHata>>(YazmaAkisiTemeli::Kalicilik{},
+                                                             std::move(geriOku), ayar);
     kurulumuGeriYukle();
 
     // The picture of the screen left for the support centre, as it stood when the window opened.
@@ -322,11 +332,10 @@ void DestekYeniTalepPenceresi::kurulumuGeriYukle() {
                                       .mesaj = metinAl(govde, "mesaj"),
                                       .kategori = metinAl(govde, "kategori"),
                                       .oncelik = metinAl(govde, "oncelik")};
-        return YazmaAkisi<qint64, DestekHata>::Gonderim([this, t](QString id) -> QCoro::Task<qint64> {
-            DestekRepository &repo = destekRepositoryProvider(oturum_);
-            const qint64 yeni = co_await repo.create(t, std::move(id));
-            co_return yeni;
-        });
+        return YazmaAkisi<qint64, DestekHata>::Gonderim(
+            [repo = &destekRepositoryProvider(oturum_), t](QString id) {
+                return talepAc(repo, t, std::move(id));
+            });
     });
     if (!geri || !akis_->govde())
         return;
@@ -525,9 +534,9 @@ QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
         } else {
             DpxOnayAyari ayar{
                 .metin = QStringLiteral(
-                    "Önceki gönderimde sunucudan net yanıt alınamadı; talep oluşmuş olabilir. Destek "
-                    "Merkezi listesinde görünmüyorsa yeniden gönderin — aksi hâlde aynı talep iki kez "
-                    "açılır.")};
+                    "Önceki gönderimde sunucudan net yanıt alınamadı; talep oluşmuş olabilir. Aynı talep "
+                    "aynı işlem numarasıyla gider; değiştirdiyseniz önce listeye bakılır. Talep oluşmuşsa "
+                    "ikinci kez açılmaz.")};
             QString soruBasligi = QStringLiteral("Yeniden gönderilsin mi?");
             QString onay = QStringLiteral("Yeniden gönder");
             yeniden = co_await dpxOnay(this, std::move(soruBasligi), std::move(onay), std::move(ayar));
@@ -549,10 +558,8 @@ QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
     for (const DestekEkAdayi &e : gidecek)
         talep.ekler.append(e.yeniEk());
     Json govde = talepGovdesi(talep, gidecek);
-    auto gonderim = [this, talep](QString id) -> QCoro::Task<qint64> {
-        DestekRepository &repo = destekRepositoryProvider(oturum_);
-        const qint64 yeni = co_await repo.create(talep, std::move(id));
-        co_return yeni;
+    auto gonderim = [repo = &destekRepositoryProvider(oturum_), talep](QString id) {
+        return talepAc(repo, talep, std::move(id));
     };
     DestekTazeleme &tazeleme = destekTazelemeProvider(oturum_);
     std::optional<qint64> sonuc;
@@ -567,21 +574,27 @@ QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
     if (!ben)
         co_return;
     const YazmaAsamasi asama = akis_->asama();
-    if (durumHatasi.isEmpty() && asama == YazmaAsamasi::basarili) {
+    if (asama == YazmaAsamasi::basarili) {
+        // Stored: by this send, or the open create found stored (its resend's answer, or the read-
+        // back before a changed input, which then was not sent). The window closes on that ticket:
+        // never a second one.
         tazeleme.artir();
         belirsiz_ = false;
-        Q_EMIT tamamlandi(sonuc && *sonuc >= 1 ? sonuc : std::nullopt);
+        if (!durumHatasi.isEmpty())
+            kapanisNotu_ =
+                QStringLiteral("Önceki talebiniz oluşturulmuştu; değişikliğiniz gönderilmedi. Eklemek "
+                               "istediğinizi talebe yanıt olarak yazın.");
+        const std::optional<qint64> id = sonuc ? sonuc : akis_->sonuc();
+        Q_EMIT tamamlandi(id && *id >= 1 ? id : std::nullopt);
         co_return;
     }
     if (asama == YazmaAsamasi::belirsiz) {
         belirsiz_ = true;
-        duyuru_ = durumHatasi.isEmpty() ? kBelirsiz : durumHatasi;
-        tazeleme.artir();
-    } else if (!durumHatasi.isEmpty()) {
-        // The open create was found stored: nothing more goes; the user finds it in the list.
-        belirsiz_ = false;
-        duyuru_ =
-            QStringLiteral("Önceki talebiniz oluşturulmuş; liste yenilendi. Aynı talebi yeniden açmayın.");
+        duyuru_ = durumHatasi == YazmaAkisiTemeli::kOncekiBulunamadi
+                      ? QStringLiteral("Önceki talebiniz listede bulunamadı; değişikliğiniz gönderilmedi. "
+                                       "\"Yeniden gönder\" talebi bu hâliyle açar.")
+                  : durumHatasi.isEmpty() ? kBelirsiz
+                                          : durumHatasi;
         tazeleme.artir();
     } else if (akis_->hata()) {
         duyuru_ = destekHataMetni(std::make_exception_ptr(*akis_->hata()));
@@ -609,6 +622,9 @@ QCoro::Task<> DestekYeniTalepPenceresi::durumuSor() {
                   ? QStringLiteral("Talebiniz listede görünmüyor; yeniden gönderebilirsiniz.")
                   : QStringLiteral("Durum sorgulanamadı. Bağlantınızı kontrol edip tekrar deneyin.");
     durumuCiz();
+    // Told that it is not there, the user may send changed input as a new ticket.
+    if (bulunan == YazmaSorgusu::yok)
+        akis_->yoklukGosterildi();
 }
 
 void DestekYeniTalepPenceresi::ekleriCiz() {
@@ -689,8 +705,8 @@ void DestekYeniTalepPenceresi::dropEvent(QDropEvent *olay) {
     _dosyalariEkle(dosyalar);
 }
 
-QCoro::Task<std::optional<qint64>> destekYeniTalepAc(QWidget *baglam, Kapsayici &oturum,
-                                                     DestekSozluk sozluk) {
+QCoro::Task<std::optional<qint64>> destekYeniTalepAc(QWidget *baglam, Kapsayici &oturum, DestekSozluk sozluk,
+                                                     QString *not_) {
     auto *govde = new DestekYeniTalepPenceresi(oturum, destekSozlukTamamla(sozluk));
     auto *p = new DpxFormPenceresi({.baslik = QStringLiteral("Yeni Destek Talebi"),
                                     .govde = govde,
@@ -706,10 +722,13 @@ QCoro::Task<std::optional<qint64>> destekYeniTalepAc(QWidget *baglam, Kapsayici 
         if (etiket != p->birincilEtiket() && etiket != u"Gönderiliyor")
             p->birincilAyarla(etiket, [p] { Q_EMIT p->kaydetIstendi(); });
     });
-    QObject::connect(govde, &DestekYeniTalepPenceresi::tamamlandi, p, [p](std::optional<qint64> id) {
-        p->mesgulAyarla(false);
-        p->bitir(id ? QVariant(*id) : QVariant());
-    });
+    QObject::connect(govde, &DestekYeniTalepPenceresi::tamamlandi, p,
+                     [p, govde, not_](std::optional<qint64> id) {
+                         if (not_)
+                             *not_ = govde->kapanisNotu();
+                         p->mesgulAyarla(false);
+                         p->bitir(id ? QVariant(*id) : QVariant());
+                     });
     if (govde->belirsiz())
         p->birincilAyarla(govde->gonderEtiketi(), [p] { Q_EMIT p->kaydetIstendi(); });
     FormPenceresiAyari ayar{

@@ -61,6 +61,9 @@ public:
     // The screen picture's bytes once they came (empty without one).
     const QByteArray &ekranBaytlari() const { return ekranBayt_; }
     QString gonderEtiketi() const;
+    // Said once the window ends on a ticket found opened by an earlier send (the change since was
+    // not sent); empty otherwise.
+    const QString &kapanisNotu() const { return kapanisNotu_; }
 
     // Checks all three at once (lengths in code points); true when the input may go.
     bool _dogrula();
@@ -132,6 +135,7 @@ private:
     std::optional<QString> konuHatasi_;
     std::optional<QString> metinHatasi_;
     QString duyuru_;
+    QString kapanisNotu_;
     bool gonderiliyor_ = false;
     bool belirsiz_ = false;
     QDateTime acilis_;
@@ -140,7 +144,9 @@ private:
 
 // Opens the window as a modal box over baglam's window (a click outside does not close it; a
 // dirty window asks before its input goes). The dictionary is completed with the built-in lists.
-// The new ticket's id, or none when it was closed without one.
-QCoro::Task<std::optional<qint64>> destekYeniTalepAc(QWidget *baglam, Kapsayici &oturum, DestekSozluk sozluk);
+// The new ticket's id, or none when it was closed without one. not_: where the window's closing
+// word goes (a ticket found opened by an earlier send, the change not sent), for the opener's toast.
+QCoro::Task<std::optional<qint64>> destekYeniTalepAc(QWidget *baglam, Kapsayici &oturum, DestekSozluk sozluk,
+                                                     QString *not_ = nullptr);
 
 } // namespace tarvix

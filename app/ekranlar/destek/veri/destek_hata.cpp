@@ -138,4 +138,11 @@ bool destekYazmaSonucuBelirsiz(const std::exception_ptr &hata) {
     return api && api->kind() == ApiErrorKind::invalidResponse && (!api->kod() || *api->kod() < 400);
 }
 
+QString destekDurumHatasiMetni(const std::exception_ptr &hata) {
+    if (destekYazmaSonucuBelirsiz(hata))
+        return QStringLiteral("Sunucudan net yanıt alınamadı; talebin durumu yenilendi. Görünen durum "
+                              "sunucudaki durumdur.");
+    return destekHataMetni(hata);
+}
+
 } // namespace tarvix

@@ -20,5 +20,9 @@ bool destekYanitsiz(const std::exception_ptr &hata);
 // A failed create or reply may still have been stored: no answer, a server error, or a success
 // status whose body could not be read.
 bool destekYazmaSonucuBelirsiz(const std::exception_ptr &hata);
+// What a failed close or reopen tells the user: one that may have happened says that the ticket
+// was read again and its shown state stands (never "try again" beside a state already changed);
+// any other, its failure.
+QString destekDurumHatasiMetni(const std::exception_ptr &hata);
 
 } // namespace tarvix

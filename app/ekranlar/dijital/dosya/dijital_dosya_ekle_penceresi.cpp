@@ -116,7 +116,7 @@ DijitalDosyaEklePenceresi::DijitalDosyaEklePenceresi(Kapsayici &oturum, QList<Dj
             co_return std::nullopt;
         }(istemci, govde);
     };
-    linkAkisi_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), akisSahibi_.nesne());
+    linkAkisi_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(true), akisSahibi_.nesne());
     *yer = linkAkisi_;
     linkAkisi_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("link:yeni"));
     kur();

@@ -1285,6 +1285,9 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::sonucuIsle(std::optional<DjYayinSonuc
         const bool takvim = co_await djYayinSonucuGoster(this, *r, duzenleme);
         if (!ben)
             co_return;
+        // The user has seen what the server holds: the composer starts over from it (the edited
+        // post read again, or an empty form for the next post).
+        yazma_->akis().sifirla();
         if (duzenleme) {
             if (takvim) {
                 ekranaGit(oturum_, QStringLiteral("/dijital-operasyonlar/takvim"));
@@ -1354,8 +1357,18 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::yazVeIsle(Json govde, bool duzenleme)
         co_return;
     durum_.gonderiliyor = false;
     if (durumHatasi) {
+        if (yazma_->akis().kayitBulundu()) {
+            // The open write was found stored: that is the post, never published again; the
+            // change waits for the post as the server holds it.
+            dpxBildirim(window(), QStringLiteral("Önceki gönderi sunucuda bulundu"),
+                        {.alt = QStringLiteral("Değişikliğiniz gönderilmedi.")});
+            co_await sonucuIsle(yazma_->akis().sonuc(), duzenleme);
+            co_return;
+        }
         ciz();
-        const QString t = duzenleme ? QStringLiteral("Kaydedilemedi") : QStringLiteral("Gönderilemedi");
+        const QString t = *durumHatasi == YazmaAkisiTemeli::kOncekiBulunamadi
+                              ? QStringLiteral("Önceki gönderi bulunamadı")
+                              : QStringLiteral("Sonuç belirsiz");
         co_await dpxHata(this, t, *durumHatasi);
         co_return;
     }
@@ -1382,6 +1395,9 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::durumuSor() {
             ? QStringLiteral("Gönderi takvimde bulunamadı. Yayınlanmadıysa \"Tekrar dene\" aynı işlem "
                              "numarasıyla gönderir.")
             : QStringLiteral("Takvim okunamadı; biraz sonra yeniden sorgulayın.");
+    // Told that it is not there, the user may send a changed post under a new id.
+    if (s == YazmaSorgusu::yok)
+        yazma_->akis().yoklukGosterildi();
     co_await dpxHata(this, b, m);
 }
 
@@ -1390,6 +1406,7 @@ QCoro::Task<> DijitalGonderiHazirlaEkrani::kaydedildiSay() {
     co_await yazma_->akis().kaydedildiSay();
     if (!ben)
         co_return;
+    yazma_->akis().sifirla();
     tazele(durum_.duzenleId);
     if (!durum_.duzenleme())
         durum_.formuTemizle(gosterilenHesaplar());

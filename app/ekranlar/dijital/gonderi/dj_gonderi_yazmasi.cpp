@@ -70,7 +70,7 @@ DjGonderiYazmasi::DjGonderiYazmasi(Kapsayici &oturum, qint64 duzenleId, QObject 
         const Json govde = *f->govde();
         return duzenleme ? duzenlemeyiGeriOku(istemci, govde) : yeniyiGeriOku(istemci, govde);
     };
-    akis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), this);
+    akis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(!duzenleme), this);
     *yer = akis_;
     akis_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), anahtar(duzenleId_));
     // A publish left open by the last run (or a composer closed meanwhile) comes back open.

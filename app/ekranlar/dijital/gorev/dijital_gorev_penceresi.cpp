@@ -147,7 +147,7 @@ DijitalGorevPenceresi::DijitalGorevPenceresi(Kapsayici &oturum, qint64 cariId, s
             co_return std::nullopt;
         }(istemci, govde);
     };
-    yeniAkis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), akisSahibi_.nesne());
+    yeniAkis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(true), akisSahibi_.nesne());
     *yer = yeniAkis_;
     yeniAkis_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("gorev:yeni"));
 
@@ -580,14 +580,26 @@ QCoro::Task<> DijitalGorevPenceresi::kaydet() {
     }
     if (!ben)
         co_return;
+    // The open create was found stored while a changed input waited: that task is the one made,
+    // and the change was not sent.
+    const bool bulundu = yeni && !r && yeniAkis_->kayitBulundu();
+    if (bulundu) {
+        r = DjKayit{};
+        h.reset();
+    }
     kaydediliyor_ = false;
     if (r || h)
         yazildi();
     if (r) {
         if (!yeni)
             djGorevKimlikleri(oturum_).bitti(eylem);
-        dpxBildirim(window(), yeni ? QStringLiteral("Görev eklendi") : QStringLiteral("Görev güncellendi"),
-                    {.alt = baslik});
+        dpxBildirim(
+            window(),
+            bulundu ? QStringLiteral("Önceki görev sunucuda bulundu")
+            : yeni  ? QStringLiteral("Görev eklendi")
+                    : QStringLiteral("Görev güncellendi"),
+            {.alt = bulundu ? QStringLiteral("Değişikliğiniz gönderilmedi; görevi panodan açıp düzenleyin.")
+                            : baslik});
         if (kabuk_)
             kabuk_->bitir(true);
         co_return;

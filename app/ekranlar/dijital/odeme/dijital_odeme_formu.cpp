@@ -289,11 +289,6 @@ QCoro::Task<> DijitalOdemeFormu::kaydet() {
     co_await gorev;
 }
 
-void DijitalOdemeFormu::oncekiKaydedildi() {
-    tazele();
-    bant_->metniYenile();
-}
-
 void DijitalOdemeFormu::sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) {
     const QString alt =
         tl(DjOdemeFormuDurumu::tutarOku(d_.tutar).value_or(0)) + QStringLiteral(" · ") + d_.kalemAdi();

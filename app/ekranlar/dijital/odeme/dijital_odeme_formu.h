@@ -52,7 +52,6 @@ private:
     QCoro::Task<> tarihSec(bool tahsil);
     void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) override;
     void tazele() override;
-    void oncekiKaydedildi() override;
     QString aciklama() const;
 
     DjOdemeFormuDurumu d_;

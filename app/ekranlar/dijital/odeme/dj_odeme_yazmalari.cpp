@@ -196,7 +196,8 @@ DijitalOdemeYazmalari::Akis &DijitalOdemeYazmalari::akis(const DjOdemeAnahtari &
             cari = tam(f->ek(), "cari_id");
         return geriOku(istemci, tur, govde, cari);
     };
-    auto *f = new Akis({}, std::move(sorgu), dijitalAkisAyari(), this);
+    auto *f =
+        new Akis({}, std::move(sorgu), dijitalAkisAyari(tur == DjOdemeYazmaTuru::kaydet && a.id <= 0), this);
     *yer = f;
     f->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), anahtar);
     // A write left open at the last exit (or by another window of this session) comes back open.

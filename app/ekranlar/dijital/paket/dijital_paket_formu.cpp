@@ -229,7 +229,8 @@ QCoro::Task<> DijitalPaketFormu::kaydet() {
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     Akis::Gonderim gonderim = istemci.gonderim<DjKayit>(
         [govde](const DijitalIstemci &c, QString kimlik) { return c.paketKaydet(govde, std::move(kimlik)); });
-    QCoro::Task<> gorev = gonder(govde, std::move(gonderim));
+    Json ek{{"aciklama", d_.ad.trimmed().toStdString()}};
+    QCoro::Task<> gorev = gonder(govde, std::move(gonderim), std::move(ek));
     co_await gorev;
 }
 

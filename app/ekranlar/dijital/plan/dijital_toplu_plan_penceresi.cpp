@@ -235,7 +235,7 @@ private:
             };
             return topluBul(istemci, std::move(govde), std::move(ek), std::move(okundu));
         };
-        akis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), this);
+        akis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(true), this);
         *yer = akis_;
         akisAnahtari_ = anahtar;
         akis_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), anahtar);
@@ -826,8 +826,15 @@ private:
         if (kabuk_)
             kabuk_->mesgulOl(false);
         if (!s.durumHatasi.isEmpty()) {
+            if (s.bulundu) {
+                // The open save was found stored: those plans are what the month holds.
+                sonucuUygula(s.sonuc, std::nullopt);
+                co_return;
+            }
             ciz();
-            const QString hataBasligi = QStringLiteral("Planlar oluşturulamadı");
+            const QString hataBasligi = s.durumHatasi == YazmaAkisiTemeli::kOncekiBulunamadi
+                                            ? QStringLiteral("Önceki kayıt bulunamadı")
+                                            : QStringLiteral("Sonuç belirsiz");
             co_await dpxHata(this, hataBasligi, s.durumHatasi);
             co_return;
         }

@@ -136,7 +136,7 @@ private:
             Json govde = a && a->govde() ? *a->govde() : Json::object();
             return yeniPlanBul(istemci, std::move(govde));
         };
-        akis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(), this);
+        akis_ = new Akis({}, std::move(sorgu), dijitalAkisAyari(true), this);
         *yer = akis_;
         akis_->bekleyenDosyasiAyarla(dijitalBekleyenYazmalar(oturum_), QStringLiteral("plan:yeni"));
         akis_->bekleyeniGeriYukle([istemci](const Json &govde) {
@@ -494,8 +494,18 @@ private:
                 co_return;
             mesgulOl(false);
             if (!s.durumHatasi.isEmpty()) {
+                if (s.bulundu) {
+                    // The open plan was found stored: the window ends with it, never a second one.
+                    dpxBildirim(window(), QStringLiteral("Önceki plan sunucuda bulundu"),
+                                {.alt = QStringLiteral("Değişikliğiniz gönderilmedi; planı takvimden açıp "
+                                                       "düzenleyin.")});
+                    sonucuUygula(s.sonuc, std::nullopt);
+                    co_return;
+                }
                 bagi_->ciz();
-                const QString baslik = QStringLiteral("Kaydedilemedi");
+                const QString baslik = s.durumHatasi == YazmaAkisiTemeli::kOncekiBulunamadi
+                                           ? QStringLiteral("Önceki plan bulunamadı")
+                                           : QStringLiteral("Sonuç belirsiz");
                 co_await dpxHata(this, baslik, s.durumHatasi);
                 co_return;
             }

@@ -269,7 +269,8 @@ QCoro::Task<> DijitalReklamFormu::kaydet() {
     Akis::Gonderim gonderim = istemci.gonderim<DjKayit>([govde](const DijitalIstemci &c, QString kimlik) {
         return c.reklamKaydet(govde, std::move(kimlik));
     });
-    QCoro::Task<> gorev = gonder(govde, std::move(gonderim));
+    Json ek{{"aciklama", d_.ad.trimmed().toStdString()}};
+    QCoro::Task<> gorev = gonder(govde, std::move(gonderim), std::move(ek));
     co_await gorev;
 }
 

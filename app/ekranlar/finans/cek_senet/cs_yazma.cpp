@@ -73,10 +73,11 @@ CsYazici::Ayar csAyari(Kapsayici &oturum, CsYazici::Tur tur, qint64 id) {
                     return csSilGonder(c, id, std::move(islemId));
                 };
             },
-            .geriOku = tur == CsYazici::Tur::durum
-                           ? std::function<QCoro::Task<std::optional<CsYazmaSonucu>>(Json)>(
-                                 [c, id](Json govde) { return csDurumGeriOku(c, id, std::move(govde)); })
-                           : nullptr};
+            .geriOku =
+                tur == CsYazici::Tur::durum
+                    ? std::function<QCoro::Task<std::optional<CsYazmaSonucu>>(Json, Json)>(
+                          [c, id](Json govde, Json) { return csDurumGeriOku(c, id, std::move(govde)); })
+                    : nullptr};
 }
 
 } // namespace

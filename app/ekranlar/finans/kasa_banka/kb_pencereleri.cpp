@@ -233,12 +233,32 @@ public:
             co_return;
         }
         Json g = govde();
+        // While a write is open a changed body waits and the open one stays what is sent again.
+        if (!yazici_->belirsiz())
+            *ozet = ozetle(g);
         co_await gonder(std::move(g));
     }
+
+    // What the saved write was, for the line under the window's toast.
+    std::shared_ptr<QString> ozet = std::make_shared<QString>();
 
 protected:
     virtual KbAlanHatalari denetle() const = 0;
     virtual Json govde() const = 0;
+    // The fields from a body the window sends (an open one sent again).
+    virtual void govdedenDoldur(const Json &g) = 0;
+    virtual QString ozetle(const Json &) const { return {}; }
+
+    // The resend sends the open body: the fields show it, and the toast names it.
+    void yenidenGonderilecek(const Json &g) override {
+        govdedenDoldur(g);
+        tutarGirdisi_->setMetin(gosterilenTutar());
+        tarihKutusu_->tarihAyarla(gosterilenTarih());
+        aciklamaGirdisi_->setMetin(gosterilenAciklama());
+        this->hatalariAyarla({});
+        *ozet = ozetle(g);
+        yenile();
+    }
 
     // The amount: its error goes as it is edited. It is the window's first focus, so typing right
     // away fills it (a focus set here, before the window shows, is lost when the window takes it).
@@ -250,19 +270,32 @@ protected:
         });
         alan->setObjectName(QStringLiteral("tutar"));
         alan->alan()->setProperty("dpxIlkOdak", true);
+        tutarGirdisi_ = alan;
         return new DpxAlan(QStringLiteral("Tutar"), true, alan);
     }
     DpxAlan *tarihAlaniKur(QDate &tarih) {
-        auto *kutu = finGunKutusu(tarih, QStringLiteral("Tarih seçin"));
-        return new DpxAlan(QStringLiteral("Tarih"), false, kutu);
+        tarihKutusu_ = finGunKutusu(tarih, QStringLiteral("Tarih seçin"),
+                                    [this] { hataKaldir(QStringLiteral("islem_tarihi")); });
+        return new DpxAlan(QStringLiteral("Tarih"), false, tarihKutusu_);
     }
     DpxAlan *aciklamaAlaniKur(QString &aciklama, const QString &ipucu) {
-        auto *alan = finMetinAlani(aciklama, ipucu, 300, [&aciklama](const QString &m) { aciklama = m; });
+        auto *alan = finMetinAlani(aciklama, ipucu, 300, [this, &aciklama](const QString &m) {
+            aciklama = m;
+            hataKaldir(QStringLiteral("aciklama"));
+        });
         alan->setObjectName(QStringLiteral("aciklama"));
+        aciklamaGirdisi_ = alan;
         return new DpxAlan(QStringLiteral("Açıklama"), false, alan);
     }
+    // The values the shared fields show, of the body's own values.
+    virtual QString gosterilenTutar() const = 0;
+    virtual QDate gosterilenTarih() const = 0;
+    virtual QString gosterilenAciklama() const = 0;
 
     Kapsayici &oturum_;
+    DpxGirdi *tutarGirdisi_ = nullptr;
+    FinTarihKutusu *tarihKutusu_ = nullptr;
+    DpxGirdi *aciklamaGirdisi_ = nullptr;
 };
 
 QList<DpxSecenek<qint64>> hesapSecenekleri(const QList<FinHesap> &hesaplar, qint64 secili, qint64 haric = 0) {
@@ -303,15 +336,8 @@ public:
             d_.aciklama = duzenle_->aciklama;
         }
         // An open movement of an earlier window comes back with its own values.
-        if (const std::optional<Json> g = yazici_->acikGovde(); g && yazici_->oncekiOturumdan()) {
-            d_.hesapId = g->value("hesap_id", d_.hesapId);
-            d_.yon = QString::fromStdString(g->value("yon", std::string("giris")));
-            d_.tutar = finTutarGirdisi(g->value("tutar", 0.0));
-            d_.tarih = QDate::fromString(QString::fromStdString(g->value("islem_tarihi", std::string())),
-                                         Qt::ISODate);
-            d_.belgeNo = QString::fromStdString(g->value("belge_no", std::string()));
-            d_.aciklama = QString::fromStdString(g->value("aciklama", std::string()));
-        }
+        if (const std::optional<Json> g = yazici_->acikGovde(); g && yazici_->oncekiOturumdan())
+            govdedenDoldur(*g);
 
         yokNotu_ = new FinNot(
             QStringLiteral("Aktif hesap yok. Önce \"Yeni Hesap\" ile bir kasa ya da banka hesabı açın."),
@@ -319,6 +345,7 @@ public:
         kok_->addWidget(yokNotu_);
         hesap_ = new DpxSecici<qint64>(d_.hesapId, {}, [this](const qint64 &id) {
             d_.hesapId = id;
+            hataKaldir(QStringLiteral("hesap_id"));
             yenile();
         });
         hesap_->setObjectName(QStringLiteral("hesap"));
@@ -333,9 +360,13 @@ public:
         tutarAlani_ = tutarAlaniKur(d_.tutar);
         kok_->addWidget(finIkili(new DpxAlan(QStringLiteral("Yön"), false, yon_), tutarAlani_, this));
 
-        auto *belge = finMetinAlani(d_.belgeNo, QStringLiteral("Dekont, makbuz no …"), 60,
-                                    [this](const QString &m) { d_.belgeNo = m; });
+        auto *belge =
+            finMetinAlani(d_.belgeNo, QStringLiteral("Dekont, makbuz no …"), 60, [this](const QString &m) {
+                d_.belgeNo = m;
+                hataKaldir(QStringLiteral("belge_no"));
+            });
         belge->setObjectName(QStringLiteral("belgeNo"));
+        belge_ = belge;
         tarihAlani_ = tarihAlaniKur(d_.tarih);
         belgeAlani_ = new DpxAlan(QStringLiteral("Belge No"), false, belge);
         kok_->addWidget(finIkili(tarihAlani_, belgeAlani_, this));
@@ -374,6 +405,23 @@ private:
     }
     KbAlanHatalari denetle() const override { return kbHareketHatalari(d_); }
     Json govde() const override { return kbHareketGovdesi(d_); }
+    void govdedenDoldur(const Json &g) override {
+        d_.hesapId = g.value("hesap_id", d_.hesapId);
+        d_.yon = QString::fromStdString(g.value("yon", std::string("giris")));
+        d_.tutar = finTutarGirdisi(g.value("tutar", 0.0));
+        d_.tarih =
+            QDate::fromString(QString::fromStdString(g.value("islem_tarihi", std::string())), Qt::ISODate);
+        d_.belgeNo = QString::fromStdString(g.value("belge_no", std::string()));
+        d_.aciklama = QString::fromStdString(g.value("aciklama", std::string()));
+    }
+    void yenidenGonderilecek(const Json &g) override {
+        YaziciGovdesi::yenidenGonderilecek(g);
+        if (belge_)
+            belge_->setMetin(d_.belgeNo);
+    }
+    QString gosterilenTutar() const override { return d_.tutar; }
+    QDate gosterilenTarih() const override { return d_.tarih; }
+    QString gosterilenAciklama() const override { return d_.aciklama; }
     void yenile() override {
         *hesap = d_.hesapId;
         yokNotu_->setVisible(aktifler_.isEmpty());
@@ -411,6 +459,7 @@ private:
     KbHareketDegerleri ilk_;
     FinNot *yokNotu_;
     DpxSecici<qint64> *hesap_;
+    DpxGirdi *belge_ = nullptr;
     DpxMiniSecim<QString> *yon_;
     DpxAlan *hesapAlani_, *tutarAlani_, *tarihAlani_, *belgeAlani_, *aciklamaAlani_;
     FinNot *bakiyeNotu_;
@@ -451,9 +500,11 @@ public:
         ad_->setText(QStringLiteral("Hesap seçilmedi"));
         ad_->setFixedHeight(ad_->sizeHint().height());
     }
-    void ayarla(const FinHesap *h, double degisim) {
+    // yalnizBakiye: the balance read, with no figure after (an open transfer may already be in it).
+    void ayarla(const FinHesap *h, double degisim, bool yalnizBakiye = false) {
         hesap_ = h ? std::optional<FinHesap>(*h) : std::nullopt;
         degisim_ = degisim;
+        yalnizBakiye_ = yalnizBakiye;
         ciz();
     }
     QString metin() const { return ad_->text() + u'\n' + (hesap_ ? duzBakiye() : QStringLiteral("—")); }
@@ -466,6 +517,8 @@ protected:
 
 private:
     QString duzBakiye() const {
+        if (yalnizBakiye_)
+            return crPara(hesap_->bakiye);
         return crPara(hesap_->bakiye) + QStringLiteral("  →  ") + crPara(hesap_->bakiye + degisim_);
     }
     void ciz() {
@@ -475,6 +528,11 @@ private:
         ad_->setToolTip(hesap_ ? hesap_->ad : QString());
         if (!hesap_) {
             bakiye_->setText(QStringLiteral("—"));
+            return;
+        }
+        if (yalnizBakiye_) {
+            bakiye_->setFont(dpxYazi(12));
+            bakiye_->setText(QStringLiteral("Güncel: <b>%1</b>").arg(crPara(hesap_->bakiye).toHtmlEscaped()));
             return;
         }
         // The line shrinks to the leg's width rather than wrapping or being cut.
@@ -501,6 +559,7 @@ private:
     QLabel *ad_, *bakiye_;
     std::optional<FinHesap> hesap_;
     double degisim_ = 0;
+    bool yalnizBakiye_ = false;
 };
 
 // Both balances before and after the transfer: the out leg, the amount, the in leg.
@@ -528,42 +587,44 @@ public:
         d->addLayout(orta);
         d->addWidget(hedef_, 1);
         dikey->addLayout(d);
-        QLabel *aciklama = dpxPikselEtiketi(
+        aciklama_ = dpxPikselEtiketi(
             QStringLiteral("İki kayıt tek işlemde yazılır: biri başarısız olursa hiçbiri kaydedilmez."), 12,
             QFont::Normal, Tema::Palet::gri500, this);
-        aciklama->setObjectName(QStringLiteral("virmanAciklamasi"));
-        aciklama->setWordWrap(true);
-        dikey->addWidget(aciklama);
+        aciklama_->setObjectName(QStringLiteral("virmanAciklamasi"));
+        aciklama_->setWordWrap(true);
+        dikey->addWidget(aciklama_);
     }
-    void ayarla(const FinHesap *kaynak, const FinHesap *hedef, double tutar) {
-        kaynak_->ayarla(kaynak, -tutar);
-        hedef_->ayarla(hedef, tutar);
+    // belirsiz: a transfer is open; the balances read since may already hold it.
+    void ayarla(const FinHesap *kaynak, const FinHesap *hedef, double tutar, bool belirsiz = false) {
+        kaynak_->ayarla(kaynak, -tutar, belirsiz);
+        hedef_->ayarla(hedef, tutar, belirsiz);
         tutar_->setText(tutar > 0 ? crPara(tutar) : QStringLiteral("—"));
+        aciklama_->setText(belirsiz
+                               ? QStringLiteral("Sonucu belirsiz virman bu bakiyelere yansımış olabilir; "
+                                                "bakiyeler sunucudan okunduğu gibidir.")
+                               : QStringLiteral("İki kayıt tek işlemde yazılır: biri başarısız olursa "
+                                                "hiçbiri kaydedilmez."));
     }
     QString metin() const { return kaynak_->metin() + u'\n' + tutar_->text() + u'\n' + hedef_->metin(); }
 
 private:
     VirmanBacagi *kaynak_, *hedef_;
     QLabel *tutar_;
+    QLabel *aciklama_;
 };
 
 class VirmanGovdesi final : public YaziciGovdesi {
 public:
     VirmanGovdesi(Kapsayici &oturum, const QList<FinHesap> &hesaplar, qint64 kaynakId)
-        : YaziciGovdesi(oturum, KbYazici::Tur::virman, 0) {
+        : YaziciGovdesi(oturum, KbYazici::Tur::virman, 0),
+          hesaplarIzleme_(kbHesaplarProvider(oturum).izle(0)) {
         for (const FinHesap &h : hesaplar)
             if (h.aktif)
                 aktifler_ << h;
         d_.kaynak = bul(aktifler_, kaynakId) ? kaynakId : 0;
         d_.tarih = finBugun();
-        if (const std::optional<Json> g = yazici_->acikGovde(); g && yazici_->oncekiOturumdan()) {
-            d_.kaynak = g->value("kaynak_id", qint64(0));
-            d_.hedef = g->value("hedef_id", qint64(0));
-            d_.tutar = finTutarGirdisi(g->value("tutar", 0.0));
-            d_.tarih = QDate::fromString(QString::fromStdString(g->value("islem_tarihi", std::string())),
-                                         Qt::ISODate);
-            d_.aciklama = QString::fromStdString(g->value("aciklama", std::string()));
-        }
+        if (const std::optional<Json> g = yazici_->acikGovde(); g && yazici_->oncekiOturumdan())
+            govdedenDoldur(*g);
         azNotu_ = new FinNot(QStringLiteral("Virman için en az iki aktif hesap gerekir."), FinNotTuru::uyari,
                              {}, {}, this);
         kok_->addWidget(azNotu_);
@@ -571,11 +632,13 @@ public:
             d_.kaynak = id;
             if (d_.hedef == id)
                 d_.hedef = 0;
+            hataKaldir(QStringLiteral("kaynak_id"));
             yenile();
         });
         kaynak_->setObjectName(QStringLiteral("kaynak"));
         hedef_ = new DpxSecici<qint64>(d_.hedef, {}, [this](const qint64 &id) {
             d_.hedef = id;
+            hataKaldir(QStringLiteral("hedef_id"));
             yenile();
         });
         hedef_->setObjectName(QStringLiteral("hedef"));
@@ -600,6 +663,15 @@ public:
         eksiNotu_->setSizePolicy(yerTut);
         kok_->addWidget(eksiNotu_);
         hataNotuKoy();
+        // The balances follow the list: after an open write it reloads, and the preview shows
+        // what the server holds now, not the figures the window opened with.
+        QObject::connect(&hesaplarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] {
+            if (const auto &v = hesaplarIzleme_.durum().deger) {
+                kbBakiyeleriGuncelle(aktifler_, v->hesaplar);
+                yenile();
+            }
+        });
+        QObject::connect(yazici_, &KbYazici::degisti, this, [this] { yenile(); });
         yenile();
         bandiCiz();
         ilk_ = d_;
@@ -608,6 +680,25 @@ public:
     bool kirli() const override { return !(d_ == ilk_); }
 
 private:
+    void govdedenDoldur(const Json &g) override {
+        d_.kaynak = g.value("kaynak_id", qint64(0));
+        d_.hedef = g.value("hedef_id", qint64(0));
+        d_.tutar = finTutarGirdisi(g.value("tutar", 0.0));
+        d_.tarih =
+            QDate::fromString(QString::fromStdString(g.value("islem_tarihi", std::string())), Qt::ISODate);
+        d_.aciklama = QString::fromStdString(g.value("aciklama", std::string()));
+    }
+    QString ozetle(const Json &g) const override {
+        const FinHesap *k = bul(aktifler_, g.value("kaynak_id", qint64(0)));
+        const FinHesap *h = bul(aktifler_, g.value("hedef_id", qint64(0)));
+        QString metin = crPara(g.value("tutar", 0.0));
+        if (k && h)
+            metin += QStringLiteral(" · ") + k->ad + QStringLiteral(" → ") + h->ad;
+        return metin;
+    }
+    QString gosterilenTutar() const override { return d_.tutar; }
+    QDate gosterilenTarih() const override { return d_.tarih; }
+    QString gosterilenAciklama() const override { return d_.aciklama; }
     void alanlariKaydet() override {
         pencere->alanKaydet(QStringLiteral("kaynak_id"), kaynakAlani_);
         pencere->alanKaydet(QStringLiteral("hedef_id"), hedefAlani_);
@@ -625,8 +716,9 @@ private:
         hedef_->setDeger(d_.hedef);
         const double tutar = finTutarCoz(d_.tutar).value_or(0);
         const FinHesap *k = bul(aktifler_, d_.kaynak);
-        onizleme_->ayarla(k, bul(aktifler_, d_.hedef), tutar);
-        const bool eksi = k && tutar > 0 && k->bakiye - tutar < -0.004;
+        const bool belirsiz = yazici_->belirsiz();
+        onizleme_->ayarla(k, bul(aktifler_, d_.hedef), tutar, belirsiz);
+        const bool eksi = !belirsiz && k && tutar > 0 && k->bakiye - tutar < -0.004;
         eksiNotu_->setVisible(eksi);
         if (eksi)
             eksiNotu_->ayarla(k->ad + QStringLiteral(" bu virmanla eksiye düşecek (") +
@@ -634,6 +726,7 @@ private:
                               FinNotTuru::uyari);
     }
 
+    KbHesaplarSaglayici::Izleme hesaplarIzleme_;
     QList<FinHesap> aktifler_;
     KbVirmanDegerleri d_;
     KbVirmanDegerleri ilk_;
@@ -680,9 +773,14 @@ QCoro::Task<bool> kbVirmanPenceresi(QWidget *baglam, Kapsayici &oturum, QList<Fi
     const std::function<QString(const KbYazmaSonucu &)> metin =
         finMesajYoksa<KbYazmaSonucu>(QStringLiteral("Virman kaydedildi"));
     auto *govde = new VirmanGovdesi(oturum, hesaplar, kaynakId);
+    // The line under the toast: the amount and accounts of the transfer stored, the one sent again
+    // after an open outcome included.
+    const std::function<QString(const KbYazmaSonucu &)> alt = [ozet = govde->ozet](const KbYazmaSonucu &) {
+        return *ozet;
+    };
     const QString baslik = QStringLiteral("Virman (hesaplar arası aktarım)");
     const QString etiket = QStringLiteral("Virmanı onayla");
-    co_return co_await finGovdeyiKaydet(baglam, govde, baslik, 640, etiket, metin);
+    co_return co_await finGovdeyiKaydet(baglam, govde, baslik, 640, etiket, metin, alt);
 }
 
 } // namespace tarvix

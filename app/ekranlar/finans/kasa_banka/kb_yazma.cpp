@@ -4,7 +4,9 @@
 #include "app/ekranlar/finans/kasa_banka/kb_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace tarvix {
 
@@ -35,6 +37,45 @@ QCoro::Task<std::optional<KbYazmaSonucu>> kbDuzenlemeGeriOku(const KbIstemci *is
     co_return std::nullopt;
 }
 
+// The source account's movements of the transfer's day.
+QCoro::Task<KbHareketListesi> kbVirmanGunu(const KbIstemci *istemci, Json govde) {
+    KbHareketSorgusu s;
+    s.hesapId = crI(azAlan(govde, "kaynak_id"));
+    s.bas = crS(azAlan(govde, "islem_tarihi"));
+    s.bit = s.bas;
+    s.limit = 200;
+    const KbHareketListesi l = co_await istemci->hareketler(s);
+    co_return l;
+}
+
+// Before a transfer goes: the newest movement its source account had on that day, so that its
+// read-back tells the transfer from an earlier one of the same amount.
+QCoro::Task<Json> kbVirmanOncesi(const KbIstemci *istemci, Json govde) {
+    const KbHareketListesi l = co_await kbVirmanGunu(istemci, govde);
+    qint64 enBuyuk = 0;
+    for (const KbHareket &h : l.hareketler)
+        enBuyuk = std::max(enBuyuk, h.id);
+    co_return Json{{"onceki_son_hareket", enBuyuk}};
+}
+
+// A transfer read back from its source account's movements of that day: an outgoing transfer leg
+// newer than what the account had before the send, of the amount (and description) sent. Without
+// that baseline it cannot tell.
+QCoro::Task<std::optional<KbYazmaSonucu>> kbVirmanGeriOku(const KbIstemci *istemci, Json govde, Json ek) {
+    const Json &taban = azAlan(ek, "onceki_son_hareket");
+    if (!taban.is_number_integer())
+        throw std::runtime_error("no baseline to read the transfer back against");
+    const qint64 onceki = taban.get<qint64>();
+    const KbHareketListesi l = co_await kbVirmanGunu(istemci, govde);
+    const QString aciklama = crS(azAlan(govde, "aciklama"));
+    for (const KbHareket &h : l.hareketler)
+        if (h.id > onceki && h.tur == u"virman_cikis" &&
+            std::abs(h.tutar - crD(azAlan(govde, "tutar"))) < 0.005 &&
+            (aciklama.isEmpty() || h.aciklama == aciklama))
+            co_return KbYazmaSonucu{};
+    co_return std::nullopt;
+}
+
 KbYazici::Ayar kbAyari(Kapsayici &oturum, KbYazici::Tur tur, qint64 id) {
     KbIstemci *istemci = &kbIstemciProvider(oturum);
     const bool virman = tur == KbYazici::Tur::virman;
@@ -51,13 +92,22 @@ KbYazici::Ayar kbAyari(Kapsayici &oturum, KbYazici::Tur tur, qint64 id) {
                     return istemci->hareketKaydet(id, govde, std::move(islemId));
                 };
             },
-            // A new movement and a transfer go again under their key, which the server answers
-            // with its first result; an edit is read back from the account's movements.
-            .geriOku = !virman && id > 0 ? std::function<QCoro::Task<std::optional<KbYazmaSonucu>>(Json)>(
-                                               [istemci, id](Json govde) {
-                                                   return kbDuzenlemeGeriOku(istemci, id, std::move(govde));
-                                               })
-                                         : nullptr};
+            // A new movement goes again under its key, which the server answers with its first
+            // result; an edit and a transfer are read back from the account's movements, a
+            // transfer against what its source account had before it went.
+            .geriOku = virman ? std::function<QCoro::Task<std::optional<KbYazmaSonucu>>(Json, Json)>(
+                                    [istemci](Json govde, Json ek) {
+                                        return kbVirmanGeriOku(istemci, std::move(govde), std::move(ek));
+                                    })
+                       : id > 0 ? std::function<QCoro::Task<std::optional<KbYazmaSonucu>>(Json, Json)>(
+                                      [istemci, id](Json govde, Json) {
+                                          return kbDuzenlemeGeriOku(istemci, id, std::move(govde));
+                                      })
+                                : nullptr,
+            .oncesi = virman ? std::function<QCoro::Task<Json>(Json)>([istemci](Json govde) {
+                return kbVirmanOncesi(istemci, std::move(govde));
+            })
+                             : nullptr};
 }
 
 } // namespace
