@@ -5,6 +5,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 namespace tarvix {
@@ -16,7 +17,7 @@ DpxSayiSatiri::DpxSayiSatiri(QLineEdit *alan, DpxSayiKurali kural, QWidget *ust)
     setWordWrap(true);
     setFont(dpxYazi(11.2));
     setContentsMargins(0, 3, 0, 0);
-    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QLabel::linkActivated, this, [this](const QString &baglanti) {
         bool tamam = false;
         const int sira = baglanti.toInt(&tamam);
@@ -49,7 +50,13 @@ DpxSayiOkumasi DpxSayiSatiri::okuma() const {
 }
 
 QString DpxSayiSatiri::satir() const {
-    return isHidden() ? QString() : duzMetin_;
+    return duzMetin_;
+}
+
+void DpxSayiSatiri::changeEvent(QEvent *olay) {
+    QLabel::changeEvent(olay);
+    if (olay->type() == QEvent::FontChange)
+        boyAyarla();
 }
 
 QList<double> DpxSayiSatiri::secenekler() const {
@@ -112,13 +119,30 @@ void DpxSayiSatiri::ciz() {
         break;
     }
     }
-    setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    if (renk != renk_) {
+        renk_ = renk;
+        setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    }
+    // Only the readings to choose are links; the line never takes the focus from its field.
+    setTextInteractionFlags(o.durum == DpxSayiOkumasi::Durum::belirsiz ? Qt::LinksAccessibleByMouse
+                                                                       : Qt::NoTextInteraction);
     setText(html);
-    setVisible(!duzMetin_.isEmpty());
+    boyAyarla();
+    // A line not placed yet is never shown: it would open as a window of its own.
+    const bool goster = !yalnizGerekince_ || !duzMetin_.isEmpty();
+    if (!goster)
+        hide();
+    else if (parentWidget())
+        show();
+}
+
+void DpxSayiSatiri::boyAyarla() {
+    const QMargins k = contentsMargins();
+    setMinimumHeight(yalnizGerekince_ ? 0 : fontMetrics().lineSpacing() + k.top() + k.bottom());
 }
 
 DpxSayiSatiri *dpxSayiSatiriKoy(DpxAlan *alan, DpxGirdi *girdi, DpxSayiKurali kural) {
-    auto *satir = new DpxSayiSatiri(girdi->alan(), std::move(kural));
+    auto *satir = new DpxSayiSatiri(girdi->alan(), std::move(kural), alan);
     alan->altaKoy(satir);
     return satir;
 }

@@ -79,7 +79,7 @@ AracSayi::AracSayi(Ayar ayar, QWidget *ust) : QWidget(ust), kural_(std::move(aya
     if (ayar.ham)
         girdi_->alan()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     dizi->addWidget(girdi_);
-    okunan_ = new DpxSayiSatiri(girdi_->alan(), kural_);
+    okunan_ = new DpxSayiSatiri(girdi_->alan(), kural_, this);
     okunan_->setObjectName(QStringLiteral("arac-okunan"));
     okunan_->setFont(dpxYazi(11));
     okunan_->onEkAyarla(QStringLiteral("= "));
