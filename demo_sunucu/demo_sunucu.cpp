@@ -1,5 +1,6 @@
 #include "demo_sunucu/demo_sunucu.h"
 
+#include "demo_sunucu/derleme_yollari.h"
 #include "demo_sunucu/demo_etiketli_metin.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/moduller.h"
@@ -92,6 +93,7 @@ DemoSunucu::DemoSunucu(DemoSunucuAyarlari ayarlar, QObject *parent)
     // Before the modules: some make their days at registration.
     if (ayarlar_.bugun.isValid())
         demoSaatiKur(ayarlar_.bugun);
+    kurBulteni_ = DemoKurBulteni(demoBugun());
     modulleriKaydet(*this);
 }
 
@@ -103,7 +105,7 @@ DemoSunucu::~DemoSunucu() {
 }
 
 QString DemoSunucu::varsayilanVeriDizini() {
-    return QStringLiteral(TARVIX_DEMO_VERI_DIZINI);
+    return kaynakYolu(QStringLiteral("demo_sunucu/veri"));
 }
 
 bool DemoSunucu::baslat(quint16 port, QString *hata) {
@@ -194,6 +196,20 @@ DemoZimmetler *DemoSunucu::zimmetler() const {
     if (zimmetErtelemesi_)
         zimmetErtelemesi_->hazirla();
     return zimmetler_.get();
+}
+
+void DemoSunucu::satislarEkle(std::shared_ptr<DemoSatislar> satislar) {
+    satislar_.emplace_back(std::move(satislar), erteleme_);
+}
+
+QList<DemoSatislar *> DemoSunucu::satislar() const {
+    QList<DemoSatislar *> l;
+    for (const auto &[s, erteleme] : satislar_) {
+        if (erteleme)
+            erteleme->hazirla();
+        l.append(s.get());
+    }
+    return l;
 }
 
 void DemoSunucu::yuklenince(std::function<void(DemoVeri &)> is) {

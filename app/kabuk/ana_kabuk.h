@@ -7,11 +7,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class QShortcut;
 
 namespace tarvix {
 
 class AltCubuk;
+class KabukKilidi;
 class Kapsayici;
 class KenarCubugu;
 class UstCubuk;
@@ -67,6 +70,9 @@ private:
     QPointer<QWidget> icerikOdagi_;
     bool ilkGosterim_ = true;
     QShortcut *escKisayolu_ = nullptr;
+    QList<QShortcut *> kisayollar_;
+    // Goes in the destructor, before the parts it hides.
+    std::unique_ptr<KabukKilidi> kilit_;
 };
 
 } // namespace tarvix

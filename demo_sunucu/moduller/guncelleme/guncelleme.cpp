@@ -3,6 +3,7 @@
 // "yok" (nothing newer), "istege-bagli" (0.9.0), "zorunlu" (0.9.0, mandatory), "bozuk-ozet"
 // (0.9.0 with a digest that does not match) and "bozuk-imza" (0.9.0 with a signature of other
 // bytes).
+#include "demo_sunucu/derleme_yollari.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/guncelleme/guncelleme_paketi.h"
 #include "demo_sunucu/moduller/moduller.h"
@@ -29,12 +30,11 @@ struct Paket {
 // The key the program of this build trusts, made by the build beside it; a fresh one when it is
 // not there (the program then refuses the signature, as it should).
 QByteArray gizliAnahtar() {
-#ifdef TARVIX_DEMO_GUNCELLEME_ANAHTARI
-    QFile dosya(QStringLiteral(TARVIX_DEMO_GUNCELLEME_ANAHTARI));
+    // cmake/guncelleme_deneme.cmake makes it.
+    QFile dosya(derlemeYolu(QStringLiteral("guncelleme_deneme/gizli.pem")));
     if (dosya.open(QIODevice::ReadOnly))
         if (const QByteArray pem = dosya.readAll(); ed25519Oku(pem))
             return pem;
-#endif
     return ed25519Uret().gizliPem;
 }
 
@@ -47,8 +47,14 @@ const Paket &paket() {
         uretec.fillRange(reinterpret_cast<quint32 *>(dolgu.data()), dolgu.size() / 4);
         sonuc.arsiv = tarGzYap({
             {.ad = QStringLiteral("SURUM"), .icerik = QByteArray(kSurum) + '\n'},
+            // A stand-in of the program, not a build of it: it ends the trial of the update and
+            // says how to get the installed version back (the launcher copies it in again).
             {.ad = QStringLiteral("zelpa_desktop_app"),
-             .icerik = QByteArrayLiteral("#!/bin/sh\necho \"Tarvix 0.9.0 (demo paketi)\"\n"),
+             .icerik = QByteArrayLiteral(
+                 "#!/bin/sh\n"
+                 "echo \"Tarvix 0.9.0 (demo paketi): güncellemenin denendiği yer tutucu, program değil.\"\n"
+                 "echo \"Kurulu sürüme dönmek için: rm -rf "
+                 "\\\"\\${XDG_DATA_HOME:-\\$HOME/.local/share}/Tarvix/kurulum\\\"\"\n"),
              .mod = 0755},
             {.ad = QStringLiteral("data"), .tur = ArsivUyesi::Tur::klasor},
             {.ad = QStringLiteral("data/ornek.bin"), .icerik = dolgu},
