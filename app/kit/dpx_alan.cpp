@@ -43,6 +43,11 @@ QString DpxAlan::altSatir() const {
     return ipucu_->isHidden() ? QString() : ipucu_->text();
 }
 
+void DpxAlan::altaKoy(QWidget *satir) {
+    auto *duzen = qobject_cast<QVBoxLayout *>(layout());
+    duzen->insertWidget(duzen->indexOf(ipucu_), satir);
+}
+
 void DpxAlan::altSatiriCiz() {
     const bool hatali = hata_ && !hata_->isEmpty();
     const QString metin = hatali ? *hata_ : ipucuMetni_;

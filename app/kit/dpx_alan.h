@@ -26,6 +26,8 @@ public:
     const std::optional<QString> &hata() const { return hata_; }
     // The line under the field as shown (empty when hidden).
     QString altSatir() const;
+    // A line of the input's own under it, above the hint (a number field's saved value).
+    void altaKoy(QWidget *satir);
 
 private:
     void altSatiriCiz();

@@ -143,7 +143,7 @@ QString dortOndalik(double sayi) {
 
 } // namespace
 
-std::optional<double> dpxSayiOku(const QString &metin) {
+std::optional<double> dpxSayiMetniOku(const QString &metin) {
     QString t = metin.trimmed();
     if (t.isEmpty())
         return std::nullopt;
@@ -154,7 +154,7 @@ std::optional<double> dpxSayiOku(const QString &metin) {
     return ondalikOku(t);
 }
 
-QString dpxSayiYaz(double sayi) {
+QString dpxSayiMetni(double sayi) {
     if (std::isnan(sayi))
         return QStringLiteral("NaN");
     if (std::isinf(sayi))
@@ -169,6 +169,14 @@ QString dpxSayiYaz(double sayi) {
     return metin;
 }
 
+QString dpxSayiYaz(double sayi) {
+    QString metin = dpxSayiMetni(sayi);
+    // The exponent form ("1e+21") keeps its point: no field takes such a value anyway.
+    if (!metin.contains(QLatin1Char('e')))
+        metin.replace(QLatin1Char('.'), QLatin1Char(','));
+    return metin;
+}
+
 QString dpxSay(double sayi) {
     double yuvarlak = sayi;
     const double carpim = sayi * 10000;
@@ -176,7 +184,7 @@ QString dpxSay(double sayi) {
     if (std::isfinite(carpim) && std::fabs(carpim) < 9.2e18)
         yuvarlak = static_cast<double>(std::llround(carpim)) / 10000;
 
-    QString metin = dpxSayiYaz(yuvarlak);
+    QString metin = dpxSayiMetni(yuvarlak);
     const bool eksi = metin.startsWith(QLatin1Char('-'));
     if (eksi)
         metin.remove(0, 1);
@@ -184,7 +192,7 @@ QString dpxSay(double sayi) {
     const QString tam = nokta < 0 ? metin : metin.left(nokta);
     for (qsizetype i = 0; i < metin.size(); ++i)
         if (i != nokta && (metin[i] < QLatin1Char('0') || metin[i] > QLatin1Char('9')))
-            return dpxSayiYaz(yuvarlak); // exponent form or not a number: nothing to group
+            return dpxSayiMetni(yuvarlak); // exponent form or not a number: nothing to group
 
     QString sonuc;
     sonuc.reserve(metin.size() + tam.size() / 3 + 1);

@@ -1,6 +1,8 @@
 #include "app/kit/dpx_sayi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "tests/destek/meta_tipleri.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 #include <cmath>
@@ -16,8 +18,13 @@ class TstDpxSayi : public QObject {
 private Q_SLOTS:
     void yazVeGoster_data();
     void yazVeGoster();
-    void oku_data();
-    void oku();
+    void metniOku_data();
+    void metniOku();
+    void coz_data();
+    void coz();
+    void goster_data();
+    void goster();
+    void satir();
 };
 
 void TstDpxSayi::yazVeGoster_data() {
@@ -87,19 +94,31 @@ void TstDpxSayi::yazVeGoster() {
     QFETCH(double, deger);
     QFETCH(QString, yazilan);
     QFETCH(QString, gosterilen);
-    QCOMPARE(dpxSayiYaz(deger), yazilan);
+    // The machine form keeps the point; the edit form is the same text with the decimal comma.
+    QCOMPARE(dpxSayiMetni(deger), yazilan);
+    QCOMPARE(dpxSayiYaz(deger), yazilan.contains(u'e') ? yazilan : QString(yazilan).replace(u'.', u','));
     QCOMPARE(dpxSay(deger), gosterilen);
 
-    // The edit form always reads back, as the value to within the last written decimal.
-    const std::optional<double> geri = dpxSayiOku(yazilan);
+    // The machine form always reads back, as the value to within the last written decimal.
+    const std::optional<double> geri = dpxSayiMetniOku(yazilan);
     QVERIFY(geri.has_value());
     if (std::fabs(deger) < 1e15)
         QVERIFY2(std::fabs(*geri - deger) <= 0.00005 + 1e-12, qPrintable(QString::number(*geri, 'g', 17)));
     else
         QCOMPARE(*geri, deger);
+
+    // So does the edit form through the field reader, for any value a field may hold: a field
+    // filled from a record and saved unchanged keeps the record's value.
+    if (std::fabs(deger) < 1e12) {
+        DpxSayiKurali genis = DpxSayiKurali::miktar(4);
+        genis.enAz = -1e12;
+        const std::optional<double> alandan = dpxSayiOku(dpxSayiYaz(deger), genis);
+        QVERIFY2(alandan.has_value(), qPrintable(dpxSayiYaz(deger)));
+        QCOMPARE(*alandan, dpxSayiMetniOku(yazilan).value());
+    }
 }
 
-void TstDpxSayi::oku_data() {
+void TstDpxSayi::metniOku_data() {
     QTest::addColumn<QString>("metin");
     QTest::addColumn<std::optional<double>>("beklenen");
     const std::optional<double> yok;
@@ -140,10 +159,10 @@ void TstDpxSayi::oku_data() {
     QTest::newRow("NaN") << "NaN" << std::optional(std::numeric_limits<double>::quiet_NaN());
 }
 
-void TstDpxSayi::oku() {
+void TstDpxSayi::metniOku() {
     QFETCH(QString, metin);
     QFETCH(std::optional<double>, beklenen);
-    const std::optional<double> okunan = dpxSayiOku(metin);
+    const std::optional<double> okunan = dpxSayiMetniOku(metin);
     QCOMPARE(okunan.has_value(), beklenen.has_value());
     if (beklenen && std::isnan(*beklenen)) {
         QVERIFY(std::isnan(*okunan));
@@ -153,8 +172,189 @@ void TstDpxSayi::oku() {
     }
 }
 
+namespace {
+
+using Durum = DpxSayiOkumasi::Durum;
+
+DpxSayiKurali kuralAdi(const QString &ad) {
+    if (ad == u"oran")
+        return DpxSayiKurali::oran();
+    if (ad == u"kg")
+        return DpxSayiKurali::miktar(3, QStringLiteral("kg"));
+    if (ad == u"adet")
+        return DpxSayiKurali::miktar(0, QStringLiteral("adet"));
+    DpxSayiKurali k;
+    if (ad == u"ondalik")
+        k.nokta = DpxNokta::ondalik;
+    else if (ad == u"binlik")
+        k.nokta = DpxNokta::binlik;
+    else if (ad == u"eksi")
+        k.enAz = -1e12;
+    return k;
+}
+
+} // namespace
+
+void TstDpxSayi::coz_data() {
+    QTest::addColumn<QString>(
+        "kural"); // "para" (the default), "oran", "kg", "adet", "ondalik", "binlik", "eksi"
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<int>("durum");
+    QTest::addColumn<double>("deger");                    // tamam
+    QTest::addColumn<std::optional<double>>("ondalikta"); // belirsiz: the point as decimal point
+    QTest::addColumn<std::optional<double>>("binlikte");  // belirsiz: the point dropped
+    QTest::addColumn<QString>("hata");                    // a part of the sentence
+    const std::optional<double> yok;
+    const auto tamam = [&](const char *ad, const char *kural, const QString &metin, double d) {
+        QTest::newRow(ad) << kural << metin << int(Durum::tamam) << d << yok << yok << QString();
+    };
+    const auto red = [&](const char *ad, const char *kural, const QString &metin, const QString &hata) {
+        QTest::newRow(ad) << kural << metin << int(Durum::hatali) << 0.0 << yok << yok << hata;
+    };
+
+    // The thousands point and the decimal comma.
+    tamam("2.000 is two thousand", "para", "2.000", 2000);
+    tamam("2.000,00", "para", "2.000,00", 2000);
+    tamam("1.234,56", "para", "1.234,56", 1234.56);
+    tamam("12,5 is 12,50", "para", "12,5", 12.5);
+    tamam("1.500 is not 1,50", "para", "1.500", 1500);
+    tamam("groups of a million", "para", "1.234.567,8", 1234567.8);
+    tamam("plain digits", "para", "  1250 ", 1250);
+    tamam("leading comma", "para", ",5", 0.5);
+    tamam("trailing comma", "para", "5,", 5);
+    tamam("zero", "para", "0", 0);
+    tamam("a weight keeps three decimals", "kg", "1,234", 1.234);
+    tamam("1.234 kg is a thousand kg", "kg", "1.234", 1234);
+    tamam("a minus where the field takes one", "eksi", "-1.250,5", -1250.5);
+    tamam("the top of a rate", "oran", "100", 100);
+
+    // Refused, with the text as typed in the sentence.
+    red("1,234,56", "para", "1,234,56", QStringLiteral("“1,234,56” okunamadı: ondalık virgülü bir kez"));
+    red("second comma", "para", "1,5,", QStringLiteral("“1,5,” okunamadı: ondalık virgülü bir kez"));
+    red("letters", "para", "12a", QStringLiteral("“12a” okunamadı: yalnız rakam"));
+    red("currency after it", "para", "12,50 TL", QStringLiteral("“12,50 TL” okunamadı"));
+    red("an exponent is letters", "para", "1e3", QStringLiteral("“1e3” okunamadı"));
+    red("three decimals of money", "para", "2,345",
+        QStringLiteral("“2,345” kabul edilmez: virgülden sonra en çok 2"));
+    red("four decimals of a weight", "kg", "1,2345", QStringLiteral("en çok 3 rakam"));
+    red("decimals of a count", "adet", "2,5", QStringLiteral("küsurat yazılamaz"));
+    red("English form", "para", "1,234.56",
+        QStringLiteral("“1,234.56” okunamadı: ondalık virgülünden sonra nokta olmaz"));
+    red("broken groups", "para", "1.23.4",
+        QStringLiteral("“1.23.4” okunamadı: binlik noktalarının arasında üçer"));
+    red("point and four digits", "para", "12.3456", QStringLiteral("binlik noktalarının"));
+    red("a group of zero", "kg", "0.125", QStringLiteral("“0.125” okunamadı"));
+    red("groups before a comma", "para", "12.34,5", QStringLiteral("binlik noktalarının"));
+    red("signs only", "para", "-", QStringLiteral("“-” okunamadı: rakam yok"));
+    red("a separator alone", "para", ",", QStringLiteral("rakam yok"));
+    red("a discount of 150 %", "oran", "150",
+        QStringLiteral("“150” kabul edilmez: %0 ile %100 arasında olmalı."));
+    red("negative money", "para", "-5",
+        QStringLiteral("“-5” kabul edilmez: 0,00 ₺ ile 999.999.999.999,99 ₺ arasında"));
+    red("10^12 and more", "para", "1.000.000.000.000", QStringLiteral("999.999.999.999,99 ₺ arasında"));
+    red("23 digits", "para", "12345678901234567890123", QStringLiteral("kabul edilmez"));
+
+    // "12.50": asked, or read as the field has always read it.
+    QTest::newRow("12.50 asks") << "para"
+                                << "12.50" << int(Durum::belirsiz) << 0.0 << std::optional(12.5)
+                                << std::optional(1250.0)
+                                << QStringLiteral("“12.50” iki türlü okunabilir: 12,50 ₺ ya da 1.250,00 ₺");
+    QTest::newRow("12.50 read with the point")
+        << "ondalik"
+        << "12.50" << int(Durum::tamam) << 12.5 << yok << yok << QString();
+    QTest::newRow("12.50 read without the point")
+        << "binlik"
+        << "12.50" << int(Durum::tamam) << 1250.0 << yok << yok << QString();
+    QTest::newRow("a rate has one reading of 12.5")
+        << "oran"
+        << "12.5" << int(Durum::belirsiz) << 0.0 << std::optional(12.5) << yok
+        << QStringLiteral("ondalık virgülü");
+    QTest::newRow("a count has the other")
+        << "adet"
+        << "1.5" << int(Durum::belirsiz) << 0.0 << yok << std::optional(15.0) << QString();
+    QTest::newRow("decimal point with more digits")
+        << "ondalik"
+        << "0.125" << int(Durum::hatali) << 0.0 << yok << yok << QStringLiteral("en çok 2 rakam");
+    tamam("empty groups still thousands with the point read", "ondalik", "2.000", 2000);
+    red("neither reading fits", "oran", "150.5", QStringLiteral("“150.5” kabul edilmez: %0 ile %100"));
+    QTest::newRow("empty") << "para"
+                           << "   " << int(Durum::bos) << 0.0 << yok << yok << QString();
+}
+
+void TstDpxSayi::coz() {
+    QFETCH(QString, kural);
+    QFETCH(QString, metin);
+    QFETCH(int, durum);
+    QFETCH(double, deger);
+    QFETCH(std::optional<double>, ondalikta);
+    QFETCH(std::optional<double>, binlikte);
+    QFETCH(QString, hata);
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, kuralAdi(kural));
+    QCOMPARE(int(o.durum), durum);
+    QCOMPARE(o.metin, metin.trimmed());
+    if (o.tamam()) {
+        QCOMPARE(o.deger, deger);
+        QCOMPARE(dpxSayiOku(metin, kuralAdi(kural)), std::optional(deger));
+    } else {
+        QCOMPARE(dpxSayiOku(metin, kuralAdi(kural)), std::optional<double>());
+    }
+    QCOMPARE(o.ondalikOkunus, ondalikta);
+    QCOMPARE(o.binlikOkunus, binlikte);
+    QVERIFY2(o.hata.contains(hata), qPrintable(o.hata));
+    QCOMPARE(o.hata.isEmpty(), o.tamam() || o.bos());
+}
+
+void TstDpxSayi::goster_data() {
+    QTest::addColumn<QString>("kural");
+    QTest::addColumn<double>("deger");
+    QTest::addColumn<QString>("gosterilen");
+    QTest::newRow("money") << "para" << 2000.0 << QStringLiteral("2.000,00 ₺");
+    QTest::newRow("money rounds to the kuruş") << "para" << 1234.5 << QStringLiteral("1.234,50 ₺");
+    QTest::newRow("rate") << "oran" << 12.5 << QStringLiteral("%12,5");
+    QTest::newRow("whole rate") << "oran" << 20.0 << QStringLiteral("%20");
+    QTest::newRow("weight") << "kg" << 1.234 << QStringLiteral("1,234 kg");
+    QTest::newRow("negative") << "eksi" << -1500.25 << QStringLiteral("-1.500,25 ₺");
+    QTest::newRow("no sign on zero") << "eksi" << -0.0 << QStringLiteral("0,00 ₺");
+}
+
+void TstDpxSayi::goster() {
+    QFETCH(QString, kural);
+    QFETCH(double, deger);
+    QFETCH(QString, gosterilen);
+    QCOMPARE(dpxSayiGoster(deger, kuralAdi(kural)), gosterilen);
+}
+
+// The line follows the field's text, and a reading chosen becomes the text the owner hears of.
+void TstDpxSayi::satir() {
+    QLineEdit alan;
+    QStringList duyulan;
+    connect(&alan, &QLineEdit::textEdited, &alan, [&duyulan](const QString &m) { duyulan << m; });
+    DpxSayiSatiri satir(&alan);
+    QVERIFY(satir.satir().isEmpty());
+    alan.setText(QStringLiteral("2.000"));
+    QCOMPARE(satir.satir(), QStringLiteral("Kaydedilecek: 2.000,00 ₺"));
+    alan.setText(QStringLiteral("1,234,56"));
+    QVERIFY2(satir.satir().startsWith(QStringLiteral("“1,234,56” okunamadı")), qPrintable(satir.satir()));
+
+    alan.setText(QStringLiteral("12.50"));
+    QCOMPARE(satir.secenekler(), (QList<double>{12.5, 1250}));
+    QCOMPARE(satir.satir(), QStringLiteral("“12.50” iki türlü okunabilir, seçin: 12,50 ₺ ya da 1.250,00 ₺"));
+    Q_EMIT satir.linkActivated(QStringLiteral("1"));
+    QCOMPARE(alan.text(), QStringLiteral("1250"));
+    QCOMPARE(duyulan, QStringList{QStringLiteral("1250")});
+    QCOMPARE(satir.satir(), QStringLiteral("Kaydedilecek: 1.250,00 ₺"));
+
+    satir.kuralAyarla(DpxSayiKurali::oran());
+    alan.setText(QStringLiteral("12"));
+    satir.onEkAyarla(QStringLiteral("= "));
+    satir.yalnizGerekinceAyarla(true);
+    QVERIFY(satir.satir().isEmpty());
+    alan.setText(QStringLiteral("12,5"));
+    QCOMPARE(satir.satir(), QStringLiteral("= %12,5"));
+}
+
 } // namespace tst_dpx_sayi
 
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(tst_dpx_sayi::TstDpxSayi)
+QTEST_MAIN(tst_dpx_sayi::TstDpxSayi)
 #include "tst_dpx_sayi.moc"

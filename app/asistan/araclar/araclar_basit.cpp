@@ -21,11 +21,11 @@ KdvSonuc kdvHesapla(double tutar, double oranYuzde, const QString &tur) {
 }
 
 QString iskontoSonMetni(double liste, double oranYuzde) {
-    return jsToFixed(liste * (1 - oranYuzde / 100));
+    return aracAlanMetni(liste * (1 - oranYuzde / 100));
 }
 
 QString iskontoOranMetni(double liste, double son) {
-    return liste > 0 ? jsToFixed((liste - son) / liste * 100) : QStringLiteral("0");
+    return liste > 0 ? aracAlanMetni((liste - son) / liste * 100) : QStringLiteral("0");
 }
 
 double iskontoOrani(double liste, double son) {

@@ -96,25 +96,32 @@ double jsParseFloat(const QString &metin) {
     return eksi ? -deger : deger;
 }
 
-double aracDeger(const QString &metin) {
-    QString s = metin;
-    if (s.contains(QLatin1Char('.')) && s.contains(QLatin1Char(',')))
-        s.remove(QLatin1Char('.'));
-    const qsizetype virgul = s.indexOf(QLatin1Char(','));
-    if (virgul >= 0)
-        s[virgul] = QLatin1Char('.');
-    const double deger = jsParseFloat(s);
-    return std::isfinite(deger) ? deger : 0.0;
+DpxSayiKurali aracTutarKurali(bool eksi) {
+    DpxSayiKurali k;
+    k.nokta = DpxNokta::ondalik;
+    if (eksi)
+        k.enAz = -1e12;
+    return k;
 }
 
-QString aracOkunanDeger(const QString &metin) {
-    if (!metin.contains(QLatin1Char('.')))
-        return {};
-    const double deger = aracDeger(metin);
-    // As many decimals as the reading has, at most six, so "1.234" shows as 1,234.
-    auto [tam, kesir] = kisaRakamlar(deger);
-    const int basamak = std::min(6, static_cast<int>(kesir.size()));
-    return QStringLiteral("= ") + sayi(deger, basamak);
+DpxSayiKurali aracOranKurali(double enCok, bool eksi) {
+    DpxSayiKurali k = DpxSayiKurali::oran();
+    k.nokta = DpxNokta::ondalik;
+    k.enCok = enCok;
+    if (eksi)
+        k.enAz = -enCok;
+    return k;
+}
+
+std::optional<double> aracOku(const QString &metin, const DpxSayiKurali &kural) {
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, kural);
+    if (o.bos())
+        return 0.0;
+    return o.sayi();
+}
+
+QString aracAlanMetni(double x) {
+    return jsToFixed(x).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 double _n(double x) {

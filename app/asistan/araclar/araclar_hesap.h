@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/kit/dpx_sayi.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace tarvix::araclar {
 
@@ -12,14 +16,17 @@ namespace tarvix::araclar {
 // parseFloat: leading white space skipped, the longest number at the start read; NaN when none.
 double jsParseFloat(const QString &metin);
 
-// A typed number. A single "," or "." is the decimal point ("12,5" and "12.5"); a text holding both
-// reads "." as thousands and "," as the decimal point ("1.234,56" is 1234,56). Otherwise the first
-// "," counts as a point and parseFloat's rule reads the rest. 0 when nothing is readable or infinite.
-double aracDeger(const QString &metin);
-
-// The value a field's text is read as, for the line under a field whose text holds a "."
-// ("= 1,234"); empty when the text holds no ".".
-QString aracOkunanDeger(const QString &metin);
+// What the calculators' fields take, read by the kit's one reader: "1.234" is a thousand and more,
+// "1.234,56" is 1234,56, "1,234,56" and letters are refused; a point followed by one or two digits
+// is the decimal point, as these tools have always read "12.5". An amount in ₺ (eksi: a minus
+// too) below 10^12 with two decimals; a rate in percent from 0 (or, eksi, -enCok) to enCok.
+DpxSayiKurali aracTutarKurali(bool eksi = false);
+DpxSayiKurali aracOranKurali(double enCok = 100, bool eksi = false);
+// A field's value: 0 for an empty field, none while its text is refused.
+std::optional<double> aracOku(const QString &metin, const DpxSayiKurali &kural);
+// A value written back into a calculator's field: two decimals as toFixed rounds them, with the
+// decimal comma and no grouping ("1222,23").
+QString aracAlanMetni(double x);
 
 // x, or 0 for NaN and the infinities.
 double _n(double x);

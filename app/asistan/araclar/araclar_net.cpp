@@ -11,7 +11,7 @@ namespace tarvix::araclar {
 namespace {
 
 double oran95(const QString &metin) {
-    return std::clamp(_n(aracDeger(metin)), 0.0, 95.0) / 100;
+    return std::clamp(aracOku(metin, aracOranKurali()).value_or(0), 0.0, 95.0) / 100;
 }
 
 } // namespace
@@ -22,7 +22,7 @@ NbAyar NbAyar::metinlerden(const QString &belge, const QString &girdi, const QSt
     a.belge = belge == QLatin1String("smm") ? belge : QStringLiteral("fatura");
     a.pay = oran95(payMetni);
     a.stopaj = oran95(stopajMetni);
-    a.kdv = std::max(0.0, _n(aracDeger(kdvMetni))) / 100;
+    a.kdv = std::max(0.0, aracOku(kdvMetni, aracOranKurali()).value_or(0)) / 100;
     a.payYontemi = payYontemi == QLatin1String("net") ? payYontemi : QStringLiteral("brut");
     a.girdi =
         girdi == QLatin1String("fiyat") || girdi == QLatin1String("toplam") ? girdi : QStringLiteral("net");

@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QGridLayout>
@@ -64,17 +65,13 @@ QWidget *aracAlan(const QString &etiket, QWidget *kontrol, const QString &ipucu,
     return kap;
 }
 
-AracSayi::AracSayi(Ayar ayar, QWidget *ust) : QWidget(ust) {
+AracSayi::AracSayi(Ayar ayar, QWidget *ust) : QWidget(ust), kural_(std::move(ayar.kural)) {
     auto *dizi = dpxDikeyDuzen(this, 2);
     DpxGirdi::Ayar g;
     g.metin = ayar.metin;
     g.ipucu = ayar.ipucu;
     g.sayisal = !ayar.ham && ayar.hiza == Qt::AlignLeft;
-    g.degisti = [this, f = std::move(ayar.degisti)](const QString &metin) {
-        okunaniGoster();
-        if (f)
-            f(metin);
-    };
+    g.degisti = std::move(ayar.degisti);
     if (ayar.kalin)
         g.stil = DpxGirdiYazisi{dpxYazi(13, QFont::DemiBold), QColor::fromRgba(Tema::Palet::gri900)};
     girdi_ = new DpxGirdi(std::move(g));
@@ -82,13 +79,12 @@ AracSayi::AracSayi(Ayar ayar, QWidget *ust) : QWidget(ust) {
     if (ayar.ham)
         girdi_->alan()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     dizi->addWidget(girdi_);
-    okunan_ = new QLabel;
+    okunan_ = new DpxSayiSatiri(girdi_->alan(), kural_, this);
     okunan_->setObjectName(QStringLiteral("arac-okunan"));
-    okunan_->setTextFormat(Qt::PlainText);
     okunan_->setFont(dpxYazi(11));
-    okunan_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+    okunan_->onEkAyarla(QStringLiteral("= "));
+    okunan_->yalnizGerekinceAyarla(true);
     dizi->addWidget(okunan_);
-    okunaniGoster();
 }
 
 QString AracSayi::metin() const {
@@ -97,17 +93,29 @@ QString AracSayi::metin() const {
 
 void AracSayi::setMetin(const QString &metin) {
     girdi_->setMetin(metin);
-    okunaniGoster();
 }
 
 QString AracSayi::okunanSatir() const {
-    return okunan_->isHidden() ? QString() : okunan_->text();
+    return okunan_->satir();
 }
 
-void AracSayi::okunaniGoster() {
-    const QString satir = aracOkunanDeger(girdi_->metin());
-    okunan_->setText(satir);
-    okunan_->setVisible(!satir.isEmpty());
+std::optional<double> AracSayi::deger() const {
+    return aracOku(girdi_->metin(), kural_);
+}
+
+bool aracOkunur(std::initializer_list<const AracSayi *> alanlar) {
+    for (const AracSayi *a : alanlar)
+        if (a && !a->okunur())
+            return false;
+    return true;
+}
+
+QString aracDuzeltMetni() {
+    return QStringLiteral("—");
+}
+
+QString aracDuzeltNotu() {
+    return QStringLiteral("Altında kırmızı yazı olan alanı düzeltin; hesap o alanla yapılmaz.");
 }
 
 DpxGirdi *aracMetin(const QString &metin, std::function<void(const QString &)> degisti) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/asistan/araclar/araclar_hesap.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -8,12 +10,15 @@
 class QFrame;
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 class QLabel;
 
 namespace tarvix {
 class DpxGirdi;
-}
+class DpxSayiSatiri;
+} // namespace tarvix
 
 namespace tarvix::araclar {
 
@@ -44,9 +49,10 @@ QWidget *aracAlan(const QString &etiket, QWidget *kontrol, const QString &ipucu 
                   QWidget *alt = nullptr);
 
 // A number field. The kit's number input (only 0-9 "." ",") unless ham, which takes any text
-// (a minus sign, an exponent). Under it, while its text holds a ".", the value it is read as
-// ("= 1,234"), so a thousands point typed alone is seen before the result is read. degisti runs
-// on the user's edits only.
+// (a minus sign). Its text is read by the kit's one reader under the field's rule; under it, while
+// the text holds a separator or is refused, the value it is read as ("= 1.234,00 ₺") or the
+// refusal in red, so a thousands point or a misplaced comma is seen before the result is read.
+// degisti runs on the user's edits only.
 class AracSayi : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +63,7 @@ public:
         bool ham = false;
         bool kalin = false;
         Qt::Alignment hiza = Qt::AlignLeft;
+        DpxSayiKurali kural = aracTutarKurali();
     };
     explicit AracSayi(Ayar ayar, QWidget *ust = nullptr);
 
@@ -65,13 +72,22 @@ public:
     void setMetin(const QString &metin);
     DpxGirdi *girdi() const { return girdi_; }
     QString okunanSatir() const;
+    // The value: 0 for an empty field, none while the text is refused.
+    std::optional<double> deger() const;
+    bool okunur() const { return deger().has_value(); }
 
 private:
-    void okunaniGoster();
-
     DpxGirdi *girdi_;
-    QLabel *okunan_;
+    DpxSayiSatiri *okunan_;
+    DpxSayiKurali kural_;
 };
+
+// Whether every field reads; a tool computes nothing while one is refused.
+bool aracOkunur(std::initializer_list<const AracSayi *> alanlar);
+// What a tool shows in place of a result while a field is refused.
+QString aracDuzeltMetni();
+// The note of a tool whose fields are not all read.
+QString aracDuzeltNotu();
 
 // The kit's text input for a job's name ("ör. Logo tasarımı").
 DpxGirdi *aracMetin(const QString &metin, std::function<void(const QString &)> degisti);

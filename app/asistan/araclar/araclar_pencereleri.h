@@ -64,6 +64,8 @@ public:
     void minFiyat();
     void hedefBul();
     KarSonuc hesap(std::optional<double> hedef = std::nullopt) const;
+    // Whether every field but the target reads (the breakdown waits for a refused one).
+    bool okunur() const;
     QString bilgi() const;
     QString uyari() const { return uyari_; }
     QString komisyonTabani() const { return taban_; }

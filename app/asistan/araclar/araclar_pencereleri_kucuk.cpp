@@ -23,10 +23,11 @@ namespace tarvix::araclar {
 namespace {
 
 AracSayi *sayiAlani(const QString &ad, const QString &metin, std::function<void()> degisti,
-                    bool ham = false) {
+                    DpxSayiKurali kural, bool ham = false) {
     AracSayi::Ayar a;
     a.metin = metin;
     a.ham = ham;
+    a.kural = std::move(kural);
     a.degisti = [f = std::move(degisti)](const QString &) {
         f();
     };
@@ -87,8 +88,10 @@ protected:
 
 KdvAraci::KdvAraci(QWidget *ust) : QWidget(ust) {
     auto *dizi = dpxDikeyDuzen(this, 12);
-    tutar_ = sayiAlani(QStringLiteral("kdv-tutar"), QStringLiteral("0"), [this] { ciz(); });
-    oran_ = sayiAlani(QStringLiteral("kdv-oran"), QStringLiteral("20"), [this] { ciz(); });
+    tutar_ = sayiAlani(
+        QStringLiteral("kdv-tutar"), QStringLiteral("0"), [this] { ciz(); }, aracTutarKurali());
+    oran_ = sayiAlani(
+        QStringLiteral("kdv-oran"), QStringLiteral("20"), [this] { ciz(); }, aracOranKurali());
     auto *tur = new DpxSecici<QString>(tur_,
                                        {{QStringLiteral("dahil"), QStringLiteral("KDV DAHİL")},
                                         {QStringLiteral("haric"), QStringLiteral("KDV HARİÇ")}},
@@ -112,10 +115,14 @@ void KdvAraci::turSec(const QString &tur) {
 }
 
 void KdvAraci::ciz() {
-    const KdvSonuc s = kdvHesapla(aracDeger(tutar_->metin()), aracDeger(oran_->metin()), tur_);
-    degerYaz(degerler_.at(0), QStringLiteral("Matrah (KDV hariç)"), tl(s.matrah));
-    degerYaz(degerler_.at(1), QStringLiteral("KDV Tutarı"), tl(s.kdv));
-    degerYaz(degerler_.at(2), QStringLiteral("Toplam (KDV dahil)"), tl(s.toplam));
+    const bool okunur = aracOkunur({tutar_, oran_});
+    const KdvSonuc s = kdvHesapla(tutar_->deger().value_or(0), oran_->deger().value_or(0), tur_);
+    const auto para = [okunur](double x) {
+        return okunur ? tl(x) : aracDuzeltMetni();
+    };
+    degerYaz(degerler_.at(0), QStringLiteral("Matrah (KDV hariç)"), para(s.matrah));
+    degerYaz(degerler_.at(1), QStringLiteral("KDV Tutarı"), para(s.kdv));
+    degerYaz(degerler_.at(2), QStringLiteral("Toplam (KDV dahil)"), para(s.toplam));
 }
 
 QStringList KdvAraci::degerler() const {
@@ -124,9 +131,12 @@ QStringList KdvAraci::degerler() const {
 
 IskontoAraci::IskontoAraci(QWidget *ust) : QWidget(ust) {
     auto *dizi = dpxDikeyDuzen(this, 12);
-    liste_ = sayiAlani(QStringLiteral("iskonto-liste"), QStringLiteral("0"), [this] { oranDegisti(); });
-    oran_ = sayiAlani(QStringLiteral("iskonto-oran"), QStringLiteral("0"), [this] { oranDegisti(); });
-    son_ = sayiAlani(QStringLiteral("iskonto-son"), QStringLiteral("0"), [this] { sonDegisti(); });
+    liste_ = sayiAlani(
+        QStringLiteral("iskonto-liste"), QStringLiteral("0"), [this] { oranDegisti(); }, aracTutarKurali());
+    oran_ = sayiAlani(
+        QStringLiteral("iskonto-oran"), QStringLiteral("0"), [this] { oranDegisti(); }, aracOranKurali());
+    son_ = sayiAlani(
+        QStringLiteral("iskonto-son"), QStringLiteral("0"), [this] { sonDegisti(); }, aracTutarKurali());
     dizi->addWidget(aracIzgara({aracAlan(QStringLiteral("Liste Fiyatı ₺"), liste_),
                                 aracAlan(QStringLiteral("İndirim %"), oran_),
                                 aracAlan(QStringLiteral("İndirimli Fiyat ₺"), son_)},
@@ -138,19 +148,28 @@ IskontoAraci::IskontoAraci(QWidget *ust) : QWidget(ust) {
     ciz();
 }
 
-// Writing into a field is no edit of it (setMetin reports nothing), so the two never set each other off.
+// Writing into a field is no edit of it (setMetin reports nothing), so the two never set each other
+// off. A field that does not read writes nothing into the other: a refused 150 % leaves the price.
 void IskontoAraci::oranDegisti() {
-    son_->setMetin(iskontoSonMetni(aracDeger(liste_->metin()), aracDeger(oran_->metin())));
+    if (aracOkunur({liste_, oran_}))
+        son_->setMetin(iskontoSonMetni(*liste_->deger(), *oran_->deger()));
     ciz();
 }
 
 void IskontoAraci::sonDegisti() {
-    oran_->setMetin(iskontoOranMetni(aracDeger(liste_->metin()), aracDeger(son_->metin())));
+    if (aracOkunur({liste_, son_}))
+        oran_->setMetin(iskontoOranMetni(*liste_->deger(), *son_->deger()));
     ciz();
 }
 
 void IskontoAraci::ciz() {
-    const double L = aracDeger(liste_->metin()), S = aracDeger(son_->metin());
+    if (!aracOkunur({liste_, oran_, son_})) {
+        degerYaz(degerler_.at(0), QStringLiteral("İndirim Tutarı"), aracDuzeltMetni());
+        degerYaz(degerler_.at(1), QStringLiteral("İndirim Oranı"), aracDuzeltMetni());
+        degerYaz(degerler_.at(2), QStringLiteral("Ödenecek"), aracDuzeltMetni());
+        return;
+    }
+    const double L = *liste_->deger(), S = *son_->deger();
     degerYaz(degerler_.at(0), QStringLiteral("İndirim Tutarı"), tl(L - S));
     degerYaz(degerler_.at(1), QStringLiteral("İndirim Oranı"),
              QStringLiteral("%") + sayi(iskontoOrani(L, S)));
@@ -239,7 +258,8 @@ void DovizAraci::ciz() {
         icerik_ = new QWidget;
         auto *dizi = dpxDikeyDuzen(icerik_, 12);
         tutar_ = sayiAlani(
-            QStringLiteral("doviz-tutar"), QStringLiteral("1"), [this] { ciz(); }, true);
+            QStringLiteral("doviz-tutar"), QStringLiteral("1"), [this] { ciz(); }, aracTutarKurali(true),
+            true);
         QList<DpxSecenek<QString>> kodlar{{QStringLiteral("TRY"), QStringLiteral("TRY")}};
         for (const AracKur &k : v->kurlar)
             if (!k.kod.isEmpty() &&
@@ -284,7 +304,13 @@ void DovizAraci::ciz() {
     auto *sonuc = icerik_->findChild<QLabel *>(QStringLiteral("doviz-sonuc"));
     auto *not_ = icerik_->findChild<QLabel *>(QStringLiteral("doviz-not"));
     const QString kaynakKodu = kaynak();
-    const double t = aracDeger(tutar_->metin());
+    if (!tutar_->okunur()) {
+        sonuc->setText(aracDuzeltNotu().toHtmlEscaped());
+        not_->hide();
+        gorunen_ = {aracDuzeltNotu()};
+        return;
+    }
+    const double t = *tutar_->deger();
     const std::optional<DovizSonuc> d = dovizCevir(*v, t, kaynakKodu, hedef_, tip_);
     if (!d) {
         const QString metin = QStringLiteral("Seçilen kur tipi bu para birimi için TCMB bülteninde yok.");

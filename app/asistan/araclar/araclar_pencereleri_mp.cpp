@@ -183,6 +183,12 @@ MpFiyatAraci::MpFiyatAraci(AraclarVeriSaglayici *veri, QWidget *ust)
         ayar.ham = ham;
         ayar.kalin = kalin;
         ayar.ipucu = ipucu;
+        // Rates in percent, the target margin with a minus too; the rest are amounts in ₺.
+        static const QStringList oranlar{QStringLiteral("urunKdv"), QStringLiteral("komisyon"),
+                                         QStringLiteral("giderKdv"), QStringLiteral("stopaj")};
+        ayar.kural = anahtar == QLatin1String("hedef") ? aracOranKurali(100, true)
+                     : oranlar.contains(anahtar)       ? aracOranKurali()
+                                                       : aracTutarKurali();
         // Every number field but the target redraws (which clears the warning).
         if (anahtar != QLatin1String("hedef"))
             ayar.degisti = [this](const QString &) {
@@ -263,9 +269,16 @@ QString MpFiyatAraci::bilgi() const {
     return bilgi_->isHidden() ? QString() : bilgi_->text();
 }
 
+bool MpFiyatAraci::okunur() const {
+    for (const AracSayi *a : a_->sayilar)
+        if (a->objectName() != QLatin1String("mp-hedef") && !a->okunur())
+            return false;
+    return true;
+}
+
 KarSonuc MpFiyatAraci::hesap(std::optional<double> hedef) const {
     auto d = [this](const char *anahtar) {
-        return aracDeger(alan(QLatin1String(anahtar))->metin());
+        return alan(QLatin1String(anahtar))->deger().value_or(0);
     };
     return karHesapla(d("satis"), d("maliyet"), d("urunKdv"), d("komisyon"), d("kargo"), d("ekMasraf"),
                       d("giderKdv"), d("stopaj"), taban_, hedef);
@@ -277,10 +290,13 @@ void MpFiyatAraci::ciz() {
         sonuc_->deleteLater();
     }
     dokum_ = nullptr;
-    if (!uyari_.isEmpty()) {
+    if (!okunur()) {
+        uyari_ = aracDuzeltNotu();
+        sonuc_ = aracUyari(uyari_);
+    } else if (!uyari_.isEmpty()) {
         sonuc_ = aracUyari(uyari_);
     } else {
-        dokum_ = new KarDokumPaneli(hesap(), aracDeger(alan(QStringLiteral("komisyon"))->metin()));
+        dokum_ = new KarDokumPaneli(hesap(), alan(QStringLiteral("komisyon"))->deger().value_or(0));
         sonuc_ = dokum_;
     }
     sonuc_->setObjectName(sonuc_->objectName().isEmpty() ? QStringLiteral("mp-sonuc") : sonuc_->objectName());
@@ -319,10 +335,11 @@ QCoro::Task<> MpFiyatAraci::ayarlariGetir(QString anahtar, quint64 nesil) {
     }
     const AracPazaryeri &p = *bulunan;
     ben->taban_ = p.komisyonTabani;
-    ben->alan(QStringLiteral("komisyon"))->setMetin(jsToFixed(p.komisyonOran));
-    ben->alan(QStringLiteral("kargo"))->setMetin(jsToFixed(p.kargoTutari));
-    ben->alan(QStringLiteral("giderKdv"))->setMetin(jsToFixed(p.giderKdvOrani == 0 ? 20 : p.giderKdvOrani));
-    ben->alan(QStringLiteral("stopaj"))->setMetin(jsToFixed(p.stopajOrani == 0 ? 1 : p.stopajOrani));
+    ben->alan(QStringLiteral("komisyon"))->setMetin(aracAlanMetni(p.komisyonOran));
+    ben->alan(QStringLiteral("kargo"))->setMetin(aracAlanMetni(p.kargoTutari));
+    ben->alan(QStringLiteral("giderKdv"))
+        ->setMetin(aracAlanMetni(p.giderKdvOrani == 0 ? 20 : p.giderKdvOrani));
+    ben->alan(QStringLiteral("stopaj"))->setMetin(aracAlanMetni(p.stopajOrani == 0 ? 1 : p.stopajOrani));
     QString metin = p.ayarVar ? QStringLiteral("Ayarlarınızdaki varsayılan değerler yüklendi.")
                               : QStringLiteral("Ayar kaydı yok — sistem varsayılanı kullanıldı.");
     if (p.komisyonTabani == QLatin1String("kdv_haric"))
@@ -333,10 +350,11 @@ QCoro::Task<> MpFiyatAraci::ayarlariGetir(QString anahtar, quint64 nesil) {
 }
 
 void MpFiyatAraci::minFiyat() {
-    const KarSonuc s = hesap();
     uyari_.clear();
-    if (s.minFiyat)
-        alan(QStringLiteral("satis"))->setMetin(fiyatYukari(*s.minFiyat));
+    if (okunur())
+        if (const KarSonuc s = hesap(); s.minFiyat)
+            alan(QStringLiteral("satis"))
+                ->setMetin(fiyatYukari(*s.minFiyat).replace(QLatin1Char('.'), QLatin1Char(',')));
     ciz();
 }
 
@@ -351,14 +369,21 @@ void MpFiyatAraci::hedefBul() {
         ciz();
         return;
     }
-    const KarSonuc s = hesap(aracDeger(metin));
+    const std::optional<double> marj = hedefAlani->deger();
+    if (!marj || !okunur()) {
+        uyari_ = aracDuzeltNotu();
+        ciz();
+        return;
+    }
+    const KarSonuc s = hesap(*marj);
     if (!s.hedefFiyat) {
-        uyari_ = QStringLiteral("Bu komisyon oranıyla %") + metin +
+        uyari_ = QStringLiteral("Bu komisyon oranıyla %") + metin.trimmed() +
                  QStringLiteral(
                      " marj matematiksel olarak mümkün değil (komisyon + hedef marj kârın tamamını yiyor).");
     } else {
         uyari_.clear();
-        alan(QStringLiteral("satis"))->setMetin(fiyatYukari(*s.hedefFiyat));
+        alan(QStringLiteral("satis"))
+            ->setMetin(fiyatYukari(*s.hedefFiyat).replace(QLatin1Char('.'), QLatin1Char(',')));
     }
     ciz();
 }

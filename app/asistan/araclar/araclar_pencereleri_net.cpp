@@ -130,9 +130,10 @@ struct NetKazancAraci::Durum {
 
 NetKazancAraci::NetKazancAraci(QWidget *ust) : QWidget(ust), d_(std::make_unique<Durum>()) {
     auto *dizi = dpxDikeyDuzen(this, 12);
-    auto oran = [this](const QString &ad, const QString &metin) {
+    auto oran = [this](const QString &ad, const QString &metin, double enCok) {
         AracSayi::Ayar a;
         a.metin = metin;
+        a.kural = aracOranKurali(enCok);
         a.degisti = [this](const QString &) {
             degisti();
         };
@@ -140,9 +141,10 @@ NetKazancAraci::NetKazancAraci(QWidget *ust) : QWidget(ust), d_(std::make_unique
         s->setObjectName(QStringLiteral("nb-") + ad);
         return s;
     };
-    d_->kdv = oran(QStringLiteral("kdv"), QStringLiteral("20"));
-    d_->pay = oran(QStringLiteral("pay"), QStringLiteral("15"));
-    d_->stopaj = oran(QStringLiteral("stopaj"), QStringLiteral("20"));
+    // The shares are kept below the whole price, as the tool has always read them.
+    d_->kdv = oran(QStringLiteral("kdv"), QStringLiteral("20"), 100);
+    d_->pay = oran(QStringLiteral("pay"), QStringLiteral("15"), 95);
+    d_->stopaj = oran(QStringLiteral("stopaj"), QStringLiteral("20"), 95);
     auto *belge = new DpxSecici<QString>(
         d_->belge,
         {{QStringLiteral("fatura"), QStringLiteral("Fatura — gelir vergisi payı fiyata eklenir")},
@@ -271,6 +273,7 @@ void NetKazancAraci::ekle() {
     AracSayi::Ayar a;
     a.ham = true;
     a.hiza = Qt::AlignRight;
+    a.kural = aracTutarKurali();
     a.degisti = [this](const QString &) {
         degisti();
     };
@@ -331,30 +334,33 @@ NbAyar NetKazancAraci::ayar() const {
 
 void NetKazancAraci::ciz() {
     const NbAyar a = ayar();
+    bool okunur = aracOkunur({d_->kdv, a.makbuz() ? d_->stopaj : d_->pay});
     QList<double> tutarlar;
     tutarlar.reserve(d_->kalemler.size());
     for (const Durum::Kalem &k : d_->kalemler) {
-        QString metin = k.tutar->metin();
-        const qsizetype virgul = metin.indexOf(QLatin1Char(','));
-        if (virgul >= 0)
-            metin[virgul] = QLatin1Char('.');
-        tutarlar.append(_n(jsParseFloat(metin)));
+        const std::optional<double> t = k.tutar->deger();
+        okunur = okunur && t.has_value();
+        tutarlar.append(t.value_or(0));
     }
     const NbSonuc s = netBrutDagit(tutarlar, a);
     const bool makbuz = a.makbuz();
     QStringList basliklar{QStringLiteral("Yapılan İş"), QStringLiteral("Hizmet Fiyatı"),
-                          QStringLiteral("KDV (%") + kdvOraniMetni(aracDeger(d_->kdv->metin())) +
+                          QStringLiteral("KDV (%") + kdvOraniMetni(d_->kdv->deger().value_or(0)) +
                               QStringLiteral(")")};
     if (makbuz)
         basliklar << QStringLiteral("Stopaj") << QStringLiteral("Ödenecek");
     else
         basliklar << QStringLiteral("Toplam");
-    auto hucreler = [makbuz](const QString &ad, const NbDokum &d) {
-        QStringList h{ad, tl(d.fiyat), tl(d.kdv)};
+    // While a field is refused the figures stay empty: a sum over a misread amount is no sum.
+    const auto para = [okunur](double x) {
+        return okunur ? tl(x) : aracDuzeltMetni();
+    };
+    auto hucreler = [makbuz, okunur, para](const QString &ad, const NbDokum &d) {
+        QStringList h{ad, para(d.fiyat), para(d.kdv)};
         if (makbuz)
-            h << QStringLiteral("−") + tl(d.stopaj) << tl(d.tahsil);
+            h << (okunur ? QStringLiteral("−") + tl(d.stopaj) : aracDuzeltMetni()) << para(d.tahsil);
         else
-            h << tl(d.toplam);
+            h << para(d.toplam);
         return h;
     };
     QList<QStringList> satirlar;
@@ -368,7 +374,7 @@ void NetKazancAraci::ciz() {
     satirlar.append(hucreler(QStringLiteral("GENEL TOPLAM"), s.toplam));
     tablo_->ayarla(std::move(basliklar), std::move(satirlar));
 
-    const QStringList degerler{tl(s.toplam.net), tl(s.toplam.pay), tl(s.toplam.tahsil)};
+    const QStringList degerler{para(s.toplam.net), para(s.toplam.pay), para(s.toplam.tahsil)};
     const QStringList etiketler{QStringLiteral("Net kazanç"),
                                 makbuz ? QStringLiteral("Stopaj (müşteri yatırır)")
                                        : QStringLiteral("Gelir vergisi payı"),

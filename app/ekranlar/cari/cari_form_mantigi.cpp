@@ -67,21 +67,30 @@ std::string u8(const QString &s) {
 // The largest whole number a double holds exactly: beyond it "equals its rounding" says nothing.
 constexpr double kTamSinir = 9007199254740992.0;
 
-// A typed whole number: empty is 0; "2,0" is 2; "1,5", text and overlarge values are none.
+// A typed whole number: empty is 0; "1.000" is a thousand; "1,5", text and overlarge values are
+// none.
 std::optional<qint64> tamSayi(const QString &metin) {
-    const QString t = metin.trimmed();
-    if (t.isEmpty())
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, DpxSayiKurali::miktar(0, {}, kTamSinir));
+    if (o.bos())
         return 0;
-    const std::optional<double> d = crSayiOku(t);
-    if (!d || !std::isfinite(*d) || *d != std::round(*d) || std::fabs(*d) > kTamSinir)
+    if (!o.tamam())
         return std::nullopt;
-    return static_cast<qint64>(std::round(*d));
+    return static_cast<qint64>(std::round(o.deger));
 }
 
-Json tutar(const QString &metin) {
-    if (const std::optional<double> d = crSayiOku(metin))
+// A typed amount as its number; text that does not read as itself (the checks refuse it first).
+Json tutar(const QString &metin, const DpxSayiKurali &kural) {
+    if (const std::optional<double> d = cariSayiOku(metin, kural))
         return *d;
     return u8(metin);
+}
+
+// The refusal of an amount or a rate field: the reader's sentence; none when it reads.
+std::optional<QString> sayiHatasi(const QString &metin, const DpxSayiKurali &kural) {
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, kural);
+    if (o.tamam() || o.bos())
+        return std::nullopt;
+    return o.hata;
 }
 
 Json siniflandirma(qint64 id) {
@@ -116,8 +125,6 @@ bool eposta(const QString &metin) {
     static const QRegularExpression kDesen(QStringLiteral("\\A[^@\\s]+@[^@\\s]+\\.[^@\\s]+\\z"));
     return kDesen.match(metin).hasMatch();
 }
-
-const QString kTutarHatasi = QStringLiteral("Geçerli bir tutar girin.");
 
 // The server keys that stand for a form field, in the order they are tried.
 QStringList sunucuAnahtarlari(const QString &formAnahtari) {
@@ -288,13 +295,13 @@ Json cariAnlik(const CariFormDegerleri &d) {
     a["posta_kodu"] = u8(d.postaKodu);
     a["vergiden_muaf"] = d.vergidenMuaf;
     a["para_birimi"] = paraBirimiNormal(d.paraBirimi).toStdString();
-    a["risk_limiti"] = tutar(d.riskLimiti);
-    a["acilis_bakiyesi"] = tutar(d.acilisBakiyesi);
+    a["risk_limiti"] = tutar(d.riskLimiti, cariTutarKurali());
+    a["acilis_bakiyesi"] = tutar(d.acilisBakiyesi, cariTutarKurali(true));
     if (const std::optional<qint64> gun = tamSayi(d.vadeGun))
         a["vade_gun"] = *gun;
     else
         a["vade_gun"] = u8(d.vadeGun);
-    a["sabit_iskonto"] = tutar(d.sabitIskonto);
+    a["sabit_iskonto"] = tutar(d.sabitIskonto, cariOranKurali());
     a["siniflandirma_1"] = siniflandirma(d.siniflandirma1);
     a["siniflandirma_2"] = siniflandirma(d.siniflandirma2);
     a["notlar"] = u8(d.notlar);
@@ -365,21 +372,43 @@ CariHatalar cariFormDogrula(const CariFormDegerleri &d, const std::optional<Cari
     if ((!ilk || posta != ilk->email.trimmed()) && !posta.isEmpty() && !eposta(posta))
         h.koy(QStringLiteral("email"), QStringLiteral("Geçerli bir e-posta adresi girin."));
 
-    if (const std::optional<double> risk = crSayiOku(d.riskLimiti); !risk)
-        h.koy(QStringLiteral("risk_limiti"), kTutarHatasi);
-    else if (*risk < 0)
+    // A minus is refused with its own sentence, before the range's.
+    if (const std::optional<double> risk = cariSayiOku(d.riskLimiti, cariTutarKurali(true));
+        risk && *risk < 0)
         h.koy(QStringLiteral("risk_limiti"), QStringLiteral("Risk limiti eksi olamaz."));
+    else if (const std::optional<QString> hata = sayiHatasi(d.riskLimiti, cariTutarKurali()))
+        h.koy(QStringLiteral("risk_limiti"), *hata);
 
-    if (!crSayiOku(d.acilisBakiyesi))
-        h.koy(QStringLiteral("acilis_bakiyesi"), kTutarHatasi);
+    if (const std::optional<QString> hata = sayiHatasi(d.acilisBakiyesi, cariTutarKurali(true)))
+        h.koy(QStringLiteral("acilis_bakiyesi"), *hata);
 
     if (const std::optional<qint64> gun = tamSayi(d.vadeGun); !gun || *gun < 0)
         h.koy(QStringLiteral("vade_gun"), QStringLiteral("Vade 0 ya da daha büyük bir tam sayı olmalıdır."));
 
-    if (const std::optional<double> iskonto = crSayiOku(d.sabitIskonto);
-        !iskonto || *iskonto < 0 || *iskonto > 100)
-        h.koy(QStringLiteral("sabit_iskonto"), QStringLiteral("İskonto 0 ile 100 arasında olmalıdır."));
+    if (const std::optional<QString> hata = sayiHatasi(d.sabitIskonto, cariOranKurali()))
+        h.koy(QStringLiteral("sabit_iskonto"), *hata);
     return h;
+}
+
+DpxSayiKurali cariTutarKurali(bool eksi) {
+    DpxSayiKurali k;
+    k.nokta = DpxNokta::ondalik;
+    if (eksi)
+        k.enAz = -1e12;
+    return k;
+}
+
+DpxSayiKurali cariOranKurali() {
+    DpxSayiKurali k = DpxSayiKurali::oran();
+    k.nokta = DpxNokta::ondalik;
+    return k;
+}
+
+std::optional<double> cariSayiOku(const QString &metin, const DpxSayiKurali &kural) {
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, kural);
+    if (o.bos())
+        return 0.0;
+    return o.sayi();
 }
 
 std::optional<QString> cariAlanHatasi(const CariHatalar &hatalar, const QString &formAnahtari) {

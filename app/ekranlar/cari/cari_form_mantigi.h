@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/kit/dpx_sayi.h"
+
 // The account form's values and the rules over them: the snapshot that both the save body and
 // the dirty check come from, the body itself, the client-side checks and where a field error
 // belongs (field, tab, row). Pure functions without I/O or screen state.
@@ -140,6 +142,14 @@ CariHatalar cariFormDogrula(const CariFormDegerleri &degerler,
 // The message to show under a form field: its own key's, or one the server filed under another
 // name for it ("ad" for baslik, "kredi_limiti" for risk_limiti, …).
 std::optional<QString> cariAlanHatasi(const CariHatalar &hatalar, const QString &formAnahtari);
+
+// The accounts' typed amounts and rates, read by the kit's one reader: two decimals below 10^12
+// (eksi: a minus too) or a rate of 0 to 100 %; "1.500" is 1500, and a point before one or two
+// digits stays the decimal point ("1.5" is 1,5), as these screens have always read it.
+DpxSayiKurali cariTutarKurali(bool eksi = false);
+DpxSayiKurali cariOranKurali();
+// A typed value: 0 for an empty field, none while the text is refused.
+std::optional<double> cariSayiOku(const QString &metin, const DpxSayiKurali &kural);
 
 // The tab (cari_sekme) that shows the field of an error key: its head before the first "." or
 // "[" decides; a key the form does not know belongs to "Kimlik".

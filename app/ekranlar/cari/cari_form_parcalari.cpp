@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -242,6 +243,13 @@ CariAlanBlogu::CariAlanBlogu(const QString &baslik, CariMetinKutusu *kutu, bool 
     dizi->addWidget(alt_);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     yenile();
+}
+
+DpxSayiSatiri *CariAlanBlogu::sayiSatiriKoy(const DpxSayiKurali &kural) {
+    auto *satir = new DpxSayiSatiri(kutu_->satirEditoru(), kural, this);
+    auto *dizi = qobject_cast<QVBoxLayout *>(layout());
+    dizi->insertWidget(dizi->indexOf(alt_), satir);
+    return satir;
 }
 
 void CariAlanBlogu::hataAyarla(const std::optional<QString> &hata) {

@@ -59,6 +59,9 @@ struct CariMetinKutusuAyari {
     QWidget *sonEk = nullptr;     // taken over
 };
 
+class DpxSayiSatiri;
+struct DpxSayiKurali;
+
 class CariMetinKutusu : public QWidget {
     Q_OBJECT
 public:
@@ -108,6 +111,8 @@ public:
     CariMetinKutusu *kutu() const { return kutu_; }
     void hataAyarla(const std::optional<QString> &hata);
     void notAyarla(const QString &notMetni);
+    // A number field's line of what will be saved, under the box and above the note.
+    DpxSayiSatiri *sayiSatiriKoy(const DpxSayiKurali &kural);
     // The line under the field as shown now (empty when hidden), and whether it is an error.
     QString altSatir() const;
     bool altSatirHata() const { return hataVar_; }

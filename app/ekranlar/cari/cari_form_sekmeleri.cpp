@@ -5,6 +5,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_form_govdesi.h"
 #include "app/ekranlar/cari/cari_form_govdesi_ic.h"
+#include "app/ekranlar/cari/cari_form_mantigi.h"
 #include "app/ekranlar/cari/cari_form_parcalari.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_resim_alani.h"
@@ -276,6 +277,9 @@ QWidget *CariFormGovdesi::cariSekmesi() {
         alanYap(QStringLiteral("vade_gun"), QStringLiteral("Vade (Gün)"), QStringLiteral("0"), 1, true);
     CariAlanBlogu *iskonto = alanYap(QStringLiteral("sabit_iskonto"), QStringLiteral("Sabit İskonto (%)"),
                                      QStringLiteral("0"), 1, true);
+    risk->sayiSatiriKoy(cariTutarKurali());
+    vade->sayiSatiriKoy(DpxSayiKurali::miktar(0, QStringLiteral("gün"), 100000));
+    iskonto->sayiSatiriKoy(cariOranKurali());
     dizi->addWidget(cariSatir({paraBlogu, risk, vade, iskonto}, 180));
     dizi->addSpacing(12);
     CariAlanBlogu *acilis = alanYap(
@@ -283,6 +287,7 @@ QWidget *CariFormGovdesi::cariSekmesi() {
         false,
         QStringLiteral(
             "Bakiyenin bileşenidir: değiştirmek cari bakiyesini değiştirir. Eksi değer = cariye borç."));
+    acilis->sayiSatiriKoy(cariTutarKurali(true));
     // 320 pixels wide; left unaligned in the column so its note wraps within that width.
     acilis->setMaximumWidth(320);
     dizi->addWidget(acilis);

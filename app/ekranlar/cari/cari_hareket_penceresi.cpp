@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
+#include "app/ekranlar/cari/cari_form_mantigi.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_hareket_yazimi.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
@@ -17,6 +18,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -151,9 +153,12 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     yontemSecici_ =
         new DpxSecici<QString>(QString(), yontemler, [this](const QString &kod) { yontem_ = kod; });
     yontemSecici_->setObjectName(QStringLiteral("odemeYontemi"));
-    dizi->addWidget(
-        new DpxIkili(alan(QStringLiteral("Tutar (₺)"), tutar_, QStringLiteral("tutar"), true),
-                     alan(QStringLiteral("Ödeme Yöntemi"), yontemSecici_, QStringLiteral("odeme_yontemi"))));
+    QWidget *tutarAlani = alan(QStringLiteral("Tutar (₺)"), tutar_, QStringLiteral("tutar"), true);
+    // What will be saved, under the amount and above its error.
+    qobject_cast<QVBoxLayout *>(tutarAlani->layout())
+        ->insertWidget(2, new DpxSayiSatiri(tutar_->alan(), cariTutarKurali(), tutarAlani));
+    dizi->addWidget(new DpxIkili(
+        tutarAlani, alan(QStringLiteral("Ödeme Yöntemi"), yontemSecici_, QStringLiteral("odeme_yontemi"))));
 
     hesapSecici_ = new DpxSecici<qint64>(0, {}, [this](const qint64 &id) {
         hesapSecimi_ = id;
@@ -232,7 +237,8 @@ void CariHareketPenceresi::acikHareketiGoster() {
     yontem_ = metin("odeme_yontemi");
     const auto hesap = g->find("hesap_id");
     hesapSecimi_ = hesap != g->end() && hesap->is_number_integer() ? hesap->get<qint64>() : 0;
-    tutar_->setMetin(metin("tutar"));
+    const std::optional<double> acikTutar = dpxSayiMetniOku(metin("tutar"));
+    tutar_->setMetin(acikTutar ? dpxSayiYaz(*acikTutar) : metin("tutar"));
     belgeNo_->setMetin(metin("belge_no"));
     aciklama_->setPlainText(metin("aciklama"));
 }
@@ -372,13 +378,17 @@ void CariHareketPenceresi::yenile() {
 void CariHareketPenceresi::kaydet() {
     if (mesgul_)
         return;
-    const QString tutarMetni = tutar_->metin().trimmed();
-    const std::optional<double> tutar = crSayiOku(tutarMetni);
-    if (!tutar || *tutar <= 0) {
-        alanHatalari_ = {{QStringLiteral("tutar"), QStringLiteral("Tutar sıfırdan büyük olmalı.")}};
+    const DpxSayiOkumasi okuma = dpxSayiCoz(tutar_->metin(), cariTutarKurali());
+    if (!okuma.tamam() || okuma.deger <= 0) {
+        alanHatalari_ = {{QStringLiteral("tutar"), okuma.tamam() || okuma.bos()
+                                                       ? QStringLiteral("Tutar sıfırdan büyük olmalı.")
+                                                       : okuma.hata}};
         yenile();
         return;
     }
+    // The amount as it was read, in the machine form: the server never reads the typed text its
+    // own way ("2.000" is two thousand here).
+    const QString tutarMetni = dpxSayiMetni(okuma.deger);
     const qint64 hesap = secilenHesap(secenekler(), gecerliTur(), hesapSecimi_);
     mesgul_ = true;
     hata_.clear();

@@ -1,5 +1,7 @@
 #include "app/ekranlar/depo/stok_hareketi_denetleyici.h"
 
+#include "app/ekranlar/depo/depo_sayi.h"
+
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
@@ -305,7 +307,7 @@ Json StokHareketiDenetleyici::govde(double miktar) const {
     Json g = Json::object();
     g["kart_id"] = kart_ ? kart_->id : 0;
     g["tip"] = tip_.toStdString();
-    g["miktar"] = dpxSayiYaz(miktar).toStdString();
+    g["miktar"] = dpxSayiMetni(miktar).toStdString();
     if (const std::optional<qint64> depo = etkinDepo())
         g["depo_id"] = *depo;
     g["neden"] = (cikis_ ? metinler_.cikisNedeni : metinler_.girisNedeni).trimmed().toStdString();
@@ -328,15 +330,17 @@ Json StokHareketiDenetleyici::govde(double miktar) const {
 QCoro::Task<> StokHareketiDenetleyici::kaydet() {
     if (mesgul_)
         co_return;
-    const double miktar = dpxSayiOku(metinler_.miktar).value_or(0);
+    const DpxSayiKurali kural = depoMiktarKurali(kart_ ? kart_->birim : QString());
+    const double miktar = dpxSayiOku(metinler_.miktar, kural).value_or(0);
     if (!kart_) {
         sorular_.hata(QStringLiteral("Ürün seçilmedi"), QStringLiteral("Listeden bir ürün seçin."),
                       Odak::yok);
         co_return;
     }
     if (!(miktar > 0)) {
-        sorular_.hata(QStringLiteral("Geçersiz miktar"), QStringLiteral("Sıfırdan büyük bir miktar girin."),
-                      Odak::miktar);
+        const std::optional<QString> red = depoSayiHatasi(metinler_.miktar, kural);
+        sorular_.hata(QStringLiteral("Geçersiz miktar"),
+                      red.value_or(QStringLiteral("Sıfırdan büyük bir miktar girin.")), Odak::miktar);
         co_return;
     }
     if (cikis() && metinler_.cikisNedeni.trimmed().isEmpty()) {

@@ -1,5 +1,7 @@
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 
+#include "app/ekranlar/depo/depo_sayi.h"
+
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
@@ -16,6 +18,7 @@
 #include "app/kit/dpx_sor.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
+#include "app/kit/dpx_sayi_satiri.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -183,8 +186,9 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     depoYukleniyor_ = new Yukleniyor(depoKutusu);
     depoDuzeni->addWidget(depo_);
     depoDuzeni->addWidget(depoYukleniyor_);
-    kok->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Miktar"), true, miktar_),
-                            new DpxAlan(QStringLiteral("Depo"), true, depoKutusu), this));
+    auto *miktarAlani = new DpxAlan(QStringLiteral("Miktar"), true, miktar_);
+    dpxSayiSatiriKoy(miktarAlani, miktar_, depoMiktarKurali());
+    kok->addWidget(ikiSutun(miktarAlani, new DpxAlan(QStringLiteral("Depo"), true, depoKutusu), this));
 
     lokasyonYeri_ = new QStackedWidget(this);
     lokasyonYeri_->addWidget(new QWidget(lokasyonYeri_));

@@ -8,10 +8,12 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
+#include "app/ekranlar/dijital/dj_tutar.h"
 #include "app/ekranlar/dijital/dj_yaniti.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
@@ -297,23 +299,15 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     auto *bitisAlani = new DpxAlan(QStringLiteral("Bitiş"), false, bitisKutusu);
     ikili(new DpxAlan(QStringLiteral("Başlangıç"), false, baslangic_), bitisAlani);
 
-    // Amounts: under each, what will be stored, read by the field's own rule.
+    // Amounts: beside each, what will be stored, read by the kit's one reader.
     ucret_ = sayiGirdisi(d_.ucret, {});
     butce_ = sayiGirdisi(d_.butce, {});
     ucret_->setObjectName(QStringLiteral("aylikUcret"));
     butce_->setObjectName(QStringLiteral("reklamButcesi"));
     auto *ucretAlani = new DpxAlan(QStringLiteral("Aylık Ücret (₺)"), false, ucret_);
     auto *butceAlani = new DpxAlan(QStringLiteral("Reklam Bütçesi (₺)"), false, butce_);
-    const auto okunus = [](DpxAlan *alan) {
-        return [alan = QPointer<DpxAlan>(alan)](const QString &metin) {
-            if (alan)
-                alan->setIpucu(DjMusteriFormuDurumu::tutarOkunusu(metin));
-        };
-    };
-    ucret_->setDegisti(okunus(ucretAlani));
-    butce_->setDegisti(okunus(butceAlani));
-    ucretAlani->setIpucu(DjMusteriFormuDurumu::tutarOkunusu(d_.ucret));
-    butceAlani->setIpucu(DjMusteriFormuDurumu::tutarOkunusu(d_.butce));
+    dpxSayiSatiriKoy(ucretAlani, ucret_, djTutarKurali());
+    dpxSayiSatiriKoy(butceAlani, butce_, djTutarKurali());
     ikili(ucretAlani, butceAlani);
 
     auto *adetler = dpxYatayDuzen(nullptr, 12);
@@ -330,6 +324,9 @@ DijitalMusteriFormu::DijitalMusteriFormu(Kapsayici &oturum, DjMusteriFormuDurumu
     auto *icerikAlani = new DpxAlan(QStringLiteral("Gönderi / Ay"), false, icerik_);
     auto *storyAlani = new DpxAlan(QStringLiteral("Story / Ay"), false, story_);
     auto *reelsAlani = new DpxAlan(QStringLiteral("Reels / Video"), false, reels_);
+    dpxSayiSatiriKoy(icerikAlani, icerik_, djAdetKurali());
+    dpxSayiSatiriKoy(storyAlani, story_, djAdetKurali());
+    dpxSayiSatiriKoy(reelsAlani, reels_, djAdetKurali());
     adetler->addWidget(icerikAlani, 1, Qt::AlignTop);
     adetler->addWidget(storyAlani, 1, Qt::AlignTop);
     adetler->addWidget(reelsAlani, 1, Qt::AlignTop);

@@ -98,8 +98,6 @@ private:
     DpxDugme *bitisTemizle_ = nullptr;
     DpxGirdi *ucret_ = nullptr;
     DpxGirdi *butce_ = nullptr;
-    QLabel *ucretOkunusu_ = nullptr;
-    QLabel *butceOkunusu_ = nullptr;
     DpxGirdi *icerik_ = nullptr;
     DpxGirdi *story_ = nullptr;
     DpxGirdi *reels_ = nullptr;

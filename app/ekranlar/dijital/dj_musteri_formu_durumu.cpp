@@ -3,7 +3,7 @@
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
-#include "app/kit/dpx_sayi.h"
+#include "app/ekranlar/dijital/dj_tutar.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +27,7 @@ QString adetMetni(qint64 n) {
 }
 
 QString tutarMetni(double t) {
-    return t > 0 ? dpxSayiYaz(t) : QString();
+    return t > 0 ? djTutarMetni(t) : QString();
 }
 
 } // namespace
@@ -74,8 +74,7 @@ void DjMusteriFormuDurumu::govdedenDoldur(const Json &g, const QString &cariAdi)
         return QString::fromStdString(g.value(k, std::string()));
     };
     const auto tutar = [&g](const char *k) {
-        const double t = g.value(k, 0.0);
-        return t > 0 ? dpxSayiYaz(t) : QString();
+        return tutarMetni(g.value(k, 0.0));
     };
     const auto adet = [&g](const char *k) {
         return adetMetni(g.value(k, qint64(0)));
@@ -127,20 +126,11 @@ DjMusteriFormuDurumu::sorumluSecenekleri(const QList<DjSecenek> &personel) const
 }
 
 std::optional<double> DjMusteriFormuDurumu::tutarOku(const QString &metin) {
-    const QString t = metin.trimmed();
-    if (t.isEmpty())
-        return 0.0;
-    const std::optional<double> d = dpxSayiOku(t);
-    if (!d || *d < 0)
-        return std::nullopt;
-    return d;
+    return djTutarOku(metin);
 }
 
 QString DjMusteriFormuDurumu::tutarOkunusu(const QString &metin) {
-    if (metin.trimmed().isEmpty())
-        return {};
-    const std::optional<double> d = tutarOku(metin);
-    return d ? QStringLiteral("Kaydedilecek: ") + tl(*d) : QStringLiteral("Tutar okunamadı (ör. 1.250,50).");
+    return djTutarOkunusu(metin);
 }
 
 std::optional<qint64> DjMusteriFormuDurumu::adetOku(const QString &metin) {
@@ -159,14 +149,13 @@ QList<std::pair<QString, QString>> DjMusteriFormuDurumu::hatalar() const {
     const std::pair<const char *, const QString *> tutarlar[] = {{"aylik_ucret", &ucret},
                                                                  {"reklam_butcesi", &butce}};
     for (const auto &[anahtar, metin] : tutarlar)
-        if (!tutarOku(*metin))
-            h << std::pair(QString::fromLatin1(anahtar),
-                           QStringLiteral("Tutar okunamadı; ör. 1.250,50 yazın."));
+        if (const std::optional<QString> red = djTutarRed(*metin))
+            h << std::pair(QString::fromLatin1(anahtar), *red);
     const std::pair<const char *, const QString *> adetler[] = {
         {"icerik_adedi", &icerik}, {"story_adedi", &story}, {"reels_video_adedi", &reels}};
     for (const auto &[anahtar, metin] : adetler)
-        if (!adetOku(*metin))
-            h << std::pair(QString::fromLatin1(anahtar), QStringLiteral("Tam sayı girin (ör. 12)."));
+        if (const std::optional<QString> red = djAdetRed(*metin))
+            h << std::pair(QString::fromLatin1(anahtar), *red);
     return h;
 }
 

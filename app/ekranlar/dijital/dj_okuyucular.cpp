@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QRegularExpression>
 
 #include <cctype>
 
@@ -139,16 +138,6 @@ QString djGovdeMetni(const Json &govde, const char *anahtar) {
 double djGovdeSayisi(const Json &govde, const char *anahtar) {
     const auto it = govde.find(anahtar);
     return it != govde.end() && it->is_number() ? it->get<double>() : 0.0;
-}
-
-std::optional<qint64> djAdetOku(const QString &metin) {
-    const QString t = metin.trimmed();
-    if (t.isEmpty())
-        return 0;
-    static const QRegularExpression kTam(QStringLiteral("^\\d{1,9}$"));
-    if (!kTam.match(t).hasMatch())
-        return std::nullopt;
-    return t.toLongLong();
 }
 
 QString _iki(qint64 n) {

@@ -83,9 +83,6 @@ std::optional<QColor> djRenk(const QString &metin);
 QString djGovdeMetni(const Json &govde, const char *anahtar);
 double djGovdeSayisi(const Json &govde, const char *anahtar);
 
-// A typed count: blank is 0, else plain digits only (a separator or a fraction is no count).
-std::optional<qint64> djAdetOku(const QString &metin);
-
 // At least two digits, padded with "0" on the left.
 QString _iki(qint64 n);
 

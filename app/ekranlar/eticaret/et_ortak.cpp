@@ -153,6 +153,24 @@ QString etGorselAdresi(const QString &adres, const QString &panelTabani) {
     return taban + u'/' + yol;
 }
 
+DpxSayiKurali etTutarKurali() {
+    DpxSayiKurali k;
+    k.nokta = DpxNokta::ondalik;
+    return k;
+}
+
+DpxSayiKurali etOranKurali() {
+    DpxSayiKurali k = DpxSayiKurali::oran();
+    k.nokta = DpxNokta::ondalik;
+    return k;
+}
+
+QString etGovdeTutari(const QString &metin) {
+    if (const std::optional<double> d = dpxSayiOku(metin, etTutarKurali()))
+        return dpxSayiMetni(*d);
+    return metin.trimmed();
+}
+
 QString etAramaMetni(const QString &metin) {
     return kucukHarfTr(metin.trimmed());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/kit/dpx_sayi.h"
+
 // What the web store module's screens share: the text of a failure, the envelope step, the retry
 // of the screen-wide reads, the tab row of the module header, the image address, the search
 // comparison form and the lenient readers of its answers. Module-internal. The error record every
@@ -38,6 +40,15 @@ QString etGorselAdresi(const QString &adres, const QString &panelTabani);
 
 // The one comparison form of the module's searches: trimmed, Turkish lower case.
 QString etAramaMetni(const QString &metin);
+
+// The web store's typed amounts and rates, read by the kit's one reader: ₺ from 0 below 10^12
+// with two decimals, or a rate of 0 to 100 %; "1.250" is 1250, and a point before one or two
+// digits stays the decimal point, as these screens have always read it.
+DpxSayiKurali etTutarKurali();
+DpxSayiKurali etOranKurali();
+// A typed amount as a body carries it: the machine form of what it reads as ("2.000" → "2000"),
+// so the server never reads the typed text its own way; the trimmed text when it does not read.
+QString etGovdeTutari(const QString &metin);
 
 // The right the module's writes need.
 inline const QString kEtDuzenleme = QStringLiteral("ecommerce.edit");

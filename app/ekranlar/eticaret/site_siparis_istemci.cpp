@@ -136,7 +136,7 @@ Json SsIstemci::ygOlusturGovdesi(const QString &no, const QMap<qint64, qint64> &
         g["yontem"] = "elle";
         g["kargo_firma"] = elle->firma.toStdString();
         g["kargo_takip"] = elle->takip.toStdString();
-        g["kargo_bedeli"] = elle->bedel.toStdString();
+        g["kargo_bedeli"] = etGovdeTutari(elle->bedel).toStdString();
     }
     return g;
 }
@@ -145,7 +145,7 @@ Json SsIstemci::ygElleGovdesi(qint64 id, const SsElleKargo &elle) {
     return Json{{"id", id},
                 {"kargo_firma", elle.firma.toStdString()},
                 {"kargo_takip", elle.takip.toStdString()},
-                {"kargo_bedeli", elle.bedel.toStdString()}};
+                {"kargo_bedeli", etGovdeTutari(elle.bedel).toStdString()}};
 }
 
 Json SsIstemci::ygDurumGovdesi(qint64 id, const QString &durum, bool sms, bool eposta, bool bildirim) {
@@ -162,7 +162,7 @@ Json SsIstemci::ygDurumGovdesi(qint64 id, const QString &durum, bool sms, bool e
 Json SsIstemci::giderKaydetGovdesi(const QString &no, const QString &tutar, const QString &aciklama,
                                    const QString &firma) {
     return Json{{"no", no.toStdString()},
-                {"tutar", tutar.toStdString()},
+                {"tutar", etGovdeTutari(tutar).toStdString()},
                 {"aciklama", aciklama.toStdString()},
                 {"firma", firma.toStdString()}};
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/eticaret/site_siparis_bicim.h"
 #include "app/ekranlar/eticaret/site_siparis_islem.h"
@@ -396,11 +397,13 @@ void SsDetayPaneli::giderGir() {
                QPointer<SsYazmaAkisi> akis, const EtAktarim *aktarim, QString no) -> QCoro::Task<> {
                 if (!p)
                     co_return;
-                // The amount goes as typed, but only one that reads as 0 or more.
-                const std::optional<double> okunan = crSayiOku(tutar);
-                if (tutar.trimmed().isEmpty() || !okunan || *okunan < 0) {
+                // The amount goes as it reads, only one of 0 or more; a text that does not read
+                // says why.
+                const DpxSayiOkumasi okuma = dpxSayiCoz(tutar, etTutarKurali());
+                if (!okuma.tamam()) {
                     co_await dpxHata(govde, QStringLiteral("Tutar gerekli"),
-                                     QStringLiteral("Kargo için ödediğiniz tutarı girin (KDV dahil)."));
+                                     okuma.bos() ? QStringLiteral("Kargo için ödediğiniz tutarı girin (KDV dahil).")
+                                                 : okuma.hata);
                     co_return;
                 }
                 const Json g = SsIstemci::giderKaydetGovdesi(no, tutar, aciklama, firma);

@@ -1,6 +1,7 @@
 #include "app/ekranlar/eticaret/site_siparis_yg.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/eticaret/site_siparis_bicim.h"
 #include "app/ekranlar/eticaret/site_siparis_islem.h"
@@ -78,10 +79,10 @@ QWidget *ikili(QWidget *a, QWidget *b) {
     return w;
 }
 
-// A cost typed by hand is sent as typed, but only when it reads as 0 or more.
+// A cost typed by hand is sent as it reads, only one of 0 or more; an empty one stays empty.
 bool bedelGecerli(const QString &metin) {
-    const std::optional<double> d = crSayiOku(metin);
-    return metin.trimmed().isEmpty() || (d && *d >= 0);
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, etTutarKurali());
+    return o.bos() || o.tamam();
 }
 
 QCoro::Task<QVariant> pencereAc(QWidget *baglam, DpxPencere *pencere, bool disariKapatir) {

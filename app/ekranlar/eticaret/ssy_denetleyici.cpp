@@ -75,12 +75,8 @@ std::optional<qint64> ssyStokOku(const QString &metin) {
 }
 
 std::optional<double> ssyFiyatOku(const QString &metin) {
-    QString s = metin.trimmed();
-    s.remove(u' ');
-    if (s.isEmpty())
-        return std::nullopt;
-    const std::optional<double> f = crSayiOku(s);
-    if (!f || !(*f > 0) || !std::isfinite(*f))
+    const std::optional<double> f = dpxSayiOku(metin, etTutarKurali());
+    if (!f || !(*f > 0))
         return std::nullopt;
     return f;
 }

@@ -861,7 +861,8 @@ QWidget *SsyGonderPenceresi::fiyatAlani() {
 
 SgKar SsyGonderPenceresi::kar() const {
     auto oku = [this](const char *a) {
-        return crSayiOku(alanMetni(QString::fromLatin1(a))).value_or(0);
+        const QString ad = QString::fromLatin1(a);
+        return dpxSayiOku(alanMetni(ad), ad == u"komisyon" ? etOranKurali() : etTutarKurali()).value_or(0);
     };
     const double kdv = hazirlik_ && hazirlik_->kdvOran >= 1 ? double(hazirlik_->kdvOran) : 20.0;
     return SgKar::hesapla(oku("kargo"), kdv, oku("komisyon"), hazirlik_ ? hazirlik_->maliyet : 0,
@@ -1030,7 +1031,7 @@ QList<std::pair<QString, QString>> SsyGonderPenceresi::govde() const {
                      .depoUrunId = urun_.id,
                      .hazirlik = h,
                      .kategori = secilenKategori_,
-                     .satisFiyati = crSayiOku(alanMetni(QStringLiteral("satis"))).value_or(0),
+                     .satisFiyati = dpxSayiOku(alanMetni(QStringLiteral("satis")), etTutarKurali()).value_or(0),
                      .desi = alan("desi", "1"),
                      .kg = alan("kg", "1"),
                      .garanti = alan("garanti", "24"),
@@ -1062,7 +1063,7 @@ QCoro::Task<> SsyGonderPenceresi::gonder() {
         int secili = 0;
         for (const QString &yol : h.gorseller)
             secili += seciliGorseller_.contains(yol) ? 1 : 0;
-        const double fiyat = crSayiOku(alanMetni(QStringLiteral("satis"))).value_or(0);
+        const double fiyat = dpxSayiOku(alanMetni(QStringLiteral("satis")), etTutarKurali()).value_or(0);
         QString hata;
         if (!eksik_.isEmpty())
             hata = s("Kırmızı ile işaretli zorunlu özellikleri seçin/doldurun.");

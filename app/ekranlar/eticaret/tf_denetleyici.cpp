@@ -8,6 +8,7 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/fiyat_yonetimi/toplu_fiyat_hesap.h"
 #include "app/tarvix_shared/features/fiyat_yonetimi/toplu_fiyat_repository.h"
+#include "app/ekranlar/eticaret/et_ortak.h"
 
 #include <QTimer>
 #include <QUuid>
@@ -180,8 +181,12 @@ QString tfAyarMetni(const std::optional<double> &deger) {
     return deger ? QString::number(*deger, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) : QString();
 }
 
+std::optional<double> tfFiyatOku(const std::optional<QString> &metin) {
+    return metin ? dpxSayiOku(*metin, etTutarKurali()) : std::nullopt;
+}
+
 std::optional<double> tfYeniDeger(const QString &metin, const std::optional<double> &eski) {
-    const std::optional<double> yeni = fiyatOku(metin);
+    const std::optional<double> yeni = tfFiyatOku(metin);
     if (!yeni || (eski && std::abs(*yeni - *eski) < 0.005))
         return std::nullopt;
     return yeni;
@@ -331,7 +336,7 @@ std::optional<double> TopluFiyatDenetleyici::gecerliFiyat(qint64 urun) const {
     const auto t = taslaklar_.constFind(urun);
     if (t == taslaklar_.cend() || !bilinen_.contains(urun))
         return std::nullopt;
-    const std::optional<double> f = fiyatOku(*t);
+    const std::optional<double> f = tfFiyatOku(*t);
     return f && *f > 0 ? f : std::nullopt;
 }
 

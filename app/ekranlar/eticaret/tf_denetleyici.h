@@ -70,6 +70,10 @@ struct TfKanalAlanlari {
 };
 // A field's opening text: the value with 2 decimals and a decimal comma, empty without one.
 QString tfAyarMetni(const std::optional<double> &deger);
+// A price as typed, by the kit's one reader: "1.234,50", "2.400" (2400), "12.5" (the point before
+// one or two digits the decimal point, as this screen has always read it); none for no text or a
+// refused one.
+std::optional<double> tfFiyatOku(const std::optional<QString> &metin);
 // The new value of a field against the stored one: none when it is empty, no number, or within
 // 0.005 of the stored value (a channel without a stored value takes any number, 0 too).
 std::optional<double> tfYeniDeger(const QString &metin, const std::optional<double> &eski);

@@ -8,6 +8,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/pazaryeri_logosu.h"
+#include "app/ekranlar/eticaret/tf_denetleyici.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -283,7 +284,7 @@ TfUrunKarti::TfUrunKarti(TfUrunKartiIsleyicileri isleyiciler, QWidget *ust)
 void TfUrunKarti::yenile(const TfUrunKartiGirdisi &g) {
     g_ = g;
     const FiyatUrun &u = g.urun;
-    const std::optional<double> okunan = fiyatOku(g.taslak);
+    const std::optional<double> okunan = tfFiyatOku(g.taslak);
     const std::optional<double> yeni = okunan && *okunan > 0 ? okunan : std::nullopt;
     const QList<PazaryeriOnizleme> on = onizle(u, g.sutunlar, g.webDahil, yeni);
     const MevcutFiyatOzeti m = mevcutOzet(u, g.sutunlar);

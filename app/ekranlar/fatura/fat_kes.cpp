@@ -5,6 +5,7 @@
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/kit/dpx_sayi.h"
 
 namespace tarvix {
 
@@ -35,14 +36,7 @@ QString sunucuMesaji(const Json &govde) {
 } // namespace
 
 double fatSayi(const QString &metin) {
-    QString t = metin.trimmed();
-    if (t.contains(u',')) {
-        t.remove(u'.');
-        t.replace(u',', u'.');
-    }
-    bool tamam = false;
-    const double d = t.toDouble(&tamam);
-    return tamam && std::isfinite(d) ? d : 0;
+    return dpxSayiOku(metin, DpxSayiKurali::miktar(4)).value_or(0);
 }
 
 const QStringList &fatBirimKodlari() {

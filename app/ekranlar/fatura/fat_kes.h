@@ -27,8 +27,8 @@ namespace tarvix {
 class HttpClient;
 struct HttpYanit;
 
-// A typed number: trimmed; with a ",", every "." dropped and "," as the decimal point; a text that
-// does not parse gives 0. "1.234,5" → 1234.5, "1.2.3" → 0.
+// A typed quantity or price by the kit's one reader, four decimals: "1.234,5" → 1234.5, "1.250"
+// → 1250; a text it refuses or asks about gives 0, which the draft's check refuses.
 double fatSayi(const QString &metin);
 
 // The unit codes and VAT rates the form offers, in order.

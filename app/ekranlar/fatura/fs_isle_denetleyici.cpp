@@ -23,14 +23,11 @@ QString siraOnu(const FsKalem &k) {
 QString fsCarpanMetni(double carpan) {
     if (std::isfinite(carpan) && carpan == std::floor(carpan) && std::abs(carpan) < 1e15)
         return QString::number(qint64(carpan));
-    return crSayi(carpan, 4);
+    return dpxSayiYaz(carpan);
 }
 
 std::optional<double> fsCarpanOku(const QString &metin) {
-    const std::optional<double> d = dpxSayiOku(metin);
-    if (!d || !std::isfinite(*d))
-        return std::nullopt;
-    return d;
+    return dpxSayiOku(metin, DpxSayiKurali::miktar(4));
 }
 
 FsKarar fsVarsayilanKarar(const FsKalem &kalem) {

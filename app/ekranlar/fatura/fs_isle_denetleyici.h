@@ -31,10 +31,11 @@ struct FsKarar {
     bool operator==(const FsKarar &) const = default;
 };
 
-// The multiplier as the input starts: plain digits when whole ("1000"), else four decimals
-// ("1,5000").
+// The multiplier as the input starts: plain digits when whole ("1000"), else the edit form with
+// at most four decimals ("1,5").
 QString fsCarpanMetni(double carpan);
-// What the input reads as (dpxSayiOku): none for an empty or unreadable text.
+// What the input reads as (the kit's one reader, four decimals): none for an empty or refused
+// text.
 std::optional<double> fsCarpanOku(const QString &metin);
 // A line's proposal, from its first suggestion only: a card scored 60 or more, outside stock, or
 // skipped for now (with the pack size as the multiplier when the name holds one).

@@ -10,6 +10,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -169,7 +170,7 @@ DpxDurumKarti *finDurumKarti(std::exception_ptr hata, std::function<void()> tekr
 FinTutarAlani::FinTutarAlani(QString metin, bool eksiOlabilir, std::function<void(const QString &)> degisti,
                              QWidget *ust)
     : DpxGirdi({.metin = std::move(metin), .ipucu = QStringLiteral("0,00"), .degisti = degisti}, ust),
-      degisti_(std::move(degisti)) {
+      degisti_(std::move(degisti)), eksi_(eksiOlabilir) {
     alan()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     alan()->setFont(dpxYazi(14, QFont::Bold));
     alan()->setValidator(new QRegularExpressionValidator(
@@ -185,10 +186,20 @@ FinTutarAlani::FinTutarAlani(QString metin, bool eksiOlabilir, std::function<voi
     alan()->installEventFilter(this);
 }
 
+DpxSayiSatiri *FinTutarAlani::satirKoy(DpxAlan *kutu) {
+    satir_ = dpxSayiSatiriKoy(kutu, this, finTutarKurali(eksi_));
+    return satir_;
+}
+
+void FinTutarAlani::birimAyarla(const QString &birim) {
+    if (satir_)
+        satir_->kuralAyarla(finTutarKurali(eksi_, birim));
+}
+
 bool FinTutarAlani::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == alan() && olay->type() == QEvent::FocusOut) {
-        if (const std::optional<double> t = finTutarCoz(alan()->text())) {
-            const QString bicimli = crSayi(*t, 2);
+        if (const std::optional<double> t = finTutarCoz(alan()->text(), eksi_)) {
+            const QString bicimli = finTutarGirdisi(*t);
             if (bicimli != alan()->text()) {
                 alan()->setText(bicimli);
                 if (degisti_)

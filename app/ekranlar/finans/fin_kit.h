@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QPointer>
 #include <QWidget>
 
 #include <exception>
@@ -17,10 +18,12 @@ class QLabel;
 
 namespace tarvix {
 
+class DpxAlan;
 class DpxDugme;
 class DpxDurumKarti;
 struct DpxParca;
 class DpxModulBaslik;
+class DpxSayiSatiri;
 class Kapsayici;
 
 // The module header with "Kasa & Banka", "Masraflar" and "Çek & Senet"; the selected tab's icon
@@ -65,18 +68,26 @@ DpxDurumKarti *finDurumKarti(std::exception_ptr hata, std::function<void()> tekr
                              QWidget *ust = nullptr);
 
 // An amount field: digits, "." and "," (and "-" when negatives are allowed), right-aligned with
-// "₺" after it; leaving it writes a readable amount as "1.250,00".
+// "₺" after it, read by the kit's one reader (finTutarKurali); leaving it writes a readable amount
+// with its two decimals in the edit form ("1250,00").
 class FinTutarAlani : public DpxGirdi {
     Q_OBJECT
 public:
     FinTutarAlani(QString metin, bool eksiOlabilir, std::function<void(const QString &)> degisti,
                   QWidget *ust = nullptr);
 
+    // Puts the line of what will be saved under the field in its captioned box.
+    DpxSayiSatiri *satirKoy(DpxAlan *alan);
+    // The unit the line shows ("₺", or a foreign currency's code).
+    void birimAyarla(const QString &birim);
+
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     std::function<void(const QString &)> degisti_;
+    bool eksi_;
+    QPointer<DpxSayiSatiri> satir_;
 };
 
 // An open write of a window: what happened is not known; only "stored" or the same write again.

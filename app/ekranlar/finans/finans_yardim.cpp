@@ -7,7 +7,6 @@
 #include "app/kit/dpx_bildirim.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,51 +27,6 @@ const QStringList &ayAdlari() {
                                QStringLiteral("Temmuz"), QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
                                QStringLiteral("Ekim"),   QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
     return k;
-}
-
-bool eslesir(const QString &metin, const char *kalip) {
-    const QRegularExpression re(QStringLiteral("^(?:") + QLatin1String(kalip) + QStringLiteral(")$"));
-    return re.match(metin).hasMatch();
-}
-
-// The digits (and one "." at most) a plain number is made of, from the marks the user typed.
-std::optional<QString> rakamlar(const QString &s) {
-    const bool nokta = s.contains(u'.'), virgul = s.contains(u',');
-    if (nokta && virgul) {
-        const QChar ondalik = s.lastIndexOf(u'.') > s.lastIndexOf(u',') ? u'.' : u',';
-        const QChar grup = ondalik == u'.' ? u',' : u'.';
-        if (s.count(ondalik) != 1)
-            return std::nullopt;
-        const qsizetype i = s.lastIndexOf(ondalik);
-        const QString bas = s.left(i), son = s.mid(i + 1);
-        const QString g = QRegularExpression::escape(QString(grup));
-        if (!QRegularExpression(QStringLiteral("^\\d{1,3}(?:") + g + QStringLiteral("\\d{3})*$"))
-                 .match(bas)
-                 .hasMatch() ||
-            !eslesir(son, "\\d+"))
-            return std::nullopt;
-        return QString(bas).remove(grup) + u'.' + son;
-    }
-    if (nokta) {
-        if (s.count(u'.') == 1 && !eslesir(s, "[1-9]\\d{0,2}\\.\\d{3}"))
-            return s;
-        if (!eslesir(s, "[1-9]\\d{0,2}(?:\\.\\d{3})+"))
-            return std::nullopt;
-        return QString(s).remove(u'.');
-    }
-    if (virgul) {
-        if (s.count(u',') == 1) {
-            const qsizetype i = s.indexOf(u',');
-            const QString bas = s.left(i), son = s.mid(i + 1);
-            if (!eslesir(son, "\\d+") || !eslesir(bas, "\\d*"))
-                return std::nullopt;
-            return (bas.isEmpty() ? QStringLiteral("0") : bas) + u'.' + son;
-        }
-        if (!eslesir(s, "\\d{1,3}(?:,\\d{3})+"))
-            return std::nullopt;
-        return QString(s).remove(u',');
-    }
-    return s;
 }
 
 } // namespace
@@ -129,60 +83,31 @@ QStringList finSonAylar(int adet) {
     return sonuc;
 }
 
-std::optional<QString> finTutarHatasi(const QString &metin) {
-    const std::optional<double> tutar = finTutarCoz(metin);
-    if (tutar && *tutar > 0)
-        return std::nullopt;
-    return QStringLiteral("Tutar sıfırdan büyük olmalı.");
+DpxSayiKurali finTutarKurali(bool eksi, QString birim) {
+    DpxSayiKurali k;
+    k.nokta = DpxNokta::ondalik;
+    k.birim = std::move(birim);
+    if (eksi)
+        k.enAz = -1e12;
+    return k;
 }
 
-std::optional<double> finTutarCoz(const QString &metin) {
-    QString s = metin.trimmed();
-    for (const QString &at :
-         {QStringLiteral("\u00A0"), QStringLiteral("\u202F"), QStringLiteral(" "), QStringLiteral("\t"),
-          QStringLiteral("₺"), QStringLiteral("TRY"), QStringLiteral("TL"), QStringLiteral("tl")})
-        s.remove(at);
-    if (s.isEmpty())
+std::optional<QString> finTutarHatasi(const QString &metin) {
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, finTutarKurali());
+    if (o.tamam() && o.deger > 0)
         return std::nullopt;
-    bool eksi = false;
-    if (s.front() == u'-' || s.front() == u'+') {
-        eksi = s.front() == u'-';
-        s.remove(0, 1);
-        if (s.isEmpty())
-            return std::nullopt;
-    }
-    if (!eslesir(s, "[0-9.,]+"))
-        return std::nullopt;
-    const std::optional<QString> r = rakamlar(s);
-    if (!r || !eslesir(*r, "\\d+(?:\\.\\d+)?"))
-        return std::nullopt;
-    bool ok = false;
-    const double d = r->toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return std::nullopt;
-    // Kept to two decimals on the digits as typed, so that 2,345 gives 2,35 and not the binary
-    // neighbour's 2,34.
-    double yuvarlak = std::round(d * 100.0) / 100.0;
-    const qsizetype nokta = r->indexOf(u'.');
-    const QString tamKisim = nokta < 0 ? *r : r->left(nokta);
-    if (tamKisim.size() <= 15) {
-        const QString kesir = nokta < 0 ? QString() : r->mid(nokta + 1);
-        qint64 kurus = tamKisim.toLongLong() * 100;
-        if (kesir.size() > 0)
-            kurus += kesir[0].digitValue() * 10;
-        if (kesir.size() > 1)
-            kurus += kesir[1].digitValue();
-        if (kesir.size() > 2 && kesir[2].digitValue() >= 5)
-            ++kurus;
-        yuvarlak = double(kurus) / 100.0;
-    }
-    if (yuvarlak == 0)
-        return 0.0;
-    return eksi ? -yuvarlak : yuvarlak;
+    if (o.tamam() || o.bos())
+        return QStringLiteral("Tutar sıfırdan büyük olmalı.");
+    return o.hata;
+}
+
+std::optional<double> finTutarCoz(const QString &metin, bool eksi) {
+    return dpxSayiOku(metin, finTutarKurali(eksi));
 }
 
 QString finTutarGirdisi(double tutar) {
-    return tutar == 0 ? QString() : crSayi(tutar, 2);
+    // Two decimals as the display rounds them, in the edit form: the decimal comma, no grouping.
+    return tutar == 0 ? QString() : crSayi(tutar, 2).remove(u'.');
 }
 
 qint64 finVarsayilanHesap(const QList<FinHesapSecenegi> &hesaplar) {

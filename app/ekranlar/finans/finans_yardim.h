@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/kit/dpx_sayi.h"
+
 // The small shared routines of the finance screens: dates and days left, month keys and names,
 // the Turkish amount reader, the account a picker preselects, the account type's label, the read
 // retry rule and the result notice. Today comes through a clock tests set.
@@ -37,12 +39,18 @@ QString finAyAdi(const QString &anahtar);
 // The month keys ("2024-03") from this month back, newest first.
 QStringList finSonAylar(int adet = 24);
 
-// What a user typed as an amount ("₺ 1.250,00", "1,234.5", "-12,5 TL"), kept to two decimals
-// with halves away from zero; none when it does not read as one.
-std::optional<double> finTutarCoz(const QString &metin);
-// The field error of an amount that does not read as one above zero; none for a valid one.
+// The finance amounts, read by the kit's one reader: two decimals below 10^12 ("1.250" is 1250,
+// "1.250,00" too; "1,234.5" and a third decimal are refused); a point before one or two digits is
+// the decimal point, as the finance screens have always read "1.23". eksi lets a minus through
+// (an opening balance); birim is the unit the field's line shows.
+DpxSayiKurali finTutarKurali(bool eksi = false, QString birim = QStringLiteral("₺"));
+// What a user typed as an amount, by finTutarKurali(eksi); none when it is empty or refused.
+std::optional<double> finTutarCoz(const QString &metin, bool eksi = false);
+// The field error of an amount that does not read as one above zero (the reader's sentence for
+// a refused text); none for a valid one.
 std::optional<QString> finTutarHatasi(const QString &metin);
-// The text an amount field opens with: empty for 0, else "1.250,00".
+// The text an amount field opens with: empty for 0, else two decimals in the edit form
+// ("1250,00").
 QString finTutarGirdisi(double tutar);
 
 // The account to preselect: the default one, else the only one, else 0.

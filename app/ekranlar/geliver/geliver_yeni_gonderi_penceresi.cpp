@@ -83,15 +83,31 @@ QString glEksikAlan(const GlYeniGonderiDegerleri &d) {
     return {};
 }
 
+DpxSayiKurali glOlcuKurali() {
+    return DpxSayiKurali::miktar(3);
+}
+
+QString glOlcuHatasi(const GlYeniGonderiDegerleri &d) {
+    const std::pair<const char *, const QString *> alanlar[] = {{"Ağırlık", &d.agirlik},
+                                                                {"Uzunluk", &d.uzunluk},
+                                                                {"Genişlik", &d.genislik},
+                                                                {"Yükseklik", &d.yukseklik}};
+    for (const auto &[ad, metin] : alanlar)
+        if (const DpxSayiOkumasi o = dpxSayiCoz(*metin, glOlcuKurali()); !o.tamam() && !o.bos())
+            return QString::fromUtf8(ad) + QStringLiteral(": ") + o.hata;
+    if (const DpxSayiOkumasi o = dpxSayiCoz(d.siparisTutari, DpxSayiKurali{}); !o.tamam() && !o.bos())
+        return QStringLiteral("Sipariş tutarı: ") + o.hata;
+    return {};
+}
+
 QString glOlcu(const QString &metin, const QString &varsayilan) {
-    const std::optional<double> s = dpxSayiOku(metin);
-    if (s && *s >= 0)
-        return dpxSayiYaz(*s);
+    if (const std::optional<double> s = dpxSayiOku(metin, glOlcuKurali()))
+        return dpxSayiMetni(*s);
     return varsayilan;
 }
 
 qint64 glSiparisTutari(const QString &metin) {
-    const double s = dpxSayiOku(metin).value_or(0.0);
+    const double s = dpxSayiOku(metin, DpxSayiKurali{}).value_or(0.0);
     return qint64(std::round(s));
 }
 
@@ -426,6 +442,13 @@ QCoro::Task<> GlYeniGonderiPenceresi::teklifAl() {
         formHatasi_ = QStringLiteral("Eksik alan: ") + eksik;
         yenile();
         // The band stands under the form's last fields, out of sight on a scrolled form.
+        gorunureGetir(formBandi_);
+        co_return;
+    }
+    // A measure or an amount the reader refuses is said, never sent as its default.
+    if (const QString olcu = glOlcuHatasi(v); !olcu.isEmpty()) {
+        formHatasi_ = olcu;
+        yenile();
         gorunureGetir(formBandi_);
         co_return;
     }

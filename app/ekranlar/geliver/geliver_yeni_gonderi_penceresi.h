@@ -5,6 +5,7 @@
 // codes and the label. Leaving with an unbought draft asks whether it stays or is cancelled.
 
 #include "app/ekranlar/geliver/geliver_veri.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QWidget>
 
@@ -40,7 +41,12 @@ struct GlYeniGonderiDegerleri {
 // The first missing required field's name ("Alıcı adı", "Telefon", "Adres", "Şehir", "İlçe"), or
 // empty.
 QString glEksikAlan(const GlYeniGonderiDegerleri &d);
-// A size or weight as sent: a number of 0 or more in edit form, else the default.
+// A parcel's measure by the kit's one reader: three decimals from 0 ("1.500" is fifteen hundred).
+DpxSayiKurali glOlcuKurali();
+// The first measure or amount the reader refuses, named with the reader's sentence; empty when
+// all read (or are empty, which take their defaults).
+QString glOlcuHatasi(const GlYeniGonderiDegerleri &d);
+// A size or weight as sent: a number of 0 or more in the machine form, else the default.
 QString glOlcu(const QString &metin, const QString &varsayilan);
 // The order amount in whole lira, halves away from zero; nothing is 0.
 qint64 glSiparisTutari(const QString &metin);

@@ -133,8 +133,8 @@ public:
 
 private:
     std::optional<double> sayi() const {
-        // The Turkish form: "." only between groups of three, "," before the decimals.
-        return ksSayiOku(deger_->metin());
+        // The kit's reader: "." only between groups of three, "," before the decimals.
+        return ksSayiOku(deger_->metin(), oran_ ? ksSayiKurali(2, QStringLiteral("%"), 100) : ksSayiKurali());
     }
 
     // The error line, only while the field holds something.
@@ -143,7 +143,9 @@ private:
             return {};
         const std::optional<double> s = sayi();
         if (!s || !(*s > 0))
-            return QStringLiteral("Geçerli bir değer yazın.");
+            return ksSayiHatasi(deger_->metin(),
+                                oran_ ? ksSayiKurali(2, QStringLiteral("%"), 100) : ksSayiKurali())
+                .value_or(QStringLiteral("Geçerli bir değer yazın."));
         if (oran_ && *s > 99.99)
             return QStringLiteral("Oran en çok %99,99 olabilir; tamamı için İkram kullanın.");
         if (!oran_ && *s >= azami_)

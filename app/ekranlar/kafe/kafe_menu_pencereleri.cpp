@@ -244,7 +244,7 @@ TopluFiyatIcerigi::TopluFiyatIcerigi(QList<KafeUrun> urunler) : urunler_(std::mo
 }
 
 std::optional<QList<KafeFiyatOnizleme>> TopluFiyatIcerigi::onizlemeler() const {
-    const std::optional<double> deger = dpxSayiOku(deger_);
+    const std::optional<double> deger = dpxSayiOku(deger_, DpxSayiKurali::miktar(2));
     if (!deger || !(*deger > 0))
         return std::nullopt;
     return kafeFiyatOnizle(urunler_, kural_, *deger, yuvarla_);

@@ -48,12 +48,35 @@ QDebug operator<<(QDebug d, KafeUrunSekmesi sekme) {
 
 namespace {
 
+// A variant's or option's price difference: the edit form, no grouping, so it reads back.
 QString farkMetni(double fark) {
-    return fark == 0 ? QString() : ksSayi(fark);
+    return fark == 0 ? QString() : dpxSayiYaz(fark);
+}
+
+// The form's rules for the kit's one reader: a price in ₺ ("12.50" asked), a difference with a
+// minus too, a recipe quantity with three decimals, a loss rate 0 to 100 %.
+DpxSayiKurali fiyatKurali() {
+    return {};
+}
+
+DpxSayiKurali farkKurali() {
+    DpxSayiKurali k;
+    k.enAz = -1e12;
+    return k;
+}
+
+DpxSayiKurali miktarKurali() {
+    return DpxSayiKurali::miktar(3);
 }
 
 double farkOku(const QString &metin) {
-    return dpxSayiOku(metin).value_or(0);
+    return dpxSayiOku(metin, farkKurali()).value_or(0);
+}
+
+// The refusal of a typed number: the reader's sentence, else the form's own.
+QString ret(const QString &metin, const DpxSayiKurali &kural, const QString &yoksa) {
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, kural);
+    return o.tamam() || o.bos() ? yoksa : o.hata;
 }
 
 } // namespace
@@ -127,7 +150,11 @@ KafeReceteFormSatiri KafeReceteFormSatiri::satirdan(const KafeReceteSatiri &s) {
 }
 
 KafeReceteSatiri KafeReceteFormSatiri::satir() const {
-    return {stokKartId, ad, dpxSayiOku(miktar).value_or(0), birim.trimmed(), dpxSayiOku(fire).value_or(0),
+    return {stokKartId,
+            ad,
+            dpxSayiOku(miktar, miktarKurali()).value_or(0),
+            birim.trimmed(),
+            dpxSayiOku(fire, DpxSayiKurali::oran()).value_or(0),
             opsiyonel};
 }
 
@@ -173,8 +200,8 @@ void KafeUrunFormu::kategoriSec(const KafeMenu &menu, qint64 kategoriId) {
 bool KafeUrunFormu::indirimUygulanir() const {
     if (indirimli.trimmed().isEmpty())
         return false;
-    const std::optional<double> f = dpxSayiOku(fiyat);
-    const std::optional<double> i = dpxSayiOku(indirimli);
+    const std::optional<double> f = dpxSayiOku(fiyat, fiyatKurali());
+    const std::optional<double> i = dpxSayiOku(indirimli, fiyatKurali());
     return f && i && *i > 0 && *i < *f;
 }
 
@@ -182,15 +209,19 @@ std::optional<KafeUrunFormu::Hata> KafeUrunFormu::denetle() const {
     using S = KafeUrunSekmesi;
     if (ad.trimmed().isEmpty())
         return Hata{QStringLiteral("Ürün adı zorunlu."), S::genel};
-    const std::optional<double> f = dpxSayiOku(fiyat);
+    const std::optional<double> f = dpxSayiOku(fiyat, fiyatKurali());
     if (!f || !(*f > 0))
-        return Hata{QStringLiteral("Geçerli bir fiyat girin (KDV dahil, sıfırdan büyük)."), S::genel};
+        return Hata{
+            ret(fiyat, fiyatKurali(), QStringLiteral("Geçerli bir fiyat girin (KDV dahil, sıfırdan büyük).")),
+            S::genel};
     if (!indirimli.trimmed().isEmpty()) {
-        const std::optional<double> i = dpxSayiOku(indirimli);
+        const std::optional<double> i = dpxSayiOku(indirimli, fiyatKurali());
         if (!i || !(*i > 0) || !(*i < *f))
-            return Hata{QStringLiteral(
-                            "İndirimli fiyat sıfırdan büyük ve fiyattan küçük olmalı (boş = indirim yok)."),
-                        S::genel};
+            return Hata{
+                ret(indirimli, fiyatKurali(),
+                    QStringLiteral(
+                        "İndirimli fiyat sıfırdan büyük ve fiyattan küçük olmalı (boş = indirim yok).")),
+                S::genel};
     }
     if (stokTipi == KafeStokTipi::direkt && stokKart < 1)
         return Hata{QStringLiteral("Doğrudan stok ürünü için Depo'dan ürün seçin."), S::recete};
@@ -201,12 +232,18 @@ std::optional<KafeUrunFormu::Hata> KafeUrunFormu::denetle() const {
         return Hata{QStringLiteral("Reçeteli ürünün en az bir bileşeni olmalı."), S::recete};
     for (const KafeReceteFormSatiri &r : recete)
         if (!(r.satir().miktar > 0))
-            return Hata{QStringLiteral("Reçete bileşen miktarı sıfırdan büyük olmalı."), S::recete};
-    for (const KafeReceteFormSatiri &r : recete) {
-        const double fire = r.satir().fireOrani;
-        if (fire < 0 || fire > 100)
-            return Hata{QStringLiteral("Fire oranı 0-100 arasında olmalı."), S::recete};
-    }
+            return Hata{ret(r.miktar, miktarKurali(),
+                            QStringLiteral("Reçete bileşen miktarı sıfırdan büyük olmalı.")),
+                        S::recete};
+    for (const KafeReceteFormSatiri &r : recete)
+        if (!dpxSayiCoz(r.fire, DpxSayiKurali::oran()).tamam() && !r.fire.trimmed().isEmpty())
+            return Hata{
+                ret(r.fire, DpxSayiKurali::oran(), QStringLiteral("Fire oranı 0-100 arasında olmalı.")),
+                S::recete};
+    for (const QList<KafeSecenekSatiri> *liste : {&varyantlar, &opsiyonlar})
+        for (const KafeSecenekSatiri &s : *liste)
+            if (const DpxSayiOkumasi o = dpxSayiCoz(s.fark, farkKurali()); !o.tamam() && !o.bos())
+                return Hata{o.hata, S::secenek};
     for (const QList<KafeSecenekSatiri> *liste : {&varyantlar, &opsiyonlar})
         for (const KafeSecenekSatiri &s : *liste)
             if (s.ad.trimmed().isEmpty())
@@ -221,9 +258,9 @@ KafeUrunTaslagi KafeUrunFormu::taslak() const {
     KafeUrunTaslagi t;
     t.ad = ad.trimmed();
     t.kategoriId = kategori;
-    t.fiyat = dpxSayiOku(fiyat).value_or(0);
+    t.fiyat = dpxSayiOku(fiyat, fiyatKurali()).value_or(0);
     if (!indirimli.trimmed().isEmpty())
-        t.indirimliFiyat = dpxSayiOku(indirimli);
+        t.indirimliFiyat = dpxSayiOku(indirimli, fiyatKurali());
     t.kdv = kdv;
     t.istasyon = istasyon;
     t.aciklama = aciklama.trimmed();
@@ -242,10 +279,10 @@ KafeUrunTaslagi KafeUrunFormu::taslak() const {
 }
 
 QString KafeUrunFormu::fiyatOzeti() const {
-    const std::optional<double> f = dpxSayiOku(fiyat);
+    const std::optional<double> f = dpxSayiOku(fiyat, fiyatKurali());
     if (!f || !(*f > 0))
         return QStringLiteral("Fiyatlar KDV dahildir; KDV içinden ayrılır.");
-    const std::optional<double> i = indirimli.trimmed().isEmpty() ? std::nullopt : dpxSayiOku(indirimli);
+    const std::optional<double> i = dpxSayiOku(indirimli, fiyatKurali());
     const double yazilan = i && *i > 0 && *i < *f ? *i : *f;
     const double kdvTutari = yazilan * kdv / (kdv + 100);
     return QStringLiteral("Adisyona yazılır: ") + kfPara(yazilan) + QStringLiteral("   ·   içindeki KDV (%") +

@@ -6,6 +6,7 @@
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QPointer>
 
@@ -374,12 +375,17 @@ QCoro::Task<> KargoYonetimDenetleyici::geliverCek() {
 }
 
 QCoro::Task<> KargoYonetimDenetleyici::dene(QString metin) {
-    bool ok = false;
-    const double desi = metin.trimmed().replace(u',', u'.').toDouble(&ok);
-    if (!ok || !(desi > 0) || !std::isfinite(desi)) {
-        sorular_.hata(QStringLiteral("Geçerli bir desi girin."), QString());
+    // The kit's one reader, the point before one or two digits the decimal point as the trial has
+    // always read "12.5".
+    DpxSayiKurali kural = DpxSayiKurali::miktar(2, {}, 1e6);
+    kural.nokta = DpxNokta::ondalik;
+    const DpxSayiOkumasi okuma = dpxSayiCoz(metin, kural);
+    if (!okuma.tamam() || !(okuma.deger > 0)) {
+        sorular_.hata(QStringLiteral("Geçerli bir desi girin."),
+                      okuma.tamam() || okuma.bos() ? QString() : okuma.hata);
         co_return;
     }
+    const double desi = okuma.deger;
     QPointer<KargoYonetimDenetleyici> ben(this);
     std::exception_ptr hata;
     Json veri;

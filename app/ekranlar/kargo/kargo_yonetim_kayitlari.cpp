@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QRegularExpression>
 
@@ -87,18 +88,14 @@ QString kySunucuDegeri(const std::optional<KyHucre> &h) {
     return QString::number(h->t, 'f', 2).replace(u'.', u',');
 }
 
+DpxSayiKurali kyFiyatKurali() {
+    DpxSayiKurali k;
+    k.nokta = DpxNokta::binlik;
+    return k;
+}
+
 std::optional<double> kyFiyatOku(const QString &metin) {
-    QString s = metin.trimmed();
-    s.remove(u'.');
-    s.replace(u',', u'.');
-    static const QRegularExpression sayi(QStringLiteral("^-?\\d+(\\.\\d+)?$|^-?\\.\\d+$"));
-    if (!sayi.match(s).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double d = s.toDouble(&ok);
-    if (!ok || d < 0)
-        return std::nullopt;
-    return d;
+    return dpxSayiOku(metin, kyFiyatKurali());
 }
 
 bool kyNoktaliKurus(const QString &metin) {
@@ -107,8 +104,8 @@ bool kyNoktaliKurus(const QString &metin) {
 }
 
 QString kyKaydedilecek(const QString &metin) {
-    const std::optional<double> t = kyFiyatOku(metin);
-    return t ? azPara(*t) : QStringLiteral("Geçersiz fiyat");
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, kyFiyatKurali());
+    return o.tamam() ? azPara(o.deger) : o.hata;
 }
 
 std::optional<int> kyDesiOku(const QString &metin) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/kit/dpx_sayi.h"
+
 // The desi price table as the shipping-management screen reads it: columns, rows, cells, and the
 // texts a cell is shown and typed in. No widgets.
 
@@ -60,14 +62,16 @@ QString kyHucreAnahtari(const QString &kod, int desi);
 // The server's value as the cell's edit text: two decimals, a comma, no thousands separator
 // ("12,50", "1234,00"); empty for an empty cell.
 QString kySunucuDegeri(const std::optional<KyHucre> &h);
-// A typed price: trimmed, every "." dropped as a thousands separator, "," the decimal point;
-// none for a text that is no number or a negative one ("1.250,5" → 1250.5, "12.50" → 1250).
+// A typed price by the kit's one reader, the table's own reading of a point before one or two
+// digits kept (dropped as a thousands point): "1.250,5" → 1250.5, "12.50" → 1250; none for a text
+// the reader refuses (a negative one, "1,2,3", "1.23.4", a third decimal).
+DpxSayiKurali kyFiyatKurali();
 std::optional<double> kyFiyatOku(const QString &metin);
 // A typed price whose only "." stands before exactly two digits ("12.50"): kyFiyatOku reads it as
 // thousands (1250), though the user may have meant the decimals; it is asked before it is saved.
 bool kyNoktaliKurus(const QString &metin);
-// What a typed price will be saved as, in the Turkish money form ("1.250,00 ₺"); "Geçersiz fiyat"
-// for a text kyFiyatOku refuses.
+// What a typed price will be saved as, in the Turkish money form ("1.250,00 ₺"); the reader's
+// sentence for a text kyFiyatOku refuses.
 QString kyKaydedilecek(const QString &metin);
 // A desi typed for a new row: a whole number from 1 to 1000.
 std::optional<int> kyDesiOku(const QString &metin);

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kargo/kargo_yonetim_koli.h"
 
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QRegularExpression>
 
@@ -27,13 +28,12 @@ QString kyKoliMetni(const Json &v) {
 }
 
 std::optional<double> kyKoliSayi(const QString &metin) {
-    const QString s = metin.trimmed().replace(u',', u'.');
-    static const QRegularExpression sayi(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    if (!sayi.match(s).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double d = s.toDouble(&ok);
-    return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+    // The kit's one reader; a point before one or two digits stays the decimal point, as these
+    // settings have always read "1.5".
+    DpxSayiKurali kural = DpxSayiKurali::miktar(4);
+    kural.enAz = -1e12;
+    kural.nokta = DpxNokta::ondalik;
+    return dpxSayiOku(metin, kural);
 }
 
 QString kyKoliHatasi(const QString &esik, const QString &enFazla) {

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kargo/kargo_yonetim_kurallar.h"
 
-#include "app/ekranlar/ortak/pg_sayi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QRegularExpression>
 
@@ -20,15 +20,15 @@ QString secim(const Json &v, const QList<std::pair<QString, QString>> &tablo) {
     return s.isEmpty() ? tablo.first().first : s;
 }
 
-// The fee or threshold as the save body carries it: blank 0.0, a number, or null when the text
-// does not read. A money field refuses a second comma, which pgSayi would read as thousands.
+// The fee or threshold as the save body carries it: blank 0.0, a number by the kit's one reader
+// (the point before one or two digits the decimal point, as this card has always read it), or null
+// when the text does not read.
 Json tutar(const QString &alan) {
-    const QString s = alan.trimmed();
-    if (s.isEmpty())
+    if (alan.trimmed().isEmpty())
         return 0.0;
-    if (s.count(u',') > 1)
-        return nullptr;
-    const std::optional<double> d = pgSayi(s);
+    DpxSayiKurali kural;
+    kural.nokta = DpxNokta::ondalik;
+    const std::optional<double> d = dpxSayiOku(alan, kural);
     return d ? Json(*d) : Json();
 }
 

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_tarama.h"
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 
 #include <QRegularExpression>
 
@@ -24,11 +25,12 @@ std::pair<double, QString> ksCarpanAyir(const QString &metin) {
     const QRegularExpressionMatch m = desen.match(metin);
     if (!m.hasMatch())
         return {1.0, metin.trimmed()};
-    bool tamam = false;
-    double adet = m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&tamam);
-    if (!tamam || !(adet > 0))
-        adet = 1;
-    return {adet, m.captured(2)};
+    // The kit's reader, three decimals below a thousand: "2,5*" is two and a half, "1.500*" is
+    // refused (fifteen hundred) and the text goes on as a code, found or not found as it stands.
+    const std::optional<double> adet = ksSayiOku(m.captured(1), ksSayiKurali(3, {}, 999.999));
+    if (!adet)
+        return {1.0, metin.trimmed()};
+    return {*adet > 0 ? *adet : 1.0, m.captured(2)};
 }
 
 bool ksBarkodGibi(const QString &metin) {

@@ -133,8 +133,9 @@ private:
         const QString metin = girdi_->metin().trimmed();
         if (metin.isEmpty())
             return 0.0;
-        const std::optional<double> deger = ksSayiOku(metin);
-        if (!deger || !std::isfinite(*deger))
+        const std::optional<double> deger =
+            ksSayiOku(metin, yuzde_ ? ksSayiKurali(2, QStringLiteral("%"), 100) : ksSayiKurali());
+        if (!deger)
             return std::nullopt;
         const double t = yuzde_ ? araToplam_ * *deger / 100 : *deger;
         return ksYuvarla(t, 2);
@@ -157,15 +158,12 @@ private:
     void uygula() {
         const std::optional<double> t = tutar();
         if (!t || *t < 0) {
-            ksHataGoster(hata_, QStringLiteral("Geçerli bir değer girin."));
+            // A discount above 100 % and a text that does not read: the reader says which.
+            const DpxSayiKurali kural = yuzde_ ? ksSayiKurali(2, QStringLiteral("%"), 100) : ksSayiKurali();
+            ksHataGoster(
+                hata_,
+                ksSayiHatasi(girdi_->metin(), kural).value_or(QStringLiteral("Geçerli bir değer girin.")));
             return;
-        }
-        if (yuzde_) {
-            const std::optional<double> yazilan = ksSayiOku(girdi_->metin());
-            if (yazilan && *yazilan > 100) {
-                ksHataGoster(hata_, QStringLiteral("Yüzde 100'den büyük olamaz."));
-                return;
-            }
         }
         if (*t > araToplam_) {
             ksHataGoster(hata_, QStringLiteral("İndirim ara toplamdan (") + ksPara(araToplam_) +

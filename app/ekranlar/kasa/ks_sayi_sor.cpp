@@ -3,10 +3,13 @@
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
+
+#include <algorithm>
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/mesaj_kutusu.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,7 +59,8 @@ public:
         girdi_->setObjectName(QStringLiteral("ks-sayi-girdi"));
         girdi_->alan()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         if (ayar.baslangic) {
-            girdi_->setMetin(ondalik == 3 ? ksMiktar(*ayar.baslangic) : ksSayi(*ayar.baslangic, ondalik));
+            // The edit form: the decimal comma, no grouping, so it reads back as it stands.
+            girdi_->setMetin(dpxSayiYaz(ksYuvarla(*ayar.baslangic, ondalik)));
             girdi_->alan()->selectAll();
         }
         d->addWidget(girdi_);
@@ -99,10 +103,27 @@ public:
     }
 
 private:
+    // The kit's reader with the answer's decimals: "1.500" is fifteen hundred, so a weight has a
+    // range of its own (below a tonne) unless the caller gives a limit (said by hataMetni), and
+    // "1.500" kg is refused with it rather than taken as 1500 kg.
+    // A start value above a tonne keeps its own limit, so that it goes unchanged.
+    DpxSayiKurali kural() const {
+        const bool agirlik = ondalik_ >= 3 && !ayar_.enFazla;
+        return ksSayiKurali(ondalik_, birim_,
+                            agirlik ? std::optional<double>(std::max(999.999, ayar_.baslangic.value_or(0)))
+                                    : std::nullopt);
+    }
+
     void onayla() {
-        // With three decimals a dot is the decimal point: 1.500 kg is one and a half.
-        const std::optional<double> deger = ksSayiOku(girdi_->metin(), ondalik_ < 3);
-        const QString hata = hataMetni(deger, birim_, ondalik_, ayar_);
+        // A minus is said by hataMetni; any other refusal in the reader's own words.
+        DpxSayiKurali eksiyle = kural();
+        eksiyle.enAz = -1e12;
+        const std::optional<double> eksi = ksSayiOku(girdi_->metin(), eksiyle);
+        const std::optional<double> deger = eksi && *eksi < 0 ? eksi : ksSayiOku(girdi_->metin(), kural());
+        const QString hata =
+            eksi && *eksi < 0
+                ? hataMetni(deger, birim_, ondalik_, ayar_)
+                : ksSayiHatasi(girdi_->metin(), kural()).value_or(hataMetni(deger, birim_, ondalik_, ayar_));
         if (!hata.isEmpty()) {
             ksHataGoster(hata_, hata);
             return;

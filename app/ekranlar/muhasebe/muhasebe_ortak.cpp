@@ -48,6 +48,25 @@ QString mhTurEtiketi(const QString &tur, const MhEtiketler *turler) {
     return anahtar;
 }
 
+DpxSayiKurali mhTutarKurali() {
+    DpxSayiKurali k;
+    k.nokta = DpxNokta::ondalik;
+    return k;
+}
+
+std::optional<QString> mhTutarHatasi(const QString &metin) {
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, mhTutarKurali());
+    if (o.tamam() || o.bos())
+        return std::nullopt;
+    return o.hata;
+}
+
+DpxSayiKurali pgKdvKurali() {
+    DpxSayiKurali k = DpxSayiKurali::oran();
+    k.nokta = DpxNokta::ondalik;
+    return k;
+}
+
 MhEtiketler mhDevirDogrula(const MhDevirGirdisi &g) {
     MhEtiketler h;
     const MhVergiTuru *tur = mhVergiTuruBul(g.turler ? *g.turler : mhVergiTurleri(), g.vergi);
@@ -60,10 +79,9 @@ MhEtiketler mhDevirDogrula(const MhDevirGirdisi &g) {
         h.append({QStringLiteral("yil"), QStringLiteral("Yıl 2000–2100 arasında olmalı.")});
     if (g.ay && (*g.ay < 1 || *g.ay > 12))
         h.append({QStringLiteral("ay"), QStringLiteral("Ay 1–12 arasında olmalı.")});
-    const std::optional<double> tutar = crSayiOku(g.tutar);
-    if (!tutar)
-        h.append({QStringLiteral("tutar"), QStringLiteral("Tutar okunamadı (ör. 1.250,50).")});
-    else if (*tutar <= 0)
+    if (const std::optional<QString> hata = mhTutarHatasi(g.tutar))
+        h.append({QStringLiteral("tutar"), *hata});
+    else if (!(dpxSayiOku(g.tutar, mhTutarKurali()).value_or(0) > 0))
         h.append({QStringLiteral("tutar"), QStringLiteral("Tutar sıfırdan büyük olmalı.")});
     return h;
 }

@@ -5,6 +5,7 @@
 
 #include "app/ekranlar/muhasebe/muhasebe_veri.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QColor>
 #include <QString>
@@ -18,6 +19,15 @@ namespace tarvix {
 const MhEtiketler &mhTurAdlari();
 // The server's label, else the built-in one, else the key; the empty key is "generic".
 QString mhTurEtiketi(const QString &tur, const MhEtiketler *turler = nullptr);
+
+// The accounting screens' typed amounts, read by the kit's one reader: ₺ from 0 below 10^12 with
+// two decimals ("1.250" is 1250); a point before one or two digits stays the decimal point, as
+// these screens have always read it.
+DpxSayiKurali mhTutarKurali();
+// The refusal of an amount field: the reader's sentence; none when it reads or is empty.
+std::optional<QString> mhTutarHatasi(const QString &metin);
+// A VAT rate typed with a market expense: 0 to 100 %.
+DpxSayiKurali pgKdvKurali();
 
 struct MhDevirGirdisi {
     std::optional<int> ay;

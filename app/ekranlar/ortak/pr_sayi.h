@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/tr_bicim.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QString>
 
@@ -16,14 +17,23 @@ inline QString prSayi(double x, int ondalik = 2) {
     return crSayi(x, ondalik);
 }
 
-// What a user typed, read as the core's crSayiOku reads it ("₺ 1.250" → 1250, "1.25" → 1.25,
-// "-1.000,75" → -1000.75), except that a text with nothing but blanks and "₺" is none, not 0.
-inline std::optional<double> prSayiOku(const QString &metin) {
-    QString kalan = metin;
-    kalan.remove(QChar(u'₺'));
-    if (kalan.trimmed().isEmpty())
-        return std::nullopt;
-    return crSayiOku(metin);
+// The staff module's typed numbers, read by the kit's one reader: "1.250" is 1250, "-1.000,75"
+// -1000,75; a point before one or two digits stays the decimal point ("1.25" is 1,25), as these
+// screens have always read it; at most two decimals, from -10^12 below 10^12 unless the field's
+// rule narrows it.
+inline DpxSayiKurali prSayiKurali(double enAz = -1e12, double enCok = 1e12,
+                                  QString birim = QStringLiteral("₺")) {
+    DpxSayiKurali k;
+    k.nokta = DpxNokta::ondalik;
+    k.enAz = enAz;
+    k.enCok = enCok;
+    k.birim = std::move(birim);
+    return k;
+}
+
+// What a user typed, none for an empty or refused text.
+inline std::optional<double> prSayiOku(const QString &metin, const DpxSayiKurali &kural = prSayiKurali()) {
+    return dpxSayiOku(metin, kural);
 }
 
 } // namespace tarvix

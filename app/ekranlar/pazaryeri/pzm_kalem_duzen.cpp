@@ -4,6 +4,7 @@
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
+#include "app/ekranlar/pazaryeri/pzm_urun_islemci.h"
 
 #include <cmath>
 
@@ -45,8 +46,10 @@ PzmKalemDuzenDenetleyici::Akis::Eylem kalemEylemi(const PzmIstemci &istemci, con
 } // namespace
 
 PzmKalemDegisimi pzmKalemDegisimi(const QString &metin, double mevcut) {
-    const std::optional<double> v = crSayiOku(metin);
-    if (!v || *v < 0)
+    // Blank is 0, as the field has always sent it.
+    const std::optional<double> v =
+        metin.trimmed().isEmpty() ? std::optional<double>(0.0) : dpxSayiOku(metin, pzmSayiKurali(2));
+    if (!v)
         return {.hatali = true};
     if (std::abs(*v - mevcut) < kEsik)
         return {};

@@ -4,6 +4,7 @@
 
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/pazaryeri/pzm_urun_islemci.h"
 
 #include <QRegularExpression>
 
@@ -322,15 +323,12 @@ QString kpAyEtiketi(const QString &ay) {
 }
 
 double kpSayi(const QString &metin) {
-    QString t = metin.trimmed();
-    t.replace(u',', u'.');
-    // Only a plain decimal: no thousands separator, no exponent, no "inf"/"nan" words.
-    static const QRegularExpression kSayi(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!kSayi.match(t).hasMatch())
-        return kNan;
-    bool ok = false;
-    const double x = t.toDouble(&ok);
-    return ok ? x : kNan;
+    // The kit's one reader, a minus too; a point before one or two digits is the decimal point,
+    // as a stored threshold ("1000.5") and a typed one have always read.
+    DpxSayiKurali kural = pzmSayiKurali(2, true);
+    kural.enAz = -1e15;
+    kural.enCok = 1e15;
+    return dpxSayiOku(metin, kural).value_or(kNan);
 }
 
 QColor kpRenk(const Json &deger) {

@@ -263,16 +263,13 @@ std::variant<PzmGonderimPlani, PzmUrunBildirimi> PzmUrunlerDenetleyici::hazirla(
     if (fiyat.degisti()) {
         const std::optional<double> f = pzmFiyatOku(fiyat.metin);
         if (!f) {
-            // A readable amount above 0 is refused only for its third decimal, most often a
-            // thousands point typed without the comma ("1.249"): that is the reason to give.
-            const std::optional<double> okunan = pzmSayiOku(fiyat.metin);
-            return PzmUrunBildirimi{
-                QStringLiteral("Fiyat geçersiz"),
-                okunan && *okunan > 0
-                    ? QStringLiteral("Fiyat en çok iki ondalıkla yazılır: binlik ayracıyla virgülü de yazın "
-                                     "(ör. 1.249,00).")
-                    : QStringLiteral("Fiyat sıfırdan büyük olmalı (ör. 249,90)."),
-                true};
+            // The reader's own sentence for a text it refuses; else the price was not above 0.
+            const DpxSayiOkumasi okuma = dpxSayiCoz(fiyat.metin, pzmSayiKurali(2));
+            return PzmUrunBildirimi{QStringLiteral("Fiyat geçersiz"),
+                                    okuma.tamam() || okuma.bos()
+                                        ? QStringLiteral("Fiyat sıfırdan büyük olmalı (ör. 249,90).")
+                                        : okuma.hata,
+                                    true};
         }
         p.fiyat = *f;
         p.fiyatMetni = fiyat.metin.trimmed();

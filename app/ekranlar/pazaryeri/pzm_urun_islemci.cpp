@@ -47,34 +47,24 @@ QString pzmFiyatMetni(std::optional<double> fiyat) {
     return QString::number(*fiyat, 'f', 2).replace(u'.', u',');
 }
 
+DpxSayiKurali pzmSayiKurali(int ondalik, bool eksi) {
+    DpxSayiKurali k;
+    k.ondalik = ondalik;
+    k.nokta = DpxNokta::ondalik;
+    if (eksi)
+        k.enAz = -1e12;
+    return k;
+}
+
 std::optional<double> pzmSayiOku(const QString &metin) {
-    QString t = metin.trimmed();
-    t.remove(u' ');
-    t.remove(QChar(0x00A0));
-    if (t.isEmpty())
-        return std::nullopt;
-    if (t.contains(u',')) {
-        t.remove(u'.');
-        t.replace(u',', u'.');
-    }
-    bool tamam = false;
-    const double v = t.toDouble(&tamam);
-    if (!tamam || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return dpxSayiOku(metin, pzmSayiKurali(4, true));
 }
 
 std::optional<double> pzmFiyatOku(const QString &metin) {
-    const std::optional<double> v = pzmSayiOku(metin);
+    const std::optional<double> v = dpxSayiOku(metin, pzmSayiKurali(2));
     if (!v || *v <= 0)
         return std::nullopt;
-    // Decimals as typed: after the decimal separator the reader kept.
-    QString t = metin.trimmed();
-    t.remove(u' ');
-    const qsizetype ayrac = t.contains(u',') ? t.lastIndexOf(u',') : t.lastIndexOf(u'.');
-    if (ayrac >= 0 && t.size() - ayrac - 1 > 2)
-        return std::nullopt;
-    return std::round(*v * 100) / 100;
+    return v;
 }
 
 PzmUrunIslemci::PzmUrunIslemci(Kapsayici &kapsayici) : istemci_(pzmIstemciProvider(kapsayici)) {}

@@ -5,6 +5,7 @@
 
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/tarvix_shared/core/json.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QString>
 
@@ -30,11 +31,13 @@ struct PzmStokFiyatSonucu {
 
 // A price as the cells show it: two decimals with a comma, no thousands separators, "" for none.
 QString pzmFiyatMetni(std::optional<double> fiyat);
-// A typed amount: spaces removed; with a comma, points are thousands separators; without one a
-// lone point is the decimal point. Unreadable or empty: none.
+// The hub's typed numbers, read by the kit's one reader: "1.249" is 1249, "1.249,5" is 1249,5, and a
+// point before one or two digits stays the decimal point ("12.5"), as these screens have always
+// read it; at most `ondalik` decimals below 10^12, a minus too where eksi.
+DpxSayiKurali pzmSayiKurali(int ondalik = 2, bool eksi = false);
+// A typed amount with up to four decimals, a minus too. Refused or empty: none.
 std::optional<double> pzmSayiOku(const QString &metin);
-// A typed sale price: above 0 with at most two decimals. "1.249" (a thousands point typed without
-// a comma) would otherwise go out as 1,249 ₺, so more than two decimals are refused.
+// A typed sale price: above 0 with at most two decimals.
 std::optional<double> pzmFiyatOku(const QString &metin);
 
 // "/pazaryeri/<kanal>" + kalan; a key that could steer the path is refused (a PzmHata with

@@ -10,6 +10,7 @@
 #include "app/ekranlar/personel/personel_tarih_alani.h"
 #include "app/ekranlar/personel/personel_yazmalar.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
@@ -237,14 +238,16 @@ void KayitFormu::kur() {
                                        ben->v_.tutar = m;
                                }});
         tutar_->setObjectName(QStringLiteral("kayit-tutar"));
-        // Leaving the field shows the amount as it will be sent ("1.250" is 1250).
+        // Leaving the field shows the amount in its edit form ("1.250" is 1250); beside it, what
+        // will be sent.
         connect(tutar_->alan(), &QLineEdit::editingFinished, this, [this] {
-            if (const std::optional<double> t = prSayiOku(v_.tutar)) {
+            if (const std::optional<double> t = prSayiOku(v_.tutar, kayitTutarKurali())) {
                 v_.tutar = prSayiGirdisi(*t);
                 tutar_->setMetin(v_.tutar);
             }
         });
-        blok(QStringLiteral("tutar"), QStringLiteral("Tutar (₺)"), true, tutar_);
+        dpxSayiSatiriKoy(blok(QStringLiteral("tutar"), QStringLiteral("Tutar (₺)"), true, tutar_), tutar_,
+                         kayitTutarKurali());
     }
 
     if (v_.tur.puanli) {
@@ -253,7 +256,8 @@ void KayitFormu::kur() {
         puanKaydirici_ = new QSlider(Qt::Horizontal);
         puanKaydirici_->setObjectName(QStringLiteral("kayit-puan-kaydirici"));
         puanKaydirici_->setRange(0, 100);
-        puanKaydirici_->setValue(int(std::clamp(std::lround(prSayiOku(v_.puan).value_or(0)), 0L, 100L)));
+        puanKaydirici_->setValue(
+            int(std::clamp(std::lround(prSayiOku(v_.puan, kayitPuanKurali()).value_or(0)), 0L, 100L)));
         puan_ = new DpxGirdi({.metin = v_.puan,
                               .ipucu = QStringLiteral("—"),
                               .sayisal = true,
@@ -262,8 +266,8 @@ void KayitFormu::kur() {
                                       return;
                                   ben->v_.puan = m;
                                   const QSignalBlocker b(ben->puanKaydirici_);
-                                  ben->puanKaydirici_->setValue(
-                                      int(std::clamp(std::lround(prSayiOku(m).value_or(0)), 0L, 100L)));
+                                  ben->puanKaydirici_->setValue(int(std::clamp(
+                                      std::lround(prSayiOku(m, kayitPuanKurali()).value_or(0)), 0L, 100L)));
                               }});
         puan_->setObjectName(QStringLiteral("kayit-puan"));
         puan_->setFixedWidth(72);

@@ -94,6 +94,17 @@ QString KayitFormuVerisi::isGunuIpucu() const {
              : QString();
 }
 
+DpxSayiKurali kayitTutarKurali() {
+    return prSayiKurali(0);
+}
+
+DpxSayiKurali kayitPuanKurali() {
+    DpxSayiKurali k = prSayiKurali(0, 100, {});
+    k.enCokDahil = true;
+    k.sabitOndalik = false;
+    return k;
+}
+
 PrAlanHatalari KayitFormuVerisi::dogrula() const {
     PrAlanHatalari h;
     if (!personelId)
@@ -108,14 +119,15 @@ PrAlanHatalari KayitFormuVerisi::dogrula() const {
             h.append({QStringLiteral("bitis"), QStringLiteral("Bitiş, başlangıçtan önce olamaz.")});
     }
     if (tutarGoster()) {
-        const std::optional<double> t = prSayiOku(tutar);
-        if (!t || !(*t > 0))
+        const DpxSayiOkumasi t = dpxSayiCoz(tutar, kayitTutarKurali());
+        if (!t.tamam() && !t.bos())
+            h.append({QStringLiteral("tutar"), t.hata});
+        else if (!(t.deger > 0))
             h.append({QStringLiteral("tutar"), QStringLiteral("Tutar 0'dan büyük olmalı.")});
     }
     if (tur.puanli && !puan.trimmed().isEmpty()) {
-        const std::optional<double> p = prSayiOku(puan);
-        if (!p || *p < 0 || *p > 100)
-            h.append({QStringLiteral("puan"), QStringLiteral("Puan 0 ile 100 arasında olmalı.")});
+        if (const DpxSayiOkumasi p = dpxSayiCoz(puan, kayitPuanKurali()); !p.tamam())
+            h.append({QStringLiteral("puan"), p.hata});
     }
     return h;
 }
@@ -139,11 +151,11 @@ Json KayitFormuVerisi::govde() const {
         }
     }
     if (tutarGoster()) {
-        const std::optional<double> t = prSayiOku(tutar);
+        const std::optional<double> t = prSayiOku(tutar, kayitTutarKurali());
         g["tutar"] = u8(t ? prSayiYaz(*t) : QStringLiteral("0"));
     }
     if (tur.puanli) {
-        const std::optional<double> p = puan.trimmed().isEmpty() ? std::nullopt : prSayiOku(puan);
+        const std::optional<double> p = prSayiOku(puan, kayitPuanKurali());
         g["puan"] = p ? u8(prSayiYaz(*p)) : std::string();
     }
     return g;

@@ -7,6 +7,7 @@
 #include "app/ekranlar/personel/personel_form_verisi.h"
 #include "app/ekranlar/personel/personel_kayit.h"
 #include "app/ekranlar/personel/personel_veri.h"
+#include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDate>
@@ -16,6 +17,10 @@
 #include <optional>
 
 namespace tarvix {
+
+// A record's amount in ₺ (from 0, two decimals) and its score (0 to 100).
+DpxSayiKurali kayitTutarKurali();
+DpxSayiKurali kayitPuanKurali();
 
 struct KayitFormuVerisi {
     KayitTuru tur;

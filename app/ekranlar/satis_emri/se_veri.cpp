@@ -1,6 +1,7 @@
 #include "app/ekranlar/satis_emri/se_veri.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QRegularExpression>
 
@@ -93,9 +94,11 @@ double ondalik(const Json &v) {
 } // namespace se
 
 double seGirilenMiktar(const QString &metin) {
-    QString m = metin.trimmed();
-    m.replace(u',', u'.');
-    return duzOndalik(m).value_or(0);
+    // The kit's one reader; the point before one or two digits stays the decimal point, as the
+    // preparation has always read "2.5".
+    DpxSayiKurali kural = DpxSayiKurali::miktar(4);
+    kural.nokta = DpxNokta::ondalik;
+    return dpxSayiOku(metin, kural).value_or(0);
 }
 
 QString seAdet(double deger) {

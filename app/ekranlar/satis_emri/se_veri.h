@@ -36,8 +36,8 @@ const Json &al(const Json &v, const char *anahtar);
 // Comparisons against a limit allow this much.
 inline constexpr double kSeTolerans = 0.00005;
 
-// A typed quantity: trimmed, "," read as ".", then a plain decimal number; empty or unreadable
-// text ("1.234,5" among them) counts 0.
+// A typed quantity by the kit's one reader ("1.234,5" is 1234,5, "1.500" 1500, "2.5" 2,5); an
+// empty or refused text counts 0.
 double seGirilenMiktar(const QString &metin);
 
 // The quantity text of every field and cell: 2 → "2", 2.5 → "2,5", 1.257 → "1,26", 2.999 → "3".

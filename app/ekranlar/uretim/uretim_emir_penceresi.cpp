@@ -20,6 +20,7 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/kit/dpx_sayi_satiri.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -414,8 +415,12 @@ QCoro::Task<std::optional<UrKayitGirdisi>> kayitPenceresi(QWidget *baglam, QStri
     saglam->setObjectName(QStringLiteral("urSaglam"));
     DpxGirdi *hatali = urMiktarGirdisi(baslangic.hatali);
     hatali->setObjectName(QStringLiteral("urHatali"));
-    satir->addWidget(new DpxAlan(QStringLiteral("Sağlam (") + birim + u')', false, saglam), 1);
-    satir->addWidget(new DpxAlan(QStringLiteral("Hatalı"), false, hatali), 1);
+    auto *saglamAlani = new DpxAlan(QStringLiteral("Sağlam (") + birim + u')', false, saglam);
+    auto *hataliAlani = new DpxAlan(QStringLiteral("Hatalı"), false, hatali);
+    dpxSayiSatiriKoy(saglamAlani, saglam, DpxSayiKurali::miktar(6, birim));
+    dpxSayiSatiriKoy(hataliAlani, hatali, DpxSayiKurali::miktar(6, birim));
+    satir->addWidget(saglamAlani, 1);
+    satir->addWidget(hataliAlani, 1);
     k->addLayout(satir);
     auto *not_ = new DpxGirdi({.metin = baslangic.not_});
     not_->setObjectName(QStringLiteral("urNot"));
@@ -428,12 +433,24 @@ QCoro::Task<std::optional<UrKayitGirdisi>> kayitPenceresi(QWidget *baglam, QStri
     k->addWidget(bilgi);
     auto *p = new DpxFormPenceresi({.baslik = baslik, .govde = govde, .enFazlaGenislik = 440});
     p->setObjectName(QStringLiteral("urKayitPenceresi"));
+    p->alanKaydet(QStringLiteral("saglam"), saglamAlani);
+    p->alanKaydet(QStringLiteral("hatali"), hataliAlani);
     p->kirliIslevAyarla([saglam, hatali, not_, baslangic] {
         return saglam->metin() != baslangic.saglam || hatali->metin() != baslangic.hatali ||
                not_->metin() != baslangic.not_;
     });
     auto sonuc = std::make_shared<std::optional<UrKayitGirdisi>>();
     QObject::connect(p, &DpxFormPenceresi::kaydetIstendi, p, [p, saglam, hatali, not_, sonuc] {
+        // A quantity the reader refuses or asks about is said under its field; nothing goes as 0.
+        QList<std::pair<QString, QString>> hatalar;
+        if (const std::optional<QString> red = urMiktarHatasi(saglam->metin()))
+            hatalar.append({QStringLiteral("saglam"), *red});
+        if (const std::optional<QString> red = urMiktarHatasi(hatali->metin()))
+            hatalar.append({QStringLiteral("hatali"), *red});
+        if (!hatalar.isEmpty()) {
+            p->alanHatalariAyarla(hatalar);
+            return;
+        }
         *sonuc = UrKayitGirdisi{saglam->metin(), hatali->metin(), not_->metin().trimmed()};
         p->bitir(true);
     });

@@ -484,15 +484,22 @@ QCoro::Task<> UrEditorGovdesi::kaydet() {
     if (yazici()->mesgul())
         co_return;
     const double cikti = urMiktarOku(cikti_->metin());
+    if (const std::optional<QString> red = urMiktarHatasi(cikti_->metin())) {
+        co_await sorular.hata(this, QStringLiteral("Çıktı miktarı"), *red);
+        co_return;
+    }
     UrReceteTaslagi t;
     for (int i = 0; i < satirlar_.size(); ++i) {
         const Satir &s = satirlar_[i];
         if (s.kartId < 1)
             continue;
         const double miktar = urMiktarOku(s.miktar->metin());
-        if (miktar <= 0) {
-            co_await sorular.hata(this, QString::number(i + 1) + QStringLiteral(". satır"),
-                                  QStringLiteral("Miktar sıfırdan büyük olmalı."));
+        const std::optional<QString> red = urMiktarHatasi(s.miktar->metin());
+        const std::optional<QString> fireRed = urMiktarHatasi(s.fire->metin());
+        if (miktar <= 0 || fireRed) {
+            co_await sorular.hata(
+                this, QString::number(i + 1) + QStringLiteral(". satır"),
+                red.value_or(fireRed.value_or(QStringLiteral("Miktar sıfırdan büyük olmalı."))));
             co_return;
         }
         t.satirlar.push_back({.birim = s.birim->metin().trimmed(),
@@ -643,7 +650,8 @@ QCoro::Task<> UrEmirOlusturGovdesi::kaydet() {
         co_return;
     if (!urun_ || urMiktarOku(miktar_->metin()) <= 0) {
         co_await sorular.hata(this, QStringLiteral("Eksik bilgi"),
-                              QStringLiteral("Ürün seçin ve sıfırdan büyük miktar girin."));
+                              urMiktarHatasi(miktar_->metin())
+                                  .value_or(QStringLiteral("Ürün seçin ve sıfırdan büyük miktar girin.")));
         co_return;
     }
     const DpxBildirimAyari ayar;

@@ -159,7 +159,8 @@ void UrIhtiyacSekmesi::urunAlaniniCiz() {
 void UrIhtiyacSekmesi::hesapla() {
     const double miktar = urMiktarOku(miktar_->metin());
     if (!urun_ || !(miktar > 0)) {
-        hata_->setText(QStringLiteral("Ürün seçin ve sıfırdan büyük miktar girin."));
+        hata_->setText(urMiktarHatasi(miktar_->metin())
+                           .value_or(QStringLiteral("Ürün seçin ve sıfırdan büyük miktar girin.")));
         hata_->show();
         return;
     }

@@ -32,7 +32,7 @@ QList<Json> urL(const Json &v);
 std::optional<double> urSayiVeyaYok(const Json &v);
 
 // A quantity: enFazla decimals, then trailing zeros and a trailing point dropped, "," for ".";
-// no thousands separator (2.5 → "2,5", 3 → "3"). It reads back unchanged through dpxSayiOku.
+// no thousands separator (2.5 → "2,5", 3 → "3"). It reads back unchanged through the kit's reader.
 QString urSayi(double x, int enFazla = 4);
 // Money as everywhere in the program: "1.234,50 ₺", "-7,00 ₺".
 QString urTl(double x);

@@ -255,11 +255,10 @@ public:
         girdi->alan()->installEventFilter(this);
     }
     bool eventFilter(QObject *, QEvent *olay) override {
-        if (olay->type() == QEvent::FocusOut) {
-            const QString t = girdi_->metin().trimmed();
-            if (!t.isEmpty())
-                girdi_->setMetin(urSayi(urMiktarOku(t), 6));
-        }
+        // A text the reader refuses or asks about stays as typed, so its sentence can be shown.
+        if (olay->type() == QEvent::FocusOut)
+            if (const std::optional<double> d = dpxSayiOku(girdi_->metin(), urMiktarKurali()))
+                girdi_->setMetin(urSayi(*d, 6));
         return false;
     }
 
@@ -269,8 +268,19 @@ private:
 
 } // namespace
 
+DpxSayiKurali urMiktarKurali() {
+    return DpxSayiKurali::miktar(6);
+}
+
 double urMiktarOku(const QString &metin) {
-    return dpxSayiOku(metin.trimmed()).value_or(0);
+    return dpxSayiOku(metin, urMiktarKurali()).value_or(0);
+}
+
+std::optional<QString> urMiktarHatasi(const QString &metin) {
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, urMiktarKurali());
+    if (o.tamam() || o.bos())
+        return std::nullopt;
+    return o.hata;
 }
 
 DpxGirdi *urMiktarGirdisi(const QString &metin, const QString &ipucu, QWidget *ust) {

@@ -5,6 +5,7 @@
 // and their write runner.
 #include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/uretim/uretim_yazici.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QFrame>
 #include <QList>
@@ -127,10 +128,15 @@ public:
 class DpxGirdi;
 
 // A quantity field: digits, "." and ","; when it loses the focus it shows the value it will send
-// (read by dpxSayiOku, written by urSayi), so "1.234" reads as 1,234 before the save.
+// in its edit form (read by the kit's one reader, written by urSayi), so "1.234" reads as 1234
+// before the save; a text refused or asked about stays as typed.
 DpxGirdi *urMiktarGirdisi(const QString &metin, const QString &ipucu = {}, QWidget *ust = nullptr);
-// The value a quantity field sends: 0 for an empty or unreadable text.
+// Production's quantities: up to six decimals from 0 below 10^12, "12.50" asked.
+DpxSayiKurali urMiktarKurali();
+// The value a quantity field sends: 0 for an empty or refused text.
 double urMiktarOku(const QString &metin);
+// The reader's sentence for a refused quantity; none when it reads or is empty.
+std::optional<QString> urMiktarHatasi(const QString &metin);
 
 // Runs one write of a detail window: the toast with the server's message (else basari) on
 // success, "İşlem yapılamadı" with the error on a refusal; an open outcome is left to the window's

@@ -74,48 +74,77 @@ private Q_SLOTS:
         QVERIFY(std::signbit(jsParseFloat(QStringLiteral("-0"))));
     }
 
+    // The calculators read their fields by the kit's one reader, the point before one or two
+    // digits kept as the decimal point; a refused text is none, an empty one 0.
     void aracDegeri_data() {
         QTest::addColumn<QString>("metin");
-        QTest::addColumn<double>("beklenen");
-        QTest::newRow("virgül") << "12,5" << 12.5;
-        QTest::newRow("nokta") << "12.5" << 12.5;
-        // Both separators: "." groups thousands, "," is the point (parseFloat's own rule would stop
-        // at the second separator and read 1.234).
-        QTest::newRow("binlik ve kuruş") << "1.234,56" << 1234.56;
-        QTest::newRow("iki binlik") << "1.234.567,8" << 1234567.8;
-        QTest::newRow("iki virgül") << "1,234,56" << 1.234;
-        QTest::newRow("tek nokta üç hane") << "1.234" << 1.234;
-        QTest::newRow("baştaki boşluk, sondaki harf") << " 7abc" << 7.0;
-        QTest::newRow("harf") << "abc" << 0.0;
-        QTest::newRow("boş") << "" << 0.0;
-        QTest::newRow("yalnız eksi") << "-" << 0.0;
-        QTest::newRow("eksi") << "-3" << -3.0;
-        QTest::newRow("noktayla başlar") << ".5" << 0.5;
-        QTest::newRow("noktayla biter") << "5." << 5.0;
-        QTest::newRow("üs") << "2e3" << 2000.0;
-        QTest::newRow("Infinity") << "Infinity" << 0.0;
+        QTest::addColumn<QString>("kural"); // "tutar", "eksi" (an amount with a minus), "oran"
+        QTest::addColumn<std::optional<double>>("beklenen");
+        const std::optional<double> yok;
+        QTest::newRow("virgül") << "12,5"
+                                << "tutar" << std::optional(12.5);
+        QTest::newRow("nokta ve iki hane") << "12.50"
+                                           << "tutar" << std::optional(12.5);
+        QTest::newRow("binlik ve kuruş") << "1.234,56"
+                                         << "tutar" << std::optional(1234.56);
+        QTest::newRow("iki binlik") << "1.234.567,8"
+                                    << "tutar" << std::optional(1234567.8);
+        QTest::newRow("iki virgül") << "1,234,56"
+                                    << "tutar" << yok;
+        QTest::newRow("tek nokta üç hane binliktir") << "1.234"
+                                                     << "tutar" << std::optional(1234.0);
+        QTest::newRow("sondaki harf") << " 7abc"
+                                      << "tutar" << yok;
+        QTest::newRow("harf") << "abc"
+                              << "tutar" << yok;
+        QTest::newRow("boş") << ""
+                             << "tutar" << std::optional(0.0);
+        QTest::newRow("yalnız eksi") << "-"
+                                     << "eksi" << yok;
+        QTest::newRow("eksi tutar") << "-3"
+                                    << "eksi" << std::optional(-3.0);
+        QTest::newRow("eksi olmayan alanda eksi") << "-3"
+                                                  << "tutar" << yok;
+        QTest::newRow("noktayla başlar") << ".5"
+                                         << "tutar" << std::optional(0.5);
+        QTest::newRow("virgülle biter") << "5,"
+                                        << "tutar" << std::optional(5.0);
+        QTest::newRow("üs") << "2e3"
+                            << "tutar" << yok;
+        QTest::newRow("Infinity") << "Infinity"
+                                  << "tutar" << yok;
+        QTest::newRow("23 hane") << "12345678901234567890123"
+                                 << "tutar" << yok;
+        QTest::newRow("kuruştan ince") << "1,005"
+                                       << "tutar" << yok;
+        QTest::newRow("yüzde 150") << "150"
+                                   << "oran" << yok;
+        QTest::newRow("yüzde 100") << "100"
+                                   << "oran" << std::optional(100.0);
     }
     void aracDegeri() {
         QFETCH(QString, metin);
-        QFETCH(double, beklenen);
-        QCOMPARE(aracDeger(metin), beklenen);
+        QFETCH(QString, kural);
+        QFETCH(std::optional<double>, beklenen);
+        const DpxSayiKurali k = kural == u"oran"   ? aracOranKurali()
+                                : kural == u"eksi" ? aracTutarKurali(true)
+                                                   : aracTutarKurali();
+        QCOMPARE(aracOku(metin, k), beklenen);
     }
-    void okunanDeger_data() {
-        QTest::addColumn<QString>("metin");
+    // A value written back into a field: two decimals with the decimal comma, read back as it is.
+    void alanMetni_data() {
+        QTest::addColumn<double>("deger");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("nokta yok") << "1234"
-                                   << "";
-        QTest::newRow("tek nokta") << "1.234"
-                                   << "= 1,234";
-        QTest::newRow("binlik") << "1.234,56"
-                                << "= 1.234,56";
-        QTest::newRow("tam") << "12."
-                             << "= 12";
+        QTest::newRow("kuruşlu") << 1222.23 << "1222,23";
+        QTest::newRow("tam") << 20.0 << "20,00";
+        QTest::newRow("binlik") << 1234567.891 << "1234567,89";
+        QTest::newRow("eksi") << -3.0 << "-3,00";
     }
-    void okunanDeger() {
-        QFETCH(QString, metin);
+    void alanMetni() {
+        QFETCH(double, deger);
         QFETCH(QString, beklenen);
-        QCOMPARE(aracOkunanDeger(metin), beklenen);
+        QCOMPARE(aracAlanMetni(deger), beklenen);
+        QCOMPARE(aracOku(beklenen, aracTutarKurali(true)), std::optional(r2(deger)));
     }
 
     void yuvarlamaVeMetin_data() {
@@ -353,8 +382,8 @@ private Q_SLOTS:
         const KdvSonuc haric = kdvHesapla(120, 20, QStringLiteral("haric"));
         QCOMPARE(QStringList({tl(haric.matrah), tl(haric.kdv), tl(haric.toplam)}),
                  QStringList({"120,00 ₺", "24,00 ₺", "144,00 ₺"}));
-        QCOMPARE(iskontoSonMetni(200, 15), QStringLiteral("170.00"));
-        QCOMPARE(iskontoOranMetni(200, 150), QStringLiteral("25.00"));
+        QCOMPARE(iskontoSonMetni(200, 15), QStringLiteral("170,00"));
+        QCOMPARE(iskontoOranMetni(200, 150), QStringLiteral("25,00"));
         QCOMPARE(iskontoOranMetni(0, 150), QStringLiteral("0"));
         QCOMPARE(sayi(iskontoOrani(200, 150)), QStringLiteral("25,00"));
         QCOMPARE(iskontoOrani(-5, 1), 0.0);

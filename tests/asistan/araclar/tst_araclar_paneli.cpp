@@ -149,13 +149,21 @@ private Q_SLOTS:
         QTest::keyClicks(ham.girdi()->alan(), QStringLiteral("-1e2"));
         QCOMPARE(kit.metin(), QStringLiteral("12"));
         QCOMPARE(ham.metin(), QStringLiteral("-1e2"));
-        // A "." typed alone shows what it is read as.
+        // A separator shows what the text is read as; a refused text says why, in the field's line.
         yaz(&kit, QStringLiteral("1.234"));
-        QCOMPARE(kit.okunanSatir(), QStringLiteral("= 1,234"));
+        QCOMPARE(kit.okunanSatir(), QStringLiteral("= 1.234,00 ₺"));
+        QCOMPARE(kit.deger(), std::optional(1234.0));
         yaz(&kit, QStringLiteral("1.234,56"));
-        QCOMPARE(kit.okunanSatir(), QStringLiteral("= 1.234,56"));
+        QCOMPARE(kit.okunanSatir(), QStringLiteral("= 1.234,56 ₺"));
+        yaz(&kit, QStringLiteral("12.5"));
+        QCOMPARE(kit.okunanSatir(), QStringLiteral("= 12,50 ₺"));
         yaz(&kit, QStringLiteral("1234"));
         QCOMPARE(kit.okunanSatir(), QString());
+        yaz(&kit, QStringLiteral("1,234,56"));
+        QVERIFY2(kit.okunanSatir().startsWith(QStringLiteral("“1,234,56” okunamadı")),
+                 qPrintable(kit.okunanSatir()));
+        QVERIFY(!kit.okunur());
+        QVERIFY(ham.okunanSatir().startsWith(QStringLiteral("“-1e2” okunamadı")));
         QCOMPARE(aracIzgaraSatirlari({4, 3, 2, 3}), (QList<int>{0, 0, 0, 0}));
         QCOMPARE(aracIzgaraSatirlari({5, 4, 3, 3, 9}), (QList<int>{0, 0, 0, 1, 1}));
         QCOMPARE(aracNotMetni(QStringLiteral("a **b** c **d")), QStringLiteral("a <b>b</b> c <b>d</b>"));
@@ -175,11 +183,11 @@ private Q_SLOTS:
         QCOMPARE(deger(a.dokum()->satirlar(), "Komisyon (%20,00)"), QStringLiteral("−240,00 ₺"));
         QCOMPARE(deger(a.dokum()->ozet(), "Kâr Marjı"), QStringLiteral("%24,00"));
         a.minFiyat();
-        QCOMPARE(a.alan("satis")->metin(), QStringLiteral("835.45"));
+        QCOMPARE(a.alan("satis")->metin(), QStringLiteral("835,45"));
         yaz(a.alan("satis"), QStringLiteral("1200"));
         yaz(a.alan("hedef"), QStringLiteral("25"));
         a.hedefBul();
-        QCOMPARE(a.alan("satis")->metin(), QStringLiteral("1222.23"));
+        QCOMPARE(a.alan("satis")->metin(), QStringLiteral("1222,23"));
         yaz(a.alan("hedef"), QStringLiteral("80"));
         a.hedefBul();
         QVERIFY(a.uyari().startsWith(QStringLiteral("Bu komisyon oranıyla %80 marj")));
@@ -212,10 +220,10 @@ private Q_SLOTS:
         a.pazaryeriSec(QStringLiteral("ty"));
         a.pazaryeriSec(QStringLiteral("hb"));
         QTRY_VERIFY(!a.bilgi().isEmpty());
-        QCOMPARE(a.alan("komisyon")->metin(), QStringLiteral("18.00"));
-        QCOMPARE(a.alan("kargo")->metin(), QStringLiteral("59.90"));
-        QCOMPARE(a.alan("giderKdv")->metin(), QStringLiteral("20.00"));
-        QCOMPARE(a.alan("stopaj")->metin(), QStringLiteral("1.00"));
+        QCOMPARE(a.alan("komisyon")->metin(), QStringLiteral("18,00"));
+        QCOMPARE(a.alan("kargo")->metin(), QStringLiteral("59,90"));
+        QCOMPARE(a.alan("giderKdv")->metin(), QStringLiteral("20,00"));
+        QCOMPARE(a.alan("stopaj")->metin(), QStringLiteral("1,00"));
         QCOMPARE(a.alan("maliyet")->metin(), QStringLiteral("600"));
         QCOMPARE(a.komisyonTabani(), QStringLiteral("kdv_haric"));
         QCOMPARE(a.bilgi(),
@@ -225,7 +233,7 @@ private Q_SLOTS:
         QTRY_COMPARE(a.bilgi(), QStringLiteral("Bu pazaryeri için ayar bulunamadı, değerleri elle girin."));
         a.pazaryeriSec(QStringLiteral("_"));
         QCOMPARE(a.bilgi(), QString());
-        QCOMPARE(a.alan("komisyon")->metin(), QStringLiteral("18.00"));
+        QCOMPARE(a.alan("komisyon")->metin(), QStringLiteral("18,00"));
         QCOMPARE(a.komisyonTabani(), QStringLiteral("dahil"));
         QCOMPARE(o.sunucu.istekSayisi("GET", kYol), 1);
     }
@@ -262,13 +270,46 @@ private Q_SLOTS:
         IskontoAraci a;
         yaz(a.liste(), QStringLiteral("200"));
         yaz(a.oran(), QStringLiteral("15"));
-        QCOMPARE(a.son()->metin(), QStringLiteral("170.00"));
+        QCOMPARE(a.son()->metin(), QStringLiteral("170,00"));
         yaz(a.son(), QStringLiteral("150"));
-        QCOMPARE(a.oran()->metin(), QStringLiteral("25.00"));
+        QCOMPARE(a.oran()->metin(), QStringLiteral("25,00"));
         QCOMPARE(a.degerler(), (QStringList{"50,00 ₺", "%25,00", "150,00 ₺"}));
         // A new list price works from the rate derived before.
         yaz(a.liste(), QStringLiteral("400"));
-        QCOMPARE(a.son()->metin(), QStringLiteral("300.00"));
+        QCOMPARE(a.son()->metin(), QStringLiteral("300,00"));
+        // A discount of 150 % is refused with its range: the price stays, nothing is computed.
+        // (Typed key by key, "15" on the way priced it at 340.)
+        yaz(a.oran(), QStringLiteral("150"));
+        QCOMPARE(a.son()->metin(), QStringLiteral("340,00"));
+        QCOMPARE(a.degerler(), (QStringList{"—", "—", "—"}));
+        QCOMPARE(a.oran()->okunanSatir(),
+                 QStringLiteral("“150” kabul edilmez: %0 ile %100 arasında olmalı."));
+        yaz(a.oran(), QStringLiteral("12,5"));
+        QCOMPARE(a.son()->metin(), QStringLiteral("350,00"));
+    }
+
+    // The thousands point in every tool: "1.234" is a thousand and more; a text that does not read
+    // stops the figures instead of being read as something else.
+    void binlikNoktasi() {
+        KdvAraci kdv;
+        yaz(kdv.tutar(), QStringLiteral("1.234"));
+        QCOMPARE(kdv.degerler(), (QStringList{"1.028,33 ₺", "205,67 ₺", "1.234,00 ₺"}));
+        yaz(kdv.tutar(), QStringLiteral("1,234,56"));
+        QCOMPARE(kdv.degerler(), (QStringList{"—", "—", "—"}));
+
+        MpFiyatAraci mp(nullptr);
+        yaz(mp.alan("satis"), QStringLiteral("1.200"));
+        QCOMPARE(deger(mp.dokum()->satirlar(), "Satış (KDV dahil)"), QStringLiteral("1.200,00 ₺"));
+        yaz(mp.alan("maliyet"), QStringLiteral("12345678901234567890123"));
+        QVERIFY(!mp.dokum());
+        QCOMPARE(mp.uyari(), aracDuzeltNotu());
+        QVERIFY(mp.alan("maliyet")->okunanSatir().contains(QStringLiteral("999.999.999.999,99 ₺")));
+
+        NetKazancAraci net;
+        yaz(net.kalemTutari(0), QStringLiteral("2.000"));
+        QCOMPARE(net.sonucDegerleri().first(), QStringLiteral("2.000,00 ₺"));
+        yaz(net.kalemTutari(0), QStringLiteral("2.000,5,0"));
+        QCOMPARE(net.sonucDegerleri(), (QStringList{"—", "—", "—"}));
     }
 
     void doviz() {

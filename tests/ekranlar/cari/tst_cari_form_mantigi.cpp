@@ -147,9 +147,13 @@ private Q_SLOTS:
         QTest::newRow("boş vade") << "vade_gun"
                                   << ""
                                   << "0";
+        // A whole number takes no decimals at all: the text goes as it is, and the checks refuse it.
         QTest::newRow("vade 2,0") << "vade_gun"
                                   << "2,0"
-                                  << "2";
+                                  << "\"2,0\"";
+        QTest::newRow("vade binlik") << "vade_gun"
+                                     << "1.000"
+                                     << "1000";
         QTest::newRow("vade 1,5") << "vade_gun"
                                   << "1,5"
                                   << "\"1,5\"";
@@ -215,7 +219,7 @@ private Q_SLOTS:
         QTest::newRow("yalnız isim") << "isim" << QStringList{"baslik", "ad"};
         QTest::newRow("risk başka yazım") << "risk1500" << QStringList{};
         QTest::newRow("risk yeni değer") << "risk1600" << QStringList{"risk_limiti"};
-        QTest::newRow("vade aynı") << "vade30,0" << QStringList{};
+        QTest::newRow("vade kesirli yazılmış") << "vade30,0" << QStringList{"vade_gun"};
         QTest::newRow("çalışan sırası") << "calisanSirasi" << QStringList{};
         QTest::newRow("çalışan eklendi") << "calisanEkle" << QStringList{"yetkili_calisanlar"};
         QTest::newRow("banka sırası") << "bankaSirasi" << QStringList{"bankalar"};
@@ -269,9 +273,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alan");
         QTest::addColumn<QString>("yazilan");
         QTest::addColumn<QString>("hata");
-        const QString tutarH = QStringLiteral("Geçerli bir tutar girin.");
         const QString vadeH = QStringLiteral("Vade 0 ya da daha büyük bir tam sayı olmalıdır.");
-        const QString iskontoH = QStringLiteral("İskonto 0 ile 100 arasında olmalıdır.");
+        // A rate out of its range or a text that does not read: the kit reader's sentence.
+        const QString iskontoH = QStringLiteral(" kabul edilmez: %0 ile %100 arasında olmalı.");
         const QString vknH = QStringLiteral("VKN/TCKN 10 veya 11 hane olmalıdır.");
         const QString epostaH = QStringLiteral("Geçerli bir e-posta adresi girin.");
         QTest::newRow("isim boşluk") << false << "baslik"
@@ -310,24 +314,28 @@ private Q_SLOTS:
         QTest::newRow("e-posta başka bozuk") << true << "email"
                                              << "bozuk@adres"
                                              << "email=" + epostaH;
-        QTest::newRow("risk okunmaz") << false << "risk_limiti"
-                                      << "abc"
-                                      << "risk_limiti=" + tutarH;
+        QTest::newRow("risk okunmaz")
+            << false << "risk_limiti"
+            << "abc"
+            << "risk_limiti=“abc” okunamadı: yalnız rakam, binlik için nokta, ondalık "
+               "için virgül yazın (ör. 1.250,50).";
         QTest::newRow("risk eksi") << false << "risk_limiti"
                                    << "-1"
                                    << "risk_limiti=Risk limiti eksi olamaz.";
         QTest::newRow("açılış eksi") << false << "acilis_bakiyesi"
                                      << "-1.250,75"
                                      << "";
-        QTest::newRow("açılış okunmaz") << false << "acilis_bakiyesi"
-                                        << "1,2,3"
-                                        << "acilis_bakiyesi=" + tutarH;
+        QTest::newRow("açılış okunmaz")
+            << false << "acilis_bakiyesi"
+            << "1,2,3"
+            << "acilis_bakiyesi=“1,2,3” okunamadı: ondalık virgülü bir kez yazılır (ör. "
+               "1.250,50).";
         QTest::newRow("vade boş") << false << "vade_gun"
                                   << ""
                                   << "";
         QTest::newRow("vade 2,0") << false << "vade_gun"
                                   << "2,0"
-                                  << "";
+                                  << "vade_gun=" + vadeH;
         QTest::newRow("vade 1,5") << false << "vade_gun"
                                   << "1,5"
                                   << "vade_gun=" + vadeH;
@@ -342,13 +350,15 @@ private Q_SLOTS:
                                      << "";
         QTest::newRow("iskonto 100,01") << false << "sabit_iskonto"
                                         << "100,01"
-                                        << "sabit_iskonto=" + iskontoH;
+                                        << "sabit_iskonto=“100,01”" + iskontoH;
         QTest::newRow("iskonto -1") << false << "sabit_iskonto"
                                     << "-1"
-                                    << "sabit_iskonto=" + iskontoH;
-        QTest::newRow("iskonto harf") << false << "sabit_iskonto"
-                                      << "%5"
-                                      << "sabit_iskonto=" + iskontoH;
+                                    << "sabit_iskonto=“-1”" + iskontoH;
+        QTest::newRow("iskonto harf")
+            << false << "sabit_iskonto"
+            << "%5"
+            << "sabit_iskonto=“%5” okunamadı: yalnız rakam, binlik için nokta, ondalık "
+               "için virgül yazın (ör. 1.250,50).";
     }
     void dogrulama() {
         QFETCH(bool, duzenleme);

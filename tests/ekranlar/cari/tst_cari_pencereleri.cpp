@@ -113,9 +113,15 @@ private Q_SLOTS:
 
     void tutarHatasi_data() {
         QTest::addColumn<QString>("metin");
-        QTest::newRow("sıfır") << "0,00";
-        QTest::newRow("virgül") << ",";
-        QTest::newRow("boş") << "";
+        QTest::addColumn<QString>("beklenen");
+        const QString sifir = QStringLiteral("Tutar sıfırdan büyük olmalı.");
+        QTest::newRow("sıfır") << "0,00" << sifir;
+        QTest::newRow("virgül") << ","
+                                << "“,” okunamadı: rakam yok (ör. 1.250,50).";
+        QTest::newRow("iki virgül")
+            << "1,234,56"
+            << "“1,234,56” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50).";
+        QTest::newRow("boş") << "" << sifir;
     }
     // Nothing above zero: the message under the amount and no request; typing clears it.
     void tutarHatasi() {
@@ -126,10 +132,10 @@ private Q_SLOTS:
         CariHareketPenceresi *g = hareketAc(o, bitis);
         QVERIFY(g);
         const qsizetype once = o.hareketSayisi();
+        QFETCH(QString, beklenen);
         tutarYaz(g, metin);
         g->kaydet();
-        QCOMPARE(g->alanHatalari().value(QStringLiteral("tutar")),
-                 QStringLiteral("Tutar sıfırdan büyük olmalı."));
+        QCOMPARE(g->alanHatalari().value(QStringLiteral("tutar")), beklenen);
         auto *hata = g->findChild<QLabel *>(QStringLiteral("hata-tutar"));
         QVERIFY(hata && hata->isVisible());
         QVERIFY(!g->mesgul());

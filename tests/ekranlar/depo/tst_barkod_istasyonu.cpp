@@ -192,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(o.cozmeSayisi(), 1);
         QCOMPARE(d->tarama().metin(), QString());
         QCOMPARE(d->satir().miktarMetni(), QStringLiteral("1"));
-        QCOMPARE(d->satir().fiyatMetni(), QStringLiteral("12.5"));
+        QCOMPARE(d->satir().fiyatMetni(), QStringLiteral("12,5"));
     }
 
     // The chosen product scanned again: one more, no request; its code in another case is asked.

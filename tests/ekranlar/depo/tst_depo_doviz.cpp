@@ -169,8 +169,12 @@ private Q_SLOTS:
                                 << "2.5";
         QTest::newRow("binlik ve virgül") << "1.234,5"
                                           << "1234.5";
-        QTest::newRow("virgülsüz olduğu gibi") << "1.234"
-                                               << "1.234";
+        QTest::newRow("virgülsüz binlik noktası") << "1.234"
+                                                  << "1234";
+        QTest::newRow("nokta ve bir rakam ondalıktır") << "2.5"
+                                                       << "2.5";
+        QTest::newRow("iki virgül olduğu gibi gider") << "1,2,3"
+                                                      << "1,2,3";
         QTest::newRow("boş") << ""
                              << "";
     }
@@ -245,7 +249,7 @@ private Q_SLOTS:
             kaydedilen.first().dump(),
             std::string(
                 R"({"kur_turu":"doviz_satis","yuvarlama":"x90","marj_yuzde":"2.5","fren_esik_yuzde":"3",)"
-                R"("elle_USD_aktif":"1","elle_USD":"38.5000","elle_EUR_aktif":"1","elle_EUR":""})"));
+                R"("elle_USD_aktif":"1","elle_USD":"38.5","elle_EUR_aktif":"1","elle_EUR":""})"));
         kart.mesgulAyarla(true);
         kart.kaydet();
         QCOMPARE(kaydedilen.size(), 1);

@@ -147,7 +147,9 @@ private Q_SLOTS:
             << zincirli << QStringList{"", "40+", "12,5"} << "hata:Alış zinciri geçersiz";
         QTest::newRow("düzenleme yok") << zincirli << QStringList{"46", "40+10", "12,5"} << "yok";
         QTest::newRow("48,7 saklı 48.7 ile aynı") << duz << QStringList{"48,7", "", ""} << "yok";
-        QTest::newRow("0.00005 içinde aynı") << duz << QStringList{"48,70004", "", ""} << "yok";
+        QTest::newRow("dört ondalıkla aynı") << duz << QStringList{"48,7000", "", ""} << "yok";
+        QTest::newRow("beşinci ondalık reddedilir")
+            << duz << QStringList{"48,70004", "", ""} << "hata:Geçersiz oran";
         QTest::newRow("0.00005 dışında farklı")
             << duz << QStringList{"48,7001", "", ""} << R"({"tur":"grup_oran","grup_id":8,"alis":48.7001})";
         QTest::newRow("satış silindi")
@@ -210,8 +212,12 @@ private Q_SLOTS:
                              << "" << 1 << "Yüzde girin";
         QTest::newRow("8 indirim") << "8"
                                    << "8" << -1 << "-8";
-        QTest::newRow("binlikli") << "1.234,5"
-                                  << "geçersiz" << 1 << "1234.5";
+        QTest::newRow("binlikli") << "1.000"
+                                  << "geçersiz" << 1 << "1000";
+        QTest::newRow("on katından fazla") << "1.234,5"
+                                           << "geçersiz" << 1 << "Yüzde girin";
+        QTest::newRow("tümünden fazla indirim") << "150"
+                                                << "geçersiz" << -1 << "Yüzde girin";
         QTest::newRow("sıfır") << "0"
                                << "0" << 1 << "Yüzde girin";
     }

@@ -508,7 +508,7 @@ private Q_SLOTS:
         o.sistemStogu = 12.00005;
         o.sayilan = 0.5;
         p.ayarla(o, false);
-        QCOMPARE(p.alan()->metin(), QStringLiteral("0.5"));
+        QCOMPARE(p.alan()->metin(), QStringLiteral("0,5"));
         p.adimla(-1);
         QCOMPARE(p.alan()->metin(), QStringLiteral("0"));
         p.alan()->setMetin(QString());

@@ -122,11 +122,11 @@ private Q_SLOTS:
         QTest::newRow("üç basamak") << "10"
                                     << "10"
                                     << "10" << false << ""
-                                    << "0.333";
+                                    << "0,333";
         QTest::newRow("yukarı yuvarlanır") << "25"
                                            << "13"
                                            << "7" << false << ""
-                                           << "0.758";
+                                           << "0,758";
         QTest::newRow("virgüllü uzunluk") << "12,5"
                                           << "24"
                                           << "10" << false << ""
@@ -173,9 +173,12 @@ private Q_SLOTS:
         QTest::newRow("eşit: hacim") << "3"
                                      << "3"
                                      << "3 (hacim)";
-        QTest::newRow("yalnız ağırlık") << "1.5"
+        QTest::newRow("yalnız ağırlık") << "1,5"
                                         << ""
                                         << "1,5 (ağırlık)";
+        QTest::newRow("nokta ve bir rakam sorulur") << "1.5"
+                                                    << ""
+                                                    << "—";
         QTest::newRow("binlik") << "1250"
                                 << ""
                                 << "1.250 (ağırlık)";
@@ -267,11 +270,12 @@ private Q_SLOTS:
                                           << ""
                                           << "-1"
                                           << "0" << true << "Geçersiz sayı";
-        QTest::newRow("okunmayan uyarı adedi geçer") << "Halat"
-                                                     << ""
-                                                     << ""
-                                                     << "abc"
-                                                     << "0" << false << "";
+        // A text that does not read is said, never sent as 0.
+        QTest::newRow("okunmayan uyarı adedi reddedilir") << "Halat"
+                                                          << ""
+                                                          << ""
+                                                          << "abc"
+                                                          << "0" << false << "Geçersiz sayı";
         QTest::newRow("eksi açılış") << "Halat"
                                      << ""
                                      << ""

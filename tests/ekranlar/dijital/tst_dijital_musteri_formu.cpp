@@ -99,18 +99,26 @@ private Q_SLOTS:
                                                 << "12,5"
                                                 << "icerik_adedi"
                                                 << "";
-        QTest::newRow("thousands are no quota") << "story"
-                                                << "1.000"
-                                                << "story_adedi"
-                                                << "";
+        QTest::newRow("thousands of a quota") << "story"
+                                              << "1.000"
+                                              << "story_adedi"
+                                              << "1000";
         QTest::newRow("blank quota is 0") << "reels"
                                           << "  "
                                           << "reels_video_adedi"
                                           << "0";
-        QTest::newRow("dot alone is a decimal point") << "ucret"
-                                                      << "1.250"
-                                                      << "aylik_ucret"
-                                                      << "1.25";
+        QTest::newRow("the thousands point") << "ucret"
+                                             << "1.250"
+                                             << "aylik_ucret"
+                                             << "1250.0";
+        QTest::newRow("two thousand") << "ucret"
+                                      << "2.000"
+                                      << "aylik_ucret"
+                                      << "2000.0";
+        QTest::newRow("a point and two digits is asked") << "ucret"
+                                                         << "12.50"
+                                                         << "aylik_ucret"
+                                                         << "";
         QTest::newRow("comma settles the thousands") << "ucret"
                                                      << "1.250,50"
                                                      << "aylik_ucret"
@@ -164,13 +172,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("okunus");
         QTest::newRow("1.250") << "1.250"
-                               << "Kaydedilecek: 1,25 ₺";
+                               << "Kaydedilecek: 1.250,00 ₺";
         QTest::newRow("1.250,50") << "1.250,50"
                                   << "Kaydedilecek: 1.250,50 ₺";
         QTest::newRow("1,5") << "1,5"
                              << "Kaydedilecek: 1,50 ₺";
         QTest::newRow("1.2.3") << "1.2.3"
-                               << "Tutar okunamadı (ör. 1.250,50).";
+                               << "“1.2.3” okunamadı: binlik noktalarının arasında üçer rakam olur, ondalık için "
+                                  "virgül yazın (ör. 1.250,50).";
         QTest::newRow("blank shows nothing") << " "
                                              << "";
     }

@@ -121,9 +121,15 @@ private Q_SLOTS:
         QTest::newRow("thousands and decimals")
             << qint64(42) << "1.250,50" << 3 << "bekliyor" << 0 << ""
             << "{\"cari_id\":42,\"tutar\":1250.5,\"donem_ay\":3,\"donem_yil\":2026}";
-        QTest::newRow("a dot alone is the decimal point")
-            << qint64(42) << "1.250" << 3 << "bekliyor" << 0 << ""
-            << "{\"tutar\":1.25}";
+        QTest::newRow("the thousands point") << qint64(42) << "1.250" << 3 << "bekliyor" << 0 << ""
+                                             << "{\"tutar\":1250.0}";
+        QTest::newRow("two thousand") << qint64(42) << "2.000" << 3 << "bekliyor" << 0 << ""
+                                      << "{\"tutar\":2000.0}";
+        QTest::newRow("a point and two digits is asked")
+            << qint64(42) << "12.50" << 3 << "bekliyor" << 0 << "tutar"
+            << "";
+        QTest::newRow("three decimals of money") << qint64(42) << "12,505" << 3 << "bekliyor" << 0 << "tutar"
+                                                 << "";
         QTest::newRow("no period sends no year") << qint64(42) << "10" << 0 << "bekliyor" << 0 << ""
                                                  << "{\"donem_ay\":0,\"donem_yil\":0}";
         QTest::newRow("collected carries its day")
@@ -180,10 +186,14 @@ private Q_SLOTS:
                                << "";
         QTest::newRow("thousands") << "1.250,50"
                                    << "Kaydedilecek: 1.250,50 ₺";
-        QTest::newRow("dot decimal") << "1.250"
-                                     << "Kaydedilecek: 1,25 ₺";
+        QTest::newRow("the thousands point") << "1.250"
+                                             << "Kaydedilecek: 1.250,00 ₺";
         QTest::newRow("unreadable") << "1.2.3"
-                                    << "Tutar okunamadı (ör. 1.250,50).";
+                                    << "“1.2.3” okunamadı: binlik noktalarının arasında üçer rakam olur, ondalık "
+                                       "için virgül yazın (ör. 1.250,50).";
+        QTest::newRow("ambiguous") << "12.50"
+                                   << "“12.50” iki türlü okunabilir: 12,50 ₺ ya da 1.250,00 ₺. Hangisi olduğunu "
+                                      "seçin.";
     }
     void tutarOkunusu() {
         QFETCH(QString, metin);
@@ -230,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(d.durum, QStringLiteral("gecikti"));
         QCOMPARE(d.donemAy, 12);
         QCOMPARE(d.donemYil, 2026);
-        QCOMPARE(d.tutar, QStringLiteral("1250.5"));
+        QCOMPARE(d.tutar, QStringLiteral("1250,5"));
         QCOMPARE(d.vade, QDate(2026, 5, 10));
         QCOMPARE(d.tahsilat, kBugun);
         QCOMPARE(d.govde()["id"].get<qint64>(), qint64(9));

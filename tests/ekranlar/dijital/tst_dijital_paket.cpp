@@ -173,10 +173,18 @@ private Q_SLOTS:
                                                 << "10"
                                                 << "12,5" << 99 << "Geçersiz içerik limiti"
                                                 << "";
-        QTest::newRow("thousands are no limit") << false << qint64(7) << "A"
+        QTest::newRow("thousands of a limit") << false << qint64(7) << "A"
+                                              << "2.000"
+                                              << "1.000" << 99 << ""
+                                              << R"({"aylik_ucret":2000.0,"icerik_limiti":1000})";
+        QTest::newRow("a fraction is no limit") << false << qint64(7) << "A"
                                                 << "10"
-                                                << "1.000" << 99 << "Geçersiz içerik limiti"
+                                                << "12,5" << 99 << "Geçersiz içerik limiti"
                                                 << "";
+        QTest::newRow("a point and two digits is asked") << false << qint64(7) << "A"
+                                                         << "12.50"
+                                                         << "" << 99 << "Geçersiz ücret"
+                                                         << "";
         QTest::newRow("end before start") << false << qint64(7) << "A"
                                           << "10"
                                           << "" << -1 << "Geçersiz tarih"

@@ -152,8 +152,12 @@ private Q_SLOTS:
                                         << "0" << yok << "" << 0.0;
         QTest::newRow("tutar virgüllü") << "butce"
                                         << "1.250,50" << yok << "reklam_butcesi" << 1250.5;
-        QTest::newRow("tutar noktalı") << "butce"
-                                       << "1250.5" << yok << "reklam_butcesi" << 1250.5;
+        QTest::newRow("tutar binlik noktalı") << "butce"
+                                              << "2.000" << yok << "reklam_butcesi" << 2000.0;
+        QTest::newRow("tutar nokta ve iki rakam sorulur") << "butce"
+                                                          << "1250.5"
+                                                          << "Geçersiz tutar"
+                                                          << "reklam_butcesi" << 0.0;
         QTest::newRow("tutar boş") << "harcanan"
                                    << "" << yok << "harcanan_butce" << 0.0;
         QTest::newRow("tutar eksi") << "yonetim"
@@ -164,12 +168,12 @@ private Q_SLOTS:
                                     << "12 TL"
                                     << "Geçersiz tutar"
                                     << "ort_tiklama_maliyeti" << 0.0;
-        QTest::newRow("adet binlik virgüllü") << "tiklama"
-                                              << "1.250,0" << yok << "tiklama" << 1250.0;
-        QTest::newRow("adet noktalı kesir sayılır") << "tiklama"
-                                                    << "1.250"
-                                                    << "Geçersiz sayı"
-                                                    << "tiklama" << 0.0;
+        QTest::newRow("adet virgülle küsuratlı") << "tiklama"
+                                                 << "1.250,0"
+                                                 << "Geçersiz sayı"
+                                                 << "tiklama" << 0.0;
+        QTest::newRow("adet binlik noktalı") << "tiklama"
+                                             << "1.250" << yok << "tiklama" << 1250.0;
         QTest::newRow("adet kesirli") << "gosterim"
                                       << "12,6"
                                       << "Geçersiz sayı"
@@ -248,8 +252,11 @@ private Q_SLOTS:
         QTest::newRow("okunmaz") << "abc"
                                  << "40"
                                  << "";
+        QTest::newRow("binlik tık") << "100"
+                                    << "1.250"
+                                    << "0,08";
         QTest::newRow("kesirli tık") << "100"
-                                     << "1.250"
+                                     << "12,5"
                                      << "";
     }
     void hesaplananTik() {

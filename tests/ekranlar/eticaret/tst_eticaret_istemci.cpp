@@ -88,7 +88,7 @@ private Q_SLOTS:
               });
         satir(
             "yg oluştur elle", "POST", "/eticaret/site-yg/olustur", "",
-            R"({"no":"W1","secim":{"4":1},"sebep":"diger","aciklama":"","yontem":"elle","kargo_firma":"Aras","kargo_takip":"T1","kargo_bedeli":"12,50"})",
+            R"({"no":"W1","secim":{"4":1},"sebep":"diger","aciklama":"","yontem":"elle","kargo_firma":"Aras","kargo_takip":"T1","kargo_bedeli":"12.5"})",
             [](Ortam &o) {
                 Json g = SsIstemci::ygOlusturGovdesi(k("W1"), {{4, 1}}, k("diger"), QString(),
                                                      SsElleKargo{k("Aras"), k("T1"), k("12,50")});
@@ -107,7 +107,7 @@ private Q_SLOTS:
         satir("yg iptal", "POST", "/eticaret/site-yg/iptal", "", R"({"id":9})",
               [](Ortam &o) { return bosalt(o.istemci.ygIptal(9, k("ss-1"))); });
         satir("gider kaydet", "POST", "/eticaret/site-yg/gider-kaydet", "",
-              R"({"no":"W1","tutar":"45,90","aciklama":"a","firma":"Aras"})", [](Ortam &o) {
+              R"({"no":"W1","tutar":"45.9","aciklama":"a","firma":"Aras"})", [](Ortam &o) {
                   Json g = SsIstemci::giderKaydetGovdesi(k("W1"), k("45,90"), k("a"), k("Aras"));
                   return bosalt(o.istemci.giderKaydet(std::move(g), k("ss-1")));
               });

@@ -220,8 +220,10 @@ private Q_SLOTS:
                                                << "129.9";
         QTest::newRow("fiyat binlik nokta") << true << "1.500"
                                             << "1500.0";
-        QTest::newRow("fiyat boşluklu") << true << " 1 249,5 "
-                                        << "1249.5";
+        QTest::newRow("fiyat kenarları boşluklu") << true << " 1249,5 "
+                                                  << "1249.5";
+        QTest::newRow("fiyat içi boşluklu") << true << "1 249,5"
+                                            << "";
         QTest::newRow("fiyat sıfır") << true << "0"
                                      << "";
         QTest::newRow("fiyat eksi") << true << "-5"

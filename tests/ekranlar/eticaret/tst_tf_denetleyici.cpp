@@ -16,6 +16,8 @@ using namespace tarvix::test;
 
 namespace tst_tf_denetleyici {
 
+using OptD = std::optional<double>;
+
 namespace {
 
 constexpr qint64 kFiyatci = 113;
@@ -45,6 +47,38 @@ bool bos(TopluFiyatDenetleyici &d) {
 class TstTfDenetleyici : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void fiyatOkuma_data() {
+        QTest::addColumn<QString>("metin"); // "<yok>": no text at all
+        QTest::addColumn<OptD>("deger");
+        QTest::newRow("yok") << QStringLiteral("<yok>") << OptD();
+        QTest::newRow("boş") << QString() << OptD();
+        // The kit's one reader: a currency sign or an inner space is refused, not dropped.
+        QTest::newRow("yalnız boşluk ve ₺") << QStringLiteral(" ₺ ") << OptD();
+        QTest::newRow("tam") << QStringLiteral("250") << OptD(250);
+        QTest::newRow("virgüllü binlik") << QStringLiteral("1.234,50") << OptD(1234.5);
+        QTest::newRow("₺ ile") << QStringLiteral("₺1.234,50") << OptD();
+        QTest::newRow("iç boşluklar") << QStringLiteral("1 234 ,5 ₺") << OptD();
+        QTest::newRow("nokta ondalık") << QStringLiteral("12.5") << OptD(12.5);
+        QTest::newRow("iki haneli ondalık") << QStringLiteral("1.23") << OptD(1.23);
+        QTest::newRow("binlik nokta") << QStringLiteral("2.400") << OptD(2400);
+        QTest::newRow("iki binlik nokta") << QStringLiteral("1.234.567") << OptD(1234567);
+        QTest::newRow("dört hane sonra nokta") << QStringLiteral("1234.500") << OptD();
+        QTest::newRow("dört haneli grup") << QStringLiteral("1.2345") << OptD();
+        QTest::newRow("virgül ondalık") << QStringLiteral("12,5") << OptD(12.5);
+        QTest::newRow("harf") << QStringLiteral("on iki") << OptD();
+        QTest::newRow("iki virgül") << QStringLiteral("1,2,3") << OptD();
+        QTest::newRow("sonsuz") << QStringLiteral("inf") << OptD();
+        QTest::newRow("çok büyük") << QStringLiteral("1e400") << OptD();
+    }
+
+    void fiyatOkuma() {
+        QFETCH(QString, metin);
+        QFETCH(OptD, deger);
+        const std::optional<QString> girdi =
+            metin == QStringLiteral("<yok>") ? std::nullopt : std::optional<QString>(metin);
+        QCOMPARE(tfFiyatOku(girdi), deger);
+    }
+
     void onay_data() {
         QTest::addColumn<int>("urunler");
         QTest::addColumn<double>("fiyat");

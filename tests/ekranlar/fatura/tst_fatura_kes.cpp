@@ -217,7 +217,9 @@ private Q_SLOTS:
         QTest::newRow("binlik ve ondalık") << "1.234,5" << 1234.5;
         QTest::newRow("iki nokta") << "1.2.3" << 0.0;
         QTest::newRow("boşluklu virgül") << " 12,5 " << 12.5;
-        QTest::newRow("noktalı ondalık") << "7.25" << 7.25;
+        // A point before one or two digits is no number the Turkish way: refused, never 7,25 or 725.
+        QTest::newRow("noktalı ondalık") << "7.25" << 0.0;
+        QTest::newRow("binlik noktası") << "1.250" << 1250.0;
         QTest::newRow("harf") << "abc" << 0.0;
     }
     void sayi() {

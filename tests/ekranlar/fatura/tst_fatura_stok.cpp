@@ -247,7 +247,7 @@ private Q_SLOTS:
         QTest::newRow("1000 kat") << J::array({oneri("kart", 9, 95, 1000)}) << qint64(0) << "kart"
                                   << qint64(9) << "1000";
         QTest::newRow("kesirli kat") << J::array({oneri("kart", 9, 95, 1.5)}) << qint64(0) << "kart"
-                                     << qint64(9) << "1,5000";
+                                     << qint64(9) << "1,5";
     }
     void varsayilanKarar() {
         QFETCH(J, oneriler);

@@ -41,33 +41,37 @@ private Q_SLOTS:
         const auto satir = [](const char *m, std::optional<double> b) {
             QTest::newRow(m) << QString::fromUtf8(m) << b;
         };
-        satir("₺ 1.250,00", 1250);
-        satir("1.234,567", 1234.57);
-        satir("1,234.5", 1234.5);
+        // The kit's one reader, the point before one or two digits kept as the decimal point.
+        satir("1.250,00", 1250);
+        satir("₺ 1.250,00", std::nullopt);
+        satir("1.234,567", std::nullopt);
+        satir("1,234.5", std::nullopt);
         satir("1.234", 1234);
         satir("1.23", 1.23);
-        satir("1,234", 1.23);
-        satir("0.500", 0.5);
+        satir("1,234", std::nullopt);
+        satir("0.500", std::nullopt);
         satir("1234.5", 1234.5);
         satir("1.234.567", 1234567);
-        satir("1,234,567", 1234567);
+        satir("1,234,567", std::nullopt);
         satir(",5", 0.5);
         satir("12.34.56", std::nullopt);
         satir("1,2,3", std::nullopt);
-        satir("12,", std::nullopt);
-        satir("+12,5", 12.5);
-        satir("-0,001", 0.0);
-        satir("-12,5 TL", -12.5);
-        satir("1 250,5", 1250.5);
+        satir("12,", 12);
+        satir("+12,5", std::nullopt);
+        satir("-0,001", std::nullopt);
+        satir("-12,5", -12.5);
+        satir("-12,5 TL", std::nullopt);
+        satir("1 250,5", std::nullopt);
         satir("12a", std::nullopt);
         satir("", std::nullopt);
         satir("-", std::nullopt);
-        satir("2,345", 2.35);
+        satir("2,345", std::nullopt);
+        satir("1.000.000.000.000", std::nullopt);
     }
     void tutar() {
         QFETCH(QString, metin);
         QFETCH(std::optional<double>, beklenen);
-        const std::optional<double> t = finTutarCoz(metin);
+        const std::optional<double> t = finTutarCoz(metin, true);
         QCOMPARE(t.has_value(), beklenen.has_value());
         if (t) {
             QCOMPARE(*t, *beklenen);

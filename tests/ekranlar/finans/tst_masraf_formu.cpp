@@ -208,6 +208,7 @@ private Q_SLOTS:
             << j(R"({"tutar":120.0,"kdv_tutari":20.0,"odeme_durumu":"odenecek","para_birimi":"TRY"})");
         QTest::newRow("bank rate sent empty") << "usd" << j(R"({"doviz_tutar":100.0,"doviz_kuru":""})");
         QTest::newRow("typed rate with a dot") << "usdKur" << j(R"({"doviz_kuru":"50,0260"})");
+        QTest::newRow("typed rate, thousands out of range") << "usdBinlik" << j(R"({"doviz_kuru":""})");
         QTest::newRow("typed VAT emptied sends 0") << "kdvBos" << j(R"({"kdv_tutari":0.0})");
         QTest::newRow("paid now") << "odendi"
                                   << j(R"({"odeme_durumu":"odendi","odeme_tarihi":"2026-03-10"})");
@@ -222,7 +223,11 @@ private Q_SLOTS:
         if (durum.startsWith(u"usd")) {
             f->paraBirimiSec(QStringLiteral("USD"));
             f->tutarYaz(QStringLiteral("100"));
+            // A point before four digits is the decimal point; before three it groups thousands,
+            // and 50.026 lira for a dollar is out of the rate's range.
             if (durum == u"usdKur")
+                f->kurYaz(QStringLiteral("50.0260"));
+            if (durum == u"usdBinlik")
                 f->kurYaz(QStringLiteral("50.026"));
         } else if (durum == u"kdvBos") {
             f->kdvTutariYaz(QString());

@@ -239,7 +239,9 @@ private Q_SLOTS:
         QTest::newRow("thousands and comma") << "1.234,5" << std::optional<double>(1234.5);
         QTest::newRow("comma") << "34,5" << std::optional<double>(34.5);
         QTest::newRow("point") << "34.5" << std::optional<double>(34.5);
-        QTest::newRow("blanks inside") << " 3 4,5 " << std::optional<double>(34.5);
+        QTest::newRow("four decimals after a point") << "50.0260" << std::optional<double>(50.026);
+        QTest::newRow("a point before three digits is thousands") << "50.026" << std::optional<double>();
+        QTest::newRow("blanks inside") << " 3 4,5 " << std::optional<double>();
         QTest::newRow("zero") << "0" << std::optional<double>();
         QTest::newRow("negative") << "-2,5" << std::optional<double>();
         QTest::newRow("not a number") << "otuz" << std::optional<double>();

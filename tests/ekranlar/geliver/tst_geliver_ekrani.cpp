@@ -273,7 +273,9 @@ private Q_SLOTS:
         QTest::newRow("boş") << ""
                              << "1" << qint64(0);
         QTest::newRow("eksi") << "-2"
-                              << "1" << qint64(-2);
+                              << "1" << qint64(0);
+        QTest::newRow("binlik noktası") << "1.500"
+                                        << "1500" << qint64(1500);
     }
     void alanOkuma() {
         QFETCH(QString, girdi);

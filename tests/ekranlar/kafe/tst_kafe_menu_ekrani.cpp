@@ -104,13 +104,21 @@ private Q_SLOTS:
         QTest::addColumn<double>("fiyat");
         QTest::newRow("binlik ve virgül") << QStringLiteral("1.234,50") << 1234.5;
         QTest::newRow("virgül") << QStringLiteral("12,5") << 12.5;
-        QTest::newRow("nokta") << QStringLiteral("12.5") << 12.5;
+        QTest::newRow("binlik noktası") << QStringLiteral("1.250") << 1250.0;
+        // A point before one or two digits is asked, never saved as either reading.
+        QTest::newRow("nokta sorulur") << QStringLiteral("12.5") << -1.0;
     }
     void fiyatOkuma() {
         QFETCH(QString, yazilan);
         QFETCH(double, fiyat);
         KafeUrunFormu f = yeniForm();
         f.fiyat = yazilan;
+        if (fiyat < 0) {
+            QVERIFY(f.denetle());
+            QVERIFY2(f.denetle()->mesaj.contains(QStringLiteral("iki türlü okunabilir")),
+                     qPrintable(f.denetle()->mesaj));
+            return;
+        }
         QVERIFY(!f.denetle());
         QCOMPARE(f.taslak().fiyat, fiyat);
     }
@@ -136,7 +144,8 @@ private Q_SLOTS:
         QTest::newRow("miktar sıfır") << 5 << QStringLiteral("Reçete bileşen miktarı sıfırdan büyük olmalı.")
                                       << int(KafeUrunSekmesi::recete);
         QTest::newRow("fire 100 üstü")
-            << 6 << QStringLiteral("Fire oranı 0-100 arasında olmalı.") << int(KafeUrunSekmesi::recete);
+            << 6 << QStringLiteral("“120” kabul edilmez: %0 ile %100 arasında olmalı.")
+            << int(KafeUrunSekmesi::recete);
         QTest::newRow("adsız satır") << 7 << QStringLiteral("Varyant/opsiyon satırlarında ad boş olamaz.")
                                      << int(KafeUrunSekmesi::secenek);
     }

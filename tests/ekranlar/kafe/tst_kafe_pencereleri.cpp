@@ -323,7 +323,9 @@ private Q_SLOTS:
         QTest::newRow("sıfır") << false << "0" << 500.0 << 0.0 << "Müdavim" << gecersiz << -1.0;
         QTest::newRow("boş") << false << "" << 500.0 << 0.0 << "Müdavim"
                              << "" << -1.0;
-        QTest::newRow("iki virgül") << false << "1,2,3" << 500.0 << 0.0 << "Müdavim" << gecersiz << -1.0;
+        QTest::newRow("iki virgül") << false << "1,2,3" << 500.0 << 0.0 << "Müdavim"
+                                    << "“1,2,3” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50)."
+                                    << -1.0;
         QTest::newRow("yüzde 12.5 on iki buçuk") << false << "12.5" << 500.0 << 0.0 << "Kampanya"
                                                  << "" << 12.5;
         QTest::newRow("tutar azamide") << true << "100" << 120.0 << 20.0 << "Personel" << tutarHatasi << -1.0;

@@ -143,7 +143,11 @@ private Q_SLOTS:
         QTest::newRow("binlik ve virgül") << "1.250,5"
                                           << "1.250,50 ₺" << false << true << 1250.5;
         QTest::newRow("eksi") << "-5"
-                              << "Geçersiz fiyat" << false << true << -1.0;
+                              << "“-5” kabul edilmez: 0,00 ₺ ile 999.999.999.999,99 ₺ arasında olmalı."
+                              << false << true << -1.0;
+        QTest::newRow("iki virgül") << "1,2,3"
+                                    << "“1,2,3” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50)."
+                                    << false << true << -1.0;
     }
     void yazilanFiyat() {
         QFETCH(QString, metin);
@@ -171,7 +175,7 @@ private Q_SLOTS:
             QCOMPARE(gonderilen, 1);
             QCOMPARE(o.sonGovde("/kargo-yonetim/hucre")["hucreler"][0]["toplam"].get<double>(), kaydedilen);
         }
-        QCOMPARE(o.hatalar.size(), metin == u"-5" ? 1 : 0);
+        QCOMPARE(o.hatalar.size(), kaydedilen < 0 && !soru ? 1 : 0);
     }
 
     // Columns shown only for "aktif" 1 (number or text), cells written with two decimals, rows
@@ -364,8 +368,11 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(bekle(o.d->dene("0")));
         QVERIFY(bekle(o.d->dene("abc")));
-        QCOMPARE(o.hatalar, (QStringList{QStringLiteral("Geçerli bir desi girin."),
-                                         QStringLiteral("Geçerli bir desi girin.")}));
+        QCOMPARE(
+            o.hatalar,
+            (QStringList{QStringLiteral("Geçerli bir desi girin."),
+                         QStringLiteral("Geçerli bir desi girin. / “abc” okunamadı: yalnız rakam, "
+                                        "binlik için nokta, ondalık için virgül yazın (ör. 1.250,50).")}));
         o.sunucu.zarfYanitla(
             "POST", o.yol("/kargo-yonetim/dene"), 200, true, {},
             Json{{"sonuclar", {{{"ad", "Aras"}, {"tutar", "80.5"}}}}, {"tasimayan", {"MNG"}}});

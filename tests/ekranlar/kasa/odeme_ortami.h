@@ -191,7 +191,10 @@ inline const QString kOlaganDisi5011 =
 inline const QList<NakitSatiri> &nakitSatirlari() {
     static const QList<NakitSatiri> l{
         {"boş alan tam tutar", 100.0, "", 100.0, 100.0, ""},
-        {"99,997 yarım kuruş içinde", 100.0, "99,997", 100.0, 99.997, ""},
+        {"üçüncü ondalık reddedilir", 100.0, "99,997", 0.0, 0.0,
+         "“99,997” kabul edilmez: virgülden sonra en çok 2 rakam yazılabilir."},
+        {"iki virgül reddedilir, tam tutar sayılmaz", 100.0, "1,000,00", 0.0, 0.0,
+         "“1,000,00” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50)."},
         {"99,99 eksik", 100.0, "99,99", 0.0, 0.0, "Alınan para (99,99 ₺) ödenecek tutardan az."},
         {"5000 sınırın altında", 10.0, "5000", 10.0, 5000.0, ""},
         {"5010 sınırda", 10.0, "5010", 10.0, 5010.0, ""},

@@ -142,36 +142,48 @@ private Q_SLOTS:
                                    << ""
                                    << ""
                                    << "Sayılan nakit tutarını girin";
-        QTest::newRow("okunmaz sayım") << "12a"
-                                       << ""
-                                       << ""
-                                       << "Sayılan nakit tutarını girin";
+        QTest::newRow("okunmaz sayım")
+            << "12a"
+            << ""
+            << ""
+            << "“12a” okunamadı: yalnız rakam, binlik için nokta, ondalık için virgül "
+               "yazın (ör. 1.250,50).";
         QTest::newRow("eksi sayım") << "-5"
                                     << ""
                                     << ""
-                                    << "Sayılan nakit tutarını girin";
-        QTest::newRow("okunmaz bırakılan") << "100"
-                                           << ",,"
-                                           << ""
-                                           << "Kasada bırakılan tutarı geçersiz";
+                                    << "“-5” kabul edilmez: 0,00 ₺ ile 999.999.999.999,99 ₺ arasında olmalı.";
+        QTest::newRow("boş sayım") << ""
+                                   << ""
+                                   << ""
+                                   << "Sayılan nakit tutarını girin";
+        QTest::newRow("okunmaz bırakılan")
+            << "100"
+            << ",,"
+            << ""
+            << "Kasada bırakılan tutarı geçersiz: “,,” okunamadı: rakam yok (ör. 1.250,50).";
         QTest::newRow("bırakılan sayımdan büyük")
             << "1.250,50"
             << "1300"
             << ""
             << "Kasada bırakılan (1.300,00 ₺) sayılan nakitten (1.250,50 ₺) büyük olamaz";
-        QTest::newRow("0,004 fazlası geçer") << "100"
-                                             << "100,004"
-                                             << ""
-                                             << "";
-        QTest::newRow("0,005 fazlası geçmez")
+        // A third decimal of a typed amount is refused with what was typed.
+        QTest::newRow("üçüncü ondalık reddedilir")
             << "100"
-            << "100,005"
+            << "100,004"
+            << ""
+            << "Kasada bırakılan tutarı geçersiz: “100,004” kabul edilmez: virgülden sonra en çok 2 rakam "
+               "yazılabilir.";
+        QTest::newRow("bir kuruş fazlası geçmez")
+            << "100"
+            << "100,01"
             << ""
             << "Kasada bırakılan (100,01 ₺) sayılan nakitten (100,00 ₺) büyük olamaz";
-        QTest::newRow("okunmaz açılış") << "100"
-                                        << ""
-                                        << "x"
-                                        << "Açılış nakdi geçersiz";
+        QTest::newRow("okunmaz açılış")
+            << "100"
+            << ""
+            << "x"
+            << "Açılış nakdi geçersiz: “x” okunamadı: yalnız rakam, binlik için nokta, "
+               "ondalık için virgül yazın (ör. 1.250,50).";
         QTest::newRow("açılış eklenir") << "400"
                                         << "20"
                                         << "50"
@@ -220,12 +232,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sayilan");
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QRgb>("renk");
-        QTest::newRow("0,004") << "327,704"
-                               << "Fark: 0,00 ₺  ·  Kasadan alınan: 327,70 ₺"
-                               << KasaGunSonuDenetleyici::kYesil;
-        QTest::newRow("0,005") << "327,705"
-                               << "Fark: +0,01 ₺  ·  Kasadan alınan: 327,71 ₺"
-                               << KasaGunSonuDenetleyici::kKirmizi;
+        QTest::newRow("tam") << "327,70"
+                             << "Fark: 0,00 ₺  ·  Kasadan alınan: 327,70 ₺" << KasaGunSonuDenetleyici::kYesil;
+        QTest::newRow("bir kuruş") << "327,71"
+                                   << "Fark: +0,01 ₺  ·  Kasadan alınan: 327,71 ₺"
+                                   << KasaGunSonuDenetleyici::kKirmizi;
         QTest::newRow("eksik") << "300"
                                << "Fark: -27,70 ₺  ·  Kasadan alınan: 300,00 ₺"
                                << KasaGunSonuDenetleyici::kKirmizi;
@@ -245,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(KasaGunSonuDenetleyici::farkRengi(ksYuvarla(*ksSayiOku(sayilan) - 327.7)), renk);
     }
 
-    // A close goes out with the typed count rounded, is kept on disk while it is sent, prints the
+    // A close goes out with the typed count, is kept on disk while it is sent, prints the
     // server's Z once, empties the fields and leaves nothing more to close.
     void kapanis() {
         GunSonuOrtami o;
@@ -260,7 +271,7 @@ private Q_SLOTS:
                 diskte = bekle(
                     kasaYerelProvider(o.k()).bekleyenOku(KasaBekleyenTur::kapanis, o.firma(), o.kullanici()));
         });
-        d->sayilanAyarla(QStringLiteral("12,345"));
+        d->sayilanAyarla(QStringLiteral("12,35"));
         d->notAyarla(QStringLiteral(" akşam "));
         QVERIFY(bekle(d->kapatGonder()));
         QVERIFY(QTest::qWaitFor([&] { return d->akis()->asama() == KsAkisAsamasi::basarili; }, 5000));

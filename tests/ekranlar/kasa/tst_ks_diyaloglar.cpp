@@ -109,32 +109,37 @@ void TstKsDiyaloglar::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The till's reading by the kit's one reader: the point groups thousands, a point before one or
+// two digits stays the decimal point; a weight's three decimals make no exception of "1.500".
 void TstKsDiyaloglar::sayiOku_data() {
     QTest::addColumn<QString>("metin");
-    QTest::addColumn<bool>("binlik");
+    QTest::addColumn<int>("ondalik");
     QTest::addColumn<double>("beklenen"); // NaN: none
     const double yok = std::nan("");
-    QTest::newRow("Türkçe") << "1.234,5" << true << 1234.5;
-    QTest::newRow("binlik 1.500") << "1.500" << true << 1500.0;
-    QTest::newRow("binliksiz 1.500") << "1.500" << false << 1.5;
-    QTest::newRow("virgül") << "2,5" << true << 2.5;
-    QTest::newRow("boşluk ve ₺") << "  1.234,56 ₺ " << true << 1234.56;
-    QTest::newRow("12,345") << "12,345" << true << 12.345;
-    QTest::newRow("üç grup") << "12.345.678" << true << 12345678.0;
-    QTest::newRow("iki hane nokta") << "1.50" << true << 1.5;
-    QTest::newRow("eksi binlik") << "-1.500" << true << -1500.0;
-    QTest::newRow("boş") << "  " << true << yok;
-    QTest::newRow("yalnız ₺") << "₺" << true << yok;
-    QTest::newRow("harf") << "abc" << true << yok;
-    QTest::newRow("iki virgül") << "1,2,3" << true << yok;
-    QTest::newRow("eksi yalnız") << "-" << true << yok;
+    QTest::newRow("Türkçe") << "1.234,5" << 2 << 1234.5;
+    QTest::newRow("binlik 1.500") << "1.500" << 2 << 1500.0;
+    QTest::newRow("ağırlıkta da 1.500 binliktir") << "1.500" << 3 << 1500.0;
+    QTest::newRow("ağırlık virgülle") << "1,5" << 3 << 1.5;
+    QTest::newRow("virgül") << "2,5" << 2 << 2.5;
+    QTest::newRow("boşluk ve ₺") << "  1.234,56 ₺ " << 2 << yok;
+    QTest::newRow("kenarlarda boşluk") << "  1.234,56 " << 2 << 1234.56;
+    QTest::newRow("12,345 ağırlık") << "12,345" << 3 << 12.345;
+    QTest::newRow("12,345 tutar") << "12,345" << 2 << yok;
+    QTest::newRow("üç grup") << "12.345.678" << 2 << 12345678.0;
+    QTest::newRow("iki hane nokta") << "1.50" << 2 << 1.5;
+    QTest::newRow("eksi") << "-1.500" << 2 << yok;
+    QTest::newRow("boş") << "  " << 2 << yok;
+    QTest::newRow("yalnız ₺") << "₺" << 2 << yok;
+    QTest::newRow("harf") << "abc" << 2 << yok;
+    QTest::newRow("iki virgül") << "1,2,3" << 2 << yok;
+    QTest::newRow("eksi yalnız") << "-" << 2 << yok;
 }
 
 void TstKsDiyaloglar::sayiOku() {
     QFETCH(QString, metin);
-    QFETCH(bool, binlik);
+    QFETCH(int, ondalik);
     QFETCH(double, beklenen);
-    const std::optional<double> deger = ksSayiOku(metin, binlik);
+    const std::optional<double> deger = ksSayiOku(metin, ksSayiKurali(ondalik));
     if (std::isnan(beklenen)) {
         QVERIFY(!deger);
     } else {
@@ -151,9 +156,9 @@ void TstKsDiyaloglar::zamanMetinleri() {
     const QDateTime utc(QDate(2025, 12, 31), QTime(23, 59), Qt::UTC);
     QCOMPARE(ksGunTr(utc), QStringLiteral("31.12.2025"));
     QCOMPARE(ksSaat(utc), QStringLiteral("23:59"));
-    // 400 digits read as infinite: left to the caller to refuse.
-    const std::optional<double> cok = ksSayiOku(QString(400, QLatin1Char('9')));
-    QVERIFY(cok && std::isinf(*cok));
+    // 400 digits are refused with the range.
+    QVERIFY(!ksSayiOku(QString(400, QLatin1Char('9'))));
+    QVERIFY(ksSayiHatasi(QString(400, QLatin1Char('9')))->contains(QStringLiteral("arasında olmalı")));
 }
 
 void TstKsDiyaloglar::sayiSor_data() {
@@ -164,20 +169,29 @@ void TstKsDiyaloglar::sayiSor_data() {
     QTest::addColumn<QString>("yazilan");
     QTest::addColumn<double>("cevap");
     QTest::addColumn<QString>("hata");
-    QTest::newRow("0 ondalık 2,5 yuvarlanır") << 0 << "Adet" << false << 0.0 << "2,5" << 3.0 << "";
+    QTest::newRow("0 ondalık 2,5 reddedilir") << 0 << "Adet" << false << 0.0 << "2,5" << 0.0
+                                              << "“2,5” kabul edilmez: küsurat yazılamaz, tam sayı girin.";
     QTest::newRow("0 ondalık 1.500 binlik") << 0 << "Adet" << false << 0.0 << "1.500" << 1500.0 << "";
-    QTest::newRow("3 ondalık 1.500 buçuk") << 3 << "kg" << false << 0.0 << "1.500" << 1.5 << "";
-    QTest::newRow("3 ondalık yuvarlama") << 3 << "kg" << false << 0.0 << "0,12345" << 0.123 << "";
+    // A weight's "1.500" is fifteen hundred too, out of a weight's range: said, never sold.
+    QTest::newRow("3 ondalık 1.500 aralık dışı")
+        << 3 << "kg" << false << 0.0 << "1.500" << 0.0
+        << "“1.500” kabul edilmez: 0 kg ile 999,999 kg arasında olmalı.";
+    QTest::newRow("3 ondalık 1,5 buçuk") << 3 << "kg" << false << 0.0 << "1,5" << 1.5 << "";
+    QTest::newRow("3 ondalık dördüncü ondalık")
+        << 3 << "kg" << false << 0.0 << "0,1234" << 0.0
+        << "“0,1234” kabul edilmez: virgülden sonra en çok 3 rakam yazılabilir.";
     QTest::newRow("sıfır reddedilir")
         << 3 << "kg" << false << 0.0 << "0" << 0.0 << "Değer sıfırdan büyük olmalı.";
     QTest::newRow("sıfır olur") << 0 << "Adet" << true << 0.0 << "0" << 0.0 << "";
     QTest::newRow("üst sınırı aşan") << 0 << "Adet" << false << 3.0 << "4" << 0.0 << "En fazla 3 Adet";
     QTest::newRow("üst sınır birimsiz") << 0 << "" << false << 3.0 << "4" << 0.0 << "En fazla 3";
     QTest::newRow("üst sınırda") << 0 << "Adet" << false << 3.0 << "3" << 3.0 << "";
-    QTest::newRow("sınır yuvarlanmadan") << 0 << "Adet" << false << 3.0 << "3,4" << 0.0 << "En fazla 3 Adet";
+    QTest::newRow("sınırda küsurat") << 0 << "Adet" << false << 3.0 << "3,4" << 0.0
+                                     << "“3,4” kabul edilmez: küsurat yazılamaz, tam sayı girin.";
     QTest::newRow("boş") << 0 << "Adet" << false << 0.0 << "" << 0.0 << "Geçerli bir sayı girin.";
     QTest::newRow("400 hane") << 0 << "Adet" << false << 0.0 << QString(400, QLatin1Char('9')) << 0.0
-                              << "Geçerli bir sayı girin.";
+                              << "“" + QString(400, QLatin1Char('9')) +
+                                     "” kabul edilmez: 0 Adet ile 999.999.999.999 Adet arasında olmalı.";
     QTest::newRow("harfler girmez") << 0 << "Adet" << false << 0.0 << "a-5" << 5.0 << "";
 }
 
@@ -223,8 +237,9 @@ void TstKsDiyaloglar::sayiSorBaslangic_data() {
     QTest::addColumn<QString>("hata");
     QTest::newRow("3 ondalık 1,5 seçili, 2,75 yazılır") << 3 << 1.5 << false << "1,5"
                                                         << "2,75" << 2.75 << "";
-    QTest::newRow("0 ondalık binlik gösterim") << 0 << 1500.0 << false << "1.500"
-                                               << "" << 1500.0 << "";
+    // The edit form, no grouping: it reads back as it stands.
+    QTest::newRow("0 ondalık binliksiz gösterim") << 0 << 1500.0 << false << "1500"
+                                                  << "" << 1500.0 << "";
     QTest::newRow("3 ondalık binliksiz gösterim") << 3 << 1500.0 << false << "1500"
                                                   << "" << 1500.0 << "";
     QTest::newRow("eksi başlangıç değiştirilmeden") << 0 << -2.0 << true << "-2"
@@ -424,17 +439,20 @@ void TstKsDiyaloglar::indirim_data() {
                               << "≈ 20,00 ₺";
     QTest::newRow("yüzde 12,5") << true << "12,5" << 25.0 << ""
                                 << "≈ 25,00 ₺";
-    QTest::newRow("yüzde 150") << true << "150" << 0.0 << "Yüzde 100'den büyük olamaz."
-                               << "≈ 300,00 ₺";
+    // A discount of 150 % is refused with its range and no amount is offered for it.
+    QTest::newRow("yüzde 150") << true << "150" << 0.0 << "“150” kabul edilmez: %0 ile %100 arasında olmalı."
+                               << "";
     QTest::newRow("tutar 250") << false << "250" << 0.0 << "İndirim ara toplamdan (200,00 ₺) büyük olamaz."
                                << "";
     QTest::newRow("tutar 200") << false << "200" << 200.0 << ""
                                << "";
-    QTest::newRow("tutar 12,345 yuvarlanır") << false << "12,345" << 12.35 << ""
-                                             << "";
+    QTest::newRow("tutar 12,345 reddedilir")
+        << false << "12,345" << 0.0 << "“12,345” kabul edilmez: virgülden sonra en çok 2 rakam yazılabilir."
+        << "";
     QTest::newRow("boş 0") << false << "" << 0.0 << ""
                            << "";
-    QTest::newRow("okunmaz") << false << "1,2,3" << 0.0 << "Geçerli bir değer girin."
+    QTest::newRow("okunmaz") << false << "1,2,3" << 0.0
+                             << "“1,2,3” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50)."
                              << "";
     QTest::newRow("yüzde boş") << true << "" << 0.0 << ""
                                << "";

@@ -243,8 +243,11 @@ private Q_SLOTS:
                                << "2026-11-26" << QByteArray(R"({"son_odeme_tarihi":"2026-11-26"})");
         QTest::newRow("tutar boşaldı") << "tutar"
                                        << "" << QByteArray(R"({"tutar":null})");
-        QTest::newRow("tolerans içinde") << "tutar"
-                                         << "100,003" << QByteArray("{}");
+        // A third decimal does not read: the amount is no longer there.
+        QTest::newRow("üçüncü ondalık") << "tutar"
+                                        << "100,003" << QByteArray(R"({"tutar":null})");
+        QTest::newRow("binlik noktası") << "tutar"
+                                        << "1.000" << QByteArray(R"({"tutar":1000.0})");
         QTest::newRow("tolerans dışında") << "tutar"
                                           << "100,01" << QByteArray(R"({"tutar":100.01})");
         QTest::newRow("yalnız ay silindi") << "ay"
@@ -295,7 +298,8 @@ private Q_SLOTS:
             << "10" << true << qint64(0) << "Ödemenin çıkacağı kasa/banka hesabını seçin.";
         QTest::newRow("listede olmayan hesap")
             << "10" << true << qint64(9) << "Ödemenin çıkacağı kasa/banka hesabını seçin.";
-        QTest::newRow("okunamayan") << "1,2,3" << true << qint64(2) << "Tutar okunamadı (ör. 1.250,50).";
+        QTest::newRow("okunamayan") << "1,2,3" << true << qint64(2)
+                                    << "“1,2,3” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50).";
         QTest::newRow("tamam") << "1.250,50" << true << qint64(2) << "";
     }
     void odemeDenetimi() {

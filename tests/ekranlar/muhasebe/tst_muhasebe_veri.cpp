@@ -222,15 +222,17 @@ private Q_SLOTS:
         QTest::newRow("ay 13") << "gelir_vergisi"
                                << "vergi_borcu" << 2025 << 13 << "10"
                                << "ay";
-        QTest::newRow("harfler") << "kdv"
-                                 << "kdv_borcu" << 2025 << 0 << "on lira"
-                                 << "tutar=Tutar okunamadı (ör. 1.250,50).";
+        QTest::newRow("harfler")
+            << "kdv"
+            << "kdv_borcu" << 2025 << 0 << "on lira"
+            << "tutar=“on lira” okunamadı: yalnız rakam, binlik için nokta, ondalık için "
+               "virgül yazın (ör. 1.250,50).";
         QTest::newRow("boş") << "kdv"
                              << "kdv_borcu" << 2025 << 0 << ""
                              << "tutar=Tutar sıfırdan büyük olmalı.";
         QTest::newRow("eksi") << "kdv"
                               << "kdv_borcu" << 2025 << 0 << "-5"
-                              << "tutar=Tutar sıfırdan büyük olmalı.";
+                              << "tutar=“-5” kabul edilmez: 0,00 ₺ ile 999.999.999.999,99 ₺ arasında olmalı.";
         QTest::newRow("hepsi") << ""
                                << "" << 2101 << -1 << "x"
                                << "vergi;yil;ay;tutar";

@@ -132,10 +132,16 @@ private Q_SLOTS:
                               << "2026-03-05" << 0.0 << "0'dan büyük tutar girin.";
         QTest::newRow("empty") << ""
                                << "bad" << 0.0 << "0'dan büyük tutar girin.";
-        QTest::newRow("commas as thousands") << "1,2,3"
-                                             << "2026-03-05" << 123.0 << "";
-        QTest::newRow("garbage") << "on iki"
-                                 << "2026-03-05" << 0.0 << "0'dan büyük tutar girin.";
+        QTest::newRow("two commas refused")
+            << "1,2,3"
+            << "2026-03-05" << 0.0 << "“1,2,3” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50).";
+        QTest::newRow("the thousands point") << "1.250"
+                                             << "2026-03-05" << 1250.0 << "";
+        QTest::newRow("garbage")
+            << "on iki"
+            << "2026-03-05" << 0.0
+            << "“on iki” okunamadı: yalnız rakam, binlik için nokta, ondalık için virgül "
+               "yazın (ör. 1.250,50).";
         QTest::newRow("short date") << "10"
                                     << "2026-3-5" << 0.0 << "Tarih YYYY-AA-GG biçiminde olmalı.";
         QTest::newRow("with time") << "10"

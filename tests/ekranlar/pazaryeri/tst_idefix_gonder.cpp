@@ -164,7 +164,7 @@ private Q_SLOTS:
             f.fiyat = QStringLiteral("0,00");
             break;
         case 3:
-            f.fiyat = QStringLiteral("1.250");
+            f.fiyat = QStringLiteral("12,505");
             break;
         case 4:
             f.kategori.reset();

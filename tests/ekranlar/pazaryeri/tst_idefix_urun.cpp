@@ -401,14 +401,17 @@ private Q_SLOTS:
                                 << ""
                                 << "1250.00"
                                 << "-";
-        QTest::addRow("üç ondalık nokta") << "1.250"
-                                          << "" << gecersiz << ""
-                                          << "";
+        // A point before three digits groups thousands; a third decimal after the comma is refused.
+        QTest::addRow("binlik noktası") << "1.250"
+                                        << ""
+                                        << ""
+                                        << "1250.00"
+                                        << "-";
         QTest::addRow("üç ondalık virgül") << "12,505"
                                            << "" << gecersiz << ""
                                            << "";
         QTest::addRow("liste üç ondalık") << "12,50"
-                                          << "15.125"
+                                          << "15,125"
                                           << "Liste fiyatı okunamadı."
                                           << ""
                                           << "";

@@ -379,7 +379,7 @@ private Q_SLOTS:
                                    << QStringLiteral(R"({"koli":"99","desi":"1000"})");
         QTest::newRow("desi virgüllü")
             << QStringLiteral("desi-koli") << QStringList{"ids-koli=2", "ids-desi=12,5"} << yok << qint64(0)
-            << QStringLiteral(R"({"koli":"2","desi":"12,5"})");
+            << QStringLiteral(R"({"koli":"2","desi":"12.5"})");
         QTest::newRow("böl seçimsiz") << QStringLiteral("bol") << yok << yok << qint64(0)
                                       << QStringLiteral("Bu pakette kalacak kalemleri seçin");
         QTest::newRow("böl") << QStringLiteral("bol") << yok << QStringList{"12", "3"} << qint64(0)
@@ -517,7 +517,7 @@ private Q_SLOTS:
             << QStringLiteral(
                    R"({"otomatik_siparis_cek":"1","siparis_cek_aralik":"10","varsayilan_komisyon_oran":"0","varsayilan_kargo_tutari":"0"})");
         QTest::newRow("boşluklu 15, virgül")
-            << QStringLiteral(" 15 ") << QStringLiteral("12,5") << QStringLiteral("1.250,75 TL")
+            << QStringLiteral(" 15 ") << QStringLiteral("12,5") << QStringLiteral("1.250,75")
             << QStringLiteral(
                    R"({"otomatik_siparis_cek":"1","siparis_cek_aralik":"15","varsayilan_komisyon_oran":"12.5","varsayilan_kargo_tutari":"1250.75"})");
         QTest::newRow("komisyon 100")

@@ -102,12 +102,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("yeni"); // -1: unchanged
         QTest::newRow("sıfırı boşaltmak") << "" << 0.0 << false << -1.0;
         QTest::newRow("12,50 boşaltılır") << "" << 12.5 << false << 0.0;
-        QTest::newRow("0,005 altı") << "12,504" << 12.5 << false << -1.0;
+        QTest::newRow("üçüncü ondalık") << "12,504" << 12.5 << true << -1.0;
         QTest::newRow("0,01 fark") << "12,51" << 12.5 << false << 12.51;
         QTest::newRow("binlik nokta") << "1.250" << 0.0 << false << 1250.0;
         QTest::newRow("binlik ve virgül") << "1.250,5" << 0.0 << false << 1250.5;
         QTest::newRow("ondalık nokta") << "7.5" << 0.0 << false << 7.5;
-        QTest::newRow("para işareti") << "₺ 3" << 0.0 << false << 3.0;
+        QTest::newRow("para işareti") << "₺ 3" << 0.0 << true << -1.0;
         QTest::newRow("eksi") << "-3" << 0.0 << true << -1.0;
         QTest::newRow("harf") << "on iki" << 0.0 << true << -1.0;
     }

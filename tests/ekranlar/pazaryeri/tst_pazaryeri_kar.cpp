@@ -199,9 +199,11 @@ private Q_SLOTS:
         QCOMPARE(kpAyEtiketi(QStringLiteral("2025-03")), QStringLiteral("Mart 2025"));
         QCOMPARE(kpAyEtiketi(QStringLiteral("2024-13")), QStringLiteral("2024-13"));
         QCOMPARE(kpSayi(QStringLiteral(" 1,5 ")), 1.5);
-        QCOMPARE(kpSayi(QStringLiteral("1.500")), 1.5);
+        QCOMPARE(kpSayi(QStringLiteral("1.500")), 1500.0);
+        QCOMPARE(kpSayi(QStringLiteral("1.5")), 1.5);
         QVERIFY(std::isnan(kpSayi(QStringLiteral(""))));
-        QVERIFY(std::isnan(kpSayi(QStringLiteral("1.234,5"))));
+        QCOMPARE(kpSayi(QStringLiteral("1.234,5")), 1234.5);
+        QVERIFY(std::isnan(kpSayi(QStringLiteral("1,2,3"))));
         QVERIFY(std::isnan(kpSayi(QStringLiteral("inf"))));
         QCOMPARE(kpRenk(Json("#abc")), QColor(0xFFAABBCC));
         QCOMPARE(kpRenk(Json("#11223380")).rgba(), QRgb(0x80112233));
@@ -250,7 +252,7 @@ private Q_SLOTS:
             QVERIFY(d.oku().uyari.isEmpty());
             QString metin;
             for (int i = 0; i < 200; ++i) {
-                metin += QString::number(i % 10);
+                metin = QString::number(i * 7);
                 d.yaz(KpEsikAyari().kopya(true, {}, metin), KpSecim(QStringList{"ty"}));
                 QCOMPARE(d.oku().ayar.esik, metin); // the newest state reads back at once
             }

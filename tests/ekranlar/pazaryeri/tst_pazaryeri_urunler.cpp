@@ -92,8 +92,8 @@ struct Ortam {
 class TstPazaryeriUrunler : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // A typed amount; a price is above 0 with at most two decimals, so a thousands point typed
-    // without a comma is refused instead of going out a thousand times too low.
+    // A typed amount by the kit's reader: a thousands point is a thousands point, a point before
+    // one or two digits the decimal point; a price is above 0 with at most two decimals.
     void sayiOku_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<double>("sayi"); // -1: none
@@ -101,10 +101,12 @@ private Q_SLOTS:
         QTest::newRow("binlik ve virgül") << "1.249,90" << 1249.9 << 1249.9;
         QTest::newRow("virgül") << "249,9" << 249.9 << 249.9;
         QTest::newRow("nokta ondalık") << "249.90" << 249.9 << 249.9;
-        QTest::newRow("boşluklu") << " 1 249,90 " << 1249.9 << 1249.9;
-        QTest::newRow("tek binlik noktası") << "1.249" << 1.249 << -1.0;
+        QTest::newRow("kenarları boşluklu") << " 1.249,90 " << 1249.9 << 1249.9;
+        QTest::newRow("içi boşluklu") << "1 249,90" << -1.0 << -1.0;
+        QTest::newRow("tek binlik noktası") << "1.249" << 1249.0 << 1249.0;
         QTest::newRow("üç ondalık virgül") << "12,345" << 12.345 << -1.0;
-        QTest::newRow("iki binlik noktası") << "1.249.900" << -1.0 << -1.0;
+        QTest::newRow("iki binlik noktası") << "1.249.900" << 1249900.0 << 1249900.0;
+        QTest::newRow("iki virgül") << "1,249,90" << -1.0 << -1.0;
         QTest::newRow("sıfır") << "0" << 0.0 << -1.0;
         QTest::newRow("yalnız virgül") << "," << -1.0 << -1.0;
         QTest::newRow("boş") << "  " << -1.0 << -1.0;
@@ -231,18 +233,18 @@ private Q_SLOTS:
                                      << "0"
                                      << "Fiyat geçersiz"
                                      << "sıfırdan büyük";
-        QTest::newRow("üç ondalık") << "3"
-                                    << "1.249"
+        QTest::newRow("iki virgül") << "3"
+                                    << "1,249,00"
                                     << "Fiyat geçersiz"
-                                    << "en çok iki ondalık";
+                                    << "ondalık virgülü bir kez";
         QTest::newRow("virgülle üç ondalık") << "3"
                                              << "12,345"
                                              << "Fiyat geçersiz"
-                                             << "en çok iki ondalık";
+                                             << "en çok 2 rakam";
         QTest::newRow("harf") << "3"
                               << "12a"
                               << "Fiyat geçersiz"
-                              << "sıfırdan büyük";
+                              << "“12a” okunamadı";
         QTest::newRow("değişmedi") << "3"
                                    << "249,90"
                                    << ""

@@ -47,7 +47,9 @@ class TstPersonelKayit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sayilar() {
-        QCOMPARE(prSayiOku(QStringLiteral("₺ 1.250")), std::optional<double>(1250));
+        QCOMPARE(prSayiOku(QStringLiteral("1.250")), std::optional<double>(1250));
+        QCOMPARE(prSayiOku(QStringLiteral("₺ 1.250")), std::nullopt);
+        QCOMPARE(prSayiOku(QStringLiteral("1,234,56")), std::nullopt);
         QCOMPARE(prSayiOku(QStringLiteral("1.25")), std::optional<double>(1.25));
         QCOMPARE(prSayiOku(QStringLiteral("-1.000,75")), std::optional<double>(-1000.75));
         QCOMPARE(prSayiOku(QStringLiteral("1.234,50")), std::optional<double>(1234.5));

@@ -195,7 +195,7 @@ private Q_SLOTS:
             << "performance"
             << ""
             << R"({"personel":5,"baslik":"Çeyrek","puan":"100,5"})" << QStringList{"puan"}
-            << R"({"tur":"performance","personel_id":5,"baslik":"Çeyrek","notlar":"","durum":"completed","baslangic":"","puan":"100.5"})";
+            << R"({"tur":"performance","personel_id":5,"baslik":"Çeyrek","notlar":"","durum":"completed","baslangic":"","puan":""})";
         QTest::newRow("sunucunun türü: tarihli, tutarlı, tek başlangıç durumu")
             << "egitim"
             << ""

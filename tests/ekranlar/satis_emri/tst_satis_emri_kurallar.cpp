@@ -102,7 +102,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("deger");
         QTest::newRow("virgül") << "4,5" << 4.5;
         QTest::newRow("nokta") << " 5.25 " << 5.25;
-        QTest::newRow("binlik ayracı") << "1.234,5" << 0.0;
+        QTest::newRow("binlik ayracı") << "1.234,5" << 1234.5;
+        QTest::newRow("iki virgül") << "1,2,3" << 0.0;
         QTest::newRow("yazı") << "beş" << 0.0;
         QTest::newRow("boş") << "" << 0.0;
     }

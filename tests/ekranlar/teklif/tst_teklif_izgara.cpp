@@ -60,8 +60,13 @@ private Q_SLOTS:
                                     << "-";
         QTest::newRow("fiyat eksi") << TklSutun::fiyat << u << "-1"
                                     << "!Fiyat eksi olamaz.";
-        QTest::newRow("fiyat yazı") << TklSutun::fiyat << u << " abc "
-                                    << "!\"abc\" sayı değil.";
+        QTest::newRow("fiyat yazı")
+            << TklSutun::fiyat << u << " abc "
+            << "!“abc” okunamadı: yalnız rakam, binlik için nokta, ondalık için virgül yazın "
+               "(ör. 1.250,50).";
+        QTest::newRow("fiyat iki virgül")
+            << TklSutun::fiyat << u << "1,234,56"
+            << "!“1,234,56” okunamadı: ondalık virgülü bir kez yazılır (ör. 1.250,50).";
         QTest::newRow("miktar boş") << TklSutun::miktar << u << ""
                                     << "!Miktar boş bırakılamaz.";
         QTest::newRow("miktar eksi") << TklSutun::miktar << u << "-2"

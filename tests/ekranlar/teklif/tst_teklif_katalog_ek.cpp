@@ -98,13 +98,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ayrilinca");
         QTest::newRow("virgüllü binlik") << "1.234,5"
                                          << "1234.5"
-                                         << "1.234,5";
-        QTest::newRow("virgülsüz nokta") << "1.234"
-                                         << "1.234"
-                                         << "1,234";
-        QTest::newRow("dört ondalık") << "0,123456"
-                                      << "0.1235"
-                                      << "0,1235";
+                                         << "1234,5";
+        QTest::newRow("virgülsüz nokta binliktir") << "1.234"
+                                                   << "1234"
+                                                   << "1234";
+        QTest::newRow("dört ondalık") << "0,1234"
+                                      << "0.1234"
+                                      << "0,1234";
+        QTest::newRow("beşinci ondalık") << "0,123456"
+                                         << "-"
+                                         << "0,123456";
+        QTest::newRow("nokta ve iki rakam sorulur") << "12.50"
+                                                    << "-"
+                                                    << "12.50";
         QTest::newRow("boş") << ""
                              << "0"
                              << "";
@@ -114,9 +120,9 @@ private Q_SLOTS:
     }
     void sayilar() {
         QFETCH(QString, yazilan);
-        const std::optional<QString> s = katalog::sayiMetni(yazilan);
+        const std::optional<QString> s = katalog::sayiMetni(yazilan, katalog::sayiKurali(false));
         QTEST(s.value_or(QStringLiteral("-")), "gonderilen");
-        QTEST(katalog::ayrilinca(yazilan), "ayrilinca");
+        QTEST(katalog::ayrilinca(yazilan, katalog::sayiKurali(false)), "ayrilinca");
     }
 
     void sira_data() {
@@ -192,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(eski.marka(), qint64(3));
         QCOMPARE(eski.para(), QStringLiteral("TRY"));
         QCOMPARE(eski.girdi("kdv_orani")->metin(), QStringLiteral("0"));
-        QCOMPARE(eski.girdi("fiyat")->metin(), QStringLiteral("12.5"));
+        QCOMPARE(eski.girdi("fiyat")->metin(), QStringLiteral("12,5"));
         QVERIFY(!eski.kirli());
     }
 
@@ -327,8 +333,8 @@ private Q_SLOTS:
         p->girdi("fiyat")->alan()->setFocus();
         p->girdi("fiyat")->setMetin(QStringLiteral("1.234"));
         p->girdi("kod")->alan()->setFocus();
-        QTRY_COMPARE(p->girdi("fiyat")->metin(), QStringLiteral("1,234"));
-        QCOMPARE(p->govde()->value("fiyat", std::string()), std::string("1.234"));
+        QTRY_COMPARE(p->girdi("fiyat")->metin(), QStringLiteral("1234"));
+        QCOMPARE(p->govde()->value("fiyat", std::string()), std::string("1234"));
     }
 
     // The large catalogue: the products tab is cut at 500 with "kesildi"; a search reaches the last.

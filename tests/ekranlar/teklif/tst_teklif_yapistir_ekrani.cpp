@@ -177,9 +177,14 @@ private Q_SLOTS:
         QTest::newRow("iki ayraç sorulmaz") << TklSutun::fiyat << "1.234,50\n"
                                             << -1 << "" << k + R"({"fiyat":1234.5})"
                                             << "";
-        QTest::newRow("parantez eksi reddedilir") << TklSutun::fiyat << "(1,250.00)" << -1 << ""
+        QTest::newRow("parantez eksi reddedilir") << TklSutun::fiyat << "(1.250,00)" << -1 << ""
                                                   << ""
                                                   << "Fiyat eksi olamaz.";
+        QTest::newRow("İngilizce biçim okunmaz")
+            << TklSutun::fiyat << "1,250.00" << -1 << ""
+            << ""
+            << "“1,250.00” okunamadı: ondalık virgülünden sonra nokta olmaz (ör. "
+               "1.250,50).";
         QTest::newRow("tek hücre ad") << TklSutun::ad << "Somun\r\n"
                                       << -1 << "" << k + R"({"urun_adi":"Somun"})"
                                       << "";

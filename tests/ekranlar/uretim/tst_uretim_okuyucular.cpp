@@ -1,6 +1,7 @@
 // The production readers and texts as tables: quantities that read back unchanged, the one money
 // text of the program, and the lenient readings of numbers and flags.
 #include "app/ekranlar/uretim/uretim_okuyucular.h"
+#include "app/ekranlar/uretim/uretim_parcalari.h"
 #include "app/kit/dpx_sayi.h"
 #include "tests/destek/meta_tipleri.h"
 
@@ -32,8 +33,10 @@ private Q_SLOTS:
         QFETCH(int, enFazla);
         const QString t = urSayi(x, enFazla);
         QTEST(t, "metin");
-        // What the editors write, dpxSayiOku reads back as the same value.
-        QCOMPARE(dpxSayiOku(t).value_or(-99), QString(t).replace(u',', u'.').toDouble());
+        // What the editors write, the kit's reader reads back as the same value.
+        DpxSayiKurali kural = urMiktarKurali();
+        kural.enAz = -1e12;
+        QCOMPARE(dpxSayiOku(t, kural).value_or(-99), dpxSayiMetniOku(t).value_or(-98));
     }
 
     void para() {

@@ -477,7 +477,7 @@ private Q_SLOTS:
         e.satirlar()[0].miktar->setMetin(QStringLiteral("1.250,5"));
         e.satirEkle();
         e.bilesenSec(1, UrKart{.id = 9, .ad = QStringLiteral("Tuz"), .birim = QStringLiteral("kg")});
-        e.satirlar()[1].miktar->setMetin(QStringLiteral("1.5"));
+        e.satirlar()[1].miktar->setMetin(QStringLiteral("1,5"));
         e.satirlar()[1].fire->setMetin(QStringLiteral("2,5"));
         e.ciktiAlani()->setMetin(QStringLiteral("10"));
         bekle(e.kaydet());
@@ -521,14 +521,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("miktar");
         QTest::addColumn<bool>("altEmir");
         QTest::addColumn<Json>("govde");
+        QTest::addColumn<QString>("hata"); // with no body: the refusal
         QTest::newRow("varsayılanlar")
             << "2,5" << true
-            << Json{{"kart_id", 7}, {"miktar", 2.5}, {"alt_emir", true}, {"oncelik", 2}, {"not", ""}};
-        QTest::newRow("alt emirsiz")
+            << Json{{"kart_id", 7}, {"miktar", 2.5}, {"alt_emir", true}, {"oncelik", 2}, {"not", ""}} << "";
+        QTest::newRow("alt emirsiz, binlik noktası")
             << "1.234" << false
-            << Json{{"kart_id", 7}, {"miktar", 1.234}, {"alt_emir", false}, {"oncelik", 2}, {"not", ""}};
-        QTest::newRow("sıfır") << "0" << true << Json();
-        QTest::newRow("sayı değil") << "abc" << true << Json();
+            << Json{{"kart_id", 7}, {"miktar", 1234.0}, {"alt_emir", false}, {"oncelik", 2}, {"not", ""}}
+            << "";
+        QTest::newRow("sıfır") << "0" << true << Json() << "Ürün seçin ve sıfırdan büyük miktar girin.";
+        QTest::newRow("sayı değil")
+            << "abc" << true << Json()
+            << "“abc” okunamadı: yalnız rakam, binlik için nokta, ondalık için virgül yazın "
+               "(ör. 1.250,50).";
     }
     void emirGovdeleri() {
         QFETCH(QString, miktar);
@@ -545,7 +550,8 @@ private Q_SLOTS:
         e.altEmirKutusu()->setDeger(altEmir);
         bekle(e.kaydet());
         if (govde.is_null()) {
-            QCOMPARE(o.hatalar, QStringList{"Eksik bilgi|Ürün seçin ve sıfırdan büyük miktar girin."});
+            QFETCH(QString, hata);
+            QCOMPARE(o.hatalar, QStringList{QStringLiteral("Eksik bilgi|") + hata});
             QCOMPARE(o.sunucu.istekSayisi("POST", kApi + QStringLiteral("emir-olustur")), 0);
             return;
         }
@@ -619,14 +625,16 @@ private Q_SLOTS:
     void miktarOkunusu_data() {
         QTest::addColumn<QString>("yazilan");
         QTest::addColumn<QString>("gorunen");
-        QTest::newRow("virgülsüz nokta ondalıktır") << "1.234"
-                                                    << "1,234";
+        QTest::newRow("virgülsüz nokta binliktir") << "1.234"
+                                                   << "1234";
+        QTest::newRow("nokta ve bir rakam sorulur, yazıldığı gibi kalır") << "1.5"
+                                                                          << "1.5";
         QTest::newRow("binlik ve virgül") << "1.250,5"
                                           << "1250,5";
         QTest::newRow("virgül") << "2,50"
                                 << "2,5";
-        QTest::newRow("okunmayan sıfırdır") << "1,2,3"
-                                            << "0";
+        QTest::newRow("okunmayan yazıldığı gibi kalır") << "1,2,3"
+                                                        << "1,2,3";
         QTest::newRow("boş kalır") << ""
                                    << "";
     }

@@ -7,20 +7,22 @@
 #include "app/ekranlar/depo/doviz/depo_doviz_istemci.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 
 namespace tarvix {
 
 QString dovizSunucuSayisi(const QString &metin) {
-    QString t = metin.trimmed();
-    if (t.contains(u',')) {
-        t.remove(u'.');
-        t.replace(u',', u'.');
-    }
-    return t;
+    // The kit's reader, four decimals, a minus too, the point before one or two digits kept as
+    // the decimal point as this form always read it; a text that does not read goes as it is.
+    DpxSayiKurali kural = depoMiktarKurali({}, true);
+    kural.nokta = DpxNokta::ondalik;
+    if (const std::optional<double> d = dpxSayiOku(metin, kural))
+        return dpxSayiMetni(*d);
+    return metin.trimmed();
 }
 
 QString dovizSade(double sayi) {
-    return dpxSayiYaz(sayi).replace(u'.', u',');
+    return dpxSayiYaz(sayi);
 }
 
 Json dovizAyarHaritasi(const DovizAyarGirdisi &g) {

@@ -3,8 +3,7 @@
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
 #include "app/kit/dpx_sayi.h"
-
-#include <QRegularExpression>
+#include "app/ekranlar/depo/depo_sayi.h"
 
 #include <cmath>
 
@@ -53,20 +52,29 @@ QString fiyatDegisiklikMetni(const Json &degisiklik) {
 std::optional<QString> fiyatZincirNormal(const QString &metin) {
     QString z = metin;
     z.remove(u' ');
-    z.replace(u',', u'.');
     if (z.isEmpty())
         return QString();
-    static const QRegularExpression kKalip(QStringLiteral("^[0-9]+(\\.[0-9]+)?(\\+[0-9]+(\\.[0-9]+)?)*$"));
-    if (!kKalip.match(z).hasMatch())
-        return std::nullopt;
-    return z;
+    // Each step of the chain is a rate read by the kit's one reader; the chain goes in the
+    // machine form ("10+5,5" → "10+5.5"). A point before one or two digits is the decimal point
+    // here, as the chain has always read it.
+    DpxSayiKurali kural = depoOranKurali();
+    kural.ondalik = 4;
+    kural.nokta = DpxNokta::ondalik;
+    QStringList adimlar;
+    for (const QString &adim : z.split(u'+')) {
+        const std::optional<double> d = dpxSayiOku(adim, kural);
+        if (!d)
+            return std::nullopt;
+        adimlar << dpxSayiMetni(*d);
+    }
+    return adimlar.join(u'+');
 }
 
 FiyatYuzdeOkumasi fiyatYuzdeOku(const QString &metin) {
     const QString t = metin.trimmed();
     if (t.isEmpty())
         return {};
-    const std::optional<double> sayi = dpxSayiOku(t);
+    const std::optional<double> sayi = dpxSayiOku(t, depoOranKurali());
     if (!sayi)
         return {.gecerli = false};
     return {.deger = sayi};
@@ -75,7 +83,7 @@ FiyatYuzdeOkumasi fiyatYuzdeOku(const QString &metin) {
 QString fiyatYuzdeMetni(std::optional<double> deger) {
     if (!deger)
         return {};
-    return dpxSayiYaz(*deger).replace(u'.', u',');
+    return dpxSayiYaz(*deger);
 }
 
 bool fiyatAyniDeger(std::optional<double> a, std::optional<double> b) {
@@ -150,10 +158,14 @@ FiyatFormSonucu fiyatGrupOrani(const FiyatGrubu &grup, const QString &alis, cons
 }
 
 FiyatYuzdeSonucu fiyatListeYuzdesiOku(int yon, const QString &metin) {
-    const std::optional<double> sayi = dpxSayiOku(metin.trimmed());
+    // A list price goes down by at most its whole, and up by at most ten times.
+    DpxSayiKurali kural = depoOranKurali();
+    kural.enCok = yon < 0 ? 100 : 1000;
+    const std::optional<double> sayi = dpxSayiOku(metin, kural);
     if (!sayi || *sayi <= 0)
         return {.hataBasligi = QStringLiteral("Yüzde girin"),
-                .hataMetni = QStringLiteral("Sıfırdan büyük bir oran yazın (ör. 8).")};
+                .hataMetni = depoSayiHatasi(metin, kural)
+                                 .value_or(QStringLiteral("Sıfırdan büyük bir oran yazın (ör. 8)."))};
     return {.yuzde = (yon < 0 ? -1 : 1) * *sayi};
 }
 

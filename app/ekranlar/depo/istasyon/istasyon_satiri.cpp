@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/istasyon/istasyon_basligi.h"
 #include "app/kit/dpx_sayi.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ void IstasyonSatiri::miktarAyarla(double miktar) {
 
 void IstasyonSatiri::miktarMetniDegisti(const QString &metin) {
     miktarMetni_ = metin;
-    miktar_ = dpxSayiOku(metin).value_or(0);
+    miktar_ = dpxSayiOku(metin, depoMiktarKurali()).value_or(0);
     uyariTemizle();
     Q_EMIT degisti();
 }
@@ -82,7 +83,7 @@ std::optional<IstasyonSatiri::FiyatNotu> IstasyonSatiri::fiyatNotu() const {
     if (!urun_)
         return std::nullopt;
     const double oran = urun_->kdvOrani;
-    const double fiyat = dpxSayiOku(fiyatMetni_).value_or(0);
+    const double fiyat = dpxSayiOku(fiyatMetni_, depoFiyatKurali()).value_or(0);
     if (fiyat == 0) {
         if (oran > 0)
             return FiyatNotu{QStringLiteral("Ürün KDV oranı: %") + dpxSay(oran), {}, {}};

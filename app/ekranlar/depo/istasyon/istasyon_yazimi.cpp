@@ -9,6 +9,7 @@
 #include "app/ekranlar/ortak/tarama_girdisi.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 
 #include <QPointer>
 #include <QTime>
@@ -315,7 +316,7 @@ Json IstasyonYazimi::govde() const {
     g["kaynak"] = "istasyon";
     g["kart_id"] = urun ? urun->id : 0;
     g["tip"] = giris ? "giris" : "cikis";
-    g["miktar"] = dpxSayiYaz(satir_.miktar()).toStdString();
+    g["miktar"] = dpxSayiMetni(satir_.miktar()).toStdString();
     if (const std::optional<qint64> depo = baslik_.stokDeposu())
         g["depo_id"] = *depo;
     g["neden"] = giris ? std::string() : baslik_.neden().trimmed().toStdString();
@@ -323,8 +324,8 @@ Json IstasyonYazimi::govde() const {
         g["cari_id"] = idYaDaBos(baslik_.cariId());
         g["e_fatura_id"] = idYaDaBos(baslik_.eFaturaId());
         g["belge_no"] = baslik_.eFaturaId() ? std::string() : baslik_.belgeNo().trimmed().toStdString();
-        if (const std::optional<double> fiyat = dpxSayiOku(satir_.fiyatMetni())) {
-            g["birim_maliyet"] = dpxSayiYaz(*fiyat).toStdString();
+        if (const std::optional<double> fiyat = dpxSayiOku(satir_.fiyatMetni(), depoFiyatKurali())) {
+            g["birim_maliyet"] = dpxSayiMetni(*fiyat).toStdString();
             g["kdv_dahil"] = satir_.kdvDahil() ? 1 : 0;
             g["kdv_orani"] = urun ? urun->kdvOrani : 0.0;
             g["maliyet_guncelle"] = baslik_.maliyetGuncelle() ? 1 : 0;

@@ -17,6 +17,7 @@
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,15 +52,19 @@ struct OranSonucu {
 
 OranSonucu oranAlani(const QString &etiket, const QString &mod, const QString &oran, const QString &tutar) {
     if (mod == kOran) {
-        const std::optional<double> d = dpxSayiOku(oran);
-        if (!d || *d < 0)
-            return {false, etiket + QStringLiteral(" iskontosu için geçerli bir yüzde yazın.")};
+        const std::optional<double> d = dpxSayiOku(oran, depoOranKurali());
+        if (!d)
+            return {false,
+                    depoSayiHatasi(oran, depoOranKurali())
+                        .value_or(etiket + QStringLiteral(" iskontosu için geçerli bir yüzde yazın."))};
         return {.deger = d};
     }
     if (mod == kTutar) {
-        const std::optional<double> d = dpxSayiOku(tutar);
+        const std::optional<double> d = dpxSayiOku(tutar, depoFiyatKurali());
         if (!d || *d <= 0)
-            return {false, etiket + QStringLiteral(" tutarı için sıfırdan büyük bir sayı yazın.")};
+            return {false,
+                    depoSayiHatasi(tutar, depoFiyatKurali())
+                        .value_or(etiket + QStringLiteral(" tutarı için sıfırdan büyük bir sayı yazın."))};
         return {.netile = true, .deger = d};
     }
     return {};
@@ -184,10 +189,11 @@ KartFiyatSonucu KartFiyatFormu::kaydet() const {
                     .hataMetni = QStringLiteral("ERP fiyatı tanımlamak için liste para birimini seçin.")};
         return {.degisiklik = fiyatKartKuraliDegisikligi(d), .kaldirmaOnayi = true};
     }
-    const std::optional<double> listeFiyati = dpxSayiOku(liste);
+    const std::optional<double> listeFiyati = dpxSayiOku(liste, depoFiyatKurali());
     if (!listeFiyati || *listeFiyati <= 0)
         return {.hataBasligi = QStringLiteral("Liste fiyatı girin"),
-                .hataMetni = QStringLiteral("Sıfırdan büyük bir tutar yazın.")};
+                .hataMetni = depoSayiHatasi(liste, depoFiyatKurali())
+                                 .value_or(QStringLiteral("Sıfırdan büyük bir tutar yazın."))};
     d.pb = pb;
     d.liste = *listeFiyati;
     d.fiyatKurali = kural;
@@ -202,10 +208,11 @@ KartFiyatSonucu KartFiyatFormu::kaydet() const {
         d.satisNetile = s.netile;
         d.satis = s.deger;
     } else if (!elleNet.trimmed().isEmpty()) {
-        const std::optional<double> net = dpxSayiOku(elleNet);
-        if (!net || *net < 0)
+        const std::optional<double> net = dpxSayiOku(elleNet, depoFiyatKurali());
+        if (!net)
             return {.hataBasligi = QStringLiteral("Net satış"),
-                    .hataMetni = QStringLiteral("Geçerli bir tutar yazın ya da boş bırakın.")};
+                    .hataMetni = depoSayiHatasi(elleNet, depoFiyatKurali())
+                                     .value_or(QStringLiteral("Geçerli bir tutar yazın ya da boş bırakın."))};
         d.indirimli = net;
     }
     const OranSonucu a = oranAlani(QStringLiteral("Alış"), alisMod, alisOran, alisTutar);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
 #include "app/kit/dpx_sayi.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -30,7 +31,7 @@ QString yuvarlakYuzde(double oran) {
 }
 
 QString duzenMetni(double sayi) {
-    return dpxSayiYaz(sayi).replace(u'.', u',');
+    return dpxSayiYaz(sayi);
 }
 
 std::optional<double> sifirsiz(std::optional<double> deger) {
@@ -349,12 +350,12 @@ QString ayarAnahtari(const UrunKarti &k) {
 
 std::optional<KartHatasi> ayarHatasi(const QString &maliyet, const QString &minStok) {
     const QString satir = QStringLiteral("Sıfır ya da daha büyük bir sayı girin.");
-    const std::optional<double> m = dpxSayiOku(maliyet);
-    if (!m || *m < 0)
-        return KartHatasi{QStringLiteral("Geçersiz birim maliyet"), satir};
-    const std::optional<double> u = dpxSayiOku(minStok);
-    if (!u || *u < 0)
-        return KartHatasi{QStringLiteral("Geçersiz uyarı adedi"), satir};
+    if (!dpxSayiOku(maliyet, depoFiyatKurali()))
+        return KartHatasi{QStringLiteral("Geçersiz birim maliyet"),
+                          depoSayiHatasi(maliyet, depoFiyatKurali()).value_or(satir)};
+    if (!dpxSayiOku(minStok, depoMiktarKurali()))
+        return KartHatasi{QStringLiteral("Geçersiz uyarı adedi"),
+                          depoSayiHatasi(minStok, depoMiktarKurali()).value_or(satir)};
     return std::nullopt;
 }
 
@@ -442,9 +443,11 @@ std::optional<KartSorusu> barkodSorusu(const QString &eski, const QString &yeni)
 }
 
 Json kartBilgiGovdesi(qint64 kartId, const KartBilgiGirdisi &g) {
-    const auto olcu = [](const QString &metin) {
-        const std::optional<double> d = dpxSayiOku(metin);
-        return d ? dpxSayiYaz(*d).toStdString() : std::string();
+    // The measures in the machine form, each by its own rule: centimetres with two decimals, the
+    // weight with three, the desi with two.
+    const auto olcu = [](const QString &metin, int ondalik) {
+        const std::optional<double> d = dpxSayiOku(metin, DpxSayiKurali::miktar(ondalik));
+        return d ? dpxSayiMetni(*d).toStdString() : std::string();
     };
     Json govde = Json::object();
     govde["kart_id"] = kartId;
@@ -456,11 +459,11 @@ Json kartBilgiGovdesi(qint64 kartId, const KartBilgiGirdisi &g) {
     govde["kategori"] = g.kategori.trimmed().toStdString();
     govde["marka"] = g.marka.trimmed().toStdString();
     govde["aciklama"] = g.aciklama.trimmed().toStdString();
-    govde["en_cm"] = olcu(g.olculer.en);
-    govde["boy_cm"] = olcu(g.olculer.boy);
-    govde["yukseklik_cm"] = olcu(g.olculer.yukseklik);
-    govde["agirlik_kg"] = olcu(g.olculer.agirlik);
-    govde["desi"] = olcu(g.olculer.desi);
+    govde["en_cm"] = olcu(g.olculer.en, 2);
+    govde["boy_cm"] = olcu(g.olculer.boy, 2);
+    govde["yukseklik_cm"] = olcu(g.olculer.yukseklik, 2);
+    govde["agirlik_kg"] = olcu(g.olculer.agirlik, 3);
+    govde["desi"] = olcu(g.olculer.desi, 2);
     govde["desi_manuel"] = g.olculer.desiManuel ? "1" : "0";
     return govde;
 }

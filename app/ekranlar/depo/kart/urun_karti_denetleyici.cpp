@@ -14,6 +14,7 @@
 #include "app/kit/dpx_sayi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 
 #include <QWidget>
 
@@ -246,8 +247,8 @@ QCoro::Task<bool> UrunKartiDenetleyici::ayarlariKaydet(QWidget *baglam, AyarGird
         co_await std::move(kutu);
         co_return false;
     }
-    const QString maliyet = dpxSayiYaz(*dpxSayiOku(girdi.maliyet));
-    const QString minStok = dpxSayiYaz(*dpxSayiOku(girdi.minStok));
+    const QString maliyet = dpxSayiMetni(*dpxSayiOku(girdi.maliyet, depoFiyatKurali()));
+    const QString minStok = dpxSayiMetni(*dpxSayiOku(girdi.minStok, depoMiktarKurali()));
     const QString anahtar = maliyet + u'|' + minStok + u'|' + QString::number(girdi.kdv) + u'|' + girdi.pb;
     const QString islemId = belirsizAyar_ == anahtar ? belirsizAyarId_ : depoIslemIdUret();
     const qint64 id = kartId_;

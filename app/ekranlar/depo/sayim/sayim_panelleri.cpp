@@ -13,6 +13,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -333,23 +334,25 @@ void SonOkutmaPaneli::ayarla(const SayimOkutma &okutma, bool mesgul) {
 }
 
 void SonOkutmaPaneli::farkYenile() {
-    const double sayilan = dpxSayiOku(alan_->metin()).value_or(okutma_.sayilan);
+    const double sayilan = dpxSayiOku(alan_->metin(), depoMiktarKurali()).value_or(okutma_.sayilan);
     const double fark = sayilan - okutma_.sistemStogu;
     fark_->setText(sayimFarkMetni(fark));
     renkVer(fark_, farkRengi(fark));
 }
 
 void SonOkutmaPaneli::adimla(int adim) {
-    const double deger = std::max(0.0, dpxSayiOku(alan_->metin()).value_or(0) + adim);
+    const double deger = std::max(0.0, dpxSayiOku(alan_->metin(), depoMiktarKurali()).value_or(0) + adim);
     alan_->setMetin(dpxSayiYaz(deger));
     farkYenile();
 }
 
 void SonOkutmaPaneli::onayla() {
-    const std::optional<double> miktar = dpxSayiOku(alan_->metin());
-    if (!miktar || *miktar < 0 || !std::isfinite(*miktar)) {
+    const std::optional<double> miktar = dpxSayiOku(alan_->metin(), depoMiktarKurali());
+    if (!miktar) {
         if (hata_)
-            hata_(QStringLiteral("Geçersiz miktar"), QStringLiteral("Sayılan miktar sıfırın altına inemez."));
+            hata_(QStringLiteral("Geçersiz miktar"),
+                  depoSayiHatasi(alan_->metin(), depoMiktarKurali())
+                      .value_or(QStringLiteral("Sayılan miktar sıfırın altına inemez.")));
         return;
     }
     if (onayEylemi_)

@@ -16,6 +16,8 @@
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/ekranlar/depo/depo_sayi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -204,8 +206,9 @@ MiktarDuzeltGovdesi::MiktarDuzeltGovdesi(SayimSatiri satir,
                              .enter = [this] { kaydet(); },
                              .otomatikOdak = true});
     sayilan_->setObjectName(QStringLiteral("sayilan"));
-    d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Sistem Stoğu"), false, sistem),
-                              new DpxAlan(QStringLiteral("Sayılan"), true, sayilan_)));
+    auto *sayilanAlani = new DpxAlan(QStringLiteral("Sayılan"), true, sayilan_);
+    dpxSayiSatiriKoy(sayilanAlani, sayilan_, depoMiktarKurali(satir_.birim));
+    d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Sistem Stoğu"), false, sistem), sayilanAlani));
     fark_ = depoEtiket(QString(), 12.5, QFont::DemiBold, P::gri500);
     fark_->setObjectName(QStringLiteral("fark"));
     d->addWidget(fark_);
@@ -219,17 +222,19 @@ MiktarDuzeltGovdesi::MiktarDuzeltGovdesi(SayimSatiri satir,
 }
 
 void MiktarDuzeltGovdesi::farkYenile() {
-    const double sayilan = dpxSayiOku(sayilan_->metin()).value_or(satir_.sayilan);
+    const double sayilan = dpxSayiOku(sayilan_->metin(), depoMiktarKurali()).value_or(satir_.sayilan);
     const double fark = sayilan - satir_.sistemStogu;
     fark_->setText((QStringLiteral("Fark: ") + farkMetni(fark) + u' ' + satir_.birim).trimmed());
     renkVer(fark_, farkRengi(fark));
 }
 
 std::optional<double> MiktarDuzeltGovdesi::oku() {
-    const std::optional<double> miktar = dpxSayiOku(sayilan_->metin());
-    if (!miktar || *miktar < 0 || !std::isfinite(*miktar)) {
+    const std::optional<double> miktar = dpxSayiOku(sayilan_->metin(), depoMiktarKurali());
+    if (!miktar) {
         if (hata_)
-            hata_(QStringLiteral("Geçersiz miktar"), QStringLiteral("Sayılan miktar sıfırın altına inemez."));
+            hata_(QStringLiteral("Geçersiz miktar"),
+                  depoSayiHatasi(sayilan_->metin(), depoMiktarKurali())
+                      .value_or(QStringLiteral("Sayılan miktar sıfırın altına inemez.")));
         return std::nullopt;
     }
     return miktar;

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/kit/dpx_sayi.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 
 namespace tarvix {
 
@@ -138,7 +139,7 @@ QString transferDepoYetersizMetni(const QList<IdAd> &depolar) {
 }
 
 double transferEklenecekMiktar(const QString &metin) {
-    const std::optional<double> m = dpxSayiOku(metin.trimmed());
+    const std::optional<double> m = dpxSayiOku(metin, depoMiktarKurali());
     return m && *m > 0 ? *m : 1.0;
 }
 

@@ -15,6 +15,7 @@
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -493,8 +494,8 @@ void TransferMiktarHucresi::ayarla(const TransferKalemi &kalem, bool duzenlenebi
 void TransferMiktarHucresi::uygula() {
     if (!duzenlenebilir_)
         return;
-    const std::optional<double> m = dpxSayiOku(alan_->metin());
-    if (!m || *m < 0 || !std::isfinite(*m)) {
+    const std::optional<double> m = dpxSayiOku(alan_->metin(), depoMiktarKurali());
+    if (!m) {
         alan_->setMetin(dpxSayiYaz(kalem_.miktar));
         return;
     }

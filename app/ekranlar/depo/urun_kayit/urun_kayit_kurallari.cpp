@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_sayi.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -17,14 +18,15 @@ QRandomGenerator &rastgele() {
     return *QRandomGenerator::system();
 }
 
+// A measure as the body carries it: the machine form of what it reads as, empty otherwise.
 QString olcuMetni(const QString &metin) {
-    const std::optional<double> sayi = dpxSayiOku(metin.trimmed());
-    return sayi ? dpxSayiYaz(*sayi) : QString();
+    const std::optional<double> sayi = dpxSayiOku(metin, depoMiktarKurali());
+    return sayi ? dpxSayiMetni(*sayi) : QString();
 }
 
-// A quantity field of the form: 0 when empty or unreadable.
-double miktar(const QString &metin) {
-    return dpxSayiOku(metin.trimmed()).value_or(0);
+// A quantity or cost field of the form: 0 when empty or refused (the checks refuse it first).
+double miktar(const QString &metin, const DpxSayiKurali &kural = depoMiktarKurali()) {
+    return dpxSayiOku(metin, kural).value_or(0);
 }
 
 bool kodGecerli(const QString &metin) {
@@ -92,7 +94,7 @@ QString barkodUret() {
 }
 
 std::optional<double> olcuPozitif(const QString &metin) {
-    const std::optional<double> sayi = dpxSayiOku(metin.trimmed());
+    const std::optional<double> sayi = dpxSayiOku(metin, depoMiktarKurali());
     if (sayi && *sayi > 0)
         return sayi;
     return std::nullopt;
@@ -129,13 +131,18 @@ std::optional<UrunKayitHatasi> urunKayitDenetle(const UrunKayitGirdisi &g, std::
         return UrunKayitHatasi{QStringLiteral("Stok kodu geçersiz"), kodKurali};
     if (!kodGecerli(g.barkod.trimmed()))
         return UrunKayitHatasi{QStringLiteral("Barkod geçersiz"), kodKurali};
-    if (miktar(g.minStok) < 0 || miktar(g.birimMaliyet) < 0)
-        return UrunKayitHatasi{QStringLiteral("Geçersiz sayı"),
-                               QStringLiteral("Uyarı adedi ve maliyet eksi olamaz.")};
+    // A minus, a misplaced separator or a value out of range: the reader's sentence.
+    for (const auto &[metin, kural] :
+         {std::pair{g.minStok, depoMiktarKurali()}, std::pair{g.birimMaliyet, depoFiyatKurali()}})
+        if (const std::optional<QString> hata = depoSayiHatasi(metin, kural))
+            return UrunKayitHatasi{QStringLiteral("Geçersiz sayı"), *hata};
+    if (const std::optional<QString> hata = depoSayiHatasi(g.acilisMiktari, depoMiktarKurali()))
+        return UrunKayitHatasi{QStringLiteral("Geçersiz açılış stoğu"), *hata};
+    for (const QString *olcu :
+         {&g.olculer.en, &g.olculer.boy, &g.olculer.yukseklik, &g.olculer.agirlik, &g.olculer.desi})
+        if (const std::optional<QString> hata = depoSayiHatasi(*olcu, depoMiktarKurali()))
+            return UrunKayitHatasi{QStringLiteral("Geçersiz ölçü"), *hata};
     const double acilis = miktar(g.acilisMiktari);
-    if (acilis < 0)
-        return UrunKayitHatasi{QStringLiteral("Geçersiz açılış stoğu"),
-                               QStringLiteral("Açılış stoğu eksi olamaz.")};
     if (acilis > 0 && !depo)
         return UrunKayitHatasi{
             QStringLiteral("Depo seçilmedi"),
@@ -154,8 +161,8 @@ QList<std::pair<QString, QString>> urunKayitAlanlari(const UrunKayitGirdisi &g, 
         {QStringLiteral("kategori"), g.kategori.trimmed()},
         {QStringLiteral("marka"), g.marka.trimmed()},
         {QStringLiteral("stok_tipi"), g.stokTipi},
-        {QStringLiteral("min_stok"), dpxSayiYaz(miktar(g.minStok))},
-        {QStringLiteral("birim_maliyet"), dpxSayiYaz(miktar(g.birimMaliyet))},
+        {QStringLiteral("min_stok"), dpxSayiMetni(miktar(g.minStok))},
+        {QStringLiteral("birim_maliyet"), dpxSayiMetni(miktar(g.birimMaliyet, depoFiyatKurali()))},
         {QStringLiteral("kdv_orani"), QString::number(g.kdvOrani)},
         {QStringLiteral("aciklama"), g.aciklama.trimmed()},
         {QStringLiteral("en_cm"), olcuMetni(g.olculer.en)},
@@ -164,7 +171,7 @@ QList<std::pair<QString, QString>> urunKayitAlanlari(const UrunKayitGirdisi &g, 
         {QStringLiteral("agirlik_kg"), olcuMetni(g.olculer.agirlik)},
         {QStringLiteral("desi"), olcuMetni(g.olculer.desi)},
         {QStringLiteral("desi_manuel"), g.olculer.desiManuel ? QStringLiteral("1") : QStringLiteral("0")},
-        {QStringLiteral("baslangic_miktar"), dpxSayiYaz(acilis)},
+        {QStringLiteral("baslangic_miktar"), dpxSayiMetni(acilis)},
         {QStringLiteral("depo_id"), acilis > 0 && depo ? QString::number(*depo) : QString()},
         {QStringLiteral("belge_no"), g.belgeNo.trimmed()},
     };

@@ -92,7 +92,7 @@ QString zimmetKisaTarih(const QString &metin) {
 }
 
 Json zimmetVerGovdesi(const ZimmetFormu &f) {
-    Json g{{"kart_id", f.kartId}, {"miktar", dpxSayiYaz(f.miktar).toStdString()}};
+    Json g{{"kart_id", f.kartId}, {"miktar", dpxSayiMetni(f.miktar).toStdString()}};
     if (f.depoId)
         g["depo_id"] = *f.depoId;
     if (f.userId)

@@ -23,6 +23,7 @@
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -479,10 +480,12 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
             hata(QStringLiteral("Ürün seçilmedi"), QStringLiteral("Listeden bir ürün seçin."));
         co_return;
     }
-    const double miktar = dpxSayiOku(miktar_->metin()).value_or(0);
-    if (!(miktar > 0) || !std::isfinite(miktar)) {
+    const double miktar = dpxSayiOku(miktar_->metin(), depoMiktarKurali()).value_or(0);
+    if (!(miktar > 0)) {
         if (hata)
-            hata(QStringLiteral("Geçersiz miktar"), QStringLiteral("Sıfırdan büyük bir miktar girin."));
+            hata(QStringLiteral("Geçersiz miktar"),
+                 depoSayiHatasi(miktar_->metin(), depoMiktarKurali())
+                     .value_or(QStringLiteral("Sıfırdan büyük bir miktar girin.")));
         miktar_->alan()->setFocus();
         co_return;
     }

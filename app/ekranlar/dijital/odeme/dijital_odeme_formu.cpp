@@ -7,11 +7,13 @@
 #include "app/ekranlar/dijital/dj_form_acici.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_secenekler.h"
+#include "app/ekranlar/dijital/dj_tutar.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
@@ -96,12 +98,8 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
                            .otomatikOdak = d_.yeniMi()});
     tutar_->setObjectName(QStringLiteral("tutar"));
     tutarAlani_ = new DpxAlan(QStringLiteral("Tutar"), true, tutar_);
-    // What will be stored, read by the field's own rule, under the field before saving.
-    tutar_->setDegisti([alan = QPointer<DpxAlan>(tutarAlani_)](const QString &metin) {
-        if (alan)
-            alan->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(metin));
-    });
-    tutarAlani_->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(d_.tutar));
+    // What will be stored, read by the kit's one reader, beside the field before saving.
+    dpxSayiSatiriKoy(tutarAlani_, tutar_, djTutarKurali());
     dikey->addWidget(ikili(new DpxAlan(QStringLiteral("Ödeme Kalemi"), false, kalem_), tutarAlani_));
 
     QList<DpxSecenek<int>> aylar{{0, QStringLiteral("Dönem yok")}};

@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
-#include "app/kit/dpx_sayi.h"
+#include "app/ekranlar/dijital/dj_tutar.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,7 +75,7 @@ DjOdemeFormuDurumu DjOdemeFormuDurumu::duzenlenen(DjSozluk durumlar, DjSozluk ka
     d.mevcut = m;
     d.cariId = m.cariId;
     d.kalem = iceriyor(d.kalemler, m.odemeKalemi) ? m.odemeKalemi : d.kalemler.value(0).first;
-    d.tutar = m.tutar > 0 ? dpxSayiYaz(m.tutar) : QString();
+    d.tutar = m.tutar > 0 ? djTutarMetni(m.tutar) : QString();
     d.donemAy = int(std::clamp<qint64>(m.donemAy, 0, 12));
     d.donemYil = m.donemYil > 2000 ? int(m.donemYil) : bugun.year();
     if (const std::optional<QDateTime> v = tarihOku(m.vadeTarihi))
@@ -115,24 +115,20 @@ QList<int> DjOdemeFormuDurumu::yillar() const {
 }
 
 std::optional<double> DjOdemeFormuDurumu::tutarOku(const QString &metin) {
-    return dpxSayiOku(metin);
+    return dpxSayiOku(metin, djTutarKurali());
 }
 
 QString DjOdemeFormuDurumu::tutarOkunusu(const QString &metin) {
-    if (metin.trimmed().isEmpty())
-        return {};
-    const std::optional<double> d = tutarOku(metin);
-    if (!d)
-        return QStringLiteral("Tutar okunamadı (ör. 1.250,50).");
-    return QStringLiteral("Kaydedilecek: ") + tl(*d);
+    return djTutarOkunusu(metin);
 }
 
 QList<std::pair<QString, QString>> DjOdemeFormuDurumu::hatalar() const {
     QList<std::pair<QString, QString>> h;
     if (cariId <= 0)
         h.append({QStringLiteral("cari_id"), QStringLiteral("Ödeme kaydının ait olduğu müşteriyi seçin.")});
-    const std::optional<double> t = tutarOku(tutar);
-    if (!t || !(*t > 0))
+    if (const std::optional<QString> red = djTutarRed(tutar))
+        h.append({QStringLiteral("tutar"), *red});
+    else if (const std::optional<double> t = tutarOku(tutar); !t || !(*t > 0))
         h.append({QStringLiteral("tutar"), QStringLiteral("Tutar sıfırdan büyük olmalı.")});
     if (tahsilMi() && (!tahsilat.isValid() || tahsilat > bugun))
         h.append(
@@ -167,7 +163,7 @@ void DjOdemeFormuDurumu::govdedenDoldur(const Json &g) {
             kalemler.append({k, k});
         kalem = k;
     }
-    tutar = djGovdeSayisi(g, "tutar") > 0 ? dpxSayiYaz(djGovdeSayisi(g, "tutar")) : QString();
+    tutar = djGovdeSayisi(g, "tutar") > 0 ? djTutarMetni(djGovdeSayisi(g, "tutar")) : QString();
     donemAy = std::clamp(int(djGovdeSayisi(g, "donem_ay")), 0, 12);
     if (donemAy > 0)
         donemYil = int(djGovdeSayisi(g, "donem_yil"));

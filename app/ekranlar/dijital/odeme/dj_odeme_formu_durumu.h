@@ -46,10 +46,10 @@ struct DjOdemeFormuDurumu {
     QList<int> yillar() const;
     bool tahsilMi() const { return durum == u"tahsil_edildi"; }
 
-    // The amount read by the field's rule ("1.250,50" is 1250,5; "1.250" is 1,25); none when it
-    // does not read.
+    // The amount read by the kit's reader ("1.250,50" is 1250,5; "1.250" is 1250); none when it
+    // does not read, is ambiguous or blank.
     static std::optional<double> tutarOku(const QString &metin);
-    // What will be stored, shown under the field before saving.
+    // What will be stored, as the line beside the field shows it before saving.
     static QString tutarOkunusu(const QString &metin);
     // The refusals by field key, in the order they are told.
     QList<std::pair<QString, QString>> hatalar() const;

@@ -6,11 +6,13 @@
 #include "app/ekranlar/dijital/dj_form_acici.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_secenekler.h"
+#include "app/ekranlar/dijital/dj_tutar.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
@@ -106,16 +108,12 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
     limit_ = new DpxGirdi({.metin = d_.limit, .ipucu = QStringLiteral("0"), .sayisal = true});
     limit_->setObjectName(QStringLiteral("limit"));
     auto *ucretAlani = alan("aylik_ucret", new DpxAlan(QStringLiteral("Aylık ücret (₺)"), false, ucret_));
-    // What the fee will be stored as, by the field's own rule, before saving.
-    ucret_->setDegisti([a = QPointer<DpxAlan>(ucretAlani)](const QString &m) {
-        if (a)
-            a->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(m));
-    });
-    ucretAlani->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(d_.ucret));
-    dikey->addWidget(
-        ikili(ucretAlani, alan("icerik_limiti", new DpxAlan(QStringLiteral("İçerik limiti"), false, limit_,
-                                                            QStringLiteral("Aylık içerik adedi; 0 = limit "
-                                                                           "yok")))));
+    // What the fee will be stored as, read by the kit's one reader, before saving.
+    dpxSayiSatiriKoy(ucretAlani, ucret_, djTutarKurali());
+    auto *limitAlani = alan("icerik_limiti", new DpxAlan(QStringLiteral("İçerik limiti"), false, limit_,
+                                                         QStringLiteral("Aylık içerik adedi; 0 = limit yok")));
+    dpxSayiSatiriKoy(limitAlani, limit_, djAdetKurali());
+    dikey->addWidget(ikili(ucretAlani, limitAlani));
     auto *kutular = new QHBoxLayout;
     const std::pair<const char *, bool DjPaketFormuDurumu::*> bayraklar[] = {
         {"Reklam yönetimi dahil", &DjPaketFormuDurumu::reklam},

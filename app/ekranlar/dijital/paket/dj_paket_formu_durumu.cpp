@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/dijital/dj_gorunum.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
-#include "app/kit/dpx_sayi.h"
+#include "app/ekranlar/dijital/dj_tutar.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,12 +11,6 @@ namespace tarvix {
 using namespace tarvix::dijital;
 
 namespace {
-
-std::optional<double> ucretOku(const QString &metin) {
-    if (metin.trimmed().isEmpty())
-        return 0.0;
-    return dpxSayiOku(metin);
-}
 
 std::string gunAnahtari(const std::optional<QDate> &g) {
     return g ? tarihAnahtari(*g).toStdString() : std::string();
@@ -33,7 +27,7 @@ DjPaketFormuDurumu DjPaketFormuDurumu::ac(DjPaketVerisi veri, std::optional<DjPa
         const DjPaket &m = *mevcut;
         d.cariId = m.cariId;
         d.ad = m.paketAdi;
-        d.ucret = m.aylikUcret > 0 ? dpxSayiYaz(m.aylikUcret) : QString();
+        d.ucret = m.aylikUcret > 0 ? djTutarMetni(m.aylikUcret) : QString();
         d.limit = m.icerikLimiti >= 1 ? QString::number(m.icerikLimiti) : QString();
         d.reklam = m.reklamYonetimiDahil;
         d.rapor = m.raporlamaDahil;
@@ -62,7 +56,7 @@ QString DjPaketFormuDurumu::baslik() const {
 
 void DjPaketFormuDurumu::uygula(const DjPaket &t) {
     ad = t.paketAdi;
-    ucret = t.aylikUcret > 0 ? dpxSayiYaz(t.aylikUcret) : QString();
+    ucret = t.aylikUcret > 0 ? djTutarMetni(t.aylikUcret) : QString();
     limit = t.icerikLimiti >= 1 ? QString::number(t.icerikLimiti) : QString();
     reklam = t.reklamYonetimiDahil;
     rapor = t.raporlamaDahil;
@@ -97,13 +91,10 @@ std::optional<DjPaketFormuDurumu::Red> DjPaketFormuDurumu::denetle() const {
     if (!sablon && cariId < 1)
         return Red{QStringLiteral("Müşteri seçilmedi"),
                    QStringLiteral("Anlaşmanın ait olduğu müşteriyi seçin."), QStringLiteral("cari_id")};
-    if (const std::optional<double> u = ucretOku(ucret); !u || *u < 0)
-        return Red{QStringLiteral("Geçersiz ücret"),
-                   QStringLiteral("Aylık ücret 0 ya da pozitif bir sayı olmalı."),
-                   QStringLiteral("aylik_ucret")};
-    if (!djAdetOku(limit))
-        return Red{QStringLiteral("Geçersiz içerik limiti"), QStringLiteral("Tam sayı girin (ör. 12)."),
-                   QStringLiteral("icerik_limiti")};
+    if (const std::optional<QString> red = djTutarRed(ucret))
+        return Red{QStringLiteral("Geçersiz ücret"), *red, QStringLiteral("aylik_ucret")};
+    if (const std::optional<QString> red = djAdetRed(limit))
+        return Red{QStringLiteral("Geçersiz içerik limiti"), *red, QStringLiteral("icerik_limiti")};
     if (!sablon && baslangic && bitis && *bitis < *baslangic)
         return Red{QStringLiteral("Geçersiz tarih"), QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz."),
                    QStringLiteral("bitis_tarihi")};
@@ -117,7 +108,7 @@ Json DjPaketFormuDurumu::govde() const {
     g["is_sablon"] = sablon ? 1 : 0;
     g["cari_id"] = sablon ? 0 : cariId;
     g["paket_adi"] = ad.trimmed().toStdString();
-    g["aylik_ucret"] = ucretOku(ucret).value_or(0);
+    g["aylik_ucret"] = djTutarOku(ucret).value_or(0);
     g["icerik_limiti"] = djAdetOku(limit).value_or(0);
     g["reklam_yonetimi_dahil"] = reklam ? 1 : 0;
     g["raporlama_dahil"] = rapor ? 1 : 0;
@@ -140,7 +131,7 @@ void DjPaketFormuDurumu::govdedenDoldur(const Json &g) {
         return;
     ad = djGovdeMetni(g, "paket_adi");
     cariId = qint64(djGovdeSayisi(g, "cari_id"));
-    ucret = djGovdeSayisi(g, "aylik_ucret") > 0 ? dpxSayiYaz(djGovdeSayisi(g, "aylik_ucret")) : QString();
+    ucret = djGovdeSayisi(g, "aylik_ucret") > 0 ? djTutarMetni(djGovdeSayisi(g, "aylik_ucret")) : QString();
     limit = djGovdeSayisi(g, "icerik_limiti") >= 1
                 ? QString::number(qint64(djGovdeSayisi(g, "icerik_limiti")))
                 : QString();

@@ -6,11 +6,13 @@
 #include "app/ekranlar/dijital/dj_form_acici.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_secenekler.h"
+#include "app/ekranlar/dijital/dj_tutar.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_formu_durumu.h"
 #include "app/ekranlar/dijital/odeme/dj_tarih_kutusu.h"
 #include "app/ekranlar/ortak/belirsiz_bant_bagi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
@@ -120,21 +122,18 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
                  alan("bitis_tarihi", new DpxAlan(QStringLiteral("Bitiş tarihi"), false, bitis_,
                                                   QStringLiteral("Boş = süresiz")))}));
 
-    // An amount or count field; an amount shows what will be stored under it as it is typed.
+    // An amount or count field, with what will be stored beside it as it is typed.
     const auto sayiAlani = [&](QString DjReklamFormuDurumu::*uye, const char *anahtar, const char *etiket,
                                bool tutar) {
         auto *g = new DpxGirdi({.metin = d_.*uye, .ipucu = QStringLiteral("0"), .sayisal = true});
         g->setObjectName(QString::fromLatin1(anahtar));
         girdiler_.append({uye, g});
         auto *a = alan(anahtar, new DpxAlan(QString::fromUtf8(etiket), false, g));
-        g->setDegisti([ben, a = QPointer<DpxAlan>(a), tutar](const QString &m) {
-            if (a && tutar)
-                a->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(m));
+        dpxSayiSatiriKoy(a, g, tutar ? djTutarKurali() : djAdetKurali());
+        g->setDegisti([ben](const QString &) {
             if (ben)
                 ben->tikCiz();
         });
-        if (tutar)
-            a->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(d_.*uye));
         return a;
     };
     dikey->addWidget(bolum(QStringLiteral("Bütçe")));
@@ -241,10 +240,6 @@ void DijitalReklamFormu::tikUygula() {
     for (const auto &[uye, g] : girdiler_)
         if (uye == &DjReklamFormuDurumu::ortTik)
             g->setMetin(metin);
-    // The field was written, not typed: its reading is shown by hand.
-    for (const auto &[anahtar, a] : alanlar_)
-        if (anahtar == u"ort_tiklama_maliyeti")
-            a->setIpucu(DjOdemeFormuDurumu::tutarOkunusu(metin));
     oku();
 }
 

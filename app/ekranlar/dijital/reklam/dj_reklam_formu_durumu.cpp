@@ -1,7 +1,7 @@
 #include "app/ekranlar/dijital/reklam/dj_reklam_formu_durumu.h"
 
 #include "app/ekranlar/dijital/dj_gorunum.h"
-#include "app/kit/dpx_sayi.h"
+#include "app/ekranlar/dijital/dj_tutar.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@ using namespace tarvix::dijital;
 namespace {
 
 QString para(double t) {
-    return t == 0 ? QString() : dpxSayiYaz(t).replace(QLatin1Char('.'), QLatin1Char(','));
+    return djTutarMetni(t);
 }
 
 QString adet(qint64 n) {
@@ -40,21 +40,11 @@ QList<std::pair<QString, QString>> kodSecenekleri(const DjSozluk &etiketler, con
 } // namespace
 
 std::optional<double> djReklamTutar(const QString &metin) {
-    if (metin.trimmed().isEmpty())
-        return 0.0;
-    const std::optional<double> v = dpxSayiOku(metin);
-    if (!v || !std::isfinite(*v) || *v < 0)
-        return std::nullopt;
-    return v;
+    return djTutarOku(metin);
 }
 
 std::optional<qint64> djReklamAdet(const QString &metin) {
-    const std::optional<double> v = djReklamTutar(metin);
-    // A count read with a fraction is refused rather than rounded: "1.250" without a comma reads
-    // as 1.25, and saving it as 1 would lose what the user meant.
-    if (!v || *v != std::floor(*v) || *v > 1e15)
-        return std::nullopt;
-    return qint64(*v);
+    return djAdetOku(metin);
 }
 
 DjReklamFormuDurumu DjReklamFormuDurumu::ac(DjReklamVerisi veri, std::optional<DjReklam> mevcut,
@@ -143,7 +133,7 @@ std::optional<double> DjReklamFormuDurumu::hesaplananTik() const {
 }
 
 QString DjReklamFormuDurumu::alanYazisi(double tutar) {
-    return dpxSayiYaz(tutar).replace(QLatin1Char('.'), QLatin1Char(','));
+    return dpxSayiYaz(tutar);
 }
 
 std::optional<DjReklamFormuDurumu::Red> DjReklamFormuDurumu::denetle() const {
@@ -168,17 +158,13 @@ std::optional<DjReklamFormuDurumu::Red> DjReklamFormuDurumu::denetle() const {
                                                                  {&harcanan, "harcanan_butce"},
                                                                  {&ortTik, "ort_tiklama_maliyeti"}};
     for (const auto &[metin, anahtar] : tutarlar)
-        if (!djReklamTutar(*metin))
-            return Red{QStringLiteral("Geçersiz tutar"),
-                       QStringLiteral("Tutar alanlarına 0 ya da pozitif bir sayı girin (ör. 1.250,50)."),
-                       QString::fromLatin1(anahtar)};
+        if (const std::optional<QString> red = djTutarRed(*metin))
+            return Red{QStringLiteral("Geçersiz tutar"), *red, QString::fromLatin1(anahtar)};
     const std::pair<const QString *, const char *> adetler[] = {
         {&tiklama, "tiklama"}, {&gosterim, "gosterim"}, {&donusum, "donusum"}};
     for (const auto &[metin, anahtar] : adetler)
-        if (!djReklamAdet(*metin))
-            return Red{QStringLiteral("Geçersiz sayı"),
-                       QStringLiteral("Tıklama, gösterim ve dönüşüm 0 ya da pozitif tam sayı olmalı."),
-                       QString::fromLatin1(anahtar)};
+        if (const std::optional<QString> red = djAdetRed(*metin))
+            return Red{QStringLiteral("Geçersiz sayı"), *red, QString::fromLatin1(anahtar)};
     return std::nullopt;
 }
 

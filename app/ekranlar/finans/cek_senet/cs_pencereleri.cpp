@@ -160,6 +160,7 @@ CsFormuGovdesi::CsFormuGovdesi(Kapsayici &oturum, std::optional<CekSenet> kayit,
     });
     vade->setObjectName(QStringLiteral("vade"));
     alanlar_["tutar"] = new DpxAlan(QStringLiteral("Tutar"), true, tutar);
+    tutar->satirKoy(alanlar_["tutar"]);
     alanlar_["vade_tarihi"] = new DpxAlan(QStringLiteral("Vade Tarihi"), true, vade);
     kok_->addWidget(finIkili(alanlar_["tutar"], alanlar_["vade_tarihi"], this));
 

@@ -40,8 +40,8 @@ KbAlanHatalari kbHesapHatalari(const KbHesapDegerleri &d) {
     KbAlanHatalari h;
     if (d.ad.trimmed().isEmpty())
         h.insert(QStringLiteral("ad"), QStringLiteral("Hesap adı zorunludur."));
-    if (!d.acilis.trimmed().isEmpty() && !finTutarCoz(d.acilis))
-        h.insert(QStringLiteral("acilis_bakiyesi"), QStringLiteral("Tutar okunamadı (ör. 1.500,00)."));
+    if (const DpxSayiOkumasi o = dpxSayiCoz(d.acilis, finTutarKurali(true)); !o.tamam() && !o.bos())
+        h.insert(QStringLiteral("acilis_bakiyesi"), o.hata);
     if (d.bankali())
         if (const std::optional<QString> m = ibanHatasi(d.iban))
             h.insert(QStringLiteral("iban"), *m);
@@ -53,7 +53,7 @@ Json kbHesapGovdesi(const KbHesapDegerleri &d, const std::optional<FinHesap> &es
              {"ad", d.ad.trimmed().toStdString()},
              {"banka_adi", d.bankali() ? d.banka.trimmed().toStdString() : ""},
              {"iban", d.bankali() ? ibanNormal(d.iban).toStdString() : ""},
-             {"acilis_bakiyesi", iki(finTutarCoz(d.acilis).value_or(0))},
+             {"acilis_bakiyesi", iki(finTutarCoz(d.acilis, true).value_or(0))},
              {"acilis_tarihi", gun(d.acilisTarihi).toStdString()},
              {"varsayilan", d.varsayilan}};
     if (!eski)

@@ -93,6 +93,7 @@ public:
         auto *tarih =
             finGunKutusu(d_.acilisTarihi, QStringLiteral("Açılış bakiyesi tarihi"), [this] { yenile(); });
         acilisAlani_ = new DpxAlan(QStringLiteral("Açılış Bakiyesi (₺)"), false, acilis);
+        acilis->satirKoy(acilisAlani_);
         tarihAlani_ = new DpxAlan(QStringLiteral("Açılış Tarihi"), false, tarih);
         kok_->addWidget(finIkili(acilisAlani_, tarihAlani_, this));
 
@@ -271,7 +272,9 @@ protected:
         alan->setObjectName(QStringLiteral("tutar"));
         alan->alan()->setProperty("dpxIlkOdak", true);
         tutarGirdisi_ = alan;
-        return new DpxAlan(QStringLiteral("Tutar"), true, alan);
+        auto *kutu = new DpxAlan(QStringLiteral("Tutar"), true, alan);
+        alan->satirKoy(kutu);
+        return kutu;
     }
     DpxAlan *tarihAlaniKur(QDate &tarih) {
         tarihKutusu_ = finGunKutusu(tarih, QStringLiteral("Tarih seçin"),

@@ -21,6 +21,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -219,6 +220,7 @@ void MasrafFormuGovdesi::kur() {
     tutarAlani_ = new FinTutarAlani(tutar_, false, [this](const QString &t) { tutarYaz(t); });
     tutarAlani_->setObjectName(QStringLiteral("tutar"));
     tutarKutusu_ = alan("tutar", QString(), true, tutarAlani_);
+    tutarAlani_->satirKoy(tutarKutusu_);
     kok_->addWidget(
         ikili(alan("para_birimi", QStringLiteral("Para Birimi"), false, pbSecici_), tutarKutusu_, this));
 
@@ -229,7 +231,9 @@ void MasrafFormuGovdesi::kur() {
     kurAlani_->setObjectName(QStringLiteral("kur"));
     tlKutusu_ = saltOkunurKutu(this);
     tlKutusu_->setObjectName(QStringLiteral("tlKarsilik"));
-    kurSatiri_ = ikili(alan("doviz_kuru", QString(), false, kurAlani_),
+    DpxAlan *kurKutusu = alan("doviz_kuru", QString(), false, kurAlani_);
+    dpxSayiSatiriKoy(kurKutusu, kurAlani_, masrafKurKurali());
+    kurSatiri_ = ikili(kurKutusu,
                        new DpxAlan(QStringLiteral("TL Karşılığı"), false, tlKutusu_,
                                    QStringLiteral("Kesin tutar kayıtta sunucuda hesaplanır."), this),
                        this);
@@ -239,12 +243,17 @@ void MasrafFormuGovdesi::kur() {
     kdvSecici_->setObjectName(QStringLiteral("kdvOrani"));
     auto *kdvYer = new QWidget(this);
     auto *kd = dpxDikeyDuzen(kdvYer);
+    // The typed VAT and the line of what it saves as, shown and hidden together.
+    kdvGirdi_ = new QWidget(kdvYer);
+    auto *kg = dpxDikeyDuzen(kdvGirdi_);
     kdvAlani_ = new FinTutarAlani(
-        kdvTutari_, false, [this](const QString &t) { kdvTutariYaz(t); }, kdvYer);
+        kdvTutari_, false, [this](const QString &t) { kdvTutariYaz(t); }, kdvGirdi_);
     kdvAlani_->setObjectName(QStringLiteral("kdvTutari"));
+    kg->addWidget(kdvAlani_);
+    kg->addWidget(new DpxSayiSatiri(kdvAlani_->alan(), finTutarKurali(), kdvGirdi_));
     kdvKutusu_ = saltOkunurKutu(kdvYer);
     kdvKutusu_->setObjectName(QStringLiteral("kdvKutusu"));
-    kd->addWidget(kdvAlani_);
+    kd->addWidget(kdvGirdi_);
     kd->addWidget(kdvKutusu_);
     kok_->addWidget(ikili(alan("kdv_orani", QStringLiteral("KDV Oranı"), false, kdvSecici_),
                           alan("kdv_tutari", QStringLiteral("KDV Tutarı"), false, kdvYer), this));
@@ -567,6 +576,7 @@ void MasrafFormuGovdesi::yenile() {
     // The amount is in the chosen currency: its sign stands after it, not the lira's.
     if (auto *simge = tutarAlani_->alan()->findChild<QLabel *>())
         simge->setText(paraSimgesi(pb_));
+    tutarAlani_->birimAyarla(paraSimgesi(pb_));
     tutarKutusu_->etiket()->setMetin(dovizli()
                                          ? QStringLiteral("Tutar (") + pb_ + QStringLiteral(", KDV dahil)")
                                          : QStringLiteral("Tutar (KDV dahil)"));
@@ -593,7 +603,7 @@ void MasrafFormuGovdesi::yenile() {
     kdvSecici_->setOgeler(kdvler);
     kdvSecici_->setDeger(kdvOrani_);
     DpxAlan *kdvAlan = alanlar_.value(QStringLiteral("kdv_tutari"));
-    kdvAlani_->setVisible(!dovizli());
+    kdvGirdi_->setVisible(!dovizli());
     kdvKutusu_->setVisible(dovizli());
     if (dovizli()) {
         const std::optional<double> tl = tlKarsilik(finTutarCoz(tutar_));
@@ -862,13 +872,14 @@ QMap<QString, QString> MasrafFormuGovdesi::denetle() const {
     QMap<QString, QString> h;
     if (const std::optional<QString> hata = finTutarHatasi(tutar_))
         h.insert(dovizli() ? QStringLiteral("doviz_tutar") : QStringLiteral("tutar"), *hata);
-    if (dovizli() && !kur_.trimmed().isEmpty() && !masrafKurCoz(kur_))
-        h.insert(QStringLiteral("doviz_kuru"), QStringLiteral("Kur geçerli bir sayı olmalı (örn. 50,0260)."));
+    if (const DpxSayiOkumasi o = dpxSayiCoz(kur_, masrafKurKurali()); dovizli() && !o.tamam() && !o.bos())
+        h.insert(QStringLiteral("doviz_kuru"), o.hata);
     if (odendi_ && seciliHesap() < 1)
         h.insert(QStringLiteral("hesap_id"),
                  QStringLiteral("Ödendi işaretlenen masraf için ödeme hesabı zorunludur."));
-    if (!dovizli() && kdvElle_ && !kdvTutari_.trimmed().isEmpty() && !finTutarCoz(kdvTutari_))
-        h.insert(QStringLiteral("kdv_tutari"), QStringLiteral("KDV tutarı okunamadı."));
+    if (const DpxSayiOkumasi o = dpxSayiCoz(kdvTutari_, finTutarKurali());
+        !dovizli() && kdvElle_ && !o.tamam() && !o.bos())
+        h.insert(QStringLiteral("kdv_tutari"), o.hata);
     return h;
 }
 

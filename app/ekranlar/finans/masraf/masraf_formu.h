@@ -187,6 +187,7 @@ private:
     DpxGirdi *kurAlani_ = nullptr;
     QLabel *tlKutusu_ = nullptr;
     FinTutarAlani *kdvAlani_ = nullptr;
+    QWidget *kdvGirdi_ = nullptr;
     QLabel *kdvKutusu_ = nullptr;
     CsCariSecici *cari_ = nullptr;
     QWidget *odemeKutusu_ = nullptr;

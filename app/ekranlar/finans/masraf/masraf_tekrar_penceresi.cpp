@@ -701,6 +701,9 @@ MasrafTekrarDuzenle::MasrafTekrarDuzenle(Kapsayici &oturum, MasrafTekrari t, QWi
                         QStringLiteral(", KDV dahil)"),
                     true, tutarAlani_, {}, this);
     alanlar_.insert(QStringLiteral("tutar"), tutarA);
+    tutarAlani_->satirKoy(tutarA);
+    if (t_.dovizli())
+        tutarAlani_->birimAyarla(t_.paraBirimi);
     auto *tarih = new FinTarihKutusu({.tarih = bitis_,
                                       .sec = [this](const QDate &g) { bitisSec(g); },
                                       .temizle = [this] { bitisSec(std::nullopt); },

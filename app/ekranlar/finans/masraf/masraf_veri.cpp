@@ -222,21 +222,16 @@ QString masrafKurMetni(double kur) {
     return QString::number(kur, 'f', 4).replace(u'.', u',');
 }
 
+DpxSayiKurali masrafKurKurali() {
+    DpxSayiKurali k = DpxSayiKurali::miktar(4, QStringLiteral("₺"), 10000);
+    k.enAz = 0.0001;
+    k.enCokDahil = true;
+    k.nokta = DpxNokta::ondalik;
+    return k;
+}
+
 std::optional<double> masrafKurCoz(const QString &metin) {
-    QString t = metin.trimmed();
-    t.remove(u' ');
-    t.remove(QChar(0x00A0));
-    if (t.isEmpty())
-        return std::nullopt;
-    if (t.contains(u',')) {
-        t.remove(u'.');
-        t.replace(u',', u'.');
-    }
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok || !std::isfinite(d) || !(d > 0))
-        return std::nullopt;
-    return d;
+    return dpxSayiOku(metin, masrafKurKurali());
 }
 
 QString masrafDovizMetni(const QString &kod, double tutar) {

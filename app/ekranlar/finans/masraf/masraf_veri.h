@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/kit/dpx_sayi.h"
+
 // The expenses as the server sends them: one expense, the list's summary and page, a category,
 // the form's options, an exchange rate and a write's answer; the document picked for upload; the
 // body the expense form sends; and the small rules the expense screens share (the VAT inside a
@@ -165,7 +167,10 @@ double masrafYuvarla(double x);
 double masrafKdvHesapla(double brut, double oran);
 // Four decimals with a comma: 34.5 → "34,5000".
 QString masrafKurMetni(double kur);
-// A typed rate ("1.234,5", "34,5", "34.5", "3 4,5"); none unless above 0.
+// A typed exchange rate by the kit's one reader: four decimals, above 0 and at most 10.000 lira
+// for one unit ("34,5"; "34.5" with its point read as the decimal point, as the form always has);
+// none when empty or refused.
+DpxSayiKurali masrafKurKurali();
 std::optional<double> masrafKurCoz(const QString &metin);
 // "1.234,50 USD".
 QString masrafDovizMetni(const QString &kod, double tutar);

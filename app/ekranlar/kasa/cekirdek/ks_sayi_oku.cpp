@@ -1,49 +1,29 @@
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-
-#include <limits>
-
 namespace tarvix {
 
-namespace {
-
-std::optional<double> oku(const QString &metin) {
-    bool tamam = false;
-    // The C locale: a point and nothing else is the decimal mark.
-    const double deger = QLocale::c().toDouble(metin, &tamam);
-    if (tamam)
-        return deger;
-    // Qt refuses what overflows a double; a run of digits that long is still a number, an
-    // infinite one, and the dialogs refuse it as such.
-    static const QRegularExpression uzunSayi(QStringLiteral("^-?[0-9]+(\\.[0-9]*)?$"));
-    if (uzunSayi.match(metin).hasMatch())
-        return metin.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
-                                                  : std::numeric_limits<double>::infinity();
-    return std::nullopt;
+DpxSayiKurali ksSayiKurali(int ondalik, QString birim, std::optional<double> enCok) {
+    DpxSayiKurali k;
+    k.ondalik = ondalik;
+    k.birim = std::move(birim);
+    k.sabitOndalik = k.birim == u"₺";
+    k.nokta = DpxNokta::ondalik;
+    if (enCok) {
+        k.enCok = *enCok;
+        k.enCokDahil = true;
+    }
+    return k;
 }
 
-} // namespace
+std::optional<double> ksSayiOku(const QString &metin, const DpxSayiKurali &kural) {
+    return dpxSayiOku(metin, kural);
+}
 
-std::optional<double> ksSayiOku(const QString &metin, bool binlik) {
-    QString t = metin.trimmed();
-    t.remove(QRegularExpression(QStringLiteral("\\s")));
-    t.remove(QChar(0x20BA)); // ₺
-    if (t.isEmpty())
+std::optional<QString> ksSayiHatasi(const QString &metin, const DpxSayiKurali &kural) {
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, kural);
+    if (o.tamam() || o.bos())
         return std::nullopt;
-    if (t.contains(QLatin1Char(',')) && t.contains(QLatin1Char('.'))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        return oku(t);
-    }
-    static const QRegularExpression binlikler(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"));
-    if (binlik && binlikler.match(t).hasMatch()) {
-        t.remove(QLatin1Char('.'));
-        return oku(t);
-    }
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return oku(t);
+    return o.hata;
 }
 
 QString ksSaat(const QDateTime &zaman) {

@@ -22,10 +22,7 @@ const QString kAciklama = QStringLiteral("Gün sonu (Z) kapanışı");
 
 // A typed amount that may be used: readable, finite and not below 0.
 std::optional<double> tutarOku(const QString &metin) {
-    const std::optional<double> s = ksSayiOku(metin);
-    if (!s || !std::isfinite(*s) || *s < 0)
-        return std::nullopt;
-    return s;
+    return ksSayiOku(metin);
 }
 
 QCoro::Task<KasaKapanisSonucu> kapanisGonder(KasaIstemci *istemci, Json govde) {
@@ -228,14 +225,15 @@ QCoro::Task<> KasaGunSonuDenetleyici::kapatGonder() {
     const KasaGunSonu ozet = *ozet_;
     const std::optional<double> sayilan = tutarOku(sayilan_);
     if (!sayilan) {
-        bildir(QStringLiteral("Sayılan nakit tutarını girin"));
+        bildir(ksSayiHatasi(sayilan_).value_or(QStringLiteral("Sayılan nakit tutarını girin")));
         co_return;
     }
     double birakilan = 0;
     if (!birakilan_.trimmed().isEmpty()) {
         const std::optional<double> b = tutarOku(birakilan_);
         if (!b) {
-            bildir(QStringLiteral("Kasada bırakılan tutarı geçersiz"));
+            bildir(QStringLiteral("Kasada bırakılan tutarı geçersiz: ") +
+                   ksSayiHatasi(birakilan_).value_or(QString()));
             co_return;
         }
         birakilan = *b;
@@ -249,7 +247,7 @@ QCoro::Task<> KasaGunSonuDenetleyici::kapatGonder() {
     if (acilisAlani(ozet) && !acilis_.trimmed().isEmpty()) {
         acilis = tutarOku(acilis_);
         if (!acilis) {
-            bildir(QStringLiteral("Açılış nakdi geçersiz"));
+            bildir(QStringLiteral("Açılış nakdi geçersiz: ") + ksSayiHatasi(acilis_).value_or(QString()));
             co_return;
         }
     }

@@ -17,10 +17,7 @@ constexpr double kPay = 0.004;
 } // namespace
 
 std::optional<double> KasaOdemeDenetleyici::deger(const QString &metin) {
-    const std::optional<double> d = ksSayiOku(metin);
-    if (!d || !std::isfinite(*d))
-        return std::nullopt;
-    return d;
+    return ksSayiOku(metin);
 }
 
 QList<double> KasaOdemeDenetleyici::hizliTutarlar(double tutar) {
@@ -55,6 +52,14 @@ bool KasaOdemeDenetleyici::yuksekMi(double x) {
 
 KasaOdemeDenetleyici::Karar KasaOdemeDenetleyici::odemeler() {
     const double due = tutar_;
+    // A typed amount that does not read is said, never taken as empty (the whole due amount).
+    const bool nakitKipi = kip_ == KasaOdemeKipi::nakit, parcali = kip_ == KasaOdemeKipi::parcali;
+    for (const QString *metin : {&alinan_, &nakit_, &kart_}) {
+        if ((metin == &alinan_ && !nakitKipi) || (metin != &alinan_ && !parcali))
+            continue;
+        if (const std::optional<QString> red = ksSayiHatasi(*metin))
+            return {{}, *red};
+    }
     switch (kip_) {
     case KasaOdemeKipi::nakit: {
         const double r = alinan();

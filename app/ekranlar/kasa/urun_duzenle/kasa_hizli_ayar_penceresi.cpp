@@ -9,6 +9,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
+#include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -57,13 +58,19 @@ QCoro::Task<> KasaHizliAyarPenceresi::oku() {
 QCoro::Task<> KasaHizliAyarPenceresi::kaydet() {
     if (!okunan_ || mesgul())
         co_return;
+    // The VAT rate by the kit's reader (0 to 100 %), sent in the machine form.
+    const DpxSayiKurali oran = ksSayiKurali(2, QStringLiteral("%"), 100);
+    if (const std::optional<QString> red = ksSayiHatasi(kdv_->metin(), oran)) {
+        hataGoster(*red);
+        co_return;
+    }
+    const std::optional<double> kdv = ksSayiOku(kdv_->metin(), oran);
     mesgulAyarla(true);
     hataGoster({});
     const Json &lokasyon = azAlan(*okunan_, "lokasyon_id");
-    Json govde{
-        {"kdv_orani", kdv_->metin().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString()},
-        {"para_birimi", para_->metin().trimmed().toStdString()},
-        {"lokasyon_id", lokasyon.is_null() ? Json(0) : lokasyon}};
+    Json govde{{"kdv_orani", kdv ? dpxSayiMetni(*kdv).toStdString() : std::string()},
+               {"para_birimi", para_->metin().trimmed().toStdString()},
+               {"lokasyon_id", lokasyon.is_null() ? Json(0) : lokasyon}};
     QPointer<KasaHizliAyarPenceresi> ben(this);
     KasaFirmaAyarIstemci istemci(istemci_.aktarim());
     const QString tur = QStringLiteral("hizli");

@@ -9,10 +9,7 @@
 namespace tarvix {
 
 std::optional<double> ksUrunSayisi(const QString &metin) {
-    const std::optional<double> d = ksSayiOku(metin.trimmed());
-    if (!d || !std::isfinite(*d))
-        return std::nullopt;
-    return d;
+    return ksSayiOku(metin, ksSayiKurali(4));
 }
 
 QString ksIkiOndalik(double x) {

@@ -10,6 +10,7 @@
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dosya_klasoru.h"
@@ -269,6 +270,7 @@ MhBeyannameFormu::MhBeyannameFormu(Kapsayici &oturum, std::optional<MhBeyanname>
     auto *sonAlan = new DpxAlan(QStringLiteral("Son ödeme tarihi"), true, sonOdemeKutusu_);
     auto *tutarAlani = new DpxAlan(QStringLiteral("Tahakkuk tutarı (₺)"), false, tutar_,
                                    k_ ? QStringLiteral("Boş bırakılırsa tutar kaldırılır.") : QString());
+    dpxSayiSatiriKoy(tutarAlani, tutar_, mhTutarKurali());
     d->addLayout(ikiSutun(sonAlan, tutarAlani));
     alanlar_.insert(QStringLiteral("son_odeme_tarihi"), sonAlan);
     alanlar_.insert(QStringLiteral("tutar"), tutarAlani);
@@ -423,7 +425,7 @@ QCoro::Task<bool> MhBeyannameFormu::kaydet() {
              .dosyaYolu = dosyaYolu_,
              .sonOdeme = *g.sonOdeme,
              .tur = *g.tur,
-             .tutar = g.tutar.trimmed().isEmpty() ? std::nullopt : crSayiOku(g.tutar.trimmed())};
+             .tutar = dpxSayiOku(g.tutar, mhTutarKurali())};
     } else {
         govde = mhDuzenlemeGovdesi(*k_, g);
         if (govde.empty()) {

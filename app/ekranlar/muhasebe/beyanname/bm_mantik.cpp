@@ -162,7 +162,7 @@ Json mhDuzenlemeGovdesi(const MhBeyanname &k, const MhFormGirdisi &g) {
     if (g.sonOdeme && rpGun(*g.sonOdeme) != k.sonOdemeTarihi.left(10))
         m["son_odeme_tarihi"] = rpGun(*g.sonOdeme).toStdString();
     const QString tm = g.tutar.trimmed();
-    const std::optional<double> yeni = tm.isEmpty() ? std::nullopt : crSayiOku(tm);
+    const std::optional<double> yeni = dpxSayiOku(tm, mhTutarKurali());
     if (yeni.has_value() != k.tutar.has_value() || (yeni && k.tutar && std::abs(*yeni - *k.tutar) > 0.004))
         m["tutar"] = yeni ? Json(*yeni) : Json(nullptr);
     const int yil = g.yil.value_or(0), ay = g.ay.value_or(0);
@@ -213,11 +213,8 @@ MhEtiketler mhFormDenetle(const MhFormGirdisi &g, bool yeni, bool dosyaVar, cons
         h.append({QStringLiteral("baslik"), QStringLiteral("Başlık zorunludur.")});
     if (!g.sonOdeme)
         h.append({QStringLiteral("son_odeme_tarihi"), QStringLiteral("Son ödeme tarihini seçin.")});
-    if (const QString t = g.tutar.trimmed(); !t.isEmpty()) {
-        const std::optional<double> v = crSayiOku(t);
-        if (!v || *v < 0)
-            h.append({QStringLiteral("tutar"), QStringLiteral("Tutar okunamadı (ör. 1.250,50).")});
-    }
+    if (const std::optional<QString> hata = mhTutarHatasi(g.tutar))
+        h.append({QStringLiteral("tutar"), *hata});
     if (g.ay && !g.yil)
         h.append({QStringLiteral("donem_yil"), QStringLiteral("Ay seçildiyse yıl da seçilmeli.")});
     return h;
@@ -226,13 +223,11 @@ MhEtiketler mhFormDenetle(const MhFormGirdisi &g, bool yeni, bool dosyaVar, cons
 MhOdemeDenetimi mhOdemeDenetle(const QString &tutarMetni, bool hesabaIsle, std::optional<qint64> hesapId,
                                const QList<MhHesap> &hesaplar) {
     MhOdemeDenetimi d;
-    const QString t = tutarMetni.trimmed();
-    const std::optional<double> v = t.isEmpty() ? std::optional<double>(0) : crSayiOku(t);
-    if (!v || *v < 0) {
-        d.hata = QStringLiteral("Tutar okunamadı (ör. 1.250,50).");
+    if (const std::optional<QString> hata = mhTutarHatasi(tutarMetni)) {
+        d.hata = *hata;
         return d;
     }
-    d.tutar = *v;
+    d.tutar = dpxSayiOku(tutarMetni, mhTutarKurali()).value_or(0);
     if (hesabaIsle) {
         const bool var = hesapId && std::any_of(hesaplar.begin(), hesaplar.end(),
                                                 [&](const MhHesap &h) { return h.id == *hesapId; });

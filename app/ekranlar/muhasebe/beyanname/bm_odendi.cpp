@@ -9,6 +9,7 @@
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -70,7 +71,9 @@ MhOdendiPenceresi::MhOdendiPenceresi(Kapsayici &oturum, MhBeyanname kayit, bool 
     auto *iki = new QGridLayout;
     iki->setHorizontalSpacing(12);
     iki->addWidget(new DpxAlan(QStringLiteral("Ödeme tarihi"), true, tarih), 0, 0);
-    iki->addWidget(new DpxAlan(QStringLiteral("Tutar (₺)"), false, tutar_), 0, 1);
+    auto *tutarAlani = new DpxAlan(QStringLiteral("Tutar (₺)"), false, tutar_);
+    dpxSayiSatiriKoy(tutarAlani, tutar_, mhTutarKurali());
+    iki->addWidget(tutarAlani, 0, 1);
     iki->setColumnStretch(0, 1);
     iki->setColumnStretch(1, 1);
     d->addLayout(iki);

@@ -4,8 +4,9 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
-#include "app/ekranlar/ortak/pg_sayi.h"
+#include "app/ekranlar/muhasebe/muhasebe_ortak.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
@@ -337,17 +338,19 @@ PgHarcamaPenceresi::PgHarcamaPenceresi(PgAdlar pazaryerleri, PgGonder gonder, QW
     tutar->setObjectName(QStringLiteral("pg-tutar"));
     auto *tutarKutusu = new QWidget(this);
     auto *td = dpxDikeyDuzen(tutarKutusu, 4);
-    td->addWidget(new DpxAlan(QStringLiteral("Tutar"), true, tutar, {}, tutarKutusu));
-    // The amount as it will be stored, before saving: "12.5" is twelve and a half.
-    okunan_ = dpxPikselEtiketi(QString(), 11, QFont::Normal, gri500, tutarKutusu);
+    auto *tutarAlani = new DpxAlan(QStringLiteral("Tutar"), true, tutar, {}, tutarKutusu);
+    // The amount as it will be stored, before saving: "12.5" is twelve and a half, "1.250" a
+    // thousand and more.
+    okunan_ = dpxSayiSatiriKoy(tutarAlani, tutar, mhTutarKurali());
     okunan_->setObjectName(QStringLiteral("pgOkunan"));
-    okunan_->setMinimumHeight(okunan_->fontMetrics().height());
-    td->addWidget(okunan_);
+    td->addWidget(tutarAlani);
     auto *kdv = new DpxGirdi({.metin = kdv_, .sayisal = true, .degisti = [this](const QString &m) {
                                   kdvYaz(m);
                               }});
     kdv->setObjectName(QStringLiteral("pgKdv"));
-    kok->addWidget(ikili(tutarKutusu, new DpxAlan(QStringLiteral("KDV %"), false, kdv, {}, this), this));
+    auto *kdvAlani = new DpxAlan(QStringLiteral("KDV %"), false, kdv, {}, this);
+    dpxSayiSatiriKoy(kdvAlani, kdv, pgKdvKurali());
+    kok->addWidget(ikili(tutarKutusu, kdvAlani, this));
     auto *kampanya = new DpxGirdi({.degisti = [this](const QString &m) {
         kampanyaYaz(m);
     }});
@@ -361,20 +364,23 @@ PgHarcamaPenceresi::PgHarcamaPenceresi(PgAdlar pazaryerleri, PgGonder gonder, QW
 
 void PgHarcamaPenceresi::tutarYaz(const QString &m) {
     tutar_ = m;
-    okunan_->setText(okunanTutar());
 }
 
 QString PgHarcamaPenceresi::okunanTutar() const {
-    if (tutar_.trimmed().isEmpty())
-        return {};
-    const std::optional<double> t = pgSayi(tutar_.trimmed());
-    return t ? QStringLiteral("Kaydedilecek: ") + azPara(*t) : QStringLiteral("Tutar okunamadı");
+    return dpxKaydedilecek(dpxSayiCoz(tutar_, mhTutarKurali()), mhTutarKurali());
 }
 
 std::optional<Json> PgHarcamaPenceresi::govde() {
-    const std::optional<double> tutar = pgSayi(tutar_.trimmed());
-    if (!tutar || *tutar <= 0) {
-        hata_ = QStringLiteral("0'dan büyük tutar girin.");
+    const DpxSayiOkumasi okuma = dpxSayiCoz(tutar_, mhTutarKurali());
+    if (!okuma.tamam() || okuma.deger <= 0) {
+        hata_ = okuma.tamam() || okuma.bos() ? QStringLiteral("0'dan büyük tutar girin.") : okuma.hata;
+        hatayiCiz();
+        return std::nullopt;
+    }
+    const std::optional<double> tutar = okuma.deger;
+    const DpxSayiOkumasi kdvOkuma = dpxSayiCoz(kdv_, pgKdvKurali());
+    if (!kdvOkuma.tamam() && !kdvOkuma.bos()) {
+        hata_ = kdvOkuma.hata;
         hatayiCiz();
         return std::nullopt;
     }
@@ -393,7 +399,8 @@ std::optional<Json> PgHarcamaPenceresi::govde() {
            {"tarih", tarih.toStdString()},
            {"tutar", *tutar},
            {"kampanya", kampanya_.trimmed().toStdString()},
-           {"kdv_orani", kdv_.trimmed().toStdString()}};
+           // The rate as read, in the machine form; a cleared one goes empty.
+           {"kdv_orani", kdvOkuma.tamam() ? dpxSayiMetni(kdvOkuma.deger).toStdString() : std::string()}};
     if (dahil_)
         j["kdv_dahil"] = 1;
     return j;

@@ -25,6 +25,8 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class DpxSayiSatiri;
+
 class DpxFormPenceresi;
 
 // marketplace key → name, in the order to offer them.
@@ -144,7 +146,7 @@ private:
     QString kampanya_;
     QString kdv_ = QStringLiteral("20");
     bool dahil_ = false;
-    QLabel *okunan_ = nullptr;
+    DpxSayiSatiri *okunan_ = nullptr;
     QLabel *hataYazisi_ = nullptr;
 };
 

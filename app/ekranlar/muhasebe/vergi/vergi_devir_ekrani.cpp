@@ -12,6 +12,7 @@
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_anahtar.h"
@@ -160,8 +161,10 @@ MhDevirFormu::MhDevirFormu(Kapsayici &oturum, MhVergiTurleri turler, std::option
                            .ipucu = QStringLiteral("0,00"),
                            .sayisal = true});
     tutar_->setObjectName(QStringLiteral("mhDevirTutar"));
-    d->addWidget(
-        new DpxAlan(QStringLiteral("Tutar (₺)"), true, tutar_, QStringLiteral("Türkçe biçim: 1.250,50")));
+    auto *tutarAlani =
+        new DpxAlan(QStringLiteral("Tutar (₺)"), true, tutar_, QStringLiteral("Türkçe biçim: 1.250,50"));
+    dpxSayiSatiriKoy(tutarAlani, tutar_, mhTutarKurali());
+    d->addWidget(tutarAlani);
     aciklama_ = new DpxGirdi({.metin = devir_ ? devir_->aciklama : QString(),
                               .ipucu = QStringLiteral("Örn: 2025 Aralık beyannamesinden devreden")});
     d->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_));
@@ -305,7 +308,7 @@ QCoro::Task<bool> MhDevirFormu::kaydet() {
                      {"tip", tip_.toStdString()},
                      {"yil", yil_},
                      {"ay", ay_ ? Json(*ay_) : Json(nullptr)},
-                     {"tutar", crSayiOku(tutar_->metin().trimmed()).value_or(0)},
+                     {"tutar", dpxSayiOku(tutar_->metin(), mhTutarKurali()).value_or(0)},
                      {"aciklama", aciklama_->metin().trimmed().toStdString()},
                      {"aktif", aktif_}};
     // One id per content: the same record sent again after an open answer goes under it.

@@ -6,6 +6,7 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/kit/dpx_sayi.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -94,11 +95,15 @@ std::variant<Json, QString> idefixGovde(const QString &islem, const IdefixFormGi
         const int k = koli.toInt();
         if (!kTam.match(koli).hasMatch() || k < 1 || k > 99)
             return QStringLiteral("Koli adedi 1-99 arasında olmalı");
-        bool tamam = false;
-        const double d = QString(desi).replace(u',', u'.').toDouble(&tamam);
-        if (!tamam || !(d > 0) || d > 1000)
+        // The kit's one reader; a point before one or two digits is the decimal point, as this
+        // form has always read "1.5"; the desi goes in the machine form.
+        DpxSayiKurali kural = DpxSayiKurali::miktar(2, {}, 1000);
+        kural.enCokDahil = true;
+        kural.nokta = DpxNokta::ondalik;
+        const std::optional<double> d = dpxSayiOku(desi, kural);
+        if (!d || !(*d > 0))
             return QStringLiteral("Desi 0-1000 arasında olmalı");
-        return Json{{"koli", idfS8(koli)}, {"desi", idfS8(desi)}};
+        return Json{{"koli", idfS8(koli)}, {"desi", idfS8(dpxSayiMetni(*d))}};
     }
     if (islem == u"bol") {
         if (g.kalemler.isEmpty())

@@ -171,17 +171,12 @@ QList<std::pair<QString, QString>> idfFiltreler() {
             {QStringLiteral("hata"), QStringLiteral("Hatalı")}};
 }
 
-// The decimals are what follows the comma, or the lone point when there is no comma: "1.250" is
-// refused rather than read as 1,25.
+// The kit's one reader: two decimals, "1.250" is 1250, and a point before one or two digits stays
+// the decimal point, as this form has always read "12.5".
 std::optional<double> idfFiyatOku(const QString &metin) {
-    const QString t = metin.trimmed();
-    const qsizetype ayrac = t.contains(u',') ? t.lastIndexOf(u',') : t.lastIndexOf(u'.');
-    if (ayrac >= 0 && t.size() - ayrac - 1 > 2)
-        return std::nullopt;
-    const std::optional<double> v = dpxSayiOku(t);
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return std::round(*v * 100) / 100;
+    DpxSayiKurali kural;
+    kural.nokta = DpxNokta::ondalik;
+    return dpxSayiOku(metin, kural);
 }
 
 IdfFiyatDenetimi idfFiyatDenetle(const QString &satis, const QString &liste) {

@@ -1,6 +1,6 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_ayarlari.h"
 
-#include "app/ekranlar/ortak/pg_sayi.h"
+#include "app/kit/dpx_sayi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_yazimi.h"
 #include "app/kit/dpx_sayi.h"
@@ -42,18 +42,22 @@ std::variant<Json, QString> shopierAyarGovdesi(bool otomatik, const QString &ara
     const std::optional<int> dk = ayTamSayi(a.isEmpty() ? QStringLiteral("10") : a);
     if (!dk || *dk < 5 || *dk > 1440)
         return QStringLiteral("Çekim aralığı 5-1440 dakika olmalı.");
-    const auto oku = [](const QString &m) -> std::optional<double> {
-        return m.trimmed().isEmpty() ? std::optional<double>(0.0) : pgSayi(m.trimmed());
+    const auto oku = [](const QString &m, const DpxSayiKurali &kural) -> std::optional<double> {
+        return m.trimmed().isEmpty() ? std::optional<double>(0.0) : dpxSayiOku(m, kural);
     };
-    const std::optional<double> kom = oku(komisyon), tutar = oku(kargo);
+    DpxSayiKurali oran = DpxSayiKurali::oran();
+    oran.nokta = DpxNokta::ondalik;
+    DpxSayiKurali para;
+    para.nokta = DpxNokta::ondalik;
+    const std::optional<double> kom = oku(komisyon, oran), tutar = oku(kargo, para);
     if (!kom || *kom < 0 || *kom > 100)
         return QStringLiteral("Komisyon oranı 0-100 arasında olmalı.");
     if (!tutar || *tutar < 0)
         return QStringLiteral("Kargo tutarı geçerli değil.");
     return Json{{"otomatik_siparis_cek", otomatik ? "1" : "0"},
                 {"siparis_cek_aralik", ayS8(QString::number(*dk))},
-                {"varsayilan_komisyon_oran", ayS8(dpxSayiYaz(*kom))},
-                {"varsayilan_kargo_tutari", ayS8(dpxSayiYaz(*tutar))}};
+                {"varsayilan_komisyon_oran", ayS8(dpxSayiMetni(*kom))},
+                {"varsayilan_kargo_tutari", ayS8(dpxSayiMetni(*tutar))}};
 }
 
 bool shopierTarihGecerli(const QString &metin) {
@@ -62,7 +66,7 @@ bool shopierTarihGecerli(const QString &metin) {
 }
 
 QString shopierSayiMetni(double sayi) {
-    return dpxSayiYaz(sayi).replace(u'.', u',');
+    return dpxSayiYaz(sayi);
 }
 
 // --- idefix -------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/teklif/ek/tanim_pencereleri.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
@@ -27,15 +28,17 @@ std::string s8(const QString &s) {
     return s.trimmed().toStdString();
 }
 
-// Shows, when the field is left, the number it will send (so "1.234" reads "1,234").
+// Shows, when the field is left, the number it will send in its edit form ("1.234" reads "1234").
 class AyrilincaYaz : public QObject {
 public:
-    explicit AyrilincaYaz(DpxGirdi *g) : QObject(g), g_(g) { g->alan()->installEventFilter(this); }
+    AyrilincaYaz(DpxGirdi *g, DpxSayiKurali kural) : QObject(g), g_(g), kural_(std::move(kural)) {
+        g->alan()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override {
         if (olay->type() == QEvent::FocusOut) {
-            const QString yeni = katalog::ayrilinca(g_->metin());
+            const QString yeni = katalog::ayrilinca(g_->metin(), kural_);
             if (yeni != g_->metin())
                 g_->setMetin(yeni);
         }
@@ -44,13 +47,21 @@ protected:
 
 private:
     DpxGirdi *g_;
+    DpxSayiKurali kural_;
 };
 
-DpxGirdi *sayiAlani(const QString &metin, const QString &anahtar) {
+DpxGirdi *sayiAlani(const QString &metin, const QString &anahtar, const DpxSayiKurali &kural) {
     auto *g = new DpxGirdi({.metin = metin, .sayisal = true});
     g->setObjectName(anahtar);
-    new AyrilincaYaz(g);
+    new AyrilincaYaz(g, kural);
     return g;
+}
+
+// A number field's captioned box with the line of what it will send beside it.
+DpxAlan *sayiKutusu(const QString &etiket, DpxGirdi *g, const DpxSayiKurali &kural) {
+    auto *a = new DpxAlan(etiket, false, g);
+    dpxSayiSatiriKoy(a, g, kural);
+    return a;
 }
 
 void odakla(DpxGirdi *g) {
@@ -90,7 +101,8 @@ TklUrunPenceresi::TklUrunPenceresi(SzSorular &sorular, std::optional<Json> satir
         return g;
     };
     const auto sayi = [this](const char *a, const QString &deger) {
-        DpxGirdi *g = sayiAlani(deger, QStringLiteral("uf-") + QLatin1String(a));
+        DpxGirdi *g = sayiAlani(deger, QStringLiteral("uf-") + QLatin1String(a),
+                                katalog::sayiKurali(QLatin1String(a) != u"fiyat"));
         girdiler_.insert(QLatin1String(a), g);
         return g;
     };
@@ -125,14 +137,17 @@ TklUrunPenceresi::TklUrunPenceresi(SzSorular &sorular, std::optional<Json> satir
             ben->para_ = p.isEmpty() ? QStringLiteral("TRY") : p;
     });
     para->setObjectName(QStringLiteral("uf-para"));
-    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Fiyat"), false,
-                                             sayi("fiyat", dpxSayiYaz(katalog::fiyat(azAlan(r, "fiyat"))))),
+    dizi->addWidget(new DpxIkili(sayiKutusu(QStringLiteral("Fiyat"),
+                                            sayi("fiyat", dpxSayiYaz(katalog::fiyat(azAlan(r, "fiyat")))),
+                                            katalog::sayiKurali(false)),
                                  new DpxAlan(QStringLiteral("Para"), false, para)));
     dizi->addWidget(new DpxIkili(
-        new DpxAlan(QStringLiteral("İsk %"), false,
-                    sayi("iskonto_orani", dpxSayiYaz(azD(azAlan(r, "iskonto_orani"))))),
-        new DpxAlan(QStringLiteral("KDV %"), false,
-                    sayi("kdv_orani", kdv.is_null() ? QStringLiteral("20") : dpxSayiYaz(azD(kdv))))));
+        sayiKutusu(QStringLiteral("İsk %"),
+                   sayi("iskonto_orani", dpxSayiYaz(azD(azAlan(r, "iskonto_orani")))),
+                   katalog::sayiKurali(true)),
+        sayiKutusu(QStringLiteral("KDV %"),
+                   sayi("kdv_orani", kdv.is_null() ? QStringLiteral("20") : dpxSayiYaz(azD(kdv))),
+                   katalog::sayiKurali(true))));
     aciklama_ = new tanim::CokSatirli(QStringLiteral("uf-aciklama"), m(r, "aciklama"), QString(), 2);
     aciklama_->setMaximumHeight(aciklama_->minimumHeight() * 2);
     dizi->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_));
@@ -150,9 +165,12 @@ void TklUrunPenceresi::showEvent(QShowEvent *olay) {
 
 std::optional<Json> TklUrunPenceresi::govde() const {
     const std::optional<qint64> sira = katalog::siraOku(girdi("sira")->metin());
-    const std::optional<QString> fiyat = katalog::sayiMetni(girdi("fiyat")->metin());
-    const std::optional<QString> iskonto = katalog::sayiMetni(girdi("iskonto_orani")->metin());
-    const std::optional<QString> kdv = katalog::sayiMetni(girdi("kdv_orani")->metin());
+    const std::optional<QString> fiyat =
+        katalog::sayiMetni(girdi("fiyat")->metin(), katalog::sayiKurali(false));
+    const std::optional<QString> iskonto =
+        katalog::sayiMetni(girdi("iskonto_orani")->metin(), katalog::sayiKurali(true));
+    const std::optional<QString> kdv =
+        katalog::sayiMetni(girdi("kdv_orani")->metin(), katalog::sayiKurali(true));
     if (!sira || !fiyat || !iskonto || !kdv)
         return std::nullopt;
     Json g = Json::object();

@@ -30,7 +30,7 @@ double fiyat(const Json &v) {
     if (v.is_string()) {
         const QString t = QString::fromStdString(v.get<std::string>()).trimmed();
         if (t.contains(u','))
-            return dpxSayiOku(t).value_or(0);
+            return dpxSayiMetniOku(t).value_or(0);
     }
     return azD(v);
 }
@@ -89,22 +89,24 @@ std::optional<qint64> siraOku(const QString &metin) {
     return tamam ? std::optional<qint64>(n) : std::nullopt;
 }
 
-std::optional<QString> sayiMetni(const QString &metin) {
-    const QString t = metin.trimmed();
-    if (t.isEmpty())
-        return QStringLiteral("0");
-    const std::optional<double> n = dpxSayiOku(t);
-    if (!n)
-        return std::nullopt;
-    return dpxSayiYaz(*n);
+DpxSayiKurali sayiKurali(bool oran) {
+    DpxSayiKurali k = oran ? DpxSayiKurali::oran() : DpxSayiKurali::miktar(4);
+    k.ondalik = 4;
+    return k;
 }
 
-QString ayrilinca(const QString &metin) {
-    const QString t = metin.trimmed();
-    if (t.isEmpty())
-        return metin;
-    const std::optional<double> n = dpxSayiOku(t);
-    return n ? dpxSay(*n) : metin;
+std::optional<QString> sayiMetni(const QString &metin, const DpxSayiKurali &kural) {
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, kural);
+    if (o.bos())
+        return QStringLiteral("0");
+    if (!o.tamam())
+        return std::nullopt;
+    return dpxSayiMetni(o.deger);
+}
+
+QString ayrilinca(const QString &metin, const DpxSayiKurali &kural) {
+    const std::optional<double> n = dpxSayiOku(metin, kural);
+    return n ? dpxSayiYaz(*n) : metin;
 }
 
 } // namespace tarvix::katalog

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/kit/dpx_sayi.h"
+
 // The catalogue screen's rules without a widget: the load's query, the price read and shown, the
 // choice lists of the windows (a category never offered as its own ancestor), the order and
 // number fields read as they are sent.
@@ -36,10 +38,13 @@ qint64 gecerliId(qint64 id, const QList<Secenek> &secenekler);
 QList<Secenek> ustSecenekleri(const QList<Json> &kategoriler, qint64 id);
 // Empty is 0; else the whole number of the trimmed text, or none.
 std::optional<qint64> siraOku(const QString &metin);
-// Empty is "0"; else the edit form of the typed number, or none.
-std::optional<QString> sayiMetni(const QString &metin);
-// What a number field shows once left: the number it will send in the display form, or the text
-// unchanged when it is none.
-QString ayrilinca(const QString &metin);
+// A catalogue product's price (oran: its discount or VAT rate, 0 to 100 %), read by the kit's one
+// reader: four decimals below 10^12; "1.234" is 1234 and "12.50" is asked.
+DpxSayiKurali sayiKurali(bool oran);
+// Empty is "0"; else the machine form of the typed number ("1234.5"), or none.
+std::optional<QString> sayiMetni(const QString &metin, const DpxSayiKurali &kural);
+// What a number field shows once left: the number it will send in its edit form ("1234,5"), or
+// the text unchanged when it is none.
+QString ayrilinca(const QString &metin, const DpxSayiKurali &kural);
 
 } // namespace tarvix::katalog

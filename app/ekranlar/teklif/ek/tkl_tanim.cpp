@@ -1,5 +1,7 @@
 #include "app/ekranlar/teklif/ek/tkl_tanim.h"
 
+#include "app/kit/dpx_sayi.h"
+
 #include "app/core/metin.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -16,16 +18,12 @@ bool yazabilir(const Json &veri) {
 }
 
 qint64 tamsayi(const QString &metin) {
-    QString s = metin.trimmed();
-    s.replace(u',', u'.');
-    bool tamam = false;
-    const qint64 tam = s.toLongLong(&tamam);
-    if (tamam)
-        return tam;
-    const double ondalik = s.toDouble(&tamam);
-    if (tamam && std::isfinite(ondalik) && std::abs(ondalik) < 9.0e18)
-        return static_cast<qint64>(std::trunc(ondalik));
-    return 0;
+    // Decimals are cut toward zero, as these fields always did; the point before one or two
+    // digits stays the decimal point.
+    DpxSayiKurali kural = DpxSayiKurali::miktar(4, {}, 1e15);
+    kural.enAz = -1e15;
+    kural.nokta = DpxNokta::ondalik;
+    return static_cast<qint64>(std::trunc(dpxSayiOku(metin, kural).value_or(0)));
 }
 
 QString kisa(const QString &metin) {

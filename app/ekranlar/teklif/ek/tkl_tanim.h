@@ -17,7 +17,8 @@ namespace tarvix::tanim {
 qint64 bayrak(const Json &kayit, const char *anahtar);
 // The write right of a list reply: "ayar_yetkisi" reads as 1.
 bool yazabilir(const Json &veri);
-// A numeric field's whole number: "," read as ".", a decimal cut toward zero, else 0.
+// A numeric field's whole number by the kit's reader ("1.000" is a thousand), a decimal cut
+// toward zero; else 0.
 qint64 tamsayi(const QString &metin);
 // At most 140 UTF-16 code units, then "…".
 QString kisa(const QString &metin);

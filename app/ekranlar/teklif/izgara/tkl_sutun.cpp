@@ -1,5 +1,7 @@
 #include "app/ekranlar/teklif/izgara/tkl_sutun.h"
 
+#include "app/kit/dpx_sayi.h"
+
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
@@ -87,11 +89,23 @@ Json alanli(TklSutun s, Json deger) {
 }
 
 // The number of a number cell, with the column's default for an empty text and its range.
+// A typed cell is read by the kit's one reader, four decimals, a sign let through for the
+// column's own sentence below; a point before one or two digits stays the decimal point, as the
+// grid has always read it.
 std::optional<Json> sayiGovdesi(TklSutun s, const TeklifKalem &k, const QString &metin) {
-    const QString kirpik = metin.trimmed();
-    const std::optional<double> okunan = tklSayiOku(metin);
-    if (!okunan && !kirpik.isEmpty())
-        throw TklHucreHatasi(QStringLiteral("\"%1\" sayı değil.").arg(kirpik));
+    DpxSayiKurali kural = DpxSayiKurali::miktar(4, {}, 1e12);
+    kural.enAz = -1e12;
+    kural.nokta = DpxNokta::ondalik;
+    // A spreadsheet's marks go first ("%18", "1.250,00 TL", "(1.250,00)"): the number is read by
+    // the kit's reader alone.
+    QString sade = tklSadeSayiMetni(metin);
+    const bool eksi = tklIsaretAyir(sade);
+    const DpxSayiOkumasi okuma = dpxSayiCoz(sade, kural);
+    if (!okuma.tamam() && !okuma.bos())
+        throw TklHucreHatasi(QString(okuma.hata).replace(okuma.metin, metin.trimmed()));
+    std::optional<double> okunan = okuma.sayi();
+    if (okunan && eksi)
+        okunan = -*okunan;
     double v = 0;
     double mevcut = 0;
     switch (s) {

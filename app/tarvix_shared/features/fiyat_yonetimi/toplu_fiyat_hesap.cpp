@@ -3,7 +3,6 @@
 #include "app/tarvix_shared/core/utils/format.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -188,29 +187,6 @@ QString bulunmaEki(const QString &kod, const QString &ad) {
         {QStringLiteral("website"), QStringLiteral("web sitesinde")},
     };
     return ekler.value(kod, ad + QStringLiteral("'da"));
-}
-
-std::optional<double> fiyatOku(const std::optional<QString> &metin) {
-    QString m = metin.value_or(QString());
-    m.remove(QChar(0x20BA));
-    m.remove(QRegularExpression(QStringLiteral("\\s")));
-    m = m.trimmed();
-    if (m.isEmpty())
-        return std::nullopt;
-    // "2.400" is how a Turkish user types two thousand four hundred lira: dots that only separate
-    // groups of three digits are thousands, not a decimal point ("12.5" and "1.23" stay decimals).
-    static const QRegularExpression binlikler(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"));
-    if (m.contains(QLatin1Char(','))) {
-        m.remove(QLatin1Char('.'));
-        m.replace(QLatin1Char(','), QLatin1Char('.'));
-    } else if (binlikler.match(m).hasMatch()) {
-        m.remove(QLatin1Char('.'));
-    }
-    bool tamam = false;
-    const double sayi = m.toDouble(&tamam);
-    if (!tamam || !std::isfinite(sayi))
-        return std::nullopt;
-    return sayi;
 }
 
 QString tl(double tutar) {

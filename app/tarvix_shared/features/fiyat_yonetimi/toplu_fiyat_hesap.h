@@ -61,8 +61,6 @@ std::optional<QString> farkliFiyatCumlesi(const FiyatUrun &urun, const QList<Fiy
 // "Trendyol, Hepsiburada ve n11'de".
 QString adlarDa(const QList<FiyatSutun> &sutunlar);
 QString bulunmaEki(const QString &kod, const QString &ad);
-// A price as typed: "₺ 1.234,50", "12.5", "2.400" (grouped thousands: 2400); none when no number.
-std::optional<double> fiyatOku(const std::optional<QString> &metin);
 // "₺1.234,50", "₺-5,00".
 QString tl(double tutar);
 
