@@ -103,7 +103,10 @@ QCoro::Task<> resimOku(QPointer<TeamsSohbet> gorunum, Kapsayici *kapsayici, QUrl
     QImage resim = co_await QtConcurrent::run(arkaPlanHavuzu(), resimCoz, bayt);
     if (!gorunum)
         co_return;
-    bitti(resim.isNull() ? ResimDurumu::hatali : ResimDurumu::hazir, std::move(resim));
+    // The state is read before the picture is handed on: an argument moved from may be built
+    // first, and a moved-from picture reads as null.
+    const ResimDurumu durum = resim.isNull() ? ResimDurumu::hatali : ResimDurumu::hazir;
+    bitti(durum, std::move(resim));
 }
 
 } // namespace
