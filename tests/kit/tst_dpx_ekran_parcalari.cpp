@@ -7,6 +7,7 @@
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_sekme_seridi.h"
+#include "app/kit/ikon_etiketi.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -331,6 +332,51 @@ private Q_SLOTS:
         dpxDuzeniBosalt(d);
         QCOMPARE(d->count(), 0);
         QVERIFY(etiket.isNull());
+    }
+
+    // An icon lets the pointer through to what it stands on; given a cursor or a tooltip of its
+    // own it takes the press itself (a grip, a hint), and gives it back when both go. A press it
+    // does not use still reaches its parent. Pressed through the window, as a pointer would.
+    void ikonFaresi_data() {
+        QTest::addColumn<QString>("ne");
+        QTest::addColumn<bool>("alir");
+        QTest::newRow("yalın") << QString() << false;
+        QTest::newRow("imleçli") << QStringLiteral("imlec") << true;
+        QTest::newRow("ipuçlu") << QStringLiteral("ipucu") << true;
+        QTest::newRow("imleci geri alınmış") << QStringLiteral("geri") << false;
+    }
+    void ikonFaresi() {
+        QFETCH(QString, ne);
+        QFETCH(bool, alir);
+        struct Sayan : QWidget {
+            int basilan = 0;
+            void mousePressEvent(QMouseEvent *) override { ++basilan; }
+        } ust;
+        auto *ikon = new IkonEtiketi(Ikon{0xf58e}, 16, Qt::black, &ust);
+        ikon->move(20, 20);
+        if (ne == u"imlec" || ne == u"geri")
+            ikon->setCursor(Qt::OpenHandCursor);
+        if (ne == u"ipucu")
+            ikon->setToolTip(QStringLiteral("Sürükleyerek taşıyın"));
+        if (ne == u"geri")
+            ikon->unsetCursor();
+        int ikonaGelen = 0;
+        struct Suzgec : QObject {
+            int *sayi;
+            explicit Suzgec(int *s) : sayi(s) {}
+            bool eventFilter(QObject *, QEvent *olay) override {
+                *sayi += olay->type() == QEvent::MouseButtonPress;
+                return false;
+            }
+        } suzgec(&ikonaGelen);
+        ikon->installEventFilter(&suzgec);
+        ust.resize(100, 100);
+        ust.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ust));
+        const QPoint orta = ikon->geometry().center();
+        QTest::mouseClick(ust.windowHandle(), Qt::LeftButton, {}, orta);
+        QCOMPARE(ikonaGelen, alir ? 1 : 0);
+        QCOMPARE(ust.basilan, 1);
     }
 };
 
