@@ -52,6 +52,61 @@ private Q_SLOTS:
                      QStringLiteral("%1 < %2").arg(yazi->height()).arg(yazi->heightForWidth(yazi->width()))));
     }
 
+    // A status card draws its icon and title in every frame: the refused right's lock and "Bu
+    // bölüm için yetkiniz yok" over the sentence, as the user sees them (a label showing the
+    // title above the sentence, the icon's tone painted above them).
+    void durumKartiBasligi_data() {
+        QTest::addColumn<int>("cerceve"); // DpxDurumKarti::Cerceve
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("kart, başlıklı")
+            << int(DpxDurumKarti::Cerceve::kart) << QStringLiteral("Bu bölüm için yetkiniz yok");
+        QTest::newRow("çerçevesiz, başlıklı")
+            << int(DpxDurumKarti::Cerceve::yok) << QStringLiteral("Yetki yok");
+        QTest::newRow("ortalı, başlıklı")
+            << int(DpxDurumKarti::Cerceve::ortali) << QStringLiteral("Yetki yok");
+        QTest::newRow("kart, başlıksız") << int(DpxDurumKarti::Cerceve::kart) << QString();
+    }
+    void durumKartiBasligi() {
+        QFETCH(int, cerceve);
+        QFETCH(QString, baslik);
+        const QRgb ton = qRgb(0x2b, 0x6c, 0xb0);
+        const QString metin = QStringLiteral("Bu sayfayı görmek için yöneticinizden yetki isteyin.");
+        QWidget ekran;
+        auto *d = new QVBoxLayout(&ekran);
+        auto *kart = new DpxDurumKarti({.simge = Ikon{0xf023},
+                                        .baslik = baslik,
+                                        .metin = metin,
+                                        .ton = ton,
+                                        .cerceve = DpxDurumKarti::Cerceve(cerceve)});
+        d->addWidget(kart);
+        ekran.resize(800, 500);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        const auto gorunen = [&](const QString &t) -> QLabel * {
+            for (QLabel *l : kart->findChildren<QLabel *>())
+                if (l->text() == t && l->isVisibleTo(&ekran) && l->width() > 0 && l->height() > 0)
+                    return l;
+            return nullptr;
+        };
+        QLabel *yazi = gorunen(metin);
+        QVERIFY(yazi);
+        int ust = yazi->mapTo(kart, QPoint(0, 0)).y();
+        if (!baslik.isEmpty()) {
+            QLabel *b = gorunen(baslik);
+            QVERIFY2(b, "başlık görünmüyor");
+            QVERIFY(b->mapTo(kart, QPoint(0, b->height())).y() <= ust);
+            QVERIFY(b->font().bold());
+            ust = b->mapTo(kart, QPoint(0, 0)).y();
+        }
+        // The icon: its glyph in the tone, above the texts.
+        const QImage resim = kart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int boyali = 0;
+        for (int y = 0; y < ust; ++y)
+            for (int x = 0; x < resim.width(); ++x)
+                boyali += resim.pixel(x, y) == ton;
+        QVERIFY2(boyali > 20, qPrintable(QString::number(boyali)));
+    }
+
     void sekmeSecimi_data() {
         QTest::addColumn<int>("secili");
         QTest::addColumn<int>("tiklanan");
