@@ -3,6 +3,7 @@
 // the labelled pager keeps its arrows in place; a bare layout and its emptying.
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_gorunur_tut.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_sayfalama.h"
@@ -14,6 +15,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace tarvix;
@@ -387,6 +390,77 @@ private Q_SLOTS:
         dpxDuzeniBosalt(d);
         QCOMPARE(d->count(), 0);
         QVERIFY(etiket.isNull());
+    }
+
+    // A band that appears below the fold of a scrolling page brings itself into view (inside a
+    // scroll area that scrolls within another too); one shown again after the user scrolled
+    // away comes back; a band never shown moves nothing.
+    void gorunurKaydir_data() {
+        QTest::addColumn<bool>("icIce");
+        QTest::addColumn<bool>("gosterilir");
+        QTest::newRow("sayfanın dibinde") << false << true;
+        QTest::newRow("iç içe kaydırmada") << true << true;
+        QTest::newRow("gösterilmeyen") << false << false;
+    }
+    void gorunurKaydir() {
+        QFETCH(bool, icIce);
+        QFETCH(bool, gosterilir);
+        QScrollArea dis;
+        dis.setWidgetResizable(true);
+        auto *sayfa = new QWidget;
+        auto *d = new QVBoxLayout(sayfa);
+        auto *ust = new QWidget;
+        ust->setFixedHeight(900);
+        d->addWidget(ust);
+        QScrollArea *ic = nullptr;
+        QWidget *kap = sayfa;
+        QVBoxLayout *kd = d;
+        if (icIce) {
+            ic = new QScrollArea;
+            ic->setWidgetResizable(true);
+            ic->setFixedHeight(300);
+            kap = new QWidget;
+            kd = new QVBoxLayout(kap);
+            auto *dolgu = new QWidget;
+            dolgu->setFixedHeight(700);
+            kd->addWidget(dolgu);
+            ic->setWidget(kap);
+            d->addWidget(ic);
+        }
+        auto *bant = new QLabel(QStringLiteral("Sonuç belirsiz"));
+        bant->setFixedHeight(40);
+        bant->hide();
+        dpxGosterilinceGoruneKaydir(bant);
+        dpxGosterilinceGoruneKaydir(bant); // once is enough, however often asked
+        kd->addWidget(bant);
+        dis.setWidget(sayfa);
+        dis.resize(400, 300);
+        dis.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dis));
+        const auto gorunuyor = [&] {
+            const QRect r(bant->mapTo(dis.viewport(), QPoint(0, 0)), bant->size());
+            return bant->isVisible() && dis.viewport()->rect().contains(r);
+        };
+        if (!gosterilir) {
+            QTest::qWait(20);
+            QCOMPARE(dis.verticalScrollBar()->value(), 0);
+            return;
+        }
+        QVERIFY(!gorunuyor());
+        bant->show();
+        QTRY_VERIFY(gorunuyor());
+        // Scrolled away, then shown anew: back in view.
+        bant->hide();
+        dis.verticalScrollBar()->setValue(0);
+        if (ic)
+            ic->verticalScrollBar()->setValue(0);
+        QVERIFY(!gorunuyor());
+        bant->show();
+        QTRY_VERIFY(gorunuyor());
+        // Asked for while shown (its text changed): in view again.
+        dis.verticalScrollBar()->setValue(0);
+        dpxGoruneKaydir(bant);
+        QTRY_VERIFY(gorunuyor());
     }
 
     // An icon lets the pointer through to what it stands on; given a cursor or a tooltip of its
