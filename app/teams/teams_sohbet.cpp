@@ -1,5 +1,6 @@
 #include "app/teams/teams_sohbet.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/is_havuzlari.h"
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
@@ -711,7 +712,7 @@ void TeamsSohbet::belirsiziCiz() {
         metin =
             QStringLiteral("“%1” dosyasının gönderilip gönderilmediği belli değil. Sohbette görünürse uyarı "
                            "kendiliğinden kalkar; görünmezse “Tekrar dene” aynı numarayla gönderir.")
-                .arg(QString::fromStdString(govde.value("ad", std::string())));
+                .arg(gorunenAd(QString::fromStdString(govde.value("ad", std::string()))));
     if (acik.size() > 1)
         metin += QStringLiteral(" (%1 belirsiz gönderim)").arg(acik.size());
     belirsizMetni_->setText(metin);

@@ -2,6 +2,7 @@
 // other than the selected one, the two-column split places, sizes, hides or stacks its side, and
 // the labelled pager keeps its arrows in place; a bare layout and its emptying.
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_dosya_adi.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_gorunur_tut.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -461,6 +462,49 @@ private Q_SLOTS:
         dis.verticalScrollBar()->setValue(0);
         dpxGoruneKaydir(bant);
         QTRY_VERIFY(gorunuyor());
+    }
+
+    // A file's name from outside as a row shows it: no turned direction, one line, markup as
+    // characters, a long one cut in its middle with its extension in sight and giving way to the
+    // row's button; the tooltip is the whole shown name.
+    void dosyaAdi_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("uzun") << QString(160, u'a') + QStringLiteral(".pdf")
+                              << QString(160, u'a') + QStringLiteral(".pdf");
+        QTest::newRow("sağdan sola") << QStringLiteral("\u202Eteser\u202Cgnp.exe.png")
+                                     << QStringLiteral("tesergnp.exe.png");
+        QTest::newRow("biçim") << QStringLiteral("<b>kalın</b> & <img src=x>.png")
+                               << QStringLiteral("<b>kalın</b> & <img src=x>.png");
+        QTest::newRow("satır sonu") << QStringLiteral("rapor\n2026.pdf") << QStringLiteral("rapor 2026.pdf");
+    }
+    void dosyaAdi() {
+        QFETCH(QString, ad);
+        QFETCH(QString, gorunen);
+        QWidget satir;
+        auto *d = dpxYatayDuzen(&satir, 8);
+        auto *etiket = new DpxDosyaAdi(ad);
+        d->addWidget(etiket, 1);
+        auto *dugme = new DpxDugme({.etiket = QStringLiteral("Kaldır")});
+        d->addWidget(dugme);
+        satir.resize(320, 40);
+        satir.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&satir));
+        QCOMPARE(etiket->textFormat(), Qt::PlainText);
+        QCOMPARE(etiket->tamMetin(), gorunen);
+        QCOMPARE(etiket->toolTip(), gorunen);
+        QVERIFY(dugme->geometry().right() < satir.width());
+        const QString cizilen = etiket->text();
+        if (etiket->fontMetrics().horizontalAdvance(gorunen) <= etiket->width()) {
+            QCOMPARE(cizilen, gorunen);
+        } else {
+            QVERIFY2(cizilen.contains(QStringLiteral("…")) && cizilen.startsWith(gorunen.left(3)) &&
+                         cizilen.endsWith(gorunen.right(4)),
+                     qPrintable(cizilen));
+            QVERIFY(etiket->fontMetrics().horizontalAdvance(cizilen) <= etiket->width());
+        }
+        // The painted rows' cut, the same.
+        QCOMPARE(dpxDosyaAdiKes(etiket->fontMetrics(), ad, etiket->width()), cizilen);
     }
 
     // An icon lets the pointer through to what it stands on; given a cursor or a tooltip of its
