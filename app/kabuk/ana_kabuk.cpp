@@ -1,5 +1,7 @@
 #include "app/kabuk/ana_kabuk.h"
 
+#include "app/kabuk/bildirim_kosesi.h"
+
 #include "app/bildirim/py_yerli_rota.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/menu_durumu.h"
@@ -46,6 +48,9 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     icerikAlani_ = new QWidget(this);
     icerikAlani_->setObjectName(QStringLiteral("kabukIcerigi"));
     dpxDikeyDuzen(icerikAlani_);
+    // The notification cards stand in the shown screen's free corner, clear of the bars, the
+    // right-hand panel and the screen's action bars.
+    bildirimKosesi_ = new KabukBildirimKosesi(icerikAlani_);
 
     auto *satir = dpxYatayDuzen(nullptr, 0);
     satir->addWidget(icerikAlani_, 1);
@@ -271,6 +276,7 @@ void AnaKabuk::icerigiGuncelle() {
             setFocus();
     }
     icerik_->show();
+    bildirimKosesi_->yenile();
 }
 
 void AnaKabuk::basligiGuncelle() {

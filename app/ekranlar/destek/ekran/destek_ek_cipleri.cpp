@@ -34,6 +34,7 @@ void destekEkCipleriniCiz(QLayout *duzen, const QList<DestekEkAdayi> &ekler, boo
         // The name as every file list draws it, cut in its middle; the size beside it stays whole.
         auto *ad = new DpxDosyaAdi(e.ad);
         ad->setObjectName(QStringLiteral("destekCipAdi"));
+        ad->setToolTip(ad->tamMetin() + QStringLiteral(" · ") + destekBoyutMetni(e.boyut()));
         cd->addWidget(ad, 1);
         auto *boyut = new QLabel(QStringLiteral("· ") + destekBoyutMetni(e.boyut()));
         boyut->setTextFormat(Qt::PlainText);
