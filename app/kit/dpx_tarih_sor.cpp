@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace tarvix {
 
@@ -168,14 +169,19 @@ QCoro::Task<std::optional<QTime>> dpxSaatSor(QWidget *baglam, QTime baslangic, i
                                          dpxSaatDakikalari(adimDk, acilis.minute()), acilis.minute());
     dizi->addWidget(saat, 2, 0);
     dizi->addWidget(dakika, 2, 1);
-    // The columns show what is typed (a minute off the step joins its column) and a pick in them
-    // writes the field; the field is what is picked.
-    auto sutunlariGoster = [saat, dakika](QTime t) {
+    // The columns show what is typed (a minute off the step joins its column, in place of the
+    // one typed before it) and a pick in them writes the field; the field is what is picked.
+    auto yazilanDakika = std::make_shared<QListWidgetItem *>(nullptr);
+    auto sutunlariGoster = [saat, dakika, yazilanDakika](QTime t) {
         if (!saat || !dakika)
             return;
         const QSignalBlocker s1(saat);
         const QSignalBlocker s2(dakika);
         saat->setCurrentRow(t.hour());
+        if (*yazilanDakika && (*yazilanDakika)->data(Qt::UserRole).toInt() != t.minute()) {
+            delete dakika->takeItem(dakika->row(*yazilanDakika));
+            *yazilanDakika = nullptr;
+        }
         int yer = -1;
         for (int i = 0; i < dakika->count(); ++i)
             if (dakika->item(i)->data(Qt::UserRole).toInt() == t.minute())
@@ -189,14 +195,20 @@ QCoro::Task<std::optional<QTime>> dpxSaatSor(QWidget *baglam, QTime baslangic, i
             while (satir < dakika->count() && dakika->item(satir)->data(Qt::UserRole).toInt() < t.minute())
                 ++satir;
             dakika->insertItem(satir, oge);
+            *yazilanDakika = oge;
             yer = satir;
         }
         dakika->setCurrentRow(yer);
         saat->scrollToItem(saat->currentItem(), QAbstractItemView::PositionAtCenter);
         dakika->scrollToItem(dakika->currentItem(), QAbstractItemView::PositionAtCenter);
     };
+    // A minute half typed ("09:1") is not yet the time: the columns wait for its second digit.
     QObject::connect(girdiKutusu, &QLineEdit::textEdited, govde, [sutunlariGoster](const QString &m) {
-        if (const std::optional<QTime> t = dpxSaatOku(m))
+        const QString k = m.trimmed();
+        const qsizetype iki = k.indexOf(u':');
+        if (iki >= 0 && k.size() - iki - 1 == 1)
+            return;
+        if (const std::optional<QTime> t = dpxSaatOku(k))
             sutunlariGoster(*t);
     });
     auto sutundanYaz = [saat, dakika, girdi] {

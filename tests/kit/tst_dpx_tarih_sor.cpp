@@ -287,6 +287,15 @@ void TstDpxTarihSor::saatYazilir() {
     QTest::keyClicks(girdi, QStringLiteral("09:12"));
     auto *dakika = parca<QListWidget>(pencere_.get(), QStringLiteral("dpx-saat-dakikalar"));
     QCOMPARE(dakika->currentItem()->text(), QStringLiteral("12"));
+    // The minute typed on the way ("09:1") left no row behind: the steps and the 12.
+    QCOMPARE(dakika->count(), 13);
+    QVERIFY(dakika->findItems(QStringLiteral("01"), Qt::MatchExactly).isEmpty());
+    girdi->selectAll();
+    QTest::keyClicks(girdi, QStringLiteral("09:17"));
+    QCOMPARE(dakika->count(), 13);
+    QCOMPARE(dakika->currentItem()->text(), QStringLiteral("17"));
+    girdi->selectAll();
+    QTest::keyClicks(girdi, QStringLiteral("09:12"));
     parca<QAbstractButton>(pencere_.get(), QStringLiteral("birincil"))->click();
     const std::optional<QTime> ilk = test::bekle(std::move(gorev), 2000);
     QCOMPARE(ilk, std::optional<QTime>(QTime(9, 12)));
