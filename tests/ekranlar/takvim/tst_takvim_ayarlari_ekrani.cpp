@@ -182,8 +182,15 @@ private Q_SLOTS:
                  QStringLiteral("Kaydedilmemiş değişiklikler var (2 ayar). Kaydetmek için Ctrl+S."));
         e.denetleyici().degistir(QStringLiteral("business_hours_end"), Json("08:00"));
         QCOMPARE(cubuk->durumMetni(), QStringLiteral("Kaydetmeden önce hatalı alanları düzeltin."));
+        // "Vazgeç" while the colour field still has the focus puts its colour back in it too.
+        QApplication::setActiveWindow(&e);
+        renk->setFocus();
+        QTRY_VERIFY(renk->hasFocus());
+        renk->setText(QStringLiteral("#12"));
+        Q_EMIT renk->textEdited(renk->text());
         e.denetleyici().tabanaDon();
         QCOMPARE(cubuk->durumMetni(), QStringLiteral("Değişiklik yok."));
+        QCOMPARE(renk->text(), QStringLiteral("#F39C12"));
     }
 
     // A country list that cannot be read says so under the country picker, with "Tekrar dene",
