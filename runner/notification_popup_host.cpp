@@ -59,20 +59,24 @@ std::optional<QRect> bildirimYeri(const QRect &alan, const QSize &boyut, int ken
     QRect sagAlt(alan.right() + 1 - boyut.width() - kenar, alan.bottom() + 1 - boyut.height() - kenar,
                  boyut.width(), boyut.height());
     // The main window covers the work area's corner: the cards go to the free corner of its
-    // working area, as high as they need, never above the work area.
+    // working area, as high as they need, never above the work area; moved off a box, they stay
+    // inside that corner too (not over the window's bars).
+    QRect sinir = alan;
     const QRect serbest = kose.intersected(alan);
     if (!pencere.isEmpty() && sagAlt.intersects(pencere) && !serbest.isEmpty()) {
         const int x = std::max(serbest.left() + kenar, serbest.right() + 1 - boyut.width() - kenar);
         const int y = std::max(alan.top() + kenar, serbest.bottom() + 1 - boyut.height() - kenar);
         sagAlt.moveTopLeft(QPoint(std::min(x, alan.right() + 1 - boyut.width() - kenar), y));
+        if (sagAlt.top() >= serbest.top() + kenar)
+            sinir = serbest;
     }
     if (modal.isEmpty() || !sagAlt.intersects(modal))
         return sagAlt;
     const QRect ustte = sagAlt.translated(0, modal.top() - kenar - sagAlt.bottom() - 1);
-    if (ustte.top() >= alan.top() + kenar)
+    if (ustte.top() >= sinir.top() + kenar)
         return ustte;
     const QRect solda = sagAlt.translated(modal.left() - kenar - sagAlt.right() - 1, 0);
-    if (solda.left() >= alan.left() + kenar)
+    if (solda.left() >= sinir.left() + kenar)
         return solda;
     return std::nullopt;
 }

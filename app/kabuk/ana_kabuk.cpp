@@ -7,6 +7,7 @@
 #include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/kabuk/alt_cubuk.h"
+#include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kabuk/ilk_kare_sonrasi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kenar_acilir_panel.h"
@@ -43,6 +44,8 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     kenar_ = new KenarCubugu(kapsayici, this);
     ustCubuk_ = new UstCubuk(kapsayici, this);
     altCubuk_ = new AltCubuk(kapsayici, this);
+    // Its buttons ("Güncellemeleri denetle") are working controls: toasts stand above it.
+    dpxEylemCubuguIsaretle(altCubuk_);
     sagPanel_ = new SagPanelBolgesi(
         std::move(panelKurucu), [&kapsayici] { return teamsGenisMi(kapsayici); }, this);
     icerikAlani_ = new QWidget(this);

@@ -487,6 +487,8 @@ void TstBildirimPenceresi::serbestKose_data() {
         << ekran << QRect(220, 60, 1400, 150) << QRect() << QRect(1236, 12, 372, 200);
     QTest::newRow("köşede kutu: üstünde")
         << ekran << kose << QRect(1200, 700, 600, 300) << QRect(1236, 488, 372, 200);
+    // Above the box would be over the window's top bar, left of it over its side bar: it waits.
+    QTest::newRow("köşede boylu kutu: yer yok") << ekran << kose << QRect(300, 250, 1200, 600) << QRect();
 }
 
 void TstBildirimPenceresi::serbestKose() {
