@@ -267,6 +267,15 @@ DpxDurumKarti *DpxDurumKarti::hata(const QString &metin, std::function<void()> t
     return new DpxDurumKarti(std::move(a), ust);
 }
 
+DpxDurumKarti *DpxDurumKarti::yetkisiz(const QString &metin, Cerceve cerceve, QWidget *ust) {
+    return new DpxDurumKarti({.simge = Ikon{0xf023, IkonStili::Dolu},
+                              .baslik = QStringLiteral("Bu bölüm için yetkiniz yok"),
+                              .metin = metin,
+                              .ton = Tema::Palet::gri500,
+                              .cerceve = cerceve},
+                             ust);
+}
+
 QWidget *DpxDurumKarti::tekrarDeneDugmesi(std::function<void()> tekrarDene, bool birincil) {
     auto *d = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
                             .simge = kYenile,

@@ -53,6 +53,9 @@ public:
     // The text of a failure in red, with "Tekrar dene" when a retry is given.
     static DpxDurumKarti *hata(const QString &metin, std::function<void()> tekrarDene, Cerceve cerceve,
                                QWidget *ust = nullptr);
+    // A right the user does not hold: the grey lock, "Bu bölüm için yetkiniz yok" and the text;
+    // no retry, which cannot help.
+    static DpxDurumKarti *yetkisiz(const QString &metin, Cerceve cerceve, QWidget *ust = nullptr);
     // The "Tekrar dene" button of the kit, for a card's actions.
     static QWidget *tekrarDeneDugmesi(std::function<void()> tekrarDene, bool birincil = false);
 
