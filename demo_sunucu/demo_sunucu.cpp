@@ -1,5 +1,6 @@
 #include "demo_sunucu/demo_sunucu.h"
 
+#include "demo_sunucu/derleme_yollari.h"
 #include "demo_sunucu/demo_etiketli_metin.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/moduller.h"
@@ -103,7 +104,7 @@ DemoSunucu::~DemoSunucu() {
 }
 
 QString DemoSunucu::varsayilanVeriDizini() {
-    return QStringLiteral(TARVIX_DEMO_VERI_DIZINI);
+    return kaynakYolu(QStringLiteral("demo_sunucu/veri"));
 }
 
 bool DemoSunucu::baslat(quint16 port, QString *hata) {

@@ -6,10 +6,12 @@
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/pencere_kilidi.h"
 #include "app/kabuk/alt_cubuk.h"
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kabuk/ilk_kare_sonrasi.h"
 #include "app/kabuk/kabuk_durumu.h"
+#include "app/kabuk/kabuk_kilidi.h"
 #include "app/kabuk/kenar_acilir_panel.h"
 #include "app/kabuk/kenar_cubugu.h"
 #include "app/kabuk/modal_rota_bekcisi.h"
@@ -75,7 +77,10 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
         [surec](const QString &r) { return masaustuEkraniVar(*surec, r); });
 
     auto &rota = kapsayici.al<SeciliRota>();
-    // First of the guards: while a modal box is open the route waits for it.
+    // The first of the route's guards: while the window is locked (the till's PIN lock) no move
+    // goes, nor waits to go.
+    PencereKilidi &kilit = pencereKilidiProvider(kapsayici);
+    // Next: while a modal box is open the route waits for it.
     new ModalRotaBekcisi(rota, this);
     connect(&rota, &SeciliRota::degisti, this, [this] {
         basligiGuncelle();
@@ -104,6 +109,9 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     QTimer::singleShot(0, this, [this, &okunmamis] { okunmamis.zamanlayiciyiBaslat(this); });
 
     kisayollariKur();
+    // While locked the screen that holds the lock is all the window shows.
+    kilit_ = std::make_unique<KabukKilidi>(
+        kilit, this, QList<QWidget *>{kenar_, ustCubuk_, altCubuk_, sagPanel_}, kisayollar_);
     icerigiGuncelle();
 
     // The modules' and background features' services (reminders, marketplace alerts, label
@@ -132,6 +140,7 @@ AnaKabuk::~AnaKabuk() {
     // QWidget's destructor clears the focus, which emits focusChanged while this object is
     // no longer an AnaKabuk: the slot must not run then.
     disconnect(qApp, &QApplication::focusChanged, this, &AnaKabuk::odakDegisti);
+    kilit_.reset();
 }
 
 QString AnaKabuk::pencereBasligi(const SunucuMenuAgaci &menu, const QString &rota) {
@@ -243,6 +252,7 @@ void AnaKabuk::kisayollariKur() {
         k->setContext(Qt::WidgetWithChildrenShortcut);
         k->setAutoRepeat(true);
         connect(k, &QShortcut::activated, this, kisayol.eylem);
+        kisayollar_.append(k);
         if (kisayol.tus == QKeySequence(Qt::Key_Escape))
             escKisayolu_ = k;
     }

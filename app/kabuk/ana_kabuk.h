@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class QShortcut;
 
 namespace tarvix {
@@ -14,6 +16,7 @@ namespace tarvix {
 class KabukBildirimKosesi;
 
 class AltCubuk;
+class KabukKilidi;
 class Kapsayici;
 class KenarCubugu;
 class UstCubuk;
@@ -70,6 +73,9 @@ private:
     QPointer<QWidget> icerikOdagi_;
     bool ilkGosterim_ = true;
     QShortcut *escKisayolu_ = nullptr;
+    QList<QShortcut *> kisayollar_;
+    // Goes in the destructor, before the parts it hides.
+    std::unique_ptr<KabukKilidi> kilit_;
 };
 
 } // namespace tarvix

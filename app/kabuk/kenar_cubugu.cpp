@@ -16,6 +16,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -238,6 +239,14 @@ void KenarCubugu::icerigiYerlestir() {
 
 void KenarCubugu::resizeEvent(QResizeEvent *) {
     icerigiYerlestir();
+}
+
+void KenarCubugu::hideEvent(QHideEvent *olay) {
+    QWidget::hideEvent(olay);
+    // The rail's fly-out hangs in the window, not in the rail: it goes with the rail (the
+    // window's lock hides the sidebar).
+    if (!olay->spontaneous())
+        acilirKapat();
 }
 
 void KenarCubugu::paintEvent(QPaintEvent *) {

@@ -58,6 +58,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
+    void hideEvent(QHideEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_pencere_kilidi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QApplication>
@@ -105,6 +106,9 @@ void DpxAcilirDugme::kapat() {
 }
 
 void DpxAcilirDugme::ac() {
+    // Behind another's lock of the window (dpx_pencere_kilidi.h) nothing opens over it.
+    if (dpxKilidinDisinda(this))
+        return;
     auto *acilir = new DpxAcilirCerceve(this);
     acilir->setObjectName(acilirAdi_);
     acilir->gecisAlaniAyarla(parentWidget());

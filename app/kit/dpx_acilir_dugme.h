@@ -52,6 +52,7 @@ public:
 
     // The pop-over while it is shown, else null.
     QFrame *acilir() const;
+    // Nothing opens while another holds the window locked (dpx_pencere_kilidi.h).
     void ac();
     void kapat();
     void degistir();

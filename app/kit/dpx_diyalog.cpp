@@ -1,5 +1,6 @@
 #include "dpx_diyalog.h"
 
+#include "app/kit/dpx_pencere_kilidi.h"
 #include "app/kit/toast_yuvasi.h"
 #include "app/tarvix_shared/core/utils/sonraki_turda.h"
 #include "motor/modal_kutu.h"
@@ -240,7 +241,8 @@ bool DpxDiyalogKatmani::eventFilter(QObject *nesne, QEvent *olay) {
 QCoro::Task<QVariant> dpxDiyalogAc(QWidget *baglam, QWidget *kutu, DpxDiyalogAyari ayar) {
     if (!kutu)
         co_return QVariant();
-    if (!baglam) {
+    // Over a window held locked by another (the till's PIN lock), nothing opens from outside it.
+    if (!baglam || dpxKilidinDisinda(baglam)) {
         delete kutu;
         co_return QVariant();
     }

@@ -29,7 +29,8 @@ struct DpxDiyalogAyari {
 // Shows kutu as a modal box in the middle of baglam's window, over a dimmed backdrop, and
 // finishes when the box closes: with the value given to dpxDiyalogKapat, or with no value for
 // Escape and an outside click. The box belongs to the dialog and is deleted with it. Without a
-// context the box is deleted and the call finishes at once with no value.
+// context, or from outside the holders of a locked window (dpx_pencere_kilidi.h), the box is
+// deleted and the call finishes at once with no value.
 //
 // The box lives inside the window rather than in a window of its own, so toasts stay above it
 // and it goes away with the window (the call then finishes with no value).

@@ -164,7 +164,9 @@ QString kisaTarih(const std::optional<QString> &metin, const QDateTime &simdi) {
     const QDate gun = z->toLocalTime().date();
     if (gun == simdi.date())
         return QStringLiteral("bugün ") + saatMetni(metin);
-    if (gun == simdi.addSecs(-24 * 3600).date())
+    // The day before on the calendar: 24 hours back can be two days back the morning after the
+    // clock was put forward.
+    if (gun == simdi.date().addDays(-1))
         return QStringLiteral("dün ") + saatMetni(metin);
     return QStringLiteral("%1.%2.%3")
         .arg(gun.day(), 2, 10, QLatin1Char('0'))

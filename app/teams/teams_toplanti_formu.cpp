@@ -1,6 +1,7 @@
 #include "app/teams/teams_toplanti_formu.h"
 
 #include "app/core/tema.h"
+#include "app/core/yerel_an.h"
 #include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_dugme.h"
@@ -128,16 +129,23 @@ QTime birSaatSonra(const QTime &saat) {
 }
 
 QDateTime birlestir(const QDate &gun, const QTime &saat) {
-    return QDateTime(gun, QTime(saat.hour(), saat.minute()));
+    return yerelAn(gun, QTime(saat.hour(), saat.minute()));
 }
 
 std::variant<ToplantiAraligi, QString> toplantiAraligi(const ToplantiSaatleri &saatler) {
-    const QDateTime bas = birlestir(saatler.gun, saatler.bas);
-    QDateTime bit = birlestir(saatler.gun, saatler.bit);
+    const QTime basSaati(saatler.bas.hour(), saatler.bas.minute());
+    const QTime bitSaati(saatler.bit.hour(), saatler.bit.minute());
+    const QString hata = QStringLiteral("Bitiş saati başlangıçtan sonra olmalı.");
+    // Equal times would be a whole day.
+    if (bitSaati == basSaati)
+        return hata;
+    const QDateTime bas = birlestir(saatler.gun, basSaati);
+    // An end the clock shows before the start is the next day's, at that time on the clock: the
+    // night the clock changes is an hour shorter or longer, never an hour off.
+    const QDateTime bit = birlestir(bitSaati < basSaati ? saatler.gun.addDays(1) : saatler.gun, bitSaati);
+    // A start the clock skipped is read forward, and may pass an end set in the skipped hour.
     if (bit <= bas)
-        bit = bit.addSecs(86400);
-    if (bas.secsTo(bit) / 3600 >= 24)
-        return QStringLiteral("Bitiş saati başlangıçtan sonra olmalı.");
+        return hata;
     return ToplantiAraligi{bas, bit};
 }
 

@@ -50,14 +50,15 @@ ToplantiSaatleri duzenlemeAcilisi(const TeamsMeetingDetail &toplanti, const QDat
                                   bool *okundu = nullptr);
 // The same minute an hour later, past midnight to the next day's hour.
 QTime birSaatSonra(const QTime &saat);
-// The day at the time, in local time.
+// The day at the time, in local time (a time the clock skips read forward, yerelAn).
 QDateTime birlestir(const QDate &gun, const QTime &saat);
 
 struct ToplantiAraligi {
     QDateTime bas, bit;
 };
-// The start and the end to send: an end at or before the start is on the next day; a meeting of
-// 24 hours or more (equal times) is refused with the text to show.
+// The start and the end to send: an end the clock shows before the start is on the next day at
+// that time on the clock; equal times (a day long), and an end that is not after a start the
+// clock skipped, are refused with the text to show.
 std::variant<ToplantiAraligi, QString> toplantiAraligi(const ToplantiSaatleri &saatler);
 
 QString tarihYaz(const QDate &gun); // 05.03.2026

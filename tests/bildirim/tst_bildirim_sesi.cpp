@@ -1,3 +1,4 @@
+#include "tests/destek/program_yolu.h"
 #include "app/bildirim/bellek_sesleri.h"
 #include "app/bildirim/bildirim_sesi.h"
 #include "app/bildirim/bildirim_sesleri.h"
@@ -118,7 +119,8 @@ private Q_SLOTS:
     // no audio device: it must neither crash nor block, and a second sound may follow the first
     // at once. A missing library leaves the program silent, with one line in the log.
     void gercekCalar() {
-        BildirimSesi ses(std::make_unique<TembelSesCalar>(QStringLiteral(TARVIX_SES_CALAR_YOLU)));
+        BildirimSesi ses(std::make_unique<TembelSesCalar>(tarvix::test::uygulamaVeriDizini() +
+                                                          QStringLiteral("/ses_calar.so")));
         ses.cal(QStringLiteral("zil"));
         ses.cal(QStringLiteral("gong"));
         ses.cal(QStringLiteral("zil"));

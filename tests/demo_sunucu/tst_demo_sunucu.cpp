@@ -1,6 +1,7 @@
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/komut_satiri.h"
+#include "tests/destek/program_yolu.h"
 #include "tests/destek/bekle.h"
 
 #include <QElapsedTimer>
@@ -1063,7 +1064,7 @@ void TstDemoSunucu::komutSatiri() {
 
 void TstDemoSunucu::surecOlarakCalisir() {
     QProcess surec;
-    surec.start(QStringLiteral(TARVIX_BIN_DIZINI "/tarvix-demo-sunucu"),
+    surec.start(tarvix::test::programYolu(QStringLiteral("tarvix-demo-sunucu")),
                 {QStringLiteral("--port"), QStringLiteral("0")});
     QVERIFY2(surec.waitForStarted(10000), qPrintable(surec.errorString()));
     auto kapat = qScopeGuard([&surec] {
@@ -1125,7 +1126,7 @@ void TstDemoSunucu::surecHatadaBiter() {
     argumanlar.replaceInStrings(QStringLiteral("<dolu>"), QString::number(sunucu_->port()));
 
     QProcess surec;
-    surec.start(QStringLiteral(TARVIX_BIN_DIZINI "/tarvix-demo-sunucu"), argumanlar);
+    surec.start(tarvix::test::programYolu(QStringLiteral("tarvix-demo-sunucu")), argumanlar);
     QVERIFY(surec.waitForStarted(10000));
     // The in-process server must keep answering while the child tries its port.
     QTRY_VERIFY_WITH_TIMEOUT(surec.state() == QProcess::NotRunning, 10000);

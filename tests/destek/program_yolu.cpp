@@ -5,11 +5,11 @@
 namespace tarvix::test {
 
 QString programYolu(const QString &ad) {
-    return QDir(QStringLiteral(TARVIX_BIN_DIZINI)).filePath(ad);
+    return QDir(derlemeYolu(QStringLiteral("bin"))).filePath(ad);
 }
 
 QString uygulamaVeriDizini() {
-    return QStringLiteral(TARVIX_TEST_DATA_DIZINI);
+    return derlemeYolu(QStringLiteral("bin/data"));
 }
 
 } // namespace tarvix::test

@@ -1,6 +1,7 @@
 #include "app/guncelleme/guncelleme_servisi.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/guncelleme/guncelleme_paketi.h"
+#include "tests/destek/program_yolu.h"
 #include "tests/destek/bekle.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ private Q_SLOTS:
         QFETCH(bool, var);
         QFETCH(bool, zorunlu);
         QFETCH(QString, mesaj);
-        QFile anahtarDosyasi(QStringLiteral(TARVIX_DENEME_ANAHTAR_DOSYASI));
+        QFile anahtarDosyasi(tarvix::derlemeYolu(QStringLiteral("guncelleme_deneme/gizli.pem")));
         QVERIFY(anahtarDosyasi.open(QIODevice::ReadOnly));
         const std::optional<demo::Ed25519Anahtari> anahtar = demo::ed25519Oku(anahtarDosyasi.readAll());
         QVERIFY(anahtar);

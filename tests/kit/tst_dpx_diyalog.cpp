@@ -4,6 +4,7 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_pencere_kilidi.h"
 #include "app/kit/dpx_sor.h"
 #include "app/kit/kutu_dugmesi.h"
 #include "tests/destek/bekle.h"
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void kendiOdaginiAlanAlan();
     void penceresiKapanincaBiter();
     void baglamYok();
+    void kilitliPencere();
     void pencereMesgul();
     void pencereKapatVeBirincil();
     void pencereGenisligi_data();
@@ -405,6 +407,48 @@ void TstDpxDiyalog::baglamYok() {
     QCOMPARE(test::bekle(dpxSor(nullptr, QStringLiteral("?"), QStringLiteral("?")), 1000),
              std::optional<QString>());
     QVERIFY(test::bekle(dpxHata(nullptr, QStringLiteral("?")), 1000));
+}
+
+// A window one widget holds locked: a box asked for from elsewhere does not open and its call
+// ends at once with no value; the holder's own box opens, and a box it opens from there too.
+// Once the holder lets go, or goes, the window opens boxes for everyone again.
+void TstDpxDiyalog::kilitliPencere() {
+    auto *sahip = new QWidget(pencere_.get());
+    sahip->setGeometry(0, 0, 500, 700);
+    auto *sahibinici = new QLabel(sahip);
+    auto *baska = new QWidget(pencere_.get());
+    baska->setGeometry(500, 0, 500, 700);
+    dpxPencereyiKilitle(sahip);
+    QVERIFY(dpxKilidinDisinda(baska));
+    QVERIFY(!dpxKilidinDisinda(sahibinici));
+
+    auto *reddedilen = new QLabel(QStringLiteral("başka ekran"));
+    QPointer<QLabel> izle(reddedilen);
+    QVERIFY(!test::bekle(dpxDiyalogAc(baska, reddedilen), 1000).isValid());
+    QVERIFY(!izle);
+    QVERIFY(!kutu(pencere_.get()));
+    QCOMPARE(test::bekle(dpxOnay(baska, QStringLiteral("Silinsin mi?"), QStringLiteral("Sil")), 1000), false);
+
+    auto soru = dpxOnay(sahibinici, QStringLiteral("Oturum kapatılsın mı?"), QStringLiteral("Oturumu kapat"));
+    QVERIFY(kutu(pencere_.get()));
+    auto ic = dpxHata(parca(pencere_.get(), "onay"), QStringLiteral("Çıkış yapılamadı"));
+    QVERIFY(parca(pencere_.get(), "tamam"));
+    QVERIFY(test::tiklandi(parca(pencere_.get(), "tamam")));
+    QVERIFY(test::bekle(std::move(ic), 1000));
+    QVERIFY(test::tiklandi(parca(pencere_.get(), "onay")));
+    QCOMPARE(test::bekle(std::move(soru), 1000), true);
+
+    dpxPencereKilidiniBirak(sahip);
+    QVERIFY(!dpxKilidinDisinda(baska));
+    auto acik = dpxOnay(baska, QStringLiteral("Silinsin mi?"), QStringLiteral("Sil"));
+    QVERIFY(kutu(pencere_.get()));
+    DpxDiyalogKatmani::enUstteki(pencere_.get())->kapat({});
+    QCOMPARE(test::bekle(std::move(acik), 1000), false);
+
+    dpxPencereyiKilitle(sahip);
+    QVERIFY(dpxKilidinDisinda(baska));
+    delete sahip;
+    QVERIFY(!dpxKilidinDisinda(baska));
 }
 
 void TstDpxDiyalog::pencereMesgul() {

@@ -1,3 +1,4 @@
+#include "tests/destek/program_yolu.h"
 #include "motor/haberci.h"
 #include "motor/motor.h"
 #include "motor/yontem_kanali.h"
@@ -26,7 +27,7 @@ void TstMotor::baslatilamaz_data() {
     QTest::addColumn<QString>("giris");
     QTest::newRow("kütüphane yok") << QStringLiteral("/yok/boyle/bir/klasor") << QStringLiteral("main");
     QTest::newRow("giriş noktası yok")
-        << QStringLiteral(TARVIX_TEST_DATA_DIZINI) << QStringLiteral("olmayanGiris");
+        << tarvix::test::uygulamaVeriDizini() << QStringLiteral("olmayanGiris");
 }
 
 void TstMotor::baslatilamaz() {
@@ -40,7 +41,7 @@ void TstMotor::baslatilamaz() {
 
 void TstMotor::girisNoktasiKuyruktaCalisir() {
     Motor motor(
-        {QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
+        {tarvix::test::uygulamaVeriDizini(), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
     QVERIFY(motor.baslat());
     // The host places the view and registers plug-ins before the application runs.
     QVERIFY(!motor.calisiyor());
@@ -49,7 +50,7 @@ void TstMotor::girisNoktasiKuyruktaCalisir() {
 }
 
 void TstMotor::sonrakiKareGirisNoktasindanSonra() {
-    Motor motor({QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {}});
+    Motor motor({tarvix::test::uygulamaVeriDizini(), QStringLiteral("main"), {}});
     QSignalSpy ilkKare(&motor, &Motor::ilkKareHazir);
     bool calistiMi = false;
     QVERIFY(motor.baslat());
@@ -69,7 +70,7 @@ void TstMotor::ilkKareErtelenir() {
     // The test holds the frame as an application does until its first page exists; the host's
     // "show the window after the first frame" waits with it.
     Motor motor(
-        {QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
+        {tarvix::test::uygulamaVeriDizini(), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
     QSignalSpy ilkKare(&motor, &Motor::ilkKareHazir);
     motor.baglam().ilkKareyiErtele();
     motor.baglam().ilkKareyiErtele();
@@ -93,7 +94,7 @@ void TstMotor::ilkKareErtelenir() {
 void TstMotor::ertelemeSuresiDolar() {
     // An application that never gives its hold back still gets a window.
     Motor motor(
-        {QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
+        {tarvix::test::uygulamaVeriDizini(), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
     QSignalSpy ilkKare(&motor, &Motor::ilkKareHazir);
     motor.baglam().ilkKareyiErtele();
     QElapsedTimer saat;
@@ -105,9 +106,8 @@ void TstMotor::ertelemeSuresiDolar() {
 
 void TstMotor::ikiMotorAyriKanallar() {
     // The notification window's engine runs beside the main one; each has its own messenger.
-    Motor ana(
-        {QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
-    Motor bildirim({QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("bildirimPenceresiAna"), {}});
+    Motor ana({tarvix::test::uygulamaVeriDizini(), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
+    Motor bildirim({tarvix::test::uygulamaVeriDizini(), QStringLiteral("bildirimPenceresiAna"), {}});
     YontemKanali anaKanal(ana.haberci(), QStringLiteral("zelpa/bildirim/pencere"));
     YontemKanali popupKanal(bildirim.haberci(), QStringLiteral("zelpa/bildirim/pencere"));
     int anaCagri = 0;

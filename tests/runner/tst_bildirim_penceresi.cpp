@@ -1,3 +1,4 @@
+#include "tests/destek/program_yolu.h"
 #include "app/bildirim/bildirim_merkezi.h"
 #include "app/bildirim/bildirim_sesi.h"
 #include "app/bildirim/bildirim_yigini.h"
@@ -48,7 +49,7 @@ struct Duzenek {
         auto [a, b] = Haberci::cift();
         sunucuUcu = std::move(a);
         uygulamaUcu = std::move(b);
-        Motor::Ayarlar ayarlar{QStringLiteral(TARVIX_TEST_DATA_DIZINI), QString(), {}};
+        Motor::Ayarlar ayarlar{tarvix::test::uygulamaVeriDizini(), QString(), {}};
         ayarlar.girisNoktasi = QString::fromLatin1(NotificationPopupHost::kGirisNoktasi);
         sunucu =
             std::make_unique<NotificationPopupHost>(sunucuUcu.get(), &anaPencere, ayarlar, kTestGecikmesiMs);
@@ -382,7 +383,7 @@ void TstBildirimPenceresi::merkezdenPencereyeVeGeri() {
     anaPencere.resize(400, 300);
     anaPencere.show();
     auto [sunucuUcu, uygulamaUcu] = Haberci::cift();
-    Motor::Ayarlar ayarlar{QStringLiteral(TARVIX_TEST_DATA_DIZINI), QString(), {}};
+    Motor::Ayarlar ayarlar{tarvix::test::uygulamaVeriDizini(), QString(), {}};
     ayarlar.girisNoktasi = QString::fromLatin1(NotificationPopupHost::kGirisNoktasi);
     NotificationPopupHost sunucu(sunucuUcu.get(), &anaPencere, ayarlar, kTestGecikmesiMs);
     auto *calar = new KayitSesCalar;

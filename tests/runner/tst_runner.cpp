@@ -3,6 +3,7 @@
 #include "runner/ana_pencere.h"
 #include "runner/arguman.h"
 #include "runner/tek_ornek.h"
+#include "tests/destek/program_yolu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QHostInfo>
@@ -23,7 +24,7 @@ namespace tst_runner {
 namespace {
 
 QString program() {
-    return QStringLiteral(TARVIX_TEST_BIN_DIZINI "/zelpa_desktop_app");
+    return tarvix::test::programYolu(QStringLiteral("zelpa_desktop_app"));
 }
 
 // Runs a copy of the program to its end; answers its exit code, or -1 when it did not end.
@@ -40,7 +41,7 @@ int kopyaCalistir(const QStringList &argumanlar, int ms = 10000) {
 }
 
 Motor::Ayarlar anaAyarlar(QStringList argumanlar = {}) {
-    return {QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), std::move(argumanlar)};
+    return {tarvix::test::uygulamaVeriDizini(), QStringLiteral("main"), std::move(argumanlar)};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/teams/teams_mesaj_menu.h"
 #include "app/teams/teams_paneli_liste.h"
 #include "app/teams/teams_sohbet_veri.h"
+#include "tests/destek/saat_dilimi.h"
 
 #include <QtTest>
 
@@ -209,6 +210,12 @@ private Q_SLOTS:
         QCOMPARE(kisaTarih(QStringLiteral("2026-03-04 09:07:00"), simdi), QStringLiteral("dün 09:07"));
         QCOMPARE(kisaTarih(QStringLiteral("2025-03-05 09:07:00"), simdi), QStringLiteral("05.03.2025"));
         QCOMPARE(kisaTarih(QStringLiteral("okunmaz"), simdi), QString());
+        // Half an hour into the day after the clock was put forward, 24 hours back is two
+        // calendar days back: yesterday is still yesterday.
+        const test::SaatDilimi dilim("Europe/Berlin");
+        const QDateTime ertesiSabah(QDate(2026, 3, 30), QTime(0, 30));
+        QCOMPARE(kisaTarih(QStringLiteral("2026-03-29 09:07:00"), ertesiSabah), QStringLiteral("dün 09:07"));
+        QCOMPARE(kisaTarih(QStringLiteral("2026-03-28 23:50:00"), ertesiSabah), QStringLiteral("28.03.2026"));
     }
 
     // Days and runs over the shown messages: a blocked sender's messages leave and the runs

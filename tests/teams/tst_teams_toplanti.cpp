@@ -14,6 +14,7 @@
 #include "app/teams/teams_toplanti.h"
 #include "app/teams/teams_toplanti_formu.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/saat_dilimi.h"
 #include "tests/teams/teams_test_ortami.h"
 
 #include <nlohmann/json.hpp>
@@ -166,6 +167,61 @@ private Q_SLOTS:
         const ToplantiAraligi r = std::get<ToplantiAraligi>(a);
         QCOMPARE(TeamsMeetingInput::fmt(r.bas), gonderilenBas);
         QCOMPARE(TeamsMeetingInput::fmt(r.bit), gonderilenBit);
+    }
+
+    // On the nights the clock changes, in zones that change it: an end past midnight is the next
+    // calendar day at the time the member set, the meeting an hour shorter or longer; a start the
+    // clock skips is read forward, and an end in that skipped hour before it is refused.
+    void saatDegisimiGecesi_data() {
+        QTest::addColumn<QByteArray>("bolge");
+        QTest::addColumn<QDate>("gun");
+        QTest::addColumn<QTime>("bas");
+        QTest::addColumn<QTime>("bit");
+        QTest::addColumn<QString>("gonderilenBas"); // empty: refused
+        QTest::addColumn<QString>("gonderilenBit");
+        QTest::addColumn<int>("dakika"); // how long it really lasts
+        const QByteArray berlin("Europe/Berlin"), newYork("America/New_York");
+        QTest::newRow("Berlin, ileri alınan gece")
+            << berlin << QDate(2026, 3, 28) << QTime(22, 30) << QTime(22, 0) << "2026-03-28T22:30"
+            << "2026-03-29T22:00" << 22 * 60 + 30;
+        QTest::newRow("Berlin, geri alınan gece")
+            << berlin << QDate(2026, 10, 24) << QTime(21, 0) << QTime(20, 0) << "2026-10-24T21:00"
+            << "2026-10-25T20:00" << 24 * 60;
+        QTest::newRow("New York, ileri alınan gece")
+            << newYork << QDate(2026, 3, 7) << QTime(23, 0) << QTime(22, 0) << "2026-03-07T23:00"
+            << "2026-03-08T22:00" << 22 * 60;
+        QTest::newRow("New York, geri alınan gece")
+            << newYork << QDate(2026, 10, 31) << QTime(23, 30) << QTime(0, 30) << "2026-10-31T23:30"
+            << "2026-11-01T00:30" << 60;
+        QTest::newRow("Berlin, atlanan saatte başlar")
+            << berlin << QDate(2026, 3, 29) << QTime(2, 30) << QTime(4, 0) << "2026-03-29T03:30"
+            << "2026-03-29T04:00" << 30;
+        QTest::newRow("Berlin, atlanan saatte biter")
+            << berlin << QDate(2026, 3, 29) << QTime(1, 30) << QTime(2, 30) << "2026-03-29T01:30"
+            << "2026-03-29T03:30" << 60;
+        QTest::newRow("Berlin, atlanan saatte başlar, önce biter")
+            << berlin << QDate(2026, 3, 29) << QTime(2, 30) << QTime(3, 0) << QString() << QString() << 0;
+        QTest::newRow("Berlin, geri alınan gece eşit saatler")
+            << berlin << QDate(2026, 10, 24) << QTime(21, 0) << QTime(21, 0) << QString() << QString() << 0;
+    }
+    void saatDegisimiGecesi() {
+        QFETCH(QByteArray, bolge);
+        QFETCH(QDate, gun);
+        QFETCH(QTime, bas);
+        QFETCH(QTime, bit);
+        QFETCH(QString, gonderilenBas);
+        QFETCH(QString, gonderilenBit);
+        QFETCH(int, dakika);
+        const SaatDilimi dilim(bolge);
+        const auto a = toplantiAraligi({gun, bas, bit, true});
+        if (gonderilenBas.isEmpty()) {
+            QCOMPARE(std::get<QString>(a), QStringLiteral("Bitiş saati başlangıçtan sonra olmalı."));
+            return;
+        }
+        const ToplantiAraligi r = std::get<ToplantiAraligi>(a);
+        QCOMPARE(TeamsMeetingInput::fmt(r.bas), gonderilenBas);
+        QCOMPARE(TeamsMeetingInput::fmt(r.bit), gonderilenBit);
+        QCOMPARE(r.bas.secsTo(r.bit), qint64(dakika) * 60);
     }
 
     // A new meeting is proposed for the next whole hour, an hour long; an edited one opens at its

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/cikis_yap.h"
+#include "app/ekranlar/pencere_kilidi.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
@@ -86,6 +87,8 @@ void KasaModulSayfasi::kilitOku() {
 
 void KasaModulSayfasi::durumAyarla(Durum durum) {
     durum_ = durum;
+    // A locked page locks the whole window, as the sale screen does.
+    pencereKilidiProvider(kapsayici_).ayarla(this, durum == Durum::kilitli);
     if (durum == Durum::kilitli) {
         if (!kilitKapagi_)
             yigin_->addWidget(kilitKapagi_ = kilitKapagiKur());

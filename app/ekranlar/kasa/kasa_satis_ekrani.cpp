@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/cikis_yap.h"
+#include "app/ekranlar/pencere_kilidi.h"
 #include "app/ekranlar/kasa/ayar/kasa_ayar_penceresi.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_penceresi.h"
@@ -486,6 +487,9 @@ void KasaSatisEkrani::yenile() {
     satisDuzeni_->setEnabled(!kilitli);
     for (QShortcut *k : kisayollar_)
         k->setEnabled(!kilitli);
+    // The lock is the whole window's, whoever locked: in the main shell nothing of another
+    // screen shows or opens until the PIN or a sign-out.
+    pencereKilidiProvider(oturum_).ayarla(this, kilitli);
     yenileniyor_ = false;
 }
 

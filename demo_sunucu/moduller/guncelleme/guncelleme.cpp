@@ -3,6 +3,7 @@
 // "yok" (nothing newer), "istege-bagli" (0.9.0), "zorunlu" (0.9.0, mandatory), "bozuk-ozet"
 // (0.9.0 with a digest that does not match) and "bozuk-imza" (0.9.0 with a signature of other
 // bytes).
+#include "demo_sunucu/derleme_yollari.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/guncelleme/guncelleme_paketi.h"
 #include "demo_sunucu/moduller/moduller.h"
@@ -29,12 +30,11 @@ struct Paket {
 // The key the program of this build trusts, made by the build beside it; a fresh one when it is
 // not there (the program then refuses the signature, as it should).
 QByteArray gizliAnahtar() {
-#ifdef TARVIX_DEMO_GUNCELLEME_ANAHTARI
-    QFile dosya(QStringLiteral(TARVIX_DEMO_GUNCELLEME_ANAHTARI));
+    // cmake/guncelleme_deneme.cmake makes it.
+    QFile dosya(derlemeYolu(QStringLiteral("guncelleme_deneme/gizli.pem")));
     if (dosya.open(QIODevice::ReadOnly))
         if (const QByteArray pem = dosya.readAll(); ed25519Oku(pem))
             return pem;
-#endif
     return ed25519Uret().gizliPem;
 }
 

@@ -1,5 +1,6 @@
 #include "demo_sunucu/moduller/paketleme/paketleme_oynatma.h"
 
+#include "demo_sunucu/derleme_yollari.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 
@@ -52,13 +53,10 @@ DemoYanit aralikli(const DemoIstek &istek, const QByteArray &veri) {
 } // namespace
 
 QByteArray demoVideosu(const QString &ad) {
-#ifdef TARVIX_DEMO_VIDEO_DIZINI
-    QFile f(QStringLiteral(TARVIX_DEMO_VIDEO_DIZINI "/") + ad);
+    // The build makes them (app/ekranlar/paketleme/kayitli_kamera/demo_video).
+    QFile f(derlemeYolu(QStringLiteral("demo_videolar/") + ad));
     if (f.open(QIODevice::ReadOnly))
         return f.readAll();
-#else
-    Q_UNUSED(ad);
-#endif
     return {};
 }
 

@@ -12,6 +12,7 @@
 #include "app/yazdirma/fis/escpos.h"
 #include "app/yazdirma/yazici_hatasi.h"
 #include "platform/kayitli_yazici_sistemi.h"
+#include "tests/destek/program_yolu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/havuz_tikaci.h"
@@ -270,7 +271,8 @@ private Q_SLOTS:
         QFETCH(int, kod);
         QFETCH(QString, dosya);
         const QByteArray b = KafeSatirBasici::escpos(kafeMutfakFisSatirlari(fis()), sutun, kes, kod);
-        const QString yol = QStringLiteral(TARVIX_KAFE_ALTIN "/") + dosya + QStringLiteral(".txt");
+        const QString yol =
+            tarvix::kaynakYolu(QStringLiteral("tests/ekranlar/kafe/altin/")) + dosya + QStringLiteral(".txt");
         if (qEnvironmentVariableIsSet("TARVIX_ALTIN_YAZ")) {
             QFile f(yol);
             QVERIFY(f.open(QIODevice::WriteOnly));

@@ -1,6 +1,7 @@
 // The cafe's payment: the keypad, quick cash and per-person rules, the form's line operations and
 // its validation into the close's body, the views the window picks, and the customer receipts
 // and register reports against their layout.
+#include "tests/destek/program_yolu.h"
 #include "app/ekranlar/kafe/kafe_musteri_fisleri.h"
 #include "app/ekranlar/kafe/kafe_odeme_kurallari.h"
 #include "app/ekranlar/kafe/kafe_odeme_parcalari.h"
@@ -117,7 +118,7 @@ KafeAdisyon adisyon() {
 }
 
 QString altin(const QString &ad) {
-    QFile f(QStringLiteral(TARVIX_KAFE_ALTIN "/") + ad);
+    QFile f(tarvix::kaynakYolu(QStringLiteral("tests/ekranlar/kafe/altin/")) + ad);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll());
@@ -564,7 +565,7 @@ private Q_SLOTS:
         }
         const QString ad = tur + QLatin1Char('_') + QString::number(genislik) + QStringLiteral(".txt");
         if (qEnvironmentVariableIsSet("TARVIX_ALTIN_YAZ")) {
-            QFile yaz(QStringLiteral(TARVIX_KAFE_ALTIN "/") + ad);
+            QFile yaz(tarvix::kaynakYolu(QStringLiteral("tests/ekranlar/kafe/altin/")) + ad);
             QVERIFY(yaz.open(QIODevice::WriteOnly));
             yaz.write(metin(f, genislik).toUtf8());
         }

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kafe_rapor_z.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_escpos.h"
+#include "tests/destek/program_yolu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QImage>
@@ -39,7 +40,7 @@ QByteArray okunur(const QByteArray &b) {
 }
 
 void altinaKarsi(const QByteArray &b, const QString &dosya) {
-    const QString yol = QStringLiteral(TARVIX_KAFE_ALTIN "/") + dosya;
+    const QString yol = tarvix::kaynakYolu(QStringLiteral("tests/ekranlar/kafe/altin/")) + dosya;
     if (qEnvironmentVariableIsSet("TARVIX_ALTIN_YAZ")) {
         QFile f(yol);
         QVERIFY(f.open(QIODevice::WriteOnly));

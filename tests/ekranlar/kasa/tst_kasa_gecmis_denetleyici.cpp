@@ -5,6 +5,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/meta_tipleri.h"
+#include "tests/destek/saat_dilimi.h"
 
 #include <QtTest>
 
@@ -99,25 +100,42 @@ struct GecmisOrtami {
 class TstKasaGecmisDenetleyici : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // "Son 7 gün" and "Son 30 gün" end today; "Dün" is one day in both fields.
+    // "Son 7 gün" and "Son 30 gün" end today; "Dün" is one day in both fields. Days are counted
+    // on the calendar: half an hour into the day after the clock was put forward, 24 hours back
+    // is two days back.
     void aralikSorgusu_data() {
         QTest::addColumn<KasaGecmisAraligi>("aralik");
+        QTest::addColumn<QByteArray>("bolge"); // empty: the machine's own
+        QTest::addColumn<QDateTime>("simdi");
         QTest::addColumn<QString>("ilk");
         QTest::addColumn<QString>("son");
-        QTest::newRow("bugün") << KasaGecmisAraligi::bugun << "2026-03-10"
+        const QDateTime oglen(QDate(2026, 3, 10), QTime(12, 0));
+        QTest::newRow("bugün") << KasaGecmisAraligi::bugun << QByteArray() << oglen << "2026-03-10"
                                << "2026-03-10";
-        QTest::newRow("dün") << KasaGecmisAraligi::dun << "2026-03-09"
+        QTest::newRow("dün") << KasaGecmisAraligi::dun << QByteArray() << oglen << "2026-03-09"
                              << "2026-03-09";
-        QTest::newRow("son 7 gün") << KasaGecmisAraligi::yedi << "2026-03-04"
+        QTest::newRow("son 7 gün") << KasaGecmisAraligi::yedi << QByteArray() << oglen << "2026-03-04"
                                    << "2026-03-10";
-        QTest::newRow("son 30 gün") << KasaGecmisAraligi::otuz << "2026-02-09"
+        QTest::newRow("son 30 gün") << KasaGecmisAraligi::otuz << QByteArray() << oglen << "2026-02-09"
                                     << "2026-03-10";
+        const QByteArray berlin("Europe/Berlin");
+        const QDateTime ertesiSabah(QDate(2026, 3, 30), QTime(0, 30));
+        QTest::newRow("dün, saat ileri alındıktan sonra")
+            << KasaGecmisAraligi::dun << berlin << ertesiSabah << "2026-03-29"
+            << "2026-03-29";
+        QTest::newRow("son 7 gün, saat ileri alındıktan sonra")
+            << KasaGecmisAraligi::yedi << berlin << ertesiSabah << "2026-03-24"
+            << "2026-03-30";
     }
     void aralikSorgusu() {
         QFETCH(KasaGecmisAraligi, aralik);
+        QFETCH(QByteArray, bolge);
+        QFETCH(QDateTime, simdi);
         QFETCH(QString, ilk);
         QFETCH(QString, son);
+        const SaatDilimi dilim(bolge);
         GecmisOrtami o;
+        o.simdi = QDateTime(simdi.date(), simdi.time());
         o.sunucu.zarfYanitla("GET", kGecmisYolu, 200, true, QString(), gecmisSayfasi({1, 2}, 45));
         o.kur();
         QCOMPARE(o.d->aralik(), KasaGecmisAraligi::bugun);

@@ -3,6 +3,7 @@
 #include "app/ekranlar/paketleme/kamera_surucusu_yukleyici.h"
 #include "app/ekranlar/paketleme/kamera_yoneticisi.h"
 #include "app/ekranlar/paketleme/kayitli_kamera/kayitli_kamera_surucusu.h"
+#include "tests/destek/program_yolu.h"
 #include "tests/destek/bekle.h"
 
 #include <QFileInfo>
@@ -259,7 +260,8 @@ private Q_SLOTS:
     // missing library does too, with its reason logged.
     void platformSurucusu_data() {
         QTest::addColumn<QString>("kutuphane");
-        QTest::newRow("kitaplık") << QStringLiteral(TARVIX_KAMERA_SURUCUSU_YOLU);
+        QTest::newRow("kitaplık") << tarvix::test::uygulamaVeriDizini() +
+                                         QStringLiteral("/kamera_surucusu.so");
         QTest::newRow("kitaplık yok") << QStringLiteral("/yok/kamera_surucusu.so");
     }
     void platformSurucusu() {

@@ -11,12 +11,6 @@
 
 namespace tarvix {
 
-namespace {
-
-constexpr qint64 kGunSaniye = 24 * 3600;
-
-} // namespace
-
 KasaGecmisBaglami KasaGecmisBaglami::oturumdan(Kapsayici &oturum) {
     KasaGecmisBaglami b;
     b.istemci = &kasaIstemciProvider(oturum);
@@ -43,21 +37,22 @@ KasaGecmisDenetleyici::KasaGecmisDenetleyici(KasaGecmisBaglami baglam, QString i
 
 KasaGecmisSorgusu KasaGecmisDenetleyici::sorgu() const {
     const QDateTime simdi = baglam_.simdi ? baglam_.simdi() : QDateTime::currentDateTime();
-    qint64 geri = 0;
+    // Days back on the calendar: a day with a change of the clock is not 86,400 s long.
+    int geri = 0;
     switch (aralik_) {
     case KasaGecmisAraligi::bugun:
         break;
     case KasaGecmisAraligi::dun:
-        geri = kGunSaniye;
+        geri = 1;
         break;
     case KasaGecmisAraligi::yedi:
-        geri = 6 * kGunSaniye;
+        geri = 6;
         break;
     case KasaGecmisAraligi::otuz:
-        geri = 29 * kGunSaniye;
+        geri = 29;
         break;
     }
-    const QString ilk = crGun(simdi.addSecs(-geri).date());
+    const QString ilk = crGun(simdi.date().addDays(-geri));
     KasaGecmisSorgusu s;
     s.ilkGun = ilk;
     s.sonGun = aralik_ == KasaGecmisAraligi::dun ? ilk : crGun(simdi.date());

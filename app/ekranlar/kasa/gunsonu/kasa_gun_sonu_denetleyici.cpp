@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
 
 #include "app/core/tr_bicim.h"
+#include "app/core/yerel_an.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
@@ -215,7 +216,9 @@ QCoro::Task<> KasaGunSonuDenetleyici::yukle() {
 }
 
 QCoro::Task<> KasaGunSonuDenetleyici::gunKaydir(int gun) {
-    tarih_ = tarih_.addSecs(qint64(gun) * 24 * 3600);
+    // The next or the day before on the calendar, at the same time on the clock: a day with a
+    // change of the clock is not 24 hours long, and 24 hours on could leave the date where it is.
+    tarih_ = yerelAn(tarih_.date().addDays(gun), tarih_.time());
     co_await yukle();
 }
 

@@ -13,8 +13,8 @@ namespace tarvix {
 
 namespace {
 
-// How far back a receipt may be found for a return.
-constexpr qint64 kAramaSuresiSn = 90LL * 24 * 3600;
+// How many calendar days back a receipt may be found for a return.
+constexpr int kAramaGunu = 90;
 
 KasaIadeAdayi adaydan(const KasaGecmisSatiri &s) {
     return KasaIadeAdayi{
@@ -37,7 +37,7 @@ QCoro::Task<> KasaIadeDenetleyici::fisGetir() {
 
     const QDateTime simdi = QDateTime::currentDateTime();
     KasaGecmisSorgusu sorgu;
-    sorgu.ilkGun = crGun(simdi.addSecs(-kAramaSuresiSn).date());
+    sorgu.ilkGun = crGun(simdi.date().addDays(-kAramaGunu));
     sorgu.sonGun = crGun(simdi.date());
     sorgu.arama = metin;
     sorgu.fisNo = metin;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/istatistik/kasa_istatistik_denetleyici.h"
 
 #include "app/core/tr_bicim.h"
+#include "app/core/yerel_an.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/istatistik/kasa_istatistik_istemci.h"
 
@@ -10,7 +11,11 @@ namespace tarvix {
 
 namespace {
 
-constexpr qint64 kGunSn = 86400;
+// The same time on the clock n calendar days back: a day with a change of the clock is not
+// 86,400 s long.
+QDateTime gunlerOnce(const QDateTime &simdi, int n) {
+    return yerelAn(simdi.date().addDays(-n), simdi.time());
+}
 
 QDateTime ayBasi(const QDateTime &simdi) {
     return QDateTime(QDate(simdi.date().year(), simdi.date().month(), 1), QTime(0, 0));
@@ -32,9 +37,9 @@ void KasaIstatistikDenetleyici::kisayolSec(const QString &anahtar) {
     if (anahtar == u"bugun")
         bas_ = simdi;
     else if (anahtar == u"yedi")
-        bas_ = simdi.addSecs(-6 * kGunSn);
+        bas_ = gunlerOnce(simdi, 6);
     else if (anahtar == u"otuz")
-        bas_ = simdi.addSecs(-29 * kGunSn);
+        bas_ = gunlerOnce(simdi, 29);
     else
         bas_ = ayBasi(simdi);
     yukle();
