@@ -17,9 +17,9 @@ KabukBildirimKosesi::KabukBildirimKosesi(QWidget *alan) : QObject(alan), alan_(a
     yenile();
 }
 
-KabukBildirimKosesi::~KabukBildirimKosesi() {
-    yayinla(QRect());
-}
+// The corner goes when the area hides (the shell put aside at sign-out): a window being
+// destroyed is not told anything more.
+KabukBildirimKosesi::~KabukBildirimKosesi() = default;
 
 void KabukBildirimKosesi::yenile() {
     zamanlayici_.start();

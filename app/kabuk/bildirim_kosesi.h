@@ -15,7 +15,7 @@ namespace tarvix {
 // (dpxEylemCubuguIsaretle) that reaches into the card column at its right. Published on the
 // window as kBildirimKosesiOzelligi (motor/bildirim_kosesi.h), again whenever the area or one of
 // its action bars shows, hides, moves or changes size, or yenile is called (a new screen); taken
-// away when the area hides or goes.
+// away when the area hides.
 class KabukBildirimKosesi : public QObject {
 public:
     explicit KabukBildirimKosesi(QWidget *alan);

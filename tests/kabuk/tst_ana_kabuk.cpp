@@ -376,6 +376,9 @@ void TstAnaKabuk::bildirimKosesi() {
     QTRY_COMPARE(kose().right(), alan(kabuk.sagPanel()).left() - 1);
     cubuk->hide();
     QTRY_COMPARE(kose().bottom(), alan(kabuk.altCubuk()).top() - 1);
+    // The shell put aside: no corner any more.
+    kabuk.hide();
+    QTRY_VERIFY(kose().isEmpty());
 }
 
 void TstAnaKabuk::yerliRotaTestiniKaydeder() {
