@@ -5,9 +5,13 @@
 // its lists serve, so a report's totals agree with the invoice lists of the same period. Other
 // modules issue their sales invoices through it too (a marketplace order's), so those list among
 // the outgoing invoices.
+#include "demo_sunucu/demo_istek.h"
+#include "demo_sunucu/demo_satislar.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -33,6 +37,28 @@ public:
     virtual ~DemoFaturalar() = default;
     // Every invoice, in the list's order.
     virtual QList<DemoFaturaOzeti> ozetler() const = 0;
+
+    // The outgoing and the incoming invoices in lira dated from bas to bit, both included, the
+    // cancelled and rejected left out: what the two lists of that period total.
+    struct Donem {
+        DemoToplam giden, gelen;
+    };
+    virtual Donem donem(const QDate &bas, const QDate &bit) {
+        (void)bas;
+        (void)bit;
+        return {};
+    }
+    // The incoming invoices that wait for an approval: how many the user may decide on now (as
+    // the approval box counts them for that user), and the newest of all by number, at most enFazla.
+    struct Onaylar {
+        qint64 karar = 0;
+        QStringList sonNolar;
+    };
+    virtual Onaylar onaylar(const DemoIstek &istek, int enFazla) {
+        (void)istek;
+        (void)enFazla;
+        return {};
+    }
 
     // A sales invoice another module has the server issue: the buyer, the lines (unit prices
     // without VAT) and where it came from.

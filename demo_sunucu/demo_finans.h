@@ -4,6 +4,7 @@
 // account module's collections and payments), put in place by moduller/finans: the owner keeps
 // the accounts' balances, so a payment into an account writes its movement there.
 #include "demo_sunucu/demo_json.h"
+#include "demo_sunucu/demo_satislar.h"
 
 #include <QDate>
 #include <QString>
@@ -32,6 +33,9 @@ public:
     virtual bool hesapVar(qint64 id) = 0;
     // Writes the movement; its id.
     virtual qint64 hareketYaz(const DemoFinansHareketi &hareket) = 0;
+    // The expenses entered by hand dated from bas to bit, both included, in lira: what the
+    // expense list of that period totals.
+    virtual DemoToplam masraflar(const QDate &bas, const QDate &bit) = 0;
 };
 
 } // namespace tarvix::demo

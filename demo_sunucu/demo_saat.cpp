@@ -43,6 +43,19 @@ bool demoSaatSabit() {
     return saat().baslangic.isValid();
 }
 
+QDateTime demoYerelAn(const QDate &gun, const QTime &saat) {
+    if (!gun.isValid() || !saat.isValid())
+        return {};
+    const QDateTime an(gun, saat);
+    if (an.isValid())
+        return an;
+    // The offset before the skip: the same time a day earlier.
+    const QDateTime once(gun.addDays(-1), saat);
+    const int ofset =
+        once.isValid() ? once.offsetFromUtc() : QDateTime(gun.addDays(-1), QTime(12, 0)).offsetFromUtc();
+    return QDateTime(gun, saat, Qt::OffsetFromUTC, ofset).toLocalTime();
+}
+
 QDateTime demoAnCoz(const QString &metin) {
     QString m = metin.trimmed();
     if (m.size() == 10) {

@@ -23,4 +23,9 @@ bool demoSaatSabit();
 // for the "T"), in local time; anything else is invalid.
 QDateTime demoAnCoz(const QString &metin);
 
+// A local wall time as a moment; one the clock skips at the change to summer time (02:30 on that
+// day) is the moment after the skip (03:30), where a plain QDateTime is invalid and would be
+// written as an empty text.
+QDateTime demoYerelAn(const QDate &gun, const QTime &saat);
+
 } // namespace tarvix::demo

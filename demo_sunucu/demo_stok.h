@@ -26,6 +26,18 @@ public:
     virtual QList<Json> kartAra(const QString &metin, int enFazla) const = 0;
     // Every card, for matching lines by their names.
     virtual QList<Json> kartlar() const = 0;
+    // Every card's quantity on hand and unit cost, in the cards' order, without their other
+    // fields: what a sum over all the cards needs (the home page's stock value, the cards run out).
+    struct Miktar {
+        qint64 id = 0;
+        double mevcut = 0, birimMaliyet = 0;
+    };
+    virtual QList<Miktar> miktarlar() const {
+        QList<Miktar> l;
+        for (const Json &k : kartlar())
+            l.append({k.value("id", qint64(0)), k.value("mevcut", 0.0), k.value("birim_maliyet", 0.0)});
+        return l;
+    }
     // A new card of that name and unit; its id.
     virtual qint64 kartAc(const QString &ad, const QString &birim, const QString &stokTipi) = 0;
 

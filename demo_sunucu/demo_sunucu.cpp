@@ -93,6 +93,7 @@ DemoSunucu::DemoSunucu(DemoSunucuAyarlari ayarlar, QObject *parent)
     // Before the modules: some make their days at registration.
     if (ayarlar_.bugun.isValid())
         demoSaatiKur(ayarlar_.bugun);
+    kurBulteni_ = DemoKurBulteni(demoBugun());
     modulleriKaydet(*this);
 }
 
@@ -195,6 +196,20 @@ DemoZimmetler *DemoSunucu::zimmetler() const {
     if (zimmetErtelemesi_)
         zimmetErtelemesi_->hazirla();
     return zimmetler_.get();
+}
+
+void DemoSunucu::satislarEkle(std::shared_ptr<DemoSatislar> satislar) {
+    satislar_.emplace_back(std::move(satislar), erteleme_);
+}
+
+QList<DemoSatislar *> DemoSunucu::satislar() const {
+    QList<DemoSatislar *> l;
+    for (const auto &[s, erteleme] : satislar_) {
+        if (erteleme)
+            erteleme->hazirla();
+        l.append(s.get());
+    }
+    return l;
 }
 
 void DemoSunucu::yuklenince(std::function<void(DemoVeri &)> is) {

@@ -5,7 +5,9 @@
 #include "demo_sunucu/demo_faturalar.h"
 #include "demo_sunucu/demo_finans.h"
 #include "demo_sunucu/demo_istek.h"
+#include "demo_sunucu/demo_kur_bulteni.h"
 #include "demo_sunucu/demo_pazaryeri_basimlari.h"
+#include "demo_sunucu/demo_satislar.h"
 #include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_veri.h"
 #include "demo_sunucu/demo_yanit.h"
@@ -217,6 +219,12 @@ public:
     // The invoices the reports add up, when the invoice module put them in.
     void faturalarKoy(std::shared_ptr<DemoFaturalar> f) { faturalar_ = std::move(f); }
     DemoFaturalar *faturalar() const { return faturalar_.get(); }
+    // The sales a module keeps (demo_satislar.h), in the order they were put in; each made on its
+    // first use when put in from inside an IlkIstekte scope.
+    void satislarEkle(std::shared_ptr<DemoSatislar> satislar);
+    QList<DemoSatislar *> satislar() const;
+    // The central bank's bulletin every module's rates come from (demo_kur_bulteni.h).
+    const DemoKurBulteni &kurBulteni() const { return kurBulteni_; }
     // The packing stand-in's orders (demo_paket_siparisleri.h); none until put in.
     void paketSiparisleriKoy(std::shared_ptr<DemoPaketSiparisleri> s) { paketSiparisleri_ = std::move(s); }
     DemoPaketSiparisleri *paketSiparisleri() const { return paketSiparisleri_.get(); }
@@ -271,6 +279,8 @@ private:
     std::shared_ptr<DemoFinans> finans_;
     std::shared_ptr<DemoFaturalar> faturalar_;
     std::shared_ptr<DemoPaketSiparisleri> paketSiparisleri_;
+    std::vector<std::pair<std::shared_ptr<DemoSatislar>, std::shared_ptr<Erteleme>>> satislar_;
+    DemoKurBulteni kurBulteni_;
     quint16 port_ = 0;
     bool gunluk_ = true;
     QElapsedTimer saat_;

@@ -86,6 +86,13 @@ QCoro::Task<> GirisAkisi::gonder(QString eposta, QString sifre) {
     epostaHatasi_ = epostaKotu;
     sifreHatasi_ = sifreKotu;
     kimlikReddi_ = false;
+    if (epostaKotu || sifreKotu) {
+        // This attempt failed here: a box about an earlier one would stand over the new marks and
+        // contradict them.
+        hataBasligi_.reset();
+        hataDetayi_.reset();
+        baglantiHatasi_ = false;
+    }
     Q_EMIT degisti();
     if (epostaKotu || sifreKotu) {
         Q_EMIT sallaIstendi();

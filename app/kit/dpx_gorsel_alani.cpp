@@ -96,10 +96,6 @@ QCoro::Task<QStringList> dpxGorselDosyasiSec(QWidget *ust, bool coklu, QStringLi
 
 namespace {
 
-QCoro::Task<QStringList> dosyaDiyalogu(QWidget *ust, bool coklu) {
-    return dpxGorselDosyasiSec(ust, coklu, DpxGorselAlani::kUzantilar);
-}
-
 // The thumbnails in a row that wraps, 8 px apart both ways. Each thumbnail widget is a little
 // larger than its square (room for the remove button above and to the right), and that room
 // lies in the gap.
@@ -300,15 +296,24 @@ void DpxGorselAlani::dosyaSeciciAyarla(DosyaSecici secici) {
     secici_ = std::move(secici);
 }
 
+const QStringList &DpxGorselAlani::uzantilar() const {
+    return ayar_.uzantilar.isEmpty() ? kUzantilar : ayar_.uzantilar;
+}
+
 QString DpxGorselAlani::ipucuMetni() const {
     if (surukleniyor_)
         return QStringLiteral("Bırakın");
+    // The types as the texts name them: "JPG, PNG, WEBP" ("jpeg" is JPG's other name).
+    QStringList turler;
+    for (const QString &u : uzantilar())
+        if (u != u"jpeg" || !uzantilar().contains(QStringLiteral("jpg")))
+            turler << u.toUpper();
+    const QString tur = turler.join(QStringLiteral(", "));
     if (ayar_.enFazla <= 1)
-        return QStringLiteral("Tıkla veya sürükle bırak — JPG, PNG, WEBP, GIF (maks. %1)")
-            .arg(mbMetni(ayar_.enBuyukBoyut));
-    return QStringLiteral(
-               "Tıkla veya sürükle bırak — JPG, PNG, WEBP, GIF (maks. %1 / görsel, en fazla %2 görsel)")
-        .arg(mbMetni(ayar_.enBuyukBoyut))
+        return QStringLiteral("Tıkla veya sürükle bırak — %1 (maks. %2)")
+            .arg(tur, mbMetni(ayar_.enBuyukBoyut));
+    return QStringLiteral("Tıkla veya sürükle bırak — %1 (maks. %2 / görsel, en fazla %3 görsel)")
+        .arg(tur, mbMetni(ayar_.enBuyukBoyut))
         .arg(ayar_.enFazla);
 }
 
@@ -410,15 +415,16 @@ void DpxGorselAlani::onizlemeleriKur() {
 }
 
 QCoro::Task<DpxGorselAlani::Sonuc> DpxGorselAlani::isle(YuklenecekGorseller elde, int enFazla, qint64 enBuyuk,
-                                                        QList<Dosya> dosyalar) {
+                                                        QStringList uzantilar, QList<Dosya> dosyalar) {
     const QString buyuk = QStringLiteral(": ") + mbMetni(enBuyuk) + QStringLiteral(" üstü");
     Sonuc s;
     if (enFazla > 1)
         s.liste = std::move(elde);
     for (const Dosya &d : dosyalar) {
         const QString ad = dosyaAdi(d.yol);
-        if (!kUzantilar.contains(uzanti(ad))) {
-            s.retler << ad + QStringLiteral(": görsel değil");
+        if (!uzantilar.contains(uzanti(ad))) {
+            s.retler << ad + (kUzantilar.contains(uzanti(ad)) ? QStringLiteral(": bu tür alınmıyor")
+                                                              : QStringLiteral(": görsel değil"));
             continue;
         }
         const qint64 boyut = d.boyut ? *d.boyut : QFileInfo(d.yol).size();
@@ -455,7 +461,8 @@ QCoro::Task<> DpxGorselAlani::dosyalariEkle(QList<Dosya> dosyalar) {
     QPointer<DpxGorselAlani> ben(this);
     while (!ben->bekleyen_.isEmpty()) {
         const QList<Dosya> parti = ben->bekleyen_.takeFirst();
-        Sonuc s = co_await isle(ben->ayar_.gorseller, ben->ayar_.enFazla, ben->ayar_.enBuyukBoyut, parti);
+        Sonuc s = co_await isle(ben->ayar_.gorseller, ben->ayar_.enFazla, ben->ayar_.enBuyukBoyut,
+                                ben->uzantilar(), parti);
         if (!ben)
             co_return;
         // A batch that adds nothing leaves the held images as they are: refusing a wrong file
@@ -479,7 +486,11 @@ QCoro::Task<> DpxGorselAlani::sec() {
     if (ayar_.devreDisi)
         co_return;
     QPointer<DpxGorselAlani> ben(this);
-    const DosyaSecici secici = secici_ ? secici_ : DosyaSecici(dosyaDiyalogu);
+    // The dialog offers the types this area takes.
+    const DosyaSecici secici =
+        secici_ ? secici_ : DosyaSecici([turler = uzantilar()](QWidget *ust, bool coklu) {
+            return dpxGorselDosyasiSec(ust, coklu, turler);
+        });
     const QStringList yollar = co_await secici(this, ayar_.enFazla > 1);
     if (!ben || yollar.isEmpty() || ben->ayar_.devreDisi)
         co_return;

@@ -43,6 +43,8 @@ public:
         int enFazla = 1;
         bool devreDisi = false;
         qint64 enBuyukBoyut = kEnFazlaBoyut; // bytes per file; its whole megabytes in the texts
+        // The extensions taken (lower case); empty: kUzantilar. The texts and the dialog name them.
+        QStringList uzantilar{};
     };
 
     // One file of a batch. Size and content are read from disk unless the source gave them.
@@ -94,7 +96,8 @@ private:
         int eklenen = 0;
     };
     static QCoro::Task<Sonuc> isle(YuklenecekGorseller elde, int enFazla, qint64 enBuyuk,
-                                   QList<Dosya> dosyalar);
+                                   QStringList uzantilar, QList<Dosya> dosyalar);
+    const QStringList &uzantilar() const;
 
     friend class BirakmaBolgesi;
     void suruklemeAyarla(bool surukleniyor);

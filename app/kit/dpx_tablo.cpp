@@ -50,6 +50,25 @@ QStringList baslikSatirlari(const QFontMetricsF &olcu, const QString &baslik, qr
     return {olcu.elidedText(baslik, Qt::ElideRight, genislik)};
 }
 
+// The room a fixed column needs for its caption: its longest word and the cell's inner space,
+// since a caption breaks at its spaces but never inside a word.
+qreal baslikEnAzi(const QString &baslik) {
+    const QFontMetricsF olcu(baslikYazisi());
+    qreal en = 0;
+    for (const QString &kelime : baslik.split(u' ', Qt::SkipEmptyParts))
+        en = std::max(en, olcu.horizontalAdvance(kelime));
+    return en > 0 ? std::ceil(en + 2 * DpxHucreCizici::kYatayDolgu) + 1 : 0;
+}
+
+// The soft shadow the row actions' column casts on the rows scrolled under it.
+void golgeCiz(QPainter &ressam, int x, int ust, int yukseklik) {
+    constexpr int kGolge = 6;
+    QLinearGradient gecis(x - kGolge, 0, x, 0);
+    gecis.setColorAt(0, QColor::fromRgba(Tema::saydam(Tema::Palet::siyah, 0)));
+    gecis.setColorAt(1, QColor::fromRgba(Tema::saydam(Tema::Palet::siyah, 16)));
+    ressam.fillRect(QRect(x - kGolge, ust, kGolge, yukseklik), gecis);
+}
+
 } // namespace
 
 DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
@@ -166,6 +185,29 @@ QList<QRectF> DpxTablo::sutunAlanlari() const {
     return alanlar;
 }
 
+int DpxTablo::sagdaKalanSutun() const {
+    const QList<DpxSutun> &sutunlar = model_->sutunlar();
+    if (sutunlar.size() < 2 || !sutunlar.last().genislik || !sutunlar.last().baslik.trimmed().isEmpty() ||
+        int(sutunX_.size()) != sutunlar.size() + 1)
+        return -1;
+    return int(sutunlar.size()) - 1;
+}
+
+QRectF DpxTablo::sagdaKalanAlan() const {
+    const int sag = sagdaKalanSutun();
+    if (sag < 0)
+        return {};
+    return QRectF(sutunSolu(sag), 0, sutunX_[sag + 1] - sutunX_[sag], 0);
+}
+
+int DpxTablo::sutunSolu(int sutun) const {
+    const int dogal = kSatirUcu + sutunX_[sutun] - horizontalOffset();
+    if (sutun != sagdaKalanSutun() || !yanaKayar())
+        return dogal;
+    // Never further right than where it ends at the view's right edge.
+    return std::min(dogal, viewport()->width() - kSatirUcu - (sutunX_[sutun + 1] - sutunX_[sutun]));
+}
+
 void DpxTablo::yerlesimiHesapla() {
     const std::vector<int> eskiSutunlar = sutunX_;
     sutunlariHesapla();
@@ -193,24 +235,54 @@ void DpxTablo::yerlesimiHesapla() {
 
 void DpxTablo::sutunlariHesapla() {
     const QList<DpxSutun> &sutunlar = model_->sutunlar();
-    icerikGenisligi_ = std::max(viewport()->width(), static_cast<int>(std::ceil(enAzGenislik_)));
-    const qreal alan = std::max(0, icerikGenisligi_ - 2 * kSatirUcu);
-    qreal sabit = 0;
-    int paylar = 0;
-    for (const DpxSutun &s : sutunlar) {
-        if (s.genislik)
-            sabit += std::max<qreal>(0, *s.genislik);
-        else
-            paylar += std::max(0, s.pay);
+    const size_t n = size_t(sutunlar.size());
+    // Every column at least as wide as its caption's longest word: a fixed one widens, a shared
+    // one keeps that much, and where all of it does not fit the table scrolls sideways.
+    std::vector<qreal> genislik(n, 0), enAz(n, 0);
+    std::vector<char> paylasilan(n, 0);
+    qreal sabit = 0, enAzToplam = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const DpxSutun &s = sutunlar[int(i)];
+        enAz[i] = baslikEnAzi(model_->headerData(int(i), Qt::Horizontal).toString());
+        if (s.genislik) {
+            genislik[i] = std::max<qreal>({0, *s.genislik, enAz[i]});
+            sabit += genislik[i];
+        } else {
+            paylasilan[i] = 1;
+            enAzToplam += enAz[i];
+        }
     }
-    const qreal serbest = std::max<qreal>(0, alan - sabit);
+    icerikGenisligi_ = std::max({viewport()->width(), static_cast<int>(std::ceil(enAzGenislik_)),
+                                 static_cast<int>(std::ceil(sabit + enAzToplam)) + 2 * kSatirUcu});
+    const qreal alan = std::max(0, icerikGenisligi_ - 2 * kSatirUcu);
+    // The free width by shares; a column its share leaves below its caption keeps the caption's
+    // room, and the rest is shared again among the others.
+    qreal serbest = std::max<qreal>(0, alan - sabit);
+    for (bool degisti = true; degisti;) {
+        degisti = false;
+        int paylar = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (paylasilan[i])
+                paylar += std::max(0, sutunlar[int(i)].pay);
+        for (size_t i = 0; i < n; ++i) {
+            if (!paylasilan[i])
+                continue;
+            const qreal pay = paylar > 0 ? serbest * std::max(0, sutunlar[int(i)].pay) / paylar : 0;
+            if (pay < enAz[i]) {
+                genislik[i] = enAz[i];
+                serbest = std::max<qreal>(0, serbest - enAz[i]);
+                paylasilan[i] = 0;
+                degisti = true;
+                break;
+            }
+            genislik[i] = pay;
+        }
+    }
     // Edges are rounded from running sums, so the columns add up to the width exactly.
-    sutunX_.assign(sutunlar.size() + 1, 0);
+    sutunX_.assign(n + 1, 0);
     qreal x = 0;
-    for (int i = 0; i < sutunlar.size(); ++i) {
-        const DpxSutun &s = sutunlar[i];
-        x += s.genislik ? std::max<qreal>(0, *s.genislik)
-                        : (paylar > 0 ? serbest * std::max(0, s.pay) / paylar : 0);
+    for (size_t i = 0; i < n; ++i) {
+        x += genislik[i];
         sutunX_[i + 1] = static_cast<int>(std::lround(x));
     }
 }
@@ -476,8 +548,7 @@ QRectF DpxTablo::hucreAlani(int satir, int sutun) const {
     const bool alt = model_->altSatirMi(satir);
     const int ust = satirUstu(satir) + (alt ? 1 : 0);
     const int yukseklik = satirYuksekligi(satir) - (alt ? 2 : 1);
-    return QRectF(kSatirUcu + sutunX_[sutun] - horizontalOffset(), ust, sutunX_[sutun + 1] - sutunX_[sutun],
-                  yukseklik);
+    return QRectF(sutunSolu(sutun), ust, sutunX_[sutun + 1] - sutunX_[sutun], yukseklik);
 }
 
 QRect DpxTablo::visualRect(const QModelIndex &indeks) const {
@@ -506,7 +577,11 @@ QModelIndex DpxTablo::indexAt(const QPoint &nokta) const {
         return {};
     const int satir = satirBul(nokta.y() - baslikYuksekligi_ + verticalOffset());
     const int x = nokta.x() + horizontalOffset() - kSatirUcu;
-    if (satir < 0 || sutunX_.size() < 2 || x < 0 || x >= sutunX_.back())
+    if (satir < 0 || sutunX_.size() < 2 || nokta.x() < 0 || nokta.x() >= viewport()->width())
+        return {};
+    if (const int sag = sagdaKalanSutun(); sag >= 0 && yanaKayar() && nokta.x() >= sutunSolu(sag))
+        return model_->index(satir, sag);
+    if (x < 0 || x >= sutunX_.back())
         return {};
     const int sutun =
         static_cast<int>(std::upper_bound(sutunX_.begin(), sutunX_.end(), x) - sutunX_.begin()) - 1;
@@ -633,6 +708,8 @@ void DpxTablo::paintEvent(QPaintEvent *olay) {
     const int w = icerikGenisligi_;
     const int sutunSayisi = model_->columnCount();
     const QList<DpxSutun> &sutunlar = model_->sutunlar();
+    // The row actions' column, drawn last over the rows it stands on, while they scroll sideways.
+    const int sag = yanaKayar() ? sagdaKalanSutun() : -1;
 
     if (alan.bottom() >= baslikYuksekligi_ && !satirSonu_.empty()) {
         ressam.save();
@@ -659,6 +736,8 @@ void DpxTablo::paintEvent(QPaintEvent *olay) {
             DpxHucreCizici::Durum durum;
             durum.alt = alt;
             for (int c = 0; c < sutunSayisi; ++c) {
+                if (c == sag)
+                    continue;
                 const QRectF hucre = hucreAlani(satir, c);
                 if (hucre.right() < alan.left() || hucre.left() > alan.right())
                     continue;
@@ -667,11 +746,48 @@ void DpxTablo::paintEvent(QPaintEvent *olay) {
                 durum.uzerindekiParca = buHucre ? uzerindeki_.parca : -1;
                 cizici_->ciz(ressam, hucre, model_->hucre(satir, c), durum);
             }
+            if (sag >= 0) {
+                const QColor zemin = alt                              ? QColor::fromRgba(kSatirZemini)
+                                     : model_->zemin(satir).isValid() ? model_->zemin(satir)
+                                     : satir == uzerindekiSatir_      ? QColor::fromRgba(kSatirZemini)
+                                                                      : QColor();
+                sagdakiniCiz(ressam, alan, ust, h, zemin);
+                const QRectF hucre = hucreAlani(satir, sag);
+                durum.sagaYasli = sutunlar[sag].sagaYasli;
+                durum.uzerindekiParca =
+                    uzerindeki_.satir == satir && uzerindeki_.sutun == sag ? uzerindeki_.parca : -1;
+                cizici_->ciz(ressam, hucre, model_->hucre(satir, sag), durum);
+            }
         }
         ressam.restore();
     }
-    if (alan.top() < baslikYuksekligi_)
+    if (alan.top() < baslikYuksekligi_) {
         baslikCiz(ressam, alan);
+        if (sag >= 0)
+            sagdakiniCiz(ressam, alan, 0, baslikYuksekligi_, QColor());
+    }
+}
+
+void DpxTablo::sagdakiniCiz(QPainter &ressam, const QRect &alan, int ust, int yukseklik,
+                            const QColor &zemin) {
+    const int x = sutunSolu(sagdaKalanSutun());
+    const QRect yer(x, ust, viewport()->width() - x, yukseklik);
+    if (!yer.intersects(alan))
+        return;
+    const qreal opaklik = ressam.opacity();
+    ressam.setOpacity(1);
+    const bool baslik = ust == 0 && yukseklik == baslikYuksekligi_;
+    // What scrolls under it is covered: the card's white, the row's own tint over it.
+    ressam.fillRect(yer, QColor::fromRgba(baslik ? kSatirZemini : Tema::Palet::beyaz));
+    ressam.setOpacity(opaklik);
+    if (zemin.isValid())
+        ressam.fillRect(yer.adjusted(0, 0, 0, -1), zemin);
+    ressam.setOpacity(1);
+    ressam.fillRect(QRect(yer.left(), yer.bottom(), yer.width(), 1),
+                    QColor::fromRgba(baslik ? kBaslikCizgisi : kSatirCizgisi));
+    if (x < kSatirUcu + sutunX_[sagdaKalanSutun()] - horizontalOffset())
+        golgeCiz(ressam, x, ust, yukseklik);
+    ressam.setOpacity(opaklik);
 }
 
 DpxTablo::Konum DpxTablo::konumBul(const QPoint &nokta) const {

@@ -22,6 +22,11 @@ class DpxHucreCizici;
 // rest as the page brings them near (rows above that part are always measured, so what is on
 // view never moves as heights settle).
 //
+// The row actions' column (a last column without a caption and of a fixed width) stays at the
+// right edge of the view while the rows scroll sideways, over the row's own background and a soft
+// shadow, so a row's buttons never lie behind the scroll. A fixed column is never narrower than
+// the longest word of its caption: a caption is never cut ("FATU…").
+//
 // One view over a model, cells drawn by a delegate: tables of many thousand rows stay fast.
 class DpxTablo : public QAbstractItemView {
     Q_OBJECT
@@ -64,6 +69,11 @@ public:
     int toplamYukseklik() const; // header and all rows
     // Left edges and widths of the columns within the content width (row ends included).
     QList<QRectF> sutunAlanlari() const;
+    // The row actions' column that stays in view when the rows scroll sideways, or -1.
+    int sagdaKalanSutun() const;
+    // Where that column stands in the view now (viewport coordinates, x and width only); empty
+    // when there is none.
+    QRectF sagdaKalanAlan() const;
     // The data row under the mouse, or -1.
     int uzerindekiSatir() const { return uzerindekiSatir_; }
     // Long tables measure their rows a little at a time, visible rows first; until every row is
@@ -143,6 +153,10 @@ private:
     void satiriYenile(int satir);
     void baslikCiz(QPainter &ressam, const QRect &alan);
     QString baslikIpucu(int x) const; // the caption under x when it is drawn cut, else empty
+    int sutunSolu(int sutun) const;   // the column's left edge in viewport coordinates
+    // The row actions' column drawn over the others while the rows scroll sideways: its
+    // background, the shadow on its left, and (for a row) its cell.
+    void sagdakiniCiz(QPainter &ressam, const QRect &alan, int ust, int yukseklik, const QColor &zemin);
 
     DpxTabloModeli *model_;
     DpxHucreCizici *cizici_;

@@ -1,6 +1,7 @@
 #include "app/kit/dpx_tarih_araligi.h"
 
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_takvim.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -15,11 +16,8 @@ namespace tarvix {
 namespace {
 
 QCalendarWidget *takvim(const QDate &ilk, const QDate &son, const QDate &secili, const char *ad) {
-    auto *t = new QCalendarWidget;
+    auto *t = new DpxTakvim;
     t->setObjectName(QString::fromLatin1(ad));
-    t->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    t->setFirstDayOfWeek(Qt::Monday);
-    t->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     t->setDateRange(ilk, son);
     t->setSelectedDate(secili);
     return t;

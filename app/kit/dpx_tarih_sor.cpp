@@ -1,6 +1,7 @@
 #include "app/kit/dpx_tarih_sor.h"
 
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_takvim.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -32,11 +33,8 @@ QDate dpxTarihAcilisGunu(const QDate &baslangic, const QDate &enAz, const QDate 
 }
 
 QCoro::Task<std::optional<QDate>> dpxTarihSor(QWidget *baglam, DpxTarihSorusu soru) {
-    auto *takvim = new QCalendarWidget;
+    auto *takvim = new DpxTakvim;
     takvim->setObjectName(soru.takvimAdi);
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setFirstDayOfWeek(Qt::Monday);
-    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     takvim->setGridVisible(false);
     // QCalendarWidget's own bounds reach from year 1 to 9999: an open end keeps them.
     if (soru.enAz.isValid())

@@ -231,6 +231,14 @@ QString YaziciBilgisi::metin() const {
     return m;
 }
 
+QString yaziciListesiHataMetni(const QString &neden) {
+    const QString onEk = QStringLiteral("Yazıcı listesi alınamadı");
+    const QString n = neden.trimmed();
+    if (n.isEmpty())
+        return onEk + u'.';
+    return n.startsWith(onEk) ? n : onEk + QStringLiteral(": ") + n;
+}
+
 QList<YaziciBilgisi> WindowsYazici::yazicilar() {
     const std::optional<QString> varsayilan = varsayilanYazici();
     const std::optional<QList<YaziciKaydi>> ham = yaziciSistemi()->yazicilar();

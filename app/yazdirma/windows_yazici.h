@@ -23,6 +23,11 @@ struct YaziciBilgisi {
     QString metin() const;
 };
 
+// What a screen shows when the printer list could not be read: the reason after "Yazıcı listesi
+// alınamadı: ", or the reason alone when it already says so (the list's own failure does), so the
+// sentence never comes twice.
+QString yaziciListesiHataMetni(const QString &neden);
+
 // The program's one door to the printers of this computer for page printing (labels, page-mode
 // receipts): the list, the default, a printer's problem as a Turkish text, its resolution and
 // the printing of rendered page images as one job. No instances and no state. Every failure is

@@ -404,6 +404,14 @@ void TstGirisAkisi::basarisizGiris() {
     QVERIFY(!o.akis->sifreHatasi());
     QCOMPARE(o.akis->hataSayaci(), 2);
     QCOMPARE(temizle.size(), 1);
+
+    // A submit the card refuses itself: the server's box of the attempt before goes, only the
+    // field's own mark says what is wrong now.
+    QVERIFY(bekle(o.akis->gonder(QStringLiteral("demo@tarvix"), QStringLiteral("Yanlis123"))));
+    QVERIFY(o.akis->epostaHatasi());
+    QVERIFY(!o.akis->hataBasligi());
+    QVERIFY(!o.akis->hataDetayi());
+    QVERIFY(!o.akis->baglantiHatasi());
 }
 
 void TstGirisAkisi::calisirkenIkinciGonderimYokSayilir() {

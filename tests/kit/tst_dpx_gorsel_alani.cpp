@@ -261,6 +261,12 @@ void TstDpxGorselAlani::ipucuMetinleri() {
     QCOMPARE(cok.alan->ipucuMetni(),
              QStringLiteral(
                  "Tıkla veya sürükle bırak — JPG, PNG, WEBP, GIF (maks. 8 MB / görsel, en fazla 10 görsel)"));
+    // An area that takes less says so: the header templates' 5 MB of JPG, PNG and WEBP.
+    DpxGorselAlani dar({.enFazla = 1,
+                        .enBuyukBoyut = 5 * 1024 * 1024,
+                        .uzantilar = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                      QStringLiteral("webp")}});
+    QCOMPARE(dar.ipucuMetni(), QStringLiteral("Tıkla veya sürükle bırak — JPG, PNG, WEBP (maks. 5 MB)"));
 }
 
 void TstDpxGorselAlani::renkler() {

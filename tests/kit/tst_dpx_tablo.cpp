@@ -1,5 +1,6 @@
 #include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void kisalanMetinIpucu();
     void kisalanBaslikIpucu_data();
     void kisalanBaslikIpucu();
+    void eylemSutunuGorunurKalir();
     void baslikIkiSatiraSarar();
     void icerikKadarUzun();
     void kendiKaydirir();
@@ -123,11 +125,15 @@ void TstDpxTablo::sutunGenislikleri() {
     QCOMPARE(s[3].width(), 133.0);
     QCOMPARE(s[1].left(), s[0].right());
 
-    // Fixed columns wider than the space: the shared ones get nothing, none goes negative.
+    // Fixed columns wider than the space: the shared ones keep the room of their captions' words
+    // ("ÜRÜN", "KULLANICI") and the table scrolls sideways; none goes negative.
     goster(tablo, 150);
     const QList<QRectF> dar = tablo.sutunAlanlari();
-    QCOMPARE(dar[0].width(), 0.0);
+    QVERIFY(dar[0].width() > 0);
+    QVERIFY(dar[3].width() > dar[0].width());
     QCOMPARE(dar[1].width(), 112.0);
+    QVERIFY(tablo.yanaKayar());
+    QCOMPARE(tablo.icerikGenisligi(), int(dar.last().right()) + DpxTablo::kSatirUcu);
 }
 
 void TstDpxTablo::hucrelerSutunSayisinaUyar() {
@@ -379,19 +385,26 @@ void TstDpxTablo::kisalanMetinIpucu() {
 // A caption cut short in its column shows itself whole, as a cut cell text does.
 void TstDpxTablo::kisalanBaslikIpucu_data() {
     QTest::addColumn<QString>("baslik");
+    QTest::addColumn<bool>("sabit");
     QTest::addColumn<QString>("ipucu");
-    QTest::newRow("sığmayan") << "Kapasite Kullanımı"
-                              << "KAPASİTE KULLANIMI";
-    QTest::newRow("sığan") << "Tip"
-                           << "";
-    QTest::newRow("iki satıra sığan") << "Ürün Çeşidi"
-                                      << "";
+    // The second line cut; never a word: a shared column keeps its caption's longest one too.
+    QTest::newRow("sığmayan") << "Kapasite Kullanım Oranı" << false << "KAPASİTE KULLANIM ORANI";
+    QTest::newRow("paylı sütun sözcüğü kesmez") << "Kapasite Kullanımı" << false << "";
+    QTest::newRow("sığan") << "Tip" << false << "";
+    QTest::newRow("iki satıra sığan") << "Ürün Çeşidi" << false << "";
+    // A fixed column makes room for its caption's longest word: never "FATU…".
+    QTest::newRow("sabit sütun sözcüğü kesmez") << "Fatura" << true << "";
+    QTest::newRow("sabit sütun iki satıra açılır") << "Kapasite Kullanımı" << true << "";
 }
 
 void TstDpxTablo::kisalanBaslikIpucu() {
     QFETCH(QString, baslik);
+    QFETCH(bool, sabit);
     QFETCH(QString, ipucu);
-    DpxTablo tablo({{baslik, 80.0}, {QStringLiteral("B")}});
+    // Less room than the caption's words ask for either way: a share of the 80 px the fixed
+    // column leaves, or a fixed 40 (narrower than "FATURA" with the cell's inner space).
+    DpxTablo tablo(sabit ? QList<DpxSutun>{{baslik, 40.0}, {QStringLiteral("B")}}
+                         : QList<DpxSutun>{{baslik, std::nullopt, 1}, {QStringLiteral("B"), 312.0}});
     tablo.satirlariAyarla({{QStringLiteral("1"), QStringLiteral("2")}});
     goster(tablo, 400);
     QWidget *vp = tablo.viewport();
@@ -403,6 +416,57 @@ void TstDpxTablo::kisalanBaslikIpucu() {
         QVERIFY(!QToolTip::isVisible());
     else
         QTRY_COMPARE(QToolTip::text(), ipucu);
+    {
+        QFont yazi = dpxYazi(10.88, QFont::Bold);
+        yazi.setLetterSpacing(QFont::AbsoluteSpacing, 0.44);
+        const QFontMetricsF olcu(yazi);
+        for (const QString &kelime : QLocale(QLocale::Turkish).toUpper(baslik).split(u' '))
+            QVERIFY(tablo.sutunAlanlari().first().width() >= olcu.horizontalAdvance(kelime) + 16);
+    }
+}
+
+// A row's buttons stay in view while its cells scroll sideways: the actions' column (the last,
+// without a caption) ends at the view's right edge whatever the scroll, and a click there reaches
+// its button. A last column with a caption scrolls with the others.
+void TstDpxTablo::eylemSutunuGorunurKalir() {
+    QStringList olanlar;
+    DpxParca::Dugme sil;
+    sil.simge = Ikon{0xF1F8};
+    sil.ipucu = QStringLiteral("Sil");
+    sil.ic = QMargins(8, 5, 8, 5);
+    sil.eylem = [&olanlar] {
+        olanlar << QStringLiteral("sil");
+    };
+    DpxTablo tablo({{QStringLiteral("Ürün")}, {QStringLiteral("Açıklama"), 300.0}, {QString(), 60.0}}, 900);
+    tablo.satirlariAyarla(
+        {{QStringLiteral("Kalem"), QStringLiteral("uzun"), DpxHucre::parca(DpxParca::dugme(sil))}});
+    goster(tablo, 500);
+    QWidget *vp = tablo.viewport();
+    const DpxTabloModeli *m = tablo.tabloModeli();
+    QVERIFY(tablo.yanaKayar());
+    QCOMPARE(tablo.sagdaKalanSutun(), 2);
+    const int sag = vp->width() - DpxTablo::kSatirUcu;
+    for (const int kayma :
+         {0, tablo.horizontalScrollBar()->maximum() / 2, tablo.horizontalScrollBar()->maximum()}) {
+        tablo.horizontalScrollBar()->setValue(kayma);
+        const QRect hucre = tablo.visualRect(m->index(0, 2));
+        QCOMPARE(hucre.left() + hucre.width(), sag);
+        QCOMPARE(tablo.indexAt(QPoint(hucre.left() + 2, hucre.center().y())), m->index(0, 2));
+    }
+    tablo.horizontalScrollBar()->setValue(0);
+    const QRect hucre = tablo.visualRect(m->index(0, 2));
+    tikla(vp, QPoint(hucre.left() + 8 + 6, hucre.center().y()));
+    QCOMPARE(olanlar, QStringList{QStringLiteral("sil")});
+    // The description's cell under it is not reached through it.
+    QVERIFY(tablo.visualRect(m->index(0, 1)).right() > hucre.left());
+
+    DpxTablo baslikli(
+        {{QStringLiteral("Ürün")}, {QStringLiteral("Açıklama"), 300.0}, {QStringLiteral("Tutar"), 60.0}},
+        900);
+    baslikli.satirlariAyarla({{QStringLiteral("Kalem"), QStringLiteral("uzun"), QStringLiteral("1")}});
+    goster(baslikli, 500);
+    QCOMPARE(baslikli.sagdaKalanSutun(), -1);
+    QVERIFY(baslikli.visualRect(baslikli.tabloModeli()->index(0, 2)).left() > baslikli.viewport()->width());
 }
 
 // A caption too long for its column's line takes a second one: the header grows by a line for

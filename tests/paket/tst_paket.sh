@@ -38,15 +38,30 @@ surum="$(sed -n 's/^TARVIX_SURUM:STRING=//p' "$derleme/CMakeCache.txt")"
 anahtar="$(sed -n 's/^TARVIX_GUNCELLEME_ANAHTARI_ETKIN:INTERNAL=//p' "$derleme/CMakeCache.txt")"
 [ -n "$surum" ] && [ -n "$anahtar" ] || dur "derlemenin sürümü ya da güvendiği anahtar okunamadı"
 
-# The package and the archive.
+# The package and the archive. The build folder is left as it was: the install list CPack's
+# install writes there is put back as it stood (here: a list of the test's own).
+manifest="$derleme/install_manifest.txt"
+manifest_once=""
+[ -f "$manifest" ] && manifest_once="$(cat "$manifest")"
 bash "$kaynak/scripts/paket" --derleme "$derleme" --cikti "$calisma/paket" >"$calisma/paket.log" 2>&1 ||
     { cat "$calisma/paket.log"; dur "scripts/paket başarısız"; }
+if [ -n "$manifest_once" ]; then
+    esit "$(cat "$manifest")" "$manifest_once" "derleme klasörünün install_manifest.txt'si"
+else
+    [ ! -e "$manifest" ] || dur "scripts/paket derleme klasörüne install_manifest.txt bıraktı"
+fi
 deb="$calisma/paket/tarvix_${surum}_$(dpkg --print-architecture).deb"
 arsiv="$calisma/paket/Tarvix-Beta-$surum-linux.tar.gz"
 [ -f "$deb" ] || dur "paket yok: $(ls "$calisma/paket")"
 [ -f "$arsiv" ] && [ -f "$arsiv.sig" ] && [ -f "$arsiv.sha256" ] || dur "güncelleme arşivi eksik"
 (cd "$calisma/paket" && sha256sum --quiet -c "$arsiv.sha256") || dur "arşivin SHA-256'sı tutmuyor"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || dur "bağımlılıklarda Qt yok"
+
+# The system's /opt is base-files', not the package's: listed, its removal warns that /opt is not
+# empty. The package's own folder is listed.
+uyeler="$(dpkg-deb --fsys-tarfile "$deb" | tar -t)"
+! grep -qx './opt/' <<<"$uyeler" || dur "paket ./opt/ klasörünü kendi klasörü sayıyor"
+grep -qx './opt/tarvix/' <<<"$uyeler" || dur "paketin ./opt/tarvix/ klasörü yok"
 
 kok="$calisma/kok"
 dpkg -x "$deb" "$kok"

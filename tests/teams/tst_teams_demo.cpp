@@ -74,6 +74,11 @@ private Q_SLOTS:
         QCOMPARE(kod(depo.updateMeeting(m.id, Json{{"ends_at", "2000-01-01T00:00"}})), 422);
         bekle(depo.cancelMeeting(m.id));
         QCOMPARE(kod(depo.respondMeeting(m.id, QStringLiteral("declined"))), 422);
+        // Cancelled, it is gone for its members: out of the list, and its detail says so too.
+        const TeamsBootstrap sonra = bekle(depo.bootstrap(), 10000);
+        QVERIFY(std::none_of(sonra.meetings.begin(), sonra.meetings.end(),
+                             [&m](const TeamsMeeting &x) { return x.id == m.id; }));
+        QCOMPARE(kod(depo.meetingDetail(m.id)), 404);
     }
 
     // The large set adds a project of 200 members, 20 sections and 50 meetings.

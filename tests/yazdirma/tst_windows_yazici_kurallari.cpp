@@ -66,6 +66,14 @@ private Q_SLOTS:
 
         sistem_->listeHatasiAyarla(true);
         QVERIFY_THROWS_EXCEPTION(YaziciHatasi, WindowsYazici::yazicilar());
+        // What the screens show of it says so once.
+        try {
+            WindowsYazici::yazicilar();
+        } catch (const YaziciHatasi &h) {
+            QCOMPARE(yaziciListesiHataMetni(h.mesaj()), QStringLiteral("Yazıcı listesi alınamadı."));
+        }
+        QCOMPARE(yaziciListesiHataMetni(QStringLiteral("CUPS yanıt vermiyor.")),
+                 QStringLiteral("Yazıcı listesi alınamadı: CUPS yanıt vermiyor."));
         sistem_->varsayilaniAyarla(QStringLiteral("   "));
         QCOMPARE(WindowsYazici::varsayilanYazici(), std::nullopt);
     }

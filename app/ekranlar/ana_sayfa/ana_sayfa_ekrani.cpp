@@ -238,32 +238,36 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
     basDuzeni_->addWidget(eylemler, 1, Qt::AlignBottom);
     d->addWidget(bas);
 
-    // The figures of the month.
+    // The figures of the month, those the user was sent.
     const QString ay = anaSayfaAyAdi(an.date().month());
     const AnaFinans &f = v.finans;
-    auto *kpi = new AnaIzgara(220, 14, true, govde);
-    kpi->setObjectName(QStringLiteral("kpiler"));
-    kpi->ekle(new DpxKpi({.simge = Ikon{0xf201},
-                          .ton = DpxRenk::mavi,
-                          .baslik = ay + QStringLiteral(" cirosu"),
-                          .deger = ana_sayfa::_tl(f.ciro),
-                          .not_ = QStringLiteral("%1 sipariş · kesilen fatura %2")
-                                      .arg(f.ciroAdet)
-                                      .arg(ana_sayfa::_tl(f.kesilen))}));
-    kpi->ekle(new DpxKpi({.simge = Ikon{0xf543},
-                          .ton = DpxRenk::kirmizi,
-                          .baslik = ay + QStringLiteral(" masrafları"),
-                          .deger = ana_sayfa::_tl(f.masraf),
-                          .dokun = [this] { ekranaGit(oturum_, QStringLiteral("/masraflar")); },
-                          .not_ = QStringLiteral("%1 gelen fatura + %2 manuel masraf")
-                                      .arg(f.masrafAdet)
-                                      .arg(f.masrafManuelAdet)}));
-    kpi->ekle(new DpxKpi({.simge = Ikon{0xf468},
-                          .ton = DpxRenk::mor,
-                          .baslik = QStringLiteral("Stok değeri"),
-                          .deger = ana_sayfa::_tl(f.stokDeger),
-                          .dokun = [this] { ekranaGit(oturum_, QStringLiteral("/depo")); },
-                          .not_ = QStringLiteral("maliyet bazlı · aktif stok kartları")}));
+    // A user sent neither the money nor the channels gets no row at all.
+    auto *kpi = v.finansVar || v.eticaretAktif ? new AnaIzgara(220, 14, true, govde) : nullptr;
+    if (kpi)
+        kpi->setObjectName(QStringLiteral("kpiler"));
+    if (v.finansVar) {
+        kpi->ekle(new DpxKpi({.simge = Ikon{0xf201},
+                              .ton = DpxRenk::mavi,
+                              .baslik = ay + QStringLiteral(" cirosu"),
+                              .deger = ana_sayfa::_tl(f.ciro),
+                              .not_ = QStringLiteral("%1 sipariş · kesilen fatura %2")
+                                          .arg(f.ciroAdet)
+                                          .arg(ana_sayfa::_tl(f.kesilen))}));
+        kpi->ekle(new DpxKpi({.simge = Ikon{0xf543},
+                              .ton = DpxRenk::kirmizi,
+                              .baslik = ay + QStringLiteral(" masrafları"),
+                              .deger = ana_sayfa::_tl(f.masraf),
+                              .dokun = [this] { ekranaGit(oturum_, QStringLiteral("/masraflar")); },
+                              .not_ = QStringLiteral("%1 gelen fatura + %2 manuel masraf")
+                                          .arg(f.masrafAdet)
+                                          .arg(f.masrafManuelAdet)}));
+        kpi->ekle(new DpxKpi({.simge = Ikon{0xf468},
+                              .ton = DpxRenk::mor,
+                              .baslik = QStringLiteral("Stok değeri"),
+                              .deger = ana_sayfa::_tl(f.stokDeger),
+                              .dokun = [this] { ekranaGit(oturum_, QStringLiteral("/depo")); },
+                              .not_ = QStringLiteral("maliyet bazlı · aktif stok kartları")}));
+    }
     if (v.eticaretAktif) {
         QString not_ = QStringLiteral("%1 aktif kanal").arg(t.kanal);
         if (t.kritik >= 1)
@@ -283,16 +287,20 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
         kargo->setObjectName(QStringLiteral("kargoKpi"));
         kpi->ekle(kargo);
     }
-    d->addWidget(kpi);
+    if (kpi)
+        d->addWidget(kpi);
 
     // The two columns.
     auto *sutunlar = new QWidget(govde);
     sutunDuzeni_ = new QBoxLayout(QBoxLayout::LeftToRight, sutunlar);
     sutunDuzeni_->setContentsMargins(0, 0, 0, 0);
     sutunDuzeni_->setSpacing(kAra);
-    auto *stok = new AnaStokKarti(
-        oturum_, v, seciliStokSekmesi(), [this](QString a) { stokSekmesiSec(a); }, [this] { yenile(); });
-    stok->setObjectName(QStringLiteral("stokKarti"));
+    AnaStokKarti *stok = nullptr;
+    if (v.stokVar) {
+        stok = new AnaStokKarti(
+            oturum_, v, seciliStokSekmesi(), [this](QString a) { stokSekmesiSec(a); }, [this] { yenile(); });
+        stok->setObjectName(QStringLiteral("stokKarti"));
+    }
     stokKarti_ = stok;
     auto *kisayollar = new AnaKisayolKarti(oturum_, v.kisayollar);
     sagSutun_ = new QWidget(sutunlar);
@@ -301,16 +309,20 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
     sag->setContentsMargins(0, 0, 0, 0);
     sag->setSpacing(kAra);
     sag->addWidget(kisayollar);
+    tekSutun_ = false;
     if (v.eticaretAktif) {
         AnaKart *eticaret = anaEticaretKarti(oturum_, v);
         eticaret->setObjectName(QStringLiteral("eticaretKarti"));
         sutunDuzeni_->addWidget(eticaret, 1, Qt::AlignTop);
-        sag->addWidget(stok);
-    } else {
+        if (stok)
+            sag->addWidget(stok);
+    } else if (stok) {
         sutunDuzeni_->addWidget(stok, 1, Qt::AlignTop);
+    } else {
+        tekSutun_ = true;
     }
     sag->addStretch(1);
-    sutunDuzeni_->addWidget(sagSutun_, 0, Qt::AlignTop);
+    sutunDuzeni_->addWidget(sagSutun_, tekSutun_ ? 1 : 0, Qt::AlignTop);
     d->addWidget(sutunlar);
 
     icerikDuzeni_->addWidget(govde);
@@ -327,7 +339,7 @@ void AnaSayfaEkrani::yerlesimiAyarla() {
     if (sutunDuzeni_) {
         const bool yanYana = genislik >= 1000;
         sutunDuzeni_->setDirection(yanYana ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-        if (yanYana)
+        if (yanYana && !tekSutun_)
             sagSutun_->setFixedWidth(400);
         else {
             sagSutun_->setMinimumWidth(0);

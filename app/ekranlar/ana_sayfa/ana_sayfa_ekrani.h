@@ -76,6 +76,7 @@ private:
     QBoxLayout *basDuzeni_ = nullptr;
     QBoxLayout *sutunDuzeni_ = nullptr;
     QWidget *sagSutun_ = nullptr;
+    bool tekSutun_ = false; // nothing on the left: the right column takes the whole row
     QPointer<AnaStokKarti> stokKarti_;
     std::optional<AnaSayfaVerisi> gosterilen_;
     QString seciliSekme_; // empty until the user picks a tab

@@ -94,7 +94,14 @@ QWidget *kanalKarti(Kapsayici &oturum, const AnaKanalTanimi &t, const AnaKanal &
     auto *d = new QVBoxLayout(kart);
     d->setContentsMargins(12, 10, 12, 10);
     d->setSpacing(6);
-    auto *ilk = new QHBoxLayout;
+    // The name and the status side by side while both fit whole, else the status under the name
+    // ("Web Sitesi" beside "İşlem bekliyor" in a quarter of the home's width).
+    auto *ilkSatir = new QWidget(kart);
+    auto *sarma = new SarmaliDuzen(8, 4, true, ilkSatir);
+    sarma->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
+    auto *ad = new QWidget(ilkSatir);
+    auto *ilk = new QHBoxLayout(ad);
+    ilk->setContentsMargins(0, 0, 0, 0);
     ilk->setSpacing(6);
     // A marketplace's own picture, 22 high, stands for its name (kept as the tooltip); the
     // program's square marks stand beside it.
@@ -106,16 +113,17 @@ QWidget *kanalKarti(Kapsayici &oturum, const AnaKanalTanimi &t, const AnaKanal &
         logo->setFixedSize(resim.deviceIndependentSize().toSize());
         logo->setPixmap(resim);
         logo->setToolTip(t.etiket);
-        ilk->addWidget(logo, adYerine ? 1 : 0, Qt::AlignLeft | Qt::AlignVCenter);
+        ilk->addWidget(logo, 0, Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (!adYerine)
-        ilk->addWidget(etiket(t.etiket, gri900, 14, true, kart), 1);
+        ilk->addWidget(etiket(t.etiket, gri900, 14, true, kart));
     const QString halMetni = hal == AnaKanalHali::kritik     ? QStringLiteral("Kritik")
                              : hal == AnaKanalHali::bekliyor ? QStringLiteral("İşlem bekliyor")
                                                              : QStringLiteral("Normal");
-    ilk->addWidget(
+    sarma->addWidget(ad);
+    sarma->addWidget(
         etiket(QStringLiteral("● ") + halMetni, hal == AnaKanalHali::normal ? gri500 : ton, 12, false, kart));
-    d->addLayout(ilk);
+    d->addWidget(ilkSatir);
     auto *sayilar = new QHBoxLayout;
     const auto sayac = [&](const QString &ad, qint64 n, QRgb renk) {
         auto *s = new QVBoxLayout;
@@ -164,9 +172,15 @@ int AnaIzgara::yerlestir(int genislik, bool uygula) const {
     const int hucre = std::max(0, (genislik - (c - 1) * aralik_) / c);
     int y = 0;
     for (qsizetype i = 0; i < ogeler_.size(); i += c) {
+        // A tile whose lines wrap (a channel's name and status) is as tall as it is at the width.
         int yukseklik = 0;
-        for (qsizetype j = i; j < std::min(i + c, ogeler_.size()); ++j)
-            yukseklik = std::max(yukseklik, ogeler_[j]->sizeHint().height());
+        for (qsizetype j = i; j < std::min(i + c, ogeler_.size()); ++j) {
+            QWidget *oge = ogeler_[j];
+            yukseklik = std::max(yukseklik,
+                                 oge->hasHeightForWidth()
+                                     ? std::max(oge->heightForWidth(hucre), oge->minimumSizeHint().height())
+                                     : oge->sizeHint().height());
+        }
         if (uygula)
             for (qsizetype j = i; j < std::min(i + c, ogeler_.size()); ++j)
                 ogeler_[j]->setGeometry(int(j - i) * (hucre + aralik_), y, hucre, yukseklik);

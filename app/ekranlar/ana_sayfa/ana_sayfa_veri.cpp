@@ -162,6 +162,7 @@ AnaSayfaVerisi AnaSayfaVerisi::json(const Json &m) {
     for (const AnaKanal &k : liste<AnaKanal>(m, "kanallar"))
         v.kanallar.insert(k.kod, k);
     const Json &stok = alan(m, "stok_uyarilari");
+    v.stokVar = stok.is_object();
     if (stok.is_object()) {
         v.etYok = liste<AnaStokUrun>(stok, "et_yok");
         v.etAz = liste<AnaStokUrun>(stok, "et_az");
@@ -170,6 +171,7 @@ AnaSayfaVerisi AnaSayfaVerisi::json(const Json &m) {
     }
     v.kullaniciAd = metin(m, "kullanici_ad").trimmed();
     v.finans = AnaFinans::json(alan(m, "finans"));
+    v.finansVar = alan(m, "finans").is_object();
     const Json &aktif = alan(m, "eticaret_aktif");
     v.eticaretAktif = aktif.is_boolean() && aktif.get<bool>();
     if (alan(m, "kargo_hedef").is_string())
@@ -205,8 +207,9 @@ template <typename T> bool ayniListe(const T &a, const T &b) {
 // A reload whose answer did not change leaves the screen as it is.
 bool AnaSayfaVerisi::operator==(const AnaSayfaVerisi &o) const {
     const AnaFinans &f = finans, &g = o.finans;
-    return kullaniciAd == o.kullaniciAd && eticaretAktif == o.eticaretAktif && kargoHedef == o.kargoHedef &&
-           f.ciro == g.ciro && f.kesilen == g.kesilen && f.masraf == g.masraf && f.stokDeger == g.stokDeger &&
+    return kullaniciAd == o.kullaniciAd && finansVar == o.finansVar && stokVar == o.stokVar &&
+           eticaretAktif == o.eticaretAktif && kargoHedef == o.kargoHedef && f.ciro == g.ciro &&
+           f.kesilen == g.kesilen && f.masraf == g.masraf && f.stokDeger == g.stokDeger &&
            f.ciroAdet == g.ciroAdet && f.masrafAdet == g.masrafAdet &&
            f.masrafManuelAdet == g.masrafManuelAdet && ayniListe(kanallar, o.kanallar) &&
            kanallar.keys() == o.kanallar.keys() && ayniListe(etYok, o.etYok) && ayniListe(etAz, o.etAz) &&

@@ -69,6 +69,12 @@ struct AnaKisayol {
 struct AnaSayfaVerisi {
     QString kullaniciAd;
     AnaFinans finans;
+    // The server sends the month's money only to users who may see it: without "finans" the
+    // screen shows no money tiles rather than zeros.
+    bool finansVar = false;
+    // Likewise the stock warnings go only to the warehouse's users: without them no stock card
+    // says that nothing ran out.
+    bool stokVar = false;
     bool eticaretAktif = false;
     // By channel code; a later item with the same code replaces the earlier one.
     QMap<QString, AnaKanal> kanallar;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/dj_ai_pencere_durumu.h"
 
+#include "app/core/bayt_turu.h"
 #include "app/ekranlar/dijital/ai/dj_ai_secenekleri.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_istek_sonucu.h"
@@ -391,11 +392,8 @@ std::optional<QString> DjAiPencereDurumu::dosyaDenetle(const QString &yol) {
     // A name can say anything: the first bytes must be a picture of those kinds.
     QFile dosya(yol);
     if (dosya.open(QIODevice::ReadOnly)) {
-        const QByteArray bas = dosya.read(12);
-        const bool jpeg = bas.startsWith("\xFF\xD8\xFF");
-        const bool png = bas.startsWith("\x89PNG\r\n\x1A\n");
-        const bool webp = bas.size() >= 12 && bas.startsWith("RIFF") && bas.mid(8, 4) == "WEBP";
-        if (!jpeg && !png && !webp)
+        const std::optional<BaytTuru> tur = baytTuru(dosya.read(12));
+        if (tur != BaytTuru::jpeg && tur != BaytTuru::png && tur != BaytTuru::webp)
             return QStringLiteral("Dosya bir JPG, PNG ya da WEBP görsel değil.");
     }
     return std::nullopt;

@@ -124,7 +124,9 @@ QString hesapTuruAdi(const QString &tur) {
     const QString k = tur.trimmed().toLower();
     if (k.isEmpty())
         return QStringLiteral("—");
+    // The server's Turkish codes beside the platforms' English ones ("isletme" for "business").
     static const std::pair<const char *, const char *> kTurler[] = {{"business", "İşletme"},
+                                                                    {"isletme", "İşletme"},
                                                                     {"creator", "İçerik Üretici"},
                                                                     {"media_creator", "İçerik Üretici"},
                                                                     {"personal", "Kişisel"},
@@ -133,6 +135,7 @@ QString hesapTuruAdi(const QString &tur) {
                                                                     {"sayfa", "Sayfa"},
                                                                     {"organization", "Kurum Sayfası"},
                                                                     {"company", "Kurum Sayfası"},
+                                                                    {"kurum", "Kurum Sayfası"},
                                                                     {"profile", "Profil"},
                                                                     {"profil", "Profil"}};
     for (const auto &[kod, ad] : kTurler)

@@ -108,8 +108,16 @@ QList<FatCubukCizimi> fatCubukYerleri(const QList<std::pair<double, double>> &de
 
 std::pair<qreal, qreal> fatEtiketYerleri(const FatCubukCizimi &cubuklar, qreal gelenGenislik,
                                          qreal gidenGenislik, qreal yukseklik) {
-    const qreal gelenSol = cubuklar.gelen.center().x() - gelenGenislik / 2;
-    const qreal gidenSol = cubuklar.giden.center().x() - gidenGenislik / 2;
+    qreal gelenSol = cubuklar.gelen.center().x() - gelenGenislik / 2;
+    qreal gidenSol = cubuklar.giden.center().x() - gidenGenislik / 2;
+    // The shorter bar's label, wider than its bar, would reach over the taller one beside it and
+    // be read on its colour: it leans away, ending (or starting) a pixel short of that bar.
+    const QRectF &gelen = cubuklar.gelen;
+    const QRectF &giden = cubuklar.giden;
+    if (gelenGenislik > 0 && giden.top() < gelen.top() - 1 && gelenSol + gelenGenislik > giden.left() - 1)
+        gelenSol = giden.left() - 1 - gelenGenislik;
+    if (gidenGenislik > 0 && gelen.top() < giden.top() - 1 && gidenSol < gelen.right() + 1)
+        gidenSol = gelen.right() + 1;
     const bool yanYana = gelenSol + gelenGenislik > gidenSol;
     const bool ayniBoy = std::abs(cubuklar.gelen.top() - cubuklar.giden.top()) < yukseklik;
     if (gelenGenislik <= 0 || gidenGenislik <= 0 || !yanYana || !ayniBoy)

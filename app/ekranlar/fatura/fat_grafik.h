@@ -35,9 +35,10 @@ struct FatCubukCizimi {
 QList<FatCubukCizimi> fatCubukYerleri(const QList<std::pair<double, double>> &degerler, const QSizeF &alan);
 
 // Where a pair's two labels start (their left edges), each written just above its own bar. A label
-// is centred on its bar; labels wider than the bars would overlap over the gap, and the outgoing one,
-// drawn last, would hide the incoming: then, where the two also share a height, the incoming label
-// ends and the outgoing one starts at the gap's middle, each leaning outwards. `yukseklik` is the
+// is centred on its bar, but none is covered: the shorter bar's label, wider than its bar, leans
+// away from the taller bar beside it rather than reaching over it; and labels wider than the bars
+// that would overlap over the gap (the outgoing one, drawn last, hiding the incoming) where the two
+// also share a height end and start at the gap's middle, each leaning outwards. `yukseklik` is the
 // text's height.
 std::pair<qreal, qreal> fatEtiketYerleri(const FatCubukCizimi &cubuklar, qreal gelenGenislik,
                                          qreal gidenGenislik, qreal yukseklik);

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/kit/dpx_takvim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
@@ -330,13 +331,10 @@ QCoro::Task<std::optional<KafeRezEylem>> kafeRezDetayAc(QWidget *baglam, KafeRez
 
 QCoro::Task<std::optional<QDate>> kafeRezTarihSor(QWidget *baglam, QDate secili, QDate enAz, QDate enFazla,
                                                   QString baslik) {
-    auto *takvim = new QCalendarWidget;
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setFirstDayOfWeek(Qt::Monday);
+    auto *takvim = new DpxTakvim;
     takvim->setMinimumDate(enAz);
     takvim->setMaximumDate(enFazla);
     takvim->setSelectedDate(secili);
-    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     takvim->setObjectName(QStringLiteral("rez-takvim"));
     auto *vazgec = new KfDugme({.etiket = QStringLiteral("Vazgeç"), .tur = KfDugmeTuru::ikincil});
     auto *sec = new KfDugme({.etiket = QStringLiteral("Seç")});

@@ -266,10 +266,7 @@ void OtoEtiketDenetleyici::yazicilariOku(bool yenile) {
     } catch (const std::exception &e) {
         yazicilar_.clear();
         varsayilan_.reset();
-        // The gateway's own sentence may already say it.
-        const QString neden = QString::fromUtf8(e.what());
-        const QString onEk = QStringLiteral("Yazıcı listesi alınamadı");
-        yaziciHatasi_ = neden.startsWith(onEk) ? neden : onEk + QStringLiteral(": ") + neden;
+        yaziciHatasi_ = yaziciListesiHataMetni(QString::fromUtf8(e.what()));
     }
     ++okumaNesli_;
     if (yenile)

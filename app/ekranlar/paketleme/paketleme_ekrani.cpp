@@ -306,8 +306,12 @@ void PaketlemeEkrani::basligiKur() {
         QWidget *sayilar = grup(nullptr);
         sayilar->layout()->addWidget(
             new PkCip(Ikon{0xF466}, QStringLiteral("Bugün: %1").arg(o->istatistik.bugun), yesil700));
-        sayilar->layout()->addWidget(
-            new PkCip(Ikon{0xF017}, QStringLiteral("Ort: ") + sureMetni(o->istatistik.ortSure), mavi700));
+        // No package yet today has no average time: "—", never "0sn".
+        const bool ortalamaVar = o->istatistik.bugun > 0 && o->istatistik.ortSure > 0;
+        sayilar->layout()->addWidget(new PkCip(
+            Ikon{0xF017},
+            QStringLiteral("Ort: ") + (ortalamaVar ? sureMetni(o->istatistik.ortSure) : QStringLiteral("—")),
+            mavi700));
         if (o->istatistik.sorunlu > 0)
             sayilar->layout()->addWidget(new PkCip(
                 Ikon{0xF071}, QStringLiteral("Sorunlu: %1").arg(o->istatistik.sorunlu), kirmizi600));

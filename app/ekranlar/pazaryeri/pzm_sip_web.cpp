@@ -38,12 +38,50 @@ void kartCiz(QPainter &p, const QRectF &a, bool vurgulu) {
 
 } // namespace
 
-QList<PzmIzgaraSutunu> PzmSiparisListesiWeb::finansSutunlari() {
-    return {{QStringLiteral("KOMİSYON"), kKomisyonSutunu, false},
-            {QStringLiteral("HİZMET / KESİNTİ"), kFinansSutunu, false},
-            {QStringLiteral("KARGO"), kFinansSutunu, false},
-            {QStringLiteral("BİRİM MALİYET"), kFinansSutunu, false},
-            {QStringLiteral("DİĞER MASRAFLAR"), kFinansSutunu, false}};
+QList<PzmSiparisListesiWeb::FinansSutunu>
+PzmSiparisListesiWeb::finansSutunTurleri(const QList<PzmSiparisSatiri> &siparisler, bool karGor) {
+    if (!karGor)
+        return {};
+    bool finans = false, hizmet = false, diger = false;
+    for (const PzmSiparisSatiri &s : siparisler)
+        for (const PzmSiparisKalemi &k : s.kalemler)
+            if (k.finans) {
+                finans = true;
+                hizmet = hizmet || k.finans->hizmet.has_value();
+                diger = diger || k.finans->digerMasraf.has_value();
+            }
+    if (!finans)
+        return {};
+    QList<FinansSutunu> l{FinansSutunu::komisyon};
+    if (hizmet)
+        l << FinansSutunu::hizmet;
+    l << FinansSutunu::kargo << FinansSutunu::maliyet;
+    if (diger)
+        l << FinansSutunu::diger;
+    return l;
+}
+
+QList<PzmIzgaraSutunu> PzmSiparisListesiWeb::finansSutunlari(const QList<FinansSutunu> &turler) {
+    QList<PzmIzgaraSutunu> l;
+    for (const FinansSutunu t : turler)
+        switch (t) {
+        case FinansSutunu::komisyon:
+            l << PzmIzgaraSutunu{QStringLiteral("KOMİSYON"), kKomisyonSutunu, false};
+            break;
+        case FinansSutunu::hizmet:
+            l << PzmIzgaraSutunu{QStringLiteral("HİZMET / KESİNTİ"), kFinansSutunu, false};
+            break;
+        case FinansSutunu::kargo:
+            l << PzmIzgaraSutunu{QStringLiteral("KARGO"), kFinansSutunu, false};
+            break;
+        case FinansSutunu::maliyet:
+            l << PzmIzgaraSutunu{QStringLiteral("BİRİM MALİYET"), kFinansSutunu, false};
+            break;
+        case FinansSutunu::diger:
+            l << PzmIzgaraSutunu{QStringLiteral("DİĞER MASRAFLAR"), kFinansSutunu, false};
+            break;
+        }
+    return l;
 }
 
 PzmSiparisListesiWeb::PzmSiparisListesiWeb(Geri geri, QWidget *ust)
@@ -77,13 +115,14 @@ void PzmSiparisListesiWeb::duzen() {
     }
     if (g_.dahaYukleniyor)
         y << 46;
+    finansTurleri_ = finansSutunTurleri(g_.siparisler, g_.karGor);
     // Without the finance columns the left part takes the middle's place.
-    const int sol = g_.karGor ? kSol : std::max(kSol, viewport()->width() - kSag);
-    duzenAyarla(std::move(y), sol, g_.karGor ? finansSutunlari() : QList<PzmIzgaraSutunu>{}, kSag, false);
+    const int sol = !finansTurleri_.isEmpty() ? kSol : std::max(kSol, viewport()->width() - kSag);
+    duzenAyarla(std::move(y), sol, finansSutunlari(finansTurleri_), kSag, false);
 }
 
 void PzmSiparisListesiWeb::resizeEvent(QResizeEvent *olay) {
-    if (!g_.karGor)
+    if (finansTurleri_.isEmpty())
         duzen();
     PzmSipIzgara::resizeEvent(olay);
 }
@@ -312,18 +351,19 @@ DpxHucre PzmSiparisListesiWeb::ortaHucre(int r, int c) const {
     }
     const PzmSiparisKalemi &k = s->kalemler[g.kalem];
     const PzmKalemFinans &f = *k.finans;
-    switch (c) {
-    case 0:
+    switch (finansTurleri_.value(c, FinansSutunu::diger)) {
+    case FinansSutunu::komisyon:
         return pzmKomisyonHucresi(*s, k, f).hucre;
-    case 1:
+    case FinansSutunu::hizmet:
         return pzmHizmetHucresi(*s, f).hucre;
-    case 2:
+    case FinansSutunu::kargo:
         return pzmKargoHucresi(*s, f).hucre;
-    case 3:
+    case FinansSutunu::maliyet:
         return pzmMaliyetHucresi(*s, f).hucre;
-    default:
+    case FinansSutunu::diger:
         return pzmDigerHucresi(*s, f).hucre;
     }
+    return {};
 }
 
 DpxHucre PzmSiparisListesiWeb::sagHucre(int r) const {
@@ -379,7 +419,8 @@ void PzmSiparisListesiWeb::ortaKartCiz(QPainter &p, int r, int c, const QRectF &
     if (g.grup || g.kalem < 0 || !s->kalemler[g.kalem].finans)
         return;
     // Only the cost cell can be highlighted (a cost not entered).
-    const bool vurgulu = c == 3 && pzmMaliyetHucresi(*s, *s->kalemler[g.kalem].finans).vurgulu;
+    const bool vurgulu = finansTurleri_.value(c, FinansSutunu::komisyon) == FinansSutunu::maliyet &&
+                         pzmMaliyetHucresi(*s, *s->kalemler[g.kalem].finans).vurgulu;
     kartCiz(p, a.adjusted(4, 6, -4, -7), vurgulu);
 }
 
@@ -410,10 +451,14 @@ void PzmSiparisListesiWeb::basligiCiz(QPainter &p, const QRectF &sol) {
                    : n == g_.siparisler.size() ? Qt::Checked
                                                : Qt::PartiallyChecked);
     }
-    p.drawText(QRectF(sol.left() + kKutu, sol.top(), sol.width() - kKutu, sol.height()),
-               Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("ÜRÜN / SİPARİŞ"));
+    // Over the picture, then over the codes beside it, as the rows stand under them.
+    p.drawText(QRectF(sol.left() + kKutu, sol.top(), kGorsel + 10, sol.height()),
+               Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("ÜRÜN"));
+    const qreal yigin = sol.left() + kKutu + kGorsel + 10;
+    p.drawText(QRectF(yigin, sol.top(), sol.right() - yigin - 8, sol.height()),
+               Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("SİPARİŞ / BARKOD / SKU"));
     p.drawText(QRectF(sagX() + 16, sol.top(), kSag - 32, sol.height()), Qt::AlignVCenter | Qt::AlignRight,
-               QStringLiteral("FİYAT / KÂR"));
+               finansTurleri_.isEmpty() ? QStringLiteral("FİYAT") : QStringLiteral("FİYAT / ARA-NET KÂR"));
 }
 
 void PzmSiparisListesiWeb::tiklandi(int r, int bolge, const QPointF &yer) {

@@ -28,8 +28,13 @@ public:
     static constexpr int kSatir = 164;            // an order or line row without finance columns
     static constexpr int kFinansSatiri = 180;     // with them
 
-    // The middle columns with their titles ("Komisyon", …).
-    static QList<PzmIzgaraSutunu> finansSutunlari();
+    // The finance columns of the middle, in their order.
+    enum class FinansSutunu { komisyon, hizmet, kargo, maliyet, diger };
+    // Which of them a list shows: none without the finance right or without a finance block on
+    // any line; "Hizmet / Kesinti" and "Diğer Masraflar" only where a block carries such an amount.
+    static QList<FinansSutunu> finansSutunTurleri(const QList<PzmSiparisSatiri> &siparisler, bool karGor);
+    // Their titles ("KOMİSYON", …).
+    static QList<PzmIzgaraSutunu> finansSutunlari(const QList<FinansSutunu> &turler);
 
     struct Girdiler {
         QList<PzmSiparisSatiri> siparisler{};
@@ -67,7 +72,8 @@ public:
     // The cells as drawn, for tests and the benchmark.
     DpxHucre solHucre(int satir) const;
     DpxHucre sagHucre(int satir) const;
-    bool finansSutunlariVar() const { return g_.karGor; }
+    bool finansSutunlariVar() const { return !finansTurleri_.isEmpty(); }
+    const QList<FinansSutunu> &finansTurleri() const { return finansTurleri_; }
 
 protected:
     void solCiz(QPainter &p, int satir, const QRectF &alan) override;
@@ -94,6 +100,7 @@ private:
     Girdiler g_;
     QList<Satir> satirlar_;
     QSet<QString> acilan_;
+    QList<FinansSutunu> finansTurleri_;
 };
 
 } // namespace tarvix

@@ -247,7 +247,8 @@ void PersonelZimmetEkrani::ciz() {
              0xf0c0),
         kutu("kalem", "Zimmetli Kalem", prSayi(double(t.aktifKalem), 0), QStringLiteral("kalem"),
              DpxRenk::camgobegi, 0xf49e),
-        kutu("deger", "Zimmetteki Değer", t.toplamDeger ? prSayi(*t.toplamDeger, 0) : QStringLiteral("•••"),
+        // With its kuruş, as the rows under it give each person's value.
+        kutu("deger", "Zimmetteki Değer", t.toplamDeger ? prSayi(*t.toplamDeger, 2) : QStringLiteral("•••"),
              t.toplamDeger ? QStringLiteral("₺") : QString(), DpxRenk::yesil, 0xf3d1),
         kutu("gecikmis", "Gecikmiş", prSayi(double(t.gecikmis), 0), QStringLiteral("kalem"), DpxRenk::kirmizi,
              0xf071, t.gecikmis > 0 ? std::optional<QColor>(DpxRenk(DpxRenk::kirmizi).koyu()) : std::nullopt,
@@ -383,7 +384,7 @@ void PersonelZimmetEkrani::depoCiz() {
         govde_->layout()->addWidget(new PrKpiIzgarasi(
             {kutu("kisi", "Zimmetli Kişi", prSayi(double(k.kisi), 0), "kişi", DpxRenk::mavi, 0xf0c0),
              kutu("kalem", "Zimmetli Kalem", prSayi(double(k.aktif), 0), "kalem", DpxRenk::camgobegi, 0xf49e),
-             kutu("deger", "Zimmetteki Değer", prSayi(k.toplamDeger, 0), "₺", DpxRenk::yesil, 0xf3d1),
+             kutu("deger", "Zimmetteki Değer", prSayi(k.toplamDeger, 2), "₺", DpxRenk::yesil, 0xf3d1),
              kutu("gecikmis", "Gecikmiş", prSayi(double(k.gecikmis), 0), "kalem", DpxRenk::kirmizi, 0xf071,
                   k.gecikmis > 0 ? std::optional<QColor>(DpxRenk(DpxRenk::kirmizi).koyu()) : std::nullopt,
                   [ben] {

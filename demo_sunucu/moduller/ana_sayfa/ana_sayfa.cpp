@@ -1,12 +1,28 @@
-// The stand-in's home dashboard (moduller/ana_sayfa), built at every request: the signed-in
-// user's name, this month's figures from the demo invoices (a fixed seed where there are none),
-// the sales channels with their last synchronisation (some with a zone, to show the local-time
-// rule), the four stock warning lists from the warehouse's cards and shortcuts of every width
-// class, among them an in-app route, an https link, a "file:" address and an unknown icon.
+// The stand-in's home dashboard (moduller/ana_sayfa), built at every request from the books the
+// other modules keep, so each figure is the sum of a module's own list of the same period:
+//   ciro, ciro_adet   the month's sales up to today (demo_satislar.h): the marketplace hub's and
+//                     the channel screens' orders neither cancelled nor returned, the web store's
+//                     orders not cancelled, the till's receipts less their returns, the cafe's
+//                     tickets not cancelled, each as its own list or report sums them;
+//   kesilen           the outgoing invoices in lira of the month, the cancelled and rejected left
+//                     out (the "Giden Faturalar" list's total for the month);
+//   masraf            the incoming invoices of the month as "Gelen Faturalar" totals them plus
+//                     the expenses entered by hand in the month (the expense list's total);
+//   masraf_adet       those incoming invoices; masraf_manuel_adet those expenses;
+//   stok_deger        on hand times unit cost over the warehouse's cards;
+//   kanallar          each connected channel of the channel table (demo_kanallar.h): today's
+//                     orders, those waiting for shipment, the late among them, the last 30 days'
+//                     and the last synchronisation, from the same orders.
+// The figures follow the user's rights as the server's do: the money only to the owner and to
+// users with "finance.view" or "reports.view", the channels to those who see orders or the store,
+// the stock lists to the warehouse's users. The user's name, stock warning lists from the
+// warehouse's cards (odd ids stand for the products sold online; padded to --ana-sayfa-stok) and
+// shortcuts of every width class (an in-app route, https links, a "file:" address, an unknown icon).
 //
 // GET "/dashboard/ana-sayfa"; POST "/_demo/ana_sayfa" {"eticaret_aktif", "eski_sunucu"}: the
 // channels off, or every answer an HTML 404 as a server without the dashboard gives. Reads only.
 #include "demo_sunucu/demo_istek.h"
+#include "demo_sunucu/demo_kanallar.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -14,6 +30,8 @@
 
 #include <QDate>
 
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 
 namespace tarvix::demo::ana_sayfa {
@@ -39,58 +57,63 @@ QString ilkAd(const DemoIstek &i) {
     return ad.is_string() ? QString::fromStdString(ad.get<std::string>()) : QString();
 }
 
-// The month's figures: sales and purchase invoices dated in the current month.
-Json finans(const DemoSunucu &s) {
-    const QDate bugun = demoBugun();
-    const int gunSayisi = bugun.day(); // days of this month so far, today included
-    double ciro = 0, masraf = 0;
-    qint64 ciroAdet = 0, masrafAdet = 0;
-    const Json &faturalar = s.veri().belge(QStringLiteral("faturalar"));
-    if (faturalar.is_array())
-        for (const Json &f : faturalar) {
-            const qint64 gunOnce = f.value("gun_once", qint64(-1));
-            if (gunOnce < 0 || gunOnce >= gunSayisi)
-                continue;
-            const double tutar = f.value("tutar", 0.0);
-            if (f.value("tur", std::string()) == "satis") {
-                ciro += tutar;
-                ++ciroAdet;
-            } else {
-                masraf += tutar;
-                ++masrafAdet;
-            }
-        }
-    if (ciroAdet == 0 && masrafAdet == 0) {
-        ciro = 184250.75;
-        ciroAdet = 42;
-        masraf = 63120.4;
-        masrafAdet = 11;
-    }
-    return {{"ciro", ciro},           {"kesilen", ciro * 0.86}, {"masraf", masraf + 2350.0},
-            {"stok_deger", 0.0},      {"ciro_adet", ciroAdet},  {"masraf_adet", masrafAdet},
-            {"masraf_manuel_adet", 3}};
+double kurus(double x) {
+    return std::round(x * 100) / 100;
 }
 
-Json kanallar() {
+const Json &erisim(const DemoIstek &i) {
+    static const Json kBos = Json::object();
+    if (!i.kullanici.is_object())
+        return kBos;
+    const auto it = i.kullanici.find("access");
+    return it != i.kullanici.end() && it->is_object() ? *it : kBos;
+}
+
+// The owner, a super administrator, or a user holding one of the rights.
+bool yetkili(const DemoIstek &i, std::initializer_list<const char *> haklar) {
+    const Json &e = erisim(i);
+    if (e.value("is_owner", false) || e.value("is_super_admin", false))
+        return true;
+    for (const char *h : haklar)
+        if (demoYetkili(i, h))
+            return true;
+    return false;
+}
+
+// The month's figures, from the first of the month to today.
+Json finans(DemoSunucu &s, double stokDeger) {
     const QDate bugun = demoBugun();
-    const QString dun = bugun.addDays(-1).toString(Qt::ISODate);
-    const QString gun = bugun.toString(Qt::ISODate);
-    Json k = Json::array();
-    const auto ekle = [&k](const char *kod, int bugunAdet, int bekleyen, int kritik, int son30, Json sync) {
-        k.push_back({{"kod", kod},
-                     {"bugun", bugunAdet},
-                     {"bekleyen", bekleyen},
-                     {"bekleyen_kritik", kritik},
-                     {"son30", son30},
-                     {"son_sync", std::move(sync)}});
-    };
-    ekle("trendyol", 14, 9, 2, 412, s8(gun + QStringLiteral("T06:45:00Z")));
-    ekle("hepsiburada", 6, 4, 0, 188, s8(gun + QStringLiteral(" 09:12:00")));
-    ekle("n11", 3, 0, 0, 96, s8(gun + QStringLiteral("T08:30:00+03:00")));
-    ekle("web", 3, 1, 0, 71, s8(dun + QStringLiteral(" 23:55:10")));
-    ekle("pazarama", 0, 0, 0, 12, "");
-    ekle("ciceksepeti", 2, 1, 0, 20, nullptr); // a channel this desktop has no card for
-    return k;
+    const QDate ilk(bugun.year(), bugun.month(), 1);
+    DemoToplam satis;
+    for (DemoSatislar *k : s.satislar()) {
+        const DemoToplam t = k->donem(ilk, bugun);
+        satis.tutar += t.tutar;
+        satis.adet += t.adet;
+    }
+    DemoFaturalar::Donem faturalar;
+    if (DemoFaturalar *f = s.faturalar())
+        faturalar = f->donem(ilk, bugun);
+    const DemoToplam elle = s.finans() ? s.finans()->masraflar(ilk, bugun) : DemoToplam();
+    return {{"ciro", kurus(satis.tutar)},
+            {"kesilen", kurus(faturalar.giden.tutar)},
+            {"masraf", kurus(faturalar.gelen.tutar + elle.tutar)},
+            {"stok_deger", kurus(stokDeger)},
+            {"ciro_adet", satis.adet},
+            {"masraf_adet", faturalar.gelen.adet},
+            {"masraf_manuel_adet", elle.adet}};
+}
+
+// The connected channels of the table, with their orders' figures.
+Json kanallar(DemoSunucu &s) {
+    Json l = Json::array();
+    for (const auto &[k, sayi] : bagliKanalSayilari(s))
+        l.push_back({{"kod", s8(k.kod)},
+                     {"bugun", sayi.bugun},
+                     {"bekleyen", sayi.bekleyen},
+                     {"bekleyen_kritik", sayi.kritik},
+                     {"son30", sayi.son30},
+                     {"son_sync", s8(sayi.sonSenkron)}});
+    return l;
 }
 
 Json urunSatiri(const Json &kart, double miktar) {
@@ -102,25 +125,33 @@ Json urunSatiri(const Json &kart, double miktar) {
             {"mevcut_miktar", miktar}};
 }
 
+// The stock's value at cost over the cards on hand.
+double stokDegeri(const Durum &d) {
+    double deger = 0;
+    if (const DemoStok *stok = d.sunucu->stok())
+        for (const DemoStok::Miktar &m : stok->miktarlar())
+            if (m.mevcut > 0)
+                deger += m.mevcut * m.birimMaliyet;
+    return deger;
+}
+
 // The cards out of stock (zero or below) and low (1 to 4), the odd ids standing for the products
 // sold online; padded with made-up rows to stokSatiri when asked for a large set.
-Json stokUyarilari(const Durum &d, double &stokDeger) {
+Json stokUyarilari(const Durum &d) {
     Json listeler = {{"et_yok", Json::array()},
                      {"et_az", Json::array()},
                      {"dp_yok", Json::array()},
                      {"dp_az", Json::array()}};
     const int sinir = d.stokSatiri > 0 ? d.stokSatiri : 30;
     if (const DemoStok *stok = d.sunucu->stok())
-        for (const Json &kart : stok->kartlar()) {
-            const double mevcut = kart.value("mevcut", 0.0);
-            if (mevcut > 0)
-                stokDeger += mevcut * kart.value("birim_maliyet", 0.0);
-            if (mevcut > 4)
+        for (const DemoStok::Miktar &m : stok->miktarlar()) {
+            if (m.mevcut > 4)
                 continue;
-            const bool et = kart.value("id", qint64(0)) % 2 == 1;
-            Json &liste = listeler[std::string(et ? "et_" : "dp_") + (mevcut <= 0 ? "yok" : "az")];
+            Json &liste =
+                listeler[std::string(m.id % 2 == 1 ? "et_" : "dp_") + (m.mevcut <= 0 ? "yok" : "az")];
             if (int(liste.size()) < sinir)
-                liste.push_back(urunSatiri(kart, mevcut));
+                if (const std::optional<Json> kart = stok->kart(m.id))
+                    liste.push_back(urunSatiri(*kart, m.mevcut));
         }
     if (d.stokSatiri > 0)
         for (auto &[anahtar, liste] : listeler.items()) {
@@ -159,7 +190,8 @@ Json kisayollar() {
                   "https://www.example.com/kargo", "lg"));
     l.push_back(k("Paylaşılan klasör", "fa-solid fa-folder-open", "#7C3AED", "dis", "",
                   "file:///C:/Windows/System32/calc.exe", "xl"));
-    l.push_back(k("Bilinmeyen simge", "fa-solid fa-unicorn-sparkle", "3F3F46", "ic", "/takvim", "", nullptr));
+    // An icon the program does not know (it shows its stand-in) and a colour without its "#".
+    l.push_back(k("Takvim", "fa-solid fa-unicorn-sparkle", "3F3F46", "ic", "/takvim", "", nullptr));
     l.push_back(
         k("WhatsApp", "fa-brands fa-whatsapp", "#16A34A", "dis", "", "https://web.whatsapp.com", "md"));
     l.push_back(k("Tüm raporlar", "fa-solid fa-chart-line", "#0F172A", "ic", "/raporlar", "", "full"));
@@ -170,15 +202,16 @@ DemoYanit anaSayfa(const Durum &d, const DemoIstek &i) {
     if (d.eskiSunucu)
         return DemoYanit::ham("<html><body><h1>404 Not Found</h1></body></html>", "text/html; charset=utf-8",
                               404);
-    double stokDeger = 0;
+    const bool kanalGorur = yetkili(i, {"orders.view", "marketplace.view", "ecommerce.view"});
     Json veri = {{"kullanici_ad", s8(ilkAd(i))},
-                 {"finans", finans(*d.sunucu)},
-                 {"eticaret_aktif", d.eticaretAktif},
-                 {"stok_uyarilari", stokUyarilari(d, stokDeger)},
+                 {"eticaret_aktif", d.eticaretAktif && kanalGorur},
                  {"kisayollar", kisayollar()}};
-    veri["finans"]["stok_deger"] = stokDeger > 0 ? stokDeger : 512340.9;
-    if (d.eticaretAktif) {
-        veri["kanallar"] = kanallar();
+    if (yetkili(i, {"depo.view", "depo.edit"}))
+        veri["stok_uyarilari"] = stokUyarilari(d);
+    if (yetkili(i, {"finance.view", "reports.view"}))
+        veri["finans"] = finans(*d.sunucu, stokDegeri(d));
+    if (d.eticaretAktif && kanalGorur) {
+        veri["kanallar"] = kanallar(*d.sunucu);
         veri["kargo_hedef"] = "/eticaret/siparisler";
     }
     return zarfBasari(std::move(veri));

@@ -1,13 +1,17 @@
-// The assistant: the daily summary from veri/asistan/ozet.json with the day and the date of today,
-// so the panel always opens on the current day, and the chat, answered from a small table of
-// rules over the demo data (today's orders, parcels waiting, products out of stock, invoices,
-// the day's reminders) in the server's style: HTML line breaks and entities, suggestion chips as
-// "secenekler" or "chips" (labels, an in-app path, a web-panel address, an outside link).
+// The assistant: the daily summary and the chat, answered from the same books the home page reads:
+// today's orders and those waiting for shipment of each connected channel (demo_satislar.h), the
+// incoming invoices waiting for the user's approval as the approval box counts them, the products
+// out of stock on the warehouse's cards, and the day's reminders (veri/asistan/ozet.json). Each
+// figure follows the user's rights as the home page's do. The chat answers in the server's style:
+// HTML line breaks and entities, suggestion chips as "secenekler" or "chips" (labels, an in-app
+// path, a web-panel address, an outside link).
 //
 // GET "/asistan/ozet"; POST "/asistan/chat" (form "message", "history"). Reads only: a question
 // asked again under its "X-Istek-Kimligi" gets the first answer again, so a reply lost on the way
 // and asked for again is not answered twice (the repeated answer's data carries "tekrar": true).
+#include "demo_sunucu/demo_faturalar.h"
 #include "demo_sunucu/demo_istek.h"
+#include "demo_sunucu/demo_satislar.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -19,6 +23,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace tarvix::demo::asistan {
@@ -65,6 +70,51 @@ struct Sohbet {
     QHash<QString, Json> yanitlar; // request id → the first answer's data
 };
 
+// The owner, a super administrator, or a user holding one of the rights.
+bool yetkili(const DemoIstek &i, std::initializer_list<const char *> haklar) {
+    const Json e = i.kullanici.is_object() ? i.kullanici.value("access", Json::object()) : Json::object();
+    if (e.is_object() && (e.value("is_owner", false) || e.value("is_super_admin", false)))
+        return true;
+    for (const char *h : haklar)
+        if (demoYetkili(i, h))
+            return true;
+    return false;
+}
+
+// The day's figures for the user: the orders only to those who see orders or the store, the
+// invoices to those with an approval box, the stock to the warehouse's users.
+Json gununOzeti(DemoSunucu &s, const DemoIstek &i) {
+    Json ozet = s.veri().belge(QStringLiteral("asistan/ozet"));
+    if (!ozet.is_object())
+        ozet = Json::object();
+    qint64 bugun = 0, kargosuz = 0;
+    Json bugunKaynaklari = Json::object(), kargoKaynaklari = Json::object();
+    bool site = false;
+    if (yetkili(i, {"orders.view", "marketplace.view", "ecommerce.view"}))
+        for (const auto &[k, sayi] : bagliKanalSayilari(s)) {
+            bugun += sayi.bugun;
+            kargosuz += sayi.bekleyen;
+            bugunKaynaklari[s8(k.ad)] = sayi.bugun;
+            kargoKaynaklari[s8(k.ad)] = sayi.bekleyen;
+            site = site || k.kod == u"web";
+        }
+    ozet["bugun"] = bugun;
+    ozet["kargosuz"] = kargosuz;
+    ozet["bugun_kaynaklari"] = bugunKaynaklari;
+    ozet["kargo_kaynaklari"] = kargoKaynaklari;
+    ozet["eticaret_aktif"] = site;
+    DemoFaturalar *f = s.faturalar();
+    ozet["pending_fat"] =
+        f && yetkili(i, {"notifications.view", "invoices.approve"}) ? f->onaylar(i, 0).karar : 0;
+    qint64 biten = 0;
+    if (yetkili(i, {"depo.view", "depo.edit"}))
+        if (const DemoStok *st = s.stok())
+            for (const DemoStok::Miktar &m : st->miktarlar())
+                biten += m.mevcut <= 0;
+    ozet["out_stock"] = biten;
+    return ozet;
+}
+
 Json siparisler(const Json &ozet) {
     const qint64 bugun = sayi(ozet, "bugun");
     QString m = QStringLiteral("Bugün <b>%1</b> sipariş geldi.").arg(bugun);
@@ -90,12 +140,14 @@ Json kargo(const Json &ozet) {
 }
 
 Json stok(const Sohbet &s, const Json &ozet) {
+    // The count is the summary's; the first five of them by name.
+    const qint64 adet = sayi(ozet, "out_stock");
     QStringList adlar;
-    if (const DemoStok *st = s.sunucu->stok())
-        for (const Json &kart : st->kartlar())
-            if (kart.value("mevcut", 0.0) <= 0 && adlar.size() < 5)
-                adlar.append(QString::fromStdString(kart.value("ad", std::string())).toHtmlEscaped());
-    const qint64 adet = adlar.isEmpty() ? sayi(ozet, "out_stock") : qint64(adlar.size());
+    if (const DemoStok *st = adet > 0 ? s.sunucu->stok() : nullptr)
+        for (const DemoStok::Miktar &m : st->miktarlar())
+            if (const std::optional<Json> kart =
+                    m.mevcut <= 0 && adlar.size() < 5 ? st->kart(m.id) : std::nullopt)
+                adlar.append(QString::fromStdString(kart->value("ad", std::string())).toHtmlEscaped());
     QString m = QStringLiteral("Stoğu biten <b>%1</b> ürün var.").arg(adet);
     for (const QString &ad : adlar)
         m += QStringLiteral("<br>• ") + ad;
@@ -105,15 +157,11 @@ Json stok(const Sohbet &s, const Json &ozet) {
             {"chips", {cip("Depoya git", "/depo")}}};
 }
 
-Json faturalar(const Sohbet &s, const Json &ozet) {
+Json faturalar(const Sohbet &s, const DemoIstek &i, const Json &ozet) {
     const qint64 bekleyen = sayi(ozet, "pending_fat");
     QStringList nolar;
-    const Json &liste = s.sunucu->veri().belge(QStringLiteral("faturalar"));
-    if (liste.is_array())
-        for (const Json &f : liste)
-            if (f.value("tur", std::string()) == "alis" && f.value("gun_once", qint64(99)) < 7 &&
-                nolar.size() < 3)
-                nolar.append(QString::fromStdString(f.value("no", std::string())));
+    if (DemoFaturalar *f = s.sunucu->faturalar(); f && bekleyen > 0)
+        nolar = f->onaylar(i, 3).sonNolar;
     QString m = QStringLiteral("Kabul ya da red yanıtı bekleyen <b>%1</b> fatura var.").arg(bekleyen);
     if (!nolar.isEmpty())
         m += QStringLiteral("<br>Son gelenler: ") + nolar.join(QStringLiteral(", "));
@@ -134,10 +182,8 @@ Json bilinmeyen() {
              {"Bugünkü siparişler", "Kargo bekleyen", "Stoğu biten ürünler", "Yanıt bekleyen faturalar"}}};
 }
 
-Json yanitla(const Sohbet &s, const QString &soru) {
-    Json ozet = s.sunucu->veri().belge(QStringLiteral("asistan/ozet"));
-    if (!ozet.is_object())
-        ozet = Json::object();
+Json yanitla(const Sohbet &s, const DemoIstek &i, const QString &soru) {
+    const Json ozet = gununOzeti(*s.sunucu, i);
     const QString q = QLocale(QLocale::Turkish).toLower(soru);
     const auto var = [&q](const char16_t *k) {
         return q.contains(QString::fromUtf16(k));
@@ -147,7 +193,7 @@ Json yanitla(const Sohbet &s, const QString &soru) {
     if (var(u"stok") || var(u"stoğ"))
         return stok(s, ozet);
     if (var(u"fatura"))
-        return faturalar(s, ozet);
+        return faturalar(s, i, ozet);
     if (var(u"gündem") || var(u"hatırlatıcı"))
         return gundem(ozet);
     if (var(u"sipariş"))
@@ -158,10 +204,10 @@ Json yanitla(const Sohbet &s, const QString &soru) {
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
-    sunucu.yol("GET", "/asistan/ozet", [&sunucu](const DemoIstek &) {
-        Json ozet = sunucu.veri().belge(QStringLiteral("asistan/ozet"));
-        if (!ozet.is_object())
+    sunucu.yol("GET", "/asistan/ozet", [&sunucu](const DemoIstek &i) {
+        if (!sunucu.veri().belge(QStringLiteral("asistan/ozet")).is_object())
             return zarfHata(500, QStringLiteral("Günlük özet verisi yok."));
+        Json ozet = gununOzeti(sunucu, i);
         const QDate bugun = demoBugun();
         ozet["gun"] = gunAdi(bugun).toStdString();
         ozet["tarih"] = bugun.toString(Qt::ISODate).toStdString();
@@ -186,7 +232,7 @@ void kaydet(DemoSunucu &sunucu) {
                 tekrar["tekrar"] = true;
                 return zarfBasari(std::move(tekrar));
             }
-        Json veri = yanitla(*sohbet, soru);
+        Json veri = yanitla(*sohbet, i, soru);
         if (!kimlik.isEmpty())
             sohbet->yanitlar.insert(kimlik, veri);
         return zarfBasari(std::move(veri));

@@ -8,7 +8,11 @@
 //    GET "/ayarlar/logo". The fields the server checks answer 422 with "data"."alan".
 //  - "/ayar-durum/e-fatura" (five integrators: one default, one with an error, one not set up,
 //    one coming soon), its POST ".../varsayilan" {"entegrator"}, and "/ayar-durum/e-ticaret" (the
-//    web site and channels in every state).
+//    web site, and the sales channels as the channel table holds them, demo_kanallar.h: connected
+//    ones active, passive ones passive, the others not set up; then the shipping connection). The
+//    e-invoice status is read with the settings right or "invoices.view", the web store's with it,
+//    "ecommerce.view" or "marketplace.view" (the sidebar leads a channel that is not connected
+//    there).
 // Rights: the owner holds all; anyone else needs "settings.manage_users" (demoYetkili), else every
 // "/settings/" read and write and the default integrator's write answer 403 "yetki_yok" naming
 // the right. Every write is carried out once per "X-Istek-Kimligi" (the same id answers its first
@@ -17,6 +21,8 @@
 #include "demo_sunucu/moduller/ayarlar/ayarlar_yetki.h"
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_istek.h"
+#include "demo_sunucu/demo_kanallar.h"
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/demo_veri.h"
@@ -302,6 +308,34 @@ DemoYanit yetkiYok() {
                     Json{{"code", "yetki_yok"}, {"data", {{"yetki", kYetki}}}});
 }
 
+// The channels of the table (the web store's own site apart) as the status page lists them, the
+// connections the table does not hold (shipping) after them; a connected channel was last tested
+// this morning, a passive one on the day it was turned off.
+Json eticaretDurumu(DemoSunucu &s) {
+    Json durum = s.veri().belge(QStringLiteral("ayarlar/durum")).value("eticaret", Json::object());
+    Json kanallar = Json::array();
+    const QDate bugun = demoBugun();
+    for (const DemoKanal &k : demoKanallar(s.veri())) {
+        if (k.kod == u"web")
+            continue;
+        QString test;
+        if (k.bagli())
+            test = bugun.toString(Qt::ISODate) + QStringLiteral(" 08:15");
+        else if (k.durum == DemoKanalDurumu::Pasif)
+            test = bugun.addDays(-k.pasifGun).toString(Qt::ISODate);
+        kanallar.push_back(
+            {{"ad", std8(k.ad)}, {"aktif", k.bagli()}, {"kurulu", k.kurulu()}, {"son_test", std8(test)}});
+    }
+    for (const Json &k : durum.value("kanallar", Json::array()))
+        kanallar.push_back(k);
+    durum["kanallar"] = std::move(kanallar);
+    return durum;
+}
+
+bool okuyabilir(const DemoIstek &i, const char *hak) {
+    return yetkili(i) || demoYetkili(i, hak);
+}
+
 void kaydet(DemoSunucu &s) {
     kullaniciYollari(s);
     cihazYollari(s);
@@ -318,13 +352,16 @@ void kaydet(DemoSunucu &s) {
         return DemoYanit::ham(d->logo, d->logoTuru);
     });
     s.yol("GET", "/ayar-durum/e-fatura", [d](const DemoIstek &i) {
+        if (!okuyabilir(i, "invoices.view"))
+            return yetkiYok();
         hazirla(*d);
         return zarfBasari(Json{{"kartlar", entegratorler(*d)}, {"yazabilir", yetkili(i)}});
     });
     s.yol("POST", "/ayar-durum/e-fatura/varsayilan", yazma(d, QStringLiteral("varsayilan"), varsayilanYap));
-    s.yol("GET", "/ayar-durum/e-ticaret", [d](const DemoIstek &) {
-        return zarfBasari(
-            d->sunucu->veri().belge(QStringLiteral("ayarlar/durum")).value("eticaret", Json::object()));
+    s.yol("GET", "/ayar-durum/e-ticaret", [d](const DemoIstek &i) {
+        if (!okuyabilir(i, "ecommerce.view") && !demoYetkili(i, "marketplace.view"))
+            return yetkiYok();
+        return zarfBasari(eticaretDurumu(*d->sunucu));
     });
     s.yol("GET", "/_demo/ayarlar/kayitlar", [d](const DemoIstek &) {
         return zarfBasari(Json{{"firma_kaydi", d->kayitSayisi}});

@@ -34,7 +34,6 @@ constexpr Secenek kKurTurleri[] = {{"doviz_satis", "Döviz Satış"},
                                    {"doviz_alis", "Döviz Alış"},
                                    {"efektif_satis", "Efektif Satış"},
                                    {"efektif_alis", "Efektif Alış"}};
-constexpr double kTurCarpani[] = {1.0, 0.9982, 1.0015, 0.9968};
 constexpr Secenek kYuvarlamalar[] = {{"yok", "Yuvarlama yok (kuruş)"},
                                      {"tam", "Tam liraya"},
                                      {"x90", "…,90'a"},
@@ -160,8 +159,9 @@ void eskiyiSakla(DovizDurumu &s) {
         u.hesapEski = hesapla(s, u);
 }
 
-void bultenleriUret(DovizDurumu &s) {
-    QDate gun = demoBugun();
+// Thirty working days of the company's bulletin, the last one today's (or Friday's at a weekend).
+void bultenleriUret(DovizDurumu &s, const DemoKurBulteni &bulten) {
+    QDate gun = DemoKurBulteni::bultenGunu(demoBugun());
     std::vector<QDate> gunler;
     while (int(gunler.size()) < kBultenSayisi) {
         if (gun.dayOfWeek() <= 5)
@@ -169,23 +169,16 @@ void bultenleriUret(DovizDurumu &s) {
         gun = gun.addDays(-1);
     }
     std::reverse(gunler.begin(), gunler.end());
-    const std::map<QString, std::pair<double, double>> tabanlar{{QStringLiteral("USD"), {38.92, 0.4}},
-                                                                {QStringLiteral("EUR"), {41.65, 1.3}},
-                                                                {QStringLiteral("GBP"), {49.31, 2.1}}};
-    for (int i = 0; i < kBultenSayisi; ++i) {
+    for (const QDate &g : gunler) {
         Bulten b;
-        b.tarih = gunler[size_t(i)].toString(Qt::ISODate);
-        b.no = QStringLiteral("%1/%2")
-                   .arg(gunler[size_t(i)].year())
-                   .arg(gunler[size_t(i)].dayOfYear(), 3, 10, QChar(u'0'));
-        for (size_t t = 0; t < std::size(kKurTurleri); ++t)
-            for (const auto &[kod, taban] : tabanlar) {
-                double satis = taban.first * (1 + 0.0008 * i + 0.004 * std::sin(i * 0.7 + taban.second));
-                // The last bulletin moved the euro past the brake's threshold.
-                if (i == kBultenSayisi - 1 && kod == u"EUR")
-                    satis = taban.first *
-                            (1 + 0.0008 * (i - 1) + 0.004 * std::sin((i - 1) * 0.7 + taban.second)) * 1.036;
-                b.kurlar[QString::fromLatin1(kKurTurleri[t].deger)][kod] = yuvarla(satis * kTurCarpani[t], 4);
+        b.tarih = g.toString(Qt::ISODate);
+        b.no = QStringLiteral("%1/%2").arg(g.year()).arg(g.dayOfYear(), 3, 10, QChar(u'0'));
+        for (const QString &kod : kKodlar)
+            if (const std::optional<DemoKur> k = bulten.kur(kod, g)) {
+                b.kurlar[QStringLiteral("doviz_satis")][kod] = k->dovizSatis;
+                b.kurlar[QStringLiteral("doviz_alis")][kod] = k->dovizAlis;
+                b.kurlar[QStringLiteral("efektif_satis")][kod] = k->efektifSatis;
+                b.kurlar[QStringLiteral("efektif_alis")][kod] = k->efektifAlis;
             }
         s.bultenler.push_back(std::move(b));
     }
@@ -254,9 +247,9 @@ std::pair<int, int> gonder(DovizDurumu &s, DepoDurumu &d) {
     return {giden, hatali};
 }
 
-void yukle(DovizDurumu &s, DepoDurumu &d) {
+void yukle(DovizDurumu &s, DepoDurumu &d, const DemoKurBulteni &bulten) {
     s = DovizDurumu();
-    bultenleriUret(s);
+    bultenleriUret(s, bulten);
     // The bulletin before the last is applied; the last one waits at the brake.
     s.taban = s.bultenler.size() - 2;
     for (const Json &kart : d.kartlar) {
@@ -506,7 +499,8 @@ DemoYanit ayarKaydet(DovizDurumu &s, const DemoIstek &istek) {
 void dovizKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
     auto s = std::make_shared<DovizDurumu>();
     DepoDurumu *dp = &d;
-    sunucu.yuklenince([s, dp](DemoVeri &) { yukle(*s, *dp); });
+    const DemoKurBulteni *bulten = &sunucu.kurBulteni();
+    sunucu.yuklenince([s, dp, bulten](DemoVeri &) { yukle(*s, *dp, *bulten); });
 
     sunucu.yol("GET", "/depo/doviz", [s, dp](const DemoIstek &istek) { return sayfa(*s, *dp, istek); });
     sunucu.yol("POST", "/depo/doviz-ayar",

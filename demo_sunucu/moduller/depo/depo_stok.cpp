@@ -53,6 +53,15 @@ public:
         return l;
     }
 
+    QList<Miktar> miktarlar() const override {
+        QList<Miktar> l;
+        l.reserve(qsizetype(d_->kartlar.size()));
+        for (const Json &k : d_->kartlar)
+            l.append({dTam(k.value("id", Json())), dSayi(k.value("mevcut_miktar", Json())),
+                      dSayi(k.value("birim_maliyet", Json()))});
+        return l;
+    }
+
     QList<Json> kartlar() const override {
         QList<Json> l;
         l.reserve(qsizetype(d_->kartlar.size()));

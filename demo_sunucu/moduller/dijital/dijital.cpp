@@ -328,9 +328,14 @@ bool cariUyar(const Json &k, const DemoIstek &i) {
     return c <= 0 || tam(k.value("cari_id", Json())) == c;
 }
 
+// A waiting payment is late once its due date has passed; one without a due date never is.
+bool vadesiGecti(const QDate &vade, const QDate &bugun) {
+    return vade.isValid() && vade < bugun;
+}
+
 QString efektifDurum(const Json &o) {
     const QString d = q(o["durum"]);
-    if (d == u"bekliyor" && QDate::fromString(q(o["vade_tarihi"]), Qt::ISODate) < demoBugun())
+    if (d == u"bekliyor" && vadesiGecti(QDate::fromString(q(o["vade_tarihi"]), Qt::ISODate), demoBugun()))
         return QStringLiteral("gecikti");
     return d;
 }
@@ -605,7 +610,8 @@ DemoYanit odemeler(Durum &d, const DemoIstek &i) {
         const OdemeKaydi &k = kayitlar[yer];
         if (cari > 0 && k.cariId != cari)
             continue;
-        const QString e = k.durum == u"bekliyor" && k.vade < bugun ? QStringLiteral("gecikti") : k.durum;
+        const QString e =
+            k.durum == u"bekliyor" && vadesiGecti(k.vade, bugun) ? QStringLiteral("gecikti") : k.durum;
         if (e == u"bekliyor")
             bekleyen += k.tutar;
         else if (e == u"gecikti")

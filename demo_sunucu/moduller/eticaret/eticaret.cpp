@@ -460,6 +460,60 @@ void ygYazmalari(DemoSunucu &s, Baglam b) {
           }));
 }
 
+// The store's orders as the home page adds them up: the month's turnover and orders as the order
+// panel's summary counts them (every order but the cancelled), and today's, the waiting (new or
+// being prepared) and the last 30 days' orders of the "web" channel.
+class SiteSatislari final : public DemoSatislar {
+public:
+    SiteSatislari(DemoSunucu &s, std::shared_ptr<Durum> d) : s_(s), d_(std::move(d)) {}
+
+    DemoToplam donem(const QDate &bas, const QDate &bit) override {
+        DemoToplam t;
+        if (!hazir())
+            return t;
+        for (const Siparis &o : d_->siparisler) {
+            const QDate gun = o.tarih.date();
+            if (o.iptal || gun < bas || gun > bit)
+                continue;
+            t.tutar += o.toplam;
+            ++t.adet;
+        }
+        return t;
+    }
+
+    QList<std::pair<QString, DemoKanalSayilari>> kanallar() override {
+        if (!hazir())
+            return {};
+        const QDateTime simdi = demoSimdi();
+        const QDate bugun = simdi.date();
+        DemoKanalSayilari k;
+        for (const Siparis &o : d_->siparisler) {
+            const QDate gun = o.tarih.date();
+            k.bugun += gun == bugun;
+            k.son30 += gun > bugun.addDays(-30) && gun <= bugun;
+            const QString sekme = sekmesi(o);
+            if (sekme == u"yeni" || sekme == u"hazirlaniyor") {
+                ++k.bekleyen;
+                k.kritik += o.tarih.secsTo(simdi) > 48 * 3600;
+            }
+        }
+        k.buAy = donem(QDate(bugun.year(), bugun.month(), 1), bugun);
+        k.sonSenkron = d_->uretimAni.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return {{QStringLiteral("web"), k}};
+    }
+
+private:
+    bool hazir() {
+        if (!d_->kurulu)
+            return false;
+        uret(*d_, s_);
+        return true;
+    }
+
+    DemoSunucu &s_;
+    std::shared_ptr<Durum> d_;
+};
+
 } // namespace
 
 void kaydet(DemoSunucu &s) {
@@ -468,6 +522,7 @@ void kaydet(DemoSunucu &s) {
     d->hedef = s.ayarlar().eticaretSiparisSayisi;
     d->kurulu = !s.ayarlar().eticaretKuruluDegil;
     const Baglam b{&s, d};
+    s.satislarEkle(std::make_shared<SiteSatislari>(s, d));
     s.yol("GET", "/eticaret/siparis-paneli", okuma(b, panel));
     s.yol("GET", "/eticaret/siparis/:no", okuma(b, [](Durum &d, const DemoIstek &i) {
               const Siparis *sp = bul(d, i.parametre(QStringLiteral("no")));

@@ -1,13 +1,17 @@
 // The web store stand-in's overview of the month ("/eticaret/genel-bakis"): the site's figures
 // from the store's orders of the stand-in's month (none while the store is not set up), the
-// marketplace channels' cards (the six hub channels, connected, paused and not installed, and one
-// channel outside them with its web panel path) with figures from a fixed seed scaled to the day
-// of the month, the turnover split's colours (one in short hex, one that is no colour) and the
-// totals. Needs "ecommerce.view". POST "/_demo/eticaret" {"genel_hata": "…"} sets the site's note
-// ("" clears it).
+// marketplace channels' cards from the channel table (demo_kanallar.h: connected, paused for a
+// passive one, not installed for the others) with this month's orders and turnover as the
+// marketplace's own lists count them (demo_satislar.h), the turnover split's colours (one in short
+// hex, one that is no colour) and the totals. Needs "ecommerce.view". POST "/_demo/eticaret"
+// {"genel_hata": "…"} sets the site's note ("" clears it).
+#include "demo_sunucu/demo_kanallar.h"
 #include "demo_sunucu/demo_saat.h"
+#include "demo_sunucu/demo_satislar.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/eticaret/eticaret_ic.h"
+
+#include <QHash>
 
 #include <cmath>
 #include <memory>
@@ -16,47 +20,52 @@ namespace tarvix::demo::eticaret::genel {
 
 namespace {
 
-struct Kanal {
-    const char *kod, *baslik, *renk, *durum, *etiket, *aciklama, *webYolu;
-    bool bagli;
-    int siparis;   // a month's orders at its end
-    double sepet;  // the average basket
-    int sonDakika; // minutes since its last activity; below 0: none
+// How a channel's card looks: its colour, a line about it and its web panel page.
+struct Gorunum {
+    const char *kod, *renk, *aciklama, *webYolu;
 };
 
-const Kanal kKanallar[] = {
-    {"trendyol", "Trendyol", "#F27A1A", "connected", "Bağlı", "Türkiye'nin en büyük pazaryeri",
-     "/pazaryeri/trendyol", true, 420, 389.5, 12},
-    {"hepsiburada", "Hepsiburada", "FF6000", "connected", "Bağlı", "Hepsiburada mağazanız",
-     "/pazaryeri/hepsiburada", true, 260, 455.2, 45},
-    {"n11", "n11", "#abc", "paused", "Duraklatıldı", "n11 mağazanız", "/pazaryeri/n11", true, 60, 310.0, -1},
-    {"pttavm", "PTT AVM", "#FFD100", "connected", "Bağlı", "PTT AVM mağazanız", "/pazaryeri/pttavm", true, 35,
-     275.0, 300},
-    {"pazarama", "Pazarama", "#0050FF", "not_installed", "Kurulu değil", "Pazarama'da satışa başlayın",
-     "/pazaryeri/pazarama", false, 0, 0, -1},
-    {"trendruum", "Trendruum", "kirmizi", "not_installed", "Kurulu değil", "Trendruum entegrasyonu",
-     "/pazaryeri/trendruum", false, 0, 0, -1},
-    {"ciceksepeti", "Çiçeksepeti", "#6E2C8C", "connected", "Bağlı", "Çiçeksepeti mağazanız",
-     "/eticaret/pazaryeri/ciceksepeti", true, 48, 512.0, 90},
+const Gorunum kGorunumler[] = {
+    {"trendyol", "#F27A1A", "Türkiye'nin en büyük pazaryeri", "/pazaryeri/trendyol"},
+    {"hepsiburada", "FF6000", "Hepsiburada mağazanız", "/pazaryeri/hepsiburada"},
+    {"n11", "#abc", "n11 mağazanız", "/pazaryeri/n11"},
+    {"pttavm", "#FFD100", "PTT AVM mağazanız", "/pazaryeri/pttavm"},
+    {"pazarama", "#0050FF", "Pazarama mağazanız", "/pazaryeri/pazarama"},
+    {"trendruum", "kirmizi", "Trendruum entegrasyonu", "/pazaryeri/trendruum"},
+    {"idefix", "#0A3D91", "idefix mağazanız", "/eticaret/pazaryeri/idefix"},
+    {"shopier", "#6E2C8C", "Shopier mağazanız", "/eticaret/pazaryeri/shopier"},
 };
+
+const Gorunum &gorunum(const QString &kod) {
+    static const Gorunum kBos{"", "", "", ""};
+    for (const Gorunum &g : kGorunumler)
+        if (kod == QLatin1String(g.kod))
+            return g;
+    return kBos;
+}
 
 double kurus(double x) {
     return std::round(x * 100) / 100;
 }
 
-QString sonEtkinlik(int dakika) {
-    if (dakika < 0)
+// "12 dk önce" of a last synchronisation; empty for none.
+QString sonEtkinlik(const QString &son) {
+    const QDateTime an = QDateTime::fromString(son, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!an.isValid())
         return {};
+    const qint64 dakika = std::max<qint64>(0, an.secsTo(demoSimdi()) / 60);
     if (dakika < 60)
         return QStringLiteral("%1 dk önce").arg(dakika);
-    return QStringLiteral("%1 saat önce").arg(dakika / 60);
+    if (dakika < 48 * 60)
+        return QStringLiteral("%1 saat önce").arg(dakika / 60);
+    return QStringLiteral("%1 gün önce").arg(dakika / (24 * 60));
 }
 
 struct GDurum {
     QString hata;
 };
 
-Json genelBakis(const Durum &d, const GDurum &g) {
+Json genelBakis(DemoSunucu &sunucu, const Durum &d, const GDurum &g) {
     const QDate bugun = demoBugun();
     const int ay = bugun.year() * 100 + bugun.month();
     qint64 siparis = 0, bekleyen = 0;
@@ -74,29 +83,37 @@ Json genelBakis(const Durum &d, const GDurum &g) {
                 const QString sekme = sekmesi(s);
                 bekleyen += sekme == u"yeni" || sekme == u"hazirlaniyor";
             }
-    const double oran = double(bugun.day()) / double(bugun.daysInMonth());
+    QHash<QString, DemoKanalSayilari> sayilar;
+    for (DemoSatislar *kaynak : sunucu.satislar())
+        for (const auto &[kod, sayi] : kaynak->kanallar())
+            sayilar.insert(kod, sayi);
     Json kartlar = Json::array();
     double toplamCiro = d.kurulu ? ciro : 0;
     qint64 toplamSiparis = d.kurulu ? siparis : 0, bagli = 0, kurulu = 0;
-    for (const Kanal &k : kKanallar) {
-        const qint64 n =
-            k.bagli && QLatin1String(k.durum) == u"connected" ? qint64(std::llround(k.siparis * oran)) : 0;
-        const double c = kurus(double(n) * k.sepet);
-        kartlar.push_back({{"kod", k.kod},
-                           {"baslik", k.baslik},
-                           {"renk", k.renk},
-                           {"aciklama", k.aciklama},
-                           {"durum", k.durum},
-                           {"durum_etiket", k.etiket},
-                           {"son_etkinlik", std8(sonEtkinlik(k.sonDakika))},
-                           {"web_yolu", k.webYolu},
-                           {"siparis", n},
-                           {"ciro", c},
-                           {"bagli", k.bagli}});
+    for (const DemoKanal &k : demoKanallar(sunucu.veri())) {
+        if (k.kod == u"web")
+            continue;
+        const Gorunum &gr = gorunum(k.kod);
+        const DemoKanalSayilari sayi = k.bagli() ? sayilar.value(k.kod) : DemoKanalSayilari();
+        const char *durum = k.bagli() ? "connected" : k.kurulu() ? "paused" : "not_installed";
+        const char *etiket = k.bagli() ? "Bağlı" : k.kurulu() ? "Duraklatıldı" : "Kurulu değil";
+        const double c = kurus(sayi.buAy.tutar);
+        kartlar.push_back(
+            {{"kod", std8(k.kod)},
+             {"baslik", std8(k.ad)},
+             {"renk", gr.renk},
+             {"aciklama", k.kurulu() ? gr.aciklama : std8(k.ad + QStringLiteral("'da satışa başlayın"))},
+             {"durum", durum},
+             {"durum_etiket", etiket},
+             {"son_etkinlik", std8(sonEtkinlik(sayi.sonSenkron))},
+             {"web_yolu", gr.webYolu},
+             {"siparis", sayi.buAy.adet},
+             {"ciro", c},
+             {"bagli", k.kurulu()}});
         toplamCiro += c;
-        toplamSiparis += n;
-        bagli += k.bagli && QLatin1String(k.durum) == u"connected";
-        kurulu += k.bagli;
+        toplamSiparis += sayi.buAy.adet;
+        bagli += k.bagli();
+        kurulu += k.kurulu();
     }
     const double gunluk = d.kurulu ? kurus(ciro / double(bugun.day())) : 0;
     Json veri{{"ayarli", d.kurulu},
@@ -134,7 +151,7 @@ std::function<Json(const DemoIstek &)> kaydet(DemoSunucu &s, std::shared_ptr<Dur
         if (!sahip && !demoYetkili(i, "ecommerce.view"))
             return zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok (ecommerce.view)."),
                             Json{{"data", {{"kod", "yetki_yok"}, {"yetenek", "ecommerce.view"}}}});
-        return zarfBasari(genelBakis(*siparisler, *g));
+        return zarfBasari(genelBakis(*sp, *siparisler, *g));
     });
     return [g](const DemoIstek &i) {
         if (i.alan("genel_hata").is_string())

@@ -88,6 +88,7 @@ struct DurumTanimi {
 struct Durum {
     bool hazir = false;
     bool kurulu = true;
+    QDateTime uretimAni; // when the store's orders were read in
     int hedef = 0;                         // orders in all; 0: about 250 a month over twelve months
     std::vector<Siparis> siparisler;       // newest first
     QHash<QString, int> numaralar;         // number → index

@@ -104,6 +104,7 @@ void uret(Durum &d, DemoSunucu &sunucu) {
     if (d.hazir)
         return;
     d.hazir = true;
+    d.uretimAni = demoSimdi();
     const Json &k = sunucu.veri().belge(QStringLiteral("eticaret/kelimeler"));
     const auto adlar = metinler(k.value("adlar", Json()));
     const auto soyadlar = metinler(k.value("soyadlar", Json()));
@@ -187,10 +188,14 @@ void uret(Durum &d, DemoSunucu &sunucu) {
             s.kdvHesapli = z.yuzde(75);
             s.stopajOran = z.yuzde(30) ? 1 : 0;
 
-            // The status: the older the order, the further along.
+            // The status: the older the order, the further along; only the last two days' orders
+            // still wait for their shipment.
             const int r = z.n(100);
-            if (ay == 0)
+            const qint64 yas = s.tarih.daysTo(simdi);
+            if (ay == 0 && yas < 2)
                 s.durumId = r < 25 ? 1 : r < 45 ? 2 : r < 60 ? 3 : r < 64 ? 6 : r < 67 ? 7 : r < 72 ? 8 : 4;
+            else if (ay == 0)
+                s.durumId = r < 30 ? 3 : r < 34 ? 6 : r < 37 ? 7 : r < 42 ? 8 : 4;
             else
                 s.durumId = r < 6 ? 6 : r < 9 ? 7 : r < 12 ? 8 : r < 18 ? 3 : 4;
             s.iptal = z.yuzde(5);

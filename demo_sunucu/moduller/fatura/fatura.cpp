@@ -344,21 +344,6 @@ bool icerir(const QString &metin, const QString &aranan) {
     return aranan.isEmpty() || metin.contains(aranan, Qt::CaseInsensitive);
 }
 
-// What the list filters, sorts and totals on, read once per invoice into the list's index: the
-// texts as the filters compare them (recurring codes share one copy), the numbers as numbers.
-struct FaturaKaydi {
-    const Json *f;
-    qint64 id, cariId;
-    double tutar, matrah, kdv;
-    bool gecersiz, onayVar;
-    QString yon, tarih, olusturmaGunu, no, tip, senaryo, durum, kaynak, belgeTipi, onay, paraBirimi;
-    QString arama;    // the number and the other party, where "q" looks, case folded
-    QString vknArama; // the tax number and the other party, where "vkn" looks, case folded
-    QString sira;     // when it was entered, then its id: the list's order without a sort asked for
-};
-
-using FaturaDizini = DemoListeDizini<FaturaKaydi>;
-
 const Json &altAlan(const Json &f, const char *k) {
     static const Json kBos;
     const auto it = f.find(k);
@@ -383,6 +368,8 @@ double sayiDegeri(const Json &v) {
 qint64 tamDegeri(const Json &v) {
     return v.is_number() ? qint64(v.get<double>()) : metinDegeri(v).toLongLong();
 }
+
+} // namespace
 
 std::shared_ptr<FaturaDizini> faturaDizini() {
     // A code, a day or a currency is one of a few hundred texts: each is turned into a QString once.
@@ -506,6 +493,24 @@ std::shared_ptr<FaturaDizini> faturaDizini() {
         {QString(), Sira{[](const FaturaKaydi &k) { return QStringView(k.sira); }, {}, true}}};
     return std::make_shared<FaturaDizini>(oku, std::move(siralar));
 }
+
+DemoFaturalar::Donem faturaDonemi(DemoVeri &veri, FaturaDurumu &d, const QDate &bas, const QDate &bit) {
+    d.dizin->guncelle(liste(veri), d.listeSurumu);
+    // As the list's filter compares them: the days as texts.
+    const QString ilk = bas.toString(Qt::ISODate), son = bit.toString(Qt::ISODate);
+    DemoFaturalar::Donem donem;
+    for (const FaturaKaydi &k : d.dizin->kayitlar()) {
+        const bool giden = k.yon == u"giden";
+        if (k.gecersiz || k.paraBirimi != u"TRY" || k.tarih < ilk || k.tarih > son || (!giden && k.yon != u"gelen"))
+            continue;
+        DemoToplam &t = giden ? donem.giden : donem.gelen;
+        t.tutar += k.tutar;
+        ++t.adet;
+    }
+    return donem;
+}
+
+namespace {
 
 // The list's filters, read from the request once.
 struct FaturaSuzgeci {
@@ -919,9 +924,8 @@ DemoYanit silmeKarari(DemoVeri &veri, qint64 id, Json &atlanan, qint64 &silindi)
 
 void okumalariKaydet(DemoSunucu &s, Durum d) {
     DemoVeri *veri = &s.veri();
-    std::shared_ptr<FaturaDizini> dizin = faturaDizini();
-    s.yol("GET", "/faturalar", [veri, d, dizin](const DemoIstek &i) {
-        return okuma(i, [&] { return listeYanit(*veri, *d, *dizin, i); });
+    s.yol("GET", "/faturalar", [veri, d](const DemoIstek &i) {
+        return okuma(i, [&] { return listeYanit(*veri, *d, *d->dizin, i); });
     });
     s.yol("GET", "/faturalar/ozet",
           [veri, d](const DemoIstek &i) { return okuma(i, [&] { return ozetYanit(*veri, *d, i); }); });

@@ -4,8 +4,10 @@
 // ("faturalar", which the account and search modules read too) and a fixed seed, and the pieces
 // its routes share.
 
+#include "demo_sunucu/demo_faturalar.h"
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_json.h"
+#include "demo_sunucu/demo_liste_dizini.h"
 #include "demo_sunucu/demo_yanit.h"
 #include "demo_sunucu/demo_yonlendirici.h"
 
@@ -33,8 +35,28 @@ namespace fatura {
 // own.
 inline constexpr const char *kBelge = "fatura/faturalar";
 
+// What the list filters, sorts and totals on, read once per invoice into the list's index: the
+// texts as the filters compare them (recurring codes share one copy), the numbers as numbers.
+struct FaturaKaydi {
+    const Json *f;
+    qint64 id, cariId;
+    double tutar, matrah, kdv;
+    bool gecersiz, onayVar;
+    QString yon, tarih, olusturmaGunu, no, tip, senaryo, durum, kaynak, belgeTipi, onay, paraBirimi;
+    QString arama;    // the number and the other party, where "q" looks, case folded
+    QString vknArama; // the tax number and the other party, where "vkn" looks, case folded
+    QString sira;     // when it was entered, then its id: the list's order without a sort asked for
+};
+
+using FaturaDizini = DemoListeDizini<FaturaKaydi>;
+
+// The index the list pages through and the home page's sums read (fatura.cpp).
+std::shared_ptr<FaturaDizini> faturaDizini();
+
 struct FaturaDurumu {
     QDate bugun;
+    // Read again whenever listeSurumu moved or the list itself changed.
+    std::shared_ptr<FaturaDizini> dizin = faturaDizini();
     // Moves on with every change of the invoices (every write route, an issued queue item), so the
     // list's index (demo_liste_dizini.h) knows when to read them again. Whatever changes
     // "fatura/faturalar" outside a write route moves it on too.
@@ -76,6 +98,10 @@ void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi);
 // Puts the invoices' summaries in place for the reports, and the issue of other modules' sales
 // invoices (demo_faturalar.h).
 void ozetleriKoy(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
+// The two lists' totals of a period in lira, over the list's index (fatura.cpp).
+DemoFaturalar::Donem faturaDonemi(DemoVeri &veri, FaturaDurumu &d, const QDate &bas, const QDate &bit);
+// The approval box's counter for the user and the newest waiting invoices (fatura_onay.cpp).
+DemoFaturalar::Onaylar onayOzeti(const DemoVeri &veri, const DemoIstek &istek, int enFazla);
 
 // The owner, a super administrator, a user without one-by-one rights, or one holding the key.
 bool faturaYetkili(const DemoIstek &istek, const char *anahtar);

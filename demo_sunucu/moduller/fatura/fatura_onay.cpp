@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace tarvix::demo::fatura {
 
 namespace {
@@ -51,6 +53,23 @@ Json gibYanit(const QDate &bugun, const Json &f) {
     if (kalan >= 0)
         g["kalan_gun"] = kalan;
     return g;
+}
+
+DemoFaturalar::Onaylar onayOzeti(const DemoVeri &veri, const DemoIstek &istek, int enFazla) {
+    DemoFaturalar::Onaylar o;
+    std::vector<const Json *> bekleyenler;
+    for (const Json &f : veri.belge(QString::fromLatin1(kBelge))) {
+        if (!bekliyor(f))
+            continue;
+        bekleyenler.push_back(&f);
+        o.karar += islemYapabilir(istek, f) ? 1 : 0;
+    }
+    std::stable_sort(bekleyenler.begin(), bekleyenler.end(),
+                     [](const Json *a, const Json *b) { return fMetin(*a, "tarih") > fMetin(*b, "tarih"); });
+    for (const Json *f : bekleyenler)
+        if (o.sonNolar.size() < enFazla)
+            o.sonNolar << fMetin(*f, "no");
+    return o;
 }
 
 namespace {
@@ -173,10 +192,7 @@ void onayKaydet(DemoSunucu &s, std::shared_ptr<FaturaDurumu> d) {
             return eski();
         if (!faturaYetkili(i, "notifications.view") && !faturaYetkili(i, "invoices.approve"))
             return yetkiYok("notifications.view");
-        qint64 n = 0;
-        for (const Json &f : veri->belge(QString::fromLatin1(kBelge)))
-            n += islemYapabilir(i, f) ? 1 : 0;
-        return zarfBasari({{"bekleyen", n}});
+        return zarfBasari({{"bekleyen", onayOzeti(*veri, i, 0).karar}});
     });
     for (const bool onay : {true, false})
         s.yol("POST",

@@ -94,6 +94,10 @@ public:
         return l;
     }
 
+    Donem donem(const QDate &bas, const QDate &bit) override { return faturaDonemi(veri_, *d_, bas, bit); }
+
+    Onaylar onaylar(const DemoIstek &istek, int enFazla) override { return onayOzeti(veri_, istek, enFazla); }
+
 private:
     DemoVeri &veri_;
     std::shared_ptr<FaturaDurumu> d_;

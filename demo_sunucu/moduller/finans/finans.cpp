@@ -572,6 +572,11 @@ public:
         ++d.surum;
         return id;
     }
+    DemoToplam masraflar(const QDate &bas, const QDate &bit) override {
+        uret(*b_.d, b_.sunucu->veri());
+        masrafUret(*b_.d, b_.sunucu->veri());
+        return masrafDonemi(*b_.d, bas, bit);
+    }
 
 private:
     Baglam b_;
@@ -581,6 +586,7 @@ private:
 
 void kaydet(DemoSunucu &s) {
     auto d = std::make_shared<Durum>();
+    d->kurBulteni = &s.kurBulteni();
     d->uretilecek = std::clamp(s.ayarlar().finansHareketSayisi, 0, 200000);
     d->eskiSunucu = s.ayarlar().finansEskiSunucu;
     d->cekUretilecek = std::clamp(s.ayarlar().finansCekSayisi, 0, 20000);

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace tarvix::demo {
+class DemoKurBulteni;
 class DemoVeri;
 class DemoSunucu;
 struct DemoIstek;
@@ -51,6 +52,7 @@ struct CekDurumu;
 struct MasrafDurumu;
 
 struct Durum {
+    const DemoKurBulteni *kurBulteni = nullptr; // the company's bulletin (DemoSunucu::kurBulteni)
     bool uretildi = false;
     bool eskiSunucu = false;
     int uretilecek = 5000;
@@ -126,5 +128,7 @@ void cekKaydet(Baglam b);
 // expense takes over one of its expense movements).
 void masrafKaydet(Baglam b);
 void masrafUret(Durum &d, const DemoVeri &veri);
+// The expenses dated from bas to bit, both included, as the list of that period totals them.
+DemoToplam masrafDonemi(const Durum &d, const QDate &bas, const QDate &bit);
 
 } // namespace tarvix::demo::finans

@@ -80,7 +80,8 @@ struct Tekrar {
 };
 
 struct MasrafDurumu {
-    std::vector<Masraf> masraflar; // by id, rising
+    const DemoKurBulteni *kurlar = nullptr; // the company's bulletin the rates come from
+    std::vector<Masraf> masraflar;          // by id, rising
     std::vector<Kalem> kalemler;
     std::vector<Tekrar> tekrarlar;
     qint64 sonrakiMasraf = 1, sonrakiKalem = 1, sonrakiTekrar = 1;
@@ -103,18 +104,14 @@ QDate gunOku(const Json &v) {
     return QDate::fromString(metin(v), Qt::ISODate);
 }
 
-// The central bank's rate of a day: a fixed table by day number; a weekend takes the Friday.
-std::pair<double, QDate> kurBul(const QString &kod, QDate g) {
+// The central bank's selling rate of a day from the company's bulletin (a weekend takes the
+// Friday's), and the bulletin's day; 0 for a currency it does not carry.
+std::pair<double, QDate> kurBul(const MasrafDurumu &m, const QString &kod, QDate g) {
     if (!g.isValid())
         g = demoBugun();
-    while (g.dayOfWeek() > 5)
-        g = g.addDays(-1);
-    const double taban = kod == u"USD" ? 32.0 : kod == u"EUR" ? 35.0 : kod == u"GBP" ? 41.0 : 0;
-    if (taban <= 0)
-        return {0, g};
-    const qint64 n = g.toJulianDay();
-    const double oynama = double((n * 7919) % 400) / 100.0; // 0 … 3.99
-    return {std::round((taban + oynama + double(n % 3650) / 1000.0) * 10000.0) / 10000.0, g};
+    g = DemoKurBulteni::bultenGunu(g);
+    const std::optional<DemoKur> k = m.kurlar ? m.kurlar->kur(kod, g) : std::nullopt;
+    return {k ? k->dovizSatis / k->birim : 0.0, g};
 }
 
 // "34,5" and "34.5" and "1.234,5".
@@ -250,7 +247,7 @@ Masraf tekrardan(MasrafDurumu &m, const Tekrar &t, const QDate &g, const DemoVer
         x.tutar = t.tutar;
         x.kdvTutari = x.kdvOrani > 0 ? yuvarla(x.tutar * x.kdvOrani / (100.0 + x.kdvOrani)) : 0;
     } else {
-        const auto [kur, bulten] = kurBul(t.paraBirimi, g);
+        const auto [kur, bulten] = kurBul(m, t.paraBirimi, g);
         x.dovizTutar = t.tutar;
         x.dovizKuru = kur;
         x.kurTarihi = bulten;
@@ -273,6 +270,7 @@ void uretMasraflar(Durum &d, const DemoVeri &veri) {
         return;
     d.masraf = std::make_shared<MasrafDurumu>();
     MasrafDurumu &m = *d.masraf;
+    m.kurlar = d.kurBulteni;
     std::mt19937 r(20240917u);
     for (const char *ad : kKalemler) {
         const QString a = QString::fromUtf8(ad);
@@ -324,7 +322,7 @@ void uretMasraflar(Durum &d, const DemoVeri &veri) {
         if (r() % 12 == 0) {
             x.paraBirimi = r() % 2 ? QStringLiteral("USD") : QStringLiteral("EUR");
             x.dovizTutar = yuvarla(double(20 + r() % 2000) + double(r() % 100) / 100.0);
-            const auto [kur, bulten] = kurBul(x.paraBirimi, x.tarih);
+            const auto [kur, bulten] = kurBul(m, x.paraBirimi, x.tarih);
             x.kurElle = r() % 5 == 0;
             x.dovizKuru = x.kurElle ? std::round((kur + 0.15) * 10000) / 10000 : kur;
             x.kurTarihi = bulten;
@@ -598,10 +596,10 @@ DemoYanit secenekler(Durum &d, const DemoIstek &i) {
              {"izinler", izinler(i)}});
 }
 
-DemoYanit kur(Durum &, const DemoIstek &i) {
+DemoYanit kur(Durum &d, const DemoIstek &i) {
     const QString kod = i.sorguDegeri(QStringLiteral("kod")).trimmed().toUpper();
     const auto [k, bulten] =
-        kurBul(kod, QDate::fromString(i.sorguDegeri(QStringLiteral("tarih")), Qt::ISODate));
+        kurBul(*d.masraf, kod, QDate::fromString(i.sorguDegeri(QStringLiteral("tarih")), Qt::ISODate));
     if (k <= 0)
         return alanHatasi("kod", QStringLiteral("Bu para birimi için kur bulunamadı."));
     return zarfBasari(Json{{"kur", k}, {"bulten_tarihi", gun(bulten).toStdString()}});
@@ -675,7 +673,7 @@ std::optional<DemoYanit> masrafOku(Durum &d, MasrafDurumu &m, const Json &b, Mas
         if (dt <= 0)
             return alanHatasi("tutar", QStringLiteral("Tutar sıfırdan büyük olmalı."));
         x.dovizTutar = dt;
-        const auto [merkez, bulten] = kurBul(x.paraBirimi, x.tarih);
+        const auto [merkez, bulten] = kurBul(m, x.paraBirimi, x.tarih);
         if (merkez <= 0)
             return alanHatasi("para_birimi", QStringLiteral("Bu para birimi için kur bulunamadı."));
         const std::optional<double> yazilan = kurOku(b.value("doviz_kuru", Json()));
@@ -1032,14 +1030,14 @@ Json tekrarJson(Durum &d, const MasrafDurumu &m, const Tekrar &t) {
            {"vade_gun", t.vadeGun ? Json(*t.vadeGun) : Json()},
            {"aktif", t.aktif}};
     if (t.paraBirimi != u"TRY")
-        o["tahmini_tl"] = yuvarla(t.tutar * kurBul(t.paraBirimi, bugun).first);
+        o["tahmini_tl"] = yuvarla(t.tutar * kurBul(m, t.paraBirimi, bugun).first);
     else
         o["tahmini_tl"] = t.tutar;
     return o;
 }
 
-double aylikYuk(const Tekrar &t) {
-    const double tl = t.paraBirimi == u"TRY" ? t.tutar : t.tutar * kurBul(t.paraBirimi, demoBugun()).first;
+double aylikYuk(const MasrafDurumu &m, const Tekrar &t) {
+    const double tl = t.paraBirimi == u"TRY" ? t.tutar : t.tutar * kurBul(m, t.paraBirimi, demoBugun()).first;
     if (t.periyot == u"haftalik")
         return tl * 52.0 / 12.0;
     if (t.periyot == u"uc_aylik")
@@ -1060,7 +1058,7 @@ DemoYanit tekrarlar(Durum &d, const DemoIstek &i) {
         items.push_back(tekrarJson(d, m, t));
         if (t.aktif && (!t.bitis.isValid() || t.bitis >= demoBugun())) {
             ++aktif;
-            yuk += aylikYuk(t);
+            yuk += aylikYuk(m, t);
         }
     }
     return zarfBasari(Json{{"items", items},
@@ -1202,6 +1200,18 @@ DemoIsleyici cokParcali(DemoIsleyici is) {
 
 void masrafUret(Durum &d, const DemoVeri &veri) {
     uretMasraflar(d, veri);
+}
+
+DemoToplam masrafDonemi(const Durum &d, const QDate &bas, const QDate &bit) {
+    DemoToplam t;
+    if (!d.masraf)
+        return t;
+    for (const Masraf &x : d.masraf->masraflar)
+        if (x.tarih >= bas && x.tarih <= bit) {
+            t.tutar += x.tutar;
+            ++t.adet;
+        }
+    return t;
 }
 
 void masrafKaydet(Baglam b) {

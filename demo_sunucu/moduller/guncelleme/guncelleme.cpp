@@ -47,8 +47,14 @@ const Paket &paket() {
         uretec.fillRange(reinterpret_cast<quint32 *>(dolgu.data()), dolgu.size() / 4);
         sonuc.arsiv = tarGzYap({
             {.ad = QStringLiteral("SURUM"), .icerik = QByteArray(kSurum) + '\n'},
+            // A stand-in of the program, not a build of it: it ends the trial of the update and
+            // says how to get the installed version back (the launcher copies it in again).
             {.ad = QStringLiteral("zelpa_desktop_app"),
-             .icerik = QByteArrayLiteral("#!/bin/sh\necho \"Tarvix 0.9.0 (demo paketi)\"\n"),
+             .icerik = QByteArrayLiteral(
+                 "#!/bin/sh\n"
+                 "echo \"Tarvix 0.9.0 (demo paketi): güncellemenin denendiği yer tutucu, program değil.\"\n"
+                 "echo \"Kurulu sürüme dönmek için: rm -rf "
+                 "\\\"\\${XDG_DATA_HOME:-\\$HOME/.local/share}/Tarvix/kurulum\\\"\"\n"),
              .mod = 0755},
             {.ad = QStringLiteral("data"), .tur = ArsivUyesi::Tur::klasor},
             {.ad = QStringLiteral("data/ornek.bin"), .icerik = dolgu},

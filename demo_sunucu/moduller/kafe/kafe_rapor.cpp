@@ -388,6 +388,72 @@ Json raporJson(const QDate &gun, const std::vector<Bilet> &biletler) {
                 {"kdv_dokum", jKdv}};
 }
 
+// The day's tickets as its report reads them: the generated ones and the demo's own paid ones.
+std::vector<Bilet> gununBiletleri(Kafe &k, const QDate &gun, bool buyukGun) {
+    const bool buyuk = buyukGun && gun >= demoBugun().addDays(-1);
+    std::vector<Bilet> biletler = uretilenBiletler(k, gun, buyuk);
+    const std::vector<Bilet> odenmis = odenmisBiletler(k, gun);
+    biletler.insert(biletler.end(), odenmis.begin(), odenmis.end());
+    return biletler;
+}
+
+// The cafe's sales as the home page adds them up: each day's turnover and tickets as that day's
+// report sums them (the tickets not cancelled, each less its discount).
+class KafeSatislari final : public DemoSatislar {
+public:
+    KafeSatislari(std::shared_ptr<Kafe> k, std::shared_ptr<bool> buyukGun)
+        : k_(std::move(k)), buyukGun_(std::move(buyukGun)) {}
+
+    DemoToplam donem(const QDate &bas, const QDate &bit) override {
+        DemoToplam t;
+        if (k_->eskiSunucu)
+            return t;
+        // A day before today reads the same until the cafe writes something (or the day moves
+        // on): kept, so a month costs one day's tickets.
+        const QDate bugun = demoBugun();
+        if (rev_ != k_->rev || buyuk_ != *buyukGun_ || bugun_ != bugun) {
+            gunler_.clear();
+            rev_ = k_->rev;
+            buyuk_ = *buyukGun_;
+            bugun_ = bugun;
+        }
+        for (QDate gun = bas; gun <= bit; gun = gun.addDays(1)) {
+            const auto kayitli = gunler_.find(gun.toJulianDay());
+            const DemoToplam g = kayitli != gunler_.end() ? kayitli->second : gunToplami(gun);
+            if (gun < bugun)
+                gunler_.emplace(gun.toJulianDay(), g);
+            t.tutar += g.tutar;
+            t.adet += g.adet;
+        }
+        return t;
+    }
+
+private:
+    // As the day's report sums it.
+    DemoToplam gunToplami(const QDate &gun) const {
+        DemoToplam t;
+        for (const Bilet &b : gununBiletleri(*k_, gun, *buyukGun_)) {
+            if (b.iptal)
+                continue;
+            double brut = 0;
+            for (const Satir &s : b.satirlar)
+                if (!s.iptal && !s.ikram)
+                    brut += s.tutar;
+            t.tutar += yuvarla(brut - b.indirim);
+            ++t.adet;
+        }
+        t.tutar = yuvarla(t.tutar);
+        return t;
+    }
+
+    std::shared_ptr<Kafe> k_;
+    std::shared_ptr<bool> buyukGun_;
+    std::map<qint64, DemoToplam> gunler_;
+    qint64 rev_ = -1;
+    bool buyuk_ = false;
+    QDate bugun_;
+};
+
 bool raporHakki(const DemoIstek &istek) {
     return hakVar(istek, Hak::rapor) || hakVar(istek, Hak::yonetici);
 }
@@ -402,6 +468,7 @@ DemoYanit raporYetkisiYok() {
 void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     auto buyukGun = std::make_shared<bool>(false);
     auto zSayfaBoyutu = std::make_shared<qint64>(0);
+    sunucu.satislarEkle(std::make_shared<KafeSatislari>(k, buyukGun));
     sunucu.yol(
         "GET", "/kafe/rapor/gun", okuma(k, [buyukGun](Kafe &k, const DemoIstek &istek) {
             if (!raporHakki(istek))
@@ -409,11 +476,7 @@ void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
             const QDate gun = QDate::fromString(istek.sorguDegeri(QStringLiteral("tarih")), Qt::ISODate);
             if (!gun.isValid())
                 return zarfHata(422, QStringLiteral("Geçersiz tarih."), Json{{"code", "GECERSIZ_TARIH"}});
-            const bool buyuk = *buyukGun && gun >= demoBugun().addDays(-1);
-            std::vector<Bilet> biletler = uretilenBiletler(k, gun, buyuk);
-            const std::vector<Bilet> odenmis = odenmisBiletler(k, gun);
-            biletler.insert(biletler.end(), odenmis.begin(), odenmis.end());
-            Json rapor = raporJson(gun, biletler);
+            Json rapor = raporJson(gun, gununBiletleri(k, gun, *buyukGun));
             rapor["z_kapanislari"] = gununZleri(k, gun);
             return zarfBasari(rapor);
         }));

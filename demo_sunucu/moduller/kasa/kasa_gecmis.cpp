@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace tarvix::demo::kasa_gecmis {
@@ -189,10 +190,41 @@ DemoYanit detay(DemoSunucu &s, const DemoIstek &istek) {
     return zarfBasari(std::move(veri));
 }
 
+// The till's receipts as the home page adds them up: the sales of the days less their returns,
+// over the same receipts the history lists.
+class KasaSatislari final : public DemoSatislar {
+public:
+    explicit KasaSatislari(DemoSunucu &s) : s_(s) {}
+
+    DemoToplam donem(const QDate &bas, const QDate &bit) override {
+        DemoToplam t;
+        const QString ilk = bas.toString(Qt::ISODate), son = bit.toString(Qt::ISODate);
+        for (const Json &f : fisler(s_)) {
+            if (!f.is_object())
+                continue;
+            const QString gun = gunu(f);
+            if (gun < ilk || gun > son)
+                continue;
+            const double tutar = sayi(f.value("total", Json(0)));
+            if (metin(f.value("tip", Json("satis"))) == u"iade") {
+                t.tutar -= tutar;
+            } else {
+                t.tutar += tutar;
+                ++t.adet;
+            }
+        }
+        return t;
+    }
+
+private:
+    DemoSunucu &s_;
+};
+
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
     DemoSunucu *s = &sunucu;
+    sunucu.satislarEkle(std::make_shared<KasaSatislari>(sunucu));
     sunucu.yol("GET", "/kasa/history", [s](const DemoIstek &istek) { return liste(*s, istek); });
     sunucu.yol("GET", "/kasa/history/:id", [s](const DemoIstek &istek) { return detay(*s, istek); });
 }

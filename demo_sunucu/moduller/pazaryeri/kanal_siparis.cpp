@@ -116,7 +116,12 @@ void uretKanal(KanalDurumu &d, const QString &kanal, quint32 tohum) {
         s.tarih = QDateTime(bugun.addDays(-gun), saat);
         if (s.tarih > simdi)
             s.tarih = simdi.addSecs(-60 * (n + 1));
-        s.durum = QString::fromLatin1(kDurumlar[n < 12 ? n % 6 : int(sonraki(t) % 6)]);
+        // The rest by their age, as orders move on: only the last two days' still wait for their
+        // shipment.
+        static constexpr int kYolda[] = {2, 2, 2, 3, 3, 5}, kBiten[] = {3, 3, 3, 3, 4, 5};
+        const int zar = int(sonraki(t) % 6);
+        const int durum = n < 12 ? n % 6 : gun < 2 ? zar : gun < 8 ? kYolda[zar] : kBiten[zar];
+        s.durum = QString::fromLatin1(kDurumlar[durum]);
         s.musteri = int(sonraki(t) % std::size(kAdlar));
         s.no = (kanal == u"idefix" ? QStringLiteral("7") : QStringLiteral("SH")) +
                QString::number(40000000 + n * 37 + int(tohum % 1000));
@@ -170,6 +175,8 @@ void KanalDurumu::hazirla() {
     if (hazir)
         return;
     hazir = true;
+    // The automatic fetch brought the orders in as they were made.
+    hub.uretimAni = demoSimdi();
     uretKanal(*this, QStringLiteral("idefix"), 1207);
     uretKanal(*this, QStringLiteral("shopier"), 3301);
     idefixAyar = Json{{"otomatik_siparis_cek", true}, {"siparis_cek_aralik", 30}, {"kayit_var", true}};
@@ -377,6 +384,7 @@ QString siparisCek(KanalDurumu &d, const QString &kanal) {
     sv.gecmis.push_back(
         Json{{"tarih", s8(s.tarih.toString(QStringLiteral("yyyy-MM-dd HH:mm")))}, {"durum", "Yeni"}});
     d.sevkiyat.insert(kanal + u':' + s.no, sv);
+    d.hub.sonCekim[kanal] = s.tarih;
     liste.push_back(std::move(s));
     return QStringLiteral("1 yeni sipariş çekildi.");
 }
@@ -748,6 +756,13 @@ void kanalKaydet(DemoSunucu &sunucu) {
     auto d = std::make_shared<KanalDurumu>();
     DemoSunucu *s = &sunucu;
     sunucu.yuklenince([d](DemoVeri &) { *d = KanalDurumu{}; });
+    sunucu.satislarEkle(satislar(
+        [d]() -> Durum * {
+            d->hazirla();
+            return &d->hub;
+        },
+        {QStringLiteral("idefix"), QStringLiteral("shopier")}, true,
+        [d](Durum &, const QString &kanal) { return siparisCek(*d, kanal); }));
     idefixFinansKaydet(sunucu, [d] {
         d->hazirla();
         return &d->hub.siparisler[QStringLiteral("idefix")];

@@ -9,6 +9,7 @@
 // POST "/_demo/pazaryeri" {"eski_sunucu": true} answers every hub path as a server without the
 // hub (an HTML 404).
 #include "demo_sunucu/demo_cok_parca.h"
+#include "demo_sunucu/demo_kanallar.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
@@ -145,6 +146,13 @@ DemoIsleyici yazma(D d, const char *yetki, const QString &tur, Isleyici is) {
         }
         return y;
     });
+}
+
+// Connected in the channel table (a data folder without the table counts every channel connected).
+bool bagli(const Durum &d, const QString &kanal) {
+    if (!d.sunucu || demoKanallar(d.sunucu->veri()).isEmpty())
+        return true;
+    return demoKanal(d.sunucu->veri(), kanal).bagli();
 }
 
 QDate gunOku(const QString &t) {
@@ -309,15 +317,25 @@ void okumalar(DemoSunucu &s, D d) {
               Json veri = std::as_const(d.sunucu->veri()).belge(QStringLiteral("pazaryeri/yetenekler"));
               if (!veri.is_object())
                   veri = Json::object();
-              // Each channel's last pull: a pull by hand, else the one that made the orders.
+              // Each channel's last pull: a pull by hand, else the one that made the orders; a channel
+              // the table does not hold connected pulls nothing.
               if (veri.contains("kanallar") && veri["kanallar"].is_array())
                   for (Json &k : veri["kanallar"]) {
                       if (!k.is_object() || !k.contains("entegrasyon") || !k["entegrasyon"].is_object())
                           continue;
-                      const QDateTime son = d.sonCekim.value(
-                          QString::fromStdString(k.value("kod", std::string())), d.uretimAni);
+                      const QString kod = QString::fromStdString(k.value("kod", std::string()));
+                      const bool acik = bagli(d, kod);
+                      const QDateTime son = acik ? d.sonCekim.value(kod, d.uretimAni) : QDateTime();
+                      k["entegrasyon"]["aktif"] = acik;
+                      k["entegrasyon"]["otomatik_cekim"] =
+                          acik && k["entegrasyon"].value("otomatik_cekim", false);
                       k["entegrasyon"]["son_senkron"] =
                           son.isValid() ? s8(son.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : "";
+                      if (!acik && k.contains("eylemler") && k["eylemler"].is_object() &&
+                          k["eylemler"].contains("siparis_cek") && k["eylemler"]["siparis_cek"].is_object()) {
+                          k["eylemler"]["siparis_cek"]["destek"] = false;
+                          k["eylemler"]["siparis_cek"]["neden"] = "Bu pazaryerinin bağlantısı kapalı.";
+                      }
                   }
               veri["izinler"] = izinler(i);
               return zarfBasari(veri);
@@ -464,6 +482,12 @@ void yazmalar(DemoSunucu &s, D d) {
     s.yol("POST", "/pazaryeri/:kanal/siparis-cek",
           yazma(d, "orders.edit", QStringLiteral("cek"), [](Durum &d, const DemoIstek &i) {
               const QString kanal = i.parametre(QStringLiteral("kanal"));
+              if (!bagli(d, kanal))
+                  return kodlu(
+                      422,
+                      QStringLiteral(
+                          "Bu pazaryerinin bağlantısı kapalı; önce E-Ticaret Ayarları'ndan bağlayın."),
+                      Json{{"kod", "baglanti_yok"}});
               const QDateTime simdi = demoSimdi();
               if (const QDateTime bitis = d.cekimBitis.value(kanal); bitis.isValid() && simdi < bitis)
                   return kodlu(409, QStringLiteral("Bu pazaryeri için sipariş çekimi zaten sürüyor."),
@@ -1318,6 +1342,20 @@ void kaydet(DemoSunucu &sunucu) {
         const DemoSunucu::IlkIstekte ilkIstekte(sunucu);
         sunucu.yuklenince([d](DemoVeri &) { d->hazirla(); });
     }
+    sunucu.satislarEkle(satislar(
+        [d]() -> Durum * {
+            if (d->eskiSunucu)
+                return nullptr;
+            d->hazirla();
+            return d.get();
+        },
+        kKanallar, false,
+        [](Durum &d, const QString &kanal) {
+            if (!bagli(d, kanal))
+                return QString();
+            d.sonCekim[kanal] = demoSimdi();
+            return d.yeniSiparis(kanal, int(d.siparisler[kanal].size())).no;
+        }));
     okumalar(sunucu, d);
     yazmalar(sunucu, d);
     sorular(sunucu, d);

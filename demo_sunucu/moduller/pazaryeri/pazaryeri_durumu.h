@@ -6,6 +6,7 @@
 // as compact records and written out as the hub's JSON.
 
 #include "demo_sunucu/demo_json.h"
+#include "demo_sunucu/demo_satislar.h"
 #include "demo_sunucu/demo_yonlendirici.h"
 
 #include <QDate>
@@ -141,6 +142,14 @@ struct Durum {
     Siparis &yeniSiparis(const QString &kanal, int sira);
     const Alici &alici(const Siparis &s) const;
 };
+
+// The orders of the channels given as the home page adds them up (pazaryeri_satislari.cpp):
+// durum makes the data and gives it, none while the orders answer as a server without them; the
+// turnover sums each order's amount (siparisTutari, as the channel screens' lists do) or its
+// lines' (as the hub's summaries do); yeni places a new order of a channel and gives its number.
+std::shared_ptr<DemoSatislar> satislar(std::function<Durum *()> durum, QStringList kanallar,
+                                       bool siparisTutari,
+                                       std::function<QString(Durum &, const QString &)> yeni);
 
 // The label prints reported to the label module, and the common label's switch
 // (pazaryeri_etiket_basim.cpp).

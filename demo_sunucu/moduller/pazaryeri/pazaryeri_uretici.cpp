@@ -1,6 +1,10 @@
 // The marketplace data of the stand-in, made once with fixed seeds: whatever day the stand-in's
-// clock shows, every channel has orders in every status group, new ones among the newest, returning
-// buyers, pending invoices with deadlines on trendyol, and questions in every state.
+// clock shows, every connected channel has orders in every status group, new ones among the
+// newest, returning buyers, pending invoices with deadlines on trendyol, and questions in every
+// state. As the channel table (demo_kanallar.h) has them, a passive channel keeps the orders it had
+// before it was turned off and none since, a channel never set up has none (a data folder without
+// the table counts every channel connected).
+#include "demo_sunucu/demo_kanallar.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -170,8 +174,13 @@ void uret(Durum &d) {
     const Json &k = d.kelimeler;
     const Json &adlar = k.value("adlar", Json::array()), &soyadlar = k.value("soyadlar", Json::array());
     const Json &iller = k.value("iller", Json::array());
+    const QList<DemoKanal> tablo = d.sunucu ? demoKanallar(d.sunucu->veri()) : QList<DemoKanal>();
     for (int ki = 0; ki < kKanallar.size(); ++ki) {
         const QString &kanal = kKanallar[ki];
+        DemoKanal durum;
+        durum.durum = DemoKanalDurumu::Bagli;
+        if (!tablo.isEmpty())
+            durum = d.sunucu ? demoKanal(d.sunucu->veri(), kanal) : durum;
         QRandomGenerator r(quint32(9100 + ki));
         std::vector<Alici> &alicilar = d.alicilar[kanal];
         for (int i = 0; i < 120; ++i) {
@@ -186,10 +195,14 @@ void uret(Durum &d) {
         }
         const Json &kargolar = k.value("kargolar", Json::object()).value(kanal.toStdString(), Json::array());
         std::vector<Siparis> &liste = d.siparisler[kanal];
+        if (!durum.kurulu())
+            continue;
+        const bool pasif = durum.durum == DemoKanalDurumu::Pasif;
+        const qint64 kapali = pasif ? qint64(std::max(1, durum.pasifGun)) * 24 * 60 : 0;
         const int n = std::max(1, d.siparisSayisi);
         std::vector<qint64> dakikalar;
         for (int i = 0; i < n; ++i)
-            dakikalar.push_back(qint64(r.bounded(90u * 24 * 60)));
+            dakikalar.push_back(kapali + qint64(r.bounded(90u * 24 * 60)));
         std::sort(dakikalar.begin(), dakikalar.end(), std::greater<>()); // oldest first
         for (int i = 0; i < n; ++i) {
             Siparis s;
@@ -207,7 +220,7 @@ void uret(Durum &d) {
         // carry the rare ends.
         static const char *const kYeniler[] = {"yeni",         "yeni",         "yeni",
                                                "hazirlaniyor", "hazirlaniyor", "kargoda"};
-        for (size_t i = 0; i < std::size(kYeniler) && i < liste.size(); ++i)
+        for (size_t i = 0; !pasif && i < std::size(kYeniler) && i < liste.size(); ++i)
             liste[liste.size() - 1 - i].durum = QLatin1String(kYeniler[i]);
         static const char *const kEskiler[] = {"iptal", "iade", "teslim_edilemedi", "tedarik_edilemedi",
                                                "teslim_edildi"};

@@ -8,7 +8,11 @@
 // plain pages of 20, newest first. POST "/_demo/bildirim" adds alerts at once:
 //   {"adet": 3, "tur": "new_question", "pazaryeri": "n11"}   (every key optional; one order by default)
 //   {"duz_sayfa": true}   from now on the old form: "sonra_id" is ignored and plain pages come
-// With --pazaryeri-demo SN a demo order (every fourth time a question) arrives every SN seconds.
+// With --pazaryeri-demo SN a demo order (every fourth time a question) arrives every SN seconds:
+// the order is placed in the marketplace's own orders (demo_satislar.h), so it lists there and
+// counts on the home page, and its alert names it. Alerts come from the connected channels of the
+// channel table (demo_kanallar.h) only.
+#include "demo_sunucu/demo_kanallar.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/moduller.h"
@@ -80,17 +84,22 @@ struct Liste {
     qint64 sonId = 0;
     int sayac = 0; // alerts made so far, to vary the demo texts
     bool duzSayfa = false;
+    QList<const Pazaryeri *> bagli; // the channels alerts come from when none is named
+
+    const Pazaryeri &siradaki(int n) const {
+        return bagli.isEmpty() ? kPazaryerleri[n % std::size(kPazaryerleri)] : *bagli[n % bagli.size()];
+    }
 
     const Pazaryeri &pazaryeri(const QString &kod) const {
         for (const Pazaryeri &p : kPazaryerleri)
             if (kod == QLatin1String(p.kod))
                 return p;
-        return kPazaryerleri[sayac % std::size(kPazaryerleri)];
+        return siradaki(sayac);
     }
 
     Uyari &ekle(const QString &tur, const QString &kod, const QDateTime &zaman) {
         const int n = sayac++;
-        const Pazaryeri &p = kod.isEmpty() ? kPazaryerleri[n % std::size(kPazaryerleri)] : pazaryeri(kod);
+        const Pazaryeri &p = kod.isEmpty() ? siradaki(n) : pazaryeri(kod);
         const QString ad = QString::fromUtf8(p.ad);
         const QString musteri = QString::fromUtf8(kMusteriler[n % std::size(kMusteriler)]);
         Uyari u{.id = ++sonId, .tur = tur, .kod = QString::fromLatin1(p.kod), .olusturma = zaman};
@@ -120,8 +129,12 @@ struct Liste {
     }
 };
 
-std::unique_ptr<Liste> demoListesi(const QDateTime &baslangic) {
+std::unique_ptr<Liste> demoListesi(const QDateTime &baslangic, const DemoVeri &veri) {
     auto l = std::make_unique<Liste>();
+    for (const DemoKanal &k : demoKanallar(veri))
+        for (const Pazaryeri &p : kPazaryerleri)
+            if (k.bagli() && k.kod == QLatin1String(p.kod))
+                l->bagli << &p;
     // Two days of alerts: the older ones read, the last few hours' unread.
     const int dakikalar[] = {2900, 2700, 1600, 1500, 1450, 600, 320, 180, 95, 40, 12};
     for (int i = 0; i < int(std::size(dakikalar)); ++i) {
@@ -138,8 +151,28 @@ bool turIstendi(const DemoIstek &istek, const Uyari &u) {
 
 } // namespace
 
+// A new order placed in the marketplace's own orders and its alert; a made-up alert when no
+// module keeps the channel's orders.
+void yeniSiparis(DemoSunucu &s, Liste &l) {
+    const Pazaryeri &p = l.siradaki(l.sayac);
+    for (DemoSatislar *satislar : s.satislar())
+        if (const auto y = satislar->yeniSiparis(QString::fromLatin1(p.kod))) {
+            Uyari &u = l.ekle(kSiparis, QString::fromLatin1(p.kod), demoSimdi());
+            u.referans = y->no;
+            u.govde = y->musteri + QStringLiteral(" · ") + y->urun +
+                      (y->adet > 1 ? QStringLiteral(" ×") + QString::number(y->adet) : QString()) +
+                      QStringLiteral(" · ") + QLocale(QLocale::Turkish).toString(y->tutar, 'f', 2) +
+                      QStringLiteral(" ₺");
+            return;
+        }
+    l.ekle(kSiparis, QString::fromLatin1(p.kod), demoSimdi());
+}
+
 void kaydet(DemoSunucu &sunucu) {
-    std::shared_ptr<Liste> l = demoListesi(demoSimdi());
+    // Made once the data folder is read, from the channels it holds connected.
+    auto l = std::make_shared<Liste>();
+    const QDateTime baslangic = demoSimdi();
+    sunucu.yuklenince([l, baslangic](DemoVeri &veri) { *l = *demoListesi(baslangic, veri); });
     const auto okuma = [](auto isleyici) {
         return [isleyici](const DemoIstek &istek) {
             if (!demoYetkili(istek, "orders.view"))
@@ -218,9 +251,11 @@ void kaydet(DemoSunucu &sunucu) {
     if (const int sn = sunucu.ayarlar().pazaryeriDemoSn; sn > 0) {
         auto *zamanlayici = new QTimer(&sunucu);
         zamanlayici->setInterval(sn * 1000);
-        QObject::connect(zamanlayici, &QTimer::timeout, &sunucu, [l] {
-            const bool soru = l->sayac % 4 == 3;
-            l->ekle(soru ? kSoru : kSiparis, QString(), demoSimdi());
+        QObject::connect(zamanlayici, &QTimer::timeout, &sunucu, [l, s = &sunucu] {
+            if (l->sayac % 4 == 3)
+                l->ekle(kSoru, QString(), demoSimdi());
+            else
+                yeniSiparis(*s, *l);
         });
         zamanlayici->start();
     }

@@ -316,6 +316,29 @@ QString csvHucre(QString m) {
     return u'"' + m.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// The file is read by people: the codes of a type, a channel and a delivery state are written
+// in the words the screens show for them.
+QString csvEtiketi(const QString &kod) {
+    static const QHash<QString, QString> k{{QStringLiteral("reminder"), QStringLiteral("Hatırlatma")},
+                                           {QStringLiteral("meeting"), QStringLiteral("Toplantı")},
+                                           {QStringLiteral("task"), QStringLiteral("Görev")},
+                                           {QStringLiteral("milestone"), QStringLiteral("Kilometre Taşı")},
+                                           {QStringLiteral("payment"), QStringLiteral("Ödeme")},
+                                           {QStringLiteral("birthday"), QStringLiteral("Doğum Günü")},
+                                           {QStringLiteral("other"), QStringLiteral("Diğer")},
+                                           {QStringLiteral("holiday"), QStringLiteral("Tatil")},
+                                           {QStringLiteral("panel"), QStringLiteral("Panel")},
+                                           {QStringLiteral("email"), QStringLiteral("E-posta")},
+                                           {QStringLiteral("sms"), QStringLiteral("SMS")},
+                                           {QStringLiteral("pending"), QStringLiteral("Bekliyor")},
+                                           {QStringLiteral("sent"), QStringLiteral("Gönderildi")},
+                                           {QStringLiteral("read"), QStringLiteral("Okundu")},
+                                           {QStringLiteral("snoozed"), QStringLiteral("Ertelendi")},
+                                           {QStringLiteral("failed"), QStringLiteral("Başarısız")},
+                                           {QStringLiteral("cancelled"), QStringLiteral("İptal")}};
+    return k.value(kod, kod);
+}
+
 QString tarihMetni(const QDateTime &an) {
     return an.isValid() ? an.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
 }
@@ -409,8 +432,8 @@ void raporYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
                 const Etkinlik *e = ed.value(d.etkinlikId);
                 satirlar << QStringList{QString::number(d.id),
                                         e ? e->baslik : QString(),
-                                        etkinlikTuru(e),
-                                        d.kanal,
+                                        csvEtiketi(etkinlikTuru(e)),
+                                        csvEtiketi(d.kanal),
                                         QString::number(d.dakika),
                                         d.olusturan,
                                         e ? tarihMetni(e->baslangic) : QString(),
@@ -431,16 +454,11 @@ void raporYollariniKaydet(DemoSunucu &sunucu, std::shared_ptr<Takvim> t) {
                     continue;
                 if (++eslesen > kCsvSiniri)
                     continue;
-                satirlar << QStringList{QString::number(b.id),
-                                        baslikAnlik(b, e),
-                                        etkinlikTuru(e),
-                                        b.kanal,
-                                        tarihMetni(b.planlanan),
-                                        tarihMetni(b.gonderilme),
-                                        tarihMetni(b.okunma),
-                                        b.durum,
-                                        QString::number(b.erteleme),
-                                        b.hata};
+                satirlar << QStringList{QString::number(b.id),       baslikAnlik(b, e),
+                                        csvEtiketi(etkinlikTuru(e)), csvEtiketi(b.kanal),
+                                        tarihMetni(b.planlanan),     tarihMetni(b.gonderilme),
+                                        tarihMetni(b.okunma),        csvEtiketi(b.durum),
+                                        QString::number(b.erteleme), b.hata};
             }
             return csvYaniti(
                 QStringLiteral("#;Etkinlik;Tür;Kanal;Planlanma;Gönderim;Okunma;Durum;Erteleme;Hata"),

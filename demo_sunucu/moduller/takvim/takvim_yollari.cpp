@@ -86,6 +86,9 @@ Json etkinligeUygula(Etkinlik &e, const Json &g, bool sahibi) {
     }
     if (e.tumGun)
         e.baslangic.setTime(QTime(0, 0));
+    // A start in the hour the clock skips is kept, as the moment after the skip.
+    if (!e.baslangic.isValid())
+        e.baslangic = demoYerelAn(e.baslangic.date(), e.baslangic.time());
     if (g.contains("end_date")) {
         if (g["end_date"].is_null()) {
             e.bitisVar = false;
@@ -104,6 +107,8 @@ Json etkinligeUygula(Etkinlik &e, const Json &g, bool sahibi) {
         else
             hata("end_time", QStringLiteral("Geçerli bir bitiş saati girin."));
     }
+    if (!e.bitis.isValid())
+        e.bitis = demoYerelAn(e.bitis.date(), e.bitis.time());
     if (!e.bitisVar)
         e.bitis = e.tumGun ? QDateTime(e.baslangic.date(), QTime(23, 59, 59)) : e.baslangic.addSecs(3600);
     else if (e.tumGun)

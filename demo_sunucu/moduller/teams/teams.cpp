@@ -5,7 +5,8 @@
 // archive, change roles and remove others (a member leaves by removing themselves); only a
 // meeting's organizer changes, invites to and cancels it, while every participant keeps its
 // notes and answers for themselves; an end follows its start; a cancelled meeting takes no
-// write. Creates are carried out once per "X-Istek-Kimligi". POST
+// write and is gone for its members (out of their lists and projects, its detail 404). Creates are carried
+// out once per "X-Istek-Kimligi". POST
 // "/_demo/teams/yaz" {conversation_id, user_id, body} and "/_demo/teams/yaziyor"
 // {conversation_id, user_id} make a colleague write or type.
 #include "demo_sunucu/demo_cok_parca.h"
@@ -109,7 +110,7 @@ Json projeDetayi(const Teams &t, const Proje &p, qint64 uye) {
                           {"status_label", u.durum == QLatin1String("online") ? "Online" : "Meşgul"}});
     }
     for (const Toplanti &m : t.toplantilar)
-        if (m.proje == p.id)
+        if (m.proje == p.id && !m.iptal)
             toplantilar.push_back({{"id", m.id},
                                    {"title", m.baslik.toStdString()},
                                    {"starts_at", z(m.baslangic)},
@@ -135,8 +136,7 @@ Json toplantiOzeti(const Teams &t, const Toplanti &m, qint64 uye) {
                 {"ends_at", z(m.bitis)},
                 {"meeting_url", m.baglanti.isEmpty() ? Json() : Json(m.baglanti.toStdString())},
                 {"conversation_id", m.sohbet},
-                {"my_status",
-                 m.iptal ? "cancelled" : m.katilimcilar.value(uye, QStringLiteral("invited")).toStdString()},
+                {"my_status", m.katilimcilar.value(uye, QStringLiteral("invited")).toStdString()},
                 {"participant_count", m.katilimcilar.size()},
                 {"is_past", m.bitis < demoSimdi()},
                 {"unread_count", so == t.sohbetler.constEnd() ? 0 : t.okunmamis(*so, uye)}};
@@ -206,8 +206,9 @@ Json onyukleme(Teams &t, qint64 uye) {
     for (const Proje &p : t.projeler)
         if (!p.arsiv && p.roller.contains(uye))
             projeler.push_back(projeOzeti(t, p, uye));
+    // A cancelled meeting is gone for its members, as the list and the detail both say.
     for (const Toplanti &m : t.toplantilar)
-        if (m.katilimcilar.contains(uye))
+        if (m.katilimcilar.contains(uye) && !m.iptal)
             toplantilar.push_back(toplantiOzeti(t, m, uye));
     auto favori = [&](const QString &tur, qint64 id) {
         Json f{{"target_type", tur.toStdString()}, {"target_id", id}};
@@ -648,6 +649,8 @@ void kaydet(DemoSunucu &sunucu) {
         const auto m = t.toplantilar.constFind(i.parametre(QStringLiteral("id")).toLongLong());
         if (m == t.toplantilar.constEnd() || !m->katilimcilar.contains(u))
             return zarfHata(404, QStringLiteral("Toplantı bulunamadı."));
+        if (m->iptal)
+            return zarfHata(404, QStringLiteral("Bu toplantı iptal edilmiş."));
         return zarfBasari(toplantiDetayi(t, *m, u));
     });
     yol("POST", "/teams/meetings", [bir](Teams &t, const DemoIstek &i, qint64 u) {

@@ -8,8 +8,9 @@
 // result marked "tekrar"; another body under it gets 409 "istek_kimligi_cakisma").
 //
 // Rights ("uretim.<key>" through demoYetkili; the owner holds all): bom_manage, bom_activate,
-// order_manage, order_release, order_execute, order_reverse; reads need only a session. A refused
-// write is a 403 naming the key in "data"."yetki".
+// order_manage, order_release, order_execute, order_reverse; a read needs one of them (else 403,
+// which the module shows as its rights card). A refused write is a 403 naming the key in
+// "data"."yetki".
 //
 // GET "/_demo/uretim/kayitlar" lists the production records written under a request id, for tests.
 // POST "/_demo/uretim" {"eski_sunucu": true} (or --uretim-eski-sunucu) answers every production
@@ -104,6 +105,17 @@ DemoIsleyici sar(D d, Is is) {
         uret(*d);
         return is(*d, i);
     };
+}
+
+// A read: any production right.
+DemoIsleyici okuma(D d, Is is) {
+    return sar(d, [is](Durum &dd, const DemoIstek &i) {
+        for (const char *h : {"bom_manage", "bom_activate", "order_manage", "order_release", "order_execute",
+                              "order_reverse"})
+            if (hakVar(i, h))
+                return is(dd, i);
+        return zarfHata(403, QStringLiteral("Üretim modülü için yetkiniz yok."));
+    });
 }
 
 // A write under its right (none: decided by the handler) and its request id.
@@ -835,19 +847,19 @@ void kaydet(DemoSunucu &s) {
     const DemoSunucu::IlkIstekte ilkIstekte(s);
     s.yuklenince([d](DemoVeri &) { uret(*d); });
 
-    s.yol("GET", "/uretim/ozet", sar(d, ozetIsle));
-    s.yol("GET", "/uretim/receteler", sar(d, recetelerIsle));
-    s.yol("GET", "/uretim/recete", sar(d, [](Durum &d, const DemoIstek &i) {
+    s.yol("GET", "/uretim/ozet", okuma(d, ozetIsle));
+    s.yol("GET", "/uretim/receteler", okuma(d, recetelerIsle));
+    s.yol("GET", "/uretim/recete", okuma(d, [](Durum &d, const DemoIstek &i) {
               const Recete *r = d.recete(i.sorguDegeri(QStringLiteral("id")).toLongLong());
               return r ? zarfBasari(receteDetayi(d, *r))
                        : hataMetni(404, QStringLiteral("Reçete bulunamadı."));
           }));
-    s.yol("GET", "/uretim/emirler", sar(d, emirlerIsle));
-    s.yol("GET", "/uretim/emir", sar(d, [](Durum &d, const DemoIstek &i) {
+    s.yol("GET", "/uretim/emirler", okuma(d, emirlerIsle));
+    s.yol("GET", "/uretim/emir", okuma(d, [](Durum &d, const DemoIstek &i) {
               const Emir *e = d.emir(i.sorguDegeri(QStringLiteral("id")).toLongLong());
               return e ? zarfBasari(emirDetayi(d, *e)) : hataMetni(404, QStringLiteral("Emir bulunamadı."));
           }));
-    s.yol("GET", "/uretim/ihtiyac", sar(d, [](Durum &d, const DemoIstek &i) {
+    s.yol("GET", "/uretim/ihtiyac", okuma(d, [](Durum &d, const DemoIstek &i) {
               const qint64 kart = i.sorguDegeri(QStringLiteral("kart_id")).toLongLong();
               const Recete *r = d.aktifRecete(kart);
               if (!r)
@@ -856,7 +868,7 @@ void kaydet(DemoSunucu &s) {
               return zarfBasari(agacJson(d, *r, miktar > 0 ? miktar : 1,
                                          i.sorguDegeri(QStringLiteral("stok_dus")) == u"true"));
           }));
-    s.yol("GET", "/uretim/kart-ara", sar(d, [](Durum &d, const DemoIstek &i) {
+    s.yol("GET", "/uretim/kart-ara", okuma(d, [](Durum &d, const DemoIstek &i) {
               Json items = Json::array();
               if (DemoStok *stok = d.stok())
                   for (const Json &k : stok->kartAra(i.sorguDegeri(QStringLiteral("q")), 20)) {
@@ -875,7 +887,7 @@ void kaydet(DemoSunucu &s) {
                   }
               return zarfBasari(Json{{"items", items}});
           }));
-    s.yol("GET", "/uretim/depolar", sar(d, [](Durum &d, const DemoIstek &) {
+    s.yol("GET", "/uretim/depolar", okuma(d, [](Durum &d, const DemoIstek &) {
               Json items = d.stok() ? d.stok()->depolar() : Json::array();
               return zarfBasari(Json{{"items", items}, {"varsayilan", varsayilanDepo(d)}});
           }));

@@ -42,7 +42,7 @@ QByteArray zarf(const Json &veri) {
     return QByteArray::fromStdString(Json{{"success", true}, {"data", veri}}.dump());
 }
 
-Json veri(bool eticaret, int bekleyen, int kritik) {
+Json veri(bool eticaret, int bekleyen, int kritik, bool finans = true, bool stok = true) {
     Json v = {
         {"kullanici_ad", "ayşe yılmaz"},
         {"eticaret_aktif", eticaret},
@@ -54,6 +54,10 @@ Json veri(bool eticaret, int bekleyen, int kritik) {
         {"kisayollar", Json::array({{{"baslik", "Dosya"}, {"url", "file:///etc/passwd"}, {"genislik", "sm"}},
                                     {{"baslik", "Site"}, {"url", "https://ornek.com/a"}},
                                     {{"baslik", "Depo"}, {"link_tur", "ic"}, {"hedef", "/eticaret"}}})}};
+    if (!finans)
+        v.erase("finans");
+    if (!stok)
+        v.erase("stok_uyarilari");
     return v;
 }
 
@@ -233,10 +237,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("kritik");
         QTest::addColumn<int>("kpi");
         QTest::addColumn<QString>("tarihSonu");
-        QTest::newRow("kanallar kapalı") << false << 0 << 0 << 3 << "2026";
-        QTest::newRow("bekleyen yok") << true << 0 << 0 << 4 << " · bekleyen kargo yok";
-        QTest::newRow("bekleyen") << true << 1234 << 0 << 4 << "sipariş geldi";
-        QTest::newRow("gecikmeli") << true << 4 << 2 << 4 << "sipariş geldi";
+        QTest::addColumn<bool>("finans");
+        QTest::addColumn<bool>("stok");
+        QTest::newRow("kanallar kapalı") << false << 0 << 0 << 3 << "2026" << true << true;
+        QTest::newRow("bekleyen yok") << true << 0 << 0 << 4 << " · bekleyen kargo yok" << true << true;
+        QTest::newRow("bekleyen") << true << 1234 << 0 << 4 << "sipariş geldi" << true << true;
+        QTest::newRow("gecikmeli") << true << 4 << 2 << 4 << "sipariş geldi" << true << true;
+        // A user the server sends no money figures sees none, not zeros; with neither the money
+        // nor the channels no figure row at all; without stock warnings no stock card.
+        QTest::newRow("parasız") << true << 4 << 0 << 1 << "sipariş geldi" << false << true;
+        QTest::newRow("parasız, kanalsız") << false << 0 << 0 << 0 << "2026" << false << true;
+        QTest::newRow("stoksuz") << true << 4 << 0 << 1 << "sipariş geldi" << false << false;
+        QTest::newRow("yalnız kısayollar") << false << 0 << 0 << 0 << "2026" << false << false;
     }
     void ekran() {
         QFETCH(bool, eticaret);
@@ -244,8 +256,10 @@ private Q_SLOTS:
         QFETCH(int, kritik);
         QFETCH(int, kpi);
         QFETCH(QString, tarihSonu);
+        QFETCH(bool, finans);
+        QFETCH(bool, stok);
         Ortam o;
-        o.sunucu.yanitla("GET", kYol, 200, zarf(veri(eticaret, bekleyen, kritik)));
+        o.sunucu.yanitla("GET", kYol, 200, zarf(veri(eticaret, bekleyen, kritik, finans, stok)));
         AnaSayfaEkrani e(o.oturum, {.saat = sabitSaat});
         e.resize(1400, 860);
         e.show();
@@ -257,7 +271,13 @@ private Q_SLOTS:
         QCOMPARE(bekleyenYazi != nullptr, eticaret && bekleyen > 0);
         if (bekleyen == 1234)
             QCOMPARE(bekleyenYazi->text(), QStringLiteral(" · 1.234 sipariş kargo bekliyor"));
-        QCOMPARE(e.findChild<QWidget *>(QStringLiteral("kpiler"))->findChildren<DpxKpi *>().size(), kpi);
+        const QWidget *kpiler = e.findChild<QWidget *>(QStringLiteral("kpiler"));
+        QCOMPARE(kpiler ? kpiler->findChildren<DpxKpi *>().size() : 0, kpi);
+        QCOMPARE(kpiler != nullptr, kpi > 0);
+        bool ciroVar = false;
+        for (const DpxKpi *k : e.findChildren<DpxKpi *>())
+            ciroVar = ciroVar || k->ayar().baslik.endsWith(u" cirosu");
+        QCOMPARE(ciroVar, finans);
         QCOMPARE(e.findChild<QWidget *>(QStringLiteral("eticaretKarti")) != nullptr, eticaret);
         if (eticaret) {
             const DpxKpi *kargo = e.findChild<DpxKpi *>(QStringLiteral("kargoKpi"));
@@ -275,8 +295,14 @@ private Q_SLOTS:
             QCOMPARE(bagliDegil, QStringList({"Bağlı değil:", "Web Sitesi", "Hepsiburada", "Trendruum",
                                               "Pazarama", "idefix", "N11", "Shopier", "PTTAVM"}));
         }
-        // The stock card stands on the left without the channels, else in the right column.
+        // The stock card stands on the left without the channels, else in the right column; the
+        // shortcuts alone take the whole row.
         QWidget *sag = e.findChild<QWidget *>(QStringLiteral("sagSutun"));
+        QCOMPARE(e.findChild<QWidget *>(QStringLiteral("stokKarti")) != nullptr, stok);
+        if (!stok) {
+            QTRY_COMPARE(sag->width() > 400, !eticaret);
+            return;
+        }
         QCOMPARE(sag->findChild<QWidget *>(QStringLiteral("stokKarti")) != nullptr, eticaret);
         QCOMPARE(e.seciliStokSekmesi(), QStringLiteral("dp_az"));
     }

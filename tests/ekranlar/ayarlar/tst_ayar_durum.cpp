@@ -87,8 +87,9 @@ private Q_SLOTS:
         QTRY_COMPARE(varsayilanDugmeleri(&ekran),
                      QStringList({QStringLiteral("logo"), QStringLiteral("uyumsoft")}));
 
+        // muhasebe@: reads the invoices, not the settings.
         DemoOturumu p;
-        QVERIFY(p.kur(211));
+        QVERIFY(p.kur(7));
         EFaturaDurumEkrani baska(*p.oturum);
         auto *h2 = static_cast<EFaturaDurumHali *>(baska.hali());
         baska.show();
@@ -103,19 +104,30 @@ private Q_SLOTS:
         QCOMPARE(p.istekler.filter(QStringLiteral("GET /api/mobile/ayar-durum/e-fatura")).size(), 1);
     }
 
-    // The web store's page: the site pill and the channels' last test dates.
+    // The web store's page: the site pill, the channels as the channel table has them (every
+    // state among them) with their last test dates, and no page for a user without the store or
+    // the settings.
     void eticaret() {
-        DemoOturumu o;
+        DemoOturumu o{DemoOturumu::ogleAyarlari()};
         QVERIFY(o.kur(1));
         ETicaretDurumEkrani ekran(*o.oturum);
         ekran.show();
         QTRY_VERIFY(ekran.hali()->veri() && !ekran.hali()->yukleniyor());
         QVERIFY(ekran.findChild<QWidget *>(QStringLiteral("pil:Bağlı")));
+        for (const char *pil : {"pil:Aktif", "pil:Pasif", "pil:Kurulmadı"})
+            QVERIFY2(ekran.findChild<QWidget *>(QString::fromUtf8(pil)), pil);
         QStringList metinler;
         for (QLabel *l : ekran.findChildren<QLabel *>())
             metinler << l->text();
-        QVERIFY(metinler.contains(QStringLiteral("20.12.2026 14:05")));
+        QVERIFY(metinler.contains(demo::demoBugun().toString(QStringLiteral("dd.MM.yyyy")) +
+                                  QStringLiteral(" 08:15")));
         QVERIFY(metinler.contains(QStringLiteral("—")));
+
+        DemoOturumu p;
+        QVERIFY(p.kur(211));
+        ETicaretDurumEkrani yetkisiz(*p.oturum);
+        QTRY_VERIFY(yetkisiz.hali()->hata() && !yetkisiz.hali()->yukleniyor());
+        QVERIFY(!yetkisiz.hali()->veri());
     }
 };
 

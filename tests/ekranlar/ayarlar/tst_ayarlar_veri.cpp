@@ -279,6 +279,29 @@ private Q_SLOTS:
         QCOMPARE(ayLogoDosyaHatasi(ad, boyut, g).value_or(QString()), hata);
     }
 
+    // A logo is what its bytes are: a picture of an allowed type, whatever its name says.
+    void logoIcerigi_data() {
+        QTest::addColumn<QByteArray>("bayt");
+        QTest::addColumn<bool>("kabul");
+        QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1a\n....", 12) << true;
+        QTest::newRow("jpeg") << QByteArray("\xff\xd8\xff\xe0....", 8) << true;
+        QTest::newRow("webp") << QByteArray("RIFF\0\0\0\0WEBPVP8 ", 16) << true;
+        QTest::newRow("metin") << QByteArray("sahte logo") << false;
+        QTest::newRow("gif, kuralda yok") << QByteArray("GIF89a......") << false;
+        QTest::newRow("boş") << QByteArray() << false;
+    }
+    void logoIcerigi() {
+        QFETCH(QByteArray, bayt);
+        QFETCH(bool, kabul);
+        const AyFirmaGorunumu g = AyFirmaGorunumu::json(Json::object());
+        const std::optional<QString> hata = ayLogoIcerikHatasi(bayt, g);
+        QCOMPARE(!hata, kabul);
+        if (hata)
+            QCOMPARE(*hata,
+                     QStringLiteral("Dosyanın içeriği bir görsel değil. Sadece PNG, JPG, JPEG veya WEBP "
+                                    "logo yükleyebilirsiniz."));
+    }
+
     // The company view's lenient reading: the logo rule's defaults, countries without a code
     // dropped, codes upper-cased, the identity's fallbacks.
     void firmaGorunumu() {

@@ -385,16 +385,20 @@ private Q_SLOTS:
         QVERIFY(o.ac());
         FirmaLogoKarti *l = o.ekran->logo();
         QTemporaryDir dizin;
-        const auto dosya = [&](const QString &ad, qint64 boyut) {
+        // A PNG's signature, then padding up to the size.
+        const auto dosya = [&](const QString &ad, qint64 boyut, bool png = true) {
             QFile f(dizin.filePath(ad));
             f.open(QIODevice::WriteOnly);
-            f.write(QByteArray(boyut, 'x'));
+            const QByteArray imza = png ? QByteArray("\x89PNG\r\n\x1a\n", 8) : QByteArray("metin ");
+            f.write(imza + QByteArray(boyut - imza.size(), 'x'));
             return f.fileName();
         };
         QVERIFY(l->dosyaAl(dosya(QStringLiteral("logo.PNG"), 2097152)));
         QVERIFY(o.ekran->kirli());
         QCOMPARE(l->onizlemeDurumu(), QStringLiteral("Önizleme yok"));
         QVERIFY(!l->dosyaAl(dosya(QStringLiteral("buyuk.png"), 2097153)));
+        // A text under a picture's name is refused before anything is sent.
+        QVERIFY(!l->dosyaAl(dosya(QStringLiteral("sahte.png"), 64, false)));
         QCOMPARE(l->dosyaAdi(), QStringLiteral("logo.PNG"));
         l->adresGirdisi()->alan()->setText(QStringLiteral("https://cdn.example.com/l.png"));
         Q_EMIT l->adresGirdisi()->alan()->textEdited(l->adresGirdisi()->alan()->text());

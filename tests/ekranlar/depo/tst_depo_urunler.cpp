@@ -318,38 +318,39 @@ private Q_SLOTS:
         QVERIFY(tablo.sutunAlanlari().at(7).width() >= 55);
     }
 
-    // Beside the open barcode station at 1400 px the card has about 800 px: the narrow columns
-    // fit it without a sideways scroll, a row has a cell for each of them, and a passive product
-    // says so under its name; a wide card keeps every column.
+    // Beside the open barcode station at 1400 px the card has about 800 px: it keeps every
+    // column (none is given up) and scrolls sideways, its row actions standing at the view's
+    // right edge; a wide card does not scroll.
     void darTablo_data() {
         QTest::addColumn<int>("genislik");
-        QTest::addColumn<bool>("dar");
+        QTest::addColumn<bool>("kayar");
         QTest::newRow("istasyon açık") << 800 << true;
         QTest::newRow("geniş") << 1180 << false;
     }
     void darTablo() {
         QFETCH(int, genislik);
-        QFETCH(bool, dar);
-        UrunTabloKarti kart(new QWidget, {});
-        kart.resize(genislik, 500);
-        kart.show();
-        QCOMPARE(kart.dar(), dar);
-        QVERIFY(urunTablosuEnAzGenisligi(false, dar) <= genislik - 2);
-        const QList<DpxSutun> sutunlar = urunSutunlari(false, true, dar);
+        QFETCH(bool, kayar);
+        const QList<DpxSutun> sutunlar = urunSutunlari(false, true);
         QStringList basliklar;
         for (const DpxSutun &s : sutunlar)
             basliklar << s.baslik;
-        QCOMPARE(basliklar.contains(QStringLiteral("Kategori")), !dar);
-        QCOMPARE(basliklar.contains(QStringLiteral("Durum")), !dar);
+        QCOMPARE(basliklar,
+                 (QStringList{QStringLiteral("Ürün Kodu"), QStringLiteral("Ürün Adı"),
+                              QStringLiteral("Kategori"), QStringLiteral("Barkod"),
+                              QStringLiteral("Toplam Stok"), QStringLiteral("Min."), QStringLiteral("Depo"),
+                              QStringLiteral("Değer"), QStringLiteral("Durum"), QString()}));
         UrunSatiri u;
         u.ad = QStringLiteral("Ayçiçek Yağı");
         u.pasif = true;
-        const DpxSatir satir = urunSatiri(u, UrunMatrisi(), true, {}, {}, dar);
-        QCOMPARE(satir.size(), sutunlar.size());
-        // "Pasif" under the name only where "Durum" went.
-        QCOMPARE(satir.at(1).satirlar().size(), dar ? 2 : 1);
-        kart.resize(dar ? 1180 : 800, 500);
-        QCOMPARE(kart.dar(), !dar);
+        DpxTablo tablo(sutunlar, urunTablosuEnAzGenisligi(false));
+        tablo.satirlariAyarla({urunSatiri(u, UrunMatrisi(), true, {}, {})});
+        QCOMPARE(tablo.tabloModeli()->columnCount(), sutunlar.size());
+        tablo.resize(genislik, 300);
+        tablo.show();
+        QCOMPARE(tablo.yanaKayar(), kayar);
+        QCOMPARE(tablo.sagdaKalanSutun(), int(sutunlar.size()) - 1);
+        const QRect eylemler = tablo.visualRect(tablo.tabloModeli()->index(0, int(sutunlar.size()) - 1));
+        QCOMPARE(eylemler.left() + eylemler.width(), tablo.viewport()->width() - DpxTablo::kSatirUcu);
     }
 
     void hucreMetinleri() {

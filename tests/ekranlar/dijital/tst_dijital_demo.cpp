@@ -39,6 +39,7 @@
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QDesktopServices>
+
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QNetworkAccessManager>
@@ -46,6 +47,8 @@
 #include <QNetworkReply>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <array>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -167,6 +170,31 @@ private Q_SLOTS:
         const auto b =
             istisna<DjHata>(bekle(hatasi(o.istemci().odemeKaydet(odeme(cari, 10), modulIslemIdUret()))));
         QVERIFY(b && b->belirsiz());
+    }
+
+    // A waiting payment without a due date is never late: it waits, on the payments' totals and on
+    // the overview, and only its amount moves the waiting sum.
+    void vadesizOdemeGecikmez() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        const qint64 cari = bekle(o.istemci().musteriler(QString(), 1, QString())).satirlar[0].cariId;
+        const auto toplamlar = [&o] {
+            const Json odemeler = bekle(o.istemci().getir(QStringLiteral("/dijital/odemeler")));
+            const Json pano = bekle(o.istemci().getir(QStringLiteral("/dijital/dashboard")));
+            return std::array<double, 4>{odemeler["data"]["toplam"].value("geciken", 0.0),
+                                         odemeler["data"]["toplam"].value("bekleyen", 0.0),
+                                         pano["data"]["counters"].value("geciken_tahsilat", 0.0),
+                                         pano["data"]["counters"].value("bekleyen_tahsilat", 0.0)};
+        };
+        const std::array<double, 4> once = toplamlar();
+        Json vadesiz = odeme(cari, 777);
+        vadesiz["vade_tarihi"] = "";
+        bekle(o.istemci().odemeKaydet(vadesiz, modulIslemIdUret()));
+        const std::array<double, 4> sonra = toplamlar();
+        QCOMPARE(sonra[0], once[0]);
+        QCOMPARE(sonra[1], once[1] + 777);
+        QCOMPARE(sonra[2], once[2]);
+        QCOMPARE(sonra[3], once[3] + 777);
     }
 
     // The payment flows with the stand-in dropping the replies of "/dijital/odemeler/": a save,

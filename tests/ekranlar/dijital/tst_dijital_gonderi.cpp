@@ -176,7 +176,7 @@ private Q_SLOTS:
     void dogrulama_data() {
         QTest::addColumn<QString>("tur");
         QTest::addColumn<int>("hazir");
-        QTest::addColumn<int>("yukleniyor");
+        QTest::addColumn<int>("yukleniyor"); // below 0: that many uploads whose outcome is unknown
         QTest::addColumn<int>("uzunluk");
         QTest::addColumn<int>("dakika"); // -1: "Hemen", -2: scheduled without a time
         QTest::addColumn<bool>("kopuk");
@@ -190,6 +190,10 @@ private Q_SLOTS:
             << "Instagram @hesap2 bağlantısı kopuk. Sosyal Hesaplar ekranından yeniden bağlayın.";
         QTest::newRow("yükleniyor") << "post" << 1 << 1 << 10 << -1 << false << false << "Yükleme sürüyor"
                                     << "Medyaların yüklenmesini bekleyin.";
+        QTest::newRow("yükleme belirsiz")
+            << "post" << 1 << -1 << 10 << -1 << false << false << "Yüklemenin sonucu belirsiz"
+            << "Bir medya sunucuya ulaşmış olabilir. Karesindeki ↻ ile aynı işlem numarasıyla yeniden "
+               "gönderin ya da medyayı kaldırın.";
         QTest::newRow("medya yok") << "post" << 0 << 0 << 10 << -1 << false << false << "Medya yok"
                                    << "En az bir görsel ya da video yükleyin.";
         QTest::newRow("galeri 1") << "carousel" << 1 << 0 << 10 << -1 << false << false
@@ -228,8 +232,10 @@ private Q_SLOTS:
         }
         d.tur = tur;
         hazirEkle(d, hazir);
-        for (int i = 0; i < yukleniyor; ++i)
+        for (int i = 0; i < std::abs(yukleniyor); ++i) {
             d.medyaEkle(QStringLiteral("/tmp/y%1.png").arg(i));
+            d.medyalar.last().belirsiz = yukleniyor < 0;
+        }
         d.metin = QString(uzunluk, u'a');
         if (dakika != -1) {
             d.zamanla = true;

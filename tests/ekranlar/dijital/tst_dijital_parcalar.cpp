@@ -139,6 +139,10 @@ private Q_SLOTS:
                                        << "İçerik Üretici";
         QTest::newRow("Turkish page") << "sayfa"
                                       << "Sayfa";
+        QTest::newRow("Turkish business") << "isletme"
+                                          << "İşletme";
+        QTest::newRow("Turkish company") << "Kurum"
+                                         << "Kurum Sayfası";
         QTest::newRow("company") << "company"
                                  << "Kurum Sayfası";
         QTest::newRow("unknown kept as sent") << "Group"

@@ -83,6 +83,11 @@ private Q_SLOTS:
             << j(J::array(
                    {{{"tutar", 10}, {"cari_adi", "Ada"}, {"efektif_durum", "gecikti"}, {"vade_tarihi", ""}}}))
             << "Müşteri:metin! Tutar:tutar+ Vade:tarih Durum:durum";
+        QTest::newRow("a period's year is text, its month a number")
+            << "tahsilat"
+            << j(J::array(
+                   {{{"cari_adi", "Ada"}, {"donem_ay", 12}, {"donem_yil", 2026}, {"kurulus_yili", 1998}}}))
+            << "Müşteri:metin! Dönem Ay:sayi Dönem Yıl:metin Kurulus yili:metin";
         QTest::newRow("a blank sample stays text; a later number is the sample")
             << "x" << j(J::array({{{"puan", ""}}, {{"puan", 4}}, {{"guncelleme_at", "2026-01-01"}}}))
             << "Puan:sayi! Guncelleme at:tarih";
@@ -117,6 +122,10 @@ private Q_SLOTS:
         QCOMPARE(djDurumEtiketi(r.satirlar[2], kolon(QStringLiteral("Durum"))),
                  QStringLiteral("Tahsil Edildi"));
         QCOMPARE(djMetin(r.satirlar[2], kolon(QStringLiteral("Fatura"))), QStringLiteral("Evet"));
+        // A year as the server wrote it: "2026", never "2.026".
+        const DjRapor yillik = rapor(QStringLiteral("tahsilat"), J::array({{{"donem_yil", 2026}}}));
+        const QList<DjRaporKolonu> yil = djRaporKolonlari(yillik.tur, yillik.satirlar);
+        QCOMPARE(djMetin(yillik.satirlar[0], yil.first()), QStringLiteral("2026"));
         QVERIFY(!djHam(r.satirlar[1], kolon(QStringLiteral("Müşteri"))));
     }
 

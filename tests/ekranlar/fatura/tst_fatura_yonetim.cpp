@@ -269,36 +269,39 @@ private Q_SLOTS:
         QTEST(fatGrafikEtiketi(deger, tutar), "beklenen");
     }
 
-    // A pair's labels never lie over each other: wider than their bars and at one height they lean
-    // apart from the gap's middle; a narrow label or a clearly taller bar keeps them centred.
+    // A label is never covered: not by the other label of its pair (wider than their bars and at
+    // one height they lean apart from the gap's middle), nor by the pair's other, taller bar (the
+    // label of the shorter bar leans away from it: "255,1 B" over a blue bar beside a tall green
+    // one). A narrow label keeps its place centred on its bar. The bars: incoming 78..98, outgoing
+    // 102..122, the gap's middle at 100.
     void etiketYerleri_data() {
         QTest::addColumn<qreal>("gelenUst");
         QTest::addColumn<qreal>("gidenUst");
         QTest::addColumn<qreal>("gelenW");
         QTest::addColumn<qreal>("gidenW");
-        QTest::addColumn<bool>("ortali");
-        QTest::newRow("dar etiketler") << 100.0 << 100.0 << 10.0 << 10.0 << true;
-        QTest::newRow("geniş, aynı boy") << 100.0 << 104.0 << 30.0 << 34.0 << false;
-        QTest::newRow("geniş, boylar ayrı") << 40.0 << 120.0 << 30.0 << 34.0 << true;
-        QTest::newRow("tek etiket") << 100.0 << 100.0 << 30.0 << 0.0 << true;
+        QTest::addColumn<qreal>("gelenX");
+        QTest::addColumn<qreal>("gidenX");
+        QTest::newRow("dar etiketler") << 100.0 << 100.0 << 10.0 << 10.0 << 83.0 << 107.0;
+        QTest::newRow("geniş, aynı boy") << 100.0 << 104.0 << 30.0 << 34.0 << 69.0 << 101.0;
+        QTest::newRow("geniş, giden uzun") << 120.0 << 40.0 << 30.0 << 34.0 << 71.0 << 95.0;
+        QTest::newRow("geniş, gelen uzun") << 40.0 << 120.0 << 30.0 << 34.0 << 73.0 << 99.0;
+        QTest::newRow("tek etiket") << 100.0 << 100.0 << 30.0 << 0.0 << 73.0 << 112.0;
     }
     void etiketYerleri() {
         QFETCH(qreal, gelenUst);
         QFETCH(qreal, gidenUst);
         QFETCH(qreal, gelenW);
         QFETCH(qreal, gidenW);
-        QFETCH(bool, ortali);
         const FatCubukCizimi c{QRectF(QPointF(78, gelenUst), QPointF(98, 170)),
                                QRectF(QPointF(102, gidenUst), QPointF(122, 170))};
         const auto [gelenX, gidenX] = fatEtiketYerleri(c, gelenW, gidenW, 12);
-        if (ortali) {
-            QCOMPARE(gelenX, 88 - gelenW / 2);
-            QCOMPARE(gidenX, 112 - gidenW / 2);
-        } else {
-            QVERIFY(gelenX + gelenW <= gidenX);
-            QCOMPARE(gelenX + gelenW, 99.0);
-            QCOMPARE(gidenX, 101.0);
-        }
+        QTEST(gelenX, "gelenX");
+        QTEST(gidenX, "gidenX");
+        // Neither label lies over the other bar where that bar stands higher than its foot.
+        if (c.giden.top() < c.gelen.top() - 1)
+            QVERIFY(gelenX + gelenW <= c.giden.left());
+        if (c.gelen.top() < c.giden.top() - 1 && gidenW > 0)
+            QVERIFY(gidenX >= c.gelen.right());
     }
 
     // Bars stand on the bottom edge, 4 px apart, at most 22 wide; all zeros give no height; one

@@ -57,7 +57,9 @@ struct Ortam {
 class TstPazaryeriDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // The owner reads every part of the hub on every channel.
+    // The owner reads every part of the hub on every channel. A connected channel has its 600
+    // orders in every status group; the passive PTT AVM keeps the orders from before it was turned
+    // off, none of them waiting; Trendruum, never set up, has none.
     void okumalar() {
         Ortam o;
         QVERIFY(o.kur(1));
@@ -66,10 +68,20 @@ private Q_SLOTS:
         QVERIFY(y.izinler.goruntule && y.izinler.karGor && y.izinler.sunucudan);
         QVERIFY(y.kanal(kTy).sekme(QStringLiteral("iadeler")));
         QVERIFY(y.kanal(kTy).sekme(QStringLiteral("iadeler"))->acik());
+        const PzmSiparisSorgusu tumu = PzmSiparisSorgusu().kopya({.tarih = QStringLiteral("tumu")});
+        QVERIFY(!y.kanal(QStringLiteral("trendruum")).entegrasyonAktif);
+        QCOMPARE(o.liste(QStringLiteral("trendruum"), tumu).toplam, 0);
+        QVERIFY(!y.kanal(QStringLiteral("pttavm")).entegrasyonAktif);
+        const PzmSiparisListesi ptt = o.liste(QStringLiteral("pttavm"), tumu);
+        QCOMPARE(ptt.toplam, 600);
+        // Newest first: the newest is older than the 45 days since the channel was turned off.
+        QVERIFY(ptt.satirlar.first().tarih < demo::demoBugun().addDays(-44).toString(Qt::ISODate));
+        QCOMPARE(bekle(o.istemci->operasyon(QStringLiteral("pttavm"))).yeniHazirSayisi, 0);
         for (const PzmKanal &k : y.kanallar) {
             QVERIFY2(pzmGecerliKanal(k.kod), qPrintable(k.kod));
+            if (!k.entegrasyonAktif)
+                continue;
             QSet<QString> gruplar;
-            const PzmSiparisSorgusu tumu = PzmSiparisSorgusu().kopya({.tarih = QStringLiteral("tumu")});
             PzmSiparisListesi l = o.liste(k.kod, tumu);
             QCOMPARE(l.toplam, 600);
             QVERIFY(l.dahaVar);
@@ -192,11 +204,17 @@ private Q_SLOTS:
         QVERIFY(o.kur(1));
         const PzmSiparisSorgusu tumu = PzmSiparisSorgusu().kopya({.tarih = QStringLiteral("tumu")});
         const qint64 once = o.liste(QStringLiteral("n11"), tumu).toplam;
-        // Every channel says when it was last pulled; a pull by hand moves that time.
+        // Every connected channel says when it was last pulled, a channel not connected never; a
+        // pull by hand moves that time, and a channel not connected pulls nothing.
         const PzmYetenekler y = bekle(o.istemci->yetenekler());
         for (const PzmKanal &k : y.kanallar)
-            QVERIFY2(QDateTime::fromString(k.sonSenkron, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid(),
+            QVERIFY2(QDateTime::fromString(k.sonSenkron, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid() ==
+                         k.entegrasyonAktif,
                      qPrintable(k.kod + u' ' + k.sonSenkron));
+        const auto kapali = istisna<PzmHata>(
+            bekle(hatasi(o.istemci->siparisCek(QStringLiteral("pttavm"), pzmIstekKimligi()))));
+        QVERIFY(kapali && kapali->kod() == 422);
+        QCOMPARE(o.liste(QStringLiteral("pttavm"), tumu).toplam, 600);
         const PzmCekimSonucu c = bekle(o.istemci->siparisCek(QStringLiteral("n11"), pzmIstekKimligi()));
         QVERIFY(c.yeni >= 1);
         QCOMPARE(o.liste(QStringLiteral("n11"), tumu).toplam, once + c.yeni);

@@ -457,7 +457,8 @@ private Q_SLOTS:
         TyRedEtiketDenetleyici d(KanalIstemci(o.auth.kapsayici), QStringLiteral("C1"), QStringLiteral("555"),
                                  YerelBaskiAyari());
         d.ac();
-        QVERIFY2(d.hata().startsWith(u"Yazıcı listesi alınamadı: "), qPrintable(d.hata()));
+        // The list's own sentence, once: never "Yazıcı listesi alınamadı: Yazıcı listesi alınamadı.".
+        QCOMPARE(d.hata(), QStringLiteral("Yazıcı listesi alınamadı."));
         QVERIFY(!d.basabilir());
         QTest::qWait(50);
         QCOMPARE(o.istekler(TyRedEtiketDenetleyici::kVeriYolu).size(), 0);

@@ -1,6 +1,8 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim/etkinlik_formu_durumu.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
+#include "app/ekranlar/takvim/ortak/tk_dagitim.h"
+#include "app/ekranlar/takvim/ortak/tk_etkinlik.h"
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
@@ -11,6 +13,7 @@
 #include "demo_sunucu/demo_saat.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/saat_dilimi.h"
 #include "tests/destek/sessiz_bildirim_merkezi.h"
 #include "tests/destek/yakalanan_hata.h"
 
@@ -141,6 +144,34 @@ private Q_SLOTS:
         const auto c = istisna<TkHata>(bekle(hatasi(o.istemci().olustur(baska, kimlik))));
         QVERIFY(c);
         QCOMPARE(c->kod(), std::optional<int>(409));
+    }
+
+    // An event set in the hour the clock skips at the change to summer time stays on its day, at
+    // the moment after the skip: the stand-in keeps it, the week's read brings it with its start,
+    // and the day's list holds it (a time it could not name was written empty: the event fell off
+    // the week and stood under today).
+    void yazSaatiAtlayisi() {
+        const SaatDilimi bolge("Europe/Berlin");
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const QDate gun(2027, 3, 28);
+        const Json yeni{{"title", "Gece bakımı"},
+                        {"start_date", "2027-03-28"},
+                        {"start_time", "02:30"},
+                        {"end_date", "2027-03-28"},
+                        {"end_time", "04:00"}};
+        QCOMPARE(bekle(o.istemci().olustur(yeni)).mesaj, QStringLiteral("Etkinlik oluşturuldu."));
+        const QList<TkEtkinlik> hafta = bekle(o.istemci().etkinlikler(QDateTime(gun.addDays(-6), QTime(0, 0)),
+                                                                      QDateTime(gun, QTime(23, 59, 59)), {},
+                                                                      QStringLiteral("Gece bakımı")));
+        QCOMPARE(hafta.size(), 1);
+        const TkEtkinlik &e = hafta.first();
+        QCOMPARE(e.baslangicGunu().value_or(QDateTime()).date(), gun);
+        QCOMPARE(e.baslangicSaati(), QStringLiteral("03:30"));
+        QCOMPARE(e.baslangic().value_or(QDateTime()).time(), QTime(3, 30));
+        const TkGunEtkinlikleri gunler = takvimGunlereDagit(hafta, {gun.addDays(-1), gun});
+        QCOMPARE(gunler.value(tkGunMetni(gun)).size(), 1);
+        QVERIFY(gunler.value(tkGunMetni(gun.addDays(-1))).isEmpty());
     }
 
     // The company calendar: about 400 events around today in every type, holidays, settings; an

@@ -547,9 +547,11 @@ private Q_SLOTS:
         const QByteArray baytlar = f.readAll();
         QVERIFY(baytlar.startsWith("\xEF\xBB\xBF"));
         const QString csv = QString::fromUtf8(baytlar);
-        QVERIFY(csv.contains(QStringLiteral("Başarısız")) || csv.contains(QStringLiteral("failed")));
         QVERIFY(!csv.contains(QStringLiteral(";\"=")));
-        QVERIFY(!csv.contains(QStringLiteral(";\"sent\"")));
+        // The types, channels and states in the screens' words, no code a reader has to decode.
+        QVERIFY(csv.contains(QStringLiteral(";\"Başarısız\"")));
+        for (const char *kod : {"failed", "sent", "panel", "email", "task", "meeting", "reminder"})
+            QVERIFY2(!csv.contains(QStringLiteral(";\"%1\"").arg(QLatin1String(kod))), kod);
         TkCsvDugmesi::yerSorusuAyarla({});
     }
 };

@@ -177,6 +177,9 @@ void TstMenuAgaci::rotaEtiketi_data() {
     QTest::newRow("destek") << "/destek" << e("Destek Merkezi");
     QTest::newRow("yeni destek") << "/destek/yeni" << e("Yeni Destek Talebi");
     QTest::newRow("profil") << "/profil" << e("Profilim");
+    // A title, not a menu entry: "Yeni Müşteri/Tedarikçi", not "+ Yeni Müşteri/Tedarikçi".
+    QTest::newRow("yeni girdisinin artısı") << "/musteriler/yeni" << e("Yeni Müşteri/Tedarikçi");
+    QTest::newRow("kafe kasası") << "/zelpa-kafem" << e("Kafe Kasası");
     QTest::newRow("bilinmeyen") << "/bilinmeyen" << std::optional<QString>();
     QTest::newRow("sondaki eğik çizgi") << "/dashboard/" << std::optional<QString>();
 }

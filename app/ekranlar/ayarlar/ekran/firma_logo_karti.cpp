@@ -214,10 +214,13 @@ bool FirmaLogoKarti::dosyaAl(const QString &yol) {
     QByteArray bayt;
     if (!bulgu) {
         QFile f(yol);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!f.open(QIODevice::ReadOnly)) {
             bulgu = QStringLiteral("Dosya okunamadı: ") + f.errorString();
-        else
+        } else {
             bayt = f.readAll();
+            // The bytes, not the name: a text named "sahte.png" is refused here.
+            bulgu = ayLogoIcerikHatasi(bayt, gorunum_);
+        }
     }
     if (bulgu) {
         dpxHata(this, QStringLiteral("Logo eklenemedi"), *bulgu);

@@ -24,6 +24,7 @@
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
@@ -242,8 +243,11 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
          DpxSutun::sabit(QStringLiteral("Son giriş"), 140), DpxSutun::sabit(QStringLiteral("Durum"), 100),
          DpxSutun::sabit(QString(), 146, true)},
         1180);
+    // The filters wrap onto a second line where the card is narrow (1100 px, the team panel open)
+    // rather than widening the page past its window.
     auto *cubuk = new QWidget;
-    auto *satir = dpxYatayDuzen(cubuk, 8, {14, 10, 14, 10});
+    auto *satir = new SarmaliDuzen(8, 8, false, cubuk);
+    satir->setContentsMargins(14, 10, 14, 10);
     ara_ = new DpxGirdi({.ipucu = QStringLiteral("Ad, soyad, kullanıcı ID, e-posta…"),
                          .onEk = new IkonEtiketi(kAra, 12, QColor(Tema::Palet::gri400)),
                          .degisti = [this](const QString &) {
@@ -276,7 +280,6 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
     satir->addWidget(departmanSecici_);
     satir->addWidget(durumSecici_);
     satir->addWidget(temizle_);
-    satir->addStretch(1);
     kart_->ustKoy(cubuk);
     liste_->kartKoy(kart_);
 

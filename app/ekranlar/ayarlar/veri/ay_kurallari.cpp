@@ -1,5 +1,6 @@
 #include "app/ekranlar/ayarlar/veri/ay_kurallari.h"
 
+#include "app/core/bayt_turu.h"
 #include "app/core/eposta.h"
 #include "app/ekranlar/ayarlar/veri/ay_kayitlari.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
@@ -100,6 +101,22 @@ std::optional<AyBulgu> ayFirmaDogrula(const QHash<QString, QString> &degerler, c
     return std::nullopt;
 }
 
+namespace {
+
+// "Sadece PNG, JPG, JPEG veya WEBP logo yükleyebilirsiniz."
+std::optional<QString> logoTuruReddi(const AyFirmaGorunumu &gorunum) {
+    QStringList buyuk;
+    for (const QString &u : gorunum.logoUzantilari)
+        buyuk.append(u.toUpper());
+    QString liste = buyuk.value(buyuk.size() - 1);
+    if (buyuk.size() > 1)
+        liste = QStringList(buyuk.mid(0, buyuk.size() - 1)).join(QStringLiteral(", ")) +
+                QStringLiteral(" veya ") + buyuk.last();
+    return QStringLiteral("Sadece ") + liste + QStringLiteral(" logo yükleyebilirsiniz.");
+}
+
+} // namespace
+
 std::optional<QString> ayLogoDosyaHatasi(const QString &ad, qint64 boyut, const AyFirmaGorunumu &gorunum) {
     if (boyut < 1)
         return QStringLiteral("Logo dosyası boş olamaz.");
@@ -108,17 +125,19 @@ std::optional<QString> ayLogoDosyaHatasi(const QString &ad, qint64 boyut, const 
                QStringLiteral(" olabilir.");
     const qsizetype nokta = ad.lastIndexOf(u'.');
     const QString uzanti = nokta < 0 ? QString() : ad.mid(nokta + 1).toLower();
-    if (uzanti.isEmpty() || !gorunum.logoUzantilari.contains(uzanti)) {
-        QStringList buyuk;
-        for (const QString &u : gorunum.logoUzantilari)
-            buyuk.append(u.toUpper());
-        QString liste = buyuk.last();
-        if (buyuk.size() > 1)
-            liste = QStringList(buyuk.mid(0, buyuk.size() - 1)).join(QStringLiteral(", ")) +
-                    QStringLiteral(" veya ") + buyuk.last();
-        return QStringLiteral("Sadece ") + liste + QStringLiteral(" logo yükleyebilirsiniz.");
-    }
+    if (uzanti.isEmpty() || !gorunum.logoUzantilari.contains(uzanti))
+        return logoTuruReddi(gorunum);
     return std::nullopt;
+}
+
+std::optional<QString> ayLogoIcerikHatasi(QByteArrayView bayt, const AyFirmaGorunumu &gorunum) {
+    const std::optional<BaytTuru> tur = baytTuru(bayt);
+    const bool izinli =
+        tur && (gorunum.logoUzantilari.contains(baytTuruUzantisi(*tur)) ||
+                (*tur == BaytTuru::jpeg && gorunum.logoUzantilari.contains(QStringLiteral("jpeg"))));
+    if (izinli)
+        return std::nullopt;
+    return QStringLiteral("Dosyanın içeriği bir görsel değil. ") + *logoTuruReddi(gorunum);
 }
 
 QByteArray ayLogoIcerikTuru(const QString &dosyaAdi) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -48,6 +49,11 @@ std::optional<QString> ayLogoUrlHatasi(const QString &logoUrl);
 
 // The first reason a local logo file is refused by the company's logo rule, or none.
 std::optional<QString> ayLogoDosyaHatasi(const QString &ad, qint64 boyut, const AyFirmaGorunumu &gorunum);
+
+// The reason a read logo file is refused for its bytes, or none: they must be a picture of a type
+// the rule allows, whatever the name says ("sahte.png" holding text is refused here, before the
+// server sees it).
+std::optional<QString> ayLogoIcerikHatasi(QByteArrayView bayt, const AyFirmaGorunumu &gorunum);
 
 // The content type the logo's file part is sent with, by its extension.
 QByteArray ayLogoIcerikTuru(const QString &dosyaAdi);

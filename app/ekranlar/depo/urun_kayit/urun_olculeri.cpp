@@ -5,6 +5,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_karo_duzeni.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace tarvix {
 
@@ -88,7 +90,8 @@ UrunOlculeri::UrunOlculeri(UrunOlcuMetinleri degerler, Degisti degisti, QWidget 
 
     auto *desiBasligi = new QWidget;
     auto *desiSatiri = dpxYatayDuzen(desiBasligi, 4);
-    desiSatiri->addWidget(new DpxEtiket(QStringLiteral("Hacimsel Desi")), 1);
+    auto *desiEtiketi = new DpxEtiket(QStringLiteral("Hacimsel Desi"));
+    desiSatiri->addWidget(desiEtiketi, 1);
     kip_ = new DpxPill(DpxPill::Veri{});
     desiSatiri->addWidget(kip_);
 
@@ -103,14 +106,19 @@ UrunOlculeri::UrunOlculeri(UrunOlcuMetinleri degerler, Degisti degisti, QWidget 
     esas_->setMinimumWidth(40);
     esas_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    auto *izgara = dpxYatayDuzen(nullptr, 8);
-    izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("En (cm)")), en_), 1);
-    izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("Boy (cm)")), boy_), 1);
-    izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("Yükseklik (cm)")), yukseklik_), 1);
-    izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("Ağırlık (kg)")), agirlik_), 1);
-    izgara->addWidget(sutun(desiBasligi, desi_), 1);
-    izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("Kargoya Esas")), esas_), 1);
-    dizi->addLayout(izgara);
+    // One row of six equal columns where each has room for the desi's caption beside its pill;
+    // in a narrower dialog (a window of 1100 px) two rows of three, so neither is cut.
+    auto *izgaraYeri = new QWidget(this);
+    const int enAzSutun = desiEtiketi->sizeHint().width() + 4 +
+                          qCeil(DpxPill::boyut({QStringLiteral("OTOMATİK"), {}, {}, {}}).width());
+    auto *izgara = new DpxKaroDuzeni(enAzSutun, 8, izgaraYeri);
+    izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("En (cm)")), en_));
+    izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("Boy (cm)")), boy_));
+    izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("Yükseklik (cm)")), yukseklik_));
+    izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("Ağırlık (kg)")), agirlik_));
+    izgara->addWidget(sutun(desiBasligi, desi_));
+    izgara->addWidget(sutun(new DpxEtiket(QStringLiteral("Kargoya Esas")), esas_));
+    dizi->addWidget(izgaraYeri);
 
     auto *not_ = new QLabel(
         QStringLiteral("Hacimsel desi ölçülerden hesaplanır (en × boy × yükseklik ÷ 3000); elle yazarsanız "

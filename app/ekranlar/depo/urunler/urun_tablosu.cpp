@@ -42,9 +42,6 @@ constexpr int kSatirdaKutu = 3; // as many as the column's share leaves room for
 // grow by what the column gained there, so the shared columns keep their room.
 constexpr int kToplamStokGenisligi = 118;
 constexpr int kToplamStokKazanci = 55;
-// What the narrow table gives up: "Min.", "Durum" and the share "Kategori" had at the least width.
-constexpr int kDarKazanc = 54 + 70 + 66;
-constexpr int kKartKenari = 2; // the card's border either side of the table
 
 DpxYaziStili gri() {
     DpxYaziStili s;
@@ -303,11 +300,11 @@ QList<std::optional<int>> urunSayfaPenceresi(int sayfa, int n) {
     return sonuc;
 }
 
-int urunTablosuEnAzGenisligi(bool matris, bool dar) {
-    return (matris ? 1240 : 900) + kToplamStokKazanci - (dar ? kDarKazanc : 0);
+int urunTablosuEnAzGenisligi(bool matris) {
+    return (matris ? 1240 : 900) + kToplamStokKazanci;
 }
 
-QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir, bool dar) {
+QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir) {
     // A thirteen-digit barcode with its copy mark, and a depot's name with its "+N", whole at
     // 1400 px; the product's name gives up the room.
     QList<DpxSutun> s{DpxSutun::sabit(QStringLiteral("Ürün Kodu"), 96),
@@ -319,13 +316,6 @@ QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir, bool dar) {
                       DpxSutun::esnek(QStringLiteral("Depo"), 19),
                       DpxSutun::esnek(QStringLiteral("Değer"), 12, true),
                       DpxSutun::sabit(QStringLiteral("Durum"), 70)};
-    if (dar) {
-        s.removeAt(8); // Durum
-        s.removeAt(5); // Min.
-        s.removeAt(2); // Kategori
-        // A share of the narrow table's free width cut "81.376 ₺" to "81.37…".
-        s[5] = DpxSutun::sabit(QStringLiteral("Değer"), 84, true);
-    }
     if (matris)
         s << DpxSutun::esnek(QStringLiteral("Pazaryeri Matrisi"), 34);
     s << DpxSutun::sabit(QString(), yazabilir ? 124 : 50, true);
@@ -333,7 +323,7 @@ QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir, bool dar) {
 }
 
 DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabilir,
-                    const UrunTabloEylemleri &e, const QString &kopyalanan, bool dar) {
+                    const UrunTabloEylemleri &e, const QString &kopyalanan) {
     DpxSatir satir;
     satir.reserve(11);
     satir << (u.kod.isEmpty() ? DpxHucre(QStringLiteral("—")) : DpxHucre::metin(u.kod, mono()));
@@ -344,15 +334,12 @@ DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabil
     QStringList alt;
     if (!u.marka.isEmpty())
         alt << u.marka;
-    if (dar && u.pasif)
-        alt << QStringLiteral("Pasif");
     DpxHucre adHucresi =
         alt.isEmpty() ? DpxHucre::satirlar({{gorselKutusu(), ad}})
                       : DpxHucre::satirlar({{gorselKutusu(), ad},
                                             {DpxParca::metin(alt.join(QStringLiteral(" · ")), gri())}});
     satir << adHucresi;
-    if (!dar)
-        satir << (u.kategori.isEmpty() ? DpxHucre::parca(tire()) : DpxHucre(u.kategori));
+    satir << (u.kategori.isEmpty() ? DpxHucre::parca(tire()) : DpxHucre(u.kategori));
     if (u.barkod.isEmpty()) {
         satir << DpxHucre::parca(tire());
     } else {
@@ -373,8 +360,7 @@ DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabil
         satir << DpxHucre::satirlar({{DpxParca{b}, simge}});
     }
     satir << DpxHucre::pill(urunStokRozeti(u.mevcutMiktar, u.minStok, u.birim));
-    if (!dar)
-        satir << (u.minStok > 0 ? DpxHucre::metin(sayiTr(u.minStok), gri()) : DpxHucre::parca(tire()));
+    satir << (u.minStok > 0 ? DpxHucre::metin(sayiTr(u.minStok), gri()) : DpxHucre::parca(tire()));
     const UrunDepoOzeti depo = urunDepoOzeti(u);
     if (u.depolar.isEmpty()) {
         satir << DpxHucre::metin(depo.ad, gri());
@@ -395,7 +381,7 @@ DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabil
     }
     const QString deger = urunDegerMetni(u);
     satir << (deger == u"—" ? DpxHucre::parca(tire()) : DpxHucre(deger));
-    if (!dar) {
+    {
         const auto [arka, yazi] =
             DpxPill::pillRenkleri(u.pasif ? QStringLiteral("muted") : QStringLiteral("giris"));
         satir << DpxHucre::pill({.metin = u.pasif ? QStringLiteral("Pasif") : QStringLiteral("Aktif"),
@@ -515,25 +501,13 @@ void UrunTabloKarti::goster(Durum durum) {
 }
 
 void UrunTabloKarti::sutunlariKur() {
-    if (sutunlarKuruldu_ && matrisAcik_ == sutunMatris_ && yazabilir_ == sutunYazabilir_ && dar_ == sutunDar_)
+    if (sutunlarKuruldu_ && matrisAcik_ == sutunMatris_ && yazabilir_ == sutunYazabilir_)
         return;
     sutunlarKuruldu_ = true;
     sutunMatris_ = matrisAcik_;
     sutunYazabilir_ = yazabilir_;
-    sutunDar_ = dar_;
-    DpxListeKarti::tablo()->sutunlariAyarla(urunSutunlari(matrisAcik_, yazabilir_, dar_));
-    DpxListeKarti::tablo()->enAzGenislikAyarla(urunTablosuEnAzGenisligi(matrisAcik_, dar_));
-}
-
-void UrunTabloKarti::resizeEvent(QResizeEvent *olay) {
-    DpxListeKarti::resizeEvent(olay);
-    // The columns follow the card's own width, which they do not change: no back and forth.
-    const bool dar = width() < urunTablosuEnAzGenisligi(matrisAcik_) + kKartKenari;
-    if (dar == dar_)
-        return;
-    dar_ = dar;
-    sutunlariKur();
-    satirlariKur();
+    DpxListeKarti::tablo()->sutunlariAyarla(urunSutunlari(matrisAcik_, yazabilir_));
+    DpxListeKarti::tablo()->enAzGenislikAyarla(urunTablosuEnAzGenisligi(matrisAcik_));
 }
 
 void UrunTabloKarti::satirlariKur() {
@@ -544,7 +518,7 @@ void UrunTabloKarti::satirlariKur() {
     satirlar.reserve(liste_->items.size());
     opaklik.reserve(liste_->items.size());
     for (const UrunSatiri &u : liste_->items) {
-        satirlar.append(urunSatiri(u, liste_->matris, yazabilir_, eylemler_.satir, kopyalanan_, dar_));
+        satirlar.append(urunSatiri(u, liste_->matris, yazabilir_, eylemler_.satir, kopyalanan_));
         opaklik.append(u.pasif ? 0.6 : 1.0);
     }
     DpxListeKarti::tablo()->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opaklik));

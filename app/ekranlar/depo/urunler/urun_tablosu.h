@@ -56,15 +56,14 @@ QList<std::optional<int>> urunSayfaPenceresi(int sayfa, int sayfaSayisi);
 // The number of pages of toplam rows, adet a page (25 when below 1); 1 for none.
 int urunSayfaSayisi(qint64 toplam, int adet);
 
-// dar: the table's room is below its full least width (the barcode station open beside it at
-// 1400 px): "Kategori", "Min." and "Durum" go (the filters and the card keep the category and the
-// minimum), and a passive product says so under its name (its row is dimmed as before).
-QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir, bool dar = false);
+// Every column in any room: in less than the least width (the barcode station open beside it at
+// 1400 px, a window of 1100) the table scrolls sideways, its row actions staying in view.
+QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir);
 // The least width of the table; in less it scrolls sideways.
-int urunTablosuEnAzGenisligi(bool matris, bool dar = false);
+int urunTablosuEnAzGenisligi(bool matris);
 // One row's cells in the column order; kopyalanan is the barcode just copied (its icon a check).
 DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabilir,
-                    const UrunTabloEylemleri &eylemler, const QString &kopyalanan = {}, bool dar = false);
+                    const UrunTabloEylemleri &eylemler, const QString &kopyalanan = {});
 
 // The table card: the kit's list card with the title and the count, the filter bar it is given,
 // then the error with "Tekrar dene", the busy bar of the first load, the empty state, or the
@@ -92,10 +91,6 @@ public:
     DpxTablo *tablo() const { return gosterilenTablo(); }
     QWidget *sayfalama() const { return DpxListeKarti::sayfalama(); }
     QWidget *matrisAnahtari() const { return tabloUstu(); }
-    bool dar() const { return dar_; }
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override;
 
 private:
     void satirlariKur();
@@ -108,8 +103,6 @@ private:
     bool matrisAcik_ = false;
     bool sutunMatris_ = false;
     bool sutunYazabilir_ = false;
-    bool dar_ = false;
-    bool sutunDar_ = false;
     QString kopyalanan_;
     QTimer *kopyaSayaci_;
 };

@@ -1,5 +1,6 @@
 #include "app/ekranlar/destek/ek/destek_ek_secimi.h"
 
+#include "app/core/bayt_turu.h"
 #include "app/ekranlar/destek/veri/destek_kayitlari.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 
@@ -10,10 +11,6 @@
 namespace tarvix {
 
 namespace {
-
-bool basliyor(QByteArrayView bayt, qsizetype konum, QByteArrayView imza) {
-    return bayt.size() >= konum + imza.size() && bayt.sliced(konum, imza.size()) == imza;
-}
 
 QString adi(const QString &ad) {
     const QString t = ad.trimmed();
@@ -31,16 +28,21 @@ DestekHamDosya okunamadi(const QString &ad) {
 } // namespace
 
 std::optional<DestekEkTuru> destekEkTuru(QByteArrayView b) {
-    if (basliyor(b, 0, QByteArrayView("\x89PNG\r\n\x1a\n", 8)))
+    const std::optional<BaytTuru> tur = baytTuru(b);
+    if (!tur)
+        return std::nullopt;
+    switch (*tur) {
+    case BaytTuru::png:
         return DestekEkTuru::png;
-    if (basliyor(b, 0, QByteArrayView("\xff\xd8\xff", 3)))
+    case BaytTuru::jpeg:
         return DestekEkTuru::jpeg;
-    if (basliyor(b, 0, "GIF8"))
+    case BaytTuru::gif:
         return DestekEkTuru::gif;
-    if (basliyor(b, 0, "RIFF") && basliyor(b, 8, "WEBP"))
+    case BaytTuru::webp:
         return DestekEkTuru::webp;
-    if (basliyor(b, 0, "%PDF-"))
+    case BaytTuru::pdf:
         return DestekEkTuru::pdf;
+    }
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_karo_duzeni.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -159,8 +160,9 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
 
     ana_ = new QWidget;
     auto *ad = dpxDikeyDuzen(ana_, 12);
+    // Six tiles a line while they fit whole, else three or two (1100 px with the team panel open).
     sayaclar_ = new QWidget;
-    auto *sd = dpxYatayDuzen(sayaclar_, 8);
+    auto *sd = new DpxKaroDuzeni(96, 8, sayaclar_);
     for (const char *deger : kDurumSirasi) {
         const QString v = QString::fromLatin1(deger);
         auto *k = new Tiklanir([this, v] { sorguDegis(liste_->sorgu().copyWith({.durum = v})); });
@@ -169,7 +171,7 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
         kd->addWidget(yazi(QString(), 20, 700, P::gri400));
         kd->addWidget(yazi(QString(), 12, 500, P::gri600));
         sayacKartlari_.append(k);
-        sd->addWidget(k, 1);
+        sd->addWidget(k);
     }
     ad->addWidget(sayaclar_);
 
@@ -178,6 +180,9 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     kategori_ = new QComboBox;
     kategori_->setObjectName(QStringLiteral("destek-kategori"));
     kategori_->setMaximumWidth(280);
+    // "Tüm kategoriler" whole beside the team panel: the search gives up the room first.
+    kategori_->setMinimumContentsLength(16);
+    kategori_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(kategori_, &QComboBox::activated, this, [this](int i) {
         sorguDegis(liste_->sorgu().copyWith({.kategori = kategori_->itemData(i).toString()}));
     });

@@ -341,9 +341,16 @@ std::optional<DjGonderiHatasi> DjGonderiDurumu::dogrula(const QList<DjHesap> &se
             kopuk.join(QStringLiteral(", ")) +
                 QStringLiteral(" bağlantısı kopuk. Sosyal Hesaplar ekranından yeniden bağlayın.")};
     for (const DjGonderiMedyasi &m : medyalar)
-        if (m.yukleniyor() || m.belirsiz)
+        if (m.yukleniyor())
             return DjGonderiHatasi{QStringLiteral("Yükleme sürüyor"),
                                    QStringLiteral("Medyaların yüklenmesini bekleyin.")};
+    // An upload whose answer was lost is not running: waiting would not settle it.
+    for (const DjGonderiMedyasi &m : medyalar)
+        if (m.belirsiz)
+            return DjGonderiHatasi{
+                QStringLiteral("Yüklemenin sonucu belirsiz"),
+                QStringLiteral("Bir medya sunucuya ulaşmış olabilir. Karesindeki ↻ ile aynı "
+                               "işlem numarasıyla yeniden gönderin ya da medyayı kaldırın.")};
     const qsizetype hazir = hazirMedya().size();
     if (hazir == 0)
         return DjGonderiHatasi{QStringLiteral("Medya yok"),

@@ -393,9 +393,16 @@ QString djKaynakAdi(const QString &kod) {
     return kod;
 }
 
+bool djYilAnahtari(const QString &a) {
+    return a == u"yil" || a.endsWith(QLatin1String("_yil")) || a.endsWith(QLatin1String("_yili"));
+}
+
 DjRaporTipi djTipTahmini(const QString &a, const Json *ornek) {
     if (a == u"durum" || a == u"durum_ad")
         return T::durum;
+    // A year is read as written ("2026"), never as a figure with thousands ("2.026").
+    if (djYilAnahtari(a))
+        return T::metin;
     static const char *const kPara[] = {"tutar", "butce", "ucret", "maliyet", "bedel", "ciro", "harcama"};
     for (const char *p : kPara)
         if (a.contains(QLatin1String(p)))
@@ -484,6 +491,8 @@ QList<DjRaporKolonu> djRaporKolonlari(const QString &tur, const QList<Json> &sat
             k.genislik = 120;
             break;
         case T::metin:
+            if (djYilAnahtari(a))
+                k.genislik = 90;
             break;
         }
         k.toplanir = k.tip == T::tutar;

@@ -63,7 +63,10 @@ QString djKaynakAdi(const QString &kod);
 // first-seen order, unless hidden: "id", "…_id", "efektif_durum", a key whose "_ad" companion was
 // seen, an object or list sample, and any key that is no plain identifier.
 QList<DjRaporKolonu> djRaporKolonlari(const QString &tur, const QList<Json> &satirlar);
+// A column's type from its key and a sample value: a year's key ("yil", "…_yil", "…_yili") is
+// text, shown as the server wrote it.
 DjRaporTipi djTipTahmini(const QString &anahtar, const Json *ornek);
+bool djYilAnahtari(const QString &anahtar);
 QString djInsanlastir(const QString &anahtar);
 
 // The first candidate value that is not null and not blank, unchanged; none without one.

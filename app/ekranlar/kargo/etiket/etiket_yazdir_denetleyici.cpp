@@ -51,7 +51,7 @@ void EtiketYazdirDenetleyici::yazicilariOku() {
     } catch (const YaziciHatasi &e) {
         yazicilar_.clear();
         varsayilan.reset();
-        yaziciIpucu_ = QStringLiteral("Yazıcı listesi alınamadı: ") + e.mesaj();
+        yaziciIpucu_ = yaziciListesiHataMetni(e.mesaj());
     }
     if (yazici_.isEmpty()) {
         const QList<QString> adaylar{ortam_.son && ortam_.son->yazici ? *ortam_.son->yazici : QString(),

@@ -58,7 +58,7 @@ void TyRedEtiketDenetleyici::ac() {
         yazici_ = secim;
         kopya_ = std::clamp(ayar_.kopya(), 1, kEnFazlaKopya);
     } catch (...) {
-        hata_ = QStringLiteral("Yazıcı listesi alınamadı: ") + hataMetni(std::current_exception());
+        hata_ = yaziciListesiHataMetni(hataMetni(std::current_exception()));
         Q_EMIT degisti();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_okuyucular.h"
+#include "app/core/yerel_an.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 
 #include <QList>
@@ -212,12 +213,16 @@ std::optional<QDateTime> tkTarihOku(const QString &metin) {
         const QDate gun = QDate::fromString(t, Qt::ISODate);
         if (!gun.isValid())
             return std::nullopt;
-        return QDateTime(gun, QTime(0, 0));
+        return yerelAn(gun, QTime(0, 0));
     }
     const QDateTime an = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!an.isValid())
-        return std::nullopt;
-    return an;
+    if (an.isValid())
+        return an;
+    // A local time the clock skips at the change to summer time reads as the moment after the
+    // skip: the event stays on its day rather than vanishing or standing under today.
+    if (an.timeSpec() == Qt::LocalTime && an.date().isValid() && an.time().isValid())
+        return yerelAn(an.date(), an.time());
+    return std::nullopt;
 }
 
 QString tkTarih(const QDateTime &an) {

@@ -73,7 +73,8 @@ QStringList tkMetinler(const Json &v);
 QDateTime tkGunEkle(const QDateTime &an, int n);
 
 // Trimmed, not empty and not beginning with "0000": read as ISO 8601 after the first blank became
-// "T" (local time without a zone); a date alone gives local midnight. None otherwise.
+// "T" (local time without a zone); a date alone gives local midnight. A local time the clock skips
+// (summer time's first hour) is the moment after the skip (yerelAn). None otherwise.
 std::optional<QDateTime> tkTarihOku(const QString &metin);
 // dd.MM.yyyy of a date; a text is read as a date-time first and comes back unchanged when it cannot
 // be (a blank one gives "—").

@@ -222,7 +222,12 @@ TklBaslikSablonPenceresi::TklBaslikSablonPenceresi(Kapsayici &oturum, std::optio
                                                   if (ben)
                                                       ben->gorselKoy(i, g);
                                               },
-                                          .enFazla = 1});
+                                          .enFazla = 1,
+                                          // The drop zone names the limit and the types the
+                                          // save enforces.
+                                          .enBuyukBoyut = tanim::kBaslikGorselEnCok,
+                                          .uzantilar = {QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                                        QStringLiteral("png"), QStringLiteral("webp")}});
         alanlar_[i]->setObjectName(QStringLiteral("sf-gorsel-") + tanim::kSlotlar.at(i));
         sd->addWidget(alanlar_[i]);
         sd->addWidget(kucukEtiket(QStringLiteral("JPG, PNG, WEBP; en çok 5 MB")));

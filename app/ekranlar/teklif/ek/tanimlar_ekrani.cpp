@@ -382,19 +382,30 @@ QWidget *TeklifTanimlarEkrani::bankaKarti() {
         izgara->setContentsMargins(0, 0, 0, 10);
         izgara->setHorizontalSpacing(12);
         izgara->setVerticalSpacing(10);
-        static const char *const kBasliklar[] = {"BAŞLIK",   "TL IBAN",    "EUR IBAN",
-                                                 "USD IBAN", "VARSAYILAN", ""};
-        for (int c = 0; c < 6; ++c)
+        static const char *const kBasliklar[] = {"BAŞLIK", "TL IBAN", "EUR IBAN", "USD IBAN", "VARSAYILAN"};
+        for (int c = 0; c < 5; ++c)
             izgara->addWidget(etiket(QString::fromUtf8(kBasliklar[c]), 11, gri500, QFont::DemiBold), 0, c);
         for (int c = 0; c < 4; ++c)
             izgara->setColumnStretch(c, 2);
-        // At least 1100 px in all (150 + 3 × 190 + 150 + 170 and the gaps); a long IBAN widens its column.
+        // At least 880 px for the part that scrolls (150 + 3 × 190 + 100 and the gaps), the buttons
+        // beside it; a long IBAN widens its column.
         izgara->setColumnMinimumWidth(0, 150);
         for (int c = 1; c < 4; ++c)
             izgara->setColumnMinimumWidth(c, 190);
-        izgara->setColumnMinimumWidth(4, 150);
-        izgara->setColumnMinimumWidth(5, 170);
+        izgara->setColumnMinimumWidth(4, 100);
         const bool yazar = yazabilir();
+        // The rows' buttons stand beside the part that scrolls, never behind its scroll: their own
+        // column at the card's right edge, row for row with the table.
+        QWidget *eylemSutunu = nullptr;
+        QGridLayout *eylemIzgarasi = nullptr;
+        if (yazar) {
+            eylemSutunu = new QWidget;
+            eylemSutunu->setObjectName(QStringLiteral("tb-eylemler"));
+            eylemIzgarasi = new QGridLayout(eylemSutunu);
+            eylemIzgarasi->setContentsMargins(0, 0, 0, 10);
+            eylemIzgarasi->setVerticalSpacing(10);
+            eylemIzgarasi->addWidget(etiket(QString(), 11, gri500, QFont::DemiBold), 0, 0);
+        }
         const bool mesgul = akis_->mesgul();
         QPointer<TeklifTanimlarEkrani> ben = this;
         int r = 1;
@@ -447,11 +458,32 @@ QWidget *TeklifTanimlarEkrani::bankaKarti() {
                 ed->addWidget(duzenle);
                 ed->addWidget(sil);
                 ed->addStretch(1);
-                izgara->addWidget(eylemler, r, 5);
+                eylemIzgarasi->addWidget(eylemler, r, 0);
             }
             ++r;
         }
-        dizi->addWidget(new YanKaydirma(tablo));
+        // Room the scroll area gives beyond the rows stays under them, so both sides keep their rows
+        // at the same heights.
+        izgara->setRowStretch(r, 1);
+        if (eylemIzgarasi) {
+            eylemIzgarasi->setRowStretch(r, 1);
+            // One height a row on both sides, the tallest of its cells.
+            for (int satir = 0; satir < r; ++satir) {
+                int h = 0;
+                for (QGridLayout *g : {izgara, eylemIzgarasi})
+                    for (int c = 0; c < g->columnCount(); ++c)
+                        if (QLayoutItem *oge = g->itemAtPosition(satir, c))
+                            h = std::max(h, oge->sizeHint().height());
+                izgara->setRowMinimumHeight(satir, h);
+                eylemIzgarasi->setRowMinimumHeight(satir, h);
+            }
+        }
+        auto *satirlar = new QWidget;
+        auto *sd = dpxYatayDuzen(satirlar, 12);
+        sd->addWidget(new YanKaydirma(tablo), 1);
+        if (eylemSutunu)
+            sd->addWidget(eylemSutunu, 0, Qt::AlignTop);
+        dizi->addWidget(satirlar);
     }
     auto *k = new DpxKart(kartBasligi(QStringLiteral("Banka hesapları"), QStringLiteral("Yeni Banka"),
                                       QStringLiteral("tb-yeni")),

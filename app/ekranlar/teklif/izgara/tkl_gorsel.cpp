@@ -1,5 +1,6 @@
 #include "app/ekranlar/teklif/izgara/tkl_gorsel.h"
 
+#include "app/core/bayt_turu.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/ortak/dj_mutlak_url.h"
 
@@ -31,10 +32,8 @@ std::optional<QString> tklGorselDenetle(const QString &ad, qint64 boyut) {
 std::optional<QString> tklGorselBaytDenetle(const QString &ad, const QByteArray &bayt) {
     if (std::optional<QString> h = tklGorselDenetle(ad, bayt.size()))
         return h;
-    const bool png = bayt.startsWith("\x89PNG\r\n\x1a\n");
-    const bool jpeg = bayt.startsWith("\xff\xd8\xff");
-    const bool webp = bayt.size() >= 12 && bayt.startsWith("RIFF") && bayt.mid(8, 4) == "WEBP";
-    if (!png && !jpeg && !webp)
+    const std::optional<BaytTuru> tur = baytTuru(bayt);
+    if (tur != BaytTuru::png && tur != BaytTuru::jpeg && tur != BaytTuru::webp)
         return ad + QStringLiteral(": JPG, PNG ya da WEBP olmalı");
     return std::nullopt;
 }

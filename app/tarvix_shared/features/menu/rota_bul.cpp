@@ -19,12 +19,24 @@ std::optional<RotaBilgisi> rotaBul(const SunucuMenuAgaci &agac, const QString &m
     return std::nullopt;
 }
 
+namespace {
+
+// A menu entry's "+ " says that it makes something new; as a title it is left off.
+QString baslikMetni(const QString &etiket) {
+    QString t = etiket.trimmed();
+    if (t.startsWith(u'+'))
+        t = t.mid(1).trimmed();
+    return t.isEmpty() ? etiket : t;
+}
+
+} // namespace
+
 std::optional<QString> rotaEtiketi(const SunucuMenuAgaci &agac, const QString &rota) {
     if (const auto bilgi = rotaBul(agac, rota))
-        return bilgi->etiket;
+        return baslikMetni(bilgi->etiket);
     const QString yol = rotaYolu(rota);
     if (const auto bilgi = rotaBul(agac, yol))
-        return bilgi->etiket;
+        return baslikMetni(bilgi->etiket);
     static const QHash<QString, QString> sabitler = {
         {QStringLiteral("/destek/yeni"), QStringLiteral("Yeni Destek Talebi")},
         {QStringLiteral("/destek/detay"), QStringLiteral("Destek Talebi")},

@@ -20,8 +20,9 @@ struct RotaBilgisi {
 // then modules, then the support entry.
 std::optional<RotaBilgisi> rotaBul(const SunucuMenuAgaci &agac, const QString &metin);
 
-// The caption of a route: its entry for the whole text, else for its path, else the fixed
-// caption of a few paths that have no menu entry.
+// The caption of a route, as a title: its entry for the whole text, else for its path (without a
+// leading "+", the menu's mark of an entry that makes something new), else the fixed caption of
+// a few paths that have no menu entry.
 std::optional<QString> rotaEtiketi(const SunucuMenuAgaci &agac, const QString &rota);
 
 } // namespace tarvix

@@ -119,7 +119,7 @@ SunucuMenuAgaci yerlesikMenuAgaci() {
          "temel",
          kKisiArti,
          {
-             {"personel-dashboard", "Dashboard", "/personel"},
+             {"personel-dashboard", "Personel Paneli", "/personel"},
              {"personeller", "Personeller", "/personel/personeller"},
              {"departmanlar", "Departmanlar", "/personel/departmanlar"},
              {"pozisyonlar", "Pozisyonlar", "/personel/pozisyonlar"},
@@ -198,7 +198,7 @@ SunucuMenuAgaci yerlesikMenuAgaci() {
          "mvp",
          kFincan,
          {
-             {"zk-dashboard", "Kafe Dashboard", "/zelpa-kafem"},
+             {"zk-dashboard", "Kafe Kasası", "/zelpa-kafem"},
              {"zk-waiter", "Garson Paneli", "/zelpa-kafem/garson"},
              {"zk-kitchen", "Mutfak / Bar", "/zelpa-kafem/mutfak"},
              {"zk-reservations", "Rezervasyonlar", "/zelpa-kafem/rezervasyonlar"},

@@ -123,6 +123,11 @@ private Q_SLOTS:
                                                   {"end_time", "03:30"}}
                                           << "2024-03-30 22:00"
                                           << "2024-03-31 00:00" << true << "2024-03-31 03:30";
+        // 02:30 does not exist that night: the moment after the skip, on its own day.
+        QTest::newRow("saatin atladığı saat")
+            << Json{{"start_date", "2024-03-31 02:30:00"}, {"start_time", "02:30"}, {"end_time", "02:45"}}
+            << "2024-03-31 03:30"
+            << "2024-03-31 00:00" << false << "2024-03-31 03:45";
     }
     void gunler() {
         QFETCH(Json, olay);

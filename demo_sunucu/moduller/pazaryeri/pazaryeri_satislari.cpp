@@ -1,0 +1,101 @@
+// The marketplace orders as the home page adds them up (demo_satislar.h): the month's turnover as
+// the orders tab's summary sums it (the lines of the orders that were neither cancelled nor
+// returned), and each channel's orders of today, those waiting for shipment (new or being
+// prepared, as the operations summary counts them) and of the last 30 days.
+#include "demo_sunucu/demo_saat.h"
+#include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
+
+namespace tarvix::demo::pazaryeri {
+
+namespace {
+
+// A waiting order older than this is late for its shipment.
+constexpr qint64 kKritikSaniye = 48 * 3600;
+
+class Satislar final : public DemoSatislar {
+public:
+    Satislar(std::function<Durum *()> durum, QStringList kanallar, bool siparisTutari,
+             std::function<QString(Durum &, const QString &)> yeni)
+        : durum_(std::move(durum)), kanallar_(std::move(kanallar)), siparisTutari_(siparisTutari),
+          yeni_(std::move(yeni)) {}
+
+    DemoToplam donem(const QDate &bas, const QDate &bit) override {
+        DemoToplam t;
+        if (const Durum *d = durum_())
+            for (const QString &kanal : kanallar_)
+                topla(*d, kanal, bas, bit, t);
+        return t;
+    }
+
+    QList<std::pair<QString, DemoKanalSayilari>> kanallar() override {
+        QList<std::pair<QString, DemoKanalSayilari>> l;
+        const Durum *d = durum_();
+        if (!d)
+            return l;
+        const QDateTime simdi = demoSimdi();
+        const QDate bugun = simdi.date();
+        for (const QString &kanal : kanallar_) {
+            DemoKanalSayilari k;
+            for (const Siparis &s : d->kanalSiparisleri(kanal)) {
+                const QDate gun = s.tarih.date();
+                k.bugun += gun == bugun;
+                k.son30 += gun > bugun.addDays(-30) && gun <= bugun;
+                if (s.durum == u"yeni" || s.durum == u"hazirlaniyor") {
+                    ++k.bekleyen;
+                    k.kritik += s.tarih.secsTo(simdi) > kKritikSaniye;
+                }
+            }
+            topla(*d, kanal, QDate(bugun.year(), bugun.month(), 1), bugun, k.buAy);
+            const QDateTime son = d->sonCekim.value(kanal, d->uretimAni);
+            k.sonSenkron = son.isValid() ? son.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+            l.append({kanal, k});
+        }
+        return l;
+    }
+
+    std::optional<YeniSiparis> yeniSiparis(const QString &kanal) override {
+        Durum *d = kanallar_.contains(kanal) ? durum_() : nullptr;
+        if (!d || !yeni_)
+            return std::nullopt;
+        const QString no = yeni_(*d, kanal);
+        const Siparis *s = d->bul(kanal, no);
+        if (!s || s->kalemler.empty())
+            return std::nullopt;
+        YeniSiparis y{no, d->alici(*s).ad, s->kalemler.front().baslik, 0, s->tutar()};
+        for (const Kalem &k : s->kalemler)
+            y.adet += k.adet;
+        return y;
+    }
+
+private:
+    void topla(const Durum &d, const QString &kanal, const QDate &bas, const QDate &bit,
+               DemoToplam &t) const {
+        for (const Siparis &s : d.kanalSiparisleri(kanal)) {
+            const QDate gun = s.tarih.date();
+            const QString grup = durumGrubu(s.durum);
+            if (gun < bas || gun > bit || grup == u"iptal" || grup == u"iade")
+                continue;
+            ++t.adet;
+            if (siparisTutari_)
+                t.tutar += s.tutar();
+            else
+                for (const Kalem &k : s.kalemler)
+                    t.tutar += kalemFinansi(k).fiyat;
+        }
+    }
+
+    std::function<Durum *()> durum_;
+    QStringList kanallar_;
+    bool siparisTutari_;
+    std::function<QString(Durum &, const QString &)> yeni_;
+};
+
+} // namespace
+
+std::shared_ptr<DemoSatislar> satislar(std::function<Durum *()> durum, QStringList kanallar,
+                                       bool siparisTutari,
+                                       std::function<QString(Durum &, const QString &)> yeni) {
+    return std::make_shared<Satislar>(std::move(durum), std::move(kanallar), siparisTutari, std::move(yeni));
+}
+
+} // namespace tarvix::demo::pazaryeri

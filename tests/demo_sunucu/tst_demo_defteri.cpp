@@ -1,0 +1,458 @@
+// The demo company's books add up: for a fixed clock of the stand-in, each figure of the home page
+// is the sum its modules' own list answers give for the same month and day, and still is after a
+// new invoice, a new expense and a new marketplace order written through the stand-in's routes; the
+// top bar, the tools, the warehouse's currency page and the expenses quote one rate.
+#include "demo_sunucu/demo_saat.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/bekle.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QUuid>
+#include <QtTest>
+#include <qcoro/qcoronetworkreply.h>
+#include <qcoro/qcorotask.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace tarvix::demo;
+
+namespace tst_demo_defteri {
+
+namespace {
+
+struct Cevap {
+    int durum = 0;
+    Json govde;
+    Json veri() const { return govde.is_object() ? govde.value("data", Json()) : Json(); }
+};
+
+QCoro::Task<Cevap> gonderGorevi(QNetworkAccessManager *nam, QByteArray yontem, QUrl adres, QByteArray govde,
+                                QString token) {
+    QNetworkRequest istek(adres);
+    istek.setTransferTimeout(20000);
+    istek.setRawHeader("Content-Type", "application/json");
+    istek.setRawHeader("X-Istek-Kimligi", QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
+    if (!token.isEmpty())
+        istek.setRawHeader("Authorization", "Bearer " + token.toLatin1());
+    std::unique_ptr<QNetworkReply> yanit(nam->sendCustomRequest(istek, yontem, govde));
+    co_await yanit.get();
+    co_return Cevap{yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                    jsonOku(yanit->readAll())};
+}
+
+double sayi(const Json &j) {
+    return j.is_number() ? j.get<double>() : 0.0;
+}
+
+qint64 tam(const Json &j) {
+    return j.is_number() ? qint64(j.get<double>()) : 0;
+}
+
+QString gunMetni(const QDate &g) {
+    return g.toString(Qt::ISODate);
+}
+
+// The stand-in started at a fixed moment, and the owner's session on it.
+class Defter {
+public:
+    explicit Defter(const QDateTime &an) {
+        DemoSunucuAyarlari a;
+        a.gunluk = false;
+        a.bugun = an;
+        sunucu = std::make_unique<DemoSunucu>(a);
+        nam_.setProxy(QNetworkProxy::NoProxy);
+        if (!sunucu->baslat(0))
+            return;
+        const Cevap g = gonder("POST", QStringLiteral("/auth/login"),
+                               Json{{"email", "demo@tarvix.local"}, {"password", "Demo1234!"}});
+        token_ = jsonMetni(g.veri().value("token", Json()));
+    }
+
+    bool hazir() const { return !token_.isEmpty(); }
+
+    Cevap gonder(const QByteArray &yontem, const QString &yol, const Json &govde = Json()) {
+        QUrl adres = sunucu->apiAdresi();
+        const qsizetype soru = yol.indexOf(u'?');
+        adres.setPath(adres.path() + yol.left(soru));
+        if (soru >= 0)
+            adres.setQuery(yol.mid(soru + 1));
+        const QByteArray ham = govde.is_null() ? QByteArray() : QByteArray::fromStdString(govde.dump());
+        return tarvix::test::bekle(gonderGorevi(&nam_, yontem, adres, ham, token_), 30000);
+    }
+    // The "data" of a read that must answer 200.
+    Json oku(const QString &yol) {
+        const Cevap c = gonder("GET", yol);
+        if (c.durum != 200)
+            qWarning("%s: %d", qPrintable(yol), c.durum);
+        return c.veri();
+    }
+
+    QDate bugun() const { return demoBugun(); }
+    QDate ayBasi() const { return QDate(bugun().year(), bugun().month(), 1); }
+    QString ayParametresi() const {
+        return QStringLiteral("ay=%1&yil=%2").arg(bugun().month()).arg(bugun().year());
+    }
+
+    std::unique_ptr<DemoSunucu> sunucu;
+
+private:
+    QNetworkAccessManager nam_;
+    QString token_;
+};
+
+// A module's sum and the kuruş its lists rounded on the way.
+struct Toplam {
+    double deger = 0;
+    double pay = 0;
+};
+
+// The month's sales as each selling module's list totals them.
+Toplam satislar(Defter &d, bool adet) {
+    Toplam t;
+    const QString ay = d.bugun().toString(QStringLiteral("yyyy-MM"));
+    const auto ekle = [&t](double tutar, qint64 sayi, bool adetMi) {
+        t.deger += adetMi ? double(sayi) : tutar;
+        t.pay += adetMi ? 0 : 0.01;
+    };
+    for (const Json &k : d.oku(QStringLiteral("/pazaryeri/yetenekler")).value("kanallar", Json::array())) {
+        const QString kod = jsonMetni(k.value("kod", Json()));
+        const QString yol = QStringLiteral("/pazaryeri/%1/siparis-ozeti?ay=%2").arg(kod, ay);
+        const Json ozet = d.oku(yol);
+        const qint64 aktif = tam(ozet["sayim"]["toplam_siparis"]) -
+                             tam(d.oku(yol + QStringLiteral("&durum=iptal"))["sayim"]["toplam_siparis"]) -
+                             tam(d.oku(yol + QStringLiteral("&durum=iade"))["sayim"]["toplam_siparis"]);
+        ekle(sayi(ozet.value("finans", Json::object()).value("net_ciro", Json())), aktif, adet);
+    }
+    for (const char *kanal : {"idefix", "shopier"}) {
+        const Json l =
+            d.oku(QStringLiteral("/kanal-siparis?kanal=%1&").arg(QLatin1String(kanal)) + d.ayParametresi());
+        ekle(sayi(l["ciro"]),
+             tam(l["toplam"]) - tam(l["gruplar"]["iptal"]["adet"]) - tam(l["gruplar"]["iade"]["adet"]), adet);
+    }
+    const Json site = d.oku(QStringLiteral("/eticaret/siparis-paneli?adet=1&") + d.ayParametresi());
+    ekle(sayi(site["ozet"]["toplam_ciro"]), tam(site["ozet"]["toplam_siparis"]), adet);
+    double kasa = 0;
+    qint64 fis = 0;
+    for (qint64 sayfa = 1, sayfalar = 1; sayfa <= sayfalar; ++sayfa) {
+        const Json l = d.oku(QStringLiteral("/kasa/history?tarih1=%1&tarih2=%2&sayfa=%3")
+                                 .arg(gunMetni(d.ayBasi()), gunMetni(d.bugun()))
+                                 .arg(sayfa));
+        sayfalar = tam(l["sayfa_sayisi"]);
+        for (const Json &f : l["items"]) {
+            const bool iade = f.value("tip", "") == "iade";
+            kasa += iade ? -sayi(f["total"]) : sayi(f["total"]);
+            fis += iade ? 0 : 1;
+        }
+    }
+    ekle(kasa, fis, adet);
+    for (QDate g = d.ayBasi(); g <= d.bugun(); g = g.addDays(1)) {
+        const Json r = d.oku(QStringLiteral("/kafe/rapor/gun?tarih=") + gunMetni(g));
+        ekle(sayi(r["ozet"]["ciro"]), tam(r["ozet"]["adisyon_adedi"]), adet);
+    }
+    return t;
+}
+
+// The invoice list's lira total (or count) of the month in a direction.
+Toplam faturalar(Defter &d, const char *yon, bool adet) {
+    const Json l = d.oku(QStringLiteral("/faturalar?yon=%1&fatura_bas=%2&fatura_bit=%3&toplam=1&limit=1")
+                             .arg(QLatin1String(yon), gunMetni(d.ayBasi()), gunMetni(d.bugun())));
+    const Json &try_ = l["toplamlar"]["para"].value("TRY", Json::object());
+    return {adet ? double(tam(try_.value("adet", Json()))) : sayi(try_.value("toplam", Json())),
+            adet ? 0 : 0.01};
+}
+
+Json masraflar(Defter &d) {
+    return d.oku(QStringLiteral("/finans/masraflar?limit=1&bas=%1&bit=%2")
+                     .arg(gunMetni(d.ayBasi()), gunMetni(d.bugun())));
+}
+
+// The connected channels as the top bar tells the sidebar, by their codes; the web store with them.
+QStringList bagliKanallar(Defter &d) {
+    QStringList l{QStringLiteral("web")};
+    const Json harita = d.oku(QStringLiteral("/ust-cubuk")).value("mp_baglanti", Json::object());
+    for (auto it = harita.begin(); it != harita.end(); ++it)
+        if (it.value().value("bagli", false))
+            l << QString::fromStdString(it.key()).mid(3); // "et-trendyol"
+    return l;
+}
+
+bool hubKanali(const QString &kod) {
+    return kod != u"web" && kod != u"idefix" && kod != u"shopier";
+}
+
+// A month's rows of a channel screen or the web store, page by page.
+QList<Json> aySatirlari(Defter &d, const QString &kod, int ayGeri) {
+    const QDate ay = d.ayBasi().addMonths(-ayGeri);
+    const QString donem = QStringLiteral("ay=%1&yil=%2").arg(ay.month()).arg(ay.year());
+    QList<Json> satirlar;
+    for (int sayfa = 1;; ++sayfa) {
+        const Json l =
+            kod == u"web"
+                ? d.oku(QStringLiteral("/eticaret/siparis-paneli?adet=200&sayfa=%1&").arg(sayfa) + donem)
+                : d.oku(QStringLiteral("/kanal-siparis?kanal=%1&sayfa=%2&").arg(kod).arg(sayfa) + donem);
+        const Json &sayfaninki = kod == u"web" ? l["satirlar"] : l["siparisler"];
+        for (const Json &s : sayfaninki)
+            satirlar << s;
+        if (sayfaninki.empty() ||
+            (kod == u"web" ? sayfa >= tam(l["sayfa_sayisi"]) : satirlar.size() >= tam(l["toplam"])))
+            return satirlar;
+    }
+}
+
+// Today's orders of the connected channels, each from its own list.
+Toplam bugunkuler(Defter &d) {
+    Toplam t;
+    const QString bugun = gunMetni(d.bugun());
+    for (const QString &kod : bagliKanallar(d)) {
+        if (hubKanali(kod)) {
+            t.deger += double(tam(d.oku(QStringLiteral("/pazaryeri/%1/siparisler?adet=1&bas=%2&bit=%3")
+                                            .arg(kod, bugun, gunMetni(d.bugun().addDays(1))))["total"]));
+            continue;
+        }
+        for (const Json &s : aySatirlari(d, kod, 0))
+            t.deger +=
+                jsonMetni(s.value(kod == u"web" ? "siparis_tarih" : "tarih", Json())).startsWith(bugun);
+    }
+    return t;
+}
+
+// The orders of the connected channels waiting for shipment, each from its own answers.
+Toplam bekleyenler(Defter &d) {
+    Toplam t;
+    for (const QString &kod : bagliKanallar(d)) {
+        if (hubKanali(kod)) {
+            t.deger += double(
+                tam(d.oku(QStringLiteral("/pazaryeri/%1/operasyon").arg(kod))["toplam"]["yeni_hazir"]));
+            continue;
+        }
+        // The channel screens' orders go 90 days back, the store's a year.
+        for (int geri = 0; geri < (kod == u"web" ? 12 : 4); ++geri) {
+            const QDate ay = d.ayBasi().addMonths(-geri);
+            const QString donem = QStringLiteral("ay=%1&yil=%2").arg(ay.month()).arg(ay.year());
+            if (kod == u"web") {
+                const Json s =
+                    d.oku(QStringLiteral("/eticaret/siparis-paneli?adet=1&") + donem)["sekme_sayilari"];
+                t.deger += double(tam(s["yeni"]) + tam(s["hazirlaniyor"]));
+            } else {
+                const Json g = d.oku(QStringLiteral("/kanal-siparis?kanal=%1&").arg(kod) + donem)["gruplar"];
+                t.deger += double(tam(g["yeni"]["adet"]) + tam(g["hazirlaniyor"]["adet"]));
+            }
+        }
+    }
+    return t;
+}
+
+double kanallarinToplami(const Json &ana, const char *alan) {
+    double t = 0;
+    for (const Json &k : ana.value("kanallar", Json::array()))
+        t += sayi(k.value(alan, Json()));
+    return t;
+}
+
+using Hesap = std::function<Toplam(Defter &)>;
+using AnaDeger = std::function<double(const Json &)>;
+
+struct Satir {
+    AnaDeger ana; // the figure of the home page's answer
+    Hesap modul;  // what the modules' lists add up to
+};
+
+std::map<QString, Satir> satirlar() {
+    const auto finans = [](const char *alan) {
+        return [alan](const Json &a) {
+            return sayi(a["finans"][alan]);
+        };
+    };
+    return {
+        {QStringLiteral("ciro"),
+         {finans("ciro"),
+          [](Defter &d) {
+              return satislar(d, false);
+          }}},
+        {QStringLiteral("ciro_adet"),
+         {finans("ciro_adet"),
+          [](Defter &d) {
+              return satislar(d, true);
+          }}},
+        {QStringLiteral("kesilen"),
+         {finans("kesilen"),
+          [](Defter &d) {
+              return faturalar(d, "giden", false);
+          }}},
+        {QStringLiteral("masraf_adet"),
+         {finans("masraf_adet"),
+          [](Defter &d) {
+              return faturalar(d, "gelen", true);
+          }}},
+        {QStringLiteral("masraf"),
+         {finans("masraf"),
+          [](Defter &d) {
+              const Toplam gelen = faturalar(d, "gelen", false);
+              return Toplam{gelen.deger + sayi(masraflar(d)["ozet"]["secili_toplam"]), gelen.pay + 0.01};
+          }}},
+        {QStringLiteral("masraf_manuel_adet"),
+         {finans("masraf_manuel_adet"),
+          [](Defter &d) {
+              return Toplam{double(tam(masraflar(d)["toplam"])), 0};
+          }}},
+        {QStringLiteral("bugun"), {[](const Json &a) { return kanallarinToplami(a, "bugun"); }, bugunkuler}},
+        {QStringLiteral("bekleyen"),
+         {[](const Json &a) { return kanallarinToplami(a, "bekleyen"); }, bekleyenler}},
+    };
+}
+
+} // namespace
+
+class TstDemoDefteri : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanupTestCase() { defter_.reset(); }
+
+    // Each figure on two days (mid-month, and the first of a month whose previous day was a
+    // Sunday), before the writes and after them.
+    void anaSayfaToplamlari_data() {
+        QTest::addColumn<QDateTime>("an");
+        QTest::addColumn<bool>("yazdiktanSonra");
+        QTest::addColumn<QString>("rakam");
+        const QList<std::pair<const char *, QDateTime>> anlar{
+            {"ay ortası", QDateTime(QDate(2026, 12, 16), QTime(15, 30))},
+            {"ayın ilk günü", QDateTime(QDate(2027, 3, 1), QTime(11, 0))}};
+        for (const auto &[ad, an] : anlar)
+            for (const bool sonra : {false, true})
+                for (const auto &[rakam, satir] : satirlar())
+                    QTest::newRow(QStringLiteral("%1, %2, %3")
+                                      .arg(QString::fromUtf8(ad), sonra ? u"yazdıktan sonra" : u"önce", rakam)
+                                      .toUtf8()
+                                      .constData())
+                        << an << sonra << rakam;
+    }
+    void anaSayfaToplamlari() {
+        QFETCH(QDateTime, an);
+        QFETCH(bool, yazdiktanSonra);
+        QFETCH(QString, rakam);
+        Defter &d = defter(an);
+        QVERIFY(d.hazir());
+        if (yazdiktanSonra)
+            QVERIFY(yazildi(d));
+        const Satir satir = satirlar().at(rakam);
+        const Json anaSayfa = d.oku(QStringLiteral("/dashboard/ana-sayfa"));
+        const double ana = satir.ana(anaSayfa);
+        const Toplam modul = satir.modul(d);
+        QVERIFY2(
+            std::abs(ana - modul.deger) <= modul.pay + 1e-6,
+            qPrintable(
+                QStringLiteral("ana sayfa %1, listeler %2").arg(ana, 0, 'f', 2).arg(modul.deger, 0, 'f', 2)));
+        // Every channel the home page counts is one the sidebar shows connected, and every one of
+        // those is counted.
+        QStringList kodlar;
+        for (const Json &k : anaSayfa["kanallar"])
+            kodlar << jsonMetni(k["kod"]);
+        QStringList bagli = bagliKanallar(d);
+        kodlar.sort();
+        bagli.sort();
+        QCOMPARE(kodlar, bagli);
+    }
+
+    // One rate of the day's bulletin wherever a rate is shown or used.
+    void kurlarTekBulten_data() {
+        QTest::addColumn<QDateTime>("an");
+        QTest::newRow("iş günü") << QDateTime(QDate(2026, 12, 16), QTime(15, 30));
+        QTest::newRow("hafta sonu") << QDateTime(QDate(2027, 3, 7), QTime(11, 0));
+    }
+    void kurlarTekBulten() {
+        QFETCH(QDateTime, an);
+        Defter &d = defter(an);
+        QVERIFY(d.hazir());
+        for (const char *kod : {"USD", "EUR", "GBP"}) {
+            const double ust = sayi(d.oku(QStringLiteral("/ust-cubuk"))["kur"]["kurlar"][kod]["satis"]);
+            QVERIFY(ust > 0);
+            double arac = 0;
+            const Json araclar = d.oku(QStringLiteral("/araclar/veri"));
+            for (const Json &k : araclar["kurlar"])
+                if (k.value("kod", "") == kod)
+                    arac = sayi(k["doviz_satis"]);
+            QCOMPARE(arac, ust);
+            QCOMPARE(sayi(d.oku(QStringLiteral("/depo/doviz"))["tcmb_son"][kod]), ust);
+            QCOMPARE(sayi(d.oku(QStringLiteral("/finans/masraflar/kur?kod=%1&tarih=%2")
+                                    .arg(QLatin1String(kod), gunMetni(d.bugun())))["kur"]),
+                     ust);
+        }
+    }
+
+private:
+    Defter &defter(const QDateTime &an) {
+        // One stand-in at a time: its clock is the process's.
+        if (!defter_ || an_ != an) {
+            defter_.reset();
+            yazildi_ = false;
+            an_ = an;
+            defter_ = std::make_unique<Defter>(an);
+        }
+        return *defter_;
+    }
+
+    // A new outgoing invoice, a new expense and a pulled marketplace order, once per stand-in; each
+    // moves its figure on the home page by what it wrote.
+    bool yazildi(Defter &d) {
+        if (yazildi_)
+            return true;
+        const auto finans = [&d] {
+            return d.oku(QStringLiteral("/dashboard/ana-sayfa"));
+        };
+        const Json once = finans();
+        const Json taslak{
+            {"tax_id", "11111111111"},
+            {"title", "Deneme Alıcı"},
+            {"city", "Ankara"},
+            {"district", "Çankaya"},
+            {"address", "Deneme Sokak 1"},
+            {"invoice_date", ""},
+            {"note", ""},
+            {"lines",
+             Json::array(
+                 {{{"name", "Deneme"}, {"qty", 2}, {"unit", "ADET"}, {"unitPrice", 100}, {"vatRate", 20}}})}};
+        Json kes = taslak;
+        kes["preview_token"] =
+            d.gonder("POST", QStringLiteral("/faturalar/onizleme"), taslak).veri()["preview_token"];
+        const Cevap fatura = d.gonder("POST", QStringLiteral("/faturalar/kes"), kes);
+        const Cevap masraf = d.gonder(
+            "POST", QStringLiteral("/finans/masraflar"),
+            Json{{"istek_anahtari", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+                 {"masraf_tarihi", gunMetni(d.bugun()).toStdString()},
+                 {"kalem_id", 1},
+                 {"tutar", 500},
+                 {"kdv_orani", 20},
+                 {"kdv_tutari", 83.33},
+                 {"para_birimi", "TRY"},
+                 {"odeme_durumu", "odenecek"},
+                 {"aciklama", "Deneme"}});
+        const Cevap cekim =
+            d.gonder("POST", QStringLiteral("/pazaryeri/trendyol/siparis-cek"), Json::object());
+        if (fatura.durum != 200 || fatura.veri().value("queued", true) || masraf.durum != 200 ||
+            cekim.durum != 200)
+            return false;
+        const Json sonra = finans();
+        const qint64 yeni = tam(cekim.veri()["yeni"]);
+        yazildi_ =
+            std::abs(sayi(sonra["finans"]["kesilen"]) - sayi(once["finans"]["kesilen"]) - 240) < 0.005 &&
+            std::abs(sayi(sonra["finans"]["masraf"]) - sayi(once["finans"]["masraf"]) - 500) < 0.005 &&
+            tam(sonra["finans"]["masraf_manuel_adet"]) == tam(once["finans"]["masraf_manuel_adet"]) + 1 &&
+            yeni > 0 && kanallarinToplami(sonra, "bugun") == kanallarinToplami(once, "bugun") + double(yeni);
+        return yazildi_;
+    }
+
+    std::unique_ptr<Defter> defter_;
+    QDateTime an_;
+    bool yazildi_ = false;
+};
+
+} // namespace tst_demo_defteri
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_demo_defteri::TstDemoDefteri)
+#include "tst_demo_defteri.moc"
