@@ -1,8 +1,10 @@
 #include "runner/notification_popup_host.h"
 
+#include "motor/bildirim_kosesi.h"
 #include "motor/modal_kutu.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
@@ -52,16 +54,29 @@ int adetOku(const Json &harita) {
 
 } // namespace
 
-std::optional<QRect> bildirimYeri(const QRect &alan, const QSize &boyut, int kenar, const QRect &modal) {
-    const QRect sagAlt(alan.right() + 1 - boyut.width() - kenar, alan.bottom() + 1 - boyut.height() - kenar,
-                       boyut.width(), boyut.height());
+std::optional<QRect> bildirimYeri(const QRect &alan, const QSize &boyut, int kenar, const QRect &modal,
+                                  const QRect &pencere, const QRect &kose) {
+    QRect sagAlt(alan.right() + 1 - boyut.width() - kenar, alan.bottom() + 1 - boyut.height() - kenar,
+                 boyut.width(), boyut.height());
+    // The main window covers the work area's corner: the cards go to the free corner of its
+    // working area, as high as they need, never above the work area; moved off a box, they stay
+    // inside that corner too (not over the window's bars).
+    QRect sinir = alan;
+    const QRect serbest = kose.intersected(alan);
+    if (!pencere.isEmpty() && sagAlt.intersects(pencere) && !serbest.isEmpty()) {
+        const int x = std::max(serbest.left() + kenar, serbest.right() + 1 - boyut.width() - kenar);
+        const int y = std::max(alan.top() + kenar, serbest.bottom() + 1 - boyut.height() - kenar);
+        sagAlt.moveTopLeft(QPoint(std::min(x, alan.right() + 1 - boyut.width() - kenar), y));
+        if (sagAlt.top() >= serbest.top() + kenar)
+            sinir = serbest;
+    }
     if (modal.isEmpty() || !sagAlt.intersects(modal))
         return sagAlt;
     const QRect ustte = sagAlt.translated(0, modal.top() - kenar - sagAlt.bottom() - 1);
-    if (ustte.top() >= alan.top() + kenar)
+    if (ustte.top() >= sinir.top() + kenar)
         return ustte;
     const QRect solda = sagAlt.translated(modal.left() - kenar - sagAlt.right() - 1, 0);
-    if (solda.left() >= alan.left() + kenar)
+    if (solda.left() >= sinir.left() + kenar)
         return solda;
     return std::nullopt;
 }
@@ -103,6 +118,12 @@ NotificationPopupHost::NotificationPopupHost(Haberci *anaHaberci, QWidget *anaPe
     gizlemeSayaci_.setSingleShot(true);
     gizlemeSayaci_.setInterval(yokEtmeGecikmesiMs);
     connect(&gizlemeSayaci_, &QTimer::timeout, this, &NotificationPopupHost::gizlemeSuresiDoldu);
+    imlecSayaci_.setSingleShot(true);
+    imlecSayaci_.setInterval(kImlecBeklemesiMs);
+    connect(&imlecSayaci_, &QTimer::timeout, this, [this] {
+        if (gorunur_)
+            yerlestir(false);
+    });
     anaKanal_.isleyiciAta([this](const QString &yontem, const Json &arguman, const YontemYaniti &yanit) {
         anaCagri(yontem, arguman, yanit);
     });
@@ -127,9 +148,10 @@ NotificationPopupHost::NotificationPopupHost(Haberci *anaHaberci, QWidget *anaPe
 
 bool NotificationPopupHost::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == anaPencere_ && gorunur_) {
-        const bool kutu =
-            olay->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent *>(olay)->propertyName() == kModalKutuOzelligi;
+        const QByteArray ozellik = olay->type() == QEvent::DynamicPropertyChange
+                                       ? static_cast<QDynamicPropertyChangeEvent *>(olay)->propertyName()
+                                       : QByteArray();
+        const bool kutu = ozellik == kModalKutuOzelligi || ozellik == kBildirimKosesiOzelligi;
         if (kutu || olay->type() == QEvent::Move || olay->type() == QEvent::Resize)
             yerlestir(false);
     }
@@ -141,6 +163,21 @@ QRect NotificationPopupHost::modalKutu() const {
         return {};
     const QRect yer = anaPencere_->property(kModalKutuOzelligi).toRect();
     if (yer.isEmpty() || !anaPencere_->isVisible())
+        return {};
+    return QRect(anaPencere_->mapToGlobal(yer.topLeft()), yer.size());
+}
+
+QRect NotificationPopupHost::anaPencereAlani() const {
+    if (!anaPencere_ || !anaPencere_->isVisible() || anaPencere_->isMinimized())
+        return {};
+    return anaPencere_->frameGeometry();
+}
+
+QRect NotificationPopupHost::bildirimKosesi() const {
+    if (anaPencereAlani().isEmpty())
+        return {};
+    const QRect yer = anaPencere_->property(kBildirimKosesiOzelligi).toRect();
+    if (yer.isEmpty())
         return {};
     return QRect(anaPencere_->mapToGlobal(yer.topLeft()), yer.size());
 }
@@ -251,12 +288,23 @@ void NotificationPopupHost::yerlestir(bool goster) {
         return;
     if (goster)
         gorunur_ = true;
-    const std::optional<QRect> yer = bildirimYeri(alan, QSize(w, h), m, modalKutu());
+    const std::optional<QRect> yer =
+        bildirimYeri(alan, QSize(w, h), m, modalKutu(), anaPencereAlani(), bildirimKosesi());
     cekildi_ = !yer;
     if (!yer) {
+        imlecSayaci_.stop();
         popup_->hide();
         return;
     }
+    // Not where the pointer is about to click: the popup comes (or grows) once it has left.
+    const QPoint imlec = QCursor::pos();
+    const bool altinda = yer->adjusted(-kImlecPayi, -kImlecPayi, kImlecPayi, kImlecPayi).contains(imlec);
+    const bool ustunde = popup_->isVisible() && popup_->geometry().contains(imlec);
+    if (altinda && !ustunde) {
+        imlecSayaci_.start();
+        return;
+    }
+    imlecSayaci_.stop();
     popup_->setGeometry(*yer);
     popup_->raise();
     if (gorunur_ && !popup_->isVisible())
@@ -264,6 +312,7 @@ void NotificationPopupHost::yerlestir(bool goster) {
 }
 
 void NotificationPopupHost::gizle() {
+    imlecSayaci_.stop();
     if (popup_ && gorunur_)
         popup_->hide();
     gorunur_ = false;
@@ -280,6 +329,7 @@ void NotificationPopupHost::gizlemeSuresiDoldu() {
 
 void NotificationPopupHost::popupYokEt() {
     gizlemeSayaci_.stop();
+    imlecSayaci_.stop();
     hazir_ = false;
     gorunur_ = false;
     const bool vardi = !popup_.isNull();

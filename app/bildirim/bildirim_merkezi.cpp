@@ -227,9 +227,7 @@ QCoro::Task<> BildirimMerkezi::eylemIsle(QString id, QString eylem, Json veri) {
 // The link that counts the hidden cards: one source's own list when they are all its own,
 // otherwise the general view, otherwise the list of the newest hidden card's source.
 QCoro::Task<> BildirimMerkezi::hepsi() {
-    const QList<ZelpaBildirim> &tumu = yigin_.hepsi();
-    const QList<ZelpaBildirim> gizli =
-        tumu.mid(0, std::max<qsizetype>(0, tumu.size() - BildirimYigini::kGorunenSayisi));
+    const QList<ZelpaBildirim> gizli = yigin_.gizlenenler();
     if (!gizli.isEmpty()) {
         const QString ilkKaynak = gizli.first().kaynak;
         const bool tekKaynak = std::all_of(gizli.cbegin(), gizli.cend(),

@@ -37,8 +37,20 @@ QList<ZelpaBildirim> BildirimYigini::temizle() {
     return std::exchange(kartlar_, {});
 }
 
+namespace {
+
+qsizetype gorunenAdedi(qsizetype adet) {
+    return adet <= BildirimYigini::kGorunenSayisi ? adet : 1;
+}
+
+} // namespace
+
 QList<ZelpaBildirim> BildirimYigini::gorunenler() const {
-    return kartlar_.mid(std::max<qsizetype>(0, kartlar_.size() - kGorunenSayisi));
+    return kartlar_.mid(kartlar_.size() - gorunenAdedi(kartlar_.size()));
+}
+
+QList<ZelpaBildirim> BildirimYigini::gizlenenler() const {
+    return kartlar_.mid(0, kartlar_.size() - gorunenAdedi(kartlar_.size()));
 }
 
 bool BildirimYigini::iceriyor(const QString &id, qint64 sira) const {
@@ -52,7 +64,7 @@ Json BildirimYigini::durum() const {
         kartlar.push_back(k.json());
     Json j = Json::object();
     j["kartlar"] = std::move(kartlar);
-    j["fazla"] = static_cast<qint64>(std::max<qsizetype>(0, kartlar_.size() - kGorunenSayisi));
+    j["fazla"] = static_cast<qint64>(kartlar_.size() - gorunenAdedi(kartlar_.size()));
     return j;
 }
 

@@ -15,6 +15,8 @@ namespace tarvix {
 class BildirimYigini {
 public:
     static constexpr qsizetype kSinir = 30;
+    // Up to this many cards stand in the window; more fold into the newest alone, with the count
+    // of the others, so the cards never grow over a third of a small window.
     static constexpr qsizetype kGorunenSayisi = 3;
 
     // Replaces a card of the same id, puts the card at the newest place with the next number and,
@@ -28,8 +30,10 @@ public:
     // Every card that was in the stack; the numbers go on from where they were.
     QList<ZelpaBildirim> temizle();
 
-    // The newest three (all when fewer), oldest of them first.
+    // All of up to three cards, oldest first; of more, the newest alone.
     QList<ZelpaBildirim> gorunenler() const;
+    // The others, oldest first.
+    QList<ZelpaBildirim> gizlenenler() const;
     const QList<ZelpaBildirim> &hepsi() const { return kartlar_; }
     qint64 sayac() const { return sayac_; }
     // Whether this very showing is still in the stack.

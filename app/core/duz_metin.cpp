@@ -41,6 +41,20 @@ private:
 
 } // namespace
 
+QString gorunenAd(const QString &ad) {
+    QString s;
+    s.reserve(ad.size());
+    for (const QChar c : ad) {
+        const char16_t u = c.unicode();
+        const bool yon = u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+                         (u >= 0x2066 && u <= 0x2069);
+        if (yon)
+            continue;
+        s.append(c.category() == QChar::Other_Control || u == 0x2028 || u == 0x2029 ? QChar(u' ') : c);
+    }
+    return s;
+}
+
 QString duzIpucu(const QString &metin) {
     if (!Qt::mightBeRichText(metin))
         return metin;

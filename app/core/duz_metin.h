@@ -10,6 +10,13 @@ namespace tarvix {
 // as markup whenever the text looks like markup, so a name holding "<img src=file:///…>" would
 // load a local file into the tooltip and "<a href=…>" would draw a link.
 
+// A name from outside (a file's, an attachment's) as it is drawn. The characters that turn the
+// direction of the text around them (embeddings, overrides, isolates, the direction marks) are
+// dropped, so "\u202Eteser\u202Cgnp.exe.png" shows its characters in their true order and not as
+// "resetgnp.exe.png", and control characters (line breaks, tabs) become spaces, so it stays one
+// line. What is drawn only: the name sent back or used for a file stays as it came.
+QString gorunenAd(const QString &ad);
+
 // The tooltip Qt shows as the characters of the text: one that would pass for markup comes
 // escaped (in a paragraph that keeps its line breaks), any other unchanged.
 QString duzIpucu(const QString &metin);

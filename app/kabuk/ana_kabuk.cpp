@@ -1,11 +1,14 @@
 #include "app/kabuk/ana_kabuk.h"
 
+#include "app/kabuk/bildirim_kosesi.h"
+
 #include "app/bildirim/py_yerli_rota.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/pencere_kilidi.h"
 #include "app/kabuk/alt_cubuk.h"
+#include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kabuk/ilk_kare_sonrasi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kabuk_kilidi.h"
@@ -43,11 +46,16 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     kenar_ = new KenarCubugu(kapsayici, this);
     ustCubuk_ = new UstCubuk(kapsayici, this);
     altCubuk_ = new AltCubuk(kapsayici, this);
+    // Its buttons ("Güncellemeleri denetle") are working controls: toasts stand above it.
+    dpxEylemCubuguIsaretle(altCubuk_);
     sagPanel_ = new SagPanelBolgesi(
         std::move(panelKurucu), [&kapsayici] { return teamsGenisMi(kapsayici); }, this);
     icerikAlani_ = new QWidget(this);
     icerikAlani_->setObjectName(QStringLiteral("kabukIcerigi"));
     dpxDikeyDuzen(icerikAlani_);
+    // The notification cards stand in the shown screen's free corner, clear of the bars, the
+    // right-hand panel and the screen's action bars.
+    bildirimKosesi_ = new KabukBildirimKosesi(icerikAlani_);
 
     auto *satir = dpxYatayDuzen(nullptr, 0);
     satir->addWidget(icerikAlani_, 1);
@@ -281,6 +289,7 @@ void AnaKabuk::icerigiGuncelle() {
             setFocus();
     }
     icerik_->show();
+    bildirimKosesi_->yenile();
 }
 
 void AnaKabuk::basligiGuncelle() {

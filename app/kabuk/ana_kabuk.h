@@ -13,6 +13,8 @@ class QShortcut;
 
 namespace tarvix {
 
+class KabukBildirimKosesi;
+
 class AltCubuk;
 class KabukKilidi;
 class Kapsayici;
@@ -63,6 +65,7 @@ private:
     AltCubuk *altCubuk_;
     SagPanelBolgesi *sagPanel_;
     QWidget *icerikAlani_;
+    KabukBildirimKosesi *bildirimKosesi_ = nullptr;
     QWidget *icerik_ = nullptr;
     QString icerikRotasi_;
     // The widget of the shown screen that last had the focus: where the focus goes back when

@@ -34,8 +34,10 @@ DpxDurumKarti::Renkler renklerOf(const RenkKaynagi &kaynak, const QWidget *w) {
 // The circle with the icon, tinted in the tone.
 class Rozet : public QWidget {
 public:
-    Rozet(Ikon simge, QRgb renk, QWidget *ust) : QWidget(ust), simge_(simge), renk_(renk) {
-        setFixedSize(64, 64);
+    Rozet(Ikon simge, QRgb renk, int cap, QWidget *ust)
+        : QWidget(ust), simge_(simge), renk_(renk), boyut_(cap * 26.0 / 64) {
+        setObjectName(QStringLiteral("dpx-durum-simgesi"));
+        setFixedSize(cap, cap);
     }
 
 protected:
@@ -47,12 +49,13 @@ protected:
         ressam.setPen(Qt::NoPen);
         ressam.setBrush(dolgu);
         ressam.drawEllipse(QRectF(rect()));
-        ikonCiz(ressam, QRectF(rect()), simge_, 26, QColor::fromRgba(renk_));
+        ikonCiz(ressam, QRectF(rect()), simge_, boyut_, QColor::fromRgba(renk_));
     }
 
 private:
     Ikon simge_;
     QRgb renk_;
+    qreal boyut_;
 };
 
 // The centred card, in the surface and border colours of the moment.
@@ -114,7 +117,21 @@ QProgressBar *mesgulCubugu(int genislik, QWidget *ust) {
     return bar;
 }
 
-// The text of a plain card or block, in the tone.
+// The title of a plain card or block, over its text.
+QLabel *baslikYazisi(const QString &metin, bool kartta, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(dpxYazi(kartta ? 15.5 : 14, QFont::Bold));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(Tema::Palet::gri900));
+    l->setPalette(p);
+    l->setObjectName(QStringLiteral("dpx-durum-baslik"));
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    return l;
+}
+
+// The text of a plain card or block: in the tone when it stands alone, under a title in grey.
 QLabel *tonluYazi(const QString &metin, bool kartta, QRgb ton, QWidget *ust) {
     auto *l = new QLabel(metin, ust);
     l->setTextFormat(Qt::PlainText);
@@ -169,7 +186,7 @@ DpxDurumKarti::DpxDurumKarti(Ayar a, QWidget *ust)
             return;
         }
         if (!a.simge.bos()) {
-            d->addWidget(new Rozet(a.simge, a.ton, kart), 0, Qt::AlignHCenter);
+            d->addWidget(new Rozet(a.simge, a.ton, 64, kart), 0, Qt::AlignHCenter);
             d->addSpacing(16);
         }
         if (!a.baslik.isEmpty()) {
@@ -223,7 +240,14 @@ DpxDurumKarti::DpxDurumKarti(Ayar a, QWidget *ust)
         d->addStretch(1);
         return;
     }
-    d->addWidget(tonluYazi(a.metin, kartta, a.ton, govde));
+    // The icon and the title in every frame, as in the centred one.
+    if (!a.simge.bos()) {
+        d->addWidget(new Rozet(a.simge, a.ton, kartta ? 52 : 44, govde), 0, Qt::AlignHCenter);
+        d->addSpacing(kartta ? 4 : 2);
+    }
+    if (!a.baslik.isEmpty())
+        d->addWidget(baslikYazisi(a.baslik, kartta, govde));
+    d->addWidget(tonluYazi(a.metin, kartta, a.baslik.isEmpty() ? a.ton : Tema::Palet::gri600, govde));
     for (QWidget *e : a.eylemler) {
         e->setParent(govde);
         d->addWidget(e, 0, Qt::AlignHCenter);
@@ -241,6 +265,15 @@ DpxDurumKarti *DpxDurumKarti::hata(const QString &metin, std::function<void()> t
     if (tekrarDene)
         a.eylemler << tekrarDeneDugmesi(std::move(tekrarDene));
     return new DpxDurumKarti(std::move(a), ust);
+}
+
+DpxDurumKarti *DpxDurumKarti::yetkisiz(const QString &metin, Cerceve cerceve, QWidget *ust) {
+    return new DpxDurumKarti({.simge = Ikon{0xf023, IkonStili::Dolu},
+                              .baslik = QStringLiteral("Bu bölüm için yetkiniz yok"),
+                              .metin = metin,
+                              .ton = Tema::Palet::gri500,
+                              .cerceve = cerceve},
+                             ust);
 }
 
 QWidget *DpxDurumKarti::tekrarDeneDugmesi(std::function<void()> tekrarDene, bool birincil) {

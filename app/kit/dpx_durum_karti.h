@@ -14,7 +14,8 @@
 namespace tarvix {
 
 // What a view shows in place of content that is loading or could not be loaded: a busy bar, or
-// an icon in a circle of the tone, a title, the explanation and a row of actions ("Tekrar dene").
+// an icon in a circle of the tone, a title, the explanation and a row of actions ("Tekrar dene"),
+// the icon and title in every frame (a refused right's lock and "Bu bölüm için yetkiniz yok").
 // Without a title the explanation itself is drawn in the tone. Three frames:
 //   - kart: a card of its own in the page's column;
 //   - yok: no frame, a smaller block inside a card that is already there;
@@ -52,6 +53,9 @@ public:
     // The text of a failure in red, with "Tekrar dene" when a retry is given.
     static DpxDurumKarti *hata(const QString &metin, std::function<void()> tekrarDene, Cerceve cerceve,
                                QWidget *ust = nullptr);
+    // A right the user does not hold: the grey lock, "Bu bölüm için yetkiniz yok" and the text;
+    // no retry, which cannot help.
+    static DpxDurumKarti *yetkisiz(const QString &metin, Cerceve cerceve, QWidget *ust = nullptr);
     // The "Tekrar dene" button of the kit, for a card's actions.
     static QWidget *tekrarDeneDugmesi(std::function<void()> tekrarDene, bool birincil = false);
 

@@ -100,6 +100,13 @@ void DpxFormAltCubugu::kirliAyarla(bool kirli) {
     kirliyiCiz();
 }
 
+void DpxFormAltCubugu::kirliMetniAyarla(const QString &metin) {
+    if (kirliMetni_ == metin)
+        return;
+    kirliMetni_ = metin;
+    kirliyiCiz();
+}
+
 QString DpxFormAltCubugu::durumMetni() const {
     return durum_->text();
 }
@@ -121,8 +128,10 @@ void DpxFormAltCubugu::kirliyiCiz() {
     nokta_->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;")
                               .arg(Tema::stilRengi(kirli_ ? Tema::Palet::amber500 : Tema::Palet::gri300)));
     durum_->setToolTip(QString());
-    durum_->setText(kirli_ ? QStringLiteral("Kaydedilmemiş değişiklikler var. Kaydetmek için Ctrl+S.")
-                           : QStringLiteral("Değişiklik yok."));
+    durum_->setText(!kirli_ ? QStringLiteral("Değişiklik yok.")
+                    : !kirliMetni_.isEmpty()
+                        ? kirliMetni_
+                        : QStringLiteral("Kaydedilmemiş değişiklikler var. Kaydetmek için Ctrl+S."));
     durum_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri600)));
 }
 

@@ -37,6 +37,9 @@ public:
 
     void ayarla(bool kaydediliyor, const std::optional<QString> &formMesaji, int sayfa);
     void kirliAyarla(bool kirli);
+    // What the dirty indicator says while the form is dirty (a count of what changed); empty:
+    // the kit's own sentence.
+    void kirliMetniAyarla(const QString &metin);
     void saltOkunurAyarla(bool saltOkunur);
     void sayfaSayisiAyarla(int sayfaSayisi);
 
@@ -59,6 +62,7 @@ private:
     bool kirli_ = false;
     bool saltOkunur_ = false;
     std::optional<QString> mesaj_;
+    QString kirliMetni_;
     int sayfa_ = 0;
     QWidget *nokta_;
     QLabel *durum_;

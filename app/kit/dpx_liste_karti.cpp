@@ -20,7 +20,6 @@ namespace tarvix {
 
 namespace {
 
-constexpr Ikon kKilit{0xf023};
 constexpr Ikon kFis{0xf1e6};
 constexpr Ikon kUyari{0xf071};
 
@@ -193,11 +192,7 @@ void DpxListeKarti::ayarla(Gorunum g) {
         durum = DpxDurumKarti::hata(g.metin, g.tekrar, DpxDurumKarti::Cerceve::yok);
         break;
     case Hal::yetkiYok:
-        durum = new DpxDurumKarti({.simge = kKilit,
-                                   .baslik = QStringLiteral("Bu bölüm için yetkiniz yok"),
-                                   .metin = g.metin,
-                                   .ton = Tema::Palet::gri500,
-                                   .cerceve = DpxDurumKarti::Cerceve::yok});
+        durum = DpxDurumKarti::yetkisiz(g.metin, DpxDurumKarti::Cerceve::yok);
         break;
     case Hal::sunucudaYok: {
         DpxDurumKarti::Ayar a{.simge = kFis,

@@ -4,6 +4,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_kirilan_etiket.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/dpx_yuvarlak_kutu.h"
 #include "app/kit/kutu_dugmesi.h"
@@ -30,9 +31,7 @@ public:
             auto *satir = dpxYatayDuzen(nullptr, 8);
             auto *nokta = new Nokta(this);
             satir->addWidget(nokta, 0, Qt::AlignTop);
-            auto *e = new QLabel(madde, this);
-            e->setTextFormat(Qt::PlainText);
-            e->setWordWrap(true);
+            auto *e = new DpxKirilanEtiket(madde, this);
             e->setFont(dpxYazi(12.8));
             e->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                                  .arg(Tema::stilRengi(Tema::Palet::gri700)));

@@ -37,15 +37,19 @@ QCoro::Task<std::optional<QDate>> dpxTarihSor(QWidget *baglam, QDate baslangic, 
 // The day the picker opens at: baslangic moved into enAz … enFazla, today when it is invalid.
 QDate dpxTarihAcilisGunu(const QDate &baslangic, const QDate &enAz, const QDate &enFazla, const QDate &bugun);
 
-// The program's 24-hour time picker: an hour column (00–23) and a minute column in steps of
-// adimDk (1–60; a step that does not divide the hour still starts each hour at :00). Opens at
-// baslangic, its minute taken down to the step. The picked time, or none when dismissed.
+// The program's 24-hour time picker: a field for the time typed as "HH:MM" (focused at open,
+// keyboard entry first) over an hour column (00–23) and a minute column in steps of adimDk (1–60;
+// a step that does not divide the hour still starts each hour at :00) for picking by pointer.
+// Any minute can be typed and is kept: a time off the step (09:12) opens as it is, its minute
+// added to the column in its place. The picked time, or none when dismissed.
 QCoro::Task<std::optional<QTime>> dpxSaatSor(QWidget *baglam, QTime baslangic, int adimDk = 5,
                                              QString vazgec = QStringLiteral("Vazgeç"),
                                              QString sec = QStringLiteral("Seç"));
 
-// The minutes the time picker offers for a step, and the one it opens at for a minute.
-QList<int> dpxSaatDakikalari(int adimDk);
-int dpxSaatAcilisDakikasi(int dakika, int adimDk);
+// The minutes the time picker's column offers for a step, with dahil among them in its order
+// when it is a minute (0–59) off the step.
+QList<int> dpxSaatDakikalari(int adimDk, int dahil = -1);
+// A typed time: "9", "09", "9:5", "09:12", "0912", "912"; none for anything else or out of range.
+std::optional<QTime> dpxSaatOku(const QString &metin);
 
 } // namespace tarvix

@@ -2,6 +2,7 @@
 
 #include "app/kit/ikon_yazi_tipi.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -13,6 +14,13 @@ IkonEtiketi::IkonEtiketi(Ikon simge, qreal boyut, QColor renk, QWidget *ust)
     : QWidget(ust), simge_(simge), boyut_(boyut), renk_(std::move(renk)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+bool IkonEtiketi::event(QEvent *olay) {
+    if (olay->type() == QEvent::CursorChange || olay->type() == QEvent::ToolTipChange)
+        setAttribute(Qt::WA_TransparentForMouseEvents,
+                     !testAttribute(Qt::WA_SetCursor) && toolTip().isEmpty());
+    return QWidget::event(olay);
 }
 
 void IkonEtiketi::renkAyarla(const QColor &renk) {

@@ -7,7 +7,10 @@
 
 namespace tarvix {
 
-// One glyph of the icon font as a fixed-size widget, for the kit's rows and boxes.
+// One glyph of the icon font as a fixed-size widget, for the kit's rows and boxes. The pointer
+// passes through it to what it stands on, unless it has a cursor or a tooltip of its own (a
+// grip, a hint): then it takes the pointer itself, so that its cursor and tooltip show and a
+// drag that starts on it reaches whoever watches it.
 class IkonEtiketi : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +25,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    bool event(QEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "mesaj_kutusu.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_kirilan_etiket.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -36,10 +37,11 @@ private:
     QColor zemin_;
 };
 
-// A wrapped plain-text line of the box in its font and colour.
+// A wrapped plain-text line of the box in its font and colour; a word wider than the box (a long
+// file name) breaks rather than showing only its middle.
 QLabel *kutuMetni(const QString &metin, const QString &ad, const QFont &yazi, QRgb renk, Qt::Alignment hiza,
                   QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
+    auto *e = new DpxKirilanEtiket(metin, ust);
     e->setObjectName(ad);
     e->setTextFormat(Qt::PlainText);
     e->setWordWrap(true);

@@ -1,5 +1,7 @@
 #include "app/teams/teams_baloncuk.h"
 
+#include "app/core/duz_metin.h"
+#include "app/kit/dpx_dosya_adi.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -102,7 +104,7 @@ QString MesajBalonu::alintiMetni(const TeamsMessage &m) {
     if (!govde.isEmpty())
         return govde;
     if (m.replyAttachmentName && !m.replyAttachmentName->isEmpty())
-        return QStringLiteral("📎 ") + *m.replyAttachmentName;
+        return QStringLiteral("📎 ") + gorunenAd(*m.replyAttachmentName);
     return {};
 }
 
@@ -304,17 +306,14 @@ void MesajBalonu::ciz(QPainter &p, const QPoint &konum, bool uzerinde) const {
             p.setPen(Qt::NoPen);
             p.setBrush(g_.benim ? QColor::fromRgba(Tema::saydam(beyaz, 46)) : QColor(gri100));
             p.drawRoundedRect(ek_, 10, 10);
-            const QString ad = m.attachmentName && !m.attachmentName->isEmpty() ? *m.attachmentName
-                                                                                : QStringLiteral("Dosya");
             ikonCiz(p, QRectF(ek_.left() + 6, ek_.top(), 30, ek_.height()),
                     dosyaIkonu(m.attachmentName.value_or(QString())), 18,
                     g_.benim ? QColor(beyaz) : QColor(mor600));
-            const QRect metin(ek_.left() + 40, ek_.top() + 6, ek_.width() - 72, ek_.height() - 12);
+            const QRect metin = dosyaAdiAlani();
             p.setFont(balonYazisi(12, QFont::DemiBold));
             p.setPen(g_.benim ? QColor(beyaz) : QColor(gri800));
             p.drawText(QRect(metin.left(), metin.top(), metin.width(), metin.height() / 2),
-                       Qt::AlignLeft | Qt::AlignVCenter,
-                       QFontMetrics(p.font()).elidedText(ad, Qt::ElideMiddle, metin.width()));
+                       Qt::AlignLeft | Qt::AlignVCenter, dosyaAdiMetni());
             p.setFont(balonYazisi(11));
             p.setPen(metaRengi);
             p.drawText(QRect(metin.left(), metin.center().y(), metin.width(), metin.height() / 2),
@@ -368,6 +367,18 @@ MesajBalonu::Bolge MesajBalonu::bolge(const QPoint &yerel) const {
     return Bolge::yok;
 }
 
+QRect MesajBalonu::dosyaAdiAlani() const {
+    return {ek_.left() + 40, ek_.top() + 6, ek_.width() - 72, ek_.height() - 12};
+}
+
+QString MesajBalonu::dosyaAdiMetni() const {
+    const TeamsMessage &m = g_.mesaj;
+    if (!m.attachmentName || m.attachmentName->isEmpty())
+        return QStringLiteral("Dosya");
+    return dpxDosyaAdiKes(QFontMetrics(balonYazisi(12, QFont::DemiBold)), *m.attachmentName,
+                          dosyaAdiAlani().width());
+}
+
 QStringList MesajBalonu::parcalar() const {
     QStringList p;
     if (g_.gun)
@@ -387,11 +398,8 @@ QStringList MesajBalonu::parcalar() const {
         if (g_.mesaj.attachmentIsImage)
             p << QStringLiteral("resim");
         else
-            p << QStringLiteral("dosya:") +
-                     (g_.mesaj.attachmentName && !g_.mesaj.attachmentName->isEmpty()
-                          ? *g_.mesaj.attachmentName
-                          : QStringLiteral("Dosya")) +
-                     QLatin1Char('|') + g_.mesaj.attachmentSizeLabel();
+            p << QStringLiteral("dosya:") + dosyaAdiMetni() + QLatin1Char('|') +
+                     g_.mesaj.attachmentSizeLabel();
     }
     if (!g_.mesaj.body.isEmpty())
         p << QStringLiteral("govde:") + g_.mesaj.body;

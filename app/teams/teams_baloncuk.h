@@ -60,7 +60,8 @@ public:
     QRect menuAlani() const { return menu_; }
 
     // What the row shows, in order (tests): "gun:<label>", "gonderen:<name>", "iletildi",
-    // "alinti:<name>|<text>", "resim", "dosya:<name>|<size>", "govde:<text>", "meta:<marks>".
+    // "alinti:<name>|<text>", "resim", "dosya:<name as drawn>|<size>", "govde:<text>",
+    // "meta:<marks>".
     QStringList parcalar() const;
 
     // The quote's text: "Silinmiş mesaj", the collapsed body, "📎 " and the file, or empty.
@@ -69,6 +70,10 @@ public:
     static QSize resimBoyu(const QSize &kaynak);
 
 private:
+    // A file's tile: where its name stands and the name as drawn there.
+    QRect dosyaAdiAlani() const;
+    QString dosyaAdiMetni() const;
+
     MesajBalonuGirdisi g_;
     bool sistem_ = false;
     int yukseklik_ = 0;

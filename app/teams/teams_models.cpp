@@ -1,5 +1,6 @@
 #include "app/teams/teams_models.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tr_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/teams/teams_kayit_listesi.h"
@@ -305,7 +306,7 @@ QString TeamsMessage::snippet() const {
         return {};
     if (attachmentIsImage)
         return QStringLiteral("📷 Fotoğraf");
-    return QStringLiteral("📎 ") + attachmentName.value_or(QStringLiteral("Dosya"));
+    return QStringLiteral("📎 ") + gorunenAd(attachmentName.value_or(QStringLiteral("Dosya")));
 }
 
 QString TeamsMessage::attachmentSizeLabel() const {
@@ -354,7 +355,8 @@ QString TeamsPinned::snippet() const {
         return govde;
     if (!attachmentName)
         return {};
-    return attachmentIsImage ? QStringLiteral("📷 Fotoğraf") : QStringLiteral("📎 ") + *attachmentName;
+    return attachmentIsImage ? QStringLiteral("📷 Fotoğraf")
+                             : QStringLiteral("📎 ") + gorunenAd(*attachmentName);
 }
 
 TeamsConvState TeamsConvState::fromJson(const Json &m) {

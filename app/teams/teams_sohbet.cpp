@@ -1,5 +1,6 @@
 #include "app/teams/teams_sohbet.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/is_havuzlari.h"
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
@@ -103,7 +104,10 @@ QCoro::Task<> resimOku(QPointer<TeamsSohbet> gorunum, Kapsayici *kapsayici, QUrl
     QImage resim = co_await QtConcurrent::run(arkaPlanHavuzu(), resimCoz, bayt);
     if (!gorunum)
         co_return;
-    bitti(resim.isNull() ? ResimDurumu::hatali : ResimDurumu::hazir, std::move(resim));
+    // The state is read before the picture is handed on: an argument moved from may be built
+    // first, and a moved-from picture reads as null.
+    const ResimDurumu durum = resim.isNull() ? ResimDurumu::hatali : ResimDurumu::hazir;
+    bitti(durum, std::move(resim));
 }
 
 } // namespace
@@ -708,7 +712,7 @@ void TeamsSohbet::belirsiziCiz() {
         metin =
             QStringLiteral("“%1” dosyasının gönderilip gönderilmediği belli değil. Sohbette görünürse uyarı "
                            "kendiliğinden kalkar; görünmezse “Tekrar dene” aynı numarayla gönderir.")
-                .arg(QString::fromStdString(govde.value("ad", std::string())));
+                .arg(gorunenAd(QString::fromStdString(govde.value("ad", std::string()))));
     if (acik.size() > 1)
         metin += QStringLiteral(" (%1 belirsiz gönderim)").arg(acik.size());
     belirsizMetni_->setText(metin);

@@ -313,8 +313,8 @@ private Q_SLOTS:
         QCOMPARE(o.karsi.durumlar.size(), 5);
         QCOMPARE(o.karsi.durumlar.last()["adet"], Json(5));
         const BildirimPenceresiDurumu d = o.karsi.sonDurum();
-        QCOMPARE(idler(d.kartlar), (QStringList{"k3", "k4", "k5"}));
-        QCOMPARE(d.fazla, 2);
+        QCOMPARE(idler(d.kartlar), (QStringList{"k5"}));
+        QCOMPARE(d.fazla, 4);
     }
 
     // A new passing card that a stack full of persistent cards drops at once is not shown: no
@@ -437,36 +437,36 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             QVERIFY(o.goster(kart(QStringLiteral("h%1").arg(i))));
         bekle(o.merkez->eylemIsle(QString(), QStringLiteral("hepsi"), Json::object()));
-        QCOMPARE(k.olaylar.last(), QStringLiteral("H2:h0"));
+        QCOMPARE(k.olaylar.last(), QStringLiteral("H2:h0,h1,h2"));
         o.merkez->hepsiIsleyiciBirak(QStringLiteral("takvim"), h2);
         k.olaylar.clear();
         bekle(o.merkez->eylemIsle(QString(), QStringLiteral("hepsi"), Json::object()));
         QVERIFY(k.olaylar.isEmpty());
     }
 
-    // Sources of the cards (oldest first; the last three are visible), the sources with a
-    // show-all handler, whether the general function is set: what is called.
+    // Sources of the cards (oldest first; of more than three only the last is visible), the
+    // sources with a show-all handler, whether the general function is set: what is called.
     void hepsi_data() {
         QTest::addColumn<QStringList>("kaynaklar");
         QTest::addColumn<QStringList>("isleyenler");
         QTest::addColumn<bool>("genel");
         QTest::addColumn<QStringList>("beklenen");
         QTest::newRow("iki kaynak, genel yok: en yeni gizlinin kaynagi")
-            << QStringList{"takvim", "pazaryeri", "takvim", "pazaryeri", "v", "v", "v"}
+            << QStringList{"takvim", "pazaryeri", "takvim", "pazaryeri", "v"}
             << QStringList{"takvim", "pazaryeri"} << false << QStringList{"pazaryeri:k1,k3"};
         QTest::newRow("en yeni gizlinin isleyicisi yoksa bir oncekinin")
-            << QStringList{"takvim", "pazaryeri", "takvim", "etiket", "v", "v", "v"}
+            << QStringList{"takvim", "pazaryeri", "takvim", "etiket", "v"}
             << QStringList{"takvim", "pazaryeri"} << false << QStringList{"takvim:k0,k2"};
         QTest::newRow("tek kaynak genel olsa da kendi isleyicisi")
-            << QStringList{"takvim", "takvim", "pazaryeri", "v", "v"} << QStringList{"takvim"} << true
-            << QStringList{"takvim:k0,k1"};
+            << QStringList{"takvim", "takvim", "takvim", "v"} << QStringList{"takvim"} << true
+            << QStringList{"takvim:k0,k1,k2"};
         QTest::newRow("tek kaynak isleyicisiz, genel")
-            << QStringList{"takvim", "takvim", "v", "v", "v"} << QStringList{"pazaryeri"} << true
+            << QStringList{"takvim", "takvim", "takvim", "v"} << QStringList{"pazaryeri"} << true
             << QStringList{"genel"};
-        QTest::newRow("karisik, genel") << QStringList{"takvim", "pazaryeri", "v", "v", "v"}
+        QTest::newRow("karisik, genel") << QStringList{"takvim", "pazaryeri", "takvim", "v"}
                                         << QStringList{"takvim", "pazaryeri"} << true << QStringList{"genel"};
         QTest::newRow("kimse isleyemez")
-            << QStringList{"takvim", "pazaryeri", "v", "v", "v"} << QStringList{} << false << QStringList{};
+            << QStringList{"takvim", "pazaryeri", "takvim", "v"} << QStringList{} << false << QStringList{};
     }
     void hepsi() {
         QFETCH(QStringList, kaynaklar);

@@ -107,7 +107,9 @@ private Q_SLOTS:
         QTest::newRow("bos") << 0 << QStringList{} << 0;
         QTest::newRow("iki") << 2 << QStringList{"k1", "k2"} << 0;
         QTest::newRow("uc") << 3 << QStringList{"k1", "k2", "k3"} << 0;
-        QTest::newRow("bes") << 5 << QStringList{"k3", "k4", "k5"} << 2;
+        // Past three they fold into the newest alone.
+        QTest::newRow("dort") << 4 << QStringList{"k4"} << 3;
+        QTest::newRow("bes") << 5 << QStringList{"k5"} << 4;
     }
     void durum() {
         QFETCH(int, adet);

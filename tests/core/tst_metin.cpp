@@ -1,3 +1,4 @@
+#include "app/core/duz_metin.h"
 #include "app/core/metin.h"
 #include "app/core/yerel_ayar.h"
 
@@ -14,6 +15,30 @@ namespace tst_metin {
 class TstMetin : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // What a name from outside looks like on screen: nothing turns its direction, it stays one
+    // line, and markup stays characters.
+    void gorunenAd_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("yalın") << QStringLiteral("fatura.pdf") << QStringLiteral("fatura.pdf");
+        QTest::newRow("sağdan sola çevirme")
+            << QStringLiteral("\u202Eteser\u202Cgnp.exe.png") << QStringLiteral("tesergnp.exe.png");
+        QTest::newRow("yalıtımlar ve işaretler")
+            << QStringLiteral("a\u2067b\u2069c\u200Fd\u200Ee\u061Cf\u202Ag\u202Bh\u202D.txt")
+            << QStringLiteral("abcdefgh.txt");
+        QTest::newRow("satır sonu ve sekme")
+            << QStringLiteral("rapor\n2026\t.pdf") << QStringLiteral("rapor 2026 .pdf");
+        QTest::newRow("biçim") << QStringLiteral("<b>kalın</b> & <img src=x>.png")
+                               << QStringLiteral("<b>kalın</b> & <img src=x>.png");
+        QTest::newRow("Türkçe") << QStringLiteral("İşçi_ŞUBAT_ğüç.xlsx")
+                                << QStringLiteral("İşçi_ŞUBAT_ğüç.xlsx");
+    }
+    void gorunenAd() {
+        QFETCH(QString, ad);
+        QFETCH(QString, gorunen);
+        QCOMPARE(tarvix::gorunenAd(ad), gorunen);
+    }
+
     void buyukHarf_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("dil");

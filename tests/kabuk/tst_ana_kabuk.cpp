@@ -5,6 +5,7 @@
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/kabuk/ana_kabuk.h"
+#include "app/kabuk/alt_cubuk.h"
 #include "app/kabuk/arama_alani.h"
 #include "app/kabuk/kenar_acilir_panel.h" // kenar_cubugu.h inlines a pointer to it
 #include "app/kabuk/kenar_cubugu.h"
@@ -13,14 +14,17 @@
 #include "app/kabuk/ust_cubuk_rozetleri.h"
 #include "app/kit/dpx_acilir_dugme.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_eylem_cubugu.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/teams/teams_genis.h"
 #include "tests/kabuk/kabuk_ust_ortami.h"
+#include "motor/bildirim_kosesi.h"
 
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace tarvix;
@@ -131,6 +135,7 @@ private Q_SLOTS:
     void escEkranaUlasir_data();
     void escEkranaUlasir();
     void sagPanelGenislikleri();
+    void bildirimKosesi();
     void yerliRotaTestiniKaydeder();
     void ustCubukSigar_data();
     void ustCubukSigar();
@@ -323,6 +328,57 @@ void TstAnaKabuk::sagPanelGenislikleri() {
     QTRY_COMPARE(bolge->width(), 0);
     QTRY_VERIFY(!bolge->icerik());
     QCOMPARE(bolge->gosterilen(), SagPanel::yok);
+}
+
+// The free corner the shell gives the notification cards: the shown screen's area above the
+// action bar its right part holds, never the top or bottom bar nor an open right-hand panel; it
+// follows the bar and the panel.
+void TstAnaKabuk::bildirimKosesi() {
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    QWidget *cubuk = nullptr;
+    modulListesiniKoy(
+        o.kapsayici,
+        {ModulKaydi{.ad = QStringLiteral("deneme"), .rotaFabrikasi = [&cubuk](const RotaParcalari &r) {
+                        if (r.yol != QStringLiteral("/deneme/kose"))
+                            return EkranKurucu{};
+                        return EkranKurucu{[&cubuk](Kapsayici &, QWidget *ust) -> QWidget * {
+                            auto *ekran = new QWidget(ust);
+                            auto *d = new QVBoxLayout(ekran);
+                            d->addStretch(1);
+                            cubuk = new QWidget(ekran);
+                            cubuk->setFixedHeight(64);
+                            dpxEylemCubuguIsaretle(cubuk);
+                            d->addWidget(cubuk);
+                            return ekran;
+                        }};
+                    }}});
+    ekranaGit(o.kapsayici, "/deneme/kose");
+    AnaKabuk kabuk(o.kapsayici);
+    kabuk.resize(1100, 700);
+    kabuk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kabuk));
+    QTRY_VERIFY(cubuk && cubuk->isVisible());
+    const auto kose = [&] {
+        return kabuk.property(kBildirimKosesiOzelligi).toRect();
+    };
+    const auto alan = [&](QWidget *w) {
+        return QRect(w->mapTo(&kabuk, QPoint(0, 0)), w->size());
+    };
+    QTRY_COMPARE(kose().bottom(), alan(cubuk).top() - 1);
+    QCOMPARE(kose().top(), alan(kabuk.ustCubuk()).bottom() + 1);
+    QVERIFY(!kose().intersects(alan(kabuk.altCubuk())));
+    QVERIFY(!kose().intersects(alan(kabuk.kenar())));
+    QCOMPARE(kose().right(), kabuk.width() - 1);
+    auto &panel = o.kapsayici.al<SagPanelDurumu>();
+    panel.degistir(SagPanel::asistan);
+    QTRY_COMPARE(kabuk.sagPanel()->width(), 418);
+    QTRY_COMPARE(kose().right(), alan(kabuk.sagPanel()).left() - 1);
+    cubuk->hide();
+    QTRY_COMPARE(kose().bottom(), alan(kabuk.altCubuk()).top() - 1);
+    // The shell put aside: no corner any more.
+    kabuk.hide();
+    QTRY_VERIFY(kose().isEmpty());
 }
 
 void TstAnaKabuk::yerliRotaTestiniKaydeder() {

@@ -161,6 +161,13 @@ void TstDpxDiyalog::onayGorunumu_data() {
     QTest::newRow("yalın") << QString() << QStringList() << false;
     QTest::newRow("metinli") << QStringLiteral("Bu işlem geri alınamaz.") << QStringList() << false;
     QTest::newRow("maddeli tehlikeli") << QString() << QStringList{"Birinci", "İkinci", "Üçüncü"} << true;
+    // A file name or an address longer than the box is one word: it breaks inside the box.
+    QTest::newRow("uzun ad") << QStringLiteral("musteri_kampanya_gorseli_son_hali_onaylanmis_v12_"
+                                               "instagram_gonderisi_kare_1080x1080_yuksek.png")
+                             << QStringList{QStringLiteral(
+                                    "https://www.figma.com/file/AbCdEfGhIjKlMnOpQrStUvWx/"
+                                    "Kampanya?node-id=12-345&t=uzun")}
+                             << true;
 }
 
 void TstDpxDiyalog::onayGorunumu() {
@@ -183,6 +190,17 @@ void TstDpxDiyalog::onayGorunumu() {
         for (QLabel *e : panel->findChildren<QLabel *>())
             gorunen << e->text();
         QCOMPARE(gorunen, maddeler);
+    }
+    // Every text inside the box and tall enough for all of it at the width it has: a word wider
+    // than the box takes lines, not the middle of one.
+    for (QLabel *e : k->findChildren<QLabel *>()) {
+        if (!e->isVisible() || e->text().isEmpty())
+            continue;
+        const int sag = e->mapTo(k, QPoint(e->width(), 0)).x();
+        QVERIFY2(e->mapTo(k, QPoint(0, 0)).x() >= 0 && sag <= k->width(), qPrintable(e->text()));
+        const QFontMetrics olcu(e->font());
+        const int satirlar = (olcu.horizontalAdvance(e->text()) + e->width() - 1) / e->width();
+        QVERIFY2(e->height() >= satirlar * olcu.height(), qPrintable(e->text()));
     }
     auto *onay = parca<KutuDugmesi>(pencere_.get(), "onay");
     QCOMPARE(onay->etiket(), QStringLiteral("Uygula"));

@@ -2,17 +2,22 @@
 // other than the selected one, the two-column split places, sizes, hides or stacks its side, and
 // the labelled pager keeps its arrows in place; a bare layout and its emptying.
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_dosya_adi.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_gorunur_tut.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_sekme_seridi.h"
+#include "app/kit/ikon_etiketi.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace tarvix;
@@ -49,6 +54,61 @@ private Q_SLOTS:
         QVERIFY2(yazi->height() >= yazi->heightForWidth(yazi->width()),
                  qPrintable(
                      QStringLiteral("%1 < %2").arg(yazi->height()).arg(yazi->heightForWidth(yazi->width()))));
+    }
+
+    // A status card draws its icon and title in every frame: the refused right's lock and "Bu
+    // bölüm için yetkiniz yok" over the sentence, as the user sees them (a label showing the
+    // title above the sentence, the icon's tone painted above them).
+    void durumKartiBasligi_data() {
+        QTest::addColumn<int>("cerceve"); // DpxDurumKarti::Cerceve
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("kart, başlıklı")
+            << int(DpxDurumKarti::Cerceve::kart) << QStringLiteral("Bu bölüm için yetkiniz yok");
+        QTest::newRow("çerçevesiz, başlıklı")
+            << int(DpxDurumKarti::Cerceve::yok) << QStringLiteral("Yetki yok");
+        QTest::newRow("ortalı, başlıklı")
+            << int(DpxDurumKarti::Cerceve::ortali) << QStringLiteral("Yetki yok");
+        QTest::newRow("kart, başlıksız") << int(DpxDurumKarti::Cerceve::kart) << QString();
+    }
+    void durumKartiBasligi() {
+        QFETCH(int, cerceve);
+        QFETCH(QString, baslik);
+        const QRgb ton = qRgb(0x2b, 0x6c, 0xb0);
+        const QString metin = QStringLiteral("Bu sayfayı görmek için yöneticinizden yetki isteyin.");
+        QWidget ekran;
+        auto *d = new QVBoxLayout(&ekran);
+        auto *kart = new DpxDurumKarti({.simge = Ikon{0xf023},
+                                        .baslik = baslik,
+                                        .metin = metin,
+                                        .ton = ton,
+                                        .cerceve = DpxDurumKarti::Cerceve(cerceve)});
+        d->addWidget(kart);
+        ekran.resize(800, 500);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        const auto gorunen = [&](const QString &t) -> QLabel * {
+            for (QLabel *l : kart->findChildren<QLabel *>())
+                if (l->text() == t && l->isVisibleTo(&ekran) && l->width() > 0 && l->height() > 0)
+                    return l;
+            return nullptr;
+        };
+        QLabel *yazi = gorunen(metin);
+        QVERIFY(yazi);
+        int ust = yazi->mapTo(kart, QPoint(0, 0)).y();
+        if (!baslik.isEmpty()) {
+            QLabel *b = gorunen(baslik);
+            QVERIFY2(b, "başlık görünmüyor");
+            QVERIFY(b->mapTo(kart, QPoint(0, b->height())).y() <= ust);
+            QVERIFY(b->font().bold());
+            ust = b->mapTo(kart, QPoint(0, 0)).y();
+        }
+        // The icon: its glyph in the tone, above the texts.
+        const QImage resim = kart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int boyali = 0;
+        for (int y = 0; y < ust; ++y)
+            for (int x = 0; x < resim.width(); ++x)
+                boyali += resim.pixel(x, y) == ton;
+        QVERIFY2(boyali > 20, qPrintable(QString::number(boyali)));
     }
 
     void sekmeSecimi_data() {
@@ -331,6 +391,165 @@ private Q_SLOTS:
         dpxDuzeniBosalt(d);
         QCOMPARE(d->count(), 0);
         QVERIFY(etiket.isNull());
+    }
+
+    // A band that appears below the fold of a scrolling page brings itself into view (inside a
+    // scroll area that scrolls within another too); one shown again after the user scrolled
+    // away comes back; a band never shown moves nothing.
+    void gorunurKaydir_data() {
+        QTest::addColumn<bool>("icIce");
+        QTest::addColumn<bool>("gosterilir");
+        QTest::newRow("sayfanın dibinde") << false << true;
+        QTest::newRow("iç içe kaydırmada") << true << true;
+        QTest::newRow("gösterilmeyen") << false << false;
+    }
+    void gorunurKaydir() {
+        QFETCH(bool, icIce);
+        QFETCH(bool, gosterilir);
+        QScrollArea dis;
+        dis.setWidgetResizable(true);
+        auto *sayfa = new QWidget;
+        auto *d = new QVBoxLayout(sayfa);
+        auto *ust = new QWidget;
+        ust->setFixedHeight(900);
+        d->addWidget(ust);
+        QScrollArea *ic = nullptr;
+        QWidget *kap = sayfa;
+        QVBoxLayout *kd = d;
+        if (icIce) {
+            ic = new QScrollArea;
+            ic->setWidgetResizable(true);
+            ic->setFixedHeight(300);
+            kap = new QWidget;
+            kd = new QVBoxLayout(kap);
+            auto *dolgu = new QWidget;
+            dolgu->setFixedHeight(700);
+            kd->addWidget(dolgu);
+            ic->setWidget(kap);
+            d->addWidget(ic);
+        }
+        auto *bant = new QLabel(QStringLiteral("Sonuç belirsiz"));
+        bant->setFixedHeight(40);
+        bant->hide();
+        dpxGosterilinceGoruneKaydir(bant);
+        dpxGosterilinceGoruneKaydir(bant); // once is enough, however often asked
+        kd->addWidget(bant);
+        dis.setWidget(sayfa);
+        dis.resize(400, 300);
+        dis.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dis));
+        const auto gorunuyor = [&] {
+            const QRect r(bant->mapTo(dis.viewport(), QPoint(0, 0)), bant->size());
+            return bant->isVisible() && dis.viewport()->rect().contains(r);
+        };
+        if (!gosterilir) {
+            QTest::qWait(20);
+            QCOMPARE(dis.verticalScrollBar()->value(), 0);
+            return;
+        }
+        QVERIFY(!gorunuyor());
+        bant->show();
+        QTRY_VERIFY(gorunuyor());
+        // Scrolled away, then shown anew: back in view.
+        bant->hide();
+        dis.verticalScrollBar()->setValue(0);
+        if (ic)
+            ic->verticalScrollBar()->setValue(0);
+        QVERIFY(!gorunuyor());
+        bant->show();
+        QTRY_VERIFY(gorunuyor());
+        // Asked for while shown (its text changed): in view again.
+        dis.verticalScrollBar()->setValue(0);
+        dpxGoruneKaydir(bant);
+        QTRY_VERIFY(gorunuyor());
+    }
+
+    // A file's name from outside as a row shows it: no turned direction, one line, markup as
+    // characters, a long one cut in its middle with its extension in sight and giving way to the
+    // row's button; the tooltip is the whole shown name.
+    void dosyaAdi_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("uzun") << QString(160, u'a') + QStringLiteral(".pdf")
+                              << QString(160, u'a') + QStringLiteral(".pdf");
+        QTest::newRow("sağdan sola") << QStringLiteral("\u202Eteser\u202Cgnp.exe.png")
+                                     << QStringLiteral("tesergnp.exe.png");
+        QTest::newRow("biçim") << QStringLiteral("<b>kalın</b> & <img src=x>.png")
+                               << QStringLiteral("<b>kalın</b> & <img src=x>.png");
+        QTest::newRow("satır sonu") << QStringLiteral("rapor\n2026.pdf") << QStringLiteral("rapor 2026.pdf");
+    }
+    void dosyaAdi() {
+        QFETCH(QString, ad);
+        QFETCH(QString, gorunen);
+        QWidget satir;
+        auto *d = dpxYatayDuzen(&satir, 8);
+        auto *etiket = new DpxDosyaAdi(ad);
+        d->addWidget(etiket, 1);
+        auto *dugme = new DpxDugme({.etiket = QStringLiteral("Kaldır")});
+        d->addWidget(dugme);
+        satir.resize(320, 40);
+        satir.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&satir));
+        QCOMPARE(etiket->textFormat(), Qt::PlainText);
+        QCOMPARE(etiket->tamMetin(), gorunen);
+        QCOMPARE(etiket->toolTip(), gorunen);
+        QVERIFY(dugme->geometry().right() < satir.width());
+        const QString cizilen = etiket->text();
+        if (etiket->fontMetrics().horizontalAdvance(gorunen) <= etiket->width()) {
+            QCOMPARE(cizilen, gorunen);
+        } else {
+            QVERIFY2(cizilen.contains(QStringLiteral("…")) && cizilen.startsWith(gorunen.left(3)) &&
+                         cizilen.endsWith(gorunen.right(4)),
+                     qPrintable(cizilen));
+            QVERIFY(etiket->fontMetrics().horizontalAdvance(cizilen) <= etiket->width());
+        }
+        // The painted rows' cut, the same.
+        QCOMPARE(dpxDosyaAdiKes(etiket->fontMetrics(), ad, etiket->width()), cizilen);
+    }
+
+    // An icon lets the pointer through to what it stands on; given a cursor or a tooltip of its
+    // own it takes the press itself (a grip, a hint), and gives it back when both go. A press it
+    // does not use still reaches its parent. Pressed through the window, as a pointer would.
+    void ikonFaresi_data() {
+        QTest::addColumn<QString>("ne");
+        QTest::addColumn<bool>("alir");
+        QTest::newRow("yalın") << QString() << false;
+        QTest::newRow("imleçli") << QStringLiteral("imlec") << true;
+        QTest::newRow("ipuçlu") << QStringLiteral("ipucu") << true;
+        QTest::newRow("imleci geri alınmış") << QStringLiteral("geri") << false;
+    }
+    void ikonFaresi() {
+        QFETCH(QString, ne);
+        QFETCH(bool, alir);
+        struct Sayan : QWidget {
+            int basilan = 0;
+            void mousePressEvent(QMouseEvent *) override { ++basilan; }
+        } ust;
+        auto *ikon = new IkonEtiketi(Ikon{0xf58e}, 16, Qt::black, &ust);
+        ikon->move(20, 20);
+        if (ne == u"imlec" || ne == u"geri")
+            ikon->setCursor(Qt::OpenHandCursor);
+        if (ne == u"ipucu")
+            ikon->setToolTip(QStringLiteral("Sürükleyerek taşıyın"));
+        if (ne == u"geri")
+            ikon->unsetCursor();
+        int ikonaGelen = 0;
+        struct Suzgec : QObject {
+            int *sayi;
+            explicit Suzgec(int *s) : sayi(s) {}
+            bool eventFilter(QObject *, QEvent *olay) override {
+                *sayi += olay->type() == QEvent::MouseButtonPress;
+                return false;
+            }
+        } suzgec(&ikonaGelen);
+        ikon->installEventFilter(&suzgec);
+        ust.resize(100, 100);
+        ust.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ust));
+        const QPoint orta = ikon->geometry().center();
+        QTest::mouseClick(ust.windowHandle(), Qt::LeftButton, {}, orta);
+        QCOMPARE(ikonaGelen, alir ? 1 : 0);
+        QCOMPARE(ust.basilan, 1);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <QtTest>
@@ -73,8 +74,11 @@ private Q_SLOTS:
 
     void dakikalar_data();
     void dakikalar();
+    void saatOkuma_data();
+    void saatOkuma();
     void saatSecimi_data();
     void saatSecimi();
+    void saatYazilir();
 
 private:
     std::unique_ptr<QWidget> pencere_;
@@ -187,30 +191,55 @@ void TstDpxTarihSor::metinler() {
 
 void TstDpxTarihSor::dakikalar_data() {
     QTest::addColumn<int>("adim");
+    QTest::addColumn<int>("dahil");
+    QTest::addColumn<QList<int>>("bastan");
     QTest::addColumn<int>("adet");
     QTest::addColumn<int>("son");
-    QTest::addColumn<int>("dakika");
-    QTest::addColumn<int>("acilis");
-    QTest::newRow("5 dk") << 5 << 12 << 55 << 7 << 5;
-    QTest::newRow("15 dk") << 15 << 4 << 45 << 44 << 30;
-    QTest::newRow("1 dk") << 1 << 60 << 59 << 59 << 59;
-    QTest::newRow("7 dk: saat başı 00") << 7 << 9 << 56 << 58 << 56;
-    QTest::newRow("60 dk") << 60 << 1 << 0 << 30 << 0;
-    QTest::newRow("0: 1 dk sayılır") << 0 << 60 << 59 << 3 << 3;
-    QTest::newRow("90: 60 dk sayılır") << 90 << 1 << 0 << 3 << 0;
+    QTest::newRow("5 dk") << 5 << -1 << QList<int>{0, 5, 10} << 12 << 55;
+    QTest::newRow("5 dk, 12 dahil") << 5 << 12 << QList<int>{0, 5, 10, 12, 15} << 13 << 55;
+    QTest::newRow("5 dk, 59 dahil") << 5 << 59 << QList<int>{0, 5} << 13 << 59;
+    QTest::newRow("5 dk, adımdaki 10") << 5 << 10 << QList<int>{0, 5, 10, 15} << 12 << 55;
+    QTest::newRow("15 dk") << 15 << -1 << QList<int>{0, 15, 30, 45} << 4 << 45;
+    QTest::newRow("1 dk") << 1 << 37 << QList<int>{0, 1, 2} << 60 << 59;
+    QTest::newRow("7 dk: saat başı 00") << 7 << -1 << QList<int>{0, 7, 14} << 9 << 56;
+    QTest::newRow("60 dk") << 60 << -1 << QList<int>{0} << 1 << 0;
+    QTest::newRow("0: 1 dk sayılır") << 0 << -1 << QList<int>{0, 1} << 60 << 59;
+    QTest::newRow("90: 60 dk sayılır") << 90 << 30 << QList<int>{0, 30} << 2 << 30;
 }
 
 void TstDpxTarihSor::dakikalar() {
     QFETCH(int, adim);
+    QFETCH(int, dahil);
+    QFETCH(QList<int>, bastan);
     QFETCH(int, adet);
     QFETCH(int, son);
-    QFETCH(int, dakika);
-    QFETCH(int, acilis);
-    const QList<int> d = dpxSaatDakikalari(adim);
+    const QList<int> d = dpxSaatDakikalari(adim, dahil);
     QCOMPARE(d.size(), adet);
-    QCOMPARE(d.first(), 0);
+    QCOMPARE(d.mid(0, bastan.size()), bastan);
     QCOMPARE(d.last(), son);
-    QCOMPARE(dpxSaatAcilisDakikasi(dakika, adim), acilis);
+    QVERIFY(std::is_sorted(d.cbegin(), d.cend()));
+}
+
+void TstDpxTarihSor::saatOkuma_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QTime>("saat");
+    QTest::newRow("09:12") << QStringLiteral("09:12") << QTime(9, 12);
+    QTest::newRow("23:19") << QStringLiteral("23:19") << QTime(23, 19);
+    QTest::newRow("bitişik") << QStringLiteral("0912") << QTime(9, 12);
+    QTest::newRow("üç rakam") << QStringLiteral("912") << QTime(9, 12);
+    QTest::newRow("yalnız saat") << QStringLiteral("9") << QTime(9, 0);
+    QTest::newRow("tek rakamlı dakika") << QStringLiteral("7:5") << QTime(7, 5);
+    QTest::newRow("boşluklu") << QStringLiteral(" 18:00 ") << QTime(18, 0);
+    QTest::newRow("24") << QStringLiteral("24:00") << QTime();
+    QTest::newRow("60 dk") << QStringLiteral("10:60") << QTime();
+    QTest::newRow("boş") << QString() << QTime();
+    QTest::newRow("harf") << QStringLiteral("9a") << QTime();
+}
+
+void TstDpxTarihSor::saatOkuma() {
+    QFETCH(QString, metin);
+    QFETCH(QTime, saat);
+    QCOMPARE(dpxSaatOku(metin).value_or(QTime()), saat);
 }
 
 void TstDpxTarihSor::saatSecimi_data() {
@@ -222,7 +251,8 @@ void TstDpxTarihSor::saatSecimi_data() {
     QTest::newRow("dışarı tık") << Kapanis::Disari << false;
 }
 
-// The 24-hour picker opens at the time (its minute down to the step) and gives what is chosen.
+// The 24-hour picker opens at the time, off-step minute and all, and gives what is chosen in
+// its columns.
 void TstDpxTarihSor::saatSecimi() {
     QFETCH(Kapanis, kapanis);
     QFETCH(bool, saatVar);
@@ -233,12 +263,51 @@ void TstDpxTarihSor::saatSecimi() {
     QCOMPARE(saat->count(), 24);
     QCOMPARE(saat->item(23)->text(), QStringLiteral("23"));
     QCOMPARE(saat->currentItem()->text(), QStringLiteral("22"));
-    QCOMPARE(dakika->currentItem()->text(), QStringLiteral("30"));
+    QCOMPARE(dakika->currentItem()->text(), QStringLiteral("37"));
     saat->setCurrentRow(14);
     dakika->setCurrentRow(0);
     kapat(pencere_.get(), kapanis);
     QCOMPARE(test::bekle(std::move(gorev), 2000),
              saatVar ? std::optional<QTime>(QTime(14, 0)) : std::nullopt);
+}
+
+// Any minute is typed in (the field has the focus at open) and kept: 09:12 picked comes back
+// 09:12, and the picker opened again at it shows 09:12 again; Enter picks too. Text that is no
+// time keeps the picker open.
+void TstDpxTarihSor::saatYazilir() {
+    auto gorev = dpxSaatSor(pencere_.get(), QTime(8, 0), 5);
+    auto *girdi = parca<QLineEdit>(pencere_.get(), QStringLiteral("dpx-saat-girdisi"));
+    QVERIFY(girdi);
+    QCOMPARE(girdi->text(), QStringLiteral("08:00"));
+    QTRY_VERIFY(girdi->hasFocus());
+    QTest::keyClicks(girdi, QStringLiteral("25:00"));
+    parca<QAbstractButton>(pencere_.get(), QStringLiteral("birincil"))->click();
+    QVERIFY(kutu(pencere_.get()));
+    girdi->selectAll();
+    QTest::keyClicks(girdi, QStringLiteral("09:12"));
+    auto *dakika = parca<QListWidget>(pencere_.get(), QStringLiteral("dpx-saat-dakikalar"));
+    QCOMPARE(dakika->currentItem()->text(), QStringLiteral("12"));
+    // The minute typed on the way ("09:1") left no row behind: the steps and the 12.
+    QCOMPARE(dakika->count(), 13);
+    QVERIFY(dakika->findItems(QStringLiteral("01"), Qt::MatchExactly).isEmpty());
+    girdi->selectAll();
+    QTest::keyClicks(girdi, QStringLiteral("09:17"));
+    QCOMPARE(dakika->count(), 13);
+    QCOMPARE(dakika->currentItem()->text(), QStringLiteral("17"));
+    girdi->selectAll();
+    QTest::keyClicks(girdi, QStringLiteral("09:12"));
+    parca<QAbstractButton>(pencere_.get(), QStringLiteral("birincil"))->click();
+    const std::optional<QTime> ilk = test::bekle(std::move(gorev), 2000);
+    QCOMPARE(ilk, std::optional<QTime>(QTime(9, 12)));
+
+    auto ikinci = dpxSaatSor(pencere_.get(), *ilk, 5);
+    girdi = parca<QLineEdit>(pencere_.get(), QStringLiteral("dpx-saat-girdisi"));
+    QVERIFY(girdi);
+    QCOMPARE(girdi->text(), QStringLiteral("09:12"));
+    QCOMPARE(parca<QListWidget>(pencere_.get(), QStringLiteral("dpx-saat-dakikalar"))->currentItem()->text(),
+             QStringLiteral("12"));
+    QTest::keyClick(girdi, Qt::Key_Return);
+    QCOMPARE(test::bekle(std::move(ikinci), 2000), std::optional<QTime>(QTime(9, 12)));
 }
 
 } // namespace tst_dpx_tarih_sor

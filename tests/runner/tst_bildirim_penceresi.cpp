@@ -5,10 +5,12 @@
 #include "motor/haberci.h"
 #include "motor/motor.h"
 #include "motor/yontem_kanali.h"
+#include "motor/bildirim_kosesi.h"
 #include "motor/modal_kutu.h"
 #include "runner/notification_popup_host.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QScreen>
 #include <QtTest>
 
@@ -97,6 +99,8 @@ QList<QWidget *> popupOgeleri(QWidget *kok, const QString &ad) {
 class TstBildirimPenceresi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The pointer away from the popup's places, as a user's would mostly be.
+    void init() { QCursor::setPos(calismaAlani().topLeft()); }
     void bilgiBaslangicta();
     void ilkKartSagAltaOdakAlmadanGelir();
     void sonKartGidinceGizlenirVeSonraYokEdilir();
@@ -109,9 +113,13 @@ private Q_SLOTS:
     void adetOkuma_data();
     void adetOkuma();
     void kapatmaSadeceGizler();
+    void serbestKose_data();
+    void serbestKose();
+    void anaPencereninKosesinde();
+    void imlecinAltindaBelirmez();
     void sunucuYokOluncaPencereGider();
     void denemeKartiSagAltaOdakAlmadanGelir();
-    void besKarttanUcuVeArtiIkiGorunur();
+    void besKarttanEnYenisiVeArtiDortGorunur();
     void merkezdenPencereyeVeGeri();
     void modalKutuAcikkenYeri_data();
     void modalKutuAcikkenYeri();
@@ -336,7 +344,7 @@ void TstBildirimPenceresi::denemeKartiSagAltaOdakAlmadanGelir() {
         QCOMPARE(QApplication::activeWindow(), &d.anaPencere);
 }
 
-void TstBildirimPenceresi::besKarttanUcuVeArtiIkiGorunur() {
+void TstBildirimPenceresi::besKarttanEnYenisiVeArtiDortGorunur() {
     Duzenek d;
     BildirimYigini yigin;
     for (int i = 1; i <= 5; ++i) {
@@ -352,14 +360,15 @@ void TstBildirimPenceresi::besKarttanUcuVeArtiIkiGorunur() {
     d.durum(adet, json);
     QTRY_VERIFY(d.sunucu->gorunur());
     QWidget *kok = d.sunucu->popupMotoru()->gorunum();
-    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimKarti")).size(), 3);
+    // Past three, the cards fold into the newest alone with the count of the others.
+    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimKarti")).size(), 1);
     QStringList basliklar;
     for (QWidget *w : popupOgeleri(kok, QStringLiteral("kartBasligi")))
         basliklar << w->accessibleName();
-    QCOMPARE(basliklar, (QStringList{"Sipariş 3", "Sipariş 4", "Sipariş 5"}));
+    QCOMPARE(basliklar, (QStringList{"Sipariş 5"}));
     const QList<QWidget *> daha = popupOgeleri(kok, QStringLiteral("bildirimHepsi"));
     QCOMPARE(daha.size(), 1);
-    QCOMPARE(daha.first()->accessibleName(), QStringLiteral("+2 bildirim daha"));
+    QCOMPARE(daha.first()->accessibleName(), QStringLiteral("+4 bildirim daha"));
 
     // The link sends "hepsi" with no id through the runner to the centre.
     qobject_cast<QAbstractButton *>(daha.first())->click();
@@ -457,6 +466,89 @@ void TstBildirimPenceresi::modalKutuyaGoreCekilir() {
     d.anaPencere.setProperty(kModalKutuOzelligi, QRect());
     QTRY_VERIFY(popup->isVisible());
     QCOMPARE(popup->geometry(), kose);
+}
+
+// The main window covering the work area's corner gives the cards its free corner (clear of its
+// bars, its right-hand panel and its screen's action bars); a window that leaves the corner free,
+// or gives none, leaves them where they were; a box in the corner still moves them off it.
+void TstBildirimPenceresi::serbestKose_data() {
+    QTest::addColumn<QRect>("pencere");
+    QTest::addColumn<QRect>("kose");
+    QTest::addColumn<QRect>("modal");
+    QTest::addColumn<QRect>("beklenen");
+    const QRect ekran(0, 0, 1920, 1040);
+    const QRect sagAlt(1920 - 12 - 372, 1040 - 12 - 200, 372, 200);
+    const QRect kose(220, 60, 1400, 900);
+    QTest::newRow("pencere köşeyi örtmüyor")
+        << QRect(0, 0, 800, 600) << QRect(220, 60, 580, 500) << QRect() << sagAlt;
+    QTest::newRow("pencere örtüyor: serbest köşede")
+        << ekran << kose << QRect() << QRect(220 + 1400 - 12 - 372, 60 + 900 - 12 - 200, 372, 200);
+    QTest::newRow("köşe verilmemiş") << ekran << QRect() << QRect() << sagAlt;
+    QTest::newRow("kısa köşe: gerektiği kadar yukarıda")
+        << ekran << QRect(220, 60, 1400, 150) << QRect() << QRect(1236, 12, 372, 200);
+    QTest::newRow("köşede kutu: üstünde")
+        << ekran << kose << QRect(1200, 700, 600, 300) << QRect(1236, 488, 372, 200);
+    // Above the box would be over the window's top bar, left of it over its side bar: it waits.
+    QTest::newRow("köşede boylu kutu: yer yok") << ekran << kose << QRect(300, 250, 1200, 600) << QRect();
+}
+
+void TstBildirimPenceresi::serbestKose() {
+    QFETCH(QRect, pencere);
+    QFETCH(QRect, kose);
+    QFETCH(QRect, modal);
+    QFETCH(QRect, beklenen);
+    const std::optional<QRect> yer =
+        bildirimYeri(QRect(0, 0, 1920, 1040), QSize(372, 200), 12, modal, pencere, kose);
+    QCOMPARE(yer.value_or(QRect()), beklenen);
+}
+
+// The main window over the whole work area, with the free corner its shell gives: the popup
+// stands in that corner, and follows it when the corner changes (a right-hand panel opened).
+void TstBildirimPenceresi::anaPencereninKosesinde() {
+    Duzenek d;
+    const QRect alan = calismaAlani();
+    d.anaPencere.setGeometry(alan);
+    QTRY_COMPARE(d.anaPencere.geometry(), alan);
+    QCursor::setPos(alan.topLeft());
+    const QRect kose(20, 50, alan.width() - 120, alan.height() - 160);
+    d.anaPencere.setProperty(kBildirimKosesiOzelligi, kose);
+    QCOMPARE(d.durum(1, durumMetni(1)).deger, Json(true));
+    QWidget *popup = d.sunucu->popup();
+    QTRY_VERIFY(popup && popup->isVisible());
+    const QRect koseEkranda(d.anaPencere.mapToGlobal(kose.topLeft()), kose.size());
+    QVERIFY2(koseEkranda.contains(popup->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(popup->x())
+                                                                     .arg(popup->y())
+                                                                     .arg(popup->width())
+                                                                     .arg(popup->height())));
+    QCOMPARE(popup->geometry().right(), koseEkranda.right() - 12);
+    QCOMPARE(popup->geometry().bottom(), koseEkranda.bottom() - 12);
+    // A narrower corner: the popup moves with it.
+    const QRect dar(20, 50, alan.width() - 300, alan.height() - 160);
+    d.anaPencere.setProperty(kBildirimKosesiOzelligi, dar);
+    QTRY_COMPARE(popup->geometry().right(),
+                 d.anaPencere.mapToGlobal(dar.topLeft()).x() + dar.width() - 1 - 12);
+    // The shell gone (signed out): back to the work area's corner.
+    d.anaPencere.setProperty(kBildirimKosesiOzelligi, QRect());
+    QTRY_COMPARE(popup->geometry().right(), alan.right() - 12);
+}
+
+// A card never appears under the pointer: while the pointer stands where the popup would go it
+// waits, hidden, and comes once the pointer has moved away.
+void TstBildirimPenceresi::imlecinAltindaBelirmez() {
+    Duzenek d;
+    const QRect alan = calismaAlani();
+    QCursor::setPos(alan.right() - 12 - 100, alan.bottom() - 12 - 40);
+    QCOMPARE(d.durum(1, durumMetni(1)).deger, Json(true));
+    QTRY_VERIFY(d.sunucu->imleciBekliyor());
+    QTest::qWait(3 * NotificationPopupHost::kImlecBeklemesiMs);
+    QWidget *popup = d.sunucu->popup();
+    QVERIFY(popup && !popup->isVisible());
+    QVERIFY(d.sunucu->imleciBekliyor());
+    QCursor::setPos(alan.topLeft() + QPoint(20, 20));
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(!d.sunucu->imleciBekliyor());
+    QVERIFY(!popup->geometry().contains(QCursor::pos()));
 }
 
 } // namespace tst_bildirim_penceresi

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QAbstractItemModel>
+#include <QBuffer>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -447,6 +448,47 @@ private Q_SLOTS:
         QCOMPARE(istekSayisi(t.o, yol), 1);
         QCOMPARE(s->mesajlar().last().attachmentName.value_or(QString()), QStringLiteral("Rapor.PDF"));
         QCOMPARE(s->yuklemeler(), 0);
+    }
+
+    // A picture in the conversation comes from the stand-in's bytes and is drawn: the row holds
+    // the picture, not the broken-picture box.
+    void resimGorunur() {
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsHedef h = t.birebir(5);
+        auto s = t.ac(h);
+        s->show();
+        QVERIFY(yuklendi(*s));
+        QImage kaynak(320, 200, QImage::Format_RGB32);
+        kaynak.fill(Qt::white);
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(kaynak.save(&b, "PNG"));
+        bekle(s->dosyaGonder(QStringLiteral("kamyon.png"), png));
+        const TeamsMessage m = s->mesajlar().last();
+        QVERIFY(m.attachmentIsImage && m.attachmentPath);
+        s->liste()->scrollToBottom();
+        QTRY_VERIFY_WITH_TIMEOUT(s->resimDurumu(*m.attachmentPath) != ResimDurumu::yukleniyor, 10000);
+        QCOMPARE(s->resimDurumu(*m.attachmentPath), ResimDurumu::hazir);
+        // What the stand-in serves for it, read here on its own.
+        QNetworkAccessManager ag;
+        const QUrl adres = *m.attachmentUrl(t.o.sunucu.adres());
+        std::unique_ptr<QNetworkReply> y(ag.get(QNetworkRequest(adres)));
+        QTRY_VERIFY_WITH_TIMEOUT(y->isFinished(), 10000);
+        const QImage sunulan = QImage::fromData(y->readAll());
+        QVERIFY(!sunulan.isNull());
+        const QImage r = s->resim(*m.attachmentPath);
+        QCOMPARE(r.size(), sunulan.size());
+        const QColor renk = sunulan.pixelColor(sunulan.width() / 2, sunulan.height() / 2);
+        QCOMPARE(r.pixelColor(r.width() / 2, r.height() / 2), renk);
+        // Drawn in the row: a block of the picture's colour in the list.
+        const QImage ekran = s->liste()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int nokta = 0;
+        for (int y0 = 0; y0 < ekran.height(); ++y0)
+            for (int x = 0; x < ekran.width(); ++x)
+                nokta += ekran.pixelColor(x, y0) == renk;
+        QVERIFY2(nokta > 100 * 80, qPrintable(QString::number(nokta)));
     }
 };
 

@@ -348,6 +348,43 @@ private Q_SLOTS:
         QCOMPARE(sb.bolge(QPoint(200, sb.yukseklik() / 2)), MesajBalonu::Bolge::yok);
     }
 
+    // A file's name in a bubble's tile, in a quote of it and in the list's last line: drawn in
+    // its true order, as characters, a long one cut in its middle inside the tile.
+    void dosyaAdlari_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("uzun") << QString(150, u'r') + QStringLiteral(".pdf")
+                              << QString(150, u'r') + QStringLiteral(".pdf");
+        QTest::newRow("sağdan sola") << QStringLiteral("\u202Eteser\u202Cgnp.exe.pdf")
+                                     << QStringLiteral("tesergnp.exe.pdf");
+        QTest::newRow("biçim") << QStringLiteral("<b>kalın</b> & <img src=x>.pdf")
+                               << QStringLiteral("<b>kalın</b> & <img src=x>.pdf");
+    }
+    void dosyaAdlari() {
+        QFETCH(QString, ad);
+        QFETCH(QString, gorunen);
+        MesajBalonuGirdisi g;
+        g.mesaj = mesaj(QStringLiteral("5"));
+        g.mesaj.senderId = 2;
+        g.mesaj.body.clear();
+        g.mesaj.attachmentPath = QStringLiteral("/teams-ek/5/dosya.pdf");
+        g.mesaj.attachmentName = ad;
+        g.mesaj.attachmentSize = 2048;
+        const QStringList p = MesajBalonu(g, 400).parcalar();
+        QString dosya;
+        for (const QString &s : p)
+            if (s.startsWith(QLatin1String("dosya:")))
+                dosya = s.mid(6).section(u'|', 0, 0);
+        QVERIFY2(dosya == gorunen ||
+                     (dosya.contains(QStringLiteral("…")) && dosya.startsWith(gorunen.left(3)) &&
+                      dosya.endsWith(QStringLiteral(".pdf"))),
+                 qPrintable(dosya));
+        QCOMPARE(g.mesaj.snippet(), QStringLiteral("📎 ") + gorunen);
+        g.mesaj.replyToId = 4;
+        g.mesaj.replyAttachmentName = ad;
+        QCOMPARE(MesajBalonu::alintiMetni(g.mesaj), QStringLiteral("📎 ") + gorunen);
+    }
+
     void sabitCubugu() {
         TeamsSabitCubugu c({});
         QList<TeamsPinned> l;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/cari/cari_ortak.h"
 
+#include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
@@ -117,6 +118,9 @@ DpxDurumKarti *cariDurumKarti(std::exception_ptr hata, std::function<void()> tek
                               DpxDurumKarti::Cerceve cerceve, QWidget *ust) {
     if (!hata)
         return DpxDurumKarti::yukleniyor(cerceve, ust);
+    // A refused right is the refused card: its lock and title, no retry.
+    if (listeHataHali(hata) == DpxListeKarti::Hal::yetkiYok)
+        return DpxDurumKarti::yetkisiz(cariHataMetni(hata), cerceve, ust);
     return DpxDurumKarti::hata(cariHataMetni(hata), std::move(tekrarDene), cerceve, ust);
 }
 

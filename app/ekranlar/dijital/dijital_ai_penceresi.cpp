@@ -21,6 +21,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_gorunur_tut.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_onay_kutusu.h"
@@ -474,6 +475,8 @@ void DijitalAiPenceresi::formuKur(QVBoxLayout *d) {
     sd->addStretch(1);
     d->addWidget(new DpxIkili(kutular, sag));
     formHatasi_ = new QWidget;
+    // Under the form's fields, below the fold of a short window: it comes into view.
+    dpxGosterilinceGoruneKaydir(formHatasi_);
     new QVBoxLayout(formHatasi_);
     formHatasi_->layout()->setContentsMargins(0, 0, 0, 0);
     d->addWidget(formHatasi_);
@@ -796,8 +799,12 @@ void DijitalAiPenceresi::altiCiz() {
     };
     const bool yetkili = uretebilir();
     const auto uretEylemi = [ben] {
-        if (ben)
-            ben->durum_->uret();
+        if (!ben)
+            return;
+        ben->durum_->uret();
+        // The same refusal again: already shown, it is brought into view once more.
+        if (ben && ben->formHatasi_ && ben->durum_->formHatasi)
+            dpxGoruneKaydir(ben->formHatasi_);
     };
     const DjAiPencereDurumu &s = *durum_;
     switch (s.asama) {

@@ -7,6 +7,7 @@
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_gorunur_tut.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_modul_baslik.h"
@@ -213,6 +214,8 @@ bool FinTutarAlani::eventFilter(QObject *nesne, QEvent *olay) {
 FinBelirsizBant::FinBelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden,
                                  QWidget *ust)
     : QWidget(ust) {
+    // Shown at the foot of a drawer, it comes into view: the user looks for what happened.
+    dpxGosterilinceGoruneKaydir(this);
     auto *d = dpxDikeyDuzen(this, 8);
     not_ = new FinNot(QString(), FinNotTuru::uyari, {}, {}, this);
     d->addWidget(not_);

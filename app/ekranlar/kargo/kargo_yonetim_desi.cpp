@@ -1,5 +1,6 @@
 #include "app/ekranlar/kargo/kargo_yonetim_desi.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
 #include "app/ekranlar/kargo/kargo_yonetim_dosya.h"
@@ -361,7 +362,7 @@ QCoro::Task<std::optional<qint64>> kgUrunDesiPenceresi(QWidget *baglam, AzIstemc
     const auto ciz = [p, akis, yer, ad, dosya] {
         p->mesgulAyarla(akis->mesgul());
         dosya->setEnabled(!akis->mesgul());
-        ad->setText(ad->fontMetrics().elidedText(akis->dosyaAdi(), Qt::ElideMiddle, 360));
+        ad->setText(ad->fontMetrics().elidedText(gorunenAd(akis->dosyaAdi()), Qt::ElideMiddle, 360));
         if (auto *b = p->findChild<DpxDugme *>(QStringLiteral("birincil")))
             b->setEtiket(akis->birincilEtiket());
         temizle(yer);

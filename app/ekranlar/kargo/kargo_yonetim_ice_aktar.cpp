@@ -1,5 +1,6 @@
 #include "app/ekranlar/kargo/kargo_yonetim_ice_aktar.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
 #include "app/ekranlar/kargo/kargo_yonetim_dosya.h"
@@ -257,7 +258,7 @@ public:
 
     void ciz() {
         dosya_->setEnabled(!akis_->mesgul());
-        ad_->setText(ad_->fontMetrics().elidedText(akis_->dosyaAdi(), Qt::ElideMiddle, 360));
+        ad_->setText(ad_->fontMetrics().elidedText(gorunenAd(akis_->dosyaAdi()), Qt::ElideMiddle, 360));
         dpxDuzeniBosalt(yer_);
         // The error line keeps its room while empty: the buttons stay where they are.
         auto *h = etiket(akis_->hata(), Tema::hata, 12);

@@ -7,6 +7,7 @@
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_satir.h"
 #include "app/ekranlar/kasa/ks_yazi.h"
+#include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
@@ -282,6 +283,8 @@ void KasaSepetPaneli::seridiKur() {
 void KasaSepetPaneli::altligiKur() {
     auto *bant = new Bant(&KsPalet::altYuzey, &KsPalet::kenar, true, this);
     bant->setObjectName(QStringLiteral("kasa-sepet-altlik"));
+    // The payment area is one action bar: toasts and notification cards stand above it.
+    dpxEylemCubuguIsaretle(bant);
     auto *d = dpxDikeyDuzen(bant, 6, {14, 10, 14, 14});
     not_ = new KsYazi({}, dpxYazi(12), rol(&KsPalet::soluk), bant);
     not_->setObjectName(QStringLiteral("kasa-sepet-not"));

@@ -1,5 +1,7 @@
 #include "app/ekranlar/ortak/belirsiz_bant.h"
 
+#include "app/kit/dpx_gorunur_tut.h"
+
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
@@ -16,6 +18,8 @@ BelirsizBant::BelirsizBant(Ayar ayar, QWidget *ust) : QFrame(ust) {
     setStyleSheet(
         QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
             .arg(ayar.ad, Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
+    // Shown below the fold of a form, it comes into view: the user looks for what happened.
+    dpxGosterilinceGoruneKaydir(this);
     auto *d = dpxDikeyDuzen(this, 8, {14, 10, 14, 10});
     const QString renk = QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800));
     if (!ayar.baslik.isEmpty()) {
@@ -48,6 +52,9 @@ BelirsizBant::BelirsizBant(Ayar ayar, QWidget *ust) : QFrame(ust) {
 }
 
 void BelirsizBant::goster(const QString &metin, bool mesgul) {
+    // Another outcome while shown is news too.
+    if (isVisible() && !metin.isEmpty() && metin != metin_->text())
+        dpxGoruneKaydir(this);
     metin_->setText(metin);
     mesgul_ = mesgul;
     for (int i = 0; i < dugmeler_.size(); ++i) {

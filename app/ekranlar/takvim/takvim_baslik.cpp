@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
+#include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim/tk_hata_metni.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -50,6 +51,9 @@ void TkYetkiliDugme::guncelle(bool var) {
 DpxDurumKarti *tkDurumKarti(std::exception_ptr hata, std::function<void()> yenile, QWidget *ust) {
     if (!hata)
         return DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart, ust);
+    // A refused right is the refused card: its lock and title, no retry.
+    if (TkHata::den(hata).kod() == 403)
+        return DpxDurumKarti::yetkisiz(tkHataMetni(hata), DpxDurumKarti::Cerceve::kart, ust);
     DpxDurumKarti::Ayar a;
     a.metin = tkHataMetni(hata);
     a.ton = Tema::Palet::kirmizi600;

@@ -63,9 +63,13 @@ DpxDurumKarti::Ayar kartAyari(std::exception_ptr hata, std::function<void()> yen
         return {.yukleniyor = true};
     const TeklifHata h = TeklifHata::den(hata);
     const TklDurumKarti::Eylemler e = TklDurumKarti::eylemler(hata, bool(yeniden), !webYolu.isEmpty());
-    DpxDurumKarti::Ayar a{.simge = h.sunucudaYok() ? kFis : kUyari,
+    const bool yetkisiz = h.kod().value_or(0) == 403;
+    DpxDurumKarti::Ayar a{.simge = yetkisiz          ? Ikon{0xf023, IkonStili::Dolu}
+                                   : h.sunucudaYok() ? kFis
+                                                     : kUyari,
+                          .baslik = yetkisiz ? QStringLiteral("Bu bölüm için yetkiniz yok") : QString(),
                           .metin = h.message(),
-                          .ton = h.sunucudaYok() ? gri500 : kirmizi600};
+                          .ton = yetkisiz || h.sunucudaYok() ? gri500 : kirmizi600};
     if (e.tekrar)
         a.eylemler << new DpxDugme(
             {.etiket = QStringLiteral("Tekrar dene"), .simge = kYenile, .eylem = yeniden});

@@ -420,16 +420,17 @@ private Q_SLOTS:
         QVERIFY(o.kutu.bildirimler().isEmpty());
     }
 
-    // "+N daha": the hidden cards of the source open one route; nothing is marked read.
+    // "+N daha": the hidden cards of the source open one route; nothing is marked read. Past
+    // three cards only the newest shows: the others are the hidden ones.
     void gizlileriAc_data() {
         QTest::addColumn<QString>("gizliler"); // g: a group card of two n11 orders, else single cards by code
         QTest::addColumn<QString>("rota");
-        QTest::newRow("grup ve tek") << "g,trendyol"
+        QTest::newRow("grup ve tek") << "g,trendyol,trendyol"
                                      << "/eticaret/siparisler";
-        QTest::newRow("tek pazaryerinin siparişleri") << "pttavm,pttavm"
+        QTest::newRow("tek pazaryerinin siparişleri") << "pttavm,pttavm,pttavm"
                                                       << "/pttavm/siparisler";
-        QTest::newRow("yalnız grup") << "g"
-                                     << "/n11/siparisler";
+        QTest::newRow("grup ve aynı pazaryeri") << "g,n11,n11"
+                                                << "/eticaret/siparisler";
     }
     void gizlileriAc() {
         QFETCH(QString, gizliler);
@@ -454,8 +455,7 @@ private Q_SLOTS:
                     : pyKart(siparis(g), std::nullopt);
             bekle(o.merkez->goster(std::move(kart)));
         }
-        for (int i = 0; i < 3; ++i)
-            bekle(o.merkez->goster(pyKart(siparis(QStringLiteral("n11")), std::nullopt)));
+        bekle(o.merkez->goster(pyKart(siparis(QStringLiteral("n11")), std::nullopt)));
         o.tarayiciAcar = false;
         o.yerliRotalar = {rota};
         o.eylem(QString(), QStringLiteral("hepsi"));

@@ -541,6 +541,12 @@ private Q_SLOTS:
         QVERIFY(e.yetkisiz());
         QTRY_VERIFY(e.findChild<QWidget *>(QStringLiteral("ay-yetkisiz")));
         QVERIFY(!e.findChild<QWidget *>(QStringLiteral("ay-durum")));
+        // Its lock's title, on screen above the sentence.
+        bool baslik = false;
+        for (QLabel *l : e.findChildren<QLabel *>())
+            baslik =
+                baslik || (l->text() == u"Bu bölüm için yetkiniz yok" && l->isVisible() && l->height() > 0);
+        QVERIFY(baslik);
         for (const char *yol : {"/web-servis", "/is-ortaklari", "/moderasyon"}) {
             bool reddedildi = false;
             try {

@@ -1,5 +1,6 @@
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
 #include "app/ekranlar/destek/ekran/destek_detay_paneli.h"
+#include "app/ekranlar/destek/ekran/destek_ek_cipleri.h"
 #include "app/ekranlar/destek/ekran/destek_ek_gorunumu.h"
 #include "app/ekranlar/destek/ekran/destek_kapat_penceresi.h"
 #include "app/ekranlar/destek/ekran/destek_merkezi_ekrani.h"
@@ -15,6 +16,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QDateTime>
 #include <QImage>
 #include <QLabel>
@@ -466,6 +468,61 @@ private Q_SLOTS:
                 [&] { return o.sunucu.istekSayisi("GET", o.yol(QStringLiteral("/destek/ek/6"))) == 2; },
                 5000));
         }
+    }
+
+    // A file's name in the conversation's attachment, the chosen file's chip and the refused
+    // files' line: drawn in its true order, as characters, a long one cut in its middle (its
+    // extension in sight) inside the chip.
+    void dosyaAdlari_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("uzun") << QString(150, u'd') + QStringLiteral(".pdf")
+                              << QString(150, u'd') + QStringLiteral(".pdf");
+        QTest::newRow("sağdan sola") << QStringLiteral("\u202Eteser\u202Cgnp.exe.pdf")
+                                     << QStringLiteral("tesergnp.exe.pdf");
+        QTest::newRow("biçim") << QStringLiteral("<b>kalın</b> & <img src=x>.pdf")
+                               << QStringLiteral("<b>kalın</b> & <img src=x>.pdf");
+    }
+    void dosyaAdlari() {
+        QFETCH(QString, ad);
+        QFETCH(QString, gorunen);
+        Ortam o;
+        const auto dogru = [&](QLabel *l) {
+            if (!l || l->textFormat() != Qt::PlainText)
+                return false;
+            const QString t = l->text();
+            return t == gorunen || (t.contains(QStringLiteral("…")) && t.startsWith(gorunen.left(3)) &&
+                                    t.endsWith(QStringLiteral(".pdf")));
+        };
+        DestekEk ek;
+        ek.id = 9;
+        ek.orijinalAd = ad;
+        ek.mime = QStringLiteral("application/pdf");
+        ek.boyut = 2048;
+        DestekEkGorunumu g(o.k(), ek);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QLabel *gAdi = g.findChild<QLabel *>(QStringLiteral("destekEkAdi"));
+        QVERIFY2(dogru(gAdi), qPrintable(gAdi ? gAdi->text() : QString()));
+        QVERIFY(gAdi->mapTo(&g, QPoint(gAdi->width(), 0)).x() <= g.width());
+        QVERIFY(g.toolTip().startsWith(gorunen));
+
+        QWidget kutu;
+        auto *d = new QHBoxLayout(&kutu);
+        destekEkCipleriniCiz(
+            d, {DestekEkAdayi{.ad = ad, .bayt = QByteArray(2048, 'x'), .tur = DestekEkTuru::pdf}}, true,
+            [](const DestekEkAdayi &) {});
+        kutu.resize(600, 60);
+        kutu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kutu));
+        QLabel *cip = kutu.findChild<QLabel *>(QStringLiteral("destekCipAdi"));
+        QVERIFY2(dogru(cip), qPrintable(cip ? cip->text() : QString()));
+        auto *cikar = kutu.findChild<QAbstractButton *>();
+        QVERIFY(cikar && cikar->isVisible());
+        QVERIFY(cikar->mapTo(&kutu, QPoint(cikar->width(), 0)).x() <= kutu.width());
+
+        QCOMPARE(destekRetMetni({DestekEkReddi{.ad = ad, .neden = QStringLiteral("desteklenmeyen tür")}}),
+                 QStringLiteral("Eklenmedi:\n") + gorunen + QStringLiteral(" — desteklenmeyen tür"));
     }
 
     // The close window's stars: a second click takes the rating back, the pointer shows its own.

@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -501,6 +503,47 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return soru() == nullptr; }, 2000));
         QVERIFY(!sonuc.has_value());
         QCOMPARE(govde->konu()->text(), QStringLiteral("Taslak"));
+    }
+
+    // A send that ends open in the window over a 1100 × 700 screen: the notice and "Durumu
+    // sorgula" at the window's foot come into view, where the user looks after the button.
+    void belirsizUyariGorunur() {
+        Ortam o;
+        o.sunucu.yanitla("POST", o.yol(QStringLiteral("/destek")), QList<Yanit>{Yanit::dusur()});
+        QWidget ekran;
+        ekran.resize(1100, 700);
+        ekran.show();
+        auto sonucYeri = std::make_shared<std::optional<std::optional<qint64>>>();
+        QCoro::Task<> t = yeniTalepAc(&ekran, &o.k(), sonucYeri);
+        DpxFormPenceresi *pencere = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (pencere = ekran.findChild<DpxFormPenceresi *>()) != nullptr; },
+                                2000));
+        auto *govde = pencere->findChild<DestekYeniTalepPenceresi *>();
+        QVERIFY(govde);
+        govde->_dosyalariEkle(o.resimler(4));
+        doldur(*govde);
+        auto *sorgula = govde->findChild<QWidget *>(QStringLiteral("destek-yeni-sorgula"));
+        QVERIFY(sorgula);
+        QScrollArea *kaydirma = nullptr;
+        for (QWidget *u = govde->parentWidget(); u && !kaydirma; u = u->parentWidget())
+            kaydirma = qobject_cast<QScrollArea *>(u);
+        QVERIFY(kaydirma);
+        const auto gorunuyor = [&](QWidget *w) {
+            const QRect r(w->mapTo(kaydirma->viewport(), QPoint(0, 0)), w->size());
+            return w->isVisible() && kaydirma->viewport()->rect().contains(r);
+        };
+        kaydirma->verticalScrollBar()->setValue(0);
+        bekle(govde->_gonder());
+        QVERIFY(govde->belirsiz());
+        QVERIFY(kaydirma->verticalScrollBar()->maximum() > 0);
+        QTRY_VERIFY(gorunuyor(sorgula));
+        QWidget *uyari = nullptr;
+        for (QWidget *w : govde->findChildren<QWidget *>(QStringLiteral("destekSerit")))
+            if (w->isVisible())
+                uyari = w;
+        QVERIFY(uyari);
+        QVERIFY(gorunuyor(uyari));
+        pencere->kapatIste();
     }
 };
 

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QVariantAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -464,6 +466,48 @@ private Q_SLOTS:
                  QStringLiteral("Sunucu yok"));
         QVERIFY(p.kapatmaIzni());
         Q_UNUSED(is);
+    }
+
+    // "Üret" with no brief: the refusal under the form comes into view in a short window, and
+    // again after the user scrolled away and pressed once more.
+    void bosKonuGorunur() {
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        QWidget ust;
+        ust.resize(1100, 700);
+        ust.show();
+        auto *p = new DijitalAiPenceresi(*o.oturum, 0, QStringLiteral("facebook"), QStringLiteral("post"),
+                                         DjAiPencereDurumu::istemciden(o.istemci()));
+        QPointer<DijitalAiPenceresi> pp(p);
+        auto sonuc = baslat(DijitalAiPenceresi::ac(&ust, p));
+        QTRY_VERIFY(pp && pp->isVisible());
+        QTRY_VERIFY(pp->markaEtiketleri().size() > 1);
+        auto *kaydirma = qobject_cast<QScrollArea *>(pp->govde()->parentWidget()->parentWidget());
+        QVERIFY(kaydirma);
+        QVERIFY(kaydirma->verticalScrollBar()->maximum() > 0);
+        // The foot's buttons are made anew as the state changes.
+        const auto uret = [&]() -> DpxDugme * {
+            for (DpxDugme *b : pp->altDugmeler())
+                if (b->etiket() == u"Üret")
+                    return b;
+            return nullptr;
+        };
+        QVERIFY(uret());
+        const auto gorunuyor = [&] {
+            auto *k = pp->govde()->findChild<QWidget *>(QStringLiteral("formHatasi"));
+            if (!k || !k->isVisible())
+                return false;
+            const QRect r(k->mapTo(kaydirma->viewport(), QPoint(0, 0)), k->size());
+            return kaydirma->viewport()->rect().contains(r);
+        };
+        QVERIFY(!gorunuyor());
+        uret()->click();
+        QTRY_VERIFY(gorunuyor());
+        kaydirma->verticalScrollBar()->setValue(0);
+        QVERIFY(!gorunuyor());
+        QVERIFY(uret());
+        uret()->click();
+        QTRY_VERIFY(gorunuyor());
     }
 
     // Taking the result hands back the content; closing a result asks first.

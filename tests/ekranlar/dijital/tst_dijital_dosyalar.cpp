@@ -19,6 +19,8 @@
 #include <nlohmann/json.hpp>
 
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -298,6 +300,62 @@ private Q_SLOTS:
         QCOMPARE(o.adet(cari, adlar[0]), 1);
         QCOMPARE(o.adet(cari, adlar[1]), 1);
         QCOMPARE(o.yuklemeIstegi(), 4); // three, then the one again; the stored two never resent
+    }
+
+    // A file's name in the add dialog's row, in the window as a user has it at 1100 × 700: drawn
+    // in its true order, as characters, a long one cut in its middle; the category box and the
+    // row's remove button stay in the window.
+    void adayAdlari_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("uzun") << QString(180, u'k') + QStringLiteral(".png")
+                              << QString(180, u'k') + QStringLiteral(".png");
+        QTest::newRow("sağdan sola") << QStringLiteral("\u202Eteser\u202Cgnp.exe.png")
+                                     << QStringLiteral("tesergnp.exe.png");
+        QTest::newRow("biçim") << QStringLiteral("<b>kalın<b> & <img src=x>.png")
+                               << QStringLiteral("<b>kalın<b> & <img src=x>.png");
+    }
+    void adayAdlari() {
+        QFETCH(QString, ad);
+        QFETCH(QString, gorunen);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        const DjDosyaVerisi v = o.liste(0);
+        QTemporaryDir k;
+        const QString yol = dosyaYaz(k, ad, 2048);
+        QVERIFY(!yol.isEmpty());
+        QWidget ust;
+        ust.resize(1100, 700);
+        ust.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ust));
+        QPointer<DijitalDosyaEklePenceresi> g;
+        auto gorev = dijitalDosyaEkle(&ust, *o.oturum, v.cariler, v.kategoriler, v.cariler.first().id,
+                                      {.acildi = [&g](DijitalDosyaEklePenceresi *p) {
+                                          g = p;
+                                      }});
+        QTRY_VERIFY(g && g->isVisible());
+        g->ekle({{yol}});
+        QCOMPARE(g->adaylar().size(), 1);
+        QTest::qWait(20);
+        auto *etiket = g->findChild<QLabel *>(QStringLiteral("adayAdi"));
+        QVERIFY(etiket && etiket->isVisible());
+        QCOMPARE(etiket->textFormat(), Qt::PlainText);
+        const QString cizilen = etiket->text();
+        QVERIFY2(cizilen == gorunen ||
+                     (cizilen.contains(QStringLiteral("…")) && cizilen.endsWith(QStringLiteral(".png"))),
+                 qPrintable(cizilen));
+        const auto pencerede = [&](const char *ad) {
+            auto *w = g->findChild<QWidget *>(QString::fromLatin1(ad));
+            if (!w || !w->isVisible())
+                return false;
+            const QRect r(w->mapTo(&ust, QPoint(0, 0)), w->size());
+            return ust.rect().contains(r) &&
+                   g->visibleRegion().boundingRect().contains(QRect(w->mapTo(g, QPoint(0, 0)), w->size()));
+        };
+        QVERIFY(pencerede("kategoriSecici"));
+        QVERIFY(pencerede("adayCikar"));
+        QVERIFY(pencerede("adaySatirlari"));
+        g->window()->findChild<DpxFormPenceresi *>()->bitir(false);
     }
 
     // A refused right ends the run: the first fails, the rest stay waiting and are not sent.

@@ -6,6 +6,7 @@
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/finans/masraf/masraf_belge_alani.h"
+#include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/masraf/masraf_formu.h"
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
 #include "app/kit/dpx_alan.h"
@@ -15,6 +16,8 @@
 #include "tests/destek/meta_tipleri.h"
 
 #include <QTemporaryDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <qcoro/qcorotimer.h>
@@ -368,6 +371,35 @@ private Q_SLOTS:
         QVERIFY(f->sonuc->has_value());
         QCOMPARE(f->yazici().istekAnahtari(), anahtar);
         QCOMPARE(o.sayi(QStringLiteral("Kayıp yanıt")), 1);
+    }
+
+    // In a drawer shorter than the form, the band of the open save comes into view after the
+    // button, where the user looks: its text and its two ways on.
+    void belirsizBantGorunur() {
+        Ortam o;
+        QVERIFY(o.kur());
+        QScrollArea cekmece;
+        cekmece.setWidgetResizable(true);
+        auto *f = new MasrafFormuGovdesi(*o.oturum, std::nullopt, false);
+        cekmece.setWidget(f);
+        cekmece.resize(540, 560);
+        cekmece.show();
+        QVERIFY(secenekGeldi(*f));
+        QString hata;
+        QVERIFY(o.sunucu.anahtarlar().guncelle(
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/finans/masraflar"}, {"kalan", 1}}, &hata));
+        f->yazici().akis().beklemeAyarla(kisa);
+        f->tutarYaz(QStringLiteral("77"));
+        f->kalemSec(1);
+        f->aciklamaYaz(QStringLiteral("Görünen bant gideri"));
+        QVERIFY(cekmece.verticalScrollBar()->maximum() > 0);
+        cekmece.verticalScrollBar()->setValue(0);
+        bekle(f->kaydet());
+        QVERIFY(f->yazici().belirsiz());
+        auto *bant = f->findChild<FinBelirsizBant *>();
+        QVERIFY(bant && bant->isVisible());
+        QTRY_VERIFY(cekmece.viewport()->rect().contains(
+            QRect(bant->mapTo(cekmece.viewport(), QPoint(0, 0)), bant->size())));
     }
 
     // A new expense with recurrence on is saved as a template: the category's name when the

@@ -73,6 +73,14 @@ bool gorunur(QWidget *w, const char *ad) {
     return std::any_of(l.begin(), l.end(), [](QWidget *x) { return x->isVisible(); });
 }
 
+// A label that shows the text on screen.
+bool yaziGorunur(QWidget *w, const QString &metin) {
+    const auto l = w->findChildren<QLabel *>();
+    return std::any_of(l.begin(), l.end(), [&](QLabel *x) {
+        return x->text() == metin && x->isVisible() && x->width() > 0 && x->height() > 0;
+    });
+}
+
 void demoPost(DemoOturumu &d, const char *yol, const QByteArray &govde) {
     QNetworkAccessManager ag;
     QNetworkRequest istek(d.sunucu.adres().resolved(QUrl(QString::fromLatin1(yol))));
@@ -237,6 +245,7 @@ private Q_SLOTS:
         if (csv < 0) {
             // The refusal is recorded from the first 403; the page keeps its header only.
             QVERIFY(QTest::qWaitFor([&] { return gorunur(w.get(), "rpYetkiKarti"); }, 10000));
+            QVERIFY(yaziGorunur(w.get(), QStringLiteral("Yetki yok")));
             QVERIFY(!gorunur(w.get(), "rpCsv"));
             QVERIFY(!rpYetki(*d.oturum).raporGor);
             return;

@@ -19,6 +19,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QtTest>
 
@@ -231,6 +234,69 @@ private Q_SLOTS:
         QTest::keyClicks(baslik, QStringLiteral("Plan"));
         QCOMPARE(sayac(p, 0), QStringLiteral("4 / 255"));
         QCOMPARE(p->baslik(), QStringLiteral("Yeni Etkinlik"));
+    }
+
+    // The start time takes any minute and keeps it: typed in the picker (09:12), or the opening
+    // time off the 5-minute steps (23:19) picked again; the box shows it and the picker opened
+    // again stands at it.
+    void dakikaKorunur_data() {
+        QTest::addColumn<QString>("acilis");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("yazılan 09:12")
+            << QStringLiteral("10:00") << QStringLiteral("09:12") << QStringLiteral("09:12");
+        QTest::newRow("açılıştaki 23:19") << QStringLiteral("23:19") << QString() << QStringLiteral("23:19");
+    }
+    void dakikaKorunur() {
+        QFETCH(QString, acilis);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, beklenen);
+        DemoOturumu d;
+        QVERIFY(d.kur());
+        std::optional<bool> sonuc;
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        DpxFormPenceresi *p = yeniAc(
+            &ana, *d.oturum, &sonuc,
+            {.tarih = QDateTime(kGun, QTime(10, 0)), .onDoldur = Json{{"start_time", acilis.toStdString()}}});
+        QVERIFY(p);
+        const auto saatKutusu = [&]() -> QPushButton * {
+            for (QPushButton *b : p->findChildren<QPushButton *>())
+                if (b->isVisible() &&
+                    QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(b->text()).hasMatch() &&
+                    b->isEnabled())
+                    return b;
+            return nullptr;
+        };
+        QPushButton *kutu = saatKutusu();
+        QVERIFY(kutu);
+        QCOMPARE(kutu->text(), acilis);
+        const auto girdi = [&]() -> QLineEdit * {
+            DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&ana);
+            return k ? k->kutu()->findChild<QLineEdit *>(QStringLiteral("dpx-saat-girdisi")) : nullptr;
+        };
+        kutu->click();
+        QTRY_VERIFY(girdi());
+        QCOMPARE(girdi()->text(), acilis);
+        if (!yazilan.isEmpty()) {
+            girdi()->selectAll();
+            QTest::keyClicks(girdi(), yazilan);
+        }
+        QTest::keyClick(girdi(), Qt::Key_Return);
+        QTRY_VERIFY(!girdi());
+        QTRY_COMPARE(kutu->text(), beklenen);
+        kutu->click();
+        QTRY_VERIFY(girdi());
+        QCOMPARE(girdi()->text(), beklenen);
+        auto *dakika = DpxDiyalogKatmani::enUstteki(&ana)->kutu()->findChild<QListWidget *>(
+            QStringLiteral("dpx-saat-dakikalar"));
+        QVERIFY(dakika);
+        QCOMPARE(dakika->currentItem()->text(), beklenen.right(2));
+        QTest::keyClick(girdi(), Qt::Key_Escape);
+        QTRY_VERIFY(!girdi());
+        QCOMPARE(kutu->text(), beklenen);
     }
 
     // The company's settings reach a new event's form: the meeting colour on its chip and in the

@@ -29,6 +29,7 @@
 #include "app/kit/kutu_dugmesi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_dugme.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -38,6 +39,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -151,6 +153,76 @@ private Q_SLOTS:
         QCOMPARE(s["business_hours_start"], Json("08:30"));
         QCOMPARE(s["color_task"], Json("#aabbcc"));
         QCOMPARE(renk->text(), QStringLiteral("#AABBCC"));
+    }
+
+    // The save row counts what is unsaved (a changed key each, a mistyped colour too) and, while
+    // a field is wrong, says to mend it first; mended and put back, it is clean again.
+    void kaydetCubugu() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
+        DpxFormAltCubugu *cubuk = e.cerceve()->altCubuk();
+        QVERIFY(cubuk->isVisible());
+        QCOMPARE(cubuk->durumMetni(), QStringLiteral("Değişiklik yok."));
+        e.denetleyici().degistir(QStringLiteral("business_hours_start"), Json("08:30"));
+        e.denetleyici().degistir(QStringLiteral("show_weekends"), Json(false));
+        QCOMPARE(cubuk->durumMetni(),
+                 QStringLiteral("Kaydedilmemiş değişiklikler var (2 ayar). Kaydetmek için Ctrl+S."));
+        auto *renk = e.findChild<QLineEdit *>(QStringLiteral("color_task"));
+        QVERIFY(renk);
+        renk->setText(QStringLiteral("#12"));
+        Q_EMIT renk->textEdited(renk->text());
+        QCOMPARE(cubuk->durumMetni(), QStringLiteral("Kaydetmeden önce hatalı alanları düzeltin."));
+        renk->setText(QStringLiteral("#F39C12"));
+        Q_EMIT renk->textEdited(renk->text());
+        QCOMPARE(cubuk->durumMetni(),
+                 QStringLiteral("Kaydedilmemiş değişiklikler var (2 ayar). Kaydetmek için Ctrl+S."));
+        e.denetleyici().degistir(QStringLiteral("business_hours_end"), Json("08:00"));
+        QCOMPARE(cubuk->durumMetni(), QStringLiteral("Kaydetmeden önce hatalı alanları düzeltin."));
+        // "Vazgeç" while the colour field still has the focus puts its colour back in it too.
+        QApplication::setActiveWindow(&e);
+        renk->setFocus();
+        QTRY_VERIFY(renk->hasFocus());
+        renk->setText(QStringLiteral("#12"));
+        Q_EMIT renk->textEdited(renk->text());
+        e.denetleyici().tabanaDon();
+        QCOMPARE(cubuk->durumMetni(), QStringLiteral("Değişiklik yok."));
+        QCOMPARE(renk->text(), QStringLiteral("#F39C12"));
+    }
+
+    // A country list that cannot be read says so under the country picker, with "Tekrar dene",
+    // which reads it again and fills the picker.
+    void ulkeListesiHatasi() {
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        QString h;
+        QVERIFY(o.sunucu.anahtarlar().guncelle(
+            Json{{"hata_durumu", 503}, {"yol_oneki", "/calendar/holidays/countries"}}, &h));
+        TakvimAyarlariEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QTRY_VERIFY(e.cerceve() && e.cerceve()->isVisible());
+        auto *hata = e.findChild<QWidget *>(QStringLiteral("ulke-hatasi"));
+        QVERIFY(hata);
+        QTRY_VERIFY(hata->isVisibleTo(&e));
+        QVERIFY(yazilar(hata).contains(QStringLiteral("Ülke listesi alınamadı.")));
+        auto *tekrar = hata->findChild<DpxBaglanti *>(QStringLiteral("ulke-tekrar"));
+        QVERIFY(tekrar);
+        QCOMPARE(tekrar->metin(), QStringLiteral("Tekrar dene"));
+        QVERIFY(o.sunucu.anahtarlar().guncelle(Json{{"hata_durumu", 0}}, &h));
+        tekrar->click();
+        const auto turkiye = [&] {
+            for (auto *c : e.findChildren<QComboBox *>())
+                for (int i = 0; i < c->count(); ++i)
+                    if (c->itemText(i).startsWith(QStringLiteral("TR — ")))
+                        return true;
+            return false;
+        };
+        QTRY_VERIFY(turkiye());
+        QVERIFY(!hata->isVisibleTo(&e));
     }
 
     // One question for a burst of moves; "stay" keeps the page and its values, agreeing goes on.

@@ -878,19 +878,26 @@ private Q_SLOTS:
         QTest::qWait(50); // laid out, as under a user's pointer
         QWidget *tutamak = l->tutamak(from);
         QVERIFY(tutamak);
-        const QPoint bas = tutamak->rect().center();
+        // Through the window, as a user's pointer goes: the press lands on whatever stands under
+        // it, the moves and the release follow the pressed button.
+        QWindow *pencere = e.window()->windowHandle();
+        QVERIFY(pencere);
+        const auto pencerede = [&](QWidget *w, QPoint p) {
+            return w->mapTo(e.window(), p);
+        };
+        const QPoint bas = pencerede(tutamak, tutamak->rect().center());
         QPoint hedef;
         if (hedefKart == -1)
             hedef = bas;
         else if (hedefKart == -2)
-            hedef = tutamak->mapFrom(l, QPoint(10, l->kart(0)->geometry().top() + 2));
+            hedef = pencerede(l, QPoint(10, l->kart(0)->geometry().top() + 2));
         else
-            hedef = tutamak->mapFrom(l, QPoint(10, l->kart(hedefKart)->geometry().bottom() - 2));
-        QTest::mousePress(tutamak, Qt::LeftButton, {}, bas);
-        QMouseEvent hareket(QEvent::MouseMove, QPointF(hedef), tutamak->mapToGlobal(QPointF(hedef)),
-                            Qt::NoButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(tutamak, &hareket);
-        QTest::mouseRelease(tutamak, Qt::LeftButton, {}, hedef);
+            hedef = pencerede(l, QPoint(10, l->kart(hedefKart)->geometry().bottom() - 2));
+        QTest::mouseMove(pencere, bas);
+        QTest::mousePress(pencere, Qt::LeftButton, {}, bas);
+        QTest::mouseMove(pencere, (bas + hedef) / 2);
+        QTest::mouseMove(pencere, hedef);
+        QTest::mouseRelease(pencere, Qt::LeftButton, {}, hedef);
         QVERIFY(kosulBekle([&] { return !e.akis()->mesgul(); }, 5000));
         QTest::qWait(20);
         const QList<Json> yazilan = o.yazilanlar("/madde/sirala");

@@ -76,7 +76,9 @@ void AyarlarIskelet::govdeAyarla(QWidget *govde) {
         govde_->deleteLater();
     govde_ = govde;
     if (govde) {
-        dizi_->insertWidget(2, govde);
+        // A body narrower than the page (the no-permission card) stands in its middle.
+        dizi_->insertWidget(2, govde, 0,
+                            govde->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignHCenter : Qt::Alignment());
         govde->show();
     }
 }

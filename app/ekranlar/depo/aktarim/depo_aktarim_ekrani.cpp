@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/aktarim/depo_aktarim_ekrani.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/aktarim/disa_aktarim.h"
 #include "app/ekranlar/depo/aktarim/ice_aktarim.h"
@@ -419,8 +420,8 @@ QWidget *IceAktarPaneli::listeGorunumu() {
     if (l.aktif) {
         const qint64 id = l.aktif->id;
         auto *govde = sutunlu();
-        govde->layout()->addWidget(
-            griSatir(l.aktif->dosyaAdi + QStringLiteral(" · ") + aktarimDurumEtiketi(l.aktif->durum)));
+        govde->layout()->addWidget(griSatir(gorunenAd(l.aktif->dosyaAdi) + QStringLiteral(" · ") +
+                                            aktarimDurumEtiketi(l.aktif->durum)));
         w->layout()->addWidget(kart(kDosya, QStringLiteral("Devam eden içe aktarım #%1").arg(id), govde,
                                     dugme(QStringLiteral("Aç"), QStringLiteral("ak-aktif"), [k, id] {
                                         ekranaGit(*k, QStringLiteral("/depo/aktarim/ice?is=%1").arg(id));
@@ -466,7 +467,7 @@ QWidget *IceAktarPaneli::listeGorunumu() {
         QList<DpxSatir> satirlar;
         for (const AktarimIsi &is : l.isler) {
             const qint64 id = is.id;
-            satirlar.append({QString::number(id), is.dosyaAdi, aktarimDurumEtiketi(is.durum),
+            satirlar.append({QString::number(id), gorunenAd(is.dosyaAdi), aktarimDurumEtiketi(is.durum),
                              QString::number(is.urunSayisi), is.sonMesaj,
                              DpxHucre::parca(DpxParca::baglanti(QStringLiteral("Aç"), [k, id] {
                                  ekranaGit(*k, QStringLiteral("/depo/aktarim/ice?is=%1").arg(id));
@@ -572,10 +573,10 @@ QWidget *IceAktarPaneli::isGorunumu() {
     auto *eylemSirasi = dugmeSirasi(eylemler);
     static_cast<QHBoxLayout *>(eylemSirasi->layout())->addStretch(1);
     govde->layout()->addWidget(eylemSirasi);
-    w->layout()->addWidget(kart(kDosya, is.is.dosyaAdi + QStringLiteral(" · ") + aktarimDurumEtiketi(durum),
-                                govde, dugme(QStringLiteral("Liste"), QStringLiteral("ak-liste"), [k] {
-                                    ekranaGit(*k, QStringLiteral("/depo/aktarim/ice"));
-                                })));
+    w->layout()->addWidget(
+        kart(kDosya, gorunenAd(is.is.dosyaAdi) + QStringLiteral(" · ") + aktarimDurumEtiketi(durum), govde,
+             dugme(QStringLiteral("Liste"), QStringLiteral("ak-liste"),
+                   [k] { ekranaGit(*k, QStringLiteral("/depo/aktarim/ice")); })));
 
     auto *satirGovde = sutunlu();
     if (is.satirlar.isEmpty()) {

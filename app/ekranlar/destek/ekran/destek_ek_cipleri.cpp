@@ -1,5 +1,7 @@
 #include "app/ekranlar/destek/ekran/destek_ek_cipleri.h"
 
+#include "app/core/duz_metin.h"
+#include "app/kit/dpx_dosya_adi.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/kit/dpx_dugme.h"
@@ -29,12 +31,14 @@ void destekEkCipleriniCiz(QLayout *duzen, const QList<DestekEkAdayi> &ekler, boo
         auto *cd = dpxYatayDuzen(cip, -1, {8, 4, 4, 4});
         cd->addWidget(new IkonEtiketi(Ikon{e.tur == DestekEkTuru::pdf ? char32_t(0xf1c1) : char32_t(0xf1c5)},
                                       13, QColor::fromRgb(P::gri600)));
-        auto *ad = new QLabel;
-        ad->setTextFormat(Qt::PlainText);
-        const QString metin = e.ad + QStringLiteral(" · ") + destekBoyutMetni(e.boyut());
-        ad->setText(ad->fontMetrics().elidedText(metin, Qt::ElideRight, 200));
-        ad->setToolTip(metin);
-        cd->addWidget(ad);
+        // The name as every file list draws it, cut in its middle; the size beside it stays whole.
+        auto *ad = new DpxDosyaAdi(e.ad);
+        ad->setObjectName(QStringLiteral("destekCipAdi"));
+        ad->setToolTip(ad->tamMetin() + QStringLiteral(" · ") + destekBoyutMetni(e.boyut()));
+        cd->addWidget(ad, 1);
+        auto *boyut = new QLabel(QStringLiteral("· ") + destekBoyutMetni(e.boyut()));
+        boyut->setTextFormat(Qt::PlainText);
+        cd->addWidget(boyut);
         auto *dugme = new DpxDugme(
             {.simge = Ikon{0xf00d}, .ipucu = QStringLiteral("Kaldır"), .ic = QMargins(4, 2, 4, 2)});
         dugme->setEnabled(etkin);
@@ -48,7 +52,7 @@ void destekEkCipleriniCiz(QLayout *duzen, const QList<DestekEkAdayi> &ekler, boo
 QString destekRetMetni(const QList<DestekEkReddi> &retler) {
     QStringList satirlar{QStringLiteral("Eklenmedi:")};
     for (const DestekEkReddi &r : retler)
-        satirlar << r.ad + QStringLiteral(" — ") + r.neden;
+        satirlar << gorunenAd(r.ad) + QStringLiteral(" — ") + r.neden;
     return satirlar.join(u'\n');
 }
 

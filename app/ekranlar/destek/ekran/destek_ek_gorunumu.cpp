@@ -1,5 +1,7 @@
 #include "app/ekranlar/destek/ekran/destek_ek_gorunumu.h"
 
+#include "app/core/duz_metin.h"
+#include "app/kit/dpx_dosya_adi.h"
 #include "app/core/is_havuzlari.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/destek/ek/destek_dosya.h"
@@ -63,7 +65,7 @@ QString destekEkBoyutu(const DestekEk &ek) {
 DestekEkGorunumu::DestekEkGorunumu(Kapsayici &oturum, DestekEk ek, QWidget *ust)
     : QFrame(ust), oturum_(oturum), ek_(std::move(ek)) {
     setObjectName(QStringLiteral("destekEk"));
-    setToolTip(ek_.orijinalAd + QStringLiteral(" · ") + destekEkBoyutu(ek_));
+    setToolTip(gorunenAd(ek_.orijinalAd) + QStringLiteral(" · ") + destekEkBoyutu(ek_));
     setCursor(Qt::PointingHandCursor);
     if (ek_.gorselMi) {
         setFixedSize(kKucukResim);
@@ -81,9 +83,9 @@ DestekEkGorunumu::DestekEkGorunumu(Kapsayici &oturum, DestekEk ek, QWidget *ust)
                                  QColor::fromRgb(pdf ? P::kirmizi600 : P::gri500)));
     auto *yazilar = new QVBoxLayout;
     yazilar->setSpacing(0);
-    auto *ad = new QLabel;
-    ad->setTextFormat(Qt::PlainText);
-    ad->setText(ad->fontMetrics().elidedText(ek_.orijinalAd, Qt::ElideRight, 180));
+    auto *ad = new DpxDosyaAdi(ek_.orijinalAd);
+    ad->setObjectName(QStringLiteral("destekEkAdi"));
+    ad->setMaximumWidth(180);
     ad->setStyleSheet(QStringLiteral("font-weight: 600; color: %1;").arg(Tema::stilRengi(P::gri900)));
     auto *boyut = new QLabel(destekEkBoyutu(ek_));
     boyut->setTextFormat(Qt::PlainText);
@@ -227,9 +229,7 @@ QCoro::Task<> destekGorselOnizle(QWidget *baglam, Kapsayici &oturum, QByteArray 
     auto *d = dpxDikeyDuzen(kutu, -1, {16, 12, 16, 16});
     auto *ust = new QHBoxLayout;
     ust->addWidget(new IkonEtiketi(Ikon{0xf03e}, 16, QColor::fromRgb(P::gri600)));
-    auto *ad = new QLabel;
-    ad->setTextFormat(Qt::PlainText);
-    ad->setText(ek.orijinalAd + QStringLiteral(" · ") + destekEkBoyutu(ek));
+    auto *ad = new DpxDosyaAdi(ek.orijinalAd + QStringLiteral(" · ") + destekEkBoyutu(ek));
     ad->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(Tema::stilRengi(P::gri900)));
     ust->addWidget(ad, 1);
     const QPointer<QWidget> baglamK(baglam);

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_gorunur_tut.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -38,6 +39,8 @@ DestekSerit::DestekSerit(const QString &metin, bool hata, QWidget *ust) : QFrame
     setObjectName(QStringLiteral("destekSerit"));
     setStyleSheet(QStringLiteral("#destekSerit { background: %1; border: 1px solid %2; border-radius: 9px; }")
                       .arg(renk(hata ? P::kirmizi50 : P::amber50), renk(hata ? P::kirmizi200 : P::amber200)));
+    // A notice shown below the fold comes into view: the user looks for what happened.
+    dpxGosterilinceGoruneKaydir(this);
     auto *d = dpxYatayDuzen(this, 8, {10, 8, 10, 8});
     d->addWidget(new IkonEtiketi(Ikon{0xf071}, 13, QColor::fromRgb(yazi)), 0, Qt::AlignTop);
     etiket_ = new QLabel(metin);
@@ -48,6 +51,8 @@ DestekSerit::DestekSerit(const QString &metin, bool hata, QWidget *ust) : QFrame
 }
 
 void DestekSerit::metinAyarla(const QString &metin) {
+    if (isVisible() && !metin.isEmpty() && metin != etiket_->text())
+        dpxGoruneKaydir(this);
     etiket_->setText(metin);
 }
 

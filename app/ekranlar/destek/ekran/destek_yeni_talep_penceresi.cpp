@@ -15,6 +15,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_gorunur_tut.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -289,6 +290,8 @@ DestekYeniTalepPenceresi::DestekYeniTalepPenceresi(Kapsayici &oturum, DestekSozl
                                       durumuSor();
                                   }});
     sorgula->setObjectName(QStringLiteral("destek-yeni-sorgula"));
+    // Under the notice at the window's foot: both come into view when the send ends open.
+    dpxGosterilinceGoruneKaydir(sorgula);
     sorgula_ = sorgula;
     alt->addWidget(sorgula_);
     d->addLayout(alt);

@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/dosya/dijital_dosya_ekle_penceresi.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_bekleyen.h"
@@ -12,12 +13,14 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_dosya_adi.h"
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
+#include "app/kit/dpx_kirilan_etiket.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
@@ -331,13 +334,18 @@ void DijitalDosyaEklePenceresi::adaylariCiz() {
         }
         y->addWidget(kutu);
         auto *metin = dpxDikeyDuzen(nullptr, 2);
-        auto *ad = yazi(a.ad, QStringLiteral("font-weight:700;color:{gri900};background:transparent;"));
-        ad->setWordWrap(false);
+        // A long name is cut in its middle and gives way: the category and the remove buttons
+        // stay in the window.
+        auto *ad = new DpxDosyaAdi(a.ad);
+        ad->setStyleSheet(djStil(QStringLiteral("font-weight:700;color:{gri900};background:transparent;")));
         ad->setObjectName(QStringLiteral("adayAdi"));
         metin->addWidget(ad);
         QLabel *alt = nullptr;
         if (!a.hata.isEmpty()) {
-            alt = yazi(a.hata, QStringLiteral("color:{kirmizi600};font-size:11.5px;background:transparent;"));
+            // The server's sentence may name the file: broken where it must, never wider than the row.
+            alt = new DpxKirilanEtiket(gorunenAd(a.hata));
+            alt->setStyleSheet(
+                djStil(QStringLiteral("color:{kirmizi600};font-size:11.5px;background:transparent;")));
             alt->setMaximumHeight(alt->fontMetrics().lineSpacing() * 2 + 2);
         } else {
             alt = yazi(djBoyutMetni(a.boyut) + QStringLiteral(" · en fazla ") +
@@ -541,7 +549,7 @@ QCoro::Task<> DijitalDosyaEklePenceresi::yukle() {
         if (a.durum != u"tamam") {
             calisma << a.anahtar;
             if (a.belirsiz)
-                belirsizler << a.ad;
+                belirsizler << gorunenAd(a.ad);
         }
     if (calisma.isEmpty()) {
         const QString b = QStringLiteral("Dosya seçilmedi");

@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/dosya/dijital_dosyalar_ekrani.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_baslik.h"
@@ -17,6 +18,7 @@
 #include "app/ekranlar/dijital/dosya/dj_dosya_adayi.h"
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/kit/dpx_dosya_adi.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -187,7 +189,7 @@ protected:
                 else if (parca == 3)
                     ipucu = d.isLink ? QStringLiteral("Bağlantıyı sil") : QStringLiteral("Dosyayı sil");
                 else if (parca == 4)
-                    ipucu = d.dosyaAdi;
+                    ipucu = duzIpucu(gorunenAd(d.dosyaAdi));
             }
             if (ipucu.isEmpty())
                 QToolTip::hideText();
@@ -296,13 +298,13 @@ private:
         p.setPen(QColor::fromRgba(Tema::Palet::gri900));
         const QString ad = d.dosyaAdi.isEmpty() ? QStringLiteral("(adsız)") : d.dosyaAdi;
         p.drawText(QRectF(x, r.top() + 12, w, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(f).elidedText(ad, Qt::ElideRight, int(w)));
+                   dpxDosyaAdiKes(QFontMetrics(f), ad, int(w)));
         f.setBold(false);
         f.setPixelSize(12);
         p.setFont(f);
         QString ikinci = kategoriEtiketi(d, kategoriler_);
         if (!d.cariAdi.isEmpty())
-            ikinci += QStringLiteral(" · ") + d.cariAdi;
+            ikinci += QStringLiteral(" · ") + gorunenAd(d.cariAdi);
         const QFontMetrics fm(f);
         p.setPen(QColor::fromRgba(Tema::Palet::gri600));
         p.drawText(QRectF(x, r.top() + 29, w, 15), Qt::AlignLeft | Qt::AlignVCenter,
@@ -646,7 +648,7 @@ void DijitalDosyalarEkrani::kopyala(const DjDosya &dosya) {
     if (adres.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(adres);
-    const QString ad = dosya.dosyaAdi.isEmpty() ? QStringLiteral("(adsız)") : dosya.dosyaAdi;
+    const QString ad = dosya.dosyaAdi.isEmpty() ? QStringLiteral("(adsız)") : gorunenAd(dosya.dosyaAdi);
     dpxBildirim(window(), QStringLiteral("Bağlantı kopyalandı"),
                 {.alt = dosya.isLink ? ad : ad + QStringLiteral(" · bağlantı 6 saat geçerlidir")});
 }
@@ -660,14 +662,14 @@ QCoro::Task<> DijitalDosyalarEkrani::sil(DjDosya dosya) {
         const QString b = QStringLiteral("Bağlantı silinsin mi?");
         const QStringList maddeler{
             QStringLiteral("Kayıt arşivden kaldırılır; bağlantının gösterdiği dış dosya etkilenmez.")};
-        evet = co_await sor(false, b, dosya.dosyaAdi, maddeler);
+        evet = co_await sor(false, b, gorunenAd(dosya.dosyaAdi), maddeler);
     } else {
         QStringList maddeler{QStringLiteral("Dosya sunucudan kalıcı olarak silinir; geri alınamaz.")};
         if (!dosya.cariAdi.isEmpty())
-            maddeler << QStringLiteral("Müşteri: ") + dosya.cariAdi;
+            maddeler << QStringLiteral("Müşteri: ") + gorunenAd(dosya.cariAdi);
         maddeler << QStringLiteral("Yerel bir kopyanız yoksa önce \"Aç\" ile indirin.");
         const QString b = QStringLiteral("Dosya kalıcı silinecek");
-        evet = co_await sor(true, b, dosya.dosyaAdi, maddeler);
+        evet = co_await sor(true, b, gorunenAd(dosya.dosyaAdi), maddeler);
     }
     if (!ben || !evet)
         co_return;
@@ -692,7 +694,7 @@ QCoro::Task<> DijitalDosyalarEkrani::sil(DjDosya dosya) {
         co_return;
     if (r) {
         silmeKimlikleri_.remove(dosya.id);
-        const QString ad = dosya.dosyaAdi.isEmpty() ? QStringLiteral("(adsız)") : dosya.dosyaAdi;
+        const QString ad = dosya.dosyaAdi.isEmpty() ? QStringLiteral("(adsız)") : gorunenAd(dosya.dosyaAdi);
         const bool yoktu = !dosya.isLink && r->veri.is_object() && r->veri.contains("fiziksel_silindi") &&
                            !r->fizikselSilindi();
         dpxBildirim(

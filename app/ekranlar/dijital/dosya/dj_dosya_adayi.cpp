@@ -1,5 +1,7 @@
 #include "app/ekranlar/dijital/dosya/dj_dosya_adayi.h"
 
+#include "app/core/duz_metin.h"
+
 #include "app/ekranlar/dijital/dosya/dj_dosya_verisi.h"
 
 #include <QFileInfo>
@@ -95,8 +97,10 @@ QStringList djAdaylariEkle(QList<DjDosyaAdayi> &adaylar, const QList<DjSecilenDo
         const QFileInfo bilgi(d.yol);
         const QString ad = bilgi.fileName();
         const QString u = djUzanti(ad);
+        // The messages name the file as it is drawn.
+        const QString gorunen = gorunenAd(ad);
         if (!djGorselUzanti(u) && !djVideoUzanti(u) && !djBelgeUzanti(u)) {
-            mesajlar << ad + QStringLiteral(": desteklenmeyen tür");
+            mesajlar << gorunen + QStringLiteral(": desteklenmeyen tür");
             continue;
         }
         qint64 boyut = 0;
@@ -104,17 +108,17 @@ QStringList djAdaylariEkle(QList<DjDosyaAdayi> &adaylar, const QList<DjSecilenDo
             boyut = *d.boyut;
         } else {
             if (!bilgi.exists() || !bilgi.isFile() || !bilgi.isReadable()) {
-                mesajlar << ad + QStringLiteral(": okunamadı");
+                mesajlar << gorunen + QStringLiteral(": okunamadı");
                 continue;
             }
             boyut = bilgi.size();
         }
         if (boyut <= 0) {
-            mesajlar << ad + QStringLiteral(": dosya boş");
+            mesajlar << gorunen + QStringLiteral(": dosya boş");
             continue;
         }
         if (boyut > djBoyutSiniri(u)) {
-            mesajlar << ad + QStringLiteral(": ") + djBoyutMetni(djBoyutSiniri(u)) +
+            mesajlar << gorunen + QStringLiteral(": ") + djBoyutMetni(djBoyutSiniri(u)) +
                             QStringLiteral(" sınırını aşıyor");
             continue;
         }

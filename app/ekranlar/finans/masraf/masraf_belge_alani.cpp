@@ -1,5 +1,7 @@
 #include "app/ekranlar/finans/masraf/masraf_belge_alani.h"
 
+#include "app/core/duz_metin.h"
+#include "app/kit/dpx_dosya_adi.h"
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/fin_kit.h"
@@ -34,16 +36,16 @@ std::variant<MasrafBelgesi, QString> masrafBelgeOku(const QString &yol) {
     MasrafBelgesi b{.ad = bilgi.fileName()};
     // The type first: a file of another kind is never opened.
     if (!b.izinli())
-        return b.ad + QStringLiteral(": JPG, PNG, WEBP ya da PDF olmalı");
+        return gorunenAd(b.ad) + QStringLiteral(": JPG, PNG, WEBP ya da PDF olmalı");
     if (bilgi.size() > MasrafBelgesi::kEnBuyuk)
-        return b.ad + QStringLiteral(": 8 MB üstü");
+        return gorunenAd(b.ad) + QStringLiteral(": 8 MB üstü");
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly))
-        return b.ad + QStringLiteral(": okunamadı");
+        return gorunenAd(b.ad) + QStringLiteral(": okunamadı");
     // One byte past the limit is enough to see a file that grew since its size was read.
     b.baytlar = f.read(MasrafBelgesi::kEnBuyuk + 1);
     if (b.baytlar.size() > MasrafBelgesi::kEnBuyuk)
-        return b.ad + QStringLiteral(": 8 MB üstü");
+        return gorunenAd(b.ad) + QStringLiteral(": 8 MB üstü");
     return b;
 }
 
@@ -116,10 +118,14 @@ void MasrafBelgeAlani::goster(const std::optional<MasrafBelgesi> &yeni, bool mev
             }
             l->addWidget(resim);
             auto *yazilar = new QVBoxLayout;
-            auto *ad = dpxPikselEtiketi(yeni_->ad, 13, QFont::DemiBold, gri900, satir_);
+            // The name as every file list draws it: cut in the middle, no direction turned.
+            auto *ad = new DpxDosyaAdi(yeni_->ad, satir_);
+            QFont adYazisi = ad->font();
+            adYazisi.setPixelSize(13);
+            adYazisi.setWeight(QFont::DemiBold);
+            ad->setFont(adYazisi);
+            ad->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(gri900)));
             ad->setObjectName(QStringLiteral("yeniBelgeAdi"));
-            ad->setMinimumWidth(40);
-            ad->setToolTip(yeni_->ad);
             yazilar->addWidget(ad);
             yazilar->addWidget(dpxPikselEtiketi(crSayi(double(yeni_->baytlar.size() / 1024), 0) +
                                                     QStringLiteral(" KB · kaydedince yüklenir"),

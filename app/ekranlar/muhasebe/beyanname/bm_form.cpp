@@ -1,4 +1,6 @@
 #include "app/core/tema.h"
+#include "app/core/duz_metin.h"
+#include "app/kit/dpx_kirilan_etiket.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/muhasebe/beyanname/bm_pencereler.h"
@@ -47,7 +49,8 @@ MhBirakmaAlani::MhBirakmaAlani(QWidget *ust) : QWidget(ust) {
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(96);
     auto *d = dpxDikeyDuzen(this, -1, {16, 14, 16, 14});
-    ust_ = new QLabel;
+    // The chosen file's name breaks where it must: a long one stays inside the area.
+    ust_ = new DpxKirilanEtiket;
     alt_ = new QLabel;
     for (QLabel *l : {ust_, alt_}) {
         l->setTextFormat(Qt::PlainText);
@@ -75,7 +78,7 @@ void MhBirakmaAlani::yaz() {
                                   : QStringLiteral("Tıklayın ya da beyanname dosyasını buraya sürükleyin"));
         alt_->setText(QStringLiteral("PDF, JPG, PNG, WEBP · en fazla 10 MB"));
     } else {
-        ust_->setText(ad_);
+        ust_->setText(gorunenAd(ad_));
         alt_->setText(QStringLiteral("%1 KB · değiştirmek için tıklayın").arg(qRound64(boyut_ / 1024.0)));
     }
     update();

@@ -106,6 +106,14 @@ Json TakvimAyarDenetleyici::degisenler() const {
     return taban_ ? tkAyarDegisenler(*taban_, guncel_) : Json::object();
 }
 
+int TakvimAyarDenetleyici::bekleyenSayisi() const {
+    const Json d = degisenler();
+    int n = int(d.size());
+    for (const QString &k : gecersizRenkler_)
+        n += d.contains(k.toStdString()) ? 0 : 1;
+    return n;
+}
+
 QList<std::pair<QString, QString>> TakvimAyarDenetleyici::istemciHatalari() const {
     return tkAyarIstemciHatalari(guncel_, gecersizRenkler_);
 }

@@ -64,6 +64,8 @@ public:
 
     bool kirli() const;
     Json degisenler() const;
+    // What is unsaved, counted: the changed keys and the mistyped colours not among them.
+    int bekleyenSayisi() const;
     QList<std::pair<QString, QString>> istemciHatalari() const;
     // The server's errors with the client's over them, key by key.
     QMap<QString, QString> hatalar() const;

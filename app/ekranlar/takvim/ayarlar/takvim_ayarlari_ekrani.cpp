@@ -16,6 +16,7 @@
 #include "app/ekranlar/takvim/tk_secenekler.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
+#include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_duzen.h"
@@ -82,6 +83,7 @@ struct TakvimAyarlariEkrani::Ic {
     QList<std::function<void()>> yenileyiciler;
     QList<TkUlke> ulkeler;
     bool ulkeHatasi = false;
+    bool ulkeYukleniyor = false;
     QLabel *saltBant = nullptr;
     QWidget *sayfa = nullptr;
     QVBoxLayout *sayfaDizisi = nullptr;
@@ -121,6 +123,17 @@ TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
     connect(&oturum_.al<TakvimAyarBolumuIstegi>(), &TakvimAyarBolumuIstegi::istendi, this,
             [this] { bolumIsteginiUygula(); });
     durumKartiKoy();
+    ulkeleriYukle();
+    if (denetleyici_->yuklendi())
+        kur();
+    ciz();
+}
+
+void TakvimAyarlariEkrani::ulkeleriYukle() {
+    if (ic_->ulkeYukleniyor)
+        return;
+    ic_->ulkeYukleniyor = true;
+    ic_->ulkeHatasi = false;
     QPointer<TakvimAyarlariEkrani> ben(this);
     [](QPointer<TakvimAyarlariEkrani> ben, TakvimIstemci *istemci) -> QCoro::Task<> {
         QList<TkUlke> ulkeler;
@@ -132,12 +145,13 @@ TakvimAyarlariEkrani::TakvimAyarlariEkrani(Kapsayici &oturum, QWidget *ust)
         }
         if (!ben)
             co_return;
-        ben->ic_->ulkeler = ulkeler;
+        // A failed read keeps the countries an earlier one brought.
+        if (!hata)
+            ben->ic_->ulkeler = ulkeler;
         ben->ic_->ulkeHatasi = hata;
+        ben->ic_->ulkeYukleniyor = false;
         ben->ciz();
     }(ben, &takvimIstemciProvider(oturum_));
-    if (denetleyici_->yuklendi())
-        kur();
     ciz();
 }
 
@@ -360,6 +374,28 @@ void TakvimAyarlariEkrani::kur() {
         a->degistir(QStringLiteral("holiday_country"), Json(v.toStdString()));
     });
     static const QRegularExpression kIkiHarf(QStringLiteral("^[A-Z]{2}$"));
+    // A country list that could not be read says so under the picker, with its retry.
+    auto *ulkeKutusu = new QWidget(this);
+    auto *uk = dpxDikeyDuzen(ulkeKutusu, 6);
+    uk->addWidget(ulke);
+    auto *ulkeHatasi = new QWidget(ulkeKutusu);
+    ulkeHatasi->setObjectName(QStringLiteral("ulke-hatasi"));
+    auto *uh = dpxYatayDuzen(ulkeHatasi, 4);
+    QLabel *uhMetin = dpxDuzEtiket(QStringLiteral("Ülke listesi alınamadı."), ulkeHatasi);
+    QPalette uhp = uhMetin->palette();
+    uhp.setColor(QPalette::WindowText, QColor::fromRgba(Tema::hata));
+    uhMetin->setPalette(uhp);
+    uhMetin->setFont(dpxYazi(12));
+    uh->addWidget(uhMetin);
+    auto *tekrar = new DpxBaglanti(
+        QStringLiteral("Tekrar dene"), [this] { ulkeleriYukle(); }, ulkeHatasi);
+    tekrar->setObjectName(QStringLiteral("ulke-tekrar"));
+    uh->addWidget(tekrar);
+    uh->addStretch(1);
+    uk->addWidget(ulkeHatasi);
+    ic_->yenileyiciler << [this, ulkeHatasi] {
+        ulkeHatasi->setVisible(ic_->ulkeHatasi && !ic_->ulkeYukleniyor);
+    };
     ic_->yenileyiciler << [this, ulke, a, deger] {
         QList<DpxSecenek<QString>> o;
         for (const TkUlke &u : ic_->ulkeler)
@@ -373,7 +409,7 @@ void TakvimAyarlariEkrani::kur() {
         ulke->setEnabled(var && a->duzenleyebilir());
     };
     satir(d, QStringLiteral("holiday_country"), QStringLiteral("Resmî Tatil Ülkesi"),
-          QStringLiteral("Hangi ülkenin resmî tatilleri gösterilecek"), ulke);
+          QStringLiteral("Hangi ülkenin resmî tatilleri gösterilecek"), ulkeKutusu);
     d->addWidget(aciklama(QStringLiteral("Resmî tatiller her gün otomatik güncellenir."), this));
 
     d = sayfa(QStringLiteral("Renk Temaları"), QStringLiteral("renk"));
@@ -496,13 +532,19 @@ void TakvimAyarlariEkrani::ciz() {
             p->setVisible(i.degisti);
     }
     gezinme_->isaretleriAyarla(isaretler);
+    // The save row: an open earlier save first, then the fields to mend, else what is unsaved.
     if (const QString acik = denetleyici_->acikKimlik(); !acik.isEmpty() && denetleyici_->kirli())
         cerceve_->formMesajiAyarla(QStringLiteral("Önceki kaydın sonucu belirsiz. Kaydet aynı değişiklikleri "
                                                   "aynı kimlikle yeniden gönderir (") +
                                    QString::number(int(denetleyici_->degisenler().size())) +
                                    QStringLiteral(" ayar)."));
+    else if (kirli && !denetleyici_->istemciHatalari().isEmpty())
+        cerceve_->formMesajiAyarla(QStringLiteral("Kaydetmeden önce hatalı alanları düzeltin."));
     else
         cerceve_->formMesajiAyarla(std::nullopt);
+    cerceve_->altCubuk()->kirliMetniAyarla(QStringLiteral("Kaydedilmemiş değişiklikler var (") +
+                                           QString::number(denetleyici_->bekleyenSayisi()) +
+                                           QStringLiteral(" ayar). Kaydetmek için Ctrl+S."));
     // Without the right there is nothing to save: no save row at all.
     cerceve_->altCubuk()->setVisible(duzenler);
 }

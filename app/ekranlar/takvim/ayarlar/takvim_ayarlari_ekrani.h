@@ -46,6 +46,8 @@ private:
     void ciz();
     void kaydet();
     void bolumIsteginiUygula();
+    // The holiday countries, read again; a failure shows under the country picker with a retry.
+    void ulkeleriYukle();
 
     struct Ic;
     Kapsayici &oturum_;

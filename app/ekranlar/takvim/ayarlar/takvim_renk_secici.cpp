@@ -157,7 +157,10 @@ void TkRenkSecici::goster(const std::optional<QString> &secili, QRgb onizleme, b
     ozel_->setChecked(ozel);
     ozel_->setVisible(ozel);
     ozel_->setEnabled(duzenler);
-    if (secili && !kutu_->hasFocus())
+    // The field being typed in keeps the user's own form of the colour ("#abc"); any other
+    // colour (the form put back by "Vazgeç") replaces what it shows.
+    const std::optional<QString> yazilan = tkHexDuzelt(kutu_->text());
+    if (secili && (!kutu_->hasFocus() || !yazilan || yazilan->compare(*secili, Qt::CaseInsensitive) != 0))
         kutu_->setText(secili->toUpper());
     kutu_->setReadOnly(!duzenler);
     kare_->setStyleSheet(secili ? QStringLiteral("QLabel { background: %1; border-radius: 5px; }")

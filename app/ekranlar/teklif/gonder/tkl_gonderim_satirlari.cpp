@@ -1,4 +1,5 @@
 #include "app/ekranlar/ortak/noktali_birlesik.h"
+#include "app/core/duz_metin.h"
 #include "app/ekranlar/teklif/gonder/tkl_gonderim_satirlari.h"
 
 #include "app/core/tema.h"
@@ -34,7 +35,7 @@ TklSatirGorunumu tklArsivSatiri(const TeklifArsivDosyasi &d) {
     p << tklTarihSaat(d.tarih);
     return {.simge = kPdf,
             .renk = Tema::Palet::kirmizi600,
-            .baslik = d.dosyaAdi,
+            .baslik = gorunenAd(d.dosyaAdi),
             .altBaslik = noktaliBirlesik(p)};
 }
 
