@@ -25,6 +25,21 @@ void SayfaliListeTemeli::sec(std::optional<qint64> id) {
     Q_EMIT seciliDegisti();
 }
 
+bool SayfaliListeTemeli::kilitAl() {
+    if (mesgul_)
+        return false;
+    mesgul_ = true;
+    Q_EMIT degisti();
+    return true;
+}
+
+void SayfaliListeTemeli::kilidiBirak() {
+    if (!mesgul_)
+        return;
+    mesgul_ = false;
+    Q_EMIT degisti();
+}
+
 void SayfaliListeTemeli::satirlarGeldi(const QList<qint64> &kimlikler) {
     if (secili_ && !kimlikler.contains(*secili_))
         sec(std::nullopt);

@@ -49,6 +49,12 @@ public:
     const std::optional<qint64> &secili() const { return secili_; }
     void sec(std::optional<qint64> id);
 
+    // The list's one action lock: an action that writes holds it to its end, the reload after it
+    // included, and one asked for meanwhile is dropped (kilitAl false). Each change is told.
+    bool mesgul() const { return mesgul_; }
+    bool kilitAl();
+    void kilidiBirak();
+
 Q_SIGNALS:
     // Anything the view shows changed: the page, its load, its failure, the query.
     void degisti();
@@ -70,11 +76,13 @@ private:
     QTimer arama_;
     QString bekleyenArama_;
     std::optional<qint64> secili_;
+    bool mesgul_ = false;
 };
 
-// How a list shows more rows: numbered pages (the pager), or the next page's rows appended to the
-// ones shown (the load-more mode, sayfali_liste_daha.h).
-enum class SayfaliListeModu { sayfalar, dahaYukle };
+// How a list shows its rows: numbered pages (the pager); the next page's rows appended to the ones
+// shown (the load-more mode); or the whole list in one read (a list the server sends whole, or one
+// record read as a list is). The last two: sayfali_liste_daha.h.
+enum class SayfaliListeModu { sayfalar, dahaYukle, tumu };
 
 template <class Sorgu, class Sayfa, SayfaliListeModu Mod = SayfaliListeModu::sayfalar>
 class SayfaliListe : public SayfaliListeTemeli {
