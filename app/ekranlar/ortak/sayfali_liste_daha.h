@@ -68,6 +68,8 @@ public:
     std::exception_ptr yenilemeHatasi() const { return sonSayfa_ ? (hata_ ? hata_ : dahaHatasi_) : nullptr; }
     // The last first-page load's failure, rows shown or not.
     std::exception_ptr yuklemeHatasi() const { return hata_; }
+    // The last next page's failure while the rows stay (none after a newer first page).
+    std::exception_ptr dahaHatasi() const { return sonSayfa_ ? dahaHatasi_ : nullptr; }
     bool dahaVar() const { return sonSayfa_ && dahaVarMi(*sonSayfa_); }
     bool bos() const { return sonSayfa_ && satirSayisi(*sonSayfa_) == 0; }
     // Steps with every first-page load; a next page belongs to the load it was asked under.
