@@ -48,10 +48,9 @@ QString dahaNotu(const QString &hataMetni);
 // page failed (its failure over the button), busy while they come; none while the rows are not
 // shown or the first page's reload failed (the card's note says it then).
 template <class Sorgu, class Sayfa, SayfaliListeModu Mod>
-    requires(Mod == SayfaliListeModu::dahaYukle)
-std::optional<DpxDahaYukle::Ayar> dahaGorunumu(SayfaliListe<Sorgu, Sayfa, Mod> &liste,
-                                               const std::function<QString(std::exception_ptr)> &hataMetni,
-                                               const std::function<QString()> &etiket = {}) {
+requires(Mod == SayfaliListeModu::dahaYukle) std::optional<DpxDahaYukle::Ayar> dahaGorunumu(
+    SayfaliListe<Sorgu, Sayfa, Mod> &liste, const std::function<QString(std::exception_ptr)> &hataMetni,
+    const std::function<QString()> &etiket = {}) {
     const std::exception_ptr daha = liste.dahaHatasi();
     if (!liste.sonSayfa() || liste.yuklemeHatasi() || (!liste.dahaVar() && !daha))
         return std::nullopt;
@@ -72,8 +71,8 @@ std::optional<DpxDahaYukle::Ayar> dahaGorunumu(SayfaliListe<Sorgu, Sayfa, Mod> &
 
 // The card of a load-more list: its state as the numbered list's, the foot in place of the pager.
 template <class Sorgu, class Sayfa, SayfaliListeModu Mod>
-    requires(Mod == SayfaliListeModu::dahaYukle)
-DpxListeKarti::Gorunum listeGorunumu(SayfaliListe<Sorgu, Sayfa, Mod> &liste, ListeGorunumAyari ayar) {
+requires(Mod == SayfaliListeModu::dahaYukle) DpxListeKarti::Gorunum
+    listeGorunumu(SayfaliListe<Sorgu, Sayfa, Mod> &liste, ListeGorunumAyari ayar) {
     using Hal = DpxListeKarti::Hal;
     DpxListeKarti::Gorunum g;
     const QPointer<SayfaliListeTemeli> bekci(&liste);

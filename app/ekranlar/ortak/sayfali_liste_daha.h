@@ -35,8 +35,8 @@
 namespace tarvix {
 
 template <class Sorgu, class Sayfa, SayfaliListeModu Mod>
-    requires(Mod != SayfaliListeModu::sayfalar)
-class SayfaliListe<Sorgu, Sayfa, Mod> : public SayfaliListeTemeli {
+requires(Mod != SayfaliListeModu::sayfalar) class SayfaliListe<Sorgu, Sayfa, Mod>
+    : public SayfaliListeTemeli {
 public:
     // Page n (from 1) of a query.
     using Yukleyici = std::function<QCoro::Task<Sayfa>(Sorgu sorgu, int sayfa)>;
@@ -46,13 +46,10 @@ public:
     // Nothing is read before the owner's first yukle() (it may read its settings first).
     SayfaliListe(Yukleyici yukleyici, Sorgu sorgu, QObject *ust = nullptr)
         : SayfaliListeTemeli(ust), yukleyici_(std::move(yukleyici)), sorgu_(std::move(sorgu)) {}
-    SayfaliListe(TumYukleyici yukleyici, Sorgu sorgu, QObject *ust = nullptr)
-        requires(Mod == SayfaliListeModu::tumu)
-        : SayfaliListe(
-              [y = std::move(yukleyici)](Sorgu s, int) {
-                  return y(std::move(s));
-              },
-              std::move(sorgu), ust) {}
+    SayfaliListe(TumYukleyici yukleyici, Sorgu sorgu,
+                 QObject *ust = nullptr) requires(Mod == SayfaliListeModu::tumu)
+        : SayfaliListe([y = std::move(yukleyici)](Sorgu s, int) { return y(std::move(s)); }, std::move(sorgu),
+                       ust) {}
 
     const Sorgu &sorgu() const { return sorgu_; }
     // The rows shown as one page: the first page's with every next page's new rows appended, the

@@ -1,7 +1,7 @@
 #pragma once
 
-// One read of the idefix and Shopier screens for the controllers that keep their own loading
-// states: the envelope's data, or the failure's text to show in its place.
+// One read of the idefix and Shopier screens: the envelope's data, or the failure's text to show
+// in its place; and the load of a channel list on the paged list's whole-list mode.
 
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace tarvix {
@@ -26,5 +27,9 @@ void kanalSorguyaEkle(AzSorgu &sorgu, const QString &ad, const QString &deger);
 // alim unset: the client's default limit.
 QCoro::Task<KanalOkumasi> kanalOku(KanalIstemci istemci, QString yol, AzSorgu sorgu = {},
                                    std::optional<std::chrono::milliseconds> alim = std::nullopt);
+
+// The read of a path with a query, its failure thrown (SayfaliListe<AzSorgu, Json,
+// SayfaliListeModu::tumu> keeps it; kanalHataMetni is its text).
+std::function<QCoro::Task<Json>(AzSorgu)> kanalListeYukleyici(KanalIstemci istemci, QString yol);
 
 } // namespace tarvix
