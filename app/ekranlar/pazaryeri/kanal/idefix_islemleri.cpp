@@ -196,16 +196,9 @@ IdefixSiparisDenetleyici::IdefixSiparisDenetleyici(Kapsayici &oturum, QString no
 
 IdefixSiparisDenetleyici::IdefixSiparisDenetleyici(HttpClient &client, QString no,
                                                    std::function<void()> degisim, QObject *ust)
-    : SayfaliListe(kanalListeYukleyici(KanalIstemci(client), QStringLiteral("/kanal-idefix/siparis/detay")),
+    : KanalListesi(kanalListeYukleyici(KanalIstemci(client), QStringLiteral("/kanal-idefix/siparis/detay")),
                    AzSorgu{}, ust),
       istemci_(client), no_(std::move(no)), degisim_(std::move(degisim)) {}
-
-std::optional<QString> IdefixSiparisDenetleyici::hata() const {
-    const std::exception_ptr h = yuklemeHatasi();
-    if (yukleniyor() || !h)
-        return std::nullopt;
-    return kanalHataMetni(h);
-}
 
 bool IdefixSiparisDenetleyici::islemYetkisi() const {
     return veri() && idefixBayrak(azM(azAlan(*veri(), "yetki")), "islem");

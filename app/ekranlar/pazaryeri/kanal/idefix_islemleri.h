@@ -5,8 +5,8 @@
 // read as a whole list on the paged list, whose numbered loads and one action lock it takes; the
 // reason and profile caches, one write with its outcome).
 
-#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QHash>
@@ -71,7 +71,7 @@ QString idefixEtiketYolu(const QString &no);
 // Only the boolean true counts.
 bool idefixBayrak(const Json &harita, const char *anahtar);
 
-class IdefixSiparisDenetleyici : public SayfaliListe<AzSorgu, Json, SayfaliListeModu::tumu> {
+class IdefixSiparisDenetleyici : public KanalListesi {
     Q_OBJECT
 public:
     static inline const QString kOneri = QStringLiteral("\"Yenile\" ile sevkiyatın durumunu kontrol edin");
@@ -85,7 +85,7 @@ public:
     const QString &no() const { return no_; }
     // The detail last read, kept under a failing read; the failure's text, none while it reads.
     const std::optional<Json> &veri() const { return sonSayfa(); }
-    std::optional<QString> hata() const;
+    std::optional<QString> hata() const { return kanalListeHatasi(*this); }
     // Whether "yetki"."islem" is true.
     bool islemYetkisi() const;
 

@@ -12,6 +12,13 @@ QCoro::Task<Json> yolOku(KanalIstemci istemci, QString yol, AzSorgu sorgu) {
 
 } // namespace
 
+std::optional<QString> kanalListeHatasi(const KanalListesi &liste) {
+    const std::exception_ptr h = liste.yuklemeHatasi();
+    if (liste.yukleniyor() || !h)
+        return std::nullopt;
+    return kanalHataMetni(h);
+}
+
 std::function<QCoro::Task<Json>(AzSorgu)> kanalListeYukleyici(KanalIstemci istemci, QString yol) {
     return [istemci = std::move(istemci), yol = std::move(yol)](AzSorgu sorgu) {
         return yolOku(istemci, yol, std::move(sorgu));

@@ -4,6 +4,7 @@
 // in its place; and the load of a channel list on the paged list's whole-list mode.
 
 #include "app/ekranlar/ortak/az_istemci.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 
 #include <QString>
@@ -28,8 +29,13 @@ void kanalSorguyaEkle(AzSorgu &sorgu, const QString &ad, const QString &deger);
 QCoro::Task<KanalOkumasi> kanalOku(KanalIstemci istemci, QString yol, AzSorgu sorgu = {},
                                    std::optional<std::chrono::milliseconds> alim = std::nullopt);
 
-// The read of a path with a query, its failure thrown (SayfaliListe<AzSorgu, Json,
-// SayfaliListeModu::tumu> keeps it; kanalHataMetni is its text).
+// A channel list on the paged list's whole-list mode: the read's query and its whole answer.
+using KanalListesi = SayfaliListe<AzSorgu, Json, SayfaliListeModu::tumu>;
+
+// The read of a path with a query, its failure thrown (the list keeps it; kanalHataMetni is its
+// text).
 std::function<QCoro::Task<Json>(AzSorgu)> kanalListeYukleyici(KanalIstemci istemci, QString yol);
+// The text of the list's last read failure; none while it reads or after it was read.
+std::optional<QString> kanalListeHatasi(const KanalListesi &liste);
 
 } // namespace tarvix

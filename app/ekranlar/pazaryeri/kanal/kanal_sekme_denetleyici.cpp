@@ -54,13 +54,6 @@ KanalSekmeDenetleyici::KanalSekmeDenetleyici(HttpClient &client, Ayar ayar, QObj
     aramaBeklemesiAyarla(std::chrono::milliseconds(ayar_.aramaBeklemeMs));
 }
 
-std::optional<QString> KanalSekmeDenetleyici::hata() const {
-    const std::exception_ptr h = yuklemeHatasi();
-    if (yukleniyor() || !h)
-        return std::nullopt;
-    return kanalHataMetni(h);
-}
-
 KanalSekmeDenetleyici::~KanalSekmeDenetleyici() {
     // A write still in flight finishes without telling anyone; its record stays on disk.
     for (KanalAkisi *a : std::as_const(akislar_))

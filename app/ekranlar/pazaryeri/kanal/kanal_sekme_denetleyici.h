@@ -11,9 +11,9 @@
 // gives its path, keys and texts as data and overrides the few steps that differ.
 
 #include "app/ekranlar/ortak/az_istemci.h"
-#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_akisi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QHash>
@@ -29,9 +29,6 @@ namespace tarvix {
 
 class BekleyenYazmalar;
 class Kapsayici;
-
-// The list of a channel tab: the read's query and its whole answer.
-using KanalListesi = SayfaliListe<AzSorgu, Json, SayfaliListeModu::tumu>;
 
 class KanalSekmeDenetleyici : public KanalListesi {
     Q_OBJECT
@@ -59,7 +56,7 @@ public:
     // The last list read: kept while the next one loads and under a failing one.
     const std::optional<Json> &veri() const { return sonSayfa(); }
     // The last read's failure, to show in its place or over the list kept; none while it reads.
-    std::optional<QString> hata() const;
+    std::optional<QString> hata() const { return kanalListeHatasi(*this); }
     const QString &arama() const { return arama_; }
     // Only "yazabilir" true of the last list lets the user act.
     bool yazabilir() const;
