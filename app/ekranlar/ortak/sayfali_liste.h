@@ -160,6 +160,12 @@ protected:
         else
             return s;
     }
+    // A failure after which the rows shown may not stay (the right to see them was refused); by
+    // default every failure keeps them under its note.
+    virtual bool satirlariDusurur(std::exception_ptr hata) const {
+        Q_UNUSED(hata)
+        return false;
+    }
     // The page's side: its rows' count, their ids (the selection) and its arithmetic.
     virtual qsizetype satirSayisi(const Sayfa &p) const {
         if constexpr (requires { p.items.size(); })
@@ -201,10 +207,13 @@ private:
 
     void geldi() {
         const bool yeniSayfa = sayfa_.durum().deger.has_value();
-        if (yeniSayfa)
+        if (const std::exception_ptr h = sayfa_.durum().hata;
+            h && !sayfa_.durum().yukleniyor && satirlariDusurur(h))
+            sonSayfa_.reset();
+        else if (yeniSayfa)
             sonSayfa_ = sayfa_.durum().deger;
         Q_EMIT degisti();
-        if (yeniSayfa && !sayfa_.durum().yukleniyor)
+        if (yeniSayfa && sonSayfa_ && !sayfa_.durum().yukleniyor)
             satirlarGeldi(kimlikler(*sonSayfa_));
     }
 
