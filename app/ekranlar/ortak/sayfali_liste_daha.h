@@ -152,7 +152,7 @@ protected:
         return l;
     }
     virtual int sayfaNo(const Sayfa &p) const {
-        if constexpr (requires { p.sayfa; })
+        if constexpr (requires { int(p.sayfa); })
             return int(p.sayfa);
         else
             return 1;
@@ -211,7 +211,9 @@ private:
             hata_ = nullptr;
             sonSayfa_ = std::move(sayfa);
             ilkSayfaGeldi();
-            satirlarGeldi(kimlikler(*sonSayfa_));
+            // The hook may have started a newer load, which owns the rows from now on.
+            if (nesil_ == nesil && sonSayfa_)
+                satirlarGeldi(kimlikler(*sonSayfa_));
         } else {
             hata_ = hata;
             yuklenemedi(hata, false, sonSayfa_ && satirSayisi(*sonSayfa_) > 0);
