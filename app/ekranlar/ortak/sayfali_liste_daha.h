@@ -106,6 +106,12 @@ public:
     }
 
 protected:
+    // Another query over the rows at hand, without a read (a list that filters or pages the rows
+    // of one answer itself); told.
+    void sorguyuKoy(Sorgu sorgu) {
+        sorgu_ = std::move(sorgu);
+        Q_EMIT degisti();
+    }
     // The search pause ended with this text; by default the query with it. A list that keeps its
     // search text elsewhere applies it itself.
     virtual void aramaUygula(const QString &metin) { filtrele(aramayla(sorgu_, metin)); }
