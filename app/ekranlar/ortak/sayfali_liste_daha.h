@@ -105,6 +105,15 @@ public:
         Q_UNUSED(t)
     }
 
+    // The rows shown changed by a write whose answer says how (a row's new state), without a read;
+    // told. Nothing while no rows are shown.
+    void satirlariGuncelle(const std::function<void(Sayfa &)> &degistir) {
+        if (!sonSayfa_)
+            return;
+        degistir(*sonSayfa_);
+        Q_EMIT degisti();
+    }
+
 protected:
     // Another query over the rows at hand, without a read (a list that filters or pages the rows
     // of one answer itself); told.
