@@ -160,6 +160,9 @@ protected:
         else
             return s;
     }
+    // A page to draw has come (before the change is told): a finished load, or the first page of a
+    // query that another view had read already.
+    virtual void sayfaGeldi() {}
     // A failure after which the rows shown may not stay (the right to see them was refused); by
     // default every failure keeps them under its note.
     virtual bool satirlariDusurur(std::exception_ptr hata) const {
@@ -206,13 +209,18 @@ private:
     }
 
     void geldi() {
-        const bool yeniSayfa = sayfa_.durum().deger.has_value();
-        if (const std::exception_ptr h = sayfa_.durum().hata;
-            h && !sayfa_.durum().yukleniyor && satirlariDusurur(h))
+        const SaglayiciDurumu<Sayfa> &d = sayfa_.durum();
+        const bool yeniSayfa = d.deger.has_value();
+        // A finished load, or the first page of a query another view had read already.
+        const bool cizilecek = yeniSayfa && ((!d.yukleniyor && !d.hata) || !sonSayfa_);
+        if (d.hata && !d.yukleniyor && satirlariDusurur(d.hata))
             sonSayfa_.reset();
         else if (yeniSayfa)
-            sonSayfa_ = sayfa_.durum().deger;
+            sonSayfa_ = d.deger;
+        if (cizilecek && sonSayfa_)
+            sayfaGeldi();
         Q_EMIT degisti();
+        // Read again: a listener may have moved to another query meanwhile.
         if (yeniSayfa && sonSayfa_ && !sayfa_.durum().yukleniyor)
             satirlarGeldi(kimlikler(*sonSayfa_));
     }
