@@ -18,6 +18,13 @@ void SayfaliListeTemeli::aramaDegisti(const QString &metin) {
     arama_.start();
 }
 
+void SayfaliListeTemeli::aramayiHemenUygula() {
+    if (!arama_.isActive())
+        return;
+    arama_.stop();
+    aramayiUygula(bekleyenArama_);
+}
+
 void SayfaliListeTemeli::sec(std::optional<qint64> id) {
     if (id == secili_)
         return;

@@ -43,6 +43,9 @@ public:
     bool aramaBekliyor() const { return arama_.isActive(); }
     // A list whose module waits another span after the last key (the quotes' 350 ms).
     void aramaBeklemesiAyarla(std::chrono::milliseconds sure) { arama_.setInterval(sure); }
+    std::chrono::milliseconds aramaBeklemesi() const { return arama_.intervalAsDuration(); }
+    // The text waiting in the pause goes now (Enter in the box); nothing when none waits.
+    void aramayiHemenUygula();
 
     // The selected row's id: it stays while the pages that come show that row, and goes with the
     // first page that does not.
