@@ -75,8 +75,6 @@ void PzmSiparisListesiWeb::duzen() {
             y << tek;
         }
     }
-    if (g_.dahaYukleniyor)
-        y << 46;
     // Without the finance columns the left part takes the middle's place.
     const int sol = g_.karGor ? kSol : std::max(kSol, viewport()->width() - kSag);
     duzenAyarla(std::move(y), sol, g_.karGor ? finansSutunlari() : QList<PzmIzgaraSutunu>{}, kSag, false);
