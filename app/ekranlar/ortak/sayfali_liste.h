@@ -27,6 +27,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace tarvix {
 
@@ -158,10 +159,15 @@ protected:
             return s;
     }
     virtual Sorgu sayfayla(const Sorgu &s, int sayfa) const {
-        if constexpr (requires { s.kopya({.sayfa = sayfa}); })
+        if constexpr (std::is_integral_v<Sorgu>) {
+            // A list whose query is its page number alone.
+            Q_UNUSED(s)
+            return Sorgu(sayfa);
+        } else if constexpr (requires { s.kopya({.sayfa = sayfa}); }) {
             return s.kopya({.sayfa = sayfa});
-        else
+        } else {
             return s;
+        }
     }
     // A page to draw has come (before the change is told): a finished load, or the first page of a
     // query that another view had read already.
