@@ -118,6 +118,13 @@ DpxListeKarti::DpxListeKarti(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidg
     sd->addWidget(sayfalama_);
     satirlar_->hide();
     dizi_->addWidget(satirlar_);
+    // Under the rows, or under the empty state of the rows loaded so far (a filter of the screen's
+    // own may hide them all while the server has more).
+    daha_ = new DpxDahaYukle(cerceve);
+    daha_->setAttribute(Qt::WA_StyledBackground);
+    daha_->setStyleSheet(QStringLiteral("#dpx-daha-yukle { border-top: 1px solid %1; }")
+                             .arg(Tema::stilRengi(Tema::Palet::gri200)));
+    dizi_->addWidget(daha_);
 }
 
 DpxListeKarti::~DpxListeKarti() = default;
@@ -234,6 +241,7 @@ void DpxListeKarti::ayarla(Gorunum g) {
     } else {
         sayfalama_->hide();
     }
+    daha_->ayarla(satirlarda || g.hal == Hal::bos ? g.daha : std::nullopt);
     govde_ = satirlarda ? satirlar_ : durum_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_daha_yukle.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo_modeli.h"
 
@@ -23,7 +24,8 @@ class DpxTablo;
 // grey), the owner's part that stays in every state (a filter bar inside the card), then one of
 // the list's states: the busy bar of the first load, the failure with "Tekrar dene", the missing
 // right, the endpoint this server does not have yet, the empty state, or the rows: the owner's
-// part over the table (a switch row), the table and the pager. While rows stay on show after a
+// part over the table (a switch row), the table and the pager, or for a long list the foot that
+// loads its next rows (DpxDahaYukle). While rows stay on show after a
 // reload failed, a note with "Tekrar dene" stands over them.
 //
 // The rows' part (the body while the rows show), the table and the pager are made once and kept:
@@ -53,6 +55,9 @@ public:
         // A right-aligned line between the rows and the pager (a total of what the filter
         // found); bold from its first ": " on. Empty: none.
         QString altToplam{};
+        // The foot of a long list under the rows (or the empty state of those loaded): its next
+        // rows on demand; none: no foot.
+        std::optional<DpxDahaYukle::Ayar> daha{};
     };
 
     DpxListeKarti(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust = nullptr);
@@ -81,6 +86,8 @@ public:
     DpxTablo *tablo() const { return tablo_; }
     DpxTablo *gosterilenTablo() const;
     DpxSayfalama *sayfalama() const;
+    // The load-more foot (hidden unless the rows or the empty state show with one).
+    DpxDahaYukle *daha() const { return daha_; }
     // The widget of the state shown: its status card, the empty state, or the rows' part.
     QWidget *govde() const { return govde_; }
     DpxKartBasligi *baslik() const { return baslik_; }
@@ -103,6 +110,7 @@ private:
     std::optional<QString> tabloUstuSekli_;
     DpxTablo *tablo_;
     DpxSayfalama *sayfalama_;
+    DpxDahaYukle *daha_;
     QLabel *altToplam_;
     QWidget *govde_ = nullptr;
     Hal hal_ = Hal::yukleniyor;

@@ -150,24 +150,6 @@ DijitalMusterilerEkrani::DijitalMusterilerEkrani(Kapsayici &oturum, const QStrin
     satir->addStretch(1);
     kart_->ustKoy(filtre);
 
-    // "Daha fazla" under the card: the loaded rows count those the status hides too.
-    dahaYeri_ = new QWidget(sayfa());
-    auto *daha = dpxDikeyDuzen(dahaYeri_);
-    auto *not_ = new QLabel(dahaYeri_);
-    not_->setTextFormat(Qt::PlainText);
-    not_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
-    dahaNotu_ = not_;
-    daha_ = new DpxDugme({.simge = Ikon{0xf078},
-                          .eylem =
-                              [d] {
-                                  d->dahaYukle();
-                              }},
-                         dahaYeri_);
-    daha_->setObjectName(QStringLiteral("dahaFazla"));
-    daha->addWidget(not_, 0, Qt::AlignHCenter);
-    daha->addWidget(daha_, 0, Qt::AlignHCenter);
-    altinaEkle(dahaYeri_);
-
     tazelemeAyarla([d] { d->tazele(); });
     connect(d, &DijitalMusterilerDenetleyici::degisti, this, &DijitalMusterilerEkrani::yenile);
     connect(d, &DijitalMusterilerDenetleyici::aramaMetni, arama_, &DpxGirdi::setMetin);
@@ -273,6 +255,10 @@ void DijitalMusterilerEkrani::menuAc(const DjMusteriSatiri &satir) {
     menu->popup(QCursor::pos());
 }
 
+DpxDugme *DijitalMusterilerEkrani::dahaDugmesi() const {
+    return kart_->daha()->dugme();
+}
+
 void DijitalMusterilerEkrani::yenile() {
     const DijitalMusterilerDenetleyici &d = *denetleyici_;
     yenileniyorAyarla(d.yukleniyor() && d.sonSayfa().has_value());
@@ -297,6 +283,10 @@ void DijitalMusterilerEkrani::yenile() {
         } else {
             g.hal = DpxListeKarti::Hal::liste;
         }
+        // The foot's count is of the loaded rows, those the status hides too.
+        g.daha = dahaGorunumu(
+            *denetleyici_, [](std::exception_ptr h) { return djHataMetni(h); },
+            [this] { return denetleyici_->dahaMetni(); });
     }
     const bool ilk = d.ilkYukleme() || d.hata();
     kart_->baslikAyarla(Ikon{0xf0c0}, QColor::fromRgba(Tema::Palet::mavi600),
@@ -306,16 +296,6 @@ void DijitalMusterilerEkrani::yenile() {
     if (kart_->hal() == DpxListeKarti::Hal::liste)
         tabloyuYenile();
 
-    const bool dahaGoster = d.sonSayfa() && (d.dahaVar() || d.yenilemeHatasi()) && !d.yuklemeHatasi();
-    dahaYeri_->setVisible(dahaGoster);
-    if (dahaGoster) {
-        const std::exception_ptr dahaHatasi = d.yenilemeHatasi();
-        static_cast<QLabel *>(dahaNotu_)->setText(
-            dahaHatasi ? QStringLiteral("Sonraki sayfa yüklenemedi: ") + djHataMetni(dahaHatasi) : QString());
-        dahaNotu_->setVisible(dahaHatasi != nullptr);
-        daha_->setEtiket(d.dahaMetni());
-        daha_->setMesgul(d.dahaYukleniyor());
-    }
     yerlesimiTamamla();
 }
 

@@ -25,7 +25,7 @@ public:
 
     DijitalMusterilerDenetleyici &denetleyici() const { return *denetleyici_; }
     DpxGirdi *arama() const { return arama_; }
-    DpxDugme *dahaDugmesi() const { return daha_; }
+    DpxDugme *dahaDugmesi() const;
     QList<DpxKpi *> kutucuklar() const { return kutucuklar_; }
     // What a row's menu offers, by key, for the rights shown now.
     QStringList menuAnahtarlari() const;
@@ -50,9 +50,6 @@ private:
     DpxGirdi *arama_ = nullptr;
     DpxMiniSecim<QString> *durum_ = nullptr;
     QList<DpxKpi *> kutucuklar_;
-    QWidget *dahaYeri_ = nullptr;
-    QWidget *dahaNotu_ = nullptr;
-    DpxDugme *daha_ = nullptr;
     qint64 mesgulSatir_ = 0; // the row whose profile loads for its form
 };
 

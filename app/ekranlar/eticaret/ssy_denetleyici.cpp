@@ -82,33 +82,19 @@ std::optional<double> ssyFiyatOku(const QString &metin) {
 }
 
 SsyDenetleyici::SsyDenetleyici(Kapsayici &oturum, SsyDiyaloglar diyaloglar, QObject *ust)
-    : QObject(ust), oturum_(oturum), d_(std::move(diyaloglar)), izleme_(ssyDurumProvider(oturum).izle(0)) {
-    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &SsyDenetleyici::durumGeldi);
+    : SayfaliListe(ssyDurumProvider(oturum), 0, ust), oturum_(oturum), d_(std::move(diyaloglar)) {
+    // First of the change's listeners: the rows of the filters point into the state, which each
+    // change may have replaced.
+    connect(this, &SayfaliListeTemeli::degisti, this, [this] { satirlar_.reset(); });
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
-        connect(auth, &AuthNotifier::degisti, this, &SsyDenetleyici::degisti);
-    durumGeldi();
+        connect(auth, &AuthNotifier::degisti, this, &SayfaliListeTemeli::degisti);
 }
 
 SsyDenetleyici::~SsyDenetleyici() = default;
 
-void SsyDenetleyici::durumGeldi() {
-    if (izleme_.durum().deger && (!sonDurum_ || sonDurum_->kimlik() != izleme_.durum().deger->kimlik())) {
-        sonDurum_ = izleme_.durum().deger;
-        satirlar_.reset();
-    }
-    Q_EMIT degisti();
-}
-
-bool SsyDenetleyici::yukleniyor() const {
-    return izleme_.durum().yukleniyor;
-}
-
 std::exception_ptr SsyDenetleyici::hata() const {
-    return izleme_.durum().hata;
-}
-
-void SsyDenetleyici::yenile() {
-    ssyDurumProvider(oturum_).yenile(0);
+    const std::exception_ptr h = SayfaliListe::hata();
+    return h ? h : yenilemeHatasi();
 }
 
 bool SsyDenetleyici::duzenleyebilir() const {
@@ -142,22 +128,22 @@ void SsyDenetleyici::sayfaKoy(int sayfa) {
 }
 
 qint64 SsyDenetleyici::seciliPazaryeri() const {
-    if (!sonDurum_ || pazaryeri_ == 0)
+    if (!sonSayfa() || pazaryeri_ == 0)
         return 0;
-    for (const SsyPazaryeri &p : sonDurum_->sutunlar())
+    for (const SsyPazaryeri &p : sonSayfa()->sutunlar())
         if (p.id == pazaryeri_)
             return pazaryeri_;
     return 0;
 }
 
 QList<SsyPazaryeri> SsyDenetleyici::gorunenSutunlar() const {
-    if (!sonDurum_)
+    if (!sonSayfa())
         return {};
     const qint64 secili = seciliPazaryeri();
     if (secili == 0)
-        return sonDurum_->sutunlar();
+        return sonSayfa()->sutunlar();
     QList<SsyPazaryeri> l;
-    for (const SsyPazaryeri &p : sonDurum_->sutunlar())
+    for (const SsyPazaryeri &p : sonSayfa()->sutunlar())
         if (p.id == secili)
             l.append(p);
     return l;
@@ -167,14 +153,14 @@ QList<const SsyDepoUrunu *> SsyDenetleyici::filtreliSatirlar() const {
     if (satirlar_)
         return *satirlar_;
     QList<const SsyDepoUrunu *> l;
-    if (!sonDurum_)
+    if (!sonSayfa())
         return l;
     const QString aranan = etAramaMetni(arama_);
     const QList<SsyPazaryeri> sutunlar = gorunenSutunlar();
     const bool hepsi = eslemeFiltresi_ == u"tum";
     const bool var = eslemeFiltresi_ == u"var";
-    const QList<SsyDepoUrunu> &depo = sonDurum_->depoUrunleri();
-    const QStringList &aramaMetinleri = sonDurum_->depoAramaMetinleri();
+    const QList<SsyDepoUrunu> &depo = sonSayfa()->depoUrunleri();
+    const QStringList &aramaMetinleri = sonSayfa()->depoAramaMetinleri();
     for (qsizetype n = 0; n < depo.size(); ++n) {
         const SsyDepoUrunu &u = depo[n];
         if (!aranan.isEmpty() && !aramaMetinleri.value(n).contains(aranan))
@@ -182,7 +168,7 @@ QList<const SsyDepoUrunu *> SsyDenetleyici::filtreliSatirlar() const {
         if (!hepsi) {
             bool eslemeli = false;
             for (const SsyPazaryeri &p : sutunlar)
-                if (sonDurum_->hucreDolu(u.id, p.id)) {
+                if (sonSayfa()->hucreDolu(u.id, p.id)) {
                     eslemeli = true;
                     break;
                 }
@@ -337,9 +323,9 @@ QCoro::Task<> SsyDenetleyici::kaldir(SsyDepoUrunu urun, SsyPazaryeri sutun) {
 
 QCoro::Task<> SsyDenetleyici::esle(SsyDepoUrunu urun, SsyPazaryeri sutun) {
     QPointer<SsyDenetleyici> ben = this;
-    if (!sonDurum_ || !d_.esle)
+    if (!sonSayfa() || !d_.esle)
         co_return;
-    auto pencere = d_.esle(*sonDurum_, urun, sutun);
+    auto pencere = d_.esle(*sonSayfa(), urun, sutun);
     const std::optional<QString> sonuc = co_await std::move(pencere);
     if (!ben)
         co_return;
@@ -388,9 +374,9 @@ QCoro::Task<SsyKayit> SsyDenetleyici::esleKaydet(SsyKatalogUrunu aday, qint64 de
 
 QCoro::Task<> SsyDenetleyici::onerileriUygula() {
     QPointer<SsyDenetleyici> ben = this;
-    if (!sonDurum_)
+    if (!sonSayfa())
         co_return;
-    const SsyDurum durum = *sonDurum_;
+    const SsyDurum durum = *sonSayfa();
     const QList<SsyKatalogUrunu> adaylar = durum.oneriAdaylari();
     if (adaylar.isEmpty()) {
         d_.bildirim(m("Uygulanacak yeni öneri bulunamadı."), QString(), false);

@@ -7,12 +7,12 @@
 // and windows go through SsyDiyaloglar, so the flows are driven without a window in tests.
 
 #include "app/ekranlar/eticaret/ssy_veri.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QDateTime>
 #include <QHash>
-#include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -71,7 +71,10 @@ struct SsyKayit {
     QString hata{};
 };
 
-class SsyDenetleyici : public QObject {
+// The stock-sync screen without a window, on the paged list over the session's family of its one
+// state (the whole matrix in one read): the filters and pages over its rows, the row writes and
+// the whole-list actions.
+class SsyDenetleyici : public SayfaliListe<int, SsyDurum> {
     Q_OBJECT
 public:
     static constexpr int kSayfaBoyu = 40;
@@ -80,11 +83,10 @@ public:
     ~SsyDenetleyici() override;
 
     // The read.
-    const std::optional<SsyDurum> &durum() const { return sonDurum_; }
-    bool yukleniyor() const;
-    // The failure of the last load (kept while a retry is pending).
+    const std::optional<SsyDurum> &durum() const { return sonSayfa(); }
+    // The failure of the last load (kept while a retry is pending), the state shown or not.
     std::exception_ptr hata() const;
-    void yenile();
+    void yenile() { tazele(); }
 
     // Whether a send window is there to open ("Gönder & Eşle").
     bool gonderimVar() const { return bool(d_.gonder); }
@@ -127,9 +129,7 @@ public:
     QCoro::Task<SsyKayit> esleKaydet(SsyKatalogUrunu aday, qint64 depoUrunId,
                                      SsyIstemci::EsleSecenekleri secenek);
 
-Q_SIGNALS:
-    // The state, the filters or a flow's marks changed: redraw.
-    void degisti();
+    // (degisti: the state, the filters or a flow's marks changed: redraw.)
 
 private:
     struct Yazim {
@@ -140,12 +140,9 @@ private:
     };
     QCoro::Task<Yazim> yaz(QString yol, QString sey, SsyIstemci::Form form);
     YazmaAkisi<Json, EtHata> *akis(const QString &yol, const QString &sey);
-    void durumGeldi();
 
     Kapsayici &oturum_;
     SsyDiyaloglar d_;
-    SaglayiciAilesi<int, SsyDurum>::Izleme izleme_;
-    std::optional<SsyDurum> sonDurum_;
     QString arama_;
     qint64 pazaryeri_ = 0;
     QString eslemeFiltresi_ = QStringLiteral("tum");
@@ -156,7 +153,7 @@ private:
     std::optional<SsySenkronRaporu> rapor_;
     QDateTime raporZamani_;
     QHash<QString, QPointer<YazmaAkisi<Json, EtHata>>> akislar_;
-    // The rows of the last filters.
+    // The rows of the last filters, into the state shown: they go with every change of it.
     mutable std::optional<QList<const SsyDepoUrunu *>> satirlar_;
 };
 

@@ -217,24 +217,33 @@ TopluFiyatDenetleyici::kanalAyarlariKaydet(QList<FiyatSutun> sutunlar,
     co_return r;
 }
 
-TopluFiyatDenetleyici::TopluFiyatDenetleyici(Kapsayici &oturum, QObject *ust)
-    : QObject(ust), oturum_(oturum), repo_(oturum.al<TopluFiyatRepository>()),
-      aramaZamani_(new QTimer(this)) {
-    // The send has no read-back: an open one waits for the user, who sees the queue reloaded.
-    akis_ = ssYazmaAkisi(oturum, TopluFiyatRepository::kTopluYolu, kTfTopluAnahtari, {}, this);
-    aramaZamani_->setSingleShot(true);
-    aramaZamani_->setInterval(kAramaBeklemeMs);
-    connect(aramaZamani_, &QTimer::timeout, this, &TopluFiyatDenetleyici::aramaZamaniDoldu);
+namespace {
+
+QCoro::Task<FiyatListe> sayfaOku(TopluFiyatRepository *repo, TfSorgusu sorgu) {
+    co_return co_await repo->liste(sorgu.filtre, sorgu.arama, sorgu.sayfa);
 }
 
-void TopluFiyatDenetleyici::aramaZamaniDoldu() {
-    aramaZamani_->stop();
-    const QString a = arama_.trimmed();
-    if (a == uygulananArama_)
-        return;
-    uygulananArama_ = a;
-    sayfa_ = 1;
-    yukle();
+} // namespace
+
+TopluFiyatDenetleyici::TopluFiyatDenetleyici(Kapsayici &oturum, QObject *ust)
+    : SayfaliListe(
+          [repo = &oturum.al<TopluFiyatRepository>()](TfSorgusu s) { return sayfaOku(repo, std::move(s)); },
+          TfSorgusu{}, ust),
+      oturum_(oturum), repo_(oturum.al<TopluFiyatRepository>()) {
+    // The send has no read-back: an open one waits for the user, who sees the queue reloaded.
+    akis_ = ssYazmaAkisi(oturum, TopluFiyatRepository::kTopluYolu, kTfTopluAnahtari, {}, this);
+    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemeMs));
+}
+
+void TopluFiyatDenetleyici::aramaUygula(const QString &metin) {
+    sorguyuOku(aramayla(sorgu(), metin));
+}
+
+std::optional<QString> TopluFiyatDenetleyici::yukHatasi() const {
+    const std::exception_ptr h = yuklemeHatasi();
+    if (!h)
+        return std::nullopt;
+    return hataMetni(h);
 }
 
 bool TopluFiyatDenetleyici::fiyatHakki() const {
@@ -245,57 +254,37 @@ bool TopluFiyatDenetleyici::ayarHakki() const {
 }
 
 void TopluFiyatDenetleyici::yukle() {
-    yukleIs(this, ++nesil_);
+    sorguyuOku(sorgu());
 }
 
-QCoro::Task<> TopluFiyatDenetleyici::yukleIs(QPointer<TopluFiyatDenetleyici> ben, int nesil) {
-    yukleniyor_ = true;
-    Q_EMIT degisti();
-    std::optional<FiyatListe> gelen;
-    std::optional<QString> hata;
-    try {
-        gelen = co_await repo_.liste(filtre_, uygulananArama_, sayfa_);
-    } catch (...) {
-        hata = hataMetni(std::current_exception());
-    }
-    if (!ben || nesil != nesil_)
-        co_return;
-    yukleniyor_ = false;
-    if (hata) {
-        yukHatasi_ = hata;
-        Q_EMIT degisti();
-        co_return;
-    }
-    liste_ = std::move(gelen);
-    yukHatasi_.reset();
-    for (const FiyatUrun &u : liste_->items)
+void TopluFiyatDenetleyici::sorguyuOku(const TfSorgusu &sorgu) {
+    QCoro::Task<> t = oku(sorgu, true);
+    Q_UNUSED(t)
+}
+
+void TopluFiyatDenetleyici::ilkSayfaGeldi() {
+    const FiyatListe &l = *liste();
+    for (const FiyatUrun &u : l.items)
         bilinen_.insert(u.id, u);
-    if (liste_->karGizli && (filtre_ == u"zarar" || filtre_ == u"maliyetsiz"))
-        filtre_.clear();
+    // Without the cost the profit filters mean nothing: the page stands unfiltered.
+    if (l.karGizli && (filtre() == u"zarar" || filtre() == u"maliyetsiz"))
+        sorguyuKoy({QString(), sorgu().arama, sorgu().sayfa});
     Q_EMIT sayfaGeldi();
-    Q_EMIT degisti();
-    if (liste_->web && liste_->web->aktif && liste_->web->bayat && !otomatikYapildi_) {
+    if (l.web && l.web->aktif && l.web->bayat && !otomatikYapildi_) {
         otomatikYapildi_ = true;
-        webTazele(false, true);
+        QCoro::Task<std::optional<QString>> t = webTazele(false, true);
+        Q_UNUSED(t)
     }
-}
-
-void TopluFiyatDenetleyici::aramaYazildi(const QString &metin) {
-    arama_ = metin;
-    aramaZamani_->start();
 }
 
 void TopluFiyatDenetleyici::filtreSec(const QString &anahtar) {
-    if (anahtar == filtre_)
+    if (anahtar == filtre())
         return;
-    filtre_ = anahtar;
-    sayfa_ = 1;
-    yukle();
+    sorguyuOku({anahtar, sorgu().arama, 1});
 }
 
 void TopluFiyatDenetleyici::sayfayaGit(int sayfa) {
-    sayfa_ = std::max(1, sayfa);
-    yukle();
+    sorguyuOku({filtre(), sorgu().arama, std::max(1, sayfa)});
 }
 
 void TopluFiyatDenetleyici::taslakYaz(qint64 urun, const QString &metin) {
@@ -320,10 +309,10 @@ void TopluFiyatDenetleyici::webSec(qint64 urun, bool dahil) {
 }
 
 void TopluFiyatDenetleyici::sayfadaWeb(bool dahil) {
-    if (!liste_)
+    if (!liste())
         return;
-    for (const FiyatUrun &u : liste_->items)
-        if (webHucresi(u, liste_->sutunlar)) {
+    for (const FiyatUrun &u : liste()->items)
+        if (webHucresi(u, liste()->sutunlar)) {
             if (dahil)
                 webSeti_.insert(u.id);
             else
@@ -349,12 +338,12 @@ QList<qint64> TopluFiyatDenetleyici::gecerliTaslaklar() const {
 }
 
 bool TopluFiyatDenetleyici::yalnizSite(const FiyatUrun &u) const {
-    const QList<FiyatSutun> sutunlar = liste_ ? liste_->sutunlar : QList<FiyatSutun>{};
+    const QList<FiyatSutun> sutunlar = liste() ? liste()->sutunlar : QList<FiyatSutun>{};
     return eslesenler(u, sutunlar).isEmpty() && webHucresi(u, sutunlar).has_value();
 }
 
 bool TopluFiyatDenetleyici::webDahil(const FiyatUrun &u) const {
-    const QList<FiyatSutun> sutunlar = liste_ ? liste_->sutunlar : QList<FiyatSutun>{};
+    const QList<FiyatSutun> sutunlar = liste() ? liste()->sutunlar : QList<FiyatSutun>{};
     return webHucresi(u, sutunlar).has_value() && (webSeti_.contains(u.id) || yalnizSite(u));
 }
 
@@ -395,7 +384,7 @@ QCoro::Task<TfGonderimSonucu> TopluFiyatDenetleyici::gonder(QList<qint64> urunle
     gonderiyor_ = false;
     if (s.tamam) {
         QList<qint64> temiz;
-        r = tfRapor(TopluSonuc::fromJson(s.zarf), bilinen_, liste_ ? liste_->sutunlar : QList<FiyatSutun>{},
+        r = tfRapor(TopluSonuc::fromJson(s.zarf), bilinen_, liste() ? liste()->sutunlar : QList<FiyatSutun>{},
                     &temiz);
         for (qint64 id : temiz)
             taslaklar_.remove(id);

@@ -8,12 +8,12 @@
 // by itself per opening when the copy is stale.
 
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/tarvix_shared/features/fiyat_yonetimi/toplu_fiyat_models.h"
 
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -78,7 +78,17 @@ std::optional<double> tfFiyatOku(const std::optional<QString> &metin);
 // 0.005 of the stored value (a channel without a stored value takes any number, 0 too).
 std::optional<double> tfYeniDeger(const QString &metin, const std::optional<double> &eski);
 
-class TopluFiyatDenetleyici : public QObject {
+// What a page of the bulk prices is read with: the filter chip, the search applied, the page.
+struct TfSorgusu {
+    QString filtre{}, arama{};
+    int sayfa = 1;
+    bool operator==(const TfSorgusu &) const = default;
+};
+
+// The bulk price list on the paged list's whole-list mode (each page read with the filter and the
+// search, the page kept while the next loads and over a failed one, the list's 320 ms search
+// pause), the drafts, the web set and the sends.
+class TopluFiyatDenetleyici : public SayfaliListe<TfSorgusu, FiyatListe, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
     static constexpr int kAramaBeklemeMs = 320;
@@ -89,27 +99,25 @@ public:
     bool fiyatHakki() const;
     bool ayarHakki() const;
 
-    const std::optional<FiyatListe> &liste() const { return liste_; }
+    const std::optional<FiyatListe> &liste() const { return sonSayfa(); }
     // The failure of the last load: shown as the error view before the first page, above the
     // kept page afterwards ("Güncel liste alınamadı: " and its text), gone with the next success.
-    const std::optional<QString> &yukHatasi() const { return yukHatasi_; }
-    bool yukleniyor() const { return yukleniyor_; }
+    std::optional<QString> yukHatasi() const;
     bool gonderiyor() const { return gonderiyor_; }
     bool webTazeleniyor() const { return webTazeleniyor_; }
-    const QString &filtre() const { return filtre_; }
-    const QString &uygulananArama() const { return uygulananArama_; }
-    int yuklemeNesli() const { return nesil_; }
+    const QString &filtre() const { return sorgu().filtre; }
+    const QString &uygulananArama() const { return sorgu().arama; }
+    int yuklemeNesli() const { return nesil(); }
     const QHash<qint64, FiyatUrun> &bilinenler() const { return bilinen_; }
     const QMap<qint64, QString> &taslaklar() const { return taslaklar_; }
     const QSet<qint64> &webSeti() const { return webSeti_; }
-    QTimer *aramaZamanlayici() const { return aramaZamani_; }
     SsYazmaAkisi *akis() const { return akis_; }
 
     // The page and the search, filter and paging that ask for one.
     void yukle();
-    void aramaYazildi(const QString &metin);
-    // The search's wait is over (the timer's end; a test ends it by hand).
-    void aramaZamaniDoldu();
+    void aramaYazildi(const QString &metin) { aramaDegisti(metin); }
+    // The search's wait is over now (the box's Enter; a test ends it by hand).
+    void aramaZamaniDoldu() { aramayiHemenUygula(); }
     void filtreSec(const QString &anahtar);
     void sayfayaGit(int sayfa);
 
@@ -142,26 +150,29 @@ public:
                                                 QHash<QString, TfKanalAlanlari> alanlar);
 
 Q_SIGNALS:
-    void degisti();
     // A load brought a page: the list goes back to its top.
     void sayfaGeldi();
 
+protected:
+    QString aramaMetniOku(const TfSorgusu &s) const override { return s.arama; }
+    TfSorgusu aramayla(const TfSorgusu &s, const QString &metin) const override {
+        return {s.filtre, metin, 1};
+    }
+    // The page shown stays while the searched one loads.
+    void aramaUygula(const QString &metin) override;
+    void ilkSayfaGeldi() override;
+
 private:
-    QCoro::Task<> yukleIs(QPointer<TopluFiyatDenetleyici> ben, int nesil);
+    // The query's page, the one shown staying until it comes.
+    void sorguyuOku(const TfSorgusu &sorgu);
 
     Kapsayici &oturum_;
     TopluFiyatRepository &repo_;
     QPointer<SsYazmaAkisi> akis_;
-    QTimer *aramaZamani_;
-    QString arama_, uygulananArama_, filtre_;
-    int sayfa_ = 1;
-    int nesil_ = 0;
-    std::optional<FiyatListe> liste_;
-    std::optional<QString> yukHatasi_;
     QHash<qint64, FiyatUrun> bilinen_;
     QMap<qint64, QString> taslaklar_;
     QSet<qint64> webSeti_;
-    bool yukleniyor_ = false, gonderiyor_ = false, webTazeleniyor_ = false, otomatikYapildi_ = false;
+    bool gonderiyor_ = false, webTazeleniyor_ = false, otomatikYapildi_ = false;
 };
 
 } // namespace tarvix

@@ -61,8 +61,11 @@ DpxHucre ikiSatir(DpxParca ilk, const QString &ikinci) {
 
 } // namespace
 
+FatKuyrukListesi::FatKuyrukListesi(Kapsayici &oturum, FatSayfaAnahtari sorgu, QObject *ust)
+    : SayfaliListe(fatKuyrukProvider(oturum), std::move(sorgu), ust) {}
+
 FatKuyrukEkrani::FatKuyrukEkrani(Kapsayici &oturum, QString durum, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), suzgec_(fatKuyrukSuzgec(durum)),
+    : QWidget(ust), oturum_(oturum), liste_(new FatKuyrukListesi(oturum, {fatKuyrukSuzgec(durum), 1}, this)),
       secenekler_(fatSeceneklerProvider(oturum).izle(0)), zamanlayici_(new QTimer(this)),
       dizi_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("fatura-kuyruk"));
@@ -86,36 +89,25 @@ FatKuyrukEkrani::FatKuyrukEkrani(Kapsayici &oturum, QString durum, QWidget *ust)
     connect(zamanlayici_, &QTimer::timeout, this, &FatKuyrukEkrani::tik);
     zamanlayici_->start();
     connect(&secenekler_.sinyal(), &SaglayiciSinyali::degisti, this, &FatKuyrukEkrani::ciz);
-    izle();
+    connect(liste_, &SayfaliListeTemeli::degisti, this, &FatKuyrukEkrani::ciz);
+    ciz();
 }
 
 FatKuyrukEkrani::~FatKuyrukEkrani() = default;
 
-void FatKuyrukEkrani::izle() {
-    izleme_ = fatKuyrukProvider(oturum_).izle({suzgec_, sayfa_});
-    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &FatKuyrukEkrani::ciz);
-    ciz();
-}
-
 void FatKuyrukEkrani::suzgecSec(const QString &suzgec) {
-    if (suzgec == suzgec_)
+    if (suzgec == this->suzgec())
         return;
-    suzgec_ = suzgec;
-    sayfa_ = 1;
-    izle();
+    liste_->filtrele({suzgec, 1});
 }
 
 void FatKuyrukEkrani::sayfayaGit(int sayfa) {
-    sayfa_ = std::max(1, sayfa);
-    izle();
+    liste_->sayfayaGit(std::max(1, sayfa));
 }
 
 std::optional<FatKuyrukSayfa> FatKuyrukEkrani::gosterilenSayfa() const {
-    const auto &d = izleme_.durum();
-    if (d.deger)
-        return d.deger;
-    if (son_ && sonSuzgec_ == suzgec_)
-        return son_;
+    if (liste_->guncel() || (liste_->sonSayfa() && sonSuzgec_ == suzgec()))
+        return liste_->sonSayfa();
     return std::nullopt;
 }
 
@@ -134,15 +126,16 @@ QString FatKuyrukEkrani::bosMetni() const {
 void FatKuyrukEkrani::tik() {
     // Only a page of this filter with an item on its way is worth reading again; the other
     // invoice data stays as it is.
-    if (!son_ || sonSuzgec_ != suzgec_ || !son_->suruyor())
+    const std::optional<FatKuyrukSayfa> &son = liste_->sonSayfa();
+    if (!son || sonSuzgec_ != suzgec() || !son->suruyor())
         return;
-    fatKuyrukProvider(oturum_).yenile({suzgec_, sayfa_});
+    liste_->tazele();
     fatKuyrukDetayProvider(oturum_).yenile();
 }
 
 QString FatKuyrukEkrani::donusRotasi() const {
-    return suzgec_ == u"acik" ? QStringLiteral("/faturalar/kuyruk")
-                              : QStringLiteral("/faturalar/kuyruk?durum=") + suzgec_;
+    return suzgec() == u"acik" ? QStringLiteral("/faturalar/kuyruk")
+                               : QStringLiteral("/faturalar/kuyruk?durum=") + suzgec();
 }
 
 QCoro::Task<> FatKuyrukEkrani::ayrintiAc(FatKuyrukOzet ozet) {
@@ -167,19 +160,18 @@ void FatKuyrukEkrani::showEvent(QShowEvent *olay) {
 }
 
 void FatKuyrukEkrani::ciz() {
-    const auto &d = izleme_.durum();
-    if (d.deger) {
-        son_ = d.deger;
-        sonSuzgec_ = suzgec_;
-    }
+    if (liste_->guncel())
+        sonSuzgec_ = suzgec();
     const std::optional<FatKuyrukSayfa> sayfa = gosterilenSayfa();
-    const bool yukleniyor = d.yukleniyor;
-    const std::exception_ptr hata = d.hata && !d.yukleniyor ? d.hata : nullptr;
+    const std::optional<FatKuyrukSayfa> &son = liste_->sonSayfa();
+    const bool yukleniyor = liste_->yukleniyor();
+    const std::exception_ptr hata =
+        yukleniyor ? nullptr : (liste_->hata() ? liste_->hata() : liste_->yenilemeHatasi());
     std::optional<FatKuyrukSayac> sayac;
     if (sayfa)
         sayac = sayfa->sayac;
-    else if (son_)
-        sayac = son_->sayac;
+    else if (son)
+        sayac = son->sayac;
     QPointer<FatKuyrukEkrani> ben(this);
     Kapsayici *oturum = &oturum_;
 
@@ -223,7 +215,7 @@ void FatKuyrukEkrani::ciz() {
     const auto tekrar = [oturum] {
         fatTazele(*oturum);
     };
-    if (!sayfa && !son_) {
+    if (!sayfa && !son) {
         gd->addWidget(new FatDurumKarti(hata, tekrar, QStringLiteral("/faturalar/kuyruk")));
         return;
     }
@@ -237,18 +229,19 @@ void FatKuyrukEkrani::ciz() {
     if (hata && sayfa) {
         auto *satir = new QWidget(icerik);
         auto *sd = dpxYatayDuzen(satir);
-        const QString metin = sayfa->sayfa == sayfa_
+        const QString metin = sayfa->sayfa == istenenSayfa()
                                   ? QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(hata)
-                                  : QStringLiteral("Sayfa ") + QString::number(sayfa_) +
+                                  : QStringLiteral("Sayfa ") + QString::number(istenenSayfa()) +
                                         QStringLiteral(" alınamadı: ") + fatHataMetni(hata);
         auto *not_ = new FatNot(metin, QStringLiteral("hata"), satir);
         not_->setObjectName(QStringLiteral("kuyruk-hata"));
         sd->addWidget(not_, 1);
-        const FatSayfaAnahtari anahtar{suzgec_, sayfa_};
+        const QPointer<FatKuyrukListesi> liste(liste_);
         sd->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
                                     .eylem =
-                                        [oturum, anahtar] {
-                                            fatKuyrukProvider(*oturum).yenile(anahtar);
+                                        [liste] {
+                                            if (liste)
+                                                liste->tazele();
                                         }}),
                       0, Qt::AlignTop);
         id->addWidget(satir);
@@ -276,7 +269,7 @@ void FatKuyrukEkrani::ciz() {
         const QString anahtar = QString::fromLatin1(c.anahtar);
         auto *cip = new FinCip({.etiket = QString::fromUtf8(c.etiket),
                                 .sayi = c.sayi,
-                                .secili = anahtar == suzgec_,
+                                .secili = anahtar == suzgec(),
                                 .vurgu = c.vurgu,
                                 .dokun =
                                     [ben, anahtar] {
@@ -301,7 +294,7 @@ void FatKuyrukEkrani::ciz() {
     if (!sayfa) {
         kartIci = new FatDurumKarti(hata, tekrar, QStringLiteral("/faturalar/kuyruk"));
     } else if (sayfa->kayitlar.isEmpty()) {
-        bosMetni_ = bosMetniIcin(suzgec_);
+        bosMetni_ = bosMetniIcin(suzgec());
         kartIci = new DpxKart(new DpxBos(Ikon{0xf0ae}, bosMetni_));
     } else {
         auto *kutu = new QWidget;
@@ -345,11 +338,11 @@ void FatKuyrukEkrani::ciz() {
         const qint64 sayfaSayisi = sayfa->sayfaSayisi();
         if (sayfaSayisi > 1) {
             const int gosterilen = int(sayfa->sayfa);
-            sayfaMetni_ =
-                yukleniyor && sayfa_ != gosterilen
-                    ? QStringLiteral("Sayfa ") + QString::number(sayfa_) + QStringLiteral(" yükleniyor…")
-                    : DpxSayfalama::sayfaMetni(gosterilen, int(sayfaSayisi)) + QStringLiteral(" · ") +
-                          fatAdet(sayfa->toplam) + QStringLiteral(" kayıt");
+            sayfaMetni_ = yukleniyor && istenenSayfa() != gosterilen
+                              ? QStringLiteral("Sayfa ") + QString::number(istenenSayfa()) +
+                                    QStringLiteral(" yükleniyor…")
+                              : DpxSayfalama::sayfaMetni(gosterilen, int(sayfaSayisi)) +
+                                    QStringLiteral(" · ") + fatAdet(sayfa->toplam) + QStringLiteral(" kayıt");
             DpxSayfaHesabi h;
             h.sayfa = gosterilen;
             h.sayfaSayisi = int(sayfaSayisi);
@@ -369,7 +362,7 @@ void FatKuyrukEkrani::ciz() {
             kd->addWidget(pager);
         }
         kartIci = new DpxKart(kutu);
-        if (yukleniyor && sayfa->sayfa != sayfa_) {
+        if (yukleniyor && sayfa->sayfa != istenenSayfa()) {
             auto *saydam = new QGraphicsOpacityEffect(kartIci);
             saydam->setOpacity(0.5);
             kartIci->setGraphicsEffect(saydam);

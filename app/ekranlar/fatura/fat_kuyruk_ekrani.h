@@ -7,6 +7,7 @@
 
 #include "app/ekranlar/fatura/fat_kuyruk.h"
 #include "app/ekranlar/fatura/fat_saglayicilar.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
 
 #include <QWidget>
 
@@ -20,6 +21,18 @@ namespace tarvix {
 class FatModulBaslik;
 class Kapsayici;
 
+// The queue's pages on the paged list over the session's family: the query is the filter and the
+// page.
+class FatKuyrukListesi : public SayfaliListe<FatSayfaAnahtari, FatKuyrukSayfa> {
+public:
+    FatKuyrukListesi(Kapsayici &oturum, FatSayfaAnahtari sorgu, QObject *ust);
+
+protected:
+    FatSayfaAnahtari sayfayla(const FatSayfaAnahtari &s, int sayfa) const override {
+        return {s.first, sayfa};
+    }
+};
+
 class FatKuyrukEkrani : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +41,8 @@ public:
 
     static constexpr int kYenilemeMs = 30000;
 
-    const QString &suzgec() const { return suzgec_; }
-    int istenenSayfa() const { return sayfa_; }
+    const QString &suzgec() const { return liste_->sorgu().first; }
+    int istenenSayfa() const { return liste_->sorgu().second; }
     // The page on screen, if any (the answer, or the last page of this filter while it loads).
     std::optional<FatKuyrukSayfa> gosterilenSayfa() const;
     bool yenileniyorYazisi() const; // "30 sn'de bir yenilenir" is shown
@@ -49,16 +62,13 @@ protected:
     void showEvent(QShowEvent *olay) override;
 
 private:
-    void izle();
     void ciz();
     QString donusRotasi() const;
 
     Kapsayici &oturum_;
-    QString suzgec_;
-    int sayfa_ = 1;
-    FatKuyrukSaglayici::Izleme izleme_;
+    FatKuyrukListesi *liste_;
     FatSecenekSaglayici::Izleme secenekler_;
-    std::optional<FatKuyrukSayfa> son_;
+    // The filter of the last page received: while another filter's first page loads, none shows.
     QString sonSuzgec_;
     QTimer *zamanlayici_;
     QVBoxLayout *dizi_;

@@ -6,9 +6,32 @@
 
 namespace tarvix {
 
+namespace {
+
+// The account filter's name from the rows, unless it is known.
+void cariEtiketiniBul(FatListeYuklemesi &y, const QList<FatSatir> &satirlar, qint64 cariId) {
+    if (cariId <= 0 || !y.cariEtiketi.isEmpty())
+        return;
+    for (const FatSatir &r : satirlar)
+        if ((r.cari.id == cariId || r.cari.bagliId == cariId) && !r.cari.ad.isEmpty()) {
+            y.cariEtiketi = r.cari.ad;
+            return;
+        }
+}
+
+} // namespace
+
 FatListeDenetleyici::FatListeDenetleyici(Kapsayici &oturum, FatListeSorgusu sorgu, QObject *ust)
-    : QObject(ust), oturum_(oturum), sorgu_(std::move(sorgu)),
-      secenekIzleme_(fatSeceneklerProvider(oturum).izle(0)) {
+    : SayfaliListe(
+          // The pages of a first load are as many as it asks (yeniden_); a next page is one. Read
+          // when the load starts, as are the day and the retry's wait.
+          [this](FatListeSorgusu s, int sayfa) {
+              const int son = sayfa == 1 ? std::max(1, yeniden_) : sayfa;
+              return sayfalariAl(QPointer<FatListeDenetleyici>(this), nesil(), sayfa, son, std::move(s),
+                                 bekle_, bugun_);
+          },
+          std::move(sorgu), ust),
+      oturum_(oturum), secenekIzleme_(fatSeceneklerProvider(oturum).izle(0)) {
     connect(&secenekIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, &FatListeDenetleyici::degisti);
     // Every write elsewhere in the module, F5 and "Yenile" move the counter: the list reloads and
     // keeps the user's place.
@@ -29,8 +52,22 @@ bool FatListeDenetleyici::otomatikSutun() const {
     return secenekDurumu().deger && secenekDurumu().deger->otomatikSutun;
 }
 
+const FatSatirlar &FatListeDenetleyici::satirlar() const {
+    static const FatSatirlar yok;
+    return sonSayfa() ? sonSayfa()->satirlar : yok;
+}
+
+const std::optional<FatToplamlar> &FatListeDenetleyici::toplamlar() const {
+    static const std::optional<FatToplamlar> yok;
+    return sonSayfa() ? sonSayfa()->toplamlar : yok;
+}
+
+std::exception_ptr FatListeDenetleyici::yuklemeHatasi() const {
+    return SayfaliListe::yukleniyor() ? nullptr : SayfaliListe::yuklemeHatasi();
+}
+
 bool FatListeDenetleyici::sinirli() const {
-    if (sayfaSayisiYok_)
+    if (sayfaSayisiYok())
         return true;
     const auto &s = secenekDurumu();
     if (s.deger)
@@ -48,37 +85,37 @@ FatYetki FatListeDenetleyici::yetki() const {
 }
 
 QString FatListeDenetleyici::webYolu() const {
-    const QString yedek = QStringLiteral("/faturalar/") + sorgu_.yon;
+    const QString yedek = QStringLiteral("/faturalar/") + sorgu().yon;
     const auto &s = secenekDurumu();
-    return s.deger ? s.deger->webYolu(sorgu_.yon, yedek) : yedek;
+    return s.deger ? s.deger->webYolu(sorgu().yon, yedek) : yedek;
 }
 
 std::exception_ptr FatListeDenetleyici::durumKartiHatasi() const {
     const auto &s = secenekDurumu();
     if (!s.deger && s.hata && FatHata::den(s.hata).kod() == 403)
         return s.hata;
-    if (yuklemeHatasi_ && satirlar_.isEmpty())
-        return yuklemeHatasi_;
+    if (const std::exception_ptr h = yuklemeHatasi(); h && satirlar().isEmpty())
+        return h;
     return nullptr;
 }
 
 QString FatListeDenetleyici::cariEtiketi() const {
-    return sorgu_.cariId > 0 ? cariEtiketi_ : QString();
+    return sorgu().cariId > 0 && sonSayfa() ? sonSayfa()->cariEtiketi : QString();
 }
 
 QList<FatSatir> FatListeDenetleyici::seciliSatirlar() const {
     QList<FatSatir> l;
-    for (qsizetype i = 0; i < satirlar_.size(); ++i)
-        if (secim_.contains(satirlar_.id(i)))
-            l << satirlar_.at(i);
+    for (qsizetype i = 0; i < satirlar().size(); ++i)
+        if (secim_.contains(satirlar().id(i)))
+            l << satirlar().at(i);
     return l;
 }
 
 std::optional<FatSatir> FatListeDenetleyici::onizlenenSatir() const {
-    const qsizetype i = onizlenen_ ? satirlar_.indeks(*onizlenen_) : -1;
+    const qsizetype i = onizlenen_ ? satirlar().indeks(*onizlenen_) : -1;
     if (i < 0)
         return std::nullopt;
-    return satirlar_.at(i);
+    return satirlar().at(i);
 }
 
 void FatListeDenetleyici::onizlemeBelgesiAyarla(const FatBelge &belge) {
@@ -86,117 +123,94 @@ void FatListeDenetleyici::onizlemeBelgesiAyarla(const FatBelge &belge) {
 }
 
 void FatListeDenetleyici::yukle(bool devam, bool secimiKoru) {
-    if (devam && (yukleniyor_ || !dahaVar()))
+    if (devam) {
+        dahaYukle();
         return;
-    if (!devam) {
-        ++nesil_;
-        // One reading of the clock for the whole load: every page and the period's label count
-        // from the same day, even when midnight passes between them.
-        bugun_ = QDate::currentDate();
     }
-    const int ilk = devam ? int(sayfa_) + 1 : 1;
-    const int son = devam ? ilk : (secimiKoru ? std::max<int>(1, int(sayfa_)) : 1);
-    std::optional<qint64> imlec;
-    if (secimiKoru && odak_ >= 0 && odak_ < satirlar_.size())
-        imlec = satirlar_.id(odak_);
-    yukleniyor_ = true;
-    sonrakiHatasi_ = nullptr;
-    if (!devam)
-        yuklemeHatasi_ = nullptr;
-    Q_EMIT degisti();
-    sayfalariAl(QPointer<FatListeDenetleyici>(this), nesil_, devam, secimiKoru, ilk, son, imlec, sorgu_,
-                bekle_, bugun_);
+    // One reading of the clock for the whole load: every page and the period's label count from
+    // the same day, even when midnight passes between them.
+    bugun_ = QDate::currentDate();
+    secimiKoru_ = secimiKoru;
+    yeniden_ = secimiKoru ? std::max<int>(1, int(sayfa())) : 1;
+    imlec_.reset();
+    if (secimiKoru && odak_ >= 0 && odak_ < satirlar().size())
+        imlec_ = satirlar().id(odak_);
+    SayfaliListe::yukle(true);
 }
 
-QCoro::Task<> FatListeDenetleyici::sayfalariAl(QPointer<FatListeDenetleyici> d, int nesil, bool devam,
-                                               bool secimiKoru, int ilk, int son, std::optional<qint64> imlec,
-                                               FatListeSorgusu sorgu, FatBekleme bekle, QDate bugun) {
-    QList<FatSayfa> sayfalar;
-    std::exception_ptr hata;
-    try {
-        for (int p = ilk; p <= son; ++p) {
-            // Each attempt asks the screen's session again: the session may have gone during a
-            // retry's wait.
-            std::function<QCoro::Task<FatSayfa>()> eylem = [d, sorgu, p, bugun]() -> QCoro::Task<FatSayfa> {
-                if (!d)
-                    throw FatHata(QStringLiteral("İstek iptal edildi."), std::nullopt,
-                                  ApiErrorKind::cancelled);
-                return fatIstemciProvider(d->oturum_).liste(sorgu, kSayfaBoyutu, true, p, {}, bugun);
-            };
-            FatSayfa s = co_await fatOkumaTekrarli<FatSayfa>(std::move(eylem), bekle);
-            if (!d || d->nesil_ != nesil)
-                co_return;
-            const bool bitti = s.sayfa >= s.sayfaSayisi;
-            sayfalar << std::move(s);
-            if (bitti)
-                break;
+QCoro::Task<FatListeYuklemesi> FatListeDenetleyici::sayfalariAl(QPointer<FatListeDenetleyici> d, int nesil,
+                                                                int ilk, int son, FatListeSorgusu sorgu,
+                                                                FatBekleme bekle, QDate bugun) {
+    FatListeYuklemesi y;
+    for (int p = ilk; p <= son; ++p) {
+        // Each attempt asks the screen's session again: the session may have gone during a
+        // retry's wait.
+        std::function<QCoro::Task<FatSayfa>()> eylem = [d, sorgu, p, bugun]() -> QCoro::Task<FatSayfa> {
+            if (!d)
+                throw FatHata(QStringLiteral("İstek iptal edildi."), std::nullopt, ApiErrorKind::cancelled);
+            return fatIstemciProvider(d->oturum_).liste(sorgu, kSayfaBoyutu, true, p, {}, bugun);
+        };
+        FatSayfa s = co_await fatOkumaTekrarli<FatSayfa>(std::move(eylem), bekle);
+        // A newer load took over: what this one read lands nowhere.
+        if (!d || d->nesil() != nesil)
+            throw FatHata(QStringLiteral("İstek iptal edildi."), std::nullopt, ApiErrorKind::cancelled);
+        if (p == ilk && ilk == 1) {
+            if (s.sayaclarVar)
+                y.sayaclar = s.sayaclar;
+            y.toplamlar = s.toplamlar;
+            y.izinler = s.izinler;
         }
-    } catch (...) {
-        hata = std::current_exception();
+        for (const FatSatir &r : s.satirlar)
+            if (!y.satirlar.icerir(r.id))
+                y.satirlar.ekle(r);
+        cariEtiketiniBul(y, s.satirlar, sorgu.cariId);
+        y.sayfa = s.sayfa;
+        y.sayfaSayisi = s.sayfaSayisi;
+        y.toplam = s.toplam;
+        y.sayfaSayisiYok = !s.sayfaSayisiVar;
+        if (s.sayfa >= s.sayfaSayisi)
+            break;
     }
-    if (!d || d->nesil_ != nesil)
-        co_return;
-    if (hata) {
-        (devam ? d->sonrakiHatasi_ : d->yuklemeHatasi_) = hata;
-    } else {
-        d->uygula(sayfalar, devam, secimiKoru, ilk, imlec);
-    }
-    d->yukleniyor_ = false;
-    Q_EMIT d->degisti();
+    co_return y;
 }
 
-void FatListeDenetleyici::uygula(const QList<FatSayfa> &sayfalar, bool devam, bool secimiKoru, int ilk,
-                                 std::optional<qint64> imlec) {
-    if (sayfalar.isEmpty())
-        return;
-    if (!devam) {
-        satirlar_.temizle();
-        onizlemeBelgesi_.reset();
-    }
-    if (!devam)
-        cariEtiketi_.clear();
-    for (const FatSayfa &s : sayfalar)
-        for (const FatSatir &r : s.satirlar) {
-            if (satirlar_.icerir(r.id))
-                continue;
-            satirlar_.ekle(r);
-            // The account filter's name, from the first row that carries it.
-            if (cariEtiketi_.isEmpty() && sorgu_.cariId > 0 &&
-                (r.cari.id == sorgu_.cariId || r.cari.bagliId == sorgu_.cariId) && !r.cari.ad.isEmpty())
-                cariEtiketi_ = r.cari.ad;
-        }
-    const FatSayfa &sonSayfa = sayfalar.constLast();
-    sayfa_ = sonSayfa.sayfa;
-    sayfaSayisi_ = sonSayfa.sayfaSayisi;
-    toplam_ = sonSayfa.toplam;
-    sayfaSayisiYok_ = !sonSayfa.sayfaSayisiVar;
-    if (ilk == 1) {
-        const FatSayfa &birinci = sayfalar.constFirst();
-        if (birinci.sayaclarVar)
-            sayaclar_ = birinci.sayaclar;
-        toplamlar_ = birinci.toplamlar;
-        if (!birinci.izinler.bos())
-            listeIzinleri_ = birinci.izinler;
-        if (secimiKoru) {
-            for (auto it = secim_.begin(); it != secim_.end();)
-                it = satirlar_.icerir(*it) ? std::next(it) : secim_.erase(it);
-            if (onizlenen_ && !satirlar_.icerir(*onizlenen_))
-                onizlenen_.reset();
-            const int yeni = imlec ? int(satirlar_.indeks(*imlec)) : -1;
-            odak_ = yeni >= 0 ? yeni : std::min(odak_, int(satirlar_.size()) - 1);
-        } else {
-            secim_.clear();
-            odak_ = -1;
+void FatListeDenetleyici::ekle(FatListeYuklemesi &gosterilen, FatListeYuklemesi &&yeni) const {
+    for (qsizetype i = 0; i < yeni.satirlar.size(); ++i)
+        if (!gosterilen.satirlar.icerir(yeni.satirlar.id(i)))
+            gosterilen.satirlar.ekle(yeni.satirlar.at(i));
+    if (gosterilen.cariEtiketi.isEmpty())
+        gosterilen.cariEtiketi = yeni.cariEtiketi;
+    gosterilen.sayfa = yeni.sayfa;
+    gosterilen.sayfaSayisi = yeni.sayfaSayisi;
+    gosterilen.toplam = yeni.toplam;
+    gosterilen.sayfaSayisiYok = yeni.sayfaSayisiYok;
+}
+
+void FatListeDenetleyici::ilkSayfaGeldi() {
+    const FatListeYuklemesi &y = *sonSayfa();
+    onizlemeBelgesi_.reset();
+    if (y.sayaclar)
+        sayaclar_ = *y.sayaclar;
+    if (!y.izinler.bos())
+        listeIzinleri_ = y.izinler;
+    if (secimiKoru_) {
+        for (auto it = secim_.begin(); it != secim_.end();)
+            it = y.satirlar.icerir(*it) ? std::next(it) : secim_.erase(it);
+        if (onizlenen_ && !y.satirlar.icerir(*onizlenen_))
             onizlenen_.reset();
-        }
+        const int yeni = imlec_ ? int(y.satirlar.indeks(*imlec_)) : -1;
+        odak_ = yeni >= 0 ? yeni : std::min(odak_, int(y.satirlar.size()) - 1);
+    } else {
+        secim_.clear();
+        odak_ = -1;
+        onizlenen_.reset();
     }
-    yuklendi_ = true;
 }
 
 void FatListeDenetleyici::filtrele(const FatListeSorgusu &sorgu) {
-    if (sorgu == sorgu_)
+    if (sorgu == this->sorgu())
         return;
-    sorgu_ = sorgu;
+    sorguyuKoy(sorgu);
     yukle(false, false);
 }
 
@@ -205,17 +219,17 @@ void FatListeDenetleyici::tazele() {
 }
 
 void FatListeDenetleyici::detayaGit(qint64 id) {
-    fatDetayaGit(oturum_, id, sorgu_.rotaya());
+    fatDetayaGit(oturum_, id, sorgu().rotaya());
 }
 
 void FatListeDenetleyici::odakla(int satir, bool onizle) {
-    if (satirlar_.isEmpty())
+    if (satirlar().isEmpty())
         return;
-    odak_ = std::clamp(satir, 0, int(satirlar_.size()) - 1);
+    odak_ = std::clamp(satir, 0, int(satirlar().size()) - 1);
     if (onizle || onizlenen_)
-        onizlenen_ = satirlar_.id(odak_);
+        onizlenen_ = satirlar().id(odak_);
     Q_EMIT degisti();
-    if (odak_ >= satirlar_.size() - 5 && dahaVar())
+    if (odak_ >= satirlar().size() - 5 && dahaVar())
         yukle(true);
 }
 
@@ -231,8 +245,8 @@ void FatListeDenetleyici::secimDegistir(qint64 id, bool secili) {
 
 void FatListeDenetleyici::hepsiniSec(bool secili) {
     if (secili)
-        for (qsizetype i = 0; i < satirlar_.size(); ++i)
-            secim_.insert(satirlar_.id(i));
+        for (qsizetype i = 0; i < satirlar().size(); ++i)
+            secim_.insert(satirlar().id(i));
     else
         secim_.clear();
     Q_EMIT degisti();
@@ -257,26 +271,26 @@ void FatListeDenetleyici::esc() {
 bool FatListeDenetleyici::tus(int tus, Qt::KeyboardModifiers d, bool tekrar) {
     const bool ctrl = d.testFlag(Qt::ControlModifier);
     if (tus == Qt::Key_Down) {
-        if (satirlar_.isEmpty())
+        if (satirlar().isEmpty())
             return false;
         odakla(odak_ < 0 ? 0 : odak_ + 1);
         return true;
     }
     if (tus == Qt::Key_Up) {
-        if (satirlar_.isEmpty())
+        if (satirlar().isEmpty())
             return false;
         odakla(std::max(0, odak_ - 1));
         return true;
     }
     if (tekrar)
         return false;
-    const bool imlecte = odak_ >= 0 && odak_ < satirlar_.size();
+    const bool imlecte = odak_ >= 0 && odak_ < satirlar().size();
     if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && imlecte) {
-        detayaGit(satirlar_.id(odak_));
+        detayaGit(satirlar().id(odak_));
         return true;
     }
     if (tus == Qt::Key_Space && imlecte) {
-        const qint64 id = satirlar_.id(odak_);
+        const qint64 id = satirlar().id(odak_);
         secimDegistir(id, !secim_.contains(id));
         return true;
     }
@@ -285,7 +299,7 @@ bool FatListeDenetleyici::tus(int tus, Qt::KeyboardModifiers d, bool tekrar) {
         return true;
     }
     if (tus == Qt::Key_P && ctrl && imlecte) {
-        const FatSatir s = satirlar_.at(odak_);
+        const FatSatir s = satirlar().at(odak_);
         if (s.yeniBicim && (s.belge.var || s.belge.uzak))
             Q_EMIT belgeIstendi(s, QStringLiteral("pdf"), QStringLiteral("yazdir"));
         return true;

@@ -1,9 +1,10 @@
 #pragma once
 
-// The logic of the incoming and outgoing invoice lists, without a window: the query the screen was
-// made with, the rows loaded page by page (200 a page) in generations so a late answer of an older
-// load changes nothing, the cursor, the ticked rows, the preview, the keys, the limited view of an
-// older server and the rights the toolbar and the row menu offer.
+// The logic of the incoming and outgoing invoice lists, without a window, on the paged list's
+// load-more mode: the query the screen was made with, the rows loaded page by page (200 a page) in
+// generations so a late answer of an older load changes nothing, the rows kept while the next
+// load runs and over a failed one, the cursor, the ticked rows, the preview, the keys, the limited
+// view of an older server and the rights the toolbar and the row menu offer.
 
 #include "app/ekranlar/fatura/fat_belge_deposu.h"
 #include "app/ekranlar/fatura/fat_detay.h"
@@ -13,9 +14,9 @@
 #include "app/ekranlar/fatura/fat_satirlar.h"
 #include "app/ekranlar/fatura/fat_veri.h"
 #include "app/ekranlar/fatura/fat_yetki.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 
 #include <QDate>
-#include <QObject>
 #include <QPointer>
 #include <QSet>
 
@@ -26,7 +27,21 @@ namespace tarvix {
 
 class Kapsayici;
 
-class FatListeDenetleyici : public QObject {
+// The rows a load brought: its pages' rows joined (a row a later page repeats is kept once), the
+// last page's figures, and what only the first page says.
+struct FatListeYuklemesi {
+    FatSatirlar satirlar;
+    // The account filter's name, from the first row that carries it.
+    QString cariEtiketi;
+    qint64 sayfa = 0, sayfaSayisi = 1, toplam = 0;
+    bool sayfaSayisiYok = false;
+    std::optional<QList<std::pair<QString, qint64>>> sayaclar;
+    std::optional<FatToplamlar> toplamlar;
+    FatIzinler izinler;
+};
+
+class FatListeDenetleyici
+    : public SayfaliListe<FatListeSorgusu, FatListeYuklemesi, SayfaliListeModu::dahaYukle> {
     Q_OBJECT
 public:
     static constexpr int kSayfaBoyutu = 200;
@@ -41,35 +56,34 @@ public:
     // How a retried read waits (tests hand their own).
     void beklemeAyarla(FatBekleme bekle) { bekle_ = std::move(bekle); }
 
-    const FatListeSorgusu &sorgu() const { return sorgu_; }
     // The day the shown (or loading) pages' period counts from.
     const QDate &bugun() const { return bugun_; }
-    const QString &yon() const { return sorgu_.yon; }
-    const FatSatirlar &satirlar() const { return satirlar_; }
-    qint64 sayfa() const { return sayfa_; }
-    qint64 sayfaSayisi() const { return sayfaSayisi_; }
-    qint64 toplam() const { return toplam_; }
-    bool yukleniyor() const { return yukleniyor_; }
-    bool yuklendi() const { return yuklendi_; }
-    std::exception_ptr yuklemeHatasi() const { return yuklemeHatasi_; }
-    std::exception_ptr sonrakiHatasi() const { return sonrakiHatasi_; }
+    const QString &yon() const { return sorgu().yon; }
+    const FatSatirlar &satirlar() const;
+    qint64 sayfa() const { return sonSayfa() ? sonSayfa()->sayfa : 0; }
+    qint64 sayfaSayisi() const { return sonSayfa() ? sonSayfa()->sayfaSayisi : 1; }
+    qint64 toplam() const { return sonSayfa() ? sonSayfa()->toplam : 0; }
+    // A first or a next page is on its way.
+    bool yukleniyor() const { return SayfaliListe::yukleniyor() || dahaYukleniyor(); }
+    bool yuklendi() const { return sonSayfa().has_value(); }
+    // The last first load's failure, none while one runs.
+    std::exception_ptr yuklemeHatasi() const;
+    std::exception_ptr sonrakiHatasi() const { return dahaHatasi(); }
     const QList<std::pair<QString, qint64>> &sayaclar() const { return sayaclar_; }
-    const std::optional<FatToplamlar> &toplamlar() const { return toplamlar_; }
+    const std::optional<FatToplamlar> &toplamlar() const;
     const QSet<qint64> &secim() const { return secim_; }
     int odak() const { return odak_; }
     std::optional<qint64> onizlenen() const { return onizlenen_; }
     std::optional<FatSatir> onizlenenSatir() const;
     const std::optional<FatBelge> &onizlemeBelgesi() const { return onizlemeBelgesi_; }
     void onizlemeBelgesiAyarla(const FatBelge &belge);
-    int nesil() const { return nesil_; }
-    bool dahaVar() const { return sayfa_ < sayfaSayisi_; }
 
     // The options as far as they are known.
     const SaglayiciDurumu<FatSecenekler> &secenekDurumu() const;
     std::optional<FatSecenekler> secenekler() const;
     bool otomatikSutun() const;
     // The last page came without a page count (an older server).
-    bool sayfaSayisiYok() const { return sayfaSayisiYok_; }
+    bool sayfaSayisiYok() const { return sonSayfa() && sonSayfa()->sayfaSayisiYok; }
     bool sinirli() const;
     // The block the rights come from: the list's, else the options', else the empty one.
     FatIzinler izinler() const;
@@ -84,10 +98,12 @@ public:
     // Ticked ids are always among the loaded rows.
     qsizetype seciliSayisi() const { return secim_.size(); }
 
-    // Operations of the screen.
+    // Operations of the screen: the first page again (secimiKoru: every page shown, the cursor,
+    // ticks and preview kept where their rows are), or devam the next page.
     void yukle(bool devam = false, bool secimiKoru = false);
+    // Another query: its first page, the rows shown staying until it comes.
     void filtrele(const FatListeSorgusu &sorgu);
-    void tazele();
+    void tazele() override;
     void detayaGit(qint64 id);
     void odakla(int satir, bool onizle = false);
     void secimDegistir(qint64 id, bool secili);
@@ -98,33 +114,35 @@ public:
     bool tus(int tus, Qt::KeyboardModifiers degistiriciler, bool tekrar = false);
 
 Q_SIGNALS:
-    void degisti();
     // Ctrl+P on a row with a document, and the row actions that need one.
     void belgeIstendi(const tarvix::FatSatir &satir, const QString &format, const QString &yol);
 
+protected:
+    qsizetype satirSayisi(const FatListeYuklemesi &y) const override { return y.satirlar.size(); }
+    QList<qint64> kimlikler(const FatListeYuklemesi &) const override { return {}; }
+    int sayfaNo(const FatListeYuklemesi &y) const override { return int(y.sayfa); }
+    bool dahaVarMi(const FatListeYuklemesi &y) const override { return y.sayfa < y.sayfaSayisi; }
+    void ekle(FatListeYuklemesi &gosterilen, FatListeYuklemesi &&yeni) const override;
+    void ilkSayfaGeldi() override;
+
 private:
-    static QCoro::Task<> sayfalariAl(QPointer<FatListeDenetleyici> d, int nesil, bool devam, bool secimiKoru,
-                                     int ilk, int son, std::optional<qint64> imlec, FatListeSorgusu sorgu,
-                                     FatBekleme bekle, QDate bugun);
-    void uygula(const QList<FatSayfa> &sayfalar, bool devam, bool secimiKoru, int ilk,
-                std::optional<qint64> imlec);
+    // Pages ilk to son of the query, each tried again as the module's reads are.
+    static QCoro::Task<FatListeYuklemesi> sayfalariAl(QPointer<FatListeDenetleyici> d, int nesil, int ilk,
+                                                      int son, FatListeSorgusu sorgu, FatBekleme bekle,
+                                                      QDate bugun);
 
     Kapsayici &oturum_;
-    FatListeSorgusu sorgu_;
     QDate bugun_ = QDate::currentDate();
-    FatSatirlar satirlar_;
-    QString cariEtiketi_;
-    qint64 sayfa_ = 0, sayfaSayisi_ = 1, toplam_ = 0;
-    bool yukleniyor_ = false, yuklendi_ = false, sayfaSayisiYok_ = false;
-    std::exception_ptr yuklemeHatasi_, sonrakiHatasi_;
+    // The latest first load's: how many pages it reads and where the cursor was.
+    int yeniden_ = 1;
+    bool secimiKoru_ = false;
+    std::optional<qint64> imlec_;
     QList<std::pair<QString, qint64>> sayaclar_;
-    std::optional<FatToplamlar> toplamlar_;
     FatIzinler listeIzinleri_;
     QSet<qint64> secim_;
     int odak_ = -1;
     std::optional<qint64> onizlenen_;
     std::optional<FatBelge> onizlemeBelgesi_;
-    int nesil_ = 0;
     FatBekleme bekle_ = fatTekrarBekle;
     FatSecenekSaglayici::Izleme secenekIzleme_;
 };

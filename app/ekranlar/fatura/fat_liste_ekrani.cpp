@@ -17,9 +17,11 @@
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_sil_pencereleri.h"
 #include "app/ekranlar/fatura/fat_toplu_indirme.h"
+#include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_daha_yukle.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
@@ -186,9 +188,7 @@ void FatListeEkrani::kur() {
     k->addLayout(sayacSatiri);
     auto *notlar = dpxDikeyDuzen(nullptr, 6, {14, 0, 14, 8});
     tazelemeNotu_ = new FatNot(QString(), QStringLiteral("hata"), kartGovde);
-    sonrakiNotu_ = new FatNot(QString(), QStringLiteral("hata"), kartGovde);
     notlar->addWidget(tazelemeNotu_);
-    notlar->addWidget(sonrakiNotu_);
     k->addLayout(notlar);
 
     auto *yiginKutusu = new QWidget(kartGovde);
@@ -220,6 +220,10 @@ void FatListeEkrani::kur() {
         yiginKutusu);
     tabloYigini_->addWidget(tablo_);
     k->addWidget(yiginKutusu, 1);
+    // The list's load-more foot: the next 200 rows on demand (scrolling near the end asks too),
+    // and the next page's failure.
+    daha_ = new DpxDahaYukle(kartGovde);
+    k->addWidget(daha_);
     dip_ = new QWidget(kartGovde);
     dip_->setObjectName(QStringLiteral("fat-dip"));
     auto *dd = dpxYatayDuzen(dip_, 16, {14, 8, 14, 10});
@@ -326,10 +330,9 @@ void FatListeEkrani::ciz() {
     tazelemeNotu_->setVisible(d.yuklemeHatasi() && !d.satirlar().isEmpty());
     if (d.yuklemeHatasi())
         tazelemeNotu_->metinAyarla(QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(d.yuklemeHatasi()));
-    sonrakiNotu_->setVisible(static_cast<bool>(d.sonrakiHatasi()));
-    if (d.sonrakiHatasi())
-        sonrakiNotu_->metinAyarla(QStringLiteral("Sonraki sayfa alınamadı: ") +
-                                  fatHataMetni(d.sonrakiHatasi()));
+    daha_->ayarla(d.satirlar().isEmpty() ? std::nullopt : dahaGorunumu(*d_, [](std::exception_ptr h) {
+        return fatHataMetni(h);
+    }));
 
     if (!d.yuklendi()) {
         tabloYigini_->setCurrentWidget(ilkYukleme_);

@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DpxBaglanti;
+class DpxDahaYukle;
 class DpxDonenSimge;
 class DpxDugme;
 class FatAracCubugu;
@@ -108,7 +109,7 @@ private:
     DpxBaglanti *secimiKaldir_ = nullptr;
     DpxDonenSimge *donen_ = nullptr;
     FatNot *tazelemeNotu_ = nullptr;
-    FatNot *sonrakiNotu_ = nullptr;
+    DpxDahaYukle *daha_ = nullptr;
     QStackedLayout *tabloYigini_ = nullptr;
     QWidget *ilkYukleme_ = nullptr;
     QWidget *bosAlan_ = nullptr;

@@ -94,7 +94,7 @@ public:
             setFixedWidth(FatListeTablosu::kSabitGenislik);
     }
 
-    int satirSayisi() const { return int(t_->g_.satirlar.size()) + (t_->g_.dahaVar ? 1 : 0); }
+    int satirSayisi() const { return int(t_->g_.satirlar.size()); }
 
     void geometrileriGuncelle() {
         const int gorunen = std::max(0, viewport()->height() - FatListeTablosu::kBaslik);
@@ -167,10 +167,6 @@ protected:
             const QRectF satir = hucreAlani(r, x0, icerik);
             if (satir.bottom() < alan.top() || satir.top() > alan.bottom())
                 continue;
-            if (r >= g.satirlar.size()) {
-                devamSatiri(p, satir);
-                continue;
-            }
             const FatSatir s = g.satirlar.at(r);
             QColor zemin;
             if ((g.onizlenen && *g.onizlenen == s.id) || r == g.odak)
@@ -230,20 +226,6 @@ protected:
         c.ciz(p, ortali, h, d);
     }
 
-    void devamSatiri(QPainter &p, const QRectF &satir) {
-        if (sabit_)
-            return;
-        const QRectF gorunen(0, satir.top(), viewport()->width(), satir.height());
-        p.setFont(dpxYazi(12.5, QFont::DemiBold));
-        if (t_->g_.yukleniyor) {
-            p.setPen(renk(gri500));
-            p.drawText(gorunen, Qt::AlignCenter, QStringLiteral("Yükleniyor…"));
-        } else {
-            p.setPen(renk(Tema::birincil));
-            p.drawText(gorunen, Qt::AlignCenter, QStringLiteral("Daha fazla yükle"));
-        }
-    }
-
     void baslikHucresi(QPainter &p, const QRectF &alan, const FatSutun &s) {
         const auto &g = t_->g_;
         const bool aktif = !g.siralama.isEmpty() && (g.siralama == s.artan || g.siralama == s.azalan);
@@ -296,11 +278,6 @@ protected:
         const int r = satirBul(n);
         if (r < 0)
             return;
-        if (r >= t_->g_.satirlar.size()) {
-            if (!sabit_ && !t_->g_.yukleniyor && t_->geri_.onDevam)
-                t_->geri_.onDevam();
-            return;
-        }
         if (sabit_ && n.x() < FatListeTablosu::kKutu && t_->g_.secimAcik) {
             t_->setFocus(Qt::MouseFocusReason);
             t_->kutuyaTikla(r);

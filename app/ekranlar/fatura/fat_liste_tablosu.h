@@ -55,6 +55,7 @@ public:
         QSet<qint64> secili{};
         int odak = -1;
         std::optional<qint64> onizlenen{};
+        // More rows to come: the grid asks for them (onDevam) when scrolled near its end.
         bool dahaVar = false;
         bool yukleniyor = false;
         QString siralama{};

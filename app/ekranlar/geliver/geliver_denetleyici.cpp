@@ -11,26 +11,51 @@
 
 namespace tarvix {
 
+namespace {
+
+// Both at once, and both awaited to their end; the load fails when either does (the page's
+// failure first).
+QCoro::Task<GlListeYuklemesi> ikisiniOku(GeliverIstemci *istemci, GlYetki yedek, GlSorgu sorgu) {
+    QCoro::Task<IstekYaniti<GlOzet>> ozetIstegi = yanitiBekle(istemci->ozet(yedek));
+    QCoro::Task<IstekYaniti<GlSayfa>> sayfaIstegi = yanitiBekle(istemci->gonderiler(sorgu));
+    IstekYaniti<GlSayfa> sayfa = co_await std::move(sayfaIstegi);
+    IstekYaniti<GlOzet> ozet = co_await std::move(ozetIstegi);
+    if (const std::exception_ptr hata = sayfa.hata ? sayfa.hata : ozet.hata)
+        std::rethrow_exception(hata);
+    co_return GlListeYuklemesi{std::move(ozet.deger), std::move(sayfa.deger)};
+}
+
+} // namespace
+
 GeliverDenetleyici::GeliverDenetleyici(Kapsayici &oturum, GlSorgu sorgu, QObject *ust)
     : GeliverDenetleyici(geliverIstemciProvider(oturum), geliverOturumYetkisi(oturum), std::move(sorgu),
                          ust) {}
 
 GeliverDenetleyici::GeliverDenetleyici(GeliverIstemci &istemci, GlOturumYetkisi oturum, GlSorgu sorgu,
                                        QObject *ust)
-    : QObject(ust), istemci_(&istemci), oturum_(oturum), sorgu_(std::move(sorgu)), arama_(new QTimer(this)),
-      tazeleme_(new QTimer(this)) {
-    arama_->setSingleShot(true);
-    arama_->setInterval(kAramaBeklemesiMs);
-    connect(arama_, &QTimer::timeout, this,
-            [this] { sorguyuDegistir(sorgu_.kopya(1, {.q = bekleyenArama_})); });
+    : SayfaliListe([istemci = &istemci,
+                    yedek = oturum.yetki](GlSorgu s) { return ikisiniOku(istemci, yedek, std::move(s)); },
+                   std::move(sorgu), ust),
+      istemci_(&istemci), oturum_(oturum), tazeleme_(new QTimer(this)) {
+    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemesiMs));
     tazeleme_->setInterval(kTazelemeMs);
     connect(tazeleme_, &QTimer::timeout, this, &GeliverDenetleyici::tazelemeTiki);
 }
 
+const std::optional<GlOzet> &GeliverDenetleyici::ozet() const {
+    static const std::optional<GlOzet> yok;
+    return sonSayfa() ? sonSayfa()->ozet : yok;
+}
+
+const std::optional<GlSayfa> &GeliverDenetleyici::sayfa() const {
+    static const std::optional<GlSayfa> yok;
+    return sonSayfa() ? sonSayfa()->sayfa : yok;
+}
+
 QMap<QString, qint64> GeliverDenetleyici::sayilar() const {
-    if (sayfa_ && !sayfa_->grupSayilari.isEmpty())
-        return sayfa_->grupSayilari;
-    return ozet_ ? ozet_->grupSayilari : QMap<QString, qint64>();
+    if (sayfa() && !sayfa()->grupSayilari.isEmpty())
+        return sayfa()->grupSayilari;
+    return ozet() ? ozet()->grupSayilari : QMap<QString, qint64>();
 }
 
 qint64 GeliverDenetleyici::tumu() const {
@@ -46,96 +71,78 @@ qint64 GeliverDenetleyici::tumu() const {
 
 qint64 GeliverDenetleyici::acikTaslak() const {
     const QString k = QStringLiteral("teklif");
-    if (ozet_ && ozet_->grupSayilari.contains(k))
-        return ozet_->grupSayilari.value(k);
+    if (ozet() && ozet()->grupSayilari.contains(k))
+        return ozet()->grupSayilari.value(k);
     return sayilar().value(k);
 }
 
 const GlSatir *GeliverDenetleyici::satir(const QString &id) const {
-    if (!sayfa_)
+    if (!sayfa())
         return nullptr;
-    for (const GlSatir &s : sayfa_->satirlar)
+    for (const GlSatir &s : sayfa()->satirlar)
         if (s.providerId == id)
             return &s;
     return nullptr;
 }
 
 QCoro::Task<> GeliverDenetleyici::yukle(bool sessiz) {
-    QPointer<GeliverDenetleyici> ben(this);
-    const quint64 nesil = ++nesil_;
-    const GlSorgu sorgu = sorgu_;
+    return sorguyuOku(sorgu(), sessiz);
+}
+
+QCoro::Task<> GeliverDenetleyici::sorguyuOku(GlSorgu sorgu, bool sessiz) {
     ++yuklemeSayisi_;
-    yukleniyor_ = true;
+    sessiz_ = sessiz;
     if (!sessiz)
         hata_.reset();
-    Q_EMIT degisti();
-    GeliverIstemci *istemci = istemci_;
-    const GlYetki yedek = oturum_.yetki;
-    // Both at once, and both awaited to their end; the load fails when either does.
-    QCoro::Task<IstekYaniti<GlOzet>> ozetIstegi = yanitiBekle(istemci->ozet(yedek));
-    QCoro::Task<IstekYaniti<GlSayfa>> sayfaIstegi = yanitiBekle(istemci->gonderiler(sorgu));
-    IstekYaniti<GlSayfa> sayfa = co_await std::move(sayfaIstegi);
-    IstekYaniti<GlOzet> ozet = co_await std::move(ozetIstegi);
-    const std::exception_ptr hata = sayfa.hata ? sayfa.hata : ozet.hata;
-    if (!ben || nesil != nesil_)
-        co_return;
-    yukleniyor_ = false;
-    if (!hata) {
-        ozet_ = std::move(ozet.deger);
-        sayfa_ = std::move(sayfa.deger);
-        hata_.reset();
-        bayat_ = false;
-        Q_EMIT degisti();
-        // A page past the end: the last page instead.
-        if (sayfa_->satirlar.isEmpty() && sorgu.sayfa > 1 && sayfa_->toplam > 0) {
-            const int son = std::max<int>(1, int(std::ceil(double(sayfa_->toplam) / double(sayfa_->adet))));
-            sorguyuDegistir(sorgu.kopya(son));
-        }
-        co_return;
+    // The page shown stays until the answer replaces it.
+    return oku(std::move(sorgu), true);
+}
+
+void GeliverDenetleyici::ilkSayfaGeldi() {
+    hata_.reset();
+    bayat_ = false;
+    // A page past the end: the last page instead.
+    const GlSayfa &s = *sonSayfa()->sayfa;
+    if (s.satirlar.isEmpty() && sorgu().sayfa > 1 && s.toplam > 0) {
+        const int son = std::max<int>(1, int(std::ceil(double(s.toplam) / double(s.adet))));
+        sorguyuDegistir(sorgu().kopya(son));
     }
-    if (sessiz && sayfa_)
+}
+
+void GeliverDenetleyici::yuklenemedi(std::exception_ptr hata, bool, bool) {
+    if (sessiz_ && sayfa())
         bayat_ = true;
     else
         hata_ = GlHata::den(hata);
-    Q_EMIT degisti();
 }
 
 void GeliverDenetleyici::sorguyuDegistir(const GlSorgu &yeni) {
-    if (yeni == sorgu_)
+    if (yeni == sorgu())
         return;
-    sorgu_ = yeni;
-    yukle();
-}
-
-void GeliverDenetleyici::aramaDegisti(const QString &metin) {
-    arama_->stop();
-    const QString t = metin.trimmed();
-    if (t == sorgu_.q)
-        return;
-    bekleyenArama_ = t;
-    arama_->start();
+    QCoro::Task<> t = sorguyuOku(yeni, false);
+    Q_UNUSED(t)
 }
 
 void GeliverDenetleyici::aramaUygula(const QString &metin) {
-    arama_->stop();
-    sorguyuDegistir(sorgu_.kopya(1, {.q = metin.trimmed()}));
+    aramayiDurdur();
+    sorguyuDegistir(sorgu().kopya(1, {.q = metin.trimmed()}));
 }
 
 void GeliverDenetleyici::durumUygula(const QString &metin) {
-    sorguyuDegistir(sorgu_.kopya(1, {.durum = metin.trimmed().toUpper()}));
+    sorguyuDegistir(sorgu().kopya(1, {.durum = metin.trimmed().toUpper()}));
 }
 
 void GeliverDenetleyici::temizle() {
-    arama_->stop();
-    sorguyuDegistir(sorgu_.kopya(1, {.q = QString(), .durum = QString()}));
+    aramayiDurdur();
+    sorguyuDegistir(sorgu().kopya(1, {.q = QString(), .durum = QString()}));
 }
 
 void GeliverDenetleyici::grupSec(const QString &grup) {
-    sorguyuDegistir(sorgu_.kopya(1, {.grup = grup}));
+    sorguyuDegistir(sorgu().kopya(1, {.grup = grup}));
 }
 
 void GeliverDenetleyici::sayfayaGit(int sayfa) {
-    sorguyuDegistir(sorgu_.kopya(sayfa));
+    sorguyuDegistir(sorgu().kopya(sayfa));
 }
 
 void GeliverDenetleyici::sec(const QString &id) {
@@ -144,11 +151,9 @@ void GeliverDenetleyici::sec(const QString &id) {
 }
 
 QCoro::Task<> GeliverDenetleyici::senkronize() {
-    if (senkronda_)
+    if (!kilitAl())
         co_return;
     QPointer<GeliverDenetleyici> ben(this);
-    senkronda_ = true;
-    Q_EMIT degisti();
     GeliverIstemci *istemci = istemci_;
     try {
         const GlSenkronSonucu s = co_await istemci->senkronize();
@@ -176,8 +181,7 @@ QCoro::Task<> GeliverDenetleyici::senkronize() {
     }
     if (!ben)
         co_return;
-    senkronda_ = false;
-    Q_EMIT degisti();
+    kilidiBirak();
 }
 
 void GeliverDenetleyici::gorunurAyarla(bool gorunur) {
@@ -188,7 +192,7 @@ void GeliverDenetleyici::gorunurAyarla(bool gorunur) {
 }
 
 void GeliverDenetleyici::tazelemeTiki() {
-    if (yukleniyor_)
+    if (yukleniyor())
         return;
     yukle(true);
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-// What the Geliver shipments screen holds besides its widgets: the query (the route only seeds
-// it), the summary and the page loaded together, the newest load winning, the 350 ms search
-// pause, the 60 s refresh while shown and idle, the manual synchronisation, the selection and
-// the rights. Testable without a window.
+// What the Geliver shipments screen holds besides its widgets, on the paged list's whole-list
+// mode: the query (the route only seeds it), the summary and the page loaded together, the newest
+// load winning, the list's 350 ms search pause, the 60 s refresh while shown and idle, the manual
+// synchronisation under the list's action lock, the selection and the rights. Testable without a
+// window.
 
 #include "app/ekranlar/geliver/geliver_veri.h"
 #include "app/ekranlar/geliver/gl_hata.h"
 #include "app/ekranlar/geliver/gl_sorgu.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 
-#include <QObject>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -23,7 +24,13 @@ namespace tarvix {
 class GeliverIstemci;
 class Kapsayici;
 
-class GeliverDenetleyici : public QObject {
+// One load of the screen: the summary and the query's page, read side by side.
+struct GlListeYuklemesi {
+    std::optional<GlOzet> ozet;
+    std::optional<GlSayfa> sayfa;
+};
+
+class GeliverDenetleyici : public SayfaliListe<GlSorgu, GlListeYuklemesi, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
     static constexpr int kAramaBeklemesiMs = 350;
@@ -33,18 +40,19 @@ public:
     GeliverDenetleyici(GeliverIstemci &istemci, GlOturumYetkisi oturum, GlSorgu sorgu,
                        QObject *ust = nullptr);
 
-    const GlSorgu &sorgu() const { return sorgu_; }
-    const std::optional<GlOzet> &ozet() const { return ozet_; }
-    const std::optional<GlSayfa> &sayfa() const { return sayfa_; }
+    // The last load's: kept under a failing one and while the next loads.
+    const std::optional<GlOzet> &ozet() const;
+    const std::optional<GlSayfa> &sayfa() const;
+    // A failed load's error to show (a silent refresh's failure over a page is bayat instead).
     const std::optional<GlHata> &hata() const { return hata_; }
-    bool yukleniyor() const { return yukleniyor_; }
     bool bayat() const { return bayat_; }
-    bool senkronda() const { return senkronda_; }
+    // The synchronisation holds the list's action lock.
+    bool senkronda() const { return mesgul(); }
     int yuklemeSayisi() const { return yuklemeSayisi_; }
     const GlOturumYetkisi &oturum() const { return oturum_; }
     // The summary's rights once it is in; before, the session's (which never hold buying).
-    GlYetki yetki() const { return ozet_ ? ozet_->yetki : oturum_.yetki; }
-    bool bagli() const { return ozet_ && ozet_->kurulu; }
+    GlYetki yetki() const { return ozet() ? ozet()->yetki : oturum_.yetki; }
+    bool bagli() const { return ozet() && ozet()->kurulu; }
     // The page's counts when it has any, else the summary's.
     QMap<QString, qint64> sayilar() const;
     qint64 tumu() const;
@@ -52,13 +60,13 @@ public:
     const QString &seciliId() const { return seciliId_; }
     const GlSatir *satir(const QString &id) const;
 
+    // The current query now; sessiz: a refresh whose failure over a page only marks it stale.
     QCoro::Task<> yukle(bool sessiz = false);
-    // A new query loads unless it equals the current one.
+    // A new query loads unless it equals the current one; the page shown stays until it comes.
     void sorguyuDegistir(const GlSorgu &yeni);
-    // Every change of the search box: after the pause the text is the search, unless it is the
-    // current search already.
-    void aramaDegisti(const QString &metin);
-    void aramaUygula(const QString &metin);
+    // The search box's Enter: its text at once. (Every change of the box goes to aramaDegisti,
+    // the list's pause.)
+    void aramaUygula(const QString &metin) override;
     void durumUygula(const QString &metin);
     void temizle();
     void grupSec(const QString &grup);
@@ -70,28 +78,26 @@ public:
     // One refresh tick (the timer's; tests call it by hand).
     void tazelemeTiki();
 
-    QTimer *aramaZamanlayici() const { return arama_; }
     QTimer *tazelemeZamanlayici() const { return tazeleme_; }
 
 Q_SIGNALS:
-    void degisti();
     void bildirim(const QString &baslik, const QString &alt, bool hata);
 
+protected:
+    void ilkSayfaGeldi() override;
+    void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
+
 private:
+    QCoro::Task<> sorguyuOku(GlSorgu sorgu, bool sessiz);
+
     GeliverIstemci *istemci_;
     GlOturumYetkisi oturum_;
-    GlSorgu sorgu_;
-    std::optional<GlOzet> ozet_;
-    std::optional<GlSayfa> sayfa_;
     std::optional<GlHata> hata_;
-    bool yukleniyor_ = false;
     bool bayat_ = false;
-    bool senkronda_ = false;
-    quint64 nesil_ = 0;
+    // The mode of the latest load, the one whose answer counts.
+    bool sessiz_ = false;
     int yuklemeSayisi_ = 0;
     QString seciliId_;
-    QString bekleyenArama_;
-    QTimer *arama_;
     QTimer *tazeleme_;
 };
 

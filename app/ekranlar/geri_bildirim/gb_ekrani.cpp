@@ -455,8 +455,22 @@ QCoro::Task<> YeniBildirimPenceresi::_kaydet() {
 // ---------------------------------------------------------------------------------------------
 // The screen.
 
+namespace {
+
+QCoro::Task<GbListe> gbListeOku(GbIstemci *istemci, QString durum) {
+    const Json veri = co_await istemci->liste(std::move(durum));
+    co_return GbListe::json(veri);
+}
+
+} // namespace
+
 GeriBildirimEkrani::GeriBildirimEkrani(Kapsayici &oturum, GbRotaAyari ayar, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), _durum(std::move(ayar.durum)), _secili(ayar.secili) {
+    : QWidget(ust), oturum_(oturum), kayitListesi_(new SayfaliListe<QString, GbListe, SayfaliListeModu::tumu>(
+                                         [istemci = &gbIstemciProvider(oturum)](QString durum) {
+                                             return gbListeOku(istemci, std::move(durum));
+                                         },
+                                         std::move(ayar.durum), this)),
+      _secili(ayar.secili) {
     setObjectName(QStringLiteral("GeriBildirimEkrani"));
     duzen_ = new QVBoxLayout(this);
     duzen_->setContentsMargins(20, 16, 20, 16);
@@ -497,16 +511,32 @@ GeriBildirimEkrani::GeriBildirimEkrani(Kapsayici &oturum, GbRotaAyari ayar, QWid
     detayDuzeni_->setContentsMargins(0, 0, 0, 0);
     govde->addWidget(detayAlani, 6);
     duzen_->addLayout(govde, 1);
+    connect(kayitListesi_, &SayfaliListeTemeli::degisti, this, &GeriBildirimEkrani::ciz);
     ciz();
     sec(_secili);
     _yukle();
 }
 
+const QList<GbKayit> &GeriBildirimEkrani::kayitlar() const {
+    static const QList<GbKayit> yok;
+    return kayitListesi_->sonSayfa() ? kayitListesi_->sonSayfa()->kayitlar : yok;
+}
+
+const QList<std::pair<QString, QString>> &GeriBildirimEkrani::durumlar() const {
+    static const QList<std::pair<QString, QString>> yok;
+    return kayitListesi_->sonSayfa() ? kayitListesi_->sonSayfa()->durumlar : yok;
+}
+
+QString GeriBildirimEkrani::hata() const {
+    const std::exception_ptr h = kayitListesi_->yuklemeHatasi();
+    return yukleniyor() || !h ? QString() : gbHataMetni(h);
+}
+
 GeriBildirimEkrani::~GeriBildirimEkrani() = default;
 
 void GeriBildirimEkrani::durumSec(const QString &durum) {
-    _durum = durum;
-    _yukle();
+    QCoro::Task<> t = kayitListesi_->oku(durum, true);
+    Q_UNUSED(t)
 }
 
 void GeriBildirimEkrani::sec(qint64 id) {
@@ -537,36 +567,7 @@ void GeriBildirimEkrani::sec(qint64 id) {
 }
 
 QCoro::Task<> GeriBildirimEkrani::_yukle() {
-    const int benimki = ++sayac_;
-    yukleniyor_ = true;
-    hata_.clear();
-    ciz();
-    const QPointer<GeriBildirimEkrani> ben(this);
-    GbIstemci &istemci = gbIstemciProvider(oturum_);
-    try {
-        const Json veri = co_await istemci.liste(_durum);
-        if (!ben || benimki != ben->sayac_)
-            co_return;
-        kayitlar_.clear();
-        if (const auto k = veri.find("kayitlar"); k != veri.end() && k->is_array())
-            for (const Json &j : *k)
-                kayitlar_.append(GbKayit::json(j.is_object() ? j : Json::object()));
-        durumlar_.clear();
-        if (const auto d = veri.find("durumlar"); d != veri.end() && d->is_object())
-            for (auto it = d->begin(); it != d->end(); ++it)
-                durumlar_.append({QString::fromStdString(it.key()),
-                                  it.value().is_string()
-                                      ? QString::fromStdString(it.value().get<std::string>())
-                                      : QString::fromStdString(it.value().dump())});
-        const auto f = veri.find("firma_kapsami");
-        firmaKapsami_ = f != veri.end() && f->is_boolean() && f->get<bool>();
-    } catch (...) {
-        if (!ben || benimki != ben->sayac_)
-            co_return;
-        hata_ = gbHataMetni(std::current_exception());
-    }
-    yukleniyor_ = false;
-    ciz();
+    co_await kayitListesi_->oku(durum(), true);
 }
 
 QWidget *GeriBildirimEkrani::_satir(const GbKayit &k) {
@@ -583,7 +584,7 @@ QWidget *GeriBildirimEkrani::_satir(const GbKayit &k) {
     b->setText(b->fontMetrics().elidedText(k.baslik, Qt::ElideRight, 360));
     sol->addWidget(b);
     QStringList alt{k.ticketNo, k.turEtiket};
-    if (firmaKapsami_ && !k.gonderen.isEmpty())
+    if (firmaKapsami() && !k.gonderen.isEmpty())
         alt << k.gonderen;
     alt << gbTarih(k.createdAt);
     alt.removeAll(QString());
@@ -607,16 +608,16 @@ void GeriBildirimEkrani::ciz() {
     yeni->setObjectName(QStringLiteral("gb-yeni"));
     baslik_ = new DpxModulBaslik({.simge = Ikon{0xf4ad},
                                   .baslik = QStringLiteral("Geri Bildirim"),
-                                  .altBaslik = firmaKapsami_ ? QStringLiteral("Firmanızın tüm bildirimleri")
-                                                             : QStringLiteral("Gönderdiğiniz bildirimler"),
+                                  .altBaslik = firmaKapsami() ? QStringLiteral("Firmanızın tüm bildirimleri")
+                                                              : QStringLiteral("Gönderdiğiniz bildirimler"),
                                   .eylemler = {yeni}});
     duzen_->insertWidget(0, baslik_);
 
     temizle(cipler_->layout());
     QList<std::pair<QString, QString>> cipler{{QString(), QStringLiteral("Tümü")}};
-    cipler.append(durumlar_);
+    cipler.append(durumlar());
     for (const auto &[deger, etiket] : cipler) {
-        auto *c = new DpxDugme({.etiket = etiket, .birincil = deger == _durum, .eylem = [this, v = deger] {
+        auto *c = new DpxDugme({.etiket = etiket, .birincil = deger == durum(), .eylem = [this, v = deger] {
                                     durumSec(v);
                                 }});
         c->setObjectName(QStringLiteral("gb-cip-") + (deger.isEmpty() ? QStringLiteral("tumu") : deger));
@@ -624,16 +625,17 @@ void GeriBildirimEkrani::ciz() {
     }
     static_cast<QHBoxLayout *>(cipler_->layout())->addStretch();
     cizgi_->setStyleSheet(
-        QStringLiteral("background: %1;").arg(Tema::stilRengi(yukleniyor_ ? P::mavi600 : P::gri100)));
+        QStringLiteral("background: %1;").arg(Tema::stilRengi(yukleniyor() ? P::mavi600 : P::gri100)));
 
     temizle(liste_);
-    if (!hata_.isEmpty()) {
-        liste_->addWidget(new DpxBos(Ikon{0xf071}, hata_));
-    } else if (kayitlar_.isEmpty()) {
-        liste_->addWidget(new DpxBos(Ikon{0xf4ad}, yukleniyor_ ? QStringLiteral("Yükleniyor…")
-                                                               : QStringLiteral("Henüz geri bildirim yok.")));
+    if (const QString h = hata(); !h.isEmpty()) {
+        liste_->addWidget(new DpxBos(Ikon{0xf071}, h));
+    } else if (kayitlar().isEmpty()) {
+        liste_->addWidget(new DpxBos(Ikon{0xf4ad}, yukleniyor()
+                                                       ? QStringLiteral("Yükleniyor…")
+                                                       : QStringLiteral("Henüz geri bildirim yok.")));
     } else {
-        for (const GbKayit &k : std::as_const(kayitlar_))
+        for (const GbKayit &k : kayitlar())
             liste_->addWidget(_satir(k));
     }
     liste_->addStretch();

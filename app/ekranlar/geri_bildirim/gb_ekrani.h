@@ -7,6 +7,7 @@
 // same request id while the input is unchanged.
 
 #include "app/ekranlar/geri_bildirim/gb_istemci.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 
 #include <QList>
 #include <QPointer>
@@ -133,14 +134,15 @@ public:
     GeriBildirimEkrani(Kapsayici &oturum, GbRotaAyari ayar, QWidget *ust = nullptr);
     ~GeriBildirimEkrani() override;
 
-    const QString &durum() const { return _durum; }
+    const QString &durum() const { return kayitListesi_->sorgu(); }
     qint64 secili() const { return _secili; }
-    const QList<GbKayit> &kayitlar() const { return kayitlar_; }
-    const QList<std::pair<QString, QString>> &durumlar() const { return durumlar_; }
-    bool firmaKapsami() const { return firmaKapsami_; }
-    const QString &hata() const { return hata_; }
-    bool yukleniyor() const { return yukleniyor_; }
-    int yuklemeSayaci() const { return sayac_; }
+    const QList<GbKayit> &kayitlar() const;
+    const QList<std::pair<QString, QString>> &durumlar() const;
+    bool firmaKapsami() const { return kayitListesi_->sonSayfa() && kayitListesi_->sonSayfa()->firmaKapsami; }
+    // The last read's failure as text; empty while one runs or after it was read.
+    QString hata() const;
+    bool yukleniyor() const { return kayitListesi_->yukleniyor(); }
+    int yuklemeSayaci() const { return kayitListesi_->nesil(); }
     GbDetay *detay() const { return detay_; }
     void soruAyarla(GbSoru soru) { soru_ = std::move(soru); }
 
@@ -155,14 +157,10 @@ private:
     QWidget *_satir(const GbKayit &k);
 
     Kapsayici &oturum_;
-    QString _durum;
+    // The list by status chip on the paged list's whole-list mode: the newest read wins, the
+    // records shown stay while the next one runs.
+    SayfaliListe<QString, GbListe, SayfaliListeModu::tumu> *kayitListesi_;
     qint64 _secili = 0;
-    QList<GbKayit> kayitlar_;
-    QList<std::pair<QString, QString>> durumlar_;
-    bool firmaKapsami_ = false;
-    QString hata_;
-    bool yukleniyor_ = true;
-    int sayac_ = 0;
     GbSoru soru_;
     QVBoxLayout *duzen_;
     QWidget *baslik_ = nullptr;

@@ -26,6 +26,21 @@ Json veriNesnesi(const Json &zarf) {
 
 } // namespace
 
+GbListe GbListe::json(const Json &veri) {
+    GbListe l;
+    if (const auto k = veri.find("kayitlar"); k != veri.end() && k->is_array())
+        for (const Json &j : *k)
+            l.kayitlar.append(GbKayit::json(j.is_object() ? j : Json::object()));
+    if (const auto d = veri.find("durumlar"); d != veri.end() && d->is_object())
+        for (auto it = d->begin(); it != d->end(); ++it)
+            l.durumlar.append({QString::fromStdString(it.key()),
+                               it.value().is_string() ? QString::fromStdString(it.value().get<std::string>())
+                                                      : QString::fromStdString(it.value().dump())});
+    const auto f = veri.find("firma_kapsami");
+    l.firmaKapsami = f != veri.end() && f->is_boolean() && f->get<bool>();
+    return l;
+}
+
 QString gbMetin(const Json &j, const char *anahtar) {
     if (!j.is_object())
         return {};

@@ -36,6 +36,16 @@ struct GbKayit {
     static GbKayit json(const Json &j);
 };
 
+// One read of the list: its records, the status chips (value, label) and whether it is the
+// company's whole list.
+struct GbListe {
+    QList<GbKayit> kayitlar;
+    QList<std::pair<QString, QString>> durumlar;
+    bool firmaKapsami = false;
+
+    static GbListe json(const Json &veri);
+};
+
 // A text of a JSON value by the same rule.
 QString gbMetin(const Json &j, const char *anahtar);
 

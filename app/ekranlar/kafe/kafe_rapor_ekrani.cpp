@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_rapor_parcalari.h"
 #include "app/ekranlar/kafe/kafe_rapor_z.h"
+#include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
 #include "app/ekranlar/kafe/kafe_rez_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
@@ -157,9 +158,33 @@ QString kafeGunAdi(const QDate &gun) {
 
 // ---- The body ----
 
+KafeRaporZListesi::KafeRaporZListesi(KafeRaporIstemci &istemci, std::function<void()> ilkGeldi, QObject *ust)
+    : SayfaliListe([i = &istemci](int, int sayfa) { return i->zListesi(sayfa); }, 0, ust),
+      ilkGeldi_(std::move(ilkGeldi)) {}
+
+void KafeRaporZListesi::ilkSayfaGeldi() {
+    if (ilkGeldi_)
+        ilkGeldi_();
+}
+
 RaporGovdesi::RaporGovdesi(Kapsayici &oturum, KafeRaporIstemci &istemci, QWidget *ust)
     : QWidget(ust), oturum_(oturum), istemci_(istemci) {
     setObjectName(QStringLiteral("kafe-rapor"));
+    const QPointer<RaporGovdesi> ben(this);
+    // The first closing is chosen once a first page has been drawn, unless one is chosen.
+    zListe_ = new KafeRaporZListesi(
+        istemci,
+        [ben] {
+            QMetaObject::invokeMethod(
+                ben.data(),
+                [ben] {
+                    if (ben && !ben->seciliZ_ && ben->zListesi() && !ben->zListesi()->items.isEmpty())
+                        ben->zSec(ben->zListesi()->items.first().id);
+                },
+                Qt::QueuedConnection);
+        },
+        this);
+    connect(zListe_, &SayfaliListeTemeli::degisti, this, &RaporGovdesi::ciz);
     setFocusPolicy(Qt::StrongFocus);
     bugun_ = kafeRaporSaatProvider()().date();
     gun_ = bugun_;
@@ -320,7 +345,7 @@ void RaporGovdesi::gorunumSec(Gorunum gorunum) {
     if (gorunum == gorunum_)
         return;
     gorunum_ = gorunum;
-    if (gorunum_ == Gorunum::z && !zListesi_ && !zListeYukleniyor_)
+    if (gorunum_ == Gorunum::z && !zListesi() && !zListeYukleniyor())
         zYukle();
     ciz();
 }
@@ -357,48 +382,18 @@ QCoro::Task<> RaporGovdesi::csv() {
     Q_EMIT baslikDegisti();
 }
 
+std::optional<KafeHata> RaporGovdesi::zListeHatasi() const {
+    const std::exception_ptr h = zListe_->hata();
+    return h ? std::optional<KafeHata>(hataOlarak(h)) : std::nullopt;
+}
+
 QCoro::Task<> RaporGovdesi::zYukle() {
-    zListeYukleniyor_ = true;
-    zListeHatasi_.reset();
-    ciz();
-    QPointer<RaporGovdesi> ben(this);
-    KafeRaporIstemci &istemci = istemci_;
-    QCoro::Task<IstekYaniti<KafeZListesi>> gorev = yanitiBekle(istemci.zListesi());
-    auto [liste, hata] = co_await std::move(gorev);
-    if (!ben)
-        co_return;
-    zListeYukleniyor_ = false;
-    if (hata) {
-        zListeHatasi_ = hataOlarak(hata);
-        ciz();
-        co_return;
-    }
-    zListesi_ = std::move(liste);
-    ciz();
-    if (!seciliZ_ && !zListesi_->items.isEmpty())
-        zSec(zListesi_->items.first().id);
+    co_await zListe_->oku(0);
 }
 
 QCoro::Task<> RaporGovdesi::zDaha() {
-    if (!zListesi_ || !zListesi_->dahaVar() || zDahaYukleniyor_)
-        co_return;
-    zDahaYukleniyor_ = true;
-    ciz();
-    const qint64 sayfa = zListesi_->sayfa + 1;
-    const qint64 adet = zListesi_->sayfaBoyutu;
-    QPointer<RaporGovdesi> ben(this);
-    KafeRaporIstemci &istemci = istemci_;
-    QCoro::Task<IstekYaniti<KafeZListesi>> gorev = yanitiBekle(istemci.zListesi(sayfa, adet));
-    auto [sonraki, hata] = co_await std::move(gorev);
-    if (!ben)
-        co_return;
-    zDahaYukleniyor_ = false;
-    if (hata)
-        dpxBildirim(this, QStringLiteral("Z kapanışları yüklenemedi"),
-                    {.alt = hataOlarak(hata).mesaj(), .hata = true});
-    else if (zListesi_)
-        zListesi_ = zListesi_->ekle(*sonraki);
-    ciz();
+    zListe_->dahaYukle();
+    co_return;
 }
 
 QCoro::Task<> RaporGovdesi::zSec(qint64 id, bool zorla) {
@@ -531,7 +526,7 @@ QWidget *RaporGovdesi::aracCubugu() {
     auto *zHap = new KfHap({.etiket = QStringLiteral("Z kapanışları"),
                             .secili = gorunum_ == Gorunum::z,
                             .eylem = kfBagli(ben, &RaporGovdesi::gorunumSec, Gorunum::z),
-                            .sayi = zListesi_ ? std::optional<int>(int(zListesi_->toplam)) : std::nullopt});
+                            .sayi = zListesi() ? std::optional<int>(int(zListesi()->toplam)) : std::nullopt});
     zHap->setObjectName(QStringLiteral("kafe-rapor-gorunum-z"));
     d->addWidget(zHap);
     return w;
@@ -832,30 +827,34 @@ QWidget *RaporGovdesi::gunZ() {
 
 QWidget *RaporGovdesi::zGovdesi() {
     QPointer<RaporGovdesi> ben(this);
-    if (!zListesi_ && zListeHatasi_ && (zListeHatasi_->kod() == 403 || zListeHatasi_->ucYok()))
+    const std::optional<KafeHata> zHata = zListeHatasi();
+    if (!zListesi() && zHata && (zHata->kod() == 403 || zHata->ucYok()))
         return kafeDurumKarti(
-            *zListeHatasi_,
+            *zHata,
             [ben] {
                 if (ben)
                     ben->zYukle();
             },
             kWebYolu);
-    auto *liste = new KafeZListesiPaneli({.liste = zListesi_,
-                                          .hata = zListeHatasi_,
-                                          .yukleniyor = zListeYukleniyor_,
-                                          .dahaYukleniyor = zDahaYukleniyor_,
-                                          .secili = seciliZ_,
-                                          .sec =
-                                              [ben](qint64 id) {
-                                                  if (ben)
-                                                      ben->zSec(id);
-                                              },
-                                          .daha = kfBagli(ben, &RaporGovdesi::zDaha),
-                                          .tekrar =
-                                              [ben] {
-                                                  if (ben)
-                                                      ben->zYukle();
-                                              }});
+    const std::exception_ptr dahaHatasi = zListe_->dahaHatasi();
+    auto *liste = new KafeZListesiPaneli(
+        {.liste = zListesi(),
+         .hata = zHata,
+         .yukleniyor = zListeYukleniyor(),
+         .dahaYukleniyor = zDahaYukleniyor(),
+         .dahaHatasi = dahaHatasi ? liste_gorunumu::dahaNotu(hataOlarak(dahaHatasi).mesaj()) : QString(),
+         .secili = seciliZ_,
+         .sec =
+             [ben](qint64 id) {
+                 if (ben)
+                     ben->zSec(id);
+             },
+         .daha = kfBagli(ben, &RaporGovdesi::zDaha),
+         .tekrar =
+             [ben] {
+                 if (ben)
+                     ben->zYukle();
+             }});
     liste->setFixedWidth(width() >= 1300 ? 420 : 360);
     auto *detay = new KafeZDetayPaneli({.detay = zDetay_,
                                         .hata = zDetayHatasi_,

@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_rapor_grafik.h"
 #include "app/ekranlar/kafe/kafe_rapor_veri.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 
 #include <QDate>
 #include <QHash>
@@ -51,6 +52,20 @@ QList<KafeSiraliUrun> kafeUrunSatirlari(const QList<KafeRaporKalem> &urunler, co
 QString kafeUzunTarih(const QDate &gun);
 QString kafeGunAdi(const QDate &gun);
 
+// The register's Z closings on the paged list's load-more mode, 50 a page.
+class KafeRaporZListesi : public SayfaliListe<int, KafeZListesi, SayfaliListeModu::dahaYukle> {
+public:
+    // ilkGeldi: after each first page (the body chooses its first closing).
+    KafeRaporZListesi(KafeRaporIstemci &istemci, std::function<void()> ilkGeldi, QObject *ust);
+
+protected:
+    bool dahaVarMi(const KafeZListesi &l) const override { return l.dahaVar(); }
+    void ilkSayfaGeldi() override;
+
+private:
+    std::function<void()> ilkGeldi_;
+};
+
 // The body: its state, loads and views.
 class RaporGovdesi : public QWidget {
     Q_OBJECT
@@ -75,10 +90,11 @@ public:
     // The comparison report when it is the day before the selected one.
     std::optional<KafeGunRaporu> karsilastirma() const;
     QString karsilastirmaEtiketi() const;
-    const std::optional<KafeZListesi> &zListesi() const { return zListesi_; }
-    const std::optional<KafeHata> &zListeHatasi() const { return zListeHatasi_; }
-    bool zListeYukleniyor() const { return zListeYukleniyor_; }
-    bool zDahaYukleniyor() const { return zDahaYukleniyor_; }
+    const std::optional<KafeZListesi> &zListesi() const { return zListe_->sonSayfa(); }
+    // The first page's failure while no closings are shown.
+    std::optional<KafeHata> zListeHatasi() const;
+    bool zListeYukleniyor() const { return zListe_->yukleniyor(); }
+    bool zDahaYukleniyor() const { return zListe_->dahaYukleniyor(); }
     std::optional<qint64> seciliZ() const { return seciliZ_; }
     const std::optional<KafeZDetay> &zDetay() const { return zDetay_; }
     const std::optional<KafeHata> &zDetayHatasi() const { return zDetayHatasi_; }
@@ -147,10 +163,7 @@ private:
     bool tumMasalar_ = false;
     KafeGrafikOlcut olcut_ = KafeGrafikOlcut::ciro;
     bool kaydediliyor_ = false;
-    std::optional<KafeZListesi> zListesi_;
-    std::optional<KafeHata> zListeHatasi_;
-    bool zListeYukleniyor_ = false;
-    bool zDahaYukleniyor_ = false;
+    KafeRaporZListesi *zListe_;
     std::optional<qint64> seciliZ_;
     std::optional<KafeZDetay> zDetay_;
     std::optional<KafeHata> zDetayHatasi_;

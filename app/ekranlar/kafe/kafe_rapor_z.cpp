@@ -12,6 +12,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/kit/dpx_daha_yukle.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
@@ -504,18 +505,15 @@ KafeZListesiPaneli::KafeZListesiPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
             }));
         }
         if (a.liste->dahaVar()) {
-            auto *daha = new KfDugme(
-                {.etiket = QStringLiteral("Daha fazla yükle (") + QString::number(a.liste->items.size()) +
-                           QStringLiteral(" / ") + QString::number(a.liste->toplam) + QLatin1Char(')'),
-                 .eylem = a.dahaYukleniyor ? std::function<void()>() : a.daha,
-                 .tur = KfDugmeTuru::ikincil,
-                 .mesgul = a.dahaYukleniyor,
-                 .tamGenislik = true});
+            auto *daha = new DpxDahaYukle;
             daha->setObjectName(QStringLiteral("kafe-rapor-z-daha"));
-            auto *kap = new QWidget;
-            auto *k = dpxDikeyDuzen(kap, -1, {12, 12, 12, 12});
-            k->addWidget(daha);
-            l->addWidget(kap);
+            daha->ayarla(DpxDahaYukle::Ayar{
+                .etiket = QStringLiteral("Daha fazla yükle (") + QString::number(a.liste->items.size()) +
+                          QStringLiteral(" / ") + QString::number(a.liste->toplam) + QLatin1Char(')'),
+                .mesgul = a.dahaYukleniyor,
+                .hata = a.dahaHatasi,
+                .eylem = a.daha});
+            l->addWidget(daha);
         }
         l->addStretch(1);
         auto *kaydirma = dpxDikeyKaydirma();

@@ -62,6 +62,8 @@ public:
         std::optional<KafeHata> hata{};
         bool yukleniyor = false;
         bool dahaYukleniyor = false;
+        // The next page's failure, over the load-more foot; empty: none.
+        QString dahaHatasi{};
         std::optional<qint64> secili{};
         std::function<void(qint64)> sec{};
         std::function<void()> daha{};

@@ -125,8 +125,40 @@ KafeRezervasyonEkrani::Kancalar KafeRezervasyonEkrani::varsayilanKancalar() {
 KafeRezervasyonEkrani::KafeRezervasyonEkrani(Kapsayici &oturum, QWidget *ust)
     : KafeRezervasyonEkrani(oturum, varsayilanKancalar(), ust) {}
 
+KafeRezervasyonListesi::KafeRezervasyonListesi(Kapsayici &oturum, QObject *ust)
+    : SayfaliListe(
+          [istemci = &kafeRezervasyonIstemciProvider(oturum)](std::pair<QString, QString> aralik) {
+              return istemci->liste(aralik.first, aralik.second, QString(), QString());
+          },
+          std::pair<QString, QString>(), ust) {}
+
+void KafeRezervasyonListesi::ilkSayfaGeldi() {
+    if (geldi)
+        geldi();
+}
+
+void KafeRezervasyonListesi::yuklenemedi(std::exception_ptr hata, bool, bool satirVar) {
+    if (olmadi)
+        olmadi(hata, satirVar);
+}
+
 KafeRezervasyonEkrani::KafeRezervasyonEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), kancalar_(std::move(kancalar)) {
+    : QWidget(ust), oturum_(oturum), kancalar_(std::move(kancalar)),
+      liste_(new KafeRezervasyonListesi(oturum, this)) {
+    liste_->geldi = [this] {
+        const KafeRezListe &l = *liste();
+        if (!l.bugun.isEmpty())
+            bugun_ = l.bugun;
+        if (!gun_)
+            gun_ = kfRezGunOku(l.baslangic.isEmpty() ? bugun_ : l.baslangic).value_or(QDate::currentDate());
+        if (l.sunucuZamani)
+            saatFarki_ = std::chrono::milliseconds(QDateTime::currentDateTime().msecsTo(*l.sunucuZamani));
+    };
+    liste_->olmadi = [this](std::exception_ptr hata, bool) {
+        // With no list the failure is the body's card; over a list only a read asked for says so.
+        if (liste() && !sessiz_)
+            bant_ = QStringLiteral("Liste yenilenemedi: ") + kfRezHataMetni(hata);
+    };
     setObjectName(QStringLiteral("kafe-rezervasyon-ekrani"));
     setFocusPolicy(Qt::StrongFocus);
     auto *dis = dpxDikeyDuzen(this);
@@ -219,10 +251,10 @@ QString KafeRezervasyonEkrani::baslikTarihi() const {
 
 QList<KafeRezervasyon> KafeRezervasyonEkrani::gorunen() const {
     QList<KafeRezervasyon> l;
-    if (!liste_)
+    if (!liste())
         return l;
     const QString q = aramaMetni_.trimmed();
-    for (const KafeRezervasyon &r : liste_->rezervasyonlar)
+    for (const KafeRezervasyon &r : liste()->rezervasyonlar)
         if ((!suzgec_ || r.durum == *suzgec_) && r.aramaEslesir(q))
             l << r;
     return l;
@@ -232,7 +264,7 @@ QStringList KafeRezervasyonEkrani::bantlar() const {
     QStringList l;
     if (!bant_.isEmpty())
         l << bant_;
-    if (liste_ && liste_->kesildi)
+    if (liste() && liste()->kesildi)
         l << QStringLiteral(
             "Bu aralıkta 500'den fazla rezervasyon var; ilk 500 gösteriliyor. Aralığı daraltın.");
     if (!yazabilir())
@@ -244,58 +276,36 @@ QStringList KafeRezervasyonEkrani::bantlar() const {
 QCoro::Task<> KafeRezervasyonEkrani::yukle(bool sessiz) {
     if (!govde_)
         co_return;
-    const quint64 no = ++yuklemeNo_;
     QPointer<KafeRezervasyonEkrani> ben(this);
-    if (!sessiz) {
-        yukleniyor_ = true;
-        yuklemeHatasi_.reset();
-        ciz();
-    }
-    KafeIstemci *kafe = &kafeIstemciProvider(oturum_);
-    KafeRezervasyonIstemci *istemci = &kafeRezervasyonIstemciProvider(oturum_);
-    // The halls are read beside the list, and waited for after it, also when the screen has gone
-    // meanwhile: the read is never left running on its own.
-    QCoro::Task<KafeSalonlar> salonGorevi = kafe->salonlar();
+    sessiz_ = sessiz;
     const auto [bas, bit] = aralik();
-    const QString bos;
-    QCoro::Task<IstekYaniti<KafeRezListe>> listeYaniti = yanitiBekle(istemci->liste(bas, bit, bos, bos));
-    const auto [gelen, hata] = co_await std::move(listeYaniti);
-    // A failed hall read only leaves the halls as they were.
-    QCoro::Task<IstekYaniti<KafeSalonlar>> salonYaniti = yanitiBekle(std::move(salonGorevi));
+    // The halls are read beside the list; a failed hall read only leaves the halls as they were.
+    QCoro::Task<> salon = salonlariOku();
+    QCoro::Task<> okuma = liste_->oku({bas, bit}, true);
+    // A poll's read draws nothing before its answer.
+    if (!sessiz)
+        ciz();
+    co_await std::move(okuma);
+    co_await std::move(salon);
+    if (ben)
+        ben->ciz();
+}
+
+QCoro::Task<> KafeRezervasyonEkrani::salonlariOku() {
+    QPointer<KafeRezervasyonEkrani> ben(this);
+    KafeIstemci *kafe = &kafeIstemciProvider(oturum_);
+    QCoro::Task<IstekYaniti<KafeSalonlar>> salonYaniti = yanitiBekle(kafe->salonlar());
     const auto [salonlar, salonHatasi] = co_await std::move(salonYaniti);
-    if (!ben)
+    if (!ben || !salonlar)
         co_return;
-    if (salonlar)
-        ben->salonlar_ = salonlar->salonlar;
-    if (ben->yuklemeNo_ != no) {
-        if (salonlar && ben->gorunum_ == Gorunum::cizelge)
-            ben->govdeCiz();
-        co_return;
-    }
-    ben->yukleniyor_ = false;
-    if (gelen) {
-        const KafeRezListe &l = *gelen;
-        ben->liste_ = l;
-        ben->yuklemeHatasi_.reset();
-        if (!l.bugun.isEmpty())
-            ben->bugun_ = l.bugun;
-        if (!ben->gun_)
-            ben->gun_ =
-                kfRezGunOku(l.baslangic.isEmpty() ? ben->bugun_ : l.baslangic).value_or(QDate::currentDate());
-        if (l.sunucuZamani)
-            ben->saatFarki_ =
-                std::chrono::milliseconds(QDateTime::currentDateTime().msecsTo(*l.sunucuZamani));
-    } else if (!ben->liste_) {
-        ben->yuklemeHatasi_ = KafeHata::den(hata);
-    } else if (!sessiz) {
-        ben->bant_ = QStringLiteral("Liste yenilenemedi: ") + kfRezHataMetni(hata);
-    }
-    ben->ciz();
+    ben->salonlar_ = salonlar->salonlar;
+    if (ben->gorunum_ == Gorunum::cizelge)
+        ben->govdeCiz();
 }
 
 QCoro::Task<> KafeRezervasyonEkrani::yokla() {
     const Qt::ApplicationState durum = QGuiApplication::applicationState();
-    if (!isVisible() || yoklaniyor_ || !mesgul_.isEmpty() || !liste_ || durum == Qt::ApplicationHidden ||
+    if (!isVisible() || yoklaniyor_ || !mesgul_.isEmpty() || !liste() || durum == Qt::ApplicationHidden ||
         durum == Qt::ApplicationSuspended)
         co_return;
     yoklaniyor_ = true;
@@ -305,7 +315,7 @@ QCoro::Task<> KafeRezervasyonEkrani::yokla() {
         const KafeRev r = co_await kafe->rev();
         if (!ben)
             co_return;
-        if (!r.rev.isEmpty() && ben->liste_ && r.rev != ben->liste_->rev)
+        if (!r.rev.isEmpty() && ben->liste() && r.rev != ben->liste()->rev)
             co_await ben->yukle(true);
     } catch (...) {
     }
@@ -352,15 +362,15 @@ void KafeRezervasyonEkrani::ciz() {
     kabuk_->altBaslikAyarla(!gun_ ? QStringLiteral("Rezervasyon defteri")
                                   : (kip_ == Kip::hafta ? QStringLiteral("Hafta: ") : QString()) +
                                         baslikTarihi());
-    if (liste_) {
+    if (liste()) {
         const QTime t = simdi().time();
-        kabuk_->kpilerAyarla(kafeRezKpiler(*liste_, bugun_, t.hour() * 60 + t.minute()));
+        kabuk_->kpilerAyarla(kafeRezKpiler(*liste(), bugun_, t.hour() * 60 + t.minute()));
     } else {
         kabuk_->kpilerAyarla({});
     }
     QPointer<KafeRezervasyonEkrani> ben(this);
     QList<KafeEylemUretici> eylemler;
-    const bool yukleniyor = yukleniyor_;
+    const bool yukleniyor = this->yukleniyor();
     eylemler << [ben, yukleniyor]() -> QWidget * {
         auto *b =
             new KafeBaslikDugmesi({.simge = kYenile, .etiket = QStringLiteral("Yenile"), .eylem = [ben] {
@@ -396,7 +406,7 @@ void KafeRezervasyonEkrani::ciz() {
                 }
             },
             QStringLiteral("rez-bant")));
-    if (liste_ && liste_->kesildi)
+    if (liste() && liste()->kesildi)
         bantYeri_->layout()->addWidget(
             bantKur(bantlar().at(bant_.isEmpty() ? 0 : 1), true, {}, QStringLiteral("rez-bant-500")));
     if (!yazabilir())
@@ -415,9 +425,9 @@ void KafeRezervasyonEkrani::govdeCiz() {
         arama_->setParent(nullptr);
     kafe::hemenBosalt(d);
     QPointer<KafeRezervasyonEkrani> ben(this);
-    if (!liste_ && yuklemeHatasi_) {
+    if (const std::exception_ptr h = liste_->hata(); h && !yukleniyor()) {
         d->addWidget(kafeDurumKarti(
-            *yuklemeHatasi_,
+            KafeHata::den(h),
             [ben] {
                 if (ben)
                     ben->yukle();
@@ -425,14 +435,14 @@ void KafeRezervasyonEkrani::govdeCiz() {
             QStringLiteral("/zelpa-kafem/rezervasyonlar")));
         return;
     }
-    if (!liste_) {
+    if (!liste()) {
         d->addWidget(new KfYukleniyor(QStringLiteral("Rezervasyonlar yükleniyor…")));
         return;
     }
     static_cast<QVBoxLayout *>(d)->setSpacing(12);
     d->addWidget(aracCubugu());
     d->addWidget(durumHaplari());
-    if (yukleniyor_) {
+    if (yukleniyor()) {
         auto *cubuk = dpxMesgulCizgisi(2);
         d->addWidget(cubuk);
     }
@@ -561,7 +571,7 @@ QWidget *KafeRezervasyonEkrani::durumHaplari() {
                                     if (ben)
                                         ben->suzgecSec(std::nullopt);
                                 },
-                            .sayi = liste_->toplam()});
+                            .sayi = liste()->toplam()});
     tumu->setObjectName(QStringLiteral("rez-durum-tumu"));
     d->addWidget(tumu);
     for (KafeRezDurum durum : kKafeRezDurumlari) {
@@ -573,7 +583,7 @@ QWidget *KafeRezervasyonEkrani::durumHaplari() {
                                      if (ben)
                                          ben->suzgecSec(secili ? std::nullopt : std::optional(durum));
                                  },
-                             .sayi = liste_->sayac.value(durum),
+                             .sayi = liste()->sayac.value(durum),
                              .ton = kafeRezTon(durum)});
         h->setObjectName(QStringLiteral("rez-durum-") + kafeRezDurumKelimesi(durum));
         d->addWidget(h);
@@ -585,7 +595,7 @@ QWidget *KafeRezervasyonEkrani::durumHaplari() {
 QWidget *KafeRezervasyonEkrani::icerik() {
     QPointer<KafeRezervasyonEkrani> ben(this);
     const bool hafta = kip_ == Kip::hafta;
-    if (liste_->rezervasyonlar.isEmpty()) {
+    if (liste()->rezervasyonlar.isEmpty()) {
         QWidget *eylem = nullptr;
         if (yazabilir()) {
             auto *b = new KfDugme({.etiket = QStringLiteral("Yeni rezervasyon"),
@@ -612,7 +622,7 @@ QWidget *KafeRezervasyonEkrani::icerik() {
             if (r.durum != KafeRezDurum::iptal && r.durum != KafeRezDurum::gelmedi)
                 bloklar << r;
         const std::optional<int> simdiOlcu =
-            liste_->bugun == aralik().first ? std::optional(simdiDk) : std::nullopt;
+            liste()->bugun == aralik().first ? std::optional(simdiDk) : std::nullopt;
         auto *c =
             new kafe::Cizelge(salonlar_, bloklar, simdiOlcu, kfBagli(ben, &KafeRezervasyonEkrani::detay));
         return new kafe::CizelgeAlani(c);
@@ -687,8 +697,8 @@ void KafeRezervasyonEkrani::uyarilarlaBildir(const QString &baslik, const KafeRe
 }
 
 void KafeRezervasyonEkrani::yerinde(const KafeRezervasyon &r) {
-    if (liste_ && r.id > 0)
-        liste_ = liste_->ile(r);
+    if (r.id > 0)
+        liste_->satirlariGuncelle([&r](KafeRezListe &l) { l = l.ile(r); });
 }
 
 void KafeRezervasyonEkrani::hataGoster(const KafeHata &h) {

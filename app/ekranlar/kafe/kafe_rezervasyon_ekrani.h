@@ -10,6 +10,7 @@
 #include "app/ekranlar/kafe/kafe_rez_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_rez_yaz.h"
 #include "app/ekranlar/kafe/kafe_rezervasyon.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 
 #include <QDate>
 #include <QSet>
@@ -28,6 +29,21 @@ namespace tarvix {
 class KafeKabuk;
 class KfGirdi;
 class Kapsayici;
+
+// The reservations of a range of days (first and last day, "yyyy-MM-dd") on the paged list's
+// whole-list mode: one read a range, the newest read winning, the list kept while the next loads.
+class KafeRezervasyonListesi
+    : public SayfaliListe<std::pair<QString, QString>, KafeRezListe, SayfaliListeModu::tumu> {
+public:
+    KafeRezervasyonListesi(Kapsayici &oturum, QObject *ust);
+    // hooks: after a list came; after a read failed (satirVar: a list stays on screen).
+    std::function<void()> geldi;
+    std::function<void(std::exception_ptr hata, bool satirVar)> olmadi;
+
+protected:
+    void ilkSayfaGeldi() override;
+    void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
+};
 
 class KafeRezervasyonEkrani : public QWidget {
     Q_OBJECT
@@ -65,7 +81,7 @@ public:
     QString kasaRotasi() const;
 
     // What the screen shows now.
-    const std::optional<KafeRezListe> &liste() const { return liste_; }
+    const std::optional<KafeRezListe> &liste() const { return liste_->sonSayfa(); }
     QList<KafeRezervasyon> gorunen() const;
     const QString &bant() const { return bant_; }
     bool yazabilir() const;
@@ -95,6 +111,8 @@ private:
     void hataGoster(const KafeHata &h);
     static bool tazelemeIster(const KafeHata &h);
     void mesgulAyarla(qint64 id, bool m);
+    bool yukleniyor() const { return liste_->yukleniyor() && !sessiz_; }
+    QCoro::Task<> salonlariOku();
 
     Kapsayici &oturum_;
     Kancalar kancalar_;
@@ -104,9 +122,9 @@ private:
     KfGirdi *arama_ = nullptr;
     QTimer *yoklama_ = nullptr;
 
-    std::optional<KafeRezListe> liste_;
-    std::optional<KafeHata> yuklemeHatasi_;
-    bool yukleniyor_ = true;
+    KafeRezervasyonListesi *liste_;
+    // The latest read is a poll's: the screen shows no busy line for it, nor a failure.
+    bool sessiz_ = false;
     QList<KafeSalon> salonlar_;
     QString bugun_;
     std::optional<QDate> gun_;
@@ -118,7 +136,6 @@ private:
     QString bant_;
     std::chrono::milliseconds saatFarki_{0};
     bool yoklaniyor_ = false;
-    quint64 yuklemeNo_ = 0;
     int sonGenislik_ = 0;
 };
 

@@ -12,6 +12,8 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/ekranlar/ortak/liste_gorunumu.h"
+#include "app/kit/dpx_daha_yukle.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -37,6 +39,10 @@ constexpr Ikon kGecmis{0xF1DA};
 
 QCoro::Task<KafeFinansDurumu> finansYaz(KafeZIstemci *istemci, qint64 id, QString istekId) {
     co_return co_await istemci->finansIsle(id, std::move(istekId));
+}
+
+QCoro::Task<KafeZSayfasi> kapanislariOku(KafeZIstemci *istemci, qint64 sayfa) {
+    co_return co_await istemci->kapanislar(sayfa);
 }
 
 // A stored closing in the list: number and net, the time line, the difference and finance badges.
@@ -148,44 +154,62 @@ KfTon KafeZGecmisi::finansTonu(const QString &durum) {
     return kfTonNotr;
 }
 
+KafeZGecmisListesi::KafeZGecmisListesi(KafeZIstemci &istemci, std::function<void()> ilkGeldi, QObject *ust)
+    : SayfaliListe([i = &istemci](int, int sayfa) { return kapanislariOku(i, sayfa); }, 0, ust),
+      ilkGeldi_(std::move(ilkGeldi)) {}
+
+QList<qint64> KafeZGecmisListesi::kimlikler(const KafeZSayfasi &p) const {
+    QList<qint64> l;
+    for (const KafeZKaydi &k : p.kayitlar)
+        l << k.id;
+    return l;
+}
+
+void KafeZGecmisListesi::ekle(KafeZSayfasi &gosterilen, KafeZSayfasi &&yeni) const {
+    const QList<qint64> olan = kimlikler(gosterilen);
+    for (KafeZKaydi &k : yeni.kayitlar)
+        if (!olan.contains(k.id))
+            gosterilen.kayitlar.append(std::move(k));
+    gosterilen.sayfa = yeni.sayfa;
+    gosterilen.toplam = yeni.toplam;
+}
+
+void KafeZGecmisListesi::ilkSayfaGeldi() {
+    if (ilkGeldi_)
+        ilkGeldi_();
+}
+
 KafeZGecmisi::KafeZGecmisi(Ortam ortam, QWidget *ust) : QWidget(ust), o_(std::move(ortam)) {
     yer_ = dpxDikeyDuzen(this);
-    kur();
-    yukle();
+    QPointer<KafeZGecmisi> ben(this);
+    // The first closing is chosen as each first page comes, after the list has drawn it.
+    liste_ = new KafeZGecmisListesi(
+        o_.istemci,
+        [ben] {
+            QMetaObject::invokeMethod(
+                ben.data(),
+                [ben] {
+                    if (ben && !ben->kayitlar().isEmpty())
+                        ben->sec(ben->kayitlar().first().id);
+                },
+                Qt::QueuedConnection);
+        },
+        this);
+    connect(liste_, &SayfaliListeTemeli::degisti, this, &KafeZGecmisi::kur);
+    liste_->yukle();
+}
+
+const QList<KafeZKaydi> &KafeZGecmisi::kayitlar() const {
+    static const QList<KafeZKaydi> yok;
+    return liste_->sonSayfa() ? liste_->sonSayfa()->kayitlar : yok;
 }
 
 QCoro::Task<> KafeZGecmisi::yukle(bool devam) {
     if (devam) {
-        if (dahaYukleniyor_)
-            co_return;
-        dahaYukleniyor_ = true;
-    } else {
-        yukleniyor_ = true;
-        yukHatasi_.reset();
-    }
-    kur();
-    QPointer<KafeZGecmisi> ben(this);
-    KafeZIstemci *istemci = &o_.istemci;
-    const qint64 sayfa = devam ? sayfa_ + 1 : 1;
-    QCoro::Task<IstekYaniti<KafeZSayfasi>> gorev = yanitiBekle(istemci->kapanislar(sayfa));
-    auto [s, hata] = co_await std::move(gorev);
-    if (!ben)
-        co_return;
-    yukleniyor_ = false;
-    dahaYukleniyor_ = false;
-    if (!s) {
-        yukHatasi_ = KafeHata::den(hata);
-        kur();
+        liste_->dahaYukle();
         co_return;
     }
-    if (!devam)
-        kayitlar_.clear();
-    kayitlar_ += s->kayitlar;
-    sayfa_ = s->sayfa;
-    toplam_ = s->toplam;
-    kur();
-    if (!devam && !kayitlar_.isEmpty())
-        co_await sec(kayitlar_.first().id);
+    co_await liste_->oku(0);
 }
 
 QCoro::Task<> KafeZGecmisi::sec(qint64 id) {
@@ -234,9 +258,12 @@ QCoro::Task<> KafeZGecmisi::finansIsle() {
     if (f) {
         if (detay_ && detay_->kayit.id == id)
             detay_ = detay_->finansla(*f);
-        for (KafeZKaydi &k : kayitlar_)
-            if (k.id == id)
-                k = k.finansla(f->durum);
+        const QString durum = f->durum;
+        liste_->satirlariGuncelle([id, durum](KafeZSayfasi &s) {
+            for (KafeZKaydi &k : s.kayitlar)
+                if (k.id == id)
+                    k = k.finansla(durum);
+        });
         finansUyarisi_ = !f->uyari.isEmpty();
         finansMesaji_ = finansUyarisi_ ? f->uyari : QStringLiteral("Z özeti Kasa & Banka'ya işlendi.");
     } else {
@@ -256,19 +283,19 @@ QCoro::Task<> KafeZGecmisi::yenidenBas() {
 
 void KafeZGecmisi::kur() {
     kafe::bosalt(yer_);
-    if (yukleniyor_) {
+    if (liste_->yukleniyor()) {
         yer_->addWidget(new KfYukleniyor(QStringLiteral("Z kapanışları okunuyor…")));
         return;
     }
     QPointer<KafeZGecmisi> ben(this);
-    if (yukHatasi_) {
-        yer_->addWidget(kafeDurumKarti(*yukHatasi_, [ben] {
+    if (const std::exception_ptr h = liste_->hata()) {
+        yer_->addWidget(kafeDurumKarti(KafeHata::den(h), [ben] {
             if (ben)
                 ben->yukle();
         }));
         return;
     }
-    if (kayitlar_.isEmpty()) {
+    if (kayitlar().isEmpty()) {
         auto *bos = new KfBos(
             {.simge = kGecmis,
              .baslik = QStringLiteral("Henüz Kafe Z kapanışı yok"),
@@ -298,25 +325,22 @@ QWidget *KafeZGecmisi::liste() {
     auto *ic = new QWidget;
     ic->setObjectName(QStringLiteral("kafe-z-gecmis-liste"));
     auto *d = dpxDikeyDuzen(ic, 8, {0, 0, 12, 0});
-    const qint64 sayi = toplam_ >= 1 ? toplam_ : kayitlar_.size();
+    const qint64 sayi = toplam() >= 1 ? toplam() : kayitlar().size();
     auto *baslik = new KfYazi(QString::number(sayi) + QStringLiteral(" KAPANIŞ"), dpxYazi(11.5, QFont::Bold),
                               kfRenk(KfPalet::silik));
     baslik->setObjectName(QStringLiteral("kafe-z-gecmis-baslik"));
     d->addWidget(baslik);
     QPointer<KafeZGecmisi> ben(this);
-    for (const KafeZKaydi &k : kayitlar_) {
+    for (const KafeZKaydi &k : kayitlar()) {
         const qint64 id = k.id;
         d->addWidget(new KayitKarti(k, seciliId_ == id, kfBagli(ben, &KafeZGecmisi::sec, id)));
     }
-    if (kayitlar_.size() < toplam_) {
-        auto *daha = new KfDugme({.etiket = QStringLiteral("Daha eski kapanışlar"),
-                                  .eylem = kfBagli(ben, &KafeZGecmisi::yukle, true),
-                                  .tur = KfDugmeTuru::ikincil,
-                                  .mesgul = dahaYukleniyor_,
-                                  .tamGenislik = true});
-        daha->setObjectName(QStringLiteral("kafe-z-gecmis-daha"));
-        d->addWidget(daha);
-    }
+    auto *daha = new DpxDahaYukle(ic);
+    daha->setObjectName(QStringLiteral("kafe-z-gecmis-daha"));
+    daha->ayarla(dahaGorunumu(
+        *liste_, [](std::exception_ptr h) { return KafeHata::den(h).mesaj(); },
+        [] { return QStringLiteral("Daha eski kapanışlar"); }));
+    d->addWidget(daha);
     d->addStretch(1);
     return kafe::kaydirilan(ic);
 }

@@ -23,6 +23,10 @@ QString yenilemeNotu(const QString &hataMetni) {
     return QStringLiteral("Liste tazelenemedi: ") + hataMetni;
 }
 
+QString dahaNotu(const QString &hataMetni) {
+    return QStringLiteral("Sonraki sayfa yüklenemedi: ") + hataMetni;
+}
+
 } // namespace liste_gorunumu
 
 } // namespace tarvix

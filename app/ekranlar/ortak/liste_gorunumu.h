@@ -2,9 +2,12 @@
 
 // What a list card shows of a paged list: the state (first load, failure, missing right, an
 // endpoint this server lacks, empty, rows), the note of a failed reload over the rows still
-// shown, "Tekrar dene" and the pager, from the list controller's state and the module's texts.
+// shown, "Tekrar dene" and the pager, or for a load-more list the foot that loads its next rows,
+// from the list controller's state and the module's texts.
 //
 //   kart->ayarla(listeGorunumu(denetleyici, {.hataMetni = depoHataMetni, .bos = {…}}));
+//
+// A list the module draws itself takes the foot alone (dahaGorunumu) for its DpxDahaYukle.
 
 #include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/kit/dpx_liste_karti.h"
@@ -30,12 +33,76 @@ struct ListeGorunumAyari {
     bool etiketli = true;
     // The pager's own text in place of the kit's (none: the kit's).
     std::function<QString(const DpxSayfaHesabi &)> sayfaMetni{};
+    // A load-more list's foot label ("Daha fazla (30 / 75)"); none: the kit's.
+    std::function<QString()> dahaMetni{};
 };
 
 namespace liste_gorunumu {
 // The note over rows still shown after the current query's read failed.
 QString yenilemeNotu(const QString &hataMetni);
+// The load-more foot's line over its button after the next page failed.
+QString dahaNotu(const QString &hataMetni);
 } // namespace liste_gorunumu
+
+// A load-more list's foot (sayfali_liste_daha.h): shown while the server has more rows or the next
+// page failed (its failure over the button), busy while they come; none while the rows are not
+// shown or the first page's reload failed (the card's note says it then).
+template <class Sorgu, class Sayfa, SayfaliListeModu Mod>
+requires(Mod == SayfaliListeModu::dahaYukle) std::optional<DpxDahaYukle::Ayar> dahaGorunumu(
+    SayfaliListe<Sorgu, Sayfa, Mod> &liste, const std::function<QString(std::exception_ptr)> &hataMetni,
+    const std::function<QString()> &etiket = {}) {
+    const std::exception_ptr daha = liste.dahaHatasi();
+    if (!liste.sonSayfa() || liste.yuklemeHatasi() || (!liste.dahaVar() && !daha))
+        return std::nullopt;
+    const QPointer<SayfaliListeTemeli> bekci(&liste);
+    auto *l = &liste;
+    DpxDahaYukle::Ayar a;
+    if (etiket)
+        a.etiket = etiket();
+    a.mesgul = liste.dahaYukleniyor();
+    if (daha)
+        a.hata = liste_gorunumu::dahaNotu(hataMetni ? hataMetni(daha) : QString());
+    a.eylem = [bekci, l] {
+        if (bekci)
+            l->dahaYukle();
+    };
+    return a;
+}
+
+// The card of a load-more list: its state as the numbered list's, the foot in place of the pager.
+template <class Sorgu, class Sayfa, SayfaliListeModu Mod>
+requires(Mod == SayfaliListeModu::dahaYukle) DpxListeKarti::Gorunum
+    listeGorunumu(SayfaliListe<Sorgu, Sayfa, Mod> &liste, ListeGorunumAyari ayar) {
+    using Hal = DpxListeKarti::Hal;
+    DpxListeKarti::Gorunum g;
+    const QPointer<SayfaliListeTemeli> bekci(&liste);
+    auto *l = &liste;
+    g.tekrar = [bekci, l] {
+        if (bekci)
+            l->tazele();
+    };
+    const auto metin = [&ayar](std::exception_ptr h) {
+        return ayar.hataMetni ? ayar.hataMetni(h) : QString();
+    };
+    if (std::exception_ptr h = liste.hata()) {
+        g.hal = ayar.hataHali ? ayar.hataHali(h) : Hal::hata;
+        g.metin = metin(h);
+        return g;
+    }
+    if (!liste.sonSayfa())
+        return g; // the first load
+    if (std::exception_ptr h = liste.yuklemeHatasi())
+        g.yenilemeHatasi = liste_gorunumu::yenilemeNotu(metin(h));
+    if (liste.bos()) {
+        g.hal = Hal::bos;
+        g.bos = std::move(ayar.bos);
+        g.bosAdi = std::move(ayar.bosAdi);
+        return g;
+    }
+    g.hal = Hal::liste;
+    g.daha = dahaGorunumu(liste, ayar.hataMetni, ayar.dahaMetni);
+    return g;
+}
 
 template <class Sorgu, class Sayfa>
 DpxListeKarti::Gorunum listeGorunumu(SayfaliListe<Sorgu, Sayfa> &liste, ListeGorunumAyari ayar) {

@@ -27,6 +27,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace tarvix {
 
@@ -43,11 +44,20 @@ public:
     bool aramaBekliyor() const { return arama_.isActive(); }
     // A list whose module waits another span after the last key (the quotes' 350 ms).
     void aramaBeklemesiAyarla(std::chrono::milliseconds sure) { arama_.setInterval(sure); }
+    std::chrono::milliseconds aramaBeklemesi() const { return arama_.intervalAsDuration(); }
+    // The text waiting in the pause goes now (Enter in the box); nothing when none waits.
+    void aramayiHemenUygula();
 
     // The selected row's id: it stays while the pages that come show that row, and goes with the
     // first page that does not.
     const std::optional<qint64> &secili() const { return secili_; }
     void sec(std::optional<qint64> id);
+
+    // The list's one action lock: an action that writes holds it to its end, the reload after it
+    // included, and one asked for meanwhile is dropped (kilitAl false). Each change is told.
+    bool mesgul() const { return mesgul_; }
+    bool kilitAl();
+    void kilidiBirak();
 
 Q_SIGNALS:
     // Anything the view shows changed: the page, its load, its failure, the query.
@@ -70,11 +80,13 @@ private:
     QTimer arama_;
     QString bekleyenArama_;
     std::optional<qint64> secili_;
+    bool mesgul_ = false;
 };
 
-// How a list shows more rows: numbered pages (the pager), or the next page's rows appended to the
-// ones shown (the load-more mode, sayfali_liste_daha.h).
-enum class SayfaliListeModu { sayfalar, dahaYukle };
+// How a list shows its rows: numbered pages (the pager); the next page's rows appended to the ones
+// shown (the load-more mode); or the whole list in one read (a list the server sends whole, or one
+// record read as a list is). The last two: sayfali_liste_daha.h.
+enum class SayfaliListeModu { sayfalar, dahaYukle, tumu };
 
 template <class Sorgu, class Sayfa, SayfaliListeModu Mod = SayfaliListeModu::sayfalar>
 class SayfaliListe : public SayfaliListeTemeli {
@@ -147,10 +159,24 @@ protected:
             return s;
     }
     virtual Sorgu sayfayla(const Sorgu &s, int sayfa) const {
-        if constexpr (requires { s.kopya({.sayfa = sayfa}); })
+        if constexpr (std::is_integral_v<Sorgu>) {
+            // A list whose query is its page number alone.
+            Q_UNUSED(s)
+            return Sorgu(sayfa);
+        } else if constexpr (requires { s.kopya({.sayfa = sayfa}); }) {
             return s.kopya({.sayfa = sayfa});
-        else
+        } else {
             return s;
+        }
+    }
+    // A page to draw has come (before the change is told): a finished load, or the first page of a
+    // query that another view had read already.
+    virtual void sayfaGeldi() {}
+    // A failure after which the rows shown may not stay (the right to see them was refused); by
+    // default every failure keeps them under its note.
+    virtual bool satirlariDusurur(std::exception_ptr hata) const {
+        Q_UNUSED(hata)
+        return false;
     }
     // The page's side: its rows' count, their ids (the selection) and its arithmetic.
     virtual qsizetype satirSayisi(const Sayfa &p) const {
@@ -192,11 +218,19 @@ private:
     }
 
     void geldi() {
-        const bool yeniSayfa = sayfa_.durum().deger.has_value();
-        if (yeniSayfa)
-            sonSayfa_ = sayfa_.durum().deger;
+        const SaglayiciDurumu<Sayfa> &d = sayfa_.durum();
+        const bool yeniSayfa = d.deger.has_value();
+        // A finished load, or the first page of a query another view had read already.
+        const bool cizilecek = yeniSayfa && ((!d.yukleniyor && !d.hata) || !sonSayfa_);
+        if (d.hata && !d.yukleniyor && satirlariDusurur(d.hata))
+            sonSayfa_.reset();
+        else if (yeniSayfa)
+            sonSayfa_ = d.deger;
+        if (cizilecek && sonSayfa_)
+            sayfaGeldi();
         Q_EMIT degisti();
-        if (yeniSayfa && !sayfa_.durum().yukleniyor)
+        // Read again: a listener may have moved to another query meanwhile.
+        if (yeniSayfa && sonSayfa_ && !sayfa_.durum().yukleniyor)
             satirlarGeldi(kimlikler(*sonSayfa_));
     }
 

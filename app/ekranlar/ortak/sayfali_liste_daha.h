@@ -1,20 +1,24 @@
 #pragma once
 
-// The paged list's load-more mode, for a list whose next page's rows join the ones shown (a long
-// list scrolled down, with no pager):
+// The paged list's two modes over the owner's load, for a list that is not turned page by page:
 //
 //   class SiparislerDenetleyici
 //       : public SayfaliListe<SiparisSorgusu, SiparisListesi, SayfaliListeModu::dahaYukle> { … };
+//   class IadelerDenetleyici : public SayfaliListe<AzSorgu, Json, SayfaliListeModu::tumu> { … };
 //
-// It keeps what the numbered mode keeps: the query (seeded by the caller), the search pause and
-// the selection of SayfaliListeTemeli, numbered loads (an answer of a load overtaken by a newer
-// one, or of a next page asked before it, lands nowhere), the busy flags and the failure. A new
-// query drops the rows and reads its first page; a reload (F5, a write elsewhere) reads the first
-// page with the rows kept on screen until the answer replaces them; a failed reload or next page
-// keeps the rows, with the failure as a note over them (yenilemeHatasi). The pages come from the
-// owner's load, which keeps its own retry rule. The page's side is read through virtual functions
-// whose defaults fit a page with "items" (rows with an "id"), "sayfa" and "dahaVar"; a list whose
-// page differs overrides those that differ.
+// The load-more mode (dahaYukle) is a long list whose next page's rows join the ones shown (a list
+// scrolled down, with no pager); the whole-list mode (tumu) is a list the server sends in one
+// answer, or one record read the way a list is: one read a query, never a next page.
+//
+// Both keep what the numbered mode keeps: the query (seeded by the caller), the search pause, the
+// selection and the action lock of SayfaliListeTemeli, numbered loads (an answer of a load
+// overtaken by a newer one, or of a next page asked before it, lands nowhere), the busy flags and
+// the failure. A new query drops the rows and reads its first page; a reload (F5, a write
+// elsewhere) reads the first page with the rows kept on screen until the answer replaces them; a
+// failed reload or next page keeps the rows, with the failure as a note over them
+// (yenilemeHatasi). The pages come from the owner's load, which keeps its own retry rule. The
+// page's side is read through virtual functions whose defaults fit a page with "items" (rows with
+// an "id"), "sayfa" and "dahaVar"; a list whose page differs overrides those that differ.
 
 #include "app/ekranlar/ortak/sayfali_liste.h"
 
@@ -30,15 +34,22 @@
 
 namespace tarvix {
 
-template <class Sorgu, class Sayfa>
-class SayfaliListe<Sorgu, Sayfa, SayfaliListeModu::dahaYukle> : public SayfaliListeTemeli {
+template <class Sorgu, class Sayfa, SayfaliListeModu Mod>
+requires(Mod != SayfaliListeModu::sayfalar) class SayfaliListe<Sorgu, Sayfa, Mod>
+    : public SayfaliListeTemeli {
 public:
     // Page n (from 1) of a query.
     using Yukleyici = std::function<QCoro::Task<Sayfa>(Sorgu sorgu, int sayfa)>;
+    // The whole list of a query.
+    using TumYukleyici = std::function<QCoro::Task<Sayfa>(Sorgu sorgu)>;
 
     // Nothing is read before the owner's first yukle() (it may read its settings first).
     SayfaliListe(Yukleyici yukleyici, Sorgu sorgu, QObject *ust = nullptr)
         : SayfaliListeTemeli(ust), yukleyici_(std::move(yukleyici)), sorgu_(std::move(sorgu)) {}
+    SayfaliListe(TumYukleyici yukleyici, Sorgu sorgu,
+                 QObject *ust = nullptr) requires(Mod == SayfaliListeModu::tumu)
+        : SayfaliListe([y = std::move(yukleyici)](Sorgu s, int) { return y(std::move(s)); }, std::move(sorgu),
+                       ust) {}
 
     const Sorgu &sorgu() const { return sorgu_; }
     // The rows shown as one page: the first page's with every next page's new rows appended, the
@@ -54,6 +65,8 @@ public:
     std::exception_ptr yenilemeHatasi() const { return sonSayfa_ ? (hata_ ? hata_ : dahaHatasi_) : nullptr; }
     // The last first-page load's failure, rows shown or not.
     std::exception_ptr yuklemeHatasi() const { return hata_; }
+    // The last next page's failure while the rows stay (none after a newer first page).
+    std::exception_ptr dahaHatasi() const { return sonSayfa_ ? dahaHatasi_ : nullptr; }
     bool dahaVar() const { return sonSayfa_ && dahaVarMi(*sonSayfa_); }
     bool bos() const { return sonSayfa_ && satirSayisi(*sonSayfa_) == 0; }
     // Steps with every first-page load; a next page belongs to the load it was asked under.
@@ -75,6 +88,15 @@ public:
         QCoro::Task<> t = _yukle(koru);
         Q_UNUSED(t)
     }
+    // This query's first page now, the one shown included (a filter chosen again), done when its
+    // answer is in (or was overtaken by a newer load).
+    QCoro::Task<> oku(Sorgu sorgu, bool koru = false) {
+        if (!(sorgu == sorgu_)) {
+            sorgu_ = std::move(sorgu);
+            sorguDegisti();
+        }
+        return _yukle(koru);
+    }
     // The next page; nothing while a load runs, without rows or when the server has no more.
     void dahaYukle() {
         if (!dahaVar() || yukleniyor_ || dahaYukleniyor_)
@@ -83,7 +105,25 @@ public:
         Q_UNUSED(t)
     }
 
+    // The rows shown changed by a write whose answer says how (a row's new state), without a read;
+    // told. Nothing while no rows are shown.
+    void satirlariGuncelle(const std::function<void(Sayfa &)> &degistir) {
+        if (!sonSayfa_)
+            return;
+        degistir(*sonSayfa_);
+        Q_EMIT degisti();
+    }
+
 protected:
+    // Another query over the rows at hand, without a read (a list that filters or pages the rows
+    // of one answer itself); told.
+    void sorguyuKoy(Sorgu sorgu) {
+        sorgu_ = std::move(sorgu);
+        Q_EMIT degisti();
+    }
+    // The search pause ended with this text; by default the query with it. A list that keeps its
+    // search text elsewhere applies it itself.
+    virtual void aramaUygula(const QString &metin) { filtrele(aramayla(sorgu_, metin)); }
     // The query changed (before its first page is asked): a list drops what depended on the rows.
     virtual void sorguDegisti() {}
     // The query's first page replaced the rows.
@@ -127,13 +167,16 @@ protected:
         return l;
     }
     virtual int sayfaNo(const Sayfa &p) const {
-        if constexpr (requires { p.sayfa; })
+        if constexpr (requires { int(p.sayfa); })
             return int(p.sayfa);
         else
             return 1;
     }
     virtual bool dahaVarMi(const Sayfa &p) const {
-        if constexpr (requires { bool(p.dahaVar); })
+        if constexpr (Mod == SayfaliListeModu::tumu) {
+            Q_UNUSED(p)
+            return false;
+        } else if constexpr (requires { bool(p.dahaVar); })
             return p.dahaVar;
         else
             return false;
@@ -153,7 +196,7 @@ protected:
 
 private:
     QString arananMetin() const final { return aramaMetniOku(sorgu_); }
-    void aramayiUygula(const QString &metin) final { filtrele(aramayla(sorgu_, metin)); }
+    void aramayiUygula(const QString &metin) final { aramaUygula(metin); }
 
     QCoro::Task<> _yukle(bool koru) {
         QPointer<SayfaliListeTemeli> ben(this);
@@ -183,7 +226,9 @@ private:
             hata_ = nullptr;
             sonSayfa_ = std::move(sayfa);
             ilkSayfaGeldi();
-            satirlarGeldi(kimlikler(*sonSayfa_));
+            // The hook may have started a newer load, which owns the rows from now on.
+            if (nesil_ == nesil && sonSayfa_)
+                satirlarGeldi(kimlikler(*sonSayfa_));
         } else {
             hata_ = hata;
             yuklenemedi(hata, false, sonSayfa_ && satirSayisi(*sonSayfa_) > 0);

@@ -34,14 +34,26 @@ PaketlemeKaydi birlestir(PaketlemeKaydi cevap, const PaketlemeKaydi &satir) {
 } // namespace
 
 ArsivDenetleyici::ArsivDenetleyici(PaketlemeIstemci &istemci, QObject *ust)
-    : QObject(ust), istemci_(istemci) {
-    arama_.setSingleShot(true);
-    arama_.setInterval(kAramaBeklemesiMs);
-    connect(&arama_, &QTimer::timeout, this, [this] {
-        PkKayitSorgusuDegisimi d;
-        d.ara = arananMetin_;
-        sorguyla(sorgu_.copyWith(1, d));
-    });
+    : SayfaliListe([i = &istemci](PkKayitSorgusu s) { return i->kayitlar(std::move(s)); }, PkKayitSorgusu{},
+                   ust),
+      istemci_(istemci) {
+    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemesiMs));
+}
+
+QString ArsivDenetleyici::hataMetni() const {
+    const std::exception_ptr h = yuklemeHatasi();
+    return yukleniyor() || !h ? QString() : pkHataMetni(h);
+}
+
+PkKayitSorgusu ArsivDenetleyici::aramayla(const PkKayitSorgusu &s, const QString &metin) const {
+    PkKayitSorgusuDegisimi d;
+    d.ara = metin;
+    return s.copyWith(1, d);
+}
+
+void ArsivDenetleyici::aramaUygula(const QString &metin) {
+    QCoro::Task<> t = sorguyla(aramayla(sorgu(), metin));
+    Q_UNUSED(t)
 }
 
 std::optional<PaketVideo> ArsivDenetleyici::seciliVideo() const {
@@ -51,38 +63,12 @@ std::optional<PaketVideo> ArsivDenetleyici::seciliVideo() const {
 }
 
 QCoro::Task<> ArsivDenetleyici::yenile() {
-    QPointer<ArsivDenetleyici> ben(this);
-    const quint64 kusak = ++kusak_;
-    yukleniyor_ = true;
-    hata_.clear();
-    Q_EMIT degisti();
-    const PkKayitSorgusu sorgu = sorgu_;
-    std::optional<PkKayitSayfasi> sayfa;
-    QString hata;
-    try {
-        sayfa = co_await istemci_.kayitlar(sorgu);
-    } catch (...) {
-        hata = pkHataMetni(std::current_exception());
-    }
-    // Only the newest load's answer counts: an older one arriving late is dropped.
-    if (!ben || kusak != kusak_)
-        co_return;
-    yukleniyor_ = false;
-    if (sayfa)
-        sayfa_ = std::move(sayfa);
-    else
-        hata_ = hata;
-    Q_EMIT degisti();
+    // The page shown stays until the answer replaces it.
+    co_await oku(sorgu(), true);
 }
 
 QCoro::Task<> ArsivDenetleyici::sorguyla(PkKayitSorgusu sorgu) {
-    sorgu_ = std::move(sorgu);
-    co_await yenile();
-}
-
-void ArsivDenetleyici::aramaDegisti(const QString &metin) {
-    arananMetin_ = metin;
-    arama_.start();
+    co_await oku(std::move(sorgu), true);
 }
 
 QCoro::Task<> ArsivDenetleyici::sec(PaketlemeKaydi kayit) {
@@ -169,7 +155,7 @@ ArsivDenetleyici::TarihSecimi ArsivDenetleyici::tarihSecimi(const PkKayitSorgusu
 }
 
 QCoro::Task<> ArsivDenetleyici::tarihlerle(QDate baslangic, QDate bitis) {
-    PkKayitSorgusu yeni = sorgu_.copyWith(1, {.tarih1 = gunMetni(baslangic), .tarih2 = gunMetni(bitis)});
+    PkKayitSorgusu yeni = sorgu().copyWith(1, {.tarih1 = gunMetni(baslangic), .tarih2 = gunMetni(bitis)});
     co_await sorguyla(yeni);
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-// The packing archive without its widgets: the query and its page (only the newest load's answer
-// is kept), the search that waits for a 400 ms pause, the selected record with its detail (a late
+// The packing archive without its widgets, on the paged list's whole-list mode: the query and its
+// page (only the newest load's answer is kept; the page shown stays while the next loads), the
+// search that waits for the list's 400 ms pause, the selected record with its detail (a late
 // answer for another record is dropped) and the protection of a video part.
 
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/ekranlar/paketleme/pk_arsiv.h"
-
-#include <QObject>
-#include <QTimer>
 
 #include <qcoro/qcorotask.h>
 
@@ -17,23 +16,22 @@ namespace tarvix {
 
 class PaketlemeIstemci;
 
-class ArsivDenetleyici : public QObject {
+class ArsivDenetleyici : public SayfaliListe<PkKayitSorgusu, PkKayitSayfasi, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
     static constexpr int kAramaBeklemesiMs = 400;
 
     explicit ArsivDenetleyici(PaketlemeIstemci &istemci, QObject *ust = nullptr);
 
-    const PkKayitSorgusu &sorgu() const { return sorgu_; }
-    const std::optional<PkKayitSayfasi> &sayfa() const { return sayfa_; }
-    bool yukleniyor() const { return yukleniyor_; }
-    const QString &hataMetni() const { return hata_; }
+    const std::optional<PkKayitSayfasi> &sayfa() const { return sonSayfa(); }
+    // The last load's failure as text; empty while one runs or after it was read.
+    QString hataMetni() const;
     const std::optional<PaketlemeKaydi> &secili() const { return secili_; }
     const std::optional<PaketlemeKaydi> &detay() const { return detay_; }
     bool detayYukleniyor() const { return detayYukleniyor_; }
     // The chosen part, within the detail's parts; none without parts.
     std::optional<PaketVideo> seciliVideo() const;
-    bool varsayilandanFarkli() const { return !(sorgu_ == PkKayitSorgusu()); }
+    bool varsayilandanFarkli() const { return !(sorgu() == PkKayitSorgusu()); }
 
     QCoro::Task<> yenile();
     QCoro::Task<> sorguyla(PkKayitSorgusu sorgu);
@@ -46,9 +44,7 @@ public:
     static TarihSecimi tarihSecimi(const PkKayitSorgusu &sorgu, const QDate &bugun);
     // A chosen range, with page 1.
     QCoro::Task<> tarihlerle(QDate baslangic, QDate bitis);
-    // The search box's text: applied with page 1 once typing pauses.
-    void aramaDegisti(const QString &metin);
-    bool aramaBekliyor() const { return arama_.isActive(); }
+    // The search box's text (aramaDegisti): applied with page 1 once typing pauses.
     QCoro::Task<> sec(PaketlemeKaydi kayit);
     void kapat();
     void videoSec(int indeks);
@@ -60,18 +56,15 @@ public:
     static qint64 sayfaSayisi(const PkKayitSayfasi &s);
 
 Q_SIGNALS:
-    void degisti();
     void koruHatasi(const QString &metin);
+
+protected:
+    QString aramaMetniOku(const PkKayitSorgusu &s) const override { return s.ara; }
+    PkKayitSorgusu aramayla(const PkKayitSorgusu &s, const QString &metin) const override;
+    void aramaUygula(const QString &metin) override;
 
 private:
     PaketlemeIstemci &istemci_;
-    PkKayitSorgusu sorgu_;
-    std::optional<PkKayitSayfasi> sayfa_;
-    bool yukleniyor_ = false;
-    QString hata_;
-    QString arananMetin_;
-    QTimer arama_;
-    quint64 kusak_ = 0;
     std::optional<PaketlemeKaydi> secili_;
     std::optional<PaketlemeKaydi> detay_;
     bool detayYukleniyor_ = false;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_sip_sekme.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/ortak/tekrar_musteri.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_etiket_bas.h"
@@ -22,6 +23,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_daha_yukle.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kaydirma_alani.h"
@@ -158,6 +160,10 @@ PzmSiparislerSekmesi::PzmSiparislerSekmesi(Kapsayici &oturum, PzmKanal kanal, Pz
                                          }});
     alan_->addWidget(web_);
     bd->addWidget(listeAlani_, 1);
+    // The list's load-more foot: the next page comes as the rows near their end, or on demand;
+    // busy while it comes, with its failure.
+    daha_ = new DpxDahaYukle(listeBlogu_);
+    bd->addWidget(daha_);
     // Below the list, so the rows under the pointer stay where they are when it appears.
     cubukYeri_ = new QWidget(listeBlogu_);
     cubukYeri_->setLayout(new QVBoxLayout);
@@ -413,6 +419,8 @@ void PzmSiparislerSekmesi::listeyiCiz() {
                       .dahaYukleniyor = d_->dahaYukleniyor()});
         alan_->setCurrentWidget(web_);
     }
+    daha_->ayarla(satirVar ? dahaGorunumu(*d_, [](std::exception_ptr h) { return pzmHataMetni(h); })
+                           : std::nullopt);
     if (!satirVar)
         altBilgi_->clear();
     else

@@ -17,6 +17,8 @@ class QHBoxLayout;
 
 namespace tarvix {
 
+class DpxDahaYukle;
+
 class DpxGirdi;
 class Kapsayici;
 class PzmSiparisListesiWeb;
@@ -65,6 +67,7 @@ private:
     PzmKanal kanal_;
     PzmSiparislerDenetleyici *d_;
     PzmSiparisToplu *toplu_;
+    DpxDahaYukle *daha_ = nullptr;
     QWidget *cubukYeri_;
     QScrollArea *kaydirma_;
     QWidget *liste_, *detay_, *ayirici_, *listeBlogu_;

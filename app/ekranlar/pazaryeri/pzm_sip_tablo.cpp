@@ -132,7 +132,7 @@ void PzmSiparisTablosu::duzen() {
     QList<PzmIzgaraSutunu> s;
     for (const PzmSutun &c : gorunen_)
         s << PzmIzgaraSutunu{buyukHarf(c.baslik), c.genislik, c.sayisal};
-    QList<int> y(g_.siparisler.size() + (g_.dahaYukleniyor ? 1 : 0), kSatir);
+    QList<int> y(g_.siparisler.size(), kSatir);
     duzenAyarla(std::move(y), kSol, std::move(s), 0, true);
 }
 
@@ -195,11 +195,8 @@ void PzmSiparisTablosu::solCiz(QPainter &p, int r, const QRectF &a) {
 }
 
 DpxHucre PzmSiparisTablosu::ortaHucre(int r, int c) const {
-    if (r >= g_.siparisler.size()) {
-        if (c == gorunen_.size() - 1)
-            return DpxHucre::metin(QStringLiteral("Yükleniyor…"));
+    if (r >= g_.siparisler.size())
         return {};
-    }
     return pzmTabloHucresi(g_.siparisler[r], gorunen_.value(c).anahtar, g_.simdi);
 }
 

@@ -113,8 +113,6 @@ void PzmSiparisListesiWeb::duzen() {
             y << tek;
         }
     }
-    if (g_.dahaYukleniyor)
-        y << 46;
     finansTurleri_ = finansSutunTurleri(g_.siparisler, g_.karGor);
     // Without the finance columns the left part takes the middle's place.
     const int sol = !finansTurleri_.isEmpty() ? kSol : std::max(kSol, viewport()->width() - kSag);

@@ -84,15 +84,50 @@ private:
 
 const QString kYetkiYok = QStringLiteral("Pazaryeri düzenleme yetkiniz yok (E-Ticaret › Düzenle).");
 
+// A route's question opens with every status, so that it is in the list.
+PzmSoruSorgusu ilkSorgu(qint64 soruId) {
+    PzmSoruSorgusu s;
+    s.durum = soruId > 0 ? QString() : QStringLiteral("WAITING_FOR_ANSWER");
+    return s;
+}
+
 } // namespace
+
+PzmSoruListesi::PzmSoruListesi(Kapsayici &oturum, PzmSorularAnahtari sorgu, QObject *ust)
+    : SayfaliListe(pzmSorularProvider(oturum), std::move(sorgu), ust) {
+    aramaBeklemesiAyarla(std::chrono::milliseconds(400));
+}
+
+std::exception_ptr PzmSoruListesi::sonHata() const {
+    if (yukleniyor())
+        return nullptr;
+    const std::exception_ptr h = hata();
+    return h ? h : yenilemeHatasi();
+}
+
+PzmSorularAnahtari PzmSoruListesi::aramayla(const PzmSorularAnahtari &s, const QString &metin) const {
+    PzmSoruSorgusu q = s.second;
+    q.arama = metin;
+    q.sayfa = 1;
+    return {s.first, q};
+}
+
+PzmSorularAnahtari PzmSoruListesi::sayfayla(const PzmSorularAnahtari &s, int sayfa) const {
+    PzmSoruSorgusu q = s.second;
+    q.sayfa = sayfa;
+    return {s.first, q};
+}
+
+bool PzmSoruListesi::satirlariDusurur(std::exception_ptr hata) const {
+    return pzmKapiReddi(hata);
+}
 
 PzmSorularSekmesi::PzmSorularSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler, qint64 soruId,
                                      std::function<void(QString)> siparisAc, QWidget *ust)
     : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), izinler_(izinler),
-      siparisAc_(std::move(siparisAc)) {
+      siparisAc_(std::move(siparisAc)),
+      liste_(new PzmSoruListesi(oturum, {kanal_.kod, ilkSorgu(soruId)}, this)) {
     setObjectName(QStringLiteral("pzm-sorular"));
-    // A route's question opens with every status, so that it is in the list.
-    sorgu_.durum = soruId > 0 ? QString() : QStringLiteral("WAITING_FOR_ANSWER");
     secili_ = std::max<qint64>(0, soruId);
 
     auto *kok = dpxDikeyDuzen(this, 10, {0, 12, 0, 0});
@@ -105,8 +140,8 @@ PzmSorularSekmesi::PzmSorularSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     arama_ = new DpxGirdi({.ipucu = QStringLiteral("Soru, ürün ya da müşteri ara"),
                            .onEk = new IkonEtiketi(Ikon{0xf002}, 12, c(P::gri400)),
                            .degisti =
-                               [this](const QString &) {
-                                   aramaSaati_.start();
+                               [this](const QString &metin) {
+                                   liste_->aramaDegisti(metin);
                                }},
                           this);
     arama_->setObjectName(QStringLiteral("soru-arama"));
@@ -164,15 +199,7 @@ PzmSorularSekmesi::PzmSorularSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     govde_->addWidget(ayrac_);
     kok->addLayout(govde_, 1);
 
-    aramaSaati_.setSingleShot(true);
-    aramaSaati_.setInterval(400);
-    connect(&aramaSaati_, &QTimer::timeout, this, [this] {
-        PzmSoruSorgusu s = sorgu_;
-        s.arama = arama_->metin().trimmed();
-        s.sayfa = 1;
-        sorguAyarla(s);
-    });
-    izle();
+    connect(liste_, &SayfaliListeTemeli::degisti, this, &PzmSorularSekmesi::ciz);
     sec(secili_);
 }
 
@@ -183,14 +210,7 @@ PzmSoruDetayPaneli *PzmSorularSekmesi::detay() const {
 }
 
 void PzmSorularSekmesi::sorguAyarla(PzmSoruSorgusu sorgu) {
-    if (sorgu == sorgu_)
-        return;
-    sorgu_ = std::move(sorgu);
-    izle();
-}
-
-void PzmSorularSekmesi::izle() {
-    veri_.izle(this, pzmSorularProvider(oturum_), {kanal_.kod, sorgu_}, [this] { ciz(); });
+    liste_->filtrele({kanal_.kod, std::move(sorgu)});
 }
 
 void PzmSorularSekmesi::sec(qint64 id) {
@@ -230,7 +250,7 @@ void PzmSorularSekmesi::yerlesim() {
 }
 
 void PzmSorularSekmesi::ciz() {
-    const std::exception_ptr h = veri_.hata();
+    const std::exception_ptr h = liste_->sonHata();
     // Chips.
     dpxDuzeniBosalt(cipler_);
     const QColor tema = kanal_.tema.primary;
@@ -250,7 +270,7 @@ void PzmSorularSekmesi::ciz() {
     const auto sonra = [this](std::function<void(PzmSoruSorgusu &)> degistir) {
         return [this, degistir] {
             pzmSonra(this, [this, degistir] {
-                PzmSoruSorgusu s = sorgu_;
+                PzmSoruSorgusu s = sorgu();
                 degistir(s);
                 s.sayfa = 1;
                 sorguAyarla(s);
@@ -258,35 +278,33 @@ void PzmSorularSekmesi::ciz() {
         };
     };
     for (const auto &dr : durumlar) {
-        auto *cip = new PzmCip(dr.etiket, sayi(dr.sayi), sorgu_.durum == dr.deger, tema,
+        auto *cip = new PzmCip(dr.etiket, sayi(dr.sayi), sorgu().durum == dr.deger, tema,
                                sonra([v = dr.deger](PzmSoruSorgusu &s) { s.durum = v; }));
         cip->setObjectName(QStringLiteral("soru-cip-") +
                            (dr.deger.isEmpty() ? QStringLiteral("tumu") : dr.deger));
         cipler_->addWidget(cip);
     }
-    auto *geciken = new PzmCip(QStringLiteral("Geciken"), sayi(&PzmSoruSayilari::geciken), sorgu_.geciken,
+    auto *geciken = new PzmCip(QStringLiteral("Geciken"), sayi(&PzmSoruSayilari::geciken), sorgu().geciken,
                                c(P::kirmizi600), sonra([](PzmSoruSorgusu &s) { s.geciken = !s.geciken; }));
     cipler_->addWidget(geciken);
-    auto *red = new PzmCip(QStringLiteral("Reddedilen cevap"), sayi(&PzmSoruSayilari::redCevap), sorgu_.red,
+    auto *red = new PzmCip(QStringLiteral("Reddedilen cevap"), sayi(&PzmSoruSayilari::redCevap), sorgu().red,
                            c(P::amber600), sonra([](PzmSoruSorgusu &s) { s.red = !s.red; }));
     cipler_->addWidget(red);
     cipler_->addStretch(1);
 
     const bool duzenle = izinler_.pazaryeriDuzenle;
     yenile_->setEnabled(duzenle);
-    yenile_->setMesgul(cekiliyor_);
+    const bool cekiliyor = liste_->mesgul();
+    yenile_->setMesgul(cekiliyor);
     yenile_->setToolTip(duzenle ? QString() : kYetkiYok);
-    gecmis_->setEnabled(duzenle && !cekiliyor_);
+    gecmis_->setEnabled(duzenle && !cekiliyor);
 
     delete eskiBant_;
     eskiBant_ = nullptr;
     if (sonSayfa() && h) {
         eskiBant_ = pzmEskiVeriBandi(
-            h,
-            [this] {
-                pzmSorularProvider(oturum_).yenile({kanal_.kod, sorgu_});
-            },
-            QStringLiteral("Sorular alınamadı"), QStringLiteral("Önceki sonuçlar gösteriliyor."), this);
+            h, [this] { liste_->tazele(); }, QStringLiteral("Sorular alınamadı"),
+            QStringLiteral("Önceki sonuçlar gösteriliyor."), this);
         bantYeri_->addWidget(eskiBant_);
     }
 
@@ -301,12 +319,9 @@ void PzmSorularSekmesi::ciz() {
     }
     int sira = 0;
     if (!sonSayfa()) {
-        satirlar_->insertWidget(sira++, pzmDurumKarti(
-                                            h,
-                                            [this] {
-                                                pzmSorularProvider(oturum_).yenile({kanal_.kod, sorgu_});
-                                            },
-                                            kanal_.webYolu(QStringLiteral("sorular"))));
+        satirlar_->insertWidget(
+            sira++, pzmDurumKarti(
+                        h, [this] { liste_->tazele(); }, kanal_.webYolu(QStringLiteral("sorular"))));
     } else if (sonSayfa()->sorular.isEmpty()) {
         QLabel *bos = pzmEtiket(QStringLiteral("Bu süzgeçte soru yok."), P::gri500, 13);
         bos->setAlignment(Qt::AlignCenter);
@@ -320,15 +335,11 @@ void PzmSorularSekmesi::ciz() {
     const bool sayfali = sonSayfa() && sonSayfa()->sayfaSayisi > 1;
     sayfalama_->setVisible(sayfali);
     if (sayfali) {
-        DpxSayfalama::Ayar a =
-            DpxSayfalama::Ayar::hesapla(int(sonSayfa()->sayfa), sonSayfa()->toplam, 20, [this](int n) {
-                PzmSoruSorgusu s = sorgu_;
-                s.sayfa = n;
-                sorguAyarla(s);
-            });
+        DpxSayfalama::Ayar a = DpxSayfalama::Ayar::hesapla(int(sonSayfa()->sayfa), sonSayfa()->toplam, 20,
+                                                           [this](int n) { liste_->sayfayaGit(n); });
         a.sayfaSayisi = int(sonSayfa()->sayfaSayisi);
         a.etiketli = true;
-        a.mesgul = veri_.yukleniyor();
+        a.mesgul = liste_->yukleniyor();
         a.sayim = QStringLiteral("%1 kayıt · sayfa %2 / %3")
                       .arg(sonSayfa()->toplam)
                       .arg(a.sayfa)
@@ -339,11 +350,9 @@ void PzmSorularSekmesi::ciz() {
 }
 
 QCoro::Task<> PzmSorularSekmesi::cek(int gun) {
-    if (cekiliyor_ || !izinler_.pazaryeriDuzenle)
+    if (!izinler_.pazaryeriDuzenle || !liste_->kilitAl())
         co_return;
     QPointer<PzmSorularSekmesi> ben(this);
-    cekiliyor_ = true;
-    ciz();
     if (gun > 14)
         dpxBildirim(this, QStringLiteral("Geçmiş taranıyor, bu 20-30 saniye sürebilir."));
     const PzmIstemci istemci = pzmIstemciProvider(oturum_);
@@ -352,7 +361,6 @@ QCoro::Task<> PzmSorularSekmesi::cek(int gun) {
     const IstekYaniti<QString> yanit = co_await std::move(istek);
     if (!ben)
         co_return;
-    cekiliyor_ = false;
     if (yanit.deger) {
         dpxBildirim(this, *yanit.deger);
         pzmTazele(oturum_, true);
@@ -360,7 +368,7 @@ QCoro::Task<> PzmSorularSekmesi::cek(int gun) {
         dpxBildirim(this, QStringLiteral("Sorular çekilemedi"),
                     {.alt = pzmHataMetni(yanit.hata), .hata = true});
     }
-    ciz();
+    liste_->kilidiBirak();
 }
 
 } // namespace tarvix

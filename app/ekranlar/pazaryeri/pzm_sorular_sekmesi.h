@@ -4,14 +4,13 @@
 // search, the list with its pager, the pull from the marketplace, and the detail of the selected
 // question beside the list (or in its place below 1100 px).
 
+#include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
-#include "app/ekranlar/pazaryeri/pzm_son_deger.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -30,6 +29,21 @@ class DpxSayfalama;
 class Kapsayici;
 class PzmSoruDetayPaneli;
 
+// The questions of a channel on the paged list, over the hub's family: the query is the channel
+// and the filters; a sign-in or right refusal takes the page off the screen.
+class PzmSoruListesi : public SayfaliListe<PzmSorularAnahtari, PzmSoruSayfasi> {
+public:
+    PzmSoruListesi(Kapsayici &oturum, PzmSorularAnahtari sorgu, QObject *ust);
+    // The load error that counts, over a kept page or in its place (not while loading).
+    std::exception_ptr sonHata() const;
+
+protected:
+    QString aramaMetniOku(const PzmSorularAnahtari &s) const override { return s.second.arama; }
+    PzmSorularAnahtari aramayla(const PzmSorularAnahtari &s, const QString &metin) const override;
+    PzmSorularAnahtari sayfayla(const PzmSorularAnahtari &s, int sayfa) const override;
+    bool satirlariDusurur(std::exception_ptr hata) const override;
+};
+
 class PzmSorularSekmesi : public QWidget {
     Q_OBJECT
 public:
@@ -40,9 +54,9 @@ public:
                       std::function<void(QString)> siparisAc, QWidget *ust = nullptr);
     ~PzmSorularSekmesi() override;
 
-    const PzmSoruSorgusu &sorgu() const { return sorgu_; }
+    const PzmSoruSorgusu &sorgu() const { return liste_->sorgu().second; }
     qint64 secili() const { return secili_; }
-    const std::optional<PzmSoruSayfasi> &sonSayfa() const { return veri_.son(); }
+    const std::optional<PzmSoruSayfasi> &sonSayfa() const { return liste_->sonSayfa(); }
     PzmSoruDetayPaneli *detay() const;
     QWidget *liste() const { return listeAlani_; }
     void sorguAyarla(PzmSoruSorgusu sorgu);
@@ -53,7 +67,6 @@ protected:
     void resizeEvent(QResizeEvent *olay) override;
 
 private:
-    void izle();
     void ciz();
     void yerlesim();
 
@@ -61,11 +74,8 @@ private:
     PzmKanal kanal_;
     PzmIzinler izinler_;
     std::function<void(QString)> siparisAc_;
-    PzmSoruSorgusu sorgu_;
+    PzmSoruListesi *liste_;
     qint64 secili_ = 0;
-    bool cekiliyor_ = false;
-    QTimer aramaSaati_;
-    PzmSonDeger<PzmSorularAnahtari, PzmSoruSayfasi> veri_;
 
     QHBoxLayout *cipler_ = nullptr;
     DpxGirdi *arama_ = nullptr;

@@ -70,13 +70,13 @@ PzmUrunBildirimi pzmStokFiyatBildirimi(const PzmStokFiyatSonucu &sonuc) {
 
 PzmUrunlerDenetleyici::PzmUrunlerDenetleyici(Kapsayici &oturum, PzmKanal kanal, PzmIzinler izinler,
                                              QObject *ust, std::shared_ptr<BekleyenYazmalar> bekleyen)
-    : QObject(ust), oturum_(oturum), islemci_(pzmUrunIslemciProvider(oturum)), kanal_(std::move(kanal)),
-      izinler_(izinler), bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
-    aramaSaati_.setSingleShot(true);
-    aramaSaati_.setInterval(kAramaGecikmesiMs);
-    connect(&aramaSaati_, &QTimer::timeout, this, [this] { aramaUygula(yazilan_); });
+    : SayfaliListe(pzmUrunlerProvider(oturum), PzmUrunAnahtari{kanal.kod, QString(), 1}, ust),
+      oturum_(oturum), islemci_(pzmUrunIslemciProvider(oturum)), kanal_(std::move(kanal)), izinler_(izinler),
+      bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
+    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaGecikmesiMs));
+    connect(this, &SayfaliListeTemeli::degisti, this, &PzmUrunlerDenetleyici::listeDegisti);
     bekleyenleriAl();
-    izle();
+    listeDegisti();
 }
 
 QString PzmUrunlerDenetleyici::anahtar(const char *tur, qint64 mappingId) const {
@@ -154,9 +154,15 @@ void PzmUrunlerDenetleyici::izinlerAyarla(const PzmIzinler &izinler) {
     Q_EMIT guncellendi();
 }
 
-void PzmUrunlerDenetleyici::izle() {
-    veri_.izle(this, pzmUrunlerProvider(oturum_), PzmUrunAnahtari{kanal_.kod, arama_, sayfa_},
-               [this] { listeDegisti(); });
+std::exception_ptr PzmUrunlerDenetleyici::hata() const {
+    if (yukleniyor())
+        return nullptr;
+    const std::exception_ptr h = SayfaliListe::hata();
+    return h ? h : yenilemeHatasi();
+}
+
+bool PzmUrunlerDenetleyici::satirlariDusurur(std::exception_ptr hata) const {
+    return pzmKapiReddi(hata);
 }
 
 void PzmUrunlerDenetleyici::listeDegisti() {
@@ -171,8 +177,8 @@ void PzmUrunlerDenetleyici::listeDegisti() {
 QString PzmUrunlerDenetleyici::eskiVeriBasligi() const {
     if (!sonSayfa() || !hata())
         return {};
-    if (!arama_.isEmpty())
-        return u'"' + arama_ + QStringLiteral("\" araması alınamadı");
+    if (!arama().isEmpty())
+        return u'"' + arama() + QStringLiteral("\" araması alınamadı");
     return QStringLiteral("Ürün listesi alınamadı");
 }
 
@@ -181,32 +187,12 @@ int PzmUrunlerDenetleyici::sayfaSayisi() const {
     return toplam <= 0 ? 1 : int((toplam + kSayfaBoyu - 1) / kSayfaBoyu);
 }
 
-void PzmUrunlerDenetleyici::aramaYaz(const QString &metin) {
-    yazilan_ = metin;
-    aramaSaati_.start();
-}
-
 void PzmUrunlerDenetleyici::aramaUygula(const QString &metin) {
-    aramaSaati_.stop();
-    const QString t = metin.trimmed();
-    if (t == arama_ && sayfa_ == 1)
-        return;
-    arama_ = t;
-    sayfa_ = 1;
-    izle();
+    filtrele(aramayla(sorgu(), metin.trimmed()));
 }
 
 void PzmUrunlerDenetleyici::sayfaSec(int sayfa) {
-    sayfa_ = std::max(1, sayfa);
-    izle();
-}
-
-void PzmUrunlerDenetleyici::tekrarDene() {
-    yenile();
-}
-
-void PzmUrunlerDenetleyici::yenile() {
-    pzmUrunlerProvider(oturum_).yenile(PzmUrunAnahtari{kanal_.kod, arama_, sayfa_});
+    sayfayaGit(std::max(1, sayfa));
 }
 
 bool PzmUrunlerDenetleyici::duzenlenebilir(const PzmUrun &u) const {
@@ -327,7 +313,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::gonder(PzmGonderimPlani pla
             if (auto it = fiyatlar_.find(plan.satirId); it != fiyatlar_.end())
                 it->sunucuMetni = plan.fiyatMetni;
         b = pzmStokFiyatBildirimi(*s);
-        yenile();
+        tazele();
     } else {
         // An open outcome may have reached the marketplace: never told as a plain failure.
         b = hataBildirimi(akis->kontrolGerekli() ? kSonucBelirsiz : kGonderilemedi, akis->sonHata());
@@ -359,7 +345,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::kontrolEt(PzmUrun u) {
         if (auto it = fiyatlar_.find(u.id); it != fiyatlar_.end() && govde.contains("fiyat"))
             it->sunucuMetni = pzmFiyatMetni(govde["fiyat"].get<double>());
         b = PzmUrunBildirimi{QStringLiteral("Gönderildi"), akis->kontrol()->mesaj, false};
-        yenile();
+        tazele();
     } else {
         // The values not carried out stand in the fields again, so "Gönder" resends the same body
         // under the same id (also for a write taken up after a restart).
@@ -446,7 +432,7 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::durumDegistir(PzmUrun u, bo
             co_return PzmUrunBildirimi{QStringLiteral("Durum sorgulanamadı"), akis->kontrolMesaji(), true};
         if (akis->asama() == PzmYazmaAsamasi::dogrulandi) {
             const bool acildi = crB(azAlan(durumGovdeleri_.value(m), "aktif"));
-            yenile();
+            tazele();
             co_return PzmUrunBildirimi{acildi ? QStringLiteral("Satışa açıldı")
                                               : QStringLiteral("Satışa kapatıldı"),
                                        akis->kontrol()->mesaj, false};
@@ -476,17 +462,15 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::durumDegistir(PzmUrun u, bo
                              *akis->sonuc(), false};
     else
         b = hataBildirimi(QStringLiteral("Durum değiştirilemedi"), akis->sonHata());
-    yenile();
+    tazele();
     Q_EMIT guncellendi();
     co_return b;
 }
 
 QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::senkronEt() {
-    if (senkronda_ || !izinler_.pazaryeriDuzenle)
+    if (!izinler_.pazaryeriDuzenle || !kilitAl())
         co_return PzmUrunBildirimi{};
     QPointer<PzmUrunlerDenetleyici> ben(this);
-    senkronda_ = true;
-    Q_EMIT guncellendi();
     const PzmUrunIslemci islemci = islemci_;
     PzmUrunBildirimi b;
     try {
@@ -500,10 +484,9 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::senkronEt() {
     }
     if (!ben)
         co_return b;
-    senkronda_ = false;
     if (!b.hata)
-        pzmUrunlerProvider(oturum_).yenile();
-    Q_EMIT guncellendi();
+        tumSayfalariTazele();
+    kilidiBirak();
     co_return b;
 }
 

@@ -1,27 +1,26 @@
 #pragma once
 
-// The logic of a channel's products tab without a window: the page shown (kept under a failing
-// reload, dropped by a sign-in or right refusal), the search and page, the in-place stock and
+// The logic of a channel's products tab without a window, on the paged list: the page shown (kept
+// under a failing reload, dropped by a sign-in or right refusal), the search after the list's
+// pause and the page, the in-place stock and
 // price fields by row, and the three writes. A stock-and-price change and an opening or closing
 // go on the hub's uncertain-write flow, one per row: the same values keep their flow and request
 // id, changed values wait while an outcome is open and then get a new one. Each attempt is kept
 // in the user's private pending file before it goes, so what a crash left open is taken up (as
 // open, under its id) when the channel's products tab is made again.
 
+#include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
-#include "app/ekranlar/pazaryeri/pzm_son_deger.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
 #include "app/ekranlar/pazaryeri/pzm_urun_islemci.h"
 #include "app/ekranlar/pazaryeri/pzm_yazma_akisi.h"
 
 #include <QHash>
-#include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -68,7 +67,7 @@ QCoro::Task<PzmKontrol> pzmUrunDurumKontrol(PzmIstemci istemci, QString kanal, Q
 // The toast of a stock-and-price answer.
 PzmUrunBildirimi pzmStokFiyatBildirimi(const PzmStokFiyatSonucu &sonuc);
 
-class PzmUrunlerDenetleyici : public QObject {
+class PzmUrunlerDenetleyici : public SayfaliListe<PzmUrunAnahtari, PzmUrunSayfasi> {
     Q_OBJECT
 public:
     using Akis = PzmYazmaAkisi<PzmStokFiyatSonucu>;
@@ -85,21 +84,18 @@ public:
     const PzmIzinler &izinler() const { return izinler_; }
     void izinlerAyarla(const PzmIzinler &izinler);
 
-    // The list.
-    const std::optional<PzmUrunSayfasi> &sonSayfa() const { return veri_.son(); }
-    // The load error that counts (not while loading).
-    std::exception_ptr hata() const { return veri_.hata(); }
-    bool yukleniyor() const { return veri_.yukleniyor(); }
+    // The list's load error that counts, over a kept page or in its place (not while loading).
+    std::exception_ptr hata() const;
     // The stale band's title over a kept page, empty when none shows.
     QString eskiVeriBasligi() const;
-    const QString &arama() const { return arama_; }
-    int sayfa() const { return sayfa_; }
+    const QString &arama() const { return sorgu().q; }
+    int sayfa() const { return sorgu().sayfa; }
     int sayfaSayisi() const;
     // Restarts the search's wait; aramaUygula applies at once.
-    void aramaYaz(const QString &metin);
+    void aramaYaz(const QString &metin) { aramaDegisti(metin); }
     void aramaUygula(const QString &metin);
     void sayfaSec(int sayfa);
-    void tekrarDene();
+    void tekrarDene() { tazele(); }
 
     // Rows and fields.
     bool duzenlenebilir(const PzmUrun &u) const;
@@ -121,16 +117,26 @@ public:
     // The default opening stock: depo_stok rounded when above 0, else stok when at least 1, else 1.
     static qint64 acilisStogu(const PzmUrun &u);
     QCoro::Task<PzmUrunBildirimi> durumDegistir(PzmUrun u, bool aktif, std::optional<qint64> stok);
-    bool senkronda() const { return senkronda_; }
+    // The sync holds the list's action lock.
+    bool senkronda() const { return SayfaliListeTemeli::mesgul(); }
     QCoro::Task<PzmUrunBildirimi> senkronEt();
 
 Q_SIGNALS:
+    // The list or a row's field, flow or busy mark changed.
     void guncellendi();
 
+protected:
+    PzmUrunAnahtari aramayla(const PzmUrunAnahtari &a, const QString &metin) const override {
+        return {a.kanal, metin, 1};
+    }
+    PzmUrunAnahtari sayfayla(const PzmUrunAnahtari &a, int sayfa) const override {
+        return {a.kanal, a.q, sayfa};
+    }
+    // A sign-in or right refusal takes the page off the screen.
+    bool satirlariDusurur(std::exception_ptr hata) const override;
+
 private:
-    void izle();
     void listeDegisti();
-    void yenile();
     PzmUrunAlani &alan(QHash<qint64, PzmUrunAlani> &harita, qint64 id, const QString &sunucu);
     // The row's flows, on the pending file under the listing's key; yeni: the write to send.
     Akis *stokFiyatAkisiKur(qint64 mappingId, const Json &govde, const QString &arama);
@@ -142,17 +148,12 @@ private:
     PzmUrunIslemci islemci_;
     PzmKanal kanal_;
     PzmIzinler izinler_;
-    QString arama_, yazilan_;
-    int sayfa_ = 1;
-    QTimer aramaSaati_;
-    PzmSonDeger<PzmUrunAnahtari, PzmUrunSayfasi> veri_;
     QHash<qint64, PzmUrunAlani> stoklar_, fiyatlar_;
     QSet<qint64> mesgul_;
     QHash<qint64, QPointer<DurumAkisi>> durumAkislari_;
     QHash<qint64, QPointer<Akis>> akislar_;
     QHash<qint64, Json> akisGovdeleri_, durumGovdeleri_;
     std::shared_ptr<BekleyenYazmalar> bekleyen_;
-    bool senkronda_ = false;
 };
 
 } // namespace tarvix

@@ -9,70 +9,61 @@
 namespace tarvix {
 
 SkIptalDenetleyici::SkIptalDenetleyici(SiparisKontrolIstemci &istemci, QObject *ust)
-    : QObject(ust), istemci_(istemci), arama_(new QTimer(this)), tazele_(new QTimer(this)),
-      saat_([] { return QDateTime::currentDateTime(); }) {
-    arama_->setSingleShot(true);
-    arama_->setInterval(kAramaGecikmesiMs);
-    connect(arama_, &QTimer::timeout, this, [this] {
-        SkIptalSorgusu::Degisim d;
-        d.q = bekleyenArama_.trimmed();
-        sorguDegistir(sorgu_.kopya(d, 1));
-    });
+    : SayfaliListe(
+          [i = &istemci](SkIptalSorgusu s) {
+              return i->iptaller(std::move(s));
+          },
+          SkIptalSorgusu{}, ust),
+      istemci_(istemci), tazele_(new QTimer(this)), saat_([] { return QDateTime::currentDateTime(); }) {
+    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaGecikmesiMs));
     tazele_->setInterval(kTazelemeMs);
     connect(tazele_, &QTimer::timeout, this, [this] {
-        if (!yukleniyor_)
+        if (!yukleniyor())
             yukle(true);
     });
     tazele_->start();
 }
 
 SkListeGorunumu SkIptalDenetleyici::gorunum() const {
-    return sayfa_ ? SkListeGorunumu::hesapla(*sayfa_, sorgu_) : SkListeGorunumu{};
+    return sayfa() ? SkListeGorunumu::hesapla(*sayfa(), sorgu()) : SkListeGorunumu{};
 }
 
 QCoro::Task<> SkIptalDenetleyici::yukle(bool sessiz) {
-    const int no = ++istekNo_;
-    const SkIptalSorgusu sorgu = sorgu_;
-    yukleniyor_ = true;
+    sessiz_ = sessiz;
     if (!sessiz)
         hata_.clear();
-    Q_EMIT degisti();
-    QPointer<SkIptalDenetleyici> ben(this);
-    std::optional<SkIptalSayfasi> sonuc;
-    QString hata;
-    try {
-        sonuc = co_await istemci_.iptaller(sorgu);
-    } catch (...) {
-        hata = skHataMetni(std::current_exception());
-    }
-    // Only the newest load may change the list.
-    if (!ben || no != istekNo_)
-        co_return;
-    yukleniyor_ = false;
-    if (sonuc) {
-        sayfa_ = std::move(sonuc);
-        hata_.clear();
-        sonYukleme_ = saat_();
-        Q_EMIT yuklendi(*sayfa_);
-    } else if (!sessiz || !sayfa_) {
-        hata_ = hata;
-    }
-    Q_EMIT degisti();
+    // The page shown stays until the answer replaces it.
+    return oku(sorgu(), true);
+}
+
+void SkIptalDenetleyici::ilkSayfaGeldi() {
+    hata_.clear();
+    sonYukleme_ = saat_();
+    Q_EMIT yuklendi(*sayfa());
+}
+
+void SkIptalDenetleyici::yuklenemedi(std::exception_ptr hata, bool, bool) {
+    if (!sessiz_ || !sayfa())
+        hata_ = skHataMetni(hata);
 }
 
 void SkIptalDenetleyici::sorguDegistir(const SkIptalSorgusu &yeni) {
-    if (yeni == sorgu_)
+    if (yeni == sorgu())
         return;
-    const bool istekDegisti = yeni.parametreler() != sorgu_.parametreler();
-    sorgu_ = yeni;
-    Q_EMIT degisti();
-    if (istekDegisti)
-        yukle(false);
+    if (yeni.parametreler() == sorgu().parametreler()) {
+        sorguyuKoy(yeni);
+        return;
+    }
+    sessiz_ = false;
+    hata_.clear();
+    QCoro::Task<> t = oku(yeni, true);
+    Q_UNUSED(t)
 }
 
-void SkIptalDenetleyici::aramaDegisti(const QString &metin) {
-    bekleyenArama_ = metin;
-    arama_->start();
+void SkIptalDenetleyici::aramaUygula(const QString &metin) {
+    SkIptalSorgusu::Degisim d;
+    d.q = metin.trimmed();
+    sorguDegistir(sorgu().kopya(d, 1));
 }
 
 void SkIptalDenetleyici::tetikle() {

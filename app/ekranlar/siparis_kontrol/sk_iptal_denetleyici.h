@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/ekranlar/siparis_kontrol/sk_iptal.h"
 #include "app/ekranlar/siparis_kontrol/sk_kayitlar.h"
 
 #include <QDateTime>
-#include <QObject>
 #include <QSet>
 
 #include <qcoro/qcorotask.h>
@@ -17,11 +17,12 @@ namespace tarvix {
 
 class SiparisKontrolIstemci;
 
-// The late-cancellation list without a window: the query, the last page and error, only the
-// newest load's answer kept, a silent reload every 5 minutes and on the screen's trigger, a query
-// change that loads only when its request differs (a search asks once for 500 rows and is then
-// searched and paged here), and the back-on-shelf mark of one order at a time.
-class SkIptalDenetleyici : public QObject {
+// The late-cancellation list without a window, on the paged list's whole-list mode: the query,
+// the last page and error, only the newest load's answer kept, the list's search pause, a silent
+// reload every 5 minutes and on the screen's trigger, a query change that loads only when its
+// request differs (a search asks once for 500 rows and is then searched and paged here), and the
+// back-on-shelf mark of one order at a time.
+class SkIptalDenetleyici : public SayfaliListe<SkIptalSorgusu, SkIptalSayfasi, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
     static constexpr int kTazelemeMs = 300000;
@@ -29,19 +30,16 @@ public:
 
     explicit SkIptalDenetleyici(SiparisKontrolIstemci &istemci, QObject *ust = nullptr);
 
-    const SkIptalSorgusu &sorgu() const { return sorgu_; }
-    const std::optional<SkIptalSayfasi> &sayfa() const { return sayfa_; }
+    const std::optional<SkIptalSayfasi> &sayfa() const { return sonSayfa(); }
     // The last failure's text, kept after a load that was not silent or before any page.
     const QString &hata() const { return hata_; }
-    bool yukleniyor() const { return yukleniyor_; }
     const QDateTime &sonYukleme() const { return sonYukleme_; }
     SkListeGorunumu gorunum() const;
     bool isaretleniyor(const QString &anahtar) const { return isaretlenen_.contains(anahtar); }
 
     QCoro::Task<> yukle(bool sessiz = false);
     void sorguDegistir(const SkIptalSorgusu &yeni);
-    // The search field's text, taken 300 ms after its last change.
-    void aramaDegisti(const QString &metin);
+    // The search field's text (aramaDegisti) is taken 300 ms after its last change.
     // The screen's trigger: a silent reload.
     void tetikle();
 
@@ -55,21 +53,21 @@ public:
     void saatAyarla(std::function<QDateTime()> saat) { saat_ = std::move(saat); }
 
 Q_SIGNALS:
-    void degisti();
     void yuklendi(const tarvix::SkIptalSayfasi &sayfa);
     void rafaDondu(const QString &pazaryeri, const QString &siparisNo);
 
+protected:
+    void aramaUygula(const QString &metin) override;
+    void ilkSayfaGeldi() override;
+    void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
+
 private:
     SiparisKontrolIstemci &istemci_;
-    SkIptalSorgusu sorgu_;
-    std::optional<SkIptalSayfasi> sayfa_;
     QString hata_;
-    bool yukleniyor_ = false;
-    int istekNo_ = 0;
+    // The mode of the latest load, the one whose answer counts.
+    bool sessiz_ = false;
     QDateTime sonYukleme_;
     QSet<QString> isaretlenen_;
-    QString bekleyenArama_;
-    QTimer *arama_;
     QTimer *tazele_;
     std::function<QDateTime()> saat_;
 };

@@ -239,11 +239,11 @@ private Q_SLOTS:
 
         // Quick typing: one load after the wait; the same text again none.
         nesil = d.yuklemeNesli();
-        QCOMPARE(d.aramaZamanlayici()->interval(), 320);
+        QCOMPARE(d.aramaBeklemesi().count(), 320);
         for (const char *m : {"a", "ab", "abc", " kod "})
             d.aramaYazildi(QString::fromLatin1(m));
         QCOMPARE(d.yuklemeNesli(), nesil);
-        QVERIFY(d.aramaZamanlayici()->isActive());
+        QVERIFY(d.aramaBekliyor());
         d.aramaZamaniDoldu();
         QCOMPARE(d.yuklemeNesli(), nesil + 1);
         QCOMPARE(d.uygulananArama(), QStringLiteral("kod"));

@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(bekleYuklendi(ekran.denetleyici()));
         QCOMPARE(ekran.aramaKutusu()->metin(), q);
         // The prefilled text started no search of its own.
-        QVERIFY(!ekran.denetleyici()->aramaZamanlayici()->isActive());
+        QVERIFY(!ekran.denetleyici()->aramaBekliyor());
         QCOMPARE(listeIstekleri(d).size(), istek);
         QCOMPARE(ekran.denetleyici()->sorgu().sayfa, sonSayfa);
         QCOMPARE(ekran.denetleyici()->sorgu().grup, grup);

@@ -1,7 +1,8 @@
 // The paged list's load-more mode against the scripted server: the next pages' rows append in
 // order (a row a page repeats is shown once), a newer query or reload drops the late answer of an
 // older load (its first page or its next page), and a failed reload or next page keeps the rows
-// with the failure as their note.
+// with the failure as their note. The whole-list mode: one read a query, never a next page, and
+// the action lock.
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/tarvix_shared/core/api/http_client.h"
@@ -71,6 +72,11 @@ protected:
     void yuklenemedi(std::exception_ptr, bool, bool) override { ++bildirim; }
 };
 
+class TumListe : public SayfaliListe<DenemeSorgusu, DenemeSayfasi, SayfaliListeModu::tumu> {
+public:
+    using SayfaliListe::SayfaliListe;
+};
+
 struct Ortam {
     BetikliSunucu sunucu;
     Kapsayici kapsayici;
@@ -108,6 +114,12 @@ struct Ortam {
         AzIstemci *i = istemci.get();
         return [i](DenemeSorgusu s, int sayfa) {
             return oku(i, std::move(s), sayfa);
+        };
+    }
+    TumListe::TumYukleyici tumYukleyici() {
+        AzIstemci *i = istemci.get();
+        return [i](DenemeSorgusu s) {
+            return oku(i, std::move(s), 1);
         };
     }
     int istekSayisi() const { return sunucu.istekSayisi("GET", kYol); }
@@ -233,6 +245,39 @@ private Q_SLOTS:
         QTRY_VERIFY(liste.hata());
         QVERIFY(!liste.yenilemeHatasi());
         QCOMPARE(liste.bildirim, 2);
+    }
+
+    // The whole list: one read a query and never a next page, though the page says more; the
+    // query chosen again is read again (oku), a late answer of a query left lands nowhere; the
+    // action lock refuses a second action until it is let go, each change told.
+    void tumListe() {
+        Ortam o;
+        TumListe liste(o.tumYukleyici(), DenemeSorgusu{});
+        liste.yukle();
+        QTRY_VERIFY(liste.sonSayfa() && !liste.yukleniyor());
+        QVERIFY(!liste.dahaVar());
+        liste.dahaYukle();
+        QTest::qWait(50);
+        QCOMPARE(o.istekSayisi(), 1);
+        QCoro::waitFor(liste.oku(DenemeSorgusu{}, true));
+        QCOMPARE(o.istekSayisi(), 2);
+        QVERIFY(liste.sonSayfa() && !liste.yukleniyor());
+
+        liste.filtrele(DenemeSorgusu{QStringLiteral("eski")});
+        liste.filtrele(DenemeSorgusu{QStringLiteral("yeni")});
+        QTRY_VERIFY(liste.sonSayfa() && !liste.yukleniyor());
+        QTest::qWait(450);
+        QCOMPARE(kimlikler(*liste.sonSayfa()), (QList<qint64>{11, 12}));
+        QCOMPARE(liste.sorgu().q, QStringLiteral("yeni"));
+
+        QSignalSpy degisti(&liste, &SayfaliListeTemeli::degisti);
+        QVERIFY(liste.kilitAl());
+        QVERIFY(liste.mesgul());
+        QVERIFY(!liste.kilitAl());
+        liste.kilidiBirak();
+        QVERIFY(!liste.mesgul());
+        QVERIFY(liste.kilitAl());
+        QCOMPARE(degisti.size(), 3);
     }
 };
 

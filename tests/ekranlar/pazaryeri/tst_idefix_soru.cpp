@@ -148,7 +148,8 @@ class TstIdefixSoru : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // The pickers and the search as the list request sends them: the type only when chosen, the
-    // state always (empty for all), the trimmed search only when it holds something.
+    // state always (empty for all), the trimmed search only when it holds something; blanks typed
+    // into an empty search read nothing again.
     void suzgecler_data() {
         QTest::addColumn<int>("tur");
         QTest::addColumn<int>("durum");
@@ -188,7 +189,8 @@ private Q_SLOTS:
             auto *g = s->findChild<DpxGirdi *>(QStringLiteral("is-ara"));
             QVERIFY(g);
             QTest::keyClicks(g->alan(), arama);
-            ++istek; // one read after the pause, however many keys
+            if (!arama.trimmed().isEmpty())
+                ++istek; // one read after the pause, however many keys
         }
         QTRY_COMPARE(o.istekler(kSorular).size(), istek);
         QTRY_VERIFY(!s->denetleyici().yukleniyor());

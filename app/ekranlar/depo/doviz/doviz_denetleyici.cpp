@@ -57,73 +57,23 @@ QStringList dovizGuncellemeMaddeleri(const DovizOnizleme &o) {
 
 DovizDenetleyici::DovizDenetleyici(Kapsayici &oturum, DovizSorgusu sorgu, QWidget *baglam,
                                    const FiyatArayuzu *arayuz, QObject *ust)
-    : QObject(ust), oturum_(oturum), baglam_(baglam), arayuz_(arayuz ? *arayuz : FiyatArayuzu::program()),
-      sorgu_(std::move(sorgu)) {
-    arama_.setSingleShot(true);
-    arama_.setInterval(kAramaBeklemesi);
-    connect(&arama_, &QTimer::timeout, this, [this] { sorguAyarla(sorgu_.kopya(1, {.q = bekleyenArama_})); });
-    izle();
+    : SayfaliListe(dovizSayfasiProvider(oturum), std::move(sorgu), ust), oturum_(oturum), baglam_(baglam),
+      arayuz_(arayuz ? *arayuz : FiyatArayuzu::program()) {
+    aramaBeklemesiAyarla(kAramaBeklemesi);
 }
 
 DovizDenetleyici::~DovizDenetleyici() = default;
 
-void DovizDenetleyici::izle() {
-    if (bag_)
-        disconnect(bag_);
-    izleme_ = dovizSayfasiProvider(oturum_).izle(sorgu_);
-    bag_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DovizDenetleyici::sayfaDegisti);
-    sayfaDegisti();
-}
-
-void DovizDenetleyici::sayfaDegisti() {
-    const SaglayiciDurumu<DovizSayfasi> &d = izleme_.durum();
-    // A finished load, or the first value of a query whose page another view had loaded already.
-    if (d.deger && ((!d.yukleniyor && !d.hata) || !sonSayfa_)) {
-        sonSayfa_ = d.deger;
-        ++sayfaSurumu_;
-    }
-    Q_EMIT degisti();
-}
-
-bool DovizDenetleyici::yukleniyor() const {
-    return izleme_.durum().yukleniyor;
-}
-
-std::exception_ptr DovizDenetleyici::hata() const {
-    return sonSayfa_ ? nullptr : izleme_.durum().hata;
-}
-
-void DovizDenetleyici::sorguAyarla(const DovizSorgusu &sorgu) {
-    if (sorgu == sorgu_)
-        return;
-    sorgu_ = sorgu;
-    izle();
-}
-
-void DovizDenetleyici::aramaDegisti(const QString &metin) {
-    arama_.stop();
-    const QString q = metin.trimmed();
-    if (q == sorgu_.q)
-        return;
-    bekleyenArama_ = q;
-    arama_.start();
-}
-
-void DovizDenetleyici::tazele() {
-    dovizSayfasiProvider(oturum_).yenile(sorgu_);
-}
-
 QCoro::Task<> DovizDenetleyici::calistir(Islem islem, QString basari) {
     QPointer<DovizDenetleyici> ben(this);
-    mesgul_ = true;
-    Q_EMIT degisti();
+    if (!kilitAl())
+        co_return;
     DepoDovizIstemci &istemci = depoDovizIstemciProvider(oturum_);
     QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(islem(istemci));
     const IstekYaniti<QString> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
-    mesgul_ = false;
-    Q_EMIT degisti();
+    kilidiBirak();
     const std::exception_ptr &hata = yanit.hata;
     if (!hata) {
         const QString &mesaj = *yanit.deger;
@@ -141,7 +91,7 @@ QCoro::Task<> DovizDenetleyici::calistir(Islem islem, QString basari) {
 }
 
 QCoro::Task<> DovizDenetleyici::kurYenile() {
-    if (mesgul_)
+    if (mesgul())
         co_return;
     Islem islem = [](DepoDovizIstemci &c) {
         return c.dovizKurYenile();
@@ -150,18 +100,15 @@ QCoro::Task<> DovizDenetleyici::kurYenile() {
 }
 
 QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
-    if (mesgul_)
-        co_return;
     QPointer<DovizDenetleyici> ben(this);
-    mesgul_ = true;
-    Q_EMIT degisti();
+    if (!kilitAl())
+        co_return;
     DepoDovizIstemci &istemci = depoDovizIstemciProvider(oturum_);
     QCoro::Task<IstekYaniti<DovizOnizleme>> gorev = yanitiBekle(istemci.dovizOnizle());
     const IstekYaniti<DovizOnizleme> yanit = co_await std::move(gorev);
     if (!ben)
         co_return;
-    mesgul_ = false;
-    Q_EMIT degisti();
+    kilidiBirak();
     const std::exception_ptr &hata = yanit.hata;
     const std::optional<DovizOnizleme> &onizleme = yanit.deger;
     if (hata) {
@@ -190,7 +137,7 @@ QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
     ayar.metin = QStringLiteral("Fiyatlar güncel kur ve ayarlarınızla hesaplanıp sitenize gönderilecek.");
     ayar.maddeler = dovizGuncellemeMaddeleri(*onizleme);
     const bool evet = co_await arayuz_.onay(baglam_, std::move(baslik), std::move(etiket), std::move(ayar));
-    if (!ben || !evet || mesgul_)
+    if (!ben || !evet || mesgul())
         co_return;
     Islem islem = [](DepoDovizIstemci &c) {
         return c.dovizGuncelle();
@@ -199,7 +146,7 @@ QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
 }
 
 QCoro::Task<> DovizDenetleyici::frenOnay() {
-    if (mesgul_)
+    if (mesgul())
         co_return;
     QPointer<DovizDenetleyici> ben(this);
     QString baslik = QStringLiteral("Kur değişimini onaylıyor musunuz?");
@@ -210,7 +157,7 @@ QCoro::Task<> DovizDenetleyici::frenOnay() {
                        "sonraki fren kontrolünün de tabanı olacak.");
     ayar.tehlike = true;
     const bool evet = co_await arayuz_.onay(baglam_, std::move(baslik), std::move(etiket), std::move(ayar));
-    if (!ben || !evet || mesgul_)
+    if (!ben || !evet || mesgul())
         co_return;
     Islem islem = [](DepoDovizIstemci &c) {
         return c.dovizFrenOnay();
@@ -219,7 +166,7 @@ QCoro::Task<> DovizDenetleyici::frenOnay() {
 }
 
 QCoro::Task<> DovizDenetleyici::otomatik(bool acik) {
-    if (mesgul_)
+    if (mesgul())
         co_return;
     QPointer<DovizDenetleyici> ben(this);
     QString baslik = acik ? QStringLiteral("Otomatik güncelleme açılsın mı?")
@@ -232,7 +179,7 @@ QCoro::Task<> DovizDenetleyici::otomatik(bool acik) {
                                        "Güncelle\" dediğinizde değişir.");
     ayar.tehlike = !acik;
     const bool evet = co_await arayuz_.onay(baglam_, std::move(baslik), std::move(etiket), std::move(ayar));
-    if (!ben || !evet || mesgul_)
+    if (!ben || !evet || mesgul())
         co_return;
     Islem islem = [acik](DepoDovizIstemci &c) {
         return c.dovizOtomatik(acik);
@@ -241,7 +188,7 @@ QCoro::Task<> DovizDenetleyici::otomatik(bool acik) {
 }
 
 QCoro::Task<> DovizDenetleyici::ayarKaydet(Json ayarlar) {
-    if (mesgul_)
+    if (mesgul())
         co_return;
     Islem islem = [ayarlar = std::move(ayarlar)](DepoDovizIstemci &c) {
         return c.dovizAyarKaydet(ayarlar);

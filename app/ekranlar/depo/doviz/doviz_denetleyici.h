@@ -2,10 +2,9 @@
 
 #include "app/ekranlar/depo/doviz/doviz_saglayici.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
 
-#include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -47,10 +46,11 @@ Json dovizAyarHaritasi(const DovizAyarGirdisi &g);
 // gösteriliyor." when there are fewer samples than products to change.
 QStringList dovizGuncellemeMaddeleri(const DovizOnizleme &o);
 
-// The currency screen without its window: the query (seeded by the route, never written back),
-// the page of the query and the last one received, the 320 ms search, the busy flag and every
-// action with its question, its toast and the reload after it.
-class DovizDenetleyici : public QObject {
+// The currency screen without its window, on the paged list over the session's family: the query
+// (seeded by the route, never written back), the page of the query and the last one received, the
+// 320 ms search, the action lock and every action with its question, its toast and the reload
+// after it.
+class DovizDenetleyici : public SayfaliListe<DovizSorgusu, DovizSayfasi> {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kAramaBeklemesi{320};
@@ -61,20 +61,11 @@ public:
                      const FiyatArayuzu *arayuz = nullptr, QObject *ust = nullptr);
     ~DovizDenetleyici() override;
 
-    const DovizSorgusu &sorgu() const { return sorgu_; }
-    const std::optional<DovizSayfasi> &sonSayfa() const { return sonSayfa_; }
-    bool yukleniyor() const;
-    // The failure of the page while no earlier page is on screen.
-    std::exception_ptr hata() const;
-    bool mesgul() const { return mesgul_; }
-    bool yazabilir() const { return sonSayfa_ && sonSayfa_->yazabilir; }
-    bool aramaBekliyor() const { return arama_.isActive(); }
+    bool yazabilir() const { return sonSayfa() && sonSayfa()->yazabilir; }
     // Grows with every page that arrives, so a view rebuilds only for a new one.
     int sayfaSurumu() const { return sayfaSurumu_; }
 
-    void sorguAyarla(const DovizSorgusu &sorgu);
-    void aramaDegisti(const QString &metin);
-    void tazele();
+    void sorguAyarla(const DovizSorgusu &sorgu) { filtrele(sorgu); }
 
     QCoro::Task<> kurYenile();
     QCoro::Task<> simdiGuncelle();
@@ -82,27 +73,22 @@ public:
     QCoro::Task<> otomatik(bool acik);
     QCoro::Task<> ayarKaydet(Json ayarlar);
 
-Q_SIGNALS:
-    void degisti();
+protected:
+    DovizSorgusu aramayla(const DovizSorgusu &s, const QString &metin) const override {
+        return s.kopya(1, {.q = metin});
+    }
+    DovizSorgusu sayfayla(const DovizSorgusu &s, int sayfa) const override { return s.kopya(sayfa); }
+    void sayfaGeldi() override { ++sayfaSurumu_; }
 
 private:
     using Islem = std::function<QCoro::Task<QString>(DepoDovizIstemci &)>;
     // Runs a write: busy, the toast with the server's message (or basari, else "Tamam"), the
     // reload; a failure's error box, and after a lost answer the reload too.
     QCoro::Task<> calistir(Islem islem, QString basari = {});
-    void izle();
-    void sayfaDegisti();
 
     Kapsayici &oturum_;
     QPointer<QWidget> baglam_;
     const FiyatArayuzu &arayuz_; // the price screen's questions and toasts serve here too
-    DovizSorgusu sorgu_;
-    QString bekleyenArama_;
-    QTimer arama_;
-    std::optional<DovizSayfasi> sonSayfa_;
-    DovizSayfasiSaglayici::Izleme izleme_;
-    QMetaObject::Connection bag_;
-    bool mesgul_ = false;
     int sayfaSurumu_ = 0;
 };
 

@@ -409,7 +409,8 @@ QCoro::Task<> DepoFiyatEkrani::tumGecmis() {
 }
 
 FiyatGecmisPenceresi::FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bool sahip, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), yazabilir_(yazabilir), sahip_(sahip) {
+    : QWidget(ust), oturum_(oturum), yazabilir_(yazabilir), sahip_(sahip),
+      liste_(new SayfaliListe<int, FiyatGecmisi>(fiyatGecmisiProvider(oturum), 1, this)) {
     setObjectName(QStringLiteral("fiyatGecmisPenceresi"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#fiyatGecmisPenceresi { background: %1; border-radius: 16px; }")
@@ -427,7 +428,7 @@ FiyatGecmisPenceresi::FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bo
     kapat->setObjectName(QStringLiteral("kapat"));
     kapat->setToolTip(QStringLiteral("Kapat"));
     connect(kapat, &QAbstractButton::clicked, this, [this] {
-        if (!mesgul_)
+        if (!liste_->mesgul())
             dpxDiyalogKapat(this, degisti_);
     });
     kapat_ = kapat;
@@ -444,16 +445,14 @@ FiyatGecmisPenceresi::FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bo
     alt_ = new DpxSayfalama({.etiketli = true, .kenar = QMargins(20, 10, 20, 12)}, this);
     alt_->setObjectName(QStringLiteral("fiyatGecmisiSayfalama"));
     d->addWidget(alt_);
-    sayfayaGit(1);
+    connect(liste_, &SayfaliListeTemeli::degisti, this, &FiyatGecmisPenceresi::yenile);
+    yenile();
 }
 
 FiyatGecmisPenceresi::~FiyatGecmisPenceresi() = default;
 
 void FiyatGecmisPenceresi::sayfayaGit(int sayfa) {
-    sayfa_ = sayfa;
-    izleme_ = fiyatGecmisiProvider(oturum_).izle(sayfa);
-    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &FiyatGecmisPenceresi::yenile);
-    yenile();
+    liste_->sayfayaGit(sayfa);
 }
 
 QString FiyatGecmisPenceresi::altMetni(int sayfa, qint64 adet, qint64 toplam) {
@@ -469,30 +468,29 @@ bool FiyatGecmisPenceresi::sonrakiVar(int sayfa, qint64 adet, qint64 toplam) {
 }
 
 QString FiyatGecmisPenceresi::altMetin() const {
-    return son_ ? altMetni(sayfa_, son_->kayitlar.size(), son_->toplam) : QString();
+    const std::optional<FiyatGecmisi> &son = liste_->sonSayfa();
+    return son ? altMetni(sayfa(), son->kayitlar.size(), son->toplam) : QString();
 }
 
 void FiyatGecmisPenceresi::yenile() {
-    const SaglayiciDurumu<FiyatGecmisi> &durum = izleme_.durum();
-    if (durum.deger)
-        son_ = durum.deger;
-    kapat_->setEnabled(!mesgul_);
-    ilerleme_->setVisible(durum.yukleniyor || mesgul_);
+    const std::optional<FiyatGecmisi> &son = liste_->sonSayfa();
+    const bool mesgul = liste_->mesgul();
+    kapat_->setEnabled(!mesgul);
+    ilerleme_->setVisible(liste_->yukleniyor() || mesgul);
     if (govde_) {
         govde_->hide();
         govde_->deleteLater();
     }
     QWidget *govde;
-    if (!son_) {
-        if (durum.hata && !durum.yukleniyor) {
-            auto *l =
-                fiyatEtiketi(depoHataMetni(durum.hata), 13, QFont::Normal, Tema::Palet::kirmizi600, nullptr);
+    if (!son) {
+        if (const std::exception_ptr h = liste_->hata(); h && !liste_->yukleniyor()) {
+            auto *l = fiyatEtiketi(depoHataMetni(h), 13, QFont::Normal, Tema::Palet::kirmizi600, nullptr);
             l->setAlignment(Qt::AlignCenter);
             govde = l;
         } else {
             govde = DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::yok);
         }
-    } else if (son_->kayitlar.isEmpty()) {
+    } else if (son->kayitlar.isEmpty()) {
         govde = new DpxBos(DpxBos::Ayar{.metin = QStringLiteral("Kayıt yok.")});
     } else {
         std::function<void(FiyatIslemi)> geri;
@@ -503,36 +501,33 @@ void FiyatGecmisPenceresi::yenile() {
                     ben->geriAl(i);
             };
         }
-        govde = fiyatIslemTablosu(son_->kayitlar, mesgul_, geri);
+        govde = fiyatIslemTablosu(son->kayitlar, mesgul, geri);
     }
     govde_ = govde;
     govdeYeri_->layout()->addWidget(govde);
 
     // The footer: the records shown and the arrows, in place.
     auto a = DpxSayfalama::Ayar::etiketliHesaptan(
-        DpxSayfaHesabi::hesapla(sayfa_, son_ ? son_->toplam : 0, kSayfaBoyu),
-        [this](int n) { sayfayaGit(n); }, mesgul_);
+        DpxSayfaHesabi::hesapla(sayfa(), son ? son->toplam : 0, kSayfaBoyu), [this](int n) { sayfayaGit(n); },
+        mesgul);
     a.sayim = altMetin();
     a.kenar = QMargins(20, 10, 20, 12);
     alt_->ayarla(std::move(a));
 }
 
 QCoro::Task<> FiyatGecmisPenceresi::geriAl(FiyatIslemi islem) {
-    if (mesgul_)
+    if (!liste_->kilitAl())
         co_return;
     QPointer<FiyatGecmisPenceresi> ben = this;
-    mesgul_ = true;
-    yenile();
     const bool tamam = co_await fiyatIsleminiGeriAl(this, depoFiyatIstemciProvider(oturum_), islem, sahip_);
     if (!ben)
         co_return;
-    mesgul_ = false;
     if (tamam) {
         degisti_ = true;
-        fiyatGecmisiProvider(oturum_).yenile();
+        liste_->tumSayfalariTazele();
         fiyatSayfasiProvider(oturum_).yenile();
     }
-    yenile();
+    liste_->kilidiBirak();
 }
 
 } // namespace tarvix

@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/depo_ekrani.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_saglayicilar.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
 
 #include <QWidget>
 
@@ -74,14 +75,15 @@ private:
     DpxGirdi *arama_;
 };
 
-// The full operation history: 30 a page, undo where allowed. Closes with true when an undo went
-// through.
+// The full operation history: 30 a page on the paged list over the session's family (the query
+// is the page number), undo where allowed under the list's lock. Closes with true when an undo
+// went through.
 class FiyatGecmisPenceresi : public QWidget {
     Q_OBJECT
 public:
     FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bool sahip, QWidget *ust = nullptr);
     ~FiyatGecmisPenceresi() override;
-    int sayfa() const { return sayfa_; }
+    int sayfa() const { return liste_->sorgu(); }
     bool degisti() const { return degisti_; }
     QString altMetin() const;
     // The footer's "31–45 / 45" and whether a next page is offered, for a page of adet rows.
@@ -95,11 +97,8 @@ private:
     void yenile();
     Kapsayici &oturum_;
     bool yazabilir_, sahip_;
-    int sayfa_ = 1;
-    bool mesgul_ = false;
     bool degisti_ = false;
-    FiyatGecmisiSaglayici::Izleme izleme_;
-    std::optional<FiyatGecmisi> son_;
+    SayfaliListe<int, FiyatGecmisi> *liste_;
     QWidget *kapat_;
     QProgressBar *ilerleme_;
     QWidget *govdeYeri_;

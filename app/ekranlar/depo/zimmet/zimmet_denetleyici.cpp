@@ -12,68 +12,33 @@
 namespace tarvix {
 
 ZimmetDenetleyici::ZimmetDenetleyici(Kapsayici &oturum, ZimmetSorgusu sorgu, Sorular sorular, QObject *ust)
-    : QObject(ust), oturum_(oturum), sorgu_(std::move(sorgu)), sorular_(std::move(sorular)) {
-    arama_.setSingleShot(true);
-    arama_.setTimerType(Qt::PreciseTimer);
-    arama_.setInterval(kAramaBeklemesi);
-    connect(&arama_, &QTimer::timeout, this,
-            [this] { filtrele(sorgu_.kopya({.q = bekleyenArama_, .page = 0})); });
-    sayfa_ = zimmetSayfasiProvider(oturum).izle(sorgu_);
-    sayfaBagi_ =
-        connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &ZimmetDenetleyici::sayfaDegisti);
-    if (sayfa_.durum().deger)
-        sonSayfa_ = sayfa_.durum().deger;
+    : SayfaliListe(zimmetSayfasiProvider(oturum), std::move(sorgu), ust), oturum_(oturum),
+      sorular_(std::move(sorular)) {
+    aramaBeklemesiAyarla(kAramaBeklemesi);
 }
 
 ZimmetDenetleyici::~ZimmetDenetleyici() = default;
 
 int ZimmetDenetleyici::panel() const {
-    return !sorgu_.kisi.isEmpty() ? 0 : sorgu_.gorunum == u"kisi" ? 1 : 2;
-}
-
-void ZimmetDenetleyici::sayfaDegisti() {
-    if (sayfa_.durum().deger) {
-        sonSayfa_ = sayfa_.durum().deger;
-        ++surum_;
-    }
-    Q_EMIT degisti();
-}
-
-void ZimmetDenetleyici::tazele() {
-    zimmetSayfasiProvider(oturum_).yenile(sorgu_);
+    return !sorgu().kisi.isEmpty() ? 0 : sorgu().gorunum == u"kisi" ? 1 : 2;
 }
 
 void ZimmetDenetleyici::filtrele(const ZimmetSorgusu &sorgu) {
-    if (sorgu == sorgu_)
+    if (sorgu == this->sorgu())
         return;
-    sorgu_ = sorgu;
+    // The view draws again for the query at once, its page or not.
     ++surum_;
-    // The old entry is let go only after the new one is watched, so an equal query reuses its page.
-    ZimmetSayfasiSaglayici::Izleme yeni = zimmetSayfasiProvider(oturum_).izle(sorgu_);
-    disconnect(sayfaBagi_);
-    sayfa_ = std::move(yeni);
-    sayfaBagi_ =
-        connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &ZimmetDenetleyici::sayfaDegisti);
-    sayfaDegisti();
-}
-
-void ZimmetDenetleyici::aramaDegisti(const QString &metin) {
-    arama_.stop();
-    const QString kirpik = metin.trimmed();
-    if (kirpik == sorgu_.q)
-        return;
-    bekleyenArama_ = kirpik;
-    arama_.start();
+    SayfaliListe::filtrele(sorgu);
 }
 
 void ZimmetDenetleyici::kisiAc(const QString &anahtar) {
-    filtrele(sorgu_.kopya({.durum = QString(), .kisi = anahtar, .page = 0}));
+    filtrele(sorgu().kopya({.durum = QString(), .kisi = anahtar, .page = 0}));
 }
 
 void ZimmetDenetleyici::listeyeDon() {
-    arama_.stop();
+    aramayiDurdur();
     Q_EMIT aramaMetni(QString());
-    filtrele(ZimmetSorgusu{.gorunum = sorgu_.gorunum});
+    filtrele(ZimmetSorgusu{.gorunum = sorgu().gorunum});
 }
 
 QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 kalem) {
@@ -119,11 +84,11 @@ QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 ka
 
 QCoro::Task<> ZimmetDenetleyici::yeniZimmet() {
     QPointer<ZimmetDenetleyici> ben(this);
-    if (!sonSayfa_ || !sorular_.yeniZimmet)
+    if (!sonSayfa() || !sorular_.yeniZimmet)
         co_return;
     const auto ac = sorular_.yeniZimmet;
-    QList<IdAd> depolar = sonSayfa_->depolar;
-    QList<Personel> personeller = sonSayfa_->personeller;
+    QList<IdAd> depolar = sonSayfa()->depolar;
+    QList<Personel> personeller = sonSayfa()->personeller;
     const bool yazildi = co_await ac(std::move(depolar), std::move(personeller));
     if (ben && yazildi)
         tazele();
@@ -131,10 +96,10 @@ QCoro::Task<> ZimmetDenetleyici::yeniZimmet() {
 
 QCoro::Task<> ZimmetDenetleyici::iadeAl(ZimmetSatiri satir) {
     QPointer<ZimmetDenetleyici> ben(this);
-    if (!sonSayfa_ || !sorular_.iadeAl)
+    if (!sonSayfa() || !sorular_.iadeAl)
         co_return;
     const auto ac = sorular_.iadeAl;
-    QList<IdAd> depolar = sonSayfa_->depolar;
+    QList<IdAd> depolar = sonSayfa()->depolar;
     const bool yazildi = co_await ac(std::move(depolar), std::move(satir));
     if (ben && yazildi)
         tazele();

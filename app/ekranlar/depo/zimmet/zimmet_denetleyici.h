@@ -2,10 +2,8 @@
 
 #include "app/ekranlar/depo/islem_kimligi.h"
 #include "app/ekranlar/depo/zimmet/zimmet_saglayicilar.h"
+#include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/kit/dpx_onay.h"
-
-#include <QObject>
-#include <QTimer>
 
 #include <qcoro/qcorotask.h>
 
@@ -18,11 +16,12 @@ namespace tarvix {
 
 class Kapsayici;
 
-// The asset screen without a window: the query (view, status, search, open holder, page), its
-// page and the last page received (kept on screen while a newer one loads or after a reload
-// failed), the 320 ms search pause, the whole-holder return, and the three dialogs, after whose
-// success the page is read again. The route only seeds the query; it is never written back.
-class ZimmetDenetleyici : public QObject {
+// The asset screen without a window, on the paged list over the session's family: the query
+// (view, status, search, open holder, page), its page and the last page received (kept on screen
+// while a newer one loads or after a reload failed), the 320 ms search pause, the whole-holder
+// return, and the three dialogs, after whose success the page is read again. The route only seeds
+// the query; it is never written back.
+class ZimmetDenetleyici : public SayfaliListe<ZimmetSorgusu, ZimmetSayfasi> {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kAramaBeklemesi{320};
@@ -41,22 +40,14 @@ public:
     ZimmetDenetleyici(Kapsayici &oturum, ZimmetSorgusu sorgu, Sorular sorular, QObject *ust = nullptr);
     ~ZimmetDenetleyici() override;
 
-    const ZimmetSorgusu &sorgu() const { return sorgu_; }
-    const std::optional<ZimmetSayfasi> &sonSayfa() const { return sonSayfa_; }
-    bool yukleniyor() const { return sayfa_.durum().yukleniyor; }
-    // The first read's failure, while no page is at hand.
-    std::exception_ptr hata() const { return sonSayfa_ ? nullptr : sayfa_.durum().hata; }
-    bool yazabilir() const { return sonSayfa_ && sonSayfa_->yazabilir; }
+    bool yazabilir() const { return sonSayfa() && sonSayfa()->yazabilir; }
     // Grows with every page received and every query change: a view draws again only then.
     int surum() const { return surum_; }
     // 0 the person detail, 1 the people view, 2 the record view.
     int panel() const;
 
-    void tazele();
     // A query different from the current one is read.
     void filtrele(const ZimmetSorgusu &sorgu);
-    void aramaDegisti(const QString &metin);
-    bool aramaBekliyor() const { return arama_.isActive(); }
     void kisiAc(const QString &anahtar);
     void listeyeDon();
     QCoro::Task<> kisiIade(QString anahtar, QString ad, qint64 kalem);
@@ -64,22 +55,15 @@ public:
     QCoro::Task<> iadeAl(ZimmetSatiri satir);
     QCoro::Task<> iadeAlBarkod();
 
-Q_SIGNALS:
-    void degisti();
-    // The search box is to show this text.
-    void aramaMetni(const QString &metin);
+protected:
+    ZimmetSorgusu aramayla(const ZimmetSorgusu &s, const QString &metin) const override {
+        return s.kopya({.q = metin, .page = 0});
+    }
+    void sayfaGeldi() override { ++surum_; }
 
 private:
-    void sayfaDegisti();
-
     Kapsayici &oturum_;
-    ZimmetSorgusu sorgu_;
     Sorular sorular_;
-    QTimer arama_;
-    QString bekleyenArama_;
-    ZimmetSayfasiSaglayici::Izleme sayfa_;
-    QMetaObject::Connection sayfaBagi_;
-    std::optional<ZimmetSayfasi> sonSayfa_;
     int surum_ = 0;
     DepoIslemKimligi iadeKimligi_; // a holder's whole return
 };

@@ -23,16 +23,28 @@ KasaGecmisBaglami KasaGecmisBaglami::oturumdan(Kapsayici &oturum) {
     return b;
 }
 
+namespace {
+
+QCoro::Task<KasaGecmisSayfasi> gecmisOku(KasaIstemci *istemci, KasaGecmisSorgusu sorgu) {
+    KasaGecmisIstemci gecmisIstemci(istemci->aktarim());
+    co_return co_await gecmisIstemci.gecmis(sorgu);
+}
+
+} // namespace
+
 KasaGecmisDenetleyici::KasaGecmisDenetleyici(KasaGecmisBaglami baglam, QString ilkArama, QObject *ust)
-    : QObject(ust), baglam_(std::move(baglam)),
+    : SayfaliListe(
+          [istemci = baglam.istemci](KasaGecmisSorgusu s) { return gecmisOku(istemci, std::move(s)); },
+          KasaGecmisSorgusu{}, ust),
+      baglam_(std::move(baglam)),
       aralik_(ilkArama.isEmpty() ? KasaGecmisAraligi::bugun : KasaGecmisAraligi::otuz),
       arama_(std::move(ilkArama)) {
-    aramaZamanlayici_.setSingleShot(true);
-    aramaZamanlayici_.setInterval(kAramaBeklemesiMs);
-    connect(&aramaZamanlayici_, &QTimer::timeout, this, [this] {
-        sayfa_ = 1;
-        yukle();
-    });
+    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemesiMs));
+}
+
+void KasaGecmisDenetleyici::aramaUygula(const QString &) {
+    sayfa_ = 1;
+    yukle();
 }
 
 KasaGecmisSorgusu KasaGecmisDenetleyici::sorgu() const {
@@ -76,7 +88,7 @@ void KasaGecmisDenetleyici::yalnizBenimSec(bool acik) {
 
 void KasaGecmisDenetleyici::aramaYazildi(const QString &metin) {
     arama_ = metin;
-    aramaZamanlayici_.start();
+    aramaDegisti(metin);
 }
 
 void KasaGecmisDenetleyici::oncekiSayfa() {
@@ -87,43 +99,30 @@ void KasaGecmisDenetleyici::oncekiSayfa() {
 }
 
 void KasaGecmisDenetleyici::sonrakiSayfa() {
-    if (!yuklenen_ || sayfa_ >= yuklenen_->sayfaSayisi)
+    if (!yuklenen() || sayfa_ >= yuklenen()->sayfaSayisi)
         return;
     ++sayfa_;
     yukle();
 }
 
 QCoro::Task<> KasaGecmisDenetleyici::yukle() {
-    QPointer<KasaGecmisDenetleyici> ben(this);
-    const int no = ++yuklemeNo_;
-    yukleniyor_ = true;
     yuklemeHatasi_.reset();
-    Q_EMIT degisti();
-    const KasaGecmisSorgusu istek = sorgu();
-    KasaGecmisIstemci gecmisIstemci(baglam_.istemci->aktarim());
-    std::optional<KasaGecmisSayfasi> sayfa;
-    std::optional<KsHata> hata;
-    try {
-        sayfa = co_await gecmisIstemci.gecmis(istek);
-    } catch (...) {
-        hata = KsHata::den(std::current_exception());
-    }
-    if (!ben || no != yuklemeNo_)
-        co_return;
-    if (sayfa) {
-        yuklenen_ = std::move(sayfa);
-        if (secili_) {
-            const qint64 id = secili_->satisId;
-            const auto &satirlar = yuklenen_->satirlar;
-            if (std::none_of(satirlar.begin(), satirlar.end(),
-                             [id](const KasaGecmisSatiri &s) { return s.satisId == id; }))
-                secimiBirak();
-        }
-    } else {
-        yuklemeHatasi_ = std::move(hata);
-    }
-    yukleniyor_ = false;
-    Q_EMIT degisti();
+    // The page shown stays until the answer replaces it.
+    return oku(sorgu(), true);
+}
+
+void KasaGecmisDenetleyici::ilkSayfaGeldi() {
+    if (!secili_)
+        return;
+    const qint64 id = secili_->satisId;
+    const auto &satirlar = yuklenen()->satirlar;
+    if (std::none_of(satirlar.begin(), satirlar.end(),
+                     [id](const KasaGecmisSatiri &s) { return s.satisId == id; }))
+        secimiBirak();
+}
+
+void KasaGecmisDenetleyici::yuklenemedi(std::exception_ptr hata, bool, bool) {
+    yuklemeHatasi_ = KsHata::den(hata);
 }
 
 void KasaGecmisDenetleyici::secimiBirak() {

@@ -4,10 +4,9 @@
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_yazici.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 
 #include <QDateTime>
-#include <QObject>
-#include <QTimer>
 
 #include <qcoro/qcorotask.h>
 
@@ -32,10 +31,13 @@ struct KasaGecmisBaglami {
     static KasaGecmisBaglami oturumdan(Kapsayici &oturum);
 };
 
-// The state and steps of the receipt history: the range, search and page asked for, the page
-// shown, the chosen receipt with its detail, and its reprint. Loads are numbered, so only the
-// newest answer lands; a detail lands only while its receipt is still the chosen one.
-class KasaGecmisDenetleyici : public QObject {
+// The state and steps of the receipt history, on the paged list's whole-list mode (each page read
+// with the query of the moment, the last page kept while the next loads): the range, search and
+// page asked for, the page shown, the chosen receipt with its detail, and its reprint. Loads are
+// numbered, so only the newest answer lands; a detail lands only while its receipt is still the
+// chosen one.
+class KasaGecmisDenetleyici
+    : public SayfaliListe<KasaGecmisSorgusu, KasaGecmisSayfasi, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
     static constexpr int kAramaBeklemesiMs = 400;
@@ -47,9 +49,9 @@ public:
     const QString &arama() const { return arama_; }
     bool yalnizBenim() const { return yalnizBenim_; }
     int istenenSayfa() const { return sayfa_; }
-    const std::optional<KasaGecmisSayfasi> &yuklenen() const { return yuklenen_; }
+    const std::optional<KasaGecmisSayfasi> &yuklenen() const { return sonSayfa(); }
+    // The last load's failure, none while one runs.
     const std::optional<KsHata> &yuklemeHatasi() const { return yuklemeHatasi_; }
-    bool yukleniyor() const { return yukleniyor_; }
     const std::optional<KasaGecmisSatiri> &secili() const { return secili_; }
     const std::optional<KasaFisDetayi> &detay() const { return detay_; }
     const std::optional<KsHata> &detayHatasi() const { return detayHatasi_; }
@@ -63,7 +65,8 @@ public:
     // Each of these starts over at page 1 and loads, the current range chosen again too.
     void araligiSec(KasaGecmisAraligi aralik);
     void yalnizBenimSec(bool acik);
-    // Every change restarts the search timer; the load waits for a pause in the typing.
+    // Every change restarts the list's search pause; the load waits for a pause in the typing on
+    // a text other than the one read.
     void aramaYazildi(const QString &metin);
     void oncekiSayfa();
     void sonrakiSayfa();
@@ -74,10 +77,15 @@ public:
     QCoro::Task<> yazdir();
 
 Q_SIGNALS:
-    void degisti();
     // The chosen receipt, its detail or the printing changed; detaySayaci() counts these.
     void detayDegisti();
     void bildirim(const QString &baslik, const QString &alt, bool hata);
+
+protected:
+    QString aramaMetniOku(const KasaGecmisSorgusu &s) const override { return s.arama.trimmed(); }
+    void aramaUygula(const QString &) override;
+    void ilkSayfaGeldi() override;
+    void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
 
 private:
     void detayDegistir();
@@ -88,10 +96,7 @@ private:
     QString arama_;
     bool yalnizBenim_ = false;
     int sayfa_ = 1;
-    std::optional<KasaGecmisSayfasi> yuklenen_;
     std::optional<KsHata> yuklemeHatasi_;
-    bool yukleniyor_ = false;
-    int yuklemeNo_ = 0;
     std::optional<KasaGecmisSatiri> secili_;
     std::optional<KasaFisDetayi> detay_;
     std::optional<KsHata> detayHatasi_;
@@ -99,7 +104,6 @@ private:
     int detayNo_ = 0;
     bool yazdiriliyor_ = false;
     int detaySayaci_ = 0;
-    QTimer aramaZamanlayici_;
 };
 
 } // namespace tarvix

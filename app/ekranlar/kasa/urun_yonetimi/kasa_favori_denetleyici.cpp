@@ -8,8 +8,34 @@
 
 namespace tarvix {
 
+namespace {
+
+// One page after another: a store of 30,000 products is known up to its first 20,000.
+QCoro::Task<QList<KasaYonetimUrun>> tumUrunler(KasaUrunYonetimiIstemci istemci) {
+    QList<KasaYonetimUrun> yeni;
+    for (int sayfa = 1; sayfa <= KasaFavoriDenetleyici::kEnFazlaSayfa; ++sayfa) {
+        const KasaYonetimSorgusu sorgu{
+            .durum = QStringLiteral("tum"), .sayfa = sayfa, .adet = KasaFavoriDenetleyici::kSayfaBoyutu};
+        const KasaYonetimSayfasi s = co_await istemci.urunYonetimi(sorgu);
+        yeni.append(s.urunler);
+        if (sayfa >= s.sayfaSayisi())
+            break;
+    }
+    co_return yeni;
+}
+
+} // namespace
+
 KasaFavoriDenetleyici::KasaFavoriDenetleyici(KasaIstemci &istemci, KasaFavoriSorulari sorular, QObject *ust)
-    : QObject(ust), istemci_(istemci.aktarim()), sorular_(std::move(sorular)) {}
+    : SayfaliListe([i = KasaUrunYonetimiIstemci(istemci.aktarim())](int) { return tumUrunler(i); }, 0, ust),
+      istemci_(istemci.aktarim()), sorular_(std::move(sorular)) {
+    connect(this, &SayfaliListeTemeli::degisti, this, &KasaFavoriDenetleyici::guncellendi);
+}
+
+const QList<KasaYonetimUrun> &KasaFavoriDenetleyici::urunler() const {
+    static const QList<KasaYonetimUrun> yok;
+    return sonSayfa() ? *sonSayfa() : yok;
+}
 
 bool KasaFavoriDenetleyici::degisti() const {
     if (favoriler_.size() != kayitli_.size())
@@ -24,7 +50,7 @@ QList<KasaYonetimUrun> KasaFavoriDenetleyici::solSutun() const {
     const QString anahtar = ksAramaAnahtari(arama_);
     const QSet<qint64> favori(favoriler_.cbegin(), favoriler_.cend());
     QList<KasaYonetimUrun> sonuc;
-    for (const KasaYonetimUrun &u : urunler_) {
+    for (const KasaYonetimUrun &u : urunler()) {
         if (!u.satisaAcik || favori.contains(u.stokKartId))
             continue;
         if (!anahtar.isEmpty() && !ksAramaAnahtari(u.ad + u' ' + u.kod + u' ' + u.barkod).contains(anahtar))
@@ -37,47 +63,30 @@ QList<KasaYonetimUrun> KasaFavoriDenetleyici::solSutun() const {
 QList<KasaYonetimUrun> KasaFavoriDenetleyici::sagSutun() const {
     const QSet<qint64> favori(favoriler_.cbegin(), favoriler_.cend());
     QList<KasaYonetimUrun> sonuc;
-    for (const KasaYonetimUrun &u : urunler_)
+    for (const KasaYonetimUrun &u : urunler())
         if (favori.contains(u.stokKartId))
             sonuc.append(u);
     return sonuc;
 }
 
 QCoro::Task<> KasaFavoriDenetleyici::yukle() {
-    QPointer<KasaFavoriDenetleyici> ben(this);
-    const quint64 sira = ++sira_;
-    yukleniyor_ = true;
     hata_.reset();
-    Q_EMIT guncellendi();
-    QList<KasaYonetimUrun> yeni;
-    try {
-        // One page after another: a store of 30,000 products is known up to its first 20,000.
-        for (int sayfa = 1; sayfa <= kEnFazlaSayfa; ++sayfa) {
-            const KasaYonetimSorgusu sorgu{
-                .durum = QStringLiteral("tum"), .sayfa = sayfa, .adet = kSayfaBoyutu};
-            const KasaYonetimSayfasi s = co_await istemci_.urunYonetimi(sorgu);
-            if (!ben || sira != sira_)
-                co_return;
-            yeni.append(s.urunler);
-            if (sayfa >= s.sayfaSayisi())
-                break;
+    return oku(0, true);
+}
+
+void KasaFavoriDenetleyici::ilkSayfaGeldi() {
+    favoriler_.clear();
+    QSet<qint64> gorulen;
+    for (const KasaYonetimUrun &u : urunler())
+        if (u.isFavori && !gorulen.contains(u.stokKartId)) {
+            gorulen.insert(u.stokKartId);
+            favoriler_.append(u.stokKartId);
         }
-        urunler_ = std::move(yeni);
-        favoriler_.clear();
-        QSet<qint64> gorulen;
-        for (const KasaYonetimUrun &u : urunler_)
-            if (u.isFavori && !gorulen.contains(u.stokKartId)) {
-                gorulen.insert(u.stokKartId);
-                favoriler_.append(u.stokKartId);
-            }
-        kayitli_ = favoriler_;
-    } catch (...) {
-        if (!ben || sira != sira_)
-            co_return;
-        hata_ = KsHata::den(std::current_exception());
-    }
-    yukleniyor_ = false;
-    Q_EMIT guncellendi();
+    kayitli_ = favoriler_;
+}
+
+void KasaFavoriDenetleyici::yuklenemedi(std::exception_ptr hata, bool, bool) {
+    hata_ = KsHata::den(hata);
 }
 
 QCoro::Task<> KasaFavoriDenetleyici::kaydet() {

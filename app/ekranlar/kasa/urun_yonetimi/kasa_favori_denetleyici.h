@@ -3,9 +3,9 @@
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -23,8 +23,9 @@ struct KasaFavoriSorulari {
 };
 
 // The company's favourite products, edited locally and saved as one ordered list. The whole
-// product set is read once, page after page, up to 40 pages of 500.
-class KasaFavoriDenetleyici : public QObject {
+// product set is read as one list on the paged list's whole-list mode, page after page, up to 40
+// pages of 500.
+class KasaFavoriDenetleyici : public SayfaliListe<int, QList<KasaYonetimUrun>, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
     static constexpr int kSayfaBoyutu = 500;
@@ -32,14 +33,17 @@ public:
 
     KasaFavoriDenetleyici(KasaIstemci &istemci, KasaFavoriSorulari sorular, QObject *ust = nullptr);
 
-    const QList<KasaYonetimUrun> &urunler() const { return urunler_; }
+    const QList<KasaYonetimUrun> &urunler() const;
     // In the order they will be saved: those loaded first, then those added, in adding order.
     const QList<qint64> &favoriler() const { return favoriler_; }
+    // The last load's failure, none while one runs.
     const std::optional<KsHata> &hata() const { return hata_; }
-    bool yukleniyor() const { return yukleniyor_; }
+    // A read runs, or none has come yet.
+    bool yukleniyor() const { return SayfaliListe::yukleniyor() || (!sonSayfa() && !hata_); }
     bool kaydediliyor() const { return kaydediliyor_; }
     const QString &arama() const { return arama_; }
-    // The set differs from the one last loaded or saved; order alone is no change.
+    // The set differs from the one last loaded or saved; order alone is no change. Hides the
+    // list's change signal by name only: the views follow guncellendi, which tells every change.
     bool degisti() const;
 
     // Open for sale, not a favourite, matching the search, in the loaded order.
@@ -56,17 +60,19 @@ public:
 Q_SIGNALS:
     void guncellendi();
 
+protected:
+    qsizetype satirSayisi(const QList<KasaYonetimUrun> &l) const override { return l.size(); }
+    void ilkSayfaGeldi() override;
+    void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
+
 private:
     KasaUrunYonetimiIstemci istemci_;
     KasaFavoriSorulari sorular_;
-    QList<KasaYonetimUrun> urunler_;
     QList<qint64> favoriler_;
     QList<qint64> kayitli_;
     std::optional<KsHata> hata_;
-    bool yukleniyor_ = true;
     bool kaydediliyor_ = false;
     QString arama_;
-    quint64 sira_ = 0;
 };
 
 } // namespace tarvix

@@ -24,58 +24,59 @@ KasaSatisaAcBildirimi ksSatisaAcBildirimi(const KasaSatisaAcSonucu &sonuc, bool 
     return {QStringLiteral("Satışa açılamadı"), alt, true};
 }
 
+namespace {
+
+QCoro::Task<KasaYonetimSayfasi> yonetimSayfasi(KasaUrunYonetimiIstemci istemci, KasaYonetimSorgusu sorgu) {
+    co_return co_await istemci.urunYonetimi(std::move(sorgu));
+}
+
+} // namespace
+
 KasaUrunYonetimiDenetleyici::KasaUrunYonetimiDenetleyici(KasaIstemci &istemci,
                                                          KasaUrunYonetimiSorulari sorular, QObject *ust)
-    : QObject(ust), istemci_(istemci.aktarim()), sorular_(std::move(sorular)),
-      aramaZamanlayici_(new QTimer(this)) {
-    aramaZamanlayici_->setSingleShot(true);
-    aramaZamanlayici_->setTimerType(Qt::PreciseTimer);
-    aramaZamanlayici_->setInterval(kAramaGecikmesi);
-    connect(aramaZamanlayici_, &QTimer::timeout, this, [this] {
-        sayfaNo_ = 1;
-        yukle();
-    });
+    : SayfaliListe([i = KasaUrunYonetimiIstemci(istemci.aktarim())](
+                       KasaYonetimSorgusu s) { return yonetimSayfasi(i, std::move(s)); },
+                   KasaYonetimSorgusu{}, ust),
+      istemci_(istemci.aktarim()), sorular_(std::move(sorular)) {
+    aramaBeklemesiAyarla(kAramaGecikmesi);
+}
+
+void KasaUrunYonetimiDenetleyici::aramaUygula(const QString &) {
+    sayfaNo_ = 1;
+    yukle();
 }
 
 KasaUrunYonetimiDenetleyici::~KasaUrunYonetimiDenetleyici() = default;
 
 bool KasaUrunYonetimiDenetleyici::hepsiSecili() const {
-    if (!sayfa_ || sayfa_->urunler.isEmpty())
+    if (!sayfa() || sayfa()->urunler.isEmpty())
         return false;
-    for (const KasaYonetimUrun &u : sayfa_->urunler)
+    for (const KasaYonetimUrun &u : sayfa()->urunler)
         if (!secim_.contains(u.stokKartId))
             return false;
     return true;
 }
 
 QCoro::Task<> KasaUrunYonetimiDenetleyici::yukle() {
-    QPointer<KasaUrunYonetimiDenetleyici> ben(this);
-    const quint64 sira = ++sira_;
-    yukleniyor_ = true;
     hata_.reset();
-    Q_EMIT degisti();
-    const KasaYonetimSorgusu sorgu{.arama = arama_, .durum = durum_, .sayfa = sayfaNo_, .adet = kSayfaBoyutu};
-    try {
-        KasaYonetimSayfasi yeni = co_await istemci_.urunYonetimi(sorgu);
-        if (!ben || sira != sira_)
-            co_return;
-        QSet<qint64> sayfadakiler;
-        for (const KasaYonetimUrun &u : yeni.urunler)
-            sayfadakiler.insert(u.stokKartId);
-        secim_.removeIf([&](qint64 id) { return !sayfadakiler.contains(id); });
-        sayfa_ = std::move(yeni);
-    } catch (...) {
-        if (!ben || sira != sira_)
-            co_return;
-        hata_ = KsHata::den(std::current_exception());
-    }
-    yukleniyor_ = false;
-    Q_EMIT degisti();
+    // The page shown stays until the answer replaces it.
+    return oku({.arama = arama_, .durum = durum_, .sayfa = sayfaNo_, .adet = kSayfaBoyutu}, true);
+}
+
+void KasaUrunYonetimiDenetleyici::ilkSayfaGeldi() {
+    QSet<qint64> sayfadakiler;
+    for (const KasaYonetimUrun &u : sayfa()->urunler)
+        sayfadakiler.insert(u.stokKartId);
+    secim_.removeIf([&](qint64 id) { return !sayfadakiler.contains(id); });
+}
+
+void KasaUrunYonetimiDenetleyici::yuklenemedi(std::exception_ptr hata, bool, bool) {
+    hata_ = KsHata::den(hata);
 }
 
 void KasaUrunYonetimiDenetleyici::aramaDegisti(QString metin) {
     arama_ = std::move(metin);
-    aramaZamanlayici_->start();
+    SayfaliListeTemeli::aramaDegisti(arama_);
 }
 
 void KasaUrunYonetimiDenetleyici::durumSec(QString anahtar) {
@@ -91,13 +92,13 @@ void KasaUrunYonetimiDenetleyici::sayfaGit(qint64 sayfa) {
 }
 
 void KasaUrunYonetimiDenetleyici::onceki() {
-    if (sayfa_ && sayfa_->sayfa >= 2)
-        sayfaGit(sayfa_->sayfa - 1);
+    if (sayfa() && sayfa()->sayfa >= 2)
+        sayfaGit(sayfa()->sayfa - 1);
 }
 
 void KasaUrunYonetimiDenetleyici::sonraki() {
-    if (sayfa_ && sayfa_->sayfa < sayfa_->sayfaSayisi())
-        sayfaGit(sayfa_->sayfa + 1);
+    if (sayfa() && sayfa()->sayfa < sayfa()->sayfaSayisi())
+        sayfaGit(sayfa()->sayfa + 1);
 }
 
 void KasaUrunYonetimiDenetleyici::secimAyarla(qint64 id, bool secili) {
@@ -113,8 +114,8 @@ void KasaUrunYonetimiDenetleyici::secimAyarla(qint64 id, bool secili) {
 void KasaUrunYonetimiDenetleyici::hepsiniSec(bool secili) {
     if (!secili) {
         secim_.clear();
-    } else if (sayfa_) {
-        for (const KasaYonetimUrun &u : sayfa_->urunler)
+    } else if (sayfa()) {
+        for (const KasaYonetimUrun &u : sayfa()->urunler)
             if (!secim_.contains(u.stokKartId))
                 secim_.append(u.stokKartId);
     }

@@ -3,10 +3,10 @@
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 
 #include <QHash>
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -40,10 +40,12 @@ struct KasaUrunYonetimiSorulari {
     std::function<QCoro::Task<>()> hizliAyar;
 };
 
-// Which of the company's products the till sells: one page of 100 at a time, filtered, counted
-// and cut by the server. Loads are numbered so that only the newest may change the page, the
-// error or the loading flag; the search waits 350 ms after the last key.
-class KasaUrunYonetimiDenetleyici : public QObject {
+// Which of the company's products the till sells, on the paged list's whole-list mode: one page
+// of 100 at a time, filtered, counted and cut by the server. Loads are numbered so that only the
+// newest may change the page, the error or the loading flag; the search waits 350 ms after the
+// last key.
+class KasaUrunYonetimiDenetleyici
+    : public SayfaliListe<KasaYonetimSorgusu, KasaYonetimSayfasi, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kAramaGecikmesi{350};
@@ -56,9 +58,9 @@ public:
     const QString &arama() const { return arama_; }
     const QString &durum() const { return durum_; }
     qint64 sayfaNo() const { return sayfaNo_; }
-    const std::optional<KasaYonetimSayfasi> &sayfa() const { return sayfa_; }
+    const std::optional<KasaYonetimSayfasi> &sayfa() const { return sonSayfa(); }
+    // The last load's failure, none while one runs.
     const std::optional<KsHata> &hata() const { return hata_; }
-    bool yukleniyor() const { return yukleniyor_; }
     // The selected ids in the order they were picked.
     const QList<qint64> &secim() const { return secim_; }
     bool secili(qint64 id) const { return secim_.contains(id); }
@@ -86,8 +88,11 @@ public:
     QCoro::Task<> hizliUrun();
     QCoro::Task<> hizliAyar();
 
-Q_SIGNALS:
-    void degisti();
+protected:
+    QString aramaMetniOku(const KasaYonetimSorgusu &s) const override { return s.arama.trimmed(); }
+    void aramaUygula(const QString &) override;
+    void ilkSayfaGeldi() override;
+    void yuklenemedi(std::exception_ptr hata, bool daha, bool satirVar) override;
 
 private:
     void sayfaGit(qint64 sayfa);
@@ -103,11 +108,7 @@ private:
     QString arama_;
     QString durum_ = QStringLiteral("tum");
     qint64 sayfaNo_ = 1;
-    std::optional<KasaYonetimSayfasi> sayfa_;
     std::optional<KsHata> hata_;
-    bool yukleniyor_ = false;
-    quint64 sira_ = 0;
-    QTimer *aramaZamanlayici_;
     QList<qint64> secim_;
     QHash<qint64, int> mesgul_;
 };

@@ -85,6 +85,7 @@ struct KasaYonetimSorgusu {
 
     // "q" (only when the trimmed text is not blank), "durum", "sayfa", "adet".
     QList<std::pair<QString, QString>> parametreler() const;
+    bool operator==(const KasaYonetimSorgusu &) const = default;
 };
 
 // What opening or closing for sale did. Products without a till price are never opened.

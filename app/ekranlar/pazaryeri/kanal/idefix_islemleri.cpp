@@ -201,18 +201,16 @@ IdefixSiparisDenetleyici::IdefixSiparisDenetleyici(Kapsayici &oturum, QString no
 
 IdefixSiparisDenetleyici::IdefixSiparisDenetleyici(HttpClient &client, QString no,
                                                    std::function<void()> degisim, QObject *ust)
-    : KanalDenetleyiciTemeli(ust), istemci_(client), no_(std::move(no)), degisim_(std::move(degisim)) {}
+    : KanalListesi(kanalListeYukleyici(KanalIstemci(client), QStringLiteral("/kanal-idefix/siparis/detay")),
+                   AzSorgu{}, ust),
+      istemci_(client), no_(std::move(no)), degisim_(std::move(degisim)) {}
 
 bool IdefixSiparisDenetleyici::islemYetkisi() const {
     return veri() && idefixBayrak(azM(azAlan(*veri(), "yetki")), "islem");
 }
 
 QCoro::Task<> IdefixSiparisDenetleyici::yukle() {
-    QCoro::Task<bool> okuma = sonOku(istemci_, QStringLiteral("/kanal-idefix/siparis/detay"),
-                                     {{QStringLiteral("siparis_no"), no_}});
-    const bool son = co_await std::move(okuma);
-    if (son)
-        Q_EMIT degisti();
+    return oku({{QStringLiteral("siparis_no"), no_}}, true);
 }
 
 QCoro::Task<KanalYazimSonucu> IdefixSiparisDenetleyici::gonder(QString islem, Json anahtarlar,

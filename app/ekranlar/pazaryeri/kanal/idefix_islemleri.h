@@ -1,12 +1,12 @@
 #pragma once
 
 // The idefix shipment's operations without a window: each form's checks in their order, the body
-// it sends after "siparis_no", its confirmation text, and the detail window's logic (numbered
-// loads, the lock of one action at a time, the reason and profile caches, one write with its
-// outcome).
+// it sends after "siparis_no", its confirmation text, and the detail window's logic (the detail
+// read as a whole list on the paged list, whose numbered loads and one action lock it takes; the
+// reason and profile caches, one write with its outcome).
 
-#include "app/ekranlar/pazaryeri/kanal/kanal_denetleyici_temeli.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QHash>
@@ -71,7 +71,7 @@ QString idefixEtiketYolu(const QString &no);
 // Only the boolean true counts.
 bool idefixBayrak(const Json &harita, const char *anahtar);
 
-class IdefixSiparisDenetleyici : public KanalDenetleyiciTemeli {
+class IdefixSiparisDenetleyici : public KanalListesi {
     Q_OBJECT
 public:
     static inline const QString kOneri = QStringLiteral("\"Yenile\" ile sevkiyatın durumunu kontrol edin");
@@ -83,6 +83,9 @@ public:
                              QObject *ust = nullptr);
 
     const QString &no() const { return no_; }
+    // The detail last read, kept under a failing read; the failure's text, none while it reads.
+    const std::optional<Json> &veri() const { return sonSayfa(); }
+    std::optional<QString> hata() const { return kanalListeHatasi(*this); }
     // Whether "yetki"."islem" is true.
     bool islemYetkisi() const;
 

@@ -28,13 +28,17 @@ void secimKoy(Harita &secimler, const Anahtar &anahtar, const QString &deger) {
 } // namespace
 
 IdfTopluDenetleyici::IdfTopluDenetleyici(Kapsayici &oturum, IdefixUrunDenetleyici &urunler, QObject *ust)
-    : QObject(ust), oturum_(oturum), urunlerDenetleyici_(urunler), istemci_(oturum) {
-    aramaZamanlayici_.setSingleShot(true);
-    aramaZamanlayici_.setInterval(kAramaBeklemeMs);
-    connect(&aramaZamanlayici_, &QTimer::timeout, this, [this] {
-        sayfa_ = 1;
-        yukleBaslat();
-    });
+    : KanalListesi(
+          kanalListeYukleyici(KanalIstemci(oturum), QStringLiteral("/kanal-idefix/urun/toplu-liste")),
+          AzSorgu{}, ust),
+      oturum_(oturum), urunlerDenetleyici_(urunler), istemci_(oturum) {
+    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemeMs));
+    connect(this, &SayfaliListeTemeli::degisti, this, &IdfTopluDenetleyici::guncellendi);
+}
+
+void IdfTopluDenetleyici::aramaUygula(const QString &) {
+    sayfa_ = 1;
+    yukleBaslat();
 }
 
 bool IdfTopluDenetleyici::secili(qint64 id) const {
@@ -55,27 +59,14 @@ void IdfTopluDenetleyici::yukleBaslat() {
 }
 
 QCoro::Task<> IdfTopluDenetleyici::yukle() {
-    QPointer<IdfTopluDenetleyici> ben(this);
-    const int no = ++yukNo_;
-    hata_.reset();
-    Q_EMIT guncellendi();
-    const KanalIstemci istemci = istemci_;
-    AzSorgu q = sorgu();
-    QCoro::Task<KanalOkumasi> okuma =
-        kanalOku(istemci, QStringLiteral("/kanal-idefix/urun/toplu-liste"), std::move(q));
-    KanalOkumasi okunan = co_await std::move(okuma);
-    if (!ben || no != yukNo_)
-        co_return;
-    if (okunan.veri)
-        liste_ = std::move(okunan.veri);
-    else
-        hata_ = okunan.hata;
-    Q_EMIT guncellendi();
+    islemHatasi_.reset();
+    okunanArama_ = arama_.trimmed();
+    return oku(sorgu(), true);
 }
 
 void IdfTopluDenetleyici::aramaYaz(const QString &metin) {
     arama_ = metin;
-    aramaZamanlayici_.start();
+    aramaDegisti(metin);
 }
 
 void IdfTopluDenetleyici::filtreSec(const QString &anahtar) {
@@ -110,16 +101,15 @@ void IdfTopluDenetleyici::tekGonderildi() {
 }
 
 bool IdfTopluDenetleyici::isBaslat(bool bos, const QString &bosHata) {
-    if (mesgul_)
+    if (mesgul())
         return false;
     if (bos) {
-        hata_ = bosHata;
+        islemHatasi_ = bosHata;
         Q_EMIT guncellendi();
         return false;
     }
-    mesgul_ = true;
-    hata_.reset();
-    return true;
+    islemHatasi_.reset();
+    return kilitAl();
 }
 
 QCoro::Task<> IdfTopluDenetleyici::hazirla() {
@@ -150,10 +140,9 @@ QCoro::Task<> IdfTopluDenetleyici::hazirla() {
                 secimler_.markalar.insert(u.kartId, u.markaId);
         adim_ = IdfTopluAdim::onizleme;
     } else {
-        hata_ = kanalHataMetni(zarf.hata);
+        islemHatasi_ = kanalHataMetni(zarf.hata);
     }
-    mesgul_ = false;
-    Q_EMIT guncellendi();
+    kilidiBirak();
 }
 
 QList<IdfTopluUrun> IdfTopluDenetleyici::hazirlar() const {
@@ -167,7 +156,7 @@ QList<IdfTopluUrun> IdfTopluDenetleyici::hazirlar() const {
 std::optional<std::pair<QString, QStringList>> IdfTopluDenetleyici::onay() {
     const qsizetype hazir = hazirlar().size();
     if (hazir == 0) {
-        hata_ = QStringLiteral("Gönderime hazır ürün yok.");
+        islemHatasi_ = QStringLiteral("Gönderime hazır ürün yok.");
         Q_EMIT guncellendi();
         return std::nullopt;
     }
@@ -223,8 +212,7 @@ QCoro::Task<> IdfTopluDenetleyici::gonder() {
         }
         Q_EMIT guncellendi();
     }
-    mesgul_ = false;
-    Q_EMIT guncellendi();
+    kilidiBirak();
 }
 
 void IdfTopluDenetleyici::markaSec(qint64 kart, const QString &markaId) {

@@ -1,16 +1,15 @@
 #pragma once
 
-// The logic of the idefix bulk submission window without a window: the card list (search after a
-// pause, filter, page; only the newest read counts), the selection of at most ten across pages,
+// The logic of the idefix bulk submission window without a window: the card list on the paged
+// list's whole-list mode (search after its pause, filter, page; only the newest read counts; one
+// action at a time under its lock), the selection of at most ten across pages,
 // the joint preparation, the picks per product and per category, and the sending, one product
 // after another on each card's uncertain-write flow, stopping at the first open outcome.
 
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_veri.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
-
-#include <QObject>
-#include <QTimer>
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -28,7 +27,7 @@ struct IdfTopluSonuc {
     quint32 renk = 0;
 };
 
-class IdfTopluDenetleyici : public QObject {
+class IdfTopluDenetleyici : public KanalListesi {
     Q_OBJECT
 public:
     static constexpr int kAramaBeklemeMs = 350;
@@ -42,17 +41,20 @@ public:
     const QString &arama() const { return arama_; }
     const QString &filtre() const { return filtre_; }
     int sayfa() const { return sayfa_; }
-    const std::optional<Json> &liste() const { return liste_; }
-    const std::optional<QString> &hata() const { return hata_; }
+    const std::optional<Json> &liste() const { return sonSayfa(); }
+    // The last action's failure, else the list's last read failure (none while it reads).
+    std::optional<QString> hata() const { return islemHatasi_ ? islemHatasi_ : kanalListeHatasi(*this); }
     const QList<std::pair<qint64, QString>> &secim() const { return secim_; }
     bool secili(qint64 id) const;
     IdfTopluAdim adim() const { return adim_; }
-    bool mesgul() const { return mesgul_; }
+    // Something was sent (the products tab behind reads again). Hides the list's change signal
+    // by name only: the window follows guncellendi, which tells every change.
     bool degisti() const { return degisti_; }
     const QList<IdfTopluUrun> &urunler() const { return urunler_; }
     const QList<IdfTopluKategori> &kategoriler() const { return kategoriler_; }
     IdfTopluSecimler &secimler() { return secimler_; }
     const QList<IdfTopluSonuc> &sonuclar() const { return sonuclar_; }
+    // The list's query as the window stands now (the search as typed included).
     AzSorgu sorgu() const;
 
     QCoro::Task<> yukle();
@@ -78,6 +80,10 @@ public:
 Q_SIGNALS:
     void guncellendi();
 
+protected:
+    QString aramaMetniOku(const AzSorgu &) const override { return okunanArama_; }
+    void aramaUygula(const QString &) override;
+
 private:
     void yukleBaslat();
     // An action's start: false while another runs, or with bosHata shown when there is nothing to
@@ -88,14 +94,13 @@ private:
     IdefixUrunDenetleyici &urunlerDenetleyici_;
     KanalIstemci istemci_;
     QString arama_, filtre_ = QStringLiteral("gonderilmemis");
+    // The search of the last read asked, trimmed.
+    QString okunanArama_;
     int sayfa_ = 1;
-    std::optional<Json> liste_;
-    std::optional<QString> hata_;
-    int yukNo_ = 0;
-    QTimer aramaZamanlayici_;
+    std::optional<QString> islemHatasi_;
     QList<std::pair<qint64, QString>> secim_;
     IdfTopluAdim adim_ = IdfTopluAdim::secim;
-    bool mesgul_ = false, degisti_ = false;
+    bool degisti_ = false;
     QList<IdfTopluUrun> urunler_;
     QList<IdfTopluKategori> kategoriler_;
     IdfTopluSecimler secimler_;

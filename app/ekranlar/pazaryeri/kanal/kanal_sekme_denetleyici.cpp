@@ -42,20 +42,16 @@ QCoro::Task<KanalYazimSonucu> ayniyiYolla(QPointer<KanalAkisi> akis) {
 
 KanalSekmeDenetleyici::KanalSekmeDenetleyici(Kapsayici &oturum, Ayar ayar,
                                              std::shared_ptr<BekleyenYazmalar> bekleyen, QObject *ust)
-    : KanalDenetleyiciTemeli(ust), istemci_(oturum), ayar_(std::move(ayar)),
+    : KanalListesi(kanalListeYukleyici(KanalIstemci(oturum), ayar.listeYolu), AzSorgu{}, ust),
+      istemci_(oturum), ayar_(std::move(ayar)),
       bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
-    aramaBekle();
+    aramaBeklemesiAyarla(std::chrono::milliseconds(ayar_.aramaBeklemeMs));
 }
 
 KanalSekmeDenetleyici::KanalSekmeDenetleyici(HttpClient &client, Ayar ayar, QObject *ust)
-    : KanalDenetleyiciTemeli(ust), istemci_(client), ayar_(std::move(ayar)) {
-    aramaBekle();
-}
-
-void KanalSekmeDenetleyici::aramaBekle() {
-    aramaZamanlayici_.setSingleShot(true);
-    aramaZamanlayici_.setInterval(ayar_.aramaBeklemeMs);
-    connect(&aramaZamanlayici_, &QTimer::timeout, this, [this] { aramaBitti(); });
+    : KanalListesi(kanalListeYukleyici(KanalIstemci(client), ayar.listeYolu), AzSorgu{}, ust),
+      istemci_(client), ayar_(std::move(ayar)) {
+    aramaBeklemesiAyarla(std::chrono::milliseconds(ayar_.aramaBeklemeMs));
 }
 
 KanalSekmeDenetleyici::~KanalSekmeDenetleyici() {
@@ -120,20 +116,17 @@ void KanalSekmeDenetleyici::yukleBaslat() {
 }
 
 QCoro::Task<> KanalSekmeDenetleyici::yukle() {
-    QCoro::Task<bool> okuma = sonOku(istemci_, ayar_.listeYolu, sorgu());
-    const bool son = co_await std::move(okuma);
-    if (!son)
-        co_return;
-    bool rozet = false;
-    if (veri() && !hata()) {
-        acikYazimlariOku();
-        if (ayar_.bekleyenAnahtari) {
-            const qint64 bekleyen = ozet(ayar_.bekleyenAnahtari);
-            rozet = sonBekleyen_ && *sonBekleyen_ != bekleyen;
-            sonBekleyen_ = bekleyen;
-        }
-    }
-    Q_EMIT degisti();
+    okunanArama_ = arama_.trimmed();
+    return oku(sorgu(), true);
+}
+
+void KanalSekmeDenetleyici::ilkSayfaGeldi() {
+    acikYazimlariOku();
+    if (!ayar_.bekleyenAnahtari)
+        return;
+    const qint64 bekleyen = ozet(ayar_.bekleyenAnahtari);
+    const bool rozet = sonBekleyen_ && *sonBekleyen_ != bekleyen;
+    sonBekleyen_ = bekleyen;
     if (rozet)
         Q_EMIT bekleyenDegisti();
 }
@@ -155,7 +148,7 @@ void KanalSekmeDenetleyici::acikYazimlariOku() {
 
 void KanalSekmeDenetleyici::aramaYaz(const QString &metin) {
     arama_ = metin;
-    aramaZamanlayici_.start();
+    aramaDegisti(metin);
 }
 
 QList<KanalSekmeDenetleyici::AcikYazim> KanalSekmeDenetleyici::acikYazimlar() const {

@@ -1,23 +1,23 @@
 #pragma once
 
 // One controller for a channel screen's list tabs (returns, questions, products), without a
-// window: the list read from its path with the tab's query (search after a pause), numbered reads
-// of which only the latest counts with the last list kept under a failing one, the tab's one lock
-// under which every action runs to its end, the row writes on the module's uncertain-write flow
-// with the hub's pending file (one flow per thing; an open one is resent only unchanged under its
-// id, read back where the tab has a read-back, settled by a list that shows it carried out, or by
-// the user's word; what a crash left open is taken up at the next start), plain writes under a
-// request id kept for the same input, and the waiting count the channel screen's badge shows. A
-// tab gives its path, keys and texts as data and overrides the few steps that differ.
+// window, on the paged list's whole-list mode: the list read from its path with the tab's query
+// (search after the list's pause), numbered reads of which only the latest counts with the last
+// list kept under a failing one, the list's one lock under which every action runs to its end, the row writes
+// on the module's uncertain-write flow with the hub's pending file (one flow per thing; an open one is resent
+// only unchanged under its id, read back where the tab has a read-back, settled by a list that shows it
+// carried out, or by the user's word; what a crash left open is taken up at the next start), plain writes
+// under a request id kept for the same input, and the waiting count the channel screen's badge shows. A tab
+// gives its path, keys and texts as data and overrides the few steps that differ.
 
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_akisi.h"
-#include "app/ekranlar/pazaryeri/kanal/kanal_denetleyici_temeli.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
+#include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
+#include "app/tarvix_shared/core/json.h"
 
 #include <QHash>
 #include <QString>
-#include <QTimer>
 
 #include <qcoro/qcorotask.h>
 
@@ -30,7 +30,7 @@ namespace tarvix {
 class BekleyenYazmalar;
 class Kapsayici;
 
-class KanalSekmeDenetleyici : public KanalDenetleyiciTemeli {
+class KanalSekmeDenetleyici : public KanalListesi {
     Q_OBJECT
 public:
     // The pause after the last key before the list is read, unless the tab's Ayar says otherwise.
@@ -53,6 +53,10 @@ public:
 
     ~KanalSekmeDenetleyici() override;
 
+    // The last list read: kept while the next one loads and under a failing one.
+    const std::optional<Json> &veri() const { return sonSayfa(); }
+    // The last read's failure, to show in its place or over the list kept; none while it reads.
+    std::optional<QString> hata() const { return kanalListeHatasi(*this); }
     const QString &arama() const { return arama_; }
     // Only "yazabilir" true of the last list lets the user act.
     bool yazabilir() const;
@@ -61,14 +65,16 @@ public:
     // The last list's waiting count; none before a list or for a tab without a badge.
     std::optional<qint64> bekleyenSayisi() const { return sonBekleyen_; }
     const KanalIstemci &istemci() const { return istemci_; }
-    // The list's query parameters.
+    // The list's query parameters as the tab stands now (the search as typed included).
     virtual AzSorgu sorgu() const = 0;
 
+    // The list with the tab's query now, the one shown included.
     QCoro::Task<> yukle();
-    // Each change restarts the pause; the list is read once typing has paused.
+    // Each change restarts the pause; the list is read once typing has paused on a text other
+    // than the one read.
     void aramaYaz(const QString &metin);
 
-    // The tab's one lock (kilitAl, kilidiBirak): the windows hold it from opening to their reload.
+    // The list's one lock (kilitAl, kilidiBirak): the windows hold it from opening to their reload.
 
     // The writes left open (this run or an earlier one): the key of the thing, its path and body,
     // by key in order.
@@ -100,6 +106,9 @@ protected:
     void bekleyenleriAl();
     // The pause after the last key has ended (a paged tab goes back to page 1 first).
     virtual void aramaBitti() { yukleBaslat(); }
+    QString aramaMetniOku(const AzSorgu &) const final { return okunanArama_; }
+    void aramaUygula(const QString &) final { aramaBitti(); }
+    void ilkSayfaGeldi() override;
     void yukleBaslat();
     // The last list's rows under alan, each read by T::fromJson; none before a list has come.
     template <class T> QList<T> listeSatirlari(const char *alan) const {
@@ -157,15 +166,15 @@ protected:
     KanalIstemci istemci_;
 
 private:
-    void aramaBekle();
     // After a read: the open writes the list shows carried out are settled as done.
     void acikYazimlariOku();
 
     Ayar ayar_;
     std::shared_ptr<BekleyenYazmalar> bekleyen_;
     QString arama_;
+    // The search of the last read asked, trimmed: a text typed back to it sends nothing.
+    QString okunanArama_;
     std::optional<qint64> sonBekleyen_;
-    QTimer aramaZamanlayici_;
     QHash<QString, KanalKimligi> kimlikler_;
     QHash<QString, KanalAkisi *> akislar_;
 };

@@ -40,7 +40,6 @@ target_sources(app_pazaryeri PRIVATE kanal/idefix_iade_soru_ekrani.h kanal/idefi
 # The Trendyol returns tab and its send-back label window.
 target_sources(app_pazaryeri PRIVATE
     kanal/kanal_akisi.h kanal/kanal_akisi.cpp
-    kanal/kanal_denetleyici_temeli.h kanal/kanal_denetleyici_temeli.cpp
     kanal/kanal_sekme_denetleyici.h kanal/kanal_sekme_denetleyici.cpp
     kanal/kanal_filtreli_sekme.h kanal/kanal_filtreli_sekme.cpp
     kanal/trendyol_iade_veri.h kanal/trendyol_iade_veri.cpp
