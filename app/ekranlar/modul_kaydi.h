@@ -89,8 +89,9 @@ struct ModulKaydi {
     // what it starts ends when kabuk goes.
     std::function<void(Kapsayici &oturum, QObject *kabuk)> kabukHizmetleri{};
     // Whether something on the top bar shows these services' state (the reminder bell, the
-    // label printer's badge): they start as the shell is built, so the bar's first frame is
-    // already laid out as it stays. The others start just after that frame.
+    // label printer's badge), or what must hold from the first frame (the till's lock kept from
+    // the last run): they start as the shell is built, so the bar's first frame is already laid
+    // out as it stays. The others start just after that frame.
     bool kabukHizmetleriUstCubukta = false;
     // Its share of the tray while the main shell is up, after those services started.
     TepsiPayi tepsi{};
