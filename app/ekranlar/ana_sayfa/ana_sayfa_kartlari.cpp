@@ -162,8 +162,14 @@ void AnaIzgara::ekle(QWidget *oge) {
 
 int AnaIzgara::sutunSayisi(int genislik) const {
     int c = std::clamp((genislik + aralik_) / (enAz_ + aralik_), 1, 99);
-    if (siga_)
-        c = std::max(1, std::min(c, int(ogeler_.size())));
+    if (siga_) {
+        const int adet = std::max(1, int(ogeler_.size()));
+        c = std::min(c, adet);
+        // Rows as even as the columns allow: four tiles where three fit are two rows of two, not
+        // three and one left alone at a third of the width, its caption cut.
+        const int satir = (adet + c - 1) / c;
+        c = (adet + satir - 1) / satir;
+    }
     return c;
 }
 
