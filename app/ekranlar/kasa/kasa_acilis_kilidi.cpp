@@ -50,18 +50,9 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(Tema::Palet::gri900)); }
 };
 
-QCoro::Task<bool> kilitliMi(KasaYerel *yerel, qint64 firma, qint64 kullanici) {
-    try {
-        const KasaOturumVerisi oturum = co_await yerel->oturumOku(firma, kullanici);
-        co_return oturum.kilitli;
-    } catch (...) {
-        co_return false; // the sale screen reads the file again and fails closed on its own
-    }
-}
-
 QCoro::Task<> surdur(QPointer<QWidget> perde, Kapsayici *oturum, KasaYerel *yerel, qint64 firma,
                      qint64 kullanici) {
-    const bool kilitli = co_await kilitliMi(yerel, firma, kullanici);
+    const bool kilitli = co_await yerel->kilitliMi(firma, kullanici);
     if (!perde)
         co_return;
     PencereKilidi &kilit = pencereKilidiProvider(*oturum);

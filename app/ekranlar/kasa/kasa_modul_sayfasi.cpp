@@ -30,15 +30,6 @@ namespace {
 
 constexpr Ikon kSatisIkonu{0xF788, IkonStili::Dolu}; // cash register
 
-QCoro::Task<bool> kilitliMi(KasaYerel *yerel, qint64 firma, qint64 kullanici) {
-    try {
-        const KasaOturumVerisi oturum = co_await yerel->oturumOku(firma, kullanici);
-        co_return oturum.kilitli;
-    } catch (...) {
-        co_return false; // an unreadable read is no lock here; the file store reports its own
-    }
-}
-
 QCoro::Task<> cikisYapVeBildir(QPointer<QWidget> ekran, Kapsayici *kapsayici) {
     QString hata;
     try {
@@ -79,7 +70,7 @@ KasaModulSayfasi::KasaModulSayfasi(Kapsayici &kapsayici, QString baslik, QString
 void KasaModulSayfasi::kilitOku() {
     QPointer<KasaModulSayfasi> ben(this);
     [](QPointer<KasaModulSayfasi> sayfa, KasaYerel *yerel, qint64 firma, qint64 kullanici) -> QCoro::Task<> {
-        const bool kilitli = co_await kilitliMi(yerel, firma, kullanici);
+        const bool kilitli = co_await yerel->kilitliMi(firma, kullanici);
         if (sayfa && sayfa->durum_ == Durum::okunuyor)
             sayfa->durumAyarla(kilitli ? Durum::kilitli : Durum::acik);
     }(ben, &kasaYerelProvider(kapsayici_), firma_, kullanici_);

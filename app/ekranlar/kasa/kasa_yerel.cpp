@@ -56,6 +56,15 @@ QCoro::Task<> KasaYerel::kilitYaz(qint64 firma, qint64 kullanici) {
     co_await oturumYaz(firma, kullanici, std::move(oturum));
 }
 
+QCoro::Task<bool> KasaYerel::kilitliMi(qint64 firma, qint64 kullanici) {
+    try {
+        const KasaOturumVerisi oturum = co_await oturumOku(firma, kullanici);
+        co_return oturum.kilitli;
+    } catch (...) {
+        co_return false;
+    }
+}
+
 QCoro::Task<std::optional<KasaBekleyenIslem>> KasaYerel::bekleyenOku(KasaBekleyenTur tur, qint64 firma,
                                                                      qint64 kullanici) {
     const QString ad = bekleyenAdi(tur, firma, kullanici);

@@ -52,6 +52,9 @@ public:
     QCoro::Task<bool> oturumYaz(qint64 firma, qint64 kullanici, KasaOturumVerisi oturum);
     // Clears the lock of the session file, keeping the rest of it.
     QCoro::Task<> kilitYaz(qint64 firma, qint64 kullanici);
+    // Whether the session file says the till is locked; a read that fails counts as not locked
+    // (the file store reports its own failure; a damaged file reads as locked).
+    QCoro::Task<bool> kilitliMi(qint64 firma, qint64 kullanici);
 
     QCoro::Task<std::optional<KasaBekleyenIslem>> bekleyenOku(KasaBekleyenTur tur, qint64 firma,
                                                               qint64 kullanici);
