@@ -246,8 +246,10 @@ void SsYgKarti::kur() {
                     a.baslik = QStringLiteral("Durum · ") + ben->yg_.ref;
                     a.govde = govde;
                     a.enFazlaGenislik = 420;
-                    const QVariant sonuc =
-                        co_await formAc(ben, std::move(a), [govde] { dpxDiyalogKapat(govde, true); });
+                    const auto kaydet = [govde] {
+                        dpxDiyalogKapat(govde, true);
+                    };
+                    const QVariant sonuc = co_await formAc(ben, std::move(a), kaydet);
                     const QString durum = *secim;
                     delete secim;
                     if (!ben || !sonuc.toBool())

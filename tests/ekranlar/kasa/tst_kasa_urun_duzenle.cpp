@@ -59,7 +59,8 @@ KasaFormGovdesi *editor(const QString &ad, KasaIstemci &istemci, DpxGirdi **alan
 }
 
 QCoro::Task<> editorAc(QWidget *ekran, KasaFormGovdesi *govde, std::optional<bool> *sonuc) {
-    *sonuc = co_await ksFormGovdesiAc(ekran, govde, {.baslik = QStringLiteral("Düzenle")});
+    DpxFormPenceresi::Ayar ayar{.baslik = QStringLiteral("Düzenle")};
+    *sonuc = co_await ksFormGovdesiAc(ekran, govde, std::move(ayar));
 }
 
 KasaYonetimUrun urun() {
