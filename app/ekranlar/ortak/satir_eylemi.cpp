@@ -64,19 +64,20 @@ QCoro::Task<SatirSonucu> satirEylemi(QWidget *baglam, SatirEylemiAyari ayar) {
         co_return y.sonuc;
     }
     isaretle(ayar, mesguller, false);
-    if (y.sonuc == SatirSonucu::kaydedildi || y.sonuc == SatirSonucu::belirsiz) {
-        if (ayar.tazele)
-            ayar.tazele();
-    }
+    // Whatever came of it, the list shows what the server now has before the report.
+    if (ayar.tazele)
+        ayar.tazele();
     if (y.sonuc == SatirSonucu::kaydedildi) {
         const QString baslik = y.mesaj.isEmpty() ? ayar.basarili : y.mesaj;
         if (ayar.bildir) {
             QCoro::Task<> bildirim = ayar.bildir(ekran, baslik, y);
             co_await std::move(bildirim);
         } else
-            dpxBildirim(ekran->window(), baslik, {.alt = y.uyari});
+            dpxBildirim(ekran->window(), baslik, {.alt = y.uyari.isEmpty() ? ayar.bildirimAlti : y.uyari});
         co_return y.sonuc;
     }
+    if (y.sonuc == SatirSonucu::belirsiz && ayar.belirsizKutusuz)
+        co_return y.sonuc;
     QString metin = y.hata;
     if (y.sonuc == SatirSonucu::belirsiz)
         metin += ayar.belirsizEk;

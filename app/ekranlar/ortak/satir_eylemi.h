@@ -80,11 +80,15 @@ struct SatirEylemiAyari {
     // The notice's title when the answer has no message, and the failure box's title.
     QString basarili{};
     QString hataBasligi{};
+    // The notice's second line when the answer gives no note (the row's name).
+    QString bildirimAlti{};
     // Added to the failure's text when its outcome is open.
     QString belirsizEk{};
+    // An open outcome is shown by the owner's band of open writes: no box then.
+    bool belirsizKutusuz = false;
     // The notice of a stored answer, in place of the kit's toast.
     std::function<QCoro::Task<>(QWidget *baglam, QString baslik, SatirYaniti yanit)> bildir{};
-    // The list read again after a stored or open outcome (none when the flow does it itself).
+    // The list read again after the send, before the report (none when the flow does it itself).
     std::function<void()> tazele{};
 };
 

@@ -192,14 +192,14 @@ private Q_SLOTS:
     void yanitlar_data() {
         QTest::addColumn<QStringList>("betik");
         QTest::addColumn<SatirSonucu>("beklenen");
-        QTest::addColumn<int>("tazeleme");
+        QTest::addColumn<int>("tazeleme");   // the list read again after the send, whatever came of it
         QTest::addColumn<QString>("kutuda"); // part of the failure box's text; empty: no box
         QTest::newRow("kaydedildi") << QStringList{"+200"} << SatirSonucu::kaydedildi << 1 << QString();
         QTest::newRow("yanıt düştü, geri okuma buldu")
             << QStringList{"+dusur"} << SatirSonucu::kaydedildi << 1 << QString();
         QTest::newRow("5xx, geri okuma bulamadı")
             << QStringList{"500"} << SatirSonucu::belirsiz << 1 << QStringLiteral("Listeye bakın.");
-        QTest::newRow("açık ret") << QStringList{"422"} << SatirSonucu::reddedildi << 0
+        QTest::newRow("açık ret") << QStringList{"422"} << SatirSonucu::reddedildi << 1
                                   << QStringLiteral("Kayıt kilitli");
     }
     void yanitlar() {
