@@ -610,7 +610,6 @@ std::function<QCoro::Task<QString>()> kimlikli(Kapsayici &oturum, QString anahta
 
 } // namespace
 
-
 QCoro::Task<> BeyannamelerEkrani::cope(MhBeyanname b) {
     DpxOnayAyari a;
     a.metin = QStringLiteral("\"%1\" çöp kutusuna taşınır. Kayıt ve dosyası silinmez; Çöp Kutusu'ndan geri "
