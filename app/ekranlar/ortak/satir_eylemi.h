@@ -35,6 +35,7 @@ public:
     bool mesgul(const QString &anahtar) const { return mesgul_.contains(anahtar); }
     bool mesgul(qint64 id) const { return mesgul(QString::number(id)); }
     bool bos() const { return mesgul_.isEmpty(); }
+    const QSet<QString> &anahtarlar() const { return mesgul_; }
     void isaretle(const QString &anahtar, bool mesgul);
 
 Q_SIGNALS:
