@@ -32,8 +32,9 @@ void isaretle(const SatirEylemiAyari &ayar, const QPointer<SatirMesgulleri> &mes
 
 } // namespace
 
-QCoro::Task<SatirSonucu> satirEylemi(QWidget *baglam, SatirEylemiAyari ayar) {
-    const QPointer<QWidget> ekran = baglam;
+QCoro::Task<SatirSonucu> satirEylemi(QObject *sahip, SatirEylemiAyari ayar) {
+    const QPointer<QObject> ekran = sahip;
+    QWidget *baglam = qobject_cast<QWidget *>(sahip);
     const QPointer<SatirMesgulleri> mesguller = ayar.mesguller;
     if (mesguller && mesguller->mesgul(ayar.anahtar))
         co_return SatirSonucu::mesgul;
@@ -70,10 +71,11 @@ QCoro::Task<SatirSonucu> satirEylemi(QWidget *baglam, SatirEylemiAyari ayar) {
     if (y.sonuc == SatirSonucu::kaydedildi) {
         const QString baslik = y.mesaj.isEmpty() ? ayar.basarili : y.mesaj;
         if (ayar.bildir) {
-            QCoro::Task<> bildirim = ayar.bildir(ekran, baslik, y);
+            QCoro::Task<> bildirim = ayar.bildir(baglam, baslik, y);
             co_await std::move(bildirim);
-        } else
-            dpxBildirim(ekran->window(), baslik, {.alt = y.uyari.isEmpty() ? ayar.bildirimAlti : y.uyari});
+        } else if (baglam) {
+            dpxBildirim(baglam->window(), baslik, {.alt = y.uyari.isEmpty() ? ayar.bildirimAlti : y.uyari});
+        }
         co_return y.sonuc;
     }
     if (y.sonuc == SatirSonucu::belirsiz && ayar.belirsizKutusuz)
@@ -81,7 +83,12 @@ QCoro::Task<SatirSonucu> satirEylemi(QWidget *baglam, SatirEylemiAyari ayar) {
     QString metin = y.hata;
     if (y.sonuc == SatirSonucu::belirsiz)
         metin += ayar.belirsizEk;
-    co_await dpxHata(ekran, ayar.hataBasligi, metin.trimmed());
+    if (ayar.hataGoster) {
+        QCoro::Task<> rapor = ayar.hataGoster(ayar.hataBasligi, metin.trimmed());
+        co_await std::move(rapor);
+    } else if (baglam) {
+        co_await dpxHata(baglam, ayar.hataBasligi, metin.trimmed());
+    }
     co_return y.sonuc;
 }
 

@@ -87,13 +87,17 @@ struct SatirEylemiAyari {
     QString belirsizEk{};
     // An open outcome is shown by the owner's band of open writes: no box then.
     bool belirsizKutusuz = false;
-    // The notice of a stored answer, in place of the kit's toast.
+    // The notice of a stored answer, in place of the kit's toast (baglam: the owner when it is a
+    // widget, else none).
     std::function<QCoro::Task<>(QWidget *baglam, QString baslik, SatirYaniti yanit)> bildir{};
+    // The failure's report, in place of the kit's box (a controller's own, tested without a window).
+    std::function<QCoro::Task<>(QString baslik, QString metin)> hataGoster{};
     // The list read again after the send, before the report (none when the flow does it itself).
     std::function<void()> tazele{};
 };
 
-// The whole row action; what it came to. Nothing is reported once baglam is gone.
-QCoro::Task<SatirSonucu> satirEylemi(QWidget *baglam, SatirEylemiAyari ayar);
+// The whole row action; what it came to. sahip is the screen, or a controller that gives its own
+// question, notice and failure report; nothing is reported once it is gone.
+QCoro::Task<SatirSonucu> satirEylemi(QObject *sahip, SatirEylemiAyari ayar);
 
 } // namespace tarvix
