@@ -78,6 +78,10 @@ QCoro::Task<bool> evet(bool cevap) {
     co_return cevap;
 }
 
+QCoro::Task<> evetYok() {
+    co_return;
+}
+
 struct Ortam {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
@@ -232,6 +236,42 @@ private Q_SLOTS:
         QCOMPARE(l[1].baslik("X-Istek-Kimligi"), l[0].baslik("X-Istek-Kimligi"));
         QCOMPARE(l[1].govde, l[0].govde);
         QCOMPARE(o.silinen.size(), 1);
+    }
+
+    // A controller (no widget) gives its own notice and failure report: they get the texts, no
+    // box or toast is made.
+    void denetleyiciSahip_data() {
+        QTest::addColumn<QString>("yanit");
+        QTest::addColumn<QString>("bildirim");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("kaydedildi") << "+200"
+                                    << "Kayıt silindi (sunucu)" << QString();
+        QTest::newRow("ret") << "422" << QString() << "Silinemedi|Kayıt kilitli";
+    }
+    void denetleyiciSahip() {
+        QFETCH(QString, yanit);
+        QFETCH(QString, bildirim);
+        QFETCH(QString, hata);
+        Ortam o;
+        o.betikle({yanit});
+        QObject denetleyici;
+        auto bildirilen = std::make_shared<QString>();
+        auto raporlanan = std::make_shared<QString>();
+        SatirEylemiAyari a = o.ayar();
+        a.bildir = [bildirilen](QWidget *baglam, QString baslik, SatirYaniti) {
+            *bildirilen = baglam ? QStringLiteral("widget") : baslik;
+            return evetYok();
+        };
+        a.hataGoster = [raporlanan](QString baslik, QString metin) {
+            *raporlanan = baslik + u'|' + metin;
+            return evetYok();
+        };
+        QCoro::Task<SatirSonucu> gorev = satirEylemi(&denetleyici, std::move(a));
+        const SatirSonucu s = bekle(std::move(gorev));
+        QCOMPARE(s, bildirim.isEmpty() ? SatirSonucu::reddedildi : SatirSonucu::kaydedildi);
+        QCOMPARE(*bildirilen, bildirim);
+        QCOMPARE(*raporlanan, hata);
+        QVERIFY(!o.ekran.window()->findChild<QWidget *>(QStringLiteral("dpxUyariKutusu")));
     }
 
     // Declined: nothing sent, nothing marked. A second press while the row's write runs sends
