@@ -245,7 +245,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bildirim");
         QTest::addColumn<QString>("hata");
         QTest::newRow("kaydedildi") << "+200"
-                                    << "Kayıt silindi (sunucu)" << QString();
+                                    << "Silindi" << QString();
         QTest::newRow("ret") << "422" << QString() << "Silinemedi|Kayıt kilitli";
     }
     void denetleyiciSahip() {
