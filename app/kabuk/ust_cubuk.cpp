@@ -21,7 +21,6 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/menu/rota_bul.h"
-#include "app/teams/teams_okunmamis.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -268,12 +267,19 @@ TeamsDugmesi::TeamsDugmesi(SagPanelDurumu &panel, Kapsayici &kapsayici, QWidget 
     setFixedSize(sizeHint());
     golge_->setOffset(0, 3);
     setGraphicsEffect(golge_);
-    TeamsOkunmamis &okunmamis = teamsOkunmamisProvider(kapsayici);
-    okunmamis_ = okunmamis.deger();
-    connect(&okunmamis, &TeamsOkunmamis::degisti, this, [this](int n) {
-        okunmamis_ = n;
-        update();
-    });
+    // The unread count is the team workspace's badge on its record.
+    if (const ModulRozeti *rozet = modulListesi(kapsayici).rozet(QStringLiteral("teamsDugmesi"));
+        rozet && rozet->deger) {
+        const auto oku = [this, rozet, &kapsayici] {
+            okunmamis_ = int(rozet->deger(kapsayici).value_or(0));
+        };
+        oku();
+        if (rozet->izle)
+            rozet->izle(kapsayici, this, [this, oku] {
+                oku();
+                update();
+            });
+    }
     connect(this, &QAbstractButton::clicked, this, [this] { panel_.degistir(SagPanel::teams); });
     connect(&panel_, &SagPanelDurumu::degisti, this, [this] {
         golgeGuncelle();
