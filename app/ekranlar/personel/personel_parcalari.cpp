@@ -116,8 +116,10 @@ PrHap::PrHap(Ayar ayar, QWidget *ust) : QFrame(ust), secili_(ayar.secili), eylem
     setAttribute(Qt::WA_Hover);
     auto *d = dpxYatayDuzen(this, 6, {10, 4, 10, 4});
     const QRgb yazi = secili_ ? P::beyaz : P::gri700;
-    if (ayar.simge)
-        d->addWidget(simgeEtiketi(*ayar.simge, 11, yazi, this));
+    if (ayar.simge) {
+        simge_ = simgeEtiketi(*ayar.simge, 11, yazi, this);
+        d->addWidget(simge_);
+    }
     etiket_ = dpxPikselEtiketi(ayar.etiket, 12, QFont::DemiBold, yazi, this);
     d->addWidget(etiket_);
     if (ayar.sayi) {
@@ -131,6 +133,31 @@ PrHap::PrHap(Ayar ayar, QWidget *ust) : QFrame(ust), secili_(ayar.secili), eylem
     boya(false);
 }
 
+void PrHap::seciliAyarla(bool secili) {
+    if (secili == secili_)
+        return;
+    secili_ = secili;
+    yaziRenkleri();
+    boya(underMouse());
+}
+
+void PrHap::yaziRenkleri() {
+    const auto renk = [](QLabel *l, QRgb r) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor::fromRgba(r));
+        l->setPalette(p);
+    };
+    const QRgb yazi = secili_ ? P::beyaz : P::gri700;
+    if (simge_)
+        simge_->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Tema::stilRengi(yazi)));
+    renk(etiket_, yazi);
+    if (sayi_) {
+        renk(sayi_, secili_ ? P::mavi600 : P::gri700);
+        sayi_->setStyleSheet(QStringLiteral("background:%1;border-radius:8px;padding:0 6px;")
+                                 .arg(Tema::stilRengi(secili_ ? P::beyaz : P::gri100)));
+    }
+}
+
 QString PrHap::etiket() const {
     return etiket_->text();
 }
@@ -142,8 +169,12 @@ QString PrHap::sayiMetni() const {
 void PrHap::boya(bool uzerinde) {
     const QRgb zemin = secili_ ? P::mavi600 : uzerinde ? P::gri100 : P::beyaz;
     const QRgb kenar = secili_ ? P::mavi600 : P::gri300;
-    setStyleSheet(QStringLiteral("QFrame#prHap{background:%1;border:1px solid %2;border-radius:12px;}")
-                      .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar)));
+    QString stil = QStringLiteral("QFrame#prHap{background:%1;border:1px solid %2;border-radius:12px;}")
+                       .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar));
+    if (stil == stil_)
+        return;
+    stil_ = std::move(stil);
+    setStyleSheet(stil_);
 }
 
 void PrHap::mouseReleaseEvent(QMouseEvent *olay) {
