@@ -422,8 +422,14 @@ private Q_SLOTS:
             return numarali;
         }());
         QVERIFY(e.hap(QStringLiteral("Beklemede"))->secili());
-        QVERIFY(tiklandi(e.hap(QStringLiteral("Tümü"))));
+        const QPointer<PrHap> tumu = e.hap(QStringLiteral("Tümü"));
+        QVERIFY(tiklandi(tumu));
         QVERIFY(e.hazir());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The same counters: the chips stay where they are and only the selection moves.
+        QCOMPARE(e.hap(QStringLiteral("Tümü")), tumu.data());
+        QVERIFY(tumu->secili());
+        QVERIFY(!e.hap(QStringLiteral("Beklemede"))->secili());
         auto *kisi = e.bul<DpxSecici<qint64>>("kayit-personel-secici");
         Q_EMIT kisi->activated(0);
         QVERIFY(e.hazir());
