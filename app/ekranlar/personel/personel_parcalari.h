@@ -58,11 +58,9 @@ protected:
 
 private:
     void boya(bool uzerinde);
-    void yaziRenkleri();
 
     bool secili_;
     std::function<void()> eylem_;
-    QLabel *simge_ = nullptr;
     QLabel *etiket_;
     QLabel *sayi_ = nullptr;
     // The frame's colours last applied: a style sheet is parsed and the chip polished again at
