@@ -20,6 +20,7 @@
 #include "tests/destek/uygulama_baslatici.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -52,9 +53,10 @@ double islemciSaniyesi() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// Counts the frames the window puts out, the paints of widgets other than the assistant's
-// orb (the one animation the shell runs on its own, which repaints only its square), and notes
-// the first paint of a given widget.
+// Counts the frames the window puts out, the paints of the shell window's widgets other than
+// the assistant's orb (the one animation the shell runs on its own, which repaints only its
+// square), named by class and the painted rectangle's size, and notes the first paint of a given
+// widget.
 class KareSayaci : public QObject {
 public:
     QWidget *hedef = nullptr;
@@ -65,9 +67,15 @@ public:
     bool eventFilter(QObject *nesne, QEvent *olay) override {
         if (olay->type() == QEvent::UpdateRequest)
             ++kareler;
-        if (olay->type() == QEvent::Paint && nesne->isWidgetType() && !nesne->inherits("tarvix::ZelpaOrb")) {
+        // Of the shell's own window only: the notification window is a window of its own, whose
+        // cards are what it shows, not a repaint of the shell.
+        if (olay->type() == QEvent::Paint && nesne->isWidgetType() && !nesne->inherits("tarvix::ZelpaOrb") &&
+            hedef && static_cast<QWidget *>(nesne)->window() == hedef->window()) {
             ++orbDisi;
-            ++orbDisiSiniflar[nesne->metaObject()->className()];
+            const QRect alan = static_cast<QPaintEvent *>(olay)->rect();
+            QByteArray ad = nesne->metaObject()->className();
+            ad += ' ' + QByteArray::number(alan.width()) + 'x' + QByteArray::number(alan.height());
+            ++orbDisiSiniflar[ad];
         }
         // The shell may be covered by opaque widgets: a paint of any of its widgets counts.
         if (olay->type() == QEvent::Paint && hedef && nesne->isWidgetType() &&

@@ -27,6 +27,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -249,18 +251,33 @@ void DijitalOdemelerEkrani::kutucuklariYenile() {
     kutuYeri_->layout()->addWidget(izgara);
 }
 
+namespace {
+// Sets a selector's items and value only when they differ from what it shows: each set lists the
+// items again (the client selector holds every client), which a page turn need not pay.
+template <class T>
+void seciciyiAyarla(DpxSecici<T> *secici, const QList<DpxSecenek<T>> &ogeler, const T &deger) {
+    const QList<DpxSecenek<T>> &eski = secici->ogeler();
+    const bool ayni = eski.size() == ogeler.size() &&
+                      std::equal(eski.begin(), eski.end(), ogeler.begin(), [](const auto &a, const auto &b) {
+                          return a.deger == b.deger && a.etiket == b.etiket;
+                      });
+    if (!ayni)
+        secici->setOgeler(ogeler);
+    if (!ayni || secici->gosterilen() != std::optional<T>(deger))
+        secici->setDeger(deger);
+}
+} // namespace
+
 void DijitalOdemelerEkrani::suzgecleriYenile() {
     const DijitalOdemelerDenetleyici &d = *denetleyici_;
     QList<DpxSecenek<qint64>> m;
     for (const auto &[id, ad] : d.musteriSecenekleri())
         m << DpxSecenek<qint64>{id, ad};
-    musteri_->setOgeler(m);
-    musteri_->setDeger(d.sorgu().cariId);
+    seciciyiAyarla(musteri_, m, d.sorgu().cariId);
     QList<DpxSecenek<QString>> s;
     for (const auto &[kod, ad] : d.durumSecenekleri())
         s << DpxSecenek<QString>{kod, ad};
-    durum_->setOgeler(s);
-    durum_->setDeger(d.sorgu().durum);
+    seciciyiAyarla(durum_, s, d.sorgu().durum);
     temizle_->setVisible(d.suzgecVar());
 }
 
