@@ -27,6 +27,9 @@ done
 a_sure=$(cut -d' ' -f1 "$calisma/asgari" | medyan); a_bellek=$(cut -d' ' -f2 "$calisma/asgari" | medyan)
 
 k_bellek=$(deger kabuk_giris_sonrasi tepe_kib)
+k_yerlesik=$(deger kabuk_yerlesik rss_kib)
+k_kutuphane=$(deger kabuk_yerlesik kutuphane)
+k_giriste=$(deger kabuk_yerlesik giriste)
 k_bosta=$(deger kabuk_bosta yuzde)
 k_kare=$(deger kabuk_bosta kare_sn)
 k_disari=$(deger kabuk_bosta orb_disi_boyama_sn)
@@ -34,6 +37,9 @@ k_gizli=$(deger kabuk_gizli yuzde)
 k_sure=$(deger kabuk_hatirlanan ms)
 echo "ana kabuk — platform: $QT_QPA_PLATFORM"
 printf "%-52s %s\n" "giriş sonrası kabuk gösterilirken tepe bellek" "$k_bellek KiB (asgari_pencere $a_bellek KiB)"
+printf "%-52s %s\n" "kabuk yerleşince (3 s sonra) bellek" "$k_yerlesik KiB"
+printf "%-52s %s\n" "eşlenmiş kütüphaneler" "girişte $k_giriste, kabukta $k_kutuphane"
+grep '^girişten sonra yüklenen' "$calisma/kabuk_hata" || true
 printf "%-52s %s\n" "kabuk boşta, ${bosta} s" "%$k_bosta bir çekirdeğin, $k_kare kare/s (orb), orb dışında $k_disari boyama/s"
 grep '^boştayken boyanan' "$calisma/kabuk_hata" || true
 printf "%-52s %s\n" "pencere gizliyken, 5 s" "%$k_gizli bir çekirdeğin"
