@@ -32,7 +32,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <QVariantAnimation>
@@ -152,13 +151,24 @@ QWidget *ayirici(QWidget *ust) {
 
 } // namespace
 
+// The words are found by hand: the top bar draws these at sign-in, and a pattern would bring the
+// expression engine into the shell's memory.
 QString basHarfler(const QString &ad) {
-    static const QRegularExpression kBosluk(QStringLiteral("\\s+"));
-    const QStringList parcalar = ad.trimmed().split(kBosluk, Qt::SkipEmptyParts);
+    QStringList parcalar;
+    qsizetype bas = -1;
+    for (qsizetype i = 0; i <= ad.size() && parcalar.size() < 2; ++i) {
+        const bool bosluk = i == ad.size() || ad.at(i).isSpace();
+        if (!bosluk && bas < 0)
+            bas = i;
+        else if (bosluk && bas >= 0) {
+            parcalar << ad.mid(bas, i - bas);
+            bas = -1;
+        }
+    }
     if (parcalar.isEmpty())
         return QStringLiteral("?");
     QString sonuc;
-    for (const QString &parca : parcalar.first(std::min<qsizetype>(parcalar.size(), 2)))
+    for (const QString &parca : parcalar)
         sonuc += turkceBuyuk(ilkHarf(parca));
     return sonuc;
 }

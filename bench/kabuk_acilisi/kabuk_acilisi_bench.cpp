@@ -10,6 +10,7 @@
 //
 // Prints lines for bench/kabuk_acilisi.sh:
 //   kabuk_giris_sonrasi tepe_kib=<KiB>
+//   kabuk_yerlesik rss_kib=<KiB> kutuphane=<n> giriste=<n>
 //   kabuk_bosta yuzde=<% of one core> saniye=<s> kare_sn=<frames/s>
 //   kabuk_gizli yuzde=<% of one core>
 //   kabuk_hatirlanan ms=<median> en_az=<ms> en_cok=<ms> tekrar=<n>
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -37,14 +39,33 @@ using namespace tarvix::test;
 
 namespace {
 
-long tepeBellek() {
+long durumSatiri(const QByteArray &ad) {
     QFile durum(QStringLiteral("/proc/self/status"));
     if (!durum.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &satir : durum.readAll().split('\n'))
-        if (satir.startsWith("VmHWM:"))
-            return satir.mid(6).trimmed().split(' ').value(0).toLong();
+        if (satir.startsWith(ad))
+            return satir.mid(ad.size()).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+long tepeBellek() {
+    return durumSatiri("VmHWM:");
+}
+
+// The shared objects mapped into the process now: what a library loaded at sign-in costs shows
+// up beside the figures as a name.
+QSet<QByteArray> yukluKutuphaneler() {
+    QSet<QByteArray> adlar;
+    QFile haritalar(QStringLiteral("/proc/self/maps"));
+    if (!haritalar.open(QIODevice::ReadOnly))
+        return adlar;
+    for (const QByteArray &satir : haritalar.readAll().split('\n')) {
+        const qsizetype yol = satir.indexOf('/');
+        if (yol >= 0 && satir.indexOf(".so", yol) >= 0)
+            adlar.insert(satir.mid(yol));
+    }
+    return adlar;
 }
 
 double islemciSaniyesi() {
@@ -171,7 +192,12 @@ int main(int argc, char **argv) {
 
     {
         UygulamaBaslatici ilk;
-        if (!ilk.baslat() || !girisYap(ilk)) {
+        QSet<QByteArray> giristeYuklu;
+        if (ilk.baslat() && girisEkraniniBekle(ilk.kok(), 15000)) {
+            bekle(1000); // the login screen's own late loads
+            giristeYuklu = yukluKutuphaneler();
+        }
+        if (giristeYuklu.isEmpty() || !girisYap(ilk)) {
             std::fprintf(stderr, "giriş yapılamadı\n");
             return 1;
         }
@@ -188,6 +214,14 @@ int main(int argc, char **argv) {
         std::fflush(stdout);
 
         bekle(3000); // the first reads of the shell (menu, badges) settle
+        const QSet<QByteArray> kabuktaYuklu = yukluKutuphaneler();
+        QList<QByteArray> yeniler = (kabuktaYuklu - giristeYuklu).values();
+        std::sort(yeniler.begin(), yeniler.end());
+        for (const QByteArray &ad : yeniler)
+            std::fprintf(stderr, "girişten sonra yüklenen %s\n", ad.constData());
+        std::printf("kabuk_yerlesik rss_kib=%ld kutuphane=%d giriste=%d\n", durumSatiri("VmRSS:"),
+                    int(kabuktaYuklu.size()), int(giristeYuklu.size()));
+        std::fflush(stdout);
         qApp->installEventFilter(&sayac);
         sayac.kareler = 0;
         sayac.orbDisi = 0;
