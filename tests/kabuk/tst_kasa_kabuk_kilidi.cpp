@@ -273,6 +273,30 @@ private Q_SLOTS:
         // Opened, it stays open at the next start.
         QTRY_VERIFY(!bekle(kasaYerelProvider(*o.oturum).oturumOku(kasiyer.firma, kasiyer.kullanici)).kilitli);
     }
+
+    // The cover's "Oturumu kapat" ends the lock: signing in again asks for the password, and it is
+    // what the cover advises a user without a PIN, who was otherwise locked out for good.
+    void kapaktanCikisKilidiBirakir() {
+        Ortam o;
+        QVERIFY(o.kur());
+        const KasaOturum kasiyer = kasaOturumProvider(*o.oturum).deger();
+        KasaOturumVerisi kilitli;
+        kilitli.kilitli = true;
+        QVERIFY(bekle(kasaYerelProvider(*o.oturum).oturumYaz(kasiyer.firma, kasiyer.kullanici, kilitli)));
+        ekranaGit(*o.oturum, QStringLiteral("/kasa-satis"));
+        QTRY_VERIFY_WITH_TIMEOUT(o.kapak(), 10000);
+        KasaYerel &yerel = kasaYerelProvider(*o.oturum);
+        auto *cikis = o.kapak()->findChild<QPushButton *>(QStringLiteral("kasa-kilit-cikis"));
+        QVERIFY(cikis);
+        cikis->click();
+        QTRY_COMPARE(o.kapi->gosterilen(), KapiSayfasi::giris);
+        QVERIFY(!bekle(yerel.oturumOku(kasiyer.firma, kasiyer.kullanici)).kilitli);
+        bekle(o.surec->kapsayici.al<AuthNotifier>().login(QStringLiteral("demo@tarvix.local"),
+                                                          QStringLiteral("Demo1234!")));
+        QTRY_VERIFY(o.kabuk());
+        QTRY_VERIFY(o.kabuk()->kenar()->isVisible());
+        QVERIFY(!pencereKilidiProvider(*o.oturum).kilitli());
+    }
 };
 
 } // namespace tst_kasa_kabuk_kilidi

@@ -33,6 +33,7 @@ constexpr Ikon kSatisIkonu{0xF788, IkonStili::Dolu}; // cash register
 QCoro::Task<> cikisYapVeBildir(QPointer<QWidget> ekran, Kapsayici *kapsayici) {
     QString hata;
     try {
+        co_await kasaCikistaKilidiBirak(*kapsayici);
         co_await cikisYap(*kapsayici);
     } catch (const std::exception &e) {
         hata = QString::fromUtf8(e.what());

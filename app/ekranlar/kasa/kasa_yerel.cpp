@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_yerel.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_oturum.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_yerel_depo.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_zaman.h"
@@ -151,6 +152,20 @@ QCoro::Task<> KasaYerel::urunYaz(qint64 firma, QString surum, KasaUrunListesi ur
 
 KasaYerel &kasaYerelProvider(Kapsayici &kapsayici) {
     return kapsayici.al<KasaYerel>();
+}
+
+QCoro::Task<> kasaCikistaKilidiBirak(Kapsayici &kapsayici) {
+    const KasaOturum &oturum = kasaOturumProvider(kapsayici).deger();
+    const qint64 firma = oturum.firma;
+    const qint64 kullanici = oturum.kullanici;
+    if (!firma || !kullanici)
+        co_return;
+    try {
+        KasaYerel &yerel = kasaYerelProvider(kapsayici);
+        co_await yerel.kilitYaz(firma, kullanici);
+    } catch (...) {
+        // The sign-out goes on; the lock then holds at the next start, as it did before.
+    }
 }
 
 } // namespace tarvix

@@ -83,4 +83,10 @@ private:
 // The process's one facade over kasaYerelDepoProvider.
 KasaYerel &kasaYerelProvider(Kapsayici &kapsayici);
 
+// Called by the till's sign-out before the session goes: the signed-in user's lock flag is
+// cleared. The next sign-in asks for the password, which opens what the PIN opens, and it is
+// what the lock itself advises when the user has no PIN; a flag kept across it locked that user
+// out for good.
+QCoro::Task<> kasaCikistaKilidiBirak(Kapsayici &kapsayici);
+
 } // namespace tarvix
