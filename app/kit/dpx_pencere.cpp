@@ -161,6 +161,12 @@ void DpxPencere::altSolaEkle(QWidget *w) {
         alt->insertWidget(solEylemSayisi_++, w);
 }
 
+void DpxPencere::govdeAltinaEkle(QWidget *w) {
+    // Before the stretch that keeps a short body at the top.
+    if (auto *dizi = qobject_cast<QVBoxLayout *>(kaydirma_->widget()->layout()))
+        dizi->insertWidget(dizi->count() - 1, w);
+}
+
 void DpxPencere::baslikAyarla(const QString &baslik) {
     ayar_.baslik = baslik;
     if (auto *l = baslikBandi_->findChild<QLabel *>(QStringLiteral("baslik")))

@@ -53,6 +53,8 @@ public:
     void vazgecEtiketiAyarla(const QString &etiket);
     // Elements at the left end of the footer (a delete button), in the order given; taken over.
     void altSolaEkle(QWidget *w);
+    // An element under the body, scrolling with it (an editor's outcome line); taken over.
+    void govdeAltinaEkle(QWidget *w);
     DpxDugme *birincilDugme() const { return birincil_; }
     DpxDugme *vazgecDugmesi() const { return vazgec_; }
 

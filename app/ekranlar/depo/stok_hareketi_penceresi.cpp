@@ -347,10 +347,9 @@ QCoro::Task<bool> stokHareketiPenceresi(QWidget *baglam, Kapsayici &oturum, std:
                           d->secilenLokasyon(), d->lokasyonKarta());
     };
     pencere->kirliIslevAyarla([durum, acilis = durum()] { return durum() != acilis; });
-    // Esc belongs to the product field's suggestion list.
-    FormPenceresiAyari ayar;
-    ayar.escKapatir = false;
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, std::move(ayar));
+    // Esc is the window's (asking while dirty); an open suggestion list of the product field
+    // takes it first and only closes.
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     co_return sonuc.isValid() && sonuc.toBool();
 }
 

@@ -20,6 +20,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
+#include <QShortcut>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,6 +48,10 @@ QWidget *satirKutusu(QHBoxLayout **d) {
 KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Girdi girdi, QWidget *ust)
     : QWidget(ust), istemci_(istemci), girdi_(std::move(girdi)) {
     setObjectName(QStringLiteral("rez-form"));
+    // Ctrl+S saves as the leave question tells (Ctrl+Enter too), wherever the focus is in the form.
+    auto *kaydetTusu = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    kaydetTusu->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kaydetTusu, &QShortcut::activated, this, [this] { kaydet(); });
     const std::optional<KafeRezervasyon> &m = girdi_.mevcut;
     tarih_ = m ? m->tarih : girdi_.tarih;
     kisi_ = m ? std::max(1, m->kisi) : 2;
