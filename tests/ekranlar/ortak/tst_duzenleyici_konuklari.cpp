@@ -171,7 +171,7 @@ private Q_SLOTS:
         o.adGirdisi->setFocus();
         QTRY_VERIFY(o.adGirdisi->hasFocus());
         if (kirli)
-            QTest::keyClicks(o.adGirdisi, QStringLiteral("Ayşe"));
+            QTest::keyClicks(o.adGirdisi, QStringLiteral("Ayse"));
         QCOMPARE(o.durum->kirli(), kirli);
 
         if (yol == u"esc") {
@@ -192,14 +192,14 @@ private Q_SLOTS:
             QCOMPARE(o.ad->hata(), std::optional(QStringLiteral("Bu ad kullanılıyor.")));
             // What no field took stays in sight; the bare refusal does not stand in for the fields.
             QCOMPARE(o.durum->sonuc(), std::optional(QStringLiteral("Kod biçimi yanlış.")));
-            QCOMPARE(o.adGirdisi->text(), kirli ? QStringLiteral("Ayşe") : QString());
+            QCOMPARE(o.adGirdisi->text(), kirli ? QStringLiteral("Ayse") : QString());
         }
         QTest::qWait(50);
         QTRY_COMPARE(o.kayit->soru, sorar ? 1 : 0);
         QTRY_COMPARE(o.kayit->ayrildi, ayrilir);
         QCOMPARE(o.kayit->kaydet, kaydeder ? 1 : 0);
         if (!ayrilir)
-            QCOMPARE(o.adGirdisi->text(), kirli ? QStringLiteral("Ayşe") : QString());
+            QCOMPARE(o.adGirdisi->text(), kirli ? QStringLiteral("Ayse") : QString());
     }
 
     // While a save runs no host saves again or lets its input go, whatever is pressed.
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&o.ekran));
         QTRY_VERIFY(o.adGirdisi->isVisible());
         o.adGirdisi->setFocus();
-        QTest::keyClicks(o.adGirdisi, QStringLiteral("Ayşe"));
+        QTest::keyClicks(o.adGirdisi, QStringLiteral("Ayse"));
         o.durum->mesgulAyarla(true);
         if (o.pencere)
             QVERIFY(o.pencere->mesgul());
