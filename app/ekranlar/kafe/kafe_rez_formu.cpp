@@ -572,12 +572,23 @@ QCoro::Task<> KafeRezervasyonFormu::kaydet() {
         dpxDiyalogKapat(ben, true);
         co_return;
     }
-    ben->genelHata_ = kfRezHataMetni(hata);
-    ben->genelHataYazisi_->metinAyarla(QStringLiteral("⚠ ") + ben->genelHata_);
-    ben->genelHataYazisi_->show();
     ben->alanHatalari_.clear();
-    for (const auto &[k, v] : kfRezAlanHatalari(hata))
+    QStringList kalan;
+    bool alanda = false;
+    for (const auto &[k, v] : kfRezAlanHatalari(hata)) {
         ben->alanHatalari_.insert(k, v);
+        if (v.isEmpty())
+            continue;
+        if (ben->hataYazilari_.contains(k) || k == u"masa_id")
+            alanda = true;
+        else
+            kalan << v;
+    }
+    // The errors stand under their fields; the line under the form says only what no field took,
+    // or the answer's own text when no field took any.
+    ben->genelHata_ = alanda ? kalan.join(u'\n') : kfRezHataMetni(hata);
+    ben->genelHataYazisi_->metinAyarla(QStringLiteral("⚠ ") + ben->genelHata_);
+    ben->genelHataYazisi_->setVisible(!ben->genelHata_.isEmpty());
     // "Listeyi yenile": the chosen day is read again, so its tables show whether the
     // uncertain write landed; the next save of the same body goes under the same id.
     if (KafeHata::den(hata).belirsiz()) {

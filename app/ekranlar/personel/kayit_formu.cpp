@@ -1,6 +1,7 @@
 #include "app/ekranlar/personel/kayit_formu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
@@ -110,6 +111,8 @@ KayitFormu::KayitFormu(Kapsayici &oturum, KayitTuru tur, PersonelSecenekleri sec
                 ben->kaydetDugmesinden();
         });
         connect(kart_, &DpxFormKarti::vazgecildi, this, &KayitFormu::vazgec);
+        // Until its screen gives the route's guard (formKartinaBagla) the card asks with its own.
+        formBekcisiKur(nullptr, kart_);
     }
     kur();
 }

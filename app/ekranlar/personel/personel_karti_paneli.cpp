@@ -274,9 +274,19 @@ QWidget *PersonelKartiPaneli::ozlukKur(const PersonelKarti &kart, const Personel
             return;
         QTimer::singleShot(0, this, [this] { formKisisi_.reset(), form_ = nullptr, ciz(); });
     });
+    // Until the screen gives its guard the card asks with one of its own: Esc never drops typed
+    // input unasked.
     if (bekci_)
         formKartinaBagla(bekci_, form_->kart());
+    else
+        formBekcisiKur(nullptr, form_->kart());
     return w;
+}
+
+void PersonelKartiPaneli::bekciAyarla(FormBekcisi *bekci) {
+    bekci_ = bekci;
+    if (bekci_ && form_ && form_->kart())
+        formKartinaBagla(bekci_, form_->kart());
 }
 
 QCoro::Task<> PersonelKartiPaneli::kaydet() {

@@ -38,7 +38,7 @@ public:
     DpxDugme *durumDugmesi() const { return durumDugmesi_; }
     PersonelFormu *form() const { return form_; }
     // The screen's leave guard: Esc in the personal tab's card asks its question.
-    void bekciAyarla(FormBekcisi *bekci) { bekci_ = bekci; }
+    void bekciAyarla(FormBekcisi *bekci);
     // Asks, then makes the person passive (or active again).
     void _durumDegistir();
 

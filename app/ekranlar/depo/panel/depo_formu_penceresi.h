@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QPointer>
-
 #include "app/ekranlar/depo/panel/depo_paneli_verisi.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
