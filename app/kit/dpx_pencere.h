@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -81,6 +83,7 @@ private:
     QWidget *kapatDugmesi_;
     DpxDugme *vazgec_;
     DpxDugme *birincil_;
+    QList<QPointer<QWidget>> govdeAlti_;
 };
 
 } // namespace tarvix

@@ -38,9 +38,10 @@ namespace {
 QWidget *ikiSutun(QWidget *sol, QWidget *sag, QWidget *ust) {
     auto *satir = new QWidget(ust);
     auto *d = dpxYatayDuzen(satir, 12);
-    d->addWidget(sol, 1);
+    // At the top: an error line under one field leaves its neighbour's label where it was.
+    d->addWidget(sol, 1, Qt::AlignTop);
     if (sag)
-        d->addWidget(sag, 1);
+        d->addWidget(sag, 1, Qt::AlignTop);
     return satir;
 }
 
