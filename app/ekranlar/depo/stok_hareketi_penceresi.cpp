@@ -14,6 +14,7 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/form_reddi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_sor.h"

@@ -1,7 +1,6 @@
 #include "app/ekranlar/ortak/alan_hatalari.h"
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
-#include "app/kit/dpx_form_durumu.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 namespace tarvix {
@@ -38,20 +37,6 @@ QList<std::pair<QString, QString>> modulAlanHatalari(std::exception_ptr hata) {
     } catch (...) {
     }
     return {};
-}
-
-bool formRetGoster(DpxFormDurumu &durum, const QList<std::pair<QString, QString>> &hatalar,
-                   const QString &metin) {
-    const QList<std::pair<QString, QString>> kalan = durum.alanHatalariAyarla(hatalar);
-    const bool alanda = durum.alanHatalari().size() > 0;
-    QStringList satirlar;
-    for (const auto &h : kalan)
-        satirlar << h.second;
-    if (!alanda && !metin.trimmed().isEmpty())
-        satirlar.prepend(metin.trimmed());
-    satirlar.removeDuplicates();
-    durum.sonucAyarla(satirlar.isEmpty() ? std::nullopt : std::optional(satirlar.join(u'\n')));
-    return alanda;
 }
 
 } // namespace tarvix

@@ -8,7 +8,6 @@
 
 namespace tarvix {
 
-class DpxFormDurumu;
 class ModulHatasi;
 
 // The field errors a refused save brings in the module error's data: the object under "errors"
@@ -18,11 +17,5 @@ class ModulHatasi;
 QList<std::pair<QString, QString>> modulAlanHatalari(const ModulHatasi &hata);
 // The same of a caught error; none when it is no module error.
 QList<std::pair<QString, QString>> modulAlanHatalari(std::exception_ptr hata);
-
-// A refused save shown on its editor, whichever host holds it (page, window or card): each field
-// error under its field; the outcome line gets those no field took, or metin (the answer's own
-// text) when no field took any. Gives back whether a field took one.
-bool formRetGoster(DpxFormDurumu &durum, const QList<std::pair<QString, QString>> &hatalar,
-                   const QString &metin);
 
 } // namespace tarvix

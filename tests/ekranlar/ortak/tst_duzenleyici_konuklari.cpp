@@ -7,6 +7,7 @@
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/form_reddi.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"

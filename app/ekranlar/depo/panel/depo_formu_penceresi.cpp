@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/form_reddi.h"
 #include "app/kit/dpx_form_durumu.h"
 #include "app/ekranlar/depo/depo_lokasyon_bolumu.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
