@@ -10,14 +10,14 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <iterator>
 
 namespace tarvix {
 
-DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
+DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust)
+    : QWidget(ust), ayar_(std::move(ayar)), durum_(new DpxFormDurumu(this)) {
     setObjectName(ayar_.ad);
     // The save row spans the page; everything above it keeps the page's margins.
     auto *dis = dpxDikeyDuzen(this, 0);
@@ -94,20 +94,16 @@ DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar
     dis->addWidget(alt_);
 
     // Ctrl+S saves and Esc leaves wherever the focus is in the form.
-    auto *kaydet = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    kaydet->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(kaydet, &QShortcut::activated, this, [this] {
-        if (!saltOkunur_)
-            Q_EMIT kaydetIstendi();
+    durum_->tuslariKur(this, {.esc = ayar_.escVazgecer});
+    connect(durum_, &DpxFormDurumu::kaydetIstendi, this, &DpxFormCercevesi::kaydetIstendi);
+    connect(durum_, &DpxFormDurumu::escBasildi, this, &DpxFormCercevesi::vazgecIstendi);
+    connect(durum_, &DpxFormDurumu::kirliDegisti, this, [this](bool kirli) {
+        alt_->kirliAyarla(kirli);
+        Q_EMIT kirliDegisti(kirli);
     });
-    if (ayar_.escVazgecer) {
-        auto *vazgec = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        vazgec->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(vazgec, &QShortcut::activated, this, [this] {
-            if (!mesgul_)
-                Q_EMIT vazgecIstendi();
-        });
-    }
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this, &DpxFormCercevesi::altiCiz);
+    connect(durum_, &DpxFormDurumu::sonucDegisti, this, &DpxFormCercevesi::altiCiz);
+    connect(durum_, &DpxFormDurumu::alanHatalariDegisti, this, &DpxFormCercevesi::hatalariSay);
 }
 
 DpxFormCercevesi::~DpxFormCercevesi() = default;
@@ -225,7 +221,7 @@ int DpxFormCercevesi::sayfaEkle(QWidget *sayfa, DpxSekme sekme) {
         sayfa->hide();
     else if (sayfa->isHidden())
         sayfa->show();
-    sayfa->setEnabled(!saltOkunur_);
+    sayfa->setEnabled(!saltOkunur());
     alt_->sayfaSayisiAyarla(sayfaSayisi());
     seridiCiz();
     altiCiz();
@@ -270,7 +266,7 @@ void DpxFormCercevesi::seridiCiz() {
 }
 
 void DpxFormCercevesi::altiCiz() {
-    alt_->ayarla(mesgul_, formMesaji_, sayfa_);
+    alt_->ayarla(mesgul(), formMesaji(), sayfa_);
 }
 
 void DpxFormCercevesi::sayfaSec(int sayfa) {
@@ -292,29 +288,19 @@ void DpxFormCercevesi::sayfaSec(int sayfa) {
 }
 
 void DpxFormCercevesi::kirliAyarla(bool kirli) {
-    if (kirli_ == kirli)
-        return;
-    kirli_ = kirli;
-    alt_->kirliAyarla(kirli);
-    Q_EMIT kirliDegisti(kirli);
+    durum_->kirliAyarla(kirli);
 }
 
 void DpxFormCercevesi::mesgulAyarla(bool mesgul) {
-    if (mesgul_ == mesgul)
-        return;
-    mesgul_ = mesgul;
-    altiCiz();
+    durum_->mesgulAyarla(mesgul);
 }
 
 void DpxFormCercevesi::formMesajiAyarla(const std::optional<QString> &mesaj) {
-    if (formMesaji_ == mesaj)
-        return;
-    formMesaji_ = mesaj;
-    altiCiz();
+    durum_->sonucAyarla(mesaj);
 }
 
 void DpxFormCercevesi::saltOkunurAyarla(bool saltOkunur) {
-    saltOkunur_ = saltOkunur;
+    durum_->saltOkunurAyarla(saltOkunur);
     for (QWidget *s : sayfalar_)
         s->setEnabled(!saltOkunur);
     alt_->saltOkunurAyarla(saltOkunur);
@@ -324,11 +310,11 @@ void DpxFormCercevesi::saltOkunurAyarla(bool saltOkunur) {
 
 void DpxFormCercevesi::alanKaydet(const QString &anahtar, QWidget *alan,
                                   std::function<void(const std::optional<QString> &)> goster) {
-    alanlar_.kaydet(anahtar, alan, std::move(goster));
+    durum_->alanKaydet(anahtar, alan, std::move(goster));
 }
 
 void DpxFormCercevesi::alanKaydet(const QString &anahtar, DpxAlan *alan) {
-    alanlar_.kaydet(anahtar, alan);
+    durum_->alanKaydet(anahtar, alan);
 }
 
 int DpxFormCercevesi::sayfaOf(const QWidget *w) const {
@@ -340,10 +326,13 @@ int DpxFormCercevesi::sayfaOf(const QWidget *w) const {
 
 QList<std::pair<QString, QString>>
 DpxFormCercevesi::alanHatalariAyarla(const QList<std::pair<QString, QString>> &hatalar) {
-    const DpxFormAlanlari::Sonuc sonuc = alanlar_.ayarla(hatalar);
+    return durum_->alanHatalariAyarla(hatalar);
+}
+
+void DpxFormCercevesi::hatalariSay(const QList<QWidget *> &hatalilar) {
     alanHataSayisi_.clear();
     int ilkSayfa = -1;
-    for (const QWidget *alan : sonuc.hatalilar) {
+    for (const QWidget *alan : hatalilar) {
         const int s = sayfaOf(alan);
         if (s < 0)
             continue;
@@ -354,7 +343,6 @@ DpxFormCercevesi::alanHatalariAyarla(const QList<std::pair<QString, QString>> &h
     seridiCiz();
     if (ilkSayfa >= 0)
         sayfaSec(ilkSayfa);
-    return sonuc.kalan;
 }
 
 } // namespace tarvix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/kit/dpx_form_alanlari.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sekme_seridi.h"
 
@@ -33,7 +34,8 @@ class DpxFormAltCubugu;
 // saving) and the field errors, each placed under its field by key, counted on its page's tab,
 // the first page with one selected. Ctrl+S anywhere in the form asks for the save, Esc for leaving.
 // The logic (load, checks, save, where leaving goes) stays with the owner's controller, which
-// hears kaydetIstendi and vazgecIstendi.
+// hears kaydetIstendi and vazgecIstendi. The rules are the editor's own state (DpxFormDurumu),
+// shared with the window and the card beside a list.
 class DpxFormCercevesi : public QWidget {
     Q_OBJECT
 public:
@@ -70,16 +72,19 @@ public:
     QList<DpxSekme> sekmeler() const;
 
     void kirliAyarla(bool kirli);
-    bool kirli() const { return kirli_; }
+    bool kirli() const { return durum_->kirli(); }
     // A save runs: the save row is busy and the form may not be closed.
     void mesgulAyarla(bool mesgul);
-    bool mesgul() const { return mesgul_; }
-    bool kapatilabilir() const { return !mesgul_; }
+    bool mesgul() const { return durum_->mesgul(); }
+    bool kapatilabilir() const { return !mesgul(); }
+    // The outcome line, in the save row.
     void formMesajiAyarla(const std::optional<QString> &mesaj);
-    const std::optional<QString> &formMesaji() const { return formMesaji_; }
+    const std::optional<QString> &formMesaji() const { return durum_->sonuc(); }
     // Nothing can be saved: the pages take no input and the save row has no save button.
     void saltOkunurAyarla(bool saltOkunur);
-    bool saltOkunur() const { return saltOkunur_; }
+    bool saltOkunur() const { return durum_->saltOkunur(); }
+    // The editor's state, shared with the other hosts (the helpers that show a refused save).
+    DpxFormDurumu &durum() const { return *durum_; }
 
     // A field that shows its error: under key anahtar, in the widget alan (its page is the one
     // that holds it). goster gets the error, or none to take it away.
@@ -90,6 +95,7 @@ public:
     // counted on its page's tab, the first page with one selected; every other field's error
     // taken away. Gives back those no field took.
     QList<std::pair<QString, QString>> alanHatalariAyarla(const QList<std::pair<QString, QString>> &hatalar);
+    std::optional<QString> alanHatasi(const QString &anahtar) const { return durum_->alanHatasi(anahtar); }
 
     // The form's notes over the page card (a warning with its way out), taken over; the old ones
     // go. With none the place takes no room.
@@ -121,6 +127,7 @@ private:
     void okumaSirasi();
     void seridiCiz();
     void altiCiz();
+    void hatalariSay(const QList<QWidget *> &hatalilar);
 
     Ayar ayar_;
     QVBoxLayout *kok_;
@@ -138,14 +145,10 @@ private:
     QList<QWidget *> sayfalar_;
     QList<DpxSekme> sekmeler_;
     QHash<int, int> alanHataSayisi_;
-    DpxFormAlanlari alanlar_;
+    DpxFormDurumu *durum_;
     DpxFormAltCubugu *alt_;
     int sayfa_ = 0;
-    bool kirli_ = false;
-    bool mesgul_ = false;
-    bool saltOkunur_ = false;
     bool siralanacak_ = false;
-    std::optional<QString> formMesaji_;
 };
 
 } // namespace tarvix

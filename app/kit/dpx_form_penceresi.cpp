@@ -1,10 +1,11 @@
 #include "app/kit/dpx_form_penceresi.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPointer>
-#include <QShortcut>
 
 namespace tarvix {
 
@@ -32,15 +33,18 @@ DpxPencere::Ayar pencereAyari(DpxFormPenceresi::Ayar &a, DpxFormPenceresi *form)
 } // namespace
 
 DpxFormPenceresi::DpxFormPenceresi(Ayar ayar, QWidget *ust)
-    : DpxPencere(pencereAyari(ayar, this), ust), ctrlEnterKaydeder_(ayar.ctrlEnterKaydeder) {
+    : DpxPencere(pencereAyari(ayar, this), ust), ctrlEnterKaydeder_(ayar.ctrlEnterKaydeder),
+      durum_(new DpxFormDurumu(this)) {
+    // The window frame keeps the busy flag (its buttons follow it).
+    durum_->mesgulIslevAyarla([this] { return DpxPencere::mesgul(); });
+    connect(durum_, &DpxFormDurumu::mesgulDegisti, this,
+            [this](bool mesgul) { DpxPencere::mesgulAyarla(mesgul); });
+    connect(durum_, &DpxFormDurumu::kaydetIstendi, this, &DpxFormPenceresi::kaydetIstendi);
+    connect(durum_, &DpxFormDurumu::sonucDegisti, this, &DpxFormPenceresi::sonucuCiz);
     tuslariKur();
 }
 
-DpxFormPenceresi::~DpxFormPenceresi() {
-    // Keys left on a dialog layer would outlive the window they save.
-    for (const QPointer<QShortcut> &k : std::as_const(tuslar_))
-        delete k.data();
-}
+DpxFormPenceresi::~DpxFormPenceresi() = default;
 
 bool DpxFormPenceresi::event(QEvent *olay) {
     const bool sonuc = DpxPencere::event(olay);
@@ -52,63 +56,41 @@ bool DpxFormPenceresi::event(QEvent *olay) {
 void DpxFormPenceresi::tuslariKur() {
     // A control drawn again (hidden or replaced while it had the focus) leaves the focus on the
     // dialog's layer, outside the window: the keys belong to the layer, which holds this window
-    // alone, so they cover the window and the layer with one shortcut each and never two.
+    // alone, so they cover the window and the layer with one shortcut each and never two. Esc is
+    // the dialog's, which asks kapatmaIzni.
     QWidget *yer = qobject_cast<DpxDiyalogKatmani *>(parentWidget()) ? parentWidget() : this;
-    if (!tuslar_.isEmpty() && tuslar_.constFirst() && tuslar_.constFirst()->parent() == yer)
-        return;
-    for (const QPointer<QShortcut> &k : std::as_const(tuslar_))
-        delete k.data();
-    tuslar_.clear();
-    QList<QKeySequence> tuslar{QKeySequence(Qt::CTRL | Qt::Key_S)};
-    if (ctrlEnterKaydeder_)
-        tuslar << QKeySequence(Qt::CTRL | Qt::Key_Return) << QKeySequence(Qt::CTRL | Qt::Key_Enter);
-    for (const QKeySequence &tus : tuslar) {
-        // Anywhere in the window: a click beside a field leaves the focus on the frame.
-        auto *k = new QShortcut(tus, yer);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(k, &QShortcut::activated, this, [this] { kaydetIste(); });
-        tuslar_ << k;
-    }
-}
-
-void DpxFormPenceresi::kaydetIste() {
-    if (!mesgul() && !bitti_)
-        Q_EMIT kaydetIstendi();
+    durum_->tuslariKur(yer, {.ctrlEnter = ctrlEnterKaydeder_, .esc = false});
 }
 
 void DpxFormPenceresi::alanKaydet(const QString &anahtar, QWidget *alan, DpxFormAlanlari::Goster goster) {
-    alanlar_.kaydet(anahtar, alan, std::move(goster));
+    durum_->alanKaydet(anahtar, alan, std::move(goster));
 }
 
 void DpxFormPenceresi::alanKaydet(const QString &anahtar, DpxAlan *alan) {
-    alanlar_.kaydet(anahtar, alan);
+    durum_->alanKaydet(anahtar, alan);
 }
 
 QList<std::pair<QString, QString>>
 DpxFormPenceresi::alanHatalariAyarla(const QList<std::pair<QString, QString>> &hatalar) {
-    return alanlar_.ayarla(hatalar).kalan;
+    return durum_->alanHatalariAyarla(hatalar);
 }
 
 void DpxFormPenceresi::alanHatasiKaldir(const QString &anahtar) {
-    alanlar_.kaldir(anahtar);
+    durum_->alanHatasiKaldir(anahtar);
 }
 
 void DpxFormPenceresi::kirliAyarla(bool kirli) {
-    kirli_ = kirli;
+    durum_->kirliAyarla(kirli);
 }
 
 bool DpxFormPenceresi::kirli() const {
-    return kirli_ || (kirliMi_ && kirliMi_());
+    return durum_->kirli();
 }
 
 bool DpxFormPenceresi::kapatmaIzni() {
-    if (mesgul() || bitti_)
-        return false;
-    if (!bekci_ || !kirli())
-        return true;
     const QPointer<DpxFormPenceresi> ben(this);
-    return bekci_([ben] {
-        if (ben && !ben->mesgul() && !ben->bitti_)
+    return durum_->ayrilmaIzni([ben] {
+        if (ben)
             dpxDiyalogKapat(ben);
     });
 }
@@ -119,10 +101,31 @@ void DpxFormPenceresi::kapatIste() {
 }
 
 void DpxFormPenceresi::bitir(const QVariant &sonuc) {
-    if (bitti_)
+    if (durum_->bitti())
         return;
-    bitti_ = true;
+    durum_->bitir();
     dpxDiyalogKapat(this, sonuc);
+}
+
+void DpxFormPenceresi::sonucAyarla(const std::optional<QString> &sonuc) {
+    durum_->sonucAyarla(sonuc);
+}
+
+void DpxFormPenceresi::sonucuCiz() {
+    const std::optional<QString> &sonuc = durum_->sonuc();
+    if (!sonucEtiketi_) {
+        if (!sonuc)
+            return;
+        sonucEtiketi_ = new QLabel;
+        sonucEtiketi_->setObjectName(QStringLiteral("form-sonuc"));
+        sonucEtiketi_->setWordWrap(true);
+        sonucEtiketi_->setTextFormat(Qt::PlainText);
+        sonucEtiketi_->setStyleSheet(
+            QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
+        govdeAltinaEkle(sonucEtiketi_);
+    }
+    sonucEtiketi_->setText(sonuc.value_or(QString()));
+    sonucEtiketi_->setVisible(sonuc.has_value());
 }
 
 } // namespace tarvix

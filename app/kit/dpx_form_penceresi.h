@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/kit/dpx_form_alanlari.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_pencere.h"
 
 #include <QList>
@@ -12,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-class QShortcut;
+class QLabel;
 
 namespace tarvix {
 
@@ -26,7 +27,8 @@ namespace tarvix {
 // permission) is refused while a save runs and, while the form is dirty, goes through the close
 // guard the opener set (the leave guard's question: formPenceresiAc in
 // app/ekranlar/ortak/form_penceresi.h). bitir hands the result back once; the caller's coroutine
-// gets it from the dialog.
+// gets it from the dialog. The rules are the editor's own state (DpxFormDurumu), shared with
+// the page and the card beside a list.
 class DpxFormPenceresi : public DpxPencere {
     Q_OBJECT
 public:
@@ -44,7 +46,7 @@ public:
     };
     // Given a close, true when the window may close now; else false, and the close run later
     // when the user agreed.
-    using KapatmaBekcisi = std::function<bool(std::function<void()> kapat)>;
+    using KapatmaBekcisi = DpxFormDurumu::KapatmaBekcisi;
 
     explicit DpxFormPenceresi(Ayar ayar, QWidget *ust = nullptr);
     ~DpxFormPenceresi() override;
@@ -56,16 +58,19 @@ public:
     // no field took (the window shows them as its general error).
     QList<std::pair<QString, QString>> alanHatalariAyarla(const QList<std::pair<QString, QString>> &hatalar);
     void alanHatasiKaldir(const QString &anahtar);
-    QList<std::pair<QString, QString>> alanHatalari() const { return alanlar_.hatalar(); }
-    std::optional<QString> alanHatasi(const QString &anahtar) const { return alanlar_.hata(anahtar); }
+    QList<std::pair<QString, QString>> alanHatalari() const { return durum_->alanHatalari(); }
+    std::optional<QString> alanHatasi(const QString &anahtar) const { return durum_->alanHatasi(anahtar); }
+
+    // A save runs: the buttons do nothing, the primary one shows its busy label, nothing closes.
+    void mesgulAyarla(bool mesgul) { durum_->mesgulAyarla(mesgul); }
 
     // Dirty: the flag, or a function asked whenever it matters (the values against the ones the
     // window opened with).
     void kirliAyarla(bool kirli);
-    void kirliIslevAyarla(std::function<bool()> kirliMi) { kirliMi_ = std::move(kirliMi); }
+    void kirliIslevAyarla(std::function<bool()> kirliMi) { durum_->kirliIslevAyarla(std::move(kirliMi)); }
     bool kirli() const;
 
-    void kapatmaBekcisiAyarla(KapatmaBekcisi bekci) { bekci_ = std::move(bekci); }
+    void kapatmaBekcisiAyarla(KapatmaBekcisi bekci) { durum_->kapatmaBekcisiAyarla(std::move(bekci)); }
     // The dialog's close permission (Esc): never while a save runs or once the result is given;
     // a dirty form asks its guard.
     bool kapatmaIzni();
@@ -73,7 +78,14 @@ public:
     void kapatIste();
     // The save is done: closes with the result, once; later calls do nothing.
     void bitir(const QVariant &sonuc = true);
-    bool bitti() const { return bitti_; }
+    bool bitti() const { return durum_->bitti(); }
+
+    // The outcome line under the body (what a refused save said that no field took); none takes
+    // it away.
+    void sonucAyarla(const std::optional<QString> &sonuc);
+    const std::optional<QString> &sonuc() const { return durum_->sonuc(); }
+    // The editor's state, shared with the other hosts (the helpers that show a refused save).
+    DpxFormDurumu &durum() const { return *durum_; }
 
 Q_SIGNALS:
     void kaydetIstendi();
@@ -82,18 +94,12 @@ protected:
     bool event(QEvent *olay) override;
 
 private:
-    void kaydetIste();
     void tuslariKur();
+    void sonucuCiz();
 
     bool ctrlEnterKaydeder_ = false;
-    // The save keys, on the dialog layer that holds the window, else on the window itself.
-    QList<QPointer<QShortcut>> tuslar_;
-
-    DpxFormAlanlari alanlar_;
-    bool kirli_ = false;
-    std::function<bool()> kirliMi_;
-    KapatmaBekcisi bekci_;
-    bool bitti_ = false;
+    DpxFormDurumu *durum_;
+    QLabel *sonucEtiketi_ = nullptr;
 };
 
 } // namespace tarvix

@@ -161,6 +161,14 @@ void DpxPencere::altSolaEkle(QWidget *w) {
         alt->insertWidget(solEylemSayisi_++, w);
 }
 
+void DpxPencere::govdeAltinaEkle(QWidget *w) {
+    // Before the stretch that keeps a short body at the top.
+    if (auto *dizi = qobject_cast<QVBoxLayout *>(kaydirma_->widget()->layout())) {
+        dizi->insertWidget(dizi->count() - 1, w);
+        govdeAlti_.append(w);
+    }
+}
+
 void DpxPencere::baslikAyarla(const QString &baslik) {
     ayar_.baslik = baslik;
     if (auto *l = baslikBandi_->findChild<QLabel *>(QStringLiteral("baslik")))
@@ -225,6 +233,15 @@ int DpxPencere::heightForWidth(int genislik) const {
         govde = ayar_.govde->hasHeightForWidth() ? ayar_.govde->heightForWidth(icGenislik) : -1;
         if (govde < 0)
             govde = ayar_.govde->sizeHint().height();
+    }
+    // What stands under the body takes its room too, so the window grows rather than scrolls.
+    const int icGenislik = genislik - kGovdeBoslugu.left() - kGovdeBoslugu.right();
+    const QLayout *dizi = kaydirma_->widget()->layout();
+    for (const QPointer<QWidget> &w : govdeAlti_) {
+        if (!w || w->isHidden())
+            continue;
+        const int h = w->hasHeightForWidth() ? w->heightForWidth(icGenislik) : -1;
+        govde += (dizi ? std::max(0, dizi->spacing()) : 0) + (h < 0 ? w->sizeHint().height() : h);
     }
     const int baslik = baslikBandi_->hasHeightForWidth() ? baslikBandi_->heightForWidth(genislik)
                                                          : baslikBandi_->sizeHint().height();

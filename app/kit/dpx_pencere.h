@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -53,6 +55,8 @@ public:
     void vazgecEtiketiAyarla(const QString &etiket);
     // Elements at the left end of the footer (a delete button), in the order given; taken over.
     void altSolaEkle(QWidget *w);
+    // An element under the body, scrolling with it (an editor's outcome line); taken over.
+    void govdeAltinaEkle(QWidget *w);
     DpxDugme *birincilDugme() const { return birincil_; }
     DpxDugme *vazgecDugmesi() const { return vazgec_; }
 
@@ -79,6 +83,7 @@ private:
     QWidget *kapatDugmesi_;
     DpxDugme *vazgec_;
     DpxDugme *birincil_;
+    QList<QPointer<QWidget>> govdeAlti_;
 };
 
 } // namespace tarvix

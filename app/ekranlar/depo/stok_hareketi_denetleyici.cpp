@@ -1,5 +1,7 @@
 #include "app/ekranlar/depo/stok_hareketi_denetleyici.h"
 
+#include "app/ekranlar/ortak/alan_hatalari.h"
+
 #include "app/ekranlar/depo/depo_sayi.h"
 
 #include "app/core/tema.h"
@@ -184,9 +186,13 @@ void StokHareketiDenetleyici::adimBitti() {
         return;
     case YazmaAsamasi::hata: {
         const QString mesaj = akis_->hata() ? akis_->hata()->message() : ApiException::kIslemTamamlanamadi;
+        const QList<std::pair<QString, QString>> alanda =
+            akis_->hata() ? modulAlanHatalari(*akis_->hata()) : QList<std::pair<QString, QString>>{};
         akis_->sifirla();
         geriYuklendi_ = false;
         Q_EMIT degisti();
+        if (!alanda.isEmpty() && sorular_.alanHatalari && sorular_.alanHatalari(alanda, mesaj))
+            return;
         sorular_.hata(mesaj, QString(), Odak::yok);
         return;
     }
@@ -350,6 +356,8 @@ QCoro::Task<> StokHareketiDenetleyici::kaydet() {
     }
     QPointer<StokHareketiDenetleyici> ben(this);
     Json body = govde(miktar);
+    if (sorular_.alanHatalari)
+        sorular_.alanHatalari({}, {});
     mesgul_ = true;
     Q_EMIT degisti();
     if (belirsiz() && akis_->govde() != body) {

@@ -50,6 +50,10 @@ public:
         std::function<QCoro::Task<std::optional<QString>>()> projeAdi;
         // A yes/no question (the edited input while the earlier movement is open); no without one.
         std::function<QCoro::Task<bool>(QString baslik, QString metin)> onay;
+        // A refusal that names fields (the body's keys), shown under them with metin for the
+        // rest; true when a field took one, else it goes to hata. Empty: the errors go away.
+        std::function<bool(const QList<std::pair<QString, QString>> &hatalar, const QString &metin)>
+            alanHatalari;
     };
 
     using Akis = DepoYazmaAkisi<DepoHareketSonucu>;

@@ -13,6 +13,8 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/form_reddi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_sor.h"
@@ -37,9 +39,10 @@ namespace {
 QWidget *ikiSutun(QWidget *sol, QWidget *sag, QWidget *ust) {
     auto *satir = new QWidget(ust);
     auto *d = dpxYatayDuzen(satir, 12);
-    d->addWidget(sol, 1);
+    // At the top: an error line under one field leaves its neighbour's label where it was.
+    d->addWidget(sol, 1, Qt::AlignTop);
     if (sag)
-        d->addWidget(sag, 1);
+        d->addWidget(sag, 1, Qt::AlignTop);
     return satir;
 }
 
@@ -117,6 +120,15 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     sorular.projeAdi = [ben] {
         return projeAdiSor(QPointer<QWidget>(ben.data()));
     };
+    sorular.alanHatalari = [ben](const QList<std::pair<QString, QString>> &hatalar, const QString &metin) {
+        if (!ben || !ben->durum_)
+            return false;
+        if (!hatalar.isEmpty())
+            return formRetGoster(*ben->durum_, hatalar, metin);
+        ben->durum_->alanHatalariAyarla({});
+        ben->durum_->sonucAyarla(std::nullopt);
+        return false;
+    };
     sorular.onay = [ben](QString baslik, QString metin) {
         return onaySor(QPointer<QWidget>(ben.data()), std::move(baslik), std::move(metin));
     };
@@ -127,6 +139,10 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     };
 
     auto *kok = dpxDikeyDuzen(this, 14);
+    const auto alan = [this](const char *anahtar, DpxAlan *a) {
+        alanlar_.append({QString::fromLatin1(anahtar), a});
+        return a;
+    };
 
     // First, so that the open movement is read before anything is typed again.
     belirsiz_ = new DepoBelirsizBandi([d] { d->kaydedildiSay(); }, [d] { d->yenidenGonder(); }, this);
@@ -169,7 +185,7 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
         urun_->girdi()->setSaltOkunur(true);
     auto *urunAlani = new QWidget(this);
     auto *urunDuzeni = dpxDikeyDuzen(urunAlani, 4);
-    urunDuzeni->addWidget(new DpxAlan(QStringLiteral("Ürün"), true, urun_));
+    urunDuzeni->addWidget(alan("kart_id", new DpxAlan(QStringLiteral("Ürün"), true, urun_)));
     secilenKart_ = new QLabel(urunAlani);
     bosuKoru(secilenKart_);
     secilenKart_->setFont(dpxYazi(12, QFont::DemiBold));
@@ -186,9 +202,10 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     depoYukleniyor_ = new Yukleniyor(depoKutusu);
     depoDuzeni->addWidget(depo_);
     depoDuzeni->addWidget(depoYukleniyor_);
-    auto *miktarAlani = new DpxAlan(QStringLiteral("Miktar"), true, miktar_);
+    auto *miktarAlani = alan("miktar", new DpxAlan(QStringLiteral("Miktar"), true, miktar_));
     dpxSayiSatiriKoy(miktarAlani, miktar_, depoMiktarKurali());
-    kok->addWidget(ikiSutun(miktarAlani, new DpxAlan(QStringLiteral("Depo"), true, depoKutusu), this));
+    kok->addWidget(
+        ikiSutun(miktarAlani, alan("depo_id", new DpxAlan(QStringLiteral("Depo"), true, depoKutusu)), this));
 
     lokasyonYeri_ = new QStackedWidget(this);
     lokasyonYeri_->addWidget(new QWidget(lokasyonYeri_));
@@ -202,8 +219,9 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     onayDuzeni->addWidget(lokasyonKarta_);
     onayDuzeni->addStretch();
     auto *lokasyonDuzeni = dpxDikeyDuzen(lokasyonBlogu_);
-    lokasyonDuzeni->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Lokasyon (raf / göz)"), false, lokasyon_),
-                                       onayKutusu, lokasyonBlogu_));
+    lokasyonDuzeni->addWidget(
+        ikiSutun(alan("lokasyon_id", new DpxAlan(QStringLiteral("Lokasyon (raf / göz)"), false, lokasyon_)),
+                 onayKutusu, lokasyonBlogu_));
     bosuKoru(lokasyonKarta_);
     lokasyonNotu_ =
         griYazi(QStringLiteral("Bu depoda lokasyon tanımlı değil — Depo panelinde depoyu düzenleyip "
@@ -229,20 +247,22 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     auto *projeDuzeni = dpxYatayDuzen(projeKutusu, 6);
     projeDuzeni->addWidget(proje_, 1);
     projeDuzeni->addWidget(yeniProje);
-    cikisDuzeni->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Neden"), true, cikisNedeni_),
-                                    new DpxAlan(QStringLiteral("Kime Verildi"), false, kimeVerildi_),
-                                    cikisAlanlari_));
-    cikisDuzeni->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Teslim Alan"), false, teslimAlan_),
-                                    new DpxAlan(QStringLiteral("Proje"), false, projeKutusu),
-                                    cikisAlanlari_));
+    cikisDuzeni->addWidget(
+        ikiSutun(alan("neden", new DpxAlan(QStringLiteral("Neden"), true, cikisNedeni_)),
+                 alan("kime_verildi", new DpxAlan(QStringLiteral("Kime Verildi"), false, kimeVerildi_)),
+                 cikisAlanlari_));
+    cikisDuzeni->addWidget(
+        ikiSutun(alan("teslim_alan", new DpxAlan(QStringLiteral("Teslim Alan"), false, teslimAlan_)),
+                 alan("proje_id", new DpxAlan(QStringLiteral("Proje"), false, projeKutusu)), cikisAlanlari_));
 
     girisNedeni_ = girdi(QStringLiteral("Örn: Tedarikçi X, sayım düzeltmesi..."), metin);
     girisNedeni_->setObjectName(QStringLiteral("girisNedeni"));
     // At the top of its place, the taller exit fields' room below it.
     girisAlanlari_ = new QWidget(nedenYeri_);
     auto *girisDuzeni = dpxDikeyDuzen(girisAlanlari_);
+    // The same key as the exit's reason: the body sends the one the type shows.
     girisDuzeni->addWidget(
-        new DpxAlan(QStringLiteral("Kimden Alındı / Neden"), false, girisNedeni_, {}, this));
+        alan("neden", new DpxAlan(QStringLiteral("Kimden Alındı / Neden"), false, girisNedeni_, {}, this)));
     girisDuzeni->addStretch(1);
     nedenYeri_->addWidget(girisAlanlari_);
     nedenYeri_->addWidget(cikisAlanlari_);
@@ -250,8 +270,9 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
 
     belgeNo_ = girdi(QStringLiteral("Fatura / irsaliye no"), metin);
     aciklama_ = girdi(QString(), metin);
-    kok->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Belge No"), false, belgeNo_),
-                            new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_), this));
+    kok->addWidget(ikiSutun(alan("belge_no", new DpxAlan(QStringLiteral("Belge No"), false, belgeNo_)),
+                            alan("aciklama", new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_)),
+                            this));
 
     listeHatasi_ = griYazi(QString(), Tema::Palet::kirmizi600, this);
     bosuKoru(listeHatasi_);
@@ -264,6 +285,12 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
 }
 
 StokHareketiGovdesi::~StokHareketiGovdesi() = default;
+
+void StokHareketiGovdesi::alanlariKaydet(DpxFormDurumu &durum) {
+    durum_ = &durum;
+    for (const auto &[anahtar, a] : std::as_const(alanlar_))
+        durum.alanKaydet(anahtar, a);
+}
 
 void StokHareketiGovdesi::metinDegisti() {
     denetleyici_->metinleriAyarla({.miktar = miktar_->metin(),
@@ -335,6 +362,7 @@ QCoro::Task<bool> stokHareketiPenceresi(QWidget *baglam, Kapsayici &oturum, std:
                                           .enFazlaGenislik = 500,
                                           .birincilEtiket = QStringLiteral("Kaydet"),
                                           .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    govde->alanlariKaydet(pencere->durum());
     QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, d, [d] { d->kaydet(); });
     QPointer<DpxFormPenceresi> p(pencere);
     QObject::connect(d, &StokHareketiDenetleyici::degisti, pencere, [p, d] {
@@ -347,10 +375,9 @@ QCoro::Task<bool> stokHareketiPenceresi(QWidget *baglam, Kapsayici &oturum, std:
                           d->secilenLokasyon(), d->lokasyonKarta());
     };
     pencere->kirliIslevAyarla([durum, acilis = durum()] { return durum() != acilis; });
-    // Esc belongs to the product field's suggestion list.
-    FormPenceresiAyari ayar;
-    ayar.escKapatir = false;
-    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere, std::move(ayar));
+    // Esc is the window's (asking while dirty); an open suggestion list of the product field
+    // takes it first and only closes.
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     co_return sonuc.isValid() && sonuc.toBool();
 }
 

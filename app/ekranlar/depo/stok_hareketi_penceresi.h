@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -13,6 +15,8 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DepoBelirsizBandi;
+class DpxAlan;
+class DpxFormDurumu;
 class DpxGirdi;
 class DpxOnayKutusu;
 class DpxSeciciTaban;
@@ -45,6 +49,9 @@ public:
     QWidget *cikisAlanlari() const { return cikisAlanlari_; }
     DepoBelirsizBandi *belirsizBandi() const { return belirsiz_; }
     DpxGirdi *aciklama() const { return aciklama_; }
+    // The window's editor state: the fields by the body's keys, so a refusal naming fields shows
+    // under them.
+    void alanlariKaydet(DpxFormDurumu &durum);
 
 private:
     void yenile();
@@ -76,6 +83,8 @@ private:
     DpxGirdi *aciklama_ = nullptr;
     QLabel *listeHatasi_ = nullptr;
     DepoBelirsizBandi *belirsiz_ = nullptr;
+    QList<std::pair<QString, DpxAlan *>> alanlar_;
+    QPointer<DpxFormDurumu> durum_;
 };
 
 } // namespace tarvix

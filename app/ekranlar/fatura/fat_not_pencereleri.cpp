@@ -17,6 +17,7 @@
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
@@ -325,6 +326,13 @@ QCoro::Task<bool> fatKategoriPenceresi(QWidget *baglam, Kapsayici &oturum, qint6
 FatNotKarti::FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     : QWidget(ust), oturum_(oturum), ayar_(std::move(ayar)) {
     setObjectName(QStringLiteral("fat-not-karti"));
+    // Ctrl+S saves the note being edited, as in every editor; nothing while it only shows.
+    auto *kaydetTusu = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    kaydetTusu->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kaydetTusu, &QShortcut::activated, this, [this] {
+        if (duzenleniyor_ && !mesgul_)
+            kaydet();
+    });
     auto *govde = new QWidget;
     auto *dizi = dpxDikeyDuzen(govde, 8, {16, 12, 16, 14});
     for (const QString &s : fatIptalSatirlari(ayar_.detay.notlar)) {

@@ -20,6 +20,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
+#include <QShortcut>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,6 +48,10 @@ QWidget *satirKutusu(QHBoxLayout **d) {
 KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Girdi girdi, QWidget *ust)
     : QWidget(ust), istemci_(istemci), girdi_(std::move(girdi)) {
     setObjectName(QStringLiteral("rez-form"));
+    // Ctrl+S saves as the leave question tells (Ctrl+Enter too), wherever the focus is in the form.
+    auto *kaydetTusu = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    kaydetTusu->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kaydetTusu, &QShortcut::activated, this, [this] { kaydet(); });
     const std::optional<KafeRezervasyon> &m = girdi_.mevcut;
     tarih_ = m ? m->tarih : girdi_.tarih;
     kisi_ = m ? std::max(1, m->kisi) : 2;
@@ -567,12 +572,23 @@ QCoro::Task<> KafeRezervasyonFormu::kaydet() {
         dpxDiyalogKapat(ben, true);
         co_return;
     }
-    ben->genelHata_ = kfRezHataMetni(hata);
-    ben->genelHataYazisi_->metinAyarla(QStringLiteral("⚠ ") + ben->genelHata_);
-    ben->genelHataYazisi_->show();
     ben->alanHatalari_.clear();
-    for (const auto &[k, v] : kfRezAlanHatalari(hata))
+    QStringList kalan;
+    bool alanda = false;
+    for (const auto &[k, v] : kfRezAlanHatalari(hata)) {
         ben->alanHatalari_.insert(k, v);
+        if (v.isEmpty())
+            continue;
+        if (ben->hataYazilari_.contains(k) || k == u"masa_id")
+            alanda = true;
+        else
+            kalan << v;
+    }
+    // The errors stand under their fields; the line under the form says only what no field took,
+    // or the answer's own text when no field took any.
+    ben->genelHata_ = alanda ? kalan.join(u'\n') : kfRezHataMetni(hata);
+    ben->genelHataYazisi_->metinAyarla(QStringLiteral("⚠ ") + ben->genelHata_);
+    ben->genelHataYazisi_->setVisible(!ben->genelHata_.isEmpty());
     // "Listeyi yenile": the chosen day is read again, so its tables show whether the
     // uncertain write landed; the next save of the same body goes under the same id.
     if (KafeHata::den(hata).belirsiz()) {

@@ -152,9 +152,18 @@ QList<std::pair<QString, QString>> kfRezAlanHatalari(std::exception_ptr hata) {
     } catch (const KafeHata &h) {
         const Json &e = azAlan(h.veri(), "errors");
         if (e.is_object())
-            for (auto it = e.begin(); it != e.end(); ++it)
-                sonuc.append({QString::fromStdString(it.key()),
-                              it.value().is_null() ? QString() : ksS(it.value()).trimmed()});
+            for (auto it = e.begin(); it != e.end(); ++it) {
+                // A field's texts as a list: its first that says something.
+                QString metin;
+                if (it.value().is_array()) {
+                    for (const Json &m : it.value())
+                        if (metin = ksS(m).trimmed(); !metin.isEmpty())
+                            break;
+                } else if (!it.value().is_null()) {
+                    metin = ksS(it.value()).trimmed();
+                }
+                sonuc.append({QString::fromStdString(it.key()), metin});
+            }
     } catch (...) {
     }
     return sonuc;

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_form_cercevesi.h"
+#include "app/kit/dpx_form_karti.h"
 #include "app/kit/dpx_onay.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -44,6 +45,11 @@ void FormBekcisi::bekciyiKur() {
 
 void FormBekcisi::birak() {
     birakildi_ = true;
+    bekciyiKur();
+}
+
+void FormBekcisi::yenidenBekle() {
+    birakildi_ = false;
     bekciyiKur();
 }
 
@@ -115,6 +121,28 @@ FormBekcisi *formBekcisiKur(Kapsayici &oturum, DpxFormCercevesi *cerceve) {
     auto *bekci = new FormBekcisi(&oturum, cerceve, cerceve);
     bekci->kirliAyarla(cerceve->kirli());
     QObject::connect(cerceve, &DpxFormCercevesi::kirliDegisti, bekci, &FormBekcisi::kirliAyarla);
+    return bekci;
+}
+
+void formKartinaBagla(FormBekcisi *bekci, DpxFormKarti *kart) {
+    const QPointer<FormBekcisi> b(bekci);
+    kart->kapatmaBekcisiAyarla([b](std::function<void()> ayril) {
+        if (!b)
+            return true;
+        return b->kapatmaIzni([b, ayril = std::move(ayril)] {
+            if (ayril)
+                ayril();
+            if (b)
+                b->yenidenBekle();
+        });
+    });
+}
+
+FormBekcisi *formBekcisiKur(Kapsayici *oturum, DpxFormKarti *kart) {
+    auto *bekci = new FormBekcisi(oturum, kart, kart);
+    const QPointer<DpxFormKarti> k(kart);
+    bekci->kirliIslevAyarla([k] { return k && k->isVisible() && k->kirli(); });
+    formKartinaBagla(bekci, kart);
     return bekci;
 }
 

@@ -25,6 +25,7 @@ class QWidget;
 namespace tarvix {
 
 class DpxFormCercevesi;
+class DpxFormKarti;
 class Kapsayici;
 
 class FormBekcisi : public QObject {
@@ -55,6 +56,9 @@ public:
     // The form is left on purpose (saved, or the user agreed): no move is held any more.
     void birak();
     bool birakildi() const { return birakildi_; }
+    // The form holds input again after it was let go (an editor that stays on its page, filled
+    // anew): the guard stands again.
+    void yenidenBekle();
     bool soruAcik() const { return soruAcik_; }
 
     // The form's own way out: true at once when it may go, else after the user agreed; false when
@@ -88,5 +92,12 @@ private:
 
 // A guard that follows the frame's dirty flag, asks over the frame and goes with it.
 FormBekcisi *formBekcisiKur(Kapsayici &oturum, DpxFormCercevesi *cerceve);
+
+// The same for an editor card beside a list: the guard follows the card's dirty state, its Esc and
+// "Vazgeç" ask the guard's question, and once the user agreed (the card then fills itself anew) the
+// guard stands again. Without a session only the card's own ways out are guarded.
+FormBekcisi *formBekcisiKur(Kapsayici *oturum, DpxFormKarti *kart);
+// A guard the owner keeps already (one over several parts of a page) made the card's.
+void formKartinaBagla(FormBekcisi *bekci, DpxFormKarti *kart);
 
 } // namespace tarvix

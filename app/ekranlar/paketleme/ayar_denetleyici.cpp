@@ -1,5 +1,7 @@
 #include "app/ekranlar/paketleme/ayar_denetleyici.h"
 
+#include "app/ekranlar/ortak/alan_hatalari.h"
+
 #include "app/ekranlar/paketleme/pk_hata_metni.h"
 
 #include <QPointer>
@@ -127,6 +129,7 @@ QCoro::Task<std::optional<PaketlemeAyarlari>> PaketlemeAyarDenetleyici::kaydet()
     QPointer<PaketlemeAyarDenetleyici> ben(this);
     mesgul_ = true;
     hata_.clear();
+    alanHatalari_.clear();
     Q_EMIT degisti();
     PaketlemeAyarlari yeni = firma_;
     if (gun)
@@ -135,6 +138,7 @@ QCoro::Task<std::optional<PaketlemeAyarlari>> PaketlemeAyarDenetleyici::kaydet()
         yeni.kotaGb = PaketlemeAyarlari::kotaSiniri(*kota);
     std::optional<PaketlemeAyarlari> sonuc;
     QString hata;
+    QList<std::pair<QString, QString>> alanlar;
     try {
         if (yazabilir_) {
             if (const std::optional<PaketlemeAyarDegisimi> fark = ayarFarki(ozet_.ayarlar, yeni)) {
@@ -150,11 +154,13 @@ QCoro::Task<std::optional<PaketlemeAyarlari>> PaketlemeAyarDenetleyici::kaydet()
         co_return sonuc;
     } catch (...) {
         hata = pkHataMetni(std::current_exception());
+        alanlar = modulAlanHatalari(std::current_exception());
     }
     if (!ben)
         co_return std::nullopt;
     mesgul_ = false;
     hata_ = hata;
+    alanHatalari_ = alanlar;
     Q_EMIT degisti();
     co_return std::nullopt;
 }

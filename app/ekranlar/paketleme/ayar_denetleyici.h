@@ -43,6 +43,9 @@ public:
     bool yazabilir() const { return yazabilir_; }
     bool mesgul() const { return mesgul_; }
     const QString &hata() const { return hata_; }
+    // A refusal's field errors by the body's keys ("video_saklama_gun", "kota_gb"), each shown
+    // under its field; hata() then says only what no field takes.
+    const QList<std::pair<QString, QString>> &alanHatalari() const { return alanHatalari_; }
     const QString &gunMetni() const { return gun_; }
     const QString &kotaMetni() const { return kota_; }
 
@@ -74,6 +77,7 @@ private:
     bool mesgul_ = false;
     bool basarili_ = false;
     QString hata_;
+    QList<std::pair<QString, QString>> alanHatalari_;
 };
 
 } // namespace tarvix

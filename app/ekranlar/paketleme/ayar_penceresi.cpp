@@ -10,6 +10,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
@@ -184,6 +185,14 @@ PaketlemeAyarGovdesi::PaketlemeAyarGovdesi(PaketlemeAyarDenetleyici &d, Paketlem
         alan->setFont(dpxYazi(13.5));
         connect(alan, &QLineEdit::textEdited, this, [degisti](const QString &t) { degisti(t); });
         k->addWidget(alan);
+        // A refused save's error of this field, under it (the body's key is the window's).
+        auto *hata = yazi({}, 11.5, QFont::DemiBold, Tema::Palet::kirmizi600, kutu);
+        hata->setObjectName(QStringLiteral("hata-") + ad);
+        hata->setWordWrap(true);
+        hata->hide();
+        k->addWidget(hata);
+        alanHatalari_.append(
+            {ad == u"gun" ? QStringLiteral("video_saklama_gun") : QStringLiteral("kota_gb"), hata});
         auto *y = yazi(yardim, 11.5, QFont::Normal, Tema::Palet::gri500, kutu);
         y->setMaximumHeight(QFontMetrics(y->font()).lineSpacing() * 2 + 2);
         k->addWidget(y);
@@ -389,8 +398,34 @@ void PaketlemeAyarGovdesi::yenile() {
     olcum_->setText(satir);
     olcum_->setStyleSheet(QStringLiteral("color: %1;")
                               .arg(Tema::stilRengi(uyari ? Tema::Palet::amber600 : Tema::Palet::gri500)));
-    hata_->setText(d_.hata());
-    hata_->setVisible(!d_.hata().isEmpty());
+    // The field errors under their fields; the line says what no field took, or the answer's
+    // text when none took any.
+    QString genel = d_.hata();
+    if (durum_) {
+        const QList<std::pair<QString, QString>> kalan = durum_->alanHatalariAyarla(d_.alanHatalari());
+        if (!durum_->alanHatalari().isEmpty()) {
+            QStringList satirlar;
+            for (const auto &h : kalan)
+                satirlar << h.second;
+            genel = satirlar.join(u'\n');
+        }
+    }
+    hata_->setText(genel);
+    hata_->setVisible(!genel.isEmpty());
+}
+
+void PaketlemeAyarGovdesi::alanlariKaydet(DpxFormDurumu &durum) {
+    durum_ = &durum;
+    for (const auto &[anahtar, etiket] : std::as_const(alanHatalari_)) {
+        const QPointer<QLabel> e(etiket);
+        durum.alanKaydet(anahtar, etiket, [e](const std::optional<QString> &hata) {
+            if (!e)
+                return;
+            e->setText(hata.value_or(QString()));
+            e->setVisible(hata.has_value());
+        });
+    }
+    yenile();
 }
 
 void PaketlemeAyarGovdesi::hatayiGoster() {
@@ -414,6 +449,7 @@ QCoro::Task<std::optional<PaketlemeAyarlari>> paketlemeAyarlariniAc(QWidget *bag
                                           .enFazlaGenislik = 640,
                                           .mesgulEtiket = QStringLiteral("Kaydediliyor")});
     pencere->setObjectName(QStringLiteral("paketlemeAyarPenceresi"));
+    govde->alanlariKaydet(pencere->durum());
     QPointer<DpxFormPenceresi> p(pencere);
     QObject::connect(
         pencere, &DpxFormPenceresi::kaydetIstendi, pencere,

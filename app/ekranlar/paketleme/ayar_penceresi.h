@@ -6,6 +6,7 @@
 #include "app/ekranlar/paketleme/ayar_denetleyici.h"
 #include "app/kit/ikon.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +19,7 @@ namespace tarvix {
 class DpxAnahtar;
 class DpxBaglanti;
 class DpxDugme;
+class DpxFormDurumu;
 class DpxPencere;
 class DpxPill;
 template <class T> class DpxSecici;
@@ -36,6 +38,8 @@ public:
     PaketlemeAyarGovdesi(PaketlemeAyarDenetleyici &d, PaketlemeAyarGirdisi girdi, QWidget *ust = nullptr);
     // The save's refusal at the foot of the form, scrolled into view after a press.
     void hatayiGoster();
+    // The window's editor state: the two figures' errors by the body's keys under their fields.
+    void alanlariKaydet(DpxFormDurumu &durum);
 
 private:
     struct Anahtar {
@@ -58,6 +62,8 @@ private:
     QLabel *olcum_ = nullptr;
     DpxBaglanti *olc_ = nullptr;
     QLabel *hata_ = nullptr;
+    QList<std::pair<QString, QLabel *>> alanHatalari_;
+    QPointer<DpxFormDurumu> durum_;
 };
 
 // Opens the dialog; the company's settings as the server returned them when they were saved,

@@ -1,6 +1,7 @@
 #include "app/ekranlar/personel/kayit_formu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/personel/organizasyon_ortak.h"
@@ -14,6 +15,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_karti.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay.h"
@@ -86,7 +88,32 @@ KayitFormu::KayitFormu(Kapsayici &oturum, KayitTuru tur, PersonelSecenekleri sec
     setObjectName(QStringLiteral("kayit-formu"));
     v_ = KayitFormuVerisi::doldur(tur, secenekler_, mevcut, bas, bit);
     ilk_ = v_;
-    dpxDikeyDuzen(this);
+    auto *d = dpxDikeyDuzen(this);
+    if (ayar_.durum) {
+        formDurumu_ = ayar_.durum;
+        alanYeri_ = this;
+    } else {
+        alanYeri_ = new QWidget;
+        dpxDikeyDuzen(alanYeri_);
+        kart_ = new DpxFormKarti(
+            {.ad = QStringLiteral("kayit"),
+             .govde = alanYeri_,
+             .birincilEtiket = v_.duzenleme() ? QStringLiteral("Güncelle") : QStringLiteral("Kaydet"),
+             .birincilSimge = kOrgTik,
+             .vazgecEtiketi = ayar_.vazgecildi ? QStringLiteral("Vazgeç") : QString()},
+            this);
+        d->addWidget(kart_);
+        formDurumu_ = &kart_->durum();
+        formDurumu_->kirliIslevAyarla([this] { return kirli(); });
+        QPointer<KayitFormu> ben(this);
+        connect(kart_, &DpxFormKarti::kaydetIstendi, this, [ben] {
+            if (ben)
+                ben->kaydetDugmesinden();
+        });
+        connect(kart_, &DpxFormKarti::vazgecildi, this, &KayitFormu::vazgec);
+        // Until its screen gives the route's guard (formKartinaBagla) the card asks with its own.
+        formBekcisiKur(nullptr, kart_);
+    }
     kur();
 }
 
@@ -99,7 +126,11 @@ void KayitFormu::girdiler(KayitTuru tur, PersonelSecenekleri secenekler, std::op
     if (baskasi) {
         v_ = KayitFormuVerisi::doldur(tur, secenekler_, mevcut, std::nullopt, std::nullopt);
         ilk_ = v_;
-        genelHata_.reset();
+        formDurumu_->sonucAyarla(std::nullopt);
+        formDurumu_->alanHatalariAyarla({});
+        if (kart_)
+            kart_->birincilEtiketiAyarla(v_.duzenleme() ? QStringLiteral("Güncelle")
+                                                        : QStringLiteral("Kaydet"));
     } else {
         girdilerdenOku();
     }
@@ -108,6 +139,34 @@ void KayitFormu::girdiler(KayitTuru tur, PersonelSecenekleri secenekler, std::op
 
 bool KayitFormu::kirli() const {
     return !kayitGirdisiAyni(v_, ilk_);
+}
+
+bool KayitFormu::kaydediyor() const {
+    return formDurumu_->mesgul();
+}
+
+std::optional<QString> KayitFormu::genelHata() const {
+    return formDurumu_->sonuc();
+}
+
+DpxDugme *KayitFormu::kaydetDugmesi() const {
+    return kart_ ? kart_->birincilDugme() : nullptr;
+}
+
+DpxAlan *KayitFormu::alan(const QString &anahtar) const {
+    return icerik_
+               ? icerik_->findChild<DpxAlan *>(QStringLiteral("alan-") + anahtar, Qt::FindDirectChildrenOnly)
+               : nullptr;
+}
+
+void KayitFormu::vazgec() {
+    // The input left on purpose: the form as it was filled.
+    v_ = ilk_;
+    formDurumu_->sonucAyarla(std::nullopt);
+    formDurumu_->alanHatalariAyarla({});
+    kur();
+    if (ayar_.vazgecildi)
+        ayar_.vazgecildi();
 }
 
 void KayitFormu::girdilerdenOku() {
@@ -122,13 +181,7 @@ void KayitFormu::girdilerdenOku() {
 }
 
 void KayitFormu::kur() {
-    const PrAlanHatalari eskiHatalar = [this] {
-        PrAlanHatalari h;
-        for (auto it = alanlar_.cbegin(); it != alanlar_.cend(); ++it)
-            if (it.value()->hata())
-                h.append({it.key(), *it.value()->hata()});
-        return h;
-    }();
+    const PrAlanHatalari eskiHatalar = formDurumu_->alanHatalari();
     // The old inputs go after this turn of the event loop (a click of theirs may be running now);
     // out of the form at once, so nothing finds them meanwhile.
     if (icerik_) {
@@ -136,19 +189,19 @@ void KayitFormu::kur() {
         icerik_->setParent(nullptr);
         icerik_->deleteLater();
     }
-    alanlar_.clear();
+    formDurumu_->alanlariBirak();
     personel_ = nullptr, baslik_ = nullptr, izinTuru_ = nullptr, bas_ = nullptr, bit_ = nullptr;
     basSaat_ = nullptr, bitSaat_ = nullptr, tutar_ = nullptr, puanKaydirici_ = nullptr, puan_ = nullptr;
-    durum_ = nullptr, not_ = nullptr, kaydet_ = nullptr;
-    icerik_ = new QWidget(this);
-    layout()->addWidget(icerik_);
+    durum_ = nullptr, not_ = nullptr;
+    icerik_ = new QWidget(alanYeri_);
+    alanYeri_->layout()->addWidget(icerik_);
     auto *d = dpxDikeyDuzen(icerik_, 10);
     QPointer<KayitFormu> ben(this);
     const auto blok = [&](const QString &anahtar, const QString &etiket, bool zorunlu, QWidget *girdi,
                           const QString &ipucu = {}) {
         auto *a = new DpxAlan(etiket, zorunlu, girdi, ipucu, icerik_);
         a->setObjectName(QStringLiteral("alan-") + anahtar);
-        alanlar_.insert(anahtar, a);
+        formDurumu_->alanKaydet(anahtar, a);
         d->addWidget(a);
         return a;
     };
@@ -300,35 +353,7 @@ void KayitFormu::kur() {
     connect(not_, &QPlainTextEdit::textChanged, this, [this] { v_.notlar = not_->toPlainText(); });
     blok(QStringLiteral("notlar"), QStringLiteral("Not"), false, not_);
 
-    hataYeri_ = new QWidget(icerik_);
-    new QVBoxLayout(hataYeri_);
-    hataYeri_->layout()->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(hataYeri_);
-    genelHataAyarla(genelHata_);
-    hatalariGoster(eskiHatalar);
-
-    if (ayar_.dugmeler) {
-        auto *alt = new QHBoxLayout;
-        alt->addStretch(1);
-        if (ayar_.vazgecildi) {
-            auto *vazgec = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [ben] {
-                                             if (ben && !ben->kaydediyor_ && ben->ayar_.vazgecildi)
-                                                 ben->ayar_.vazgecildi();
-                                         }});
-            alt->addWidget(vazgec);
-        }
-        kaydet_ =
-            new DpxDugme({.etiket = v_.duzenleme() ? QStringLiteral("Güncelle") : QStringLiteral("Kaydet"),
-                          .simge = kOrgTik,
-                          .birincil = true,
-                          .eylem = [ben] {
-                              if (ben)
-                                  ben->kaydetDugmesinden();
-                          }});
-        kaydet_->setObjectName(QStringLiteral("kayit-kaydet"));
-        alt->addWidget(kaydet_);
-        d->addLayout(alt);
-    }
+    formDurumu_->alanHatalariAyarla(eskiHatalar);
 }
 
 void KayitFormu::tarihleriGoster() {
@@ -340,7 +365,7 @@ void KayitFormu::tarihleriGoster() {
 }
 
 void KayitFormu::ipucuGuncelle() {
-    if (DpxAlan *a = alanlar_.value(QStringLiteral("bitis")))
+    if (DpxAlan *a = alan(QStringLiteral("bitis")))
         a->setIpucu(v_.isGunuIpucu());
 }
 
@@ -366,50 +391,26 @@ QCoro::Task<> KayitFormu::saatSor(bool baslangic) {
         d->setEtiket(saatYazisi(*t));
 }
 
-void KayitFormu::hatalariGoster(const PrAlanHatalari &hatalar) {
-    for (auto it = alanlar_.begin(); it != alanlar_.end(); ++it) {
-        std::optional<QString> h;
-        for (const auto &[anahtar, metin] : hatalar)
-            if (anahtar == it.key() && !h)
-                h = metin;
-        it.value()->hataAyarla(h);
-    }
-}
-
-void KayitFormu::genelHataAyarla(std::optional<QString> metin) {
-    genelHata_ = std::move(metin);
-    orgBosalt(hataYeri_);
-    hataYeri_->setVisible(genelHata_.has_value());
-    if (genelHata_) {
-        QWidget *s = prSerit(*genelHata_, true, {}, {}, hataYeri_);
-        s->setObjectName(QStringLiteral("kayit-genel-hata"));
-        hataYeri_->layout()->addWidget(s);
-    }
-}
-
 QCoro::Task<> KayitFormu::kaydetDugmesinden() {
     QCoro::Task<std::optional<KayitSatiri>> gorev = kaydet();
     co_await std::move(gorev);
 }
 
 QCoro::Task<std::optional<KayitSatiri>> KayitFormu::kaydet() {
-    if (kaydediyor_)
+    if (formDurumu_->mesgul())
         co_return std::nullopt;
     girdilerdenOku();
     if (const PrAlanHatalari h = v_.dogrula(); !h.isEmpty()) {
-        hatalariGoster(h);
-        genelHataAyarla(std::nullopt);
+        formDurumu_->alanHatalariAyarla(h);
+        formDurumu_->sonucAyarla(std::nullopt);
         co_return std::nullopt;
     }
     QPointer<KayitFormu> ben(this);
-    kaydediyor_ = true;
-    if (kaydet_) {
-        kaydet_->setMesgul(true);
-        kaydet_->setEtiket(QStringLiteral("Kaydediliyor"));
-    }
-    Q_EMIT mesgulDegisti(true);
-    hatalariGoster({});
-    genelHataAyarla(std::nullopt);
+    // The host's state: the window's or the card's; the window's outlives no form it holds.
+    QPointer<DpxFormDurumu> durum(formDurumu_);
+    formDurumu_->mesgulAyarla(true);
+    formDurumu_->alanHatalariAyarla({});
+    formDurumu_->sonucAyarla(std::nullopt);
     Kapsayici *oturum = &oturum_;
     PersonelYazmalar *yazmalar = &personelYazmalarProvider(oturum_);
     const PrYazim yazim = PersonelIstemci::kayitYazimi(v_.id, v_.govde());
@@ -425,14 +426,9 @@ QCoro::Task<std::optional<KayitSatiri>> KayitFormu::kaydet() {
         hata = std::current_exception();
     }
     // A form closed meanwhile is told nothing.
-    if (!ben)
+    if (!ben || !durum)
         co_return kayit;
-    kaydediyor_ = false;
-    if (kaydet_) {
-        kaydet_->setMesgul(false);
-        kaydet_->setEtiket(v_.duzenleme() ? QStringLiteral("Güncelle") : QStringLiteral("Kaydet"));
-    }
-    Q_EMIT mesgulDegisti(false);
+    formDurumu_->mesgulAyarla(false);
     if (kayit) {
         dpxBildirim(this, mesaj);
         prTazele(*oturum);
@@ -446,14 +442,14 @@ QCoro::Task<std::optional<KayitSatiri>> KayitFormu::kaydet() {
         co_return kayit;
     }
     const PersonelHata h = PersonelHata::den(hata);
-    hatalariGoster(h.hatalar());
+    formDurumu_->alanHatalariAyarla(h.hatalar());
     QString metin = h.message();
     if (h.belirsiz()) {
         // The list shows whether it was stored; the same input goes again under the same id.
         metin += u' ' + PersonelHata::kListeyiYenile;
         prTazele(*oturum);
     }
-    genelHataAyarla(metin);
+    formDurumu_->sonucAyarla(metin);
     co_return std::nullopt;
 }
 
@@ -463,16 +459,18 @@ QCoro::Task<bool> kayitFormuPenceresi(QWidget *baglam, Kapsayici &oturum, Person
     const bool duzenleme = mevcut.has_value();
     const QString baslik =
         duzenleme ? tur.tekil + QStringLiteral(" Düzenle") : QStringLiteral("Yeni ") + tur.tekil;
-    auto *form = new KayitFormu(oturum, tur, std::move(secenekler), std::move(mevcut), baslangic, bitis,
-                                {.dugmeler = false});
+    auto *govde = new QWidget;
     auto *pencere = new DpxFormPenceresi(
         {.baslik = baslik,
-         .govde = form,
+         .govde = govde,
          .enFazlaGenislik = 480,
          .birincilEtiket = duzenleme ? QStringLiteral("Güncelle") : QStringLiteral("Kaydet")});
     pencere->setObjectName(QStringLiteral("kayit-penceresi"));
+    // The form stands in the window's body and keeps its state in the window's.
+    auto *form = new KayitFormu(oturum, tur, std::move(secenekler), std::move(mevcut), baslangic, bitis,
+                                {.durum = &pencere->durum()}, govde);
+    dpxDikeyDuzen(govde)->addWidget(form);
     pencere->kirliIslevAyarla([form] { return form->kirli(); });
-    QObject::connect(form, &KayitFormu::mesgulDegisti, pencere, &DpxFormPenceresi::mesgulAyarla);
     QPointer<DpxFormPenceresi> p(pencere);
     QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, form, [form, p] {
         QCoro::Task<std::optional<KayitSatiri>> g = form->kaydet();

@@ -2,13 +2,14 @@
 
 // One form for every staff record type: the inputs its type's flags ask for, filled from a record
 // or for a new one, checked before anything goes, saved on the staff write flow (the same input
-// after an open outcome goes under the same request id). Hosted inline on the records screen
-// (it stays after a save, emptied of its texts for the next entry) and in its window
-// (kayitFormuPenceresi, which closes after a save and asks before typed input is dropped).
+// after an open outcome goes under the same request id). Hosted inline on the records screen, in
+// the editor card beside the list (DpxFormKarti: it stays after a save, emptied of its texts for
+// the next entry; Esc asks before typed input goes and fills it anew), and in its window
+// (kayitFormuPenceresi, which closes after a save and asks before typed input is dropped). The
+// fields, the busy save and the outcome line are the host's editor state.
 
 #include "app/ekranlar/personel/kayit_formu_verisi.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,6 +25,8 @@ namespace tarvix {
 
 class DpxAlan;
 class DpxDugme;
+class DpxFormDurumu;
+class DpxFormKarti;
 class DpxGirdi;
 class Kapsayici;
 class PrTarihAlani;
@@ -33,10 +36,11 @@ class KayitFormu : public QWidget {
     Q_OBJECT
 public:
     struct Ayar {
-        // Given by the window: the form then shows no buttons of its own and reports here.
         std::function<void(const KayitSatiri &)> kaydedildi{};
+        // Given: a "Vazgeç" in the card, called once the input was left.
         std::function<void()> vazgecildi{};
-        bool dugmeler = true;
+        // The window's editor state: the form then stands in its window, with no card of its own.
+        DpxFormDurumu *durum = nullptr;
     };
 
     KayitFormu(Kapsayici &oturum, KayitTuru tur, PersonelSecenekleri secenekler,
@@ -52,13 +56,16 @@ public:
     KayitFormuVerisi &verisi() { return v_; }
     // The inputs differ from what the form was filled with.
     bool kirli() const;
-    bool kaydediyor() const { return kaydediyor_; }
+    bool kaydediyor() const;
     // Validates, sends and reports; the saved record, none otherwise.
     QCoro::Task<std::optional<KayitSatiri>> kaydet();
     // The field's block, null when the type has none.
-    DpxAlan *alan(const QString &anahtar) const { return alanlar_.value(anahtar); }
-    std::optional<QString> genelHata() const { return genelHata_; }
-    DpxDugme *kaydetDugmesi() const { return kaydet_; }
+    DpxAlan *alan(const QString &anahtar) const;
+    std::optional<QString> genelHata() const;
+    // The card's save button; none in the window, whose footer holds it.
+    DpxDugme *kaydetDugmesi() const;
+    // The editor card the form stands in inline; none in the window.
+    DpxFormKarti *kart() const { return kart_; }
     // The time picker (tests hand their own).
     void saatSoruAyarla(std::function<QCoro::Task<std::optional<QTime>>(QTime)> soru) {
         saatSoru_ = std::move(soru);
@@ -66,13 +73,9 @@ public:
     void _saatSec(bool baslangic);
     QString _saatMetni(bool baslangic) const;
 
-Q_SIGNALS:
-    void mesgulDegisti(bool mesgul);
-
 private:
     void kur();
-    void hatalariGoster(const PrAlanHatalari &hatalar);
-    void genelHataAyarla(std::optional<QString> metin);
+    void vazgec();
     void girdilerdenOku();
     void ipucuGuncelle();
     void tarihleriGoster();
@@ -84,9 +87,10 @@ private:
     Ayar ayar_;
     KayitFormuVerisi v_;
     KayitFormuVerisi ilk_;
-    bool kaydediyor_ = false;
-    std::optional<QString> genelHata_;
-    QHash<QString, DpxAlan *> alanlar_;
+    DpxFormKarti *kart_ = nullptr;
+    DpxFormDurumu *formDurumu_ = nullptr;
+    // What holds the inputs: the card's body, or the form itself in the window.
+    QWidget *alanYeri_ = nullptr;
     DpxSecici<qint64> *personel_ = nullptr;
     DpxGirdi *baslik_ = nullptr;
     DpxSecici<QString> *izinTuru_ = nullptr;
@@ -99,8 +103,6 @@ private:
     DpxGirdi *puan_ = nullptr;
     DpxSecici<QString> *durum_ = nullptr;
     QPlainTextEdit *not_ = nullptr;
-    QWidget *hataYeri_ = nullptr;
-    DpxDugme *kaydet_ = nullptr;
     QWidget *icerik_ = nullptr;
     std::function<QCoro::Task<std::optional<QTime>>(QTime)> saatSoru_;
 };

@@ -1,5 +1,7 @@
 #include "app/ekranlar/personel/personel_karti_paneli.h"
 
+#include "app/ekranlar/ortak/form_bekcisi.h"
+
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
@@ -17,6 +19,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_form_karti.h"
 #include "app/kit/dpx_mesgul_cizgisi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
@@ -25,6 +28,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QUrl>
@@ -132,7 +136,6 @@ void PersonelKartiPaneli::ciz() {
     orgBosalt(govde_);
     durumDugmesi_ = nullptr;
     form_ = nullptr;
-    kaydetDugmesi_ = nullptr;
     formKisisi_.reset();
     auto *icerik = new QWidget;
     auto *d = dpxDikeyDuzen(icerik, 12, {16, 16, 16, 16});
@@ -263,25 +266,27 @@ QWidget *PersonelKartiPaneli::ozlukKur(const PersonelKarti &kart, const Personel
     form_ = new PersonelFormu(kart, secenek_.durum().deger.value_or(PersonelSecenekleri{}), izin, w);
     formKisisi_ = kisiId_;
     d->addWidget(form_);
-    if (form_->yazabilir()) {
-        kaydetDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Kaydet"),
-                                       .simge = Ikon{0xf00c},
-                                       .birincil = true,
-                                       .eylem =
-                                           [this] {
-                                               kaydet();
-                                           }},
-                                      w);
-        kaydetDugmesi_->setObjectName(QStringLiteral("ozluk-kaydet"));
-        connect(form_, &PersonelFormu::mesgulDegisti, kaydetDugmesi_, [b = kaydetDugmesi_](bool m) {
-            if (b) {
-                b->setMesgul(m);
-                b->setEnabled(!m);
-            }
-        });
-        d->addWidget(kaydetDugmesi_, 0, Qt::AlignRight);
-    }
+    // The form's own card holds its save ("ozluk-kaydet"), its busy state and its Esc.
+    connect(form_->kart(), &DpxFormKarti::kaydetIstendi, this, [this] { kaydet(); });
+    connect(form_->kart(), &DpxFormKarti::vazgecildi, this, [this] {
+        // The input left on purpose: filled anew from the card, once the card's own signal is over.
+        if (!form_ || !form_->kirli())
+            return;
+        QTimer::singleShot(0, this, [this] { formKisisi_.reset(), form_ = nullptr, ciz(); });
+    });
+    // Until the screen gives its guard the card asks with one of its own: Esc never drops typed
+    // input unasked.
+    if (bekci_)
+        formKartinaBagla(bekci_, form_->kart());
+    else
+        formBekcisiKur(nullptr, form_->kart());
     return w;
+}
+
+void PersonelKartiPaneli::bekciAyarla(FormBekcisi *bekci) {
+    bekci_ = bekci;
+    if (bekci_ && form_ && form_->kart())
+        formKartinaBagla(bekci_, form_->kart());
 }
 
 QCoro::Task<> PersonelKartiPaneli::kaydet() {

@@ -21,6 +21,8 @@ namespace tarvix {
 class DpxDugme;
 class PersonelFormu;
 
+class FormBekcisi;
+
 class PersonelKartiPaneli : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ public:
     // "Pasife al" / "Aktifleştir", null while it does not show.
     DpxDugme *durumDugmesi() const { return durumDugmesi_; }
     PersonelFormu *form() const { return form_; }
+    // The screen's leave guard: Esc in the personal tab's card asks its question.
+    void bekciAyarla(FormBekcisi *bekci);
     // Asks, then makes the person passive (or active again).
     void _durumDegistir();
 
@@ -61,7 +65,7 @@ private:
     QWidget *govde_;
     QPointer<DpxDugme> durumDugmesi_;
     QPointer<PersonelFormu> form_;
-    QPointer<DpxDugme> kaydetDugmesi_;
+    QPointer<FormBekcisi> bekci_;
     // The person the form was filled for: a reloaded card of the same person keeps the typed input.
     std::optional<qint64> formKisisi_;
     bool gonderiliyor_ = false;

@@ -329,6 +329,8 @@ void PersonelKayitEkrani::formuYerlestir() {
         auto *form =
             new KayitFormu(oturum_, tur_, secenekler(), std::nullopt, std::nullopt, std::nullopt, {});
         form->setObjectName(QStringLiteral("satir-ici-kayit-formu"));
+        // Esc in the card asks the screen's own leave question before typed input goes.
+        formKartinaBagla(bekci_, form->kart());
         auto *ic = new QWidget;
         auto *id = dpxDikeyDuzen(ic, -1, {16, 4, 16, 16});
         id->addWidget(form);

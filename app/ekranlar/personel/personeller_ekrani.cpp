@@ -390,6 +390,7 @@ void PersonellerEkrani::ciz() {
             },
             *secili_ == rotaKartId_ && !rotaSekme_.isEmpty() ? rotaSekme_ : QStringLiteral("ozluk"),
             kartYeri_);
+        panel_->bekciAyarla(bekci_);
         kartYeri_->layout()->addWidget(panel_);
     } else if (!secili_ && panel_) {
         panel_->deleteLater();

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_karti.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
@@ -21,13 +22,29 @@
 namespace tarvix {
 
 PersonelFormu::PersonelFormu(const std::optional<PersonelKarti> &kart, PersonelSecenekleri secenekler,
-                             const PersonelIzinleri &izin, QWidget *ust)
+                             const PersonelIzinleri &izin, QWidget *ust, DpxFormDurumu *durum)
     : QWidget(ust), secenekler_(std::move(secenekler)), ilk_(PersonelFormVerisi::doldur(kart, izin)),
-      yazabilir_(kart ? izin.duzenle : izin.olustur), uyariYeri_(nullptr) {
+      yazabilir_(kart ? izin.duzenle : izin.olustur) {
     setObjectName(QStringLiteral("personel-formu"));
     const PersonelFormVerisi &v = ilk_;
     const bool hesapKilitli = !yazabilir_ || v.hesapli;
-    auto *d = dpxDikeyDuzen(this, 12);
+    auto *dis = dpxDikeyDuzen(this);
+    auto *alanYeri = new QWidget(this);
+    auto *d = dpxDikeyDuzen(alanYeri, 12);
+    if (durum) {
+        formDurumu_ = durum;
+        dis->addWidget(alanYeri);
+    } else {
+        kart_ = new DpxFormKarti({.ad = QStringLiteral("ozluk"),
+                                  .govde = alanYeri,
+                                  .birincilEtiket = QStringLiteral("Kaydet"),
+                                  .birincilSimge = Ikon{0xf00c}},
+                                 this);
+        kart_->saltOkunurAyarla(!yazabilir_);
+        kart_->kirliIslevAyarla([this] { return kirli(); });
+        dis->addWidget(kart_);
+        formDurumu_ = &kart_->durum();
+    }
     if (!kart)
         d->addWidget(
             prSerit(QStringLiteral("Giriş hesabı açılmaz ve kullanıcı kotasına sayılmaz. Sonradan bir "
@@ -109,10 +126,10 @@ PersonelFormu::PersonelFormu(const std::optional<PersonelKarti> &kart, PersonelS
     d->addWidget(alan(QStringLiteral("Acil Durum Kişisi"), QStringLiteral("acil_durum"), acil_));
     not_ = girdi(v.notlar, QStringLiteral("İsteğe bağlı"), !yazabilir_);
     d->addWidget(alan(QStringLiteral("Not"), QStringLiteral("notlar"), not_));
-    uyariYeri_ = new QWidget(this);
-    dpxDikeyDuzen(uyariYeri_);
-    uyariYeri_->hide();
-    d->addWidget(uyariYeri_);
+}
+
+bool PersonelFormu::kaydediyor() const {
+    return formDurumu_->mesgul();
 }
 
 DpxGirdi *PersonelFormu::girdi(const QString &metin, const QString &ipucu, bool saltOkunur, bool mono) {
@@ -128,7 +145,7 @@ DpxGirdi *PersonelFormu::girdi(const QString &metin, const QString &ipucu, bool 
 DpxAlan *PersonelFormu::alan(const QString &etiket, const QString &anahtar, QWidget *girdi, bool zorunlu) {
     auto *a = new DpxAlan(etiket, zorunlu, girdi, {}, this);
     a->setObjectName(QStringLiteral("alan-") + anahtar);
-    alanlar_.append({anahtar, a});
+    formDurumu_->alanKaydet(anahtar, a);
     return a;
 }
 
@@ -176,15 +193,11 @@ PersonelFormVerisi PersonelFormu::verisi() const {
 }
 
 void PersonelFormu::uyariAyarla(const std::optional<QString> &metin) {
-    orgBosalt(uyariYeri_);
-    uyari_ = metin.value_or(QString());
-    uyariYeri_->setVisible(metin.has_value());
-    if (metin)
-        uyariYeri_->layout()->addWidget(prSerit(*metin, true, {}, {}, uyariYeri_));
+    formDurumu_->sonucAyarla(metin);
 }
 
 std::optional<QString> PersonelFormu::uyari() const {
-    return uyariYeri_->isHidden() ? std::nullopt : std::optional(uyari_);
+    return formDurumu_->sonuc();
 }
 
 void PersonelFormu::girdileriKilitle() {
@@ -198,22 +211,11 @@ void PersonelFormu::girdileriKilitle() {
 }
 
 PrAlanHatalari PersonelFormu::alanHatalariAyarla(const PrAlanHatalari &hatalar) {
-    PrAlanHatalari kalan = hatalar;
-    for (const auto &[anahtar, a] : alanlar_) {
-        std::optional<QString> hata;
-        for (auto it = kalan.begin(); it != kalan.end(); ++it)
-            if (it->first == anahtar) {
-                hata = it->second;
-                kalan.erase(it);
-                break;
-            }
-        a->hataAyarla(hata);
-    }
-    return kalan;
+    return formDurumu_->alanHatalariAyarla(hatalar);
 }
 
 QCoro::Task<std::optional<qint64>> PersonelFormu::_kaydet(Kapsayici &oturum) {
-    if (kaydediyor_)
+    if (formDurumu_->mesgul())
         co_return std::nullopt;
     const PersonelFormVerisi v = verisi();
     if (const PrAlanHatalari hatalar = v.dogrula(); !hatalar.isEmpty()) {
@@ -221,8 +223,9 @@ QCoro::Task<std::optional<qint64>> PersonelFormu::_kaydet(Kapsayici &oturum) {
         co_return std::nullopt;
     }
     QPointer<PersonelFormu> ben(this);
-    kaydediyor_ = true;
-    Q_EMIT mesgulDegisti(true);
+    // The window's state may go with its window while the form waits.
+    QPointer<DpxFormDurumu> durum(formDurumu_);
+    formDurumu_->mesgulAyarla(true);
     alanHatalariAyarla({});
     uyariAyarla(std::nullopt);
     Kapsayici *k = &oturum;
@@ -237,10 +240,9 @@ QCoro::Task<std::optional<qint64>> PersonelFormu::_kaydet(Kapsayici &oturum) {
     } catch (...) {
         hata = std::current_exception();
     }
-    if (!ben)
+    if (!ben || !durum)
         co_return sonuc ? std::optional(sonuc->id) : std::nullopt;
-    kaydediyor_ = false;
-    Q_EMIT mesgulDegisti(false);
+    formDurumu_->mesgulAyarla(false);
     if (sonuc) {
         dpxBildirim(this, sonuc->mesaj);
         prTazele(*k);
@@ -268,7 +270,6 @@ YeniPersonelKaydi::YeniPersonelKaydi(Kapsayici &oturum, PersonelFormu *form, Dpx
     : QObject(pencere), oturum_(oturum), form_(form), pencere_(pencere) {
     pencere->kirliIslevAyarla([form] { return form->kirli(); });
     connect(pencere, &DpxFormPenceresi::kaydetIstendi, this, &YeniPersonelKaydi::_kaydet);
-    connect(form, &PersonelFormu::mesgulDegisti, pencere, &DpxFormPenceresi::mesgulAyarla);
 }
 
 void YeniPersonelKaydi::_kaydet() {
@@ -288,12 +289,14 @@ QCoro::Task<> YeniPersonelKaydi::gonder() {
 QCoro::Task<std::optional<qint64>> yeniPersonelPenceresi(QWidget *baglam, Kapsayici &oturum,
                                                          PersonelIzinleri izin,
                                                          PersonelSecenekleri secenekler) {
-    auto *form = new PersonelFormu(std::nullopt, std::move(secenekler), izin);
+    auto *govde = new QWidget;
     auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Yeni Personel"),
-                                          .govde = form,
+                                          .govde = govde,
                                           .enFazlaGenislik = 560,
                                           .birincilEtiket = QStringLiteral("Personeli Ekle")});
     pencere->setObjectName(QStringLiteral("yeni-personel-penceresi"));
+    auto *form = new PersonelFormu(std::nullopt, std::move(secenekler), izin, govde, &pencere->durum());
+    dpxDikeyDuzen(govde)->addWidget(form);
     new YeniPersonelKaydi(oturum, form, pencere);
     const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     const qint64 id = sonuc.toLongLong();

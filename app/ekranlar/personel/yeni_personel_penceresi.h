@@ -4,7 +4,9 @@
 // data block or the strip that says why it is absent, the department and position pickers) and
 // the new-staff window that hosts it: saved on the staff write flow under one request id while
 // the input stays the same, so a second "Personeli Ekle" after a lost answer makes no second
-// person; the window closes with the new person's id.
+// person; the window closes with the new person's id. The form keeps its fields, its busy save and
+// its warning in its host's editor state: the window's, or the card's it stands in on a person's
+// tab (DpxFormKarti).
 
 #include "app/ekranlar/personel/personel_form_verisi.h"
 #include "app/ekranlar/personel/personel_veri.h"
@@ -20,6 +22,8 @@
 namespace tarvix {
 
 class DpxAlan;
+class DpxFormDurumu;
+class DpxFormKarti;
 class DpxFormPenceresi;
 class DpxGirdi;
 class Kapsayici;
@@ -33,16 +37,17 @@ public:
         "Kayıt sonucu belirsiz: personel eklenmiş olabilir. Listeyi kontrol edin; aynı bilgilerle "
         "yeniden kaydetmek çift kayıt oluşturmaz.");
 
+    // durum: the window's editor state; none, the form stands in an editor card of its own.
     PersonelFormu(const std::optional<PersonelKarti> &kart, PersonelSecenekleri secenekler,
-                  const PersonelIzinleri &izin, QWidget *ust = nullptr);
+                  const PersonelIzinleri &izin, QWidget *ust = nullptr, DpxFormDurumu *durum = nullptr);
 
     // The fields as typed, ready for the checks and the body.
     PersonelFormVerisi verisi() const;
     // The input differs from what the form was filled with.
     bool kirli() const { return verisi() != ilk_; }
     bool yazabilir() const { return yazabilir_; }
-    // The fields by key, for the host's error placement.
-    QList<std::pair<QString, DpxAlan *>> alanlar() const { return alanlar_; }
+    // The card the form stands in (its save button, its Esc); none in the window.
+    DpxFormKarti *kart() const { return kart_; }
     // The department chosen: a position of another department goes.
     void departmanSec(std::optional<qint64> id);
     // Checks, then the body on the staff write flow (the same input after an open outcome goes
@@ -51,7 +56,7 @@ public:
     // an open outcome of a new person says it may already exist, and the lists reload). Nothing
     // while a save runs.
     QCoro::Task<std::optional<qint64>> _kaydet(Kapsayici &oturum);
-    bool kaydediyor() const { return kaydediyor_; }
+    bool kaydediyor() const;
     // The input is locked: a new person's save ended open.
     bool kilitli() const { return kilitli_; }
     // The errors under their fields, every other field's taken away; those no field took.
@@ -62,7 +67,6 @@ public:
 
 Q_SIGNALS:
     void degisti();
-    void mesgulDegisti(bool mesgul);
 
 private:
     DpxAlan *alan(const QString &etiket, const QString &anahtar, QWidget *girdi, bool zorunlu = false);
@@ -73,16 +77,14 @@ private:
     PersonelSecenekleri secenekler_;
     PersonelFormVerisi ilk_;
     bool yazabilir_;
-    QList<std::pair<QString, DpxAlan *>> alanlar_;
+    DpxFormKarti *kart_ = nullptr;
+    DpxFormDurumu *formDurumu_ = nullptr;
     DpxGirdi *ad_, *soyad_, *eposta_, *telefon_, *sicil_;
     DpxGirdi *tc_ = nullptr, *iban_ = nullptr, *adres_ = nullptr;
     DpxGirdi *acil_, *not_;
     PrTarihAlani *iseGiris_, *dogum_ = nullptr;
     DpxSecici<qint64> *departman_, *pozisyon_;
     std::optional<qint64> departmanId_, pozisyonId_;
-    QWidget *uyariYeri_;
-    QString uyari_;
-    bool kaydediyor_ = false;
     bool kilitli_ = false;
 };
 

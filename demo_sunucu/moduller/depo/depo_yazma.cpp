@@ -19,6 +19,11 @@ bool cikisTipi(const QString &tip) {
     return tip == u"cikis" || tip == u"fire";
 }
 
+// A refusal of one field of the body, named under "errors" as the server names them.
+DemoYanit alanReddi(const char *alan, const QString &mesaj) {
+    return zarfHata(422, mesaj, Json{{"data", {{"errors", {{alan, std8(mesaj)}}}}}});
+}
+
 QString trimMetin(const DemoIstek &istek, const char *alan) {
     return dMetin(istek.alan(alan)).trimmed();
 }
@@ -49,32 +54,32 @@ std::optional<std::pair<QString, qint64>> eFatura(const DemoVeri *veri, qint64 i
 DemoYanit hareketKaydet(DepoDurumu &d, const DemoIstek &istek, const DemoVeri *veri = nullptr) {
     Json *kart = d.kart(dTam(istek.alan("kart_id")));
     if (!kart)
-        return zarfHata(422, QStringLiteral("Ürün kartı bulunamadı."));
+        return alanReddi("kart_id", QStringLiteral("Ürün kartı bulunamadı."));
     const QString tip = trimMetin(istek, "tip");
     if (tip != u"giris" && tip != u"cikis" && tip != u"fire" && tip != u"iade")
         return zarfHata(422, QStringLiteral("Geçersiz hareket tipi."));
     const double miktar = dSayi(istek.alan("miktar"));
     if (!(miktar > 0))
-        return zarfHata(422, QStringLiteral("Miktar sıfırdan büyük olmalı."));
+        return alanReddi("miktar", QStringLiteral("Miktar sıfırdan büyük olmalı."));
     const QString neden = trimMetin(istek, "neden");
     if (cikisTipi(tip) && neden.isEmpty())
-        return zarfHata(422, QStringLiteral("Çıkış nedeni zorunludur."));
+        return alanReddi("neden", QStringLiteral("Çıkış nedeni zorunludur."));
     const Json depoAlani = istek.alan("depo_id");
     const qint64 depoId = depoAlani.is_null()
                               ? dTam(d.depolar.empty() ? Json() : d.depolar[0].value("id", Json()))
                               : dTam(depoAlani);
     if (!d.depo(depoId))
-        return zarfHata(422, QStringLiteral("Depo bulunamadı."));
+        return alanReddi("depo_id", QStringLiteral("Depo bulunamadı."));
     const qint64 lokasyonId = dTam(istek.alan("lokasyon_id"));
     const Json *lokasyon = lokasyonId > 0 ? d.lokasyon(lokasyonId) : nullptr;
     if (lokasyonId > 0 && (!lokasyon || dTam(lokasyon->value("depo_id", Json())) != depoId))
-        return zarfHata(422, QStringLiteral("Lokasyon bu depoya ait değil."));
+        return alanReddi("lokasyon_id", QStringLiteral("Lokasyon bu depoya ait değil."));
     const double onceki = DepoDurumu::bakiye(*kart, depoId);
     const double sonraki = std::round((cikisTipi(tip) ? onceki - miktar : onceki + miktar) * 10000) / 10000;
     // The barcode station asks its user before stock goes below zero; other entries are refused.
     const bool istasyon = dMetin(istek.alan("kaynak")) == u"istasyon";
     if (sonraki < 0 && !istasyon)
-        return zarfHata(422, QStringLiteral("Depoda yeterli stok yok (mevcut: %1).").arg(onceki));
+        return alanReddi("miktar", QStringLiteral("Depoda yeterli stok yok (mevcut: %1).").arg(onceki));
     QString faturaNo = trimMetin(istek, "belge_no");
     qint64 cariId = dTam(istek.alan("cari_id"));
     if (const auto fatura = eFatura(veri, dTam(istek.alan("e_fatura_id")))) {
@@ -234,7 +239,7 @@ DemoYanit depoKaydet(DepoDurumu &d, const DemoIstek &istek) {
     const qint64 id = dTam(istek.alan("id"));
     const QString ad = trimMetin(istek, "ad");
     if (ad.isEmpty())
-        return zarfHata(422, QStringLiteral("Depo adı boş olamaz."));
+        return alanReddi("ad", QStringLiteral("Depo adı boş olamaz."));
     Json *depo = nullptr;
     if (id > 0) {
         depo = d.depo(id);

@@ -10,6 +10,7 @@
 #include "app/ekranlar/depo/panel/depo_paneli_panelleri.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/modul_kaydi.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kpi.h"
@@ -400,6 +401,45 @@ private Q_SLOTS:
         QCOMPARE(e->istasyonYeri()->sutun()->width(), 46 + 18);
         istasyonDurumuProvider(o.auth.kapsayici).ayarla(IstasyonDurumu::kapali);
         QVERIFY(!e->istasyonYeri()->sutun()->isVisible());
+    }
+
+    // A refusal naming the body's fields stands under those fields in the window, which stays
+    // with the input and shows no alert; what no field takes is on the window's line.
+    void formRetAlanlarda() {
+        PanelOrtami o;
+        o.sunucu.yanitla("POST", QStringLiteral("/api/mobile/depo/depo-kaydet"),
+                         Yanit::zarf(422, false, QStringLiteral("Sunucu alanları reddetti."),
+                                     Json{{"errors",
+                                           {{"kod", Json::array({"Bu kod başka bir depoda kullanılıyor."})},
+                                            {"bolge", "Bölge tanınmıyor."}}}}));
+        QWidget ana;
+        ana.resize(1000, 700);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        std::optional<bool> sonuc;
+        auto ac = [](QWidget *b, Kapsayici &k, std::optional<bool> *s) -> QCoro::Task<> {
+            *s = co_await depoFormuPenceresi(b, k, std::nullopt);
+        };
+        ac(&ana, o.auth.kapsayici, &sonuc);
+        DepoFormuGovdesi *form = nullptr;
+        QTRY_VERIFY((form = ana.findChild<DepoFormuGovdesi *>()) && form->isVisible());
+        QTest::keyClicks(form->ad()->alan(), QStringLiteral("Konya"));
+        QTest::keyClicks(form->kod()->alan(), QStringLiteral("MRK"));
+        ana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ana));
+        form->ad()->alan()->setFocus();
+        QTest::keyClick(form->ad()->alan(), Qt::Key_S, Qt::ControlModifier);
+        DpxFormPenceresi *pencere = ana.findChild<DpxFormPenceresi *>();
+        QVERIFY(pencere);
+        QTRY_COMPARE(pencere->alanHatasi(QStringLiteral("kod")),
+                     std::optional(QStringLiteral("Bu kod başka bir depoda kullanılıyor.")));
+        QTRY_VERIFY(!form->mesgul());
+        QCOMPARE(pencere->sonuc(), std::optional(QStringLiteral("Bölge tanınmıyor.")));
+        QVERIFY(!pencere->alanHatasi(QStringLiteral("ad")));
+        QVERIFY(!ana.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu")));
+        QVERIFY(!sonuc && form->isVisible());
+        QCOMPARE(form->kod()->metin(), QStringLiteral("MRK"));
+        QCOMPARE(o.sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/depo/depo-kaydet")), 1);
     }
 
     // The warehouse window asks before typed values go: Esc on a changed form shows the leave

@@ -6,8 +6,10 @@
 #include "app/ekranlar/depo/stok_hareketi_denetleyici.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_secici.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/ayrilma_sorusu.h"
@@ -290,10 +292,12 @@ private Q_SLOTS:
         QTest::newRow("boş, Vazgeç") << QString() << QStringLiteral("vazgec");
         QTest::newRow("yazılı, ×") << QStringLiteral("7") << QStringLiteral("kapat");
         QTest::newRow("yazılı, Vazgeç") << QStringLiteral("7") << QStringLiteral("vazgec");
+        QTest::newRow("boş, Esc") << QString() << QStringLiteral("esc");
+        QTest::newRow("yazılı, Esc") << QStringLiteral("7") << QStringLiteral("esc");
     }
     // The window as the screens open it: untouched it closes at once; with a typed quantity it
-    // asks, keeps the input on "Vazgeç" and goes, moving no stock, once the user agrees. Esc
-    // stays the product field's.
+    // asks, keeps the input on "Vazgeç" and goes, moving no stock, once the user agrees. Esc is
+    // one of its ways out like the others.
     void kapatma() {
         QFETCH(QString, miktar);
         QFETCH(QString, dugme);
@@ -315,15 +319,15 @@ private Q_SLOTS:
         QPointer<StokHareketiGovdesi> g = govde;
         if (!miktar.isEmpty())
             QTest::keyClicks(govde->miktar()->alan(), miktar);
-        QTest::keyClick(govde->miktar()->alan(), Qt::Key_Escape);
-        QTest::qWait(50);
-        QVERIFY(g && g->isVisible() && !sonuc && !gorunenSoru(&ekran));
         QWidget *pencere = govde->parentWidget();
         while (pencere && !pencere->findChild<QWidget *>(QStringLiteral("birincil")))
             pencere = pencere->parentWidget();
         QVERIFY(pencere);
         const auto kapat = [&] {
-            QVERIFY(tiklandi(pencere->findChild<QWidget *>(dugme)));
+            if (dugme == u"esc")
+                QTest::keyClick(govde->miktar()->alan(), Qt::Key_Escape);
+            else
+                QVERIFY(tiklandi(pencere->findChild<QWidget *>(dugme)));
         };
         if (miktar.isEmpty()) {
             kapat();
@@ -339,6 +343,79 @@ private Q_SLOTS:
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
         QCOMPARE(*sonuc, false);
         QCOMPARE(o.toplam(), once);
+    }
+
+    // An open suggestion list of the product field takes Esc first and only closes; the next Esc
+    // is the window's, which closes an untouched window.
+    void escOnceOnerileri() {
+        HareketOrtami o;
+        QVERIFY(o.kur());
+        const QString ad = o.kart(102).ad;
+        QWidget ekran;
+        ekran.resize(1100, 760);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        std::optional<bool> sonuc;
+        auto ac = [](QWidget *b, Kapsayici *k, std::optional<bool> *s) -> QCoro::Task<> {
+            *s = co_await stokHareketiPenceresi(b, *k, std::nullopt);
+        };
+        ac(&ekran, o.o.oturum.get(), &sonuc);
+        StokHareketiGovdesi *govde = nullptr;
+        QTRY_VERIFY((govde = ekran.findChild<StokHareketiGovdesi *>()) && govde->isVisible());
+        auto *urun = govde->findChild<DpxOtomatikTaban *>();
+        QVERIFY(urun);
+        urun->girdi()->alan()->setFocus();
+        QTest::keyClicks(urun->girdi()->alan(), ad.left(4));
+        QTRY_VERIFY(urun->listeAcik() && urun->satirSayisi() > 0);
+        QTest::keyClick(urun->girdi()->alan(), Qt::Key_Escape);
+        QTRY_VERIFY(!urun->listeAcik());
+        QTest::qWait(50);
+        QVERIFY(!sonuc && govde->isVisible() && !gorunenSoru(&ekran));
+        QTest::keyClick(urun->girdi()->alan(), Qt::Key_Escape);
+        QTRY_VERIFY(sonuc.has_value());
+        QCOMPARE(*sonuc, false);
+    }
+
+    // A refusal that names its field (more out than in stock) stands under that field in the
+    // window, which stays with the input; no alert box over it, and the next send takes it away.
+    void retAlanaDuser() {
+        HareketOrtami o;
+        QVERIFY(o.kur());
+        const qint64 once = o.toplam();
+        QWidget ekran;
+        ekran.resize(1100, 760);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        std::optional<bool> sonuc;
+        auto ac = [](QWidget *b, Kapsayici *k, DepoKarti kart, std::optional<bool> *s) -> QCoro::Task<> {
+            *s = co_await stokHareketiPenceresi(b, *k, std::move(kart));
+        };
+        ac(&ekran, o.o.oturum.get(), o.kart(104), &sonuc);
+        StokHareketiGovdesi *govde = nullptr;
+        QTRY_VERIFY((govde = ekran.findChild<StokHareketiGovdesi *>()) && govde->isVisible());
+        QTRY_VERIFY(govde->denetleyici().lokasyonlarYuklendi() && !govde->denetleyici().depolar().isEmpty());
+        govde->denetleyici().tipSec(QStringLiteral("cikis"));
+        QTest::keyClicks(govde->miktar()->alan(), QStringLiteral("99999"));
+        QTest::keyClicks(govde->cikisNedeni()->alan(), QStringLiteral("Ofis"));
+        DpxFormPenceresi *pencere = nullptr;
+        for (QWidget *w = govde; w && !pencere; w = w->parentWidget())
+            pencere = qobject_cast<DpxFormPenceresi *>(w);
+        QVERIFY(pencere);
+        Q_EMIT pencere->kaydetIstendi();
+        QTRY_VERIFY(pencere->alanHatasi(QStringLiteral("miktar")).has_value());
+        QVERIFY(pencere->alanHatasi(QStringLiteral("miktar"))
+                    ->startsWith(QStringLiteral("Depoda yeterli stok yok")));
+        QTRY_VERIFY(!govde->denetleyici().mesgul());
+        QVERIFY(!ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu")));
+        QVERIFY(!sonuc && govde->isVisible());
+        QCOMPARE(govde->miktar()->alan()->text(), QStringLiteral("99999"));
+        QCOMPARE(o.toplam(), once);
+        govde->miktar()->alan()->clear();
+        QTest::keyClicks(govde->miktar()->alan(), QStringLiteral("1"));
+        Q_EMIT pencere->kaydetIstendi();
+        QTRY_VERIFY(sonuc.has_value());
+        QCOMPARE(*sonuc, true);
+        QCOMPARE(o.toplam(), once + 1);
     }
 
     // The band on screen: shown with the open outcome, its "Kaydedilmiş" settles and closes.

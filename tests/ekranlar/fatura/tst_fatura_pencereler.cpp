@@ -25,6 +25,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace tarvix;
@@ -634,6 +635,44 @@ private Q_SLOTS:
         ayar.detay.notlar.clear();
         FatNotKarti bos(auth.kapsayici, ayar, &pencere);
         QCOMPARE(bos.gosterilen(), QStringLiteral("Not yok."));
+    }
+
+    // Ctrl+S saves the note being edited, once however often it is pressed while the save runs;
+    // while the note only shows it does nothing.
+    void notKartiCtrlS() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+        const QString yol = QStringLiteral("/api/mobile/faturalar/9/not");
+        sunucu.yanitla(
+            "POST", yol,
+            Yanit::zarf(200, true, QStringLiteral("Not kaydedildi."), {{"notlar", "Yeni"}, {"tekrar", false}})
+                .gecikmeli(300));
+        QWidget pencere;
+        pencere.resize(1100, 700);
+        new QVBoxLayout(&pencere);
+        FatNotKarti::Ayar ayar;
+        ayar.detay.id = 9;
+        ayar.detay.faturaNo = QStringLiteral("A-9");
+        ayar.detay.teknik.guncelleme = QStringLiteral("2024-02-01 10:00:00");
+        ayar.duzenlenebilir = true;
+        auto *kart = new FatNotKarti(auth.kapsayici, ayar, &pencere);
+        pencere.layout()->addWidget(kart);
+        pencere.show();
+        pencere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        QTest::keyClick(kart, Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(50);
+        QCOMPARE(sunucu.istekSayisi("POST", yol), 0);
+        kart->duzenleBaglantisi()->click();
+        kart->alan()->metinAyarla(QStringLiteral("Yeni"));
+        QWidget *odak = QApplication::focusWidget();
+        QVERIFY(odak && kart->isAncestorOf(odak));
+        QTest::keyClick(odak, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(kart->mesgul());
+        QTest::keyClick(odak, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(fatToastlar(pencere).contains(QStringLiteral("Not kaydedildi|A-9")));
+        QCOMPARE(sunucu.istekSayisi("POST", yol), 1);
     }
 
     // Pressed again after an unclear outcome the same content carries the same request id; one

@@ -349,6 +349,42 @@ private Q_SLOTS:
         QVERIFY(l.at(4).baslik("X-Istek-Kimligi") != l.at(0).baslik("X-Istek-Kimligi"));
     }
 
+    // Ctrl+S saves, as the leave question says; a refusal's field errors (a list's first text
+    // too) stand under their fields, and the line under the form does not repeat the refusal.
+    void formKisayolVeAlanReddi() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        KafeRezervasyonIstemci istemci(*auth.client);
+        const QString liste = kApi + QStringLiteral("/kafe/rezervasyonlar");
+        const QString yaz = kApi + QStringLiteral("/kafe/rezervasyon");
+        sunucu.zarfYanitla("GET", liste, 200, true, {}, Json{{"rezervasyonlar", Json::array()}});
+        sunucu.yanitla(
+            "POST", yaz,
+            Yanit::zarf(422, false, QStringLiteral("Bilgileri kontrol edin."),
+                        Json{{"errors", {{"telefon", Json::array({"", "Telefon numarası geçersiz."})}}}}));
+        KafeRezervasyonFormu f(istemci, {.bugun = QStringLiteral("2030-05-01"),
+                                         .salonlar = {salon(1, {1})},
+                                         .simdi = QDateTime(QDate(2030, 5, 1), QTime(12, 0)),
+                                         .tarih = QStringLiteral("2030-05-01")});
+        f.resize(900, 600);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitFor([&] { return sunucu.istekSayisi("GET", liste) == 1; }, 5000));
+        f.adAlani()->metinAyarla(QStringLiteral("Ali Veli"));
+        f.saatAlani()->metinAyarla(QStringLiteral("19:00"));
+        QWidget *odak = f.adAlani()->satirAlani();
+        odak->setFocus();
+        QTest::keyClick(odak, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(sunucu.istekSayisi("POST", yaz), 1);
+        auto *telefon = f.findChild<QWidget *>(QStringLiteral("rez-form-hata-telefon"));
+        QVERIFY(telefon);
+        QTRY_VERIFY(telefon->isVisible());
+        QVERIFY(!f.findChild<QWidget *>(QStringLiteral("rez-form-hata"))->isVisible());
+        QVERIFY(f.genelHata().isEmpty());
+    }
+
     // The stand-in's own rights: no reservation write without the waiter right, in its own
     // words, and no hall write without the manage right.
     void sunucuYetkisi() {

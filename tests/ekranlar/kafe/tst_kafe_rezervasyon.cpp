@@ -280,6 +280,11 @@ private Q_SLOTS:
             hata(422, "DOGRULAMA", Json::parse(R"({"errors":{"saat":" Saat yok ","ad":null}})"))));
         QCOMPARE(l, (QList<std::pair<QString, QString>>{{"saat", "Saat yok"}, {"ad", ""}}));
         QVERIFY(kfRezAlanHatalari(std::make_exception_ptr(std::runtime_error("x"))).isEmpty());
+        // A field's texts as a list: the first that says something stands under the field.
+        QCOMPARE(kfRezAlanHatalari(std::make_exception_ptr(
+                     hata(422, "DOGRULAMA",
+                          Json::parse(R"({"errors":{"kisi":["", " Kişi sayısı 1-500 olmalı. "]}})")))),
+                 (QList<std::pair<QString, QString>>{{"kisi", "Kişi sayısı 1-500 olmalı."}}));
     }
 
     // A day sends "tarih" alone; "tumu" sends no status; a blank search nothing.

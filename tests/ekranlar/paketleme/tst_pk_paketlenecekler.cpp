@@ -9,6 +9,7 @@
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/tiklama.h"
 

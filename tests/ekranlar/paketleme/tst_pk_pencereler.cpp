@@ -369,6 +369,52 @@ private Q_SLOTS:
         QVERIFY(sonuc->has_value() && (*sonuc)->urunDogrulama);
     }
 
+    // A refusal naming a figure's key stands under that field; what no field takes stays on the
+    // window's line instead of the bare refusal, and the window stays with the input.
+    void ayarPenceresiAlanReddi() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+        PaketlemeIstemci istemci{*auth.client};
+        IstasyonAyariNotifier istasyon(gecici.yol() + QStringLiteral("/istasyon.json"));
+        sunucu.yanitla("POST", QStringLiteral("/api/mobile/paketleme/ayarlar"),
+                       Yanit::zarf(422, false, QStringLiteral("Sunucu alanları reddetti."),
+                                   Json{{"errors",
+                                         {{"kota_gb", Json::array({"Kota paketinizin sınırını aşıyor."})},
+                                          {"kamera_kayit", "Kamera kaydı bu pakette yok."}}}}));
+        QWidget ana;
+        ana.resize(1000, 760);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        PaketlemeAyarGirdisi girdi;
+        girdi.kameralar = {kKamera};
+        girdi.yetki.ayarYaz = true;
+        std::optional<std::optional<PaketlemeAyarlari>> sonuc;
+        auto ac = [](QWidget *b, PaketlemeAyarGirdisi g, PaketlemeIstemci *i, IstasyonAyariNotifier *n,
+                     std::optional<std::optional<PaketlemeAyarlari>> *s) -> QCoro::Task<> {
+            const std::optional<PaketlemeAyarlari> a =
+                co_await paketlemeAyarlariniAc(b, std::move(g), *i, *n);
+            *s = a;
+        };
+        ac(&ana, girdi, &istemci, &istasyon, &sonuc);
+        PaketlemeAyarGovdesi *govde = nullptr;
+        QTRY_VERIFY((govde = ana.findChild<PaketlemeAyarGovdesi *>()) && govde->isVisible());
+        auto *dogrulama = govde->findChild<DpxAnahtar *>("urunDogrulama");
+        QTest::mouseClick(dogrulama, Qt::LeftButton, {}, dogrulama->rect().center());
+        QVERIFY(tiklandi(ana.findChild<QWidget *>(QStringLiteral("birincil"))));
+        auto *kota = govde->findChild<QLabel *>(QStringLiteral("hata-kota"));
+        auto *gun = govde->findChild<QLabel *>(QStringLiteral("hata-gun"));
+        auto *genel = govde->findChild<QLabel *>(QStringLiteral("hata"));
+        QVERIFY(kota && gun && genel);
+        QTRY_VERIFY(kota->isVisible());
+        QCOMPARE(kota->text(), QStringLiteral("Kota paketinizin sınırını aşıyor."));
+        QVERIFY(!gun->isVisible());
+        QCOMPARE(genel->text(), QStringLiteral("Kamera kaydı bu pakette yok."));
+        QTest::qWait(50);
+        QVERIFY(!sonuc && govde->isVisible());
+        QCOMPARE(sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/paketleme/ayarlar")), 1);
+    }
+
     // The window over a real queue: empty, then one part that failed for good, retried.
     void kuyrukPenceresi() {
         GeciciVeriKlasoru gecici;

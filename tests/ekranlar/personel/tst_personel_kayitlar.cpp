@@ -20,6 +20,7 @@
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
@@ -505,6 +506,43 @@ private Q_SLOTS:
         e.ekran->_filtrele(e.ekran->liste().sorgu().kopya({.q = QStringLiteral("Satır içi izin")}));
         QTRY_VERIFY(e.ekran->liste().sonSayfa() && e.ekran->liste().sonSayfa()->toplam == 1);
         sakinles(d);
+    }
+
+    // Esc in the inline card: clean it asks nothing; typed input asks the screen's leave
+    // question, "Vazgeç" keeps it, agreeing fills the card anew, and the guard stands again for
+    // the next input.
+    void satirIciEsc() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, QStringLiteral("/personel/izin"));
+        QVERIFY(e.hazir());
+        e.pencere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.pencere));
+        KayitFormu *f = nullptr;
+        QTRY_VERIFY((f = e.ekran->satirIciForm()) && f->isVisible());
+        const auto baslik = [&] {
+            return e.ekran->satirIciForm()->findChild<DpxGirdi *>("kayit-baslik");
+        };
+        QTRY_VERIFY(baslik() && baslik()->isVisible());
+        baslik()->alan()->setFocus();
+        QTest::keyClick(baslik()->alan(), Qt::Key_Escape);
+        QTest::qWait(50);
+        QVERIFY(!gorunenSoru(&e.pencere));
+        QTest::keyClicks(baslik()->alan(), QStringLiteral("Yarim gun"));
+        QVERIFY(e.ekran->bekci().kirli());
+        const QString hata = ayrilmaSorusunuDene(
+            &e.pencere,
+            [&] {
+                baslik()->alan()->setFocus();
+                QTest::keyClick(baslik()->alan(), Qt::Key_Escape);
+            },
+            [&] { return f->verisi().baslik == QStringLiteral("Yarim gun"); },
+            [&] { return f->verisi().baslik.isEmpty(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QTRY_VERIFY(baslik() && baslik()->alan()->text().isEmpty());
+        QVERIFY(!e.ekran->bekci().birakildi());
+        QTest::keyClicks(baslik()->alan(), QStringLiteral("Yine"));
+        QVERIFY(e.ekran->bekci().kirli());
     }
 
     // The calendar in the list's place for leave; a viewer's click on a day starts nothing.

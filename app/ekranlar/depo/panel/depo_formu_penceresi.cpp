@@ -2,6 +2,9 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_hata.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/form_reddi.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/ekranlar/depo/depo_lokasyon_bolumu.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_saglayicilar.h"
@@ -83,18 +86,22 @@ DepoFormuGovdesi::DepoFormuGovdesi(Kapsayici &oturum, std::optional<DepoSatiri> 
     ad_ = girdi(ilk.ad, QStringLiteral("Örn: Merkez Depo"), degisti, true);
     ad_->setObjectName(QStringLiteral("depoAdi"));
     kod_ = girdi(ilk.kod, QStringLiteral("MRK"), degisti);
-    d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Depo Adı"), true, ad_),
-                              new DpxAlan(QStringLiteral("Kod"), false, kod_), 2, 1));
+    const auto alan = [this](const char *anahtar, DpxAlan *a) {
+        alanlar_.append({QString::fromLatin1(anahtar), a});
+        return a;
+    };
+    d->addWidget(new DpxIkili(alan("ad", new DpxAlan(QStringLiteral("Depo Adı"), true, ad_)),
+                              alan("kod", new DpxAlan(QStringLiteral("Kod"), false, kod_)), 2, 1));
     sehir_ = girdi(ilk.sehir, QStringLiteral("İstanbul"), degisti);
     ilce_ = girdi(ilk.ilce, QStringLiteral("Kadıköy"), degisti);
-    d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Şehir"), false, sehir_),
-                              new DpxAlan(QStringLiteral("İlçe"), false, ilce_)));
+    d->addWidget(new DpxIkili(alan("sehir", new DpxAlan(QStringLiteral("Şehir"), false, sehir_)),
+                              alan("ilce", new DpxAlan(QStringLiteral("İlçe"), false, ilce_))));
     adres_ = girdi(ilk.adres, QString(), degisti);
-    d->addWidget(new DpxAlan(QStringLiteral("Adres"), false, adres_));
+    d->addWidget(alan("adres", new DpxAlan(QStringLiteral("Adres"), false, adres_)));
     sorumlu_ = girdi(ilk.sorumlu, QString(), degisti);
     telefon_ = girdi(ilk.telefon, QString(), degisti);
-    d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Sorumlu Kişi"), false, sorumlu_),
-                              new DpxAlan(QStringLiteral("Telefon"), false, telefon_)));
+    d->addWidget(new DpxIkili(alan("sorumlu", new DpxAlan(QStringLiteral("Sorumlu Kişi"), false, sorumlu_)),
+                              alan("telefon", new DpxAlan(QStringLiteral("Telefon"), false, telefon_))));
     kapasite_ = new DpxGirdi({.metin = ilk.kapasite,
                               .ipucu = QStringLiteral("Örn: 25000"),
                               .sayisal = true,
@@ -102,8 +109,9 @@ DepoFormuGovdesi::DepoFormuGovdesi(Kapsayici &oturum, std::optional<DepoSatiri> 
                                   kapasiteDegisti(m);
                               }});
     kapasite_->setObjectName(QStringLiteral("depoKapasite"));
-    d->addWidget(new DpxAlan(QStringLiteral("Kapasite (adet)"), false, kapasite_,
-                             QStringLiteral("Boş bırakılırsa panelde doluluk çubuğu gösterilmez.")));
+    d->addWidget(alan("kapasite_adet",
+                      new DpxAlan(QStringLiteral("Kapasite (adet)"), false, kapasite_,
+                                  QStringLiteral("Boş bırakılırsa panelde doluluk çubuğu gösterilmez."))));
     aktif_ =
         new DpxOnayKutusu(ilk.aktif, QStringLiteral("Aktif"), QString(), [this](bool) { girdiDegisti(); });
     d->addWidget(aktif_);
@@ -125,6 +133,12 @@ DepoFormuGovdesi::DepoFormuGovdesi(Kapsayici &oturum, std::optional<DepoSatiri> 
 }
 
 DepoFormuGovdesi::~DepoFormuGovdesi() = default;
+
+void DepoFormuGovdesi::alanlariKaydet(DpxFormDurumu &durum) {
+    durum_ = &durum;
+    for (const auto &[anahtar, a] : std::as_const(alanlar_))
+        durum.alanKaydet(anahtar, a);
+}
 
 DepoFormuDegerleri DepoFormuGovdesi::degerler() const {
     return {.ad = ad_->metin(),
@@ -179,6 +193,10 @@ QCoro::Task<> DepoFormuGovdesi::kaydet() {
         co_return;
     }
     mesgulAyarla(true);
+    if (durum_) {
+        durum_->alanHatalariAyarla({});
+        durum_->sonucAyarla(std::nullopt);
+    }
     Json govde = depoFormuGovdesi(depo_ ? depo_->id : 0, d);
     QString kimlik = islemId_;
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
@@ -206,6 +224,11 @@ QCoro::Task<> DepoFormuGovdesi::kaydet() {
         co_return;
     }
     mesgulAyarla(false);
+    // A refusal that names its fields: each error under its field, the rest on the outcome line.
+    if (const QList<std::pair<QString, QString>> alanda = modulAlanHatalari(hata);
+        durum_ && !depoBelirsiz(hata) && !alanda.isEmpty() &&
+        formRetGoster(*durum_, alanda, depoHataMetni(hata)))
+        co_return;
     if (sorular_.hata)
         sorular_.hata(depoBelirsiz(hata) ? QString::fromUtf8(kYanitsiz) : depoHataMetni(hata), QString());
 }
@@ -220,6 +243,7 @@ QCoro::Task<bool> depoFormuPenceresi(QWidget *baglam, Kapsayici &oturum, std::op
                               .govde = govde,
                               .enFazlaGenislik = yeni ? 500.0 : 580.0,
                               .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    govde->alanlariKaydet(pencere->durum());
     QPointer<DpxFormPenceresi> p(pencere);
     QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
         if (g)

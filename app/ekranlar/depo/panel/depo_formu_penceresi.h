@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/panel/depo_paneli_verisi.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -12,6 +13,8 @@
 namespace tarvix {
 
 class DepoLokasyonBolumu;
+class DpxAlan;
+class DpxFormDurumu;
 class DpxGirdi;
 class DpxOnayKutusu;
 class Kapsayici;
@@ -55,6 +58,9 @@ public:
     ~DepoFormuGovdesi() override;
 
     void sorularAyarla(Sorular sorular) { sorular_ = std::move(sorular); }
+    // The window's editor state: the fields by the body's keys, so a refused save's field errors
+    // stand under their fields.
+    void alanlariKaydet(DpxFormDurumu &durum);
 
     DepoFormuDegerleri degerler() const;
     bool mesgul() const { return mesgul_; }
@@ -82,6 +88,8 @@ private:
     Kapsayici &oturum_;
     std::optional<DepoSatiri> depo_;
     Sorular sorular_;
+    QPointer<DpxFormDurumu> durum_;
+    QList<std::pair<QString, DpxAlan *>> alanlar_;
     bool mesgul_ = false;
     QString islemId_;
     DepoFormuDegerleri kimlikDegerleri_; // the values the operation id was taken for

@@ -1,0 +1,242 @@
+// One editor, three hosts: the window (DpxFormPenceresi opened by formPenceresiAc), the page
+// (DpxFormCercevesi with its leave guard) and the card beside a list (DpxFormKarti with its
+// guard) answer each way out, the save key and a refused save the same: a dirty editor asks
+// before typed input goes and keeps it when the user stays, a clean one is left at once, Ctrl+S
+// asks for the save and leaves nothing, an outside click never drops the window, and the
+// server's field errors stand under their fields with the rest on the outcome line.
+#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
+#include "app/ekranlar/ortak/form_reddi.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_alt_cubugu.h"
+#include "app/kit/dpx_form_cercevesi.h"
+#include "app/kit/dpx_form_karti.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarvix;
+
+namespace tst_duzenleyici_konuklari {
+
+namespace {
+
+struct Kayit {
+    int soru = 0;         // the leave question asked
+    int kaydet = 0;       // the save asked
+    bool ayrildi = false; // the window closed, the page or the card left its input
+};
+
+QCoro::Task<bool> kal(std::shared_ptr<Kayit> k) {
+    ++k->soru;
+    co_return false;
+}
+
+QCoro::Task<> pencereAc(QWidget *baglam, DpxFormPenceresi *p, std::shared_ptr<Kayit> k) {
+    FormPenceresiAyari ayar;
+    ayar.soru = [k] {
+        return kal(k);
+    };
+    co_await formPenceresiAc(baglam, p, std::move(ayar));
+    k->ayrildi = true;
+}
+
+QCoro::Task<> sayfadanAyril(QPointer<FormBekcisi> bekci, std::shared_ptr<Kayit> k) {
+    const bool tamam = co_await bekci->ayrilabilirMi();
+    if (tamam)
+        k->ayrildi = true;
+}
+
+// The same two fields in each host: "ad" (typing makes the editor dirty) and "not".
+struct Ortam {
+    QWidget ekran;
+    QString konuk;
+    std::shared_ptr<Kayit> kayit = std::make_shared<Kayit>();
+    QWidget *govde = new QWidget;
+    DpxAlan *ad;
+    QLineEdit *adGirdisi;
+    DpxFormDurumu *durum = nullptr;
+    QPointer<DpxFormPenceresi> pencere;
+    DpxFormCercevesi *sayfa = nullptr;
+    DpxFormKarti *kart = nullptr;
+
+    explicit Ortam(QString k) : konuk(std::move(k)) {
+        ekran.resize(1000, 700);
+        new QVBoxLayout(&ekran);
+        auto *d = new QVBoxLayout(govde);
+        auto *girdi = new DpxGirdi();
+        adGirdisi = girdi->alan();
+        ad = new DpxAlan(QStringLiteral("Ad"), true, girdi);
+        d->addWidget(ad);
+        d->addWidget(new DpxAlan(QStringLiteral("Not"), false, new DpxGirdi()));
+        QLineEdit *g = adGirdisi;
+        const std::shared_ptr<Kayit> kk = kayit;
+        if (konuk == u"pencere") {
+            pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Kayıt"), .govde = govde});
+            durum = &pencere->durum();
+            pencere->kirliIslevAyarla([g] { return !g->text().isEmpty(); });
+            QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, &ekran, [kk] { ++kk->kaydet; });
+        } else if (konuk == u"sayfa") {
+            sayfa = new DpxFormCercevesi({.ad = QStringLiteral("sayfa")});
+            sayfa->sayfaEkle(govde, {.etiket = QStringLiteral("Genel")});
+            ekran.layout()->addWidget(sayfa);
+            durum = &sayfa->durum();
+            auto *bekci = new FormBekcisi(nullptr, sayfa, sayfa);
+            bekci->soruAyarla([kk] { return kal(kk); });
+            QObject::connect(sayfa, &DpxFormCercevesi::kirliDegisti, bekci, &FormBekcisi::kirliAyarla);
+            DpxFormCercevesi *s = sayfa;
+            QObject::connect(g, &QLineEdit::textChanged, s,
+                             [s](const QString &m) { s->kirliAyarla(!m.isEmpty()); });
+            QObject::connect(sayfa, &DpxFormCercevesi::kaydetIstendi, &ekran, [kk] { ++kk->kaydet; });
+            const QPointer<FormBekcisi> b(bekci);
+            QObject::connect(sayfa, &DpxFormCercevesi::vazgecIstendi, &ekran,
+                             [b, kk] { sayfadanAyril(b, kk); });
+        } else {
+            kart = new DpxFormKarti(
+                {.ad = QStringLiteral("kart"), .govde = govde, .vazgecEtiketi = QStringLiteral("Vazgeç")});
+            ekran.layout()->addWidget(kart);
+            durum = &kart->durum();
+            kart->kirliIslevAyarla([g] { return !g->text().isEmpty(); });
+            FormBekcisi *bekci = formBekcisiKur(nullptr, kart);
+            bekci->soruAyarla([kk] { return kal(kk); });
+            QObject::connect(kart, &DpxFormKarti::kaydetIstendi, &ekran, [kk] { ++kk->kaydet; });
+            QObject::connect(kart, &DpxFormKarti::vazgecildi, &ekran, [kk] { kk->ayrildi = true; });
+        }
+        durum->alanKaydet(QStringLiteral("ad"), ad);
+        ekran.show();
+        if (pencere)
+            pencereAc(&ekran, pencere, kayit);
+    }
+
+    void tikla(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+    // The host's close: the window's ×, else the "Vazgeç" the page and the card offer.
+    QWidget *kapatma() const {
+        if (pencere)
+            return pencere->findChild<QWidget *>(QStringLiteral("kapat"));
+        if (sayfa)
+            return sayfa->altCubuk()->vazgec();
+        return kart->vazgecDugmesi();
+    }
+};
+
+} // namespace
+
+class TstDuzenleyiciKonuklari : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tablo_data() {
+        QTest::addColumn<QString>("konuk");
+        QTest::addColumn<bool>("kirli");
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<bool>("sorar");
+        QTest::addColumn<bool>("ayrilir");
+        QTest::addColumn<bool>("kaydeder");
+        for (const char *konuk : {"pencere", "sayfa", "kart"}) {
+            const QByteArray k(konuk);
+            QList<const char *> yollar{"esc", "kapat", "ctrl+s", "422"};
+            if (k == "pencere")
+                yollar << "disari";
+            for (const char *yol : yollar)
+                for (const bool kirli : {false, true}) {
+                    const QByteArray y(yol);
+                    const bool cikis = y == "esc" || y == "kapat";
+                    QTest::newRow(QByteArray(k + ' ' + y + (kirli ? " dirty" : " clean")).constData())
+                        << QString::fromLatin1(konuk) << kirli << QString::fromLatin1(yol) << (cikis && kirli)
+                        << (cikis && !kirli) << (y == "ctrl+s");
+                }
+        }
+    }
+    void tablo() {
+        QFETCH(QString, konuk);
+        QFETCH(bool, kirli);
+        QFETCH(QString, yol);
+        QFETCH(bool, sorar);
+        QFETCH(bool, ayrilir);
+        QFETCH(bool, kaydeder);
+        Ortam o(konuk);
+        QVERIFY(QTest::qWaitForWindowExposed(&o.ekran));
+        o.ekran.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o.ekran));
+        QTRY_VERIFY(o.adGirdisi->isVisible());
+        o.adGirdisi->setFocus();
+        QTRY_VERIFY(o.adGirdisi->hasFocus());
+        if (kirli)
+            QTest::keyClicks(o.adGirdisi, QStringLiteral("Ayse"));
+        QCOMPARE(o.durum->kirli(), kirli);
+
+        if (yol == u"esc") {
+            QTest::keyClick(o.adGirdisi, Qt::Key_Escape);
+        } else if (yol == u"kapat") {
+            o.tikla(o.kapatma());
+        } else if (yol == u"disari") {
+            DpxDiyalogKatmani *katman = DpxDiyalogKatmani::bul(o.pencere);
+            QVERIFY(katman);
+            QTest::mouseClick(katman, Qt::LeftButton, {}, QPoint(5, 5));
+        } else if (yol == u"ctrl+s") {
+            QTest::keyClick(o.adGirdisi, Qt::Key_S, Qt::ControlModifier);
+        } else {
+            const ModulHatasi h(
+                QStringLiteral("Sunucu alanları reddetti."), 422, ApiErrorKind::validation,
+                Json{{"errors", {{"ad", "Bu ad kullanılıyor."}, {"kod", "Kod biçimi yanlış."}}}});
+            QVERIFY(formRetGoster(*o.durum, modulAlanHatalari(std::make_exception_ptr(h)), h.message()));
+            QCOMPARE(o.ad->hata(), std::optional(QStringLiteral("Bu ad kullanılıyor.")));
+            // What no field took stays in sight; the bare refusal does not stand in for the fields.
+            QCOMPARE(o.durum->sonuc(), std::optional(QStringLiteral("Kod biçimi yanlış.")));
+            QCOMPARE(o.adGirdisi->text(), kirli ? QStringLiteral("Ayse") : QString());
+        }
+        QTest::qWait(50);
+        QTRY_COMPARE(o.kayit->soru, sorar ? 1 : 0);
+        QTRY_COMPARE(o.kayit->ayrildi, ayrilir);
+        QCOMPARE(o.kayit->kaydet, kaydeder ? 1 : 0);
+        if (!ayrilir)
+            QCOMPARE(o.adGirdisi->text(), kirli ? QStringLiteral("Ayse") : QString());
+    }
+
+    // While a save runs no host saves again or lets its input go, whatever is pressed.
+    void mesgulken_data() {
+        QTest::addColumn<QString>("konuk");
+        QTest::newRow("pencere") << QStringLiteral("pencere");
+        QTest::newRow("sayfa") << QStringLiteral("sayfa");
+        QTest::newRow("kart") << QStringLiteral("kart");
+    }
+    void mesgulken() {
+        QFETCH(QString, konuk);
+        Ortam o(konuk);
+        QVERIFY(QTest::qWaitForWindowExposed(&o.ekran));
+        o.ekran.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o.ekran));
+        QTRY_VERIFY(o.adGirdisi->isVisible());
+        o.adGirdisi->setFocus();
+        QTest::keyClicks(o.adGirdisi, QStringLiteral("Ayse"));
+        o.durum->mesgulAyarla(true);
+        if (o.pencere)
+            QVERIFY(o.pencere->mesgul());
+        QTest::keyClick(o.adGirdisi, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(o.adGirdisi, Qt::Key_Escape);
+        o.tikla(o.kapatma());
+        QTest::qWait(50);
+        QCOMPARE(o.kayit->kaydet, 0);
+        QCOMPARE(o.kayit->soru, 0);
+        QVERIFY(!o.kayit->ayrildi);
+        o.durum->mesgulAyarla(false);
+        QTest::keyClick(o.adGirdisi, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(o.kayit->kaydet, 1);
+    }
+};
+
+} // namespace tst_duzenleyici_konuklari
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_duzenleyici_konuklari::TstDuzenleyiciKonuklari)
+#include "tst_duzenleyici_konuklari.moc"
