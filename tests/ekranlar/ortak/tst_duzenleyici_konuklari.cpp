@@ -11,6 +11,7 @@
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_alt_cubugu.h"
 #include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_form_karti.h"
