@@ -285,6 +285,7 @@ void KafeMenuEkrani::goster() {
         temizle(govdeDizisi_);
         panolar_ = nullptr;
         tablo_ = nullptr;
+        tabloBasligi_ = nullptr;
         kategoriImzasi_.clear();
         seritImzasi_.clear();
         istasyonImzasi_.clear();
@@ -516,6 +517,12 @@ void KafeMenuEkrani::kur() {
                 ben->sirala(QStringLiteral("urun"), idler);
             }};
     tablo_ = new KafeMenuTablosu(&tokensizIstemciProvider(oturum_), std::move(eylemler));
+    // Both belong to the boards from the start: an empty menu or a failed read never puts them in
+    // the product column, and parentless they outlived every body built again.
+    tabloBasligi_->setParent(panolar_);
+    tablo_->setParent(panolar_);
+    tabloBasligi_->hide();
+    tablo_->hide();
     govdeDizisi_->addWidget(panolar_);
     resizeEvent(nullptr);
 }
