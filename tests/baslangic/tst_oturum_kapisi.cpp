@@ -9,11 +9,9 @@
 #include <QPointer>
 #include <QtTest>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#else
+#include "tests/destek/sanitizer_altinda.h"
+
 #include <malloc.h>
-#endif
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -40,11 +38,9 @@ constexpr int kDegisimSayisi = 2000;
 // Bytes the program holds from the allocator now; 0 where it cannot tell (under the address
 // sanitizer, whose own allocator and leak check take over).
 size_t kullanilanBellek() {
-#ifdef __SANITIZE_ADDRESS__
-    return 0;
-#else
+    if (sanitizerAltinda())
+        return 0;
     return mallinfo2().uordblks;
-#endif
 }
 
 } // namespace
@@ -199,9 +195,8 @@ void TstOturumKapisi::sayfaDegisimiIzBirakmaz() {
     if (once != 0 || sonra != 0)
         QVERIFY2(sonra < once + kDegisimSayisi * 8,
                  qPrintable(QStringLiteral("%1 bayt arttı").arg(qint64(sonra) - qint64(once))));
-#ifdef __SANITIZE_ADDRESS__
-    QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
-#endif
+    if (__lsan_do_recoverable_leak_check)
+        QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
 }
 
 // A hidden page lets its pictures go (the login screen's background and transition halves): the

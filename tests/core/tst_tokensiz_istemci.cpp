@@ -1,6 +1,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/sanitizer_altinda.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/meta_tipleri.h"
 
@@ -369,16 +370,16 @@ void TstTokensizIstemci::hizliGondericiSinirdaKalir() {
     sure.start();
     QVERIFY(!bekle(istemci.getir(istek)));
     QVERIFY2(sure.elapsed() < 5000, qPrintable(QString::number(sure.elapsed()) + QStringLiteral(" ms")));
-#if !defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed blocks back for a while, so there the peak says nothing.
     // The reply's buffer holds the limit and a little room, the answer read from it is a second
     // copy, and the sender in this process and the network thread's socket buffers come on top:
     // on a loaded machine that reaches just over twice the limit. Reading without a bound would
     // hold the whole 60 MB.
-    const qint64 artis = surecBellegi("VmHWM") - once;
-    QVERIFY2(artis < 3 * TokensizIstemci::kSayfaSiniri,
-             qPrintable(QStringLiteral("%1 KB").arg(artis / 1024)));
-#endif
+    if (!tarvix::test::sanitizerAltinda()) {
+        const qint64 artis = surecBellegi("VmHWM") - once;
+        QVERIFY2(artis < 3 * TokensizIstemci::kSayfaSiniri,
+                 qPrintable(QStringLiteral("%1 KB").arg(artis / 1024)));
+    }
     QCOMPARE(istemci.suren(), 0);
 }
 

@@ -1,10 +1,15 @@
 #include "tests/destek/bekle.h"
 
+#include "tests/destek/sanitizer_altinda.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace tarvix::test::ayrinti {
 
@@ -23,7 +28,8 @@ bool donguCalistir(const std::function<bool()> &bittiMi, QPointer<QEventLoop> &d
     sure.setTimerType(Qt::PreciseTimer);
     QObject::connect(&sure, &QTimer::timeout, &yerel, &QEventLoop::quit);
     dongu = &yerel;
-    sure.start(ms);
+    // Under the sanitizers the same work takes several times as long.
+    sure.start(int(std::min<qint64>(qint64(ms) * sanitizerKati(3), std::numeric_limits<int>::max())));
     yerel.exec();
     dongu = nullptr;
     return bittiMi();

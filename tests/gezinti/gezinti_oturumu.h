@@ -7,6 +7,7 @@
 // and a way to open a route as the sidebar's click does.
 
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/sanitizer_altinda.h"
 
 #include <QList>
 #include <QObject>
@@ -23,14 +24,10 @@ namespace tarvix::test {
 class UygulamaBaslatici;
 
 // Under the sanitizers the same work takes several times as long.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr int kGezintiYavasligi = 5;
-#else
-inline constexpr int kGezintiYavasligi = 1;
-#endif
+inline const int kGezintiYavasligi = sanitizerKati(5);
 // The longest a screen may take to open, and then to settle; far above what any takes.
-inline constexpr int kGezintiAcilmaMs = 15000 * kGezintiYavasligi;
-inline constexpr int kGezintiYatismaMs = 30000 * kGezintiYavasligi;
+inline const int kGezintiAcilmaMs = 15000 * kGezintiYavasligi;
+inline const int kGezintiYatismaMs = 30000 * kGezintiYavasligi;
 
 // The program's requests under way, seen from outside it: a network manager makes each reply its
 // child, and a new child is announced to the parent at once through the application's event

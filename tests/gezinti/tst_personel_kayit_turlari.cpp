@@ -27,7 +27,7 @@ namespace tst_personel_kayit_turlari {
 
 namespace {
 
-constexpr int kAramaMs = 500 * kGezintiYavasligi;
+const int kAramaMs = 500 * kGezintiYavasligi;
 
 QWidget *gorunenPencereOgesi(const QString &ad) {
     for (QWidget *w : QApplication::allWidgets())

@@ -36,7 +36,7 @@ constexpr qint64 kSahip = 1;
 constexpr qint64 kPersonelIzleyici = 193; // personelizleyici@tarvix.local: the staff module, view only
 // How long a typed text may wait for the search it starts: the lists' pause is 300 to 350 ms.
 // Nothing fails when none comes (a form's field starts none).
-constexpr int kAramaMs = 500 * kGezintiYavasligi;
+const int kAramaMs = 500 * kGezintiYavasligi;
 
 struct Adim {
     QString ad;

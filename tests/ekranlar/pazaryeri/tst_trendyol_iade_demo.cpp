@@ -260,7 +260,7 @@ private Q_SLOTS:
                          !b->objectName().startsWith(u"tyi-gonderildi-") &&
                          !b->objectName().startsWith(u"tyi-kaldir-"),
                      qPrintable(b->objectName()));
-        QVERIFY(dugme(&sekme, QStringLiteral("tyi-kopyala-") + i->claimId));
+        QTRY_VERIFY(dugme(&sekme, QStringLiteral("tyi-kopyala-") + i->claimId));
     }
 };
 
