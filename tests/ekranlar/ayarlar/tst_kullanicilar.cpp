@@ -319,6 +319,34 @@ private Q_SLOTS:
         QCOMPARE(o.istekler.filter(QStringLiteral("POST /api/mobile/settings/user/remove")).size(), 1);
     }
 
+    // The search box filters once typing rests, by the box's text; emptying it shows every user
+    // again. The rows shown come from the one read: no search asks the server.
+    void aramaKutusu() {
+        DemoOturumu o;
+        QVERIFY(o.kur(210));
+        KullanicilarEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        QTRY_VERIFY(e.durum().sonListe.has_value());
+        const QString hepsi = QString::number(e.durum().sonListe->size()) + QStringLiteral(" kayıt");
+        const qsizetype okumalar = o.istekler.filter(QStringLiteral("/settings/users")).size();
+        auto *kutu = e.findChild<DpxGirdi *>(QStringLiteral("kullanici-ara"));
+        QVERIFY(kutu);
+        const QString metin = QStringLiteral("yonetici@tarvix.local");
+        const qsizetype uyan =
+            std::count_if(e.durum().sonListe->cbegin(), e.durum().sonListe->cend(),
+                          [&metin](const AyKullanici &k) { return k.eposta.contains(metin); });
+        QVERIFY(uyan > 0 && uyan < e.durum().sonListe->size());
+        QTest::keyClicks(kutu->alan(), metin);
+        QCOMPARE(e.kart()->baslik()->altBaslik(), hepsi);
+        QTRY_COMPARE(e.kart()->baslik()->altBaslik(), QString::number(uyan) + QStringLiteral(" / ") + hepsi);
+        QCOMPARE(e.durum().arama, metin);
+        kutu->alan()->selectAll();
+        QTest::keyClick(kutu->alan(), Qt::Key_Delete);
+        QTRY_COMPARE(e.kart()->baslik()->altBaslik(), hepsi);
+        QCOMPARE(o.istekler.filter(QStringLiteral("/settings/users")).size(), okumalar);
+    }
+
     // Passwords are checked exactly as typed: blanks count and must repeat.
     void sifreDenetimi_data() {
         QTest::addColumn<bool>("sahipKendisi");

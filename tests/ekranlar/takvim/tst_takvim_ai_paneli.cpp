@@ -432,6 +432,53 @@ private Q_SLOTS:
         QVERIFY(!o.kart(1));
     }
 
+    // On both lists an answer overtaken comes late and changes nothing: a suggestions read by a
+    // newer read or by the analysis's answer, a history read by a newer history read.
+    void gecYanitlar_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("nasil"); // what overtakes the first read
+        QTest::newRow("öneriler, yeni okuma") << kOneriler << "okuma";
+        QTest::newRow("öneriler, analiz") << kOneriler << "analiz";
+        QTest::newRow("geçmiş, yeni okuma") << kGecmis << "gecmis";
+    }
+    void gecYanitlar() {
+        QFETCH(QString, yol);
+        QFETCH(QString, nasil);
+        Ortam o;
+        QVERIFY(o.kur());
+        const bool gecmis = yol == kGecmis;
+        const char *anahtar = gecmis ? "history" : "suggestions";
+        const auto liste = [anahtar](qint64 id, const char *baslik) {
+            return Yanit::zarf(200, true, {}, Json{{anahtar, Json::array({oneri(id, "busy_day", baslik)})}});
+        };
+        if (gecmis)
+            o.sunucu.zarfYanitla("GET", kOneriler, 200, true, {}, Json{{"suggestions", Json::array()}});
+        o.sunucu.yanitla("GET", yol, QList<Yanit>{liste(1, "Eski").gecikmeli(400), liste(2, "Yeni")});
+        o.sunucu.zarfYanitla("POST", kUret, 200, true, {},
+                             Json{{"suggestions", Json::array({oneri(2, "busy_day", "Yeni")})}});
+        o.ac();
+        if (gecmis)
+            o.panel->gecmisDegistir();
+        QTRY_COMPARE(o.sunucu.istekSayisi("GET", yol), 1);
+        if (nasil == QLatin1String("analiz"))
+            o.panel->analizEt();
+        else if (gecmis)
+            o.panel->gecmisYukle();
+        else
+            o.panel->yukle();
+        const auto kimlikler = [&o, gecmis] {
+            QList<qint64> l;
+            const std::optional<QList<TkAiOneri>> &g = gecmis ? o.panel->gecmis() : o.panel->oneriler();
+            if (g)
+                for (const TkAiOneri &x : *g)
+                    l << x.id();
+            return l;
+        };
+        QTRY_COMPARE(kimlikler(), QList<qint64>{2});
+        QTest::qWait(600);
+        QCOMPARE(kimlikler(), QList<qint64>{2});
+    }
+
     // Without the edit right (a viewer, or a right the server refused since sign-in) the
     // suggestions and the history show, but nothing that writes.
     void haklar_data() {

@@ -9,7 +9,8 @@
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
-#include "app/ekranlar/ortak/sayfali_liste.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
+#include "app/ekranlar/ortak/tazeleme_sayaci.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -32,7 +33,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -127,6 +127,32 @@ template <class T> DpxSecici<T> *secici(DpxSeciciTaban *s) {
 }
 
 } // namespace
+
+// The company's users in one read of the whole list. The filters are no query of the server: the
+// search text, when the pause ends, goes to the page, which filters the rows it holds.
+class KullanicilarEkrani::Okuma : public SayfaliListe<int, QList<AyKullanici>, SayfaliListeModu::tumu> {
+public:
+    Okuma(const AyarlarIstemci &istemci, const KullanicilarEkraniState &durum,
+          std::function<void()> aramaBitti)
+        : SayfaliListe([&istemci](int) { return istemci.kullanicilar(); }, 0), durum_(durum),
+          aramaBitti_(std::move(aramaBitti)) {}
+
+protected:
+    QString aramaMetniOku(const int &) const override { return durum_.arama.trimmed(); }
+    void aramaUygula(const QString &) override { aramaBitti_(); }
+    qsizetype satirSayisi(const QList<AyKullanici> &l) const override { return l.size(); }
+    QList<qint64> kimlikler(const QList<AyKullanici> &l) const override {
+        QList<qint64> k;
+        k.reserve(l.size());
+        for (const AyKullanici &u : l)
+            k.append(u.id);
+        return k;
+    }
+
+private:
+    const KullanicilarEkraniState &durum_;
+    std::function<void()> aramaBitti_;
+};
 
 struct KullanicilarEkrani::Eylem {
     QString baslik;
@@ -250,15 +276,10 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
     satir->setContentsMargins(14, 10, 14, 10);
     ara_ = new DpxGirdi({.ipucu = QStringLiteral("Ad, soyad, kullanıcı ID, e-posta…"),
                          .onEk = new IkonEtiketi(kAra, 12, QColor(Tema::Palet::gri400)),
-                         .degisti = [this](const QString &) {
-                             aramaBekleme_->start();
+                         .degisti = [this](const QString &metin) {
+                             okuma_->aramaDegisti(metin);
                          }});
     ara_->setObjectName(QStringLiteral("kullanici-ara"));
-    // The list frame's pause: the table is filtered once typing rests.
-    aramaBekleme_ = new QTimer(this);
-    aramaBekleme_->setSingleShot(true);
-    aramaBekleme_->setInterval(SayfaliListeTemeli::kAramaBeklemesi);
-    connect(aramaBekleme_, &QTimer::timeout, this, [this] { aramaAyarla(ara_->metin()); });
     ara_->setFixedWidth(280);
     satir->addWidget(ara_);
     grupSecici_ = new DpxSecici<qint64>(0, {}, [this](const qint64 &g) { grupSuzgeci(g); });
@@ -285,20 +306,25 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
 
     // The user form's lookups, read once and kept while the page is open (again after each write).
     secenekIzleme_ = aySeceneklerProvider(oturum).izle(0);
-    izleme_ = ayKullanicilarProvider(oturum).izle(0);
-    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &KullanicilarEkrani::izleyiciDegisti);
-    izleyiciDegisti();
+    // The table is filtered once typing rests, by the box's text as typed.
+    okuma_ = std::make_unique<Okuma>(ayarlarIstemciProvider(oturum), durum_,
+                                     [this] { aramaAyarla(ara_->metin()); });
+    connect(okuma_.get(), &SayfaliListeTemeli::degisti, this, &KullanicilarEkrani::okumaDegisti);
+    // The settings' reload (a write elsewhere in the session) reads the users again too.
+    connect(&ayarlarTazelemeProvider(oturum), &TazelemeSayaci::degisti, okuma_.get(), [this] { tazele(); });
+    okuma_->yukle();
 }
 
 KullanicilarEkrani::~KullanicilarEkrani() = default;
 
-void KullanicilarEkrani::izleyiciDegisti() {
-    const SaglayiciDurumu<QList<AyKullanici>> &d = izleme_.durum();
-    if (d.deger)
-        durum_.sonListe = *d.deger;
-    liste_->yenileniyorAyarla(d.yukleniyor && durum_.sonListe);
+void KullanicilarEkrani::okumaDegisti() {
+    // The list before stays on show while the next read runs and after it failed.
+    if (okuma_->sonSayfa())
+        durum_.sonListe = okuma_->sonSayfa();
+    const bool yukleniyor = okuma_->yukleniyor();
+    liste_->yenileniyorAyarla(yukleniyor && durum_.sonListe);
     if (yenile_)
-        yenile_->setEylem(d.yukleniyor ? std::function<void()>() : [this] { tazele(); });
+        yenile_->setEylem(yukleniyor ? std::function<void()>() : [this] { tazele(); });
     secenekleriKur();
     ciz();
 }
@@ -348,11 +374,12 @@ const AyKullanici *KullanicilarEkrani::bul(qint64 id) const {
 }
 
 void KullanicilarEkrani::ciz() {
-    const SaglayiciDurumu<QList<AyKullanici>> &d = izleme_.durum();
+    const bool yukleniyor = okuma_ && okuma_->yukleniyor();
+    const std::exception_ptr hata = okuma_ ? okuma_->yuklemeHatasi() : nullptr;
     temizle_->setVisible(durum_.suzuluyor());
     DpxListeKarti::Gorunum g;
     if (!durum_.sonListe) {
-        ayIlkOkumaGoster(kart_, kKullanicilar, QStringLiteral("Kullanıcılar"), d.yukleniyor, d.hata,
+        ayIlkOkumaGoster(kart_, kKullanicilar, QStringLiteral("Kullanıcılar"), yukleniyor, hata,
                          [this] { tazele(); });
         return;
     }
@@ -363,8 +390,8 @@ void KullanicilarEkrani::ciz() {
                               ? QStringLiteral("%1 / %2 kayıt").arg(gosterilen.size()).arg(toplam)
                               : QStringLiteral("%1 kayıt").arg(toplam);
     kart_->baslikAyarla(kKullanicilar, DpxRenk(DpxRenk::mavi).koyu(), QStringLiteral("Kullanıcılar"), sayim);
-    if (!d.yukleniyor && d.hata)
-        g.yenilemeHatasi = QStringLiteral("Güncel liste alınamadı: ") + AyarHata::den(d.hata).message();
+    if (!yukleniyor && hata)
+        g.yenilemeHatasi = QStringLiteral("Güncel liste alınamadı: ") + AyarHata::den(hata).message();
     g.tekrar = [this] {
         tazele();
     };
@@ -484,9 +511,9 @@ void KullanicilarEkrani::temizle() {
 }
 
 void KullanicilarEkrani::tazele() {
-    if (!yetkili_)
+    if (!yetkili_ || !okuma_)
         return;
-    ayKullanicilarProvider(oturum_).yenile();
+    okuma_->tazele();
 }
 
 QCoro::Task<> KullanicilarEkrani::sifre(qint64 id) {
@@ -569,7 +596,7 @@ QCoro::Task<> KullanicilarEkrani::formAc(std::optional<qint64> id) {
         co_await KullaniciFormuPenceresi::ac(this, oturum_, std::move(*durum));
     if (!bekci || !sonuc)
         co_return;
-    ayKullanicilarProvider(oturum_).yenile();
+    tazele();
     aySeceneklerProvider(oturum_).yenile();
     dpxBildirim(this, sonuc->mesaj, {.alt = sonuc->alt});
 }
@@ -633,7 +660,7 @@ QCoro::Task<> KullanicilarEkrani::eylemYap(qint64 id, const Eylem &eylem) {
         co_await dpxHata(this, eylem.hataBasligi, detay);
         co_return;
     }
-    ayKullanicilarProvider(oturum_).yenile();
+    tazele();
     aySeceneklerProvider(oturum_).yenile();
     ciz();
     dpxBildirim(this, mesaj, {.alt = ad});

@@ -13,9 +13,8 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
-
-class QTimer;
 
 namespace tarvix {
 
@@ -58,7 +57,8 @@ DpxDugme *kullaniciSayfasiKur(DpxListeEkrani *liste, Kapsayici &oturum, bool yet
 // "Yeni Kullanıcı" and a row's edit open the user form; a row's password button opens the password
 // window (for the owner's row only the owner themselves, whose edit opens it too). Deactivating and removing
 // ask first; the row is busy while its request runs, and the list is read again after a success. The last
-// list stays on show through reloads and failed reloads.
+// list stays on show through reloads and failed reloads. The users come in one read of the whole list
+// on the list base (its newest read wins, its search pause); the filters work over those rows.
 class KullanicilarEkrani : public QWidget {
     Q_OBJECT
 public:
@@ -89,9 +89,10 @@ public:
 
 private:
     struct Eylem;
+    class Okuma;
     QCoro::Task<> eylemYap(qint64 id, const Eylem &eylem);
     QCoro::Task<> formAc(std::optional<qint64> id);
-    void izleyiciDegisti();
+    void okumaDegisti();
     void ciz();
     void secenekleriKur();
     void figurleriCiz();
@@ -102,7 +103,7 @@ private:
     bool yetkili_ = false;
     qint64 benimId_ = 0;
     KullanicilarEkraniState durum_;
-    AyKullanicilarSaglayici::Izleme izleme_;
+    std::unique_ptr<Okuma> okuma_;
     AySeceneklerSaglayici::Izleme secenekIzleme_;
     DpxListeEkrani *liste_ = nullptr;
     DpxListeKarti *kart_ = nullptr;
@@ -115,7 +116,6 @@ private:
     DpxDugme *temizle_ = nullptr;
     DpxDugme *yenile_ = nullptr;
     DpxDugme *yeniDugme_ = nullptr;
-    QTimer *aramaBekleme_ = nullptr;
     bool hazirlaniyor_ = false;
     KullaniciOnayi onay_;
 };

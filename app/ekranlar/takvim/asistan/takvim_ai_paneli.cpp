@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/takvim/asistan/tk_ai_pencereleri.h"
 #include "app/ekranlar/takvim/asistan/tk_ai_parcalari.h"
@@ -55,6 +56,14 @@ QCoro::Task<ListeOkumasi> listeOku(TakvimIstemci istemci,
         r.hata = std::current_exception();
     }
     co_return r;
+}
+
+// The same read for the list base: the list, or the failure thrown on.
+QCoro::Task<QList<TkAiOneri>> oneriListesi(TakvimIstemci istemci,
+                                           QCoro::Task<QList<TkAiOneri>> (TakvimIstemci::*oku)()) {
+    QCoro::Task<QList<TkAiOneri>> gorev = (istemci.*oku)();
+    QList<TkAiOneri> l = co_await std::move(gorev);
+    co_return l;
 }
 
 class TiklanirSatir : public QWidget {
@@ -148,10 +157,45 @@ QCoro::Task<bool> varsayilanForm(QWidget *baglam, Kapsayici *oturum, Json form) 
 
 } // namespace
 
+// A suggestion list read whole: an answer overtaken by a newer read, or by the analysis, lands
+// nowhere; geldi follows each answer that lands.
+class TakvimAiPaneli::Okuma final : public SayfaliListe<int, QList<TkAiOneri>, SayfaliListeModu::tumu> {
+public:
+    using Okur = QCoro::Task<QList<TkAiOneri>> (TakvimIstemci::*)();
+    Okuma(Kapsayici &oturum, Okur okur, std::function<void()> geldi, std::function<void()> olmadi)
+        : SayfaliListe([o = &oturum, okur](int) { return oneriListesi(takvimIstemciProvider(*o), okur); }, 0),
+          geldi_(std::move(geldi)), olmadi_(std::move(olmadi)) {}
+
+protected:
+    void ilkSayfaGeldi() override { geldi_(); }
+    void yuklenemedi(std::exception_ptr, bool, bool) override { olmadi_(); }
+    qsizetype satirSayisi(const QList<TkAiOneri> &l) const override { return l.size(); }
+    QList<qint64> kimlikler(const QList<TkAiOneri> &l) const override {
+        QList<qint64> k;
+        k.reserve(l.size());
+        for (const TkAiOneri &o : l)
+            k.append(o.id());
+        return k;
+    }
+
+private:
+    std::function<void()> geldi_, olmadi_;
+};
+
 TakvimAiPaneli::TakvimAiPaneli(Kapsayici &oturum, std::function<void(const QDate &)> gunGit,
                                int yukseklikSiniri, TakvimAiPencereleri pencereler, QWidget *ust)
     : QWidget(ust), oturum_(oturum), gunGit_(std::move(gunGit)), pencereler_(std::move(pencereler)) {
     Kapsayici *o = &oturum;
+    okuma_ = std::make_unique<Okuma>(
+        oturum, &TakvimIstemci::aiOneriler, [this] { onerilerGeldi(); },
+        [this] {
+            hata_ = okuma_->yuklemeHatasi();
+            ciz();
+        });
+    // The history is drawn from its list as it stands, its load and failure included.
+    gecmisOkuma_ = std::make_unique<Okuma>(
+        oturum, &TakvimIstemci::aiGecmis, [] {}, [] {});
+    connect(gecmisOkuma_.get(), &SayfaliListeTemeli::degisti, this, [this] { ciz(); });
     if (!pencereler_.onay)
         pencereler_.onay = [](QWidget *b, QString baslik, QString onay, DpxOnayAyari ayar) {
             return varsayilanOnay(b, std::move(baslik), std::move(onay), std::move(ayar));
@@ -354,26 +398,17 @@ QCoro::Task<> TakvimAiPaneli::bekleyenleriSonuclandir() {
 }
 
 void TakvimAiPaneli::yukle() {
-    yukleIs();
+    okuma_->yukle(true);
 }
 
-QCoro::Task<> TakvimAiPaneli::yukleIs() {
-    const int no = ++istekNo_;
-    QPointer<TakvimAiPaneli> ben(this);
-    QCoro::Task<ListeOkumasi> okuma = listeOku(takvimIstemciProvider(oturum_), &TakvimIstemci::aiOneriler);
-    ListeOkumasi r = co_await std::move(okuma);
-    if (!ben || istekNo_ != no)
-        co_return;
-    const bool geldi = r.liste.has_value();
-    if (geldi) {
-        oneriler_ = std::move(r.liste);
-        hata_ = nullptr;
-    } else {
-        hata_ = r.hata;
-    }
+void TakvimAiPaneli::onerilerGeldi() {
+    oneriler_ = okuma_->sonSayfa();
+    hata_ = nullptr;
     ciz();
-    if (geldi && !geriYuklenen_.isEmpty())
-        co_await bekleyenleriSonuclandir();
+    if (!geriYuklenen_.isEmpty()) {
+        QCoro::Task<> t = bekleyenleriSonuclandir();
+        Q_UNUSED(t)
+    }
 }
 
 void TakvimAiPaneli::tekrarDene() {
@@ -391,7 +426,8 @@ QCoro::Task<> TakvimAiPaneli::analizIs() {
     if (analizEdiliyor_ || !duzenleyebilir())
         co_return;
     analizEdiliyor_ = true;
-    ++istekNo_; // a suggestions load still on its way lands nowhere
+    // A suggestions load still on its way lands nowhere.
+    okuma_->bosalt(0);
     ciz();
     QPointer<TakvimAiPaneli> ben(this);
     QCoro::Task<ListeOkumasi> okuma = listeOku(takvimIstemciProvider(oturum_), &TakvimIstemci::aiUret);
@@ -687,30 +723,17 @@ QCoro::Task<> TakvimAiPaneli::geriAlIs(TkAiOneri oneri) {
 void TakvimAiPaneli::gecmisDegistir() {
     gecmisAcik_ = !gecmisAcik_;
     ciz();
-    if (gecmisAcik_ && !gecmis_ && !gecmisYukleniyor_)
+    if (gecmisAcik_ && !gecmis() && !gecmisOkuma_->yukleniyor())
         gecmisYukle();
 }
 
-void TakvimAiPaneli::gecmisYukle() {
-    gecmisIs();
+const std::optional<QList<TkAiOneri>> &TakvimAiPaneli::gecmis() const {
+    return gecmisOkuma_->sonSayfa();
 }
 
-QCoro::Task<> TakvimAiPaneli::gecmisIs() {
-    const int no = ++gecmisIstekNo_;
-    gecmisYukleniyor_ = true;
-    gecmisHatasi_ = nullptr;
-    ciz();
-    QPointer<TakvimAiPaneli> ben(this);
-    QCoro::Task<ListeOkumasi> okuma = listeOku(takvimIstemciProvider(oturum_), &TakvimIstemci::aiGecmis);
-    ListeOkumasi r = co_await std::move(okuma);
-    if (!ben || gecmisIstekNo_ != no)
-        co_return;
-    if (r.liste)
-        gecmis_ = std::move(r.liste);
-    else
-        gecmisHatasi_ = r.hata;
-    gecmisYukleniyor_ = false;
-    ciz();
+void TakvimAiPaneli::gecmisYukle() {
+    // The history shown stays while it is read again.
+    gecmisOkuma_->yukle(true);
 }
 
 void TakvimAiPaneli::gecmisiEskit() {
@@ -718,9 +741,10 @@ void TakvimAiPaneli::gecmisiEskit() {
         gecmisYukle();
         return;
     }
-    gecmis_.reset();
-    ++gecmisIstekNo_; // a load still on its way would bring the old history back
-    gecmisYukleniyor_ = false;
+    // A load still on its way would bring the old history back. Closed, it is drawn anew when
+    // next opened.
+    const QSignalBlocker sus(gecmisOkuma_.get());
+    gecmisOkuma_->bosalt(0);
 }
 
 void TakvimAiPaneli::takvimiTazele() {
@@ -787,11 +811,14 @@ QString TakvimAiPaneli::oneriImzasi() const {
 }
 
 QString TakvimAiPaneli::gecmisImzasi() const {
-    QStringList p{QString::number(gecmisAcik_), QString::number(bool(gecmis_)),
-                  QString::number(gecmisYukleniyor_), gecmisHatasi_ ? tkHataMetni(gecmisHatasi_) : QString(),
-                  QString::number(duzenleyebilir())};
-    if (gecmis_)
-        for (const TkAiOneri &o : *gecmis_)
+    const std::optional<QList<TkAiOneri>> &gecmisListesi = gecmis();
+    const std::exception_ptr gecmisHatasi =
+        gecmisOkuma_->yukleniyor() ? nullptr : gecmisOkuma_->yuklemeHatasi();
+    QStringList p{QString::number(gecmisAcik_), QString::number(bool(gecmisListesi)),
+                  QString::number(gecmisOkuma_->yukleniyor()),
+                  gecmisHatasi ? tkHataMetni(gecmisHatasi) : QString(), QString::number(duzenleyebilir())};
+    if (gecmisListesi)
+        for (const TkAiOneri &o : *gecmisListesi)
             p << QString::fromStdString(o.json().dump()) + QString::number(isleniyor_.contains(o.id()));
     return p.join(QChar(0x1f));
 }
@@ -861,9 +888,13 @@ QWidget *TakvimAiPaneli::gecmisBolumu(QWidget *ust) {
     bas->setObjectName(QStringLiteral("aiGecmisBasligi"));
     auto *h = dpxYatayDuzen(bas, 6, {2, 8, 2, 8});
     h->addWidget(new IkonEtiketi(Ikon{0xf1da}, 12, QColor::fromRgba(P::gri500), bas));
+    const std::optional<QList<TkAiOneri>> &gecmisListesi = gecmis();
+    // A failure shows only once its read is over, as a load asked again clears it.
+    const std::exception_ptr gecmisHatasi =
+        gecmisOkuma_->yukleniyor() ? nullptr : gecmisOkuma_->yuklemeHatasi();
     QString baslik = QStringLiteral("Geçmiş");
-    if (gecmis_)
-        baslik += QStringLiteral("  ") + QString::number(gecmis_->size());
+    if (gecmisListesi)
+        baslik += QStringLiteral("  ") + QString::number(gecmisListesi->size());
     auto *b = tkAiEtiket(baslik, 13, QFont::Bold, P::gri800, bas);
     b->setObjectName(QStringLiteral("aiGecmisBaslik"));
     h->addWidget(b);
@@ -876,22 +907,22 @@ QWidget *TakvimAiPaneli::gecmisBolumu(QWidget *ust) {
     v->addWidget(bas);
     if (!gecmisAcik_)
         return w;
-    if (!gecmis_ && gecmisYukleniyor_) {
+    if (!gecmisListesi && gecmisOkuma_->yukleniyor()) {
         v->addWidget(new TkAiBosDurum({.metin = QStringLiteral("Yükleniyor…"), .yukleniyor = true}, w));
-    } else if (!gecmis_ && gecmisHatasi_) {
-        v->addWidget(new TkAiBosDurum({.metin = tkHataMetni(gecmisHatasi_),
+    } else if (!gecmisListesi && gecmisHatasi) {
+        v->addWidget(new TkAiBosDurum({.metin = tkHataMetni(gecmisHatasi),
                                        .hata = true,
                                        .yeniden =
                                            [this] {
                                                gecmisYukle();
                                            }},
                                       w));
-    } else if (!gecmis_ || gecmis_->isEmpty()) {
+    } else if (!gecmisListesi || gecmisListesi->isEmpty()) {
         v->addWidget(
             new TkAiBosDurum({.metin = QStringLiteral("Henüz uygulanmış veya yoksayılmış öneri yok.")}, w));
     } else {
         const bool duzenler = duzenleyebilir();
-        for (const TkAiOneri &o : *gecmis_) {
+        for (const TkAiOneri &o : *gecmisListesi) {
             const qint64 id = o.id();
             v->addWidget(new TkAiGecmisSatiri(
                 o, isleniyor_.contains(id), duzenler && o.yoksayildi() && id > 0, [this, o] { geriAl(o); },

@@ -73,8 +73,7 @@ public:
     // The request id the suggestion's apply goes under now (empty when none is open).
     QString islemKimligi(qint64 id) const;
     bool gecmisAcik() const { return gecmisAcik_; }
-    const std::optional<QList<TkAiOneri>> &gecmis() const { return gecmis_; }
-    int istekNo() const { return istekNo_; }
+    const std::optional<QList<TkAiOneri>> &gecmis() const;
 
     // The operations; each checks the edit right again when it starts.
     void yukle();
@@ -95,8 +94,9 @@ Q_SIGNALS:
 
 private:
     using Akis = YazmaAkisi<TkAiSonuc, TkHata>;
+    class Okuma;
 
-    QCoro::Task<> yukleIs();
+    void onerilerGeldi();
     QCoro::Task<> analizIs();
     QCoro::Task<> uygulaIs(TkAiOneri oneri);
     QCoro::Task<std::optional<TkAiSonuc>> uygulaIstegi(TkAiOneri oneri);
@@ -115,7 +115,6 @@ private:
     // baslik, the list yeniden reads first when the suggestion is gone or the outcome is open.
     QCoro::Task<> oneriIsi(qint64 id, std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek,
                            std::function<void()> tamam, QString baslik, void (TakvimAiPaneli::*yeniden)());
-    QCoro::Task<> gecmisIs();
     QCoro::Task<> bekleyenleriSonuclandir();
 
     Akis *akis(qint64 id);
@@ -130,17 +129,16 @@ private:
     std::function<void(const QDate &)> gunGit_;
     TakvimAiPencereleri pencereler_;
 
+    // The suggestions shown: the last read's, or the analysis's answer, less those dismissed since.
+    // Their read and the history's are whole lists on the list base, the newest read winning.
+    std::unique_ptr<Okuma> okuma_;
     std::optional<QList<TkAiOneri>> oneriler_;
     std::exception_ptr hata_;
-    int istekNo_ = 0;
     bool analizEdiliyor_ = false;
     bool analizEdildi_ = false;
     QSet<qint64> isleniyor_;
     bool gecmisAcik_ = false;
-    std::optional<QList<TkAiOneri>> gecmis_;
-    std::exception_ptr gecmisHatasi_;
-    bool gecmisYukleniyor_ = false;
-    int gecmisIstekNo_ = 0;
+    std::unique_ptr<Okuma> gecmisOkuma_;
     bool kendiTazelemesi_ = false;
     // The suggestions' apply flows, by suggestion id; those taken up from the pending file are
     // read back once the first list has come.
