@@ -9,6 +9,7 @@
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
+#include "app/ekranlar/ortak/satir_eylemi_bildirimi.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -214,6 +215,23 @@ public:
         d->addLayout(alt);
     }
 };
+
+// A stop (tur, id) or a coupon's switch (kupon) on the controller, told the row action; the row's
+// busy mark is the action's.
+QCoro::Task<SatirYaniti> kmpSatirGonder(QPointer<KampanyaDenetleyici> d, QString tur, qint64 id,
+                                        KmpKupon kupon, bool yeni) {
+    SatirYaniti y;
+    if (!d)
+        co_return y;
+    QCoro::Task<KmpYazmaSonucu> yazim =
+        tur.isEmpty() ? d->kuponDurum(std::move(kupon), yeni, false) : d->durdur(std::move(tur), id, false);
+    const KmpYazmaSonucu r = co_await std::move(yazim);
+    y.sonuc = r.tur == KmpYazmaSonucu::Tur::tamam      ? SatirSonucu::kaydedildi
+              : r.tur == KmpYazmaSonucu::Tur::belirsiz ? SatirSonucu::belirsiz
+                                                       : SatirSonucu::reddedildi;
+    (y.sonuc == SatirSonucu::kaydedildi ? y.mesaj : y.hata) = r.metin;
+    co_return y;
+}
 
 } // namespace
 
@@ -634,53 +652,53 @@ QCoro::Task<> KampanyaEkrani::hizliKupon() {
 }
 
 QCoro::Task<> KampanyaEkrani::_durdur(QString tur, qint64 id, QString ad) {
-    QPointer<KampanyaEkrani> ben(this);
     const bool kampanya = tur == u"kampanya";
-    DpxOnayAyari ayar{
-        .maddeler = kampanya ? QStringList{QStringLiteral("Kampanya sitede hemen sona erer; sepetlerde "
-                                                          "indirim uygulanmaz."),
-                                           QStringLiteral("Geri alınamaz. Yeniden başlatmak için panelde "
-                                                          "kopyalayıp yeni kampanya oluşturun.")}
-                             : QStringList{QStringLiteral("İndirimdeki ürünler sitede normal fiyatlarına "
-                                                          "döner (planlıysa hiç başlamaz)."),
-                                           QStringLiteral("Geri alınamaz.")},
-        .tehlike = true};
-    QWidget *baglam = this;
-    QString soru = u'"' + ad + QStringLiteral("\" durdurulsun mu?");
-    QString dugme = QStringLiteral("Durdur");
-    const bool evet = co_await dpxOnay(baglam, std::move(soru), std::move(dugme), std::move(ayar));
-    if (!evet || !ben)
-        co_return;
-    const KmpYazmaSonucu r = co_await d_->durdur(tur, id);
-    if (!ben)
-        co_return;
-    if (r.tur == KmpYazmaSonucu::Tur::tamam)
-        dpxBildirim(this, r.metin);
-    else if (r.tur != KmpYazmaSonucu::Tur::yok)
-        dpxBildirim(this, QStringLiteral("Durdurulamadı"), {.alt = r.metin, .hata = true});
+    SatirEylemiAyari a{
+        .anahtar = tur + u':' + QString::number(id),
+        .mesguller = d_->mesguller(),
+        .soruBasligi = u'"' + ad + QStringLiteral("\" durdurulsun mu?"),
+        .soruDugmesi = QStringLiteral("Durdur"),
+        .soru = {.maddeler = kampanya
+                                 ? QStringList{QStringLiteral("Kampanya sitede hemen sona erer; sepetlerde "
+                                                              "indirim uygulanmaz."),
+                                               QStringLiteral("Geri alınamaz. Yeniden başlatmak için "
+                                                              "panelde kopyalayıp yeni kampanya "
+                                                              "oluşturun.")}
+                                 : QStringList{QStringLiteral("İndirimdeki ürünler sitede normal "
+                                                              "fiyatlarına döner (planlıysa hiç "
+                                                              "başlamaz)."),
+                                               QStringLiteral("Geri alınamaz.")},
+                 .tehlike = true},
+        .hataBasligi = QStringLiteral("Durdurulamadı")};
+    const QPointer<KampanyaDenetleyici> d = d_;
+    a.gonder = [d, tur, id] {
+        return kmpSatirGonder(d, tur, id, {}, false);
+    };
+    satirBildirimleriAyarla(a, satirKitBildirimi(this));
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
 }
 
 QCoro::Task<> KampanyaEkrani::_kuponDurum(KmpKupon kupon, bool yeni) {
-    QPointer<KampanyaEkrani> ben(this);
+    SatirEylemiAyari a{.anahtar = QStringLiteral("kupon:") + QString::number(kupon.id),
+                       .mesguller = d_->mesguller(),
+                       .hataBasligi = QStringLiteral("Kupon güncellenemedi")};
+    // On goes at once; off takes the coupon from the site, so it asks first.
     if (!yeni) {
-        DpxOnayAyari ayar{
-            .maddeler = {QStringLiteral("Kupon sitede kullanılamaz; sepetlerdeki kullanılmamış hali düşer."),
-                         QStringLiteral("İstediğiniz zaman yeniden açabilirsiniz.")},
-            .tehlike = true};
-        QWidget *baglam = this;
-        QString soru = u'"' + kupon.kod + QStringLiteral("\" kapatılsın mı?");
-        QString dugme = QStringLiteral("Kapat");
-        const bool evet = co_await dpxOnay(baglam, std::move(soru), std::move(dugme), std::move(ayar));
-        if (!evet || !ben)
-            co_return;
+        a.soruBasligi = u'"' + kupon.kod + QStringLiteral("\" kapatılsın mı?");
+        a.soruDugmesi = QStringLiteral("Kapat");
+        a.soru = {.maddeler = {QStringLiteral("Kupon sitede kullanılamaz; sepetlerdeki kullanılmamış hali "
+                                              "düşer."),
+                               QStringLiteral("İstediğiniz zaman yeniden açabilirsiniz.")},
+                  .tehlike = true};
     }
-    const KmpYazmaSonucu r = co_await d_->kuponDurum(kupon, yeni);
-    if (!ben)
-        co_return;
-    if (r.tur == KmpYazmaSonucu::Tur::tamam)
-        dpxBildirim(this, r.metin);
-    else if (r.tur != KmpYazmaSonucu::Tur::yok)
-        dpxBildirim(this, QStringLiteral("Kupon güncellenemedi"), {.alt = r.metin, .hata = true});
+    const QPointer<KampanyaDenetleyici> d = d_;
+    a.gonder = [d, kupon, yeni] {
+        return kmpSatirGonder(d, QString(), 0, kupon, yeni);
+    };
+    satirBildirimleriAyarla(a, satirKitBildirimi(this));
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
 }
 
 void KampanyaEkrani::_kampanyaDetay(const KmpKampanya &k) {

@@ -7,6 +7,7 @@
 // and windows go through SsyDiyaloglar, so the flows are driven without a window in tests.
 
 #include "app/ekranlar/eticaret/ssy_veri.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/ortak/sayfali_liste.h"
 
 #include <nlohmann/json.hpp>
@@ -139,6 +140,12 @@ private:
         Json zarf{};
     };
     QCoro::Task<Yazim> yaz(QString yol, QString sey, SsyIstemci::Form form);
+    // A cell's write as the row action sends it: the state read again after a stored or an open
+    // one; yedek is the notice when the answer has no message.
+    QCoro::Task<SatirYaniti> hucreYaz(QString yol, QString sey, SsyIstemci::Form form, QString yedek);
+    // The cell's action: no question of its own when soru is none.
+    QCoro::Task<> hucreEylemi(QString yol, QString anahtar, SsyIstemci::Form form, QString yedek,
+                              QString hataBasligi, std::function<QCoro::Task<bool>()> soru);
     YazmaAkisi<Json, EtHata> *akis(const QString &yol, const QString &sey);
 
     Kapsayici &oturum_;
@@ -147,7 +154,7 @@ private:
     qint64 pazaryeri_ = 0;
     QString eslemeFiltresi_ = QStringLiteral("tum");
     int sayfa_ = 0;
-    QSet<QString> mesgul_;
+    SatirMesgulleri *mesguller_;
     bool uyguluyor_ = false;
     bool senkronluyor_ = false;
     std::optional<SsySenkronRaporu> rapor_;
