@@ -190,14 +190,16 @@ private Q_SLOTS:
         e.show();
         QTRY_VERIFY_WITH_TIMEOUT(e.denetleyici()->durum().has_value() && !e.denetleyici()->yukleniyor(),
                                  20000);
-        QTest::qWait(50);
         QCOMPARE(e.width(), boyut.width());
-        for (const char *ad : {"ssyPazaryeri", "ssyEslemeFiltresi"}) {
+        // The bar lays out once the state has come; on a loaded machine that takes more than a
+        // fixed pause, so the fit is waited for and fails only when it never comes.
+        const auto sigar = [&e](const char *ad) {
             auto *secici = e.findChild<QComboBox *>(QString::fromLatin1(ad));
-            QVERIFY2(secici && secici->isVisible(), ad);
-            QVERIFY2(secici->width() >= secici->sizeHint().width(), ad);
-            QVERIFY2(secici->mapTo(&e, QPoint(secici->width(), 0)).x() <= e.width(), ad);
-        }
+            return secici && secici->isVisible() && secici->width() >= secici->sizeHint().width() &&
+                   secici->mapTo(&e, QPoint(secici->width(), 0)).x() <= e.width();
+        };
+        for (const char *ad : {"ssyPazaryeri", "ssyEslemeFiltresi"})
+            QTRY_VERIFY2_WITH_TIMEOUT(sigar(ad), ad, 5000);
     }
 };
 
