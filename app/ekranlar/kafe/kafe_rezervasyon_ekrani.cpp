@@ -793,10 +793,11 @@ struct RezDurumSonu {
 // The write goes through the cafe's own reservation write (its automatic retry under the same id,
 // the force offer and the question after an outcome that stays open).
 QCoro::Task<SatirYaniti> rezDurumGonder(QPointer<QWidget> baglam, KafeRezervasyonIstemci *istemci, qint64 id,
-                                        KafeRezDurum hedef, KafeRezYazAyari ayar, std::shared_ptr<RezDurumSonu> son) {
+                                        KafeRezDurum hedef, KafeRezYazAyari ayar,
+                                        std::shared_ptr<RezDurumSonu> son) {
     SatirYaniti y;
-    std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> eylem = [istemci, id, hedef](QString istekId,
-                                                                                              bool z) {
+    std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> eylem = [istemci, id,
+                                                                           hedef](QString istekId, bool z) {
         return istemci->durum(id, hedef, std::move(istekId), z);
     };
     try {
@@ -866,7 +867,9 @@ QCoro::Task<> KafeRezervasyonEkrani::durumDegistir(KafeRezervasyon r, KafeRezDur
         if (son->tazele || (son->hata && tazelemeIster(*son->hata)))
             ben->yukle(true);
     };
-    ayar.bildir = [son](QWidget *baglam, QString, SatirYaniti) { return rezDurumBildir(baglam, son->sonuc); };
+    ayar.bildir = [son](QWidget *baglam, QString, SatirYaniti) {
+        return rezDurumBildir(baglam, son->sonuc);
+    };
     // A refusal is named in the screen's band, over the cards.
     ayar.hataGoster = [ben, son](QString, QString) {
         if (ben && son->hata)

@@ -448,9 +448,8 @@ QCoro::Task<> SiparisKontrolEkrani::rafaDondu(SkSonuc s) {
         .soruDugmesi = QStringLiteral("Evet, rafa döndü"),
         .soru = {.metin = QStringLiteral("Paketi açıp ürünleri rafa geri koyduğunuzu onaylayın."),
                  .maddeler = maddeler},
-        .gonder = [istemci = istemci_, s, isaretle] {
-            return skRafaDonduGonder(istemci, s.pazaryeri, s.siparisNo, isaretle);
-        },
+        .gonder = [istemci = istemci_, s,
+                   isaretle] { return skRafaDonduGonder(istemci, s.pazaryeri, s.siparisNo, isaretle); },
         .hataBasligi = QStringLiteral("İşaretlenemedi"),
         .bildirimAlti = QLatin1Char('#') + s.siparisNo};
     const SatirSonucu sonuc = co_await satirEylemi(this, std::move(ayar));

@@ -12,12 +12,10 @@
 namespace tarvix {
 
 SkIptalDenetleyici::SkIptalDenetleyici(SiparisKontrolIstemci &istemci, QObject *ust)
-    : SayfaliListe(
-          [i = &istemci](SkIptalSorgusu s) {
-              return i->iptaller(std::move(s));
-          },
-          SkIptalSorgusu{}, ust),
-      istemci_(istemci), isaretlenen_(new SatirMesgulleri(this)), tazele_(new QTimer(this)), saat_([] { return QDateTime::currentDateTime(); }) {
+    : SayfaliListe([i = &istemci](SkIptalSorgusu s) { return i->iptaller(std::move(s)); }, SkIptalSorgusu{},
+                   ust),
+      istemci_(istemci), isaretlenen_(new SatirMesgulleri(this)), tazele_(new QTimer(this)),
+      saat_([] { return QDateTime::currentDateTime(); }) {
     aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaGecikmesiMs));
     connect(isaretlenen_, &SatirMesgulleri::degisti, this, [this] { Q_EMIT degisti(); });
     tazele_->setInterval(kTazelemeMs);
@@ -74,8 +72,9 @@ void SkIptalDenetleyici::tetikle() {
     yukle(true);
 }
 
-QCoro::Task<SatirYaniti> skRafaDonduGonder(SiparisKontrolIstemci *istemci, QString pazaryeri, QString siparisNo,
-                                          std::function<void(const SkRafaDonduSonucu &)> sonuc) {
+QCoro::Task<SatirYaniti> skRafaDonduGonder(SiparisKontrolIstemci *istemci, QString pazaryeri,
+                                           QString siparisNo,
+                                           std::function<void(const SkRafaDonduSonucu &)> sonuc) {
     SatirYaniti y;
     try {
         QCoro::Task<SkRafaDonduSonucu> gorev = istemci->rafaDondu(std::move(pazaryeri), std::move(siparisNo));
@@ -95,9 +94,11 @@ namespace {
 
 // The send, then (once stored) the screen told and the list read again before the row is free.
 QCoro::Task<SatirYaniti> iptalIsaretiGonder(QPointer<SkIptalDenetleyici> d, SiparisKontrolIstemci *istemci,
-                                           SkIptalSatiri satir, std::shared_ptr<SkIptalDenetleyici::Isaret> isaret) {
-    QCoro::Task<SatirYaniti> gorev = skRafaDonduGonder(
-        istemci, satir.pazaryeri, satir.siparisNo, [isaret](const SkRafaDonduSonucu &s) { isaret->sonuc = s; });
+                                            SkIptalSatiri satir,
+                                            std::shared_ptr<SkIptalDenetleyici::Isaret> isaret) {
+    QCoro::Task<SatirYaniti> gorev =
+        skRafaDonduGonder(istemci, satir.pazaryeri, satir.siparisNo,
+                          [isaret](const SkRafaDonduSonucu &s) { isaret->sonuc = s; });
     SatirYaniti y = co_await std::move(gorev);
     isaret->hata = y.hata;
     if (y.sonuc != SatirSonucu::kaydedildi || !d)

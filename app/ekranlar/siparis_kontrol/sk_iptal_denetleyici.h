@@ -20,8 +20,9 @@ class SiparisKontrolIstemci;
 
 // The back-on-shelf mark of one order as a row action's send: the notice says whether it had been
 // marked already. sonuc, when given, gets the server's answer.
-QCoro::Task<SatirYaniti> skRafaDonduGonder(SiparisKontrolIstemci *istemci, QString pazaryeri, QString siparisNo,
-                                          std::function<void(const SkRafaDonduSonucu &)> sonuc = {});
+QCoro::Task<SatirYaniti> skRafaDonduGonder(SiparisKontrolIstemci *istemci, QString pazaryeri,
+                                           QString siparisNo,
+                                           std::function<void(const SkRafaDonduSonucu &)> sonuc = {});
 
 // The late-cancellation list without a window, on the paged list's whole-list mode: the query,
 // the last page and error, only the newest load's answer kept, the list's search pause, a silent

@@ -424,13 +424,18 @@ QCoro::Task<> BagliCihazlarEkrani::kes(const QString &anahtar) {
         .mesguller = mesguller_,
         .sor =
             [bekci, onay, soru] {
-                return onay(bekci, QStringLiteral("Bağlantı kesilsin mi?"), QStringLiteral("Bağlantıyı kes"), soru);
+                return onay(bekci, QStringLiteral("Bağlantı kesilsin mi?"), QStringLiteral("Bağlantıyı kes"),
+                            soru);
             },
         .gonder = [istemci, tur, id] { return cihazKesGonder(istemci, tur, id); },
         .hataBasligi = QStringLiteral("Bağlantı kesilemedi"),
         .bildirimAlti = aciklama,
-        .hataGoster = [baglam](QString baslik, QString metin) { return cihazKesHatasi(baglam, baslik, metin); },
-        .tazele = [oturum] { ayCihazlarProvider(*oturum).yenile(); }};
+        .hataGoster = [baglam](QString baslik,
+                               QString metin) { return cihazKesHatasi(baglam, baslik, metin); },
+        .tazele =
+            [oturum] {
+                ayCihazlarProvider(*oturum).yenile();
+            }};
     const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
     Q_UNUSED(s)
 }
