@@ -14,8 +14,6 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
-#include <memory>
-
 namespace tarvix {
 
 namespace {
@@ -180,15 +178,14 @@ QCoro::Task<> SzAkis::yukle() {
 namespace {
 
 // The write's outcome as the row action's: an open one is told as such (it may have been stored).
-QCoro::Task<SatirYaniti> szYazmaGonder(SzAkis::Yazma yazma, std::shared_ptr<bool> belirsiz) {
+QCoro::Task<SatirYaniti> szYazmaGonder(SzAkis::Yazma yazma) {
     SatirYaniti y;
     try {
         y.mesaj = co_await yazma();
         y.sonuc = SatirSonucu::kaydedildi;
     } catch (...) {
         const std::exception_ptr hata = std::current_exception();
-        *belirsiz = szBelirsiz(hata);
-        y.sonuc = *belirsiz ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.sonuc = szBelirsiz(hata) ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
         y.hata = szHataMetni(hata);
     }
     co_return y;
@@ -215,7 +212,6 @@ QCoro::Task<> SzAkis::calistir(Yazma yazma, QString hataBasligi) {
     if (mesgul_)
         co_return;
     const QPointer<SzAkis> ben(this);
-    const auto belirsiz = std::make_shared<bool>(false);
     // One write at a time on the whole screen; the flag stays up until the reload after the
     // report has answered, so nothing is pressed over data about to change.
     SatirEylemiAyari ayar{
@@ -227,12 +223,13 @@ QCoro::Task<> SzAkis::calistir(Yazma yazma, QString hataBasligi) {
                     Q_EMIT ben->degisti();
                 }
             },
-        .gonder = [yazma = std::move(yazma), belirsiz] { return szYazmaGonder(yazma, belirsiz); },
+        .gonder = [yazma = std::move(yazma)] { return szYazmaGonder(yazma); },
         .hataBasligi = hataBasligi,
+        .belirsizBasligi = kSzBelirsizBaslik,
         .bildir = [ben](QWidget *, QString, SatirYaniti y) { return szYazmaBildir(ben, y); },
         .hataGoster =
-            [ben, belirsiz](QString baslik, QString detay) {
-                return szYazmaHatasi(ben, *belirsiz ? kSzBelirsizBaslik : baslik, detay);
+            [ben](QString baslik, QString detay) {
+                return szYazmaHatasi(ben, baslik, detay);
             }};
     const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
     Q_UNUSED(s)
