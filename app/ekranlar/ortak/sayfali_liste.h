@@ -75,8 +75,6 @@ protected:
     // A page arrived with the rows of these ids.
     void satirlarGeldi(const QList<qint64> &kimlikler);
     void aramayiDurdur() { arama_.stop(); }
-    // The pause itself, for a list whose tests end it by hand.
-    QTimer *aramaZamanlayicisi() { return &arama_; }
 
 private:
     QTimer arama_;

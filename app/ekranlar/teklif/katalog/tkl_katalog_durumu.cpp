@@ -18,8 +18,10 @@ TklKatalogDurumu::Temel::TumYukleyici tklKatalogYukleyicisi(TklKatalogDurumu::Ar
 
 TklKatalogDurumu::TklKatalogDurumu(Arama arama, Secim secim, QObject *ust)
     : Temel(tklKatalogYukleyicisi(arama), TklKatalogSorgusu{}, ust), secim_(std::move(secim)),
-      aramaVar_(bool(arama)) {
-    aramaBeklemesiAyarla(std::chrono::milliseconds(kBekleme));
+      zamanlayici_(new QTimer(this)), aramaVar_(bool(arama)) {
+    zamanlayici_->setSingleShot(true);
+    zamanlayici_->setInterval(kBekleme);
+    connect(zamanlayici_, &QTimer::timeout, this, &TklKatalogDurumu::beklemeBitti);
 }
 
 TklKatalogDurumu::~TklKatalogDurumu() {
@@ -29,20 +31,21 @@ TklKatalogDurumu::~TklKatalogDurumu() {
 void TklKatalogDurumu::_yazildi(const QString &metin) {
     metin_ = metin;
     if (!kapandi_)
-        aramaDegisti(metin);
+        zamanlayici_->start();
 }
 
-void TklKatalogDurumu::aramaUygula(const QString &metin) {
-    ara({.q = metin, .kaynak = sorgu().kaynak});
+void TklKatalogDurumu::beklemeBitti() {
+    zamanlayici_->stop();
+    ara({.q = metin_.trimmed(), .kaynak = sorgu().kaynak});
 }
 
 void TklKatalogDurumu::hemenAra() {
-    aramayiDurdur();
+    zamanlayici_->stop();
     ara({.q = metin_.trimmed(), .kaynak = sorgu().kaynak});
 }
 
 void TklKatalogDurumu::kaynakSec(const QString &kaynak) {
-    aramayiDurdur();
+    zamanlayici_->stop();
     ara({.q = metin_.trimmed(), .kaynak = kaynak});
 }
 
@@ -75,7 +78,7 @@ void TklKatalogDurumu::kapat() {
     if (kapandi_)
         return;
     kapandi_ = true;
-    aramayiDurdur();
+    zamanlayici_->stop();
     // A search on its way lands nowhere; the closing window is told nothing more.
     blockSignals(true);
     bosalt(sorgu());

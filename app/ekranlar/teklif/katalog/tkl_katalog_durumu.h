@@ -4,7 +4,7 @@
 // text and source, the 300 ms pause after typing, the newest search's answer or failure (an older
 // search that answers late changes nothing, and the list shown stays while the next one runs or
 // after it failed), and the adds running and made. Adding is the caller's pick callback; this
-// never writes.
+// never writes. The pause is a timer of the picker's own, which its tests end by hand.
 
 #include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/ekranlar/teklif/katalog/teklif_katalog.h"
@@ -54,8 +54,8 @@ public:
     bool eklendi(const TeklifKatalogOgesi &o) const { return eklenenler_.contains(o.anahtar()); }
     bool ekleniyor(const TeklifKatalogOgesi &o) const { return eklenenlerSuruyor_.contains(o.anahtar()); }
     // The pause's timer, and what its end does (tests end the pause by hand).
-    QTimer *zamanlayici() { return aramaZamanlayicisi(); }
-    void beklemeBitti() { aramayiHemenUygula(); }
+    QTimer *zamanlayici() const { return zamanlayici_; }
+    void beklemeBitti();
 
     // The search text changed: the search goes after the pause, once.
     void _yazildi(const QString &metin);
@@ -73,13 +73,13 @@ public:
     QString notMetni() const;
 
 protected:
-    void aramaUygula(const QString &metin) override;
     qsizetype satirSayisi(const TeklifKatalogSonucu &s) const override { return s.ogeler.size(); }
 
 private:
     void ara(TklKatalogSorgusu sorgu);
 
     Secim secim_;
+    QTimer *zamanlayici_;
     bool aramaVar_ = false;
     QString metin_;
     bool kapandi_ = false;
