@@ -86,9 +86,12 @@ SsyDenetleyici::SsyDenetleyici(Kapsayici &oturum, SsyDiyaloglar diyaloglar, QObj
     : SayfaliListe(ssyDurumProvider(oturum), 0, ust), oturum_(oturum), d_(std::move(diyaloglar)),
       mesguller_(new SatirMesgulleri(this)) {
     connect(mesguller_, &SatirMesgulleri::degisti, this, &SayfaliListeTemeli::degisti);
-    // First of the change's listeners: the rows of the filters point into the state, which each
-    // change may have replaced.
-    connect(this, &SayfaliListeTemeli::degisti, this, [this] { satirlar_.reset(); });
+    // First of the change's listeners: the rows of the filters of a state replaced go with it,
+    // and with them the hold on its body.
+    connect(this, &SayfaliListeTemeli::degisti, this, [this] {
+        if (suzgec_ && (!sonSayfa() || sonSayfa()->kimlik() != suzgec_->durum.kimlik()))
+            suzgec_.reset();
+    });
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
         connect(auth, &AuthNotifier::degisti, this, &SayfaliListeTemeli::degisti);
 }
@@ -106,21 +109,18 @@ bool SsyDenetleyici::duzenleyebilir() const {
 
 void SsyDenetleyici::aramaKoy(const QString &metin) {
     arama_ = metin;
-    satirlar_.reset();
     sayfa_ = 0;
     Q_EMIT degisti();
 }
 
 void SsyDenetleyici::pazaryeriKoy(qint64 id) {
     pazaryeri_ = id;
-    satirlar_.reset();
     sayfa_ = 0;
     Q_EMIT degisti();
 }
 
 void SsyDenetleyici::eslemeFiltresiKoy(const QString &filtre) {
     eslemeFiltresi_ = filtre.isEmpty() ? QStringLiteral("tum") : filtre;
-    satirlar_.reset();
     sayfa_ = 0;
     Q_EMIT degisti();
 }
@@ -152,36 +152,61 @@ QList<SsyPazaryeri> SsyDenetleyici::gorunenSutunlar() const {
     return l;
 }
 
-QList<const SsyDepoUrunu *> SsyDenetleyici::filtreliSatirlar() const {
-    if (satirlar_)
-        return *satirlar_;
-    QList<const SsyDepoUrunu *> l;
-    if (!sonSayfa())
-        return l;
+const SsyDenetleyici::Suzgec &SsyDenetleyici::suzgec() const {
+    const SsyDurum &durum = *sonSayfa();
+    const qint64 pazaryeri = seciliPazaryeri();
+    if (suzgec_ && suzgec_->durum.kimlik() == durum.kimlik() && suzgec_->arama == arama_ &&
+        suzgec_->pazaryeri == pazaryeri && suzgec_->filtre == eslemeFiltresi_)
+        return *suzgec_;
+    Suzgec s{.durum = durum, .arama = arama_, .pazaryeri = pazaryeri, .filtre = eslemeFiltresi_};
     const QString aranan = etAramaMetni(arama_);
-    const QList<SsyPazaryeri> sutunlar = gorunenSutunlar();
     const bool hepsi = eslemeFiltresi_ == u"tum";
-    const bool var = eslemeFiltresi_ == u"var";
-    const QList<SsyDepoUrunu> &depo = sonSayfa()->depoUrunleri();
-    const QStringList &aramaMetinleri = sonSayfa()->depoAramaMetinleri();
-    for (qsizetype n = 0; n < depo.size(); ++n) {
-        const SsyDepoUrunu &u = depo[n];
-        if (!aranan.isEmpty() && !aramaMetinleri.value(n).contains(aranan))
-            continue;
-        if (!hepsi) {
-            bool eslemeli = false;
-            for (const SsyPazaryeri &p : sutunlar)
-                if (sonSayfa()->hucreDolu(u.id, p.id)) {
-                    eslemeli = true;
-                    break;
-                }
-            if (eslemeli != var)
+    s.hepsi = hepsi && aranan.isEmpty();
+    if (!s.hepsi) {
+        const QList<SsyPazaryeri> sutunlar = gorunenSutunlar();
+        const bool var = eslemeFiltresi_ == u"var";
+        const QList<SsyDepoUrunu> &depo = durum.depoUrunleri();
+        const QStringList &aramaMetinleri = durum.depoAramaMetinleri();
+        for (qsizetype n = 0; n < depo.size(); ++n) {
+            const SsyDepoUrunu &u = depo[n];
+            if (!aranan.isEmpty() && !aramaMetinleri.value(n).contains(aranan))
                 continue;
+            if (!hepsi) {
+                bool eslemeli = false;
+                for (const SsyPazaryeri &p : sutunlar)
+                    if (durum.hucreDolu(u.id, p.id)) {
+                        eslemeli = true;
+                        break;
+                    }
+                if (eslemeli != var)
+                    continue;
+            }
+            s.satirlar.append(&u);
         }
-        l.append(&u);
     }
-    satirlar_ = l;
+    suzgec_ = std::move(s);
+    return *suzgec_;
+}
+
+QList<const SsyDepoUrunu *> SsyDenetleyici::filtreliSatirlar() const {
+    if (!sonSayfa())
+        return {};
+    const Suzgec &s = suzgec();
+    if (!s.hepsi)
+        return s.satirlar;
+    QList<const SsyDepoUrunu *> l;
+    const QList<SsyDepoUrunu> &depo = s.durum.depoUrunleri();
+    l.reserve(depo.size());
+    for (const SsyDepoUrunu &u : depo)
+        l.append(&u);
     return l;
+}
+
+qsizetype SsyDenetleyici::filtreliSayisi() const {
+    if (!sonSayfa())
+        return 0;
+    const Suzgec &s = suzgec();
+    return s.hepsi ? s.durum.depoUrunleri().size() : s.satirlar.size();
 }
 
 namespace {
@@ -191,7 +216,7 @@ int sayfaSayisiOf(qsizetype satir) {
 } // namespace
 
 int SsyDenetleyici::sayfaSayisi() const {
-    return sayfaSayisiOf(filtreliSatirlar().size());
+    return sayfaSayisiOf(filtreliSayisi());
 }
 
 int SsyDenetleyici::sayfa() const {
@@ -200,10 +225,17 @@ int SsyDenetleyici::sayfa() const {
 }
 
 QList<const SsyDepoUrunu *> SsyDenetleyici::sayfaSatirlari() const {
-    const QList<const SsyDepoUrunu *> l = filtreliSatirlar();
-    const int n = sayfaSayisiOf(l.size());
-    const int s = sayfa_ >= n ? std::max(0, n - 1) : sayfa_;
-    return l.mid(qsizetype(s) * kSayfaBoyu, kSayfaBoyu);
+    if (!sonSayfa())
+        return {};
+    const Suzgec &s = suzgec();
+    const qsizetype bas = qsizetype(sayfa()) * kSayfaBoyu;
+    if (!s.hepsi)
+        return s.satirlar.mid(bas, kSayfaBoyu);
+    QList<const SsyDepoUrunu *> l;
+    const QList<SsyDepoUrunu> &depo = s.durum.depoUrunleri();
+    for (qsizetype n = bas; n < std::min(depo.size(), bas + kSayfaBoyu); ++n)
+        l.append(&depo[n]);
+    return l;
 }
 
 bool SsyDenetleyici::mesgul(qint64 depoUrunId, qint64 pazaryeriId) const {

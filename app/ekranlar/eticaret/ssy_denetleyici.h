@@ -104,8 +104,11 @@ public:
     // The selected marketplace, 0 when it is no column (any more).
     qint64 seciliPazaryeri() const;
     QList<SsyPazaryeri> gorunenSutunlar() const;
-    // The rows that pass the filters, and the page shown of them (the index corrected to the end).
+    // The rows that pass the filters, their count, and the page shown of them (the index corrected
+    // to the end). Without a search or a mapping filter every row passes and no list is made: the
+    // count and the page come from the state's own rows.
     QList<const SsyDepoUrunu *> filtreliSatirlar() const;
+    qsizetype filtreliSayisi() const;
     int sayfa() const;
     int sayfaSayisi() const;
     QList<const SsyDepoUrunu *> sayfaSatirlari() const;
@@ -160,8 +163,19 @@ private:
     std::optional<SsySenkronRaporu> rapor_;
     QDateTime raporZamani_;
     QHash<QString, QPointer<YazmaAkisi<Json, EtHata>>> akislar_;
-    // The rows of the last filters, into the state shown: they go with every change of it.
-    mutable std::optional<QList<const SsyDepoUrunu *>> satirlar_;
+    // The rows of the last filters, made for the state they point into (held, so that no other
+    // state can come at its address) and kept while neither it nor the filters change: a
+    // reload's start, a flow's marks and a page turn use them again.
+    struct Suzgec {
+        SsyDurum durum;
+        QString arama;
+        qint64 pazaryeri = 0;
+        QString filtre;
+        bool hepsi = false; // every row of the state passes: no list
+        QList<const SsyDepoUrunu *> satirlar{};
+    };
+    const Suzgec &suzgec() const;
+    mutable std::optional<Suzgec> suzgec_;
 };
 
 } // namespace tarvix

@@ -491,6 +491,48 @@ private Q_SLOTS:
         QCOMPARE(d.sayfaSatirlari().size(), 40);
     }
 
+    // The rows shown point into the state shown: kept from one change to the next while neither
+    // the state nor the filters change, made again from a state a reload brought (the rows of
+    // the state before would point into a body let go).
+    void satirlarGosterilenDurumda_data() {
+        QTest::addColumn<QString>("arama");
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<int>("sayfa");
+        QTest::addColumn<QList<int>>("sira"); // the page's rows, as places in the state's list
+        QTest::newRow("every row, last page") << QString() << QStringLiteral("tum") << 2 << QList<int>{80};
+        QTest::newRow("search") << QStringLiteral("ürün 8") << QStringLiteral("tum") << 0
+                                << QList<int>{7, 79, 80};
+        QTest::newRow("mapped") << QString() << QStringLiteral("var") << 0 << QList<int>{0, 3};
+    }
+    void satirlarGosterilenDurumda() {
+        QFETCH(QString, arama);
+        QFETCH(QString, filtre);
+        QFETCH(int, sayfa);
+        QFETCH(QList<int>, sira);
+        Ortam o;
+        o.durum = belge(81);
+        SsyDenetleyici &d = o.denetleyici();
+        d.aramaKoy(arama);
+        d.eslemeFiltresiKoy(filtre);
+        d.sayfaKoy(sayfa);
+        const auto yerler = [&d] {
+            QList<int> l;
+            for (const SsyDepoUrunu *u : d.sayfaSatirlari())
+                l.append(int(u - d.durum()->depoUrunleri().constData()));
+            return l;
+        };
+        QCOMPARE(yerler(), sira);
+        QCOMPARE(d.filtreliSayisi(), d.filtreliSatirlar().size());
+        const void *once = d.durum()->kimlik();
+        d.yenile();
+        QVERIFY(d.yukleniyor());
+        QCOMPARE(yerler(), sira);
+        QVERIFY(kosulBekle([&] { return !d.yukleniyor(); }, 3000));
+        QVERIFY(d.durum()->kimlik() != once);
+        QCOMPARE(d.sayfa(), sayfa);
+        QCOMPARE(yerler(), sira);
+    }
+
     // A failed read keeps the last state while it is tried again, until an answer comes (a server
     // error: a client error other than 408 and 429 answers the same again and is not asked twice).
     void okumaHatasi() {

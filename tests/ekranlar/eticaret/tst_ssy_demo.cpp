@@ -190,6 +190,14 @@ private Q_SLOTS:
         e.show();
         QTRY_VERIFY_WITH_TIMEOUT(e.denetleyici()->durum().has_value() && !e.denetleyici()->yukleniyor(),
                                  20000);
+        // The page is shown in steps, a turn each, after the state came, and laid out before it is
+        // painted again: a fixed wait passed or not with the machine's speed.
+        const auto gosterildi = [&e] {
+            const auto *secici = e.findChild<QComboBox *>(QStringLiteral("ssyPazaryeri"));
+            const auto *govde = e.findChild<QWidget *>(QStringLiteral("ssyGovde"));
+            return secici && secici->isVisible() && govde && govde->updatesEnabled();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(gosterildi(), 5000);
         QCOMPARE(e.width(), boyut.width());
         // The bar lays out once the state has come; on a loaded machine that takes more than a
         // fixed pause, so the fit is waited for and fails only when it never comes.
