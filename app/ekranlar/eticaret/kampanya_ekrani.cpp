@@ -35,9 +35,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvix {
 
@@ -131,6 +134,12 @@ DpxHucre anahtarHucresi(bool deger, bool etkin, bool mesgul, std::function<void(
         std::get<DpxParca::Ozel>(p.icerik).eylem = std::move(eylem);
     std::get<DpxParca::Ozel>(p.icerik).ipucu = ipucu;
     return DpxHucre::parca(p);
+}
+
+// The switch's column has no caption (so the table keeps it in view when it scrolls sideways):
+// the switch says what it is.
+QString acikIpucu(bool acik) {
+    return acik ? QStringLiteral("Açık · durdurmak için tıklayın") : QStringLiteral("Kapalı");
 }
 
 DpxHucre sagda(const QString &m) {
@@ -350,7 +359,9 @@ KampanyaEkrani::KampanyaEkrani(Kapsayici &oturum, const QString &sekme, QWidget 
     ic->addWidget(kpi_);
     tablo_ = new DpxTablo({}, 1020);
     tablo_->setObjectName(QStringLiteral("kmpTablo"));
-    tablo_->kendiKaydirirAyarla(false);
+    // Narrower than its columns (a 1100 px window) the rows scroll sideways: the table scrolls
+    // itself in a bounded height, so its sideways bar stays in view under a long list.
+    tablo_->kendiKaydirirAyarla(true);
     tabloKarti_ = new DpxKart(tablo_);
     ic->addWidget(tabloKarti_);
     bos_ = new DpxBos(Ikon{0xf02b}, QString());
@@ -469,7 +480,7 @@ void KampanyaEkrani::_kampanyalar() {
          DpxSutun::sabit(QStringLiteral("Süre"), 150), DpxSutun::sabit(QStringLiteral("Durum"), 104),
          DpxSutun::sabit(QStringLiteral("Sipariş"), 74, true),
          DpxSutun::sabit(QStringLiteral("İndirim"), 112, true),
-         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QStringLiteral("Açık"), 70)});
+         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QString(), 70)});
     const bool yetki = d_->duzenleyebilir();
     QList<DpxSatir> satirlar;
     QPointer<KampanyaEkrani> ben(this);
@@ -499,9 +510,10 @@ void KampanyaEkrani::_kampanyalar() {
                                  if (ben)
                                      ben->_durdur(QStringLiteral("kampanya"), k.id, k.ad);
                              },
-                             yetki ? QString() : kEtYetkiYok)});
+                             yetki ? acikIpucu(k.acik()) : kEtYetkiYok)});
     }
     tablo_->satirlariAyarla(satirlar);
+    _tabloBoyu();
 }
 
 void KampanyaEkrani::_indirimler() {
@@ -533,7 +545,7 @@ void KampanyaEkrani::_indirimler() {
          DpxSutun::sabit(QStringLiteral("Süre"), 150), DpxSutun::sabit(QStringLiteral("Ürün"), 70, true),
          DpxSutun::sabit(QStringLiteral("Durum"), 104), DpxSutun::sabit(QStringLiteral("Satış"), 74, true),
          DpxSutun::sabit(QStringLiteral("İndirim"), 112, true),
-         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QStringLiteral("Açık"), 70)});
+         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QString(), 70)});
     const bool yetki = d_->duzenleyebilir();
     QList<DpxSatir> satirlar;
     QPointer<KampanyaEkrani> ben(this);
@@ -562,9 +574,10 @@ void KampanyaEkrani::_indirimler() {
                      if (ben)
                          ben->_durdur(QStringLiteral("indirim"), i.id, i.ad);
                  },
-                 yetki ? QString() : kEtYetkiYok)});
+                 yetki ? acikIpucu(i.acik()) : kEtYetkiYok)});
     }
     tablo_->satirlariAyarla(satirlar);
+    _tabloBoyu();
 }
 
 void KampanyaEkrani::_kuponlar() {
@@ -593,7 +606,7 @@ void KampanyaEkrani::_kuponlar() {
          DpxSutun::sabit(QStringLiteral("Geçerlilik"), 150),
          DpxSutun::sabit(QStringLiteral("Kullanım"), 86, true),
          DpxSutun::sabit(QStringLiteral("Sip. indirimi"), 112, true),
-         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QStringLiteral("Aktif"), 70)});
+         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QString(), 70)});
     const bool yetki = d_->duzenleyebilir();
     QPointer<KampanyaEkrani> ben(this);
     const QList<KmpKupon> &hepsi = d_->durum().deger->kuponlar;
@@ -639,8 +652,19 @@ void KampanyaEkrani::_kuponlar() {
                         if (ben)
                             ben->_kuponDurum(k, !k.durum);
                     },
-                    yetki ? QString() : kEtYetkiYok)};
+                    yetki ? (k.durum ? QStringLiteral("Aktif · kapatmak için tıklayın")
+                                     : QStringLiteral("Pasif · açmak için tıklayın"))
+                          : kEtYetkiYok)};
     });
+    _tabloBoyu();
+}
+
+void KampanyaEkrani::_tabloBoyu() {
+    // As tall as its rows up to a bound, with room for the sideways bar.
+    constexpr int kEnFazla = 420;
+    const int h = tablo_->toplamYukseklik() + 2 * tablo_->frameWidth() +
+                  tablo_->horizontalScrollBar()->sizeHint().height();
+    tablo_->setFixedHeight(std::min(kEnFazla, h));
 }
 
 QCoro::Task<> KampanyaEkrani::hizliKupon() {
