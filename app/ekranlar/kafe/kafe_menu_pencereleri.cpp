@@ -9,7 +9,9 @@
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_yazi.h"
@@ -157,14 +159,17 @@ KategoriIcerigi::KategoriIcerigi(std::optional<KafeKategori> kategori) {
     degisen_ = dpxDikeyDuzen(degisen, 10);
     dizi()->addWidget(degisen);
     kur();
+    acilis_ = degerler();
+}
 
-    dugmeler_ << vazgecDugmesi(this, QStringLiteral("kafe-kategori-vazgec"), 52);
-    auto *kaydetDugmesi = new KfDugme({.etiket = QStringLiteral("Kaydet"),
-                                       .simge = menu::kTamam,
-                                       .eylem = [this] { kaydet(); },
-                                       .yukseklik = 52});
-    kaydetDugmesi->setObjectName(QStringLiteral("kafe-kategori-kaydet"));
-    dugmeler_ << kaydetDugmesi;
+QString KategoriIcerigi::degerler() const {
+    return QStringList{ad_->metin(), kafeIstasyonSunucuAdi(istasyon_), QString::number(aktif_),
+                       QString::number(qr_)}
+        .join(u'\n');
+}
+
+bool KategoriIcerigi::kirli() const {
+    return degerler() != acilis_;
 }
 
 void KategoriIcerigi::kur() {
@@ -399,14 +404,17 @@ QCoro::Task<std::optional<Json>> kafeKategoriPenceresiAc(QWidget *baglam,
                                                          std::optional<KafeKategori> kategori) {
     const bool yeni = !kategori;
     auto *icerik = new kafe::KategoriIcerigi(std::move(kategori));
-    auto *pencere = new KfPencere(
+    const QPointer<kafe::KategoriIcerigi> i(icerik);
+    DpxFormPenceresi *pencere = kafe::duzenleyiciPenceresi(
+        icerik,
         {.baslik = yeni ? QStringLiteral("Yeni kategori") : QStringLiteral("Kategoriyi düzenle"),
-         .simge = menu::kKatmanlar,
-         .icerik = icerik,
-         .eylemler = icerik->dugmeler(),
-         .enGenis = 480});
-    pencere->setObjectName(QStringLiteral("kafe-kategori-penceresi"));
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+         .anahtar = QStringLiteral("kafe-kategori")},
+        [i] {
+            if (i)
+                i->kaydet();
+        },
+        [i] { return i && i->kirli(); });
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return Json::parse(sonuc.toString().toStdString(), nullptr, false);

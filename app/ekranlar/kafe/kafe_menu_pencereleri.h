@@ -57,11 +57,13 @@ class KategoriIcerigi : public PencereIcerigi {
     Q_OBJECT
 public:
     explicit KategoriIcerigi(std::optional<KafeKategori> kategori);
-    QList<QWidget *> dugmeler() const { return dugmeler_; }
     void kaydet();
+    // A value changed since the window opened.
+    bool kirli() const;
 
 private:
     void kur();
+    QString degerler() const;
 
     KfGirdi *ad_;
     KafeIstasyon istasyon_ = KafeIstasyon::mutfak;
@@ -69,7 +71,7 @@ private:
     bool qr_ = true;
     std::optional<QString> hata_;
     QVBoxLayout *degisen_;
-    QList<QWidget *> dugmeler_;
+    QString acilis_;
 };
 
 class TopluFiyatIcerigi : public PencereIcerigi {

@@ -9,7 +9,9 @@
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -161,7 +163,27 @@ PencereIcerigi::PencereIcerigi() {
 }
 
 void PencereIcerigi::kapat(const QVariant &sonuc) {
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *pencere = qobject_cast<DpxFormPenceresi *>(w)) {
+            pencere->bitir(sonuc);
+            return;
+        }
     dpxDiyalogKapat(this, sonuc);
+}
+
+DpxFormPenceresi *duzenleyiciPenceresi(PencereIcerigi *icerik, DuzenleyiciAyari ayar,
+                                       std::function<void()> kaydet, std::function<bool()> kirli) {
+    auto *pencere = new DpxFormPenceresi({.baslik = std::move(ayar.baslik),
+                                          .govde = icerik,
+                                          .enFazlaGenislik = ayar.genislik,
+                                          .birincilEtiket = std::move(ayar.birincil),
+                                          .altBaslik = std::move(ayar.altBaslik)});
+    pencere->setObjectName(ayar.anahtar + QStringLiteral("-penceresi"));
+    pencere->vazgecDugmesi()->setObjectName(ayar.anahtar + QStringLiteral("-vazgec"));
+    pencere->birincilDugme()->setObjectName(ayar.anahtar + QStringLiteral("-kaydet"));
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, icerik, std::move(kaydet));
+    pencere->kirliIslevAyarla(std::move(kirli));
+    return pencere;
 }
 
 KfDugme *vazgecDugmesi(QWidget *sahip, const QString &anahtar, qreal yukseklik) {
