@@ -25,7 +25,7 @@ class KfYazi;
 namespace tarvix::kafe {
 
 // The content of a cafe dialog, in a column, and the handle its buttons close the dialog with
-// (in an editor window, its result: the window is done and asks nothing more).
+// (sonucla).
 class PencereIcerigi : public QWidget {
     Q_OBJECT
 public:
@@ -47,8 +47,10 @@ struct DuzenleyiciAyari {
     qreal genislik = 480;
     QString birincil = QStringLiteral("Kaydet");
 };
-DpxFormPenceresi *duzenleyiciPenceresi(PencereIcerigi *icerik, DuzenleyiciAyari ayar,
-                                       std::function<void()> kaydet, std::function<bool()> kirli);
+DpxFormPenceresi *duzenleyiciPenceresi(QWidget *icerik, DuzenleyiciAyari ayar, std::function<void()> kaydet,
+                                       std::function<bool()> kirli);
+// Closes the dialog w stands in with sonuc; an editor window is done and asks nothing more.
+void sonucla(QWidget *w, const QVariant &sonuc);
 
 // "Vazgeç", the secondary button that closes sahip's dialog with nothing (asking first when the
 // dialog is an editor opened by formKutusuAc and its input changed).

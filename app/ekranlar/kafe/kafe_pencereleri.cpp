@@ -163,16 +163,20 @@ PencereIcerigi::PencereIcerigi() {
 }
 
 void PencereIcerigi::kapat(const QVariant &sonuc) {
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *pencere = qobject_cast<DpxFormPenceresi *>(w)) {
+    sonucla(this, sonuc);
+}
+
+void sonucla(QWidget *w, const QVariant &sonuc) {
+    for (QWidget *u = w->parentWidget(); u; u = u->parentWidget())
+        if (auto *pencere = qobject_cast<DpxFormPenceresi *>(u)) {
             pencere->bitir(sonuc);
             return;
         }
-    dpxDiyalogKapat(this, sonuc);
+    dpxDiyalogKapat(w, sonuc);
 }
 
-DpxFormPenceresi *duzenleyiciPenceresi(PencereIcerigi *icerik, DuzenleyiciAyari ayar,
-                                       std::function<void()> kaydet, std::function<bool()> kirli) {
+DpxFormPenceresi *duzenleyiciPenceresi(QWidget *icerik, DuzenleyiciAyari ayar, std::function<void()> kaydet,
+                                       std::function<bool()> kirli) {
     auto *pencere = new DpxFormPenceresi({.baslik = std::move(ayar.baslik),
                                           .govde = icerik,
                                           .enFazlaGenislik = ayar.genislik,
