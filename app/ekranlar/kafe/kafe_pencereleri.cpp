@@ -206,11 +206,10 @@ KfDugme *vazgecDugmesi(QWidget *sahip, const QString &anahtar, qreal yukseklik) 
 
 namespace {
 
-// Font Awesome: circle-question, triangle-exclamation, ban, check.
+// Font Awesome: circle-question, triangle-exclamation, ban.
 constexpr Ikon kSoru{0xF059};
 constexpr Ikon kUyari{0xF071};
 constexpr Ikon kYasak{0xF05E};
-constexpr Ikon kTamam{0xF00C};
 
 // ---- the reason ----
 
