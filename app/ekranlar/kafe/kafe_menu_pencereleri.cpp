@@ -11,6 +11,7 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_sayi.h"
@@ -240,10 +241,6 @@ TopluFiyatIcerigi::TopluFiyatIcerigi(QList<KafeUrun> urunler) : urunler_(std::mo
     onizleme_ = dpxDikeyDuzen(alt, 8);
     dizi()->addWidget(alt);
 
-    dugmeler_ << vazgecDugmesi(this, QStringLiteral("kafe-toplu-fiyat-vazgec"), 52);
-    uygula_ = new KfDugme({.etiket = QStringLiteral("Uygula"), .simge = menu::kTamam, .yukseklik = 52});
-    uygula_->setObjectName(QStringLiteral("kafe-toplu-fiyat-uygula"));
-    dugmeler_ << uygula_;
     kurallariKur();
     onizlemeyiKur();
 }
@@ -376,13 +373,14 @@ void TopluFiyatIcerigi::onizlemeyiKur() {
             onizleme_->addWidget(l);
         }
     }
-    if (uygulanan > 0) {
-        uygula_->etiketAyarla(QStringLiteral("%1 ürüne uygula").arg(uygulanan));
-        uygula_->eylemAyarla([this] { uygula(); });
-    } else {
-        uygula_->etiketAyarla(QStringLiteral("Uygula"));
-        uygula_->eylemAyarla({});
-    }
+    birincilEtiket_ =
+        uygulanan > 0 ? QStringLiteral("%1 ürüne uygula").arg(uygulanan) : QStringLiteral("Uygula");
+    uygulanabilir_ = uygulanan > 0;
+    Q_EMIT birincilDegisti();
+}
+
+bool TopluFiyatIcerigi::kirli() const {
+    return kural_ != KafeFiyatKurali::yuzdeArtir || yuvarla_ != 1 || deger_ != QStringLiteral("10");
 }
 
 void TopluFiyatIcerigi::uygula() {
@@ -423,16 +421,37 @@ QCoro::Task<std::optional<Json>> kafeKategoriPenceresiAc(QWidget *baglam,
 QCoro::Task<std::optional<QHash<qint64, double>>> kafeTopluFiyatAc(QWidget *baglam, QList<KafeUrun> urunler) {
     const qsizetype adet = urunler.size();
     auto *icerik = new kafe::TopluFiyatIcerigi(std::move(urunler));
-    auto *pencere = new KfPencere(
+    const QPointer<kafe::TopluFiyatIcerigi> i(icerik);
+    DpxFormPenceresi *pencere = kafe::duzenleyiciPenceresi(
+        icerik,
         {.baslik = QStringLiteral("Toplu fiyat güncelle"),
          .altBaslik =
              QStringLiteral("%1 ürünün liste fiyatı (KDV dahil). İndirimli fiyatlar değişmez.").arg(adet),
-         .simge = menu::kYuzde,
-         .icerik = icerik,
-         .eylemler = icerik->dugmeler(),
-         .enGenis = 680});
-    pencere->setObjectName(QStringLiteral("kafe-toplu-fiyat-penceresi"));
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+         .anahtar = QStringLiteral("kafe-toplu-fiyat"),
+         .genislik = 680,
+         .birincil = icerik->birincilEtiket()},
+        [i] {
+            if (i)
+                i->uygula();
+        },
+        [i] { return i && i->kirli(); });
+    pencere->birincilDugme()->setObjectName(QStringLiteral("kafe-toplu-fiyat-uygula"));
+    // The primary names how many products take the price, and does nothing while none does.
+    const QPointer<DpxFormPenceresi> p(pencere);
+    const auto birincil = [p, i] {
+        if (!p || !i)
+            return;
+        std::function<void()> eylem;
+        if (i->uygulanabilir())
+            eylem = [i] {
+                if (i)
+                    i->uygula();
+            };
+        p->birincilAyarla(i->birincilEtiket(), eylem);
+    };
+    birincil();
+    QObject::connect(icerik, &kafe::TopluFiyatIcerigi::birincilDegisti, pencere, birincil);
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.value<QHash<qint64, double>>();

@@ -78,10 +78,17 @@ class TopluFiyatIcerigi : public PencereIcerigi {
     Q_OBJECT
 public:
     explicit TopluFiyatIcerigi(QList<KafeUrun> urunler);
-    QList<QWidget *> dugmeler() const { return dugmeler_; }
     // The previews for the typed value, none while it is no value above 0.
     std::optional<QList<KafeFiyatOnizleme>> onizlemeler() const;
     void uygula();
+    // The primary's label ("N ürüne uygula"), and whether any product takes the new price.
+    const QString &birincilEtiket() const { return birincilEtiket_; }
+    bool uygulanabilir() const { return uygulanabilir_; }
+    // The rule, rounding or value changed since the window opened.
+    bool kirli() const;
+
+Q_SIGNALS:
+    void birincilDegisti();
 
 private:
     void kurallariKur();
@@ -94,8 +101,8 @@ private:
     QVBoxLayout *kurallar_;
     QVBoxLayout *onizleme_;
     KfGirdi *degerAlani_ = nullptr;
-    KfDugme *uygula_;
-    QList<QWidget *> dugmeler_;
+    QString birincilEtiket_ = QStringLiteral("Uygula");
+    bool uygulanabilir_ = false;
 };
 
 } // namespace kafe
