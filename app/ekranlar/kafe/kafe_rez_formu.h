@@ -76,6 +76,11 @@ public:
     // Set by a successful save, before kaydedildi.
     std::shared_ptr<std::optional<KafeRezYazmaSonucu>> sonuc() const { return sonuc_; }
 
+    // As tall as its minimum at least: the hall's tables on the right scroll on their own, and a
+    // window sized by the left column alone would scroll the whole form as well.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(minimumSize()); }
+    bool hasHeightForWidth() const override { return false; }
+
 Q_SIGNALS:
     void kaydediliyorDegisti(bool kaydediliyor);
     void kaydedildi();
