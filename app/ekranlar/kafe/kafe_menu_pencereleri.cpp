@@ -448,6 +448,7 @@ QCoro::Task<std::optional<QHash<qint64, double>>> kafeTopluFiyatAc(QWidget *bagl
                     i->uygula();
             };
         p->birincilAyarla(i->birincilEtiket(), eylem);
+        p->birincilDugme()->setEnabled(i->uygulanabilir());
     };
     birincil();
     QObject::connect(icerik, &kafe::TopluFiyatIcerigi::birincilDegisti, pencere, birincil);
