@@ -176,8 +176,9 @@ inline bool bekleKadar(const std::function<bool()> &kosul, int ms) {
 
 // Prints a measure's line, median / worst, beside its reference's (karsi names it) when there is
 // one, with whether both stay within pay of the reference (of zero without one); that answer.
-inline bool sureSatiriYaz(const char *ad, const std::vector<double> &v, const std::vector<double> &yalin,
-                          double pay, const char *karsi = "yalın tablo") {
+[[nodiscard]] inline bool sureSatiriYaz(const char *ad, const std::vector<double> &v,
+                                        const std::vector<double> &yalin, double pay,
+                                        const char *karsi = "yalın tablo") {
     const bool tamam = yalin.empty() ? ortanca(v) <= pay && enKotu(v) <= pay
                                      : ortanca(v) - ortanca(yalin) <= pay && enKotu(v) - enKotu(yalin) <= pay;
     if (yalin.empty())
@@ -208,7 +209,7 @@ template <class K> bool uyanikBekle(K kosul, int sinirMs) {
 
 // Prints how many paints a measured path received and whether it painted at all; that answer. A
 // path that paints nothing measures nothing, so a bench fails on it as on a missed aim.
-inline bool boyamaSatiriYaz(const char *ad, int boyamalar) {
+[[nodiscard]] inline bool boyamaSatiriYaz(const char *ad, int boyamalar) {
     std::printf("%-26s %7d paints   %s\n", ad, boyamalar, boyamalar > 0 ? "painted" : "NOTHING PAINTED");
     std::fflush(stdout);
     return boyamalar > 0;

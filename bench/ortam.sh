@@ -15,6 +15,14 @@ ortam_derle() {
             -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
     fi
     cmake --build "$derleme" --target "$@" >/dev/null
+    # A library just linked sits in the page cache as the linker wrote it, often in 2 MiB pieces,
+    # which the kernel then maps whole at the first touch (app.so's relocation table, handed back
+    # after loading, came back so, and the figures moved by megabytes from one link to the next).
+    # Dropped from the cache, it is read back as from an installation; pages that a running copy
+    # maps stay.
+    if [ -f "$derleme/bin/data/app.so" ]; then
+        dd if="$derleme/bin/data/app.so" iflag=nocache count=0 status=none 2>/dev/null || true
+    fi
 }
 calisma="$(mktemp -d)"
 # A desktop session's runtime folder is in memory (tmpfs): the single-instance lock is written

@@ -18,10 +18,7 @@ QCoro::Task<AsistanOzet> oku(HttpClient *client) {
 
 AsistanOzetSaglayici::AsistanOzetSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([client = &oturum.al<HttpClient>()](int) { return oku(client); }) {}
-
-AsistanOzetSaglayici &asistanOzetProvider(Kapsayici &oturum) {
-    return oturum.al<AsistanOzetSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(AsistanOzetSaglayici, asistanOzetProvider)
 
 QString asistanKaynakMetni(const AsistanKaynaklari &kaynaklar) {
     QStringList parcalar;

@@ -2,7 +2,7 @@
 
 // The assistant's daily summary for the session and the cards its strip makes of it.
 
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 #include "app/tarvix_shared/features/zelpaai/asistan_ozet.h"
 
 #include <QList>
@@ -15,13 +15,7 @@ class Kapsayici;
 // One summary per session (key 0), read from GET "/asistan/ozet" when first watched and dropped as
 // soon as nothing watches it, so every opening of the panel reads the day again. "Özeti yenile"
 // is yenile(): the last summary stays shown while the new one loads, and when it fails.
-class AsistanOzetSaglayici final : public SaglayiciAilesi<int, AsistanOzet> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit AsistanOzetSaglayici(Kapsayici &oturum);
-};
-
-AsistanOzetSaglayici &asistanOzetProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(AsistanOzetSaglayici, asistanOzetProvider, SaglayiciAilesi<int, AsistanOzet>);
 
 struct AsistanOzetKarti {
     enum class Ton { uyari, bilgi, iyi, hatirlatici };

@@ -1,5 +1,7 @@
 #include "app/core/tr_okuyucular.h"
 
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -150,12 +152,7 @@ double crD(const Json &v) {
 }
 
 QList<Json> crL(const Json &v) {
-    QList<Json> sonuc;
-    if (v.is_array() || v.is_object())
-        for (const Json &e : v)
-            if (e.is_object())
-                sonuc << e;
-    return sonuc;
+    return azNesneDegerleri(v);
 }
 
 QString crIlk(std::initializer_list<const Json *> degerler) {

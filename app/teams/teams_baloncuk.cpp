@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace tarvix::teams {
 
@@ -31,26 +32,41 @@ constexpr int kMenuBoyu = 24; // the dots button
 constexpr int kGunYuksekligi = 30;
 constexpr int kKenar = 8; // the row's side margin
 
+// The bubble's fonts, each made once for its size and look while the application's font stays: a
+// font made anew looks its glyph engine up again at every measure and paint of every row.
 QFont balonYazisi(int piksel, QFont::Weight agirlik = QFont::Normal, bool egik = false) {
-    QFont f = QApplication::font();
+    struct Yazi {
+        int piksel;
+        QFont::Weight agirlik;
+        bool egik;
+        QFont yazi;
+    };
+    static QFont taban;
+    static std::vector<Yazi> yazilar;
+    const QFont uygulama = QApplication::font();
+    if (!(uygulama == taban) || uygulama.resolveMask() != taban.resolveMask()) {
+        taban = uygulama;
+        yazilar.clear();
+    }
+    for (const Yazi &y : yazilar)
+        if (y.piksel == piksel && y.agirlik == agirlik && y.egik == egik)
+            return y.yazi;
+    QFont f = uygulama;
     f.setPixelSize(piksel);
     f.setWeight(agirlik);
     f.setItalic(egik);
+    yazilar.push_back({piksel, agirlik, egik, f});
     return f;
 }
 
-int satirYuksekligi(const QFont &f, const QString &metin, int genislik, int enFazlaSatir = 0) {
+// A wrapped text's height (at least a line; at most enFazlaSatir lines when given) and its width
+// plus one pixel (at most the width it wraps in), from one layout of the text.
+QSize sarilmisBoyut(const QFont &f, const QString &metin, int genislik, int enFazlaSatir = 0) {
     const QFontMetrics fm(f);
-    const int h = fm.boundingRect(QRect(0, 0, genislik, 100000), Qt::TextWordWrap, metin).height();
-    if (enFazlaSatir > 0)
-        return std::min(h, fm.lineSpacing() * enFazlaSatir);
-    return std::max(h, fm.height());
-}
-
-int metinGenisligi(const QFont &f, const QString &metin, int enFazla) {
-    const QFontMetrics fm(f);
-    const int g = fm.boundingRect(QRect(0, 0, enFazla, 100000), Qt::TextWordWrap, metin).width();
-    return std::min(g + 1, enFazla);
+    const QRect r = fm.boundingRect(QRect(0, 0, genislik, 100000), Qt::TextWordWrap, metin);
+    const int h = enFazlaSatir > 0 ? std::min(r.height(), fm.lineSpacing() * enFazlaSatir)
+                                   : std::max(r.height(), fm.height());
+    return {std::min(r.width() + 1, genislik), h};
 }
 
 QString tikMetni(MsgReceipt r) {
@@ -125,7 +141,7 @@ MesajBalonu::MesajBalonu(const MesajBalonuGirdisi &girdi, int genislik) : g_(gir
     }
     if (sistem_) {
         const QFont f = balonYazisi(12, QFont::Normal, true);
-        const int h = satirYuksekligi(f, m.body, genislik - 40);
+        const int h = sarilmisBoyut(f, m.body, genislik - 40).height();
         govde_ = QRect(20, y + 2, genislik - 40, h);
         yukseklik_ = govde_.bottom() + 6;
         return;
@@ -150,12 +166,12 @@ MesajBalonu::MesajBalonu(const MesajBalonuGirdisi &girdi, int genislik) : g_(gir
     if (m.replyToId) {
         const QFontMetrics ad(balonYazisi(11, QFont::DemiBold));
         const QFont f = balonYazisi(12, QFont::Normal, m.replyDeleted);
-        const int metinH = satirYuksekligi(f, alintiMetni(m), icGenislik - 15, 2);
-        const int h = 8 + (m.replyDeleted ? 0 : ad.height()) + metinH;
+        const QSize metin = sarilmisBoyut(f, alintiMetni(m), icGenislik - 15, 2);
+        const int h = 8 + (m.replyDeleted ? 0 : ad.height()) + metin.height();
         alinti_ = QRect(kIc, by, icGenislik, h);
         icerik = std::max(
-            icerik, std::min(icGenislik, 15 + std::max(metinGenisligi(f, alintiMetni(m), icGenislik - 15),
-                                                       ad.horizontalAdvance(g_.yanitGonderenAdi))));
+            icerik,
+            std::min(icGenislik, 15 + std::max(metin.width(), ad.horizontalAdvance(g_.yanitGonderenAdi))));
         by += h + 4;
     }
     if (m.hasAttachment()) {
@@ -177,10 +193,10 @@ MesajBalonu::MesajBalonu(const MesajBalonuGirdisi &girdi, int genislik) : g_(gir
     if (!m.body.isEmpty()) {
         if (!ek_.isNull())
             by += 6;
-        const QFont f = balonYazisi(13);
-        const int h = satirYuksekligi(f, m.body, icGenislik);
+        const QSize metin = sarilmisBoyut(balonYazisi(13), m.body, icGenislik);
+        const int h = metin.height();
         govde_ = QRect(kIc, by, icGenislik, h);
-        icerik = std::max(icerik, metinGenisligi(f, m.body, icGenislik));
+        icerik = std::max(icerik, metin.width());
         by += h + 2;
     }
     QStringList meta;

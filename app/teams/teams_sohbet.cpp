@@ -160,7 +160,10 @@ public:
         g.yanitGonderenAdi = v_->ad(m.replySenderId);
         g.alintiEylemi = m.replyToId.has_value();
         g.gun = o.yeniGun;
-        g.bugun = v_->saat_.simdi().date();
+        // Only a day separator reads today, and reading the clock asks for the time zone again:
+        // every row measured or painted would pay for it.
+        if (g.gun)
+            g.bugun = v_->saat_.simdi().date();
         if (m.hasAttachment() && m.attachmentIsImage) {
             const auto it = v_->resimler_.constFind(*m.attachmentPath);
             if (it != v_->resimler_.constEnd()) {

@@ -11,17 +11,22 @@
 // Prints lines for bench/kabuk_acilisi.sh:
 //   kabuk_giris_sonrasi tepe_kib=<KiB>
 //   kabuk_yerlesik rss_kib=<KiB> kutuphane=<n> giriste=<n>
-//   kabuk_bosta yuzde=<% of one core> saniye=<s> kare_sn=<frames/s>
+//   kabuk_bosta yuzde=<% of one core> saniye=<s> kare_sn=<frames/s> orb_disi_boyama_sn=<paints/s>
+//               degisiksiz_boyama_sn=<paints/s of what did not change>
 //   kabuk_gizli yuzde=<% of one core>
 //   kabuk_hatirlanan ms=<median> en_az=<ms> en_cok=<ms> tekrar=<n>
 // Uses TARVIX_API_URL when set, else starts the stand-in server as a child process.
-//   kabuk_acilisi_bench [restarts, default 10] [idle seconds, default 30]
+//   kabuk_acilisi_bench [restarts, default 10] [idle seconds, default 30] [sina]
+// "sina" repaints the whole shell every 10 s while it is idle: the idle check must then fail.
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gorunen_ogeler.h"
 #include "tests/destek/uygulama_baslatici.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -77,14 +82,21 @@ double islemciSaniyesi() {
 // Counts the frames the window puts out, the paints of the shell window's widgets other than
 // the assistant's orb (the one animation the shell runs on its own, which repaints only its
 // square), named by class and the painted rectangle's size, and notes the first paint of a given
-// widget.
+// widget. Each such paint's rectangle is kept in the window's coordinates: set against what
+// differs on screen between the idle span's start and end, a paint that touched nothing that
+// changed is a repaint of what was already there.
 class KareSayaci : public QObject {
 public:
+    struct Boyama {
+        QRect alan; // in the window
+        QByteArray ad;
+    };
     QWidget *hedef = nullptr;
     bool hedefBoyandi = false;
     int kareler = 0;
     int orbDisi = 0;
     QMap<QByteArray, int> orbDisiSiniflar;
+    QList<Boyama> boyamalar;
     bool eventFilter(QObject *nesne, QEvent *olay) override {
         if (olay->type() == QEvent::UpdateRequest)
             ++kareler;
@@ -93,10 +105,13 @@ public:
         if (olay->type() == QEvent::Paint && nesne->isWidgetType() && !nesne->inherits("tarvix::ZelpaOrb") &&
             hedef && static_cast<QWidget *>(nesne)->window() == hedef->window()) {
             ++orbDisi;
+            auto *w = static_cast<QWidget *>(nesne);
             const QRect alan = static_cast<QPaintEvent *>(olay)->rect();
             QByteArray ad = nesne->metaObject()->className();
             ad += ' ' + QByteArray::number(alan.width()) + 'x' + QByteArray::number(alan.height());
             ++orbDisiSiniflar[ad];
+            if (boyamalar.size() < 100000)
+                boyamalar.append({alan.translated(w->mapTo(w->window(), QPoint())), ad});
         }
         // The shell may be covered by opaque widgets: a paint of any of its widgets counts.
         if (olay->type() == QEvent::Paint && hedef && nesne->isWidgetType() &&
@@ -105,6 +120,46 @@ public:
         return false;
     }
 };
+
+// The window as it looks now, the orbs' squares blanked (they animate on their own).
+QImage pencereGoruntusu(QWidget *pencere) {
+    QImage resim = pencere->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    resim.setDevicePixelRatio(1);
+    const qreal oran = pencere->devicePixelRatioF();
+    QPainter ressam(&resim);
+    for (QWidget *orb : pencere->findChildren<QWidget *>())
+        if (orb->inherits("tarvix::ZelpaOrb") && orb->isVisible()) {
+            const QRect r(orb->mapTo(pencere, QPoint()), orb->size());
+            ressam.fillRect(QRectF(QPointF(r.topLeft()) * oran, QSizeF(r.size()) * oran), Qt::black);
+        }
+    return resim;
+}
+
+// The squares of 8 px (in the window's coordinates) where two looks of the window differ.
+QRegion farkliAlan(const QImage &once, const QImage &sonra, qreal oran) {
+    QRegion fark;
+    if (once.size() != sonra.size())
+        return QRegion(QRect(QPoint(), once.size() / oran));
+    constexpr int kKare = 8;
+    for (int y0 = 0; y0 < once.height(); y0 += kKare)
+        for (int x0 = 0; x0 < once.width(); x0 += kKare) {
+            bool ayni = true;
+            for (int y = y0; ayni && y < std::min(y0 + kKare, once.height()); ++y) {
+                const auto *a = reinterpret_cast<const QRgb *>(once.constScanLine(y));
+                const auto *b = reinterpret_cast<const QRgb *>(sonra.constScanLine(y));
+                for (int x = x0; x < std::min(x0 + kKare, once.width()); ++x)
+                    if (a[x] != b[x]) {
+                        ayni = false;
+                        break;
+                    }
+            }
+            if (!ayni)
+                fark += QRect(QPointF(x0 / oran, y0 / oran).toPoint(),
+                              QSizeF(kKare / oran, kKare / oran).toSize())
+                            .adjusted(-1, -1, 1, 1);
+        }
+    return fark;
+}
 
 // The first frame of a shell: watched from before the application starts, since the shell is
 // built and painted within one pass of the event loop; the moment is taken once that frame is
@@ -179,6 +234,7 @@ int main(int argc, char **argv) {
     QApplication uygulamaNesnesi(argc, argv);
     const int tekrar = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     const int bostaSaniye = argc > 2 ? std::max(1, atoi(argv[2])) : 30;
+    const bool sina = argc > 3 && qstrcmp(argv[3], "sina") == 0;
 
     std::unique_ptr<DemoSunucuSureci> sunucu;
     if (qEnvironmentVariableIsEmpty("TARVIX_API_URL")) {
@@ -222,21 +278,44 @@ int main(int argc, char **argv) {
         std::printf("kabuk_yerlesik rss_kib=%ld kutuphane=%d giriste=%d\n", durumSatiri("VmRSS:"),
                     int(kabuktaYuklu.size()), int(giristeYuklu.size()));
         std::fflush(stdout);
+        QWidget *pencere = sayac.hedef->window();
+        const QImage bastaki = pencereGoruntusu(pencere);
+        // The check's own proof: the whole shell repainted every 10 s must read as repaints
+        // without a change.
+        QTimer sinama;
+        if (sina)
+            QObject::connect(&sinama, &QTimer::timeout, pencere, qOverload<>(&QWidget::update));
+        sinama.start(10000);
         qApp->installEventFilter(&sayac);
         sayac.kareler = 0;
         sayac.orbDisi = 0;
         sayac.orbDisiSiniflar.clear();
+        sayac.boyamalar.clear();
         double islemci0 = islemciSaniyesi();
         QElapsedTimer duvar;
         duvar.start();
         bekle(bostaSaniye * 1000);
         double gecen = double(duvar.nsecsElapsed()) / 1e9;
         qApp->removeEventFilter(&sayac);
-        std::printf("kabuk_bosta yuzde=%.2f saniye=%d kare_sn=%.1f orb_disi_boyama_sn=%.2f\n",
+        sinama.stop();
+        // What came (a count, a reminder falling due) is painted where the window differs now;
+        // a paint that touched none of that repainted what was there.
+        const QRegion degisen = farkliAlan(bastaki, pencereGoruntusu(pencere), pencere->devicePixelRatioF());
+        int degisiksiz = 0;
+        QMap<QByteArray, int> degisiksizSiniflar;
+        for (const KareSayaci::Boyama &b : std::as_const(sayac.boyamalar))
+            if (!degisen.intersects(b.alan)) {
+                ++degisiksiz;
+                ++degisiksizSiniflar[b.ad];
+            }
+        std::printf("kabuk_bosta yuzde=%.2f saniye=%d kare_sn=%.1f orb_disi_boyama_sn=%.2f "
+                    "degisiksiz_boyama_sn=%.2f\n",
                     100 * (islemciSaniyesi() - islemci0) / gecen, bostaSaniye, sayac.kareler / gecen,
-                    sayac.orbDisi / gecen);
+                    sayac.orbDisi / gecen, degisiksiz / gecen);
         for (auto it = sayac.orbDisiSiniflar.cbegin(); it != sayac.orbDisiSiniflar.cend(); ++it)
             std::fprintf(stderr, "boştayken boyanan %s: %d\n", it.key().constData(), it.value());
+        for (auto it = degisiksizSiniflar.cbegin(); it != degisiksizSiniflar.cend(); ++it)
+            std::fprintf(stderr, "boştayken değişmeden boyanan %s: %d\n", it.key().constData(), it.value());
         std::fflush(stdout);
 
         ilk.pencere()->hide();

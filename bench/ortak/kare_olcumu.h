@@ -45,8 +45,9 @@ template <class Tablo> std::vector<QStringList> tabloMetinleri(const Tablo *tabl
 
 // Prints a measure's line against the bare reference's (named yalinAdi), median and worst, with
 // whether both stay within kareler frames of it; that answer.
-inline bool kareSatiriYaz(const char *ad, const std::vector<double> &olcum, const std::vector<double> &yalin,
-                          int kareler = 1, const char *yalinAdi = "bare QTableView", int adGenisligi = 28) {
+[[nodiscard]] inline bool kareSatiriYaz(const char *ad, const std::vector<double> &olcum,
+                                        const std::vector<double> &yalin, int kareler = 1,
+                                        const char *yalinAdi = "bare QTableView", int adGenisligi = 28) {
     const double pay = kKare * kareler;
     const bool tamam = ortanca(olcum) - ortanca(yalin) <= pay && enKotu(olcum) - enKotu(yalin) <= pay;
     std::printf("%-*s median %6.2f ms, worst %6.2f ms   %s median %6.2f ms, worst %6.2f ms"
@@ -67,9 +68,10 @@ inline constexpr double kEnUzunDurak = 16;
 // medians and the longest stall of the measured path (durak, enUzunDurak over its series), with
 // whether the ratio stays within oran and no stall passes kEnUzunDurak; that answer. A series
 // with a turn that painted nothing (-1) fails too.
-inline bool oranSatiriYaz(const char *ad, const std::vector<double> &olcum, const std::vector<double> &yalin,
-                          double durak, double oran = kYalinOrani, const char *yalinAdi = "bare QTableView",
-                          int adGenisligi = 28) {
+[[nodiscard]] inline bool oranSatiriYaz(const char *ad, const std::vector<double> &olcum,
+                                        const std::vector<double> &yalin, double durak,
+                                        double oran = kYalinOrani, const char *yalinAdi = "bare QTableView",
+                                        int adGenisligi = 28) {
     const auto boyandi = [](const std::vector<double> &v) {
         return !v.empty() && std::none_of(v.begin(), v.end(), [](double t) { return t < 0; });
     };

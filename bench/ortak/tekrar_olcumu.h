@@ -40,13 +40,18 @@ inline TekrarOlcumu tekrarla(int tekrar, const std::function<void()> &is) {
 // Prints the step's line, median and longest, with its aim for the median when it has one (a
 // negative aim: a figure shown for reading, a yardstick or a part of a measured step); whether
 // the aim is met.
-inline bool tekrarSatiriYaz(const char *ad, const TekrarOlcumu &o, double hedef = -1) {
+[[nodiscard]] inline bool tekrarSatiriYaz(const char *ad, const TekrarOlcumu &o, double hedef = -1) {
     const bool tamam = hedef < 0 || o.ortanca <= hedef;
     std::printf("%-44s ortanca %7.2f ms  en_cok %7.2f", ad, o.ortanca, o.enCok);
     if (hedef >= 0)
         std::printf("  hedef ≤ %.2f%s", hedef, tamam ? "" : "  KAÇTI");
     std::printf("\n");
     return tamam;
+}
+
+// A figure's line with no aim: a yardstick or a part of a measured step, shown for reading.
+inline void tekrarYaz(const char *ad, const TekrarOlcumu &o) {
+    (void)tekrarSatiriYaz(ad, o);
 }
 
 } // namespace tarvix::bench

@@ -15,6 +15,15 @@ if [ -n "$bulgular" ]; then
     echo "$bulgular"
     exit 1
 fi
+# Nor does a resource's generated source carry its files' modification times (rcc writes them
+# from its format 2 on): a clone's files have their own, so every clone compiled it anew.
+zamanli="$(ninja -C "$derleme" -t commands 2>/dev/null | grep -E '/rcc( |$)' | grep -v -- '--format-version 1' |
+    grep -oE -- '--name [^ ]+' | sort -u)"
+if [ -n "$zamanli" ]; then
+    echo "BAŞARISIZ: dosya zamanlarını yazan kaynak derlemeleri (TARVIX_RCC_SECENEKLERI eksik):"
+    echo "$zamanli"
+    exit 1
+fi
 # The check itself: a planted definition of that shape is found.
 ornek="g++ -DX=\\\"${kaynak}/demo_sunucu/veri\\\" -c a.cpp"
 printf '%s\n' "$ornek" | grep -qE -- "-D[A-Za-z_0-9]+=[^ ]*(${kaynak}|${derleme})[^ ]*" ||

@@ -151,6 +151,48 @@ private Q_SLOTS:
         QVERIFY(liste[3].is_object() && liste[3].empty());
     }
 
+    // The objects of a list keep their order and drop the rest; only azNesneDegerleri reads an
+    // object's values, and neither reads anything else.
+    void nesneler_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("listeden");
+        QTest::addColumn<QString>("degerlerden");
+        QTest::newRow("karışık liste") << "[{\"a\":1},5,null,\"x\",[{\"b\":2}],{\"c\":3}]"
+                                       << "a,c"
+                                       << "a,c";
+        QTest::newRow("nesnenin değerleri") << "{\"k\":{\"a\":1},\"l\":2,\"m\":{\"c\":3}}"
+                                            << ""
+                                            << "a,c";
+        QTest::newRow("boş liste") << "[]"
+                                   << ""
+                                   << "";
+        QTest::newRow("sayı") << "7"
+                              << ""
+                              << "";
+        QTest::newRow("metin") << "\"[{}]\""
+                               << ""
+                               << "";
+        QTest::newRow("null") << "null"
+                              << ""
+                              << "";
+    }
+
+    void nesneler() {
+        QFETCH(QString, json);
+        QFETCH(QString, listeden);
+        QFETCH(QString, degerlerden);
+        const Json v = Json::parse(json.toStdString());
+        const auto anahtarlar = [](const QList<Json> &l) {
+            QStringList sonuc;
+            for (const Json &o : l)
+                sonuc << (o.is_object() && o.size() == 1 ? QString::fromStdString(o.begin().key())
+                                                         : QString::fromStdString(o.dump()));
+            return sonuc.join(u',');
+        };
+        QCOMPARE(anahtarlar(azNesneler(v)), listeden);
+        QCOMPARE(anahtarlar(azNesneDegerleri(v)), degerlerden);
+    }
+
     void alanNesneOlmayandaBos() {
         QVERIFY(azAlan(Json::array({1, 2}), "a").is_null());
         QVERIFY(azAlan(Json("metin"), "a").is_null());

@@ -4,6 +4,7 @@
 #include "app/teams/teams_sohbet_veri.h"
 #include "tests/destek/saat_dilimi.h"
 
+#include <QApplication>
 #include <QtTest>
 
 using namespace tarvix;
@@ -346,6 +347,26 @@ private Q_SLOTS:
         const MesajBalonu sb(sg, 400);
         QCOMPARE(sb.parcalar(), QStringList{QStringLiteral("sistem:mesaj 9")});
         QCOMPARE(sb.bolge(QPoint(200, sb.yukseklik() / 2)), MesajBalonu::Bolge::yok);
+    }
+
+    // A bubble is measured in the application's font as it is now: after the font changes, a
+    // long body wraps into more lines and the same message stands taller, and back again.
+    void balonUygulamaYazisiniIzler() {
+        MesajBalonuGirdisi g;
+        g.mesaj = mesaj(QStringLiteral("6"));
+        g.mesaj.senderId = 2;
+        g.mesaj.body = QStringLiteral("uzun bir mesaj ").repeated(12);
+        const QFont eski = QApplication::font();
+        const int once = MesajBalonu(g, 400).yukseklik();
+        QFont buyuk = eski;
+        buyuk.setFamily(eski.family() == QLatin1String("Liberation Mono")
+                            ? QStringLiteral("Liberation Serif")
+                            : QStringLiteral("Liberation Mono"));
+        QApplication::setFont(buyuk);
+        const int sonra = MesajBalonu(g, 400).yukseklik();
+        QApplication::setFont(eski);
+        QVERIFY2(sonra != once, qPrintable(QStringLiteral("%1 / %2").arg(once).arg(sonra)));
+        QCOMPARE(MesajBalonu(g, 400).yukseklik(), once);
     }
 
     // A file's name in a bubble's tile, in a quote of it and in the list's last line: drawn in

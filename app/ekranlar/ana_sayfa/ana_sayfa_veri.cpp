@@ -252,9 +252,6 @@ QCoro::Task<AnaSayfaVerisi> AnaSayfaIstemci::oku() const {
 
 AnaSayfaSaglayici::AnaSayfaSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([i = &oturum.al<AnaSayfaIstemci>()](int) { return i->oku(); }) {}
-
-AnaSayfaSaglayici &anaSayfaProvider(Kapsayici &oturum) {
-    return oturum.al<AnaSayfaSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(AnaSayfaSaglayici, anaSayfaProvider)
 
 } // namespace tarvix

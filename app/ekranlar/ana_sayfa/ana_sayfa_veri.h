@@ -8,7 +8,7 @@
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QList>
 #include <QMap>
@@ -118,12 +118,6 @@ private:
 
 // The dashboard's data for the session (key 0): dropped as soon as no screen watches it, so
 // every visit loads afresh. No retries of its own: the screen's timer tries again.
-class AnaSayfaSaglayici final : public SaglayiciAilesi<int, AnaSayfaVerisi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit AnaSayfaSaglayici(Kapsayici &oturum);
-};
-
-AnaSayfaSaglayici &anaSayfaProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(AnaSayfaSaglayici, anaSayfaProvider, SaglayiciAilesi<int, AnaSayfaVerisi>);
 
 } // namespace tarvix

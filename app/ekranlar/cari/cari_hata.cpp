@@ -4,6 +4,7 @@
 #include "app/ekranlar/cari/cari_secenek_veri.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -77,11 +78,7 @@ CariHata CariHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
 }
 
 CariHata CariHata::den(const std::exception &hata) {
-    if (const auto *cari = dynamic_cast<const CariHata *>(&hata))
-        return *cari;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http);
-    return CariHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<CariHata>(hata);
 }
 
 CariHata CariHata::den(std::exception_ptr hata) {

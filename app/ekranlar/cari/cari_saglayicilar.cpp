@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/tazelenen_aile.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
@@ -15,8 +16,7 @@ CariSaglayici<A, T>::CariSaglayici(Kapsayici &kapsayici, typename SaglayiciAiles
                                    bool tazelenir)
     : SaglayiciAilesi<A, T>(std::move(yukleyici), crYenidenDene) {
     if (tazelenir)
-        QObject::connect(&cariTazelemeProvider(kapsayici), &CariTazeleme::degisti, this,
-                         [this] { this->yenile(); });
+        tazelemeyeBagla(cariTazelemeProvider(kapsayici), this);
 }
 
 namespace {
@@ -31,72 +31,51 @@ CariIstemci &istemci(Kapsayici &k) {
 CariListeSaglayici::CariListeSaglayici(Kapsayici &k)
     : CariSaglayici(
           k, [&c = istemci(k)](CariSorgusu s) { return c.liste(std::move(s)); }, true) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariListeSaglayici, cariListeProvider)
 
 CariOzetSaglayici::CariOzetSaglayici(Kapsayici &k)
     : CariSaglayici(
           k, [&c = istemci(k)](int) { return c.ozet(); }, true) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariOzetSaglayici, cariOzetProvider)
 
 CariDetaySaglayici::CariDetaySaglayici(Kapsayici &k)
     : CariSaglayici(
           k, [&c = istemci(k)](qint64 id) { return c.detay(id); }, true) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariDetaySaglayici, cariDetayProvider)
 
 CariSeritSaglayici::CariSeritSaglayici(Kapsayici &k)
     : CariSaglayici(
           k, [&c = istemci(k)](qint64 id) { return c.serit(id); }, true) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariSeritSaglayici, cariSeritProvider)
 
 CariEkstreSaglayici::CariEkstreSaglayici(Kapsayici &k)
     : CariSaglayici(
           k, [&c = istemci(k)](CariEkstreAnahtari a) { return c.ekstre(a.first, a.second); }, true) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariEkstreSaglayici, cariEkstreProvider)
 
 CariFaturaSaglayici::CariFaturaSaglayici(Kapsayici &k)
     : CariSaglayici(
           k, [&c = istemci(k)](CariFaturaAnahtari a) { return c.faturalar(a.id, a.sayfa, a.yon); }, true) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariFaturaSaglayici, cariFaturaProvider)
 
 CariTeklifSaglayici::CariTeklifSaglayici(Kapsayici &k)
     : CariSaglayici(
           k, [&c = istemci(k)](CariTeklifAnahtari a) { return c.teklifler(a.first, a.second); }, true) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariTeklifSaglayici, cariTeklifProvider)
 
 CariFormSecenekSaglayici::CariFormSecenekSaglayici(Kapsayici &k)
     : CariSaglayici(
           k, [&c = istemci(k)](int) { return c.formSecenekleri(); }, false) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariFormSecenekSaglayici, cariFormSecenekProvider)
 
 CariSiniflandirmaSaglayici::CariSiniflandirmaSaglayici(Kapsayici &k)
     : CariSaglayici(
           k, [&c = istemci(k)](int) { return c.siniflandirmalar(); }, false) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariSiniflandirmaSaglayici, cariSiniflandirmaProvider)
 
 CariHareketSozlukSaglayici::CariHareketSozlukSaglayici(Kapsayici &k)
     : CariSaglayici(
           k, [&c = istemci(k)](int) { return c.hareketTurleri(); }, false) {}
-
-CariListeSaglayici &cariListeProvider(Kapsayici &k) {
-    return k.al<CariListeSaglayici>();
-}
-CariOzetSaglayici &cariOzetProvider(Kapsayici &k) {
-    return k.al<CariOzetSaglayici>();
-}
-CariDetaySaglayici &cariDetayProvider(Kapsayici &k) {
-    return k.al<CariDetaySaglayici>();
-}
-CariSeritSaglayici &cariSeritProvider(Kapsayici &k) {
-    return k.al<CariSeritSaglayici>();
-}
-CariEkstreSaglayici &cariEkstreProvider(Kapsayici &k) {
-    return k.al<CariEkstreSaglayici>();
-}
-CariFaturaSaglayici &cariFaturaProvider(Kapsayici &k) {
-    return k.al<CariFaturaSaglayici>();
-}
-CariTeklifSaglayici &cariTeklifProvider(Kapsayici &k) {
-    return k.al<CariTeklifSaglayici>();
-}
-CariFormSecenekSaglayici &cariFormSecenekProvider(Kapsayici &k) {
-    return k.al<CariFormSecenekSaglayici>();
-}
-CariSiniflandirmaSaglayici &cariSiniflandirmaProvider(Kapsayici &k) {
-    return k.al<CariSiniflandirmaSaglayici>();
-}
-CariHareketSozlukSaglayici &cariHareketSozlukProvider(Kapsayici &k) {
-    return k.al<CariHareketSozlukSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariHareketSozlukSaglayici, cariHareketSozlukProvider)
 
 } // namespace tarvix

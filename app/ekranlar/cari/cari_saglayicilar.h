@@ -6,7 +6,7 @@
 // retried by crYenidenDene.
 
 #include "app/ekranlar/cari/cari_istemci.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QHashFunctions>
 
@@ -38,34 +38,21 @@ protected:
 };
 
 // The families without a key are watched under 0.
-#define TARVIX_CARI_SAGLAYICI(Ad, A, T)                                                                      \
-    class Ad final : public CariSaglayici<A, T> {                                                            \
-    public:                                                                                                  \
-        explicit Ad(Kapsayici &kapsayici);                                                                   \
-    };
-
-TARVIX_CARI_SAGLAYICI(CariListeSaglayici, CariSorgusu, CariListe)
-TARVIX_CARI_SAGLAYICI(CariOzetSaglayici, int, CariOzet)
-TARVIX_CARI_SAGLAYICI(CariDetaySaglayici, qint64, CariDetay)
-TARVIX_CARI_SAGLAYICI(CariSeritSaglayici, qint64, CariSerit)
-TARVIX_CARI_SAGLAYICI(CariEkstreSaglayici, CariEkstreAnahtari, CariEkstre)
-TARVIX_CARI_SAGLAYICI(CariFaturaSaglayici, CariFaturaAnahtari, CariSayfa<CariFatura>)
-TARVIX_CARI_SAGLAYICI(CariTeklifSaglayici, CariTeklifAnahtari, CariSayfa<CariTeklif>)
-TARVIX_CARI_SAGLAYICI(CariFormSecenekSaglayici, int, CariFormSecenekleri)
-TARVIX_CARI_SAGLAYICI(CariSiniflandirmaSaglayici, int, SiniflandirmaListesi)
-TARVIX_CARI_SAGLAYICI(CariHareketSozlukSaglayici, int, HareketSozlugu)
-
-#undef TARVIX_CARI_SAGLAYICI
-
-CariListeSaglayici &cariListeProvider(Kapsayici &kapsayici);
-CariOzetSaglayici &cariOzetProvider(Kapsayici &kapsayici);
-CariDetaySaglayici &cariDetayProvider(Kapsayici &kapsayici);
-CariSeritSaglayici &cariSeritProvider(Kapsayici &kapsayici);
-CariEkstreSaglayici &cariEkstreProvider(Kapsayici &kapsayici);
-CariFaturaSaglayici &cariFaturaProvider(Kapsayici &kapsayici);
-CariTeklifSaglayici &cariTeklifProvider(Kapsayici &kapsayici);
-CariFormSecenekSaglayici &cariFormSecenekProvider(Kapsayici &kapsayici);
-CariSiniflandirmaSaglayici &cariSiniflandirmaProvider(Kapsayici &kapsayici);
-CariHareketSozlukSaglayici &cariHareketSozlukProvider(Kapsayici &kapsayici);
+TARVIX_OTURUM_SAGLAYICISI(CariListeSaglayici, cariListeProvider, CariSaglayici<CariSorgusu, CariListe>);
+TARVIX_OTURUM_SAGLAYICISI(CariOzetSaglayici, cariOzetProvider, CariSaglayici<int, CariOzet>);
+TARVIX_OTURUM_SAGLAYICISI(CariDetaySaglayici, cariDetayProvider, CariSaglayici<qint64, CariDetay>);
+TARVIX_OTURUM_SAGLAYICISI(CariSeritSaglayici, cariSeritProvider, CariSaglayici<qint64, CariSerit>);
+TARVIX_OTURUM_SAGLAYICISI(CariEkstreSaglayici, cariEkstreProvider,
+                          CariSaglayici<CariEkstreAnahtari, CariEkstre>);
+TARVIX_OTURUM_SAGLAYICISI(CariFaturaSaglayici, cariFaturaProvider,
+                          CariSaglayici<CariFaturaAnahtari, CariSayfa<CariFatura>>);
+TARVIX_OTURUM_SAGLAYICISI(CariTeklifSaglayici, cariTeklifProvider,
+                          CariSaglayici<CariTeklifAnahtari, CariSayfa<CariTeklif>>);
+TARVIX_OTURUM_SAGLAYICISI(CariFormSecenekSaglayici, cariFormSecenekProvider,
+                          CariSaglayici<int, CariFormSecenekleri>);
+TARVIX_OTURUM_SAGLAYICISI(CariSiniflandirmaSaglayici, cariSiniflandirmaProvider,
+                          CariSaglayici<int, SiniflandirmaListesi>);
+TARVIX_OTURUM_SAGLAYICISI(CariHareketSozlukSaglayici, cariHareketSozlukProvider,
+                          CariSaglayici<int, HareketSozlugu>);
 
 } // namespace tarvix

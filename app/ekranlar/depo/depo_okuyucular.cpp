@@ -24,13 +24,7 @@ QString s(const Json &v) {
 }
 
 QList<Json> l(const Json &v) {
-    QList<Json> liste;
-    if (!v.is_array())
-        return liste;
-    for (const Json &oge : v)
-        if (oge.is_object())
-            liste.append(oge);
-    return liste;
+    return azNesneler(v);
 }
 
 Json m(const Json &v) {

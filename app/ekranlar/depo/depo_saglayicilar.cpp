@@ -8,30 +8,18 @@ namespace tarvix {
 HareketListesiSaglayici::HareketListesiSaglayici(Kapsayici &k)
     : SaglayiciAilesi(
           [&c = depoIstemciProvider(k)](HareketSorgusu s) { return c.hareketler(std::move(s)); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(HareketListesiSaglayici, hareketListesiProvider)
 
 HareketSecenekleriSaglayici::HareketSecenekleriSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoIstemciProvider(k)](int) { return c.hareketSecenekleri(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(HareketSecenekleriSaglayici, hareketSecenekleriProvider)
 
 IstasyonListeleriSaglayici::IstasyonListeleriSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoIstemciProvider(k)](int) { return c.istasyon(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(IstasyonListeleriSaglayici, istasyonListeleriProvider)
 
 DepoLokasyonlariSaglayici::DepoLokasyonlariSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoLokasyonIstemciProvider(k)](qint64 depoId) { return c.liste(depoId); }) {}
-
-HareketListesiSaglayici &hareketListesiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<HareketListesiSaglayici>();
-}
-
-HareketSecenekleriSaglayici &hareketSecenekleriProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<HareketSecenekleriSaglayici>();
-}
-
-IstasyonListeleriSaglayici &istasyonListeleriProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<IstasyonListeleriSaglayici>();
-}
-
-DepoLokasyonlariSaglayici &depoLokasyonlariProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<DepoLokasyonlariSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DepoLokasyonlariSaglayici, depoLokasyonlariProvider)
 
 } // namespace tarvix

@@ -6,31 +6,21 @@
 #include "app/ekranlar/depo/depo_hareketi.h"
 #include "app/ekranlar/depo/depo_lokasyonu.h"
 #include "app/ekranlar/depo/hareket_sorgusu.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
 class Kapsayici;
 
-#define TARVIX_DEPO_SAGLAYICI(Ad, A, T)                                                                      \
-    class Ad final : public SaglayiciAilesi<A, T> {                                                          \
-    public:                                                                                                  \
-        static constexpr bool kOturumaAit = true;                                                            \
-        explicit Ad(Kapsayici &kapsayici);                                                                   \
-    };
-
 // One movement page per query.
-TARVIX_DEPO_SAGLAYICI(HareketListesiSaglayici, HareketSorgusu, HareketListesi)
-TARVIX_DEPO_SAGLAYICI(HareketSecenekleriSaglayici, int, HareketSecenekleri)
-TARVIX_DEPO_SAGLAYICI(IstasyonListeleriSaglayici, int, IstasyonListeleri)
+TARVIX_OTURUM_SAGLAYICISI(HareketListesiSaglayici, hareketListesiProvider,
+                          SaglayiciAilesi<HareketSorgusu, HareketListesi>);
+TARVIX_OTURUM_SAGLAYICISI(HareketSecenekleriSaglayici, hareketSecenekleriProvider,
+                          SaglayiciAilesi<int, HareketSecenekleri>);
+TARVIX_OTURUM_SAGLAYICISI(IstasyonListeleriSaglayici, istasyonListeleriProvider,
+                          SaglayiciAilesi<int, IstasyonListeleri>);
 // Locations by warehouse id; 0 for every warehouse's.
-TARVIX_DEPO_SAGLAYICI(DepoLokasyonlariSaglayici, qint64, QList<DepoLokasyonu>)
-
-#undef TARVIX_DEPO_SAGLAYICI
-
-HareketListesiSaglayici &hareketListesiProvider(Kapsayici &kapsayici);
-HareketSecenekleriSaglayici &hareketSecenekleriProvider(Kapsayici &kapsayici);
-IstasyonListeleriSaglayici &istasyonListeleriProvider(Kapsayici &kapsayici);
-DepoLokasyonlariSaglayici &depoLokasyonlariProvider(Kapsayici &kapsayici);
+TARVIX_OTURUM_SAGLAYICISI(DepoLokasyonlariSaglayici, depoLokasyonlariProvider,
+                          SaglayiciAilesi<qint64, QList<DepoLokasyonu>>);
 
 } // namespace tarvix

@@ -91,10 +91,7 @@ DijitalMusteriDetaylari::DijitalMusteriDetaylari(Kapsayici &oturum)
               return dijitalIstemciProvider(oturum).musteriDetay(id);
           },
           &djYenidenDene) {}
-
-DijitalMusteriDetaylari &dijitalMusteriDetayProvider(Kapsayici &oturum) {
-    return oturum.al<DijitalMusteriDetaylari>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DijitalMusteriDetaylari, dijitalMusteriDetayProvider)
 
 DijitalMusteriDetayi::DijitalMusteriDetayi(Kapsayici &oturum, qint64 id, QWidget *ust)
     : QWidget(ust), oturum_(oturum), id_(id), izleme_(dijitalMusteriDetayProvider(oturum).izle(id)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QWidget>
 
@@ -18,12 +18,8 @@ class Kapsayici;
 
 // The client profiles read for their windows, per session: two windows (or the list's edit and a
 // window) of one profile share one read, and a refresh in one shows in both.
-class DijitalMusteriDetaylari : public SaglayiciAilesi<qint64, DjMusteriDetay> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DijitalMusteriDetaylari(Kapsayici &oturum);
-};
-DijitalMusteriDetaylari &dijitalMusteriDetayProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(DijitalMusteriDetaylari, dijitalMusteriDetayProvider,
+                          SaglayiciAilesi<qint64, DjMusteriDetay>);
 
 // One client's window: name, state and service, the ways to this client's composer, calendar,
 // payments, files and ads, the service facts, the connected social accounts with "Hesap Bağla",

@@ -47,6 +47,7 @@ DijitalRepository &dijitalRepositoryProvider(Kapsayici &oturum) {
 DijitalDashboardSaglayici::DijitalDashboardSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi<int, DjDashboard>(
           [&oturum](int) { return dijitalRepositoryProvider(oturum).fetchDashboard(); }, &djYenidenDene) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DijitalDashboardSaglayici, dijitalDashboardProvider)
 
 DijitalTakvimSaglayici::DijitalTakvimSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi<TakvimFiltre, DjTakvimAy>(
@@ -63,17 +64,10 @@ DijitalGonderiDetaySaglayici::DijitalGonderiDetaySaglayici(Kapsayici &oturum)
     : SaglayiciAilesi<qint64, DjGonderiDetay>(
           [&oturum](qint64 id) { return dijitalRepositoryProvider(oturum).fetchGonderi(id); },
           &djYenidenDene) {}
-
-DijitalDashboardSaglayici &dijitalDashboardProvider(Kapsayici &oturum) {
-    return oturum.al<DijitalDashboardSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DijitalGonderiDetaySaglayici, dijitalGonderiDetailProvider)
 
 DijitalTakvimSaglayici &dijitalTakvimProvider(Kapsayici &oturum) {
     return oturum.al<DijitalTakvimSaglayici>();
-}
-
-DijitalGonderiDetaySaglayici &dijitalGonderiDetailProvider(Kapsayici &oturum) {
-    return oturum.al<DijitalGonderiDetaySaglayici>();
 }
 
 } // namespace tarvix

@@ -3,7 +3,7 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_takvim_filtre.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QHash>
 
@@ -37,11 +37,8 @@ DijitalRepository &dijitalRepositoryProvider(Kapsayici &oturum);
 
 // The cached reads over it, per session, dropped when nobody watches them: the overview (under
 // 0), the calendar by the shared filter's value, a post by its id.
-class DijitalDashboardSaglayici : public SaglayiciAilesi<int, DjDashboard> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DijitalDashboardSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(DijitalDashboardSaglayici, dijitalDashboardProvider,
+                          SaglayiciAilesi<int, DjDashboard>);
 class DijitalTakvimSaglayici : public SaglayiciAilesi<TakvimFiltre, DjTakvimAy> {
 public:
     static constexpr bool kOturumaAit = true;
@@ -49,13 +46,8 @@ public:
     // The calendar of the shared filter as it stands now.
     Izleme izleFiltreyle(Kapsayici &oturum);
 };
-class DijitalGonderiDetaySaglayici : public SaglayiciAilesi<qint64, DjGonderiDetay> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DijitalGonderiDetaySaglayici(Kapsayici &oturum);
-};
-DijitalDashboardSaglayici &dijitalDashboardProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(DijitalGonderiDetaySaglayici, dijitalGonderiDetailProvider,
+                          SaglayiciAilesi<qint64, DjGonderiDetay>);
 DijitalTakvimSaglayici &dijitalTakvimProvider(Kapsayici &oturum);
-DijitalGonderiDetaySaglayici &dijitalGonderiDetailProvider(Kapsayici &oturum);
 
 } // namespace tarvix

@@ -89,7 +89,10 @@ DjAiPencereDurumu::Istekler DjAiPencereDurumu::istemciden(const DijitalIstemci &
 
 DjAiPencereDurumu::DjAiPencereDurumu(qint64 marka_, const QString &platform_, const QString &tur_,
                                      Istekler istekler, QObject *ust)
-    : QObject(ust), istekler_(std::move(istekler)) {
+    : UrunAramasi([this](QString q) { return urunleriOku(std::move(q)); }, QString(), ust),
+      istekler_(std::move(istekler)) {
+    aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaBeklemesiMs));
+    connect(this, &SayfaliListeTemeli::degisti, this, [this] { urunleriAynala(); });
     marka = std::max<qint64>(0, marka_);
     platform = platformlar().contains(platform_) ? platform_ : kDjAiPlatform.toString();
     tur = djAiSecenekYaDa(djAiIcerikTurleri(), tur_, kDjAiIcerikTuru);
@@ -97,12 +100,6 @@ DjAiPencereDurumu::DjAiPencereDurumu(qint64 marka_, const QString &platform_, co
     amac = kDjAiAmac.toString();
     ton = kDjAiTon.toString();
     dil = kDjAiDil.toString();
-    aramaZamani_ = new QTimer(this);
-    aramaZamani_->setSingleShot(true);
-    connect(aramaZamani_, &QTimer::timeout, this, [this] {
-        QCoro::Task<> is = aramaCalistir(bekleyenArama_);
-        Q_UNUSED(is);
-    });
     if (marka == 0)
         urunleriGetir(QString(), true);
 }
@@ -112,9 +109,13 @@ DjAiPencereDurumu::~DjAiPencereDurumu() {
 }
 
 void DjAiPencereDurumu::kapat() {
+    if (kapandi_)
+        return;
     kapandi_ = true;
-    if (aramaZamani_)
-        aramaZamani_->stop();
+    aramayiDurdur();
+    // A search on its way lands nowhere; what the fields show stays.
+    const QSignalBlocker sus(this);
+    bosalt(sorgu());
 }
 
 QString DjAiPencereDurumu::konuMetni() const {
@@ -337,45 +338,39 @@ void DjAiPencereDurumu::konuAyarla(const QString &metin) {
 
 void DjAiPencereDurumu::urunleriGetir(const QString &metin, bool hemen) {
     aramaMetni = metin;
-    aramaZamani_->stop();
+    aramayiDurdur();
     const QString t = metin.trimmed();
     if (t.size() == 1 || kapandi_)
         return;
-    bekleyenArama_ = t;
-    aramaZamani_->start(hemen ? 0 : kAramaBeklemesiMs);
-}
-
-bool DjAiPencereDurumu::aramaBekliyor() const {
-    return aramaZamani_->isActive();
-}
-
-QCoro::Task<> DjAiPencereDurumu::aramaCalistir(QString metin) {
-    if (kapandi_ || !istekler_.urunler)
-        co_return;
-    const int sira = ++aramaSayaci;
-    urunYukleniyor = true;
-    urunHatasi.reset();
-    Q_EMIT degisti();
-    QPointer<DjAiPencereDurumu> ben(this);
-    const auto getir = istekler_.urunler;
-    gonderilenler << QStringLiteral("urunler");
-    std::optional<QList<DjUrun>> l;
-    QString hata;
-    try {
-        QList<DjUrun> alinan = co_await getir(std::move(metin));
-        l = std::move(alinan);
-    } catch (...) {
-        hata = djHataMetni(std::current_exception());
-    }
-    // A newer search has started: this answer is stale.
-    if (!ben || kapandi_ || aramaSayaci != sira)
-        co_return;
-    if (l)
-        urunListesi = std::move(l);
+    if (hemen)
+        urunAra(t);
     else
-        urunHatasi = hata;
-    urunYukleniyor = false;
-    Q_EMIT degisti();
+        aramaDegisti(t);
+}
+
+void DjAiPencereDurumu::urunAra(const QString &metin) {
+    if (kapandi_ || !istekler_.urunler)
+        return;
+    QCoro::Task<> t = oku(metin, true);
+    Q_UNUSED(t)
+}
+
+QCoro::Task<QList<DjUrun>> DjAiPencereDurumu::urunleriOku(QString q) {
+    ++aramaSayaci;
+    gonderilenler << QStringLiteral("urunler");
+    QCoro::Task<QList<DjUrun>> gorev = istekler_.urunler(std::move(q));
+    QList<DjUrun> l = co_await std::move(gorev);
+    co_return l;
+}
+
+void DjAiPencereDurumu::urunleriAynala() {
+    urunListesi = UrunAramasi::sonSayfa();
+    urunYukleniyor = UrunAramasi::yukleniyor();
+    const std::exception_ptr hata = UrunAramasi::yuklemeHatasi();
+    if (hata && !urunYukleniyor)
+        urunHatasi = djHataMetni(hata);
+    else
+        urunHatasi.reset();
 }
 
 std::optional<QString> DjAiPencereDurumu::dosyaDenetle(const QString &yol) {

@@ -9,18 +9,16 @@
 #include "app/ekranlar/dijital/dj_ai_kayitlari.h"
 #include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <optional>
-
-class QTimer;
 
 namespace tarvix {
 
@@ -36,9 +34,14 @@ int djKarakterSayisi(const QString &metin);
 // The text cut to its first n user-perceived characters.
 QString djKarakterKes(const QString &metin, int n);
 
-class DjAiPencereDurumu : public QObject {
+// Its list is the product search (the whole list of a search text in one read): the pause, the
+// newest search winning and the products shown staying while the next search runs are the list
+// base's; the fields below show them to the window.
+class DjAiPencereDurumu : public SayfaliListe<QString, QList<DjUrun>, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
+    using UrunAramasi = SayfaliListe<QString, QList<DjUrun>, SayfaliListeModu::tumu>;
+
     // The server calls the state makes; the window gives the agency client's.
     struct Istekler {
         std::function<QCoro::Task<DjAiTaslak>(Json govde)> taslak;
@@ -77,7 +80,7 @@ public:
     bool urunYukleniyor = false;
     std::optional<QString> urunHatasi;
     QString aramaMetni;
-    int aramaSayaci = 0;
+    int aramaSayaci = 0; // product searches sent
     // The run and its result.
     DjAiAsama asama = DjAiAsama::form;
     DjUretimAdimi adim = DjUretimAdimi::metin;
@@ -119,7 +122,6 @@ public:
     void konuAyarla(const QString &metin);
     // The product search: one character keeps the list; otherwise after the pause (or at once).
     void urunleriGetir(const QString &metin, bool hemen);
-    bool aramaBekliyor() const;
     // An own picture: the type and size checks, then the upload.
     QCoro::Task<> referansYukle(QString yol);
     void referansKaldir();
@@ -130,15 +132,18 @@ public:
     void kapat();
     bool kapandi() const { return kapandi_; }
 
-Q_SIGNALS:
-    void degisti();
+protected:
+    QString aramaMetniOku(const QString &q) const override { return q; }
+    void aramaUygula(const QString &metin) override { urunAra(metin); }
+    qsizetype satirSayisi(const QList<DjUrun> &l) const override { return l.size(); }
 
 private:
-    QCoro::Task<> aramaCalistir(QString metin);
+    QCoro::Task<QList<DjUrun>> urunleriOku(QString q);
+    void urunAra(const QString &metin);
+    // The product fields follow the list.
+    void urunleriAynala();
 
     Istekler istekler_;
-    QTimer *aramaZamani_ = nullptr;
-    QString bekleyenArama_;
     bool kapandi_ = false;
     QString yuklemeYolu_, yuklemeKimligi_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 #include <nlohmann/json.hpp>
@@ -64,11 +65,7 @@ DjHata DjHata::aktarimdan(const HttpHatasi &hata, bool ai, bool yazma) {
 }
 
 DjHata DjHata::den(const std::exception &hata) {
-    if (const auto *d = dynamic_cast<const DjHata *>(&hata))
-        return *d;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http);
-    return DjHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<DjHata>(hata);
 }
 
 DjHata DjHata::den(std::exception_ptr hata) {

@@ -11,6 +11,7 @@
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <cmath>
 
@@ -234,13 +235,7 @@ bool bayrak(const Json &v) {
 }
 
 QList<Json> nesneler(const Json &v) {
-    QList<Json> l;
-    if (!v.is_array())
-        return l;
-    for (const Json &e : v)
-        if (e.is_object())
-            l.push_back(e);
-    return l;
+    return azNesneler(v);
 }
 
 } // namespace et

@@ -105,9 +105,6 @@ QCoro::Task<EtGenelBakis> etGenelBakisOku(const EtAktarim *aktarim) {
 EtGenelBakisSaglayici::EtGenelBakisSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([a = &ssIstemciProvider(oturum).aktarim()](int) { return etGenelBakisOku(a); },
                       etYenidenDene) {}
-
-EtGenelBakisSaglayici &etGenelBakisProvider(Kapsayici &oturum) {
-    return oturum.al<EtGenelBakisSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(EtGenelBakisSaglayici, etGenelBakisProvider)
 
 } // namespace tarvix

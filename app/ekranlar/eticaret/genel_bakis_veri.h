@@ -5,7 +5,7 @@
 // answer is used only when it is six hexadecimal digits (with or without "#"), else grey.
 
 #include "app/tarvix_shared/core/json_fwd.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QColor>
 #include <QList>
@@ -66,12 +66,6 @@ bool etHubKanali(const QString &kod);
 QCoro::Task<EtGenelBakis> etGenelBakisOku(const EtAktarim *aktarim);
 
 // The overview every visit reads afresh (key 0), retried as the module's screen-wide reads are.
-class EtGenelBakisSaglayici final : public SaglayiciAilesi<int, EtGenelBakis> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit EtGenelBakisSaglayici(Kapsayici &oturum);
-};
-
-EtGenelBakisSaglayici &etGenelBakisProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(EtGenelBakisSaglayici, etGenelBakisProvider, SaglayiciAilesi<int, EtGenelBakis>);
 
 } // namespace tarvix

@@ -155,7 +155,8 @@ QString kmpKullanim(const KmpKupon &k) {
 
 KampanyaDenetleyici::KampanyaDenetleyici(Kapsayici &oturum, const QString &sekme, QObject *ust)
     : QObject(ust), oturum_(oturum), izleme_(kampanyaDurumProvider(oturum).izle(0)),
-      sekme_(kmpSekme(sekme).anahtar), filtre_(kmpIlkFiltre(sekme_)) {
+      sekme_(kmpSekme(sekme).anahtar), filtre_(kmpIlkFiltre(sekme_)), mesguller_(new SatirMesgulleri(this)) {
+    connect(mesguller_, &SatirMesgulleri::degisti, this, &KampanyaDenetleyici::degisti);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &KampanyaDenetleyici::degisti);
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
         connect(auth, &AuthNotifier::degisti, this, &KampanyaDenetleyici::degisti);
@@ -305,31 +306,37 @@ QString KampanyaDenetleyici::yazmaAdi(SsYazmaAkisi *akis) const {
     return ad + (acma ? QStringLiteral(" kuponu açma") : QStringLiteral(" kuponu kapatma"));
 }
 
-QCoro::Task<KmpYazmaSonucu> KampanyaDenetleyici::durdur(QString tur, qint64 id) {
+bool KampanyaDenetleyici::mesgul(const QString &anahtar) const {
+    return mesguller_->mesgul(anahtar);
+}
+
+QCoro::Task<KmpYazmaSonucu> KampanyaDenetleyici::durdur(QString tur, qint64 id, bool isaretle) {
     const QString anahtar = tur + u':' + QString::number(id);
     Json form = KampanyaIstemci::durdurFormu(tur, id);
-    co_return co_await yaz(anahtar, std::move(form), false, false);
+    co_return co_await yaz(anahtar, std::move(form), false, false, isaretle);
 }
 
-QCoro::Task<KmpYazmaSonucu> KampanyaDenetleyici::kuponDurum(KmpKupon kupon, bool yeni) {
+QCoro::Task<KmpYazmaSonucu> KampanyaDenetleyici::kuponDurum(KmpKupon kupon, bool yeni, bool isaretle) {
     const QString anahtar = QStringLiteral("kupon:") + QString::number(kupon.id);
     Json form = KampanyaIstemci::kuponFormu(kupon, yeni);
-    co_return co_await yaz(anahtar, std::move(form), true, yeni);
+    co_return co_await yaz(anahtar, std::move(form), true, yeni, isaretle);
 }
 
-QCoro::Task<KmpYazmaSonucu> KampanyaDenetleyici::yaz(QString anahtar, Json form, bool kupon, bool yeni) {
+QCoro::Task<KmpYazmaSonucu> KampanyaDenetleyici::yaz(QString anahtar, Json form, bool kupon, bool yeni,
+                                                     bool isaretle) {
     QPointer<KampanyaDenetleyici> ben(this);
     KmpYazmaSonucu r;
-    if (mesgul_.contains(anahtar))
+    if (isaretle && mesguller_->mesgul(anahtar))
         co_return r;
     QPointer<SsYazmaAkisi> a = akis(anahtar);
-    mesgul_.insert(anahtar);
-    Q_EMIT degisti();
+    if (isaretle)
+        mesguller_->isaretle(anahtar, true);
     SsYazmaAkisi::Gonderim g = gonderim(&kampanyaIstemciProvider(oturum_), form);
     const SsYazmaSonucu s = co_await ssYaz(a, std::move(form), std::move(g));
     if (!ben)
         co_return r;
-    mesgul_.remove(anahtar);
+    if (isaretle)
+        mesguller_->isaretle(anahtar, false);
     if (s.tamam) {
         r.tur = KmpYazmaSonucu::Tur::tamam;
         r.metin = kupon ? KampanyaIstemci::kuponMesaji(s.zarf, yeni) : KampanyaIstemci::durdurMesaji(s.zarf);

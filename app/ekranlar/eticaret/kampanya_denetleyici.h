@@ -9,6 +9,7 @@
 
 #include "app/ekranlar/eticaret/kampanya_veri.h"
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 
 #include <QHash>
 #include <QObject>
@@ -79,13 +80,16 @@ public:
     std::optional<int> sayi(const QString &sekme) const;
 
     // "kampanya:12", "indirim:3", "kupon:7": a write of it runs.
-    bool mesgul(const QString &anahtar) const { return mesgul_.contains(anahtar); }
+    bool mesgul(const QString &anahtar) const;
+    // The busy marks, which the screen's row action sets around its send.
+    SatirMesgulleri *mesguller() const { return mesguller_; }
     // The stop buttons and switches of this sign-in ("ecommerce.edit", not refused by the server).
     bool duzenleyebilir() const;
 
-    // The writes (the screen asks first). The answer is reloaded after a stored one.
-    QCoro::Task<KmpYazmaSonucu> durdur(QString tur, qint64 id);
-    QCoro::Task<KmpYazmaSonucu> kuponDurum(KmpKupon kupon, bool yeni);
+    // The writes (the screen asks first). The answer is reloaded after a stored one. Nothing is sent
+    // while the thing is marked busy; isaretle false: the caller marked it (the row action).
+    QCoro::Task<KmpYazmaSonucu> durdur(QString tur, qint64 id, bool isaretle = true);
+    QCoro::Task<KmpYazmaSonucu> kuponDurum(KmpKupon kupon, bool yeni, bool isaretle = true);
 
     // The things' flows whose write is open (also those left by an earlier visit or run).
     QList<SsYazmaAkisi *> acikYazmalar() const;
@@ -98,12 +102,12 @@ Q_SIGNALS:
     void degisti();
 
 private:
-    QCoro::Task<KmpYazmaSonucu> yaz(QString anahtar, Json form, bool kupon, bool yeni);
+    QCoro::Task<KmpYazmaSonucu> yaz(QString anahtar, Json form, bool kupon, bool yeni, bool isaretle);
 
     Kapsayici &oturum_;
     KampanyaDurumSaglayici::Izleme izleme_;
     QString sekme_, filtre_;
-    QSet<QString> mesgul_;
+    SatirMesgulleri *mesguller_;
     QHash<QString, QPointer<SsYazmaAkisi>> akislar_;
 };
 

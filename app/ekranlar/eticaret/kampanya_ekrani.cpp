@@ -9,6 +9,7 @@
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
+#include "app/ekranlar/ortak/satir_eylemi_bildirimi.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -34,9 +35,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvix {
 
@@ -132,6 +136,12 @@ DpxHucre anahtarHucresi(bool deger, bool etkin, bool mesgul, std::function<void(
     return DpxHucre::parca(p);
 }
 
+// The switch's column has no caption (so the table keeps it in view when it scrolls sideways):
+// the switch says what it is.
+QString acikIpucu(bool acik) {
+    return acik ? QStringLiteral("Açık · durdurmak için tıklayın") : QStringLiteral("Kapalı");
+}
+
 DpxHucre sagda(const QString &m) {
     return DpxHucre(m);
 }
@@ -214,6 +224,23 @@ public:
         d->addLayout(alt);
     }
 };
+
+// A stop (tur, id) or a coupon's switch (kupon) on the controller, told the row action; the row's
+// busy mark is the action's.
+QCoro::Task<SatirYaniti> kmpSatirGonder(QPointer<KampanyaDenetleyici> d, QString tur, qint64 id,
+                                        KmpKupon kupon, bool yeni) {
+    SatirYaniti y;
+    if (!d)
+        co_return y;
+    QCoro::Task<KmpYazmaSonucu> yazim =
+        tur.isEmpty() ? d->kuponDurum(std::move(kupon), yeni, false) : d->durdur(std::move(tur), id, false);
+    const KmpYazmaSonucu r = co_await std::move(yazim);
+    y.sonuc = r.tur == KmpYazmaSonucu::Tur::tamam      ? SatirSonucu::kaydedildi
+              : r.tur == KmpYazmaSonucu::Tur::belirsiz ? SatirSonucu::belirsiz
+                                                       : SatirSonucu::reddedildi;
+    (y.sonuc == SatirSonucu::kaydedildi ? y.mesaj : y.hata) = r.metin;
+    co_return y;
+}
 
 } // namespace
 
@@ -332,7 +359,9 @@ KampanyaEkrani::KampanyaEkrani(Kapsayici &oturum, const QString &sekme, QWidget 
     ic->addWidget(kpi_);
     tablo_ = new DpxTablo({}, 1020);
     tablo_->setObjectName(QStringLiteral("kmpTablo"));
-    tablo_->kendiKaydirirAyarla(false);
+    // Narrower than its columns (a 1100 px window) the rows scroll sideways: the table scrolls
+    // itself in a bounded height, so its sideways bar stays in view under a long list.
+    tablo_->kendiKaydirirAyarla(true);
     tabloKarti_ = new DpxKart(tablo_);
     ic->addWidget(tabloKarti_);
     bos_ = new DpxBos(Ikon{0xf02b}, QString());
@@ -451,7 +480,7 @@ void KampanyaEkrani::_kampanyalar() {
          DpxSutun::sabit(QStringLiteral("Süre"), 150), DpxSutun::sabit(QStringLiteral("Durum"), 104),
          DpxSutun::sabit(QStringLiteral("Sipariş"), 74, true),
          DpxSutun::sabit(QStringLiteral("İndirim"), 112, true),
-         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QStringLiteral("Açık"), 70)});
+         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QString(), 70)});
     const bool yetki = d_->duzenleyebilir();
     QList<DpxSatir> satirlar;
     QPointer<KampanyaEkrani> ben(this);
@@ -481,9 +510,10 @@ void KampanyaEkrani::_kampanyalar() {
                                  if (ben)
                                      ben->_durdur(QStringLiteral("kampanya"), k.id, k.ad);
                              },
-                             yetki ? QString() : kEtYetkiYok)});
+                             yetki ? acikIpucu(k.acik()) : kEtYetkiYok)});
     }
     tablo_->satirlariAyarla(satirlar);
+    _tabloBoyu();
 }
 
 void KampanyaEkrani::_indirimler() {
@@ -515,7 +545,7 @@ void KampanyaEkrani::_indirimler() {
          DpxSutun::sabit(QStringLiteral("Süre"), 150), DpxSutun::sabit(QStringLiteral("Ürün"), 70, true),
          DpxSutun::sabit(QStringLiteral("Durum"), 104), DpxSutun::sabit(QStringLiteral("Satış"), 74, true),
          DpxSutun::sabit(QStringLiteral("İndirim"), 112, true),
-         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QStringLiteral("Açık"), 70)});
+         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QString(), 70)});
     const bool yetki = d_->duzenleyebilir();
     QList<DpxSatir> satirlar;
     QPointer<KampanyaEkrani> ben(this);
@@ -544,9 +574,10 @@ void KampanyaEkrani::_indirimler() {
                      if (ben)
                          ben->_durdur(QStringLiteral("indirim"), i.id, i.ad);
                  },
-                 yetki ? QString() : kEtYetkiYok)});
+                 yetki ? acikIpucu(i.acik()) : kEtYetkiYok)});
     }
     tablo_->satirlariAyarla(satirlar);
+    _tabloBoyu();
 }
 
 void KampanyaEkrani::_kuponlar() {
@@ -575,7 +606,7 @@ void KampanyaEkrani::_kuponlar() {
          DpxSutun::sabit(QStringLiteral("Geçerlilik"), 150),
          DpxSutun::sabit(QStringLiteral("Kullanım"), 86, true),
          DpxSutun::sabit(QStringLiteral("Sip. indirimi"), 112, true),
-         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QStringLiteral("Aktif"), 70)});
+         DpxSutun::sabit(QStringLiteral("Ciro"), 116, true), DpxSutun::sabit(QString(), 70)});
     const bool yetki = d_->duzenleyebilir();
     QPointer<KampanyaEkrani> ben(this);
     const QList<KmpKupon> &hepsi = d_->durum().deger->kuponlar;
@@ -621,8 +652,19 @@ void KampanyaEkrani::_kuponlar() {
                         if (ben)
                             ben->_kuponDurum(k, !k.durum);
                     },
-                    yetki ? QString() : kEtYetkiYok)};
+                    yetki ? (k.durum ? QStringLiteral("Aktif · kapatmak için tıklayın")
+                                     : QStringLiteral("Pasif · açmak için tıklayın"))
+                          : kEtYetkiYok)};
     });
+    _tabloBoyu();
+}
+
+void KampanyaEkrani::_tabloBoyu() {
+    // As tall as its rows up to a bound, with room for the sideways bar.
+    constexpr int kEnFazla = 420;
+    const int h = tablo_->toplamYukseklik() + 2 * tablo_->frameWidth() +
+                  tablo_->horizontalScrollBar()->sizeHint().height();
+    tablo_->setFixedHeight(std::min(kEnFazla, h));
 }
 
 QCoro::Task<> KampanyaEkrani::hizliKupon() {
@@ -634,53 +676,53 @@ QCoro::Task<> KampanyaEkrani::hizliKupon() {
 }
 
 QCoro::Task<> KampanyaEkrani::_durdur(QString tur, qint64 id, QString ad) {
-    QPointer<KampanyaEkrani> ben(this);
     const bool kampanya = tur == u"kampanya";
-    DpxOnayAyari ayar{
-        .maddeler = kampanya ? QStringList{QStringLiteral("Kampanya sitede hemen sona erer; sepetlerde "
-                                                          "indirim uygulanmaz."),
-                                           QStringLiteral("Geri alınamaz. Yeniden başlatmak için panelde "
-                                                          "kopyalayıp yeni kampanya oluşturun.")}
-                             : QStringList{QStringLiteral("İndirimdeki ürünler sitede normal fiyatlarına "
-                                                          "döner (planlıysa hiç başlamaz)."),
-                                           QStringLiteral("Geri alınamaz.")},
-        .tehlike = true};
-    QWidget *baglam = this;
-    QString soru = u'"' + ad + QStringLiteral("\" durdurulsun mu?");
-    QString dugme = QStringLiteral("Durdur");
-    const bool evet = co_await dpxOnay(baglam, std::move(soru), std::move(dugme), std::move(ayar));
-    if (!evet || !ben)
-        co_return;
-    const KmpYazmaSonucu r = co_await d_->durdur(tur, id);
-    if (!ben)
-        co_return;
-    if (r.tur == KmpYazmaSonucu::Tur::tamam)
-        dpxBildirim(this, r.metin);
-    else if (r.tur != KmpYazmaSonucu::Tur::yok)
-        dpxBildirim(this, QStringLiteral("Durdurulamadı"), {.alt = r.metin, .hata = true});
+    SatirEylemiAyari a{
+        .anahtar = tur + u':' + QString::number(id),
+        .mesguller = d_->mesguller(),
+        .soruBasligi = u'"' + ad + QStringLiteral("\" durdurulsun mu?"),
+        .soruDugmesi = QStringLiteral("Durdur"),
+        .soru = {.maddeler = kampanya
+                                 ? QStringList{QStringLiteral("Kampanya sitede hemen sona erer; sepetlerde "
+                                                              "indirim uygulanmaz."),
+                                               QStringLiteral("Geri alınamaz. Yeniden başlatmak için "
+                                                              "panelde kopyalayıp yeni kampanya "
+                                                              "oluşturun.")}
+                                 : QStringList{QStringLiteral("İndirimdeki ürünler sitede normal "
+                                                              "fiyatlarına döner (planlıysa hiç "
+                                                              "başlamaz)."),
+                                               QStringLiteral("Geri alınamaz.")},
+                 .tehlike = true},
+        .hataBasligi = QStringLiteral("Durdurulamadı")};
+    const QPointer<KampanyaDenetleyici> d = d_;
+    a.gonder = [d, tur, id] {
+        return kmpSatirGonder(d, tur, id, {}, false);
+    };
+    satirBildirimleriAyarla(a, satirKitBildirimi(this));
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
 }
 
 QCoro::Task<> KampanyaEkrani::_kuponDurum(KmpKupon kupon, bool yeni) {
-    QPointer<KampanyaEkrani> ben(this);
+    SatirEylemiAyari a{.anahtar = QStringLiteral("kupon:") + QString::number(kupon.id),
+                       .mesguller = d_->mesguller(),
+                       .hataBasligi = QStringLiteral("Kupon güncellenemedi")};
+    // On goes at once; off takes the coupon from the site, so it asks first.
     if (!yeni) {
-        DpxOnayAyari ayar{
-            .maddeler = {QStringLiteral("Kupon sitede kullanılamaz; sepetlerdeki kullanılmamış hali düşer."),
-                         QStringLiteral("İstediğiniz zaman yeniden açabilirsiniz.")},
-            .tehlike = true};
-        QWidget *baglam = this;
-        QString soru = u'"' + kupon.kod + QStringLiteral("\" kapatılsın mı?");
-        QString dugme = QStringLiteral("Kapat");
-        const bool evet = co_await dpxOnay(baglam, std::move(soru), std::move(dugme), std::move(ayar));
-        if (!evet || !ben)
-            co_return;
+        a.soruBasligi = u'"' + kupon.kod + QStringLiteral("\" kapatılsın mı?");
+        a.soruDugmesi = QStringLiteral("Kapat");
+        a.soru = {.maddeler = {QStringLiteral("Kupon sitede kullanılamaz; sepetlerdeki kullanılmamış hali "
+                                              "düşer."),
+                               QStringLiteral("İstediğiniz zaman yeniden açabilirsiniz.")},
+                  .tehlike = true};
     }
-    const KmpYazmaSonucu r = co_await d_->kuponDurum(kupon, yeni);
-    if (!ben)
-        co_return;
-    if (r.tur == KmpYazmaSonucu::Tur::tamam)
-        dpxBildirim(this, r.metin);
-    else if (r.tur != KmpYazmaSonucu::Tur::yok)
-        dpxBildirim(this, QStringLiteral("Kupon güncellenemedi"), {.alt = r.metin, .hata = true});
+    const QPointer<KampanyaDenetleyici> d = d_;
+    a.gonder = [d, kupon, yeni] {
+        return kmpSatirGonder(d, QString(), 0, kupon, yeni);
+    };
+    satirBildirimleriAyarla(a, satirKitBildirimi(this));
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
 }
 
 void KampanyaEkrani::_kampanyaDetay(const KmpKampanya &k) {

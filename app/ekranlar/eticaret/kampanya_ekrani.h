@@ -78,6 +78,7 @@ private:
     void _kampanyalar();
     void _indirimler();
     void _kuponlar();
+    void _tabloBoyu();
     void bantlariKur();
 
     Kapsayici &oturum_;

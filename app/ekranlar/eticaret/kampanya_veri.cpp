@@ -200,9 +200,6 @@ KampanyaIstemci &kampanyaIstemciProvider(Kapsayici &oturum) {
 
 KampanyaDurumSaglayici::KampanyaDurumSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([&c = kampanyaIstemciProvider(oturum)](int) { return c.durum(); }, etYenidenDene) {}
-
-KampanyaDurumSaglayici &kampanyaDurumProvider(Kapsayici &oturum) {
-    return oturum.al<KampanyaDurumSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(KampanyaDurumSaglayici, kampanyaDurumProvider)
 
 } // namespace tarvix

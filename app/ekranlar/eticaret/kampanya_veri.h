@@ -8,7 +8,7 @@
 // coupons comes inside a good answer ("rapor_hata", "kupon_hata").
 
 #include "app/tarvix_shared/core/json_fwd.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QList>
 #include <QString>
@@ -115,12 +115,6 @@ KampanyaIstemci &kampanyaIstemciProvider(Kapsayici &oturum);
 
 // The whole answer every campaigns screen watches (key 0), retried as the module's screen-wide
 // reads are; reloaded after every write and on refresh.
-class KampanyaDurumSaglayici final : public SaglayiciAilesi<int, KmpDurum> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit KampanyaDurumSaglayici(Kapsayici &oturum);
-};
-
-KampanyaDurumSaglayici &kampanyaDurumProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(KampanyaDurumSaglayici, kampanyaDurumProvider, SaglayiciAilesi<int, KmpDurum>);
 
 } // namespace tarvix

@@ -1,6 +1,7 @@
 #include "app/ekranlar/eticaret/katalog_denetleyici.h"
 
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/ekranlar/ortak/satir_eylemi_bildirimi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -16,7 +17,9 @@ std::pair<QString, QString> ktBildirimMetni(const QString &metin) {
 }
 
 KatalogDenetleyici::KatalogDenetleyici(Kapsayici &oturum, KatalogDiyaloglar diyaloglar, QObject *ust)
-    : QObject(ust), oturum_(oturum), d_(std::move(diyaloglar)), izleme_(katalogProvider(oturum).izle(0)) {
+    : QObject(ust), oturum_(oturum), d_(std::move(diyaloglar)), izleme_(katalogProvider(oturum).izle(0)),
+      silinenler_(new SatirMesgulleri(this)) {
+    connect(silinenler_, &SatirMesgulleri::degisti, this, &KatalogDenetleyici::degisti);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &KatalogDenetleyici::katalogGeldi);
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
         connect(auth, &AuthNotifier::degisti, this, &KatalogDenetleyici::degisti);
@@ -211,7 +214,7 @@ QCoro::Task<> KatalogDenetleyici::kategoriSil(KtKategori kategori) {
                      QStringLiteral("Bu kategorideki ürünlerin kategori bağı boşalır; "
                                     "ürünler silinmez."),
                      QStringLiteral("Geri alınamaz.")}};
-    QCoro::Task<> is = _sil(std::move(soru), kategori.id, &KatalogDenetleyici::silinenKategoriler_,
+    QCoro::Task<> is = _sil(std::move(soru), QStringLiteral("kategori:%1").arg(kategori.id), kategori.id,
                             &KatalogIstemci::kategoriSil, QStringLiteral("Kategori silinemedi"));
     co_await is;
 }
@@ -223,36 +226,52 @@ QCoro::Task<> KatalogDenetleyici::markaSil(KtMarka marka) {
         .maddeler = {QStringLiteral("Marka sitenizden kalkar; logo ve ana sayfa görseli de silinir."),
                      QStringLiteral("Bu markadaki ürünlerin marka bağı boşalır."),
                      QStringLiteral("Geri alınamaz.")}};
-    QCoro::Task<> is = _sil(std::move(soru), marka.id, &KatalogDenetleyici::silinenMarkalar_,
+    QCoro::Task<> is = _sil(std::move(soru), QStringLiteral("marka:%1").arg(marka.id), marka.id,
                             &KatalogIstemci::markaSil, QStringLiteral("Marka silinemedi"));
     co_await is;
 }
 
-QCoro::Task<> KatalogDenetleyici::_sil(KatalogDiyaloglar::Onay soru, qint64 id,
-                                       QSet<qint64> KatalogDenetleyici::*suren, Silici sil,
+bool KatalogDenetleyici::kategoriSiliniyor(qint64 id) const {
+    return silinenler_->mesgul(QStringLiteral("kategori:%1").arg(id));
+}
+
+bool KatalogDenetleyici::markaSiliniyor(qint64 id) const {
+    return silinenler_->mesgul(QStringLiteral("marka:%1").arg(id));
+}
+
+QCoro::Task<> KatalogDenetleyici::_sil(KatalogDiyaloglar::Onay soru, QString anahtar, qint64 id, Silici sil,
                                        QString hataBasligi) {
-    QPointer<KatalogDenetleyici> ben = this;
     if (!d_.onay)
         co_return;
-    const bool tamam = co_await d_.onay(std::move(soru));
-    if (!tamam || !ben)
-        co_return;
-    (this->*suren).insert(id);
-    Q_EMIT degisti();
+    QPointer<KatalogDenetleyici> ben = this;
+    const std::function<QCoro::Task<bool>(KatalogDiyaloglar::Onay)> onay = d_.onay;
+    SatirEylemiAyari a{.anahtar = std::move(anahtar),
+                       .mesguller = silinenler_,
+                       .sor = [onay, soru] { return onay(soru); },
+                       .gonder = [ben, id, sil] { return ben->_silGonder(id, sil); },
+                       .hataBasligi = std::move(hataBasligi)};
+    satirBildirimleriAyarla(a, d_.bildirim);
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
+}
+
+QCoro::Task<SatirYaniti> KatalogDenetleyici::_silGonder(qint64 id, Silici sil) {
+    QPointer<KatalogDenetleyici> ben = this;
     KatalogIstemci &c = katalogIstemciProvider(oturum_);
     QCoro::Task<IstekYaniti<QString>> is = yanitiBekle((c.*sil)(id, ktKimlikUret()));
     const IstekYaniti<QString> yanit = co_await std::move(is);
+    SatirYaniti y;
     if (!ben)
-        co_return;
+        co_return y;
+    // A refusal changed nothing on the site: only a deletion reads the catalogue again.
     if (yanit.deger) {
         yenile();
-        if (d_.bildirim)
-            d_.bildirim(*yanit.deger, QString(), false);
-    } else if (d_.bildirim) {
-        d_.bildirim(hataBasligi, etHataMetni(yanit.hata), true);
+        y.sonuc = SatirSonucu::kaydedildi;
+        y.mesaj = *yanit.deger;
+    } else {
+        y.hata = etHataMetni(yanit.hata);
     }
-    (this->*suren).remove(id);
-    Q_EMIT degisti();
+    co_return y;
 }
 
 } // namespace tarvix

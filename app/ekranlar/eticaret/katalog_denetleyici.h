@@ -7,6 +7,7 @@
 // KatalogDiyaloglar, so the flows run without a window in tests.
 
 #include "app/ekranlar/eticaret/katalog_veri.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 
 #include <QHash>
 #include <QObject>
@@ -83,8 +84,8 @@ public:
     QList<KtMarka> gorunenMarkalar() const;
     int adressizMarkaSayisi() const;
 
-    bool kategoriSiliniyor(qint64 id) const { return silinenKategoriler_.contains(id); }
-    bool markaSiliniyor(qint64 id) const { return silinenMarkalar_.contains(id); }
+    bool kategoriSiliniyor(qint64 id) const;
+    bool markaSiliniyor(qint64 id) const;
 
     // The flows.
     QCoro::Task<> kategoriAc(qint64 ustId = 0);
@@ -99,11 +100,13 @@ Q_SIGNALS:
 private:
     void katalogGeldi();
     QCoro::Task<> sonucuGoster(std::optional<QString> metin);
-    // A delete asked first: the thing marked busy in suren while sil runs, then the catalogue read
-    // again and the server's message shown, or the failure under hataBasligi.
+    // A delete as the row action: asked first, the thing ("kategori:4", "marka:1") marked busy while
+    // sil runs, then the catalogue read again and the server's message shown, or the failure under
+    // hataBasligi.
     using Silici = QCoro::Task<QString> (KatalogIstemci::*)(qint64, QString) const;
-    QCoro::Task<> _sil(KatalogDiyaloglar::Onay soru, qint64 id, QSet<qint64> KatalogDenetleyici::*suren,
-                       Silici sil, QString hataBasligi);
+    QCoro::Task<> _sil(KatalogDiyaloglar::Onay soru, QString anahtar, qint64 id, Silici sil,
+                       QString hataBasligi);
+    QCoro::Task<SatirYaniti> _silGonder(qint64 id, Silici sil);
 
     Kapsayici &oturum_;
     KatalogDiyaloglar d_;
@@ -115,8 +118,7 @@ private:
     QList<QString> aramaMetinleri_;
     QString arama_;
     QSet<qint64> kapali_;
-    QSet<qint64> silinenKategoriler_;
-    QSet<qint64> silinenMarkalar_;
+    SatirMesgulleri *silinenler_;
 };
 
 } // namespace tarvix

@@ -354,9 +354,6 @@ KatalogIstemci &katalogIstemciProvider(Kapsayici &oturum) {
 
 KatalogSaglayici::KatalogSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([&c = katalogIstemciProvider(oturum)](int) { return c.katalog(); }, etYenidenDene) {}
-
-KatalogSaglayici &katalogProvider(Kapsayici &oturum) {
-    return oturum.al<KatalogSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(KatalogSaglayici, katalogProvider)
 
 } // namespace tarvix

@@ -7,7 +7,7 @@
 
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/tarvix_shared/core/json_fwd.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QHash>
 #include <QList>
@@ -220,12 +220,6 @@ KatalogIstemci &katalogIstemciProvider(Kapsayici &oturum);
 
 // The catalogue every catalogue screen and dialog watches (key 0); retried as the module's
 // screen-wide reads are, the old catalogue kept while it reloads.
-class KatalogSaglayici final : public SaglayiciAilesi<int, KtKatalog> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit KatalogSaglayici(Kapsayici &oturum);
-};
-
-KatalogSaglayici &katalogProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(KatalogSaglayici, katalogProvider, SaglayiciAilesi<int, KtKatalog>);
 
 } // namespace tarvix

@@ -164,9 +164,6 @@ SsIslemIstemci &ssIslemIstemciProvider(Kapsayici &oturum) {
 
 SsIslemSaglayici::SsIslemSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([&c = ssIslemIstemciProvider(oturum)](QString no) { return c.oku(std::move(no)); }) {}
-
-SsIslemSaglayici &ssIslemProvider(Kapsayici &oturum) {
-    return oturum.al<SsIslemSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(SsIslemSaglayici, ssIslemProvider)
 
 } // namespace tarvix

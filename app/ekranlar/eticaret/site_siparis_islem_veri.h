@@ -6,7 +6,7 @@
 
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/tarvix_shared/core/json_fwd.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QList>
 #include <QPair>
@@ -89,12 +89,6 @@ private:
 
 SsIslemIstemci &ssIslemIstemciProvider(Kapsayici &oturum);
 
-class SsIslemSaglayici final : public SaglayiciAilesi<QString, SsIslem> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit SsIslemSaglayici(Kapsayici &oturum);
-};
-
-SsIslemSaglayici &ssIslemProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(SsIslemSaglayici, ssIslemProvider, SaglayiciAilesi<QString, SsIslem>);
 
 } // namespace tarvix

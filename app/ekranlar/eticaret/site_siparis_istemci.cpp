@@ -205,16 +205,10 @@ SsIstemci &ssIstemciProvider(Kapsayici &oturum) {
 
 SsPanelSaglayici::SsPanelSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([&c = ssIstemciProvider(oturum)](SsPanelSorgu s) { return c.panel(std::move(s)); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(SsPanelSaglayici, ssPanelProvider)
 
 SsDetaySaglayici::SsDetaySaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([&c = ssIstemciProvider(oturum)](QString no) { return c.detay(std::move(no)); }) {}
-
-SsPanelSaglayici &ssPanelProvider(Kapsayici &oturum) {
-    return oturum.al<SsPanelSaglayici>();
-}
-
-SsDetaySaglayici &ssDetayProvider(Kapsayici &oturum) {
-    return oturum.al<SsDetaySaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(SsDetaySaglayici, ssDetayProvider)
 
 } // namespace tarvix

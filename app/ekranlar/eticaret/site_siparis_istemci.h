@@ -10,7 +10,7 @@
 #include "app/ekranlar/eticaret/site_siparis_veri.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/json_fwd.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QMap>
 #include <QString>
@@ -103,19 +103,8 @@ private:
 
 SsIstemci &ssIstemciProvider(Kapsayici &oturum);
 
-class SsPanelSaglayici final : public SaglayiciAilesi<SsPanelSorgu, SsPanel> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit SsPanelSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(SsPanelSaglayici, ssPanelProvider, SaglayiciAilesi<SsPanelSorgu, SsPanel>);
 
-class SsDetaySaglayici final : public SaglayiciAilesi<QString, SsDetay> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit SsDetaySaglayici(Kapsayici &oturum);
-};
-
-SsPanelSaglayici &ssPanelProvider(Kapsayici &oturum);
-SsDetaySaglayici &ssDetayProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(SsDetaySaglayici, ssDetayProvider, SaglayiciAilesi<QString, SsDetay>);
 
 } // namespace tarvix

@@ -6,6 +6,7 @@
 #include "app/ekranlar/eticaret/et_ortak.h"
 #include "app/ekranlar/eticaret/ssy_gonder_veri.h"
 #include "app/ekranlar/eticaret/ssy_yazma.h"
+#include "app/ekranlar/ortak/satir_eylemi_bildirimi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_hata.h"
@@ -82,10 +83,15 @@ std::optional<double> ssyFiyatOku(const QString &metin) {
 }
 
 SsyDenetleyici::SsyDenetleyici(Kapsayici &oturum, SsyDiyaloglar diyaloglar, QObject *ust)
-    : SayfaliListe(ssyDurumProvider(oturum), 0, ust), oturum_(oturum), d_(std::move(diyaloglar)) {
-    // First of the change's listeners: the rows of the filters point into the state, which each
-    // change may have replaced.
-    connect(this, &SayfaliListeTemeli::degisti, this, [this] { satirlar_.reset(); });
+    : SayfaliListe(ssyDurumProvider(oturum), 0, ust), oturum_(oturum), d_(std::move(diyaloglar)),
+      mesguller_(new SatirMesgulleri(this)) {
+    connect(mesguller_, &SatirMesgulleri::degisti, this, &SayfaliListeTemeli::degisti);
+    // First of the change's listeners: the rows of the filters of a state replaced go with it,
+    // and with them the hold on its body.
+    connect(this, &SayfaliListeTemeli::degisti, this, [this] {
+        if (suzgec_ && (!sonSayfa() || sonSayfa()->kimlik() != suzgec_->durum.kimlik()))
+            suzgec_.reset();
+    });
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
         connect(auth, &AuthNotifier::degisti, this, &SayfaliListeTemeli::degisti);
 }
@@ -103,21 +109,18 @@ bool SsyDenetleyici::duzenleyebilir() const {
 
 void SsyDenetleyici::aramaKoy(const QString &metin) {
     arama_ = metin;
-    satirlar_.reset();
     sayfa_ = 0;
     Q_EMIT degisti();
 }
 
 void SsyDenetleyici::pazaryeriKoy(qint64 id) {
     pazaryeri_ = id;
-    satirlar_.reset();
     sayfa_ = 0;
     Q_EMIT degisti();
 }
 
 void SsyDenetleyici::eslemeFiltresiKoy(const QString &filtre) {
     eslemeFiltresi_ = filtre.isEmpty() ? QStringLiteral("tum") : filtre;
-    satirlar_.reset();
     sayfa_ = 0;
     Q_EMIT degisti();
 }
@@ -149,36 +152,61 @@ QList<SsyPazaryeri> SsyDenetleyici::gorunenSutunlar() const {
     return l;
 }
 
-QList<const SsyDepoUrunu *> SsyDenetleyici::filtreliSatirlar() const {
-    if (satirlar_)
-        return *satirlar_;
-    QList<const SsyDepoUrunu *> l;
-    if (!sonSayfa())
-        return l;
+const SsyDenetleyici::Suzgec &SsyDenetleyici::suzgec() const {
+    const SsyDurum &durum = *sonSayfa();
+    const qint64 pazaryeri = seciliPazaryeri();
+    if (suzgec_ && suzgec_->durum.kimlik() == durum.kimlik() && suzgec_->arama == arama_ &&
+        suzgec_->pazaryeri == pazaryeri && suzgec_->filtre == eslemeFiltresi_)
+        return *suzgec_;
+    Suzgec s{.durum = durum, .arama = arama_, .pazaryeri = pazaryeri, .filtre = eslemeFiltresi_};
     const QString aranan = etAramaMetni(arama_);
-    const QList<SsyPazaryeri> sutunlar = gorunenSutunlar();
     const bool hepsi = eslemeFiltresi_ == u"tum";
-    const bool var = eslemeFiltresi_ == u"var";
-    const QList<SsyDepoUrunu> &depo = sonSayfa()->depoUrunleri();
-    const QStringList &aramaMetinleri = sonSayfa()->depoAramaMetinleri();
-    for (qsizetype n = 0; n < depo.size(); ++n) {
-        const SsyDepoUrunu &u = depo[n];
-        if (!aranan.isEmpty() && !aramaMetinleri.value(n).contains(aranan))
-            continue;
-        if (!hepsi) {
-            bool eslemeli = false;
-            for (const SsyPazaryeri &p : sutunlar)
-                if (sonSayfa()->hucreDolu(u.id, p.id)) {
-                    eslemeli = true;
-                    break;
-                }
-            if (eslemeli != var)
+    s.hepsi = hepsi && aranan.isEmpty();
+    if (!s.hepsi) {
+        const QList<SsyPazaryeri> sutunlar = gorunenSutunlar();
+        const bool var = eslemeFiltresi_ == u"var";
+        const QList<SsyDepoUrunu> &depo = durum.depoUrunleri();
+        const QStringList &aramaMetinleri = durum.depoAramaMetinleri();
+        for (qsizetype n = 0; n < depo.size(); ++n) {
+            const SsyDepoUrunu &u = depo[n];
+            if (!aranan.isEmpty() && !aramaMetinleri.value(n).contains(aranan))
                 continue;
+            if (!hepsi) {
+                bool eslemeli = false;
+                for (const SsyPazaryeri &p : sutunlar)
+                    if (durum.hucreDolu(u.id, p.id)) {
+                        eslemeli = true;
+                        break;
+                    }
+                if (eslemeli != var)
+                    continue;
+            }
+            s.satirlar.append(&u);
         }
-        l.append(&u);
     }
-    satirlar_ = l;
+    suzgec_ = std::move(s);
+    return *suzgec_;
+}
+
+QList<const SsyDepoUrunu *> SsyDenetleyici::filtreliSatirlar() const {
+    if (!sonSayfa())
+        return {};
+    const Suzgec &s = suzgec();
+    if (!s.hepsi)
+        return s.satirlar;
+    QList<const SsyDepoUrunu *> l;
+    const QList<SsyDepoUrunu> &depo = s.durum.depoUrunleri();
+    l.reserve(depo.size());
+    for (const SsyDepoUrunu &u : depo)
+        l.append(&u);
     return l;
+}
+
+qsizetype SsyDenetleyici::filtreliSayisi() const {
+    if (!sonSayfa())
+        return 0;
+    const Suzgec &s = suzgec();
+    return s.hepsi ? s.durum.depoUrunleri().size() : s.satirlar.size();
 }
 
 namespace {
@@ -188,7 +216,7 @@ int sayfaSayisiOf(qsizetype satir) {
 } // namespace
 
 int SsyDenetleyici::sayfaSayisi() const {
-    return sayfaSayisiOf(filtreliSatirlar().size());
+    return sayfaSayisiOf(filtreliSayisi());
 }
 
 int SsyDenetleyici::sayfa() const {
@@ -197,14 +225,21 @@ int SsyDenetleyici::sayfa() const {
 }
 
 QList<const SsyDepoUrunu *> SsyDenetleyici::sayfaSatirlari() const {
-    const QList<const SsyDepoUrunu *> l = filtreliSatirlar();
-    const int n = sayfaSayisiOf(l.size());
-    const int s = sayfa_ >= n ? std::max(0, n - 1) : sayfa_;
-    return l.mid(qsizetype(s) * kSayfaBoyu, kSayfaBoyu);
+    if (!sonSayfa())
+        return {};
+    const Suzgec &s = suzgec();
+    const qsizetype bas = qsizetype(sayfa()) * kSayfaBoyu;
+    if (!s.hepsi)
+        return s.satirlar.mid(bas, kSayfaBoyu);
+    QList<const SsyDepoUrunu *> l;
+    const QList<SsyDepoUrunu> &depo = s.durum.depoUrunleri();
+    for (qsizetype n = bas; n < std::min(depo.size(), bas + kSayfaBoyu); ++n)
+        l.append(&depo[n]);
+    return l;
 }
 
 bool SsyDenetleyici::mesgul(qint64 depoUrunId, qint64 pazaryeriId) const {
-    return mesgul_.contains(SsyDurum::hucreAnahtari(depoUrunId, pazaryeriId));
+    return mesguller_->mesgul(SsyDurum::hucreAnahtari(depoUrunId, pazaryeriId));
 }
 
 QList<YazmaAkisi<Json, EtHata> *> SsyDenetleyici::acikYazmalar() const {
@@ -271,54 +306,61 @@ QCoro::Task<> SsyDenetleyici::hizli(SsyDepoUrunu urun, SsyPazaryeri sutun, SsyEs
         yol = QStringLiteral("/eticaret/ssy/stok");
     }
     const QString anahtar = SsyDurum::hucreAnahtari(urun.id, sutun.id);
-    mesgul_.insert(anahtar);
-    Q_EMIT degisti();
-    const Yazim y = co_await yaz(yol, anahtar, std::move(form));
-    if (!ben)
-        co_return;
-    if (y.tamam) {
-        yenile();
-        d_.bildirim(mesajYoksa(y.zarf, fiyat ? "Fiyat güncellendi." : "Stok güncellendi."), QString(), false);
-    } else {
-        // A lost answer may have gone live: the state is read again to show what the server holds.
-        if (y.belirsiz)
-            yenile();
-        d_.bildirim(fiyat ? m("Fiyat gönderilemedi") : m("Stok gönderilemedi"),
-                    y.belirsiz ? ModulHatasi::kBelirsiz : y.hata, true);
-    }
-    mesgul_.remove(anahtar);
-    Q_EMIT degisti();
+    auto eylem =
+        hucreEylemi(yol, anahtar, std::move(form), fiyat ? m("Fiyat güncellendi.") : m("Stok güncellendi."),
+                    fiyat ? m("Fiyat gönderilemedi") : m("Stok gönderilemedi"), {});
+    co_await std::move(eylem);
 }
 
 QCoro::Task<> SsyDenetleyici::kaldir(SsyDepoUrunu urun, SsyPazaryeri sutun) {
-    QPointer<SsyDenetleyici> ben = this;
     Onay o{.baslik = m("Eşleşme kaldırılsın mı?"),
            .dugme = m("Kaldır"),
            .metin = urun.ad + m(" → ") + sutun.ad,
            .maddeler = {m("Bu hücredeki eşleme kalkar; stok bu kanala artık gönderilmez."),
                         m("Pazaryerindeki ürün silinmez.")},
            .tehlike = true};
-    auto soru = d_.onay(std::move(o));
-    const bool evet = co_await std::move(soru);
-    if (!ben || !evet)
-        co_return;
     const QString anahtar = SsyDurum::hucreAnahtari(urun.id, sutun.id);
-    mesgul_.insert(anahtar);
-    Q_EMIT degisti();
     SsyIstemci::Form form = SsyIstemci::kaldirFormu(urun.id, sutun.id);
-    const Yazim y = co_await yaz(QStringLiteral("/eticaret/ssy/esle-kaldir"), anahtar, std::move(form));
+    const std::function<QCoro::Task<bool>(Onay)> onay = d_.onay;
+    auto eylem = hucreEylemi(QStringLiteral("/eticaret/ssy/esle-kaldir"), anahtar, std::move(form),
+                             m("Eşleşme kaldırıldı."), m("Silme hatası"), [onay, o] { return onay(o); });
+    co_await std::move(eylem);
+}
+
+QCoro::Task<SatirYaniti> SsyDenetleyici::hucreYaz(QString yol, QString sey, SsyIstemci::Form form,
+                                                  QString yedek) {
+    QPointer<SsyDenetleyici> ben = this;
+    const Yazim y = co_await yaz(std::move(yol), std::move(sey), std::move(form));
+    SatirYaniti r;
     if (!ben)
-        co_return;
-    if (y.tamam) {
+        co_return r;
+    // A lost answer may have gone live: the state is read again to show what the server holds.
+    if (y.tamam || y.belirsiz)
         yenile();
-        d_.bildirim(mesajYoksa(y.zarf, "Eşleşme kaldırıldı."), QString(), false);
-    } else {
-        if (y.belirsiz)
-            yenile();
-        d_.bildirim(m("Silme hatası"), y.belirsiz ? ModulHatasi::kBelirsiz : y.hata, true);
+    r.sonuc = y.tamam      ? SatirSonucu::kaydedildi
+              : y.belirsiz ? SatirSonucu::belirsiz
+                           : SatirSonucu::reddedildi;
+    if (y.tamam) {
+        const QString mesaj = crMetin(azAlan(y.zarf, "message")).trimmed();
+        r.mesaj = mesaj.isEmpty() ? yedek : mesaj;
     }
-    mesgul_.remove(anahtar);
-    Q_EMIT degisti();
+    r.hata = y.belirsiz ? ModulHatasi::kBelirsiz : y.hata;
+    co_return r;
+}
+
+QCoro::Task<> SsyDenetleyici::hucreEylemi(QString yol, QString anahtar, SsyIstemci::Form form, QString yedek,
+                                          QString hataBasligi, std::function<QCoro::Task<bool>()> soru) {
+    QPointer<SsyDenetleyici> ben = this;
+    SatirEylemiAyari a{.anahtar = anahtar,
+                       .mesguller = mesguller_,
+                       .sor = std::move(soru),
+                       .hataBasligi = std::move(hataBasligi)};
+    a.gonder = [ben, yol, anahtar, form, yedek] {
+        return ben->hucreYaz(yol, anahtar, form, yedek);
+    };
+    satirBildirimleriAyarla(a, d_.bildirim);
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
 }
 
 QCoro::Task<> SsyDenetleyici::esle(SsyDepoUrunu urun, SsyPazaryeri sutun) {

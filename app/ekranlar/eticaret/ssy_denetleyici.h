@@ -7,6 +7,7 @@
 // and windows go through SsyDiyaloglar, so the flows are driven without a window in tests.
 
 #include "app/ekranlar/eticaret/ssy_veri.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/ortak/sayfali_liste.h"
 
 #include <nlohmann/json.hpp>
@@ -103,8 +104,11 @@ public:
     // The selected marketplace, 0 when it is no column (any more).
     qint64 seciliPazaryeri() const;
     QList<SsyPazaryeri> gorunenSutunlar() const;
-    // The rows that pass the filters, and the page shown of them (the index corrected to the end).
+    // The rows that pass the filters, their count, and the page shown of them (the index corrected
+    // to the end). Without a search or a mapping filter every row passes and no list is made: the
+    // count and the page come from the state's own rows.
     QList<const SsyDepoUrunu *> filtreliSatirlar() const;
+    qsizetype filtreliSayisi() const;
     int sayfa() const;
     int sayfaSayisi() const;
     QList<const SsyDepoUrunu *> sayfaSatirlari() const;
@@ -139,6 +143,12 @@ private:
         Json zarf{};
     };
     QCoro::Task<Yazim> yaz(QString yol, QString sey, SsyIstemci::Form form);
+    // A cell's write as the row action sends it: the state read again after a stored or an open
+    // one; yedek is the notice when the answer has no message.
+    QCoro::Task<SatirYaniti> hucreYaz(QString yol, QString sey, SsyIstemci::Form form, QString yedek);
+    // The cell's action: no question of its own when soru is none.
+    QCoro::Task<> hucreEylemi(QString yol, QString anahtar, SsyIstemci::Form form, QString yedek,
+                              QString hataBasligi, std::function<QCoro::Task<bool>()> soru);
     YazmaAkisi<Json, EtHata> *akis(const QString &yol, const QString &sey);
 
     Kapsayici &oturum_;
@@ -147,14 +157,25 @@ private:
     qint64 pazaryeri_ = 0;
     QString eslemeFiltresi_ = QStringLiteral("tum");
     int sayfa_ = 0;
-    QSet<QString> mesgul_;
+    SatirMesgulleri *mesguller_;
     bool uyguluyor_ = false;
     bool senkronluyor_ = false;
     std::optional<SsySenkronRaporu> rapor_;
     QDateTime raporZamani_;
     QHash<QString, QPointer<YazmaAkisi<Json, EtHata>>> akislar_;
-    // The rows of the last filters, into the state shown: they go with every change of it.
-    mutable std::optional<QList<const SsyDepoUrunu *>> satirlar_;
+    // The rows of the last filters, made for the state they point into (held, so that no other
+    // state can come at its address) and kept while neither it nor the filters change: a
+    // reload's start, a flow's marks and a page turn use them again.
+    struct Suzgec {
+        SsyDurum durum;
+        QString arama;
+        qint64 pazaryeri = 0;
+        QString filtre;
+        bool hepsi = false; // every row of the state passes: no list
+        QList<const SsyDepoUrunu *> satirlar{};
+    };
+    const Suzgec &suzgec() const;
+    mutable std::optional<Suzgec> suzgec_;
 };
 
 } // namespace tarvix

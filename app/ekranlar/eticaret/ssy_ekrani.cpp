@@ -499,10 +499,12 @@ void SsyEkrani::matrisiKur() {
         pazaryeriSecici_->setOgeler(secenekler);
     pazaryeriSecici_->setDeger(d_->seciliPazaryeri());
 
-    const QList<const SsyDepoUrunu *> tum = d_->filtreliSatirlar();
+    // The count and the page only: a state handed over makes no list of its tens of thousands of
+    // rows on this thread.
+    const qsizetype toplam = d_->filtreliSayisi();
     // The heading's second label is its subtitle.
     if (QLabel *alt = matrisAltBaslik_->findChildren<QLabel *>().value(1))
-        alt->setText(QString::number(tum.size()) + s(" ürün · ") + QString::number(sutunlar.size()) +
+        alt->setText(QString::number(toplam) + s(" ürün · ") + QString::number(sutunlar.size()) +
                      s(" pazaryeri"));
 
     QList<DpxSutun> tablo{DpxSutun::sabit(s("Stok Ürünü"), 280)};
@@ -517,14 +519,13 @@ void SsyEkrani::matrisiKur() {
         matris_->enAzGenislikAyarla(enAz);
 
     const int sayfa = d_->sayfa();
-    const QList<const SsyDepoUrunu *> satirlar =
-        tum.mid(qsizetype(sayfa) * SsyDenetleyici::kSayfaBoyu, SsyDenetleyici::kSayfaBoyu);
+    const QList<const SsyDepoUrunu *> satirlar = d_->sayfaSatirlari();
     const int sayfaSayisi = d_->sayfaSayisi();
     sayfalama_->setVisible(sayfaSayisi > 1);
     QPointer<SsyDenetleyici> d = d_;
     if (sayfaSayisi > 1)
         sayfalama_->ayarla(
-            DpxSayfalama::Ayar::hesapla(sayfa + 1, tum.size(), SsyDenetleyici::kSayfaBoyu, [d](int n) {
+            DpxSayfalama::Ayar::hesapla(sayfa + 1, toplam, SsyDenetleyici::kSayfaBoyu, [d](int n) {
                 if (d)
                     d->sayfaKoy(n - 1);
             }));

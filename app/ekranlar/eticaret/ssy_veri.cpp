@@ -937,9 +937,6 @@ SsyIstemci &ssyIstemciProvider(Kapsayici &oturum) {
 
 SsyDurumSaglayici::SsyDurumSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([&c = ssyIstemciProvider(oturum)](int) { return c.durum(); }, etYenidenDene) {}
-
-SsyDurumSaglayici &ssyDurumProvider(Kapsayici &oturum) {
-    return oturum.al<SsyDurumSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(SsyDurumSaglayici, ssyDurumProvider)
 
 } // namespace tarvix

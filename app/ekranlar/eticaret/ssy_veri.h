@@ -7,7 +7,7 @@
 // immutable state with its indexes; the matrix asks it per drawn cell, so those asks are lookups.
 
 #include "app/tarvix_shared/core/json_fwd.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QHash>
 #include <QList>
@@ -315,12 +315,6 @@ SsyIstemci &ssyIstemciProvider(Kapsayici &oturum);
 
 // The state every stock synchronisation screen and window watches (key 0); retried as the
 // module's screen-wide reads are.
-class SsyDurumSaglayici final : public SaglayiciAilesi<int, SsyDurum> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit SsyDurumSaglayici(Kapsayici &oturum);
-};
-
-SsyDurumSaglayici &ssyDurumProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(SsyDurumSaglayici, ssyDurumProvider, SaglayiciAilesi<int, SsyDurum>);
 
 } // namespace tarvix

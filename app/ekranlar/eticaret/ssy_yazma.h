@@ -3,8 +3,10 @@
 // Stock synchronisation's writes on the module's one uncertain-write flow: a match, its removal, a
 // quick stock or price and a synchronisation run each keep their attempt in the module's pending
 // file ("eticaret") under "ssy:" + path + ":" + the cell or product, before the form goes out. A
-// lost answer leaves it open: the same input goes again under the same id, a changed one waits
-// until the open one is settled; nothing is resent by itself.
+// lost answer leaves it open: the same input goes again under the same id; nothing is resent by
+// itself. An open write is read back from the state (a synchronisation run excepted: the state
+// keeps nothing of a run of its own); a changed input first reads the open one back and goes only
+// once it is found not stored, else it waits until the open one is settled.
 
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 namespace tarvix {
@@ -148,11 +149,7 @@ FatHata FatHata::yanittan(std::optional<int> durum, const Json &govde, bool f1Ca
 }
 
 FatHata FatHata::den(const std::exception &hata) {
-    if (const auto *f = dynamic_cast<const FatHata *>(&hata))
-        return *f;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http);
-    return FatHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<FatHata>(hata);
 }
 
 FatHata FatHata::den(std::exception_ptr hata) {

@@ -6,18 +6,20 @@
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_sonuclar.h"
 #include "app/ekranlar/fatura/fat_yazma.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/noktali_birlesik.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_karti.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
@@ -326,13 +328,6 @@ QCoro::Task<bool> fatKategoriPenceresi(QWidget *baglam, Kapsayici &oturum, qint6
 FatNotKarti::FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     : QWidget(ust), oturum_(oturum), ayar_(std::move(ayar)) {
     setObjectName(QStringLiteral("fat-not-karti"));
-    // Ctrl+S saves the note being edited, as in every editor; nothing while it only shows.
-    auto *kaydetTusu = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    kaydetTusu->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(kaydetTusu, &QShortcut::activated, this, [this] {
-        if (duzenleniyor_ && !mesgul_)
-            kaydet();
-    });
     auto *govde = new QWidget;
     auto *dizi = dpxDikeyDuzen(govde, 8, {16, 12, 16, 14});
     for (const QString &s : fatIptalSatirlari(ayar_.detay.notlar)) {
@@ -346,34 +341,42 @@ FatNotKarti::FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     metin_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     dizi->addWidget(metin_);
 
-    duzenleme_ = new QWidget(govde);
-    auto *dd = dpxDikeyDuzen(duzenleme_, 8);
-    alan_ = new FatNotAlani(ayar_.azami, 3, 8, QStringLiteral("Bu fatura için not…"), duzenleme_);
+    // Editing is the editor card: Ctrl+S and "Kaydet" save unless a save runs, Esc and "Vazgeç"
+    // ask before typed text is dropped, a refusal naming the note shows under it.
+    auto *alanlar = new QWidget;
+    auto *dd = dpxDikeyDuzen(alanlar, 8);
+    alan_ = new FatNotAlani(ayar_.azami, 3, 8, QStringLiteral("Bu fatura için not…"), alanlar);
     dd->addWidget(alan_);
-    hataNotu_ = new FatNot(QString(), QStringLiteral("hata"), duzenleme_);
-    uyariNotu_ = new FatNot(QString(), QStringLiteral("uyari"), duzenleme_);
+    auto *alanHatasi = new FatNot(QString(), QStringLiteral("hata"), alanlar);
+    alanHatasi->setObjectName(QStringLiteral("fat-not-alan-hatasi"));
+    alanHatasi->hide();
+    dd->addWidget(alanHatasi);
+    hataNotu_ = new FatNot(QString(), QStringLiteral("hata"), alanlar);
+    uyariNotu_ = new FatNot(QString(), QStringLiteral("uyari"), alanlar);
     dd->addWidget(hataNotu_);
     dd->addWidget(uyariNotu_);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    QPointer<FatNotKarti> ben(this);
-    vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [ben] {
-                                if (ben)
-                                    ben->birak();
-                            }});
-    kaydet_ = new DpxDugme({.etiket = QStringLiteral("Kaydet"), .birincil = true, .eylem = [ben] {
-                                if (ben)
-                                    ben->kaydet();
-                            }});
-    kaydet_->setObjectName(QStringLiteral("fat-not-karti-kaydet"));
-    dugmeler->addWidget(vazgec_);
-    dugmeler->addWidget(kaydet_);
-    dd->addLayout(dugmeler);
-    dizi->addWidget(duzenleme_);
-    connect(alan_, &FatNotAlani::esc, this, [this] {
-        if (!mesgul_)
-            birak();
+    duzenleme_ = new DpxFormKarti({.ad = QStringLiteral("fat-not-karti-form"),
+                                   .govde = alanlar,
+                                   .vazgecEtiketi = QStringLiteral("Vazgeç")},
+                                  govde);
+    duzenleme_->alanKaydet(QStringLiteral("notlar"), alan_, [alanHatasi](const std::optional<QString> &hata) {
+        alanHatasi->metinAyarla(hata.value_or(QString()));
+        alanHatasi->setVisible(hata.has_value());
     });
+    duzenleme_->kirliIslevAyarla([this] {
+        return duzenleniyor_ && alan_->metin().trimmed() != fatDuzenlenebilirNot(ayar_.detay.notlar);
+    });
+    formBekcisiKur(&oturum_, duzenleme_);
+    vazgec_ = duzenleme_->vazgecDugmesi();
+    kaydet_ = duzenleme_->birincilDugme();
+    dizi->addWidget(duzenleme_);
+    QPointer<FatNotKarti> ben(this);
+    connect(duzenleme_, &DpxFormKarti::kaydetIstendi, this, [this] {
+        if (duzenleniyor_)
+            kaydet();
+    });
+    connect(duzenleme_, &DpxFormKarti::vazgecildi, this, &FatNotKarti::birak);
+    connect(alan_, &FatNotAlani::esc, duzenleme_, &DpxFormKarti::vazgecIste);
 
     if (ayar_.duzenlenebilir) {
         duzenle_ = new DpxBaglanti(QStringLiteral("Düzenle"), [ben] {
@@ -410,9 +413,7 @@ void FatNotKarti::ciz() {
     if (duzenle_)
         duzenle_->setVisible(ayar_.duzenlenebilir && !duzenleniyor_);
     alan_->setEnabled(!mesgul_);
-    vazgec_->setEnabled(!mesgul_);
-    kaydet_->setEnabled(!mesgul_);
-    kaydet_->setMesgul(mesgul_);
+    duzenleme_->mesgulAyarla(mesgul_);
     hataNotu_->metinAyarla(hata_);
     hataNotu_->setVisible(!hata_.isEmpty());
     uyariNotu_->metinAyarla(uyari_);
@@ -426,6 +427,7 @@ void FatNotKarti::baslat() {
     imza_.reset();
     hata_.clear();
     uyari_.clear();
+    duzenleme_->alanHatalariAyarla({});
     ciz();
     alan_->odaklan();
 }
@@ -434,6 +436,7 @@ void FatNotKarti::birak() {
     duzenleniyor_ = false;
     hata_.clear();
     uyari_.clear();
+    duzenleme_->alanHatalariAyarla({});
     ciz();
 }
 
@@ -461,6 +464,7 @@ QCoro::Task<> FatNotKarti::kaydet() {
     mesgul_ = true;
     hata_.clear();
     uyari_.clear();
+    duzenleme_->alanHatalariAyarla({});
     ciz();
     QPointer<FatNotKarti> ben(this);
     QCoro::Task<FatYazmaSonucu<FatNotSonucu>> gorev =
@@ -481,7 +485,18 @@ QCoro::Task<> FatNotKarti::kaydet() {
         } else if (s.belirsiz) {
             ben->uyari_ = s.belirsizMetni();
         } else {
-            ben->hata_ = s.hata->message();
+            // The errors the server names by field show under it; the rest, or the answer's own
+            // text when no field took one, under the card.
+            const QList<std::pair<QString, QString>> alanda = modulAlanHatalari(*s.hata);
+            const QList<std::pair<QString, QString>> kalan = ben->duzenleme_->alanHatalariAyarla(alanda);
+            if (kalan.size() == alanda.size()) {
+                ben->hata_ = s.hata->message();
+            } else {
+                QStringList metinler;
+                for (const auto &[anahtar, metin] : kalan)
+                    metinler << metin;
+                ben->hata_ = metinler.join(u' ');
+            }
         }
         ben->ciz();
         co_return;

@@ -22,6 +22,7 @@ namespace tarvix {
 
 class DpxBaglanti;
 class DpxDugme;
+class DpxFormKarti;
 class FatNot;
 
 // The part of a note the user edits: the lines that do not begin (after blanks) with "[İptal]",
@@ -107,8 +108,10 @@ QCoro::Task<bool> fatKategoriPenceresi(QWidget *baglam, Kapsayici &oturum, qint6
                                        QString yon, QString mevcut, QList<FatKodEtiket> tipler);
 
 // The note card of the invoice detail: the cancellation lines (locked), the note, and, when it may
-// be edited, "Düzenle" turning it into the field with "Vazgeç" and "Kaydet". The detail screen
-// builds it anew with each detail it reads; mesgul tells it when a write starts and ends.
+// be edited, "Düzenle" turning it into the editor card (DpxFormKarti) with the field, "Vazgeç"
+// and "Kaydet": leaving a changed note asks first, a refusal naming the note shows under it. The
+// detail screen builds it anew with each detail it reads; mesgul tells it when a write starts and
+// ends.
 class FatNotKarti : public QWidget {
     Q_OBJECT
 public:
@@ -147,7 +150,7 @@ private:
     QString hata_, uyari_;
     DpxBaglanti *duzenle_ = nullptr;
     QLabel *metin_ = nullptr;
-    QWidget *duzenleme_ = nullptr;
+    DpxFormKarti *duzenleme_ = nullptr;
     FatNotAlani *alan_ = nullptr;
     FatNot *hataNotu_ = nullptr;
     FatNot *uyariNotu_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/fatura/fat_saglayicilar.h"
 
 #include "app/ekranlar/fatura/fat_hata.h"
+#include "app/ekranlar/ortak/tazelenen_aile.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
@@ -10,11 +11,9 @@ FatSaglayici<A, T>::FatSaglayici(Kapsayici &kapsayici, typename SaglayiciAilesi<
                                  bool secenek, YenidenDenemeKurali kural)
     : SaglayiciAilesi<A, T>(std::move(yukleyici), std::move(kural)) {
     if (secenek)
-        QObject::connect(&fatSecenekTazelemeProvider(kapsayici), &FatSecenekTazeleme::degisti, this,
-                         [this] { this->yenile(); });
+        tazelemeyeBagla(fatSecenekTazelemeProvider(kapsayici), this);
     else
-        QObject::connect(&fatTazelemeProvider(kapsayici), &FatTazeleme::degisti, this,
-                         [this] { this->yenile(); });
+        tazelemeyeBagla(fatTazelemeProvider(kapsayici), this);
 }
 
 namespace {
@@ -29,30 +28,39 @@ FatIstemci &istemci(Kapsayici &k) {
 FatSecenekSaglayici::FatSecenekSaglayici(Kapsayici &k)
     : FatSaglayici(
           k, [&c = istemci(k)](int) { return c.secenekler(); }, true) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FatSecenekSaglayici, fatSeceneklerProvider)
 
 FatDetaySaglayici::FatDetaySaglayici(Kapsayici &k)
     : FatSaglayici(k, [&c = istemci(k)](qint64 id) { return c.detay(id); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FatDetaySaglayici, fatDetayProvider)
 
 FatOzetSaglayici::FatOzetSaglayici(Kapsayici &k)
     : FatSaglayici(k, [&c = istemci(k)](int) { return c.ozet(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FatOzetSaglayici, fatOzetProvider)
 
 FatIrsaliyeSaglayici::FatIrsaliyeSaglayici(Kapsayici &k)
     : FatSaglayici(k, [&c = istemci(k)](FatSayfaAnahtari a) { return c.irsaliye(a.second, a.first); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FatIrsaliyeSaglayici, fatIrsaliyeProvider)
 
 FatKuyrukSaglayici::FatKuyrukSaglayici(Kapsayici &k)
     : FatSaglayici(k, [&c = istemci(k)](FatSayfaAnahtari a) { return c.kuyruk(a.first, a.second); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FatKuyrukSaglayici, fatKuyrukProvider)
 
 FatKuyrukDetaySaglayici::FatKuyrukDetaySaglayici(Kapsayici &k)
     : FatSaglayici(k, [&c = istemci(k)](qint64 id) { return c.kuyrukDetay(id); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FatKuyrukDetaySaglayici, fatKuyrukDetayProvider)
 
 FatKuyrukSayacSaglayici::FatKuyrukSayacSaglayici(Kapsayici &k)
     : FatSaglayici(k, [&c = istemci(k)](int) { return c.kuyrukSayac(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FatKuyrukSayacSaglayici, fatKuyrukSayacProvider)
 
 FatOnaySayacSaglayici::FatOnaySayacSaglayici(Kapsayici &k)
     : FatSaglayici(k, [&c = istemci(k)](int) { return c.onaySayac(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FatOnaySayacSaglayici, fatOnaySayacProvider)
 
 FatOnaylarimSaglayici::FatOnaylarimSaglayici(Kapsayici &k)
     : FatSaglayici(k, [&c = istemci(k)](int) { return c.onaylarim(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FatOnaylarimSaglayici, fatOnaylarimProvider)
 
 FatKontorSaglayici::FatKontorSaglayici(Kapsayici &k)
     : FatSaglayici(k,
@@ -67,35 +75,8 @@ void FatKontorSaglayici::yenileZorla() {
     yenile(0);
 }
 
-FatSecenekSaglayici &fatSeceneklerProvider(Kapsayici &k) {
-    return k.al<FatSecenekSaglayici>();
-}
-FatDetaySaglayici &fatDetayProvider(Kapsayici &k) {
-    return k.al<FatDetaySaglayici>();
-}
-FatOzetSaglayici &fatOzetProvider(Kapsayici &k) {
-    return k.al<FatOzetSaglayici>();
-}
 FatKontorSaglayici &fatKontorProvider(Kapsayici &k) {
     return k.al<FatKontorSaglayici>();
-}
-FatIrsaliyeSaglayici &fatIrsaliyeProvider(Kapsayici &k) {
-    return k.al<FatIrsaliyeSaglayici>();
-}
-FatKuyrukSaglayici &fatKuyrukProvider(Kapsayici &k) {
-    return k.al<FatKuyrukSaglayici>();
-}
-FatKuyrukDetaySaglayici &fatKuyrukDetayProvider(Kapsayici &k) {
-    return k.al<FatKuyrukDetaySaglayici>();
-}
-FatKuyrukSayacSaglayici &fatKuyrukSayacProvider(Kapsayici &k) {
-    return k.al<FatKuyrukSayacSaglayici>();
-}
-FatOnaySayacSaglayici &fatOnaySayacProvider(Kapsayici &k) {
-    return k.al<FatOnaySayacSaglayici>();
-}
-FatOnaylarimSaglayici &fatOnaylarimProvider(Kapsayici &k) {
-    return k.al<FatOnaylarimSaglayici>();
 }
 
 std::optional<std::exception_ptr> fatOturumUcuHatasi(const SaglayiciDurumu<FatSecenekler> &secenekler,

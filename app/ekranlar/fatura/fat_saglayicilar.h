@@ -10,7 +10,7 @@
 #include "app/ekranlar/fatura/fat_kuyruk.h"
 #include "app/ekranlar/fatura/fat_ozet.h"
 #include "app/ekranlar/fatura/fat_sonuclar.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <utility>
 
@@ -30,23 +30,18 @@ protected:
 };
 
 // The families without a key are watched under 0.
-#define TARVIX_FAT_SAGLAYICI(Ad, A, T)                                                                       \
-    class Ad final : public FatSaglayici<A, T> {                                                             \
-    public:                                                                                                  \
-        explicit Ad(Kapsayici &kapsayici);                                                                   \
-    };
-
-TARVIX_FAT_SAGLAYICI(FatSecenekSaglayici, int, FatSecenekler)
-TARVIX_FAT_SAGLAYICI(FatDetaySaglayici, qint64, FatDetay)
-TARVIX_FAT_SAGLAYICI(FatOzetSaglayici, int, FatOzet)
-TARVIX_FAT_SAGLAYICI(FatIrsaliyeSaglayici, FatSayfaAnahtari, FatIrsaliyeSayfasi)
-TARVIX_FAT_SAGLAYICI(FatKuyrukSaglayici, FatSayfaAnahtari, FatKuyrukSayfa)
-TARVIX_FAT_SAGLAYICI(FatKuyrukDetaySaglayici, qint64, FatKuyrukDetay)
-TARVIX_FAT_SAGLAYICI(FatKuyrukSayacSaglayici, int, FatKuyrukSayac)
-TARVIX_FAT_SAGLAYICI(FatOnaySayacSaglayici, int, qint64)
-TARVIX_FAT_SAGLAYICI(FatOnaylarimSaglayici, int, FatOnaylarim)
-
-#undef TARVIX_FAT_SAGLAYICI
+TARVIX_OTURUM_SAGLAYICISI(FatSecenekSaglayici, fatSeceneklerProvider, FatSaglayici<int, FatSecenekler>);
+TARVIX_OTURUM_SAGLAYICISI(FatDetaySaglayici, fatDetayProvider, FatSaglayici<qint64, FatDetay>);
+TARVIX_OTURUM_SAGLAYICISI(FatOzetSaglayici, fatOzetProvider, FatSaglayici<int, FatOzet>);
+TARVIX_OTURUM_SAGLAYICISI(FatIrsaliyeSaglayici, fatIrsaliyeProvider,
+                          FatSaglayici<FatSayfaAnahtari, FatIrsaliyeSayfasi>);
+TARVIX_OTURUM_SAGLAYICISI(FatKuyrukSaglayici, fatKuyrukProvider,
+                          FatSaglayici<FatSayfaAnahtari, FatKuyrukSayfa>);
+TARVIX_OTURUM_SAGLAYICISI(FatKuyrukDetaySaglayici, fatKuyrukDetayProvider,
+                          FatSaglayici<qint64, FatKuyrukDetay>);
+TARVIX_OTURUM_SAGLAYICISI(FatKuyrukSayacSaglayici, fatKuyrukSayacProvider, FatSaglayici<int, FatKuyrukSayac>);
+TARVIX_OTURUM_SAGLAYICISI(FatOnaySayacSaglayici, fatOnaySayacProvider, FatSaglayici<int, qint64>);
+TARVIX_OTURUM_SAGLAYICISI(FatOnaylarimSaglayici, fatOnaylarimProvider, FatSaglayici<int, FatOnaylarim>);
 
 // The credit balance: a plain reload reads the cached balance, yenileZorla asks the integrator.
 class FatKontorSaglayici final : public FatSaglayici<int, FatKontor> {
@@ -58,16 +53,7 @@ private:
     bool zorla_ = false;
 };
 
-FatSecenekSaglayici &fatSeceneklerProvider(Kapsayici &kapsayici);
-FatDetaySaglayici &fatDetayProvider(Kapsayici &kapsayici);
-FatOzetSaglayici &fatOzetProvider(Kapsayici &kapsayici);
 FatKontorSaglayici &fatKontorProvider(Kapsayici &kapsayici);
-FatIrsaliyeSaglayici &fatIrsaliyeProvider(Kapsayici &kapsayici);
-FatKuyrukSaglayici &fatKuyrukProvider(Kapsayici &kapsayici);
-FatKuyrukDetaySaglayici &fatKuyrukDetayProvider(Kapsayici &kapsayici);
-FatKuyrukSayacSaglayici &fatKuyrukSayacProvider(Kapsayici &kapsayici);
-FatOnaySayacSaglayici &fatOnaySayacProvider(Kapsayici &kapsayici);
-FatOnaylarimSaglayici &fatOnaylarimProvider(Kapsayici &kapsayici);
 
 // The gate of the approval-box screens: a 403 without a server code means "not live yet" when the
 // options say the server is older (surum below 1) or the options read itself was not live. None

@@ -128,9 +128,6 @@ FsHazirlikSaglayici::FsHazirlikSaglayici(Kapsayici &kapsayici)
           fatYenidenDene) {
     connect(&fatTazelemeProvider(kapsayici), &FatTazeleme::degisti, this, [this] { yenile(); });
 }
-
-FsHazirlikSaglayici &fsHazirlikProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<FsHazirlikSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FsHazirlikSaglayici, fsHazirlikProvider)
 
 } // namespace tarvix

@@ -9,7 +9,7 @@
 
 #include "app/ekranlar/fatura/fs_veri.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QList>
 #include <QString>
@@ -58,12 +58,6 @@ FsIstemci &fsIstemciProvider(Kapsayici &kapsayici);
 
 // The preparation of each watched invoice, per session. Every invoice refresh (fatTazele) reads
 // it again, so the stock card follows F5 and every write of the invoice screens.
-class FsHazirlikSaglayici final : public SaglayiciAilesi<qint64, FsHazirlik> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit FsHazirlikSaglayici(Kapsayici &kapsayici);
-};
-
-FsHazirlikSaglayici &fsHazirlikProvider(Kapsayici &kapsayici);
+TARVIX_OTURUM_SAGLAYICISI(FsHazirlikSaglayici, fsHazirlikProvider, SaglayiciAilesi<qint64, FsHazirlik>);
 
 } // namespace tarvix

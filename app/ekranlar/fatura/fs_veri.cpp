@@ -28,13 +28,7 @@ bool bayrak(const Json &v) {
 }
 
 QList<Json> liste(const Json &v) {
-    QList<Json> l;
-    if (!v.is_array())
-        return l;
-    for (const Json &e : v)
-        if (e.is_object())
-            l.append(e);
-    return l;
+    return azNesneler(v);
 }
 
 } // namespace fs

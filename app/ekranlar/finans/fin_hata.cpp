@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 namespace tarvix {
@@ -72,11 +73,7 @@ FinHata FinHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
 }
 
 FinHata FinHata::den(const std::exception &hata) {
-    if (const auto *f = dynamic_cast<const FinHata *>(&hata))
-        return *f;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http);
-    return FinHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<FinHata>(hata);
 }
 
 FinHata FinHata::den(std::exception_ptr hata) {

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/geliver/gl_okuyucu.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -83,11 +84,7 @@ GlHata GlHata::aktarimdan(const HttpHatasi &hata, bool ucretli, bool yazma) {
 }
 
 GlHata GlHata::den(const std::exception &hata) {
-    if (const auto *gl = dynamic_cast<const GlHata *>(&hata))
-        return *gl;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http);
-    return GlHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<GlHata>(hata);
 }
 
 GlHata GlHata::den(std::exception_ptr hata) {

@@ -15,17 +15,11 @@ QString glS(const Json &v) {
 }
 
 Json glM(const Json &v) {
-    return v.is_object() ? v : Json::object();
+    return azM(v);
 }
 
 QList<Json> glL(const Json &v) {
-    QList<Json> liste;
-    if (!v.is_array())
-        return liste;
-    for (const Json &o : v)
-        if (o.is_object())
-            liste << o;
-    return liste;
+    return azNesneler(v);
 }
 
 qint64 glI(const Json &v, qint64 yedek) {

@@ -12,8 +12,6 @@ namespace tarvix {
 
 namespace {
 
-constexpr int kSinir = 300;
-
 ModulAktarim::Ayar ayar() {
     static const auto okuyucu = std::make_shared<const ModulHatalari<GbHata>>();
     return {.hatalar = okuyucu, .zarf = ModulAktarim::ZarfKurali::yalnizBasari};
@@ -75,14 +73,7 @@ GbKayit GbKayit::json(const Json &j) {
 
 const ModulHataKurallari &GbHata::kurallar() {
     static const ModulHataKurallari k{
-        .durumlar = {{401, QStringLiteral("Oturumunuz sona erdi. Lütfen tekrar giriş yapın."),
-                      SunucuMetni::guvenli, kSinir},
-                     {403, QStringLiteral("Bu işlem için yetkiniz bulunmuyor."), SunucuMetni::guvenli,
-                      kSinir},
-                     {404, QStringLiteral("İstenen kayıt bulunamadı."), SunucuMetni::guvenli, kSinir},
-                     {409, QStringLiteral("İşlem mevcut verilerle çakışıyor."), SunucuMetni::guvenli, kSinir},
-                     {422, QStringLiteral("Girilen bilgileri kontrol edin."), SunucuMetni::guvenli, kSinir},
-                     {429, ModulHataKurallari::kCokIstek, SunucuMetni::guvenli, kSinir}},
+        .durumlar = ModulHataKurallari::guvenliDurumlar(),
         .sunucuSiniri = 0,
         .belirsiz = QStringLiteral("Sunucudan net yanıt alınamadı; gönderiniz kaydedilmiş olabilir.")};
     return k;

@@ -3,6 +3,7 @@
 #include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 #include <QStringList>
@@ -215,11 +216,7 @@ KafeHata KafeHata::yanittan(std::optional<int> durum, const Json &govde, bool ya
 }
 
 KafeHata KafeHata::den(const std::exception &hata) {
-    if (const auto *kafe = dynamic_cast<const KafeHata *>(&hata))
-        return *kafe;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http, false);
-    return KafeHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<KafeHata>(hata, false);
 }
 
 KafeHata KafeHata::den(std::exception_ptr hata) {

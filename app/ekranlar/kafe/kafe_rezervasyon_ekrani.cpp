@@ -26,6 +26,7 @@
 #include "app/kit/odak_koruma.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_yazi.h"
@@ -41,6 +42,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace tarvix {
 
@@ -144,7 +147,8 @@ void KafeRezervasyonListesi::yuklenemedi(std::exception_ptr hata, bool, bool sat
 
 KafeRezervasyonEkrani::KafeRezervasyonEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget *ust)
     : QWidget(ust), oturum_(oturum), kancalar_(std::move(kancalar)),
-      liste_(new KafeRezervasyonListesi(oturum, this)) {
+      liste_(new KafeRezervasyonListesi(oturum, this)), mesgul_(new SatirMesgulleri(this)) {
+    connect(mesgul_, &SatirMesgulleri::degisti, this, [this] { govdeCiz(); });
     liste_->geldi = [this] {
         const KafeRezListe &l = *liste();
         if (!l.bugun.isEmpty())
@@ -305,7 +309,7 @@ QCoro::Task<> KafeRezervasyonEkrani::salonlariOku() {
 
 QCoro::Task<> KafeRezervasyonEkrani::yokla() {
     const Qt::ApplicationState durum = QGuiApplication::applicationState();
-    if (!isVisible() || yoklaniyor_ || !mesgul_.isEmpty() || !liste() || durum == Qt::ApplicationHidden ||
+    if (!isVisible() || yoklaniyor_ || !mesgul_->bos() || !liste() || durum == Qt::ApplicationHidden ||
         durum == Qt::ApplicationSuspended)
         co_return;
     yoklaniyor_ = true;
@@ -668,7 +672,7 @@ QWidget *KafeRezervasyonEkrani::icerik() {
                                          .masaAc = kfBagli(ben, &KafeRezervasyonEkrani::masaAc, kopya),
                                          .duzenle = kfBagli(ben, &KafeRezervasyonEkrani::duzenle, kopya),
                                          .durum = kfBagli(ben, &KafeRezervasyonEkrani::durumDegistir, kopya)};
-                izgara->ekle(new kafe::RezKarti(r, fark, yaz, mesgul_.contains(r.id), e));
+                izgara->ekle(new kafe::RezKarti(r, fark, yaz, mesgul_->mesgul(r.id), e));
             }
             d->addWidget(izgara);
         }
@@ -717,11 +721,11 @@ bool KafeRezervasyonEkrani::tazelemeIster(const KafeHata &h) {
 }
 
 void KafeRezervasyonEkrani::mesgulAyarla(qint64 id, bool m) {
-    if (m)
-        mesgul_.insert(id);
-    else
-        mesgul_.remove(id);
-    govdeCiz();
+    mesgul_->isaretle(QString::number(id), m);
+}
+
+const QSet<QString> &KafeRezervasyonEkrani::mesgul() const {
+    return mesgul_->anahtarlar();
 }
 
 QString KafeRezervasyonEkrani::kasaRotasi() const {
@@ -777,12 +781,62 @@ QCoro::Task<> KafeRezervasyonEkrani::duzenle(KafeRezervasyon r) {
     ben->yukle(true);
 }
 
-QCoro::Task<> KafeRezervasyonEkrani::durumDegistir(KafeRezervasyon r, KafeRezDurum hedef) {
-    if (mesgul_.contains(r.id))
+namespace {
+
+// What a state change's send left for the report: the stored reservation, or the refusal.
+struct RezDurumSonu {
+    std::optional<KafeRezYazmaSonucu> sonuc;
+    std::optional<KafeHata> hata;
+    bool tazele = false;
+};
+
+// The write goes through the cafe's own reservation write (its automatic retry under the same id,
+// the force offer and the question after an outcome that stays open).
+QCoro::Task<SatirYaniti> rezDurumGonder(QPointer<QWidget> baglam, KafeRezervasyonIstemci *istemci, qint64 id,
+                                        KafeRezDurum hedef, KafeRezYazAyari ayar,
+                                        std::shared_ptr<RezDurumSonu> son) {
+    SatirYaniti y;
+    std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> eylem = [istemci, id,
+                                                                           hedef](QString istekId, bool z) {
+        return istemci->durum(id, hedef, std::move(istekId), z);
+    };
+    try {
+        QCoro::Task<std::optional<KafeRezYazmaSonucu>> yazim =
+            kfRezYaz<KafeRezYazmaSonucu>(baglam, eylem, {}, nullptr, std::nullopt, std::move(ayar));
+        son->sonuc = co_await std::move(yazim);
+        // Declined to force: nothing was written, the list is read again and nothing is said.
+        son->tazele = true;
+        y.sonuc = son->sonuc ? SatirSonucu::kaydedildi : SatirSonucu::vazgecildi;
+    } catch (const KafeHata &h) {
+        son->hata = h;
+        y.sonuc = h.belirsiz() ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.hata = kfRezHataMetni(h);
+    }
+    co_return y;
+}
+
+QCoro::Task<> rezDurumBildir(QPointer<QWidget> baglam, std::optional<KafeRezYazmaSonucu> s) {
+    if (!baglam || !s)
         co_return;
-    QPointer<KafeRezervasyonEkrani> ben(this);
-    // Taken at once: a second tap while the question is open is ignored too.
-    mesgul_.insert(r.id);
+    if (s->degismedi) {
+        dpxBildirim(baglam, QStringLiteral("Durum zaten ") + s->rezervasyon.durumEtiketi());
+        co_return;
+    }
+    const QString u = s->uyariMetni();
+    dpxBildirim(baglam, s->rezervasyon.ad + QStringLiteral(": ") + s->rezervasyon.durumEtiketi(),
+                {.alt = u.isEmpty() ? QString() : QStringLiteral("Uyarı: ") + u});
+}
+
+QCoro::Task<> rezHicbirSey() {
+    co_return;
+}
+
+} // namespace
+
+QCoro::Task<> KafeRezervasyonEkrani::durumDegistir(KafeRezervasyon r, KafeRezDurum hedef) {
+    const QPointer<KafeRezervasyonEkrani> ben(this);
+    const auto son = std::make_shared<RezDurumSonu>();
+    SatirEylemiAyari ayar{.anahtar = QString::number(r.id), .mesguller = mesgul_};
     if (hedef == KafeRezDurum::iptal || hedef == KafeRezDurum::gelmedi) {
         const bool iptal = hedef == KafeRezDurum::iptal;
         const QString baslik = iptal ? QStringLiteral("Rezervasyon iptal edilsin mi?")
@@ -793,60 +847,44 @@ QCoro::Task<> KafeRezervasyonEkrani::durumDegistir(KafeRezervasyon r, KafeRezDur
                         .arg(r.kisi)
                   : QStringLiteral("%1 · %2. Masa rezervasyondan boşalır.").arg(r.saat, r.ad);
         const QString onay = iptal ? QStringLiteral("İptal et") : QStringLiteral("Gelmedi");
-        QCoro::Task<bool> soru = kancalar_.onay(this, baslik, metin, onay, true);
-        const bool evet = co_await std::move(soru);
-        if (!ben)
-            co_return;
-        if (!evet) {
-            ben->mesgul_.remove(r.id);
-            co_return;
-        }
+        ayar.sor = [ben, soru = kancalar_.onay, baslik, metin, onay] {
+            return soru(ben, baslik, metin, onay, true);
+        };
     }
-    bant_.clear();
-    ciz();
-    KafeRezervasyonIstemci *istemci = &kafeRezervasyonIstemciProvider(oturum_);
-    const qint64 id = r.id;
-    std::function<QCoro::Task<KafeRezYazmaSonucu>(QString, bool)> eylem = [istemci, id,
-                                                                           hedef](QString istekId, bool z) {
-        return istemci->durum(id, hedef, std::move(istekId), z);
-    };
-    std::function<void(bool)> mesgul = [ben, id](bool m) {
-        if (ben && m)
-            ben->mesgulAyarla(id, true);
-    };
-    const KafeRezYazAyari ayar = kancalar_.yazAyari;
-    try {
-        const std::optional<KafeRezYazmaSonucu> s =
-            co_await kfRezYaz<KafeRezYazmaSonucu>(this, eylem, mesgul, nullptr, std::nullopt, ayar);
-        if (!ben)
-            co_return;
-        if (s) {
-            ben->yerinde(s->rezervasyon);
-            if (s->degismedi)
-                dpxBildirim(ben, QStringLiteral("Durum zaten ") + s->rezervasyon.durumEtiketi());
-            else {
-                const QString u = s->uyariMetni();
-                dpxBildirim(ben, s->rezervasyon.ad + QStringLiteral(": ") + s->rezervasyon.durumEtiketi(),
-                            {.alt = u.isEmpty() ? QString() : QStringLiteral("Uyarı: ") + u});
-            }
+    ayar.gonder = [ben, istemci = &kafeRezervasyonIstemciProvider(oturum_), id = r.id, hedef,
+                   yaz = kancalar_.yazAyari, son] {
+        if (ben) {
+            ben->bant_.clear();
+            ben->ciz();
         }
-        ben->mesgulAyarla(id, false);
-        ben->yukle(true);
-    } catch (const KafeHata &h) {
+        return rezDurumGonder(QPointer<QWidget>(ben.data()), istemci, id, hedef, yaz, son);
+    };
+    ayar.tazele = [ben, son] {
         if (!ben)
-            co_return;
-        ben->mesgul_.remove(id);
-        ben->hataGoster(h);
-        if (tazelemeIster(h))
+            return;
+        if (son->sonuc)
+            ben->yerinde(son->sonuc->rezervasyon);
+        if (son->tazele || (son->hata && tazelemeIster(*son->hata)))
             ben->yukle(true);
-    }
+    };
+    ayar.bildir = [son](QWidget *baglam, QString, SatirYaniti) {
+        return rezDurumBildir(baglam, son->sonuc);
+    };
+    // A refusal is named in the screen's band, over the cards.
+    ayar.hataGoster = [ben, son](QString, QString) {
+        if (ben && son->hata)
+            ben->hataGoster(*son->hata);
+        return rezHicbirSey();
+    };
+    const SatirSonucu sonuc = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(sonuc)
 }
 
 QCoro::Task<> KafeRezervasyonEkrani::masaAc(KafeRezervasyon r) {
-    if (mesgul_.contains(r.id))
+    if (mesgul_->mesgul(r.id))
         co_return;
     QPointer<KafeRezervasyonEkrani> ben(this);
-    mesgul_.insert(r.id);
+    mesgulAyarla(r.id, true);
     const QString ozet = QStringLiteral("%1 · %2 · %3 kişi").arg(r.saat, r.ad).arg(r.kisi);
     qint64 masaId = r.masa ? r.masa->id : 0;
     if (masaId < 1) {
@@ -856,7 +894,7 @@ QCoro::Task<> KafeRezervasyonEkrani::masaAc(KafeRezervasyon r) {
         if (!ben)
             co_return;
         if (!m) {
-            ben->mesgul_.remove(r.id);
+            ben->mesgulAyarla(r.id, false);
             co_return;
         }
         masaId = m->id;
@@ -895,7 +933,7 @@ QCoro::Task<> KafeRezervasyonEkrani::masaAc(KafeRezervasyon r) {
             kafeRezAcilanMasaProvider(ben->oturum_)
                 .ayarla(s->adisyon.masaId >= 1 ? s->adisyon.masaId : gonderilen);
             const QString rota = ben->kasaRotasi();
-            ben->mesgul_.remove(id);
+            ben->mesgulAyarla(id, false);
             ekranaGit(ben->oturum_, rota);
             co_return;
         } catch (const KafeHata &h) {

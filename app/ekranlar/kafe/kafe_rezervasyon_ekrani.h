@@ -26,6 +26,8 @@ class QTimer;
 
 namespace tarvix {
 
+class SatirMesgulleri;
+
 class KafeKabuk;
 class KfGirdi;
 class Kapsayici;
@@ -88,7 +90,8 @@ public:
     QDateTime simdi() const;
     std::pair<QString, QString> aralik() const;
     QString baslikTarihi() const;
-    const QSet<qint64> &mesgul() const { return mesgul_; }
+    // The ids of the reservations whose write runs.
+    const QSet<QString> &mesgul() const;
     const std::optional<QDate> &gun() const { return gun_; }
     Kip kip() const { return kip_; }
     Gorunum gorunum() const { return gorunum_; }
@@ -132,7 +135,7 @@ private:
     Gorunum gorunum_ = Gorunum::liste;
     std::optional<KafeRezDurum> suzgec_;
     QString aramaMetni_;
-    QSet<qint64> mesgul_;
+    SatirMesgulleri *mesgul_ = nullptr;
     QString bant_;
     std::chrono::milliseconds saatFarki_{0};
     bool yoklaniyor_ = false;

@@ -242,7 +242,7 @@ void KafeZPenceresi::sayimDegisti(int kupur, int adet) {
 
 void KafeZPenceresi::sayimSifirla() {
     sayimlar_.clear();
-    ++sayimNesli_;
+    ++cizilenSayim_;
     sayilanMetni_.clear();
     kur();
 }
@@ -310,7 +310,7 @@ QCoro::Task<> KafeZPenceresi::tekrarDene() {
 // A settled close, first answer or retry alike, moves on to the new period and its history.
 void KafeZPenceresi::kapanistanSonra(const std::optional<KafeKapanisSonucu> &sonuc) {
     if (sonuc && o_.akislar.akis().asama() == KafeAkisAsamasi::basarili) {
-        ++gecmisNesli_;
+        ++cizilenGecmis_;
         kur();
         yukle(true);
     }
@@ -364,7 +364,7 @@ void KafeZPenceresi::kur() {
     if (gecmis_) {
         govdeYeri_->removeWidget(gecmis_);
         gecmis_->hide();
-        if (gecmis_->objectName() != QStringLiteral("kafe-z-gecmis-") + QString::number(gecmisNesli_)) {
+        if (gecmis_->objectName() != QStringLiteral("kafe-z-gecmis-") + QString::number(cizilenGecmis_)) {
             gecmis_->deleteLater();
             gecmis_ = nullptr;
         }
@@ -476,7 +476,7 @@ QWidget *KafeZPenceresi::govdeKur() {
                                         .fisBas = o_.fisBas,
                                         .yenidenBasim = o_.fisler.yenidenBasim,
                                         .gecikme = o_.gecikme});
-            gecmis_->setObjectName(QStringLiteral("kafe-z-gecmis-") + QString::number(gecmisNesli_));
+            gecmis_->setObjectName(QStringLiteral("kafe-z-gecmis-") + QString::number(cizilenGecmis_));
         }
         gecmis_->show();
         return gecmis_;
@@ -590,7 +590,7 @@ QWidget *KafeZPenceresi::sayimSutunu() {
     auto *dizi = dpxDikeyDuzen(w, 12);
     QPointer<KafeZPenceresi> ben(this);
     sayim_ = new KafeBanknotSayimi(sayimlar_, kfBagli(ben, &KafeZPenceresi::sayimDegisti));
-    sayim_->setObjectName(QStringLiteral("kafe-z-sayim-") + QString::number(sayimNesli_));
+    sayim_->setObjectName(QStringLiteral("kafe-z-sayim-") + QString::number(cizilenSayim_));
     dizi->addWidget(sayim_);
     auto *satir = new QWidget;
     auto *h = dpxYatayDuzen(satir, 12);

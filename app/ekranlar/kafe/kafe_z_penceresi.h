@@ -77,8 +77,8 @@ public:
     bool yukleniyor() const { return yukleniyor_; }
     const QString &yerelHata() const { return yerelHata_; }
     const QMap<int, int> &sayimlar() const { return sayimlar_; }
-    int sayimNesli() const { return sayimNesli_; }
-    int gecmisNesli() const { return gecmisNesli_; }
+    int sayimNesli() const { return cizilenSayim_; }
+    int gecmisNesli() const { return cizilenGecmis_; }
     const QString &sayilanMetni() const { return sayilanMetni_; }
     // The difference the count box shows now; none without a readable count.
     std::optional<double> farkTahmini() const;
@@ -126,8 +126,10 @@ private:
     QString yerelHata_;
     Sekme sekme_ = Sekme::z;
     QMap<int, int> sayimlar_;
-    int sayimNesli_ = 0;
-    int gecmisNesli_ = 0;
+    // The generation of the count and of the history widget on show: each is made anew (and named
+    // after it) when its number steps, the count after "Sıfırla", the history after a close.
+    int cizilenSayim_ = 0;
+    int cizilenGecmis_ = 0;
     std::optional<KafeKasaOturumu> kapanisOturumu_;
 
     QHBoxLayout *basYeri_ = nullptr;

@@ -73,7 +73,8 @@ QCoro::Task<> logoSilBitince(std::shared_ptr<KargoEtiketIstemci> istemci, QStrin
 
 EtiketSablonDenetleyici::EtiketSablonDenetleyici(Kapsayici &oturum, qint64 rotaId, QObject *ust)
     : QObject(ust), oturum_(oturum), istemci_(kargoEtiketIstemciProvider(oturum)),
-      http_(&oturum.al<HttpClient>()), rotaId_(rotaId) {
+      http_(&oturum.al<HttpClient>()), rotaId_(rotaId), mesguller_(new SatirMesgulleri(this)) {
+    connect(mesguller_, &SatirMesgulleri::degisti, this, &EtiketSablonDenetleyici::haber);
     bekci_ = new FormBekcisi(&oturum, nullptr, this);
     bekci_->soruAyarla([this] {
         return degisiklikOnayi(QStringLiteral("Sayfadan ayrılırsanız bu değişiklikler kaybolur."),
@@ -280,13 +281,38 @@ QCoro::Task<bool> EtiketSablonDenetleyici::sorSor(SablonSorusu s) {
     co_return ben &&evet;
 }
 
+bool EtiketSablonDenetleyici::mesgul(const QString &anahtar) const {
+    return mesguller_->mesgul(anahtar);
+}
+
+bool EtiketSablonDenetleyici::mesgulVar() const {
+    return !mesguller_->bos();
+}
+
+QString EtiketSablonDenetleyici::hataMetni(std::exception_ptr hata) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const BaskiHata &h) {
+        // A write whose answer was lost may have been made: the list shows what the server holds
+        // (a template created meanwhile appears in the strip; a dirty form keeps its edits).
+        if (h.belirsiz())
+            listeDegisti();
+        return baskiHataMetni(hata);
+    } catch (const YaziciHatasi &h) {
+        return h.mesaj();
+    } catch (const EtiketCizimHatasi &h) {
+        return QString::fromUtf8(h.what());
+    } catch (...) {
+        return baskiHataMetni(hata);
+    }
+}
+
 QCoro::Task<> EtiketSablonDenetleyici::is(QString anahtar, std::function<QCoro::Task<>()> isi,
                                           QString baslik) {
-    if (mesgul_.contains(anahtar))
+    if (mesguller_->mesgul(anahtar))
         co_return;
     QPointer<EtiketSablonDenetleyici> ben(this);
-    mesgul_.insert(anahtar);
-    haber();
+    mesguller_->isaretle(anahtar, true);
     std::exception_ptr hata;
     try {
         QCoro::Task<> t = isi();
@@ -296,28 +322,71 @@ QCoro::Task<> EtiketSablonDenetleyici::is(QString anahtar, std::function<QCoro::
     }
     if (!ben)
         co_return;
-    mesgul_.remove(anahtar);
-    haber();
+    mesguller_->isaretle(anahtar, false);
     if (!hata)
         co_return;
-    QString mesaj;
+    const QString mesaj = hataMetni(hata);
+    if (hataGoster_)
+        hataGoster_(baslik, mesaj);
+}
+
+QCoro::Task<SatirYaniti> EtiketSablonDenetleyici::satirGonder(std::function<QCoro::Task<>()> isi) {
+    QPointer<EtiketSablonDenetleyici> ben(this);
+    SatirYaniti y;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<> t = isi();
+        co_await std::move(t);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return y;
+    if (!hata) {
+        y.sonuc = SatirSonucu::kaydedildi;
+        co_return y;
+    }
     try {
         std::rethrow_exception(hata);
     } catch (const BaskiHata &h) {
-        mesaj = baskiHataMetni(hata);
-        // A write whose answer was lost may have been made: the list shows what the server holds
-        // (a template created meanwhile appears in the strip; a dirty form keeps its edits).
         if (h.belirsiz())
-            listeDegisti();
-    } catch (const YaziciHatasi &h) {
-        mesaj = h.mesaj();
-    } catch (const EtiketCizimHatasi &h) {
-        mesaj = QString::fromUtf8(h.what());
+            y.sonuc = SatirSonucu::belirsiz;
     } catch (...) {
-        mesaj = baskiHataMetni(hata);
     }
-    if (hataGoster_)
-        hataGoster_(baslik, mesaj);
+    y.hata = hataMetni(hata);
+    co_return y;
+}
+
+namespace {
+
+QCoro::Task<> sablonBildirimi(QWidget *, QString, SatirYaniti) {
+    co_return; // the work told it, in its own words
+}
+
+QCoro::Task<> sablonHatasi(EtiketSablonDenetleyici::HataGosterici goster, QString baslik, QString metin) {
+    if (goster)
+        goster(baslik, metin);
+    co_return;
+}
+
+} // namespace
+
+QCoro::Task<> EtiketSablonDenetleyici::satirIsi(QString anahtar, SablonSorusu soru,
+                                                std::function<QCoro::Task<>()> isi, QString hataBasligi) {
+    QPointer<EtiketSablonDenetleyici> ben(this);
+    const HataGosterici goster = hataGoster_;
+    SatirEylemiAyari a{.anahtar = std::move(anahtar),
+                       .mesguller = mesguller_,
+                       .sor = [ben, soru] { return ben->sorSor(soru); },
+                       .gonder = [ben, isi] { return ben->satirGonder(isi); },
+                       .hataBasligi = std::move(hataBasligi),
+                       .bildir = sablonBildirimi,
+                       .hataGoster =
+                           [goster](QString b, QString m) {
+                               return sablonHatasi(goster, std::move(b), std::move(m));
+                           }};
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
 }
 
 QCoro::Task<> EtiketSablonDenetleyici::kaydet() {
@@ -442,15 +511,12 @@ QCoro::Task<> EtiketSablonDenetleyici::sil(EtiketSablonu sablon) {
                       .metin = tirnakli(sablon.ad()) + QStringLiteral(" kalıcı olarak silinir."),
                       .maddeler = maddeler,
                       .tehlike = true};
-    const bool evet = co_await sorSor(std::move(soru));
-    if (!ben || !evet)
-        co_return;
     const QList<SablonAlani> alanlar = meta().alanlar;
-    std::function<QCoro::Task<>()> isi = [this, sablon, alanlar] {
-        return silIsi(sablon, alanlar);
+    std::function<QCoro::Task<>()> isi = [ben, sablon, alanlar] {
+        return ben->silIsi(sablon, alanlar);
     };
-    co_await is(QStringLiteral("sil|") + QString::number(sablon.id()), std::move(isi),
-                QStringLiteral("Şablon silinemedi"));
+    co_await satirIsi(QStringLiteral("sil|") + QString::number(sablon.id()), std::move(soru), std::move(isi),
+                      QStringLiteral("Şablon silinemedi"));
 }
 
 QCoro::Task<> EtiketSablonDenetleyici::varsayilanYap(EtiketSablonu sablon) {
@@ -465,15 +531,12 @@ QCoro::Task<> EtiketSablonDenetleyici::varsayilanYap(EtiketSablonu sablon) {
                       .dugme = QStringLiteral("Varsayılan yap"),
                       .metin = tirnakli(sablon.ad()),
                       .maddeler = maddeler};
-    const bool evet = co_await sorSor(std::move(soru));
-    if (!ben || !evet)
-        co_return;
     const QList<SablonAlani> alanlar = meta().alanlar;
-    std::function<QCoro::Task<>()> isi = [this, sablon, alanlar] {
-        return varsayilanIsi(sablon, alanlar);
+    std::function<QCoro::Task<>()> isi = [ben, sablon, alanlar] {
+        return ben->varsayilanIsi(sablon, alanlar);
     };
-    co_await is(QStringLiteral("varsayilan|") + QString::number(sablon.id()), std::move(isi),
-                QStringLiteral("Varsayılan şablon değiştirilemedi"));
+    co_await satirIsi(QStringLiteral("varsayilan|") + QString::number(sablon.id()), std::move(soru),
+                      std::move(isi), QStringLiteral("Varsayılan şablon değiştirilemedi"));
 }
 
 QCoro::Task<> EtiketSablonDenetleyici::durumDegistir(EtiketSablonu sablon, bool aktif) {
@@ -492,15 +555,12 @@ QCoro::Task<> EtiketSablonDenetleyici::durumDegistir(EtiketSablonu sablon, bool 
                              .maddeler = {QStringLiteral("Pasif şablon elle yazdırmada seçilemez."),
                                           QStringLiteral("Şablon silinmez; istediğiniz zaman yeniden "
                                                          "aktif edebilirsiniz.")}};
-    const bool evet = co_await sorSor(std::move(s));
-    if (!ben || !evet)
-        co_return;
     const QList<SablonAlani> alanlar = meta().alanlar;
-    std::function<QCoro::Task<>()> isi = [this, sablon, aktif, alanlar] {
-        return durumIsi(sablon, aktif, alanlar);
+    std::function<QCoro::Task<>()> isi = [ben, sablon, aktif, alanlar] {
+        return ben->durumIsi(sablon, aktif, alanlar);
     };
-    co_await is(QStringLiteral("durum|") + QString::number(sablon.id()), std::move(isi),
-                QStringLiteral("Şablon durumu değiştirilemedi"));
+    co_await satirIsi(QStringLiteral("durum|") + QString::number(sablon.id()), std::move(s), std::move(isi),
+                      QStringLiteral("Şablon durumu değiştirilemedi"));
 }
 
 // ---- the logo card ----

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kargo/etiket/kargo_etiket_istemci.h"
 #include "app/ekranlar/kargo/etiket/kargo_etiket_saglayicilar.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/yazdirma/windows_yazici.h"
 
 #include <QByteArray>
@@ -90,9 +91,9 @@ public:
     bool kaydedilebilir() const;
     bool kaydetGerekli() const;
 
-    bool mesgul(const QString &anahtar) const { return mesgul_.contains(anahtar); }
-    bool mesgulVar() const { return !mesgul_.isEmpty(); }
-    bool yukleniyor() const { return liste().yukleniyor || !mesgul_.isEmpty(); }
+    bool mesgul(const QString &anahtar) const;
+    bool mesgulVar() const;
+    bool yukleniyor() const { return liste().yukleniyor || mesgulVar(); }
 
     // The form's edits (ignored for a user who may not write).
     void degistir(const EtiketSablonu &yeni);
@@ -150,6 +151,13 @@ private:
     void haber();
     QCoro::Task<> is(QString anahtar, std::function<QCoro::Task<>()> is, QString hataBasligi);
     QCoro::Task<bool> sorSor(SablonSorusu s);
+    // A template's write in the strip as the row action: asked, the template marked busy, the work
+    // (which reloads and tells its own notice), the failure shown by hataGoster_.
+    QCoro::Task<> satirIsi(QString anahtar, SablonSorusu soru, std::function<QCoro::Task<>()> isi,
+                           QString hataBasligi);
+    QCoro::Task<SatirYaniti> satirGonder(std::function<QCoro::Task<>()> isi);
+    // The failure's text; an answer lost reloads the list, which shows what the server holds.
+    QString hataMetni(std::exception_ptr hata);
     QCoro::Task<> kaydetIsi(EtiketSablonu g, QList<SablonAlani> alanlar, QString eskiLogo);
     QCoro::Task<> yeniIsi(EtiketSablonu yeni, QList<SablonAlani> alanlar);
     QCoro::Task<> silIsi(EtiketSablonu sablon, QList<SablonAlani> alanlar);
@@ -173,7 +181,7 @@ private:
     std::optional<QByteArray> logoBaytlari_;
     QString logoBaytYolu_;
     bool hediyeOrnegi_ = false;
-    QSet<QString> mesgul_;
+    SatirMesgulleri *mesguller_;
     QList<YaziciBilgisi> yazicilar_;
     std::optional<QString> varsayilanYazici_;
     QString testYazicisi_;

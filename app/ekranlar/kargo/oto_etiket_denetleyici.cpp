@@ -30,7 +30,13 @@ OtoBaskiBaglantisi &OtoEtiketDenetleyici::hizmet() const {
 
 OtoEtiketDenetleyici::OtoEtiketDenetleyici(Kapsayici &oturum, QObject *ust)
     : QObject(ust), oturum_(oturum), hizmet_(&otoBaskiBaglantisi(oturum)),
-      ayarlar_(baskiAyarlariProvider(oturum).izle(0)), gecmis_(baskiGecmisiProvider(oturum).izle(0)) {
+      ayarlar_(baskiAyarlariProvider(oturum).izle(0)), gecmis_(baskiGecmisiProvider(oturum).izle(0)),
+      mesguller_(new SatirMesgulleri(this)) {
+    // A write taken or ended makes a read that ran meanwhile stale.
+    connect(mesguller_, &SatirMesgulleri::degisti, this, [this] {
+        ++okumaNesli_;
+        Q_EMIT degisti();
+    });
     durum_ = hizmet_->durum();
     rol_ = {durum_.buCihaz, durum_.yaziciCihaz ? durum_.yaziciCihaz->anahtar : QString(), durum_.otoYetki};
     basilan_ = durum_.basilanSayisi;
@@ -113,7 +119,7 @@ BekleyenGorunumu OtoEtiketDenetleyici::bekleyenler() const {
 }
 
 bool OtoEtiketDenetleyici::yukleniyor() const {
-    return !mesgul_.isEmpty() || ayarlar_.durum().yukleniyor || gecmis_.durum().yukleniyor ||
+    return !mesguller_->bos() || ayarlar_.durum().yukleniyor || gecmis_.durum().yukleniyor ||
            (bekleyen_ && bekleyen_->durum().yukleniyor);
 }
 
@@ -142,19 +148,14 @@ QString OtoEtiketDenetleyici::tekrarAnahtari(const BaskiGecmisSatiri &satir) {
 }
 
 bool OtoEtiketDenetleyici::al(const QString &anahtar) {
-    if (mesgul_.contains(anahtar))
+    if (mesguller_->mesgul(anahtar))
         return false;
-    mesgul_.insert(anahtar);
-    ++okumaNesli_;
-    Q_EMIT degisti();
+    mesguller_->isaretle(anahtar, true);
     return true;
 }
 
 void OtoEtiketDenetleyici::birak(const QString &anahtar) {
-    if (mesgul_.remove(anahtar)) {
-        ++okumaNesli_;
-        Q_EMIT degisti();
-    }
+    mesguller_->isaretle(anahtar, false);
 }
 
 void OtoEtiketDenetleyici::ayarlariYenile() {

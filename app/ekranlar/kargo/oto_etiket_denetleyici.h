@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/kargo/etiket/kargo_etiket_saglayicilar.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/yazdirma/oto/baski_istemci.h"
 #include "app/yazdirma/oto/otomatik_baski_durumu.h"
 #include "app/yazdirma/windows_yazici.h"
@@ -62,8 +63,10 @@ public:
     bool tekrarGosterilir(const BaskiGecmisSatiri &satir) const;
     static QString tekrarAnahtari(const BaskiGecmisSatiri &satir);
 
-    bool mesgul(const QString &anahtar) const { return mesgul_.contains(anahtar); }
-    bool mesgulVar() const { return !mesgul_.isEmpty(); }
+    bool mesgul(const QString &anahtar) const { return mesguller_->mesgul(anahtar); }
+    bool mesgulVar() const { return !mesguller_->bos(); }
+    // The busy keys, which the screen's row actions set around their sends.
+    SatirMesgulleri *mesguller() const { return mesguller_; }
     // False when the key is busy already; else it is taken until birak.
     bool al(const QString &anahtar);
     void birak(const QString &anahtar);
@@ -111,7 +114,7 @@ private:
     BaskiAyarlariSaglayici::Izleme ayarlar_;
     BaskiGecmisiSaglayici::Izleme gecmis_;
     std::optional<BaskiBekleyenleriSaglayici::Izleme> bekleyen_;
-    QSet<QString> mesgul_;
+    SatirMesgulleri *mesguller_;
     QList<YaziciBilgisi> yazicilar_;
     std::optional<QString> varsayilan_;
     QString yaziciHatasi_;

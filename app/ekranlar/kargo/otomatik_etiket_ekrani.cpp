@@ -8,6 +8,7 @@
 #include "app/ekranlar/kargo/ke_parcalar.h"
 #include "app/ekranlar/kargo/oto_baski_baglantisi.h"
 #include "app/ekranlar/kargo/oto_etiket_denetleyici.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/oto_baslat_durumu.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -161,6 +162,30 @@ void OtomatikEtiketEkrani::yenile() {
     bolumKoy(bekleyenYeri_, imza, &OtomatikEtiketEkrani::bekleyenKarti);
     bolumKoy(gecmisYeri_, imza, &OtomatikEtiketEkrani::gecmisKarti);
 }
+
+namespace {
+
+// A print queue's write for the row action: its printer's or the server's failure in words.
+QCoro::Task<SatirYaniti> okeGonder(std::function<QCoro::Task<>()> eylem) {
+    SatirYaniti y;
+    try {
+        QCoro::Task<> is = eylem();
+        co_await std::move(is);
+        y.sonuc = SatirSonucu::kaydedildi;
+    } catch (const YaziciHatasi &e) {
+        y.hata = e.mesaj();
+    } catch (...) {
+        y.hata = baskiHataMetni(std::current_exception());
+    }
+    co_return y;
+}
+
+QCoro::Task<> okeYap(std::function<void()> is) {
+    is();
+    co_return;
+}
+
+} // namespace
 
 QCoro::Task<> OtomatikEtiketEkrani::is(QString anahtar, std::function<QCoro::Task<>()> eylem,
                                        QString hataBasligi) {
@@ -328,26 +353,33 @@ QCoro::Task<> OtomatikEtiketEkrani::birikmisYazdir(qint64 adet) {
 }
 
 QCoro::Task<> OtomatikEtiketEkrani::birikmisAtla(QList<BekleyenSiparis> siparisler) {
-    if (siparisler.isEmpty() || d_->mesgul(QStringLiteral("atla")))
+    if (siparisler.isEmpty())
         co_return;
-    QPointer<OtomatikEtiketEkrani> ben(this);
     DpxOnayAyari soru{
         .metin = QStringLiteral("Bu siparişlerin etiketi otomatik basılmaz."),
         .maddeler = {QStringLiteral("Geçmiş bölümünde \"Tekrar dene\" ile geri alabilirsiniz.")},
         .tehlike = true};
-    const QString baslik =
-        QString::number(siparisler.size()) + QStringLiteral(" siparişin etiketi atlansın mı?");
-    const bool evet = co_await dpxOnay(this, baslik, QStringLiteral("Atla"), soru);
-    if (!evet || !ben)
-        co_return;
+    const QPointer<OtomatikEtiketEkrani> ben(this);
+    const QPointer<OtoEtiketDenetleyici> d = d_;
+    SatirEylemiAyari a{.anahtar = QStringLiteral("atla"),
+                       .mesguller = d_->mesguller(),
+                       .soruBasligi = QString::number(siparisler.size()) +
+                                      QStringLiteral(" siparişin etiketi atlansın mı?"),
+                       .soruDugmesi = QStringLiteral("Atla"),
+                       .soru = std::move(soru),
+                       .hataBasligi = QStringLiteral("Siparişler atlanamadı")};
     auto sayi = std::make_shared<std::optional<qint64>>();
-    OtoEtiketDenetleyici *d = d_;
-    std::function<QCoro::Task<>()> eylem = [d, siparisler, sayi] {
-        return keSayiyaYaz(d->atla(siparisler), sayi);
+    a.gonder = [d, siparisler, sayi] {
+        return okeGonder([d, siparisler, sayi] { return keSayiyaYaz(d->atla(siparisler), sayi); });
     };
-    co_await is(QStringLiteral("atla"), std::move(eylem), QStringLiteral("Siparişler atlanamadı"));
-    if (ben && *sayi)
-        bildir(QString::number(**sayi) + QStringLiteral(" sipariş atlandı"));
+    a.bildir = [ben, sayi](QWidget *, QString, SatirYaniti) {
+        return okeYap([ben, sayi] {
+            if (ben)
+                ben->bildir(QString::number(sayi->value_or(0)) + QStringLiteral(" sipariş atlandı"));
+        });
+    };
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
 }
 
 // --- history ------------------------------------------------------------------------------------
@@ -410,27 +442,30 @@ QWidget *OtomatikEtiketEkrani::gecmisKarti() {
 }
 
 QCoro::Task<> OtomatikEtiketEkrani::tekrarDene(BaskiGecmisSatiri satir) {
-    const QString anahtar = OtoEtiketDenetleyici::tekrarAnahtari(satir);
-    if (d_->mesgul(anahtar))
-        co_return;
-    QPointer<OtomatikEtiketEkrani> ben(this);
-    DpxOnayAyari soru{
-        .metin = satir.kanalAdi + QStringLiteral(" · ") + satir.siparisNo +
-                 QStringLiteral(" yeniden yazdırma sırasına alınır."),
-        .maddeler = {QStringLiteral(
-            "Sipariş hâlâ uygunsa (yeni, basılmamış, iptal değil) yazıcı bilgisayarda basılır.")}};
-    const QString baslik = QStringLiteral("Etiket yeniden denensin mi?");
-    const bool evet = co_await dpxOnay(this, baslik, QStringLiteral("Tekrar dene"), soru);
-    if (!evet || !ben)
-        co_return;
-    OtoEtiketDenetleyici *d = d_;
-    auto oldu = std::make_shared<bool>(false);
-    std::function<QCoro::Task<>()> eylem = [d, satir, oldu] {
-        return keBayrakla(d->tekrar(satir), oldu);
+    const QPointer<OtomatikEtiketEkrani> ben(this);
+    const QPointer<OtoEtiketDenetleyici> d = d_;
+    SatirEylemiAyari a{
+        .anahtar = OtoEtiketDenetleyici::tekrarAnahtari(satir),
+        .mesguller = d_->mesguller(),
+        .soruBasligi = QStringLiteral("Etiket yeniden denensin mi?"),
+        .soruDugmesi = QStringLiteral("Tekrar dene"),
+        .soru = {.metin = satir.kanalAdi + QStringLiteral(" · ") + satir.siparisNo +
+                          QStringLiteral(" yeniden yazdırma sırasına alınır."),
+                 .maddeler = {QStringLiteral(
+                     "Sipariş hâlâ uygunsa (yeni, basılmamış, iptal değil) yazıcı bilgisayarda basılır.")}},
+        .hataBasligi = QStringLiteral("Tekrar denenemedi")};
+    a.gonder = [d, satir] {
+        return okeGonder([d, satir] { return d->tekrar(satir); });
     };
-    co_await is(anahtar, std::move(eylem), QStringLiteral("Tekrar denenemedi"));
-    if (ben && *oldu)
-        bildir(QStringLiteral("Sipariş yeniden sıraya alındı"), satir.siparisNo);
+    const QString no = satir.siparisNo;
+    a.bildir = [ben, no](QWidget *, QString, SatirYaniti) {
+        return okeYap([ben, no] {
+            if (ben)
+                ben->bildir(QStringLiteral("Sipariş yeniden sıraya alındı"), no);
+        });
+    };
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
 }
 
 } // namespace tarvix

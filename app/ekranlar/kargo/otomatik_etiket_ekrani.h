@@ -43,9 +43,10 @@ public:
     void yaziciSec(const QString &ad);
     void kopyaSec(int kopya);
 
-    // Runs the action under the key (nothing while the key is busy); a failure shows a box with
-    // the title and the failure's text.
+    // Runs the computer card's action under the key (nothing while the key is busy); a failure
+    // shows a box with the title and the failure's text. The lists' rows use the row action.
     QCoro::Task<> is(QString anahtar, std::function<QCoro::Task<>()> eylem, QString hataBasligi);
+    // A toast while the screen is shown.
     void bildir(const QString &metin, const QString &alt = {});
 
     // Draws the parts whose inputs changed.

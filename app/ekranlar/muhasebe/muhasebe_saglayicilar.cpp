@@ -11,25 +11,16 @@ MhBeyannameSaglayici::MhBeyannameSaglayici(Kapsayici &k)
                       rpYenidenDene) {
     connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(MhBeyannameSaglayici, mhBeyannameProvider)
 
 MhVergiDevirSaglayici::MhVergiDevirSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = muhasebeIstemciProvider(k)](int) { return c.vergiDevirleri(); }, rpYenidenDene) {
     connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(MhVergiDevirSaglayici, mhVergiDevirProvider)
 
 MhOdemeHesaplariSaglayici::MhOdemeHesaplariSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = muhasebeIstemciProvider(k)](int) { return c.odemeHesaplari(); }, rpYenidenDene) {}
-
-MhBeyannameSaglayici &mhBeyannameProvider(Kapsayici &k) {
-    return k.al<MhBeyannameSaglayici>();
-}
-
-MhVergiDevirSaglayici &mhVergiDevirProvider(Kapsayici &k) {
-    return k.al<MhVergiDevirSaglayici>();
-}
-
-MhOdemeHesaplariSaglayici &mhOdemeHesaplariProvider(Kapsayici &k) {
-    return k.al<MhOdemeHesaplariSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(MhOdemeHesaplariSaglayici, mhOdemeHesaplariProvider)
 
 } // namespace tarvix

@@ -6,34 +6,21 @@
 // screen starts watching them anew.
 
 #include "app/ekranlar/muhasebe/muhasebe_veri.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
 class Kapsayici;
 
-class MhBeyannameSaglayici final : public SaglayiciAilesi<bool, MhBeyannameListesi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit MhBeyannameSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(MhBeyannameSaglayici, mhBeyannameProvider,
+                          SaglayiciAilesi<bool, MhBeyannameListesi>);
 
 // Watched under 0.
-class MhVergiDevirSaglayici final : public SaglayiciAilesi<int, MhVergiDevirListesi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit MhVergiDevirSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(MhVergiDevirSaglayici, mhVergiDevirProvider,
+                          SaglayiciAilesi<int, MhVergiDevirListesi>);
 
 // Watched under 0.
-class MhOdemeHesaplariSaglayici final : public SaglayiciAilesi<int, QList<MhHesap>> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit MhOdemeHesaplariSaglayici(Kapsayici &oturum);
-};
-
-MhBeyannameSaglayici &mhBeyannameProvider(Kapsayici &oturum);
-MhVergiDevirSaglayici &mhVergiDevirProvider(Kapsayici &oturum);
-MhOdemeHesaplariSaglayici &mhOdemeHesaplariProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(MhOdemeHesaplariSaglayici, mhOdemeHesaplariProvider,
+                          SaglayiciAilesi<int, QList<MhHesap>>);
 
 } // namespace tarvix

@@ -47,6 +47,10 @@ struct ModulHataKurallari {
         QStringLiteral("Çok fazla istek gönderildi. Lütfen kısa süre sonra tekrar deneyin.");
     static inline const QString kOzellikYok = QStringLiteral("Bu özellik sunucuda henüz etkin değil.");
 
+    // 401, 403, 404, 409, 422 and 429 with the plain texts, each showing the server's message
+    // instead when guvenli(message, 300): the rows of a module that words no status its own way.
+    static QList<DurumMetni> guvenliDurumlar();
+
     // Rows by status. Every module shares two after its own: 401 shows the server's message or
     // "Oturumunuz sona erdi…", 403 the message when guvenli(message, 300) or kYetkiYok. A status
     // without a row follows the general rule: a 5xx shows the server's message when

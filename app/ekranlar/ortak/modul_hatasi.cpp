@@ -136,4 +136,15 @@ ModulHatasi ModulHatasi::beklenmeyen(const ModulHataKurallari &k) {
     return ModulHatasi(kBeklenmeyen, std::nullopt, k.beklenmeyenTuru);
 }
 
+QList<DurumMetni> ModulHataKurallari::guvenliDurumlar() {
+    constexpr int kSinir = 300;
+    return {{401, QStringLiteral("Oturumunuz sona erdi. Lütfen tekrar giriş yapın."), SunucuMetni::guvenli,
+             kSinir},
+            {403, QStringLiteral("Bu işlem için yetkiniz bulunmuyor."), SunucuMetni::guvenli, kSinir},
+            {404, QStringLiteral("İstenen kayıt bulunamadı."), SunucuMetni::guvenli, kSinir},
+            {409, QStringLiteral("İşlem mevcut verilerle çakışıyor."), SunucuMetni::guvenli, kSinir},
+            {422, QStringLiteral("Girilen bilgileri kontrol edin."), SunucuMetni::guvenli, kSinir},
+            {429, ModulHataKurallari::kCokIstek, SunucuMetni::guvenli, kSinir}};
+}
+
 } // namespace tarvix

@@ -80,14 +80,22 @@ QCoro::Task<SatirSonucu> satirEylemi(QObject *sahip, SatirEylemiAyari ayar) {
     }
     if (y.sonuc == SatirSonucu::belirsiz && ayar.belirsizKutusuz)
         co_return y.sonuc;
+    // A send that sent nothing (the owner's own lock was taken, a second question declined) has
+    // nothing to report.
+    if (y.sonuc == SatirSonucu::vazgecildi || y.sonuc == SatirSonucu::mesgul)
+        co_return y.sonuc;
     QString metin = y.hata;
-    if (y.sonuc == SatirSonucu::belirsiz)
+    QString baslik = ayar.hataBasligi;
+    if (y.sonuc == SatirSonucu::belirsiz) {
         metin += ayar.belirsizEk;
+        if (!ayar.belirsizBasligi.isEmpty())
+            baslik = ayar.belirsizBasligi;
+    }
     if (ayar.hataGoster) {
-        QCoro::Task<> rapor = ayar.hataGoster(ayar.hataBasligi, metin.trimmed());
+        QCoro::Task<> rapor = ayar.hataGoster(baslik, metin.trimmed());
         co_await std::move(rapor);
     } else if (baglam) {
-        co_await dpxHata(baglam, ayar.hataBasligi, metin.trimmed());
+        co_await dpxHata(baglam, baslik, metin.trimmed());
     }
     co_return y.sonuc;
 }

@@ -53,7 +53,7 @@ enum class SatirSonucu {
     reddedildi,
 };
 
-// What the row's send came to.
+// What the row's send came to; vazgecildi or mesgul: it sent nothing, and nothing is reported.
 struct SatirYaniti {
     SatirSonucu sonuc = SatirSonucu::reddedildi;
     // The stored answer's own message and its note, for the notice.
@@ -87,6 +87,8 @@ struct SatirEylemiAyari {
     QString belirsizEk{};
     // An open outcome is shown by the owner's band of open writes: no box then.
     bool belirsizKutusuz = false;
+    // The failure box's title when its outcome is open; none: hataBasligi.
+    QString belirsizBasligi{};
     // The notice of a stored answer, in place of the kit's toast (baglam: the owner when it is a
     // widget, else none).
     std::function<QCoro::Task<>(QWidget *baglam, QString baslik, SatirYaniti yanit)> bildir{};

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ortak/gl_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/ekranlar/paketleme/pk_okuyucular.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -57,11 +58,7 @@ PaketlemeHata PaketlemeHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
 }
 
 PaketlemeHata PaketlemeHata::den(const std::exception &hata) {
-    if (const auto *pk = dynamic_cast<const PaketlemeHata *>(&hata))
-        return *pk;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http, false);
-    return PaketlemeHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<PaketlemeHata>(hata, false);
 }
 
 PaketlemeHata PaketlemeHata::den(std::exception_ptr hata) {

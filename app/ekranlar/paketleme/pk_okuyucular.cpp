@@ -57,17 +57,11 @@ double pkD(const Json &v, double varsayilan) {
 }
 
 Json pkM(const Json &v) {
-    return v.is_object() ? v : Json::object();
+    return azM(v);
 }
 
 QList<Json> pkL(const Json &v) {
-    QList<Json> sonuc;
-    if (!v.is_array())
-        return sonuc;
-    sonuc.reserve(qsizetype(v.size()));
-    for (const Json &e : v)
-        sonuc << pkM(e);
-    return sonuc;
+    return azL(v);
 }
 
 std::optional<bool> pkBn(const Json &m, std::string_view anahtar) {

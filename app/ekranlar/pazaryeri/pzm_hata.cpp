@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 namespace tarvix {
@@ -102,11 +103,7 @@ PzmHata PzmHata::yanittan(std::optional<int> durum, const Json &govde, bool yazm
 }
 
 PzmHata PzmHata::den(const std::exception &hata) {
-    if (const auto *p = dynamic_cast<const PzmHata *>(&hata))
-        return *p;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http);
-    return PzmHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<PzmHata>(hata);
 }
 
 PzmHata PzmHata::den(std::exception_ptr hata) {

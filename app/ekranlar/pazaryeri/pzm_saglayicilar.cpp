@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_saglayicilar.h"
 
+#include "app/ekranlar/ortak/tazelenen_aile.h"
 #include "app/ekranlar/pazaryeri/pzm_fgun.h"
 #include "app/ekranlar/pazaryeri/pzm_finans.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_istemci.h"
@@ -20,10 +21,9 @@ PzmSaglayici<A, T>::PzmSaglayici(Kapsayici &k, typename SaglayiciAilesi<A, T>::Y
                                  bool yetenek, YenidenDenemeKurali kural)
     : SaglayiciAilesi<A, T>(std::move(yukleyici), std::move(kural)) {
     if (yetenek)
-        QObject::connect(&pzmYetenekTazelemeProvider(k), &PzmYetenekTazeleme::degisti, this,
-                         [this] { this->yenile(); });
+        tazelemeyeBagla(pzmYetenekTazelemeProvider(k), this);
     else
-        QObject::connect(&pzmTazelemeProvider(k), &PzmTazeleme::degisti, this, [this] { this->yenile(); });
+        tazelemeyeBagla(pzmTazelemeProvider(k), this);
     QObject::connect(&pzmOturumIzinleriProvider(k), &PzmOturumIzinleri::degisti, this,
                      [this] { this->yenile(); });
 }
@@ -46,54 +46,37 @@ PzmIstemci &istemci(Kapsayici &k) {
 PzmYeteneklerSaglayici::PzmYeteneklerSaglayici(Kapsayici &k)
     : PzmSaglayici(
           k, [&c = istemci(k)](int) { return c.yetenekler(); }, true) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(PzmYeteneklerSaglayici, pzmYeteneklerProvider)
 
 PzmOperasyonSaglayici::PzmOperasyonSaglayici(Kapsayici &k)
     : PzmSaglayici(k, [&c = istemci(k)](QString kanal) { return c.operasyon(std::move(kanal)); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(PzmOperasyonSaglayici, pzmOperasyonProvider)
 
 PzmDetaySaglayici::PzmDetaySaglayici(Kapsayici &k)
     : PzmSaglayici(k, [&c = istemci(k)](PzmSiparisAnahtari a) { return c.detayPaketi(a.first, a.second); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(PzmDetaySaglayici, pzmDetayProvider)
 
 PzmSorularSaglayici::PzmSorularSaglayici(Kapsayici &k)
     : PzmSaglayici(k, [&c = istemci(k)](PzmSorularAnahtari a) { return c.sorular(a.first, a.second); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(PzmSorularSaglayici, pzmSorularProvider)
 
 PzmSoruDetaySaglayici::PzmSoruDetaySaglayici(Kapsayici &k)
     : PzmSaglayici(k, [&c = istemci(k)](PzmSoruAnahtari a) { return c.soru(a.first, a.second); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(PzmSoruDetaySaglayici, pzmSoruDetayProvider)
 
 PzmUrunlerSaglayici::PzmUrunlerSaglayici(Kapsayici &k)
     : PzmSaglayici(k, [&c = istemci(k)](PzmUrunAnahtari a) { return c.urunler(a.kanal, a.q, a.sayfa); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(PzmUrunlerSaglayici, pzmUrunlerProvider)
 
 PzmUrunSatisSaglayici::PzmUrunSatisSaglayici(Kapsayici &k)
     : PzmSaglayici(k, [&c = istemci(k)](PzmUrunSatisAnahtari a) {
           return c.urunSatis(a.kanal, a.ay, a.q, a.siparisNo);
       }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(PzmUrunSatisSaglayici, pzmUrunSatisProvider)
 
 PzmAnaOzetSaglayici::PzmAnaOzetSaglayici(Kapsayici &k)
     : PzmSaglayici(k, [&c = istemci(k)](PzmAyAnahtari a) { return c.anaOzet(a.first, a.second); }, false,
                    {}) {}
-
-PzmYeteneklerSaglayici &pzmYeteneklerProvider(Kapsayici &k) {
-    return k.al<PzmYeteneklerSaglayici>();
-}
-PzmOperasyonSaglayici &pzmOperasyonProvider(Kapsayici &k) {
-    return k.al<PzmOperasyonSaglayici>();
-}
-PzmDetaySaglayici &pzmDetayProvider(Kapsayici &k) {
-    return k.al<PzmDetaySaglayici>();
-}
-PzmSorularSaglayici &pzmSorularProvider(Kapsayici &k) {
-    return k.al<PzmSorularSaglayici>();
-}
-PzmSoruDetaySaglayici &pzmSoruDetayProvider(Kapsayici &k) {
-    return k.al<PzmSoruDetaySaglayici>();
-}
-PzmUrunlerSaglayici &pzmUrunlerProvider(Kapsayici &k) {
-    return k.al<PzmUrunlerSaglayici>();
-}
-PzmUrunSatisSaglayici &pzmUrunSatisProvider(Kapsayici &k) {
-    return k.al<PzmUrunSatisSaglayici>();
-}
-PzmAnaOzetSaglayici &pzmAnaOzetProvider(Kapsayici &k) {
-    return k.al<PzmAnaOzetSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(PzmAnaOzetSaglayici, pzmAnaOzetProvider)
 
 } // namespace tarvix

@@ -10,7 +10,7 @@
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_urun.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <utility>
 
@@ -45,32 +45,20 @@ protected:
                  bool yetenek = false, YenidenDenemeKurali kural = pzmYenidenDene);
 };
 
-#define TARVIX_PZM_SAGLAYICI(Ad, A, T)                                                                       \
-    class Ad final : public PzmSaglayici<A, T> {                                                             \
-    public:                                                                                                  \
-        explicit Ad(Kapsayici &kapsayici);                                                                   \
-    };
-
 // The registry is watched under 0.
-TARVIX_PZM_SAGLAYICI(PzmYeteneklerSaglayici, int, PzmYetenekler)
-TARVIX_PZM_SAGLAYICI(PzmOperasyonSaglayici, QString, PzmOperasyon)
-TARVIX_PZM_SAGLAYICI(PzmDetaySaglayici, PzmSiparisAnahtari, PzmDetayPaketi)
-TARVIX_PZM_SAGLAYICI(PzmSorularSaglayici, PzmSorularAnahtari, PzmSoruSayfasi)
-TARVIX_PZM_SAGLAYICI(PzmSoruDetaySaglayici, PzmSoruAnahtari, PzmSoruDetayi)
-TARVIX_PZM_SAGLAYICI(PzmUrunlerSaglayici, PzmUrunAnahtari, PzmUrunSayfasi)
-TARVIX_PZM_SAGLAYICI(PzmUrunSatisSaglayici, PzmUrunSatisAnahtari, PzmUrunSatis)
+TARVIX_OTURUM_SAGLAYICISI(PzmYeteneklerSaglayici, pzmYeteneklerProvider, PzmSaglayici<int, PzmYetenekler>);
+TARVIX_OTURUM_SAGLAYICISI(PzmOperasyonSaglayici, pzmOperasyonProvider, PzmSaglayici<QString, PzmOperasyon>);
+TARVIX_OTURUM_SAGLAYICISI(PzmDetaySaglayici, pzmDetayProvider,
+                          PzmSaglayici<PzmSiparisAnahtari, PzmDetayPaketi>);
+TARVIX_OTURUM_SAGLAYICISI(PzmSorularSaglayici, pzmSorularProvider,
+                          PzmSaglayici<PzmSorularAnahtari, PzmSoruSayfasi>);
+TARVIX_OTURUM_SAGLAYICISI(PzmSoruDetaySaglayici, pzmSoruDetayProvider,
+                          PzmSaglayici<PzmSoruAnahtari, PzmSoruDetayi>);
+TARVIX_OTURUM_SAGLAYICISI(PzmUrunlerSaglayici, pzmUrunlerProvider,
+                          PzmSaglayici<PzmUrunAnahtari, PzmUrunSayfasi>);
+TARVIX_OTURUM_SAGLAYICISI(PzmUrunSatisSaglayici, pzmUrunSatisProvider,
+                          PzmSaglayici<PzmUrunSatisAnahtari, PzmUrunSatis>);
 // The home summary is read once per load, without retries.
-TARVIX_PZM_SAGLAYICI(PzmAnaOzetSaglayici, PzmAyAnahtari, PzmAnaOzet)
-
-#undef TARVIX_PZM_SAGLAYICI
-
-PzmYeteneklerSaglayici &pzmYeteneklerProvider(Kapsayici &kapsayici);
-PzmOperasyonSaglayici &pzmOperasyonProvider(Kapsayici &kapsayici);
-PzmDetaySaglayici &pzmDetayProvider(Kapsayici &kapsayici);
-PzmSorularSaglayici &pzmSorularProvider(Kapsayici &kapsayici);
-PzmSoruDetaySaglayici &pzmSoruDetayProvider(Kapsayici &kapsayici);
-PzmUrunlerSaglayici &pzmUrunlerProvider(Kapsayici &kapsayici);
-PzmUrunSatisSaglayici &pzmUrunSatisProvider(Kapsayici &kapsayici);
-PzmAnaOzetSaglayici &pzmAnaOzetProvider(Kapsayici &kapsayici);
+TARVIX_OTURUM_SAGLAYICISI(PzmAnaOzetSaglayici, pzmAnaOzetProvider, PzmSaglayici<PzmAyAnahtari, PzmAnaOzet>);
 
 } // namespace tarvix

@@ -105,9 +105,6 @@ QCoro::Task<PzmSiparisOzeti> PzmIstemci::siparisOzeti(PzmOzetSorgusu s) const {
 PzmSiparisOzetiSaglayici::PzmSiparisOzetiSaglayici(Kapsayici &k)
     : SaglayiciAilesi(
           [&c = pzmIstemciProvider(k)](PzmOzetSorgusu s) { return c.siparisOzeti(std::move(s)); }) {}
-
-PzmSiparisOzetiSaglayici &pzmSiparisOzetiProvider(Kapsayici &k) {
-    return k.al<PzmSiparisOzetiSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(PzmSiparisOzetiSaglayici, pzmSiparisOzetiProvider)
 
 } // namespace tarvix

@@ -4,7 +4,7 @@
 // the server's "siparis-ozeti", the tab filter's month and status, and the cached read.
 
 #include "app/tarvix_shared/core/json.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QDate>
 #include <QHashFunctions>
@@ -46,11 +46,7 @@ QString pzmOzetAyi(const PzmSiparisSorgusu &sorgu, const QDate &bugun);
 QString pzmOzetDurumu(const QString &durum);
 
 // The summary read; no retries, not refreshed by the hub's counters.
-class PzmSiparisOzetiSaglayici final : public SaglayiciAilesi<PzmOzetSorgusu, PzmSiparisOzeti> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit PzmSiparisOzetiSaglayici(Kapsayici &kapsayici);
-};
-PzmSiparisOzetiSaglayici &pzmSiparisOzetiProvider(Kapsayici &kapsayici);
+TARVIX_OTURUM_SAGLAYICISI(PzmSiparisOzetiSaglayici, pzmSiparisOzetiProvider,
+                          SaglayiciAilesi<PzmOzetSorgusu, PzmSiparisOzeti>);
 
 } // namespace tarvix

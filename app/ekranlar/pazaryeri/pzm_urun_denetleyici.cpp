@@ -2,9 +2,11 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 
 #include <cmath>
+#include <memory>
 
 namespace tarvix {
 
@@ -72,9 +74,11 @@ PzmUrunlerDenetleyici::PzmUrunlerDenetleyici(Kapsayici &oturum, PzmKanal kanal, 
                                              QObject *ust, std::shared_ptr<BekleyenYazmalar> bekleyen)
     : SayfaliListe(pzmUrunlerProvider(oturum), PzmUrunAnahtari{kanal.kod, QString(), 1}, ust),
       oturum_(oturum), islemci_(pzmUrunIslemciProvider(oturum)), kanal_(std::move(kanal)), izinler_(izinler),
+      mesgul_(new SatirMesgulleri(this)),
       bekleyen_(bekleyen ? std::move(bekleyen) : pzmBekleyenDosyasi(oturum)) {
     aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaGecikmesiMs));
     connect(this, &SayfaliListeTemeli::degisti, this, &PzmUrunlerDenetleyici::listeDegisti);
+    connect(mesgul_, &SatirMesgulleri::degisti, this, &PzmUrunlerDenetleyici::guncellendi);
     bekleyenleriAl();
     listeDegisti();
 }
@@ -278,7 +282,64 @@ std::variant<PzmGonderimPlani, PzmUrunBildirimi> PzmUrunlerDenetleyici::hazirla(
     return p;
 }
 
-QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::gonder(PzmGonderimPlani plan) {
+bool PzmUrunlerDenetleyici::mesgul(qint64 mappingId) const {
+    return mesgul_->mesgul(mappingId);
+}
+
+namespace {
+
+// The write's toast is the row action's outcome; the screen shows it.
+QCoro::Task<SatirYaniti> pzmSatirGonder(std::function<QCoro::Task<PzmUrunBildirimi>()> is,
+                                        std::shared_ptr<PzmUrunBildirimi> bildirim) {
+    QCoro::Task<PzmUrunBildirimi> gorev = is();
+    *bildirim = co_await std::move(gorev);
+    SatirYaniti y;
+    y.sonuc = bildirim->hata ? SatirSonucu::reddedildi : SatirSonucu::kaydedildi;
+    co_return y;
+}
+
+// A row without a listing writes nothing.
+QCoro::Task<PzmUrunBildirimi> pzmSatirYok() {
+    co_return PzmUrunBildirimi{};
+}
+
+} // namespace
+
+QCoro::Task<PzmUrunBildirimi>
+PzmUrunlerDenetleyici::satirYaz(qint64 m, std::function<QCoro::Task<bool>()> sor,
+                                std::function<QCoro::Task<PzmUrunBildirimi>()> is) {
+    const auto bildirim = std::make_shared<PzmUrunBildirimi>();
+    SatirEylemiAyari ayar{.anahtar = QString::number(m),
+                          .mesguller = mesgul_,
+                          .sor = std::move(sor),
+                          .gonder = [is = std::move(is), bildirim] {
+                              return pzmSatirGonder(is, bildirim);
+                          }};
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(s)
+    co_return *bildirim;
+}
+
+QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::gonder(PzmGonderimPlani plan,
+                                                            std::function<QCoro::Task<bool>()> sor) {
+    const qint64 m = plan.mappingId;
+    return satirYaz(m, std::move(sor), [this, plan = std::move(plan)] { return gonderIs(plan); });
+}
+
+QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::kontrolEt(PzmUrun u) {
+    const qint64 m = u.mappingId.value_or(0);
+    return satirYaz(m, {}, [this, u = std::move(u)] { return kontrolEtIs(u); });
+}
+
+QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::durumDegistir(PzmUrun u, bool aktif,
+                                                                   std::optional<qint64> stok) {
+    const qint64 m = u.mappingId.value_or(0);
+    if (m < 1)
+        return pzmSatirYok();
+    return satirYaz(m, {}, [this, u = std::move(u), aktif, stok] { return durumDegistirIs(u, aktif, stok); });
+}
+
+QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::gonderIs(PzmGonderimPlani plan) {
     const qint64 m = plan.mappingId;
     const Json govde = plan.govde();
     QPointer<Akis> akis = akislar_.value(m);
@@ -295,13 +356,10 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::gonder(PzmGonderimPlani pla
         akis = stokFiyatAkisiKur(m, govde, plan.arama);
     }
     QPointer<PzmUrunlerDenetleyici> ben(this);
-    mesgul_.insert(m);
-    Q_EMIT guncellendi();
     Akis *a = akis;
     co_await a->gonder();
     if (!ben || !akis)
         co_return PzmUrunBildirimi{};
-    mesgul_.remove(m);
     PzmUrunBildirimi b;
     if (const std::optional<PzmStokFiyatSonucu> &s = akis->sonuc();
         s && (akis->asama() == PzmYazmaAsamasi::basarili || akis->asama() == PzmYazmaAsamasi::dogrulandi)) {
@@ -322,20 +380,17 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::gonder(PzmGonderimPlani pla
     co_return b;
 }
 
-QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::kontrolEt(PzmUrun u) {
+QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::kontrolEtIs(PzmUrun u) {
     const qint64 m = u.mappingId.value_or(0);
     QPointer<Akis> akis = acikAkis(m);
     if (!akis)
         co_return PzmUrunBildirimi{};
     const Json govde = akisGovdeleri_.value(m);
     QPointer<PzmUrunlerDenetleyici> ben(this);
-    mesgul_.insert(m);
-    Q_EMIT guncellendi();
     Akis *a = akis;
     co_await a->kontrolEt();
     if (!ben || !akis)
         co_return PzmUrunBildirimi{};
-    mesgul_.remove(m);
     PzmUrunBildirimi b;
     if (!akis->kontrolMesaji().isEmpty())
         b = PzmUrunBildirimi{QStringLiteral("Durum sorgulanamadı"), akis->kontrolMesaji(), true};
@@ -408,11 +463,9 @@ qint64 PzmUrunlerDenetleyici::acilisStogu(const PzmUrun &u) {
     return 1;
 }
 
-QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::durumDegistir(PzmUrun u, bool aktif,
-                                                                   std::optional<qint64> stok) {
+QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::durumDegistirIs(PzmUrun u, bool aktif,
+                                                                     std::optional<qint64> stok) {
     const qint64 m = u.mappingId.value_or(0);
-    if (m < 1 || mesgul(m))
-        co_return PzmUrunBildirimi{};
     Json govde{{"mapping_id", m}, {"aktif", aktif}};
     if (stok)
         govde["stok"] = *stok;
@@ -420,13 +473,10 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::durumDegistir(PzmUrun u, bo
     QPointer<DurumAkisi> akis = durumAkislari_.value(m);
     if (akis && akis->kontrolEdilebilir()) {
         // An open outcome (also one a crash left) is read back before anything else goes.
-        mesgul_.insert(m);
-        Q_EMIT guncellendi();
         DurumAkisi *k = akis;
         co_await k->kontrolEt();
         if (!ben || !akis)
             co_return PzmUrunBildirimi{};
-        mesgul_.remove(m);
         Q_EMIT guncellendi();
         if (!akis->kontrolMesaji().isEmpty())
             co_return PzmUrunBildirimi{QStringLiteral("Durum sorgulanamadı"), akis->kontrolMesaji(), true};
@@ -449,13 +499,10 @@ QCoro::Task<PzmUrunBildirimi> PzmUrunlerDenetleyici::durumDegistir(PzmUrun u, bo
                              : !u.stokKodu.isEmpty() ? u.stokKodu
                                                      : u.baslik);
     }
-    mesgul_.insert(m);
-    Q_EMIT guncellendi();
     DurumAkisi *a = akis;
     co_await a->gonder();
     if (!ben || !akis)
         co_return PzmUrunBildirimi{};
-    mesgul_.remove(m);
     PzmUrunBildirimi b;
     if (akis->sonuc())
         b = PzmUrunBildirimi{aktif ? QStringLiteral("Satışa açıldı") : QStringLiteral("Satışa kapatıldı"),

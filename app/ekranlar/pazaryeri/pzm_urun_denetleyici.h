@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -30,6 +31,7 @@ namespace tarvix {
 
 class BekleyenYazmalar;
 class Kapsayici;
+class SatirMesgulleri;
 
 // One in-place field: the typed text and the last value the server gave, as text.
 struct PzmUrunAlani {
@@ -99,7 +101,7 @@ public:
 
     // Rows and fields.
     bool duzenlenebilir(const PzmUrun &u) const;
-    bool mesgul(qint64 mappingId) const { return mesgul_.contains(mappingId); }
+    bool mesgul(qint64 mappingId) const;
     PzmUrunAlani &stokAlani(const PzmUrun &u);
     PzmUrunAlani &fiyatAlani(const PzmUrun &u);
     bool degisti(const PzmUrun &u);
@@ -110,8 +112,10 @@ public:
 
     // The send's plan, or the refusal's toast (nothing to send is an empty refusal).
     std::variant<PzmGonderimPlani, PzmUrunBildirimi> hazirla(const PzmUrun &u);
-    // Sends a confirmed plan on the row's flow and gives the toast.
-    QCoro::Task<PzmUrunBildirimi> gonder(PzmGonderimPlani plan);
+    // The row writes are the shared row action, the row busy meanwhile and a second press of a busy
+    // row sending nothing (an empty toast). sor: the confirmation, asked first (none: confirmed).
+    // Sends a plan on the row's flow and gives the toast.
+    QCoro::Task<PzmUrunBildirimi> gonder(PzmGonderimPlani plan, std::function<QCoro::Task<bool>()> sor = {});
     // Reads the row back for an open outcome.
     QCoro::Task<PzmUrunBildirimi> kontrolEt(PzmUrun u);
     // The default opening stock: depo_stok rounded when above 0, else stok when at least 1, else 1.
@@ -142,6 +146,11 @@ private:
     Akis *stokFiyatAkisiKur(qint64 mappingId, const Json &govde, const QString &arama);
     DurumAkisi *durumAkisiKur(qint64 mappingId, const Json &govde, const QString &arama);
     void bekleyenleriAl();
+    QCoro::Task<PzmUrunBildirimi> satirYaz(qint64 mappingId, std::function<QCoro::Task<bool>()> sor,
+                                           std::function<QCoro::Task<PzmUrunBildirimi>()> is);
+    QCoro::Task<PzmUrunBildirimi> gonderIs(PzmGonderimPlani plan);
+    QCoro::Task<PzmUrunBildirimi> kontrolEtIs(PzmUrun u);
+    QCoro::Task<PzmUrunBildirimi> durumDegistirIs(PzmUrun u, bool aktif, std::optional<qint64> stok);
     QString anahtar(const char *tur, qint64 mappingId) const;
 
     Kapsayici &oturum_;
@@ -149,7 +158,7 @@ private:
     PzmKanal kanal_;
     PzmIzinler izinler_;
     QHash<qint64, PzmUrunAlani> stoklar_, fiyatlar_;
-    QSet<qint64> mesgul_;
+    SatirMesgulleri *mesgul_;
     QHash<qint64, QPointer<DurumAkisi>> durumAkislari_;
     QHash<qint64, QPointer<Akis>> akislar_;
     QHash<qint64, Json> akisGovdeleri_, durumGovdeleri_;

@@ -480,11 +480,10 @@ QCoro::Task<> PzmUrunlerSekmesi::gonder(qint64 id) {
         co_return;
     }
     const PzmGonderimPlani plan = std::get<PzmGonderimPlani>(hazir);
-    const QString etiket = QStringLiteral("Gönder");
-    const bool onay = co_await pzmOnay(this, plan.onayBasligi, etiket, plan.metin, plan.maddeler);
-    if (!ben || !onay)
-        co_return;
-    const PzmUrunBildirimi b = co_await d_->gonder(plan);
+    std::function<QCoro::Task<bool>()> sor = [ben, plan] {
+        return pzmOnay(ben, plan.onayBasligi, QStringLiteral("Gönder"), plan.metin, plan.maddeler);
+    };
+    const PzmUrunBildirimi b = co_await d_->gonder(plan, std::move(sor));
     if (ben && !b.baslik.isEmpty())
         dpxBildirim(this, b.baslik, {.alt = b.alt, .hata = b.hata});
 }

@@ -149,8 +149,11 @@ void KayitTakvimi::ciz() {
     durumYeri_->hide();
     gorunum_->show();
     auto etkinlikler = std::make_shared<QList<TkEtkinlik>>();
-    for (const TakvimOlayi &o : d.deger.value_or(QList<TakvimOlayi>{}))
-        etkinlikler->append(TkEtkinlik(o.takvimSatiri()));
+    if (d.deger) {
+        etkinlikler->reserve(d.deger->size());
+        for (const TakvimOlayi &o : *d.deger)
+            etkinlikler->append(TkEtkinlik(o.takvimSatiri()));
+    }
     const QList<QDate> gunler = kayitTakvimGunleri(ay_);
     TkAyGirdisi g;
     g.ay = ay_.month();

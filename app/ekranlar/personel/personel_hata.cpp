@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -104,11 +105,7 @@ PersonelHata PersonelHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
 }
 
 PersonelHata PersonelHata::den(const std::exception &hata) {
-    if (const auto *p = dynamic_cast<const PersonelHata *>(&hata))
-        return *p;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http, false);
-    return PersonelHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<PersonelHata>(hata, false);
 }
 
 PersonelHata PersonelHata::den(std::exception_ptr hata) {

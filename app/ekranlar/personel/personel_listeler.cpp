@@ -137,15 +137,40 @@ QString TakvimOlayi::etiket() const {
 
 namespace {
 
-// The day (yyyy-MM-dd) and clock time (HH:mm) of a server time: "2024-03-05 09:00:00" taken as it
-// stands (a month's calendar turns a thousand of them), anything else through the lenient reader;
-// empty texts when it does not read.
+bool takvimRakami(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The day (yyyy-MM-dd) and clock time (HH:mm) of a server time: "2024-03-05 09:00:00" taken from
+// its characters as it stands (a month's calendar turns a thousand of them, and temporary texts
+// cost most of that), anything else through the lenient reader; empty texts when it does not
+// read.
 std::pair<std::string, std::string> takvimAni(const QString &metin) {
     if (metin.size() == 19 && metin[4] == u'-' && metin[7] == u'-' && metin[10] == u' ' &&
         metin[13] == u':' && metin[16] == u':') {
-        const QDate g = QDate::fromString(metin.left(10), Qt::ISODate);
-        if (g.isValid())
-            return {metin.left(10).toStdString(), metin.mid(11, 5).toStdString()};
+        const auto sayi = [&metin](qsizetype i, qsizetype n) {
+            int v = 0;
+            for (qsizetype k = i; k < i + n; ++k)
+                v = v * 10 + (metin[k].unicode() - u'0');
+            return v;
+        };
+        bool rakamlar = true;
+        for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15})
+            rakamlar = rakamlar && takvimRakami(metin[i]);
+        if (rakamlar) {
+            if (QDate(sayi(0, 4), sayi(5, 2), sayi(8, 2)).isValid()) {
+                std::pair<std::string, std::string> an{std::string(10, '0'), std::string(5, ':')};
+                for (qsizetype i = 0; i < 10; ++i)
+                    an.first[size_t(i)] = char(metin[i].unicode());
+                for (qsizetype i : {0, 1, 3, 4})
+                    an.second[size_t(i)] = char(metin[11 + i].unicode());
+                return an;
+            }
+        } else {
+            const QDate g = QDate::fromString(metin.left(10), Qt::ISODate);
+            if (g.isValid())
+                return {metin.left(10).toStdString(), metin.mid(11, 5).toStdString()};
+        }
     }
     const std::optional<QDateTime> an = crTarihOku(metin);
     if (!an)
@@ -176,9 +201,17 @@ Json TakvimOlayi::takvimSatiri() const {
         r = &camgobegi;
     else if (sinif == u"olumsuz")
         r = &olumsuz;
+    // The label as etiket() joins it, made as the JSON text at once.
+    std::string baslikMetni = personelAd.toStdString();
+    if (!baslik.isEmpty()) {
+        if (!baslikMetni.empty())
+            baslikMetni += " · ";
+        baslikMetni += baslik.toStdString();
+    }
     Json j = Json::object();
+    j.get_ref<Json::object_t &>().reserve(10);
     j["id"] = id;
-    j["title"] = etiket().toStdString();
+    j["title"] = std::move(baslikMetni);
     j["event_type"] = mesai ? "task" : "reminder";
     j["start_date"] = basGunu;
     j["start_time"] = mesai ? basSaati : std::string();

@@ -6,7 +6,7 @@
 // 2 s; never for an answer below 500); tests hand a rule of their own.
 
 #include "app/ekranlar/personel/personel_istemci.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QString>
 
@@ -33,39 +33,29 @@ public:
 using PrZimmetAnahtari = std::pair<QString, bool>;
 
 // Families without a key of their own are keyed by 0.
-#define TARVIX_PERSONEL_AILESI(Sinif, Anahtar, Deger)                                                        \
-    class Sinif final : public PersonelAilesi<Anahtar, Deger> {                                              \
-    public:                                                                                                  \
-        static constexpr bool kOturumaAit = true;                                                            \
-        explicit Sinif(Kapsayici &oturum, YenidenDenemeKurali kural = {});                                   \
-    };
-
-TARVIX_PERSONEL_AILESI(PersonelSecenekSaglayici, int, PersonelSecenekleri)
-TARVIX_PERSONEL_AILESI(DepartmanListesiSaglayici, int, DepartmanListesi)
-TARVIX_PERSONEL_AILESI(OdemeHesaplariSaglayici, int, QList<OdemeHesabi>)
-TARVIX_PERSONEL_AILESI(PersonelOzetSaglayici, int, PanelOzeti)
-TARVIX_PERSONEL_AILESI(PersonelListesiSaglayici, PersonelSorgusu, PersonelListesi)
-TARVIX_PERSONEL_AILESI(PersonelKartiSaglayici, qint64, PersonelKarti)
-TARVIX_PERSONEL_AILESI(PersonelZimmetSaglayici, qint64, PersonelZimmetListesi)
-TARVIX_PERSONEL_AILESI(KayitListesiSaglayici, PrKayitSorgusu, KayitListesi)
-TARVIX_PERSONEL_AILESI(PersonelTakvimSaglayici, TakvimSorgusu, QList<TakvimOlayi>)
-TARVIX_PERSONEL_AILESI(ZimmetOzetiSaglayici, PrZimmetAnahtari, ZimmetOzeti)
-TARVIX_PERSONEL_AILESI(PozisyonListesiSaglayici, qint64, PozisyonListesi)
-TARVIX_PERSONEL_AILESI(CihazListesiSaglayici, int, CihazListesi)
-
-#undef TARVIX_PERSONEL_AILESI
-
-PersonelSecenekSaglayici &personelSecenekProvider(Kapsayici &oturum);
-DepartmanListesiSaglayici &departmanListesiProvider(Kapsayici &oturum);
-OdemeHesaplariSaglayici &odemeHesaplariProvider(Kapsayici &oturum);
-PersonelOzetSaglayici &personelOzetProvider(Kapsayici &oturum);
-PersonelListesiSaglayici &personelListesiProvider(Kapsayici &oturum);
-PersonelKartiSaglayici &personelKartiProvider(Kapsayici &oturum);
-PersonelZimmetSaglayici &personelZimmetProvider(Kapsayici &oturum);
-KayitListesiSaglayici &kayitListesiProvider(Kapsayici &oturum);
-PersonelTakvimSaglayici &personelTakvimProvider(Kapsayici &oturum);
-ZimmetOzetiSaglayici &zimmetOzetiProvider(Kapsayici &oturum);
-PozisyonListesiSaglayici &pozisyonListesiProvider(Kapsayici &oturum);
-CihazListesiSaglayici &cihazListesiProvider(Kapsayici &oturum);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(PersonelSecenekSaglayici, personelSecenekProvider,
+                                  PersonelAilesi<int, PersonelSecenekleri>);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(DepartmanListesiSaglayici, departmanListesiProvider,
+                                  PersonelAilesi<int, DepartmanListesi>);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(OdemeHesaplariSaglayici, odemeHesaplariProvider,
+                                  PersonelAilesi<int, QList<OdemeHesabi>>);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(PersonelOzetSaglayici, personelOzetProvider,
+                                  PersonelAilesi<int, PanelOzeti>);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(PersonelListesiSaglayici, personelListesiProvider,
+                                  PersonelAilesi<PersonelSorgusu, PersonelListesi>);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(PersonelKartiSaglayici, personelKartiProvider,
+                                  PersonelAilesi<qint64, PersonelKarti>);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(PersonelZimmetSaglayici, personelZimmetProvider,
+                                  PersonelAilesi<qint64, PersonelZimmetListesi>);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(KayitListesiSaglayici, kayitListesiProvider,
+                                  PersonelAilesi<PrKayitSorgusu, KayitListesi>);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(PersonelTakvimSaglayici, personelTakvimProvider,
+                                  PersonelAilesi<TakvimSorgusu, QList<TakvimOlayi>>);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(ZimmetOzetiSaglayici, zimmetOzetiProvider,
+                                  PersonelAilesi<PrZimmetAnahtari, ZimmetOzeti>);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(PozisyonListesiSaglayici, pozisyonListesiProvider,
+                                  PersonelAilesi<qint64, PozisyonListesi>);
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(CihazListesiSaglayici, cihazListesiProvider,
+                                  PersonelAilesi<int, CihazListesi>);
 
 } // namespace tarvix

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_sayi.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QRegularExpression>
 
@@ -34,12 +35,7 @@ Json harita(const Json &v) {
 }
 
 QList<Json> nesneler(const Json &v) {
-    QList<Json> l;
-    if (!v.is_array())
-        return l;
-    for (const Json &e : v)
-        l.append(e.is_object() ? e : Json::object());
-    return l;
+    return azL(v);
 }
 
 bool jsonDogru(const Json &v) {

@@ -2,7 +2,6 @@
 
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
-#include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/siparis_kontrol/siparis_kontrol_istemci.h"
 #include "app/ekranlar/siparis_kontrol/sk_flas.h"
@@ -85,6 +84,8 @@ SiparisKontrolEkrani::SiparisKontrolEkrani(Kapsayici &oturum, SkYerelDepo depo, 
         [this](const QList<SkGecmisKaydi> &g) { gecmisKaydet(g); },
         [this](const SkSonuc &s, bool guncel) { sonucGeldi(s, guncel); });
     connect(istasyon_.get(), &SkIstasyon::degisti, this, &SiparisKontrolEkrani::yenile);
+    mesgul_ = new SatirMesgulleri(this);
+    connect(mesgul_, &SatirMesgulleri::degisti, this, &SiparisKontrolEkrani::yenile);
     kayitZamanlayici_ = new QTimer(this);
     kayitZamanlayici_->setSingleShot(true);
     kayitZamanlayici_->setInterval(kKayitGecikmesiMs);
@@ -419,57 +420,42 @@ void SiparisKontrolEkrani::yenile() {
     } else {
         gecIptalSeridi_->hide();
     }
-    const bool mesgul = g && g->sonuc && mesgul_.contains(g->sonuc->siparisAnahtari());
+    const bool mesgul = g && g->sonuc && mesgul_->mesgul(g->sonuc->siparisAnahtari());
     panel_->goster(g, yetki_.duzenle, mesgul);
     gecmisKarti_->yenile();
 }
 
 QCoro::Task<> SiparisKontrolEkrani::rafaDondu(SkSonuc s) {
     const QString anahtar = s.siparisAnahtari();
-    if (anahtar.isEmpty() || mesgul_.contains(anahtar))
+    if (anahtar.isEmpty())
         co_return;
-    QPointer<SiparisKontrolEkrani> ben(this);
+    const QPointer<SiparisKontrolEkrani> ben(this);
     QStringList maddeler{s.pazaryeriAdi + QStringLiteral(" · #") + s.siparisNo};
     if (!s.alici.isEmpty())
         maddeler << QStringLiteral("Alıcı: ") + s.alici;
-    DpxOnayAyari ayar{.metin = QStringLiteral("Paketi açıp ürünleri rafa geri koyduğunuzu onaylayın."),
-                      .maddeler = maddeler};
-    QString baslik = QStringLiteral("Rafa döndü olarak işaretlensin mi?");
-    QString evet = QStringLiteral("Evet, rafa döndü");
-    const bool onay = co_await dpxOnay(this, std::move(baslik), std::move(evet), std::move(ayar));
-    if (!ben)
-        co_return;
-    if (!onay) {
-        odakla();
-        co_return;
-    }
-    mesgul_.insert(anahtar);
-    yenile();
-    QCoro::Task<IstekYaniti<SkRafaDonduSonucu>> gorev =
-        yanitiBekle(istemci_->rafaDondu(s.pazaryeri, s.siparisNo));
-    IstekYaniti<SkRafaDonduSonucu> yanit = co_await std::move(gorev);
-    SkRafaDonduSonucu sonuc = std::move(yanit.deger).value_or(SkRafaDonduSonucu());
-    const std::exception_ptr &hata = yanit.hata;
-    if (!ben)
-        co_return;
-    if (!hata) {
-        istasyon_->rafaDonduIsaretle(anahtar);
-        if (iptaller_)
-            iptaller_->tetikle();
-        dpxBildirim(this,
-                    sonuc.tekrar ? QStringLiteral("Zaten rafa döndü olarak işaretliydi")
-                                 : QStringLiteral("Rafa döndü olarak işaretlendi"),
-                    {.alt = QLatin1Char('#') + s.siparisNo});
-    } else {
-        QString hataBasligi = QStringLiteral("İşaretlenemedi");
-        QString hataMetni = skHataMetni(hata);
-        co_await dpxHata(this, std::move(hataBasligi), std::move(hataMetni));
+    // Once stored, this computer's history and the late-cancellation list show it.
+    const auto isaretle = [ben, anahtar](const SkRafaDonduSonucu &) {
         if (!ben)
-            co_return;
-    }
-    mesgul_.remove(anahtar);
-    yenile();
-    odakla();
+            return;
+        ben->istasyon_->rafaDonduIsaretle(anahtar);
+        if (ben->iptaller_)
+            ben->iptaller_->tetikle();
+    };
+    SatirEylemiAyari ayar{
+        .anahtar = anahtar,
+        .mesguller = mesgul_,
+        .soruBasligi = QStringLiteral("Rafa döndü olarak işaretlensin mi?"),
+        .soruDugmesi = QStringLiteral("Evet, rafa döndü"),
+        .soru = {.metin = QStringLiteral("Paketi açıp ürünleri rafa geri koyduğunuzu onaylayın."),
+                 .maddeler = maddeler},
+        .gonder = [istemci = istemci_, s,
+                   isaretle] { return skRafaDonduGonder(istemci, s.pazaryeri, s.siparisNo, isaretle); },
+        .hataBasligi = QStringLiteral("İşaretlenemedi"),
+        .bildirimAlti = QLatin1Char('#') + s.siparisNo};
+    const SatirSonucu sonuc = co_await satirEylemi(this, std::move(ayar));
+    // The scanner's field takes the next code, whatever came of it.
+    if (ben && sonuc != SatirSonucu::mesgul)
+        odakla();
 }
 
 QCoro::Task<> SiparisKontrolEkrani::gecmisiTemizle() {

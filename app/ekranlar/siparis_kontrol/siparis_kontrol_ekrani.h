@@ -24,6 +24,7 @@ class SiparisKontrolIstemci;
 class SkGecmisKarti;
 class SkIptalDenetleyici;
 class SkIstasyon;
+class SatirMesgulleri;
 class SkKararPaneli;
 class SkPatlamaBekcisi;
 class SkSesCalar;
@@ -77,7 +78,8 @@ private:
     bool gecmisYuklendi_ = false;
     std::optional<QList<SkGecmisKaydi>> bekleyenKayit_;
     QTimer *kayitZamanlayici_ = nullptr;
-    QSet<QString> mesgul_;
+    // The orders whose back-on-shelf mark is being sent.
+    SatirMesgulleri *mesgul_ = nullptr;
     QLineEdit *alan_ = nullptr;
     DpxDugme *sesDugmesi_ = nullptr;
     QLabel *rozet_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/siparis_kontrol/sk_hata.h"
 
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 namespace tarvix {
@@ -30,11 +31,7 @@ SkHata SkHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
 }
 
 SkHata SkHata::den(const std::exception &hata) {
-    if (const auto *sk = dynamic_cast<const SkHata *>(&hata))
-        return *sk;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http, false);
-    return SkHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<SkHata>(hata, false);
 }
 
 SkHata SkHata::den(std::exception_ptr hata) {

@@ -5,17 +5,19 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
+
+#include <memory>
 
 namespace tarvix {
 
 SkIptalDenetleyici::SkIptalDenetleyici(SiparisKontrolIstemci &istemci, QObject *ust)
-    : SayfaliListe(
-          [i = &istemci](SkIptalSorgusu s) {
-              return i->iptaller(std::move(s));
-          },
-          SkIptalSorgusu{}, ust),
-      istemci_(istemci), tazele_(new QTimer(this)), saat_([] { return QDateTime::currentDateTime(); }) {
+    : SayfaliListe([i = &istemci](SkIptalSorgusu s) { return i->iptaller(std::move(s)); }, SkIptalSorgusu{},
+                   ust),
+      istemci_(istemci), isaretlenen_(new SatirMesgulleri(this)), tazele_(new QTimer(this)),
+      saat_([] { return QDateTime::currentDateTime(); }) {
     aramaBeklemesiAyarla(std::chrono::milliseconds(kAramaGecikmesiMs));
+    connect(isaretlenen_, &SatirMesgulleri::degisti, this, [this] { Q_EMIT degisti(); });
     tazele_->setInterval(kTazelemeMs);
     connect(tazele_, &QTimer::timeout, this, [this] {
         if (!yukleniyor())
@@ -70,30 +72,60 @@ void SkIptalDenetleyici::tetikle() {
     yukle(true);
 }
 
-QCoro::Task<SkIptalDenetleyici::Isaret> SkIptalDenetleyici::isaretle(SkIptalSatiri satir) {
-    const QString anahtar = satir.anahtar();
-    if (isaretlenen_.contains(anahtar))
-        co_return Isaret{.yapilmadi = true};
-    isaretlenen_.insert(anahtar);
-    Q_EMIT degisti();
-    QPointer<SkIptalDenetleyici> ben(this);
-    Isaret isaret;
+QCoro::Task<SatirYaniti> skRafaDonduGonder(SiparisKontrolIstemci *istemci, QString pazaryeri,
+                                           QString siparisNo,
+                                           std::function<void(const SkRafaDonduSonucu &)> sonuc) {
+    SatirYaniti y;
     try {
-        isaret.sonuc = co_await istemci_.rafaDondu(satir.pazaryeri, satir.siparisNo);
+        QCoro::Task<SkRafaDonduSonucu> gorev = istemci->rafaDondu(std::move(pazaryeri), std::move(siparisNo));
+        const SkRafaDonduSonucu s = co_await std::move(gorev);
+        y.sonuc = SatirSonucu::kaydedildi;
+        y.mesaj = s.tekrar ? QStringLiteral("Zaten rafa döndü olarak işaretliydi")
+                           : QStringLiteral("Rafa döndü olarak işaretlendi");
+        if (sonuc)
+            sonuc(s);
     } catch (...) {
-        isaret.hata = skHataMetni(std::current_exception());
+        y.hata = skHataMetni(std::current_exception());
     }
-    if (!ben)
-        co_return isaret;
-    isaretlenen_.remove(anahtar);
-    if (isaret.sonuc) {
-        Q_EMIT rafaDondu(satir.pazaryeri, satir.siparisNo);
-        co_await yukle(true);
-        if (!ben)
-            co_return isaret;
-    }
-    Q_EMIT degisti();
-    co_return isaret;
+    co_return y;
+}
+
+namespace {
+
+// The send, then (once stored) the screen told and the list read again before the row is free.
+QCoro::Task<SatirYaniti> iptalIsaretiGonder(QPointer<SkIptalDenetleyici> d, SiparisKontrolIstemci *istemci,
+                                            SkIptalSatiri satir,
+                                            std::shared_ptr<SkIptalDenetleyici::Isaret> isaret) {
+    QCoro::Task<SatirYaniti> gorev =
+        skRafaDonduGonder(istemci, satir.pazaryeri, satir.siparisNo,
+                          [isaret](const SkRafaDonduSonucu &s) { isaret->sonuc = s; });
+    SatirYaniti y = co_await std::move(gorev);
+    isaret->hata = y.hata;
+    if (y.sonuc != SatirSonucu::kaydedildi || !d)
+        co_return y;
+    Q_EMIT d->rafaDondu(satir.pazaryeri, satir.siparisNo);
+    QCoro::Task<> yukleme = d->yukle(true);
+    co_await std::move(yukleme);
+    co_return y;
+}
+
+} // namespace
+
+QCoro::Task<SkIptalDenetleyici::Isaret> SkIptalDenetleyici::isaretle(SkIptalSatiri satir, QWidget *ekran,
+                                                                     SatirEylemiAyari rapor) {
+    const auto isaret = std::make_shared<Isaret>();
+    rapor.anahtar = satir.anahtar();
+    rapor.mesguller = isaretlenen_;
+    if (!ekran)
+        rapor.soruBasligi.clear();
+    rapor.gonder = [d = QPointer<SkIptalDenetleyici>(this), istemci = &istemci_, satir, isaret] {
+        return iptalIsaretiGonder(d, istemci, satir, isaret);
+    };
+    QObject *sahip = ekran ? static_cast<QObject *>(ekran) : this;
+    const SatirSonucu s = co_await satirEylemi(sahip, std::move(rapor));
+    if (s == SatirSonucu::mesgul || s == SatirSonucu::vazgecildi)
+        isaret->yapilmadi = true;
+    co_return *isaret;
 }
 
 } // namespace tarvix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/ekranlar/siparis_kontrol/sk_iptal.h"
 #include "app/ekranlar/siparis_kontrol/sk_kayitlar.h"
@@ -16,6 +17,12 @@ class QTimer;
 namespace tarvix {
 
 class SiparisKontrolIstemci;
+
+// The back-on-shelf mark of one order as a row action's send: the notice says whether it had been
+// marked already. sonuc, when given, gets the server's answer.
+QCoro::Task<SatirYaniti> skRafaDonduGonder(SiparisKontrolIstemci *istemci, QString pazaryeri,
+                                           QString siparisNo,
+                                           std::function<void(const SkRafaDonduSonucu &)> sonuc = {});
 
 // The late-cancellation list without a window, on the paged list's whole-list mode: the query,
 // the last page and error, only the newest load's answer kept, the list's search pause, a silent
@@ -35,7 +42,7 @@ public:
     const QString &hata() const { return hata_; }
     const QDateTime &sonYukleme() const { return sonYukleme_; }
     SkListeGorunumu gorunum() const;
-    bool isaretleniyor(const QString &anahtar) const { return isaretlenen_.contains(anahtar); }
+    bool isaretleniyor(const QString &anahtar) const { return isaretlenen_->mesgul(anahtar); }
 
     QCoro::Task<> yukle(bool sessiz = false);
     void sorguDegistir(const SkIptalSorgusu &yeni);
@@ -48,7 +55,9 @@ public:
         QString hata;           // set when it failed
         bool yapilmadi = false; // the order was being marked already
     };
-    QCoro::Task<Isaret> isaretle(SkIptalSatiri satir);
+    // The mark as the row action: ekran and rapor give its question and report (none: it asks and
+    // shows nothing); the list is read again once it is stored.
+    QCoro::Task<Isaret> isaretle(SkIptalSatiri satir, QWidget *ekran = nullptr, SatirEylemiAyari rapor = {});
 
     void saatAyarla(std::function<QDateTime()> saat) { saat_ = std::move(saat); }
 
@@ -67,7 +76,7 @@ private:
     // The mode of the latest load, the one whose answer counts.
     bool sessiz_ = false;
     QDateTime sonYukleme_;
-    QSet<QString> isaretlenen_;
+    SatirMesgulleri *isaretlenen_;
     QTimer *tazele_;
     std::function<QDateTime()> saat_;
 };

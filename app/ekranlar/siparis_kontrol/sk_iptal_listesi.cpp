@@ -351,32 +351,19 @@ void SkIptalListesi::satirlariKur() {
 }
 
 QCoro::Task<> SkIptalListesi::isaretle(SkIptalSatiri r) {
-    QPointer<SkIptalListesi> ben(this);
     QStringList maddeler{r.pazaryeriAdi + QStringLiteral(" · #") + r.siparisNo};
     if (!r.alici.isEmpty())
         maddeler << QStringLiteral("Alıcı: ") + r.alici;
-    DpxOnayAyari ayar{.metin =
-                          QStringLiteral("Paketi açıp ürünleri rafa geri koyduğunuzu onaylayın. Sipariş bu "
+    SatirEylemiAyari rapor{
+        .soruBasligi = QStringLiteral("Rafa döndü olarak işaretlensin mi?"),
+        .soruDugmesi = QStringLiteral("Evet, rafa döndü"),
+        .soru = {.metin = QStringLiteral("Paketi açıp ürünleri rafa geri koyduğunuzu onaylayın. Sipariş bu "
                                          "listede artık kırmızı görünmez."),
-                      .maddeler = maddeler};
-    QString baslik = QStringLiteral("Rafa döndü olarak işaretlensin mi?");
-    QString evet = QStringLiteral("Evet, rafa döndü");
-    const bool onay = co_await dpxOnay(this, std::move(baslik), std::move(evet), std::move(ayar));
-    if (!ben || !onay)
-        co_return;
-    const SkIptalDenetleyici::Isaret sonuc = co_await d_.isaretle(r);
-    if (!ben || sonuc.yapilmadi)
-        co_return;
-    if (sonuc.sonuc) {
-        dpxBildirim(this,
-                    sonuc.sonuc->tekrar ? QStringLiteral("Zaten rafa döndü olarak işaretliydi")
-                                        : QStringLiteral("Rafa döndü olarak işaretlendi"),
-                    {.alt = QLatin1Char('#') + r.siparisNo});
-    } else {
-        QString hataBasligi = QStringLiteral("İşaretlenemedi");
-        QString metin = sonuc.hata;
-        co_await dpxHata(this, std::move(hataBasligi), std::move(metin));
-    }
+                 .maddeler = maddeler},
+        .hataBasligi = QStringLiteral("İşaretlenemedi"),
+        .bildirimAlti = QLatin1Char('#') + r.siparisNo};
+    const SkIptalDenetleyici::Isaret sonuc = co_await d_.isaretle(std::move(r), this, std::move(rapor));
+    Q_UNUSED(sonuc)
 }
 
 } // namespace tarvix

@@ -30,17 +30,11 @@ qint64 skI(const Json &v, qint64 varsayilan) {
 }
 
 Json skM(const Json &v) {
-    return v.is_object() ? v : Json::object();
+    return azM(v);
 }
 
 QList<Json> skL(const Json &v) {
-    QList<Json> sonuc;
-    if (!v.is_array())
-        return sonuc;
-    for (const Json &e : v)
-        if (e.is_object())
-            sonuc.append(e);
-    return sonuc;
+    return azNesneler(v);
 }
 
 QString skMetin(const Json &m, std::string_view anahtar) {

@@ -36,16 +36,47 @@ HatirlatmaKutusu::HatirlatmaKutusu(Kapsayici &kapsayici)
 
 HatirlatmaKutusu::HatirlatmaKutusu(TakvimIstemci &istemci, BildirimMerkezi *merkez, TakvimYenile *yenile,
                                    QObject *ust)
-    : QObject(ust), istemci_(istemci), merkez_(merkez), yenile_(yenile) {}
+    : QObject(ust), istemci_(istemci), merkez_(merkez), yenile_(yenile),
+      okuma_(std::make_unique<Okuma>([&istemci](std::optional<qint64>) { return istemci.yakinGecmis(); },
+                                     std::nullopt)) {
+    connect(okuma_.get(), &SayfaliListeTemeli::degisti, this, &HatirlatmaKutusu::okumaDegisti);
+}
+
+HatirlatmaKutusu::~HatirlatmaKutusu() = default;
 
 void HatirlatmaKutusu::kullaniciDegisti(std::optional<qint64> kullaniciId) {
     if (kullaniciId == kullanici_)
         return;
     kullanici_ = kullaniciId;
-    ++nesil_;
-    yukluyor_ = false;
+    ++oturumNesli_;
     tekrar_ = false;
+    // A read on its way for the user before lands nowhere; the empty record below is told.
+    {
+        const QSignalBlocker sus(okuma_.get());
+        okuma_->bosalt(kullaniciId);
+    }
+    islenenOkuma_ = okuma_->nesil();
     durumKoy(HatirlatmaKutusuDurumu{});
+}
+
+void HatirlatmaKutusu::okumaDegisti() {
+    HatirlatmaKutusuDurumu yeni = durum_;
+    yeni.yukleniyor = okuma_->yukleniyor();
+    if (!yeni.yukleniyor && okuma_->nesil() != islenenOkuma_) {
+        islenenOkuma_ = okuma_->nesil();
+        if (const std::exception_ptr hata = okuma_->yuklemeHatasi()) {
+            yeni.hata = tkHataMetni(hata);
+        } else if (const std::optional<TkYakinGecmis> &sonuc = okuma_->sonSayfa()) {
+            const qint64 n = sonuc->okunmamis.size();
+            // The list is cut at 20 by the server; the poll's count may know better.
+            yeni.okunmamis = n < kGuvenilirListeSiniri ? n : std::max(n, durum_.okunmamis);
+            yeni.okunmamislar = sonuc->okunmamis;
+            yeni.okunanlar = sonuc->okunan;
+            yeni.yuklendi = true;
+            yeni.hata.clear();
+        }
+    }
+    durumKoy(std::move(yeni));
 }
 
 void HatirlatmaKutusu::durumKoy(HatirlatmaKutusuDurumu yeni) {
@@ -56,48 +87,20 @@ void HatirlatmaKutusu::durumKoy(HatirlatmaKutusuDurumu yeni) {
 }
 
 QCoro::Task<> HatirlatmaKutusu::tazele() {
-    if (yukluyor_) {
+    // Calls while a read runs fold into one more read after it, however many they are: the poll
+    // and each action ask for one, and the server need not answer them all.
+    if (okuma_->yukleniyor()) {
         tekrar_ = true;
         co_return;
     }
     QPointer<HatirlatmaKutusu> ben(this);
-    const quint64 nesil = nesil_;
-    yukluyor_ = true;
-    TakvimIstemci &istemci = istemci_;
-    for (;;) {
+    const quint64 oturum = oturumNesli_;
+    do {
         tekrar_ = false;
-        HatirlatmaKutusuDurumu yukleniyor = durum_;
-        yukleniyor.yukleniyor = true;
-        durumKoy(std::move(yukleniyor));
-        std::optional<TkYakinGecmis> sonuc;
-        QString hata;
-        try {
-            sonuc = co_await istemci.yakinGecmis();
-        } catch (...) {
-            hata = tkHataMetni(std::current_exception());
-        }
-        if (!ben)
-            co_return;
-        if (!gecerli(nesil))
-            co_return;
-        HatirlatmaKutusuDurumu yeni = durum_;
-        yeni.yukleniyor = false;
-        if (sonuc) {
-            const qint64 n = sonuc->okunmamis.size();
-            // The list is cut at 20 by the server; the poll's count may know better.
-            yeni.okunmamis = n < kGuvenilirListeSiniri ? n : std::max(n, durum_.okunmamis);
-            yeni.okunmamislar = sonuc->okunmamis;
-            yeni.okunanlar = sonuc->okunan;
-            yeni.yuklendi = true;
-            yeni.hata.clear();
-        } else {
-            yeni.hata = hata;
-        }
-        durumKoy(std::move(yeni));
-        if (!tekrar_)
-            break;
-    }
-    yukluyor_ = false;
+        // The lists shown stay while the read runs and after it failed.
+        QCoro::Task<> okuma = okuma_->oku(kullanici_, true);
+        co_await std::move(okuma);
+    } while (ben && gecerli(oturum) && tekrar_);
 }
 
 void HatirlatmaKutusu::okunmamisAyarla(qint64 adet) {
@@ -129,7 +132,7 @@ void HatirlatmaKutusu::yerelKapat(qint64 id) {
 QCoro::Task<TkKayit> HatirlatmaKutusu::yaz(std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek,
                                            std::function<void()> tamam) {
     QPointer<HatirlatmaKutusu> ben(this);
-    const quint64 nesil = nesil_;
+    const quint64 oturum = oturumNesli_;
     TakvimIstemci &istemci = istemci_;
     std::exception_ptr hata;
     TkKayit kayit;
@@ -139,7 +142,7 @@ QCoro::Task<TkKayit> HatirlatmaKutusu::yaz(std::function<QCoro::Task<TkKayit>(Ta
     } catch (...) {
         hata = std::current_exception();
     }
-    if (ben && gecerli(nesil)) {
+    if (ben && gecerli(oturum)) {
         if (!hata)
             tamam();
         tazele();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 
@@ -11,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tarvix {
@@ -34,7 +36,8 @@ struct HatirlatmaKutusuDurumu {
 
 // The signed-in user's reminders: how many are unread, the unread and the recently read ones, and
 // the actions on them. Every action updates the lists at once and then reloads them; a result
-// that comes back after the user changed (or the inbox went) is dropped.
+// that comes back after the user changed (or the inbox went) is dropped. The read is the paged
+// list's whole-list mode over the user; the record above shows it.
 class HatirlatmaKutusu : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +50,7 @@ public:
     // counter may be missing.
     HatirlatmaKutusu(TakvimIstemci &istemci, BildirimMerkezi *merkez, TakvimYenile *yenile,
                      QObject *ust = nullptr);
+    ~HatirlatmaKutusu() override;
 
     const HatirlatmaKutusuDurumu &durum() const { return durum_; }
 
@@ -76,18 +80,26 @@ private:
     // stands for the same session); either way the box reads again. A failure is thrown on.
     QCoro::Task<TkKayit> yaz(std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek,
                              std::function<void()> tamam);
+    using Okuma = SayfaliListe<std::optional<qint64>, TkYakinGecmis, SayfaliListeModu::tumu>;
+
     void yerelKapat(qint64 id);
     void durumKoy(HatirlatmaKutusuDurumu yeni);
-    bool gecerli(quint64 nesil) const { return nesil == nesil_; }
+    // The list's load changed: its flag, and a finished read's answer or failure, into the record.
+    void okumaDegisti();
+    bool gecerli(quint64 oturum) const { return oturum == oturumNesli_; }
 
     TakvimIstemci &istemci_;
     QPointer<BildirimMerkezi> merkez_;
     QPointer<TakvimYenile> yenile_;
     HatirlatmaKutusuDurumu durum_;
     std::optional<qint64> kullanici_;
-    bool yukluyor_ = false;
+    std::unique_ptr<Okuma> okuma_;
+    // The read whose end the record shows already.
+    int islenenOkuma_ = 0;
+    // A reload was asked while the read ran: one more follows it.
     bool tekrar_ = false;
-    quint64 nesil_ = 0;
+    // Steps with every change of user: a write's end for the user before lands nowhere.
+    quint64 oturumNesli_ = 0;
 };
 
 HatirlatmaKutusu &hatirlatmaKutusuProvider(Kapsayici &kapsayici);

@@ -103,27 +103,18 @@ TakvimVeriSaglayici::TakvimVeriSaglayici(Kapsayici &oturum)
                       &ModulAktarim::okumaTekrari) {
     connect(&takvimYenileProvider(oturum), &TakvimYenile::degisti, this, [this] { yenile(); });
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(TakvimVeriSaglayici, takvimVeriProvider)
 
 TakvimYaklasanSaglayici::TakvimYaklasanSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([o = &oturum](int adet) { return yaklasanOku(o, adet); }, &ModulAktarim::okumaTekrari) {
     connect(&takvimYenileProvider(oturum), &TakvimYenile::degisti, this, [this] { yenile(); });
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(TakvimYaklasanSaglayici, takvimYaklasanProvider)
 
 TakvimOzelGunSaglayici::TakvimOzelGunSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([o = &oturum](int) { return ozelGunleriOku(o); }, &ModulAktarim::okumaTekrari) {
     connect(&takvimYenileProvider(oturum), &TakvimYenile::degisti, this, [this] { yenile(); });
 }
-
-TakvimVeriSaglayici &takvimVeriProvider(Kapsayici &oturum) {
-    return oturum.al<TakvimVeriSaglayici>();
-}
-
-TakvimYaklasanSaglayici &takvimYaklasanProvider(Kapsayici &oturum) {
-    return oturum.al<TakvimYaklasanSaglayici>();
-}
-
-TakvimOzelGunSaglayici &takvimOzelGunlerProvider(Kapsayici &oturum) {
-    return oturum.al<TakvimOzelGunSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(TakvimOzelGunSaglayici, takvimOzelGunlerProvider)
 
 } // namespace tarvix

@@ -6,7 +6,7 @@
 
 #include "app/ekranlar/takvim/ortak/tk_etkinlik.h"
 #include "app/ekranlar/takvim/ortak/tk_tatil.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -46,24 +46,11 @@ QSet<QString> tkIlkKategoriler(const QString &eventType);
 // sorted types joined by ",".
 std::pair<bool, QString> tkTurSuzgeci(const QSet<QString> &kategoriler);
 
-class TakvimVeriSaglayici final : public SaglayiciAilesi<TkYuklemeAnahtari, TkTakvimVerisi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit TakvimVeriSaglayici(Kapsayici &oturum);
-};
-class TakvimYaklasanSaglayici final : public SaglayiciAilesi<int, QList<TkEtkinlik>> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit TakvimYaklasanSaglayici(Kapsayici &oturum);
-};
-class TakvimOzelGunSaglayici final : public SaglayiciAilesi<int, QList<TkOzelGun>> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit TakvimOzelGunSaglayici(Kapsayici &oturum);
-};
-
-TakvimVeriSaglayici &takvimVeriProvider(Kapsayici &oturum);
-TakvimYaklasanSaglayici &takvimYaklasanProvider(Kapsayici &oturum);
-TakvimOzelGunSaglayici &takvimOzelGunlerProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(TakvimVeriSaglayici, takvimVeriProvider,
+                          SaglayiciAilesi<TkYuklemeAnahtari, TkTakvimVerisi>);
+TARVIX_OTURUM_SAGLAYICISI(TakvimYaklasanSaglayici, takvimYaklasanProvider,
+                          SaglayiciAilesi<int, QList<TkEtkinlik>>);
+TARVIX_OTURUM_SAGLAYICISI(TakvimOzelGunSaglayici, takvimOzelGunlerProvider,
+                          SaglayiciAilesi<int, QList<TkOzelGun>>);
 
 } // namespace tarvix

@@ -248,10 +248,7 @@ QCoro::Task<TkAyarlar> ayarlariOku(Kapsayici *oturum) {
 
 TakvimAyarSaglayici::TakvimAyarSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([o = &oturum](qint64) { return ayarlariOku(o); }, &ModulAktarim::okumaTekrari) {}
-
-TakvimAyarSaglayici &takvimAyarProvider(Kapsayici &oturum) {
-    return oturum.al<TakvimAyarSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(TakvimAyarSaglayici, takvimAyarProvider)
 
 qint64 tkFirmaNo(Kapsayici &oturum) {
     const AuthNotifier *auth = oturum.bul<AuthNotifier>();

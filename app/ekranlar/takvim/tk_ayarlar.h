@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/tarvix_shared/core/json_fwd.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <nlohmann/json.hpp>
 
@@ -83,13 +83,8 @@ const QList<std::pair<QString, QString>> &tkDilimKodlari();
 
 // The company's settings, one entry per company id, loaded while a screen watches it and retried
 // as the module reads are; a reload keeps the old value while it runs.
-class TakvimAyarSaglayici final : public SaglayiciAilesi<qint64, TkAyarlar> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit TakvimAyarSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(TakvimAyarSaglayici, takvimAyarProvider, SaglayiciAilesi<qint64, TkAyarlar>);
 
-TakvimAyarSaglayici &takvimAyarProvider(Kapsayici &oturum);
 // The signed-in user's company id (0 without one): the key of the company's settings.
 qint64 tkFirmaNo(Kapsayici &oturum);
 

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -74,11 +75,7 @@ TkHata TkHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
 }
 
 TkHata TkHata::den(const std::exception &hata) {
-    if (const auto *tk = dynamic_cast<const TkHata *>(&hata))
-        return *tk;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http, false);
-    return TkHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<TkHata>(hata, false);
 }
 
 TkHata TkHata::den(std::exception_ptr hata) {

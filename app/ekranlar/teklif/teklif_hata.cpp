@@ -1,6 +1,7 @@
 #include "app/ekranlar/teklif/teklif_hata.h"
 
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
@@ -133,11 +134,7 @@ TeklifHata TeklifHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
 }
 
 TeklifHata TeklifHata::den(const std::exception &hata) {
-    if (const auto *t = dynamic_cast<const TeklifHata *>(&hata))
-        return *t;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http);
-    return TeklifHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<TeklifHata>(hata);
 }
 
 TeklifHata TeklifHata::den(std::exception_ptr hata) {

@@ -10,9 +10,6 @@ TeklifDetaySaglayici::TeklifDetaySaglayici(Kapsayici &oturum)
                       tklYenidenDene) {
     QObject::connect(&teklifTazelemeProvider(oturum), &TeklifTazeleme::degisti, this, [this] { yenile(); });
 }
-
-TeklifDetaySaglayici &teklifDetayProvider(Kapsayici &oturum) {
-    return oturum.al<TeklifDetaySaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(TeklifDetaySaglayici, teklifDetayProvider)
 
 } // namespace tarvix

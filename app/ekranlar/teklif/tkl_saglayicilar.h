@@ -4,18 +4,12 @@
 // every tklTazele with the old value kept while the new one loads, retried by tklYenidenDene.
 
 #include "app/ekranlar/teklif/tkl_detay.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
 class Kapsayici;
 
-class TeklifDetaySaglayici final : public SaglayiciAilesi<qint64, TeklifDetay> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit TeklifDetaySaglayici(Kapsayici &oturum);
-};
-
-TeklifDetaySaglayici &teklifDetayProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(TeklifDetaySaglayici, teklifDetayProvider, SaglayiciAilesi<qint64, TeklifDetay>);
 
 } // namespace tarvix

@@ -6,7 +6,7 @@
 
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
 #include "app/ekranlar/uretim/uretim_veri.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
@@ -20,38 +20,14 @@ public:
 };
 
 // The summary has one key: the unit value 0.
-class UrOzetSaglayici final : public SaglayiciAilesi<int, UrOzet> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit UrOzetSaglayici(Kapsayici &oturum);
-};
-class UrRecetelerSaglayici final : public SaglayiciAilesi<UrSorgu, UrReceteListesi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit UrRecetelerSaglayici(Kapsayici &oturum);
-};
-class UrEmirlerSaglayici final : public SaglayiciAilesi<UrSorgu, UrEmirListesi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit UrEmirlerSaglayici(Kapsayici &oturum);
-};
-class UrReceteSaglayici final : public SaglayiciAilesi<qint64, UrReceteDetay> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit UrReceteSaglayici(Kapsayici &oturum);
-};
-class UrEmirSaglayici final : public SaglayiciAilesi<qint64, UrEmirDetay> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit UrEmirSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(UrOzetSaglayici, urOzetProvider, SaglayiciAilesi<int, UrOzet>);
+TARVIX_OTURUM_SAGLAYICISI(UrRecetelerSaglayici, urRecetelerProvider,
+                          SaglayiciAilesi<UrSorgu, UrReceteListesi>);
+TARVIX_OTURUM_SAGLAYICISI(UrEmirlerSaglayici, urEmirlerProvider, SaglayiciAilesi<UrSorgu, UrEmirListesi>);
+TARVIX_OTURUM_SAGLAYICISI(UrReceteSaglayici, urReceteProvider, SaglayiciAilesi<qint64, UrReceteDetay>);
+TARVIX_OTURUM_SAGLAYICISI(UrEmirSaglayici, urEmirProvider, SaglayiciAilesi<qint64, UrEmirDetay>);
 
 UrTazeleme &urTazelemeProvider(Kapsayici &oturum);
-UrOzetSaglayici &urOzetProvider(Kapsayici &oturum);
-UrRecetelerSaglayici &urRecetelerProvider(Kapsayici &oturum);
-UrEmirlerSaglayici &urEmirlerProvider(Kapsayici &oturum);
-UrReceteSaglayici &urReceteProvider(Kapsayici &oturum);
-UrEmirSaglayici &urEmirProvider(Kapsayici &oturum);
 
 // Reloads the summary, the recipe lists, the recipes, the order lists and the orders, in this
 // order, and steps the refresh counter.

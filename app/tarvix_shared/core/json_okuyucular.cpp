@@ -91,6 +91,19 @@ QList<Json> azL(const Json &v) {
     return liste;
 }
 
+QList<Json> azNesneler(const Json &v) {
+    return v.is_array() ? azNesneDegerleri(v) : QList<Json>();
+}
+
+QList<Json> azNesneDegerleri(const Json &v) {
+    QList<Json> liste;
+    if (v.is_array() || v.is_object())
+        for (const Json &oge : v)
+            if (oge.is_object())
+                liste.append(oge);
+    return liste;
+}
+
 qint64 azI(const Json &v) {
     switch (v.type()) {
     case Json::value_t::number_integer:

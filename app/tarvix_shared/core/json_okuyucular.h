@@ -30,6 +30,12 @@ Json azM(const Json &v);
 // object); anything else an empty list.
 QList<Json> azL(const Json &v);
 
+// The objects of a list in their order, every other element left out; anything else an empty list.
+QList<Json> azNesneler(const Json &v);
+
+// The same over a list or an object's values (in the object's order).
+QList<Json> azNesneDegerleri(const Json &v);
+
 // A number's whole part (cut toward zero, held within the 64-bit range); otherwise azS(v) read
 // as a whole decimal number with optional blanks around it; 0 when that fails ("12.5" gives 0).
 qint64 azI(const Json &v);

@@ -1,5 +1,7 @@
 #include "app/yazdirma/etiket/etiket_okuyuculari.h"
 
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -113,14 +115,7 @@ Json haritaOku(const Json &deger) {
 }
 
 QList<Json> haritaListesiOku(const Json &deger) {
-    QList<Json> sonuc;
-    if (!deger.is_array() && !deger.is_object())
-        return sonuc;
-    for (const Json &oge : deger) {
-        if (oge.is_object())
-            sonuc.append(oge);
-    }
-    return sonuc;
+    return azNesneDegerleri(deger);
 }
 
 QList<QString> metinListesiOku(const Json &deger) {

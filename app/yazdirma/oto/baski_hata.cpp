@@ -1,6 +1,7 @@
 #include "app/yazdirma/oto/baski_hata.h"
 
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -63,11 +64,7 @@ BaskiHata BaskiHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
 }
 
 BaskiHata BaskiHata::den(const std::exception &hata) {
-    if (const auto *b = dynamic_cast<const BaskiHata *>(&hata))
-        return *b;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http, false);
-    return BaskiHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<BaskiHata>(hata, false);
 }
 
 BaskiHata BaskiHata::den(std::exception_ptr hata) {

@@ -2,7 +2,7 @@
 // every campaign listed under one filter (an unknown time state under "Biten" with the pill
 // "Bitti"), the counts ignoring the filter, the figure cards' columns, the amber bands with the
 // lists kept, the viewer's switches locked, a coupon switched on at once and off only after the
-// question (Escape leaves it as it was).
+// question (Escape leaves it as it was), a switch whose answer was lost settled by the same press.
 #include "app/ekranlar/eticaret/kampanya_denetleyici.h"
 #include "app/ekranlar/eticaret/kampanya_ekrani.h"
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
@@ -177,6 +177,44 @@ private Q_SLOTS:
             },
             10000));
         QCOMPARE(k.o.istekler.count(QStringLiteral("POST /api/mobile/eticaret/kampanya/durdur")), once + 1);
+    }
+
+    // A switch whose answer was dropped after the stand-in stored it: the row is free again and
+    // its write open under its pending record; the same press again goes under that record's id
+    // and settles it as stored, and the list shows the coupon on.
+    void kuponAnahtariBelirsiz() {
+        Ekran k;
+        QVERIFY(k.ac(kEditor, QStringLiteral("kuponlar")));
+        KampanyaDenetleyici *d = k.e->denetleyici();
+        d->filtreSec(QStringLiteral("pasif"));
+        const KmpKupon pasif = d->kuponlar().first();
+        const QString satir = QStringLiteral("kupon:%1").arg(pasif.id);
+        const QString kayit = QStringLiteral("kmp:") + satir;
+        const QString yol = QStringLiteral("POST /api/mobile") + KampanyaIstemci::kDurdurYolu;
+        demo::DemoAnahtari dus;
+        dus.deger = 1;
+        dus.yolOneki = KampanyaIstemci::kDurdurYolu;
+        dus.kalan = 1;
+        k.o.sunucu.anahtarlar().yazVeDusur = dus;
+        const int once = int(k.o.istekler.count(yol));
+        k.anahtar(0, 7)();
+        QVERIFY(QTest::qWaitFor([&] { return d->acikYazmalar().size() == 1 && !d->mesgul(satir); }, 10000));
+        const std::optional<BekleyenYazma> bekleyen = ssBekleyenDosyasi(*k.o.oturum)->al(kayit);
+        QVERIFY(bekleyen);
+        QCOMPARE(k.o.istekler.count(yol), once + 1);
+
+        k.anahtar(0, 7)();
+        QVERIFY(QTest::qWaitFor([&] { return d->acikYazmalar().isEmpty() && !d->mesgul(satir); }, 10000));
+        QVERIFY(!ssBekleyenDosyasi(*k.o.oturum)->al(kayit));
+        QCOMPARE(k.o.istekler.count(yol), once + 2);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const KmpKupon &x : d->durum().deger->kuponlar)
+                    if (x.id == pasif.id)
+                        return x.durum;
+                return false;
+            },
+            10000));
     }
 };
 

@@ -322,6 +322,96 @@ private Q_SLOTS:
         QVERIFY(d.acikYazmalar().isEmpty());
     }
 
+    // A lost answer read back from the state: what the server holds as the body asked settles the
+    // write as stored with nothing sent again; anything else reads as not found, the write stays
+    // open and the same body goes again under its id.
+    void geriOkuma_data() {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<bool>("kaydedildi");
+        for (const char *t : {"stok", "fiyat", "esle", "esle-kaldir"}) {
+            QTest::addRow("%s kaydedildi", t) << QString::fromLatin1(t) << true;
+            QTest::addRow("%s yok", t) << QString::fromLatin1(t) << false;
+        }
+    }
+    void geriOkuma() {
+        QFETCH(QString, tur);
+        QFETCH(bool, kaydedildi);
+        Ortam o;
+        o.durum["marketplace_products"] =
+            Json::array({{{"marketplace_id", 1},
+                          {"external_product_id", "T1"},
+                          {"platform_stock", 5},
+                          {"sale_price", 100}},
+                         {{"marketplace_id", 1}, {"external_product_id", "T2"}}});
+        const QString yol = o.yol(QStringLiteral("/eticaret/ssy/") + tur);
+        o.sunucu.yanitla("POST", yol,
+                         QList<Yanit>{Yanit::dusur(), Yanit::json(200, Json{{"success", true}})});
+        SsyDenetleyici &d = o.denetleyici();
+        const SsyDepoUrunu urun = d.durum()->depoUrunleri()[0];
+        const SsyPazaryeri sutun = d.durum()->sutunlar()[0];
+        const SsyEsleme e = d.durum()->hucre(1, 1).value(0);
+        if (tur == u"stok" || tur == u"fiyat") {
+            o.k.cevap = QStringLiteral("8");
+            QVERIFY(bekle(d.hizli(urun, sutun, e, tur == u"fiyat")));
+        } else if (tur == u"esle") {
+            const SsyKatalogUrunu aday = d.durum()->pazaryeriUrunleri(1).value(1);
+            QCOMPARE(bekle(d.esleKaydet(aday, 2, {})).hata, ModulHatasi::kBelirsiz);
+        } else {
+            QVERIFY(bekle(d.kaldir(urun, sutun)));
+        }
+        QCOMPARE(d.acikYazmalar().size(), 1);
+        QPointer<YazmaAkisi<Json, EtHata>> a = d.acikYazmalar()[0];
+        // The server's state after the lost answer; in the other case, an earlier value matches
+        // nothing the body asked for.
+        Json &urunler = o.durum["marketplace_products"];
+        Json &eslemeler = o.durum["mappings"];
+        if (tur == u"stok")
+            urunler[0]["platform_stock"] = kaydedildi ? 8 : 6;
+        else if (tur == u"fiyat")
+            urunler[0]["sale_price"] = kaydedildi ? 8.0 : 8.5;
+        else if (tur == u"esle")
+            eslemeler.push_back({{"id", 9},
+                                 {"marketplace_id", 1},
+                                 {"warehouse_product_id", 2},
+                                 {"external_product_id", kaydedildi ? "T2" : "T3"},
+                                 {"sync_stock", 1},
+                                 {"send_stock_to_platform", 1}});
+        else if (kaydedildi)
+            eslemeler.erase(eslemeler.begin());
+        else
+            eslemeler[0]["is_active"] = 0; // still in the cell, switched off
+        const YazmaSorgusu s = bekle(a->durumuSor());
+        QCOMPARE(o.sunucu.istekSayisi("POST", yol), 1);
+        if (kaydedildi) {
+            QCOMPARE(s, YazmaSorgusu::tamamlandi);
+            QCOMPARE(a->asama(), YazmaAsamasi::basarili);
+            QVERIFY(d.acikYazmalar().isEmpty());
+            return;
+        }
+        QCOMPARE(s, YazmaSorgusu::yok);
+        QCOMPARE(a->asama(), YazmaAsamasi::belirsiz);
+        QVERIFY(bekle(a->tekrarDene()).has_value());
+        const QList<AlinanIstek> l = o.sunucu.istekler("POST", yol);
+        QCOMPARE(l.size(), 2);
+        QCOMPARE(l[1].baslik("X-Istek-Kimligi"), l[0].baslik("X-Istek-Kimligi"));
+        QCOMPARE(l[1].govde, l[0].govde);
+        QVERIFY(d.acikYazmalar().isEmpty());
+    }
+
+    // A synchronisation run leaves nothing of its own in the state: an open one is the user's to
+    // settle, and asking tells nothing.
+    void senkronGeriOkunmaz() {
+        Ortam o;
+        const QString yol = o.yol("/eticaret/ssy/stok-senkron");
+        o.sunucu.yanitla("POST", yol, QList<Yanit>{Yanit::dusur()});
+        SsyDenetleyici &d = o.denetleyici();
+        QVERIFY(bekle(d.stokSenkron()));
+        QCOMPARE(d.acikYazmalar().size(), 1);
+        YazmaAkisi<Json, EtHata> *a = d.acikYazmalar()[0];
+        QCOMPARE(bekle(a->durumuSor()), YazmaSorgusu::ulasilamadi);
+        QCOMPARE(a->asama(), YazmaAsamasi::belirsiz);
+    }
+
     void kaldirma() {
         Ortam o;
         o.sunucu.zarfYanitla("POST", o.yol("/eticaret/ssy/esle-kaldir"), 404, false,
@@ -489,6 +579,48 @@ private Q_SLOTS:
         QCOMPARE(d.sayfaSayisi(), 1);
         QCOMPARE(d.sayfa(), 0);
         QCOMPARE(d.sayfaSatirlari().size(), 40);
+    }
+
+    // The rows shown point into the state shown: kept from one change to the next while neither
+    // the state nor the filters change, made again from a state a reload brought (the rows of
+    // the state before would point into a body let go).
+    void satirlarGosterilenDurumda_data() {
+        QTest::addColumn<QString>("arama");
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<int>("sayfa");
+        QTest::addColumn<QList<int>>("sira"); // the page's rows, as places in the state's list
+        QTest::newRow("every row, last page") << QString() << QStringLiteral("tum") << 2 << QList<int>{80};
+        QTest::newRow("search") << QStringLiteral("ürün 8") << QStringLiteral("tum") << 0
+                                << QList<int>{7, 79, 80};
+        QTest::newRow("mapped") << QString() << QStringLiteral("var") << 0 << QList<int>{0, 3};
+    }
+    void satirlarGosterilenDurumda() {
+        QFETCH(QString, arama);
+        QFETCH(QString, filtre);
+        QFETCH(int, sayfa);
+        QFETCH(QList<int>, sira);
+        Ortam o;
+        o.durum = belge(81);
+        SsyDenetleyici &d = o.denetleyici();
+        d.aramaKoy(arama);
+        d.eslemeFiltresiKoy(filtre);
+        d.sayfaKoy(sayfa);
+        const auto yerler = [&d] {
+            QList<int> l;
+            for (const SsyDepoUrunu *u : d.sayfaSatirlari())
+                l.append(int(u - d.durum()->depoUrunleri().constData()));
+            return l;
+        };
+        QCOMPARE(yerler(), sira);
+        QCOMPARE(d.filtreliSayisi(), d.filtreliSatirlar().size());
+        const void *once = d.durum()->kimlik();
+        d.yenile();
+        QVERIFY(d.yukleniyor());
+        QCOMPARE(yerler(), sira);
+        QVERIFY(kosulBekle([&] { return !d.yukleniyor(); }, 3000));
+        QVERIFY(d.durum()->kimlik() != once);
+        QCOMPARE(d.sayfa(), sayfa);
+        QCOMPARE(yerler(), sira);
     }
 
     // A failed read keeps the last state while it is tried again, until an answer comes (a server

@@ -1,7 +1,8 @@
 // Stock synchronisation against the stand-in: the state has every cell state and suggestions, a
 // quick stock and a dotted decimal price arrive as typed, a match moves a product and its
 // removal empties the cell, a run reports and changes the listed stocks, a write whose answer was dropped
-// sent again under its id is carried out once, and the viewer's writes are refused.
+// sent again under its id is carried out once, an open quick stock is read back from the state, and the
+// viewer's writes are refused.
 #include "app/core/tema.h"
 #include "app/ekranlar/eticaret/et_hata.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
@@ -9,6 +10,7 @@
 #include "app/ekranlar/eticaret/ssy_ekrani.h"
 #include "app/ekranlar/eticaret/ssy_gonder_veri.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
+#include "app/ekranlar/eticaret/ssy_yazma.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -112,6 +114,49 @@ private Q_SLOTS:
         QCOMPARE(sonra.eslemeler().size(), d.eslemeler().size() + 1);
     }
 
+    // A quick stock whose answer was lost, read back: stored on the server (the answer dropped
+    // after the write), it settles as stored with nothing sent again; not stored (an error status
+    // before the write), it reads as not found and the same body goes again under its id.
+    void acikStokGeriOkunur_data() {
+        QTest::addColumn<bool>("kaydedildi");
+        QTest::newRow("yazıldı, yanıt düştü") << true;
+        QTest::newRow("yazılmadı") << false;
+    }
+    void acikStokGeriOkunur() {
+        QFETCH(bool, kaydedildi);
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kEditor));
+        SsyIstemci &c = ssyIstemciProvider(*o.oturum);
+        const SsyEsleme e = *trendyolEslemesi(bekle(c.durum()));
+        const qint64 stok = bekle(c.durum()).katalogUrunu(e)->platformStok.value_or(0) + 3;
+        const QString yol = QStringLiteral("/eticaret/ssy/stok");
+        int yazilar = 0;
+        connect(&o.sunucu, &demo::DemoSunucu::istekIslendi, this,
+                [&](const QString &yontem, const QString &y) {
+                    yazilar += yontem == u"POST" && y.endsWith(yol) ? 1 : 0;
+                });
+        demo::DemoAnahtari a;
+        a.deger = kaydedildi ? 1 : 503;
+        a.yolOneki = yol;
+        a.kalan = 1;
+        (kaydedildi ? o.sunucu.anahtarlar().yazVeDusur : o.sunucu.anahtarlar().hata) = a;
+        QPointer<SsYazmaAkisi> akis = ssyYazmaAkisi(*o.oturum, yol, QStringLiteral("h"), this);
+        const Json govde = ssyGovde(SsyIstemci::stokFormu(e, stok));
+        QVERIFY(bekle(ssYaz(akis, govde, ssyGonderim(&c, yol, govde))).belirsiz);
+        QCOMPARE(akis->asama(), YazmaAsamasi::belirsiz);
+        if (kaydedildi) {
+            QCOMPARE(bekle(akis->durumuSor()), YazmaSorgusu::tamamlandi);
+            QCOMPARE(akis->asama(), YazmaAsamasi::basarili);
+        } else {
+            QCOMPARE(bekle(akis->durumuSor()), YazmaSorgusu::yok);
+            QCOMPARE(akis->asama(), YazmaAsamasi::belirsiz);
+            QVERIFY(bekle(akis->tekrarDene()).has_value());
+        }
+        QCOMPARE(yazilar, kaydedildi ? 1 : 2);
+        QCOMPARE(bekle(c.durum()).katalogUrunu(e)->platformStok.value_or(-1), stok);
+        delete akis.data();
+    }
+
     // A product sent to Hepsiburada through a category request; the send whose answer was dropped,
     // sent again under its id, makes one marketplace product, and the answer says "tekrar".
     void gonderim() {
@@ -190,14 +235,24 @@ private Q_SLOTS:
         e.show();
         QTRY_VERIFY_WITH_TIMEOUT(e.denetleyici()->durum().has_value() && !e.denetleyici()->yukleniyor(),
                                  20000);
-        QTest::qWait(50);
+        // The page is shown in steps, a turn each, after the state came, and laid out before it is
+        // painted again: a fixed wait passed or not with the machine's speed.
+        const auto gosterildi = [&e] {
+            const auto *secici = e.findChild<QComboBox *>(QStringLiteral("ssyPazaryeri"));
+            const auto *govde = e.findChild<QWidget *>(QStringLiteral("ssyGovde"));
+            return secici && secici->isVisible() && govde && govde->updatesEnabled();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(gosterildi(), 5000);
         QCOMPARE(e.width(), boyut.width());
-        for (const char *ad : {"ssyPazaryeri", "ssyEslemeFiltresi"}) {
+        // The bar lays out once the state has come; on a loaded machine that takes more than a
+        // fixed pause, so the fit is waited for and fails only when it never comes.
+        const auto sigar = [&e](const char *ad) {
             auto *secici = e.findChild<QComboBox *>(QString::fromLatin1(ad));
-            QVERIFY2(secici && secici->isVisible(), ad);
-            QVERIFY2(secici->width() >= secici->sizeHint().width(), ad);
-            QVERIFY2(secici->mapTo(&e, QPoint(secici->width(), 0)).x() <= e.width(), ad);
-        }
+            return secici && secici->isVisible() && secici->width() >= secici->sizeHint().width() &&
+                   secici->mapTo(&e, QPoint(secici->width(), 0)).x() <= e.width();
+        };
+        for (const char *ad : {"ssyPazaryeri", "ssyEslemeFiltresi"})
+            QTRY_VERIFY2_WITH_TIMEOUT(sigar(ad), ad, 5000);
     }
 };
 

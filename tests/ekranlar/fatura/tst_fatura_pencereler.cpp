@@ -9,10 +9,12 @@
 #include "app/ekranlar/fatura/fat_not_pencereleri.h"
 #include "app/ekranlar/fatura/fat_pencere_kabugu.h"
 #include "app/ekranlar/fatura/fat_sil_pencereleri.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_karti.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/toast_katmani.h"
 #include "tests/destek/auth_ortami.h"
@@ -673,6 +675,98 @@ private Q_SLOTS:
         QTest::keyClick(odak, Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(fatToastlar(pencere).contains(QStringLiteral("Not kaydedildi|A-9")));
         QCOMPARE(sunucu.istekSayisi("POST", yol), 1);
+    }
+
+    // Leaving the note being edited: unchanged it goes at once; changed, Esc and "Vazgeç" ask,
+    // and the note stays in the field unless the user agrees.
+    void notKartiCikisi_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("esc");
+        QTest::addColumn<bool>("ayril");
+        QTest::addColumn<int>("sorular");
+        QTest::addColumn<bool>("duzenleniyor");
+        QTest::newRow("değişmedi, Esc") << QStringLiteral("Eski") << true << false << 0 << false;
+        QTest::newRow("değişti, Esc, kal") << QStringLiteral("Yeni") << true << false << 1 << true;
+        QTest::newRow("değişti, Vazgeç, kal") << QStringLiteral("Yeni") << false << false << 1 << true;
+        QTest::newRow("değişti, Esc, ayrıl") << QStringLiteral("Yeni") << true << true << 1 << false;
+    }
+    void notKartiCikisi() {
+        QFETCH(QString, metin);
+        QFETCH(bool, esc);
+        QFETCH(bool, ayril);
+        QFETCH(int, sorular);
+        QFETCH(bool, duzenleniyor);
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+        QWidget pencere;
+        pencere.resize(1100, 700);
+        new QVBoxLayout(&pencere);
+        FatNotKarti::Ayar ayar;
+        ayar.detay.id = 9;
+        ayar.detay.notlar = QStringLiteral("Eski");
+        ayar.duzenlenebilir = true;
+        auto *kart = new FatNotKarti(auth.kapsayici, ayar, &pencere);
+        pencere.layout()->addWidget(kart);
+        pencere.show();
+        pencere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        auto *bekci = kart->findChild<FormBekcisi *>();
+        QVERIFY(bekci);
+        int soruldu = 0;
+        bekci->soruAyarla([&soruldu, ayril]() -> QCoro::Task<bool> {
+            ++soruldu;
+            co_return ayril;
+        });
+        kart->duzenleBaglantisi()->click();
+        kart->alan()->metinAyarla(metin);
+        if (esc) {
+            QWidget *odak = QApplication::focusWidget();
+            QVERIFY(odak && kart->isAncestorOf(odak));
+            QTest::keyClick(odak, Qt::Key_Escape);
+        } else {
+            auto *vazgec = kart->findChild<DpxDugme *>(QStringLiteral("fat-not-karti-form-vazgec"));
+            QVERIFY(tiklandi(vazgec));
+        }
+        QTRY_COMPARE(soruldu, sorular);
+        QTest::qWait(20);
+        QCOMPARE(kart->duzenleniyor(), duzenleniyor);
+        if (duzenleniyor)
+            QCOMPARE(kart->alan()->metin(), metin);
+        QCOMPARE(sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/faturalar/9/not")), 0);
+    }
+
+    // A refusal that names the note shows under the field, not as the card's general line.
+    void notKartiAlanHatasi() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+        sunucu.yanitla("POST", QStringLiteral("/api/mobile/faturalar/9/not"),
+                       Yanit::json(422, nlohmann::ordered_json{
+                                            {"success", false},
+                                            {"message", "Doğrulama hatası"},
+                                            {"errors", {{"notlar", {"Not yasaklı bir ifade içeriyor."}}}}}));
+        QWidget pencere;
+        pencere.resize(1100, 700);
+        pencere.show();
+        FatNotKarti::Ayar ayar;
+        ayar.detay.id = 9;
+        ayar.duzenlenebilir = true;
+        auto *kart = new FatNotKarti(auth.kapsayici, ayar, &pencere);
+        kart->show();
+        kart->duzenleBaglantisi()->click();
+        kart->alan()->metinAyarla(QStringLiteral("Yeni"));
+        QVERIFY(bekle(kart->kaydet()));
+        auto *form = kart->findChild<DpxFormKarti *>();
+        QVERIFY(form);
+        QCOMPARE(form->alanHatasi(QStringLiteral("notlar")),
+                 std::optional<QString>(QStringLiteral("Not yasaklı bir ifade içeriyor.")));
+        QCOMPARE(kart->hata(), QString());
+        QVERIFY(kart->duzenleniyor());
+        // Editing again starts without the old error.
+        kart->birak();
+        kart->baslat();
+        QCOMPARE(form->alanHatasi(QStringLiteral("notlar")), std::nullopt);
     }
 
     // Pressed again after an unclear outcome the same content carries the same request id; one

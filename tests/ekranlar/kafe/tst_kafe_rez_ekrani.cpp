@@ -470,6 +470,66 @@ private Q_SLOTS:
         QCOMPARE(durum, std::optional(403));
     }
 
+    // A state change whose answer is lost twice (the send and its automatic retry, both stored by
+    // the server): "Aynı işlemle tekrar dene" goes once more and settles as stored, with no
+    // band; "Listeyi yenile" names the open outcome in the band and reads the list, which shows the
+    // change made once. Either way the card is free again.
+    void durumBelirsiz_data() {
+        QTest::addColumn<bool>("tekrar");
+        QTest::newRow("aynı işlemle tekrar") << true;
+        QTest::newRow("listeyi yenile") << false;
+    }
+    void durumBelirsiz() {
+        QFETCH(bool, tekrar);
+        DemoOturumu o;
+        QVERIFY(o.kur(21));
+        KafeRezervasyonEkrani::Kancalar k = KafeRezervasyonEkrani::varsayilanKancalar();
+        k.onay = evet;
+        k.yazAyari.gecikme = std::chrono::milliseconds(0);
+        int soruldu = 0;
+        k.yazAyari.belirsizSor = [&soruldu, tekrar](QWidget *) {
+            ++soruldu;
+            return cevap(tekrar);
+        };
+        KafeRezervasyonEkrani e(*o.oturum, k);
+        e.resize(1400, 860);
+        e.show();
+        QVERIFY(QTest::qWaitFor([&] { return e.liste().has_value(); }, 8000));
+        KafeRezervasyon bekleyen;
+        for (const KafeRezervasyon &r : e.liste()->rezervasyonlar)
+            if (r.durum == KafeRezDurum::bekliyor && r.gecebilir(KafeRezDurum::onaylandi) && bekleyen.id == 0)
+                bekleyen = r;
+        QVERIFY(bekleyen.id > 0);
+        const QString yol = QStringLiteral("/kafe/rezervasyon/%1/durum").arg(bekleyen.id);
+        HttpIstek ayar{.yontem = QByteArrayLiteral("POST"),
+                       .yol = o.sunucu.adres().toString() + QStringLiteral("/_demo/ayar"),
+                       .govde = Json{{"yaz_ve_dusur", true}, {"yol_oneki", yol.toStdString()}, {"kalan", 2}}};
+        QVERIFY(sinirliBekle(o.auth->client->gonder(std::move(ayar)), 5000));
+        const qsizetype okumalar = o.istekler.count(QStringLiteral("GET /api/mobile/kafe/rezervasyonlar"));
+        QVERIFY(sinirliBekle(e.durumDegistir(bekleyen, KafeRezDurum::onaylandi), 8000));
+        QCOMPARE(soruldu, 1);
+        QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile") + yol), tekrar ? 3 : 2);
+        QVERIFY(e.mesgul().isEmpty());
+        if (tekrar)
+            QVERIFY2(e.bant().isEmpty(), qPrintable(e.bant()));
+        else
+            QCOMPARE(e.bant(), KafeHata::kBelirsiz);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return o.istekler.count(QStringLiteral("GET /api/mobile/kafe/rezervasyonlar")) > okumalar &&
+                       !e.liste()->rezervasyonlar.isEmpty();
+            },
+            8000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const KafeRezervasyon &r : e.liste()->rezervasyonlar)
+                    if (r.id == bekleyen.id)
+                        return r.durum == KafeRezDurum::onaylandi;
+                return false;
+            },
+            8000));
+    }
+
     // The screen on the stand-in as the waiter: a later failed load keeps the list and says so,
     // a double tap sends one status change, and an opened table reaches the point of sale once.
     void ekran() {

@@ -1,7 +1,7 @@
 // The label template editor without its window, on the stand-in: which template the route opens,
-// the dirty check and validation, save, new-from-dirty, cancel, the strip's writes, the leave
-// guard, the logo's rules and the deletion of every upload no template keeps, the preview's data
-// and the test label on a recording printer system.
+// the dirty check and validation, save, new-from-dirty, cancel, the strip's writes (one whose answer
+// was lost too), the leave guard, the logo's rules and the deletion of every upload no template
+// keeps, the preview's data and the test label on a recording printer system.
 #include "app/ekranlar/kargo/kargo_sablon_denetleyici.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/secili_rota.h"
@@ -350,6 +350,38 @@ private Q_SLOTS:
         QVERIFY(t.d->kirli());
         QCOMPARE(t.d->taslak()->boyMm(), 120);
         QVERIFY(!t.d->mesgul(QStringLiteral("yeni")));
+    }
+
+    // A strip's switch whose answer was lost may have been made: the error says so, the list is
+    // read again and shows what the server did, and the template takes a press again, the
+    // question asked anew.
+    void belirsizSeritIslemi() {
+        Ortam t;
+        QVERIFY(t.kur());
+        QVERIFY(t.ac(2));
+        const EtiketSablonu kampanya = *t.d->kayitli();
+        QVERIFY(!kampanya.aktif());
+        QString hata;
+        QVERIFY2(t.o.sunucu.anahtarlar().guncelle(
+                     Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kargo-etiket/sablon/durum"}, {"kalan", 1}},
+                     &hata),
+                 qPrintable(hata));
+        const int liste = t.istek(QStringLiteral("GET /api/mobile/kargo-etiket/sablonlar"));
+        bekle(t.d->durumDegistir(kampanya, true));
+        QCOMPARE(t.hatalar.size(), 1);
+        QVERIFY2(t.hatalar.value(0).startsWith(QStringLiteral("Şablon durumu değiştirilemedi: ")),
+                 qPrintable(t.hatalar.value(0)));
+        QVERIFY(t.toastlar.isEmpty());
+        QVERIFY(!t.d->mesgul(QStringLiteral("durum|2")));
+        QVERIFY(QTest::qWaitFor([&] {
+            return t.istek(QStringLiteral("GET /api/mobile/kargo-etiket/sablonlar")) > liste &&
+                   t.d->liste().deger && t.d->liste().deger->bul(2) && t.d->liste().deger->bul(2)->aktif();
+        }));
+        const int sorular = int(t.sorular->size());
+        const int once = t.tam(QStringLiteral("POST /api/mobile/kargo-etiket/sablon/durum"));
+        bekle(t.d->durumDegistir(*t.d->liste().deger->bul(2), false));
+        QCOMPARE(int(t.sorular->size()), sorular + 1);
+        QCOMPARE(t.tam(QStringLiteral("POST /api/mobile/kargo-etiket/sablon/durum")), once + 1);
     }
 
     void vazgecSorarGeriAlir() {

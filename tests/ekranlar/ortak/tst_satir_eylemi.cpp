@@ -82,6 +82,10 @@ QCoro::Task<> evetYok() {
     co_return;
 }
 
+QCoro::Task<SatirYaniti> yanitla(SatirYaniti y) {
+    co_return y;
+}
+
 struct Ortam {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
@@ -272,6 +276,64 @@ private Q_SLOTS:
         QCOMPARE(*bildirilen, bildirim);
         QCOMPARE(*raporlanan, hata);
         QVERIFY(!o.ekran.window()->findChild<QWidget *>(QStringLiteral("dpxUyariKutusu")));
+    }
+
+    // An open outcome's box may have a title of its own; a refusal keeps the failure's.
+    void belirsizBasligi_data() {
+        QTest::addColumn<QString>("yanit");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("belirsiz") << "500"
+                                  << "Sonuç belirsiz";
+        QTest::newRow("ret") << "422"
+                             << "Silinemedi";
+    }
+    void belirsizBasligi() {
+        QFETCH(QString, yanit);
+        QFETCH(QString, baslik);
+        Ortam o;
+        o.betikle({yanit});
+        auto raporlanan = std::make_shared<QString>();
+        SatirEylemiAyari a = o.ayar();
+        a.belirsizBasligi = QStringLiteral("Sonuç belirsiz");
+        a.hataGoster = [raporlanan](QString b, QString) {
+            *raporlanan = b;
+            return evetYok();
+        };
+        QObject denetleyici;
+        QCoro::Task<SatirSonucu> gorev = satirEylemi(&denetleyici, std::move(a));
+        bekle(std::move(gorev));
+        QCOMPARE(*raporlanan, baslik);
+    }
+
+    // A send that sent nothing (its owner's lock was taken, its own second question declined):
+    // no notice, no box, the list read again, the row free.
+    void gonderimYapilmadi_data() {
+        QTest::addColumn<SatirSonucu>("sonuc");
+        QTest::newRow("vazgeçildi") << SatirSonucu::vazgecildi;
+        QTest::newRow("meşgul") << SatirSonucu::mesgul;
+    }
+    void gonderimYapilmadi() {
+        QFETCH(SatirSonucu, sonuc);
+        Ortam o;
+        auto raporlar = std::make_shared<int>(0);
+        SatirEylemiAyari a = o.ayar();
+        a.gonder = [sonuc] {
+            return yanitla(SatirYaniti{.sonuc = sonuc});
+        };
+        a.bildir = [raporlar](QWidget *, QString, SatirYaniti) {
+            ++*raporlar;
+            return evetYok();
+        };
+        a.hataGoster = [raporlar](QString, QString) {
+            ++*raporlar;
+            return evetYok();
+        };
+        QCoro::Task<SatirSonucu> gorev = satirEylemi(&o.ekran, std::move(a));
+        QCOMPARE(bekle(std::move(gorev)), sonuc);
+        QCOMPARE(*raporlar, 0);
+        QCOMPARE(o.tazeleme, 1);
+        QVERIFY(o.mesguller.bos());
+        QVERIFY(o.gonderilen().isEmpty());
     }
 
     // Declined: nothing sent, nothing marked. A second press while the row's write runs sends

@@ -307,6 +307,12 @@ private Q_SLOTS:
         QTest::newRow("kendi rengi")
             << R"({"id":5,"tur":"leave","baslik":"T","baslangic":"2024-03-05","durum":"cancelled","renk":"#123456"})"
             << R"({"id":5,"title":"T","event_type":"reminder","start_date":"2024-03-05","start_time":"","end_date":"","end_time":"","all_day":true,"color":"#123456","status":"cancelled"})";
+        QTest::newRow("yalnız ad, bitişsiz")
+            << R"({"id":6,"tur":"leave","personel_ad":"Ali","baslangic":"2024-03-05 00:00:00","durum":"approved"})"
+            << R"({"id":6,"title":"Ali","event_type":"reminder","start_date":"2024-03-05","start_time":"","end_date":"","end_time":"","all_day":true,"color":"#15803d","status":"active"})";
+        QTest::newRow("mesai, gece yarısına")
+            << R"({"id":7,"tur":"work","baslik":"Sayım","baslangic":"2024-12-31 22:30:00","bitis":"2025-01-01 00:00:00","durum":"pending"})"
+            << R"({"id":7,"title":"Sayım","event_type":"task","start_date":"2024-12-31","start_time":"22:30","end_date":"2025-01-01","end_time":"00:00","all_day":false,"color":"#d97706","status":"active"})";
     }
     void takvimSatiri() {
         QFETCH(QString, olay);

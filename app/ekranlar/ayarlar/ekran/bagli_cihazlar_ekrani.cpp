@@ -6,6 +6,7 @@
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/ortak/sayfali_liste.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
@@ -149,6 +150,11 @@ BagliCihazlarEkrani::BagliCihazlarEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), yetkili_(kullaniciYonetebilir(oturum)), onay_(cihazOnayi),
       saat_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("BagliCihazlarEkrani"));
+    mesguller_ = new SatirMesgulleri(this);
+    connect(mesguller_, &SatirMesgulleri::degisti, this, [this] {
+        if (kart_)
+            ciz();
+    });
     auto *kok = dpxDikeyDuzen(this);
     liste_ = new DpxListeEkrani(this);
     kok->addWidget(liste_);
@@ -304,7 +310,7 @@ void BagliCihazlarEkrani::ciz() {
                                         ? pil(QStringLiteral("Süresi doldu"), DpxRenk::amber)
                                         : pil(QStringLiteral("Kesildi"), DpxRenk::gri);
         DpxHucreSatiri eylemSatiri;
-        switch (eylem(c, mesgul_.contains(c.anahtar()))) {
+        switch (eylem(c, mesguller_->mesgul(c.anahtar()))) {
         case AyCihazEylemi::buCihaz: {
             DpxParca p = DpxParca::pill(pil(QStringLiteral("Bu cihaz"), DpxRenk::mavi));
             std::get<DpxParca::Pill>(p.icerik).ipucu =
@@ -363,8 +369,35 @@ void BagliCihazlarEkrani::tazele() {
         ayCihazlarProvider(oturum_).yenile();
 }
 
+const QSet<QString> &BagliCihazlarEkrani::mesgul() const {
+    return mesguller_->anahtarlar();
+}
+
+namespace {
+
+QCoro::Task<SatirYaniti> cihazKesGonder(AyarlarIstemci *istemci, QString tur, qint64 id) {
+    SatirYaniti y;
+    try {
+        QCoro::Task<QString> gorev = istemci->cihazKes(tur, id);
+        y.mesaj = co_await std::move(gorev);
+        y.sonuc = SatirSonucu::kaydedildi;
+    } catch (...) {
+        y.hata = AyarHata::den(std::current_exception()).message();
+    }
+    co_return y;
+}
+
+// A refused cut-off is a toast like its success: the row stays as it was and nothing waits.
+QCoro::Task<> cihazKesHatasi(QPointer<QWidget> baglam, QString baslik, QString metin) {
+    if (baglam)
+        dpxBildirim(baglam, baslik, {.alt = metin, .hata = true});
+    co_return;
+}
+
+} // namespace
+
 QCoro::Task<> BagliCihazlarEkrani::kes(const QString &anahtar) {
-    if (!sonListe_ || mesgul_.contains(anahtar))
+    if (!sonListe_ || mesguller_->mesgul(anahtar))
         co_return;
     std::optional<AyCihaz> cihaz;
     for (const AyCihaz &c : sonListe_->baglantilar)
@@ -378,36 +411,33 @@ QCoro::Task<> BagliCihazlarEkrani::kes(const QString &anahtar) {
     if (!cihaz->kullanici.isEmpty())
         parcalar << cihaz->kullanici;
     const QString aciklama = parcalar.join(QStringLiteral(" · "));
-    QPointer<BagliCihazlarEkrani> bekci(this);
+    const QPointer<BagliCihazlarEkrani> bekci(this);
+    const QPointer<QWidget> baglam(this);
     const KullaniciOnayi onay = onay_;
-    DpxOnayAyari ayar{.metin = aciklama, .maddeler = kesmeMaddeleri(*cihaz), .tehlike = true};
-    const bool evet = co_await onay(this, QStringLiteral("Bağlantı kesilsin mi?"),
-                                    QStringLiteral("Bağlantıyı kes"), std::move(ayar));
-    if (!evet || !bekci)
-        co_return;
-    mesgul_.insert(anahtar);
-    ciz();
-    AyarlarIstemci &istemci = ayarlarIstemciProvider(oturum_);
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<QString> gorev = istemci.cihazKes(cihaz->tur, cihaz->id);
-        mesaj = co_await gorev;
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!bekci)
-        co_return;
-    mesgul_.remove(anahtar);
-    if (hata) {
-        ciz();
-        dpxBildirim(this, QStringLiteral("Bağlantı kesilemedi"),
-                    {.alt = AyarHata::den(hata).message(), .hata = true});
-        co_return;
-    }
-    ayCihazlarProvider(oturum_).yenile();
-    ciz();
-    dpxBildirim(this, mesaj, {.alt = aciklama});
+    const DpxOnayAyari soru{.metin = aciklama, .maddeler = kesmeMaddeleri(*cihaz), .tehlike = true};
+    AyarlarIstemci *istemci = &ayarlarIstemciProvider(oturum_);
+    Kapsayici *oturum = &oturum_;
+    const QString tur = cihaz->tur;
+    const qint64 id = cihaz->id;
+    SatirEylemiAyari ayar{
+        .anahtar = anahtar,
+        .mesguller = mesguller_,
+        .sor =
+            [bekci, onay, soru] {
+                return onay(bekci, QStringLiteral("Bağlantı kesilsin mi?"), QStringLiteral("Bağlantıyı kes"),
+                            soru);
+            },
+        .gonder = [istemci, tur, id] { return cihazKesGonder(istemci, tur, id); },
+        .hataBasligi = QStringLiteral("Bağlantı kesilemedi"),
+        .bildirimAlti = aciklama,
+        .hataGoster = [baglam](QString baslik,
+                               QString metin) { return cihazKesHatasi(baglam, baslik, metin); },
+        .tazele =
+            [oturum] {
+                ayCihazlarProvider(*oturum).yenile();
+            }};
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(s)
 }
 
 } // namespace tarvix

@@ -23,6 +23,7 @@ class DpxListeEkrani;
 class DpxListeKarti;
 class DpxSeciciTaban;
 class Kapsayici;
+class SatirMesgulleri;
 
 // What a connection's action cell offers, in this order: this program's own connection (never cut
 // off), a cut-off running, "Kes" for an active one, nothing.
@@ -45,7 +46,8 @@ public:
     QList<DpxKpi *> kutular() const { return kutular_; }
     const std::optional<AyCihazListesi> &sonListe() const { return sonListe_; }
     const QString &turSuzgeci() const { return tur_; }
-    const QSet<QString> &mesgul() const { return mesgul_; }
+    // The keys of the rows whose connection is being cut off.
+    const QSet<QString> &mesgul() const;
     QList<AyCihaz> gosterilenler() const;
 
     void saatAyarla(std::function<QDateTime()> saat) { saat_ = std::move(saat); }
@@ -73,7 +75,7 @@ private:
     bool yetkili_ = false;
     QString arama_;
     QString tur_;
-    QSet<QString> mesgul_;
+    SatirMesgulleri *mesguller_ = nullptr;
     std::optional<AyCihazListesi> sonListe_;
     AyCihazlarSaglayici::Izleme izleme_;
     DpxListeEkrani *liste_ = nullptr;

@@ -1,80 +1,48 @@
 #include "app/ekranlar/ayarlar/veri/ay_saglayicilar.h"
 
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
-#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/tazelenen_aile.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
 
-namespace {
-
-YenidenDenemeKurali kuralVeya(YenidenDenemeKurali kural) {
-    return kural ? std::move(kural) : YenidenDenemeKurali(&ModulAktarim::okumaTekrari);
-}
-
-template <typename Aile> void tazelemeyeBagla(Kapsayici &oturum, Aile *aile) {
-    QObject::connect(&ayarlarTazelemeProvider(oturum), &TazelemeSayaci::degisti, aile,
-                     [aile] { aile->yenile(); });
-}
-
-} // namespace
-
 AyFirmaSaglayici::AyFirmaSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
     : SaglayiciAilesi([i = &ayarlarIstemciProvider(oturum)](int) { return i->firma(); },
-                      kuralVeya(std::move(kural))) {
-    tazelemeyeBagla(oturum, this);
+                      okumaKuraliVeya(std::move(kural))) {
+    tazelemeyeBagla(ayarlarTazelemeProvider(oturum), this);
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(AyFirmaSaglayici, ayFirmaProvider)
 
 AyGruplarSaglayici::AyGruplarSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
     : SaglayiciAilesi([i = &ayarlarIstemciProvider(oturum)](int) { return i->gruplar(); },
-                      kuralVeya(std::move(kural))) {
-    tazelemeyeBagla(oturum, this);
+                      okumaKuraliVeya(std::move(kural))) {
+    tazelemeyeBagla(ayarlarTazelemeProvider(oturum), this);
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(AyGruplarSaglayici, ayGruplarProvider)
 
 AyKullanicilarSaglayici::AyKullanicilarSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
     : SaglayiciAilesi([i = &ayarlarIstemciProvider(oturum)](int) { return i->kullanicilar(); },
-                      kuralVeya(std::move(kural))) {
-    tazelemeyeBagla(oturum, this);
+                      okumaKuraliVeya(std::move(kural))) {
+    tazelemeyeBagla(ayarlarTazelemeProvider(oturum), this);
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(AyKullanicilarSaglayici, ayKullanicilarProvider)
 
 AySeceneklerSaglayici::AySeceneklerSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
     : SaglayiciAilesi([i = &ayarlarIstemciProvider(oturum)](int) { return i->secenekler(); },
-                      kuralVeya(std::move(kural))) {
-    tazelemeyeBagla(oturum, this);
+                      okumaKuraliVeya(std::move(kural))) {
+    tazelemeyeBagla(ayarlarTazelemeProvider(oturum), this);
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(AySeceneklerSaglayici, aySeceneklerProvider)
 
 AyCihazlarSaglayici::AyCihazlarSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
     : SaglayiciAilesi([i = &ayarlarIstemciProvider(oturum)](int) { return i->cihazlar(); },
-                      kuralVeya(std::move(kural))) {
-    tazelemeyeBagla(oturum, this);
+                      okumaKuraliVeya(std::move(kural))) {
+    tazelemeyeBagla(ayarlarTazelemeProvider(oturum), this);
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(AyCihazlarSaglayici, ayCihazlarProvider)
 
 AyarlarTazeleme &ayarlarTazelemeProvider(Kapsayici &oturum) {
     return oturum.al<AyarlarTazeleme>();
-}
-
-AyFirmaSaglayici &ayFirmaProvider(Kapsayici &oturum) {
-    return oturum.al<AyFirmaSaglayici>();
-}
-
-AyGruplarSaglayici &ayGruplarProvider(Kapsayici &oturum) {
-    return oturum.al<AyGruplarSaglayici>();
-}
-
-AyKullanicilarSaglayici &ayKullanicilarProvider(Kapsayici &oturum) {
-    return oturum.al<AyKullanicilarSaglayici>();
-}
-
-} // namespace tarvix
-
-namespace tarvix {
-
-AySeceneklerSaglayici &aySeceneklerProvider(Kapsayici &oturum) {
-    return oturum.al<AySeceneklerSaglayici>();
-}
-
-AyCihazlarSaglayici &ayCihazlarProvider(Kapsayici &oturum) {
-    return oturum.al<AyCihazlarSaglayici>();
 }
 
 } // namespace tarvix

@@ -11,7 +11,7 @@
 #include "app/ekranlar/ayarlar/veri/ay_kullanici.h"
 #include "app/ekranlar/ayarlar/veri/ay_yetkiler.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
@@ -24,41 +24,19 @@ public:
     AyarlarTazeleme() = default;
 };
 
-class AyFirmaSaglayici final : public SaglayiciAilesi<int, AyFirmaGorunumu> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit AyFirmaSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural = {});
-};
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(AyFirmaSaglayici, ayFirmaProvider, SaglayiciAilesi<int, AyFirmaGorunumu>);
 
-class AyGruplarSaglayici final : public SaglayiciAilesi<int, QList<AyGrup>> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit AyGruplarSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural = {});
-};
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(AyGruplarSaglayici, ayGruplarProvider, SaglayiciAilesi<int, QList<AyGrup>>);
 
-class AyKullanicilarSaglayici final : public SaglayiciAilesi<int, QList<AyKullanici>> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit AyKullanicilarSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural = {});
-};
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(AyKullanicilarSaglayici, ayKullanicilarProvider,
+                                  SaglayiciAilesi<int, QList<AyKullanici>>);
 
-class AySeceneklerSaglayici final : public SaglayiciAilesi<int, AyKullaniciSecenekleri> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit AySeceneklerSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural = {});
-};
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(AySeceneklerSaglayici, aySeceneklerProvider,
+                                  SaglayiciAilesi<int, AyKullaniciSecenekleri>);
 
-class AyCihazlarSaglayici final : public SaglayiciAilesi<int, AyCihazListesi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit AyCihazlarSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural = {});
-};
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(AyCihazlarSaglayici, ayCihazlarProvider,
+                                  SaglayiciAilesi<int, AyCihazListesi>);
 
 AyarlarTazeleme &ayarlarTazelemeProvider(Kapsayici &oturum);
-AyFirmaSaglayici &ayFirmaProvider(Kapsayici &oturum);
-AyGruplarSaglayici &ayGruplarProvider(Kapsayici &oturum);
-AyKullanicilarSaglayici &ayKullanicilarProvider(Kapsayici &oturum);
-AySeceneklerSaglayici &aySeceneklerProvider(Kapsayici &oturum);
-AyCihazlarSaglayici &ayCihazlarProvider(Kapsayici &oturum);
 
 } // namespace tarvix

@@ -22,12 +22,7 @@ std::optional<qint64> pozitif(const Json &v) {
 
 // A list, or an object's values; elements that are no objects are skipped.
 QList<Json> nesneler(const Json &v) {
-    QList<Json> sonuc;
-    if (v.is_array() || v.is_object())
-        for (const Json &e : v)
-            if (e.is_object())
-                sonuc.append(e);
-    return sonuc;
+    return azNesneDegerleri(v);
 }
 
 QString kimlikMetni(std::optional<qint64> id) {

@@ -10,9 +10,6 @@ namespace tarvix {
 DovizSayfasiSaglayici::DovizSayfasiSaglayici(Kapsayici &k)
     : SaglayiciAilesi(
           [&c = depoDovizIstemciProvider(k)](DovizSorgusu s) { return c.dovizSayfasi(std::move(s)); }) {}
-
-DovizSayfasiSaglayici &dovizSayfasiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<DovizSayfasiSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DovizSayfasiSaglayici, dovizSayfasiProvider)
 
 } // namespace tarvix

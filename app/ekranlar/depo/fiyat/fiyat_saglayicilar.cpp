@@ -8,23 +8,14 @@ namespace tarvix {
 
 FiyatSayfasiSaglayici::FiyatSayfasiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoFiyatIstemciProvider(k)](int) { return c.fiyatSayfa(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FiyatSayfasiSaglayici, fiyatSayfasiProvider)
 
 FiyatGecmisiSaglayici::FiyatGecmisiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoFiyatIstemciProvider(k)](int sayfa) { return c.fiyatGecmis(sayfa); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FiyatGecmisiSaglayici, fiyatGecmisiProvider)
 
 FiyatKartSaglayici::FiyatKartSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoFiyatIstemciProvider(k)](qint64 id) { return c.fiyatKart(id); }) {}
-
-FiyatSayfasiSaglayici &fiyatSayfasiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<FiyatSayfasiSaglayici>();
-}
-
-FiyatGecmisiSaglayici &fiyatGecmisiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<FiyatGecmisiSaglayici>();
-}
-
-FiyatKartSaglayici &fiyatKartProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<FiyatKartSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(FiyatKartSaglayici, fiyatKartProvider)
 
 } // namespace tarvix

@@ -8,16 +8,10 @@ namespace tarvix {
 
 UrunKartiSaglayici::UrunKartiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoIstemciProvider(k)](qint64 id) { return c.urunKarti(id); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(UrunKartiSaglayici, urunKartiProvider)
 
 UkDurumSaglayici::UkDurumSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = k.al<HttpClient>()](qint64 id) { return ukDurumOku(c, id); }) {}
-
-UrunKartiSaglayici &urunKartiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<UrunKartiSaglayici>();
-}
-
-UkDurumSaglayici &ukDurumProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<UkDurumSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(UkDurumSaglayici, ukDurumProvider)
 
 } // namespace tarvix

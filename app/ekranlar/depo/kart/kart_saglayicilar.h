@@ -6,25 +6,14 @@
 
 #include "app/ekranlar/depo/depo_karti.h"
 #include "app/ekranlar/depo/kart/urun_kanal.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
 class Kapsayici;
 
-class UrunKartiSaglayici final : public SaglayiciAilesi<qint64, UrunKartiDetayi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit UrunKartiSaglayici(Kapsayici &kapsayici);
-};
+TARVIX_OTURUM_SAGLAYICISI(UrunKartiSaglayici, urunKartiProvider, SaglayiciAilesi<qint64, UrunKartiDetayi>);
 
-class UkDurumSaglayici final : public SaglayiciAilesi<qint64, UkDurum> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit UkDurumSaglayici(Kapsayici &kapsayici);
-};
-
-UrunKartiSaglayici &urunKartiProvider(Kapsayici &kapsayici);
-UkDurumSaglayici &ukDurumProvider(Kapsayici &kapsayici);
+TARVIX_OTURUM_SAGLAYICISI(UkDurumSaglayici, ukDurumProvider, SaglayiciAilesi<qint64, UkDurum>);
 
 } // namespace tarvix

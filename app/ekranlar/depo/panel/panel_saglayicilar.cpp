@@ -7,17 +7,11 @@ namespace tarvix {
 // The loads are plain calls on the session's client, never coroutine lambdas.
 DepoPaneliSaglayici::DepoPaneliSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoPaneliIstemciProvider(k)](int) { return c.panel(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DepoPaneliSaglayici, depoPanelProvider)
 
 DepoDetaySaglayici::DepoDetaySaglayici(Kapsayici &k)
     : SaglayiciAilesi(
           [&c = depoPaneliIstemciProvider(k)](DepoDetayAnahtari a) { return c.detay(std::move(a)); }) {}
-
-DepoPaneliSaglayici &depoPanelProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<DepoPaneliSaglayici>();
-}
-
-DepoDetaySaglayici &depoDetayProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<DepoDetaySaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DepoDetaySaglayici, depoDetayProvider)
 
 } // namespace tarvix

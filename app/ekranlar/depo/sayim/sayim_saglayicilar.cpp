@@ -9,9 +9,6 @@ namespace tarvix {
 SayimSayfasiSaglayici::SayimSayfasiSaglayici(Kapsayici &k)
     : SaglayiciAilesi(
           [&c = depoSayimIstemciProvider(k)](SayimSorgusu s) { return c.sayimSayfasi(std::move(s)); }) {}
-
-SayimSayfasiSaglayici &sayimSayfasiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<SayimSayfasiSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(SayimSayfasiSaglayici, sayimSayfasiProvider)
 
 } // namespace tarvix

@@ -4,18 +4,13 @@
 
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
 class Kapsayici;
 
-class SayimSayfasiSaglayici final : public SaglayiciAilesi<SayimSorgusu, SayimSayfasi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit SayimSayfasiSaglayici(Kapsayici &kapsayici);
-};
-
-SayimSayfasiSaglayici &sayimSayfasiProvider(Kapsayici &kapsayici);
+TARVIX_OTURUM_SAGLAYICISI(SayimSayfasiSaglayici, sayimSayfasiProvider,
+                          SaglayiciAilesi<SayimSorgusu, SayimSayfasi>);
 
 } // namespace tarvix

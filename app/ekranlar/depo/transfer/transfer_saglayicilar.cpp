@@ -9,16 +9,10 @@ namespace tarvix {
 TransferListesiSaglayici::TransferListesiSaglayici(Kapsayici &k)
     : SaglayiciAilesi(
           [&c = depoTransferIstemciProvider(k)](QString durum) { return c.transferler(std::move(durum)); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(TransferListesiSaglayici, transferListesiProvider)
 
 TransferDetayiSaglayici::TransferDetayiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoTransferIstemciProvider(k)](qint64 id) { return c.transferDetay(id); }) {}
-
-TransferListesiSaglayici &transferListesiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<TransferListesiSaglayici>();
-}
-
-TransferDetayiSaglayici &transferDetayiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<TransferDetayiSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(TransferDetayiSaglayici, transferDetayiProvider)
 
 } // namespace tarvix

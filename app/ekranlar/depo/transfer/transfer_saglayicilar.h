@@ -4,25 +4,16 @@
 // every state) and one transfer's detail by id.
 
 #include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
 class Kapsayici;
 
-class TransferListesiSaglayici final : public SaglayiciAilesi<QString, TransferListesi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit TransferListesiSaglayici(Kapsayici &kapsayici);
-};
+TARVIX_OTURUM_SAGLAYICISI(TransferListesiSaglayici, transferListesiProvider,
+                          SaglayiciAilesi<QString, TransferListesi>);
 
-class TransferDetayiSaglayici final : public SaglayiciAilesi<qint64, TransferDetayi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit TransferDetayiSaglayici(Kapsayici &kapsayici);
-};
-
-TransferListesiSaglayici &transferListesiProvider(Kapsayici &kapsayici);
-TransferDetayiSaglayici &transferDetayiProvider(Kapsayici &kapsayici);
+TARVIX_OTURUM_SAGLAYICISI(TransferDetayiSaglayici, transferDetayiProvider,
+                          SaglayiciAilesi<qint64, TransferDetayi>);
 
 } // namespace tarvix

@@ -9,16 +9,10 @@ namespace tarvix {
 // The loads run on the session's client; each is a plain call, never a coroutine lambda.
 UrunListesiSaglayici::UrunListesiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoUrunIstemciProvider(k)](UrunSorgusu s) { return c.urunler(std::move(s)); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(UrunListesiSaglayici, urunListesiProvider)
 
 UrunBasligiSaglayici::UrunBasligiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = depoUrunIstemciProvider(k)](int) { return c.urunBasligi(); }) {}
-
-UrunListesiSaglayici &urunListesiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<UrunListesiSaglayici>();
-}
-
-UrunBasligiSaglayici &urunBasligiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<UrunBasligiSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(UrunBasligiSaglayici, urunBasligiProvider)
 
 } // namespace tarvix

@@ -5,25 +5,15 @@
 
 #include "app/ekranlar/depo/urun_sorgusu.h"
 #include "app/ekranlar/depo/urunler/urun_listesi.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
 class Kapsayici;
 
-class UrunListesiSaglayici final : public SaglayiciAilesi<UrunSorgusu, UrunListesi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit UrunListesiSaglayici(Kapsayici &kapsayici);
-};
+TARVIX_OTURUM_SAGLAYICISI(UrunListesiSaglayici, urunListesiProvider,
+                          SaglayiciAilesi<UrunSorgusu, UrunListesi>);
 
-class UrunBasligiSaglayici final : public SaglayiciAilesi<int, UrunBasligi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit UrunBasligiSaglayici(Kapsayici &kapsayici);
-};
-
-UrunListesiSaglayici &urunListesiProvider(Kapsayici &kapsayici);
-UrunBasligiSaglayici &urunBasligiProvider(Kapsayici &kapsayici);
+TARVIX_OTURUM_SAGLAYICISI(UrunBasligiSaglayici, urunBasligiProvider, SaglayiciAilesi<int, UrunBasligi>);
 
 } // namespace tarvix

@@ -9,9 +9,6 @@ namespace tarvix {
 ZimmetSayfasiSaglayici::ZimmetSayfasiSaglayici(Kapsayici &k)
     : SaglayiciAilesi(
           [&c = depoZimmetIstemciProvider(k)](ZimmetSorgusu s) { return c.zimmetSayfasi(std::move(s)); }) {}
-
-ZimmetSayfasiSaglayici &zimmetSayfasiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<ZimmetSayfasiSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(ZimmetSayfasiSaglayici, zimmetSayfasiProvider)
 
 } // namespace tarvix

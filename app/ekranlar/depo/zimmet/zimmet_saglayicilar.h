@@ -5,18 +5,13 @@
 
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
 #include "app/ekranlar/depo/zimmet_sorgusu.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
 class Kapsayici;
 
-class ZimmetSayfasiSaglayici final : public SaglayiciAilesi<ZimmetSorgusu, ZimmetSayfasi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit ZimmetSayfasiSaglayici(Kapsayici &kapsayici);
-};
-
-ZimmetSayfasiSaglayici &zimmetSayfasiProvider(Kapsayici &kapsayici);
+TARVIX_OTURUM_SAGLAYICISI(ZimmetSayfasiSaglayici, zimmetSayfasiProvider,
+                          SaglayiciAilesi<ZimmetSorgusu, ZimmetSayfasi>);
 
 } // namespace tarvix

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,6 @@ namespace tarvix {
 namespace {
 
 const QString kUcYok = QStringLiteral("Destek Merkezi sunucuda henüz etkin değil.");
-constexpr int kSinir = 300;
 
 bool ucYokMu(std::optional<int> durum, const Json &govde) {
     return durum == 404 && !govde.is_object();
@@ -42,14 +42,7 @@ DestekHata::DestekHata(ModulHatasi temel, bool ucYok) : ModulHatasi(std::move(te
 
 const ModulHataKurallari &DestekHata::kurallar() {
     static const ModulHataKurallari k{
-        .durumlar = {{401, QStringLiteral("Oturumunuz sona erdi. Lütfen tekrar giriş yapın."),
-                      SunucuMetni::guvenli, kSinir},
-                     {403, QStringLiteral("Bu işlem için yetkiniz bulunmuyor."), SunucuMetni::guvenli,
-                      kSinir},
-                     {404, QStringLiteral("İstenen kayıt bulunamadı."), SunucuMetni::guvenli, kSinir},
-                     {409, QStringLiteral("İşlem mevcut verilerle çakışıyor."), SunucuMetni::guvenli, kSinir},
-                     {422, QStringLiteral("Girilen bilgileri kontrol edin."), SunucuMetni::guvenli, kSinir},
-                     {429, ModulHataKurallari::kCokIstek, SunucuMetni::guvenli, kSinir}},
+        .durumlar = ModulHataKurallari::guvenliDurumlar(),
         .ucYok = kUcYok,
         // A server error never shows its own text: the support screens say it in one way.
         .sunucuSiniri = 0,
@@ -72,11 +65,7 @@ DestekHata DestekHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
 }
 
 DestekHata DestekHata::den(const std::exception &hata) {
-    if (const auto *p = dynamic_cast<const DestekHata *>(&hata))
-        return *p;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http);
-    return DestekHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<DestekHata>(hata);
 }
 
 DestekHataTuru destekHataTuru(const std::exception_ptr &hata) {

@@ -1,43 +1,32 @@
 #include "app/ekranlar/destek/veri/destek_saglayicilar.h"
 
 #include "app/ekranlar/destek/veri/destek_repository.h"
-#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/tazelenen_aile.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
-
-namespace {
-
-YenidenDenemeKurali kuralVeya(YenidenDenemeKurali kural) {
-    return kural ? std::move(kural) : YenidenDenemeKurali(&ModulAktarim::okumaTekrari);
-}
-
-template <typename Aile> void tazelemeyeBagla(Kapsayici &oturum, Aile *aile) {
-    QObject::connect(&destekTazelemeProvider(oturum), &TazelemeSayaci::degisti, aile,
-                     [aile] { aile->yenile(); });
-}
-
-} // namespace
 
 DestekListesiSaglayici::DestekListesiSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
     : SaglayiciAilesi(
           [r = &destekRepositoryProvider(oturum)](DestekSorgusu s) {
               return r->fetchList({.durum = s.durum, .kategori = s.kategori, .q = s.q});
           },
-          kuralVeya(std::move(kural))) {
-    tazelemeyeBagla(oturum, this);
+          okumaKuraliVeya(std::move(kural))) {
+    tazelemeyeBagla(destekTazelemeProvider(oturum), this);
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DestekListesiSaglayici, destekListesiProvider)
 
 DestekDetayiSaglayici::DestekDetayiSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
     : SaglayiciAilesi([r = &destekRepositoryProvider(oturum)](qint64 id) { return r->fetchDetail(id); },
-                      kuralVeya(std::move(kural))) {
-    tazelemeyeBagla(oturum, this);
+                      okumaKuraliVeya(std::move(kural))) {
+    tazelemeyeBagla(destekTazelemeProvider(oturum), this);
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DestekDetayiSaglayici, destekDetayiProvider)
 
 DestekEkBaytSaglayici::DestekEkBaytSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
     : DestekEkBaytSaglayici(
           [r = &destekRepositoryProvider(oturum)](qint64 id) { return r->fetchEkBytes(id); },
-          kuralVeya(std::move(kural))) {}
+          okumaKuraliVeya(std::move(kural))) {}
 
 DestekEkBaytSaglayici::DestekEkBaytSaglayici(Yukleyici yukleyici, YenidenDenemeKurali kural,
                                              std::chrono::milliseconds tutma)
@@ -64,14 +53,6 @@ void DestekEkBaytSaglayici::birak(Izleme izleme) {
 
 DestekTazeleme &destekTazelemeProvider(Kapsayici &oturum) {
     return oturum.al<DestekTazeleme>();
-}
-
-DestekListesiSaglayici &destekListesiProvider(Kapsayici &oturum) {
-    return oturum.al<DestekListesiSaglayici>();
-}
-
-DestekDetayiSaglayici &destekDetayiProvider(Kapsayici &oturum) {
-    return oturum.al<DestekDetayiSaglayici>();
 }
 
 DestekEkBaytSaglayici &destekEkBaytProvider(Kapsayici &oturum) {

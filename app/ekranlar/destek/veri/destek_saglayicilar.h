@@ -8,7 +8,7 @@
 
 #include "app/ekranlar/destek/veri/destek_kayitlari.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -29,17 +29,11 @@ public:
     DestekTazeleme() = default;
 };
 
-class DestekListesiSaglayici final : public SaglayiciAilesi<DestekSorgusu, DestekListe> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DestekListesiSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural = {});
-};
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(DestekListesiSaglayici, destekListesiProvider,
+                                  SaglayiciAilesi<DestekSorgusu, DestekListe>);
 
-class DestekDetayiSaglayici final : public SaglayiciAilesi<qint64, DestekDetay> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DestekDetayiSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural = {});
-};
+TARVIX_KURALLI_OTURUM_SAGLAYICISI(DestekDetayiSaglayici, destekDetayiProvider,
+                                  SaglayiciAilesi<qint64, DestekDetay>);
 
 // An attachment's bytes stay for a while after the last view of them closes, so that opening the
 // same ticket again, or the preview after the thumbnail, downloads nothing; a failed download is
@@ -68,8 +62,6 @@ private:
 };
 
 DestekTazeleme &destekTazelemeProvider(Kapsayici &oturum);
-DestekListesiSaglayici &destekListesiProvider(Kapsayici &oturum);
-DestekDetayiSaglayici &destekDetayiProvider(Kapsayici &oturum);
 DestekEkBaytSaglayici &destekEkBaytProvider(Kapsayici &oturum);
 
 } // namespace tarvix

@@ -155,9 +155,6 @@ DijitalDosyaSaglayici::DijitalDosyaSaglayici(Kapsayici &oturum)
               return dosyaVerisi(dijitalIstemciProvider(oturum), s.cariId, s.kategori);
           },
           &djYenidenDene) {}
-
-DijitalDosyaSaglayici &dijitalDosyaProvider(Kapsayici &oturum) {
-    return oturum.al<DijitalDosyaSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DijitalDosyaSaglayici, dijitalDosyaProvider)
 
 } // namespace tarvix

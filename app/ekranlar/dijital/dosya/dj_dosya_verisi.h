@@ -3,7 +3,7 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/kit/ikon.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -78,11 +78,7 @@ inline size_t qHash(const DjDosyaSorgusu &s, size_t tohum = 0) {
 }
 
 // The session's archive reads by (client, category), retried by the module's rule.
-class DijitalDosyaSaglayici : public SaglayiciAilesi<DjDosyaSorgusu, DjDosyaVerisi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DijitalDosyaSaglayici(Kapsayici &oturum);
-};
-DijitalDosyaSaglayici &dijitalDosyaProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(DijitalDosyaSaglayici, dijitalDosyaProvider,
+                          SaglayiciAilesi<DjDosyaSorgusu, DjDosyaVerisi>);
 
 } // namespace tarvix

@@ -51,17 +51,11 @@ DjGonderiHesaplariSaglayici::DjGonderiHesaplariSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi<qint64, DjHesapListesi>(
           [&oturum](qint64 cariId) { return hesaplariOku(dijitalIstemciProvider(oturum), cariId); },
           &djYenidenDene) {}
-
-DjGonderiHesaplariSaglayici &djGonderiHesaplariProvider(Kapsayici &oturum) {
-    return oturum.al<DjGonderiHesaplariSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DjGonderiHesaplariSaglayici, djGonderiHesaplariProvider)
 
 DijitalMarkaSecenekleriSaglayici::DijitalMarkaSecenekleriSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi<int, QList<DjCariSecenek>>(
           [&oturum](int) { return markalariOku(dijitalIstemciProvider(oturum)); }, &djYenidenDene) {}
-
-DijitalMarkaSecenekleriSaglayici &dijitalMarkaSecenekleriProvider(Kapsayici &oturum) {
-    return oturum.al<DijitalMarkaSecenekleriSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DijitalMarkaSecenekleriSaglayici, dijitalMarkaSecenekleriProvider)
 
 } // namespace tarvix

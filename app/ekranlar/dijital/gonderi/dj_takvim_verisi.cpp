@@ -23,18 +23,12 @@ DjTakvimAySaglayici::DjTakvimAySaglayici(Kapsayici &oturum)
     : SaglayiciAilesi<TakvimFiltre, DjTakvimAy>(
           [&oturum](TakvimFiltre f) { return ayOku(dijitalIstemciProvider(oturum), std::move(f)); },
           &djYenidenDene) {}
-
-DjTakvimAySaglayici &djTakvimAyProvider(Kapsayici &oturum) {
-    return oturum.al<DjTakvimAySaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DjTakvimAySaglayici, djTakvimAyProvider)
 
 DjGonderiDetaySaglayici::DjGonderiDetaySaglayici(Kapsayici &oturum)
     : SaglayiciAilesi<qint64, DjGonderiDetay>(
           [&oturum](qint64 id) { return detayOku(dijitalIstemciProvider(oturum), id); }, &djYenidenDene) {}
-
-DjGonderiDetaySaglayici &djGonderiDetayProvider(Kapsayici &oturum) {
-    return oturum.al<DjGonderiDetaySaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DjGonderiDetaySaglayici, djGonderiDetayProvider)
 
 DijitalTazeleme &dijitalTazeleme(Kapsayici &oturum) {
     return oturum.al<DijitalTazeleme>();

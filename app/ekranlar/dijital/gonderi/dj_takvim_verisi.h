@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 #include "app/ekranlar/dijital/dijital_repository.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
 
@@ -11,20 +12,11 @@ class Kapsayici;
 
 // The content calendar's months by filter, per session: an entry per filter while something
 // watches it, read through DijitalIstemci::takvim with the module's retry rule.
-class DjTakvimAySaglayici : public SaglayiciAilesi<TakvimFiltre, DjTakvimAy> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DjTakvimAySaglayici(Kapsayici &oturum);
-};
-DjTakvimAySaglayici &djTakvimAyProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(DjTakvimAySaglayici, djTakvimAyProvider, SaglayiciAilesi<TakvimFiltre, DjTakvimAy>);
 
 // One post by its id, per session, while something watches it.
-class DjGonderiDetaySaglayici : public SaglayiciAilesi<qint64, DjGonderiDetay> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DjGonderiDetaySaglayici(Kapsayici &oturum);
-};
-DjGonderiDetaySaglayici &djGonderiDetayProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(DjGonderiDetaySaglayici, djGonderiDetayProvider,
+                          SaglayiciAilesi<qint64, DjGonderiDetay>);
 
 // The agency's refresh counter: steps after every write that changed a post, so views that do
 // not watch the cached reads follow too.

@@ -44,10 +44,7 @@ DijitalMusteriSecenekleri::DijitalMusteriSecenekleri(Kapsayici &oturum)
     : SaglayiciAilesi<int, QList<DjSecenek>>(
           [&oturum](int) { return dijital::musteriSecenekleri(dijitalIstemciProvider(oturum)); },
           &djYenidenDene) {}
-
-DijitalMusteriSecenekleri &musterilerProvider(Kapsayici &oturum) {
-    return oturum.al<DijitalMusteriSecenekleri>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DijitalMusteriSecenekleri, musterilerProvider)
 
 namespace dijital {
 

@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QDateTime>
 #include <QList>
@@ -34,12 +34,8 @@ private:
 DijitalHesaplarSaglayici &hesaplarProvider(Kapsayici &oturum);
 
 // The agency's active clients as brand choices (one key, 0), read page by page.
-class DijitalMusteriSecenekleri : public SaglayiciAilesi<int, QList<DjSecenek>> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DijitalMusteriSecenekleri(Kapsayici &oturum);
-};
-DijitalMusteriSecenekleri &musterilerProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(DijitalMusteriSecenekleri, musterilerProvider,
+                          SaglayiciAilesi<int, QList<DjSecenek>>);
 
 namespace dijital {
 

@@ -96,10 +96,7 @@ DijitalOdemelerSaglayici::DijitalOdemelerSaglayici(Kapsayici &oturum)
               return odemeSayfasi(dijitalIstemciProvider(oturum), s.cariId, s.durum, s.sayfa);
           },
           &djYenidenDene) {}
-
-DijitalOdemelerSaglayici &dijitalOdemelerProvider(Kapsayici &oturum) {
-    return oturum.al<DijitalOdemelerSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DijitalOdemelerSaglayici, dijitalOdemelerProvider)
 
 QString djOdemeKalemAdi(const DjOdeme &odeme, const DjSozluk &sozluk) {
     if (const QString kendi = odeme.odemeKalemiAd.trimmed(); !kendi.isEmpty())

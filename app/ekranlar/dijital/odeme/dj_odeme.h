@@ -4,7 +4,7 @@
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/kit/dpx_pill.h"
 #include "app/tarvix_shared/core/json_fwd.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QHash>
 #include <QString>
@@ -72,12 +72,8 @@ QCoro::Task<DjOdemeSayfasi> odemeSayfasi(const DijitalIstemci &istemci, qint64 c
                                          int sayfa);
 
 // The payment pages of the session by query; a write reloads them all (yenile()).
-class DijitalOdemelerSaglayici : public SaglayiciAilesi<DjOdemeSorgusu, DjOdemeSayfasi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DijitalOdemelerSaglayici(Kapsayici &oturum);
-};
-DijitalOdemelerSaglayici &dijitalOdemelerProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(DijitalOdemelerSaglayici, dijitalOdemelerProvider,
+                          SaglayiciAilesi<DjOdemeSorgusu, DjOdemeSayfasi>);
 
 // A payment's item: its own label, else the list's dictionary's, else the built-in one, "—"
 // without a code, else the code.

@@ -169,9 +169,6 @@ QCoro::Task<DjPaketVerisi> paketVerisi(const DijitalIstemci &istemci) {
 DijitalPaketSaglayici::DijitalPaketSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi<int, DjPaketVerisi>(
           [&oturum](int) { return paketVerisi(dijitalIstemciProvider(oturum)); }, &djYenidenDene) {}
-
-DijitalPaketSaglayici &dijitalPaketProvider(Kapsayici &oturum) {
-    return oturum.al<DijitalPaketSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DijitalPaketSaglayici, dijitalPaketProvider)
 
 } // namespace tarvix

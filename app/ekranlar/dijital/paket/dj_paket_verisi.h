@@ -3,7 +3,7 @@
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/tarvix_shared/core/json_fwd.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QDate>
 #include <QList>
@@ -71,11 +71,6 @@ bool djPaketGovdeyeUyar(const Json &govde, const DjPaket &paket);
 QCoro::Task<DjPaketVerisi> paketVerisi(const DijitalIstemci &istemci);
 
 // The session's agreements read (under 0), dropped when no screen watches it.
-class DijitalPaketSaglayici : public SaglayiciAilesi<int, DjPaketVerisi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DijitalPaketSaglayici(Kapsayici &oturum);
-};
-DijitalPaketSaglayici &dijitalPaketProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(DijitalPaketSaglayici, dijitalPaketProvider, SaglayiciAilesi<int, DjPaketVerisi>);
 
 } // namespace tarvix

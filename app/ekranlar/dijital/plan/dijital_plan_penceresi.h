@@ -7,7 +7,7 @@
 
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QColor>
 #include <QDate>
@@ -50,12 +50,8 @@ QString djOncelikMetni(const QString &kod, const QString &etiket);
 // The planner's option lists, one read per session watched under 0, dropped when no screen
 // watches them (the next one reads afresh), read again after a client profile is saved or
 // deleted; the module's retry rule.
-class DijitalPlanMetaSaglayici : public SaglayiciAilesi<int, DjPlanMeta> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DijitalPlanMetaSaglayici(Kapsayici &oturum);
-};
-DijitalPlanMetaSaglayici &dijitalPlanMetaProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(DijitalPlanMetaSaglayici, dijitalPlanMetaProvider,
+                          SaglayiciAilesi<int, DjPlanMeta>);
 
 // Days, hours and months. A day is a local date; "today" is the given one, else the clock's.
 // The first ten characters of the trimmed text as yyyy-MM-dd (a time or zone after them is

@@ -183,9 +183,6 @@ DijitalReklamSaglayici::DijitalReklamSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi<qint64, DjReklamVerisi>(
           [&oturum](qint64 cariId) { return reklamVerisi(dijitalIstemciProvider(oturum), cariId); },
           &djYenidenDene) {}
-
-DijitalReklamSaglayici &dijitalReklamProvider(Kapsayici &oturum) {
-    return oturum.al<DijitalReklamSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(DijitalReklamSaglayici, dijitalReklamProvider)
 
 } // namespace tarvix

@@ -3,7 +3,7 @@
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 #include "app/tarvix_shared/core/json_fwd.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QColor>
 #include <QDate>
@@ -78,11 +78,7 @@ bool djReklamGovdeyeUyar(const Json &govde, const DjReklam &reklam);
 QCoro::Task<DjReklamVerisi> reklamVerisi(const DijitalIstemci &istemci, qint64 cariId);
 
 // The session's ads read per client filter, dropped when no screen watches it.
-class DijitalReklamSaglayici : public SaglayiciAilesi<qint64, DjReklamVerisi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit DijitalReklamSaglayici(Kapsayici &oturum);
-};
-DijitalReklamSaglayici &dijitalReklamProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(DijitalReklamSaglayici, dijitalReklamProvider,
+                          SaglayiciAilesi<qint64, DjReklamVerisi>);
 
 } // namespace tarvix

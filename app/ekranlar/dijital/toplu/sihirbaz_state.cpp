@@ -94,7 +94,14 @@ QList<DjUrun> urunDagit(int adet, const QList<DjUrun> &urunler, QRandomGenerator
 
 SihirbazState::SihirbazState(DijitalIstemci istemci, std::shared_ptr<BekleyenYazmalar> bekleyen,
                              Kancalar kancalar, QObject *ust)
-    : QObject(ust), istemci_(std::move(istemci)), bekleyen_(std::move(bekleyen)), k_(std::move(kancalar)) {
+    : UrunAramasi(
+          [this](QString q) {
+              ++aramaNo;
+              return urunleriOku(istemci_, std::move(q));
+          },
+          QString(), ust),
+      istemci_(std::move(istemci)), bekleyen_(std::move(bekleyen)), k_(std::move(kancalar)) {
+    connect(this, &SayfaliListeTemeli::degisti, this, [this] { aramayiAynala(); });
     if (!k_.simdi)
         k_.simdi = [] {
             return QDateTime::currentDateTime();
@@ -142,6 +149,11 @@ void SihirbazState::baslangic(const QString &ayMetni, const std::optional<DjTopl
 }
 
 void SihirbazState::kapat() {
+    if (!kapali_) {
+        // A search on its way lands nowhere; what the fields show stays.
+        const QSignalBlocker sus(this);
+        bosalt(sorgu());
+    }
     kapali_ = true;
     ++aramaNesli_;
     for (const QPointer<Akis> &a : akislar_)
@@ -391,30 +403,29 @@ void SihirbazState::urunAra(QString metin) {
     metin = metin.trimmed();
     if (metin.size() == 1 || kapali_)
         return;
-    const int no = ++aramaNo;
-    araniyor = true;
-    aramaHatasi = nullptr;
-    Q_EMIT degisti();
-    urunAraIc(this, istemci_, metin, no);
+    // The same text again reads again (the step's first search, a retry).
+    QCoro::Task<> t = oku(std::move(metin), true);
+    Q_UNUSED(t)
 }
 
-QCoro::Task<> SihirbazState::urunAraIc(QPointer<SihirbazState> ben, DijitalIstemci istemci, QString metin,
-                                       int no) {
-    QCoro::Task<IstekYaniti<QList<DjUrun>>> gorev = yanitiBekle(istemci.urunler(metin));
-    const IstekYaniti<QList<DjUrun>> yanit = co_await std::move(gorev);
-    if (!ben || ben->kapali_ || ben->aramaNo != no)
-        co_return;
-    ben->araniyor = false;
-    if (const auto &liste = yanit.deger) {
-        ben->sonuclar = *liste;
-        for (const DjUrun &u : *liste)
-            for (DjUrun &s : ben->seciliUrunler)
-                if (s.id == u.id)
-                    s = u;
-    } else {
-        ben->aramaHatasi = yanit.hata;
-    }
-    Q_EMIT ben->degisti();
+QCoro::Task<QList<DjUrun>> SihirbazState::urunleriOku(DijitalIstemci istemci, QString metin) {
+    QCoro::Task<QList<DjUrun>> gorev = istemci.urunler(std::move(metin));
+    QList<DjUrun> l = co_await std::move(gorev);
+    co_return l;
+}
+
+void SihirbazState::ilkSayfaGeldi() {
+    const QList<DjUrun> &liste = *sonSayfa();
+    sonuclar = liste;
+    for (const DjUrun &u : liste)
+        for (DjUrun &s : seciliUrunler)
+            if (s.id == u.id)
+                s = u;
+}
+
+void SihirbazState::aramayiAynala() {
+    araniyor = yukleniyor();
+    aramaHatasi = araniyor ? nullptr : yuklemeHatasi();
 }
 
 bool SihirbazState::seciliMi(qint64 id) const {

@@ -9,6 +9,7 @@
 #include "app/ekranlar/dijital/dj_ajans_kayitlari.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/dj_toplu_on_doldurma.h"
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -101,9 +102,14 @@ QStringList saatListesi(const QString &saat);
 // neighbours alike only when one product was chosen.
 QList<DjUrun> urunDagit(int adet, const QList<DjUrun> &urunler, QRandomGenerator &rastgele);
 
-class SihirbazState : public QObject {
+// Its list is the product search (the whole list of a search text in one read): the newest search
+// winning and the products shown staying while the next one runs are the list base's; the fields
+// below show them to the steps. The pause after typing is the wizard's hook (aramaDuraklat), as
+// its clock is, so that tests end it by hand.
+class SihirbazState : public SayfaliListe<QString, QList<DjUrun>, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
+    using UrunAramasi = SayfaliListe<QString, QList<DjUrun>, SayfaliListeModu::tumu>;
     using Akis = YazmaAkisi<DjTopluUretim, DjHata>;
     // The pending file's keys of the jobs.
     static inline const QString kAnahtarOneki = QStringLiteral("toplu_ai:");
@@ -130,7 +136,7 @@ public:
     std::exception_ptr hesapHatasi;
     qint64 onDolguHesap = 0;
     QString aramaMetni;
-    int aramaNo = 0;
+    int aramaNo = 0; // product searches sent
     bool araniyor = false;
     std::exception_ptr aramaHatasi;
     QList<DjUrun> sonuclar;
@@ -204,14 +210,19 @@ public:
     QCoro::Task<> birak(int i);
 
 Q_SIGNALS:
-    // Anything shown changed.
-    void degisti();
+    // Anything shown changed: degisti (the list base's).
     void isDegisti(int i);
+
+protected:
+    QString aramaMetniOku(const QString &q) const override { return q; }
+    qsizetype satirSayisi(const QList<DjUrun> &l) const override { return l.size(); }
+    void ilkSayfaGeldi() override;
 
 private:
     static QCoro::Task<> hesaplariYukleIc(QPointer<SihirbazState> ben, DijitalIstemci istemci);
-    static QCoro::Task<> urunAraIc(QPointer<SihirbazState> ben, DijitalIstemci istemci, QString metin,
-                                   int no);
+    static QCoro::Task<QList<DjUrun>> urunleriOku(DijitalIstemci istemci, QString metin);
+    // The search's flags follow the list.
+    void aramayiAynala();
     QCoro::Task<> uret();
     // A job's answer or failure onto the job and the log; the error when it failed.
     std::optional<DjHata> sonucuIsle(int i);

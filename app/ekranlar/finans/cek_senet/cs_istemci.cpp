@@ -94,32 +94,17 @@ CsCariSecici::Ara csCariArama(Kapsayici &oturum) {
     };
 }
 
-template <typename A, typename T>
-CsSaglayici<A, T>::CsSaglayici(Kapsayici &oturum, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici)
-    : SaglayiciAilesi<A, T>(std::move(yukleyici), finYenidenDene) {
-    QObject::connect(&finTazelemeProvider(oturum), &FinTazeleme::degisti, this, [this] { this->yenile(); });
-}
-
 // The loads run on the session's client; each is a plain call, never a coroutine lambda.
 CsListeSaglayici::CsListeSaglayici(Kapsayici &k)
-    : CsSaglayici(k, [&c = csIstemciProvider(k)](CsSorgusu s) { return c.liste(std::move(s)); }) {}
+    : FinSaglayici(k, [&c = csIstemciProvider(k)](CsSorgusu s) { return c.liste(std::move(s)); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CsListeSaglayici, csListeProvider)
 
 CsDetaySaglayici::CsDetaySaglayici(Kapsayici &k)
-    : CsSaglayici(k, [&c = csIstemciProvider(k)](qint64 id) { return c.detay(id); }) {}
+    : FinSaglayici(k, [&c = csIstemciProvider(k)](qint64 id) { return c.detay(id); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CsDetaySaglayici, csDetayProvider)
 
 CsSecenekSaglayici::CsSecenekSaglayici(Kapsayici &k)
-    : CsSaglayici(k, [&c = csIstemciProvider(k)](int) { return c.formSecenekleri(); }) {}
-
-CsListeSaglayici &csListeProvider(Kapsayici &oturum) {
-    return oturum.al<CsListeSaglayici>();
-}
-
-CsDetaySaglayici &csDetayProvider(Kapsayici &oturum) {
-    return oturum.al<CsDetaySaglayici>();
-}
-
-CsSecenekSaglayici &csSecenekProvider(Kapsayici &oturum) {
-    return oturum.al<CsSecenekSaglayici>();
-}
+    : FinSaglayici(k, [&c = csIstemciProvider(k)](int) { return c.formSecenekleri(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CsSecenekSaglayici, csSecenekProvider)
 
 } // namespace tarvix

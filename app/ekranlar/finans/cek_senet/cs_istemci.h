@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/ekranlar/finans/fin_saglayici.h"
 #include "app/ekranlar/finans/cek_senet/cs_sorgusu.h"
 #include "app/ekranlar/finans/cek_senet/cs_veri.h"
 #include "app/ekranlar/finans/finans_istemci.h"
 #include "app/ekranlar/finans/ortak/cs_cari_secici.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QList>
 #include <QString>
@@ -44,29 +44,8 @@ CsCariSecici::Ara csCariArama(Kapsayici &oturum);
 // The cached reads of the cheques screen and its windows, per session, reloaded on FinTazeleme
 // (the old value kept while the new one loads) and retried by finYenidenDene. The options are
 // watched under 0.
-template <typename A, typename T> class CsSaglayici : public SaglayiciAilesi<A, T> {
-public:
-    static constexpr bool kOturumaAit = true;
-
-protected:
-    CsSaglayici(Kapsayici &oturum, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici);
-};
-
-class CsListeSaglayici final : public CsSaglayici<CsSorgusu, CsListesi> {
-public:
-    explicit CsListeSaglayici(Kapsayici &oturum);
-};
-class CsDetaySaglayici final : public CsSaglayici<qint64, CsDetay> {
-public:
-    explicit CsDetaySaglayici(Kapsayici &oturum);
-};
-class CsSecenekSaglayici final : public CsSaglayici<int, CsFormSecenekleri> {
-public:
-    explicit CsSecenekSaglayici(Kapsayici &oturum);
-};
-
-CsListeSaglayici &csListeProvider(Kapsayici &oturum);
-CsDetaySaglayici &csDetayProvider(Kapsayici &oturum);
-CsSecenekSaglayici &csSecenekProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(CsListeSaglayici, csListeProvider, FinSaglayici<CsSorgusu, CsListesi>);
+TARVIX_OTURUM_SAGLAYICISI(CsDetaySaglayici, csDetayProvider, FinSaglayici<qint64, CsDetay>);
+TARVIX_OTURUM_SAGLAYICISI(CsSecenekSaglayici, csSecenekProvider, FinSaglayici<int, CsFormSecenekleri>);
 
 } // namespace tarvix

@@ -90,33 +90,18 @@ KbIstemci &kbIstemciProvider(Kapsayici &oturum) {
     return oturum.al<KbIstemci>();
 }
 
-template <typename A, typename T>
-KbSaglayici<A, T>::KbSaglayici(Kapsayici &oturum, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici)
-    : SaglayiciAilesi<A, T>(std::move(yukleyici), finYenidenDene) {
-    QObject::connect(&finTazelemeProvider(oturum), &FinTazeleme::degisti, this, [this] { this->yenile(); });
-}
-
 // The loads run on the session's client; each is a plain call, never a coroutine lambda.
 KbOzetSaglayici::KbOzetSaglayici(Kapsayici &k)
-    : KbSaglayici(k, [&c = kbIstemciProvider(k)](int) { return c.ozet(); }) {}
+    : FinSaglayici(k, [&c = kbIstemciProvider(k)](int) { return c.ozet(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(KbOzetSaglayici, kbOzetProvider)
 
 KbHesaplarSaglayici::KbHesaplarSaglayici(Kapsayici &k)
-    : KbSaglayici(k, [&c = kbIstemciProvider(k)](int) { return c.hesaplar(); }) {}
+    : FinSaglayici(k, [&c = kbIstemciProvider(k)](int) { return c.hesaplar(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(KbHesaplarSaglayici, kbHesaplarProvider)
 
 KbHareketlerSaglayici::KbHareketlerSaglayici(Kapsayici &k)
-    : KbSaglayici(k, [&c = kbIstemciProvider(k)](KbHareketSorgusu s) { return c.hareketler(std::move(s)); }) {
-}
-
-KbOzetSaglayici &kbOzetProvider(Kapsayici &oturum) {
-    return oturum.al<KbOzetSaglayici>();
-}
-
-KbHesaplarSaglayici &kbHesaplarProvider(Kapsayici &oturum) {
-    return oturum.al<KbHesaplarSaglayici>();
-}
-
-KbHareketlerSaglayici &kbHareketlerProvider(Kapsayici &oturum) {
-    return oturum.al<KbHareketlerSaglayici>();
-}
+    : FinSaglayici(k,
+                   [&c = kbIstemciProvider(k)](KbHareketSorgusu s) { return c.hareketler(std::move(s)); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(KbHareketlerSaglayici, kbHareketlerProvider)
 
 } // namespace tarvix

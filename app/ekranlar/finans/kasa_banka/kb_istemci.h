@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/ekranlar/finans/fin_saglayici.h"
 #include "app/ekranlar/finans/finans_istemci.h"
 #include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
 #include "app/ekranlar/finans/kasa_banka/kb_veri.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QString>
 
@@ -58,29 +58,9 @@ KbIstemci &kbIstemciProvider(Kapsayici &oturum);
 // The cached reads the cash and bank screen watches, per session, reloaded on FinTazeleme (the
 // old value kept while the new one loads) and retried by finYenidenDene. An entry lives while a
 // screen watches it, so F5 reloads what is shown. The families without a key are watched under 0.
-template <typename A, typename T> class KbSaglayici : public SaglayiciAilesi<A, T> {
-public:
-    static constexpr bool kOturumaAit = true;
-
-protected:
-    KbSaglayici(Kapsayici &oturum, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici);
-};
-
-class KbOzetSaglayici final : public KbSaglayici<int, KbOzet> {
-public:
-    explicit KbOzetSaglayici(Kapsayici &oturum);
-};
-class KbHesaplarSaglayici final : public KbSaglayici<int, KbHesaplar> {
-public:
-    explicit KbHesaplarSaglayici(Kapsayici &oturum);
-};
-class KbHareketlerSaglayici final : public KbSaglayici<KbHareketSorgusu, KbHareketListesi> {
-public:
-    explicit KbHareketlerSaglayici(Kapsayici &oturum);
-};
-
-KbOzetSaglayici &kbOzetProvider(Kapsayici &oturum);
-KbHesaplarSaglayici &kbHesaplarProvider(Kapsayici &oturum);
-KbHareketlerSaglayici &kbHareketlerProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(KbOzetSaglayici, kbOzetProvider, FinSaglayici<int, KbOzet>);
+TARVIX_OTURUM_SAGLAYICISI(KbHesaplarSaglayici, kbHesaplarProvider, FinSaglayici<int, KbHesaplar>);
+TARVIX_OTURUM_SAGLAYICISI(KbHareketlerSaglayici, kbHareketlerProvider,
+                          FinSaglayici<KbHareketSorgusu, KbHareketListesi>);
 
 } // namespace tarvix

@@ -215,12 +215,6 @@ std::optional<std::chrono::milliseconds> masrafKurTekrari(int deneme, std::excep
     return std::chrono::milliseconds(std::min<qint64>(200LL << std::min(deneme, 5), 6400));
 }
 
-template <typename A, typename T>
-MasrafSaglayici<A, T>::MasrafSaglayici(Kapsayici &oturum, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici)
-    : SaglayiciAilesi<A, T>(std::move(yukleyici), finYenidenDene) {
-    QObject::connect(&finTazelemeProvider(oturum), &FinTazeleme::degisti, this, [this] { this->yenile(); });
-}
-
 // The loads run on the session's client; each is a plain call, never a coroutine lambda.
 namespace {
 
@@ -234,42 +228,27 @@ QCoro::Task<MasrafListesi> listeVeBekleyenler(Kapsayici *k, const MasrafIstemci 
 } // namespace
 
 MasrafListeSaglayici::MasrafListeSaglayici(Kapsayici &k)
-    : MasrafSaglayici(k, [k = &k, c = &masrafIstemciProvider(k)](MasrafSorgusu s) {
+    : FinSaglayici(k, [k = &k, c = &masrafIstemciProvider(k)](MasrafSorgusu s) {
           return listeVeBekleyenler(k, c, std::move(s));
       }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(MasrafListeSaglayici, masrafListeProvider)
 
 MasrafSecenekSaglayici::MasrafSecenekSaglayici(Kapsayici &k)
-    : MasrafSaglayici(k, [&c = masrafIstemciProvider(k)](int) { return c.formSecenekleri(); }) {}
+    : FinSaglayici(k, [&c = masrafIstemciProvider(k)](int) { return c.formSecenekleri(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(MasrafSecenekSaglayici, masrafSecenekProvider)
 
 MasrafKalemSaglayici::MasrafKalemSaglayici(Kapsayici &k)
-    : MasrafSaglayici(k, [&c = masrafIstemciProvider(k)](int) { return c.kalemler(); }) {}
+    : FinSaglayici(k, [&c = masrafIstemciProvider(k)](int) { return c.kalemler(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(MasrafKalemSaglayici, masrafKalemProvider)
 
 MasrafTekrarSaglayici::MasrafTekrarSaglayici(Kapsayici &k)
-    : MasrafSaglayici(k, [&c = masrafIstemciProvider(k)](int) { return c.tekrarlar(); }) {}
+    : FinSaglayici(k, [&c = masrafIstemciProvider(k)](int) { return c.tekrarlar(); }) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(MasrafTekrarSaglayici, masrafTekrarProvider)
 
 MasrafKurSaglayici::MasrafKurSaglayici(Kapsayici &k)
     : SaglayiciAilesi(
           [&c = masrafIstemciProvider(k)](std::pair<QString, QString> a) { return c.kur(a.first, a.second); },
           masrafKurTekrari) {}
-
-MasrafListeSaglayici &masrafListeProvider(Kapsayici &oturum) {
-    return oturum.al<MasrafListeSaglayici>();
-}
-
-MasrafSecenekSaglayici &masrafSecenekProvider(Kapsayici &oturum) {
-    return oturum.al<MasrafSecenekSaglayici>();
-}
-
-MasrafKalemSaglayici &masrafKalemProvider(Kapsayici &oturum) {
-    return oturum.al<MasrafKalemSaglayici>();
-}
-
-MasrafTekrarSaglayici &masrafTekrarProvider(Kapsayici &oturum) {
-    return oturum.al<MasrafTekrarSaglayici>();
-}
-
-MasrafKurSaglayici &masrafKurProvider(Kapsayici &oturum) {
-    return oturum.al<MasrafKurSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(MasrafKurSaglayici, masrafKurProvider)
 
 } // namespace tarvix

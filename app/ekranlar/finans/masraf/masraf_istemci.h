@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/ekranlar/finans/fin_saglayici.h"
 #include "app/ekranlar/finans/finans_istemci.h"
 #include "app/ekranlar/finans/masraf/masraf_sorgusu.h"
 #include "app/ekranlar/finans/masraf/masraf_tekrar_veri.h"
 #include "app/ekranlar/finans/masraf/masraf_veri.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QList>
 #include <QString>
@@ -84,41 +84,15 @@ std::optional<std::chrono::milliseconds> masrafKurTekrari(int deneme, std::excep
 // (the old value kept while the new one loads) and retried by finYenidenDene; the options,
 // categories and templates are watched under 0. The rate follows no refresh and retries by
 // masrafKurTekrari.
-template <typename A, typename T> class MasrafSaglayici : public SaglayiciAilesi<A, T> {
-public:
-    static constexpr bool kOturumaAit = true;
-
-protected:
-    MasrafSaglayici(Kapsayici &oturum, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici);
-};
-
-class MasrafListeSaglayici final : public MasrafSaglayici<MasrafSorgusu, MasrafListesi> {
-public:
-    explicit MasrafListeSaglayici(Kapsayici &oturum);
-};
-class MasrafSecenekSaglayici final : public MasrafSaglayici<int, MasrafFormSecenekleri> {
-public:
-    explicit MasrafSecenekSaglayici(Kapsayici &oturum);
-};
-class MasrafKalemSaglayici final : public MasrafSaglayici<int, QList<MasrafKalemi>> {
-public:
-    explicit MasrafKalemSaglayici(Kapsayici &oturum);
-};
-class MasrafTekrarSaglayici final : public MasrafSaglayici<int, MasrafTekrarListesi> {
-public:
-    explicit MasrafTekrarSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(MasrafListeSaglayici, masrafListeProvider,
+                          FinSaglayici<MasrafSorgusu, MasrafListesi>);
+TARVIX_OTURUM_SAGLAYICISI(MasrafSecenekSaglayici, masrafSecenekProvider,
+                          FinSaglayici<int, MasrafFormSecenekleri>);
+TARVIX_OTURUM_SAGLAYICISI(MasrafKalemSaglayici, masrafKalemProvider, FinSaglayici<int, QList<MasrafKalemi>>);
+TARVIX_OTURUM_SAGLAYICISI(MasrafTekrarSaglayici, masrafTekrarProvider,
+                          FinSaglayici<int, MasrafTekrarListesi>);
 // Keyed by (currency code, day text).
-class MasrafKurSaglayici final : public SaglayiciAilesi<std::pair<QString, QString>, MasrafKuru> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit MasrafKurSaglayici(Kapsayici &oturum);
-};
-
-MasrafListeSaglayici &masrafListeProvider(Kapsayici &oturum);
-MasrafSecenekSaglayici &masrafSecenekProvider(Kapsayici &oturum);
-MasrafKalemSaglayici &masrafKalemProvider(Kapsayici &oturum);
-MasrafTekrarSaglayici &masrafTekrarProvider(Kapsayici &oturum);
-MasrafKurSaglayici &masrafKurProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(MasrafKurSaglayici, masrafKurProvider,
+                          SaglayiciAilesi<std::pair<QString, QString>, MasrafKuru>);
 
 } // namespace tarvix

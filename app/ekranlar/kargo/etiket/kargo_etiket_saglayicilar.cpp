@@ -11,54 +11,38 @@ namespace tarvix {
 SablonListesiSaglayici::SablonListesiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = kargoEtiketIstemciProvider(k)](int) { return c.sablonlar(); },
                       kargoEtiketYenidenDene) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(SablonListesiSaglayici, sablonListesiProvider)
 
 OnizlemeVerisiSaglayici::OnizlemeVerisiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = kargoEtiketIstemciProvider(k)](int) { return c.onizlemeVerisi(); },
                       kargoEtiketYenidenDene) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(OnizlemeVerisiSaglayici, onizlemeVerisiProvider)
 
 BasimGecmisiSaglayici::BasimGecmisiSaglayici(Kapsayici &k)
     : SaglayiciAilesi(
           [&c = kargoEtiketIstemciProvider(k)](QString kanal) { return c.basimGecmisi(std::move(kanal)); },
           kargoEtiketYenidenDene) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(BasimGecmisiSaglayici, basimGecmisiProvider)
 
 YeniSiparislerSaglayici::YeniSiparislerSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = kargoEtiketIstemciProvider(k)](
                           YeniSiparisAnahtari a) { return c.yeniSiparisler(a.second, a.first); },
                       kargoEtiketYenidenDene) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(YeniSiparislerSaglayici, yeniSiparislerProvider)
 
 // The device key is read at each load: the settings tell whether this computer holds the role.
 BaskiAyarlariSaglayici::BaskiAyarlariSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = baskiIstemciProvider(k), &k](int) { return c.ayarlar(cihazAnahtariProvider(k)); },
                       kargoEtiketYenidenDene) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(BaskiAyarlariSaglayici, baskiAyarlariProvider)
 
 BaskiBekleyenleriSaglayici::BaskiBekleyenleriSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = baskiIstemciProvider(k)](int) { return c.bekleyenler(); },
                       kargoEtiketYenidenDene) {}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(BaskiBekleyenleriSaglayici, baskiBekleyenleriProvider)
 
 BaskiGecmisiSaglayici::BaskiGecmisiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = baskiIstemciProvider(k)](int) { return c.gecmis(); }, kargoEtiketYenidenDene) {}
-
-SablonListesiSaglayici &sablonListesiProvider(Kapsayici &k) {
-    return k.al<SablonListesiSaglayici>();
-}
-OnizlemeVerisiSaglayici &onizlemeVerisiProvider(Kapsayici &k) {
-    return k.al<OnizlemeVerisiSaglayici>();
-}
-BasimGecmisiSaglayici &basimGecmisiProvider(Kapsayici &k) {
-    return k.al<BasimGecmisiSaglayici>();
-}
-YeniSiparislerSaglayici &yeniSiparislerProvider(Kapsayici &k) {
-    return k.al<YeniSiparislerSaglayici>();
-}
-
-BaskiAyarlariSaglayici &baskiAyarlariProvider(Kapsayici &k) {
-    return k.al<BaskiAyarlariSaglayici>();
-}
-BaskiBekleyenleriSaglayici &baskiBekleyenleriProvider(Kapsayici &k) {
-    return k.al<BaskiBekleyenleriSaglayici>();
-}
-BaskiGecmisiSaglayici &baskiGecmisiProvider(Kapsayici &k) {
-    return k.al<BaskiGecmisiSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(BaskiGecmisiSaglayici, baskiGecmisiProvider)
 
 } // namespace tarvix

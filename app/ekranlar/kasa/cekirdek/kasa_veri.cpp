@@ -85,14 +85,7 @@ bool ksB(const Json &v) {
 }
 
 QList<Json> ksL(const Json &v) {
-    QList<Json> sonuc;
-    if (!v.is_array())
-        return sonuc;
-    sonuc.reserve(qsizetype(v.size()));
-    for (const Json &e : v)
-        if (e.is_object())
-            sonuc.append(e);
-    return sonuc;
+    return azNesneler(v);
 }
 
 Json ksIlk(const Json &m, std::initializer_list<std::string_view> anahtarlar) {

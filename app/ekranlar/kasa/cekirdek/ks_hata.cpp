@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 namespace tarvix {
@@ -124,11 +125,7 @@ KsHata KsHata::tamamla(ModulHatasi temelKayit, std::optional<int> durum, const J
 }
 
 KsHata KsHata::den(const std::exception &hata) {
-    if (const auto *ks = dynamic_cast<const KsHata *>(&hata))
-        return *ks;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http, KsYazma::yok);
-    return KsHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<KsHata>(hata, KsYazma::yok);
 }
 
 KsHata KsHata::den(std::exception_ptr hata) {

@@ -75,22 +75,26 @@ RpGenelSaglayici::RpGenelSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = raporIstemciProvider(k)](RpDonemSecimi s) { return c.genel(s); }, rpYenidenDene) {
     connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(RpGenelSaglayici, rpGenelProvider)
 
 RpKdvSaglayici::RpKdvSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = raporIstemciProvider(k)](RpKdvSecimi s) { return c.kdv(s); }, rpYenidenDene) {
     connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(RpKdvSaglayici, rpKdvProvider)
 
 RpVergiSaglayici::RpVergiSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = raporIstemciProvider(k)](int yil) { return c.vergi(yil); }, rpYenidenDene) {
     connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(RpVergiSaglayici, rpVergiProvider)
 
 RpFinansSaglayici::RpFinansSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = raporIstemciProvider(k)](RpDonemSecimi s) { return c.finans(s); },
                       rpYenidenDene) {
     connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(RpFinansSaglayici, rpFinansProvider)
 
 RpNakitSaglayici::RpNakitSaglayici(Kapsayici &k)
     : SaglayiciAilesi(
@@ -98,46 +102,21 @@ RpNakitSaglayici::RpNakitSaglayici(Kapsayici &k)
           rpYenidenDene) {
     connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(RpNakitSaglayici, rpNakitProvider)
 
 RpProjeksiyonSaglayici::RpProjeksiyonSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = raporIstemciProvider(k)](int gun) { return c.nakitProjeksiyon(gun); },
                       rpYenidenDene) {
     connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(RpProjeksiyonSaglayici, rpProjeksiyonProvider)
 
 RpVadeSaglayici::RpVadeSaglayici(Kapsayici &k)
     : SaglayiciAilesi([&c = raporIstemciProvider(k)](QString tarih) { return c.vadeAnalizi(tarih); },
                       rpYenidenDene) {
     connect(&rpTazelemeProvider(k), &RpTazeleme::degisti, this, [this] { yenile(); });
 }
-
-RpFinansSaglayici &rpFinansProvider(Kapsayici &k) {
-    return k.al<RpFinansSaglayici>();
-}
-
-RpNakitSaglayici &rpNakitProvider(Kapsayici &k) {
-    return k.al<RpNakitSaglayici>();
-}
-
-RpProjeksiyonSaglayici &rpProjeksiyonProvider(Kapsayici &k) {
-    return k.al<RpProjeksiyonSaglayici>();
-}
-
-RpVadeSaglayici &rpVadeProvider(Kapsayici &k) {
-    return k.al<RpVadeSaglayici>();
-}
-
-RpGenelSaglayici &rpGenelProvider(Kapsayici &k) {
-    return k.al<RpGenelSaglayici>();
-}
-
-RpKdvSaglayici &rpKdvProvider(Kapsayici &k) {
-    return k.al<RpKdvSaglayici>();
-}
-
-RpVergiSaglayici &rpVergiProvider(Kapsayici &k) {
-    return k.al<RpVergiSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(RpVadeSaglayici, rpVadeProvider)
 
 bool rpAktarimIzni(bool kullaniciHakki, const RpIzinler &izinler) {
     return rpIzin(kullaniciHakki, izinler,

@@ -12,7 +12,7 @@
 #include "app/ekranlar/muhasebe/raporlar/rapor_vade.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_vergi.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_tasiyici.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -44,57 +44,21 @@ public:
 
 RaporIstemci &raporIstemciProvider(Kapsayici &oturum);
 
-class RpGenelSaglayici final : public SaglayiciAilesi<RpDonemSecimi, RpGenel> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit RpGenelSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(RpGenelSaglayici, rpGenelProvider, SaglayiciAilesi<RpDonemSecimi, RpGenel>);
 
-class RpKdvSaglayici final : public SaglayiciAilesi<RpKdvSecimi, RpKdv> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit RpKdvSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(RpKdvSaglayici, rpKdvProvider, SaglayiciAilesi<RpKdvSecimi, RpKdv>);
 
-class RpVergiSaglayici final : public SaglayiciAilesi<int, RpVergi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit RpVergiSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(RpVergiSaglayici, rpVergiProvider, SaglayiciAilesi<int, RpVergi>);
 
-class RpFinansSaglayici final : public SaglayiciAilesi<RpDonemSecimi, RpFinans> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit RpFinansSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(RpFinansSaglayici, rpFinansProvider, SaglayiciAilesi<RpDonemSecimi, RpFinans>);
 
 using RpNakitAnahtari = std::pair<RpDonemSecimi, QString>;
 
-class RpNakitSaglayici final : public SaglayiciAilesi<RpNakitAnahtari, RpNakit> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit RpNakitSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(RpNakitSaglayici, rpNakitProvider, SaglayiciAilesi<RpNakitAnahtari, RpNakit>);
 
-class RpProjeksiyonSaglayici final : public SaglayiciAilesi<int, RpProjeksiyon> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit RpProjeksiyonSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(RpProjeksiyonSaglayici, rpProjeksiyonProvider, SaglayiciAilesi<int, RpProjeksiyon>);
 
-class RpVadeSaglayici final : public SaglayiciAilesi<QString, RpVade> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit RpVadeSaglayici(Kapsayici &oturum);
-};
-
-RpFinansSaglayici &rpFinansProvider(Kapsayici &oturum);
-RpNakitSaglayici &rpNakitProvider(Kapsayici &oturum);
-RpProjeksiyonSaglayici &rpProjeksiyonProvider(Kapsayici &oturum);
-RpVadeSaglayici &rpVadeProvider(Kapsayici &oturum);
-RpGenelSaglayici &rpGenelProvider(Kapsayici &oturum);
-RpKdvSaglayici &rpKdvProvider(Kapsayici &oturum);
-RpVergiSaglayici &rpVergiProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(RpVadeSaglayici, rpVadeProvider, SaglayiciAilesi<QString, RpVade>);
 
 // The keys that grant a report's export in its "izinler" block.
 bool rpAktarimIzni(bool kullaniciHakki, const RpIzinler &izinler);

@@ -1,6 +1,7 @@
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"
 
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -73,11 +74,7 @@ RpHata RpHata::yanittan(std::optional<int> durum, const Json &govde, bool yazma)
 }
 
 RpHata RpHata::den(const std::exception &hata) {
-    if (const auto *r = dynamic_cast<const RpHata *>(&hata))
-        return *r;
-    if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
-        return aktarimdan(*http);
-    return RpHata(ModulHatasi::den(kurallar(), hata));
+    return modulHatasiDen<RpHata>(hata);
 }
 
 RpHata RpHata::den(std::exception_ptr hata) {

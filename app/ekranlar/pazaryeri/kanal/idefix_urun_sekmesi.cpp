@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_gonder_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_parcalar.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_toplu_penceresi.h"
@@ -57,22 +58,42 @@ QString eylemAdi(const QString &yol) {
                                {u"/urun/gonder", QStringLiteral("Ürün gönderimi")}});
 }
 
+// The channel's write as the row action's send; none when another write holds the list.
+QCoro::Task<SatirYaniti> yazimGonder(QPointer<IdefixUrunSekmesi> ekran, IdfYazim y) {
+    SatirYaniti r{.sonuc = SatirSonucu::vazgecildi};
+    if (!ekran)
+        co_return r;
+    QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().yaz(std::move(y));
+    const std::optional<KanalYazimSonucu> s = co_await std::move(is);
+    if (!s) {
+        r.sonuc = SatirSonucu::mesgul;
+        co_return r;
+    }
+    r.sonuc = s->sonuc == KanalSonuc::tamam  ? SatirSonucu::kaydedildi
+              : s->sonuc == KanalSonuc::hata ? SatirSonucu::reddedildi
+                                             : SatirSonucu::belirsiz;
+    (s->sonuc == KanalSonuc::tamam ? r.mesaj : r.hata) = s->metin;
+    co_return r;
+}
+
 QCoro::Task<> yazimCalistir(QPointer<IdefixUrunSekmesi> ekran, IdfYazim y, bool sor) {
     if (!ekran || ekran->denetleyici().mesgul())
         co_return;
+    // The list's own lock keeps one write at a time; the controller reads the page again after a
+    // success.
+    SatirEylemiAyari ayar{.anahtar = y.yol,
+                          .hataBasligi = y.basarisizBaslik,
+                          .belirsizBasligi = QStringLiteral("Sonuç belirsiz")};
     if (sor) {
-        QCoro::Task<bool> onay =
-            dpxOnay(ekran, y.onayBaslik, y.onayDugme,
-                    {.metin = y.onayMetin, .maddeler = y.maddeler, .tehlike = y.tehlike});
-        const bool evet = co_await std::move(onay);
-        if (!ekran || !evet)
-            co_return;
+        ayar.soruBasligi = y.onayBaslik;
+        ayar.soruDugmesi = y.onayDugme;
+        ayar.soru = {.metin = y.onayMetin, .maddeler = y.maddeler, .tehlike = y.tehlike};
     }
-    const QString baslik = y.basarisizBaslik;
-    QCoro::Task<std::optional<KanalYazimSonucu>> is = ekran->denetleyici().yaz(std::move(y));
-    std::optional<KanalYazimSonucu> s = co_await std::move(is);
-    QCoro::Task<> goster = kanalSonucuGoster(ekran.data(), std::move(s), baslik);
-    co_await std::move(goster);
+    ayar.gonder = [ekran, y = std::move(y)] {
+        return yazimGonder(ekran, y);
+    };
+    const SatirSonucu s = co_await satirEylemi(ekran, std::move(ayar));
+    Q_UNUSED(s)
 }
 
 // The row's write made of the user's answer (a question or a window), confirmed first; no answer,

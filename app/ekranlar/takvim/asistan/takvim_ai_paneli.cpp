@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/ekranlar/takvim/asistan/tk_ai_pencereleri.h"
 #include "app/ekranlar/takvim/asistan/tk_ai_parcalari.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <stdexcept>
 
 namespace tarvix {
@@ -607,45 +609,74 @@ void TakvimAiPaneli::yoksay(const TkAiOneri &oneri) {
     yoksayIs(oneri);
 }
 
-QCoro::Task<std::optional<std::exception_ptr>>
-TakvimAiPaneli::oneriIstegi(qint64 id, std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek) {
-    if (id <= 0 || isleniyor_.contains(id) || !duzenleyebilir())
-        co_return std::nullopt;
-    isleniyor_.insert(id);
-    ciz();
-    QPointer<TakvimAiPaneli> ben(this);
-    TakvimIstemci istemci = takvimIstemciProvider(oturum_);
-    std::exception_ptr hata;
+namespace {
+
+// What a dismissal's or an undo's send left for the reload: its failure, if any.
+struct TkOneriIsiSonu {
+    bool tamam = false;
+    std::optional<TkHata> hata;
+};
+
+QCoro::Task<SatirYaniti> tkOneriGonder(TakvimIstemci istemci,
+                                       std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek,
+                                       std::shared_ptr<TkOneriIsiSonu> son) {
+    SatirYaniti y;
     try {
         QCoro::Task<TkKayit> gorev = istek(istemci);
         co_await std::move(gorev);
+        y.sonuc = SatirSonucu::kaydedildi;
+        son->tamam = true;
     } catch (...) {
-        hata = std::current_exception();
+        const TkHata e = TkHata::den(std::current_exception());
+        y.sonuc = e.belirsiz() ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.hata = e.message();
+        son->hata = e;
     }
-    if (!ben)
-        co_return std::nullopt;
-    isleniyor_.remove(id);
-    // Named as the optional: a bare exception_ptr would be taken for the task's own failure.
-    co_return std::optional<std::exception_ptr>(hata);
+    co_return y;
 }
+
+// The step's own notice, if it has one, is given by tamam.
+QCoro::Task<> tkOneriBildirimsiz() {
+    co_return;
+}
+
+} // namespace
 
 QCoro::Task<> TakvimAiPaneli::oneriIsi(qint64 id, std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek,
                                        std::function<void()> tamam, QString baslik,
                                        void (TakvimAiPaneli::*yeniden)()) {
-    QPointer<TakvimAiPaneli> ben(this);
-    QCoro::Task<std::optional<std::exception_ptr>> is = oneriIstegi(id, std::move(istek));
-    const std::optional<std::exception_ptr> hata = co_await std::move(is);
-    if (!hata || !ben)
+    if (id <= 0 || isleniyor_.contains(id) || !duzenleyebilir())
         co_return;
-    if (!*hata) {
-        tamam();
-        co_return;
-    }
-    ciz();
-    const TkHata e = TkHata::den(*hata);
-    if (e.kod() == 404 || e.belirsiz())
-        (this->*yeniden)();
-    co_await pencereler_.hata(this, baslik, e.message());
+    const QPointer<TakvimAiPaneli> ben(this);
+    const auto son = std::make_shared<TkOneriIsiSonu>();
+    SatirEylemiAyari ayar{.anahtar = QString::number(id),
+                          .isaret =
+                              [ben, id](bool mesgul) {
+                                  if (!ben)
+                                      return;
+                                  if (mesgul)
+                                      ben->isleniyor_.insert(id);
+                                  else
+                                      ben->isleniyor_.remove(id);
+                                  ben->ciz();
+                              },
+                          .gonder = [istemci = takvimIstemciProvider(oturum_), istek = std::move(istek),
+                                     son] { return tkOneriGonder(istemci, istek, son); },
+                          .hataBasligi = baslik,
+                          .bildir = [](QWidget *, QString, SatirYaniti) { return tkOneriBildirimsiz(); },
+                          .hataGoster = [ben, hata = pencereler_.hata](
+                                            QString b, QString metin) { return hata(ben, b, metin); },
+                          .tazele =
+                              [ben, son, tamam = std::move(tamam), yeniden] {
+                                  if (!ben)
+                                      return;
+                                  if (son->tamam)
+                                      tamam();
+                                  else if (son->hata && (son->hata->kod() == 404 || son->hata->belirsiz()))
+                                      (ben.data()->*yeniden)();
+                              }};
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(s)
 }
 
 QCoro::Task<> TakvimAiPaneli::yoksayIs(TkAiOneri oneri) {

@@ -105,14 +105,10 @@ private:
     QCoro::Task<> sonucuIsle(TkAiSonuc sonuc);
     QCoro::Task<> yoksayIs(TkAiOneri oneri);
     QCoro::Task<> geriAlIs(TkAiOneri oneri);
-    // The round trip a dismissal and an undo share: the id marked as on its way while istek runs,
-    // the panel drawn at the start. Nothing (no request, no mark) for an id already on its way or
-    // a user who may not edit, nor when the panel went meanwhile; otherwise the failure, null
-    // when it went through.
-    QCoro::Task<std::optional<std::exception_ptr>>
-    oneriIstegi(qint64 id, std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek);
-    // A dismissal's or an undo's whole step: tamam once it went through; a failure shown under
-    // baslik, the list yeniden reads first when the suggestion is gone or the outcome is open.
+    // A dismissal's or an undo's whole step, as the row action: nothing for an id already on its
+    // way or a user who may not edit; the id marked as on its way while istek runs; tamam once it
+    // went through; a failure shown under baslik, the list yeniden reads first when the suggestion
+    // is gone or the outcome is open.
     QCoro::Task<> oneriIsi(qint64 id, std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek,
                            std::function<void()> tamam, QString baslik, void (TakvimAiPaneli::*yeniden)());
     QCoro::Task<> gecmisIs();

@@ -1,6 +1,7 @@
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 
 #include "app/core/siteyi_ac.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
 #include "app/ekranlar/teklif/ek/sz_yazmalar.h"
@@ -174,34 +175,66 @@ QCoro::Task<> SzAkis::yukle() {
     Q_EMIT degisti();
 }
 
+namespace {
+
+// The write's outcome as the row action's: an open one is told as such (it may have been stored).
+QCoro::Task<SatirYaniti> szYazmaGonder(SzAkis::Yazma yazma) {
+    SatirYaniti y;
+    try {
+        y.mesaj = co_await yazma();
+        y.sonuc = SatirSonucu::kaydedildi;
+    } catch (...) {
+        const std::exception_ptr hata = std::current_exception();
+        y.sonuc = szBelirsiz(hata) ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.hata = szHataMetni(hata);
+    }
+    co_return y;
+}
+
+// The server's message as the screen's toast; none when it gave none.
+QCoro::Task<> szYazmaBildir(QPointer<SzAkis> ben, SatirYaniti y) {
+    if (ben && ben->ekran() && !y.mesaj.isEmpty())
+        ben->sorular().bildirim(ben->ekran(), y.mesaj);
+    co_return;
+}
+
+QCoro::Task<> szYazmaHatasi(QPointer<SzAkis> ben, QString baslik, QString detay) {
+    if (!ben || !ben->ekran())
+        co_return;
+    auto soru = ben->sorular().hata;
+    QWidget *ekran = ben->ekran();
+    co_await soru(ekran, std::move(baslik), std::move(detay));
+}
+
+} // namespace
+
 QCoro::Task<> SzAkis::calistir(Yazma yazma, QString hataBasligi) {
     if (mesgul_)
         co_return;
-    QPointer<SzAkis> ben(this);
-    mesgul_ = true;
-    Q_EMIT degisti();
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        mesaj = co_await yazma();
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    const QPointer<SzAkis> ben(this);
+    // One write at a time on the whole screen; the flag stays up until the reload after the
+    // report has answered, so nothing is pressed over data about to change.
+    SatirEylemiAyari ayar{
+        .anahtar = QStringLiteral("yazma"),
+        .isaret =
+            [ben](bool m) {
+                if (ben && m) {
+                    ben->mesgul_ = true;
+                    Q_EMIT ben->degisti();
+                }
+            },
+        .gonder = [yazma = std::move(yazma)] { return szYazmaGonder(yazma); },
+        .hataBasligi = hataBasligi,
+        .belirsizBasligi = kSzBelirsizBaslik,
+        .bildir = [ben](QWidget *, QString, SatirYaniti y) { return szYazmaBildir(ben, y); },
+        .hataGoster =
+            [ben](QString baslik, QString detay) {
+                return szYazmaHatasi(ben, baslik, detay);
+            }};
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(s)
     if (!ben || !ekran_)
         co_return;
-    if (!hata) {
-        if (!mesaj.isEmpty())
-            sorular().bildirim(ekran_, mesaj);
-    } else {
-        // An open outcome is told as such: the write may have been stored.
-        const bool belirsiz = szBelirsiz(hata);
-        auto soru = sorular().hata;
-        const QString baslik = belirsiz ? kSzBelirsizBaslik : hataBasligi;
-        const QString detay = szHataMetni(hata);
-        co_await soru(ekran_, baslik, detay);
-        if (!ben || !ekran_)
-            co_return;
-    }
     co_await yukle();
     if (!ben || !ekran_)
         co_return;

@@ -70,7 +70,7 @@ void SzMaddeListesi::ayarla(const QList<Json> &maddeler, bool duzenlenebilir, bo
     eylemler_ = std::move(eylemler);
     surukle_ = -1;
     birakmaY_ = -1;
-    ++nesil_;
+    ++cizimNesli_;
     // The old cards go after this turn: a card's own button or grip may be what asked.
     for (QWidget *k : std::as_const(kartlar_)) {
         dizi_->removeWidget(k);
@@ -97,7 +97,7 @@ void SzMaddeListesi::ayarla(const QList<Json> &maddeler, bool duzenlenebilir, bo
     // The rest once the list has painted its first cards (the first frame waits for nothing
     // more), or a while later when it is not on view to paint.
     if (kartlar_.size() < maddeler_.size()) {
-        const int nesil = nesil_;
+        const int nesil = cizimNesli_;
         QTimer::singleShot(250, this, [this, nesil] { zinciriBaslat(nesil); });
     }
     update();
@@ -118,14 +118,14 @@ void SzMaddeListesi::partiKur(int bitis) {
 }
 
 void SzMaddeListesi::zinciriBaslat(int nesil) {
-    if (nesil != nesil_ || zincirNesli_ == nesil)
+    if (nesil != cizimNesli_ || cizimZinciri_ == nesil)
         return;
-    zincirNesli_ = nesil;
+    cizimZinciri_ = nesil;
     QTimer::singleShot(0, this, [this, nesil] { devamEt(nesil); });
 }
 
 void SzMaddeListesi::devamEt(int nesil) {
-    if (nesil != nesil_ || kartlar_.size() >= maddeler_.size())
+    if (nesil != cizimNesli_ || kartlar_.size() >= maddeler_.size())
         return;
     partiKur(std::min<int>(int(kartlar_.size()) + kParti, int(maddeler_.size())));
     if (kartlar_.size() < maddeler_.size())
@@ -384,7 +384,7 @@ bool SzMaddeListesi::eventFilter(QObject *nesne, QEvent *olay) {
 void SzMaddeListesi::paintEvent(QPaintEvent *olay) {
     QWidget::paintEvent(olay);
     if (kartlar_.size() < maddeler_.size())
-        zinciriBaslat(nesil_);
+        zinciriBaslat(cizimNesli_);
     if (surukle_ < 0 || birakmaY_ < 0)
         return;
     QPainter p(this);

@@ -86,8 +86,9 @@ private:
     QStringList etiketler_;
     bool duzenlenebilir_ = false;
     bool mesgul_ = false;
-    int nesil_ = 0;
-    int zincirNesli_ = -1; // the cards' making whose batches run
+    // Steps with every ayarla: the batches of an earlier set of cards stop.
+    int cizimNesli_ = 0;
+    int cizimZinciri_ = -1; // the cards' making whose batches run
     Eylemler eylemler_;
     int surukle_ = -1;  // the card being dragged, -1 when none
     int birakmaY_ = -1; // where the drop line is drawn

@@ -10,9 +10,6 @@ TeklifGonderimSaglayici::TeklifGonderimSaglayici(Kapsayici &oturum)
                       tklYenidenDene) {
     QObject::connect(&teklifTazelemeProvider(oturum), &TeklifTazeleme::degisti, this, [this] { yenile(); });
 }
-
-TeklifGonderimSaglayici &teklifGonderimProvider(Kapsayici &oturum) {
-    return oturum.al<TeklifGonderimSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(TeklifGonderimSaglayici, teklifGonderimProvider)
 
 } // namespace tarvix

@@ -4,18 +4,13 @@
 // kept while the new one loads, retried by tklYenidenDene.
 
 #include "app/ekranlar/teklif/gonder/tkl_gonderim.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
 class Kapsayici;
 
-class TeklifGonderimSaglayici final : public SaglayiciAilesi<qint64, TeklifGonderimVerisi> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit TeklifGonderimSaglayici(Kapsayici &oturum);
-};
-
-TeklifGonderimSaglayici &teklifGonderimProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(TeklifGonderimSaglayici, teklifGonderimProvider,
+                          SaglayiciAilesi<qint64, TeklifGonderimVerisi>);
 
 } // namespace tarvix

@@ -6,8 +6,19 @@
 
 namespace tarvix {
 
+namespace {
+
+TklKatalogDurumu::Temel::TumYukleyici tklKatalogYukleyicisi(TklKatalogDurumu::Arama arama) {
+    return [arama = std::move(arama)](TklKatalogSorgusu s) {
+        return arama(std::move(s.q), std::move(s.kaynak));
+    };
+}
+
+} // namespace
+
 TklKatalogDurumu::TklKatalogDurumu(Arama arama, Secim secim, QObject *ust)
-    : QObject(ust), arama_(std::move(arama)), secim_(std::move(secim)), zamanlayici_(new QTimer(this)) {
+    : Temel(tklKatalogYukleyicisi(arama), TklKatalogSorgusu{}, ust), secim_(std::move(secim)),
+      zamanlayici_(new QTimer(this)), aramaVar_(bool(arama)) {
     zamanlayici_->setSingleShot(true);
     zamanlayici_->setInterval(kBekleme);
     connect(zamanlayici_, &QTimer::timeout, this, &TklKatalogDurumu::beklemeBitti);
@@ -25,48 +36,25 @@ void TklKatalogDurumu::_yazildi(const QString &metin) {
 
 void TklKatalogDurumu::beklemeBitti() {
     zamanlayici_->stop();
-    QCoro::Task<> is = _getir();
-    Q_UNUSED(is);
+    ara({.q = metin_.trimmed(), .kaynak = sorgu().kaynak});
 }
 
 void TklKatalogDurumu::hemenAra() {
-    QCoro::Task<> is = _getir();
-    Q_UNUSED(is);
+    zamanlayici_->stop();
+    ara({.q = metin_.trimmed(), .kaynak = sorgu().kaynak});
 }
 
 void TklKatalogDurumu::kaynakSec(const QString &kaynak) {
-    kaynak_ = kaynak;
-    Q_EMIT degisti();
-    hemenAra();
+    zamanlayici_->stop();
+    ara({.q = metin_.trimmed(), .kaynak = kaynak});
 }
 
-QCoro::Task<> TklKatalogDurumu::_getir() {
-    if (kapandi_ || !arama_)
-        co_return;
-    QPointer<TklKatalogDurumu> ben(this);
-    const int benim = ++sayac_;
-    mesgul_ = true;
-    Q_EMIT degisti();
-    const Arama arama = arama_;
-    const QString metin = metin_.trimmed(), kaynak = kaynak_;
-    std::optional<TeklifKatalogSonucu> sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await arama(metin, kaynak);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    // Only the newest search of a window still open is shown; the previous list stays on a failure.
-    if (!ben || ben->kapandi_ || benim != ben->sayac_)
-        co_return;
-    if (sonuc) {
-        ben->sonuc_ = std::move(sonuc);
-        ben->hata_ = nullptr;
-    } else {
-        ben->hata_ = hata;
-    }
-    ben->mesgul_ = false;
-    Q_EMIT ben->degisti();
+void TklKatalogDurumu::ara(TklKatalogSorgusu sorgu) {
+    if (kapandi_ || !aramaVar_)
+        return;
+    // The list shown stays while the search runs and after it failed.
+    QCoro::Task<> t = oku(std::move(sorgu), true);
+    Q_UNUSED(t)
 }
 
 QCoro::Task<> TklKatalogDurumu::_ekle(TeklifKatalogOgesi oge) {
@@ -87,19 +75,25 @@ QCoro::Task<> TklKatalogDurumu::_ekle(TeklifKatalogOgesi oge) {
 }
 
 void TklKatalogDurumu::kapat() {
+    if (kapandi_)
+        return;
     kapandi_ = true;
     zamanlayici_->stop();
+    // A search on its way lands nowhere; the closing window is told nothing more.
+    blockSignals(true);
+    bosalt(sorgu());
 }
 
 QString TklKatalogDurumu::notMetni() const {
-    if (!sonuc_)
+    const std::optional<TeklifKatalogSonucu> &s = sonuc();
+    if (!s)
         return {};
     QStringList t;
-    if (sonuc_->kesildi)
+    if (s->kesildi)
         t << QStringLiteral("Sonuçlar kısaltıldı; aramayı daraltın.");
-    if (sonuc_->stokAtlandi)
+    if (s->stokAtlandi)
         t << QStringLiteral("Kategori/marka süzgecinde stok kartları aranmaz.");
-    if (sonuc_->hata)
+    if (s->hata)
         t << QStringLiteral("Arama sırasında sunucu hatası oluştu.");
     return t.join(u' ');
 }

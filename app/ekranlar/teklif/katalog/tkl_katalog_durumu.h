@@ -1,12 +1,14 @@
 #pragma once
 
-// The catalogue picker's state without a widget: the search text and source, the 300 ms pause
-// after typing, the newest search's answer or failure (an older search that answers late changes
-// nothing), and the adds running and made. Adding is the caller's pick callback; this never writes.
+// The catalogue picker's state without a widget, on the paged list's whole-list mode: the search
+// text and source, the 300 ms pause after typing, the newest search's answer or failure (an older
+// search that answers late changes nothing, and the list shown stays while the next one runs or
+// after it failed), and the adds running and made. Adding is the caller's pick callback; this
+// never writes. The pause is a timer of the picker's own, which its tests end by hand.
 
+#include "app/ekranlar/ortak/sayfali_liste_daha.h"
 #include "app/ekranlar/teklif/katalog/teklif_katalog.h"
 
-#include <QObject>
 #include <QSet>
 #include <QString>
 
@@ -20,9 +22,17 @@ class QTimer;
 
 namespace tarvix {
 
-class TklKatalogDurumu : public QObject {
+// One search of the catalogue: the text (trimmed) over one source.
+struct TklKatalogSorgusu {
+    QString q;
+    QString kaynak = QStringLiteral("hepsi");
+    bool operator==(const TklKatalogSorgusu &) const = default;
+};
+
+class TklKatalogDurumu : public SayfaliListe<TklKatalogSorgusu, TeklifKatalogSonucu, SayfaliListeModu::tumu> {
     Q_OBJECT
 public:
+    using Temel = SayfaliListe<TklKatalogSorgusu, TeklifKatalogSonucu, SayfaliListeModu::tumu>;
     static constexpr int kBekleme = 300; // ms without a change before a typed search goes
 
     using Arama = std::function<QCoro::Task<TeklifKatalogSonucu>(QString arama, QString kaynak)>;
@@ -33,11 +43,14 @@ public:
     ~TklKatalogDurumu() override;
 
     const QString &metin() const { return metin_; }
-    const QString &kaynak() const { return kaynak_; }
-    int istekSayaci() const { return sayac_; }
-    const std::optional<TeklifKatalogSonucu> &sonuc() const { return sonuc_; }
-    std::exception_ptr hata() const { return hata_; }
-    bool mesgul() const { return mesgul_; }
+    const QString &kaynak() const { return sorgu().kaynak; }
+    // Steps with every search sent: a new number is a new answer to draw from the top.
+    int istekSayaci() const { return nesil(); }
+    const std::optional<TeklifKatalogSonucu> &sonuc() const { return sonSayfa(); }
+    // The newest search's failure, the earlier list still shown or not.
+    std::exception_ptr hata() const { return yuklemeHatasi(); }
+    // A search is on its way (the picker has no action to lock).
+    bool mesgul() const { return yukleniyor(); }
     bool eklendi(const TeklifKatalogOgesi &o) const { return eklenenler_.contains(o.anahtar()); }
     bool ekleniyor(const TeklifKatalogOgesi &o) const { return eklenenlerSuruyor_.contains(o.anahtar()); }
     // The pause's timer, and what its end does (tests end the pause by hand).
@@ -46,11 +59,10 @@ public:
 
     // The search text changed: the search goes after the pause, once.
     void _yazildi(const QString &metin);
-    // Enter: at once (a pause still running may send one more).
+    // Enter: the text as it stands, at once (the same search again included).
     void hemenAra();
     // Another source: stored, and searched at once.
     void kaynakSec(const QString &kaynak);
-    QCoro::Task<> _getir();
     // One add per click; a second click on the same item while its add runs is ignored.
     QCoro::Task<> _ekle(TeklifKatalogOgesi oge);
     // Closing: the pause is stopped and answers or adds that finish later change nothing.
@@ -60,19 +72,16 @@ public:
     // The grey note of the answer's flags; empty without any.
     QString notMetni() const;
 
-Q_SIGNALS:
-    void degisti();
+protected:
+    qsizetype satirSayisi(const TeklifKatalogSonucu &s) const override { return s.ogeler.size(); }
 
 private:
-    Arama arama_;
+    void ara(TklKatalogSorgusu sorgu);
+
     Secim secim_;
-    QTimer *zamanlayici_ = nullptr;
+    QTimer *zamanlayici_;
+    bool aramaVar_ = false;
     QString metin_;
-    QString kaynak_ = QStringLiteral("hepsi");
-    int sayac_ = 0;
-    std::optional<TeklifKatalogSonucu> sonuc_;
-    std::exception_ptr hata_;
-    bool mesgul_ = false;
     bool kapandi_ = false;
     QSet<QString> eklenenler_;
     QSet<QString> eklenenlerSuruyor_;

@@ -10,19 +10,13 @@ TeklifListeSaglayici::TeklifListeSaglayici(Kapsayici &oturum)
                       tklYenidenDene) {
     QObject::connect(&teklifTazelemeProvider(oturum), &TeklifTazeleme::degisti, this, [this] { yenile(); });
 }
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(TeklifListeSaglayici, teklifListeProvider)
 
 TeklifRevizyonSaglayici::TeklifRevizyonSaglayici(Kapsayici &oturum)
     : SaglayiciAilesi([&c = teklifIstemciProvider(oturum)](qint64 id) { return c.revizyonlar(id); },
                       tklYenidenDene) {
     QObject::connect(&teklifTazelemeProvider(oturum), &TeklifTazeleme::degisti, this, [this] { yenile(); });
 }
-
-TeklifListeSaglayici &teklifListeProvider(Kapsayici &oturum) {
-    return oturum.al<TeklifListeSaglayici>();
-}
-
-TeklifRevizyonSaglayici &teklifRevizyonProvider(Kapsayici &oturum) {
-    return oturum.al<TeklifRevizyonSaglayici>();
-}
+TARVIX_OTURUM_SAGLAYICISI_ERISIMI(TeklifRevizyonSaglayici, teklifRevizyonProvider)
 
 } // namespace tarvix

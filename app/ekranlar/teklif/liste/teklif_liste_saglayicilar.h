@@ -6,25 +6,16 @@
 
 #include "app/ekranlar/teklif/liste/teklif_liste.h"
 #include "app/ekranlar/teklif/liste/teklif_sorgusu.h"
-#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+#include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 namespace tarvix {
 
 class Kapsayici;
 
-class TeklifListeSaglayici final : public SaglayiciAilesi<TeklifSorgusu, TeklifListe> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit TeklifListeSaglayici(Kapsayici &oturum);
-};
+TARVIX_OTURUM_SAGLAYICISI(TeklifListeSaglayici, teklifListeProvider,
+                          SaglayiciAilesi<TeklifSorgusu, TeklifListe>);
 
-class TeklifRevizyonSaglayici final : public SaglayiciAilesi<qint64, QList<TeklifRevizyon>> {
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit TeklifRevizyonSaglayici(Kapsayici &oturum);
-};
-
-TeklifListeSaglayici &teklifListeProvider(Kapsayici &oturum);
-TeklifRevizyonSaglayici &teklifRevizyonProvider(Kapsayici &oturum);
+TARVIX_OTURUM_SAGLAYICISI(TeklifRevizyonSaglayici, teklifRevizyonProvider,
+                          SaglayiciAilesi<qint64, QList<TeklifRevizyon>>);
 
 } // namespace tarvix

@@ -10,6 +10,7 @@
 #include "app/ekranlar/dijital/dijital_ai_uretim_sahnesi.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "tests/destek/demo_oturumu.h"
+#include "bench/ortak/gelmeli.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,7 +89,7 @@ int main(int argc, char *argv[]) {
                                  &saat);
         s.resize(520, 520);
         s.show();
-        QTest::qWaitForWindowExposed(&s);
+        tarvix::bench::gorunmeli(&s, "sohbet penceresi");
         QCoreApplication::processEvents();
         BoyamaSayaci sayac;
         QList<QWidget *> hepsi = s.findChildren<QWidget *>();

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "bench/ortak/gelmeli.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -71,13 +72,13 @@ int main(int argc, char **argv) {
     d->addWidget(e);
     pencere.resize(1400, 860);
     pencere.show();
-    QTest::qWaitFor([&] { return e->kendiVerisi(); }, 30000);
+    tarvix::bench::gelmeli([&] { return e->kendiVerisi(); }, 30000, "dosyaların ilk okuması");
     QTest::qWait(300);
     std::vector<double> ekran;
     for (int n = 0; n < 5; ++n) {
         geldi.invalidate();
         e->tazele();
-        QTest::qWaitFor([&] { return geldi.isValid(); }, 30000);
+        tarvix::bench::gelmeli([&] { return geldi.isValid(); }, 30000, "tazelemenin cevabı");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         pencere.repaint();
         ekran.push_back(ms(geldi));

@@ -17,6 +17,7 @@
 #include "bench/ortak/cevap_saati.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "bench/ortak/gelmeli.h"
 
 #include <nlohmann/json.hpp>
 
@@ -72,9 +73,9 @@ int main(int argc, char **argv) {
     KareGozcusu gozcu(&pencere);
     pencere.show();
     e->arsivAyarla(true);
-    QTest::qWaitFor([&] { return e->kolonlar().size() == 6; }, 20000);
+    tarvix::bench::gelmeli([&] { return e->kolonlar().size() == 6; }, 20000, "arşivli panonun altı kolonu");
     e->arsivAyarla(false);
-    QTest::qWaitFor([&] { return !e->kolonlar().isEmpty(); }, 20000);
+    tarvix::bench::gelmeli([&] { return !e->kolonlar().isEmpty(); }, 20000, "panonun kolonları");
     QTest::qWait(300);
     int kartlar = 0;
     std::vector<double> pano, bare, kareler;

@@ -27,6 +27,7 @@
 #include "bench/ortak/olcum_oturumu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "bench/ortak/gelmeli.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -80,9 +81,9 @@ int main(int argc, char *argv[]) {
         // The month after, read once; then back to the big month from the cache.
         const QString buAy = e->ay();
         e->aySec(djAyKaydir(buAy, 1));
-        QTest::qWaitFor(
-            [e] { return e->tablo() != nullptr || e->findChild<QWidget *>(QStringLiteral("planBos")); },
-            5000);
+        tarvix::bench::gelmeli(
+            [e] { return e->tablo() != nullptr || e->findChild<QWidget *>(QStringLiteral("planBos")); }, 5000,
+            "sonraki ayın planı");
         QTest::qWait(200);
         const double t = hazirOlana(
             gozcu, [&] { e->aySec(buAy); },
@@ -108,7 +109,7 @@ int main(int argc, char *argv[]) {
                     return w;
             return nullptr;
         };
-        QTest::qWaitFor([&] { return bul("onizle") != nullptr; }, 5000);
+        tarvix::bench::gelmeli([&] { return bul("onizle") != nullptr; }, 5000, "önizleme düğmesi");
         for (auto *s : pencere.findChildren<DpxSecici<qint64> *>()) {
             if (s->objectName() != u"musteri" && s->objectName() != u"platform")
                 continue;

@@ -21,6 +21,7 @@
 #include "bench/ortak/olcum_oturumu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "bench/ortak/gelmeli.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -184,13 +185,14 @@ int main(int argc, char *argv[]) {
         auto *e = new DijitalTakvimEkrani(*o->oturum, ay, 0, QString(), std::nullopt);
         d->addWidget(e);
         pencere.show();
-        QTest::qWaitFor([&] { return !e->yukleniyor() && !e->bekleyenFiltre(); }, 60000);
+        tarvix::bench::gelmeli([&] { return !e->yukleniyor() && !e->bekleyenFiltre(); }, 60000,
+                               "takvimin ilk okuması");
         QTest::qWait(200);
         const long ilk = yerlesikBellek();
         for (int i = 0; i < 10; ++i) {
             e->ayKaydir(1);
             QTest::qWait(1);
-            QTest::qWaitFor([&] { return !e->yukleniyor(); }, 60000);
+            tarvix::bench::gelmeli([&] { return !e->yukleniyor(); }, 60000, "sonraki ayın okuması");
             QTest::qWait(50);
         }
         QTest::qWait(200);

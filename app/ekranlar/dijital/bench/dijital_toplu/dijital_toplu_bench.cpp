@@ -15,6 +15,7 @@
 #include "tests/destek/demo_oturumu.h"
 
 #include "demo_sunucu/demo_saat.h"
+#include "bench/ortak/gelmeli.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -209,6 +210,6 @@ int main(int argc, char *argv[]) {
         "Parıltı: kartın alanı %d kez boyandı (%.0f/s; ekran %.0f kare/s), diğer kartlar %d, pencere %d\n",
         kart.boya, kart.boya / sn, 1000.0 / 16.0, digerleri.boya, pencereSayaci.boya);
     d2->durdur();
-    QTest::qWaitFor([d2] { return d2->bittiMi; }, 10000);
+    tarvix::bench::gelmeli([d2] { return d2->bittiMi; }, 10000, "durdurulan toplu işin sonu");
     return 0;
 }

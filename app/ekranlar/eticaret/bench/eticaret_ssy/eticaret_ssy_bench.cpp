@@ -4,11 +4,15 @@
 //   beside the document first and the records then, against a bare QJsonDocument::fromJson of the
 //   same bytes (the aim: at most twice its time);
 // - the screen's first load and 20 reloads ("Yenile"): the longest the UI thread kept its event
-//   loop from turning meanwhile (a timer due every millisecond; the aim: one frame, 16 ms);
+//   loop from turning meanwhile (a timer due every millisecond; the aim: one frame, 16 ms), with
+//   the thread's own CPU time in it and, on stderr, the events delivered in it;
+// - the paints: the screen painted once its state came and over the reloads, and each timed
+//   redraw painted some of the matrix (scrolled into view first): a path that paints nothing
+//   fails the bench;
 // - the memory the state holds once loaded (resident, before the screen against after), against
 //   the answer's size (the aim: at most 1.5 times);
-// - a search keystroke, a filter change and a page turn of 40 rows, each redrawn and painted
-//   (the aim: within one frame, 16.7 ms);
+// - a search keystroke, a filter change and a page turn of 40 rows, each redrawn and painted, the
+//   matrix in view (the aim: within one frame, 16.7 ms);
 // - a batch of thumbnails coming in: the page repainted, beside the page built anew (what each
 //   batch cost while the rows held their pictures), and how often a page was built again while
 //   its pictures answered (the aim: never);
@@ -39,6 +43,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <memory>
 #include <malloc.h>
 #include <vector>
 
@@ -59,31 +65,114 @@ double yerlesik() {
     return 0;
 }
 
+double islemciMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Counts the paints of one widget and the widgets in it, while it is on.
+class BoyamaSayaci : public QObject {
+public:
+    explicit BoyamaSayaci(QWidget *izlenen) : izlenen_(izlenen) { qApp->installEventFilter(this); }
+    ~BoyamaSayaci() override { qApp->removeEventFilter(this); }
+    int boyama = 0;
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() == QEvent::Paint && nesne->isWidgetType() &&
+            (nesne == izlenen_ || izlenen_->isAncestorOf(static_cast<QWidget *>(nesne))))
+            ++boyama;
+        return false;
+    }
+
+private:
+    QWidget *izlenen_;
+};
+
 // The longest the UI thread kept the event loop from turning: a timer due every millisecond,
-// and the longest gap between two of its ticks.
+// and the longest gap between two of its ticks, with the CPU time the thread had in it (a gap
+// the thread mostly did not run in was the machine's). The events delivered within that gap are
+// kept (when each began, its receiver's class and the event's type), so the bench can name what
+// stalled.
 class Nabiz : public QObject {
 public:
     Nabiz() {
         zamanlayici_.setTimerType(Qt::PreciseTimer);
         zamanlayici_.setInterval(1);
-        connect(&zamanlayici_, &QTimer::timeout, this, [this] {
-            enUzun_ = std::max(enUzun_, gecenMs(son_));
-            son_.start();
-        });
+        connect(&zamanlayici_, &QTimer::timeout, this, [this] { tik(); });
     }
     void baslat() {
         son_.start();
+        sonIslemci_ = islemciMs();
+        sonKimlik_ = kimlik ? kimlik() : nullptr;
+        olaylar_.clear();
+        qApp->installEventFilter(this);
         zamanlayici_.start();
     }
     double bitir() {
         zamanlayici_.stop();
-        return std::max(enUzun_, gecenMs(son_));
+        qApp->removeEventFilter(this);
+        tik();
+        return enUzun_;
+    }
+    // The events of the longest gap, one a line: the ms into the gap, the receiver, the type.
+    QString enUzunOlaylar() const { return enUzunOlaylar_; }
+    // The UI thread's CPU time within the longest gap.
+    double enUzunIslemci() const { return enUzunIslemci_; }
+    // The most CPU time the UI thread had in any one gap: its longest block of its own work,
+    // whatever the machine did meanwhile.
+    double enCokIslemci() const { return enCokIslemci_; }
+    // The gaps in which the watched state was replaced (kimlik told another one): the longest,
+    // and the most CPU time the thread had in one.
+    std::function<const void *()> kimlik;
+    double devirDuraklamasi() const { return devir_; }
+    double devirIslemcisi() const { return devirIslemci_; }
+
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olaylar_.size() < 4000)
+            olaylar_.push_back({gecenMs(son_), nesne->metaObject()->className(), int(olay->type())});
+        return false;
     }
 
 private:
+    struct Olay {
+        double ms;
+        const char *sinif;
+        int tur;
+    };
+    void tik() {
+        const double bosluk = gecenMs(son_);
+        const double islemci = islemciMs();
+        enCokIslemci_ = std::max(enCokIslemci_, islemci - sonIslemci_);
+        if (kimlik) {
+            const void *k = kimlik();
+            if (k != sonKimlik_ && k != nullptr) {
+                devir_ = std::max(devir_, bosluk);
+                devirIslemci_ = std::max(devirIslemci_, islemci - sonIslemci_);
+            }
+            sonKimlik_ = k;
+        }
+        if (bosluk > enUzun_) {
+            enUzun_ = bosluk;
+            enUzunIslemci_ = islemci - sonIslemci_;
+            enUzunOlaylar_.clear();
+            for (const Olay &o : olaylar_)
+                enUzunOlaylar_ += QStringLiteral("  +%1 ms %2 olay %3\n")
+                                      .arg(o.ms, 0, 'f', 1)
+                                      .arg(QLatin1String(o.sinif))
+                                      .arg(o.tur);
+        }
+        olaylar_.clear();
+        son_.start();
+        sonIslemci_ = islemci;
+    }
+
     QTimer zamanlayici_;
     QElapsedTimer son_;
     double enUzun_ = 0;
+    double sonIslemci_ = 0, enUzunIslemci_ = 0, enCokIslemci_ = 0, devir_ = 0, devirIslemci_ = 0;
+    const void *sonKimlik_ = nullptr;
+    std::vector<Olay> olaylar_;
+    QString enUzunOlaylar_;
 };
 
 // Runs the event loop until kosul holds or ms pass, without the naps between turns that
@@ -111,13 +200,19 @@ QCoro::Task<QByteArray> belge(HttpClient *c) {
     co_return y.bayt;
 }
 
-// The time of one redraw started by degistir, painted.
+// The time of one redraw started by degistir, painted; a redraw that painted no part of the
+// matrix is counted in bosCizim and fails the bench.
+int bosCizim = 0;
 template <typename F> double ciz(SsyEkrani &e, F degistir) {
+    BoyamaSayaci sayac(e.matris());
     QElapsedTimer saat;
     saat.start();
     degistir();
     e.matris()->repaint();
-    return gecenMs(saat);
+    const double ms = gecenMs(saat);
+    if (sayac.boyama == 0)
+        ++bosCizim;
+    return ms;
 }
 
 } // namespace
@@ -160,13 +255,25 @@ int main(int argc, char **argv) {
     ekran->resize(1400, 860);
     ekran->show();
     SsyDenetleyici *d = ekran->denetleyici();
+    const auto durumKimligi = [d]() -> const void * {
+        return d->durum() ? d->durum()->kimlik() : nullptr;
+    };
+    nabiz.kimlik = durumKimligi;
     nabiz.baslat();
     donguyleBekle([&] { return d->durum().has_value() && !d->yukleniyor(); }, 300000);
-    // The first frames with the state.
+    // The first frames with the state: the page is shown in steps after it came, and painted.
+    auto ilkBoyama = std::make_unique<BoyamaSayaci>(ekran);
     donguyleBekle([] { return false; }, 500);
     const double ilkDuraklama = nabiz.bitir();
+    const int ilkMatrisBoyamasi = ilkBoyama->boyama;
+    ilkBoyama.reset();
     const double durumBellegi = yerlesik() - ekrandanOnce;
 
+    // The matrix lies below the alert boxes and the summary: out of view, a repaint paints none of
+    // it. Scrolled to, as a user typing a search looks at it.
+    if (auto *kaydirma = ekran->findChild<QScrollArea *>(QStringLiteral("ssyGovde")))
+        kaydirma->ensureWidgetVisible(ekran->matris(), 0, 0);
+    QApplication::processEvents();
     std::vector<double> arama, filtre, sayfa;
     for (int i = 0; i < 10; ++i) {
         arama.push_back(
@@ -205,6 +312,8 @@ int main(int argc, char **argv) {
     const double once = yerlesik();
     constexpr int kYenileme = 20;
     Nabiz yenilemeNabzi;
+    auto yenilemeBoyamasi = std::make_unique<BoyamaSayaci>(ekran);
+    yenilemeNabzi.kimlik = durumKimligi;
     yenilemeNabzi.baslat();
     for (int i = 0; i < kYenileme; ++i) {
         d->yenile();
@@ -213,6 +322,8 @@ int main(int argc, char **argv) {
     }
     donguyleBekle([] { return false; }, 500);
     const double yenilemeDuraklamasi = yenilemeNabzi.bitir();
+    const int yenilemeBoyama = yenilemeBoyamasi->boyama;
+    yenilemeBoyamasi.reset();
     const double sonra = yerlesik();
     const double tekGecisMs = ortanca(tekGecis), yalinMs = ortanca(yalin);
     const double oran = durumBellegi / double(bayt.size());
@@ -221,9 +332,27 @@ int main(int argc, char **argv) {
     std::printf("read into the records with indexes in one pass: %.1f ms (the document first: %.1f ms); bare "
                 "QJsonDocument: %.1f ms (at most twice)%s\n",
                 tekGecisMs, ortanca(belgeyle), yalinMs, tekGecisMs <= 2 * yalinMs ? "" : " NOT MET");
-    std::printf("longest UI-thread stall: first load %.1f ms, %d reloads %.1f ms (at most 16 ms)%s\n",
-                ilkDuraklama, kYenileme, yenilemeDuraklamasi,
-                std::max(ilkDuraklama, yenilemeDuraklamasi) <= 16 ? "" : " NOT MET");
+    std::printf(
+        "longest UI-thread stall: first load %.1f ms (the UI thread ran %.1f ms of it), %d reloads %.1f ms "
+        "(ran %.1f ms) (at most 16 ms)%s\n",
+        ilkDuraklama, nabiz.enUzunIslemci(), kYenileme, yenilemeDuraklamasi, yenilemeNabzi.enUzunIslemci(),
+        std::max(ilkDuraklama, yenilemeDuraklamasi) <= 16 ? "" : " NOT MET");
+    std::printf(
+        "the state handed over: longest stall first load %.1f ms (the UI thread ran %.1f ms), reloads %.1f "
+        "ms (ran %.1f ms); the UI thread's longest block of its own work: first load %.1f ms, reloads "
+        "%.1f ms\n",
+        nabiz.devirDuraklamasi(), nabiz.devirIslemcisi(), yenilemeNabzi.devirDuraklamasi(),
+        yenilemeNabzi.devirIslemcisi(), nabiz.enCokIslemci(), yenilemeNabzi.enCokIslemci());
+    // A path that painted nothing measured nothing.
+    const bool boyandi = ilkMatrisBoyamasi > 0 && yenilemeBoyama > 0 && bosCizim == 0;
+    std::printf(
+        "paints: the screen once the state came %d, over the reloads %d, redraws that painted no matrix "
+        "%d (none)%s\n",
+        ilkMatrisBoyamasi, yenilemeBoyama, bosCizim, boyandi ? "" : " NOT MET");
+    // What was delivered in the longest stalls, on stderr: what to look at when the aim is missed.
+    std::fprintf(stderr, "events in the first load's longest stall:\n%s", qPrintable(nabiz.enUzunOlaylar()));
+    std::fprintf(stderr, "events in the reloads' longest stall:\n%s",
+                 qPrintable(yenilemeNabzi.enUzunOlaylar()));
     std::printf("memory of the loaded state: %.1f MiB, %.2fx the answer (at most 1.5x)%s\n",
                 durumBellegi / 1048576.0, oran, oran <= 1.5 ? "" : " NOT MET");
     const bool cizimTamam = ortanca(arama) < 16.7 && ortanca(filtre) < 16.7 && ortanca(sayfa) < 16.7;
@@ -234,8 +363,9 @@ int main(int argc, char **argv) {
                 ortanca(resimle), ortanca(yeniden), kurulum, kurulum == 0 ? "" : " NOT MET");
     std::printf("memory after %d reloads: %.1f MiB against %.1f MiB after the first (limit +10 %%)%s\n",
                 kYenileme, sonra / 1048576.0, once / 1048576.0, sonra < once * 1.10 ? "" : " NOT MET");
-    const bool tamam = tekGecisMs <= 2 * yalinMs && cizimTamam && kurulum == 0 && sonra < once * 1.10 &&
-                       oran <= 1.5 && std::max(ilkDuraklama, yenilemeDuraklamasi) <= 16;
+    const bool tamam = boyandi && tekGecisMs <= 2 * yalinMs && cizimTamam && kurulum == 0 &&
+                       sonra < once * 1.10 && oran <= 1.5 &&
+                       std::max(ilkDuraklama, yenilemeDuraklamasi) <= 16;
     delete ekran;
     return tamam ? 0 : 2;
 }

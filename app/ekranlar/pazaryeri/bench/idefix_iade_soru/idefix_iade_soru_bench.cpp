@@ -117,6 +117,7 @@ std::unique_ptr<QScrollArea> alanda(QWidget *sekme) {
 } // namespace
 
 int main(int argc, char **argv) {
+    bool tamam = true;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     bench::PzmOlcumUygulamasi uygulama(argc, argv);
     if (argc > 1)
@@ -141,7 +142,7 @@ int main(int argc, char **argv) {
             boya(*alan);
             okuma.push_back(bench::gecenMs(t));
         }
-        bench::hedefSatiriYaz("iadeler: yanıttan boyanmış kartlara", okuma, 50, 40);
+        tamam &= bench::hedefSatiriYaz("iadeler: yanıttan boyanmış kartlara", okuma, 50, 40);
     }
 
     sunucu.jsonYanitla("GET", kApi + QStringLiteral("/kanal-idefix/sorular"), 200, sorular(0));
@@ -187,8 +188,8 @@ int main(int argc, char **argv) {
         if (qEnvironmentVariableIsSet("IDF_AYRINTI"))
             std::printf("  değişmeyen: okuma %.2f ms, boyama %.2f ms\n", okundu, bench::gecenMs(t) - okundu);
     }
-    bench::hedefSatiriYaz("sorular: yanıttan boyanmış kartlara", yeni, 50, 40);
-    bench::hedefSatiriYaz("sorular: değişmeyen yanıt", ayni, 16, 40);
+    tamam &= bench::hedefSatiriYaz("sorular: yanıttan boyanmış kartlara", yeni, 50, 40);
+    tamam &= bench::hedefSatiriYaz("sorular: değişmeyen yanıt", ayni, 16, 40);
 
     QList<QPlainTextEdit *> alanlar = sekme->findChildren<QPlainTextEdit *>();
     if (alanlar.isEmpty()) {
@@ -207,6 +208,6 @@ int main(int argc, char **argv) {
         if (i >= 0)
             tus.push_back(bench::gecenMs(t));
     }
-    bench::hedefSatiriYaz("sorular: yanıt alanında bir tuş", tus, 16, 40);
-    return 0;
+    tamam &= bench::hedefSatiriYaz("sorular: yanıt alanında bir tuş", tus, 16, 40);
+    return tamam ? 0 : 2;
 }

@@ -33,6 +33,7 @@ using namespace tarvix::test;
 namespace {} // namespace
 
 int main(int argc, char **argv) {
+    bool tamam = true;
     bench::PzmOlcumUygulamasi uygulama(argc, argv);
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(1)) {
@@ -81,8 +82,8 @@ int main(int argc, char **argv) {
     }
     std::printf("idefix ürünleri: 2.000 ilan, sayfa 100 satır, %lld satır son sayfada\n",
                 static_cast<long long>(d.satirlar().size()));
-    bench::hedefSatiriYaz("sayfa (yanıt dahil)", adim, 0, 36);
-    bench::hedefSatiriYaz("sayfa: yanıttan boyanmış tabloya", istemciIsi, 16, 36);
+    tamam &= bench::hedefSatiriYaz("sayfa (yanıt dahil)", adim, 0, 36);
+    tamam &= bench::hedefSatiriYaz("sayfa: yanıttan boyanmış tabloya", istemciIsi, 16, 36);
 
     auto cubuk = std::make_shared<QList<double>>(), cizgi = std::make_shared<QList<double>>(),
          kesikli = std::make_shared<QList<double>>();
@@ -106,6 +107,6 @@ int main(int argc, char **argv) {
         if (i >= 0)
             grafik.push_back(bench::gecenMs(t));
     }
-    bench::hedefSatiriYaz("grafik: dokunuşta yeniden çizim", grafik, 4, 36);
-    return 0;
+    tamam &= bench::hedefSatiriYaz("grafik: dokunuşta yeniden çizim", grafik, 4, 36);
+    return tamam ? 0 : 2;
 }

@@ -7,6 +7,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_kar.h"
 #include "app/ekranlar/pazaryeri/pzm_kar_tablo.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum.h"
 #include "app/ekranlar/pazaryeri/bench/pzm_olcum_uygulamasi.h"
 
 #include <QApplication>
@@ -85,7 +86,7 @@ int main(int argc, char **argv) {
     std::sort(yeniden.begin(), yeniden.end());
     std::printf("yalniz yeniden boyama: medyan %.2f ms\n", yeniden[yeniden.size() / 2]);
     std::printf("tablonun hesabi: medyan %.2f ms\n", hesap[hesap.size() / 2]);
-    std::printf("kar_panosu esik tusu: medyan %.2f ms, en kotu %.2f ms (hedef 16 ms)\n",
-                sureler[sureler.size() / 2], sureler.last());
-    return 0;
+    const bool tamam =
+        bench::hedefSatiriYaz("kar_panosu eşik tuşu", {sureler.begin(), sureler.end()}, 16, 30);
+    return tamam ? 0 : 2;
 }

@@ -5,6 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/pazaryeri_finans_bench
 #include "app/core/tema.h"
 #include "app/ekranlar/pazaryeri/pzm_finans_grafik.h"
+#include "app/ekranlar/pazaryeri/bench/pzm_olcum.h"
 #include "app/ekranlar/pazaryeri/bench/pzm_olcum_uygulamasi.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ int main(int argc, char **argv) {
         sureler << double(t.nsecsElapsed()) / 1e6;
     }
     std::sort(sureler.begin(), sureler.end());
-    std::printf("finans grafigi uzerinde gezinme: medyan %.2f ms, en kotu %.2f ms (hedef 4 ms)\n",
-                sureler[sureler.size() / 2], sureler.last());
-    return 0;
+    const bool tamam =
+        bench::hedefSatiriYaz("finans grafiği üzerinde gezinme", {sureler.begin(), sureler.end()}, 4, 34);
+    return tamam ? 0 : 2;
 }

@@ -74,6 +74,7 @@ std::vector<double> kaydir(PzmSipIzgara &g) {
 } // namespace
 
 int main(int argc, char **argv) {
+    bool tamam = true;
     bench::PzmOlcumUygulamasi uygulama(argc, argv);
     demo::DemoSunucuAyarlari ayar = DemoOturumu::ogleAyarlari();
     ayar.pazaryeriSiparisSayisi = 20000;
@@ -131,14 +132,14 @@ int main(int argc, char **argv) {
         bench::hedefSatiriYaz("sayfa: yanıta kadar (yerel sunucu)", sunucu, 100, 34) && sunucuOrtanca <= 20;
     std::printf("yerel sunucunun yanıtı: ortanca %.2f ms (<= 20), en kötü <= 100 ms: %s\n", sunucuOrtanca,
                 sunucuTamam ? "hedefte" : "HEDEF AŞILDI");
-    bench::hedefSatiriYaz("sayfa: kompakt ekleme + boyama", tabloIsi, kKare, 34);
-    bench::hedefSatiriYaz("sayfa: web ekleme + boyama", webIsi, kKare, 34);
-    bench::hedefSatiriYaz("kaydırma: kompakt 2.000 satır", kaydir(tablo), kKare, 34);
+    tamam &= bench::hedefSatiriYaz("sayfa: kompakt ekleme + boyama", tabloIsi, kKare, 34);
+    tamam &= bench::hedefSatiriYaz("sayfa: web ekleme + boyama", webIsi, kKare, 34);
+    tamam &= bench::hedefSatiriYaz("kaydırma: kompakt 2.000 satır", kaydir(tablo), kKare, 34);
     for (const PzmSiparisSatiri &s : d.satirlar())
         if (s.kalemler.size() >= 2)
             web.grubuDegistir(s.siparisNo);
     std::printf("web görsel satır (gruplar açık): %lld\n", qlonglong(web.gorselSatirlar().size()));
-    bench::hedefSatiriYaz("kaydırma: web, gruplar açık", kaydir(web), kKare, 34);
+    tamam &= bench::hedefSatiriYaz("kaydırma: web, gruplar açık", kaydir(web), kKare, 34);
     // Memory over fresh first-page loads.
     const long once = rssKb();
     for (int i = 0; i < 100; ++i) {
@@ -146,5 +147,5 @@ int main(int argc, char **argv) {
         bench::bekleKadar([&] { return !d.yukleniyor(); }, 20000);
     }
     std::printf("bellek: 100 sorgudan önce %ld kB, sonra %ld kB\n", once, rssKb());
-    return sunucuTamam ? 0 : 2;
+    return sunucuTamam && tamam ? 0 : 2;
 }

@@ -30,6 +30,7 @@ using namespace tarvix::test;
 namespace {} // namespace
 
 int main(int argc, char **argv) {
+    bool tamam = true;
     bench::PzmOlcumUygulamasi uygulama(argc, argv);
     DemoOturumu o(DemoOturumu::ogleAyarlari());
     if (!o.kur(1))
@@ -71,9 +72,9 @@ int main(int argc, char **argv) {
         adim.push_back(bench::gecenMs(t));
         istemciIsi.push_back(std::max(0.0, adim.back() - sunucu.at((p - 2) % sunucu.size())));
     }
-    bench::hedefSatiriYaz("sunucu yanıtı (sayfa)", sunucu, 1e9, 34);
-    bench::hedefSatiriYaz("sayfa: yanıttan boyanmış satıra", adim, 1e9, 34);
-    bench::hedefSatiriYaz("sayfa: istemci işi", istemciIsi, 16, 34);
+    tamam &= bench::hedefSatiriYaz("sunucu yanıtı (sayfa)", sunucu, 1e9, 34);
+    tamam &= bench::hedefSatiriYaz("sayfa: yanıttan boyanmış satıra", adim, 1e9, 34);
+    tamam &= bench::hedefSatiriYaz("sayfa: istemci işi", istemciIsi, 16, 34);
 
     QList<QLineEdit *> alanlar = sekme.tablo()->findChildren<QLineEdit *>();
     alanlar.erase(
@@ -97,6 +98,6 @@ int main(int argc, char **argv) {
     // The first keystroke also draws the field's caret and selection for the first time.
     std::printf("ilk tuş %.2f ms\n", tuslar.front());
     tuslar.erase(tuslar.begin());
-    bench::hedefSatiriYaz("fiyat alanına tuş (ilkten sonra)", tuslar, 5, 34);
-    return 0;
+    tamam &= bench::hedefSatiriYaz("fiyat alanına tuş (ilkten sonra)", tuslar, 5, 34);
+    return tamam ? 0 : 2;
 }

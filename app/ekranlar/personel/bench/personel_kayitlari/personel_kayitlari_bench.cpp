@@ -155,6 +155,7 @@ int takvim() {
         sure.push_back(duraginiTut(durak, [&] {
             return yerlesene(gozcu, [&] {
                 auto e = std::make_shared<QList<TkEtkinlik>>();
+                e->reserve(olaylar.size());
                 for (const TakvimOlayi &o : olaylar)
                     e->append(TkEtkinlik(o.takvimSatiri()));
                 TkAyGirdisi g;

@@ -26,6 +26,7 @@ using namespace tarvix;
 using bench::tekrarla;
 using bench::TekrarOlcumu;
 using bench::tekrarSatiriYaz;
+using bench::tekrarYaz;
 
 namespace {
 
@@ -121,9 +122,9 @@ int main(int argc, char **argv) {
     };
     const TkGunEtkinlikleri hazir = takvimGunlereDagit(*ayOlaylari, ayGunleri);
     const TekrarOlcumu yalin = tekrarla(kTekrar, [&] { cipliIzgara(ayResmi, hazir, ayGunleri); });
-    tekrarSatiriYaz("yalın ızgara, 42 hücre", yalin);
-    tekrarSatiriYaz("(ay: yalnız dağıtım)",
-                    tekrarla(kTekrar, [&] { (void)takvimGunlereDagit(*ayOlaylari, ayGunleri); }));
+    tekrarYaz("yalın ızgara, 42 hücre", yalin);
+    tekrarYaz("(ay: yalnız dağıtım)",
+              tekrarla(kTekrar, [&] { (void)takvimGunlereDagit(*ayOlaylari, ayGunleri); }));
     const TekrarOlcumu ayOlcum = tekrarla(kTekrar, [&] { ayCiz(*ayOlaylari, ayGunleri, 3); });
     hepsi &= tekrarSatiriYaz("ay: dağıtım + çizim, 3.000 etkinlik", ayOlcum, yalin.ortanca + kKare);
 
@@ -154,12 +155,12 @@ int main(int argc, char **argv) {
                 p.drawText(r, e->baslik());
             }
     });
-    tekrarSatiriYaz("yalın zaman ızgarası, 600 blok", yalinHafta);
-    tekrarSatiriYaz("(hafta: yalnız yerleşim)", tekrarla(kTekrar, [&] {
-                        hafta.girdiAyarla(
-                            {.gunler = haftaGunleri, .etkinlikler = haftaDagilimi, .sahip = haftaOlaylari});
-                    }));
-    tekrarSatiriYaz("(hafta: yalnız çizim)", tekrarla(kTekrar, [&] { izgara->render(&haftaResmi); }));
+    tekrarYaz("yalın zaman ızgarası, 600 blok", yalinHafta);
+    tekrarYaz("(hafta: yalnız yerleşim)", tekrarla(kTekrar, [&] {
+                  hafta.girdiAyarla(
+                      {.gunler = haftaGunleri, .etkinlikler = haftaDagilimi, .sahip = haftaOlaylari});
+              }));
+    tekrarYaz("(hafta: yalnız çizim)", tekrarla(kTekrar, [&] { izgara->render(&haftaResmi); }));
     const TekrarOlcumu haftaOlcum = tekrarla(kTekrar, [&] {
         hafta.girdiAyarla({.gunler = haftaGunleri, .etkinlikler = haftaDagilimi, .sahip = haftaOlaylari});
         izgara->render(&haftaResmi);

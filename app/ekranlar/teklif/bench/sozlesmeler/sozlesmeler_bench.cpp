@@ -123,8 +123,9 @@ int main(int argc, char **argv) {
         yalinListe.push_back(yalinTabloAcilisi([&] { return satirlar; }, 5000) + okuma);
         bekleKadar([] { return false; }, 300);
     }
+    bool tamam = true;
     if (olc("liste"))
-        sureSatiriYaz("liste (5.000 sözleşme)", liste, yalinListe, kKare);
+        tamam &= sureSatiriYaz("liste (5.000 sözleşme)", liste, yalinListe, kKare);
 
     // The contract of 150 clauses: the one with the most.
     if (olc("sozlesme")) {
@@ -201,8 +202,8 @@ int main(int argc, char **argv) {
         bekleKadar([] { return false; }, 300);
     }
     if (olc("sozlesme")) {
-        sureSatiriYaz("sözleşme (150 madde)", acilis, yalinAcilis, 2 * kKare);
-        sureSatiriYaz("madde taşıma: cevaptan kareye", tasima, {}, 2 * kKare);
+        tamam &= sureSatiriYaz("sözleşme (150 madde)", acilis, yalinAcilis, 2 * kKare);
+        tamam &= sureSatiriYaz("madde taşıma: cevaptan kareye", tasima, {}, 2 * kKare);
         std::printf("cilalanan pencere öğesi: açılışın ilk karesine dek %d, bir taşımada en çok %d\n",
                     acilisCilasi, tasimaCilasi);
     }
@@ -234,7 +235,7 @@ int main(int argc, char **argv) {
         }
         std::printf("kütüphane (2.000 madde): ilk karede %d kart, 20 kaydırmadan sonra %d kart\n", ilk,
                     m->kurulanKart());
-        sureSatiriYaz("kütüphane kaydırma", kaydirma, {}, kKare);
+        tamam &= sureSatiriYaz("kütüphane kaydırma", kaydirma, {}, kKare);
     }
-    return 0;
+    return tamam ? 0 : 2;
 }

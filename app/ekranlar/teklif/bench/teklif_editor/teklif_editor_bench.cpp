@@ -76,7 +76,7 @@ int olc(Kapsayici &oturum) {
             20000));
         bekleKadar([] { return false; }, 300);
     }
-    sureSatiriYaz("açılış (2.000 satır)", acilis, yalinAcilis, 3 * kKare);
+    bool tamam = sureSatiriYaz("açılış (2.000 satır)", acilis, yalinAcilis, 3 * kKare);
 
     auto e = std::make_unique<TeklifEditorEkrani>(oturum, kBelge);
     e->resize(1400, 860);
@@ -107,9 +107,9 @@ int olc(Kapsayici &oturum) {
         if (s >= 0)
             sonuc.push_back(s);
     }
-    sureSatiriYaz("alan: kaydediliyor işareti", isaret, {}, kKare);
-    sureSatiriYaz("alan: cevaptan kareye", sonuc, {}, kKare);
-    return 0;
+    tamam &= sureSatiriYaz("alan: kaydediliyor işareti", isaret, {}, kKare);
+    tamam &= sureSatiriYaz("alan: cevaptan kareye", sonuc, {}, kKare);
+    return tamam ? 0 : 2;
 }
 
 } // namespace

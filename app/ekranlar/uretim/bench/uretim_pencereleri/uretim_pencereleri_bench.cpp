@@ -13,6 +13,7 @@
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "bench/ortak/gelmeli.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -106,7 +107,8 @@ int main(int argc, char *argv[]) {
         std::unique_ptr<UrPencere> p(kur());
         p->resize(920, 760);
         p->show();
-        QTest::qWaitFor([&] { return p->baslik() != bos && p->eylemler().size() > 1; }, 10000);
+        tarvix::bench::gelmeli([&] { return p->baslik() != bos && p->eylemler().size() > 1; }, 10000,
+                               "pencerenin kaydı");
         (void)p->grab();
         const double sure = ms(t);
         p.reset();
@@ -142,7 +144,7 @@ int main(int argc, char *argv[]) {
         DpxSutun::sabit(QStringLiteral("Eksik"), 90),  DpxSutun::sabit(QStringLiteral("Tüketilen"), 90)};
     // The summary is read once, as a screen behind the window keeps it.
     UrOzetSaglayici::Izleme ozet = urOzetProvider(oturum).izle(0);
-    QTest::qWaitFor([&] { return ozet.durum().deger.has_value(); }, 5000);
+    tarvix::bench::gelmeli([&] { return ozet.durum().deger.has_value(); }, 5000, "üretim özeti");
 
     Olcum r, e;
     for (int i = 0; i < 20; ++i) {

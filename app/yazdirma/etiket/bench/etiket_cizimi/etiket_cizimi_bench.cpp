@@ -55,8 +55,14 @@ template <class T> T bitir(QCoro::Task<T> gorev) {
     return std::move(*sonuc);
 }
 
-void yaz(const char *ad, const TekrarOlcumu &o, const char *hedef = "") {
-    std::printf("%-44s ortanca %7.2f ms  p95 %7.2f  en_cok %7.2f%s\n", ad, o.ortanca, o.p95, o.enCok, hedef);
+// Prints a step's line; with an aim (hedef ≥ 0) for its median, whether it is met.
+[[nodiscard]] bool yaz(const char *ad, const TekrarOlcumu &o, double hedef = -1) {
+    const bool tamam = hedef < 0 || o.ortanca <= hedef;
+    std::printf("%-44s ortanca %7.2f ms  p95 %7.2f  en_cok %7.2f", ad, o.ortanca, o.p95, o.enCok);
+    if (hedef >= 0)
+        std::printf("  [hedef ≤ %.0f ms]%s", hedef, tamam ? "" : "  KAÇTI");
+    std::printf("\n");
+    return tamam;
 }
 
 Json sablonVerisi() {
@@ -119,18 +125,18 @@ int main(int argc, char *argv[]) {
     std::printf("%-44s %7.2f ms (logo indirilip çözülür)\n", "ilk şablon etiketi, 203 dpi",
                 double(ilk.nsecsElapsed()) / 1e6);
 
-    yaz("şablon etiketi, logolu, küçülen adres, 203 dpi",
-        tekrarla(kTekrar, [&] { bitir(EtiketCizici::ciz(veri, sablon, 203)); }),
-        "  [hedef 100 ms'nin epey altı]");
-    yaz("şablon etiketi, logolu, küçülen adres, 300 dpi",
-        tekrarla(kTekrar, [&] { bitir(EtiketCizici::ciz(veri, sablon, 300)); }));
+    // The shop waits for a label it prints: the template's drawing stays well below 100 ms.
+    bool tamam = yaz("şablon etiketi, logolu, küçülen adres, 203 dpi",
+                     tekrarla(kTekrar, [&] { bitir(EtiketCizici::ciz(veri, sablon, 203)); }), 100);
+    (void)yaz("şablon etiketi, logolu, küçülen adres, 300 dpi",
+              tekrarla(kTekrar, [&] { bitir(EtiketCizici::ciz(veri, sablon, 300)); }));
 
     const Json resmi = {{"takip_no", "HK1"}, {"resmi_png", resmiGorselBase64().toStdString()}};
-    yaz("resmi görsel (1200 × 1800 PNG), 203 dpi",
-        tekrarla(kTekrar, [&] { bitir(EtiketCizici::ciz(resmi, sablon, 203)); }));
+    (void)yaz("resmi görsel (1200 × 1800 PNG), 203 dpi",
+              tekrarla(kTekrar, [&] { bitir(EtiketCizici::ciz(resmi, sablon, 203)); }));
 
     const QImage sayfa = bitir(EtiketCizici::ciz(veri, sablon, 203));
-    yaz("siyah-beyaz geçişi, 799 × 1199 sayfa",
-        tekrarla(kTekrar, [&] { EtiketLogolari::logoHazirla(sayfa, 799, 1199); }));
-    return 0;
+    (void)yaz("siyah-beyaz geçişi, 799 × 1199 sayfa",
+              tekrarla(kTekrar, [&] { EtiketLogolari::logoHazirla(sayfa, 799, 1199); }));
+    return tamam ? 0 : 2;
 }
