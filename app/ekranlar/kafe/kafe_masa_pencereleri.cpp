@@ -1,5 +1,6 @@
 #include "app/ekranlar/kafe/kafe_masa_pencereleri.h"
 
+#include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
@@ -8,6 +9,7 @@
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -19,8 +21,6 @@
 namespace tarvix {
 
 namespace {
-
-constexpr Ikon kMasa{0xF0CE};
 
 KfYazi *hataYazisi(QWidget *ust) {
     auto *y = new KfYazi({}, dpxYazi(12.5, QFont::DemiBold), kfRenk(kfTonTehlike.on), ust);
@@ -156,7 +156,7 @@ std::optional<KafeMasaGirdisi> MasaPenceresi::kaydet() {
 
 void MasaPenceresi::kaydetVeKapat() {
     if (const auto g = kaydet())
-        dpxDiyalogKapat(this, QVariantList{g->ad, g->kod, g->kapasite});
+        sonucla(this, QVariantList{g->ad, g->kod, g->kapasite});
 }
 
 } // namespace kafe
@@ -289,7 +289,7 @@ void KafeTopluMasaPenceresi::yenile() {
 
 void KafeTopluMasaPenceresi::kaydetVeKapat() {
     if (const auto g = kaydet())
-        dpxDiyalogKapat(this, QVariantList{g->adet, g->onek, g->baslangic, g->kapasite});
+        kafe::sonucla(this, QVariantList{g->adet, g->onek, g->baslangic, g->kapasite});
 }
 
 std::optional<KafeTopluMasaGirdisi> KafeTopluMasaPenceresi::kaydet() {
@@ -309,16 +309,18 @@ std::optional<KafeTopluMasaGirdisi> KafeTopluMasaPenceresi::kaydet() {
 
 namespace {
 
-// The table windows as editors: the input against what they opened with, Ctrl+S as their save.
-template <class Govde> FormKutusuAyari kafeMasaFormu(Govde *govde) {
+// The table windows as editors: the input against what they opened with, the primary and
+// Ctrl+S as their save.
+template <class Govde> DpxFormPenceresi *kafeMasaFormu(Govde *govde, kafe::DuzenleyiciAyari ayar) {
     const QPointer<Govde> g(govde);
     const QStringList ilk = formAlanDegerleri(govde);
-    return {.kirli = [g, ilk] { return g && formAlanDegerleri(g) != ilk; },
-            .kaydet =
-                [g] {
-                    if (g)
-                        g->kaydetVeKapat();
-                }};
+    return kafe::duzenleyiciPenceresi(
+        govde, std::move(ayar),
+        [g] {
+            if (g)
+                g->kaydetVeKapat();
+        },
+        [g, ilk] { return g && formAlanDegerleri(g) != ilk; });
 }
 
 } // namespace
@@ -326,16 +328,11 @@ template <class Govde> FormKutusuAyari kafeMasaFormu(Govde *govde) {
 QCoro::Task<std::optional<KafeMasaGirdisi>> kafeMasaPenceresiAc(QWidget *baglam, std::optional<KafeMasa> masa,
                                                                 qint64 sonrakiNo, QString salonAdi) {
     auto *icerik = new kafe::MasaPenceresi(masa, sonrakiNo);
-    auto *pencere =
-        new KfPencere({.baslik = masa ? QStringLiteral("Masayı düzenle") : QStringLiteral("Yeni masa"),
-                       .altBaslik = salonAdi,
-                       .simge = kMasa,
-                       .ton = kfTonMarka,
-                       .icerik = icerik,
-                       .eylemler = icerik->dugmeler(),
-                       .enGenis = 480});
-    pencere->setObjectName(QStringLiteral("kafe-masa-penceresi"));
-    const QVariant sonuc = co_await formKutusuAc(baglam, pencere, kafeMasaFormu(icerik));
+    DpxFormPenceresi *pencere = kafeMasaFormu(
+        icerik, {.baslik = masa ? QStringLiteral("Masayı düzenle") : QStringLiteral("Yeni masa"),
+                 .altBaslik = salonAdi,
+                 .anahtar = QStringLiteral("kafe-masa")});
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     const QVariantList l = sonuc.toList();
     if (l.size() != 3)
         co_return std::nullopt;
@@ -346,17 +343,15 @@ QCoro::Task<std::optional<KafeTopluMasaGirdisi>>
 kafeTopluMasaPenceresiAc(QWidget *baglam, qint64 baslangic, QString salonAdi,
                          std::function<qint64(QString)> sonrakiNo) {
     auto *icerik = new KafeTopluMasaPenceresi(baslangic, salonAdi, std::move(sonrakiNo));
-    auto *pencere = new KfPencere(
+    DpxFormPenceresi *pencere = kafeMasaFormu(
+        icerik,
         {.baslik = QStringLiteral("Toplu masa ekle"),
          .altBaslik =
              salonAdi.isEmpty() ? QString() : salonAdi + QStringLiteral(" salonuna tek seferde (en çok 50)."),
-         .simge = kMasa,
-         .ton = kfTonMarka,
-         .icerik = icerik,
-         .eylemler = icerik->dugmeler(),
-         .enGenis = 560});
-    pencere->setObjectName(QStringLiteral("kafe-toplu-masa-penceresi"));
-    const QVariant sonuc = co_await formKutusuAc(baglam, pencere, kafeMasaFormu(icerik));
+         .anahtar = QStringLiteral("kafe-toplu-masa"),
+         .genislik = 560,
+         .birincil = QStringLiteral("Ekle")});
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     const QVariantList l = sonuc.toList();
     if (l.size() != 4)
         co_return std::nullopt;

@@ -9,7 +9,10 @@
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_yazi.h"
@@ -157,14 +160,17 @@ KategoriIcerigi::KategoriIcerigi(std::optional<KafeKategori> kategori) {
     degisen_ = dpxDikeyDuzen(degisen, 10);
     dizi()->addWidget(degisen);
     kur();
+    acilis_ = degerler();
+}
 
-    dugmeler_ << vazgecDugmesi(this, QStringLiteral("kafe-kategori-vazgec"), 52);
-    auto *kaydetDugmesi = new KfDugme({.etiket = QStringLiteral("Kaydet"),
-                                       .simge = menu::kTamam,
-                                       .eylem = [this] { kaydet(); },
-                                       .yukseklik = 52});
-    kaydetDugmesi->setObjectName(QStringLiteral("kafe-kategori-kaydet"));
-    dugmeler_ << kaydetDugmesi;
+QString KategoriIcerigi::degerler() const {
+    return QStringList{ad_->metin(), kafeIstasyonSunucuAdi(istasyon_), QString::number(aktif_),
+                       QString::number(qr_)}
+        .join(u'\n');
+}
+
+bool KategoriIcerigi::kirli() const {
+    return degerler() != acilis_;
 }
 
 void KategoriIcerigi::kur() {
@@ -235,10 +241,6 @@ TopluFiyatIcerigi::TopluFiyatIcerigi(QList<KafeUrun> urunler) : urunler_(std::mo
     onizleme_ = dpxDikeyDuzen(alt, 8);
     dizi()->addWidget(alt);
 
-    dugmeler_ << vazgecDugmesi(this, QStringLiteral("kafe-toplu-fiyat-vazgec"), 52);
-    uygula_ = new KfDugme({.etiket = QStringLiteral("Uygula"), .simge = menu::kTamam, .yukseklik = 52});
-    uygula_->setObjectName(QStringLiteral("kafe-toplu-fiyat-uygula"));
-    dugmeler_ << uygula_;
     kurallariKur();
     onizlemeyiKur();
 }
@@ -371,13 +373,14 @@ void TopluFiyatIcerigi::onizlemeyiKur() {
             onizleme_->addWidget(l);
         }
     }
-    if (uygulanan > 0) {
-        uygula_->etiketAyarla(QStringLiteral("%1 ürüne uygula").arg(uygulanan));
-        uygula_->eylemAyarla([this] { uygula(); });
-    } else {
-        uygula_->etiketAyarla(QStringLiteral("Uygula"));
-        uygula_->eylemAyarla({});
-    }
+    birincilEtiket_ =
+        uygulanan > 0 ? QStringLiteral("%1 ürüne uygula").arg(uygulanan) : QStringLiteral("Uygula");
+    uygulanabilir_ = uygulanan > 0;
+    Q_EMIT birincilDegisti();
+}
+
+bool TopluFiyatIcerigi::kirli() const {
+    return kural_ != KafeFiyatKurali::yuzdeArtir || yuvarla_ != 1 || deger_ != QStringLiteral("10");
 }
 
 void TopluFiyatIcerigi::uygula() {
@@ -399,14 +402,17 @@ QCoro::Task<std::optional<Json>> kafeKategoriPenceresiAc(QWidget *baglam,
                                                          std::optional<KafeKategori> kategori) {
     const bool yeni = !kategori;
     auto *icerik = new kafe::KategoriIcerigi(std::move(kategori));
-    auto *pencere = new KfPencere(
+    const QPointer<kafe::KategoriIcerigi> i(icerik);
+    DpxFormPenceresi *pencere = kafe::duzenleyiciPenceresi(
+        icerik,
         {.baslik = yeni ? QStringLiteral("Yeni kategori") : QStringLiteral("Kategoriyi düzenle"),
-         .simge = menu::kKatmanlar,
-         .icerik = icerik,
-         .eylemler = icerik->dugmeler(),
-         .enGenis = 480});
-    pencere->setObjectName(QStringLiteral("kafe-kategori-penceresi"));
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+         .anahtar = QStringLiteral("kafe-kategori")},
+        [i] {
+            if (i)
+                i->kaydet();
+        },
+        [i] { return i && i->kirli(); });
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return Json::parse(sonuc.toString().toStdString(), nullptr, false);
@@ -415,16 +421,38 @@ QCoro::Task<std::optional<Json>> kafeKategoriPenceresiAc(QWidget *baglam,
 QCoro::Task<std::optional<QHash<qint64, double>>> kafeTopluFiyatAc(QWidget *baglam, QList<KafeUrun> urunler) {
     const qsizetype adet = urunler.size();
     auto *icerik = new kafe::TopluFiyatIcerigi(std::move(urunler));
-    auto *pencere = new KfPencere(
+    const QPointer<kafe::TopluFiyatIcerigi> i(icerik);
+    DpxFormPenceresi *pencere = kafe::duzenleyiciPenceresi(
+        icerik,
         {.baslik = QStringLiteral("Toplu fiyat güncelle"),
          .altBaslik =
              QStringLiteral("%1 ürünün liste fiyatı (KDV dahil). İndirimli fiyatlar değişmez.").arg(adet),
-         .simge = menu::kYuzde,
-         .icerik = icerik,
-         .eylemler = icerik->dugmeler(),
-         .enGenis = 680});
-    pencere->setObjectName(QStringLiteral("kafe-toplu-fiyat-penceresi"));
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+         .anahtar = QStringLiteral("kafe-toplu-fiyat"),
+         .genislik = 680,
+         .birincil = icerik->birincilEtiket()},
+        [i] {
+            if (i)
+                i->uygula();
+        },
+        [i] { return i && i->kirli(); });
+    pencere->birincilDugme()->setObjectName(QStringLiteral("kafe-toplu-fiyat-uygula"));
+    // The primary names how many products take the price, and does nothing while none does.
+    const QPointer<DpxFormPenceresi> p(pencere);
+    const auto birincil = [p, i] {
+        if (!p || !i)
+            return;
+        std::function<void()> eylem;
+        if (i->uygulanabilir())
+            eylem = [i] {
+                if (i)
+                    i->uygula();
+            };
+        p->birincilAyarla(i->birincilEtiket(), eylem);
+        p->birincilDugme()->setEnabled(i->uygulanabilir());
+    };
+    birincil();
+    QObject::connect(icerik, &kafe::TopluFiyatIcerigi::birincilDegisti, pencere, birincil);
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.value<QHash<qint64, double>>();

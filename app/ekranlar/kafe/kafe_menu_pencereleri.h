@@ -57,11 +57,13 @@ class KategoriIcerigi : public PencereIcerigi {
     Q_OBJECT
 public:
     explicit KategoriIcerigi(std::optional<KafeKategori> kategori);
-    QList<QWidget *> dugmeler() const { return dugmeler_; }
     void kaydet();
+    // A value changed since the window opened.
+    bool kirli() const;
 
 private:
     void kur();
+    QString degerler() const;
 
     KfGirdi *ad_;
     KafeIstasyon istasyon_ = KafeIstasyon::mutfak;
@@ -69,17 +71,24 @@ private:
     bool qr_ = true;
     std::optional<QString> hata_;
     QVBoxLayout *degisen_;
-    QList<QWidget *> dugmeler_;
+    QString acilis_;
 };
 
 class TopluFiyatIcerigi : public PencereIcerigi {
     Q_OBJECT
 public:
     explicit TopluFiyatIcerigi(QList<KafeUrun> urunler);
-    QList<QWidget *> dugmeler() const { return dugmeler_; }
     // The previews for the typed value, none while it is no value above 0.
     std::optional<QList<KafeFiyatOnizleme>> onizlemeler() const;
     void uygula();
+    // The primary's label ("N ürüne uygula"), and whether any product takes the new price.
+    const QString &birincilEtiket() const { return birincilEtiket_; }
+    bool uygulanabilir() const { return uygulanabilir_; }
+    // The rule, rounding or value changed since the window opened.
+    bool kirli() const;
+
+Q_SIGNALS:
+    void birincilDegisti();
 
 private:
     void kurallariKur();
@@ -92,8 +101,8 @@ private:
     QVBoxLayout *kurallar_;
     QVBoxLayout *onizleme_;
     KfGirdi *degerAlani_ = nullptr;
-    KfDugme *uygula_;
-    QList<QWidget *> dugmeler_;
+    QString birincilEtiket_ = QStringLiteral("Uygula");
+    bool uygulanabilir_ = false;
 };
 
 } // namespace kafe

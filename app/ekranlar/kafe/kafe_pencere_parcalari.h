@@ -17,13 +17,15 @@ class QString;
 class QVBoxLayout;
 
 namespace tarvix {
+class DpxFormPenceresi;
 class KfDugme;
 class KfYazi;
 } // namespace tarvix
 
 namespace tarvix::kafe {
 
-// The content of a cafe dialog, in a column, and the handle its buttons close the dialog with.
+// The content of a cafe dialog, in a column, and the handle its buttons close the dialog with
+// (sonucla).
 class PencereIcerigi : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +36,21 @@ public:
 private:
     QVBoxLayout *dizi_;
 };
+
+// A cafe editor in the editor window: icerik as its body, the primary (and Ctrl+S) asking
+// kaydet, dirty while kirli says so; the footer's buttons keyed anahtar + "-vazgec" and
+// anahtar + "-kaydet". Open it with formPenceresiAc; icerik's kapat gives the result.
+struct DuzenleyiciAyari {
+    QString baslik{};
+    QString altBaslik{};
+    QString anahtar{};
+    qreal genislik = 480;
+    QString birincil = QStringLiteral("Kaydet");
+};
+DpxFormPenceresi *duzenleyiciPenceresi(QWidget *icerik, DuzenleyiciAyari ayar, std::function<void()> kaydet,
+                                       std::function<bool()> kirli);
+// Closes the dialog w stands in with sonuc; an editor window is done and asks nothing more.
+void sonucla(QWidget *w, const QVariant &sonuc);
 
 // "Vazgeç", the secondary button that closes sahip's dialog with nothing (asking first when the
 // dialog is an editor opened by formKutusuAc and its input changed).

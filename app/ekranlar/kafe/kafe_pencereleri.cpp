@@ -9,7 +9,9 @@
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -161,7 +163,31 @@ PencereIcerigi::PencereIcerigi() {
 }
 
 void PencereIcerigi::kapat(const QVariant &sonuc) {
-    dpxDiyalogKapat(this, sonuc);
+    sonucla(this, sonuc);
+}
+
+void sonucla(QWidget *w, const QVariant &sonuc) {
+    for (QWidget *u = w->parentWidget(); u; u = u->parentWidget())
+        if (auto *pencere = qobject_cast<DpxFormPenceresi *>(u)) {
+            pencere->bitir(sonuc);
+            return;
+        }
+    dpxDiyalogKapat(w, sonuc);
+}
+
+DpxFormPenceresi *duzenleyiciPenceresi(QWidget *icerik, DuzenleyiciAyari ayar, std::function<void()> kaydet,
+                                       std::function<bool()> kirli) {
+    auto *pencere = new DpxFormPenceresi({.baslik = std::move(ayar.baslik),
+                                          .govde = icerik,
+                                          .enFazlaGenislik = ayar.genislik,
+                                          .birincilEtiket = std::move(ayar.birincil),
+                                          .altBaslik = std::move(ayar.altBaslik)});
+    pencere->setObjectName(ayar.anahtar + QStringLiteral("-penceresi"));
+    pencere->vazgecDugmesi()->setObjectName(ayar.anahtar + QStringLiteral("-vazgec"));
+    pencere->birincilDugme()->setObjectName(ayar.anahtar + QStringLiteral("-kaydet"));
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, icerik, std::move(kaydet));
+    pencere->kirliIslevAyarla(std::move(kirli));
+    return pencere;
 }
 
 KfDugme *vazgecDugmesi(QWidget *sahip, const QString &anahtar, qreal yukseklik) {
@@ -180,13 +206,10 @@ KfDugme *vazgecDugmesi(QWidget *sahip, const QString &anahtar, qreal yukseklik) 
 
 namespace {
 
-// Font Awesome: circle-question, triangle-exclamation, ban, door-open, check, users.
+// Font Awesome: circle-question, triangle-exclamation, ban.
 constexpr Ikon kSoru{0xF059};
 constexpr Ikon kUyari{0xF071};
 constexpr Ikon kYasak{0xF05E};
-constexpr Ikon kKapi{0xF52B};
-constexpr Ikon kTamam{0xF00C};
-constexpr Ikon kKisiler{0xF0C0};
 
 // ---- the reason ----
 
@@ -275,13 +298,7 @@ public:
         hata_->setContentsMargins(0, 8, 0, 0);
         hata_->hide();
         dizi()->addWidget(hata_);
-        vazgec_ = vazgecDugmesi(this, QStringLiteral("kf-metin-vazgec"), 44);
-        tamam_ = new KfDugme({.etiket = QStringLiteral("Kaydet"), .simge = kTamam, .eylem = [this] {
-                                  onayla();
-                              }});
-        tamam_->setObjectName(QStringLiteral("kf-metin-tamam"));
     }
-    QList<QWidget *> dugmeler() const { return {vazgec_, tamam_}; }
     bool kirli() const { return alan_->metin() != ilk_; }
     void onayla() {
         const QString metin = alan_->metin().trimmed();
@@ -307,8 +324,6 @@ private:
     KfGirdi *alan_;
     QVBoxLayout *haplar_ = nullptr;
     QLabel *hata_;
-    KfDugme *vazgec_;
-    KfDugme *tamam_;
 };
 
 // ---- the guests ----
@@ -322,16 +337,8 @@ public:
         parca_ = new QVBoxLayout;
         parca_->setSpacing(14);
         dizi()->addLayout(parca_);
-        vazgec_ = vazgecDugmesi(this, QStringLiteral("kafe-misafir-vazgec"), 52);
-        auto *kaydet = new KfDugme({.etiket = QStringLiteral("Kaydet"),
-                                    .simge = kTamam,
-                                    .eylem = [this] { onayla(); },
-                                    .yukseklik = 52});
-        kaydet->setObjectName(QStringLiteral("kafe-misafir-kaydet"));
-        kaydet_ = kaydet;
         kur();
     }
-    QList<QWidget *> dugmeler() const { return {vazgec_, kaydet_}; }
     bool kirli() const { return sayi_ != ilk_; }
     void onayla() { kapat(sayi_); }
 
@@ -376,20 +383,19 @@ private:
     int sayi_;
     int ilk_;
     QVBoxLayout *parca_;
-    KfDugme *vazgec_;
-    KfDugme *kaydet_;
 };
 
-// The windows that edit a value open as editors: Ctrl+S answers, a changed value is asked about
-// before "Vazgeç" or Esc drop it.
-template <class Icerik> FormKutusuAyari duzenleyiciAyari(Icerik *icerik) {
-    const QPointer<QWidget> g(icerik);
-    return {.kirli = [g, icerik] { return g && icerik->kirli(); },
-            .kaydet =
-                [g, icerik] {
-                    if (g)
-                        icerik->onayla();
-                }};
+// The windows that edit a value open as editor windows: the primary and Ctrl+S answer, a changed
+// value is asked about before "Vazgeç", × or Esc drop it.
+template <class Icerik> DpxFormPenceresi *duzenleyici(Icerik *icerik, DuzenleyiciAyari ayar) {
+    const QPointer<Icerik> g(icerik);
+    return duzenleyiciPenceresi(
+        icerik, std::move(ayar),
+        [g] {
+            if (g)
+                g->onayla();
+        },
+        [g] { return g && g->kirli(); });
 }
 
 } // namespace
@@ -446,15 +452,11 @@ QCoro::Task<std::optional<QString>> kfSebepIste(QWidget *baglam, QString baslik,
 QCoro::Task<std::optional<QString>> kfMetinIste(QWidget *baglam, QString altBaslik, QString ilk,
                                                 QString baslik, QStringList oneriler) {
     auto *icerik = new kafe::MetinIcerigi(ilk, std::move(oneriler));
-    auto *pencere = new KfPencere({.baslik = baslik,
-                                   .altBaslik = altBaslik,
-                                   .simge = kafe::kKapi,
-                                   .ton = kfTonMarka,
-                                   .icerik = icerik,
-                                   .eylemler = icerik->dugmeler(),
-                                   .enGenis = 440});
-    pencere->setObjectName(QStringLiteral("kf-metin-penceresi"));
-    const QVariant sonuc = co_await formKutusuAc(baglam, pencere, kafe::duzenleyiciAyari(icerik));
+    DpxFormPenceresi *pencere = kafe::duzenleyici(
+        icerik,
+        {.baslik = baslik, .altBaslik = altBaslik, .anahtar = QStringLiteral("kf-metin"), .genislik = 440});
+    pencere->birincilDugme()->setObjectName(QStringLiteral("kf-metin-tamam"));
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toString();
@@ -462,17 +464,13 @@ QCoro::Task<std::optional<QString>> kfMetinIste(QWidget *baglam, QString altBasl
 
 QCoro::Task<std::optional<int>> kafeMisafirIste(QWidget *baglam, int sayi) {
     auto *icerik = new kafe::MisafirIcerigi(sayi > 0 ? sayi : 2);
-    auto *pencere = new KfPencere(
-        {.baslik = QStringLiteral("Misafir sayısı"),
-         .altBaslik = QStringLiteral(
-             "Ortalama adisyon / kişi başı raporları için. İlk üründe masa kapasitesi yazılır."),
-         .simge = kafe::kKisiler,
-         .ton = kfTonMarka,
-         .icerik = icerik,
-         .eylemler = icerik->dugmeler(),
-         .enGenis = 460});
-    pencere->setObjectName(QStringLiteral("kafe-misafir-penceresi"));
-    const QVariant sonuc = co_await formKutusuAc(baglam, pencere, kafe::duzenleyiciAyari(icerik));
+    DpxFormPenceresi *pencere = kafe::duzenleyici(
+        icerik, {.baslik = QStringLiteral("Misafir sayısı"),
+                 .altBaslik = QStringLiteral(
+                     "Ortalama adisyon / kişi başı raporları için. İlk üründe masa kapasitesi yazılır."),
+                 .anahtar = QStringLiteral("kafe-misafir"),
+                 .genislik = 460});
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toInt();

@@ -8,13 +8,12 @@
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
-#include "app/ekranlar/kafe/kit/kf_kartlar.h"
-#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
-#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
@@ -22,7 +21,6 @@
 
 #include <QShortcut>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -48,10 +46,11 @@ QWidget *satirKutusu(QHBoxLayout **d) {
 KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Girdi girdi, QWidget *ust)
     : QWidget(ust), istemci_(istemci), girdi_(std::move(girdi)) {
     setObjectName(QStringLiteral("rez-form"));
-    // Ctrl+S saves as the leave question tells (Ctrl+Enter too), wherever the focus is in the form.
-    auto *kaydetTusu = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    kaydetTusu->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(kaydetTusu, &QShortcut::activated, this, [this] { kaydet(); });
+    // Ctrl+S saves as the leave question tells, wherever the focus is in the form; in its window
+    // the window's keys do it.
+    kaydetTusu_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    kaydetTusu_->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kaydetTusu_, &QShortcut::activated, this, [this] { kaydet(); });
     const std::optional<KafeRezervasyon> &m = girdi_.mevcut;
     tarih_ = m ? m->tarih : girdi_.tarih;
     kisi_ = m ? std::max(1, m->kisi) : 2;
@@ -166,32 +165,17 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
     genelHataYazisi_->hide();
     dizi->addWidget(genelHataYazisi_);
 
-    vazgec_ = new KfDugme({.etiket = QStringLiteral("Vazgeç"),
-                           .eylem =
-                               [ben] {
-                                   if (ben && ben->kapatilabilir())
-                                       dpxDiyalogKapat(ben);
-                               },
-                           .tur = KfDugmeTuru::ikincil});
-    vazgec_->setObjectName(QStringLiteral("rez-form-vazgec"));
-    kaydet_ = new KfDugme({.etiket = m ? QStringLiteral("Kaydet") : QStringLiteral("Rezervasyonu kaydet"),
-                           .eylem = kfBagli(ben, &KafeRezervasyonFormu::kaydet),
-                           .tusIpucu = QStringLiteral("Ctrl+Enter")});
-    kaydet_->setObjectName(QStringLiteral("rez-form-kaydet"));
-    vazgecIzi_ = vazgec_;
-    kaydetIzi_ = kaydet_;
     solCiz();
     sagCiz();
     acilis_ = govde();
     gunuYukle(tarih_);
 }
 
-KafeRezervasyonFormu::~KafeRezervasyonFormu() {
-    kafeSahipsizleriSil(kafeDugmeIzleri({vazgecIzi_.data(), kaydetIzi_.data()}));
-}
+KafeRezervasyonFormu::~KafeRezervasyonFormu() = default;
 
-QList<QWidget *> KafeRezervasyonFormu::dugmeler() const {
-    return {vazgec_, kaydet_};
+void KafeRezervasyonFormu::kaydetTusunuBirak() {
+    delete kaydetTusu_;
+    kaydetTusu_ = nullptr;
 }
 
 QDate KafeRezervasyonFormu::bugunTarihi() const {
@@ -538,7 +522,7 @@ QCoro::Task<> KafeRezervasyonFormu::kaydet() {
     const bool yeni = !girdi_.mevcut;
     const qint64 id = yeni ? 0 : girdi_.mevcut->id;
     kaydediliyor_ = true;
-    kaydet_->mesgulAyarla(true);
+    Q_EMIT kaydediliyorDegisti(true);
     genelHata_.clear();
     genelHataYazisi_->hide();
     QPointer<KafeRezervasyonFormu> ben(this);
@@ -551,7 +535,7 @@ QCoro::Task<> KafeRezervasyonFormu::kaydet() {
     std::function<void(bool)> mesgul = [ben](bool m) {
         if (ben) {
             ben->kaydediliyor_ = m;
-            ben->kaydet_->mesgulAyarla(m);
+            Q_EMIT ben->kaydediliyorDegisti(m);
         }
     };
     const std::optional<Json> beden(g.json(yeni, false));
@@ -563,13 +547,13 @@ QCoro::Task<> KafeRezervasyonFormu::kaydet() {
     if (!ben)
         co_return;
     ben->kaydediliyor_ = false;
-    ben->kaydet_->mesgulAyarla(false);
+    Q_EMIT ben->kaydediliyorDegisti(false);
     if (!hata) {
         const std::optional<KafeRezYazmaSonucu> &s = *yazilan;
         if (!s)
             co_return;
         *ben->sonuc_ = *s;
-        dpxDiyalogKapat(ben, true);
+        Q_EMIT ben->kaydedildi();
         co_return;
     }
     ben->alanHatalari_.clear();
@@ -600,31 +584,6 @@ QCoro::Task<> KafeRezervasyonFormu::kaydet() {
     ben->sagCiz();
 }
 
-void KafeRezervasyonFormu::keyPressEvent(QKeyEvent *olay) {
-    if ((olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) &&
-        (olay->modifiers() & Qt::ControlModifier)) {
-        kaydet();
-        return;
-    }
-    QWidget::keyPressEvent(olay);
-}
-
-void KafeRezervasyonFormu::bekciAyarla(FormBekcisi *bekci) {
-    bekci_ = bekci;
-}
-
-bool KafeRezervasyonFormu::kapatilabilir() {
-    if (kaydediliyor_)
-        return false;
-    if (!bekci_)
-        return true;
-    const QPointer<KafeRezervasyonFormu> ben(this);
-    return bekci_->kapatmaIzni([ben] {
-        if (ben && !ben->kaydediliyor_)
-            dpxDiyalogKapat(ben);
-    });
-}
-
 QCoro::Task<std::optional<KafeRezYazmaSonucu>>
 kafeRezervasyonFormuAc(QWidget *baglam, KafeRezervasyonIstemci &istemci, KafeRezervasyonFormu::Girdi girdi) {
     const bool yeni = !girdi.mevcut;
@@ -636,23 +595,31 @@ kafeRezervasyonFormuAc(QWidget *baglam, KafeRezervasyonIstemci &istemci, KafeRez
     const QSize ekran = baglam ? baglam->window()->size() : QSize(1400, 860);
     form->setMinimumHeight(std::clamp(ekran.height() - 250, 380, 600));
     const std::shared_ptr<std::optional<KafeRezYazmaSonucu>> sonuc = form->sonuc();
-    auto *pencere = new KfPencere(
+    auto *pencere = new DpxFormPenceresi(
         {.baslik = yeni ? QStringLiteral("Yeni rezervasyon") : QStringLiteral("Rezervasyonu düzenle"),
-         .altBaslik = alt,
-         .simge = Ikon{0xF274},
-         .ton = kfTonMarka,
-         .icerik = form,
-         .eylemler = form->dugmeler(),
-         .enGenis = std::min(940, ekran.width() - 80)});
+         .govde = form,
+         .enFazlaGenislik = qreal(std::min(940, ekran.width() - 80)),
+         .birincilEtiket = yeni ? QStringLiteral("Rezervasyonu kaydet") : QStringLiteral("Kaydet"),
+         .ctrlEnterKaydeder = true,
+         .altBaslik = alt});
     pencere->setObjectName(QStringLiteral("rez-form-penceresi"));
+    pencere->vazgecDugmesi()->setObjectName(QStringLiteral("rez-form-vazgec"));
+    pencere->birincilDugme()->setObjectName(QStringLiteral("rez-form-kaydet"));
+    form->kaydetTusunuBirak();
     QPointer<KafeRezervasyonFormu> f(form);
-    form->bekciAyarla(formPenceresiBekcisi(pencere, [f] { return f && f->kirli(); }));
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [f] {
-        return !f || f->kapatilabilir();
-    };
-    co_await dpxDiyalogAc(baglam, pencere, ayar);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, form, [f] {
+        if (f && !f->kaydediliyor())
+            f->kaydet();
+    });
+    QObject::connect(form, &KafeRezervasyonFormu::kaydediliyorDegisti, pencere,
+                     &DpxFormPenceresi::mesgulAyarla);
+    const QPointer<DpxFormPenceresi> p(pencere);
+    QObject::connect(form, &KafeRezervasyonFormu::kaydedildi, pencere, [p] {
+        if (p)
+            p->bitir(true);
+    });
+    pencere->kirliIslevAyarla([f] { return f && f->kirli(); });
+    co_await formPenceresiAc(baglam, pencere);
     co_return *sonuc;
 }
 

@@ -20,15 +20,14 @@
 #include <optional>
 
 class QGridLayout;
+class QShortcut;
 class QVBoxLayout;
 
 namespace tarvix {
 
 class KafeRezervasyonIstemci;
-class KfDugme;
 class KfGirdi;
 class KfYazi;
-class FormBekcisi;
 
 class KafeRezervasyonFormu : public QWidget {
     Q_OBJECT
@@ -68,19 +67,23 @@ public:
     bool kaydediliyor() const { return kaydediliyor_; }
     // Something was typed or chosen since the form opened: a close asks first.
     bool kirli() const { return govde() != acilis_; }
-    // The way out of "Vazgeç" and Esc: never while saving; a dirty form through bekci (the guard
-    // closes the window itself once the user agreed).
-    void bekciAyarla(FormBekcisi *bekci);
-    bool kapatilabilir();
+    // The window's keys take over Ctrl+S: two shortcuts on one key would each give way to the
+    // other and neither save.
+    void kaydetTusunuBirak();
 
     QCoro::Task<> kaydet();
     QCoro::Task<> gunuYukle(QString tarih);
-    // Set by a successful save, before the dialog closes.
+    // Set by a successful save, before kaydedildi.
     std::shared_ptr<std::optional<KafeRezYazmaSonucu>> sonuc() const { return sonuc_; }
-    QList<QWidget *> dugmeler() const;
 
-protected:
-    void keyPressEvent(QKeyEvent *olay) override;
+    // As tall as its minimum at least: the hall's tables on the right scroll on their own, and a
+    // window sized by the left column alone would scroll the whole form as well.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(minimumSize()); }
+    bool hasHeightForWidth() const override { return false; }
+
+Q_SIGNALS:
+    void kaydediliyorDegisti(bool kaydediliyor);
+    void kaydedildi();
 
 private:
     KafeRezGovde govde() const;
@@ -99,7 +102,6 @@ private:
     QMap<QString, QString> gunHatalari_;
     bool kaydediliyor_ = false;
     KafeRezGovde acilis_; // the form's values as it opened
-    QPointer<FormBekcisi> bekci_;
     QString genelHata_;
     QMap<QString, QString> alanHatalari_;
     KafeRezYazimHafizasi hafiza_;
@@ -118,9 +120,7 @@ private:
     QMap<QString, KfYazi *> hataYazilari_;
     QWidget *sag_;
     KfYazi *genelHataYazisi_;
-    KfDugme *vazgec_;
-    KfDugme *kaydet_;
-    QPointer<QWidget> vazgecIzi_, kaydetIzi_; // deleted with the form unless a frame took them
+    QShortcut *kaydetTusu_;
 };
 
 // Opens the form; the save's result, or none when closed without saving.

@@ -3,6 +3,7 @@
 #include "app/ekranlar/kafe/kafe_durum_kartlari.h"
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_masa_pencereleri.h"
+#include "app/ekranlar/kafe/kafe_menu_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
@@ -49,7 +50,7 @@ struct Cevap {
     QString deger;
 };
 
-// The four editor windows, each opened over p with fixed input, its answer written as text.
+// The editor windows, each opened over p with fixed input, its answer written as text.
 QCoro::Task<> duzenleyiciAc(int tur, QWidget *p, std::shared_ptr<Cevap> c) {
     const QString salon = QStringLiteral("Salon");
     if (tur == 0) {
@@ -67,7 +68,7 @@ QCoro::Task<> duzenleyiciAc(int tur, QWidget *p, std::shared_ptr<Cevap> c) {
         const std::optional<KafeMasaGirdisi> s = co_await kafeMasaPenceresiAc(p, masa, no, salon);
         if (s)
             c->deger = s->ad + u'|' + s->kod + u'|' + QString::number(s->kapasite);
-    } else {
+    } else if (tur == 3) {
         const qint64 bas = 1;
         const std::function<qint64(QString)> sonrakiNo;
         const std::optional<KafeTopluMasaGirdisi> s =
@@ -75,6 +76,12 @@ QCoro::Task<> duzenleyiciAc(int tur, QWidget *p, std::shared_ptr<Cevap> c) {
         if (s)
             c->deger = QString::number(s->adet) + u'|' + s->onek + u'|' + QString::number(s->baslangic) +
                        u'|' + QString::number(s->kapasite);
+    } else {
+        const std::optional<KafeKategori> kategori;
+        const std::optional<Json> s = co_await kafeKategoriPenceresiAc(p, kategori);
+        if (s)
+            c->deger = QString::fromStdString(s->value("ad", std::string())) + u'|' +
+                       QString::fromStdString(s->value("istasyon", std::string()));
     }
     c->geldi = true;
 }
@@ -262,6 +269,9 @@ private Q_SLOTS:
         QTest::newRow("toplu masa") << 3 << "kafe-toplu-onek"
                                     << "B"
                                     << "10|MasaB|1|4";
+        QTest::newRow("kategori") << 4 << "kafe-kategori-ad"
+                                  << "Tatlı"
+                                  << "Tatlı|kitchen";
     }
     void duzenleyiciKapanis() {
         QFETCH(int, tur);

@@ -385,6 +385,49 @@ private Q_SLOTS:
         QVERIFY(f.genelHata().isEmpty());
     }
 
+    // In its window the form's Ctrl+S is the window's (one shortcut, or neither would fire): it
+    // sends once, and the refusal's field error stands under its field with the window open.
+    void formPenceresindeKisayol() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        KafeRezervasyonIstemci istemci(*auth.client);
+        const QString yaz = kApi + QStringLiteral("/kafe/rezervasyon");
+        sunucu.zarfYanitla("GET", kApi + QStringLiteral("/kafe/rezervasyonlar"), 200, true, {},
+                           Json{{"rezervasyonlar", Json::array()}});
+        sunucu.yanitla(
+            "POST", yaz,
+            Yanit::zarf(422, false, QStringLiteral("Bilgileri kontrol edin."),
+                        Json{{"errors", {{"telefon", Json::array({"Telefon numarası geçersiz."})}}}}));
+        QWidget ev;
+        ev.resize(1100, 700);
+        ev.show();
+        ev.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ev));
+        std::optional<std::optional<KafeRezYazmaSonucu>> sonuc;
+        auto ac = [](QWidget *b, KafeRezervasyonIstemci *i,
+                     std::optional<std::optional<KafeRezYazmaSonucu>> *c) -> QCoro::Task<> {
+            KafeRezervasyonFormu::Girdi girdi{.bugun = QStringLiteral("2030-05-01"),
+                                              .salonlar = {salon(1, {1})},
+                                              .simdi = QDateTime(QDate(2030, 5, 1), QTime(12, 0)),
+                                              .tarih = QStringLiteral("2030-05-01")};
+            *c = co_await kafeRezervasyonFormuAc(b, *i, std::move(girdi));
+        };
+        ac(&ev, &istemci, &sonuc);
+        KafeRezervasyonFormu *f = nullptr;
+        QTRY_VERIFY((f = ev.findChild<KafeRezervasyonFormu *>()) && f->isVisible());
+        f->adAlani()->metinAyarla(QStringLiteral("Ali Veli"));
+        f->saatAlani()->metinAyarla(QStringLiteral("19:00"));
+        QWidget *odak = f->adAlani()->satirAlani();
+        odak->setFocus();
+        QTest::keyClick(odak, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(sunucu.istekSayisi("POST", yaz), 1);
+        auto *telefon = f->findChild<QWidget *>(QStringLiteral("rez-form-hata-telefon"));
+        QVERIFY(telefon);
+        QTRY_VERIFY(telefon->isVisible());
+        QVERIFY(!sonuc && f->isVisible());
+    }
+
     // The stand-in's own rights: no reservation write without the waiter right, in its own
     // words, and no hall write without the manage right.
     void sunucuYetkisi() {

@@ -147,7 +147,8 @@ private:
     QList<QWidget *> eylemler_;
 };
 
-// The frame of every cafe dialog, shown with dpxDiyalogAc: white, 16 px corners, at most the
+// The frame of the cafe's dialogs that are no editor (an editor opens in DpxFormPenceresi, with
+// its leave guard), shown with dpxDiyalogAc: white, 16 px corners, at most the
 // given width. The heading (a rounded square in the tone with its icon, the larger bold title,
 // the muted subtitle under it), the content, and the action elements wrapped and aligned to the
 // right, 8 apart. It never closes itself: its buttons do what the dialog gives them.
