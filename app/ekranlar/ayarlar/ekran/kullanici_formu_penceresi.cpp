@@ -725,7 +725,8 @@ QCoro::Task<> KullaniciFormuPenceresi::kaydedildiSay() {
     co_await akis_->kaydedildiSay();
     if (!ben)
         co_return;
-    ayKullanicilarProvider(oturum_).yenile();
+    // The users page reads its own list; the settings' reload reaches it wherever it was opened from.
+    ayarlarTazelemeProvider(oturum_).artir();
     sonuc_ = AyKullaniciFormuSonucu{.mesaj = QStringLiteral("Kullanıcı kaydedildi sayıldı."), .alt = {}};
     bitir(true);
 }

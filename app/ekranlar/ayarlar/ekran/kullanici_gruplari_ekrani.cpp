@@ -252,12 +252,11 @@ QCoro::Task<> KullaniciGruplariEkrani::sil(qint64 id) {
         .gonder = [istemci, id] { return grupSilGonder(istemci, id); },
         .hataBasligi = QStringLiteral("Grup silinemedi"),
         .bildirimAlti = grup->ad,
-        // The groups, the choices built on them and the users who were in it.
+        // The groups, the choices built on them and the users who were in it: the settings'
+        // reload reaches the groups' and choices' reads and the users page, which reads its own.
         .tazele =
             [oturum] {
-                ayGruplarProvider(*oturum).yenile();
-                aySeceneklerProvider(*oturum).yenile();
-                ayKullanicilarProvider(*oturum).yenile();
+                ayarlarTazelemeProvider(*oturum).artir();
             }};
     const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
     Q_UNUSED(s)

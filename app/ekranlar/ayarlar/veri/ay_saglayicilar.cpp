@@ -20,13 +20,6 @@ AyGruplarSaglayici::AyGruplarSaglayici(Kapsayici &oturum, YenidenDenemeKurali ku
 }
 TARVIX_OTURUM_SAGLAYICISI_ERISIMI(AyGruplarSaglayici, ayGruplarProvider)
 
-AyKullanicilarSaglayici::AyKullanicilarSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
-    : SaglayiciAilesi([i = &ayarlarIstemciProvider(oturum)](int) { return i->kullanicilar(); },
-                      okumaKuraliVeya(std::move(kural))) {
-    tazelemeyeBagla(ayarlarTazelemeProvider(oturum), this);
-}
-TARVIX_OTURUM_SAGLAYICISI_ERISIMI(AyKullanicilarSaglayici, ayKullanicilarProvider)
-
 AySeceneklerSaglayici::AySeceneklerSaglayici(Kapsayici &oturum, YenidenDenemeKurali kural)
     : SaglayiciAilesi([i = &ayarlarIstemciProvider(oturum)](int) { return i->secenekler(); },
                       okumaKuraliVeya(std::move(kural))) {

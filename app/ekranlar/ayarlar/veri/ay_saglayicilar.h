@@ -28,9 +28,6 @@ TARVIX_KURALLI_OTURUM_SAGLAYICISI(AyFirmaSaglayici, ayFirmaProvider, SaglayiciAi
 
 TARVIX_KURALLI_OTURUM_SAGLAYICISI(AyGruplarSaglayici, ayGruplarProvider, SaglayiciAilesi<int, QList<AyGrup>>);
 
-TARVIX_KURALLI_OTURUM_SAGLAYICISI(AyKullanicilarSaglayici, ayKullanicilarProvider,
-                                  SaglayiciAilesi<int, QList<AyKullanici>>);
-
 TARVIX_KURALLI_OTURUM_SAGLAYICISI(AySeceneklerSaglayici, aySeceneklerProvider,
                                   SaglayiciAilesi<int, AyKullaniciSecenekleri>);
 
