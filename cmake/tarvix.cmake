@@ -40,6 +40,26 @@ add_library(tarvix_pch_lib STATIC "${CMAKE_BINARY_DIR}/pch_bos.cpp")
 target_link_libraries(tarvix_pch_lib PUBLIC tarvix_ortak)
 target_precompile_headers(tarvix_pch_lib PRIVATE ${TARVIX_PCH_BASLIKLARI})
 set_target_properties(tarvix_pch_lib PROPERTIES AUTOMOC OFF)
+# In the sanitizer build this header stays uninstrumented, as in build/, for the folders compiled
+# as there (tarvix_sanitizersiz): the same target and compile line, so its bytes come from the
+# compile cache and so do the objects that include it. The instrumented code has its own.
+if(TARVIX_SANITIZER)
+    get_target_property(_pch_secenekleri tarvix_pch_lib COMPILE_OPTIONS)
+    list(REMOVE_ITEM _pch_secenekleri ${TARVIX_SANITIZER_SECENEKLERI})
+    set_target_properties(tarvix_pch_lib PROPERTIES COMPILE_OPTIONS "${_pch_secenekleri}")
+    add_library(tarvix_pch_lib_sanitizer STATIC "${CMAKE_BINARY_DIR}/pch_bos.cpp")
+    target_link_libraries(tarvix_pch_lib_sanitizer PUBLIC tarvix_ortak)
+    target_precompile_headers(tarvix_pch_lib_sanitizer PRIVATE ${TARVIX_PCH_BASLIKLARI})
+    set_target_properties(tarvix_pch_lib_sanitizer PROPERTIES AUTOMOC OFF)
+endif()
+# The libraries' header for the folder being read.
+macro(_tarvix_pch_lib degisken)
+    if(TARVIX_SANITIZER AND NOT TARVIX_SANITIZERSIZ)
+        set(${degisken} tarvix_pch_lib_sanitizer)
+    else()
+        set(${degisken} tarvix_pch_lib)
+    endif()
+endmacro()
 file(WRITE "${CMAKE_BINARY_DIR}/pch_ana.cpp" "int main() { return 0; }\n")
 
 # Sources of a library or a test program are compiled in batches: the Qt, JSON and coroutine
@@ -415,7 +435,8 @@ function(tarvix_kutuphane ad)
     cmake_parse_arguments(K "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${ad} STATIC ${K_SOURCES})
     target_link_libraries(${ad} PUBLIC tarvix_ortak ${K_LIBS})
-    target_precompile_headers(${ad} REUSE_FROM tarvix_pch_lib)
+    _tarvix_pch_lib(_pch)
+    target_precompile_headers(${ad} REUSE_FROM ${_pch})
 
     add_library(${ad}_paylasimli SHARED "$<TARGET_OBJECTS:${ad}>")
     set_target_properties(${ad}_paylasimli PROPERTIES AUTOMOC OFF
@@ -554,7 +575,8 @@ function(tarvix_program ad)
     add_executable(${ad} ${K_SOURCES})
     target_link_libraries(${ad} PRIVATE tarvix_ortak ${K_LIBS})
     target_link_options(${ad} PRIVATE "LINKER:--no-as-needed") # as for the test programs
-    target_precompile_headers(${ad} REUSE_FROM tarvix_pch_lib)
+    _tarvix_pch_lib(_pch)
+    target_precompile_headers(${ad} REUSE_FROM ${_pch})
     if(NOT K_STATIK)
         set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR ${ad})
         _tarvix_sona_birak()
@@ -577,13 +599,13 @@ target_precompile_headers(tarvix_pch_test PRIVATE ${TARVIX_PCH_BASLIKLARI}
 # it did at -O0, and its object is a third of the size (at -O0 every inline function a test calls
 # is written into the batch's object, each in a section of its own with its symbols; the test
 # programs' objects took 0.8 GB of the build folder). There is no debug information to keep
-# whole. The sanitizer build keeps its tests at -O0 under its -O1 libraries. The test programs'
-# header, shared by every test program, is compiled like them.
-set(TARVIX_TEST_OPTIMIZASYONU "")
+# whole. The sanitizer build compiles test code exactly like this one (tarvix_sanitizersiz), the
+# test programs' header included, so it takes those objects from the compile cache.
 if(TARVIX_SANITIZER)
-    set(TARVIX_TEST_OPTIMIZASYONU $<$<CONFIG:Gelistirme>:-O0>)
+    get_target_property(_pch_secenekleri tarvix_pch_test COMPILE_OPTIONS)
+    list(REMOVE_ITEM _pch_secenekleri ${TARVIX_SANITIZER_SECENEKLERI})
+    set_target_properties(tarvix_pch_test PROPERTIES COMPILE_OPTIONS "${_pch_secenekleri}")
 endif()
-target_compile_options(tarvix_pch_test PRIVATE ${TARVIX_TEST_OPTIMIZASYONU})
 set_target_properties(tarvix_pch_test PROPERTIES AUTOMOC OFF
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/pch")
 set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR tarvix_pch_test)
@@ -606,7 +628,6 @@ function(tarvix_test ad)
         # keep every named twin, whatever order the linker sees them in.
         target_link_options(${program} PRIVATE "LINKER:--no-as-needed")
         target_precompile_headers(${program} REUSE_FROM tarvix_pch_test)
-        target_compile_options(${program} PRIVATE ${TARVIX_TEST_OPTIMIZASYONU})
         set_target_properties(${program} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
             TARVIX_TOPLU_BOYU ${TARVIX_TEST_TOPLU_PARTI} TARVIX_TOPLU_ACANLAR_SAYILMAZ ON

@@ -80,7 +80,7 @@ SATIRLAR
 # A listed finding passes, a listed file passes whole; an entry that is gone fails.
 printf '%b\n' 'auto *g = new DpxGirdi({});\nDpxPencere::Ayar ayar;\nayar.mesgulEtiket = QStringLiteral("Kaydediliyor");' |
     yaz app/ekranlar/kafe/masa_penceresi.cpp
-printf '%b\n' 'class KafeListeDenetleyici : public QObject {\n    bool yukleniyor_ = false;\n    bool dahaFazla_ = true;\n    QList<Masa> satirlar_;\n};' |
+printf '%b\n' 'class KafeListeDenetleyici : public QObject {\n    bool yukleniyor_ = false;\n    int sayfa_ = 1;\n    QList<Masa> satirlar_;\n};' |
     yaz app/ekranlar/kafe/masa_penceresi.h
 istisnalar_denenir_iki() {
     local liste="$kok/scripts/denetle_cerceveler.istisnalar"

@@ -491,13 +491,14 @@ private Q_SLOTS:
         QCOMPARE(d.sayfaSatirlari().size(), 40);
     }
 
-    // A failed read keeps the last state while it is tried again, until an answer comes.
+    // A failed read keeps the last state while it is tried again, until an answer comes (a server
+    // error: a client error other than 408 and 429 answers the same again and is not asked twice).
     void okumaHatasi() {
         Ortam o;
         SsyDenetleyici &d = o.denetleyici();
         const int once = o.okumalar();
         o.sunucu.isle("GET", o.yol("/eticaret/ssy"), [](const AlinanIstek &) {
-            return Yanit::json(400, Json{{"success", false}, {"message", "Bakımda"}});
+            return Yanit::json(503, Json{{"success", false}, {"message", "Bakımda"}});
         });
         d.yenile();
         QVERIFY(kosulBekle([&] { return o.okumalar() > once; }, 3000));

@@ -823,6 +823,22 @@ private Q_SLOTS:
             QWidget *d = e.findChild<QWidget *>(QStringLiteral("dpx-tekrar-dene"));
             return d && d->isVisible() ? d : nullptr;
         };
+        const auto gorunurYazi = [&](const QString &metin) {
+            for (const QLabel *l : e.findChildren<QLabel *>())
+                if (l->isVisible() && l->text() == metin)
+                    return true;
+            return false;
+        };
+        if (!arizali) {
+            // A refused right is the refused card, with its title and no retry: asking again
+            // brings the same answer.
+            QTRY_VERIFY(gorunurYazi(QStringLiteral("Bu bölüm için yetkiniz yok")));
+            QVERIFY(!tekrarDugmesi());
+            QVERIFY(!e.cerceve());
+            for (const QWidget *w : e.findChildren<QWidget *>(QStringLiteral("dpx-yukleniyor")))
+                QVERIFY(!w->isVisible());
+            return;
+        }
         QTRY_VERIFY(tekrarDugmesi());
         QVERIFY(!e.cerceve());
         for (const QWidget *w : e.findChildren<QWidget *>(QStringLiteral("dpx-yukleniyor")))
