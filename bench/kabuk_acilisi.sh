@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main shell against the minimal Qt Widgets program: peak memory with the shell shown after
-# signing in through the login screen, the shell's CPU while nobody touches it, the hidden
+# signing in through the login screen, the memory once it has settled (and the libraries mapped
+# since the login screen, by name), the shell's CPU while nobody touches it, the hidden
 # window's CPU, and the time from starting the application with a remembered session to the
 # shell's first painted frame (in-process restarts, see kabuk_acilisi_bench.cpp, aim 55 ms), with
 # ratios and aims; exits non-zero when one misses. Under a private Xvfb display unless
@@ -27,6 +28,9 @@ done
 a_sure=$(cut -d' ' -f1 "$calisma/asgari" | medyan); a_bellek=$(cut -d' ' -f2 "$calisma/asgari" | medyan)
 
 k_bellek=$(deger kabuk_giris_sonrasi tepe_kib)
+k_yerlesik=$(deger kabuk_yerlesik rss_kib)
+k_kutuphane=$(deger kabuk_yerlesik kutuphane)
+k_giriste=$(deger kabuk_yerlesik giriste)
 k_bosta=$(deger kabuk_bosta yuzde)
 k_kare=$(deger kabuk_bosta kare_sn)
 k_disari=$(deger kabuk_bosta orb_disi_boyama_sn)
@@ -34,12 +38,15 @@ k_gizli=$(deger kabuk_gizli yuzde)
 k_sure=$(deger kabuk_hatirlanan ms)
 echo "ana kabuk — platform: $QT_QPA_PLATFORM"
 printf "%-52s %s\n" "giriş sonrası kabuk gösterilirken tepe bellek" "$k_bellek KiB (asgari_pencere $a_bellek KiB)"
+printf "%-52s %s\n" "kabuk yerleşince (3 s sonra) bellek" "$k_yerlesik KiB"
+printf "%-52s %s\n" "eşlenmiş kütüphaneler" "girişte $k_giriste, kabukta $k_kutuphane"
+grep '^girişten sonra yüklenen' "$calisma/kabuk_hata" || true
 printf "%-52s %s\n" "kabuk boşta, ${bosta} s" "%$k_bosta bir çekirdeğin, $k_kare kare/s (orb), orb dışında $k_disari boyama/s"
 grep '^boştayken boyanan' "$calisma/kabuk_hata" || true
 printf "%-52s %s\n" "pencere gizliyken, 5 s" "%$k_gizli bir çekirdeğin"
 printf "%-52s %s\n" "hatırlanan oturumla kabuğun ilk karesi (süreç içinde)" "$k_sure ms (asgari_pencere soğuk $a_sure ms)"
 # Each figure beside its aim; the bench fails when one misses.
-awk -v kb="$k_bellek" -v ab="$a_bellek" -v ks="$k_sure" -v as="$a_sure" -v kbo="$k_bosta" -v kd="$k_disari" '
+awk -v kb="$k_bellek" -v ky="$k_yerlesik" -v ab="$a_bellek" -v ks="$k_sure" -v as="$a_sure" -v kbo="$k_bosta" -v kd="$k_disari" '
 function hedefli(metin, deger, hedef) {
     printf "%s: %s", metin, (deger <= hedef ? "tuttu" : "TUTMADI")
     if (deger > hedef) kacan++
@@ -47,6 +54,7 @@ function hedefli(metin, deger, hedef) {
 BEGIN {
     kacan = 0
     printf "oran: "; hedefli(sprintf("tepe bellek %.2fx (hedef en çok 1.9x)", kb/ab), kb/ab, 1.9)
+    printf ", "; hedefli(sprintf("yerleşik bellek %.2fx (hedef en çok 1.8x)", ky/ab), ky/ab, 1.8)
     printf ", "; hedefli(sprintf("hatırlanan oturumla kabuk ilk karesi %d ms, %.2fx (hedef en çok 55 ms)", ks, ks/as), ks, 55)
     printf "; "; hedefli(sprintf("boşta %%%s (hedef en çok %%0.3)", kbo), kbo, 0.3)
     printf ", "; hedefli(sprintf("orb dışında %s boyama/s (hedef 0)", kd), kd, 0); printf "\n"

@@ -8,8 +8,10 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +61,32 @@ inline double enKotu(const std::vector<double> &v) {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
+// The longest the UI thread went without coming back to the event loop in what the waits below
+// ran since durakSifirla: the change itself or one pass of the loop. A user's keystroke or a
+// frame waits that long; a path may take several frames and still never stall.
+inline double &enUzunDurak() {
+    static double ms = 0;
+    return ms;
+}
+inline void durakSifirla() {
+    enUzunDurak() = 0;
+}
+// Runs is, noting how long it held the thread.
+template <class F> void durakla(F &&is) {
+    const double bas = simdi();
+    is();
+    enUzunDurak() = std::max(enUzunDurak(), simdi() - bas);
+}
+
+// Runs a measure (returning its figure) and keeps in durak the longest stall seen in it, so that a
+// bare reference timed between two of its turns adds nothing to it.
+template <class F> double duraginiTut(double &durak, F &&olc) {
+    durakSifirla();
+    const double sonuc = olc();
+    durak = std::max(durak, enUzunDurak());
+    return sonuc;
+}
+
 // The bytes the heap holds, after what it can give back went back.
 inline double ayrilanBayt() {
     malloc_trim(0);
@@ -67,11 +95,18 @@ inline double ayrilanBayt() {
 }
 
 // Notes when the window it watches has finished painting a frame: the count and the moment on
-// the run's clock.
+// the run's clock; and the paints its widgets received, since a frame may go out with nothing
+// painted in it (a window not yet exposed), which would time nothing.
 class KareGozcusu : public QObject {
 public:
-    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) { pencere->installEventFilter(this); }
+    explicit KareGozcusu(QWidget *pencere) : pencere_(pencere) {
+        pencere->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() == QEvent::Paint && pencere_ && nesne->isWidgetType() &&
+            (nesne == pencere_ || pencere_->isAncestorOf(static_cast<QWidget *>(nesne))))
+            ++boyamalar;
         if (nesne == pencere_ && olay->type() == QEvent::UpdateRequest && !icinde_) {
             icinde_ = true;
             const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
@@ -83,30 +118,34 @@ public:
         return false;
     }
     int kareler = 0;
+    int boyamalar = 0;
     double sonKare = -1;
 
 private:
-    QWidget *pencere_;
+    QPointer<QWidget> pencere_;
     bool icinde_ = false;
 };
 
 // Runs the event loop without naps after the change until hazir holds and the frames have settled
 // (none for 30 ms after the last); the time from kok until the last frame. kok gives the moment on
 // the run's clock an awaited answer came (below 0 while it has not), the change's start when not
-// given. -1 when that did not come within sinir ms.
+// given. -1 when that did not come within sinir ms or those frames painted nothing.
 inline double hazirOlana(KareGozcusu &gozcu, const std::function<void()> &degistir,
                          const std::function<bool()> &hazir, const std::function<double()> &kok = {},
                          int sinir = 20000) {
     const double bas = simdi();
-    degistir();
+    const int boyamalar = gozcu.boyamalar;
+    durakla(degistir);
     QElapsedTimer bekleme;
     bekleme.start();
     while (bekleme.elapsed() < sinir) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        durakla([] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
         const double k = kok ? kok() : bas;
         if (k >= 0 && (!hazir || hazir()) && gozcu.sonKare > k && simdi() - gozcu.sonKare > 30)
-            return gozcu.sonKare - k;
+            return gozcu.boyamalar > boyamalar ? gozcu.sonKare - k : -1;
     }
     return -1;
 }
@@ -165,6 +204,28 @@ template <class K> bool uyanikBekle(K kosul, int sinirMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+// Prints how many paints a measured path received and whether it painted at all; that answer. A
+// path that paints nothing measures nothing, so a bench fails on it as on a missed aim.
+inline bool boyamaSatiriYaz(const char *ad, int boyamalar) {
+    std::printf("%-26s %7d paints   %s\n", ad, boyamalar, boyamalar > 0 ? "painted" : "NOTHING PAINTED");
+    std::fflush(stdout);
+    return boyamalar > 0;
+}
+
+// Waits until pencere is exposed and its first frame has been painted, so that what is timed next
+// is a change's frame and not the window's first one.
+inline bool ilkKareyiBekle(QWidget &pencere, KareGozcusu &gozcu, int sinir = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < sinir) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (gozcu.boyamalar > 0 && pencere.isVisible() && pencere.windowHandle() &&
+            pencere.windowHandle()->isExposed())
+            return true;
+    }
+    return false;
 }
 
 } // namespace tarvix::bench

@@ -2,21 +2,22 @@
 # folder app/ekranlar/<ad>/. It sees the seam (app_modul: the module record and list, the route
 # table and resolver, navigation, sign-out, the placeholder screens and the tray's shares) and
 # nothing of the shell; the module list (app_moduller), which only the program links, links it.
-# The module's galleries and benchmarks come from its folder too (_tarvix_modul_araclari).
+# The module's galleries and benchmarks come from its folder too (tarvix_klasor_araclari).
 function(tarvix_modul ad)
     cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
     tarvix_kutuphane(app_${ad} SOURCES ${M_SOURCES} LIBS app_modul ${M_LIBS})
     set_property(GLOBAL APPEND PROPERTY TARVIX_MODUL_KUTUPHANELERI app_${ad})
-    _tarvix_modul_araclari()
+    tarvix_klasor_araclari()
 endfunction()
 
 # A module's developer programs, each a folder with its CMakeLists.txt: its galleries in
 # araclar/<ad>/ (built into build/araclar) and its benchmarks in bench/<ad>/ (into build/bench,
-# their scripts beside them). Like the root's tools/ and bench/ they run no tests: the sanitizer
+# their scripts beside them). A service the shell hosts, or a part of one, calls it from its own
+# folder's list the same way, so its benchmarks lie beside its sources too. Like the root's tools/ and bench/ they run no tests: the sanitizer
 # build leaves them out, the others build them only when asked (the root's target "araclar", which
 # takes every folder listed in TARVIX_ARAC_KLASORLERI, or one by name). So a module's gallery or
 # benchmark is added in its own folder and named in no list.
-function(_tarvix_modul_araclari)
+function(tarvix_klasor_araclari)
     if(TARVIX_SANITIZER)
         return()
     endif()

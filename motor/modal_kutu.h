@@ -8,4 +8,9 @@ namespace tarvix {
 // it to stay clear of the box, so that no card takes a click meant for the box's buttons.
 inline constexpr char kModalKutuOzelligi[] = "tarvixModalKutu";
 
+// The dynamic property a top-level window carries while one of its widgets holds it locked (the
+// till's PIN lock over the whole program): true while locked. The whole window is then one box to
+// the windows that float over it: no card is drawn over the lock.
+inline constexpr char kPencereKilidiOzelligi[] = "tarvixPencereKilitli";
+
 } // namespace tarvix

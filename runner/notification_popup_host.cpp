@@ -151,7 +151,8 @@ bool NotificationPopupHost::eventFilter(QObject *nesne, QEvent *olay) {
         const QByteArray ozellik = olay->type() == QEvent::DynamicPropertyChange
                                        ? static_cast<QDynamicPropertyChangeEvent *>(olay)->propertyName()
                                        : QByteArray();
-        const bool kutu = ozellik == kModalKutuOzelligi || ozellik == kBildirimKosesiOzelligi;
+        const bool kutu = ozellik == kModalKutuOzelligi || ozellik == kBildirimKosesiOzelligi ||
+                          ozellik == kPencereKilidiOzelligi;
         if (kutu || olay->type() == QEvent::Move || olay->type() == QEvent::Resize)
             yerlestir(false);
     }
@@ -161,6 +162,9 @@ bool NotificationPopupHost::eventFilter(QObject *nesne, QEvent *olay) {
 QRect NotificationPopupHost::modalKutu() const {
     if (!anaPencere_)
         return {};
+    // A locked window is one box: the cards keep off the whole of it, or wait.
+    if (anaPencere_->property(kPencereKilidiOzelligi).toBool())
+        return anaPencereAlani();
     const QRect yer = anaPencere_->property(kModalKutuOzelligi).toRect();
     if (yer.isEmpty() || !anaPencere_->isVisible())
         return {};

@@ -61,6 +61,20 @@ struct TepsiPayi {
     std::function<void(Kapsayici &oturum, QObject *baglam, std::function<void()> degisti)> izle{};
 };
 
+// The panel a module puts in the shell's right-hand region at the team workspace's place (the
+// top bar's Teams pill, Ctrl+T and the tray's Teams line open it; the count on the pill and that
+// line is the module's badge "teamsDugmesi").
+struct TeamsPaneliPayi {
+    // The panel over the session; kapat closes the region as the shell's own close does.
+    std::function<QWidget *(Kapsayici &oturum, std::function<void()> kapat, QWidget *ust)> kur{};
+    // Asked before the shell closes a panel kur made (Esc, Ctrl+T, the top bar's buttons); it calls
+    // devam when the panel may go. Empty: it goes at once.
+    std::function<void(QWidget *panel, std::function<void()> devam)> kapanmadanSor{};
+    // Whether it wants its wide width now, and a call on every change for as long as baglam lives.
+    std::function<bool(Kapsayici &oturum)> genis{};
+    std::function<void(Kapsayici &oturum, QObject *baglam, std::function<void()> degisti)> genisIzle{};
+};
+
 // What a business module (or a background feature of the shell's, such as the marketplace alerts)
 // adds to the frame. The shell, the resolver, the palette, the sidebar, the menu, the session gate
 // and the tray know modules only through these records (ModulListesi, in the process's container),
@@ -89,8 +103,9 @@ struct ModulKaydi {
     // what it starts ends when kabuk goes.
     std::function<void(Kapsayici &oturum, QObject *kabuk)> kabukHizmetleri{};
     // Whether something on the top bar shows these services' state (the reminder bell, the
-    // label printer's badge): they start as the shell is built, so the bar's first frame is
-    // already laid out as it stays. The others start just after that frame.
+    // label printer's badge), or what must hold from the first frame (the till's lock kept from
+    // the last run): they start as the shell is built, so the bar's first frame is already laid
+    // out as it stays. The others start just after that frame.
     bool kabukHizmetleriUstCubukta = false;
     // Its share of the tray while the main shell is up, after those services started.
     TepsiPayi tepsi{};
@@ -109,6 +124,9 @@ struct ModulKaydi {
     // cashier-only staff), built on the session's container.
     QString kabukAdi{};
     std::function<QWidget *(Kapsayici &oturum, QWidget *ust)> kabuk{};
+
+    // The team workspace's panel in the shell's right-hand region.
+    TeamsPaneliPayi teamsPaneli{};
 };
 
 } // namespace tarvix

@@ -37,7 +37,8 @@
     M(pazaryeri_bildirim)                                                                                    \
     M(oto_baski)                                                                                             \
     M(araclar)                                                                                               \
-    M(asistan)
+    M(asistan)                                                                                               \
+    M(teams)
 
 namespace tarvix {
 

@@ -20,7 +20,6 @@
 #include "app/kabuk/ust_cubuk.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/teams/teams_okunmamis.h"
 #include "app/tarvix_shared/features/menu/rota_bul.h"
 
 #include <QApplication>
@@ -103,10 +102,6 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     // Once this build is done: the menu refreshes now and then every 300 s on its own timer,
     // which stops when the shell goes.
     QTimer::singleShot(0, this, [this, &menu] { menu.zamanlayiciyiBaslat(this); });
-    // The Teams button's count: asked right after the first frame, then every 20 s while the
-    // shell is up.
-    auto &okunmamis = teamsOkunmamisProvider(kapsayici);
-    QTimer::singleShot(0, this, [this, &okunmamis] { okunmamis.zamanlayiciyiBaslat(this); });
 
     kisayollariKur();
     // While locked the screen that holds the lock is all the window shows.

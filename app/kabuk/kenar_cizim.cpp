@@ -52,6 +52,15 @@ void rozetCiz(QPainter &ressam, const QRectF &alan, const QString &metin, bool s
     ressam.restore();
 }
 
+void rozetNoktasiCiz(QPainter &ressam, const QRectF &alan, bool soluk) {
+    ressam.save();
+    ressam.setRenderHint(QPainter::Antialiasing);
+    ressam.setPen(Qt::NoPen);
+    ressam.setBrush(QColor::fromRgba(soluk ? kAcikGri : Tema::Palet::amber500));
+    ressam.drawEllipse(alan);
+    ressam.restore();
+}
+
 QSizeF sayiRozetiBoyutu(const QFont &taban, const QString &metin) {
     const QFontMetricsF olcu(yazi(taban, 10, 700));
     const qreal yukseklik = 16;

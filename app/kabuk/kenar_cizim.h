@@ -31,6 +31,8 @@ QFont yazi(qreal piksel, int kalinlik = 400);
 // The small pill badge of rows ("Yakında", "Bağlı değil"): amber, or grey when soluk.
 QSizeF rozetBoyutu(const QFont &taban, const QString &metin);
 void rozetCiz(QPainter &ressam, const QRectF &alan, const QString &metin, bool soluk);
+// The same pill as a dot in its colour, where its words would cut the row's name.
+void rozetNoktasiCiz(QPainter &ressam, const QRectF &alan, bool soluk);
 
 // A red count pill with white text, at least as wide as it is high.
 QSizeF sayiRozetiBoyutu(const QFont &taban, const QString &metin);

@@ -432,10 +432,22 @@ void KenarListesi::altCiz(QPainter &ressam, const Satir &s) const {
         }
         if (!rozet.isEmpty()) {
             const QSizeF boyut = rozetBoyutu(font(), rozet);
-            const QRectF alan(sag - boyut.width(), s.kutu.center().y() - boyut.height() / 2, boyut.width(),
-                              boyut.height());
-            rozetCiz(ressam, alan, rozet, soluk);
-            sag = alan.left() - 6;
+            const qreal adGenisligi =
+                QFontMetricsF(yazi(font(), 12.75, oge.aktif ? 600 : 400)).horizontalAdvance(alt.etiket);
+            if (x + adGenisligi + 6 + boyut.width() <= sag) {
+                const QRectF alan(sag - boyut.width(), s.kutu.center().y() - boyut.height() / 2,
+                                  boyut.width(), boyut.height());
+                rozetCiz(ressam, alan, rozet, soluk);
+                sag = alan.left() - 6;
+            } else {
+                // The name comes first: a pill that would cut it ("Tre… Kurulum Gerekli") shrinks
+                // to a dot of its colour, its words in the row's tooltip.
+                const qreal cap = 7;
+                const QRectF nokta(sag - cap, s.kutu.center().y() - cap / 2, cap, cap);
+                rozetNoktasiCiz(ressam, nokta, soluk);
+                kesikler_.append({s.kutu, alt.etiket + QStringLiteral(" · ") + rozet});
+                sag = nokta.left() - 6;
+            }
         }
     }
     const QFont f = yazi(font(), 12.75, oge.aktif ? 600 : 400);

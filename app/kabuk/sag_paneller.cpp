@@ -2,28 +2,43 @@
 
 #include "app/asistan/asistan_paneli.h"
 #include "app/asistan/asistan_paneli_acici.h"
+#include "app/ekranlar/modul_listesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/teams/teams_genis.h"
-#include "app/teams/teams_paneli.h"
 
 #include <QPointer>
 
 namespace tarvix {
 
+namespace {
+
+// The team workspace's panel as its record gives it; none without that record.
+const TeamsPaneliPayi *teamsPaneliPayi(Kapsayici &kapsayici) {
+    for (const ModulKaydi &modul : modulListesi(kapsayici).moduller())
+        if (modul.teamsPaneli.kur)
+            return &modul.teamsPaneli;
+    return nullptr;
+}
+
+} // namespace
+
 QWidget *sagPanelKur(Kapsayici &kapsayici, SagPanel hangisi, QWidget *ust) {
     if (hangisi == SagPanel::teams) {
-        auto *panel = new teams::TeamsPaneli(
-            kapsayici, [&kapsayici] { kapsayici.al<SagPanelDurumu>().kapat(); },
-            teams::varsayilanTeamsSaati(), ust);
+        const TeamsPaneliPayi *pay = teamsPaneliPayi(kapsayici);
+        if (!pay)
+            return new QWidget(ust);
+        QWidget *panel = pay->kur(
+            kapsayici, [&kapsayici] { kapsayici.al<SagPanelDurumu>().kapat(); }, ust);
         // Esc, Ctrl+T and the top bar's buttons ask as the panel's own close does.
-        QPointer<teams::TeamsPaneli> p(panel);
-        kapsayici.al<SagPanelDurumu>().kapanisBekcisiKur(SagPanel::teams, panel,
-                                                         [p](std::function<void()> devam) {
-                                                             if (p)
-                                                                 p->kapanmadanSor(std::move(devam));
-                                                             else
-                                                                 devam();
-                                                         });
+        if (pay->kapanmadanSor) {
+            QPointer<QWidget> p(panel);
+            kapsayici.al<SagPanelDurumu>().kapanisBekcisiKur(
+                SagPanel::teams, panel, [p, sor = pay->kapanmadanSor](std::function<void()> devam) {
+                    if (p)
+                        sor(p, std::move(devam));
+                    else
+                        devam();
+                });
+        }
         return panel;
     }
     return new AsistanPaneli(
@@ -40,12 +55,13 @@ void asistanAcmaIstekleriniIzle(Kapsayici &kapsayici, QObject *baglam) {
 }
 
 bool teamsGenisMi(Kapsayici &kapsayici) {
-    return teamsGenisProvider(kapsayici).deger();
+    const TeamsPaneliPayi *pay = teamsPaneliPayi(kapsayici);
+    return pay && pay->genis && pay->genis(kapsayici);
 }
 
 void teamsGenisIzle(Kapsayici &kapsayici, QObject *baglam, std::function<void()> degisince) {
-    QObject::connect(&teamsGenisProvider(kapsayici), &TeamsGenis::degisti, baglam,
-                     [degisince = std::move(degisince)] { degisince(); });
+    if (const TeamsPaneliPayi *pay = teamsPaneliPayi(kapsayici); pay && pay->genisIzle)
+        pay->genisIzle(kapsayici, baglam, std::move(degisince));
 }
 
 } // namespace tarvix

@@ -1,8 +1,8 @@
 #include "app/kabuk/teams_tepsi_katkisi.h"
 
 #include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/modul_listesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/teams/teams_okunmamis.h"
 
 namespace tarvix {
 
@@ -34,7 +34,9 @@ TepsiKatkisi teamsTepsiKatkisi(qint64 okunmamis, std::function<void()> teamsAc) 
 
 TepsiKatkisi teamsTepsiKatkisi(Kapsayici &oturum) {
     Kapsayici *k = &oturum;
-    return teamsTepsiKatkisi(teamsOkunmamisProvider(oturum).deger(), [k] {
+    const ModulRozeti *rozet = modulListesi(oturum).rozet(QStringLiteral("teamsDugmesi"));
+    const qint64 okunmamis = rozet && rozet->deger ? rozet->deger(oturum).value_or(0) : 0;
+    return teamsTepsiKatkisi(okunmamis, [k] {
         // Opens the team panel and leaves it open when it already is.
         SagPanelDurumu &panel = k->al<SagPanelDurumu>();
         if (panel.deger() != SagPanel::teams)

@@ -12,7 +12,8 @@ class Kapsayici;
 // tooltip line and a row ("teams") that opens the team panel through teamsAc; attention then.
 TepsiKatkisi teamsTepsiKatkisi(qint64 okunmamis, std::function<void()> teamsAc);
 
-// The session's share: its unread count, and the shell's right-hand panel.
+// The session's share: the team workspace's unread count (its record's badge "teamsDugmesi"),
+// and the shell's right-hand panel.
 TepsiKatkisi teamsTepsiKatkisi(Kapsayici &oturum);
 
 } // namespace tarvix

@@ -3,7 +3,6 @@
 #include "app/ekranlar/modul_listesi.h"
 #include "app/kabuk/teams_tepsi_katkisi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/teams/teams_okunmamis.h"
 
 namespace tarvix {
 
@@ -12,7 +11,9 @@ TepsiBesleyici::TepsiBesleyici(Kapsayici &oturum, Tepsi &tepsi, QObject *ust)
     for (const ModulKaydi &modul : modulListesi(oturum).moduller())
         if (modul.tepsi.izle)
             modul.tepsi.izle(oturum, this, [this] { guncelle(); });
-    connect(&teamsOkunmamisProvider(oturum), &TeamsOkunmamis::degisti, this, &TepsiBesleyici::guncelle);
+    if (const ModulRozeti *teams = modulListesi(oturum).rozet(QStringLiteral("teamsDugmesi"));
+        teams && teams->izle)
+        teams->izle(oturum, this, [this] { guncelle(); });
     tepsi.oturumAta(this);
     guncelle();
 }

@@ -21,7 +21,6 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/menu/rota_bul.h"
-#include "app/teams/teams_okunmamis.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -33,7 +32,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <QVariantAnimation>
@@ -153,13 +151,24 @@ QWidget *ayirici(QWidget *ust) {
 
 } // namespace
 
+// The words are found by hand: the top bar draws these at sign-in, and a pattern would bring the
+// expression engine into the shell's memory.
 QString basHarfler(const QString &ad) {
-    static const QRegularExpression kBosluk(QStringLiteral("\\s+"));
-    const QStringList parcalar = ad.trimmed().split(kBosluk, Qt::SkipEmptyParts);
+    QStringList parcalar;
+    qsizetype bas = -1;
+    for (qsizetype i = 0; i <= ad.size() && parcalar.size() < 2; ++i) {
+        const bool bosluk = i == ad.size() || ad.at(i).isSpace();
+        if (!bosluk && bas < 0)
+            bas = i;
+        else if (bosluk && bas >= 0) {
+            parcalar << ad.mid(bas, i - bas);
+            bas = -1;
+        }
+    }
     if (parcalar.isEmpty())
         return QStringLiteral("?");
     QString sonuc;
-    for (const QString &parca : parcalar.first(std::min<qsizetype>(parcalar.size(), 2)))
+    for (const QString &parca : parcalar)
         sonuc += turkceBuyuk(ilkHarf(parca));
     return sonuc;
 }
@@ -268,12 +277,19 @@ TeamsDugmesi::TeamsDugmesi(SagPanelDurumu &panel, Kapsayici &kapsayici, QWidget 
     setFixedSize(sizeHint());
     golge_->setOffset(0, 3);
     setGraphicsEffect(golge_);
-    TeamsOkunmamis &okunmamis = teamsOkunmamisProvider(kapsayici);
-    okunmamis_ = okunmamis.deger();
-    connect(&okunmamis, &TeamsOkunmamis::degisti, this, [this](int n) {
-        okunmamis_ = n;
-        update();
-    });
+    // The unread count is the team workspace's badge on its record.
+    if (const ModulRozeti *rozet = modulListesi(kapsayici).rozet(QStringLiteral("teamsDugmesi"));
+        rozet && rozet->deger) {
+        const auto oku = [this, rozet, &kapsayici] {
+            okunmamis_ = int(rozet->deger(kapsayici).value_or(0));
+        };
+        oku();
+        if (rozet->izle)
+            rozet->izle(kapsayici, this, [this, oku] {
+                oku();
+                update();
+            });
+    }
     connect(this, &QAbstractButton::clicked, this, [this] { panel_.degistir(SagPanel::teams); });
     connect(&panel_, &SagPanelDurumu::degisti, this, [this] {
         golgeGuncelle();

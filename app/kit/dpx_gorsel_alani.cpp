@@ -1,5 +1,6 @@
 #include "dpx_gorsel_alani.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/is_havuzlari.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_bildirim.h"
@@ -422,29 +423,31 @@ QCoro::Task<DpxGorselAlani::Sonuc> DpxGorselAlani::isle(YuklenecekGorseller elde
         s.liste = std::move(elde);
     for (const Dosya &d : dosyalar) {
         const QString ad = dosyaAdi(d.yol);
+        // A refusal names the file as the lists draw it, never turned round by its direction marks.
+        const QString gorunen = gorunenAd(ad);
         if (!uzantilar.contains(uzanti(ad))) {
-            s.retler << ad + (kUzantilar.contains(uzanti(ad)) ? QStringLiteral(": bu tür alınmıyor")
-                                                              : QStringLiteral(": görsel değil"));
+            s.retler << gorunen + (kUzantilar.contains(uzanti(ad)) ? QStringLiteral(": bu tür alınmıyor")
+                                                                   : QStringLiteral(": görsel değil"));
             continue;
         }
         const qint64 boyut = d.boyut ? *d.boyut : QFileInfo(d.yol).size();
         if (boyut > enBuyuk) {
-            s.retler << ad + buyuk;
+            s.retler << gorunen + buyuk;
             continue;
         }
         if (s.liste.size() >= enFazla) {
-            s.retler << ad + QStringLiteral(": en fazla %1 görsel").arg(enFazla);
+            s.retler << gorunen + QStringLiteral(": en fazla %1 görsel").arg(enFazla);
             continue;
         }
         std::optional<QByteArray> icerik = d.icerik;
         if (!icerik)
             icerik = co_await QtConcurrent::run(arkaPlanHavuzu(), dosyaOku, d.yol, enBuyuk);
         if (!icerik) {
-            s.retler << ad + QStringLiteral(": okunamadı");
+            s.retler << gorunen + QStringLiteral(": okunamadı");
             continue;
         }
         if (icerik->size() > enBuyuk) {
-            s.retler << ad + buyuk;
+            s.retler << gorunen + buyuk;
             continue;
         }
         s.liste.append({ad, *icerik});

@@ -7,35 +7,7 @@
 namespace tarvix {
 
 DpxKaroDuzeni::DpxKaroDuzeni(int enAz, int ara, QWidget *ust)
-    : QLayout(ust), enAz_(std::max(1, enAz)), ara_(std::max(0, ara)) {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-DpxKaroDuzeni::~DpxKaroDuzeni() {
-    while (QLayoutItem *oge = takeAt(0))
-        delete oge;
-}
-
-void DpxKaroDuzeni::addItem(QLayoutItem *oge) {
-    ogeler_.append(oge);
-    invalidate();
-}
-
-QLayoutItem *DpxKaroDuzeni::takeAt(int i) {
-    if (i < 0 || i >= ogeler_.size())
-        return nullptr;
-    QLayoutItem *oge = ogeler_.takeAt(i);
-    invalidate();
-    return oge;
-}
-
-QList<QLayoutItem *> DpxKaroDuzeni::gorunenler() const {
-    QList<QLayoutItem *> l;
-    for (QLayoutItem *oge : ogeler_)
-        if (!oge->isEmpty())
-            l << oge;
-    return l;
-}
+    : DpxOgeDuzeni(ust), enAz_(std::max(1, enAz)), ara_(std::max(0, ara)) {}
 
 int DpxKaroDuzeni::sutunSayisi(int genislik) const {
     const int n = int(gorunenler().size());

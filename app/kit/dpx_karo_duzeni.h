@@ -1,25 +1,18 @@
 #pragma once
 
-#include <QLayout>
-#include <QList>
+#include "app/kit/dpx_oge_duzeni.h"
 
 namespace tarvix {
 
 // Tiles of one width in even lines: as many a line as fit at least enAz wide each (at most all of
 // them), the lines then balanced, so six counters go 6, 3 + 3 or 2 + 2 + 2 rather than being
 // squeezed until their captions are cut. Every tile of a line is as tall as the tallest.
-class DpxKaroDuzeni : public QLayout {
+class DpxKaroDuzeni : public DpxOgeDuzeni {
 public:
     DpxKaroDuzeni(int enAz, int ara, QWidget *ust = nullptr);
-    ~DpxKaroDuzeni() override;
 
     // The tiles a line for a width.
     int sutunSayisi(int genislik) const;
-
-    void addItem(QLayoutItem *oge) override;
-    int count() const override { return int(ogeler_.size()); }
-    QLayoutItem *itemAt(int i) const override { return ogeler_.value(i); }
-    QLayoutItem *takeAt(int i) override;
 
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
     bool hasHeightForWidth() const override { return true; }
@@ -30,9 +23,7 @@ public:
 
 private:
     int satirYuksekligi() const;
-    QList<QLayoutItem *> gorunenler() const;
 
-    QList<QLayoutItem *> ogeler_;
     int enAz_;
     int ara_;
 };

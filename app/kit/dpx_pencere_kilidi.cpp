@@ -1,6 +1,7 @@
 #include "app/kit/dpx_pencere_kilidi.h"
 
 #include "app/kit/dpx_diyalog.h"
+#include "motor/modal_kutu.h"
 
 #include <QList>
 #include <QPointer>
@@ -25,6 +26,14 @@ public:
     void temizle() {
         sahipler.removeIf([](const QPointer<QWidget> &s) { return s.isNull(); });
     }
+    // Tells the windows floating over this one (the notification cards) whether it is locked.
+    void yayinla() {
+        temizle();
+        const bool kilitli = !sahipler.isEmpty();
+        if (QObject *pencere = parent();
+            pencere && pencere->property(kPencereKilidiOzelligi).toBool() != kilitli)
+            pencere->setProperty(kPencereKilidiOzelligi, kilitli);
+    }
 };
 
 Tutucular *tutucular(const QWidget *pencere, bool olustur) {
@@ -48,8 +57,12 @@ void dpxPencereyiKilitle(QWidget *sahip) {
         return;
     Tutucular *t = tutucular(sahip->window(), true);
     t->temizle();
-    if (!t->sahipler.contains(sahip))
+    if (!t->sahipler.contains(sahip)) {
         t->sahipler.append(sahip);
+        // A holder that goes without letting go: by then its pointer reads null.
+        QObject::connect(sahip, &QObject::destroyed, t, &Tutucular::yayinla);
+    }
+    t->yayinla();
 }
 
 void dpxPencereKilidiniBirak(QWidget *sahip) {
@@ -57,7 +70,8 @@ void dpxPencereKilidiniBirak(QWidget *sahip) {
         return;
     if (Tutucular *t = tutucular(sahip->window(), false)) {
         t->sahipler.removeAll(sahip);
-        t->temizle();
+        QObject::disconnect(sahip, &QObject::destroyed, t, nullptr);
+        t->yayinla();
     }
 }
 

@@ -18,14 +18,7 @@ int yukseklik(QLayoutItem *oge, int satirGenisligi) {
 } // namespace
 
 SarmaliDuzen::SarmaliDuzen(int yatayAra, int dikeyAra, bool aralikDagit, QWidget *ust)
-    : QLayout(ust), yatayAra_(yatayAra), dikeyAra_(dikeyAra), aralikDagit_(aralikDagit) {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-SarmaliDuzen::~SarmaliDuzen() {
-    while (QLayoutItem *oge = takeAt(0))
-        delete oge;
-}
+    : DpxOgeDuzeni(ust), yatayAra_(yatayAra), dikeyAra_(dikeyAra), aralikDagit_(aralikDagit) {}
 
 void SarmaliDuzen::satirHizasiAyarla(SatirHizasi hiza) {
     hiza_ = hiza;
@@ -35,19 +28,6 @@ void SarmaliDuzen::satirHizasiAyarla(SatirHizasi hiza) {
 void SarmaliDuzen::yatayHizaAyarla(Qt::Alignment hiza) {
     yatayHiza_ = hiza;
     invalidate();
-}
-
-void SarmaliDuzen::addItem(QLayoutItem *oge) {
-    ogeler_.append(oge);
-    invalidate();
-}
-
-QLayoutItem *SarmaliDuzen::takeAt(int i) {
-    if (i < 0 || i >= ogeler_.size())
-        return nullptr;
-    QLayoutItem *oge = ogeler_.takeAt(i);
-    invalidate();
-    return oge;
 }
 
 void SarmaliDuzen::setGeometry(const QRect &alan) {

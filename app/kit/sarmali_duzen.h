@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QLayout>
-#include <QList>
+#include "app/kit/dpx_oge_duzeni.h"
 
 namespace tarvix {
 
@@ -10,10 +9,9 @@ namespace tarvix {
 // at the right), so that a second group drops under the first once the two no longer fit side
 // by side; a line of one item stays at the left. Items stand at the top of their line, or
 // centred on its height.
-class SarmaliDuzen : public QLayout {
+class SarmaliDuzen : public DpxOgeDuzeni {
 public:
     SarmaliDuzen(int yatayAra, int dikeyAra, bool aralikDagit = false, QWidget *ust = nullptr);
-    ~SarmaliDuzen() override;
 
     enum class SatirHizasi { ust, orta };
     void satirHizasiAyarla(SatirHizasi hiza);
@@ -21,11 +19,6 @@ public:
     // default), centred (Qt::AlignHCenter) or at the right (Qt::AlignRight). Without effect
     // with aralikDagit.
     void yatayHizaAyarla(Qt::Alignment hiza);
-
-    void addItem(QLayoutItem *oge) override;
-    int count() const override { return int(ogeler_.size()); }
-    QLayoutItem *itemAt(int i) const override { return ogeler_.value(i); }
-    QLayoutItem *takeAt(int i) override;
 
     Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
@@ -37,7 +30,6 @@ public:
 private:
     int yerlestir(const QRect &alan, bool uygula) const;
 
-    QList<QLayoutItem *> ogeler_;
     int yatayAra_;
     int dikeyAra_;
     bool aralikDagit_;

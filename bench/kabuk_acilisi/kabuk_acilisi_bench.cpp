@@ -10,6 +10,7 @@
 //
 // Prints lines for bench/kabuk_acilisi.sh:
 //   kabuk_giris_sonrasi tepe_kib=<KiB>
+//   kabuk_yerlesik rss_kib=<KiB> kutuphane=<n> giriste=<n>
 //   kabuk_bosta yuzde=<% of one core> saniye=<s> kare_sn=<frames/s>
 //   kabuk_gizli yuzde=<% of one core>
 //   kabuk_hatirlanan ms=<median> en_az=<ms> en_cok=<ms> tekrar=<n>
@@ -20,11 +21,13 @@
 #include "tests/destek/uygulama_baslatici.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -36,14 +39,33 @@ using namespace tarvix::test;
 
 namespace {
 
-long tepeBellek() {
+long durumSatiri(const QByteArray &ad) {
     QFile durum(QStringLiteral("/proc/self/status"));
     if (!durum.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &satir : durum.readAll().split('\n'))
-        if (satir.startsWith("VmHWM:"))
-            return satir.mid(6).trimmed().split(' ').value(0).toLong();
+        if (satir.startsWith(ad))
+            return satir.mid(ad.size()).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+long tepeBellek() {
+    return durumSatiri("VmHWM:");
+}
+
+// The shared objects mapped into the process now: what a library loaded at sign-in costs shows
+// up beside the figures as a name.
+QSet<QByteArray> yukluKutuphaneler() {
+    QSet<QByteArray> adlar;
+    QFile haritalar(QStringLiteral("/proc/self/maps"));
+    if (!haritalar.open(QIODevice::ReadOnly))
+        return adlar;
+    for (const QByteArray &satir : haritalar.readAll().split('\n')) {
+        const qsizetype yol = satir.indexOf('/');
+        if (yol >= 0 && satir.indexOf(".so", yol) >= 0)
+            adlar.insert(satir.mid(yol));
+    }
+    return adlar;
 }
 
 double islemciSaniyesi() {
@@ -52,9 +74,10 @@ double islemciSaniyesi() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// Counts the frames the window puts out, the paints of widgets other than the assistant's
-// orb (the one animation the shell runs on its own, which repaints only its square), and notes
-// the first paint of a given widget.
+// Counts the frames the window puts out, the paints of the shell window's widgets other than
+// the assistant's orb (the one animation the shell runs on its own, which repaints only its
+// square), named by class and the painted rectangle's size, and notes the first paint of a given
+// widget.
 class KareSayaci : public QObject {
 public:
     QWidget *hedef = nullptr;
@@ -65,9 +88,15 @@ public:
     bool eventFilter(QObject *nesne, QEvent *olay) override {
         if (olay->type() == QEvent::UpdateRequest)
             ++kareler;
-        if (olay->type() == QEvent::Paint && nesne->isWidgetType() && !nesne->inherits("tarvix::ZelpaOrb")) {
+        // Of the shell's own window only: the notification window is a window of its own, whose
+        // cards are what it shows, not a repaint of the shell.
+        if (olay->type() == QEvent::Paint && nesne->isWidgetType() && !nesne->inherits("tarvix::ZelpaOrb") &&
+            hedef && static_cast<QWidget *>(nesne)->window() == hedef->window()) {
             ++orbDisi;
-            ++orbDisiSiniflar[nesne->metaObject()->className()];
+            const QRect alan = static_cast<QPaintEvent *>(olay)->rect();
+            QByteArray ad = nesne->metaObject()->className();
+            ad += ' ' + QByteArray::number(alan.width()) + 'x' + QByteArray::number(alan.height());
+            ++orbDisiSiniflar[ad];
         }
         // The shell may be covered by opaque widgets: a paint of any of its widgets counts.
         if (olay->type() == QEvent::Paint && hedef && nesne->isWidgetType() &&
@@ -163,7 +192,12 @@ int main(int argc, char **argv) {
 
     {
         UygulamaBaslatici ilk;
-        if (!ilk.baslat() || !girisYap(ilk)) {
+        QSet<QByteArray> giristeYuklu;
+        if (ilk.baslat() && girisEkraniniBekle(ilk.kok(), 15000)) {
+            bekle(1000); // the login screen's own late loads
+            giristeYuklu = yukluKutuphaneler();
+        }
+        if (giristeYuklu.isEmpty() || !girisYap(ilk)) {
             std::fprintf(stderr, "giriş yapılamadı\n");
             return 1;
         }
@@ -180,6 +214,14 @@ int main(int argc, char **argv) {
         std::fflush(stdout);
 
         bekle(3000); // the first reads of the shell (menu, badges) settle
+        const QSet<QByteArray> kabuktaYuklu = yukluKutuphaneler();
+        QList<QByteArray> yeniler = (kabuktaYuklu - giristeYuklu).values();
+        std::sort(yeniler.begin(), yeniler.end());
+        for (const QByteArray &ad : yeniler)
+            std::fprintf(stderr, "girişten sonra yüklenen %s\n", ad.constData());
+        std::printf("kabuk_yerlesik rss_kib=%ld kutuphane=%d giriste=%d\n", durumSatiri("VmRSS:"),
+                    int(kabuktaYuklu.size()), int(giristeYuklu.size()));
+        std::fflush(stdout);
         qApp->installEventFilter(&sayac);
         sayac.kareler = 0;
         sayac.orbDisi = 0;

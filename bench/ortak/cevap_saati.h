@@ -34,17 +34,20 @@ private:
 // Runs the event loop without naps after the change until the frames after it have settled (no
 // frame for 30 ms after the last one, or sinir ms) and hazir holds; the time from the start, or
 // from the reply when one is awaited (up to 20 s), until the last frame was done. -1 when nothing
-// was painted.
+// was painted: no frame came, or the frames painted no widget.
 inline double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degistir,
                         CevapSaati *cevap = nullptr, const std::function<bool()> &hazir = {},
                         int sinir = 1000) {
     if (cevap)
         cevap->an = -1;
     const double bas = simdi();
-    degistir();
+    const int boyamalar = gozcu.boyamalar;
+    durakla(degistir);
     if (cevap) {
         QElapsedTimer bekleme;
         bekleme.start();
+        // Not counted as stalls: a stand-in in the bench's process answers from this thread, and
+        // its work is not the client's.
         while (cevap->an < 0 && bekleme.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         if (cevap->an < 0)
@@ -52,12 +55,14 @@ inline double yerlesene(KareGozcusu &gozcu, const std::function<void()> &degisti
     }
     const double kok = cevap ? cevap->an : bas;
     while (simdi() - kok < sinir) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        durakla([] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
         if (gozcu.sonKare > kok && simdi() - gozcu.sonKare > 30 && (!hazir || hazir()))
             break;
     }
-    return gozcu.sonKare > kok ? gozcu.sonKare - kok : -1;
+    return gozcu.sonKare > kok && gozcu.boyamalar > boyamalar ? gozcu.sonKare - kok : -1;
 }
 
 } // namespace tarvix::bench

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -56,6 +57,32 @@ inline bool kareSatiriYaz(const char *ad, const std::vector<double> &olcum, cons
     return tamam;
 }
 
+// The aim of a list against its bare reference measured side by side in the same run: its median
+// at most this many times the bare table's.
+inline constexpr double kYalinOrani = 1.5;
+// The longest the UI thread may go without the event loop while a list changes (enUzunDurak).
+inline constexpr double kEnUzunDurak = 16;
+
+// Prints a measure's line against the bare reference's: both medians and worsts, the ratio of the
+// medians and the longest stall of the measured path (durak, enUzunDurak over its series), with
+// whether the ratio stays within oran and no stall passes kEnUzunDurak; that answer. A series
+// with a turn that painted nothing (-1) fails too.
+inline bool oranSatiriYaz(const char *ad, const std::vector<double> &olcum, const std::vector<double> &yalin,
+                          double durak, double oran = kYalinOrani, const char *yalinAdi = "bare QTableView",
+                          int adGenisligi = 28) {
+    const auto boyandi = [](const std::vector<double> &v) {
+        return !v.empty() && std::none_of(v.begin(), v.end(), [](double t) { return t < 0; });
+    };
+    const double o = ortanca(yalin) > 0 ? ortanca(olcum) / ortanca(yalin) : 0;
+    const bool tamam = boyandi(olcum) && boyandi(yalin) && o <= oran && durak <= kEnUzunDurak;
+    std::printf("%-*s median %6.2f ms, worst %6.2f ms   %s median %6.2f ms, worst %6.2f ms   %.2fx, "
+                "longest stall %5.1f ms   [aim: <= %.1fx, stall <= %.0f ms] %s\n",
+                adGenisligi, ad, ortanca(olcum), enKotu(olcum), yalinAdi, ortanca(yalin), enKotu(yalin), o,
+                durak, oran, kEnUzunDurak, tamam ? "met" : "NOT MET");
+    std::fflush(stdout);
+    return tamam;
+}
+
 // The bare reference: a QTableView in a window of the given size; a turn sets every cell's text.
 class YalinTablo {
 public:
@@ -67,9 +94,14 @@ public:
         gorunum_.horizontalHeader()->setStretchLastSection(true);
         duzen->addWidget(&gorunum_);
         pencere_.resize(boyut);
-        pencere_.show();
         gozcu_ = std::make_unique<KareGozcusu>(&pencere_);
+        pencere_.show();
+        // Its first frame is its own, not a turn's: one timed before the window was exposed
+        // measured a frame that painted nothing.
+        ilkKareyiBekle(pencere_, *gozcu_);
     }
+    // The paints its widgets received so far.
+    int boyamalar() const { return gozcu_->boyamalar; }
     double cevir(const std::vector<QStringList> &satirlar) {
         return yerlesene(*gozcu_, [&] {
             model_.setRowCount(int(satirlar.size()));
@@ -109,8 +141,9 @@ inline double yalinTabloSuresi(const std::vector<QStringList> &satirlar, int sut
     gorunum.verticalHeader()->hide();
     duzen->addWidget(&gorunum);
     pencere.resize(boyut);
-    pencere.show();
     KareGozcusu gozcu(&pencere);
+    pencere.show();
+    ilkKareyiBekle(pencere, gozcu);
     QTest::qWait(50);
     return hazirOlana(gozcu,
                       [&] {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The frame check on a small tree of its own: a window, a page and a list controller on the frame
 # pass, and so do comments and a module's galleries; a planted hand-built editor window, editing
-# page and list controller fail with their lines; a listed file or finding passes, and a listed one
-# that is gone fails; the project's own tree passes. A drawer or an invoice dialog that asks
+# page and list controller fail with their lines (also a controller whose page the types cannot see
+# as rows, kept in a std::optional or a JSON value, or whose busy flag sits in a module base); a
+# listed file or finding passes, and a listed one that is gone fails; the project's own tree passes. A drawer or an invoice dialog that asks
 # through the editor's guard passes, as does a box with a frame of its own opened by formKutusuAc;
 # the invoice dialog not declared an editor fails.
 set -uo pipefail
@@ -75,6 +76,9 @@ app/ekranlar/kafe/not_penceresi.cpp|auto *n = new QPlainTextEdit;\nconst QVarian
 app/ekranlar/fatura/kategori_penceresi.cpp|auto *a = new FatNotAlani(50, 2, 4);\nconst QVariant v = co_await FatYazmaPenceresi::ac(baglam, p);\nFatYazmaPenceresi(oturum, {.etiket = QStringLiteral("Kaydet")});|2: pencere
 app/ekranlar/kargo/ayar_karti.cpp|auto *g = new QLineEdit(this);\nauto *k = new DpxDugme({.etiket = QStringLiteral("Değişiklikleri Kaydet")});|2: sayfa
 app/ekranlar/cari/liste_denetleyici.h|class CariListeDenetleyici : public QObject {\n    bool yukleniyor_ = false;\n    int sayfa_ = 1;\n    QList<Cari> satirlar_;\n};|1: liste:CariListeDenetleyici
+app/ekranlar/geliver/gl_liste.h|class GlListe : public QObject {\n    bool yukleniyor_ = false;\n    int nesil_ = 0;\n    std::optional<GlSayfasi> sayfa_;\n};|1: liste:GlListe
+app/ekranlar/kasa/gecmis_liste.h|struct KsGecmisSayfasi {\n    QList<KsFis> fisler;\n    int toplamKayit = 0;\n};\nclass KsGecmisListesi : public QObject {\n    bool yukleniyor_ = false;\n    int yuklemeNo_ = 0;\n    std::optional<KsGecmisSayfasi> sayfa_;\n};|5: liste:KsGecmisListesi
+app/ekranlar/pazaryeri/kanal_liste.h|class PzKanalTemeli : public QWidget {\nprotected:\n    bool yukleniyor_ = false;\n};\nclass PzKanalListesi : public PzKanalTemeli {\n    int istekNo_ = 0;\n    Json sayfa_;\n};|5: liste:PzKanalListesi
 SATIRLAR
 
 # A listed finding passes, a listed file passes whole; an entry that is gone fails.

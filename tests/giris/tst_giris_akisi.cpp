@@ -115,6 +115,8 @@ void TstGirisAkisi::epostaDeseni_data() {
     QTest::newRow("iki @") << "a@b@c.d" << false;
     QTest::newRow("boş") << "" << false;
     QTest::newRow("noktayla biten") << "a@b." << false;
+    QTest::newRow("@ ile başlayan") << "@tarvix.local" << false;
+    QTest::newRow("alan adı yalnız noktayla başlar") << "a@.local" << false;
 }
 
 void TstGirisAkisi::epostaDeseni() {

@@ -37,7 +37,7 @@ namespace {
 // The shell's environment with the calendar's records in the module list: its top-bar buttons and
 // its reminders, as in the program.
 struct AnaKabukOrtami : KabukOrtami {
-    AnaKabukOrtami() { modulListesiniKoy(kapsayici, {takvimKaydi()}); }
+    AnaKabukOrtami() { modulListesiniKoy(kapsayici, {takvimKaydi(), teamsKaydi()}); }
 };
 
 // Signs the user in as a session restore would: a stored token and GET "/auth/me".
@@ -664,7 +664,7 @@ void TstAnaKabuk::ustCubukIlkKaredeYerinde() {
                         ++calisma;
                         ilkKaredenOnceCalisti = !boyandi;
                     }};
-    modulListesiniKoy(o.kapsayici, {takvimKaydi(), arka});
+    modulListesiniKoy(o.kapsayici, {takvimKaydi(), teamsKaydi(), arka});
     QVERIFY(o.menuKur());
     o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ucKurluOzet());
     QVERIFY(oturumAc(o, "Ayşe Yılmaz"));

@@ -11,6 +11,7 @@
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_istemci.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
+#include "app/ekranlar/cikis_yap.h"
 #include "app/ekranlar/moduller.h"
 #include "app/ekranlar/pencere_kilidi.h"
 #include "app/ekranlar/takvim/ust/hatirlatma_zili.h"
@@ -20,6 +21,7 @@
 #include "app/kabuk/kenar_cubugu.h"
 #include "app/kabuk/ust_cubuk.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/girisli_kapi.h"
 #include "tests/kabuk/kabuk_ust_ortami.h"
 
@@ -221,6 +223,79 @@ private Q_SLOTS:
         ekranaGit(*o.oturum, QStringLiteral("/dashboard"));
         QCOMPARE(o.rota(), QStringLiteral("/dashboard"));
         QTRY_VERIFY(kabuk->icerik() != kilitliEkran);
+    }
+
+    // The till locked when the program last ran: the next start opens on the locked till, and
+    // nothing else shows until the PIN. The flag is this computer's, in the cashier's file.
+    void kilitYenidenAcilistaSurer() {
+        Ortam o;
+        QVERIFY(o.kur());
+        QVERIFY(o.pinTanimla());
+        const KasaOturum kasiyer = kasaOturumProvider(*o.oturum).deger();
+        KasaOturumVerisi kilitli;
+        kilitli.kilitli = true;
+        QVERIFY(bekle(kasaYerelProvider(*o.oturum).oturumYaz(kasiyer.firma, kasiyer.kullanici, kilitli)));
+        ekranaGit(*o.oturum, QStringLiteral("/dashboard"));
+        QVERIFY(bekle(cikisYap(*o.oturum)));
+        QTRY_COMPARE(o.kapi->gosterilen(), KapiSayfasi::giris);
+
+        // Signed in again, as after a restart: the shell's first frame already shows nothing but
+        // a cover, and then the till's own lock.
+        bool ilkKaredeOrtulu = false;
+        connect(o.kapi, &OturumKapisi::sayfaDegisti, this, [&] {
+            AnaKabuk *k = o.kabuk();
+            auto *perde = k ? k->findChild<QWidget *>(QStringLiteral("kasaAcilisPerdesi")) : nullptr;
+            ilkKaredeOrtulu = perde && perde->isVisible() && perde->parentWidget() == k;
+            // and nothing of the shell stands above it
+            const QObjectList &cocuklar = k ? k->children() : QObjectList();
+            for (qsizetype i = cocuklar.indexOf(perde) + 1; ilkKaredeOrtulu && i < cocuklar.size(); ++i)
+                if (auto *w = qobject_cast<QWidget *>(cocuklar.at(i)); w && w->isVisible())
+                    ilkKaredeOrtulu = false;
+        });
+        bekle(o.surec->kapsayici.al<AuthNotifier>().login(QStringLiteral("demo@tarvix.local"),
+                                                          QStringLiteral("Demo1234!")));
+        QTRY_VERIFY(o.kabuk());
+        QVERIFY(ilkKaredeOrtulu);
+        QTRY_VERIFY_WITH_TIMEOUT(o.kapak(), 10000);
+        QCOMPARE(o.rota(), QStringLiteral("/kasa-satis"));
+        QTRY_VERIFY(!o.kabuk()->findChild<QWidget *>(QStringLiteral("kasaAcilisPerdesi")));
+        PencereKilidi &kilit = pencereKilidiProvider(*o.oturum);
+        QVERIFY(kilit.kilitli());
+        for (QWidget *parca : QList<QWidget *>{o.kabuk()->kenar(), o.kabuk()->ustCubuk()})
+            QVERIFY(!parca->isVisible());
+        ekranaGit(*o.oturum, QStringLiteral("/dashboard"));
+        QCOMPARE(o.rota(), QStringLiteral("/kasa-satis"));
+
+        for (const QChar c : kPin + QStringLiteral("✓"))
+            o.kapak()->tus(QString(c))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!kilit.kilitli(), 5000);
+        QVERIFY(o.kabuk()->kenar()->isVisible());
+        // Opened, it stays open at the next start.
+        QTRY_VERIFY(!bekle(kasaYerelProvider(*o.oturum).oturumOku(kasiyer.firma, kasiyer.kullanici)).kilitli);
+    }
+
+    // The cover's "Oturumu kapat" ends the lock: signing in again asks for the password, and it is
+    // what the cover advises a user without a PIN, who was otherwise locked out for good.
+    void kapaktanCikisKilidiBirakir() {
+        Ortam o;
+        QVERIFY(o.kur());
+        const KasaOturum kasiyer = kasaOturumProvider(*o.oturum).deger();
+        KasaOturumVerisi kilitli;
+        kilitli.kilitli = true;
+        QVERIFY(bekle(kasaYerelProvider(*o.oturum).oturumYaz(kasiyer.firma, kasiyer.kullanici, kilitli)));
+        ekranaGit(*o.oturum, QStringLiteral("/kasa-satis"));
+        QTRY_VERIFY_WITH_TIMEOUT(o.kapak(), 10000);
+        KasaYerel &yerel = kasaYerelProvider(*o.oturum);
+        auto *cikis = o.kapak()->findChild<QPushButton *>(QStringLiteral("kasa-kilit-cikis"));
+        QVERIFY(cikis);
+        cikis->click();
+        QTRY_COMPARE(o.kapi->gosterilen(), KapiSayfasi::giris);
+        QVERIFY(!bekle(yerel.oturumOku(kasiyer.firma, kasiyer.kullanici)).kilitli);
+        bekle(o.surec->kapsayici.al<AuthNotifier>().login(QStringLiteral("demo@tarvix.local"),
+                                                          QStringLiteral("Demo1234!")));
+        QTRY_VERIFY(o.kabuk());
+        QTRY_VERIFY(o.kabuk()->kenar()->isVisible());
+        QVERIFY(!pencereKilidiProvider(*o.oturum).kilitli());
     }
 };
 

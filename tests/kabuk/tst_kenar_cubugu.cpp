@@ -170,6 +170,8 @@ private Q_SLOTS:
     void modulTiklamasiKatlar();
     void kesikEtiketIpucu_data();
     void kesikEtiketIpucu();
+    void rozetAdiKesmez_data();
+    void rozetAdiKesmez();
     void genisTiklamalari_data();
     void genisTiklamalari();
     void acikAltListeCizilir();
@@ -480,6 +482,38 @@ void TstKenarCubugu::kesikEtiketIpucu() {
     (void)liste->grab(); // a paint, as the screen shows it
     QCOMPARE(liste->ipucu(QPointF(kutu.x() + kutu.width() / 2.0, kutu.center().y())),
              ipucu ? etiket : QString());
+}
+
+void TstKenarCubugu::rozetAdiKesmez_data() {
+    QTest::addColumn<QString>("etiket");
+    QTest::addColumn<QString>("ipucu");
+    QTest::newRow("rozetle sığan") << "a-kur"
+                                   << "";
+    QTest::newRow("rozet adı keserdi") << "Trendruum Pazaryeri"
+                                       << "Trendruum Pazaryeri · Kurulum Gerekli";
+}
+
+// A sub item's pill never cuts its name: where both do not fit, the pill becomes a dot and its
+// words go to the row's tooltip.
+void TstKenarCubugu::rozetAdiKesmez() {
+    QFETCH(QString, etiket);
+    QFETCH(QString, ipucu);
+    Json menu = ornekMenu();
+    menu["moduller"][0]["altlar"][3]["etiket"] = etiket.toStdString();
+    menu["surum"] = ipucu.isEmpty() ? "t-rozet-siga" : "t-rozet-kesik";
+    Ortam o(gecici.veriKlasoru(), menu);
+    o.rota().git(QStringLiteral("/dashboard"));
+    KenarCubugu kenar(o.kapsayici);
+    kenar.resize(KenarCubugu::kGenislik, 700);
+    kenar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kenar));
+    KenarListesi *liste = kenar.liste();
+    const int a = o.modulIndeksi(QStringLiteral("a"));
+    QTest::mouseClick(liste, Qt::LeftButton, {}, liste->modulKutusu(a).center());
+    QTRY_COMPARE(liste->altKutusu(a, 3).height(), 30);
+    (void)liste->grab();
+    const QRect kutu = liste->altKutusu(a, 3);
+    QCOMPARE(liste->ipucu(QPointF(kutu.x() + 40, kutu.center().y())), ipucu);
 }
 
 void TstKenarCubugu::genisTiklamalari_data() {

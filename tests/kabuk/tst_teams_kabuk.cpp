@@ -26,7 +26,7 @@ namespace tst_teams_kabuk {
 
 // The owner's shell over the stand-in, the team panel opened with Ctrl+T.
 bool paneliAc(GirisliKapi<KabukOrtami> &o, AnaKabuk *&kabuk, teams::TeamsPaneli *&panel) {
-    if (!o.kur(1, {ana_sayfaKaydi()}) || !(kabuk = o.kabuk()))
+    if (!o.kur(1, {ana_sayfaKaydi(), teamsKaydi()}) || !(kabuk = o.kabuk()))
         return false;
     kabuk->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(kabuk, Qt::Key_T, Qt::ControlModifier);

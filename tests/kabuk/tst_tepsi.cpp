@@ -459,8 +459,9 @@ void TstTepsi::kabukBesler() {
     Ortam o;
     o.tepsi->baslat();
     Kapsayici oturum;
-    // The calendar registers its share of the tray; the team messages are the shell's own.
-    modulListesiniKoy(oturum, {takvimKaydi()});
+    // The calendar registers its share of the tray; the team messages' line is the shell's own,
+    // over the team workspace's count.
+    modulListesiniKoy(oturum, {takvimKaydi(), teamsKaydi()});
     auto &hatirlatmalar = oturum.al<TepsiHatirlatmalari>();
     const TepsiHatirlatmasi h{
         .id = 3, .zaman = QStringLiteral("Bugün"), .baslik = QStringLiteral("A"), .etkinlikId = 30};

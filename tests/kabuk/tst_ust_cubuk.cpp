@@ -2,6 +2,7 @@
 #include "app/giris/dil_notifier.h"
 #include "app/kabuk/arama_alani.h"
 #include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
 #include "app/kabuk/ust_cubuk.h"
 #include "app/kabuk/ust_cubuk_duzeni.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
@@ -213,6 +214,7 @@ void TstUstCubuk::teamsRozeti() {
     QFETCH(int, sayi);
     QFETCH(QString, rozet);
     KabukOrtami o;
+    modulListesiniKoy(o.kapsayici, {teamsKaydi()});
     UstCubuk cubuk(o.kapsayici);
     teamsOkunmamisProvider(o.kapsayici).ayarla(sayi);
     QCOMPARE(cubuk.teamsDugmesi()->okunmamis(), sayi);

@@ -166,6 +166,9 @@ void TstDpxGorselAlani::toplu_data() {
         << 10 << 0 << QStringList{"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"} << QStringList()
         << QStringLiteral("5 dosya eklenmedi")
         << QStringLiteral("1.txt: görsel değil · 2.txt: görsel değil · 3.txt: görsel değil");
+    QTest::newRow("yön işaretli ad, ret iletisinde gerçek sırasıyla")
+        << 10 << 0 << QStringList{QStringLiteral("\u202Egnp\u202C.exe")} << QStringList()
+        << QStringLiteral("1 dosya eklenmedi") << QStringLiteral("gnp.exe: görsel değil");
     QTest::newRow("okunamayan dosya")
         << 10 << 0 << QStringList{"!kayip.png", "var.png"} << QStringList{"var.png"}
         << QStringLiteral("1 dosya eklenmedi") << QStringLiteral("kayip.png: okunamadı");

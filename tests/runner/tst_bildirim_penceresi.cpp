@@ -124,6 +124,7 @@ private Q_SLOTS:
     void modalKutuAcikkenYeri_data();
     void modalKutuAcikkenYeri();
     void modalKutuyaGoreCekilir();
+    void kilitliPencereninUstundeDurmaz();
 };
 
 void TstBildirimPenceresi::bilgiBaslangicta() {
@@ -549,6 +550,27 @@ void TstBildirimPenceresi::imlecinAltindaBelirmez() {
     QTRY_VERIFY(popup->isVisible());
     QVERIFY(!d.sunucu->imleciBekliyor());
     QVERIFY(!popup->geometry().contains(QCursor::pos()));
+}
+
+// While the window is locked (the till's PIN lock over the whole program) no card lies over it:
+// the popup waits, hidden, and comes back to its corner when the lock goes.
+void TstBildirimPenceresi::kilitliPencereninUstundeDurmaz() {
+    Duzenek d;
+    const QRect alan = calismaAlani();
+    d.anaPencere.setGeometry(alan);
+    QTRY_COMPARE(d.anaPencere.geometry(), alan);
+    const QRect kose(20, 50, alan.width() - 120, alan.height() - 160);
+    d.anaPencere.setProperty(kBildirimKosesiOzelligi, kose);
+    QCOMPARE(d.durum(2, durumMetni(2)).deger, Json(true));
+    QWidget *popup = d.sunucu->popup();
+    QTRY_VERIFY(popup && popup->isVisible());
+    const QRect once = popup->geometry();
+    d.anaPencere.setProperty(kPencereKilidiOzelligi, true);
+    QTRY_VERIFY(!popup->isVisible());
+    QVERIFY(d.sunucu->gorunur());
+    d.anaPencere.setProperty(kPencereKilidiOzelligi, false);
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->geometry(), once);
 }
 
 } // namespace tst_bildirim_penceresi

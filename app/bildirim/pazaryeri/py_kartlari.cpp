@@ -5,8 +5,6 @@
 #include "app/core/siteyi_ac.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <chrono>
 
@@ -79,10 +77,20 @@ QString pySatir(const PyBildirim &b, qsizetype azami) {
     return pyKisalt(satir, azami);
 }
 
+// "YYYY-MM-DD HH:MM…" (or with a "T") read by hand: the alerts come at sign-in, and a pattern would
+// bring the expression engine into the shell's memory.
 QString pySaat(const PyBildirim &b) {
-    static const QRegularExpression kalip(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[ T](\\d{2}:\\d{2})"));
-    const QRegularExpressionMatch m = kalip.match(b.olusturma.trimmed());
-    return m.hasMatch() ? m.captured(1) : QString();
+    const QString t = b.olusturma.trimmed();
+    static constexpr char kBicim[] = "dddd-dd-dd?dd:dd";
+    if (t.size() < qsizetype(sizeof(kBicim) - 1))
+        return QString();
+    for (qsizetype i = 0; i < qsizetype(sizeof(kBicim) - 1); ++i) {
+        const QChar c = t.at(i);
+        const char b = kBicim[i];
+        if (b == 'd' ? !c.isDigit() : b == '?' ? (c != u' ' && c != u'T') : c != QLatin1Char(b))
+            return QString();
+    }
+    return t.mid(11, 5);
 }
 
 ZelpaBildirim pyKart(const PyBildirim &b, std::optional<QString> ses) {

@@ -9,6 +9,7 @@
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/utils/format.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,16 +26,7 @@ using namespace Tema::Palet;
 constexpr int kAra = 18;
 
 QLabel *yazi(const QString &metin, QRgb renk, int punto, bool kalin, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    QFont f = l->font();
-    f.setPixelSize(punto);
-    f.setBold(kalin);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(renk));
-    l->setPalette(p);
-    return l;
+    return dpxPikselEtiketi(metin, punto, kalin ? QFont::Bold : QFont::Normal, renk, ust);
 }
 
 struct HizliEylem {

@@ -13,6 +13,7 @@
 #include "app/kit/pazaryeri_logosu.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/utils/format.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,16 +43,7 @@ using namespace Tema::Palet;
 constexpr int kSatirYuksekligi = 52;
 
 QLabel *etiket(const QString &metin, QRgb renk, int punto, bool kalin, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    QFont f = l->font();
-    f.setPixelSize(punto);
-    f.setBold(kalin);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(renk));
-    l->setPalette(p);
-    return l;
+    return dpxPikselEtiketi(metin, punto, kalin ? QFont::Bold : QFont::Normal, renk, ust);
 }
 
 QString hapStili(QRgb zemin, QRgb yazi, QRgb kenar) {
@@ -162,8 +154,14 @@ void AnaIzgara::ekle(QWidget *oge) {
 
 int AnaIzgara::sutunSayisi(int genislik) const {
     int c = std::clamp((genislik + aralik_) / (enAz_ + aralik_), 1, 99);
-    if (siga_)
-        c = std::max(1, std::min(c, int(ogeler_.size())));
+    if (siga_) {
+        const int adet = std::max(1, int(ogeler_.size()));
+        c = std::min(c, adet);
+        // Rows as even as the columns allow: four tiles where three fit are two rows of two, not
+        // three and one left alone at a third of the width, its caption cut.
+        const int satir = (adet + c - 1) / c;
+        c = (adet + satir - 1) / satir;
+    }
     return c;
 }
 

@@ -23,7 +23,8 @@ class DpxSekmeSeridi;
 class Kapsayici;
 
 // Equal cells in rows: as many columns as (width + gap) / (least width + gap), with siga at most
-// one per child; every cell of a row as high as the row's highest child.
+// one per child and the rows as even as that allows (four where three fit: two and two); every
+// cell of a row as high as the row's highest child.
 class AnaIzgara : public QWidget {
 public:
     AnaIzgara(int enAz, int aralik, bool siga, QWidget *ust = nullptr);

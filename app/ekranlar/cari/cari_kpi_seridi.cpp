@@ -119,18 +119,7 @@ void CariKpi::paintEvent(QPaintEvent *) {
                QFontMetrics(n).elidedText(veri_.not_, Qt::ElideRight, int(w)));
 }
 
-CariKpiDuzeni::CariKpiDuzeni(QWidget *ust) : QLayout(ust) {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-CariKpiDuzeni::~CariKpiDuzeni() {
-    while (QLayoutItem *o = takeAt(0))
-        delete o;
-}
-
-QLayoutItem *CariKpiDuzeni::takeAt(int i) {
-    return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr;
-}
+CariKpiDuzeni::CariKpiDuzeni(QWidget *ust) : DpxOgeDuzeni(ust) {}
 
 void CariKpiDuzeni::setGeometry(const QRect &alan) {
     QLayout::setGeometry(alan);

@@ -4,11 +4,11 @@
 // collections, payments and what is overdue.
 
 #include "app/ekranlar/cari/cari_sekme_veri.h"
+#include "app/kit/dpx_oge_duzeni.h"
 #include "app/kit/ikon.h"
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QLayout>
 #include <QWidget>
 
 #include <exception>
@@ -48,14 +48,9 @@ private:
 };
 
 // Lays the tiles out: n = ⌊(w + 12) / 192⌋ per line (1 … 5), 12 px apart both ways.
-class CariKpiDuzeni : public QLayout {
+class CariKpiDuzeni : public DpxOgeDuzeni {
 public:
     explicit CariKpiDuzeni(QWidget *ust = nullptr);
-    ~CariKpiDuzeni() override;
-    void addItem(QLayoutItem *oge) override { ogeler_ << oge; }
-    int count() const override { return int(ogeler_.size()); }
-    QLayoutItem *itemAt(int i) const override { return ogeler_.value(i); }
-    QLayoutItem *takeAt(int i) override;
     Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int genislik) const override { return yerlestir(QRect(0, 0, genislik, 0), false); }
@@ -65,7 +60,6 @@ public:
 
 private:
     int yerlestir(const QRect &alan, bool uygula) const;
-    QList<QLayoutItem *> ogeler_;
 };
 
 class CariKpiSeridi : public QWidget {

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <QLayout>
-#include <QList>
+#include "app/kit/dpx_oge_duzeni.h"
 
 namespace tarvix {
 
 // The item list of the account screens' own layouts, which place their items themselves: it owns
 // the items, has no margins and a height for each width, and lays them out through yerlestir.
-class CariYerlesim : public QLayout {
+class CariYerlesim : public DpxOgeDuzeni {
 public:
     explicit CariYerlesim(QWidget *ust = nullptr);
-    ~CariYerlesim() override;
 
-    void addItem(QLayoutItem *oge) override;
-    int count() const override { return int(ogeler_.size()); }
-    QLayoutItem *itemAt(int i) const override { return ogeler_.value(i); }
-    QLayoutItem *takeAt(int i) override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int genislik) const override { return yerlestir(QRect(0, 0, genislik, 0), false); }
     void setGeometry(const QRect &alan) override;
@@ -23,10 +17,6 @@ public:
 protected:
     // The items in alan, when uygula; either way the height they take.
     virtual int yerlestir(const QRect &alan, bool uygula) const = 0;
-    // The items not hidden, in order.
-    QList<QLayoutItem *> gorunenler() const;
-
-    QList<QLayoutItem *> ogeler_;
 };
 
 } // namespace tarvix

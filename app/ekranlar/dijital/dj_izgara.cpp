@@ -1,26 +1,17 @@
 #include "app/ekranlar/dijital/dj_izgara.h"
 
-#include <QLayout>
+#include "app/kit/dpx_oge_duzeni.h"
+
 #include <QWidgetItem>
 
 #include <algorithm>
 
 namespace tarvix {
 
-class DjIzgara::Duzen : public QLayout {
+class DjIzgara::Duzen : public DpxOgeDuzeni {
 public:
-    Duzen(int enAz, int bosluk, QWidget *ust) : QLayout(ust), enAz_(enAz), bosluk_(bosluk) {
-        setContentsMargins(0, 0, 0, 0);
-    }
-    ~Duzen() override {
-        while (QLayoutItem *o = takeAt(0))
-            delete o;
-    }
+    Duzen(int enAz, int bosluk, QWidget *ust) : DpxOgeDuzeni(ust), enAz_(enAz), bosluk_(bosluk) {}
 
-    void addItem(QLayoutItem *oge) override { ogeler_ << oge; }
-    int count() const override { return int(ogeler_.size()); }
-    QLayoutItem *itemAt(int i) const override { return ogeler_.value(i); }
-    QLayoutItem *takeAt(int i) override { return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr; }
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override { return yerlestir(QRect(0, 0, w, 0), false); }
@@ -31,17 +22,13 @@ public:
         yerlestir(r, true);
     }
 
-    int sutunlar(int w) const { return DjIzgara::sutunSayisi(w, enAz_, bosluk_, gorunenler()); }
+    int sutunlar(int w) const { return DjIzgara::sutunSayisi(w, enAz_, bosluk_, int(gorunenler().size())); }
     int genislik(int w) const {
         const int c = sutunlar(w);
         return std::max(0, (w - (c - 1) * bosluk_) / c);
     }
 
 private:
-    int gorunenler() const {
-        return int(
-            std::count_if(ogeler_.begin(), ogeler_.end(), [](QLayoutItem *o) { return !o->isEmpty(); }));
-    }
     // Places the tiles row by row in r (when koy) and gives the height they take.
     int yerlestir(const QRect &r, bool koy) const {
         const int c = sutunlar(r.width());
@@ -64,7 +51,6 @@ private:
         return sira == 0 ? 0 : y + satirYuksekligi - r.y();
     }
 
-    QList<QLayoutItem *> ogeler_;
     int enAz_;
     int bosluk_;
 };

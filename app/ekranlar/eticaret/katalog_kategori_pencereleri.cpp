@@ -120,26 +120,49 @@ DpxRenk ktKanalTonu(const QString &durum) {
 
 // ---- ZelpaSecici
 
+namespace {
+
+QCoro::Task<QList<KtZelpaDugum>> zelpaAra(KatalogIstemci *istemci, QString q) {
+    co_return co_await istemci->zelpaAra(std::move(q));
+}
+
+QCoro::Task<QList<KtKanalKategori>> kanalAra(KatalogIstemci *istemci, QString kanal, QString q) {
+    co_return co_await istemci->kanalAra(std::move(kanal), std::move(q));
+}
+
+// The line under a picker's field: the failure, "no result" after a search that found nothing,
+// else none (while a search runs the line stays as it was).
+template <class T> void aramaMesaji(const KtAramaListesi<T> &l, QString *mesaj) {
+    if (l.yukleniyor())
+        return;
+    if (const std::exception_ptr h = l.yuklemeHatasi())
+        *mesaj = etHataMetni(h);
+    else
+        *mesaj = l.sonSayfa() && l.sonSayfa()->isEmpty() ? kSonucYok : QString();
+}
+
+} // namespace
+
 ZelpaSecici::ZelpaSecici(Kapsayici &oturum, std::optional<KtZelpaDugum> secim, Secildi secildi,
                          QString ilkSorgu, bool kilitli, QWidget *ust)
     : QWidget(ust), oturum_(oturum), secim_(std::move(secim)), secildi_(std::move(secildi)),
-      kilitli_(kilitli), _q(std::move(ilkSorgu)), zamanlayici_(new QTimer(this)) {
+      kilitli_(kilitli),
+      arama_(new KtAramaListesi<KtZelpaDugum>(
+          [istemci = &katalogIstemciProvider(oturum)](QString q) { return zelpaAra(istemci, std::move(q)); },
+          std::chrono::milliseconds(kBekleme), this)) {
     setObjectName(QStringLiteral("zelpaSecici"));
-    zamanlayici_->setSingleShot(true);
-    zamanlayici_->setInterval(kBekleme);
-    connect(zamanlayici_, &QTimer::timeout, this, &ZelpaSecici::_yazildi);
+    connect(arama_, &SayfaliListeTemeli::degisti, this, &ZelpaSecici::aramaDegisti);
     auto *l = dpxDikeyDuzen(this, 8);
     secimKutusu_ = new QWidget;
     l->addWidget(secimKutusu_);
     donen_ = new DpxDonenSimge(14, mavi600);
-    girdi_ = new DpxGirdi({.metin = _q,
+    girdi_ = new DpxGirdi({.metin = ilkSorgu,
                            .ipucu = s("Zelpa kategorisi ara (örn. avize, 3d yazıcı) ya da numara"),
                            .saltOkunur = kilitli_,
                            .onEk = yaziEtiketi(QString(QChar(0x2315)), 14, QFont::Normal, gri500),
                            .sonEk = donen_,
                            .degisti = [this](const QString &m) {
-                               _q = m;
-                               zamanlayici_->start();
+                               arama_->aramaDegisti(m);
                            }});
     girdi_->setObjectName(QStringLiteral("zelpaArama"));
     l->addWidget(girdi_);
@@ -149,11 +172,20 @@ ZelpaSecici::ZelpaSecici(Kapsayici &oturum, std::optional<KtZelpaDugum> secim, S
     dpxDikeyDuzen(liste_, 2);
     l->addWidget(sonucAlani(liste_, 220));
     ciz();
-    if (_q.trimmed().size() >= 2)
-        (void)_ara();
+    arama_->simdiAra(ilkSorgu);
 }
 
 ZelpaSecici::~ZelpaSecici() = default;
+
+const QList<KtZelpaDugum> &ZelpaSecici::sonuclar() const {
+    static const QList<KtZelpaDugum> yok;
+    return arama_->sonSayfa() ? *arama_->sonSayfa() : yok;
+}
+
+void ZelpaSecici::aramaDegisti() {
+    aramaMesaji(*arama_, &mesaj_);
+    ciz();
+}
 
 void ZelpaSecici::secimAyarla(std::optional<KtZelpaDugum> secim) {
     secim_ = std::move(secim);
@@ -169,41 +201,13 @@ void ZelpaSecici::kilitAyarla(bool kilitli) {
 }
 
 void ZelpaSecici::_yazildi() {
-    (void)_ara();
-}
-
-QCoro::Task<> ZelpaSecici::_ara() {
-    const int n = ++sira_;
-    const QString q = _q.trimmed();
-    if (q.size() < 2) {
-        sonuclar_.clear();
-        mesaj_.clear();
-        araniyor_ = false;
-        ciz();
-        co_return;
-    }
-    araniyor_ = true;
-    ciz();
-    QPointer<ZelpaSecici> ben = this;
-    KatalogIstemci &c = katalogIstemciProvider(oturum_);
-    QCoro::Task<IstekYaniti<QList<KtZelpaDugum>>> arama = yanitiBekle(c.zelpaAra(q));
-    const IstekYaniti<QList<KtZelpaDugum>> yanit = co_await std::move(arama);
-    if (!ben || n != sira_)
-        co_return;
-    if (yanit.hata) {
-        mesaj_ = etHataMetni(yanit.hata);
-    } else {
-        sonuclar_ = *yanit.deger;
-        mesaj_ = sonuclar_.isEmpty() ? kSonucYok : QString();
-    }
-    araniyor_ = false;
-    ciz();
+    arama_->aramayiHemenUygula();
 }
 
 void ZelpaSecici::sec(int sira) {
-    if (kilitli_ || sira < 0 || sira >= sonuclar_.size() || !secildi_)
+    if (kilitli_ || sira < 0 || sira >= sonuclar().size() || !secildi_)
         return;
-    secildi_(sonuclar_[sira]);
+    secildi_(sonuclar()[sira]);
 }
 
 void ZelpaSecici::ciz() {
@@ -234,20 +238,21 @@ void ZelpaSecici::ciz() {
         }
     }
     secimKutusu_->setVisible(secim_.has_value());
-    donen_->setVisible(araniyor_);
+    donen_->setVisible(araniyor());
     mesajYazisi_->setText(mesaj_);
-    const bool gri = sonuclar_.isEmpty() && mesaj_.startsWith(QStringLiteral("Sonuç"));
+    const QList<KtZelpaDugum> &sonuc = sonuclar();
+    const bool gri = sonuc.isEmpty() && mesaj_.startsWith(QStringLiteral("Sonuç"));
     mesajYazisi_->setStyleSheet(
         QStringLiteral("color:%1;").arg(QColor::fromRgba(gri ? gri500 : kirmizi600).name()));
     mesajYazisi_->setVisible(!mesaj_.isEmpty());
     temizle(liste_);
-    for (int i = 0; i < sonuclar_.size(); ++i) {
-        const KtZelpaDugum &d = sonuclar_[i];
+    for (int i = 0; i < sonuc.size(); ++i) {
+        const KtZelpaDugum &d = sonuc[i];
         liste_->layout()->addWidget(new SonucSatiri(
             sonSeviye(d.yol), d.yol, secim_ && secim_->id == d.id,
             kilitli_ ? std::function<void()>() : [this, i] { sec(i); }));
     }
-    liste_->parentWidget()->parentWidget()->setVisible(!sonuclar_.isEmpty());
+    liste_->parentWidget()->parentWidget()->setVisible(!sonuc.isEmpty());
 }
 
 // ---- KtKayitGovdesi
@@ -395,23 +400,20 @@ QCoro::Task<std::optional<QString>> KategoriAcPenceresi::ac(QWidget *baglam, Kap
 // ---- KanalSecPenceresi
 
 KanalSecPenceresi::KanalSecPenceresi(Kapsayici &oturum, KtKanal kanal, QString ilkSorgu, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)), _q(std::move(ilkSorgu)),
-      zamanlayici_(new QTimer(this)) {
+    : QWidget(ust), oturum_(oturum), kanal_(std::move(kanal)),
+      arama_(
+          new KtAramaListesi<KtKanalKategori>([istemci = &katalogIstemciProvider(oturum), kod = kanal_.kod](
+                                                  QString q) { return kanalAra(istemci, kod, std::move(q)); },
+                                              std::chrono::milliseconds(ZelpaSecici::kBekleme), this)) {
     setObjectName(QStringLiteral("kanalSecPenceresi"));
-    zamanlayici_->setSingleShot(true);
-    zamanlayici_->setInterval(ZelpaSecici::kBekleme);
-    connect(zamanlayici_, &QTimer::timeout, this, &KanalSecPenceresi::_yazildi);
+    connect(arama_, &SayfaliListeTemeli::degisti, this, &KanalSecPenceresi::aramaDegisti);
     auto *l = dpxDikeyDuzen(this, 8);
     donen_ = new DpxDonenSimge(14, mavi600);
-    girdi_ = new DpxGirdi({.metin = _q,
+    girdi_ = new DpxGirdi({.metin = ilkSorgu,
                            .ipucu = kanal_.ad + s(" kategorisi ara"),
                            .onEk = yaziEtiketi(QString(QChar(0x2315)), 14, QFont::Normal, gri500),
                            .sonEk = donen_,
-                           .degisti =
-                               [this](const QString &m) {
-                                   _q = m;
-                                   zamanlayici_->start();
-                               },
+                           .degisti = [this](const QString &m) { arama_->aramaDegisti(m); },
                            .otomatikOdak = true});
     girdi_->setObjectName(QStringLiteral("kanalArama"));
     l->addWidget(girdi_);
@@ -422,49 +424,31 @@ KanalSecPenceresi::KanalSecPenceresi(Kapsayici &oturum, KtKanal kanal, QString i
     mesajYazisi_ = ktHataYazisi(QString());
     l->addWidget(mesajYazisi_);
     ciz();
-    if (_q.trimmed().size() >= 2)
-        (void)_ara();
+    arama_->simdiAra(ilkSorgu);
 }
 
 KanalSecPenceresi::~KanalSecPenceresi() = default;
 
-void KanalSecPenceresi::_yazildi() {
-    (void)_ara();
+const QList<KtKanalKategori> &KanalSecPenceresi::sonuclar() const {
+    static const QList<KtKanalKategori> yok;
+    return arama_->sonSayfa() ? *arama_->sonSayfa() : yok;
 }
 
-QCoro::Task<> KanalSecPenceresi::_ara() {
-    const int n = ++sira_;
-    const QString q = _q.trimmed();
-    if (q.size() < 2) {
-        sonuclar_.clear();
-        araniyor_ = false;
-        ciz();
-        co_return;
-    }
-    araniyor_ = true;
-    mesaj_.clear();
+void KanalSecPenceresi::aramaDegisti() {
+    if (arama_->yukleniyor())
+        mesaj_.clear();
+    aramaMesaji(*arama_, &mesaj_);
     ciz();
-    QPointer<KanalSecPenceresi> ben = this;
-    KatalogIstemci &c = katalogIstemciProvider(oturum_);
-    QCoro::Task<IstekYaniti<QList<KtKanalKategori>>> arama = yanitiBekle(c.kanalAra(kanal_.kod, q));
-    const IstekYaniti<QList<KtKanalKategori>> yanit = co_await std::move(arama);
-    if (!ben || n != sira_)
-        co_return;
-    if (yanit.hata) {
-        mesaj_ = etHataMetni(yanit.hata);
-    } else {
-        sonuclar_ = *yanit.deger;
-        if (sonuclar_.isEmpty())
-            mesaj_ = kSonucYok;
-    }
-    araniyor_ = false;
-    ciz();
+}
+
+void KanalSecPenceresi::_yazildi() {
+    arama_->aramayiHemenUygula();
 }
 
 void KanalSecPenceresi::sec(int sira) {
-    if (sira < 0 || sira >= sonuclar_.size())
+    if (sira < 0 || sira >= sonuclar().size())
         return;
-    secili_ = sonuclar_[sira];
+    secili_ = sonuclar()[sira];
     ciz();
 }
 
@@ -478,10 +462,11 @@ std::optional<std::pair<QString, QString>> KanalSecPenceresi::_donus() {
 }
 
 void KanalSecPenceresi::ciz() {
-    donen_->setVisible(araniyor_);
+    donen_->setVisible(araniyor());
     temizle(liste_);
-    for (int i = 0; i < sonuclar_.size(); ++i) {
-        const KtKanalKategori &h = sonuclar_[i];
+    const QList<KtKanalKategori> &sonuc = sonuclar();
+    for (int i = 0; i < sonuc.size(); ++i) {
+        const KtKanalKategori &h = sonuc[i];
         QPointer<KanalSecPenceresi> ben = this;
         liste_->layout()->addWidget(new SonucSatiri(h.ad.isEmpty() ? u'#' + h.id : h.ad, h.yol,
                                                     secili_ && secili_->id == h.id, [ben, i] {
@@ -489,7 +474,7 @@ void KanalSecPenceresi::ciz() {
                                                             ben->sec(i);
                                                     }));
     }
-    liste_->parentWidget()->parentWidget()->setVisible(!sonuclar_.isEmpty());
+    liste_->parentWidget()->parentWidget()->setVisible(!sonuc.isEmpty());
     mesajYazisi_->setText(mesaj_);
     mesajYazisi_->setVisible(!mesaj_.isEmpty());
 }

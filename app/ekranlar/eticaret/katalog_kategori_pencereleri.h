@@ -6,6 +6,7 @@
 // and the brand dialog. Each returns the text to toast after a write, or none.
 
 #include "app/ekranlar/eticaret/katalog_veri.h"
+#include "app/ekranlar/eticaret/kt_arama_listesi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_form_penceresi.h"
@@ -21,7 +22,6 @@
 #include <optional>
 
 class QLabel;
-class QTimer;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -79,12 +79,13 @@ public:
 
     void secimAyarla(std::optional<KtZelpaDugum> secim);
     void kilitAyarla(bool kilitli);
-    // The pause after typing: started by every change, it runs the search when it fires (tests fire
-    // it by hand).
-    QTimer *zamanlayici() const { return zamanlayici_; }
-    const QList<KtZelpaDugum> &sonuclar() const { return sonuclar_; }
+    // The pause after typing: started by every change, it runs the search when it ends; _yazildi
+    // ends it at once (tests end it by hand).
+    bool aramaBekliyor() const { return arama_->aramaBekliyor(); }
+    std::chrono::milliseconds aramaBeklemesi() const { return arama_->aramaBeklemesi(); }
+    const QList<KtZelpaDugum> &sonuclar() const;
     const QString &mesaj() const { return mesaj_; }
-    bool araniyor() const { return araniyor_; }
+    bool araniyor() const { return arama_->yukleniyor(); }
     DpxGirdi *girdi() const { return girdi_; }
     // A result row tapped.
     void sec(int sira);
@@ -92,19 +93,15 @@ public:
     void _yazildi();
 
 private:
-    QCoro::Task<> _ara();
+    void aramaDegisti();
     void ciz();
 
     Kapsayici &oturum_;
     std::optional<KtZelpaDugum> secim_;
     Secildi secildi_;
     bool kilitli_;
-    QString _q;
-    QTimer *zamanlayici_;
-    QList<KtZelpaDugum> sonuclar_;
-    bool araniyor_ = false;
+    KtAramaListesi<KtZelpaDugum> *arama_;
     QString mesaj_;
-    int sira_ = 0;
     QWidget *secimKutusu_;
     DpxGirdi *girdi_;
     QWidget *donen_;
@@ -176,10 +173,10 @@ public:
     static QCoro::Task<std::optional<std::pair<QString, QString>>> ac(QWidget *baglam, Kapsayici &oturum,
                                                                       KtKanal kanal, QString ilkSorgu);
 
-    QTimer *zamanlayici() const { return zamanlayici_; }
-    const QList<KtKanalKategori> &sonuclar() const { return sonuclar_; }
+    bool aramaBekliyor() const { return arama_->aramaBekliyor(); }
+    const QList<KtKanalKategori> &sonuclar() const;
     const QString &mesaj() const { return mesaj_; }
-    bool araniyor() const { return araniyor_; }
+    bool araniyor() const { return arama_->yukleniyor(); }
     DpxGirdi *girdi() const { return girdi_; }
     void sec(int sira);
     // "Seç": the pair, or the message and none.
@@ -187,18 +184,14 @@ public:
     void _yazildi();
 
 private:
-    QCoro::Task<> _ara();
+    void aramaDegisti();
     void ciz();
 
     Kapsayici &oturum_;
     KtKanal kanal_;
-    QString _q;
-    QTimer *zamanlayici_;
-    QList<KtKanalKategori> sonuclar_;
+    KtAramaListesi<KtKanalKategori> *arama_;
     std::optional<KtKanalKategori> secili_;
-    bool araniyor_ = false;
     QString mesaj_;
-    int sira_ = 0;
     DpxGirdi *girdi_;
     QWidget *donen_;
     QWidget *liste_;

@@ -12,11 +12,13 @@
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
 #include "app/ekranlar/eticaret/site_siparis_yg.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kaydirma_alani.h"
@@ -387,12 +389,7 @@ void SsDetayPaneli::giderGir() {
         auto ref = std::make_shared<QPointer<DpxPencere>>();
         const EtAktarim *aktarim = &ssAktarim(ben->oturum_);
         const QString no = ben->no_;
-        DpxPencere::Ayar a;
-        a.baslik = QStringLiteral("Kargo gideri · ") + no;
-        a.govde = govde;
-        a.enFazlaGenislik = 440;
-        a.birincilEtiket = QStringLiteral("Kaydet");
-        a.birincilEylem = [ref, govde, tutar, firma, aciklama, akis, aktarim, no] {
+        const auto kaydet = [ref, govde, tutar, firma, aciklama, akis, aktarim, no] {
             [](QPointer<DpxPencere> p, QWidget *govde, QString tutar, QString firma, QString aciklama,
                QPointer<SsYazmaAkisi> akis, const EtAktarim *aktarim, QString no) -> QCoro::Task<> {
                 if (!p)
@@ -402,8 +399,9 @@ void SsDetayPaneli::giderGir() {
                 const DpxSayiOkumasi okuma = dpxSayiCoz(tutar, etTutarKurali());
                 if (!okuma.tamam()) {
                     co_await dpxHata(govde, QStringLiteral("Tutar gerekli"),
-                                     okuma.bos() ? QStringLiteral("Kargo için ödediğiniz tutarı girin (KDV dahil).")
-                                                 : okuma.hata);
+                                     okuma.bos()
+                                         ? QStringLiteral("Kargo için ödediğiniz tutarı girin (KDV dahil).")
+                                         : okuma.hata);
                     co_return;
                 }
                 const Json g = SsIstemci::giderKaydetGovdesi(no, tutar, aciklama, firma);
@@ -420,11 +418,14 @@ void SsDetayPaneli::giderGir() {
                     co_await dpxHata(p, QStringLiteral("Kaydedilemedi"), s.hata);
             }(*ref, govde, tutar->metin(), firma->metin(), aciklama->metin(), akis, aktarim, no);
         };
-        auto *pencere = new DpxPencere(a);
+        auto *pencere = new DpxFormPenceresi(
+            {.baslik = QStringLiteral("Kargo gideri · ") + no, .govde = govde, .enFazlaGenislik = 440});
         *ref = pencere;
-        DpxDiyalogAyari da;
-        da.disariTiklaKapatir = false;
-        const QVariant sonuc = co_await dpxDiyalogAc(ben, pencere, da);
+        QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, pencere, kaydet);
+        pencere->kirliIslevAyarla([g = QPointer<QWidget>(govde), acilis = formAlanDegerleri(govde)] {
+            return g && formAlanDegerleri(g) != acilis;
+        });
+        const QVariant sonuc = co_await formPenceresiAc(ben, pencere);
         if (ben && sonuc.toBool())
             ben->tazele();
     }(this);

@@ -8,11 +8,13 @@
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
 #include "app/ekranlar/eticaret/site_siparis_liste.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
@@ -25,6 +27,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
 
 namespace tarvix {
 
@@ -85,10 +90,19 @@ bool bedelGecerli(const QString &metin) {
     return o.bos() || o.tamam();
 }
 
-QCoro::Task<QVariant> pencereAc(QWidget *baglam, DpxPencere *pencere, bool disariKapatir) {
-    DpxDiyalogAyari a;
-    a.disariTiklaKapatir = disariKapatir;
-    co_return co_await dpxDiyalogAc(baglam, pencere, a);
+// The editor window over a.govde: eylem on its primary action and Ctrl+S, and the leave question
+// while an input differs from what it opened with. ref, when given, points at the window.
+QCoro::Task<QVariant> formAc(QWidget *baglam, DpxFormPenceresi::Ayar a, std::function<void()> eylem,
+                             std::shared_ptr<QPointer<DpxPencere>> ref = {}) {
+    const QPointer<QWidget> govde(a.govde);
+    QStringList acilis = formAlanDegerleri(govde);
+    auto *pencere = new DpxFormPenceresi(std::move(a));
+    if (ref)
+        *ref = pencere;
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, pencere, std::move(eylem));
+    pencere->kirliIslevAyarla(
+        [govde, acilis = std::move(acilis)] { return govde && formAlanDegerleri(govde) != acilis; });
+    co_return co_await formPenceresiAc(baglam, pencere);
 }
 
 } // namespace
@@ -228,16 +242,14 @@ void SsYgKarti::kur() {
                         ssEtiket(QStringLiteral(
                                      "Asıl siparişin durumu değişmez; yalnız bu yeniden gönderimin durumu."),
                                  11, QFont::Normal, gri500));
-                    DpxPencere::Ayar a;
+                    DpxFormPenceresi::Ayar a;
                     a.baslik = QStringLiteral("Durum · ") + ben->yg_.ref;
                     a.govde = govde;
                     a.enFazlaGenislik = 420;
-                    a.birincilEtiket = QStringLiteral("Kaydet");
-                    a.birincilEylem = [govde] {
+                    const auto kaydet = [govde] {
                         dpxDiyalogKapat(govde, true);
                     };
-                    auto *pencere = new DpxPencere(a);
-                    const QVariant sonuc = co_await pencereAc(ben, pencere, true);
+                    const QVariant sonuc = co_await formAc(ben, std::move(a), kaydet);
                     const QString durum = *secim;
                     delete secim;
                     if (!ben || !sonuc.toBool())
@@ -267,15 +279,14 @@ void SsYgKarti::kur() {
                         g->addWidget(alan(QStringLiteral("Kargo firması"), firma));
                         g->addWidget(alan(QStringLiteral("Takip no / bağlantı"), takip));
                         g->addWidget(alan(QStringLiteral("Kargo bedeli (₺)"), bedel));
-                        DpxPencere::Ayar a;
+                        DpxFormPenceresi::Ayar a;
                         a.baslik = QStringLiteral("Elle kargo · ") + ben->yg_.ref;
                         a.govde = govde;
                         a.enFazlaGenislik = 440;
-                        a.birincilEtiket = QStringLiteral("Kaydet");
                         // The texts are read before the dialog goes.
                         QPointer<DpxGirdi> f = firma, t = takip, b = bedel;
                         auto metinler = std::make_shared<SsElleKargo>();
-                        a.birincilEylem = [govde, f, t, b, metinler] {
+                        const auto eylem = [govde, f, t, b, metinler] {
                             if (!b || !bedelGecerli(b->metin())) {
                                 dpxHata(govde, QStringLiteral("Tutar gerekli"),
                                         QStringLiteral("Kargo için ödediğiniz tutarı girin (KDV dahil)."));
@@ -284,8 +295,7 @@ void SsYgKarti::kur() {
                             *metinler = {f ? f->metin() : QString(), t ? t->metin() : QString(), b->metin()};
                             dpxDiyalogKapat(govde, true);
                         };
-                        auto *pencere = new DpxPencere(a);
-                        const QVariant sonuc = co_await pencereAc(ben, pencere, true);
+                        const QVariant sonuc = co_await formAc(ben, std::move(a), eylem);
                         const SsElleKargo elle = *metinler;
                         if (!ben || !sonuc.toBool())
                             co_return;
@@ -431,13 +441,13 @@ QCoro::Task<bool> ssYgOlusturPenceresi(QWidget *baglam, Kapsayici *oturum, SsDet
 
     const EtAktarim *aktarim = &ssAktarim(*oturum);
     auto ref = std::make_shared<QPointer<DpxPencere>>();
-    DpxPencere::Ayar a;
+    DpxFormPenceresi::Ayar a;
     a.baslik = QStringLiteral("Yeniden gönderim · ") + no;
     a.govde = govde;
     a.enFazlaGenislik = 600;
     a.birincilEtiket = QStringLiteral("Oluştur");
     QPointer<DpxGirdi> aciklamaG = aciklama, firmaG = firma, bedelG = bedel, takipG = takip;
-    a.birincilEylem = [ref, govde, durum, aciklamaG, firmaG, bedelG, takipG, akis, aktarim, no, yol] {
+    const auto eylem = [ref, govde, durum, aciklamaG, firmaG, bedelG, takipG, akis, aktarim, no, yol] {
         [](QPointer<DpxPencere> p, QWidget *govde, std::shared_ptr<Durum> durum, QString aciklama,
            std::optional<SsElleKargo> elle, QPointer<SsYazmaAkisi> akis, const EtAktarim *aktarim, QString no,
            QString yol) -> QCoro::Task<> {
@@ -478,9 +488,7 @@ QCoro::Task<bool> ssYgOlusturPenceresi(QWidget *baglam, Kapsayici *oturum, SsDet
                                     : std::nullopt,
                         akis, aktarim, no, yol);
     };
-    auto *pencere = new DpxPencere(a);
-    *ref = pencere;
-    const QVariant sonuc = co_await pencereAc(baglam, pencere, false);
+    const QVariant sonuc = co_await formAc(baglam, std::move(a), eylem, ref);
     co_return b &&sonuc.toBool();
 }
 

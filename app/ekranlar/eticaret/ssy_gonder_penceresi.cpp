@@ -6,6 +6,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/ekranlar/eticaret/et_ortak.h"
@@ -15,6 +16,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
@@ -293,17 +295,20 @@ QCoro::Task<std::optional<SsyGonderimSonucu>> SsyGonderPenceresi::ac(QWidget *ba
                                                                      SsyPazaryeri pazaryeri,
                                                                      QString platform) {
     auto *govde = new SsyGonderPenceresi(oturum, std::move(urun), std::move(pazaryeri), std::move(platform));
-    auto *pencere = new DpxPencere({.baslik = govde->baslik(),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 860,
-                                    .birincilEylem = [govde] { govde->birincil(); },
-                                    .birincilEtiket = govde->birincilEtiket(),
-                                    .mesgulEtiket = s("Gönderiliyor")});
+    auto *pencere = new DpxFormPenceresi({.baslik = govde->baslik(),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 860,
+                                          .birincilEtiket = govde->birincilEtiket(),
+                                          .mesgulEtiket = s("Gönderiliyor")});
     pencere->setObjectName(QStringLiteral("ssyGonderPenceresiCercevesi"));
     govde->cerceveAyarla(pencere);
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    const QPointer<SsyGonderPenceresi> g(govde);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
+        if (g)
+            g->birincil();
+    });
+    pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;
     const QVariantMap m = sonuc.toMap();
@@ -461,6 +466,22 @@ void SsyGonderPenceresi::doldur(const SgHazirlik &h) {
     // A window taken up with an open send keeps its line until that send is settled.
     if (!tekrar_)
         sonucSatiri_.clear();
+    ilkAlanlar_ = alanlar_;
+    ilkMarka_ = markaId_;
+    ilkOzellikler_ = ozellikler_;
+    ilkGorseller_ = seciliGorseller_;
+}
+
+bool SsyGonderPenceresi::kirli() const {
+    if (!hazirlik_)
+        return false;
+    const auto yazilanlar = [](QHash<QString, QString> alanlar) {
+        alanlar.remove(QStringLiteral("markaAra"));
+        alanlar.remove(QStringLiteral("kategoriAra"));
+        return alanlar;
+    };
+    return yazilanlar(alanlar_) != yazilanlar(ilkAlanlar_) || markaId_ != ilkMarka_ ||
+           ozellikler_ != ilkOzellikler_ || seciliGorseller_ != ilkGorseller_;
 }
 
 // ---- Drawing
@@ -1031,7 +1052,8 @@ QList<std::pair<QString, QString>> SsyGonderPenceresi::govde() const {
                      .depoUrunId = urun_.id,
                      .hazirlik = h,
                      .kategori = secilenKategori_,
-                     .satisFiyati = dpxSayiOku(alanMetni(QStringLiteral("satis")), etTutarKurali()).value_or(0),
+                     .satisFiyati =
+                         dpxSayiOku(alanMetni(QStringLiteral("satis")), etTutarKurali()).value_or(0),
                      .desi = alan("desi", "1"),
                      .kg = alan("kg", "1"),
                      .garanti = alan("garanti", "24"),

@@ -55,6 +55,9 @@ public:
     QString birincilEtiket() const;
     // The primary action: close, send or send again.
     void birincil();
+    // A value was typed or picked since the form was last filled from the server (the brand and
+    // category searches aside).
+    bool kirli() const;
 
     const std::optional<SgHazirlik> &hazirlik() const { return hazirlik_; }
     const std::optional<SgKategoriGerekli> &kategoriIstegi() const { return kategoriIstegi_; }
@@ -166,6 +169,11 @@ private:
     QHash<QString, QString> ozellikler_;
     QSet<QString> eksik_;
     QSet<QString> seciliGorseller_;
+    // What the form was last filled with.
+    QHash<QString, QString> ilkAlanlar_;
+    QString ilkMarka_;
+    QHash<QString, QString> ilkOzellikler_;
+    QSet<QString> ilkGorseller_;
     bool gonderiyor_ = false;
     QString kimlik_;
     QString sonucSatiri_;

@@ -7,6 +7,7 @@
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
@@ -21,7 +22,7 @@
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/pencere_kisayolu.h"
 #include "app/kit/sarmali_duzen.h"
@@ -219,19 +220,17 @@ void TfKanalAyarPenceresi::kaydet() {
 QCoro::Task<bool> TfKanalAyarPenceresi::ac(QWidget *baglam, TopluFiyatDenetleyici *d,
                                            QList<FiyatSutun> sutunlar) {
     auto *govde = new TfKanalAyarPenceresi(d, std::move(sutunlar));
-    auto *pencere = new DpxPencere({.baslik = QStringLiteral("Kanal ayarları"),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 560,
-                                    .birincilEylem = [govde] { govde->kaydet(); },
-                                    .birincilEtiket = QStringLiteral("Kaydet"),
-                                    .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Kanal ayarları"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 560,
+                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
     pencere->setObjectName(QStringLiteral("tfKanalAyarCercevesi"));
     govde->pencereAyarla(pencere);
-    DpxDiyalogAyari ayar;
-    ayar.kapatmaIzni = [pencere] {
-        return !pencere->mesgul();
-    };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [govde] { govde->kaydet(); });
+    const QPointer<TfKanalAyarPenceresi> g(govde);
+    pencere->kirliIslevAyarla(
+        [g, acilis = formAlanDegerleri(govde)] { return g && formAlanDegerleri(g) != acilis; });
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     co_return sonuc.isValid() && sonuc.toBool();
 }
 

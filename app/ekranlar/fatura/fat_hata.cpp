@@ -8,8 +8,6 @@ namespace tarvix {
 
 namespace {
 
-const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt alındı.");
-
 // The record's data: a copy of "data", with the body's "errors" object beside it when "data" has
 // none of its own.
 Json veriOku(const Json &govde) {
@@ -154,20 +152,11 @@ FatHata FatHata::den(const std::exception &hata) {
         return *f;
     if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
         return aktarimdan(*http);
-    if (const auto *api = dynamic_cast<const ApiException *>(&hata))
-        return FatHata(api->message(), api->kod(), api->kind());
-    return FatHata(kBeklenmeyen, std::nullopt, ApiErrorKind::invalidResponse);
+    return FatHata(ModulHatasi::den(kurallar(), hata));
 }
 
 FatHata FatHata::den(std::exception_ptr hata) {
-    try {
-        if (hata)
-            std::rethrow_exception(hata);
-    } catch (const std::exception &e) {
-        return den(e);
-    } catch (...) {
-    }
-    return FatHata(kBeklenmeyen, std::nullopt, ApiErrorKind::invalidResponse);
+    return yakala<FatHata>(std::move(hata));
 }
 
 std::optional<QString> FatHata::kodMetni(const QString &kodHam, const Json &veri) {

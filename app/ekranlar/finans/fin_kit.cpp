@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/finans_yardim.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -211,37 +212,20 @@ bool FinTutarAlani::eventFilter(QObject *nesne, QEvent *olay) {
     return DpxGirdi::eventFilter(nesne, olay);
 }
 
-FinBelirsizBant::FinBelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden,
-                                 QWidget *ust)
-    : QWidget(ust) {
-    // Shown at the foot of a drawer, it comes into view: the user looks for what happened.
-    dpxGosterilinceGoruneKaydir(this);
-    auto *d = dpxDikeyDuzen(this, 8);
-    not_ = new FinNot(QString(), FinNotTuru::uyari, {}, {}, this);
-    d->addWidget(not_);
-    auto *satir = new QWidget(this);
-    auto *sd = dpxYatayDuzen(satir, 8);
-    kaydedildi_ =
-        new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"), .eylem = std::move(kaydedildi)}, satir);
-    kaydedildi_->setObjectName(QStringLiteral("kaydedilmis"));
-    yeniden_ = new DpxDugme({.etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"),
-                             .birincil = true,
-                             .eylem = std::move(yeniden)},
-                            satir);
-    yeniden_->setObjectName(QStringLiteral("yenidenGonder"));
-    sd->addWidget(kaydedildi_);
-    sd->addWidget(yeniden_);
-    sd->addStretch();
-    d->addWidget(satir);
-    hide();
+BelirsizBant *finBelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden, QWidget *ust) {
+    BelirsizBant::Ayar ayar;
+    ayar.dugmeler = {{QStringLiteral("Kaydedilmiş"), QStringLiteral("kaydedilmis"), std::move(kaydedildi)},
+                     {QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"),
+                      QStringLiteral("yenidenGonder"), std::move(yeniden), true}};
+    return new BelirsizBant(std::move(ayar), ust);
 }
 
-void FinBelirsizBant::goster(const QString &metin, bool mesgul) {
-    setVisible(!metin.isEmpty());
-    not_->ayarla(metin + QStringLiteral(" Arkadaki liste yenilendi: kaydın orada olup olmadığına bakın."),
-                 FinNotTuru::uyari);
-    kaydedildi_->setEnabled(!mesgul);
-    yeniden_->setEnabled(!mesgul);
+void finBandiGoster(BelirsizBant *bant, const QString &metin, bool mesgul) {
+    bant->goster(metin.isEmpty()
+                     ? QString()
+                     : metin +
+                           QStringLiteral(" Arkadaki liste yenilendi: kaydın orada olup olmadığına bakın."),
+                 mesgul);
 }
 
 } // namespace tarvix

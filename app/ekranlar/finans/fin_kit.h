@@ -18,6 +18,8 @@ class QLabel;
 
 namespace tarvix {
 
+class BelirsizBant;
+
 class DpxAlan;
 class DpxDugme;
 class DpxDurumKarti;
@@ -90,18 +92,10 @@ private:
     QPointer<DpxSayiSatiri> satir_;
 };
 
-// An open write of a window: what happened is not known; only "stored" or the same write again.
-class FinBelirsizBant : public QWidget {
-    Q_OBJECT
-public:
-    FinBelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden, QWidget *ust);
-    // An empty text hides the band.
-    void goster(const QString &metin, bool mesgul);
-
-private:
-    FinNot *not_;
-    DpxDugme *kaydedildi_;
-    DpxDugme *yeniden_;
-};
+// An open write of a window on the modules' one uncertain band: what happened is not known; only
+// "stored" ("kaydedilmis") or the same write again under its id ("yenidenGonder").
+BelirsizBant *finBelirsizBant(std::function<void()> kaydedildi, std::function<void()> yeniden, QWidget *ust);
+// The band's text (with where to look: the list behind was read again); an empty one hides it.
+void finBandiGoster(BelirsizBant *bant, const QString &metin, bool mesgul);
 
 } // namespace tarvix

@@ -1,13 +1,15 @@
 #pragma once
 
-// A list row's write after its confirmation (a deletion, a payment taken back) on the finance
-// writer: the row marked busy meanwhile, then the notice of the stored answer or the failure's
-// box. The writer goes once the outcome is read, so an open outcome stays in the pending file and
-// the same press later goes under the same request id.
+// A list row's write on the finance writer (a deletion, a payment taken back) as the shared row
+// action: the question, the row marked busy meanwhile, then the notice of the stored answer (a
+// critical warning in its own window) or the failure's box. The writer is made once the question is
+// answered and goes once the outcome is read, so an open outcome stays in the pending file and the
+// same press later goes under the same request id; every outcome but a clear refusal reloads the
+// finance lists through the writer.
 
 #include "app/ekranlar/finans/fin_yazici.h"
 #include "app/ekranlar/finans/finans_yardim.h"
-#include "app/kit/dpx_hata.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 
 #include <QPointer>
 #include <QString>
@@ -21,48 +23,41 @@
 
 namespace tarvix {
 
-struct FinSatirMetinleri {
-    // The notice's title when the answer has no message.
-    QString basarili;
-    // The failure box's title.
-    QString hataBasligi;
-    // The failure's text while another write of the row waits for an open one; empty: the
-    // writer's error.
-    QString bekliyor{};
-    // Added to the failure's text when its outcome is open (the list reloaded meanwhile).
-    QString belirsizEk{};
-};
-
-// True when it was stored. The writer (its owner baglam) is deleted before the notice.
+// The failure's text while another write of the row waits for an open one; empty: the writer's
+// error.
 template <class T>
-QCoro::Task<bool> finSatirYaz(QWidget *baglam, FinYazici<T> *yazan, Json govde,
-                              std::function<void(bool)> isaret, FinSatirMetinleri metinler) {
-    QPointer<QWidget> ekran = baglam;
-    QPointer<FinYazici<T>> yazici = yazan;
-    isaret(true);
+QCoro::Task<SatirYaniti> finSatirGonder(std::function<FinYazici<T> *()> yap, Json govde, QString bekliyor) {
+    QPointer<FinYazici<T>> yazici = yap();
     const FinYaziciTemeli::Sonuc s = co_await yazici->gonder(std::move(govde));
-    const bool kaydedildi = s == FinYaziciTemeli::Sonuc::kaydedildi;
+    SatirYaniti y;
+    y.sonuc = s == FinYaziciTemeli::Sonuc::kaydedildi ? SatirSonucu::kaydedildi
+              : s == FinYaziciTemeli::Sonuc::belirsiz ? SatirSonucu::belirsiz
+                                                      : SatirSonucu::reddedildi;
     if (!yazici)
-        co_return kaydedildi;
-    const std::optional<T> sonuc = yazici->sonuc();
-    const QString hata = yazici->hataMetni();
-    const bool belirsiz = yazici->belirsiz();
-    delete yazici;
-    if (!ekran)
-        co_return kaydedildi;
-    isaret(false);
-    if (kaydedildi) {
-        const QString t = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : metinler.basarili;
-        const QString uyari = sonuc ? sonuc->uyari : QString();
-        co_await finSonucBildir(ekran, t, uyari);
-        co_return true;
+        co_return y;
+    if (const std::optional<T> &sonuc = yazici->sonuc()) {
+        y.mesaj = sonuc->mesaj;
+        y.uyari = sonuc->uyari;
     }
-    QString metin =
-        s == FinYaziciTemeli::Sonuc::bekliyor && !metinler.bekliyor.isEmpty() ? metinler.bekliyor : hata;
-    if (belirsiz)
-        metin += metinler.belirsizEk;
-    co_await dpxHata(ekran, metinler.hataBasligi, metin);
-    co_return false;
+    y.hata = s == FinYaziciTemeli::Sonuc::bekliyor && !bekliyor.isEmpty() ? bekliyor : yazici->hataMetni();
+    if (yazici->belirsiz())
+        y.sonuc = SatirSonucu::belirsiz;
+    delete yazici;
+    co_return y;
+}
+
+// True when it was stored. yap makes the writer (owned by the screen) after the question.
+template <class T>
+QCoro::Task<bool> finSatirEylemi(QWidget *baglam, std::function<FinYazici<T> *()> yap, Json govde,
+                                 SatirEylemiAyari ayar, QString bekliyor = {}) {
+    ayar.gonder = [yap = std::move(yap), govde = std::move(govde), bekliyor = std::move(bekliyor)] {
+        return finSatirGonder<T>(yap, govde, bekliyor);
+    };
+    ayar.bildir = [](QWidget *b, QString baslik, SatirYaniti y) {
+        return finSonucBildir(b, baslik, y.uyari);
+    };
+    const SatirSonucu s = co_await satirEylemi(baglam, std::move(ayar));
+    co_return s == SatirSonucu::kaydedildi;
 }
 
 } // namespace tarvix

@@ -10,6 +10,7 @@
 #include "app/ekranlar/finans/fin_hata.h"
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/fin_yazici.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
@@ -116,13 +117,13 @@ protected:
 
     // The open write's band where it stands in the body.
     void bantKoy() {
-        bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
+        bant_ = finBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
         this->kok_->addWidget(bant_);
     }
     void bandiCiz() {
         const QString metin = yazici_->bantMetni(metinler_.onceki);
         if (bant_)
-            bant_->goster(metin, yazici_->mesgul());
+            finBandiGoster(bant_, metin, yazici_->mesgul());
         if (this->pencere)
             this->pencere->mesgulAyarla(yazici_->mesgul());
     }
@@ -175,7 +176,7 @@ protected:
     }
 
     FinYazici<T> *yazici_;
-    FinBelirsizBant *bant_ = nullptr;
+    BelirsizBant *bant_ = nullptr;
 
 private:
     Metinler metinler_;

@@ -9,6 +9,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_gorsel_alani.h"
+#include "app/kit/dpx_tiklanir_cerceve.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -68,23 +68,6 @@ void temizle(QLayout *d) {
         delete o;
     }
 }
-
-// A row that runs its action on a click anywhere in it.
-class Satir : public QFrame {
-public:
-    explicit Satir(std::function<void()> eylem) : eylem_(std::move(eylem)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *olay) override {
-        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && eylem_)
-            eylem_();
-    }
-
-private:
-    std::function<void()> eylem_;
-};
 
 QCoro::Task<bool> varsayilanSoru(QWidget *baglam) {
     DpxOnayAyari ayar{
@@ -571,7 +554,7 @@ QCoro::Task<> GeriBildirimEkrani::_yukle() {
 }
 
 QWidget *GeriBildirimEkrani::_satir(const GbKayit &k) {
-    auto *s = new Satir([this, id = k.id] { sec(id); });
+    auto *s = new DpxTiklanirCerceve([this, id = k.id] { sec(id); });
     s->setObjectName(QStringLiteral("gb-satir-%1").arg(k.id));
     s->setStyleSheet(
         QStringLiteral("#gb-satir-%1 { background: %2; border-bottom: 1px solid %3; }")

@@ -13,7 +13,6 @@ namespace {
 
 const QString kBaglanamadi = QStringLiteral("Sunucuya bağlanılamadı. İnternet bağlantınızı kontrol edin.");
 const QString kZamanAsimi = QStringLiteral("Sunucuya bağlanılamadı (zaman aşımı).");
-const QString kBeklenmeyenCafe = QStringLiteral("Sunucudan beklenmeyen bir yanıt alındı.");
 
 // The codes with which the server says that the same request id is still being written.
 bool suruyorKodu(const QString &buyuk) {
@@ -220,20 +219,11 @@ KafeHata KafeHata::den(const std::exception &hata) {
         return *kafe;
     if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
         return aktarimdan(*http, false);
-    if (const auto *api = dynamic_cast<const ApiException *>(&hata))
-        return KafeHata(api->message(), api->kod(), api->kind());
-    return KafeHata(kBeklenmeyenCafe, std::nullopt, ApiErrorKind::invalidResponse);
+    return KafeHata(ModulHatasi::den(kurallar(), hata));
 }
 
 KafeHata KafeHata::den(std::exception_ptr hata) {
-    try {
-        if (hata)
-            std::rethrow_exception(hata);
-    } catch (const std::exception &e) {
-        return den(e);
-    } catch (...) {
-    }
-    return KafeHata(kBeklenmeyenCafe, std::nullopt, ApiErrorKind::invalidResponse);
+    return yakala<KafeHata>(std::move(hata));
 }
 
 KafeHata KafeHata::gonderimHatasi(std::exception_ptr hata, bool oncekiBelirsiz) {

@@ -247,6 +247,12 @@ KafeMenuEkrani::KafeMenuEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget *us
 
 KafeMenuEkrani::~KafeMenuEkrani() = default;
 
+void KafeMenuEkrani::suzgecleriTemizle() {
+    if (arama_)
+        arama_->metinAyarla(QString());
+    yonetim_->suzgecle(KafeMenuSuzgec{});
+}
+
 void KafeMenuEkrani::bildir(const QString &baslik, const QString &alt, bool hata) {
     if (kancalar_.bildirim)
         kancalar_.bildirim(this, baslik, DpxBildirimAyari{.alt = alt, .hata = hata});
@@ -807,11 +813,8 @@ void KafeMenuEkrani::seritKur() {
         auto *t = new KfDugme({.etiket = QStringLiteral("Temizle"),
                                .eylem =
                                    [ben] {
-                                       if (!ben)
-                                           return;
-                                       if (ben->arama_)
-                                           ben->arama_->metinAyarla(QString());
-                                       ben->yonetim_->suzgecle(KafeMenuSuzgec{});
+                                       if (ben)
+                                           ben->suzgecleriTemizle();
                                    },
                                .tur = KfDugmeTuru::hayalet});
         t->setObjectName(QStringLiteral("kafe-menu-suzgec-temizle"));
@@ -867,11 +870,8 @@ void KafeMenuEkrani::urunGovdesiniKur() {
             auto *temizleDugmesi = new KfDugme({.etiket = QStringLiteral("Süzgeçleri temizle"),
                                                 .eylem =
                                                     [ben] {
-                                                        if (!ben)
-                                                            return;
-                                                        if (ben->arama_)
-                                                            ben->arama_->metinAyarla(QString());
-                                                        ben->yonetim_->suzgecle(KafeMenuSuzgec{});
+                                                        if (ben)
+                                                            ben->suzgecleriTemizle();
                                                     },
                                                 .tur = KfDugmeTuru::ikincil});
             temizleDugmesi->setObjectName(QStringLiteral("kafe-menu-suzgec-bos-temizle"));

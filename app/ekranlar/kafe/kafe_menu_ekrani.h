@@ -88,6 +88,8 @@ private:
     void urunGovdesiniKur();
     void sutunlariGuncelle();
     void bildir(const QString &baslik, const QString &alt = {}, bool hata = false);
+    // "Temizle" and "Süzgeçleri temizle": the search text and every filter go.
+    void suzgecleriTemizle();
     // A bulk change's outcome: the count done with that text ("%1" the count), else what failed.
     void topluSonucuBildir(const KafeTopluSonuc &sonuc, const QString &tamam);
     QList<KafeUrun> aramaListesi() const;

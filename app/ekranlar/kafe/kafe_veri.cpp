@@ -5,7 +5,6 @@
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 
 namespace tarvix {
 
@@ -80,11 +79,15 @@ QString kfKalemAdi(const QString &ad, const QString &varyant) {
 QStringList kfMetinler(const Json &v) {
     QStringList sonuc;
     if (v.is_string()) {
-        static const QRegularExpression ayrac(QStringLiteral("[,;\\n\\r]"));
-        for (const QString &parca : ksS(v).split(ayrac)) {
-            const QString t = parca.trimmed();
+        const QString metin = ksS(v);
+        qsizetype bas = 0;
+        for (qsizetype i = 0; i <= metin.size(); ++i) {
+            if (i < metin.size() && !QStringView(u",;\n\r").contains(metin.at(i)))
+                continue;
+            const QString t = metin.mid(bas, i - bas).trimmed();
             if (!t.isEmpty())
                 sonuc.append(t);
+            bas = i + 1;
         }
         return sonuc;
     }
@@ -366,8 +369,22 @@ QString kfCihazUid(const QString &cihazAnahtari) {
             {u'Ü', 'U'}, {u'ü', 'u'}, {u'Ö', 'O'}, {u'ö', 'o'}, {u'Ç', 'C'}, {u'ç', 'c'}};
         for (const auto &[tr, latin] : kHarfler)
             x.replace(QChar(tr), QLatin1Char(latin));
-        static const QRegularExpression diger(QStringLiteral("[^A-Za-z0-9_.:-]+"));
-        x.replace(diger, QStringLiteral("-"));
+        // Every run of other characters becomes one "-" (by hand: the cafe's printer service reads
+        // this at sign-in, and a pattern would bring the expression engine into memory).
+        QString y;
+        y.reserve(x.size());
+        bool digerde = false;
+        for (const QChar c : std::as_const(x)) {
+            const char16_t u = c.unicode();
+            const bool izinli = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+                                (u >= u'0' && u <= u'9') || u == u'_' || u == u'.' || u == u':' || u == u'-';
+            if (izinli)
+                y += c;
+            else if (!digerde)
+                y += QLatin1Char('-');
+            digerde = !izinli;
+        }
+        x = y;
         while (x.startsWith(QLatin1Char('-')))
             x.remove(0, 1);
         while (x.endsWith(QLatin1Char('-')))

@@ -30,18 +30,10 @@ namespace {
 
 constexpr Ikon kSatisIkonu{0xF788, IkonStili::Dolu}; // cash register
 
-QCoro::Task<bool> kilitliMi(KasaYerel *yerel, qint64 firma, qint64 kullanici) {
-    try {
-        const KasaOturumVerisi oturum = co_await yerel->oturumOku(firma, kullanici);
-        co_return oturum.kilitli;
-    } catch (...) {
-        co_return false; // an unreadable read is no lock here; the file store reports its own
-    }
-}
-
 QCoro::Task<> cikisYapVeBildir(QPointer<QWidget> ekran, Kapsayici *kapsayici) {
     QString hata;
     try {
+        co_await kasaCikistaKilidiBirak(*kapsayici);
         co_await cikisYap(*kapsayici);
     } catch (const std::exception &e) {
         hata = QString::fromUtf8(e.what());
@@ -79,7 +71,7 @@ KasaModulSayfasi::KasaModulSayfasi(Kapsayici &kapsayici, QString baslik, QString
 void KasaModulSayfasi::kilitOku() {
     QPointer<KasaModulSayfasi> ben(this);
     [](QPointer<KasaModulSayfasi> sayfa, KasaYerel *yerel, qint64 firma, qint64 kullanici) -> QCoro::Task<> {
-        const bool kilitli = co_await kilitliMi(yerel, firma, kullanici);
+        const bool kilitli = co_await yerel->kilitliMi(firma, kullanici);
         if (sayfa && sayfa->durum_ == Durum::okunuyor)
             sayfa->durumAyarla(kilitli ? Durum::kilitli : Durum::acik);
     }(ben, &kasaYerelProvider(kapsayici_), firma_, kullanici_);

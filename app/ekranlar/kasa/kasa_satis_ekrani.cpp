@@ -18,6 +18,7 @@
 #include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
 #include "app/ekranlar/kasa/kasa_ust_cubuk.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_istemci.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
 #include "app/ekranlar/kasa/kilit/ks_pin_tanimla.h"
@@ -66,6 +67,7 @@ QString renk(QRgb r) {
 QCoro::Task<> cikisVeBildir(QPointer<QWidget> ekran, Kapsayici *oturum) {
     QString hata;
     try {
+        co_await kasaCikistaKilidiBirak(*oturum);
         co_await cikisYap(*oturum);
     } catch (const std::exception &e) {
         hata = QString::fromUtf8(e.what());

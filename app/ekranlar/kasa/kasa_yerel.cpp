@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_yerel.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_oturum.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_yerel_depo.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_zaman.h"
@@ -54,6 +55,15 @@ QCoro::Task<> KasaYerel::kilitYaz(qint64 firma, qint64 kullanici) {
     KasaOturumVerisi oturum = co_await oturumOku(firma, kullanici);
     oturum.kilitli = false;
     co_await oturumYaz(firma, kullanici, std::move(oturum));
+}
+
+QCoro::Task<bool> KasaYerel::kilitliMi(qint64 firma, qint64 kullanici) {
+    try {
+        const KasaOturumVerisi oturum = co_await oturumOku(firma, kullanici);
+        co_return oturum.kilitli;
+    } catch (...) {
+        co_return false;
+    }
 }
 
 QCoro::Task<std::optional<KasaBekleyenIslem>> KasaYerel::bekleyenOku(KasaBekleyenTur tur, qint64 firma,
@@ -142,6 +152,20 @@ QCoro::Task<> KasaYerel::urunYaz(qint64 firma, QString surum, KasaUrunListesi ur
 
 KasaYerel &kasaYerelProvider(Kapsayici &kapsayici) {
     return kapsayici.al<KasaYerel>();
+}
+
+QCoro::Task<> kasaCikistaKilidiBirak(Kapsayici &kapsayici) {
+    const KasaOturum &oturum = kasaOturumProvider(kapsayici).deger();
+    const qint64 firma = oturum.firma;
+    const qint64 kullanici = oturum.kullanici;
+    if (!firma || !kullanici)
+        co_return;
+    try {
+        KasaYerel &yerel = kasaYerelProvider(kapsayici);
+        co_await yerel.kilitYaz(firma, kullanici);
+    } catch (...) {
+        // The sign-out goes on; the lock then holds at the next start, as it did before.
+    }
 }
 
 } // namespace tarvix

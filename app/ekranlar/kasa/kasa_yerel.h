@@ -52,6 +52,9 @@ public:
     QCoro::Task<bool> oturumYaz(qint64 firma, qint64 kullanici, KasaOturumVerisi oturum);
     // Clears the lock of the session file, keeping the rest of it.
     QCoro::Task<> kilitYaz(qint64 firma, qint64 kullanici);
+    // Whether the session file says the till is locked; a read that fails counts as not locked
+    // (the file store reports its own failure; a damaged file reads as locked).
+    QCoro::Task<bool> kilitliMi(qint64 firma, qint64 kullanici);
 
     QCoro::Task<std::optional<KasaBekleyenIslem>> bekleyenOku(KasaBekleyenTur tur, qint64 firma,
                                                               qint64 kullanici);
@@ -79,5 +82,11 @@ private:
 
 // The process's one facade over kasaYerelDepoProvider.
 KasaYerel &kasaYerelProvider(Kapsayici &kapsayici);
+
+// Called by the till's sign-out before the session goes: the signed-in user's lock flag is
+// cleared. The next sign-in asks for the password, which opens what the PIN opens, and it is
+// what the lock itself advises when the user has no PIN; a flag kept across it locked that user
+// out for good.
+QCoro::Task<> kasaCikistaKilidiBirak(Kapsayici &kapsayici);
 
 } // namespace tarvix

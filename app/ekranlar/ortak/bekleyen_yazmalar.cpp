@@ -1,6 +1,7 @@
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
+#include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace tarvix {
 
@@ -19,17 +19,21 @@ namespace {
 // A request id the file keeps: the modules' UUID, or a module's own prefixed form (a short prefix,
 // the time in base 36, 12 random base-36 characters: "sg-…"), which goes into a header unchanged.
 bool kimlikSaklanir(const QString &kimlik) {
-    static const QRegularExpression kOnekli(
-        QRegularExpression::anchoredPattern(QStringLiteral("[a-z]{1,8}-[0-9a-z]{1,13}-[0-9a-z]{12}")));
-    return modulIslemIdGecerli(kimlik) || kOnekli.match(kimlik).hasMatch();
+    return modulIslemIdGecerli(kimlik) || onekliIstekKimligiGecerli(kimlik);
 }
 
 constexpr int kSurum = 1;
 
+// The module's name becomes a file's name: lower-case letters, digits and "_" only.
 bool modulAdiGecerli(const QString &modul) {
-    static const QRegularExpression desen(
-        QRegularExpression::anchoredPattern(QStringLiteral("[a-z0-9_]{1,40}")));
-    return desen.match(modul).hasMatch();
+    if (modul.isEmpty() || modul.size() > 40)
+        return false;
+    for (const QChar c : modul) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_'))
+            return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -10,4 +10,12 @@ namespace tarvix {
 // generator. Modules keep one while the input of a write stays unchanged.
 QString istekKimligi(QStringView onek);
 
+// Whether metin is what such an id has after its prefix: 1 to 13 base-36 characters, "-" and 12
+// more, in lower case and nothing else (no trailing line break: it goes into a header).
+bool istekKimligiSonekiGecerli(QStringView metin);
+
+// A module's own prefixed id as a whole: a prefix of 1 to 8 lower-case letters and "-", then the
+// part above ("sg-…").
+bool onekliIstekKimligiGecerli(QStringView metin);
+
 } // namespace tarvix

@@ -8,7 +8,6 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <array>
 
@@ -208,11 +207,27 @@ QString modulIslemIdUret() {
 }
 
 bool modulIslemIdGecerli(const QString &metin) {
-    // Anchored as a whole: "$" alone would also accept a trailing line break, which must never
-    // reach a request header.
-    static const QRegularExpression desen(QRegularExpression::anchoredPattern(
-        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
-    return desen.match(metin).hasMatch();
+    // A version 4 UUID in lower case and nothing else, not even a trailing line break, which
+    // must never reach a request header. Read by hand: every module's pending file checks its ids
+    // at sign-in, and a pattern would bring the expression engine into the shell's memory.
+    if (metin.size() != 36)
+        return false;
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const char16_t c = metin.at(i).unicode();
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != u'-')
+                return false;
+        } else if (i == 14) {
+            if (c != u'4')
+                return false;
+        } else if (i == 19) {
+            if (c != u'8' && c != u'9' && c != u'a' && c != u'b')
+                return false;
+        } else if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool modulBelirsiz(const std::exception_ptr &hata) {

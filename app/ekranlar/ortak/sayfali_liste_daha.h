@@ -105,6 +105,16 @@ public:
         Q_UNUSED(t)
     }
 
+    // Another query that reads nothing (too short a search): the rows go, and a read on its way
+    // lands nowhere.
+    void bosalt(Sorgu sorgu) {
+        sorgu_ = std::move(sorgu);
+        ++nesil_;
+        yukleniyor_ = dahaYukleniyor_ = false;
+        hata_ = dahaHatasi_ = nullptr;
+        sonSayfa_.reset();
+        Q_EMIT degisti();
+    }
     // The rows shown changed by a write whose answer says how (a row's new state), without a read;
     // told. Nothing while no rows are shown.
     void satirlariGuncelle(const std::function<void(Sayfa &)> &degistir) {

@@ -4,8 +4,6 @@
 #include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 
-#include <QRegularExpression>
-
 #include <qcoro/qcorotimer.h>
 
 #include <stdexcept>
@@ -135,9 +133,8 @@ QString YazmaAkisiTemeli::yeniKimlik() const {
 bool YazmaAkisiTemeli::kimlikGecerli(const QString &islemId) const {
     if (ayar_.kimlikOneki.isEmpty())
         return modulIslemIdGecerli(islemId);
-    static const QRegularExpression kSonek(QStringLiteral("^[0-9a-z]{1,13}-[0-9a-z]{12}$"));
     return islemId.startsWith(ayar_.kimlikOneki) &&
-           kSonek.match(QStringView(islemId).mid(ayar_.kimlikOneki.size())).hasMatch();
+           istekKimligiSonekiGecerli(QStringView(islemId).mid(ayar_.kimlikOneki.size()));
 }
 
 } // namespace tarvix

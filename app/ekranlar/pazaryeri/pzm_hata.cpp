@@ -106,9 +106,7 @@ PzmHata PzmHata::den(const std::exception &hata) {
         return *p;
     if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
         return aktarimdan(*http);
-    if (const auto *api = dynamic_cast<const ApiException *>(&hata))
-        return PzmHata(api->message(), api->kod(), api->kind());
-    return PzmHata(ModulHatasi::beklenmeyen(kurallar()));
+    return PzmHata(ModulHatasi::den(kurallar(), hata));
 }
 
 PzmHata PzmHata::den(std::exception_ptr hata) {

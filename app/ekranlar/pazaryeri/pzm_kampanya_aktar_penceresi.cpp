@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/kit/dpx_dosya_adi.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_tarih.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
@@ -227,9 +228,12 @@ QWidget *PzmKampanyaAktarPenceresi::kart(int i) {
         bas->addWidget(new IkonEtiketi(Ikon{0xf058}, 14, c(P::yesil700)));
     else
         bas->addWidget(new IkonEtiketi(Ikon{0xf06a}, 14, c(P::kirmizi600)));
-    QLabel *ad = pzmEtiket(a.dosyaAdi, P::gri900, 13, 700);
-    ad->setMinimumWidth(0);
-    ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A name from the user's disk: drawn as every file list draws one (direction marks
+    // neutralised, cut in the middle).
+    auto *ad = new DpxDosyaAdi(a.dosyaAdi);
+    ad->setObjectName(QStringLiteral("pzmKampanyaDosyaAdi"));
+    pzmYaziStili(ad,
+                 QStringLiteral("color:%1;font-size:13px;font-weight:700;").arg(Tema::stilRengi(P::gri900)));
     bas->addWidget(ad, 1);
     const QString kimlik = a.istekKimligi;
     const auto sira = [this, kimlik]() -> int {

@@ -1,5 +1,6 @@
 #include "app/ekranlar/pazaryeri/pzm_kampanya_denetleyici.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
@@ -79,7 +80,7 @@ QString pzmKmpOzetSatiri(const PzmKampanyaAnalizi &a) {
 QString pzmKmpAktarimAlti(const PzmKaAktarim &a) {
     QStringList p;
     if (!a.dosyaAdi.isEmpty())
-        p << a.dosyaAdi;
+        p << gorunenAd(a.dosyaAdi);
     if (a.harcamaKdvDahil)
         p << QStringLiteral("KDV dahil yüklendi");
     if (a.filtreDisi)

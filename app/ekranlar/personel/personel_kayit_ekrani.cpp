@@ -398,15 +398,8 @@ void PersonelKayitEkrani::hapSatiriKur() {
     const std::optional<KayitListesi> &sayfa = liste_->sonSayfa();
     KayitListeDenetleyici *l = liste_;
     QPointer<KayitListeDenetleyici> bekci(l);
-    QList<QWidget *> haplar;
     const bool sayacli = sayfa && !sayfa->sayaclar.isEmpty();
-    haplar << new PrHap({.etiket = QStringLiteral("Tümü"),
-                         .sayi = sayacli ? std::optional(sayfa->tumSayac()) : std::nullopt,
-                         .secili = s.durum.isEmpty(),
-                         .eylem = [bekci, l] {
-                             if (bekci)
-                                 l->filtrele(l->sorgu().kopya({.durum = QString()}));
-                         }});
+    QList<std::optional<qint64>> sayilar{sayacli ? std::optional(sayfa->tumSayac()) : std::nullopt};
     for (const auto &[kod, etiket] : tur_.durumlar) {
         std::optional<qint64> sayi;
         if (sayacli) {
@@ -415,12 +408,38 @@ void PersonelKayitEkrani::hapSatiriKur() {
                 if (k == kod)
                     sayi = n;
         }
+        sayilar << sayi;
+    }
+    // The same chips with the same counts: only the selection moves, in place (made again, the
+    // chips cost a frame and a relayout of the card's head).
+    if (hapSatiri_ && sayilar == hapSayilari_) {
+        for (const auto &[hap, d] : haplar_)
+            if (hap)
+                hap->seciliAyarla(s.durum == d);
+        return;
+    }
+    hapSayilari_ = sayilar;
+    haplar_.clear();
+    QList<QWidget *> haplar;
+    auto *tumu = new PrHap({.etiket = QStringLiteral("Tümü"),
+                            .sayi = sayilar.constFirst(),
+                            .secili = s.durum.isEmpty(),
+                            .eylem = [bekci, l] {
+                                if (bekci)
+                                    l->filtrele(l->sorgu().kopya({.durum = QString()}));
+                            }});
+    haplar_.append({tumu, QString()});
+    haplar << tumu;
+    qsizetype n = 1;
+    for (const auto &[kod, etiket] : tur_.durumlar) {
         const QString d = kod;
-        haplar << new PrHap(
-            {.etiket = etiket, .sayi = sayi, .secili = s.durum == kod, .eylem = [bekci, l, d] {
+        auto *h = new PrHap(
+            {.etiket = etiket, .sayi = sayilar.value(n++), .secili = s.durum == kod, .eylem = [bekci, l, d] {
                  if (bekci)
                      l->filtrele(l->sorgu().kopya({.durum = d}));
              }});
+        haplar_.append({h, d});
+        haplar << h;
     }
     QWidget *yeni = prSuzgecSeridi(haplar);
     auto *kd = static_cast<QVBoxLayout *>(suzgecler_->layout());

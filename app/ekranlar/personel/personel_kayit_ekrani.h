@@ -30,6 +30,7 @@ class DpxListeKarti;
 class FormBekcisi;
 class KayitFormu;
 class KayitTakvimi;
+class PrHap;
 struct DpxSutun;
 
 class KayitListeDenetleyici : public SayfaliListe<PrKayitSorgusu, KayitListesi> {
@@ -135,6 +136,9 @@ private:
     QPointer<KayitTakvimi> takvim_;
     QWidget *suzgecler_ = nullptr;
     QWidget *hapSatiri_ = nullptr;
+    // The chip row's chips by the status each selects, and the counts they were made with.
+    QList<std::pair<QPointer<PrHap>, QString>> haplar_;
+    QList<std::optional<qint64>> hapSayilari_;
     QWidget *suzgecSatiri_ = nullptr;
     std::tuple<qint64, QString, QString, qsizetype> suzgecDurumu_;
     DpxGirdi *arama_ = nullptr;

@@ -115,20 +115,32 @@ PrHap::PrHap(Ayar ayar, QWidget *ust) : QFrame(ust), secili_(ayar.secili), eylem
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     auto *d = dpxYatayDuzen(this, 6, {10, 4, 10, 4});
-    const QRgb yazi = secili_ ? P::beyaz : P::gri700;
-    if (ayar.simge)
-        d->addWidget(simgeEtiketi(*ayar.simge, 11, yazi, this));
-    etiket_ = dpxPikselEtiketi(ayar.etiket, 12, QFont::DemiBold, yazi, this);
+    // Every colour of the chip is in its one style sheet (boya): a label's own palette would be
+    // put back to the one it had when first styled each time the sheet changes.
+    if (ayar.simge) {
+        auto *simge = new QLabel(ikon(ayar.simge->kod), this);
+        simge->setFont(ikonYaziTipi(ayar.simge->stil, 11));
+        simge->setObjectName(QStringLiteral("prHapSimge"));
+        d->addWidget(simge);
+    }
+    etiket_ = dpxPikselEtiketi(ayar.etiket, 12, QFont::DemiBold, P::gri700, this);
+    etiket_->setObjectName(QStringLiteral("prHapEtiket"));
     d->addWidget(etiket_);
     if (ayar.sayi) {
-        sayi_ = dpxPikselEtiketi(QLocale(QLocale::Turkish).toString(*ayar.sayi), 11, QFont::Bold,
-                                 secili_ ? P::mavi600 : P::gri700, this);
+        sayi_ = dpxPikselEtiketi(QLocale(QLocale::Turkish).toString(*ayar.sayi), 11, QFont::Bold, P::gri700,
+                                 this);
+        sayi_->setObjectName(QStringLiteral("prHapSayi"));
         sayi_->setAlignment(Qt::AlignCenter);
-        sayi_->setStyleSheet(QStringLiteral("background:%1;border-radius:8px;padding:0 6px;")
-                                 .arg(Tema::stilRengi(secili_ ? P::beyaz : P::gri100)));
         d->addWidget(sayi_);
     }
     boya(false);
+}
+
+void PrHap::seciliAyarla(bool secili) {
+    if (secili == secili_)
+        return;
+    secili_ = secili;
+    boya(underMouse());
 }
 
 QString PrHap::etiket() const {
@@ -142,8 +154,17 @@ QString PrHap::sayiMetni() const {
 void PrHap::boya(bool uzerinde) {
     const QRgb zemin = secili_ ? P::mavi600 : uzerinde ? P::gri100 : P::beyaz;
     const QRgb kenar = secili_ ? P::mavi600 : P::gri300;
-    setStyleSheet(QStringLiteral("QFrame#prHap{background:%1;border:1px solid %2;border-radius:12px;}")
-                      .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar)));
+    const QRgb yazi = secili_ ? P::beyaz : P::gri700;
+    QString stil = QStringLiteral("QFrame#prHap{background:%1;border:1px solid %2;border-radius:12px;}"
+                                  "QLabel#prHapEtiket,QLabel#prHapSimge{color:%3;background:transparent;}"
+                                  "QLabel#prHapSayi{color:%4;background:%5;border-radius:8px;padding:0 6px;}")
+                       .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar), Tema::stilRengi(yazi),
+                            Tema::stilRengi(secili_ ? P::mavi600 : P::gri700),
+                            Tema::stilRengi(secili_ ? P::beyaz : P::gri100));
+    if (stil == stil_)
+        return;
+    stil_ = std::move(stil);
+    setStyleSheet(stil_);
 }
 
 void PrHap::mouseReleaseEvent(QMouseEvent *olay) {

@@ -45,6 +45,8 @@ public:
     explicit PrHap(Ayar ayar, QWidget *ust = nullptr);
 
     bool secili() const { return secili_; }
+    // Selected or not in place: the chip's colours change, nothing is made again.
+    void seciliAyarla(bool secili);
     QString etiket() const;
     // The badge's text, empty without a count.
     QString sayiMetni() const;
@@ -61,6 +63,9 @@ private:
     std::function<void()> eylem_;
     QLabel *etiket_;
     QLabel *sayi_ = nullptr;
+    // The frame's colours last applied: a style sheet is parsed and the chip polished again at
+    // every change, so an unchanged one is not set again.
+    QString stil_;
 };
 
 // A full-width light band with a rule under it, its children in wrapping rows 8 px apart.

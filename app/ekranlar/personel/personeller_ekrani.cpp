@@ -199,6 +199,7 @@ void PersonellerEkrani::suzgecleriKur() {
     QList<QWidget *> icerik;
     const std::pair<const char *, const char *> haplar[] = {
         {"Aktif", "aktif"}, {"Pasif", "pasif"}, {"Tümü", ""}};
+    durumHaplari_.clear();
     for (const auto &[etiket, durum] : haplar) {
         const QString d = QString::fromUtf8(durum);
         auto *h =
@@ -206,6 +207,7 @@ void PersonellerEkrani::suzgecleriKur() {
                            if (bekci)
                                l->filtrele(l->sorgu().kopya({.durum = d}));
                        }});
+        durumHaplari_.append({h, d});
         icerik << h;
     }
     QList<DpxSecenek<qint64>> departmanlar{{0, QStringLiteral("Tüm departmanlar")}};
@@ -263,6 +265,7 @@ QWidget *PersonellerEkrani::kpiKur(const PersonelListesi &l) {
                                   },
                               .secili = durum == h});
         k->setObjectName(QStringLiteral("kpi-") + (h.isEmpty() ? QStringLiteral("toplam") : h));
+        k->setProperty("durum", h);
         return k;
     };
     return new PrKpiIzgarasi({kutu("Toplam Personel", DpxRenk::mavi, 0xf0c0, l.kpiToplam, ""),
@@ -298,19 +301,32 @@ void PersonellerEkrani::ciz() {
     }
     durumYeri_->hide();
     // The tiles and the filter strip are made again only when what they show changed, so a
-    // reload leaves an open selector and the tile under the pointer alone.
-    const std::tuple<qint64, qint64, qint64, QString> kpiDurumu{sayfa->kpiToplam, sayfa->kpiAktif,
-                                                                sayfa->kpiPasif, l.sorgu().durum};
+    // reload leaves an open selector and the tile under the pointer alone; a status chosen marks
+    // its tile and chip in place (made again, they cost a frame and a relayout of the column).
+    const std::tuple<qint64, qint64, qint64> kpiDurumu{sayfa->kpiToplam, sayfa->kpiAktif, sayfa->kpiPasif};
+    const QString durum = l.sorgu().durum;
     if (!kpi_ || kpiDurumu != kpiDurumu_) {
         kpiDurumu_ = kpiDurumu;
         if (kpi_)
             kpi_->deleteLater();
         kpi_ = static_cast<PrKpiIzgarasi *>(kpiKur(*sayfa));
         static_cast<QVBoxLayout *>(listeSutunu_->layout())->insertWidget(0, kpi_);
+    } else {
+        for (QWidget *k : kpi_->kutular())
+            if (auto *kpi = qobject_cast<DpxKpi *>(k))
+                kpi->seciliAyarla(kpi->property("durum").toString() == durum);
     }
-    if (!(l.sorgu().kopya({.q = QString(), .sayfa = 1}) == suzgecSorgusu_)) {
-        suzgecSorgusu_ = l.sorgu().kopya({.q = QString(), .sayfa = 1});
-        suzgecleriKur();
+    const PersonelSorgusu suzgecSorgusu = l.sorgu().kopya({.q = QString(), .sayfa = 1});
+    if (!(suzgecSorgusu == suzgecSorgusu_)) {
+        const bool yalnizDurum = suzgecSorgusu.kopya({.durum = suzgecSorgusu_.durum}) == suzgecSorgusu_;
+        suzgecSorgusu_ = suzgecSorgusu;
+        if (yalnizDurum && suzgecler_)
+            for (const auto &[hap, d] : durumHaplari_) {
+                if (hap)
+                    hap->seciliAyarla(d == durum);
+            }
+        else
+            suzgecleriKur();
     }
     kart_->baslikAyarla(Ikon{0xf0c0}, QColor(P::mavi600), QStringLiteral("Personeller"),
                         prSayi(double(sayfa->toplam), 0) + QStringLiteral(" kişi"));

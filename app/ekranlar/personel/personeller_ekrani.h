@@ -24,6 +24,7 @@ class FormBekcisi;
 class DpxGirdi;
 class DpxListeKarti;
 class PersonelKartiPaneli;
+class PrHap;
 class PrKpiIzgarasi;
 
 // The employee list's paged list over the session's family of staff pages.
@@ -99,9 +100,12 @@ private:
     bool basliklandi_ = false;
     QPointer<PersonelKartiPaneli> panel_;
     FormBekcisi *bekci_;
-    // What the tiles and the filter strip were last made for.
-    std::tuple<qint64, qint64, qint64, QString> kpiDurumu_;
+    // What the tiles and the filter strip were last made for; a change of the status alone marks
+    // the selected tile and chip in place.
+    std::tuple<qint64, qint64, qint64> kpiDurumu_;
     PersonelSorgusu suzgecSorgusu_;
+    // The strip's status chips by the status each selects.
+    QList<std::pair<QPointer<PrHap>, QString>> durumHaplari_;
 };
 
 } // namespace tarvix

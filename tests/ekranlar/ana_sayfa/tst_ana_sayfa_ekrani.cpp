@@ -386,6 +386,29 @@ private Q_SLOTS:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
+
+    // The tile rows stay even: no tile is left alone on a row at a fraction of the width, where
+    // its caption would be cut.
+    void izgaraSatirlariDengeli_data() {
+        QTest::addColumn<int>("adet");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<int>("sutun");
+        QTest::newRow("dört, üçü sığar") << 4 << 704 << 2;
+        QTest::newRow("dört, dördü sığar") << 4 << 950 << 4;
+        QTest::newRow("beş, üçü sığar") << 5 << 704 << 3;
+        QTest::newRow("üç, üçü sığar") << 3 << 704 << 3;
+        QTest::newRow("yedi, dördü sığar") << 7 << 950 << 4;
+        QTest::newRow("dar") << 4 << 300 << 1;
+    }
+    void izgaraSatirlariDengeli() {
+        QFETCH(int, adet);
+        QFETCH(int, genislik);
+        QFETCH(int, sutun);
+        AnaIzgara izgara(220, 14, true);
+        for (int i = 0; i < adet; ++i)
+            izgara.ekle(new QLabel(QString::number(i)));
+        QCOMPARE(izgara.sutunSayisi(genislik), sutun);
+    }
 };
 
 } // namespace tst_ana_sayfa_ekrani

@@ -12,6 +12,7 @@
 #include "demo_sunucu/demo_cok_parca.h"
 #include "demo_sunucu/demo_istek.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
@@ -56,6 +57,10 @@ YeniUrunDenetleyici::Sorular sorular(Kayit &k) {
 qsizetype kartSayisi(DemoOturumu &o, const QString &ad) {
     const QList<DepoKarti> kartlar = bekle(depoIstemciProvider(*o.oturum).kartAra(ad));
     return std::count_if(kartlar.begin(), kartlar.end(), [&ad](const DepoKarti &k) { return k.ad == ad; });
+}
+
+QCoro::Task<> sihirbaziAc(QWidget *ekran, Kapsayici *o, std::optional<std::optional<qint64>> *sonuc) {
+    *sonuc = co_await yeniUrunPenceresi(ekran, *o);
 }
 
 } // namespace
@@ -452,6 +457,52 @@ private Q_SLOTS:
         QCOMPARE(p.tipMetni(), QStringLiteral("Tip: Mamul / Satış Stoğu"));
         QCOMPARE(p.ad()->metin(), QStringLiteral("Vida"));
         QCOMPARE(p.denetleyici().girdi().stokTipi, QStringLiteral("satis_stok"));
+    }
+
+    // The wizard as the list opens it: untouched, Esc closes it at once; once a type was picked
+    // and a name typed, Esc asks, "Vazgeç" keeps both and agreeing closes it without a card.
+    void kapatma_data() {
+        QTest::addColumn<bool>("yazilmis");
+        QTest::newRow("temiz") << false;
+        QTest::newRow("yazılmış") << true;
+    }
+    void kapatma() {
+        QFETCH(bool, yazilmis);
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        QWidget ekran;
+        ekran.resize(1100, 860);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        std::optional<std::optional<qint64>> sonuc;
+        sihirbaziAc(&ekran, o.oturum.get(), &sonuc);
+        YeniUrunPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ekran.findChild<YeniUrunPenceresi *>()) && p->isVisible());
+        const QPointer<YeniUrunPenceresi> g(p);
+        QWidget *odak = p;
+        if (yazilmis) {
+            static_cast<QAbstractButton *>(p->tipDugmeleri().at(1))->click();
+            QTRY_VERIFY(p->ad()->alan()->isVisible());
+            QTest::keyClicks(p->ad()->alan(), QStringLiteral("Vida"));
+            odak = p->ad()->alan();
+        }
+        const auto esc = [&] {
+            QTest::keyClick(odak, Qt::Key_Escape);
+        };
+        if (!yazilmis) {
+            esc();
+            QTRY_VERIFY(sonuc.has_value());
+            QVERIFY(!sonuc->has_value());
+            QVERIFY(!gorunenSoru(&ekran));
+            return;
+        }
+        const QString hata = ayrilmaSorusunuDene(
+            &ekran, esc,
+            [&] { return g && g->isVisible() && !sonuc && g->ad()->metin() == QStringLiteral("Vida"); },
+            [&] { return sonuc.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!sonuc->has_value());
+        QCOMPARE(kartSayisi(o, QStringLiteral("Vida")), 0);
     }
 };
 

@@ -28,6 +28,7 @@
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
@@ -175,6 +176,23 @@ struct KartOrtami {
 
 template <class T> T *bul(QWidget *w, const QString &ad) {
     return w->findChild<T *>(ad);
+}
+
+// The card's editor windows as the program opens them.
+QCoro::Task<> duzenleyiciAc(QString ad, QWidget *ekran, Kapsayici *o, std::optional<bool> *sonuc) {
+    if (ad == u"bilgi") {
+        QCoro::Task<UrunKartiDetayi> okuma = depoIstemciProvider(*o).urunKarti(1017);
+        UrunKartiDetayi detay = co_await std::move(okuma);
+        *sonuc = co_await kartBilgiPenceresi(ekran, *o, std::move(detay));
+    } else if (ad == u"gorsel") {
+        QCoro::Task<UrunKartiDetayi> okuma = depoIstemciProvider(*o).urunKarti(1017);
+        UrunKartiDetayi detay = co_await std::move(okuma);
+        *sonuc = co_await kapakGorseliPenceresi(ekran, *o, std::move(detay.kart));
+    } else {
+        QCoro::Task<FiyatKartBilgisi> okuma = depoFiyatIstemciProvider(*o).fiyatKart(1017);
+        FiyatKartBilgisi bilgi = co_await std::move(okuma);
+        *sonuc = co_await kartFiyatPenceresi(ekran, depoFiyatIstemciProvider(*o), std::move(bilgi));
+    }
 }
 
 } // namespace
@@ -435,6 +453,65 @@ private Q_SLOTS:
         QTRY_COMPARE(depoTazelemeProvider(*k.o.oturum).deger(), once + 1);
         QVERIFY(k.konusma.bildirimler.isEmpty()); // its result is not shown
         QCOMPARE(k.kart(103).kart.durum, 0);
+    }
+
+    // "Kart Bilgileri", "Ürün Görseli" and "Fiyat" in their windows: untouched, Esc closes at once;
+    // with something typed or a picture chosen, Esc asks, "Vazgeç" keeps the input and agreeing
+    // closes without a write.
+    void duzenleyicilerSorar_data() {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<bool>("kirli");
+        for (const char *e : {"bilgi", "gorsel", "fiyat"}) {
+            QTest::addRow("%s temiz", e) << e << false;
+            QTest::addRow("%s kirli", e) << e << true;
+        }
+    }
+    void duzenleyicilerSorar() {
+        QFETCH(QString, editor);
+        QFETCH(bool, kirli);
+        KartOrtami k;
+        QVERIFY(k.o.kur());
+        k.pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k.pencere));
+        std::optional<bool> sonuc;
+        duzenleyiciAc(editor, &k.pencere, k.o.oturum.get(), &sonuc);
+        const QString govdeAdi = editor == u"bilgi"   ? QStringLiteral("kartBilgiGovdesi")
+                                 : editor == u"fiyat" ? QStringLiteral("kartFiyatGovdesi")
+                                                      : QString();
+        QWidget *govde = nullptr;
+        QTRY_VERIFY((govde = govdeAdi.isEmpty() ? k.pencere.findChild<KapakGorseliGovdesi *>()
+                                                : k.pencere.findChild<QWidget *>(govdeAdi)) &&
+                    govde->isVisible());
+        const QPointer<QWidget> g(govde);
+        const qsizetype yazmalar = k.o.istekler.filter(QRegularExpression(QStringLiteral("^POST "))).size();
+        QLineEdit *alan = nullptr;
+        if (editor == u"bilgi")
+            alan = static_cast<KartBilgiGovdesi *>(govde)->ad()->alan();
+        else if (editor == u"fiyat")
+            alan = static_cast<KartFiyatGovdesi *>(govde)->listeAlani()->alan();
+        if (kirli && alan) {
+            QTest::keyClicks(alan, QStringLiteral("7"));
+        } else if (kirli) {
+            QList<DpxGorselAlani::Dosya> dosyalar{
+                {.yol = QStringLiteral("/tmp/kapak.png"), .boyut = 10, .icerik = pngOf(0xFF3366AA)}};
+            bekle(static_cast<KapakGorseliGovdesi *>(govde)->alan()->dosyalariEkle(std::move(dosyalar)));
+        }
+        const auto esc = [&] {
+            QTest::keyClick(alan ? static_cast<QWidget *>(alan) : govde, Qt::Key_Escape);
+        };
+        if (!kirli) {
+            esc();
+            QTRY_VERIFY(sonuc.has_value());
+            QCOMPARE(*sonuc, false);
+            QVERIFY(!gorunenSoru(&k.pencere));
+            return;
+        }
+        const QString hata = ayrilmaSorusunuDene(
+            &k.pencere, esc, [&] { return g && g->isVisible() && !sonuc; },
+            [&] { return sonuc.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QCOMPARE(*sonuc, false);
+        QCOMPARE(k.o.istekler.filter(QRegularExpression(QStringLiteral("^POST "))).size(), yazmalar);
     }
 
     // Settings typed into the edit tab stay across the tabs and hold the card: Esc and a route

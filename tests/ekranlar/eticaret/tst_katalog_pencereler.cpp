@@ -114,10 +114,9 @@ private Q_SLOTS:
         QTest::qWait(10);
         QCOMPARE(o.sunucu.istekler("GET", o.yol("/eticaret/katalog/ara")).size(), 0); // one letter: no search
         QTest::keyClicks(z.girdi()->alan(), QStringLiteral("v"));
-        QVERIFY(z.zamanlayici()->isActive());
-        QCOMPARE(z.zamanlayici()->interval(), 350);
+        QVERIFY(z.aramaBekliyor());
+        QCOMPARE(z.aramaBeklemesi().count(), 350);
         QTest::keyClicks(z.girdi()->alan(), QStringLiteral("i"));
-        z.zamanlayici()->stop();
         z._yazildi();
         QTRY_VERIFY(!z.araniyor());
         const auto l = o.sunucu.istekler("GET", o.yol("/eticaret/katalog/ara"));
@@ -129,12 +128,10 @@ private Q_SLOTS:
                          Yanit::zarf(200, true, QString(), Json::array({{{"id", 9}, {"path", "Ev > Avize"}}}))
                              .gecikmeli(300));
         QTest::keyClicks(z.girdi()->alan(), QStringLiteral("ze"));
-        z.zamanlayici()->stop();
         z._yazildi();
         QVERIFY(z.araniyor());
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(z.girdi()->alan(), Qt::Key_Backspace);
-        z.zamanlayici()->stop();
         z._yazildi();
         QVERIFY(!z.araniyor());
         QVERIFY(z.mesaj().isEmpty() && z.sonuclar().isEmpty());

@@ -107,6 +107,34 @@ using Durum = SsyGonderPenceresi::Durum;
 class TstSsyGonderPenceresi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The window asks before it closes only for what the user changed: the values it was filled
+    // with and a brand search leave it clean.
+    void kirli_data() {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("kirli");
+        QTest::newRow("dokunulmamış") << ""
+                                      << "" << false;
+        QTest::newRow("satış fiyatı") << "satis"
+                                      << "250" << true;
+        QTest::newRow("desi") << "desi"
+                              << "4" << true;
+        QTest::newRow("marka araması") << "markaAra"
+                                       << "Tar" << false;
+    }
+    void kirli() {
+        QFETCH(QString, alan);
+        QFETCH(QString, metin);
+        QFETCH(bool, kirli);
+        Ortam o;
+        auto w = o.pencere();
+        QVERIFY(w->hazirlik());
+        QVERIFY(!w->kirli());
+        if (!alan.isEmpty())
+            w->yaz(alan, metin);
+        QCOMPARE(w->kirli(), kirli);
+    }
+
     // What one answer to the send leaves, then what the primary button does next.
     void gonderimSonucu_data() {
         QTest::addColumn<int>("durum"); // 0: the connection drops before an answer

@@ -9,6 +9,7 @@
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/masraf/masraf_formu.h"
 #include "app/ekranlar/finans/masraf/masraf_istemci.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_secici.h"
 #include "tests/destek/bekle.h"
@@ -396,7 +397,7 @@ private Q_SLOTS:
         cekmece.verticalScrollBar()->setValue(0);
         bekle(f->kaydet());
         QVERIFY(f->yazici().belirsiz());
-        auto *bant = f->findChild<FinBelirsizBant *>();
+        auto *bant = f->findChild<BelirsizBant *>();
         QVERIFY(bant && bant->isVisible());
         QTRY_VERIFY(cekmece.viewport()->rect().contains(
             QRect(bant->mapTo(cekmece.viewport(), QPoint(0, 0)), bant->size())));

@@ -76,6 +76,8 @@ private Q_SLOTS:
         QCOMPARE(kfKalemAdi(QStringLiteral("(Büyük)"), QStringLiteral("Büyük")), QStringLiteral("(Büyük)"));
         QCOMPARE(kfMetinler(Json("süt, gluten; fındık")),
                  (QStringList{QStringLiteral("süt"), QStringLiteral("gluten"), QStringLiteral("fındık")}));
+        QCOMPARE(kfMetinler(Json("süt\r\n gluten,,;\nfındık;")),
+                 (QStringList{QStringLiteral("süt"), QStringLiteral("gluten"), QStringLiteral("fındık")}));
         QCOMPARE(kfMetinler(j(R"([{"ad":"Süt"},{"name":"Fıstık"},{"x":1}," "])")),
                  (QStringList{QStringLiteral("Süt"), QStringLiteral("Fıstık")}));
         QString taban = webPanelAdresi().toString();
@@ -94,6 +96,7 @@ private Q_SLOTS:
         QTest::newRow("ad ve seri") << QStringLiteral(" Kasa Bilgisayarı Ş1 ·SN 42/ÇÖ ")
                                     << "Kasa-Bilgisayari-S1:SN-42-CO";
         QTest::newRow("kisa") << QStringLiteral("ab") << "pc-pc-ab";
+        QTest::newRow("ayrac dizileri tek cizgi") << QStringLiteral("Kasa !? 1 ·SN  // 42") << "Kasa-1:SN-42";
     }
     void cihazUid() {
         QFETCH(QString, anahtar);

@@ -218,6 +218,50 @@ private Q_SLOTS:
         QVERIFY(!istek.sorgu.toString().contains(u"123456"));
     }
 
+    // An error coming and going moves nothing under the pointer: the keypad and the sign-out stay
+    // where they were, whatever the length of the message.
+    void hataTuslariKaydirmaz_data() {
+        QTest::addColumn<QString>("tuslar");
+        QTest::addColumn<int>("durum"); // 0: refused before any request
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("beş hane") << "12345✓" << 0 << "";
+        QTest::newRow("iki satır") << "123456✓" << 423
+                                   << "Çok fazla hatalı deneme yapıldı. Bir dakika sonra yeniden deneyin.";
+        QTest::newRow("satırlara sığmayan")
+            << "123456✓" << 423 << QStringLiteral("Bir dakika bekleyin. ").repeated(9).trimmed();
+    }
+    void hataTuslariKaydirmaz() {
+        QFETCH(QString, tuslar);
+        QFETCH(int, durum);
+        QFETCH(QString, mesaj);
+        Ortam o;
+        if (durum)
+            o.sunucu.jsonYanitla("POST", kKilitYolu, durum,
+                                 {{"success", false}, {"message", mesaj.toStdString()}});
+        Katman k(istemcidenAc(o.istemci));
+        QTRY_VERIFY(k.k->tus(QStringLiteral("1"))->isVisible());
+        const auto yerler = [&k] {
+            QList<QRect> r;
+            for (const QString &t : {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("✓")})
+                r.append(QRect(k.k->tus(t)->mapTo(&k.pencere, QPoint()), k.k->tus(t)->size()));
+            auto *cikis = k.k->findChild<QPushButton *>(QStringLiteral("kasa-kilit-cikis"));
+            r.append(QRect(cikis->mapTo(&k.pencere, QPoint()), cikis->size()));
+            return r;
+        };
+        const QList<QRect> once = yerler();
+        k.bas(tuslar);
+        QTRY_VERIFY(!k.k->mesgul());
+        QVERIFY(!k.k->hata().isEmpty());
+        if (durum)
+            QCOMPARE(k.k->hata(), mesaj);
+        QApplication::processEvents();
+        QCOMPARE(yerler(), once);
+        k.bas(QStringLiteral("⌫"));
+        QCOMPARE(k.k->hata(), QString());
+        QApplication::processEvents();
+        QCOMPARE(yerler(), once);
+    }
+
     // The keypad: a short PIN is refused and kept, a seventh digit is ignored, "⌫" on an empty
     // field only clears the error.
     void tuslar_data() {

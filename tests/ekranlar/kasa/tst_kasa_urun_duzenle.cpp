@@ -1,9 +1,14 @@
-// The product edit dialog: its first texts, its checks and the two requests of a save.
+// The product edit dialog: its first texts, its checks and the two requests of a save; the
+// till's product editors in their window: the leave question and a refusal's field errors.
 #include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/urun_duzenle/kasa_hizli_ayar_penceresi.h"
+#include "app/ekranlar/kasa/urun_duzenle/kasa_hizli_urun_penceresi.h"
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_duzenle_penceresi.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
@@ -18,6 +23,7 @@ namespace {
 
 const QString kAlan = QStringLiteral("/api/mobile/kasa/urun-yonetimi/alan");
 const QString kBarkod = QStringLiteral("/api/mobile/kasa/urun-yonetimi/barkod");
+const QString kAyar = QStringLiteral("/api/mobile/kasa/ayarlar/hizli");
 
 struct Ortam {
     GeciciVeriKlasoru gecici;
@@ -28,8 +34,34 @@ struct Ortam {
     Ortam() {
         sunucu.zarfYanitla("POST", kAlan, 200, true, {}, Json::object());
         sunucu.zarfYanitla("POST", kBarkod, 200, true, {}, Json{{"barkod", "2000000000017"}});
+        sunucu.zarfYanitla("GET", kAyar, 200, true, {},
+                           Json{{"ayarlar", {{"kdv_orani", "18"}, {"para_birimi", "TRY"}}}});
     }
 };
+
+KasaYonetimUrun urun();
+
+// One of the till's product editors, as its opener makes it, with the field a user types in.
+KasaFormGovdesi *editor(const QString &ad, KasaIstemci &istemci, DpxGirdi **alan) {
+    if (ad == u"duzenle") {
+        auto *p = new KasaUrunDuzenlePenceresi(istemci, urun());
+        *alan = p->stokAlani();
+        return p;
+    }
+    if (ad == u"hizli") {
+        auto *p = new KasaHizliUrunPenceresi(istemci);
+        *alan = p->adAlani();
+        return p;
+    }
+    auto *p = new KasaHizliAyarPenceresi(istemci);
+    *alan = p->paraAlani();
+    return p;
+}
+
+QCoro::Task<> editorAc(QWidget *ekran, KasaFormGovdesi *govde, std::optional<bool> *sonuc) {
+    DpxFormPenceresi::Ayar ayar{.baslik = QStringLiteral("Düzenle")};
+    *sonuc = co_await ksFormGovdesiAc(ekran, govde, std::move(ayar));
+}
 
 KasaYonetimUrun urun() {
     KasaYonetimUrun u;
@@ -145,6 +177,80 @@ private Q_SLOTS:
         QCOMPARE(p.hataMetni(), QStringLiteral("Kasa fiyatı çok yüksek."));
         QCOMPARE(kaydedildi.size(), 0);
         QVERIFY(!p.mesgul());
+    }
+
+    // In its window each editor closes on Esc at once while nothing was typed (the values read
+    // from the server count as what it opened with); with typed input Esc asks, "Vazgeç" keeps the
+    // input and agreeing closes it without a save.
+    void kapatma_data() {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("yazilan");
+        for (const char *e : {"duzenle", "hizli", "ayar"}) {
+            QTest::addRow("%s temiz", e) << e << "";
+            QTest::addRow("%s yazılmış", e) << e << "7";
+        }
+    }
+    void kapatma() {
+        QFETCH(QString, editor);
+        QFETCH(QString, yazilan);
+        Ortam o;
+        QWidget ekran;
+        ekran.resize(1100, 760);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        DpxGirdi *alan = nullptr;
+        QPointer<KasaFormGovdesi> govde = tst_kasa_urun_duzenle::editor(editor, o.istemci, &alan);
+        std::optional<bool> sonuc;
+        editorAc(&ekran, govde, &sonuc);
+        QTRY_VERIFY(govde->isVisible());
+        if (editor == u"ayar")
+            QTRY_VERIFY(static_cast<KasaHizliAyarPenceresi *>(govde.data())->okundu());
+        if (editor == u"hizli")
+            QTRY_VERIFY(o.sunucu.istekSayisi() == 1);
+        QTest::qWait(20);
+        const auto esc = [&] {
+            QTest::keyClick(alan->alan(), Qt::Key_Escape);
+        };
+        if (yazilan.isEmpty()) {
+            esc();
+            QTRY_VERIFY(sonuc.has_value());
+            QCOMPARE(*sonuc, false);
+            QVERIFY(!gorunenSoru(&ekran));
+            return;
+        }
+        const QString once = alan->metin();
+        QTest::keyClicks(alan->alan(), yazilan);
+        const QString hata = ayrilmaSorusunuDene(
+            &ekran, esc,
+            [&] { return govde && govde->isVisible() && !sonuc && alan->metin() == once + yazilan; },
+            [&] { return sonuc.has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QCOMPARE(*sonuc, false);
+        QCOMPARE(o.sunucu.istekler("POST", kAlan).size(), 0);
+    }
+
+    // A refusal that names its fields shows each under its field in the window, the message stays
+    // the body's line, and the window stays open.
+    void alanHatalari() {
+        Ortam o;
+        o.sunucu.zarfYanitla(
+            "POST", kAlan, 422, false, QStringLiteral("Kontrol edin."),
+            Json{{"errors", {{"kasa_fiyati", {"Fiyat çok yüksek."}}, {"satis_birim", "Birim yok."}}}});
+        QWidget ekran;
+        ekran.resize(1100, 760);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        QPointer<KasaUrunDuzenlePenceresi> govde = new KasaUrunDuzenlePenceresi(o.istemci, urun());
+        std::optional<bool> sonuc;
+        editorAc(&ekran, govde, &sonuc);
+        QTRY_VERIFY(govde->isVisible());
+        auto *pencere = ekran.findChild<DpxFormPenceresi *>();
+        QVERIFY(pencere);
+        QTest::keyClick(govde->fiyatAlani()->alan(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(pencere->alanHatasi(QStringLiteral("kasa_fiyati")), QStringLiteral("Fiyat çok yüksek."));
+        QCOMPARE(pencere->alanHatasi(QStringLiteral("satis_birim")), QStringLiteral("Birim yok."));
+        QCOMPARE(govde->hataMetni(), QStringLiteral("Kontrol edin."));
+        QVERIFY(!sonuc && !govde->mesgul());
     }
 };
 

@@ -1,6 +1,7 @@
 // The module transport on the scripted server: the request id kept for a resend of the same input
 // and new for another, the uncertain mark of a write, a module's table deciding the answers, the
 // envelope rules and the refused right reported.
+#include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "tests/destek/auth_ortami.h"
@@ -121,6 +122,57 @@ private Q_SLOTS:
         QCOMPARE(gelen[0].baslik("X-Istek-Kimligi"), ilk.toUtf8());
         QCOMPARE(gelen[1].baslik("X-Istek-Kimligi"), ilk.toUtf8());
         QVERIFY(QUuid::fromString(ilk).version() == QUuid::Random && ilk == ilk.toLower());
+    }
+
+    // The ids that go into "X-Istek-Kimligi" and the pending files, read as a whole: the modules'
+    // UUIDs and the prefixed ids, and never one with anything after it (a line break would reach
+    // a header).
+    void kimlikBicimleri_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("uuid");
+        QTest::addColumn<bool>("onekli");
+        QTest::addColumn<bool>("sonek");
+        const QString uuid = QStringLiteral("3f2b8c1e-9d4a-4b7e-a1c2-0123456789ab");
+        QTest::newRow("uuid") << uuid << true << false << false;
+        QTest::newRow("uuid büyük harfli") << uuid.toUpper() << false << false << false;
+        QTest::newRow("uuid sonunda satır") << uuid + u'\n' << false << false << false;
+        QTest::newRow("uuid sürüm 1")
+            << QStringLiteral("3f2b8c1e-9d4a-1b7e-a1c2-0123456789ab") << false << false << false;
+        QTest::newRow("uuid türü c") << QStringLiteral("3f2b8c1e-9d4a-4b7e-c1c2-0123456789ab") << false
+                                     << false << false;
+        QTest::newRow("uuid kısa") << uuid.chopped(1) << false << false << false;
+        QTest::newRow("uuid çizgisi yerinde değil")
+            << QStringLiteral("3f2b8c1e9-d4a-4b7e-a1c2-0123456789ab") << false << false << false;
+        QTest::newRow("önekli") << QStringLiteral("sg-mjx2k9a1-0a1b2c3d4e5f") << false << true << false;
+        QTest::newRow("sonek") << QStringLiteral("mjx2k9a1-0a1b2c3d4e5f") << false << false << true;
+        QTest::newRow("sonek 13 haneli")
+            << QStringLiteral("abcdefghij123-0a1b2c3d4e5f") << false << false << true;
+        QTest::newRow("sonek 14 haneli")
+            << QStringLiteral("abcdefghij1234-0a1b2c3d4e5f") << false << false << false;
+        QTest::newRow("sonek sonunda satır")
+            << QStringLiteral("mjx2k9a1-0a1b2c3d4e5f\n") << false << false << false;
+        QTest::newRow("sonek kısa kuyruk")
+            << QStringLiteral("mjx2k9a1-0a1b2c3d4e5") << false << false << false;
+        QTest::newRow("sonek büyük harf")
+            << QStringLiteral("mjx2k9a1-0A1b2c3d4e5f") << false << false << false;
+        QTest::newRow("önek dokuz harf")
+            << QStringLiteral("abcdefghi-mjx2k9a1-0a1b2c3d4e5f") << false << false << false;
+        QTest::newRow("önek rakamlı")
+            << QStringLiteral("s1-mjx2k9a1-0a1b2c3d4e5f") << false << false << false;
+        QTest::newRow("önek boş") << QStringLiteral("-mjx2k9a1-0a1b2c3d4e5f") << false << false << false;
+        QTest::newRow("boş") << QString() << false << false << false;
+        QTest::newRow("üretilen") << istekKimligi(u"pzm-") << false << true << false;
+        QTest::newRow("üretilenin soneki") << istekKimligi(u"") << false << false << true;
+        QTest::newRow("üretilen uuid") << modulIslemIdUret() << true << false << false;
+    }
+    void kimlikBicimleri() {
+        QFETCH(QString, metin);
+        QFETCH(bool, uuid);
+        QFETCH(bool, onekli);
+        QFETCH(bool, sonek);
+        QCOMPARE(modulIslemIdGecerli(metin), uuid);
+        QCOMPARE(onekliIstekKimligiGecerli(metin), onekli);
+        QCOMPARE(istekKimligiSonekiGecerli(metin), sonek);
     }
 
     // The table of the request decides each answer: the text, whether a write stays open, and

@@ -13,6 +13,8 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QtTest>
 
 using namespace tarvix;
@@ -288,6 +290,32 @@ private Q_SLOTS:
         QCOMPARE(govde->denetleyici().kaydedilen(), 2);
         QCOMPARE(bekle(o.k->kampanyaAnalizi(kTy, 0, QString(), QString())).aktarimlar.size(), 2);
         QCOMPARE(pencere.birincilEtiket(), QStringLiteral("Aktar"));
+    }
+
+    // A file's name from the disk is drawn in its true order: a right-to-left override does not
+    // turn "txt.exe" round into an innocent-looking name.
+    void dosyaAdiYonIsaretsiz() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const QString ad = QStringLiteral("\u202Etxt.exe\u202C.csv");
+        const QString yol = o.d.gecici.yol() + u'/' + ad;
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(rapor(QStringLiteral("Kış"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-10"),
+                      {{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                        QStringLiteral("1"), QStringLiteral("1")}}));
+        f.close();
+        auto *govde = new PzmKampanyaAktarPenceresi(*o.k, kTy, 0, 0);
+        DpxPencere pencere({.baslik = QStringLiteral("Reklam raporu içe aktar"), .govde = govde});
+        govde->pencereAyarla(&pencere);
+        pencere.resize(760, 700);
+        pencere.show();
+        govde->ekle({{yol}});
+        QCOMPARE(govde->denetleyici().adaylar().first().dosyaAdi, ad); // sent as it is
+        QLabel *satir = nullptr;
+        QTRY_VERIFY((satir = govde->findChild<QLabel *>(QStringLiteral("pzmKampanyaDosyaAdi"))) &&
+                    satir->isVisible());
+        QCOMPARE(satir->text(), QStringLiteral("txt.exe.csv"));
     }
 
     // Without the edit right imports and deletes are refused, naming the right.

@@ -2,6 +2,7 @@
 // the calendar's events and month read as rows; the row actions by rights and the server's flags;
 // and against the stand-in the records screen (route, columns, chips, pager, inline form by width
 // and right), a record entered inline and a payout whose outcome was lost settled once.
+#include "app/core/tema.h"
 #include "app/ekranlar/personel/kayit_formu.h"
 #include "app/ekranlar/personel/kayit_formu_verisi.h"
 #include "app/ekranlar/personel/kayit_takvimi.h"
@@ -24,6 +25,7 @@
 #include "tests/destek/tiklama.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QLabel>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -422,8 +424,22 @@ private Q_SLOTS:
             return numarali;
         }());
         QVERIFY(e.hap(QStringLiteral("Beklemede"))->secili());
-        QVERIFY(tiklandi(e.hap(QStringLiteral("Tümü"))));
+        const QPointer<PrHap> tumu = e.hap(QStringLiteral("Tümü"));
+        QVERIFY(tiklandi(tumu));
         QVERIFY(e.hazir());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The same counters: the chips stay where they are and only the selection moves.
+        QCOMPARE(e.hap(QStringLiteral("Tümü")), tumu.data());
+        QVERIFY(tumu->secili());
+        QVERIFY(!e.hap(QStringLiteral("Beklemede"))->secili());
+        // Their texts in the colours of their new state: white on the selected, grey on the other.
+        const auto yazi = [](PrHap *h) {
+            auto *l = h->findChild<QLabel *>(QStringLiteral("prHapEtiket"));
+            l->ensurePolished();
+            return l->palette().color(QPalette::WindowText);
+        };
+        QCOMPARE(yazi(tumu), QColor(Tema::Palet::beyaz));
+        QCOMPARE(yazi(e.hap(QStringLiteral("Beklemede"))), QColor(Tema::Palet::gri700));
         auto *kisi = e.bul<DpxSecici<qint64>>("kayit-personel-secici");
         Q_EMIT kisi->activated(0);
         QVERIFY(e.hazir());

@@ -168,6 +168,49 @@ private Q_SLOTS:
         QVERIFY(l.sonSayfa()->toplam < herkes);
     }
 
+    // A status chosen marks its chip and its tile in place: the strip and the tiles stay the same
+    // widgets (an open selector or the tile under the pointer is not made again), one chip and one
+    // tile selected.
+    void durumYerinde_data() {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("hap");
+        QTest::addColumn<QString>("kpi");
+        QTest::newRow("pasif") << QStringLiteral("pasif") << QStringLiteral("pasif")
+                               << QStringLiteral("kpi-pasif");
+        QTest::newRow("tümü") << QString() << QStringLiteral("tumu") << QStringLiteral("kpi-toplam");
+    }
+    void durumYerinde() {
+        QFETCH(QString, durum);
+        QFETCH(QString, hap);
+        QFETCH(QString, kpi);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, QStringLiteral("/personel/personeller"));
+        QVERIFY(e.hazir());
+        // The departments read: the strip is made again once for them.
+        QVERIFY(QTest::qWaitFor([&] {
+            auto *s = e.bul<DpxSecici<qint64>>(QStringLiteral("departman-secici"));
+            return s && s->ogeler().size() > 1;
+        }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QPointer<PrHap> secilen = e.hap(qPrintable(hap));
+        const QPointer<DpxSecici<qint64>> dep = e.bul<DpxSecici<qint64>>(QStringLiteral("departman-secici"));
+        const QPointer<DpxKpi> kutu = e.bul<DpxKpi>(kpi);
+        QVERIFY(secilen && dep && kutu);
+        QTest::mouseClick(secilen, Qt::LeftButton);
+        QCOMPARE(e.ekran->liste().sorgu().durum, durum);
+        QVERIFY(e.hazir());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(secilen);
+        QVERIFY(dep);
+        QVERIFY(kutu);
+        QCOMPARE(e.hap(qPrintable(hap)), secilen.data());
+        for (const char *h : {"aktif", "pasif", "tumu"})
+            QCOMPARE(e.hap(h)->secili(), hap == QLatin1String(h));
+        for (DpxKpi *k : e.ekran->findChildren<DpxKpi *>())
+            QCOMPARE(k->ayar().secili, k == kutu.data());
+    }
+
     // The card beside the list from 1150 px, alone below; closing it brings the list back with
     // its filters.
     void kartYerlesimi_data() {

@@ -1,5 +1,7 @@
 #include "app/ekranlar/ayarlar/ekran/dis_erisim_ortak.h"
 
+#include "app/ekranlar/ortak/satir_eylemi.h"
+
 #include "app/core/tema.h"
 #include "app/ekranlar/ayarlar/veri/dis_erisim_kayitlari.h"
 #include "app/ekranlar/ortak/az_istemci.h"
@@ -103,33 +105,46 @@ QCoro::Task<DisYanit> disZarfYaz(Kapsayici &oturum, QString yol, Json govde, QSt
         disZarfGonder(oturum.al<AzIstemci>().aktarim(), std::move(yol), std::move(govde), std::move(kimlik)));
 }
 
+namespace {
+
+QCoro::Task<SatirYaniti> disGonder(AzIstemci *istemci, QString yol, Json govde) {
+    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(istemci->post(std::move(yol), std::move(govde)));
+    IstekYaniti<QString> yanit = co_await std::move(gorev);
+    SatirYaniti y;
+    if (yanit.hata) {
+        y.hata = disHataMetni(yanit.hata);
+        co_return y;
+    }
+    y.sonuc = SatirSonucu::kaydedildi;
+    y.mesaj = std::move(yanit.deger).value_or(QString());
+    co_return y;
+}
+
+} // namespace
+
 QCoro::Task<DisYazim> disSatirYaz(DisSatirSayfasi sayfa, Kapsayici &oturum, std::optional<qint64> satir,
                                   QString yol, Json govde, QString hataBasligi) {
-    if (satir) {
-        if (sayfa.mesgul->contains(*satir))
-            co_return DisYazim::yapilmadi;
-        sayfa.mesgul->insert(*satir);
-        sayfa.ciz();
-    }
+    if (satir && sayfa.mesgul->contains(*satir))
+        co_return DisYazim::yapilmadi;
     QPointer<QWidget> ben(sayfa.sayfa);
-    AzIstemci &istemci = oturum.al<AzIstemci>();
-    QCoro::Task<IstekYaniti<QString>> gorev = yanitiBekle(istemci.post(std::move(yol), std::move(govde)));
-    IstekYaniti<QString> yanit = co_await std::move(gorev);
-    QString mesaj = std::move(yanit.deger).value_or(QString());
-    const std::exception_ptr &hata = yanit.hata;
+    AzIstemci *istemci = &oturum.al<AzIstemci>();
+    SatirEylemiAyari ayar{.anahtar = satir ? QString::number(*satir) : QString(),
+                          .gonder = [istemci, yol, govde] { return disGonder(istemci, yol, govde); },
+                          .hataBasligi = std::move(hataBasligi)};
+    if (satir)
+        ayar.isaret = [ben, sayfa, id = *satir](bool mesgul) {
+            if (!ben)
+                return;
+            if (mesgul)
+                sayfa.mesgul->insert(id);
+            else
+                sayfa.mesgul->remove(id);
+            sayfa.ciz();
+        };
+    const SatirSonucu s = co_await satirEylemi(sayfa.sayfa, std::move(ayar));
     if (!ben)
         co_return DisYazim::gitti;
-    if (satir) {
-        sayfa.mesgul->remove(*satir);
-        sayfa.ciz();
-    }
-    if (hata) {
-        const QString metin = disHataMetni(hata);
-        co_await dpxHata(sayfa.sayfa, hataBasligi, metin);
-        co_return DisYazim::basarisiz;
-    }
-    dpxBildirim(sayfa.sayfa, mesaj);
-    co_return DisYazim::tamam;
+    co_return s == SatirSonucu::kaydedildi ? DisYazim::tamam : DisYazim::basarisiz;
 }
 
 QCoro::Task<bool> DisSayfa::calistir(QString yol, Json govde, QString hataBasligi,

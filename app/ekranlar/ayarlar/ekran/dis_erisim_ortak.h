@@ -57,10 +57,10 @@ QCoro::Task<DisYanit> disOku(Kapsayici &oturum, QString yol, QList<std::pair<QSt
 // A write that must not double, through disZarfGonder under the request id.
 QCoro::Task<DisYanit> disZarfYaz(Kapsayici &oturum, QString yol, Json govde, QString kimlik);
 
-// A row's write that repeating does no harm (no request id): the row marked busy and drawn so
-// while the POST runs through the envelope client, then unmarked and drawn again, and the server's
-// message toasted or the failure shown in the error box under the title. sayfa: the page or
-// window the row stands on, with its busy rows and its drawing; satir: none for no row.
+// A row's write that repeating does no harm (no request id), as the shared row action: the row
+// marked busy and drawn so while the POST runs through the envelope client, then unmarked and drawn
+// again, and the server's message toasted or the failure shown in the error box under the title. sayfa: the
+// page or window the row stands on, with its busy rows and its drawing; satir: none for no row.
 struct DisSatirSayfasi {
     QWidget *sayfa;
     QSet<qint64> *mesgul;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/ayarlar/ekran/firma_logo_karti.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/ayarlar/ekran/ayarlar_ortak.h"
 #include "app/ekranlar/ayarlar/ekran/firma_logo_onbellegi.h"
@@ -279,7 +280,7 @@ void FirmaLogoKarti::ciz() {
         if (w != bilgi_)
             w->setVisible(duzenlenebilir_);
     if (duzenlenebilir_) {
-        kutuMetni_->setText(dosya_ ? dosyaAdi_ + QStringLiteral(" (") +
+        kutuMetni_->setText(dosya_ ? gorunenAd(dosyaAdi_) + QStringLiteral(" (") +
                                          QString::number(qRound(double(dosya_->size()) / 1024.0)) +
                                          QStringLiteral(" KB)")
                                    : QStringLiteral("Dosya seçin veya buraya sürükleyin…"));

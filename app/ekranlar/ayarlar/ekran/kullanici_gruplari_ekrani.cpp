@@ -1,5 +1,7 @@
 #include "app/ekranlar/ayarlar/ekran/kullanici_gruplari_ekrani.h"
 
+#include "app/ekranlar/ortak/satir_eylemi.h"
+
 #include "app/core/tema.h"
 #include "app/ekranlar/ayarlar/ekran/ayarlar_ortak.h"
 #include "app/ekranlar/ayarlar/ekran/grup_penceresi.h"
@@ -39,6 +41,9 @@ QCoro::Task<bool> kitOnayi(QWidget *baglam, QString baslik, QString dugme, DpxOn
 KullaniciGruplariEkrani::KullaniciGruplariEkrani(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), yetkili_(kullaniciYonetebilir(oturum)), onay_(kitOnayi) {
     setObjectName(QStringLiteral("KullaniciGruplariEkrani"));
+    // A row whose group is being read or deleted shows its progress and offers nothing meanwhile.
+    mesguller_ = new SatirMesgulleri(this);
+    connect(mesguller_, &SatirMesgulleri::degisti, this, [this] { ciz(); });
     auto *kok = dpxDikeyDuzen(this);
     liste_ = new DpxListeEkrani(this);
     kok->addWidget(liste_);
@@ -119,7 +124,7 @@ void KullaniciGruplariEkrani::ciz() {
             ad << pil;
         }
         DpxHucreSatiri eylemler;
-        if (mesgul_.contains(grup.id)) {
+        if (mesguller_->mesgul(grup.id)) {
             eylemler << ayDonenDaire();
         } else {
             const AyGrup kopya = grup;
@@ -128,7 +133,7 @@ void KullaniciGruplariEkrani::ciz() {
                                          .ipucu = QStringLiteral("Düzenle"),
                                          .ic = QMargins(7, 6, 7, 6)});
         }
-        if (!mesgul_.contains(grup.id) && !grup.sistem) {
+        if (!mesguller_->mesgul(grup.id) && !grup.sistem) {
             const qint64 id = grup.id;
             eylemler << DpxParca::dugme({.simge = kCop,
                                          .eylem = [this, id] { sil(id); },
@@ -152,11 +157,11 @@ void KullaniciGruplariEkrani::tazele() {
 }
 
 QCoro::Task<> KullaniciGruplariEkrani::pencere(std::optional<AyGrup> grup) {
-    if (!yetkili_ || (grup ? mesgul_.contains(grup->id) : hazirlaniyor_))
+    if (!yetkili_ || (grup ? mesguller_->mesgul(grup->id) : hazirlaniyor_))
         co_return;
     QPointer<KullaniciGruplariEkrani> bekci(this);
     if (grup)
-        mesgul_.insert(grup->id);
+        mesguller_->isaretle(QString::number(grup->id), true);
     else
         hazirlaniyor_ = true;
     yeniDugme_->setEnabled(!hazirlaniyor_);
@@ -179,7 +184,7 @@ QCoro::Task<> KullaniciGruplariEkrani::pencere(std::optional<AyGrup> grup) {
     if (!bekci)
         co_return;
     if (grup)
-        mesgul_.remove(grup->id);
+        mesguller_->isaretle(QString::number(grup->id), false);
     else
         hazirlaniyor_ = false;
     yeniDugme_->setEnabled(true);
@@ -198,6 +203,10 @@ QCoro::Task<> KullaniciGruplariEkrani::pencere(std::optional<AyGrup> grup) {
     dpxBildirim(this, *mesaj);
 }
 
+const QSet<QString> &KullaniciGruplariEkrani::mesgul() const {
+    return mesguller_->anahtarlar();
+}
+
 QStringList KullaniciGruplariEkrani::silmeMaddeleri(const AyGrup &g) {
     return {g.kullaniciSayisi < 1
                 ? QStringLiteral("Bu grupta kullanıcı yok.")
@@ -205,8 +214,24 @@ QStringList KullaniciGruplariEkrani::silmeMaddeleri(const AyGrup &g) {
             QStringLiteral("Grubun yetki tanımı silinir; geri alınamaz.")};
 }
 
+namespace {
+
+QCoro::Task<SatirYaniti> grupSilGonder(AyarlarIstemci *istemci, qint64 id) {
+    SatirYaniti y;
+    try {
+        QCoro::Task<QString> gorev = istemci->grupSil(id);
+        y.mesaj = co_await std::move(gorev);
+        y.sonuc = SatirSonucu::kaydedildi;
+    } catch (...) {
+        y.hata = AyarHata::den(std::current_exception()).message();
+    }
+    co_return y;
+}
+
+} // namespace
+
 QCoro::Task<> KullaniciGruplariEkrani::sil(qint64 id) {
-    if (!sonListe_ || mesgul_.contains(id))
+    if (!sonListe_ || mesguller_->mesgul(id))
         co_return;
     std::optional<AyGrup> grup;
     for (const AyGrup &g : *sonListe_)
@@ -216,36 +241,26 @@ QCoro::Task<> KullaniciGruplariEkrani::sil(qint64 id) {
         co_return;
     QPointer<KullaniciGruplariEkrani> bekci(this);
     const KullaniciOnayi onay = onay_;
-    DpxOnayAyari ayar{.maddeler = silmeMaddeleri(*grup), .tehlike = true};
+    DpxOnayAyari soru{.maddeler = silmeMaddeleri(*grup), .tehlike = true};
     const QString baslik = u'"' + grup->ad + QStringLiteral("\" grubu silinsin mi?");
-    const bool evet = co_await onay(this, baslik, QStringLiteral("Sil"), std::move(ayar));
-    if (!evet || !bekci)
-        co_return;
-    mesgul_.insert(id);
-    ciz();
-    AyarlarIstemci &istemci = ayarlarIstemciProvider(oturum_);
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        QCoro::Task<QString> gorev = istemci.grupSil(id);
-        mesaj = co_await gorev;
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!bekci)
-        co_return;
-    mesgul_.remove(id);
-    if (hata) {
-        ciz();
-        const QString detay = AyarHata::den(hata).message();
-        co_await dpxHata(this, QStringLiteral("Grup silinemedi"), detay);
-        co_return;
-    }
-    ayGruplarProvider(oturum_).yenile();
-    aySeceneklerProvider(oturum_).yenile();
-    ayKullanicilarProvider(oturum_).yenile();
-    ciz();
-    dpxBildirim(this, mesaj, {.alt = grup->ad});
+    AyarlarIstemci *istemci = &ayarlarIstemciProvider(oturum_);
+    Kapsayici *oturum = &oturum_;
+    SatirEylemiAyari ayar{
+        .anahtar = QString::number(id),
+        .mesguller = mesguller_,
+        .sor = [bekci, onay, baslik, soru] { return onay(bekci, baslik, QStringLiteral("Sil"), soru); },
+        .gonder = [istemci, id] { return grupSilGonder(istemci, id); },
+        .hataBasligi = QStringLiteral("Grup silinemedi"),
+        .bildirimAlti = grup->ad,
+        // The groups, the choices built on them and the users who were in it.
+        .tazele =
+            [oturum] {
+                ayGruplarProvider(*oturum).yenile();
+                aySeceneklerProvider(*oturum).yenile();
+                ayKullanicilarProvider(*oturum).yenile();
+            }};
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(s)
 }
 
 } // namespace tarvix

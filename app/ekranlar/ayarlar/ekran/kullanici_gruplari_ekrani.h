@@ -12,6 +12,8 @@
 
 namespace tarvix {
 
+class SatirMesgulleri;
+
 class DpxDugme;
 class DpxListeEkrani;
 class DpxListeKarti;
@@ -31,7 +33,8 @@ public:
     bool yetkili() const { return yetkili_; }
     DpxListeKarti *kart() const { return kart_; }
     const std::optional<QList<AyGrup>> &sonListe() const { return sonListe_; }
-    const QSet<qint64> &mesgul() const { return mesgul_; }
+    // The ids of the rows whose group is being read or deleted.
+    const QSet<QString> &mesgul() const;
 
     void tazele();
     QCoro::Task<> sil(qint64 id);
@@ -50,7 +53,7 @@ private:
     Kapsayici &oturum_;
     bool yetkili_ = false;
     std::optional<QList<AyGrup>> sonListe_;
-    QSet<qint64> mesgul_;
+    SatirMesgulleri *mesguller_ = nullptr;
     AyGruplarSaglayici::Izleme izleme_;
     DpxListeEkrani *liste_ = nullptr;
     DpxListeKarti *kart_ = nullptr;

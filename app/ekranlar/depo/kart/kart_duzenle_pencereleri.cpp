@@ -7,9 +7,9 @@
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
 #include "app/ekranlar/depo/kart/kart_gorseli.h"
-#include "app/ekranlar/depo/kart/kart_penceresi.h"
 #include "app/ekranlar/depo/kart/urun_karti_denetleyici.h"
 #include "app/ekranlar/depo/urun_kayit/urun_olculeri.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -19,7 +19,7 @@
 #include "app/kit/dpx_gorsel_alani.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_oneri_girdisi.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
@@ -53,6 +53,30 @@ DpxGirdi *metinAlani(const QString &metin, const QString &ipucu, bool esAralikli
     return new DpxGirdi({.metin = metin, .ipucu = ipucu, .esAralikli = esAralikli});
 }
 
+// The body in the editor window: its write on the primary action and Ctrl+S, its busy flag on
+// the window, a refused write's field errors under its fields, the leave question while it is
+// dirty. True when the body closed it after a write.
+QCoro::Task<bool> duzenlePenceresiAc(QWidget *baglam, KartDuzenleGovdesi *govde,
+                                     DpxFormPenceresi::Ayar ayar) {
+    ayar.govde = govde;
+    auto *pencere = new DpxFormPenceresi(std::move(ayar));
+    for (const auto &[anahtar, alan] : govde->alanKayitlari())
+        pencere->alanKaydet(anahtar, alan);
+    const QPointer<KartDuzenleGovdesi> g(govde);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
+        if (g && !g->mesgul())
+            g->kaydet();
+    });
+    QObject::connect(govde, &KartDuzenleGovdesi::mesgulDegisti, pencere, &DpxPencere::mesgulAyarla);
+    QObject::connect(govde, &KartDuzenleGovdesi::alanHatalariGeldi, pencere,
+                     [pencere](const QList<std::pair<QString, QString>> &hatalar) {
+                         pencere->alanHatalariAyarla(hatalar);
+                     });
+    pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
+    co_return sonuc.isValid() && sonuc.toBool();
+}
+
 } // namespace
 
 KartDuzenleGovdesi::KartDuzenleGovdesi(Kapsayici &oturum, std::function<void()> belirsiz,
@@ -75,6 +99,7 @@ QCoro::Task<> KartDuzenleGovdesi::yaz(QString istek, std::function<QCoro::Task<Q
     const std::function<void()> belirsiz = belirsiz_;
     const QString islemId = istek == belirsizIstek_ ? belirsizId_ : depoIslemIdUret();
     mesgulAyarla(true);
+    Q_EMIT alanHatalariGeldi({});
     QCoro::Task<QString> yazma = yazici(islemId);
     const KartYazmasi sonuc = co_await kartYazmasiniBekle(std::move(yazma));
     if (sonuc.yanitsiz && belirsiz)
@@ -93,6 +118,7 @@ QCoro::Task<> KartDuzenleGovdesi::yaz(QString istek, std::function<QCoro::Task<Q
         belirsizId_ = islemId;
     }
     mesgulAyarla(false);
+    Q_EMIT alanHatalariGeldi(sonuc.alanHatalari);
     QCoro::Task<> kutu = soz->hata(this, hataBasligi, sonuc.hata);
     co_await std::move(kutu);
 }
@@ -108,14 +134,16 @@ KartBilgiGovdesi::KartBilgiGovdesi(Kapsayici &oturum, UrunKartiDetayi detay, std
 
     ad_ = new DpxGirdi({.metin = g.ad, .otomatikOdak = true});
     ad_->setProperty("dpxIlkOdak", true);
-    dizi->addWidget(new DpxAlan(QStringLiteral("Ürün Adı"), true, ad_));
+    auto *adAlani = new DpxAlan(QStringLiteral("Ürün Adı"), true, ad_);
+    dizi->addWidget(adAlani);
 
     kod_ = metinAlani(g.kod, QStringLiteral("Örn: URN-001"), true);
     barkod_ = metinAlani(g.barkod, QString(), true);
-    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Stok Kodu / SKU"), false, kod_),
-                                 new DpxAlan(QStringLiteral("Barkod"), false, barkod_,
-                                             QStringLiteral("Firmada tekil olmalı — pazaryeri eşleşmesinin "
-                                                            "anahtarı."))));
+    auto *kodAlani = new DpxAlan(QStringLiteral("Stok Kodu / SKU"), false, kod_);
+    auto *barkodAlani =
+        new DpxAlan(QStringLiteral("Barkod"), false, barkod_,
+                    QStringLiteral("Firmada tekil olmalı — pazaryeri eşleşmesinin anahtarı."));
+    dizi->addWidget(new DpxIkili(kodAlani, barkodAlani));
 
     QList<DpxSecenek<QString>> tipler;
     for (const StokTipi &t : stokTipleri())
@@ -123,27 +151,39 @@ KartBilgiGovdesi::KartBilgiGovdesi(Kapsayici &oturum, UrunKartiDetayi detay, std
     tip_ = new DpxSecici<QString>(tipDegeri_, tipler, [this](const QString &t) { tipDegeri_ = t; });
     birim_ = new DpxSecici<QString>(birimDegeri_, birimSecenekleri(detay_.kart.birim),
                                     [this](const QString &b) { birimDegeri_ = b; });
-    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Stok Tipi"), false, tip_),
-                                 new DpxAlan(QStringLiteral("Birim"), false, birim_)));
+    auto *tipAlani = new DpxAlan(QStringLiteral("Stok Tipi"), false, tip_);
+    auto *birimAlani = new DpxAlan(QStringLiteral("Birim"), false, birim_);
+    dizi->addWidget(new DpxIkili(tipAlani, birimAlani));
 
     const QString oneri = QStringLiteral("Seçin ya da yeni yazın");
     kategori_ = new DpxOneriGirdisi(detay_.kategoriler, oneri, g.kategori);
     kategori_->setObjectName(QStringLiteral("kategori"));
     marka_ = new DpxOneriGirdisi(detay_.markalar, oneri, g.marka);
     marka_->setObjectName(QStringLiteral("marka"));
-    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Kategori"), false, kategori_),
-                                 new DpxAlan(QStringLiteral("Marka"), false, marka_)));
+    auto *kategoriAlani = new DpxAlan(QStringLiteral("Kategori"), false, kategori_);
+    auto *markaAlani = new DpxAlan(QStringLiteral("Marka"), false, marka_);
+    dizi->addWidget(new DpxIkili(kategoriAlani, markaAlani));
 
     olculer_ =
         new UrunOlculeri(g.olculer, [this](const UrunOlcuMetinleri &o) { olculer_->degerleriAyarla(o); });
     dizi->addWidget(olculer_);
 
     aciklama_ = metinAlani(g.aciklama, QStringLiteral("İsteğe bağlı açıklama"));
-    dizi->addWidget(new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_));
+    auto *aciklamaAlani = new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_);
+    dizi->addWidget(aciklamaAlani);
+    kayitlar_ = {{QStringLiteral("ad"), adAlani},         {QStringLiteral("kod"), kodAlani},
+                 {QStringLiteral("barkod"), barkodAlani}, {QStringLiteral("stok_tipi"), tipAlani},
+                 {QStringLiteral("birim"), birimAlani},   {QStringLiteral("kategori"), kategoriAlani},
+                 {QStringLiteral("marka"), markaAlani},   {QStringLiteral("aciklama"), aciklamaAlani}};
     dizi->addWidget(
         fiyatEtiketi(QStringLiteral("Stok miktarı burada değişmez (yalnız stok hareketiyle); fiyat "
                                     "ve durum kendi kartlarından değişir."),
                      12, QFont::Normal, P::gri500, this));
+    ilk_ = girdi();
+}
+
+bool KartBilgiGovdesi::kirli() const {
+    return girdi() != ilk_;
 }
 
 KartBilgiGirdisi KartBilgiGovdesi::girdi() const {
@@ -188,7 +228,8 @@ QCoro::Task<> KartBilgiGovdesi::kaydet() {
 QCoro::Task<bool> kartBilgiPenceresi(QWidget *baglam, Kapsayici &oturum, UrunKartiDetayi detay,
                                      std::function<void()> belirsiz) {
     auto *govde = new KartBilgiGovdesi(oturum, std::move(detay), std::move(belirsiz));
-    return kartPenceresiAc(baglam, govde, QStringLiteral("Kart Bilgileri"), 780, QStringLiteral("Kaydet"));
+    return duzenlePenceresiAc(baglam, govde,
+                              {.baslik = QStringLiteral("Kart Bilgileri"), .enFazlaGenislik = 780});
 }
 
 KapakGorseliGovdesi::KapakGorseliGovdesi(Kapsayici &oturum, UrunKarti kart, std::function<void()> belirsiz,
@@ -280,7 +321,10 @@ QCoro::Task<> KapakGorseliGovdesi::gonder(bool sil) {
 QCoro::Task<bool> kapakGorseliPenceresi(QWidget *baglam, Kapsayici &oturum, UrunKarti kart,
                                         std::function<void()> belirsiz) {
     auto *govde = new KapakGorseliGovdesi(oturum, std::move(kart), std::move(belirsiz));
-    return kartPenceresiAc(baglam, govde, QStringLiteral("Ürün Görseli"), 520, QStringLiteral("Kapak Yap"));
+    return duzenlePenceresiAc(baglam, govde,
+                              {.baslik = QStringLiteral("Ürün Görseli"),
+                               .enFazlaGenislik = 520,
+                               .birincilEtiket = QStringLiteral("Kapak Yap")});
 }
 
 } // namespace tarvix

@@ -10,14 +10,17 @@
 #include "app/ekranlar/depo/kart/kart_kurallari.h"
 #include "app/kit/yuklenecek_gorsel.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <utility>
 
 namespace tarvix {
 
+class DpxAlan;
 class DpxGirdi;
 class DpxGorselAlani;
 class DpxOneriGirdisi;
@@ -33,10 +36,17 @@ class KartDuzenleGovdesi : public QWidget {
     Q_OBJECT
 public:
     bool mesgul() const { return mesgul_; }
+    // Something was typed or picked since the dialog opened.
+    virtual QCoro::Task<> kaydet() = 0;
+    virtual bool kirli() const = 0;
+    // The fields by the key the server names them with in a refused write.
+    virtual QList<std::pair<QString, DpxAlan *>> alanKayitlari() const { return {}; }
 
 Q_SIGNALS:
     void mesgulDegisti(bool mesgul);
     void kaydedildi();
+    // A refused write's errors by field key; empty once a write starts.
+    void alanHatalariGeldi(const QList<std::pair<QString, QString>> &hatalar);
 
 protected:
     KartDuzenleGovdesi(Kapsayici &oturum, std::function<void()> belirsiz, const FiyatArayuzu *soz,
@@ -68,8 +78,10 @@ public:
 
     // The "Kaydet" button: checks, the barcode question, then the write; closes the dialog with
     // true once saved.
-    QCoro::Task<> kaydet();
+    QCoro::Task<> kaydet() override;
     KartBilgiGirdisi girdi() const;
+    bool kirli() const override;
+    QList<std::pair<QString, DpxAlan *>> alanKayitlari() const override { return kayitlar_; }
 
     DpxGirdi *ad() const { return ad_; }
     DpxGirdi *kod() const { return kod_; }
@@ -91,6 +103,8 @@ private:
     DpxOneriGirdisi *marka_;
     UrunOlculeri *olculer_;
     DpxGirdi *aciklama_;
+    KartBilgiGirdisi ilk_;
+    QList<std::pair<QString, DpxAlan *>> kayitlar_;
 };
 
 // Shows "Kart Bilgileri"; true when the card was saved. A click outside does not close it.
@@ -105,7 +119,8 @@ public:
 
     // "Kapak Yap" (sil false) and "Kapağı Kaldır" (sil true).
     QCoro::Task<> gonder(bool sil);
-    QCoro::Task<> kaydet() { return gonder(false); }
+    QCoro::Task<> kaydet() override { return gonder(false); }
+    bool kirli() const override { return !secilen_.isEmpty(); }
     const YuklenecekGorseller &secilen() const { return secilen_; }
 
     DpxGorselAlani *alan() const { return alan_; }

@@ -5,7 +5,7 @@
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
-#include "app/ekranlar/depo/kart/kart_penceresi.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
@@ -14,7 +14,7 @@
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_onay_kutusu.h"
-#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/ekranlar/depo/depo_sayi.h"
@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace tarvix {
 
@@ -356,6 +358,7 @@ KartFiyatGovdesi::KartFiyatGovdesi(DepoFiyatIstemci &istemci, FiyatKartBilgisi b
                        "geçmişinden geri alınabilir."),
         this));
     yenile();
+    ilk_ = form_;
 }
 
 void KartFiyatGovdesi::yenile() {
@@ -398,6 +401,14 @@ void KartFiyatGovdesi::yenile() {
     alisTutarAlani_->setVisible(f.alisMod == kTutar);
     alisTutarAlani_->etiket()->setMetin(QStringLiteral("Alış Tutarı (") + etiket +
                                         QStringLiteral(", KDV hariç)"));
+}
+
+bool KartFiyatGovdesi::kirli() const {
+    const auto degerler = [](const KartFiyatFormu &f) {
+        return std::tie(f.pb, f.liste, f.grupId, f.kural, f.satisMod, f.satisOran, f.satisTutar, f.elleNet,
+                        f.alisMod, f.alisOran, f.alisTutar, f.grubuDogrula);
+    };
+    return degerler(form_) != degerler(ilk_);
 }
 
 QCoro::Task<> KartFiyatGovdesi::kaydet() {
@@ -446,7 +457,19 @@ QCoro::Task<> KartFiyatGovdesi::kaydet() {
 QCoro::Task<bool> kartFiyatPenceresi(QWidget *baglam, DepoFiyatIstemci &istemci, FiyatKartBilgisi bilgi,
                                      const FiyatArayuzu *arayuz) {
     auto *govde = new KartFiyatGovdesi(istemci, std::move(bilgi), arayuz);
-    return kartPenceresiAc(baglam, govde, QStringLiteral("Fiyat"), 660, QStringLiteral("Önizle ve Kaydet"));
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Fiyat"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 660,
+                                          .birincilEtiket = QStringLiteral("Önizle ve Kaydet")});
+    const QPointer<KartFiyatGovdesi> g(govde);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
+        if (g && !g->mesgul())
+            g->kaydet();
+    });
+    QObject::connect(govde, &KartFiyatGovdesi::mesgulDegisti, pencere, &DpxPencere::mesgulAyarla);
+    pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
+    co_return sonuc.isValid() && sonuc.toBool();
 }
 
 } // namespace tarvix

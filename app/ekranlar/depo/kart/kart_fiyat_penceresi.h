@@ -74,6 +74,8 @@ public:
     // dialog with yes once applied.
     QCoro::Task<> kaydet();
     bool mesgul() const { return mesgul_; }
+    // A value changed since the dialog opened.
+    bool kirli() const;
 
     DpxMiniSecim<QString> *pbSecimi() const { return pb_; }
     DpxGirdi *listeAlani() const { return liste_; }
@@ -100,6 +102,7 @@ private:
     DepoFiyatIstemci &istemci_;
     const FiyatArayuzu *arayuz_;
     KartFiyatFormu form_;
+    KartFiyatFormu ilk_;
     bool mesgul_ = false;
     DpxMiniSecim<QString> *pb_;
     QWidget *erpYok_;

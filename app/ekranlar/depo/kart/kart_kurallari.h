@@ -180,6 +180,7 @@ KartSorusu durumSorusu(const UrunKarti &kart);
 struct KartBilgiGirdisi {
     QString ad{}, kod{}, barkod{}, stokTipi{}, birim{}, kategori{}, marka{}, aciklama{};
     UrunOlcuMetinleri olculer{};
+    bool operator==(const KartBilgiGirdisi &) const = default;
 };
 // A stored measure as the field shows it: empty for none or 0, else "12,5".
 QString olcuAlani(std::optional<double> deger);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/depo/depo_tazeleme.h"
 #include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/kart/kart_duzenle_pencereleri.h"
@@ -53,6 +54,8 @@ QCoro::Task<KartYazmasi> kartYazmasiniBekle(QCoro::Task<QString> yazma) {
     }
     sonuc.yanitsiz = depoBelirsiz(yanit.hata);
     sonuc.hata = sonuc.yanitsiz ? UrunKartiDenetleyici::kYanitsizKart : depoHataMetni(yanit.hata);
+    if (!sonuc.yanitsiz)
+        sonuc.alanHatalari = modulAlanHatalari(yanit.hata);
     co_return sonuc;
 }
 

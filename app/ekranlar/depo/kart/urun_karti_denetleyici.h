@@ -25,6 +25,8 @@ struct KartYazmasi {
     QString mesaj{};
     QString hata{};
     bool yanitsiz = false;
+    // A refused write's errors by field key.
+    QList<std::pair<QString, QString>> alanHatalari{};
 };
 QCoro::Task<KartYazmasi> kartYazmasiniBekle(QCoro::Task<QString> yazma);
 

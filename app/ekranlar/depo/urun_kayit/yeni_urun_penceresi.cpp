@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/ortak/renk_karisimi.h"
 #include "app/ekranlar/depo/urun_kayit/urun_olculeri.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -213,6 +214,7 @@ YeniUrunPenceresi::YeniUrunPenceresi(Kapsayici &oturum, YeniUrunSecenekleri sece
     setAttribute(Qt::WA_NoSystemBackground);
     setMaximumWidth(kEnFazlaGenislik);
     denetleyici_ = new YeniUrunDenetleyici(oturum, secenekler.barkod, std::move(sorular), this);
+    ilk_ = denetleyici_->girdi();
 
     auto *dizi = dpxDikeyDuzen(this, 0);
 
@@ -491,9 +493,15 @@ void YeniUrunPenceresi::yenile() {
     gorsel_->devreDisiAyarla(mesgul);
 }
 
+bool YeniUrunPenceresi::kirli() const {
+    UrunKayitGirdisi simdi = denetleyici_->girdi();
+    simdi.depoId = ilk_.depoId;
+    return simdi != ilk_ || !denetleyici_->gorseller().isEmpty();
+}
+
 void YeniUrunPenceresi::kapat() {
     if (!denetleyici_->mesgul())
-        dpxDiyalogKapat(this);
+        formKutusuKapatIste(this);
 }
 
 QSize YeniUrunPenceresi::sizeHint() const {
@@ -528,12 +536,20 @@ QCoro::Task<std::optional<qint64>> yeniUrunPenceresi(QWidget *baglam, Kapsayici 
     };
     auto *pencere = new YeniUrunPenceresi(oturum, std::move(secenekler), std::move(sorular));
     *kutu = pencere;
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [kutu] {
-        return !*kutu || !(*kutu)->denetleyici().mesgul();
+    // The wizard keeps its own frame (the steps, "Geri"): it closes through the editor window's
+    // leave guard, and Ctrl+S creates once the second step is up.
+    FormKutusuAyari ayar;
+    ayar.kirli = [kutu] {
+        return *kutu && (*kutu)->kirli();
     };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    ayar.mesgul = [kutu] {
+        return *kutu && (*kutu)->denetleyici().mesgul();
+    };
+    ayar.kaydet = [kutu] {
+        if (*kutu && (*kutu)->denetleyici().adim() == 2)
+            (*kutu)->denetleyici().kaydet();
+    };
+    const QVariant sonuc = co_await formKutusuAc(baglam, pencere, std::move(ayar));
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toLongLong();

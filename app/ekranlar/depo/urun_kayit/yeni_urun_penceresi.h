@@ -55,6 +55,9 @@ public:
     DpxDugme *kaydetDugmesi() const { return kaydet_; }
     DpxDugme *geriDugmesi() const { return geri_; }
     QString tipMetni() const;
+    // Something was picked, typed or added since the wizard opened (the warehouse the wizard
+    // picks by itself aside).
+    bool kirli() const;
 
     static constexpr int kEnFazlaGenislik = 820;
     QSize sizeHint() const override;
@@ -70,6 +73,7 @@ private:
     QWidget *ikinciAdim(const YeniUrunSecenekleri &secenekler);
 
     YeniUrunDenetleyici *denetleyici_;
+    UrunKayitGirdisi ilk_;
     QList<QWidget *> tipler_;
     QWidget *kapatDugmesi_ = nullptr;
     DpxPill *adim1_ = nullptr;

@@ -16,6 +16,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_karo_duzeni.h"
 #include "app/kit/dpx_kaydirma_alani.h"
+#include "app/kit/dpx_tiklanir_cerceve.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -25,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -56,23 +56,6 @@ void stilAyarla(QWidget *w, const QString &stil) {
     if (w->styleSheet() != stil)
         w->setStyleSheet(stil);
 }
-
-// A frame that runs its action on a click anywhere in it.
-class Tiklanir : public QFrame {
-public:
-    explicit Tiklanir(std::function<void()> eylem) : eylem_(std::move(eylem)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *olay) override {
-        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && eylem_)
-            eylem_();
-    }
-
-private:
-    std::function<void()> eylem_;
-};
 
 const char *const kDurumSirasi[] = {"", "acik", "yanitlandi", "beklemede", "cozuldu", "kapali"};
 
@@ -165,7 +148,7 @@ DestekMerkeziEkrani::DestekMerkeziEkrani(Kapsayici &oturum, Ayar ayar, QWidget *
     auto *sd = new DpxKaroDuzeni(96, 8, sayaclar_);
     for (const char *deger : kDurumSirasi) {
         const QString v = QString::fromLatin1(deger);
-        auto *k = new Tiklanir([this, v] { sorguDegis(liste_->sorgu().copyWith({.durum = v})); });
+        auto *k = new DpxTiklanirCerceve([this, v] { sorguDegis(liste_->sorgu().copyWith({.durum = v})); });
         k->setObjectName(QStringLiteral("destek-sayac-") + (v.isEmpty() ? QStringLiteral("tumu") : v));
         auto *kd = dpxDikeyDuzen(k, -1, {12, 8, 12, 8});
         kd->addWidget(yazi(QString(), 20, 700, P::gri400));

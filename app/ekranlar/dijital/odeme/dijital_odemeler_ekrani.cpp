@@ -12,6 +12,7 @@
 #include "app/ekranlar/dijital/odeme/dijital_tahsil_penceresi.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme_yazmalari.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
+#include "app/ekranlar/ortak/satir_eylemi_akisi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
@@ -25,6 +26,8 @@
 #include "app/kit/dpx_tablo.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -76,6 +79,12 @@ DijitalOdemelerEkrani::DijitalOdemelerEkrani(Kapsayici &oturum, const QString &d
     setObjectName(QStringLiteral("DijitalOdemelerEkrani"));
     DijitalOdemelerDenetleyici *d = denetleyici_;
     const QPointer<DijitalOdemelerEkrani> ben(this);
+    // A row whose write runs is drawn busy, and drawn again when it ends.
+    mesguller_ = new SatirMesgulleri(this);
+    connect(mesguller_, &SatirMesgulleri::degisti, this, [this] {
+        if (kart_ && kart_->hal() == DpxListeKarti::Hal::liste)
+            tabloyuYenile();
+    });
 
     // The writes whose outcome stayed open, above everything they may have changed.
     auto *bant = new QFrame(sayfa());
@@ -150,6 +159,10 @@ QStringList DijitalOdemelerEkrani::satirEylemleri(const DjOdeme &o) const {
     if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("delete")))
         l << QStringLiteral("sil");
     return l;
+}
+
+bool DijitalOdemelerEkrani::satirMesgul(qint64 id) const {
+    return mesguller_->mesgul(id);
 }
 
 void DijitalOdemelerEkrani::listeleriTazele() {
@@ -238,18 +251,33 @@ void DijitalOdemelerEkrani::kutucuklariYenile() {
     kutuYeri_->layout()->addWidget(izgara);
 }
 
+namespace {
+// Sets a selector's items and value only when they differ from what it shows: each set lists the
+// items again (the client selector holds every client), which a page turn need not pay.
+template <class T>
+void seciciyiAyarla(DpxSecici<T> *secici, const QList<DpxSecenek<T>> &ogeler, const T &deger) {
+    const QList<DpxSecenek<T>> &eski = secici->ogeler();
+    const bool ayni = eski.size() == ogeler.size() &&
+                      std::equal(eski.begin(), eski.end(), ogeler.begin(), [](const auto &a, const auto &b) {
+                          return a.deger == b.deger && a.etiket == b.etiket;
+                      });
+    if (!ayni)
+        secici->setOgeler(ogeler);
+    if (!ayni || secici->gosterilen() != std::optional<T>(deger))
+        secici->setDeger(deger);
+}
+} // namespace
+
 void DijitalOdemelerEkrani::suzgecleriYenile() {
     const DijitalOdemelerDenetleyici &d = *denetleyici_;
     QList<DpxSecenek<qint64>> m;
     for (const auto &[id, ad] : d.musteriSecenekleri())
         m << DpxSecenek<qint64>{id, ad};
-    musteri_->setOgeler(m);
-    musteri_->setDeger(d.sorgu().cariId);
+    seciciyiAyarla(musteri_, m, d.sorgu().cariId);
     QList<DpxSecenek<QString>> s;
     for (const auto &[kod, ad] : d.durumSecenekleri())
         s << DpxSecenek<QString>{kod, ad};
-    durum_->setOgeler(s);
-    durum_->setDeger(d.sorgu().durum);
+    seciciyiAyarla(durum_, s, d.sorgu().durum);
     temizle_->setVisible(d.suzgecVar());
 }
 
@@ -309,7 +337,7 @@ void DijitalOdemelerEkrani::tabloyuYenile() {
             DpxHucreSatiri{DpxParca::pill(djOdemeDurumPiliVerisi(o.efektifDurum, etiket))}};
         if (o.durum == u"tahsil_edildi" && !o.tahsilatTarihi.trimmed().isEmpty())
             durum << DpxHucreSatiri{DpxParca::metin(tarihSaat(o.tahsilatTarihi), kucukGri())};
-        const bool mesgul = mesgul_.contains(o.id);
+        const bool mesgul = mesguller_->mesgul(o.id);
         DpxHucreSatiri eylemler;
         for (const QString &e : satirEylemleri(o)) {
             DpxParca::Dugme b;
@@ -478,10 +506,29 @@ QCoro::Task<> DijitalOdemelerEkrani::tahsilEt(DjOdeme odeme) {
         listeleriTazele();
 }
 
+QCoro::Task<bool> DijitalOdemelerEkrani::silinsinMi(bool tahsilli, QString metin, QStringList maddeler) {
+    if (onay_) {
+        const std::function<QCoro::Task<bool>(bool)> onay = onay_;
+        co_return co_await onay(tahsilli);
+    }
+    // A collected payment is money already in the books: its record goes only after two questions.
+    if (tahsilli) {
+        DjTehlikeliOnay a{
+            .baslik = QStringLiteral("Ödeme kaydı silinsin mi?"),
+            .metin = metin,
+            .maddeler = maddeler,
+            .onayEtiketi = QStringLiteral("Sil"),
+            .ikinciMetin = QStringLiteral("Bu ödeme tahsil edilmiş. Kaydı yine de silmek istiyor musunuz?"),
+            .ikinciOnayEtiketi = QStringLiteral("Evet, sil")};
+        co_return co_await djTehlikeliOnay(this, std::move(a));
+    }
+    const DpxOnayAyari ayar{.metin = metin, .maddeler = maddeler, .tehlike = true};
+    const QString baslik = QStringLiteral("Ödeme kaydı silinsin mi?");
+    const QString onay = QStringLiteral("Sil");
+    co_return co_await dpxOnay(this, baslik, onay, ayar);
+}
+
 QCoro::Task<> DijitalOdemelerEkrani::sil(DjOdeme odeme) {
-    if (mesgul_.contains(odeme.id))
-        co_return;
-    const QPointer<DijitalOdemelerEkrani> ben(this);
     const std::optional<DjOdemeSayfasi> s = denetleyici_->sonSayfa();
     const QString kalem = djOdemeKalemAdi(odeme, s ? s->liste.kalemler : DjSozluk{});
     QStringList p;
@@ -491,62 +538,35 @@ QCoro::Task<> DijitalOdemelerEkrani::sil(DjOdeme odeme) {
     const QString metin = p.join(QStringLiteral(" · "));
     const QStringList maddeler{QStringLiteral("Kayıt ödeme listesinden ve raporlardan kaldırılır."),
                                QStringLiteral("Cari hesap, kasa ya da faturada değişiklik olmaz.")};
-    // A collected payment is money already in the books: its record goes only after two questions.
     const bool tahsilli = odeme.durum == u"tahsil_edildi";
-    bool evet = false;
-    if (onay_) {
-        evet = co_await onay_(tahsilli);
-    } else if (tahsilli) {
-        DjTehlikeliOnay a{
-            .baslik = QStringLiteral("Ödeme kaydı silinsin mi?"),
-            .metin = metin,
-            .maddeler = maddeler,
-            .onayEtiketi = QStringLiteral("Sil"),
-            .ikinciMetin = QStringLiteral("Bu ödeme tahsil edilmiş. Kaydı yine de silmek istiyor musunuz?"),
-            .ikinciOnayEtiketi = QStringLiteral("Evet, sil")};
-        evet = co_await djTehlikeliOnay(this, std::move(a));
-    } else {
-        const DpxOnayAyari ayar{.metin = metin, .maddeler = maddeler, .tehlike = true};
-        const QString baslik = QStringLiteral("Ödeme kaydı silinsin mi?");
-        const QString onay = QStringLiteral("Sil");
-        evet = co_await dpxOnay(this, baslik, onay, ayar);
-    }
-    if (!ben || !evet)
-        co_return;
-    Akis &f = dijitalOdemeYazmalari(oturum_).akis(DjOdemeAnahtari::sil(odeme.id));
+    Akis *f = &dijitalOdemeYazmalari(oturum_).akis(DjOdemeAnahtari::sil(odeme.id));
     const Json govde{{"id", odeme.id}};
     Json ek{{"cari_id", odeme.cariId}, {"aciklama", metin.toStdString()}};
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
     Akis::Gonderim gonderim = DijitalOdemeYazmalari::gonderim(istemci, DjOdemeYazmaTuru::sil, govde);
-    mesgul_.insert(odeme.id);
-    tabloyuYenile();
-    std::optional<DjKayit> sonuc;
-    QString hata;
-    try {
-        sonuc = co_await f.yaz(govde, std::move(gonderim), std::move(ek));
-    } catch (const std::exception &e) {
-        hata = djHataMetni(e);
-    }
-    if (!ben)
-        co_return;
-    mesgul_.remove(odeme.id);
-    if (kart_->hal() == DpxListeKarti::Hal::liste)
-        tabloyuYenile();
-    if (sonuc || f.asama() == YazmaAsamasi::basarili) {
-        const QString mesaj =
-            sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : QStringLiteral("Ödeme kaydı silindi");
-        dpxBildirim(window(), mesaj, {.alt = tl(odeme.tutar)});
-        listeleriTazele();
-        co_return;
-    }
-    if (f.asama() == YazmaAsamasi::belirsiz) {
-        // Nobody knows whether it went: the list shows what the server has, the band the write.
-        listeleriTazele();
-        co_return;
-    }
-    if (hata.isEmpty() && f.hata())
-        hata = djHataMetni(*f.hata());
-    co_await dpxHata(this, QStringLiteral("Silinemedi"), hata);
+    const QString tutar = tl(odeme.tutar);
+    const QPointer<DijitalOdemelerEkrani> ben(this);
+    SatirEylemiAyari ayar{
+        .anahtar = QString::number(odeme.id),
+        .mesguller = mesguller_,
+        .sor = [ben, tahsilli, metin, maddeler] { return ben->silinsinMi(tahsilli, metin, maddeler); },
+        .basarili = QStringLiteral("Ödeme kaydı silindi"),
+        .hataBasligi = QStringLiteral("Silinemedi"),
+        // Nobody knows whether it went: the list shows what the server has, the
+        // band the write.
+        .belirsizKutusuz = true,
+        .tazele =
+            [ben] {
+                if (ben)
+                    ben->listeleriTazele();
+            }};
+    ayar.gonder = [f, govde, gonderim, ek, tutar] {
+        return satirAkistaGonder<DjKayit, DjHata>(
+            f, govde, gonderim, ek, [](const DjKayit &k) { return k.mesaj; },
+            [tutar](const DjKayit &) { return tutar; });
+    };
+    const SatirSonucu sonuc = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(sonuc)
 }
 
 } // namespace tarvix

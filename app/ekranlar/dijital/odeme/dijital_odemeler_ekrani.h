@@ -5,7 +5,6 @@
 #include "app/ekranlar/dijital/odeme/dijital_odemeler_denetleyici.h"
 
 #include <QDate>
-#include <QSet>
 
 #include <qcoro/qcorotask.h>
 
@@ -16,6 +15,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DpxBaglanti;
+class SatirMesgulleri;
 class DpxKpi;
 class DpxListeKarti;
 template <class T> class DpxSecici;
@@ -40,7 +40,7 @@ public:
     void bugunAyarla(std::function<QDate()> bugun) { bugun_ = std::move(bugun); }
     // The actions a row offers now, by key ("tahsil", "duzenle", "sil").
     QStringList satirEylemleri(const DjOdeme &odeme) const;
-    bool satirMesgul(qint64 id) const { return mesgul_.contains(id); }
+    bool satirMesgul(qint64 id) const;
 
     QCoro::Task<> yeniOdeme();
     QCoro::Task<> duzenle(DjOdeme odeme);
@@ -57,6 +57,7 @@ private:
     void bandiYenile();
     void listeleriTazele();
     QCoro::Task<> bantEylemi(QString anahtar, int eylem);
+    QCoro::Task<bool> silinsinMi(bool tahsilli, QString metin, QStringList maddeler);
 
     Kapsayici &oturum_;
     DijitalOdemelerDenetleyici *denetleyici_;
@@ -72,7 +73,7 @@ private:
     DpxBaglanti *temizle_ = nullptr;
     QWidget *bant_ = nullptr;
     QVBoxLayout *bantSatirlari_ = nullptr;
-    QSet<qint64> mesgul_;
+    SatirMesgulleri *mesguller_ = nullptr;
     bool duzeltmeBekliyor_ = false;
 };
 

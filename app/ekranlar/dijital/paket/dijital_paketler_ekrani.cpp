@@ -13,6 +13,7 @@
 #include "app/ekranlar/dijital/dj_yetkili_dugme.h"
 #include "app/ekranlar/dijital/odeme/dj_odeme.h"
 #include "app/ekranlar/dijital/paket/dijital_paket_formu.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -123,6 +124,9 @@ DijitalPaketlerEkrani::DijitalPaketlerEkrani(Kapsayici &oturum, QWidget *ust)
       akislar_(oturum, QStringLiteral("paket"), &paketBul, &DijitalIstemci::paketKaydet, this) {
     setObjectName(QStringLiteral("DijitalPaketlerEkrani"));
     const QPointer<DijitalPaketlerEkrani> ben(this);
+    // A card whose write runs is drawn busy, and drawn again when it ends.
+    mesguller_ = new SatirMesgulleri(this);
+    connect(mesguller_, &SatirMesgulleri::degisti, this, [this] { yenile(); });
     auto *sablon =
         new DjYetkiliDugme(oturum_, QStringLiteral("edit"),
                            {.etiket = QStringLiteral("Yeni Şablon"), .simge = Ikon{0x2b}, .eylem = [ben] {
@@ -145,6 +149,10 @@ DijitalPaketlerEkrani::DijitalPaketlerEkrani(Kapsayici &oturum, QWidget *ust)
 }
 
 DijitalPaketlerEkrani::~DijitalPaketlerEkrani() = default;
+
+bool DijitalPaketlerEkrani::mesgul(qint64 id) const {
+    return mesguller_->mesgul(id);
+}
 
 void DijitalPaketlerEkrani::tazele() {
     dijitalPaketProvider(oturum_).yenile(0);
@@ -324,7 +332,7 @@ QWidget *DijitalPaketlerEkrani::anlasmaKarti(const DjPaket &p, const DjPaketVeri
     cizgi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::kartKenari)));
     d->addWidget(cizgi);
     auto *eylem = new QHBoxLayout;
-    const bool mesgul = mesgul_.contains(p.id);
+    const bool mesgul = mesguller_->mesgul(p.id);
     const QPointer<DijitalPaketlerEkrani> ben(this);
     if (djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit"))) {
         QList<DpxSecenek<QString>> s;
@@ -392,7 +400,7 @@ QWidget *DijitalPaketlerEkrani::sablonKarti(const DjPaket &p) {
     d->addWidget(yazi(p.paketAdi.isEmpty() ? QStringLiteral("(adsız şablon)") : p.paketAdi,
                       Tema::Palet::gri900, 14, true, kart));
     ucretVeEtiketler(d, p, kart);
-    const bool mesgul = mesgul_.contains(p.id);
+    const bool mesgul = mesguller_->mesgul(p.id);
     const QPointer<DijitalPaketlerEkrani> ben(this);
     auto *eylem = new QHBoxLayout;
     const bool duzenler = djYazmaYetkisiVar(yetki_.durum(), QStringLiteral("edit"));
@@ -478,8 +486,46 @@ QCoro::Task<> DijitalPaketlerEkrani::form(std::optional<DjPaket> mevcut, bool sa
         tazele();
 }
 
+QCoro::Task<SatirYaniti> DijitalPaketlerEkrani::durumGonder(qint64 id, Json govde) {
+    const QPointer<DijitalPaketlerEkrani> ben(this);
+    Akis &f = akis(id);
+    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
+    Akis::Gonderim gonderim = istemci.gonderim<DjKayit>(
+        [govde](const DijitalIstemci &c, QString kimlik) { return c.paketKaydet(govde, std::move(kimlik)); });
+    std::optional<DjKayit> sonuc;
+    SatirYaniti y;
+    try {
+        sonuc = co_await f.yaz(govde, std::move(gonderim));
+    } catch (const std::exception &e) {
+        y.hata = djHataMetni(e);
+    }
+    if (!ben)
+        co_return y;
+    if (!sonuc && f.asama() == YazmaAsamasi::belirsiz) {
+        // Nobody knows whether it went: the list read again settles it before the card is free.
+        const YazmaSorgusu s = co_await f.durumuSor();
+        if (!ben)
+            co_return y;
+        if (s == YazmaSorgusu::yok)
+            co_await f.birak();
+        if (!ben)
+            co_return y;
+        if (s == YazmaSorgusu::tamamlandi)
+            sonuc = DjKayit{};
+        else
+            y.hata = s == YazmaSorgusu::yok
+                         ? QStringLiteral("Sunucu anlaşma durumunu değiştirmedi.")
+                         : QStringLiteral("Durum değişikliğinin sonucu öğrenilemedi; liste yeniden "
+                                          "okunduğunda kartı tekrar deneyin.");
+    }
+    if (!sonuc && y.hata.isEmpty() && f.hata())
+        y.hata = djHataMetni(*f.hata());
+    y.sonuc = sonuc ? SatirSonucu::kaydedildi : SatirSonucu::reddedildi;
+    co_return y;
+}
+
 QCoro::Task<> DijitalPaketlerEkrani::durumDegistir(DjPaket paket, QString yeni) {
-    if (yeni == paket.durum || mesgul_.contains(paket.id))
+    if (yeni == paket.durum)
         co_return;
     const QPointer<DijitalPaketlerEkrani> ben(this);
     QString metin = paket.paketAdi;
@@ -489,62 +535,44 @@ QCoro::Task<> DijitalPaketlerEkrani::durumDegistir(DjPaket paket, QString yeni) 
         QStringLiteral("Durum: %1 → %2")
             .arg(etiketi(djAnlasmaDurumlari(), paket.durum), etiketi(djAnlasmaDurumlari(), yeni)),
         QStringLiteral("Yalnız anlaşma kaydı güncellenir; ödeme ve içerik kayıtları değişmez.")};
-    const bool evet = co_await sor(false, QStringLiteral("Anlaşma durumu değişsin mi?"), metin, maddeler,
-                                   QStringLiteral("Değiştir"), yeni == u"iptal");
-    if (!ben)
-        co_return;
-    if (!evet) {
-        yenile(); // the selector shows the stored state again
-        co_return;
-    }
-    Akis &f = akis(paket.id);
+    const bool tehlike = yeni == u"iptal";
+    const qint64 id = paket.id;
     const Json govde = djPaketGovdesi(paket, yeni);
+    SatirEylemiAyari ayar{.anahtar = QString::number(paket.id),
+                          .mesguller = mesguller_,
+                          .sor =
+                              [ben, metin, maddeler, tehlike] {
+                                  return ben->sor(false, QStringLiteral("Anlaşma durumu değişsin mi?"), metin,
+                                                  maddeler, QStringLiteral("Değiştir"), tehlike);
+                              },
+                          .gonder = [ben, id, govde] { return ben->durumGonder(id, govde); },
+                          .basarili = QStringLiteral("Anlaşma durumu güncellendi"),
+                          .hataBasligi = QStringLiteral("Durum değiştirilemedi"),
+                          .tazele =
+                              [ben] {
+                                  if (ben)
+                                      ben->tazele();
+                              }};
+    ayar.bildirimAlti = paket.paketAdi + QStringLiteral(": ") + etiketi(djAnlasmaDurumlari(), yeni);
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    // Declined, the selector shows the stored state again.
+    if (ben && s == SatirSonucu::vazgecildi)
+        yenile();
+}
+
+QCoro::Task<SatirYaniti> DijitalPaketlerEkrani::silGonder(qint64 id) {
     const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    Akis::Gonderim gonderim = istemci.gonderim<DjKayit>(
-        [govde](const DijitalIstemci &c, QString kimlik) { return c.paketKaydet(govde, std::move(kimlik)); });
-    mesgul_.insert(paket.id);
-    yenile();
-    std::optional<DjKayit> sonuc;
-    QString hata;
-    try {
-        sonuc = co_await f.yaz(govde, std::move(gonderim));
-    } catch (const std::exception &e) {
-        hata = djHataMetni(e);
-    }
-    if (!ben)
-        co_return;
-    if (!sonuc && f.asama() == YazmaAsamasi::belirsiz) {
-        // Nobody knows whether it went: the list read again settles it before the card is free.
-        const YazmaSorgusu s = co_await f.durumuSor();
-        if (!ben)
-            co_return;
-        if (s == YazmaSorgusu::yok)
-            co_await f.birak();
-        if (!ben)
-            co_return;
-        if (s == YazmaSorgusu::tamamlandi)
-            sonuc = DjKayit{};
-        else
-            hata = s == YazmaSorgusu::yok
-                       ? QStringLiteral("Sunucu anlaşma durumunu değiştirmedi.")
-                       : QStringLiteral("Durum değişikliğinin sonucu öğrenilemedi; liste yeniden "
-                                        "okunduğunda kartı tekrar deneyin.");
-    }
-    if (!sonuc && hata.isEmpty() && f.hata())
-        hata = djHataMetni(*f.hata());
-    mesgul_.remove(paket.id);
-    if (sonuc) {
-        dpxBildirim(window(), QStringLiteral("Anlaşma durumu güncellendi"),
-                    {.alt = paket.paketAdi + QStringLiteral(": ") + etiketi(djAnlasmaDurumlari(), yeni)});
-    }
-    tazele();
-    yenile();
-    if (!sonuc)
-        co_await dpxHata(this, QStringLiteral("Durum değiştirilemedi"), hata);
+    QCoro::Task<DjYaniti<DjKayit>> gorev = djYanitiBekle(istemci.paketSil(id));
+    DjYaniti<DjKayit> yanit = co_await std::move(gorev);
+    SatirYaniti y;
+    y.sonuc = yanit.deger ? SatirSonucu::kaydedildi : SatirSonucu::reddedildi;
+    y.mesaj = yanit.deger ? yanit.deger->mesaj : QString();
+    y.hata = yanit.hata;
+    co_return y;
 }
 
 QCoro::Task<> DijitalPaketlerEkrani::sil(DjPaket paket) {
-    if (mesgul_.contains(paket.id))
+    if (mesguller_->mesgul(paket.id))
         co_return;
     const QPointer<DijitalPaketlerEkrani> ben(this);
     bool odemeli = false;
@@ -570,32 +598,25 @@ QCoro::Task<> DijitalPaketlerEkrani::sil(DjPaket paket) {
                                          "etkilenmez.")}
             : QStringList{QStringLiteral("Anlaşma listeden kaldırılır."),
                           QStringLiteral("Müşteri profili, ödeme ve içerik kayıtları değişmez.")};
-    const bool evet = co_await sor(odemeli,
-                                   paket.isSablon ? QStringLiteral("Şablon silinsin mi?")
-                                                  : QStringLiteral("Anlaşma silinsin mi?"),
-                                   metin, maddeler, QStringLiteral("Sil"), true);
-    if (!ben || !evet)
-        co_return;
-    mesgul_.insert(paket.id);
-    yenile();
-    const DijitalIstemci istemci = dijitalIstemciProvider(oturum_);
-    QCoro::Task<DjYaniti<DjKayit>> gorev = djYanitiBekle(istemci.paketSil(paket.id));
-    DjYaniti<DjKayit> yanit = co_await std::move(gorev);
-    auto &[sonuc, hata] = yanit;
-    if (!ben)
-        co_return;
-    mesgul_.remove(paket.id);
-    if (sonuc) {
-        const QString mesaj = !sonuc->mesaj.isEmpty() ? sonuc->mesaj
-                              : paket.isSablon        ? QStringLiteral("Şablon silindi")
-                                                      : QStringLiteral("Anlaşma silindi");
-        dpxBildirim(window(), mesaj, {.alt = paket.paketAdi});
-        tazele();
-        yenile();
-        co_return;
-    }
-    yenile();
-    co_await dpxHata(this, QStringLiteral("Silinemedi"), hata);
+    const QString baslik =
+        paket.isSablon ? QStringLiteral("Şablon silinsin mi?") : QStringLiteral("Anlaşma silinsin mi?");
+    const qint64 id = paket.id;
+    SatirEylemiAyari ayar{
+        .anahtar = QString::number(paket.id),
+        .mesguller = mesguller_,
+        .sor = [ben, odemeli, baslik, metin,
+                maddeler] { return ben->sor(odemeli, baslik, metin, maddeler, QStringLiteral("Sil"), true); },
+        .gonder = [ben, id] { return ben->silGonder(id); },
+        .basarili = paket.isSablon ? QStringLiteral("Şablon silindi") : QStringLiteral("Anlaşma silindi"),
+        .hataBasligi = QStringLiteral("Silinemedi"),
+        .tazele =
+            [ben] {
+                if (ben)
+                    ben->tazele();
+            }};
+    ayar.bildirimAlti = paket.paketAdi;
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(s)
 }
 
 } // namespace tarvix

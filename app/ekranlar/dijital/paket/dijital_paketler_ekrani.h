@@ -5,6 +5,7 @@
 #include "app/ekranlar/dijital/dj_liste_ekrani.h"
 #include "app/ekranlar/dijital/dj_yetki.h"
 #include "app/ekranlar/dijital/paket/dj_paket_verisi.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 
 #include <QDate>
 #include <QHash>
@@ -30,7 +31,7 @@ public:
 
     const QString &filtre() const { return filtre_; }
     void filtreSec(const QString &durum);
-    bool mesgul(qint64 id) const { return mesgul_.contains(id); }
+    bool mesgul(qint64 id) const;
     void bugunAyarla(std::function<QDate()> bugun) { bugun_ = std::move(bugun); }
     // For tests: another question in place of the kit's confirmations (ikiKez: the danger pair).
     void onaySorusuAyarla(std::function<QCoro::Task<bool>(bool ikiKez)> soru) { onay_ = std::move(soru); }
@@ -49,6 +50,8 @@ private:
     QCoro::Task<bool> sor(bool ikiKez, QString baslik, QString metin, QStringList maddeler, QString onay,
                           bool tehlike);
     void tazele();
+    QCoro::Task<SatirYaniti> durumGonder(qint64 id, Json govde);
+    QCoro::Task<SatirYaniti> silGonder(qint64 id);
 
     Kapsayici &oturum_;
     DijitalPaketSaglayici::Izleme izleme_;
@@ -56,7 +59,7 @@ private:
     std::function<QDate()> bugun_;
     std::function<QCoro::Task<bool>(bool)> onay_;
     QString filtre_;
-    QSet<qint64> mesgul_;
+    SatirMesgulleri *mesguller_ = nullptr;
     DjKayitAkislari akislar_;
     QWidget *icerik_ = nullptr;
     QWidget *durumKarti_ = nullptr;

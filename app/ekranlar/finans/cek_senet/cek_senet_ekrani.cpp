@@ -405,23 +405,25 @@ DpxOnayAyari silOnayi(const CekSenet &k) {
 } // namespace
 
 QCoro::Task<bool> csSil(QWidget *baglam, Kapsayici &oturum, CekSenet k, std::function<void(bool)> isaret) {
-    QPointer<QWidget> ekran = baglam;
     QPointer<Kapsayici> kap(&oturum);
-    DpxOnayAyari ayar = silOnayi(k);
-    const QString baslik = k.turEtiketi() + QStringLiteral(" silinsin mi?");
-    const QString dugme = QStringLiteral("Evet, sil");
-    const bool evet = co_await dpxOnay(baglam, baslik, dugme, std::move(ayar));
-    if (!evet || !ekran || !kap)
-        co_return false;
+    QPointer<QWidget> ekran = baglam;
+    SatirEylemiAyari ayar{.anahtar = QString::number(k.id),
+                          .isaret = std::move(isaret),
+                          .soruBasligi = k.turEtiketi() + QStringLiteral(" silinsin mi?"),
+                          .soruDugmesi = QStringLiteral("Evet, sil"),
+                          .soru = silOnayi(k),
+                          .basarili = QStringLiteral("Kayıt silindi"),
+                          .hataBasligi = QStringLiteral("Kayıt silinemedi"),
+                          .belirsizEk =
+                              QStringLiteral(" Liste yenilendi: kaydın orada olup olmadığına bakın.")};
     // On the uncertain-write flow: a lost answer keeps the id, and the list behind is reloaded.
-    auto *yazici = new CsYazici(oturum, CsYazici::Tur::sil, k.id, ekran);
+    const qint64 id = k.id;
+    std::function<FinYazici<CsYazmaSonucu> *()> yap = [kap, ekran, id]() -> FinYazici<CsYazmaSonucu> * {
+        return new CsYazici(*kap, CsYazici::Tur::sil, id, ekran);
+    };
     Json govde{{"sil", k.id}};
-    FinSatirMetinleri metinler{.basarili = QStringLiteral("Kayıt silindi"),
-                               .hataBasligi = QStringLiteral("Kayıt silinemedi"),
-                               .belirsizEk =
-                                   QStringLiteral(" Liste yenilendi: kaydın orada olup olmadığına bakın.")};
-    co_return co_await finSatirYaz<CsYazmaSonucu>(ekran, yazici, std::move(govde), std::move(isaret),
-                                                  std::move(metinler));
+    co_return co_await finSatirEylemi<CsYazmaSonucu>(baglam, std::move(yap), std::move(govde),
+                                                     std::move(ayar));
 }
 
 } // namespace tarvix

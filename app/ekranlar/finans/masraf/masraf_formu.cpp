@@ -9,6 +9,7 @@
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/ortak/cs_cari_secici.h"
 #include "app/ekranlar/finans/ortak/fin_cekmece.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
@@ -346,7 +347,7 @@ void MasrafFormuGovdesi::kur() {
     bld->addWidget(belgeAlani_);
     kok_->addWidget(alan("belge", QStringLiteral("Belge"), false, belge));
 
-    bant_ = new FinBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
+    bant_ = finBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
     kok_->addWidget(bant_);
     hataNotu_ = finGenelHataNotu(this);
     kok_->addWidget(hataNotu_);
@@ -851,7 +852,7 @@ void MasrafFormuGovdesi::bandiCiz() {
     const QString metin =
         y.bantMetni(QStringLiteral("Daha önce gönderilen bir masraf kaydının sonucu bilinmiyor."));
     const bool mesgul = kaydediliyor();
-    bant_->goster(metin, mesgul);
+    finBandiGoster(bant_, metin, mesgul);
     if (cekmece)
         cekmece->mesgulAyarla(mesgul);
     if (vazgecDugmesi)

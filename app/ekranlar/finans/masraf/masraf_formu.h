@@ -34,7 +34,7 @@ class MasrafBelgeAlani;
 class DpxAlan;
 class DpxDugme;
 class DpxGirdi;
-class FinBelirsizBant;
+class BelirsizBant;
 class FinCekmeceGovde;
 class FinNot;
 class FinTutarAlani;
@@ -196,7 +196,7 @@ private:
     QString tekrarImzasi_;
     QWidget *mevcutSatir_ = nullptr;
     MasrafBelgeAlani *belgeAlani_ = nullptr;
-    FinBelirsizBant *bant_ = nullptr;
+    BelirsizBant *bant_ = nullptr;
     FinNot *hataNotu_ = nullptr;
     QString kurAnahtari_;
 };

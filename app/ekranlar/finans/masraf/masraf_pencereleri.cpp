@@ -43,17 +43,21 @@ QString kalemVeAciklama(const MasrafSatiri &m) {
     return masrafIfBos(l.join(QStringLiteral(" · ")));
 }
 
-// A row write on the flow after a confirmation: the marker around it, the notice or the error.
+// A row write on the flow after its question: the marker around it, the notice or the error.
 QCoro::Task<bool> satirYaz(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m, MasrafYazici::Tur tur,
-                           std::function<void(bool)> isaret, QString basarili, QString hataBasligi) {
-    auto *yazici = new MasrafYazici(oturum, tur, m.id, baglam);
+                           SatirEylemiAyari ayar) {
+    QPointer<Kapsayici> kap(&oturum);
+    QPointer<QWidget> ekran = baglam;
+    const qint64 id = m.id;
+    std::function<FinYazici<MasrafYazmaSonucu> *()> yap = [kap, ekran, tur,
+                                                           id]() -> FinYazici<MasrafYazmaSonucu> * {
+        return new MasrafYazici(*kap, tur, id, ekran);
+    };
     Json govde{{"masraf_id", m.id}};
-    FinSatirMetinleri metinler{.basarili = std::move(basarili),
-                               .hataBasligi = std::move(hataBasligi),
-                               .bekliyor = kBekliyor,
-                               .belirsizEk = kBelirsizEk};
-    co_return co_await finSatirYaz<MasrafYazmaSonucu>(baglam, yazici, std::move(govde), std::move(isaret),
-                                                      std::move(metinler));
+    ayar.anahtar = QString::number(m.id);
+    ayar.belirsizEk = kBelirsizEk;
+    co_return co_await finSatirEylemi<MasrafYazmaSonucu>(baglam, std::move(yap), std::move(govde),
+                                                         std::move(ayar), kBekliyor);
 }
 
 } // namespace
@@ -74,36 +78,34 @@ QStringList masrafSilMaddeleri(const MasrafSatiri &m) {
 
 QCoro::Task<bool> masrafSil(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m,
                             std::function<void(bool)> isaret) {
-    QPointer<QWidget> ekran = baglam;
-    DpxOnayAyari ayar{.metin = crTarih(m.masrafTarihi) + QStringLiteral(" · ") + crPara(m.tutar) +
+    DpxOnayAyari soru{.metin = crTarih(m.masrafTarihi) + QStringLiteral(" · ") + crPara(m.tutar) +
                                (m.kalemAdi.isEmpty() ? QString() : QStringLiteral(" · ") + m.kalemAdi),
                       .maddeler = masrafSilMaddeleri(m),
                       .tehlike = true};
-    const QString baslik = QStringLiteral("Masraf silinsin mi?");
-    const QString dugme = QStringLiteral("Evet, sil");
-    const bool evet = co_await dpxOnay(baglam, baslik, dugme, std::move(ayar));
-    if (!evet || !ekran)
-        co_return false;
-    co_return co_await satirYaz(ekran, oturum, std::move(m), MasrafYazici::Tur::sil, std::move(isaret),
-                                QStringLiteral("Masraf silindi"), QStringLiteral("Masraf silinemedi"));
+    SatirEylemiAyari ayar{.isaret = std::move(isaret),
+                          .soruBasligi = QStringLiteral("Masraf silinsin mi?"),
+                          .soruDugmesi = QStringLiteral("Evet, sil"),
+                          .soru = std::move(soru),
+                          .basarili = QStringLiteral("Masraf silindi"),
+                          .hataBasligi = QStringLiteral("Masraf silinemedi")};
+    co_return co_await satirYaz(baglam, oturum, std::move(m), MasrafYazici::Tur::sil, std::move(ayar));
 }
 
 QCoro::Task<bool> masrafOdenmedi(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m,
                                  std::function<void(bool)> isaret) {
-    QPointer<QWidget> ekran = baglam;
-    DpxOnayAyari ayar{.metin = crPara(m.tutar) + QStringLiteral(" · ") + masrafIfBos(m.kalemAdi),
+    DpxOnayAyari soru{.metin = crPara(m.tutar) + QStringLiteral(" · ") + masrafIfBos(m.kalemAdi),
                       .maddeler = {QStringLiteral("Masraf \"Ödenecek\" durumuna döner.")},
                       .tehlike = true};
     if (!m.hesapAdi.isEmpty())
-        ayar.maddeler << QStringLiteral("«") + m.hesapAdi +
+        soru.maddeler << QStringLiteral("«") + m.hesapAdi +
                              QStringLiteral("» hesabındaki ödeme çıkışı silinir (bakiye geri artar).");
-    const QString baslik = QStringLiteral("Ödeme geri alınsın mı?");
-    const QString dugme = QStringLiteral("Geri al");
-    const bool evet = co_await dpxOnay(baglam, baslik, dugme, std::move(ayar));
-    if (!evet || !ekran)
-        co_return false;
-    co_return co_await satirYaz(ekran, oturum, std::move(m), MasrafYazici::Tur::odenmedi, std::move(isaret),
-                                QStringLiteral("Ödeme geri alındı"), QStringLiteral("Ödeme geri alınamadı"));
+    SatirEylemiAyari ayar{.isaret = std::move(isaret),
+                          .soruBasligi = QStringLiteral("Ödeme geri alınsın mı?"),
+                          .soruDugmesi = QStringLiteral("Geri al"),
+                          .soru = std::move(soru),
+                          .basarili = QStringLiteral("Ödeme geri alındı"),
+                          .hataBasligi = QStringLiteral("Ödeme geri alınamadı")};
+    co_return co_await satirYaz(baglam, oturum, std::move(m), MasrafYazici::Tur::odenmedi, std::move(ayar));
 }
 
 QCoro::Task<> masrafBelgeAc(QWidget *baglam, Kapsayici &oturum, MasrafSatiri m, bool kaydet) {

@@ -1,5 +1,7 @@
 #include "app/ekranlar/finans/ortak/fin_kpi.h"
 
+#include "app/kit/dpx_oge_duzeni.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,17 +23,9 @@ FinKpi::FinKpi(Ayar a, QWidget *ust)
 }
 
 // Lays the row's tiles out at each width; its height follows the width.
-class FinKpiSirasi::Duzen : public QLayout {
+class FinKpiSirasi::Duzen : public DpxOgeDuzeni {
 public:
-    explicit Duzen(FinKpiSirasi *sira) : QLayout(sira), sira_(sira) { setContentsMargins(0, 0, 0, 0); }
-    ~Duzen() override {
-        while (QLayoutItem *o = takeAt(0))
-            delete o;
-    }
-    void addItem(QLayoutItem *oge) override { ogeler_ << oge; }
-    int count() const override { return int(ogeler_.size()); }
-    QLayoutItem *itemAt(int i) const override { return ogeler_.value(i); }
-    QLayoutItem *takeAt(int i) override { return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr; }
+    explicit Duzen(FinKpiSirasi *sira) : DpxOgeDuzeni(sira), sira_(sira) {}
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int genislik) const override { return yerlestir(QRect(0, 0, genislik, 0), false); }
@@ -70,7 +64,6 @@ private:
     }
 
     FinKpiSirasi *sira_;
-    QList<QLayoutItem *> ogeler_;
 };
 
 FinKpiSirasi::FinKpiSirasi(QList<QWidget *> kutular, int enAzGenislik, QWidget *ust)

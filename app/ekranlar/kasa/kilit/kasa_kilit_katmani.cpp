@@ -3,9 +3,11 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_satirlara_sigdir.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 
 #include <QKeyEvent>
@@ -26,6 +28,9 @@ namespace {
 const QString kSil = QStringLiteral("⌫");
 const QString kTamam = QStringLiteral("✓");
 constexpr int kSutun = 320;
+// The error line's room, kept whether or not it shows a message: the keypad under it never moves
+// under a finger when an error comes or goes. A longer text is cut, whole in the tooltip.
+constexpr int kHataSatiri = 3;
 
 // White at the given opacity (0 … 255), as a style sheet writes it: the cover is dark.
 QString beyaz(int opaklik) {
@@ -125,7 +130,7 @@ KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<vo
     hata_->setAlignment(Qt::AlignHCenter);
     hata_->setFont(dpxYazi(13, QFont::Medium));
     hata_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi300)));
-    hata_->hide();
+    hata_->setFixedHeight(QFontMetrics(hata_->font()).lineSpacing() * kHataSatiri + 2);
     d->addWidget(hata_);
     d->addSpacing(4);
 
@@ -169,7 +174,7 @@ KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<vo
 }
 
 QString KasaKilitKatmani::hata() const {
-    return hata_->text();
+    return hataMetni_;
 }
 
 QPushButton *KasaKilitKatmani::tus(const QString &metin) const {
@@ -234,8 +239,10 @@ void KasaKilitKatmani::pinTemizle() {
 }
 
 void KasaKilitKatmani::hataAyarla(const QString &metin) {
-    hata_->setText(metin);
-    hata_->setVisible(!metin.isEmpty());
+    hataMetni_ = metin;
+    const DpxSigan sigan = dpxSatirlaraSigdir(metin, hata_->font(), kSutun, kHataSatiri, 4);
+    hata_->setText(sigan.satirlar.join(QLatin1Char('\n')));
+    hata_->setToolTip(sigan.kesik ? metin : QString());
 }
 
 void KasaKilitKatmani::mesgulAyarla(bool mesgul) {

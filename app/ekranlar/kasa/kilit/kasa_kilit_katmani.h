@@ -63,6 +63,7 @@ private:
     KsOkuyucuSuzgeci suzgec_;
     QLineEdit *pin_ = nullptr;
     QLabel *hata_ = nullptr;
+    QString hataMetni_;
     QList<QPushButton *> tuslar_;
     QPushButton *cikis_ = nullptr;
     QString oncekiMetin_;

@@ -23,8 +23,10 @@ KasaHizliAyarPenceresi::KasaHizliAyarPenceresi(KasaIstemci &istemci, QWidget *us
     kdv_->setObjectName(QStringLiteral("ks-hz-ayar-kdv"));
     para_->setObjectName(QStringLiteral("ks-hz-ayar-para"));
     auto *dizi = dpxDikeyDuzen(this, 12);
-    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Varsayılan KDV %"), false, kdv_),
-                                 new DpxAlan(QStringLiteral("Para birimi"), false, para_)));
+    auto *kdvAlani = new DpxAlan(QStringLiteral("Varsayılan KDV %"), false, kdv_);
+    auto *paraAlani = new DpxAlan(QStringLiteral("Para birimi"), false, para_);
+    dizi->addWidget(new DpxIkili(kdvAlani, paraAlani));
+    kayitlar_ = {{QStringLiteral("kdv_orani"), kdvAlani}, {QStringLiteral("para_birimi"), paraAlani}};
     dizi->addWidget(hataEtiketi());
     oku();
 }
@@ -49,6 +51,8 @@ QCoro::Task<> KasaHizliAyarPenceresi::oku() {
         kdv_->setMetin(QString::number(qint64(std::round(kdv.value_or(20)))));
         para_->setMetin(ksS(azAlan(*ayarlar, "para_birimi")));
         okunan_ = *ayarlar;
+        // The values read in are what the form opened with.
+        acilisiTut();
     } else {
         hataGoster(hata);
     }
@@ -75,15 +79,21 @@ QCoro::Task<> KasaHizliAyarPenceresi::kaydet() {
     KasaFirmaAyarIstemci istemci(istemci_.aktarim());
     const QString tur = QStringLiteral("hizli");
     QString hata;
+    std::exception_ptr red;
     bool tamam = false;
     try {
         co_await istemci.ayarKaydet(tur, std::move(govde));
         tamam = true;
     } catch (const std::exception &e) {
         hata = ksHataMetni(e);
+        red = std::current_exception();
     }
-    if (!ben || !kaydetmeSonu(tamam, hata))
+    if (!ben)
         co_return;
+    if (!kaydetmeSonu(tamam, hata)) {
+        alanHatalariniGoster(red);
+        co_return;
+    }
     dpxBildirim(this, QStringLiteral("Ayarlar kaydedildi"));
     kapat();
 }

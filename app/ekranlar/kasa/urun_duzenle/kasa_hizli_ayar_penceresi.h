@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/urun_duzenle/kasa_form_penceresi.h"
+#include "app/ekranlar/kasa/urun_duzenle/kasa_form_govdesi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <nlohmann/json.hpp>
@@ -9,6 +9,7 @@
 
 namespace tarvix {
 
+class DpxAlan;
 class DpxGirdi;
 class KasaIstemci;
 
@@ -21,6 +22,7 @@ public:
     ~KasaHizliAyarPenceresi() override;
 
     QCoro::Task<> kaydet() override;
+    QList<std::pair<QString, DpxAlan *>> alanKayitlari() const override { return kayitlar_; }
     bool okundu() const { return okunan_.has_value(); }
     DpxGirdi *kdvAlani() const { return kdv_; }
     DpxGirdi *paraAlani() const { return para_; }
@@ -35,6 +37,7 @@ private:
     DpxGirdi *kdv_;
     DpxGirdi *para_;
     std::optional<Json> okunan_;
+    QList<std::pair<QString, DpxAlan *>> kayitlar_;
 };
 
 } // namespace tarvix

@@ -33,25 +33,30 @@ KasaHizliUrunPenceresi::KasaHizliUrunPenceresi(KasaIstemci &istemci, std::functi
     : KasaFormGovdesi(ust), istemci_(istemci), listeYenile_(std::move(listeYenile)) {
     auto *dizi = dpxDikeyDuzen(this, 12);
     ad_ = alanGirdisi(QStringLiteral("ks-hz-ad"), false, {}, true);
-    dizi->addWidget(new DpxAlan(QStringLiteral("Ürün adı"), true, ad_));
+    auto *adAlani = new DpxAlan(QStringLiteral("Ürün adı"), true, ad_);
+    dizi->addWidget(adAlani);
     fiyat_ = alanGirdisi(QStringLiteral("ks-hz-fiyat"), true);
     kdv_ = alanGirdisi(QStringLiteral("ks-hz-kdv"), true);
-    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Kasa fiyatı (KDV dahil)"), true, fiyat_),
-                                 new DpxAlan(QStringLiteral("KDV %"), false, kdv_)));
+    auto *fiyatAlani = new DpxAlan(QStringLiteral("Kasa fiyatı (KDV dahil)"), true, fiyat_);
+    auto *kdvAlani = new DpxAlan(QStringLiteral("KDV %"), false, kdv_);
+    dizi->addWidget(new DpxIkili(fiyatAlani, kdvAlani));
     birim_ = alanGirdisi(QStringLiteral("ks-hz-birim"), false, QStringLiteral("Adet"));
     stok_ = alanGirdisi(QStringLiteral("ks-hz-stok"), true, QStringLiteral("0"));
-    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Birim"), false, birim_),
-                                 new DpxAlan(QStringLiteral("Başlangıç stoğu"), false, stok_)));
+    auto *birimAlani = new DpxAlan(QStringLiteral("Birim"), false, birim_);
+    auto *stokAlani = new DpxAlan(QStringLiteral("Başlangıç stoğu"), false, stok_);
+    dizi->addWidget(new DpxIkili(birimAlani, stokAlani));
     kod_ = alanGirdisi(QStringLiteral("ks-hz-kod"), false);
     kategori_ = alanGirdisi(QStringLiteral("ks-hz-kategori"), false);
-    dizi->addWidget(new DpxIkili(
-        new DpxAlan(QStringLiteral("Ürün kodu"), false, kod_, QStringLiteral("Boşsa otomatik üretilir.")),
-        new DpxAlan(QStringLiteral("Kategori"), false, kategori_)));
+    auto *kodAlani =
+        new DpxAlan(QStringLiteral("Ürün kodu"), false, kod_, QStringLiteral("Boşsa otomatik üretilir."));
+    auto *kategoriAlani = new DpxAlan(QStringLiteral("Kategori"), false, kategori_);
+    dizi->addWidget(new DpxIkili(kodAlani, kategoriAlani));
     otomatik_ = new DpxOnayKutusu(true, QStringLiteral("Otomatik barkod üret"), {},
                                   [this](bool acik) { barkodAlani_->setVisible(!acik); });
     dizi->addWidget(otomatik_);
     barkod_ = alanGirdisi(QStringLiteral("ks-hz-barkod"), false, {}, false, true);
-    barkodAlani_ = new DpxAlan(QStringLiteral("Barkod"), false, barkod_);
+    auto *barkodAlani = new DpxAlan(QStringLiteral("Barkod"), false, barkod_);
+    barkodAlani_ = barkodAlani;
     barkodAlani_->hide();
     dizi->addWidget(barkodAlani_);
     tartili_ = new DpxOnayKutusu(false, QStringLiteral("Tartılarak satılır"));
@@ -64,10 +69,25 @@ KasaHizliUrunPenceresi::KasaHizliUrunPenceresi(KasaIstemci &istemci, std::functi
                             .enFazla = 1});
     dizi->addWidget(new DpxAlan(QStringLiteral("Görsel"), false, gorselAlani_));
     dizi->addWidget(hataEtiketi());
+    kayitlar_ = {{QStringLiteral("ad"), adAlani},
+                 {QStringLiteral("kasa_fiyati"), fiyatAlani},
+                 {QStringLiteral("kdv_orani"), kdvAlani},
+                 {QStringLiteral("birim"), birimAlani},
+                 {QStringLiteral("baslangic_miktar"), stokAlani},
+                 {QStringLiteral("kod"), kodAlani},
+                 {QStringLiteral("kategori"), kategoriAlani},
+                 {QStringLiteral("barkod"), barkodAlani}};
     varsayilanKdvOku();
 }
 
 KasaHizliUrunPenceresi::~KasaHizliUrunPenceresi() = default;
+
+QStringList KasaHizliUrunPenceresi::degerler() const {
+    QStringList d = KasaFormGovdesi::degerler();
+    for (const YuklenecekGorsel &g : gorseller_)
+        d << g.ad;
+    return d;
+}
 
 void KasaHizliUrunPenceresi::gorselleriAyarla(const YuklenecekGorseller &gorseller) {
     gorseller_ = gorseller;
@@ -85,8 +105,13 @@ QCoro::Task<> KasaHizliUrunPenceresi::varsayilanKdvOku() {
     } catch (const std::exception &) {
     }
     // What the user typed meanwhile stays.
-    if (ben && ben->kdv_->metin().isEmpty())
-        ben->kdv_->setMetin(kdv);
+    if (!ben || !ben->kdv_->metin().isEmpty())
+        co_return;
+    // The rate read in is what the form opened with, not input of the user's.
+    const bool temiz = !ben->kirli();
+    ben->kdv_->setMetin(kdv);
+    if (temiz)
+        ben->acilisiTut();
 }
 
 KasaHizliUrunPenceresi::Alanlar KasaHizliUrunPenceresi::alanlar() const {
@@ -151,10 +176,12 @@ QCoro::Task<> KasaHizliUrunPenceresi::kaydet() {
     KasaFirmaAyarIstemci istemci(istemci_.aktarim());
     const QString anahtar = anahtar_;
     std::optional<KsHata> hata;
+    std::exception_ptr red;
     try {
         co_await istemci.urunHizliOlustur(gidecek, anahtar, gorselAdi, gorsel);
     } catch (const std::exception &e) {
         hata = KsHata::den(e);
+        red = std::current_exception();
     }
     if (!ben)
         co_return;
@@ -166,6 +193,7 @@ QCoro::Task<> KasaHizliUrunPenceresi::kaydet() {
         co_return;
     }
     hataGoster(hata->mesaj());
+    alanHatalariniGoster(red);
     if (hata->belirsiz() && listeYenile_)
         listeYenile_();
     Q_EMIT kaydetmeBitti();

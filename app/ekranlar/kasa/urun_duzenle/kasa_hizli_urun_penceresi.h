@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/urun_duzenle/kasa_form_penceresi.h"
+#include "app/ekranlar/kasa/urun_duzenle/kasa_form_govdesi.h"
 #include "app/kit/yuklenecek_gorsel.h"
 
 #include <QList>
@@ -11,6 +11,7 @@
 
 namespace tarvix {
 
+class DpxAlan;
 class DpxGirdi;
 class DpxGorselAlani;
 class DpxOnayKutusu;
@@ -31,6 +32,7 @@ public:
     ~KasaHizliUrunPenceresi() override;
 
     QCoro::Task<> kaydet() override;
+    QList<std::pair<QString, DpxAlan *>> alanKayitlari() const override { return kayitlar_; }
 
     // The text parts a save would send now, in order.
     Alanlar alanlar() const;
@@ -43,6 +45,9 @@ public:
     DpxGirdi *kdvAlani() const { return kdv_; }
     DpxGirdi *stokAlani() const { return stok_; }
     DpxOnayKutusu *otomatikBarkod() const { return otomatik_; }
+
+protected:
+    QStringList degerler() const override;
 
 private:
     QCoro::Task<> varsayilanKdvOku();
@@ -65,6 +70,7 @@ private:
     YuklenecekGorseller gorseller_;
     QString anahtar_;
     QByteArray gonderilenImza_; // what the key was last sent with
+    QList<std::pair<QString, DpxAlan *>> kayitlar_;
 };
 
 } // namespace tarvix

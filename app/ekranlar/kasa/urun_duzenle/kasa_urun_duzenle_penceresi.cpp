@@ -54,18 +54,23 @@ KasaUrunDuzenlePenceresi::KasaUrunDuzenlePenceresi(KasaIstemci &istemci, KasaYon
         not_->setObjectName(QStringLiteral("ks-du-aciklama"));
         dizi->addWidget(not_);
     }
-    dizi->addWidget(
-        new DpxIkili(new DpxAlan(QStringLiteral("Kasa fiyatı (KDV dahil)"), sonraAc_, fiyat_),
-                     new DpxAlan(QStringLiteral("KDV %"), false, kdv_,
-                                 QStringLiteral("Boşsa kart KDV'si: %") + ksSayi(urun_.kartKdv, 0))));
-    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Kasa stoğu"), false, stok_,
-                                             QStringLiteral("Boşsa depo stoğu: ") + ksMiktar(urun_.anaStok) +
-                                                 QLatin1Char(' ') + urun_.birim),
-                                 new DpxAlan(QStringLiteral("Düşük stok limiti"), false, limit_)));
+    auto *fiyatAlani = new DpxAlan(QStringLiteral("Kasa fiyatı (KDV dahil)"), sonraAc_, fiyat_);
+    auto *kdvAlani = new DpxAlan(QStringLiteral("KDV %"), false, kdv_,
+                                 QStringLiteral("Boşsa kart KDV'si: %") + ksSayi(urun_.kartKdv, 0));
+    auto *stokAlani = new DpxAlan(QStringLiteral("Kasa stoğu"), false, stok_,
+                                  QStringLiteral("Boşsa depo stoğu: ") + ksMiktar(urun_.anaStok) +
+                                      QLatin1Char(' ') + urun_.birim);
+    auto *limitAlani = new DpxAlan(QStringLiteral("Düşük stok limiti"), false, limit_);
+    auto *birimAlani = new DpxAlan(QStringLiteral("Satış birimi"), false, birim_,
+                                   QStringLiteral("Boşsa kart birimi: ") + urun_.birim);
     auto *barkodAlani = new DpxAlan(QStringLiteral("Barkod"), false, barkod_);
-    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Satış birimi"), false, birim_,
-                                             QStringLiteral("Boşsa kart birimi: ") + urun_.birim),
-                                 barkodAlani));
+    dizi->addWidget(new DpxIkili(fiyatAlani, kdvAlani));
+    dizi->addWidget(new DpxIkili(stokAlani, limitAlani));
+    dizi->addWidget(new DpxIkili(birimAlani, barkodAlani));
+    kayitlar_ = {
+        {QStringLiteral("kasa_fiyati"), fiyatAlani},      {QStringLiteral("kasa_kdv_orani"), kdvAlani},
+        {QStringLiteral("satis_stok_miktar"), stokAlani}, {QStringLiteral("dusuk_stok_limiti"), limitAlani},
+        {QStringLiteral("satis_birim"), birimAlani},      {QStringLiteral("barkod"), barkodAlani}};
     otomatik_->setDegisti([this, barkodAlani](bool acik) {
         barkod_->setSaltOkunur(acik);
         barkodAlani->setIpucu(acik ? kOtomatikIpucu : QString());
@@ -115,15 +120,21 @@ QCoro::Task<> KasaUrunDuzenlePenceresi::kaydet() {
     const bool barkodGider = otomatik || barkod != urun_.barkod;
     Json govde = alanlar();
     QString hata;
+    std::exception_ptr red;
     try {
         if (barkodGider)
             co_await istemci.urunBarkodKaydet(id, barkod, otomatik);
         co_await istemci.urunAlanKaydet(id, std::move(govde));
     } catch (const std::exception &e) {
         hata = ksHataMetni(e);
+        red = std::current_exception();
     }
-    if (ben && kaydetmeSonu(hata.isEmpty(), hata))
+    if (!ben)
+        co_return;
+    if (kaydetmeSonu(hata.isEmpty(), hata))
         kapat();
+    else
+        alanHatalariniGoster(red);
 }
 
 } // namespace tarvix

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/urun_duzenle/kasa_form_penceresi.h"
+#include "app/ekranlar/kasa/urun_duzenle/kasa_form_govdesi.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
@@ -10,6 +10,7 @@
 
 namespace tarvix {
 
+class DpxAlan;
 class DpxGirdi;
 class DpxOnayKutusu;
 class KasaIstemci;
@@ -25,6 +26,7 @@ public:
     ~KasaUrunDuzenlePenceresi() override;
 
     QCoro::Task<> kaydet() override;
+    QList<std::pair<QString, DpxAlan *>> alanKayitlari() const override { return kayitlar_; }
 
     // The fields a save would send now, in order; none when the price does not read.
     Json alanlar() const;
@@ -51,6 +53,7 @@ private:
     QWidget *barkodIpucu_ = nullptr;
     DpxOnayKutusu *otomatik_;
     DpxOnayKutusu *tartili_;
+    QList<std::pair<QString, DpxAlan *>> kayitlar_;
 };
 
 } // namespace tarvix

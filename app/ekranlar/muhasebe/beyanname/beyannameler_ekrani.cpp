@@ -1,5 +1,7 @@
 #include "app/ekranlar/muhasebe/beyanname/beyannameler_ekrani.h"
 
+#include "app/ekranlar/ortak/satir_eylemi.h"
+
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
@@ -100,6 +102,12 @@ BeyannamelerEkrani::BeyannamelerEkrani(Kapsayici &oturum, bool cop, const QStrin
     : QWidget(ust), oturum_(oturum), cop_(cop) {
     setObjectName(QStringLiteral("beyannamelerEkrani"));
     setFocusPolicy(Qt::StrongFocus);
+    // Only the cells change: the rows are made again in the same table.
+    mesguller_ = new SatirMesgulleri(this);
+    connect(mesguller_, &SatirMesgulleri::degisti, this, [this] {
+        if (tablo_)
+            satirlariKur();
+    });
     suzgec_.durum = MhSuzgec::rotaDurumu(durum);
     kayitYeriSor = [this](const QString &onerilen) {
         const QString yol = QFileDialog::getSaveFileName(window(), QStringLiteral("Belgeyi kaydet"),
@@ -147,8 +155,12 @@ MhBeyannameHaklari BeyannamelerEkrani::haklar() const {
                                        l ? l->hesaplar : yok);
 }
 
+bool BeyannamelerEkrani::mesgulMu(qint64 id) const {
+    return mesguller_->mesgul(id);
+}
+
 QList<MhSatirEylemi> BeyannamelerEkrani::eylemler(const MhBeyanname &b) const {
-    if (mesgul_.contains(b.id))
+    if (mesguller_->mesgul(b.id))
         return {};
     return mhSatirEylemleri(b, haklar(), cop_);
 }
@@ -446,7 +458,7 @@ DpxSatir BeyannamelerEkrani::satir(const MhBeyanname &b) const {
     const QString donem = b.donemEtiketi();
 
     QPointer<BeyannamelerEkrani> ben(const_cast<BeyannamelerEkrani *>(this));
-    const bool mesgul = mesgul_.contains(b.id);
+    const bool mesgul = mesguller_->mesgul(b.id);
     DpxHucre dosya = DpxHucre::metin(QStringLiteral("—"), {.renk = QColor::fromRgba(Tema::Palet::gri400)});
     if (b.dosyaVar)
         dosya = DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf1c1},
@@ -522,40 +534,45 @@ DpxSatir BeyannamelerEkrani::satir(const MhBeyanname &b) const {
 }
 
 void BeyannamelerEkrani::mesgulAyarla(qint64 id, bool mesgul) {
-    if (mesgul)
-        mesgul_.insert(id);
-    else
-        mesgul_.remove(id);
-    // Only the cells change: the rows are made again in the same table.
-    if (tablo_ && std::any_of(gosterilen_.begin(), gosterilen_.end(),
-                              [id](const MhBeyanname &b) { return b.id == id; }))
-        satirlariKur();
+    mesguller_->isaretle(QString::number(id), mesgul);
 }
 
-QCoro::Task<> BeyannamelerEkrani::islem(MhBeyanname b, std::function<QCoro::Task<QString>()> istek) {
-    QPointer<BeyannamelerEkrani> ben(this);
-    if (mesgul_.contains(b.id))
-        co_return;
-    mesgulAyarla(b.id, true);
-    QString mesaj;
-    std::exception_ptr hata;
+namespace {
+
+QCoro::Task<SatirYaniti> islemGonder(std::function<QCoro::Task<QString>()> istek) {
+    SatirYaniti y;
     try {
-        mesaj = co_await istek();
+        QCoro::Task<QString> gorev = istek();
+        y.mesaj = co_await std::move(gorev);
+        y.sonuc = SatirSonucu::kaydedildi;
     } catch (...) {
-        hata = std::current_exception();
+        const std::exception_ptr hata = std::current_exception();
+        // An open answer: the list shows whether it was done; the same action again keeps its id.
+        y.sonuc = RpHata::den(hata).belirsiz() ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.hata = rpHataMetni(hata);
     }
-    if (!ben)
-        co_return;
-    mesgulAyarla(b.id, false);
-    if (!hata) {
-        dpxBildirim(window(), mesaj, {.alt = b.baslik});
-        rpTazele(oturum_);
-        co_return;
-    }
-    // An open answer: the list shows whether it was done; the same action again keeps its id.
-    if (RpHata::den(hata).belirsiz())
-        rpTazele(oturum_);
-    co_await dpxHata(window(), QStringLiteral("İşlem yapılamadı"), rpHataMetni(hata));
+    co_return y;
+}
+
+} // namespace
+
+QCoro::Task<> BeyannamelerEkrani::islem(MhBeyanname b, std::function<QCoro::Task<QString>()> istek,
+                                        QString soruBasligi, QString soruDugmesi, DpxOnayAyari soru) {
+    Kapsayici *oturum = &oturum_;
+    SatirEylemiAyari ayar{.anahtar = QString::number(b.id),
+                          .mesguller = mesguller_,
+                          .soruBasligi = std::move(soruBasligi),
+                          .soruDugmesi = std::move(soruDugmesi),
+                          .soru = std::move(soru),
+                          .gonder = [istek] { return islemGonder(istek); },
+                          .hataBasligi = QStringLiteral("İşlem yapılamadı"),
+                          .bildirimAlti = b.baslik,
+                          .tazele =
+                              [oturum] {
+                                  rpTazele(*oturum);
+                              }};
+    const SatirSonucu s = co_await satirEylemi(window(), std::move(ayar));
+    Q_UNUSED(s)
 }
 
 namespace {
@@ -594,27 +611,22 @@ std::function<QCoro::Task<QString>()> kimlikli(Kapsayici &oturum, QString anahta
 } // namespace
 
 QCoro::Task<> BeyannamelerEkrani::cope(MhBeyanname b) {
-    QPointer<BeyannamelerEkrani> ben(this);
     DpxOnayAyari a;
     a.metin = QStringLiteral("\"%1\" çöp kutusuna taşınır. Kayıt ve dosyası silinmez; Çöp Kutusu'ndan geri "
                              "yükleyebilirsiniz.")
                   .arg(b.baslik);
     a.tehlike = true;
-    const bool tamam = co_await dpxOnay(window(), QStringLiteral("Beyanname çöp kutusuna taşınsın mı?"),
-                                        QStringLiteral("Çöpe taşı"), a);
-    if (!ben || !tamam)
-        co_return;
     MuhasebeIstemci *c = &muhasebeIstemciProvider(oturum_);
     const qint64 id = b.id;
     const auto gonder = [c, id](const QString &k) {
         return c->copeTasi(id, k);
     };
     std::function<QCoro::Task<QString>()> istek = kimlikli(oturum_, QStringLiteral("cop:%1").arg(id), gonder);
-    co_await islem(b, std::move(istek));
+    co_await islem(b, std::move(istek), QStringLiteral("Beyanname çöp kutusuna taşınsın mı?"),
+                   QStringLiteral("Çöpe taşı"), std::move(a));
 }
 
 QCoro::Task<> BeyannamelerEkrani::odenmedi(MhBeyanname b) {
-    QPointer<BeyannamelerEkrani> ben(this);
     DpxOnayAyari a;
     a.metin = QStringLiteral("\"%1\" yeniden \"Bekliyor\" durumuna döner.").arg(b.baslik);
     a.tehlike = true;
@@ -623,10 +635,6 @@ QCoro::Task<> BeyannamelerEkrani::odenmedi(MhBeyanname b) {
                           (b.odemeHesapAdi.isEmpty() ? QString()
                                                      : QStringLiteral(" (%1)").arg(b.odemeHesapAdi)) +
                           QStringLiteral("; bağlı hareket de kaldırılır.");
-    const bool tamam =
-        co_await dpxOnay(window(), QStringLiteral("Ödeme geri alınsın mı?"), QStringLiteral("Geri al"), a);
-    if (!ben || !tamam)
-        co_return;
     MuhasebeIstemci *c = &muhasebeIstemciProvider(oturum_);
     const qint64 id = b.id;
     const auto gonder = [c, id](const QString &k) {
@@ -637,7 +645,8 @@ QCoro::Task<> BeyannamelerEkrani::odenmedi(MhBeyanname b) {
     };
     std::function<QCoro::Task<QString>()> istek =
         kimlikli(oturum_, QStringLiteral("odenmedi:%1").arg(id), gonder);
-    co_await islem(b, std::move(istek));
+    co_await islem(b, std::move(istek), QStringLiteral("Ödeme geri alınsın mı?"), QStringLiteral("Geri al"),
+                   std::move(a));
 }
 
 QCoro::Task<> BeyannamelerEkrani::geriYukle(MhBeyanname b) {
@@ -670,7 +679,7 @@ QCoro::Task<> BeyannamelerEkrani::yukle() {
 
 QCoro::Task<> BeyannamelerEkrani::dosyaAc(MhBeyanname b) {
     QPointer<BeyannamelerEkrani> ben(this);
-    if (mesgul_.contains(b.id))
+    if (mesguller_->mesgul(b.id))
         co_return;
     mesgulAyarla(b.id, true);
     RpIndirme indirme;

@@ -6,9 +6,9 @@
 
 #include "app/ekranlar/muhasebe/beyanname/bm_mantik.h"
 #include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
+#include "app/kit/dpx_onay.h"
 
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -20,6 +20,8 @@ class QVBoxLayout;
 class QLineEdit;
 
 namespace tarvix {
+
+class SatirMesgulleri;
 
 class DpxBaglanti;
 class DpxHucre;
@@ -41,14 +43,16 @@ public:
     MhBeyannameHaklari haklar() const;
     const MhBeyannameListesi *yanit() const;
     QList<MhBeyanname> gosterilenler() const;
-    bool mesgulMu(qint64 id) const { return mesgul_.contains(id); }
+    bool mesgulMu(qint64 id) const;
     DpxTablo *tablo() const;
     RpVeriCercevesi *cerceve() const { return cerceve_; }
     // The actions a row offers now (none while it is busy).
     QList<MhSatirEylemi> eylemler(const MhBeyanname &b) const;
 
-    // Runs a row's request with the row busy (_islem); the message goes to the toast.
-    QCoro::Task<> islem(MhBeyanname b, std::function<QCoro::Task<QString>()> istek);
+    // Runs a row's request as the row action, after the question when it has a title: the row busy
+    // meanwhile, the answer's message in the toast, the lists read again.
+    QCoro::Task<> islem(MhBeyanname b, std::function<QCoro::Task<QString>()> istek, QString soruBasligi = {},
+                        QString soruDugmesi = {}, DpxOnayAyari soru = {});
     QCoro::Task<> cope(MhBeyanname b);
     QCoro::Task<> odenmedi(MhBeyanname b);
     QCoro::Task<> geriYukle(MhBeyanname b);
@@ -73,7 +77,7 @@ private:
     Kapsayici &oturum_;
     bool cop_;
     MhSuzgec suzgec_;
-    QSet<qint64> mesgul_;
+    SatirMesgulleri *mesguller_ = nullptr;
     QVBoxLayout *dizi_;
     QWidget *baslik_ = nullptr;
     RpVeriCercevesi *cerceve_ = nullptr;

@@ -3,14 +3,11 @@
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
-#include <QRegularExpression>
-
 namespace tarvix {
 
 QString tkGunMetni(const QString &metin) {
-    static const QRegularExpression gun(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
     const QString t = metin.trimmed();
-    return t.size() >= 10 && gun.match(t).hasMatch() ? t.left(10) : QString();
+    return tkGunBasi(t) ? t.left(10) : QString();
 }
 
 QString tkGunMetni(const QDate &gun) {

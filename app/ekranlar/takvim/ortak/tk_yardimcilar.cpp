@@ -6,8 +6,8 @@
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 
 #include <QList>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -235,10 +235,36 @@ QString tkTarih(const QString &metin) {
     return metin.trimmed().isEmpty() ? QStringLiteral("—") : metin;
 }
 
+namespace {
+
+bool tkRakamlar(QStringView metin, qsizetype bas, qsizetype adet) {
+    if (bas + adet > metin.size())
+        return false;
+    for (qsizetype i = bas; i < bas + adet; ++i)
+        if (!metin.at(i).isDigit())
+            return false;
+    return true;
+}
+
+bool tkSaatVar(QStringView metin, qsizetype bas) {
+    return tkRakamlar(metin, bas, 2) && bas + 2 < metin.size() && metin.at(bas + 2) == u':' &&
+           tkRakamlar(metin, bas + 3, 2);
+}
+
+} // namespace
+
+// The calendar's texts are read by hand, not by patterns: the reminders and the top bar read them
+// at sign-in, and a pattern would bring the expression engine into the shell's memory.
+bool tkGunBasi(QStringView metin) {
+    return tkRakamlar(metin, 0, 4) && metin.size() > 4 && metin.at(4) == u'-' && tkRakamlar(metin, 5, 2) &&
+           metin.size() > 7 && metin.at(7) == u'-' && tkRakamlar(metin, 8, 2);
+}
+
 QString tkSaatKes(const QString &metin) {
-    static const QRegularExpression saat(QStringLiteral("(?:^|[ T])(\\d{2}:\\d{2})"));
-    const QRegularExpressionMatch m = saat.match(metin);
-    return m.hasMatch() ? m.captured(1) : QString();
+    for (qsizetype i = 0; i + 5 <= metin.size(); ++i)
+        if ((i == 0 || metin.at(i - 1) == u' ' || metin.at(i - 1) == u'T') && tkSaatVar(metin, i))
+            return metin.mid(i, 5);
+    return QString();
 }
 
 QString tkHatirlatmaEtiketi(qint64 dakika) {
@@ -257,8 +283,10 @@ std::optional<quint32> tkRenk(const QString &metin) {
     QString t = metin.trimmed();
     if (t.startsWith(QLatin1Char('#')))
         t.remove(0, 1);
-    static const QRegularExpression onaltilik(QStringLiteral("^[0-9A-Fa-f]+$"));
-    if (!onaltilik.match(t).hasMatch())
+    if (t.isEmpty() || !std::all_of(t.cbegin(), t.cend(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+        }))
         return std::nullopt;
     if (t.size() == 3 || t.size() == 4) {
         QString uzun;

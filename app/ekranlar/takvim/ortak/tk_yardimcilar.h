@@ -82,6 +82,8 @@ QString tkTarih(const QDateTime &an);
 QString tkTarih(const QString &metin);
 // The first "HH:mm" standing at the start or after a blank or a "T"; "" when none.
 QString tkSaatKes(const QString &metin);
+// Whether metin begins with a day as "YYYY-MM-DD".
+bool tkGunBasi(QStringView metin);
 // "Başlangıç saatinde", "15 dk önce", "2 saat önce", "1 gün önce".
 QString tkHatirlatmaEtiketi(qint64 dakika);
 // Three, four, six or eight hex digits, with or without "#"; alpha last. None otherwise.

@@ -1,5 +1,7 @@
 #include "app/ekranlar/teklif/liste/teklif_liste_denetleyici.h"
 
+#include "app/ekranlar/ortak/satir_eylemi.h"
+
 #include "app/ekranlar/ortak/liste_sorgusu.h"
 #include "app/ekranlar/teklif/liste/teklif_liste_saglayicilar.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
@@ -316,26 +318,32 @@ QCoro::Task<> TeklifListeDenetleyici::durum(TeklifSatiri satir, TeklifDurumSecen
     mesgulAyarla(satir.id, false);
 }
 
+namespace {
+
+QCoro::Task<SatirYaniti> tklEylemGonder(std::function<QCoro::Task<QString>()> yap) {
+    SatirYaniti y;
+    try {
+        QCoro::Task<QString> gorev = yap();
+        y.mesaj = co_await std::move(gorev);
+        y.sonuc = SatirSonucu::kaydedildi;
+    } catch (...) {
+        y.hata = tklHataMetni(std::current_exception());
+    }
+    co_return y;
+}
+
+QCoro::Task<> tklBildir(TeklifListeSorulari *sorular, QString mesaj, QString alt) {
+    if (!mesaj.isEmpty())
+        sorular->bildirim(std::move(mesaj), std::move(alt));
+    co_return;
+}
+
+} // namespace
+
 QCoro::Task<> TeklifListeDenetleyici::eylemYap(TeklifSatiri satir,
                                                std::function<QCoro::Task<QString>()> yap) {
-    QPointer<TeklifListeDenetleyici> ben(this);
-    mesgulAyarla(satir.id, true);
-    std::exception_ptr hata;
-    try {
-        const QString mesaj = co_await yap();
-        if (!ben)
-            co_return;
-        if (!mesaj.isEmpty())
-            sorular_->bildirim(mesaj, satir.gorunenNo());
-        tklTazele(oturum_);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    mesgulAyarla(satir.id, false);
-    if (hata)
-        co_await sorular_->hata(QStringLiteral("İşlem yapılamadı"), tklHataMetni(hata));
+    DpxOnayAyari soru;
+    co_await onayliEylem(std::move(satir), QString(), QString(), std::move(soru), std::move(yap));
 }
 
 QCoro::Task<> TeklifListeDenetleyici::anahtarliOlustur(TeklifSatiri satir, TklOlusturmaAkislari::Tur tur) {
@@ -397,10 +405,36 @@ QCoro::Task<> TeklifListeDenetleyici::anahtarliOlustur(TeklifSatiri satir, TklOl
 QCoro::Task<> TeklifListeDenetleyici::onayliEylem(TeklifSatiri satir, QString baslik, QString dugme,
                                                   DpxOnayAyari ayar,
                                                   std::function<QCoro::Task<QString>()> yap) {
-    QPointer<TeklifListeDenetleyici> ben(this);
-    const bool evet = co_await sorular_->onay(std::move(baslik), std::move(dugme), std::move(ayar));
-    if (ben && evet)
-        co_await eylemYap(std::move(satir), std::move(yap));
+    const QPointer<TeklifListeDenetleyici> ben(this);
+    TeklifListeSorulari *sorular = sorular_;
+    Kapsayici *oturum = &oturum_;
+    const qint64 id = satir.id;
+    SatirEylemiAyari a{.anahtar = QString::number(satir.id),
+                       .isaret =
+                           [ben, id](bool m) {
+                               if (ben)
+                                   ben->mesgulAyarla(id, m);
+                           },
+                       .gonder = [yap] { return tklEylemGonder(yap); },
+                       .hataBasligi = QStringLiteral("İşlem yapılamadı"),
+                       .tazele =
+                           [oturum] {
+                               tklTazele(*oturum);
+                           }};
+    if (!baslik.isEmpty())
+        a.sor = [sorular, baslik, dugme, ayar] {
+            return sorular->onay(baslik, dugme, ayar);
+        };
+    // An answer without a message is told by the list itself.
+    const QString no = satir.gorunenNo();
+    a.bildir = [sorular, no](QWidget *, QString mesaj, SatirYaniti) {
+        return tklBildir(sorular, mesaj, no);
+    };
+    a.hataGoster = [sorular](QString b, QString metin) {
+        return sorular->hata(std::move(b), std::move(metin));
+    };
+    const SatirSonucu s = co_await satirEylemi(this, std::move(a));
+    Q_UNUSED(s)
 }
 
 QCoro::Task<> TeklifListeDenetleyici::eylem(TeklifSatiri satir, QString anahtar) {

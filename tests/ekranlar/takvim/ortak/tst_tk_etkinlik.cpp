@@ -189,6 +189,9 @@ private Q_SLOTS:
         QCOMPARE(tkSaatKes(QStringLiteral("2024-05-01 09:30")), QStringLiteral("09:30"));
         QCOMPARE(tkSaatKes(QStringLiteral("09:30:15")), QStringLiteral("09:30"));
         QCOMPARE(tkSaatKes(QStringLiteral("9:30")), QString());
+        QCOMPARE(tkSaatKes(QStringLiteral("x14:05 ile 9:30 ya da 16:45")), QStringLiteral("16:45"));
+        QCOMPARE(tkGunMetni(QStringLiteral(" 2024-05-01 09:30")), QStringLiteral("2024-05-01"));
+        QCOMPARE(tkGunMetni(QStringLiteral("2024-5-01")), QString());
         QCOMPARE(tkHatirlatmaEtiketi(-5), QStringLiteral("Başlangıç saatinde"));
         QCOMPARE(tkHatirlatmaEtiketi(2160), QStringLiteral("36 saat önce"));
     }

@@ -5,6 +5,8 @@
 //   window of the same size (aim: within two frames, 33.4 ms, of the bare lists);
 // - every frame of a drag's edge scroll: 120 ticks of the row moving under a dragged card, each
 //   until the window is painted (aim: each under one frame, 16.7 ms).
+// Each of the three is shown to paint (the paints its window's widgets received); a path that
+// paints nothing, or a missed aim, ends the run with 2.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 //   dijital_gorevler_bench
 #include "app/ekranlar/dijital/dijital_istemci.h"
@@ -12,13 +14,13 @@
 #include "app/ekranlar/dijital/gorev/dijital_gorevler_ekrani.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/kit/dpx_duzen.h"
+#include "bench/ortak/cevap_saati.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QScrollArea>
@@ -32,24 +34,7 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
-
-namespace {
-
-constexpr double kKare = 16.7;
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double olc(const std::function<void()> &is) {
-    QElapsedTimer s;
-    s.start();
-    is();
-    return double(s.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
+using namespace tarvix::bench;
 
 int main(int argc, char **argv) {
     QApplication uygulama(argc, argv);
@@ -84,6 +69,7 @@ int main(int argc, char **argv) {
     auto *e = new DijitalGorevlerEkrani(*o.oturum, 0, &pencere);
     d->addWidget(e);
     pencere.resize(boyut);
+    KareGozcusu gozcu(&pencere);
     pencere.show();
     e->arsivAyarla(true);
     QTest::qWaitFor([&] { return e->kolonlar().size() == 6; }, 20000);
@@ -91,19 +77,13 @@ int main(int argc, char **argv) {
     QTest::qWaitFor([&] { return !e->kolonlar().isEmpty(); }, 20000);
     QTest::qWait(300);
     int kartlar = 0;
-    std::vector<double> pano, yalniz;
-    for (int n = 0; n < 5; ++n)
-        yalniz.push_back(olc([&] { e->arsivAyarla(n % 2 == 0); }));
-    std::printf("pano kurulumu (boyamasız): %.1f ms\n", ortanca(yalniz));
-    for (int n = 0; n < 7; ++n) {
-        pano.push_back(olc([&] {
-            e->arsivAyarla(n % 2 == 0); // a kept list: drawn at once
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            pencere.repaint();
-        }));
-    }
+    std::vector<double> pano, bare, kareler;
+    const int panoBas = gozcu.boyamalar;
+    for (int n = 0; n < 7; ++n)
+        pano.push_back(yerlesene(gozcu, [&] { e->arsivAyarla(n % 2 == 0); })); // a kept list: drawn at once
+    const int panoBoyama = gozcu.boyamalar - panoBas;
     e->arsivAyarla(true);
-    pencere.repaint();
+    yerlesene(gozcu, [] {});
     QStringList basliklar[6];
     for (int i = 0; i < e->kolonlar().size(); ++i) {
         for (const DjGorev &g : e->kolonlar()[i].gorevler)
@@ -111,14 +91,16 @@ int main(int argc, char **argv) {
         kartlar += int(e->kolonlar()[i].gorevler.size());
     }
 
-    // The bare lists over the same titles.
+    // The bare lists over the same titles, in a window shown and painted before the first turn.
     QWidget cipilak;
     auto *y = new QHBoxLayout(&cipilak);
     cipilak.resize(boyut);
+    KareGozcusu yalinGozcu(&cipilak);
     cipilak.show();
-    std::vector<double> bare;
+    ilkKareyiBekle(cipilak, yalinGozcu);
+    const int yalinBas = yalinGozcu.boyamalar;
     for (int n = 0; n < 7; ++n) {
-        bare.push_back(olc([&] {
+        bare.push_back(yerlesene(yalinGozcu, [&] {
             while (QLayoutItem *it = y->takeAt(0)) {
                 delete it->widget();
                 delete it;
@@ -129,33 +111,40 @@ int main(int argc, char **argv) {
                 v->setWordWrap(true);
                 y->addWidget(v);
             }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            cipilak.repaint();
         }));
     }
+    const int yalinBoyama = yalinGozcu.boyamalar - yalinBas;
 
-    // A drag's edge scroll: each tick until painted.
+    // A drag's edge scroll: each tick until its frame is painted.
+    pencere.raise();
+    pencere.activateWindow();
     e->surukleBasladi({DjGorev{}, QStringLiteral("bekliyor")});
     e->kenardaKaydir(e->satir()->viewport()->width() - 10);
     e->kenarZamanlayici()->stop();
-    std::vector<double> kareler;
     const int bas = e->satir()->horizontalScrollBar()->value();
     int enUzak = bas;
+    const int kaydirmaBas = gozcu.boyamalar;
     for (int n = 0; n < 120; ++n) {
         if (n == 60)
             e->kenardaKaydir(10), e->kenarZamanlayici()->stop();
-        kareler.push_back(olc([&] {
-            e->kaydir();
-            pencere.repaint();
-        }));
+        const int once = e->satir()->horizontalScrollBar()->value();
+        const double k = yerlesene(gozcu, [&] { e->kaydir(); });
+        // A tick at the row's end moves nothing and has nothing to paint.
+        if (e->satir()->horizontalScrollBar()->value() != once)
+            kareler.push_back(k);
         enUzak = std::max(enUzak, e->satir()->horizontalScrollBar()->value());
     }
+    const int kaydirmaBoyama = gozcu.boyamalar - kaydirmaBas;
     e->surukleBitti();
-    const double enKotu = *std::max_element(kareler.begin(), kareler.end());
     std::printf("pano: %d görev, %lld kolon\n", kartlar, static_cast<long long>(e->kolonlar().size()));
-    std::printf("pano çizimi: ortanca %.1f ms, çıplak QListView %.1f ms (fark %.1f ms, hedef <= %.1f)\n",
-                ortanca(pano), ortanca(bare), ortanca(pano) - ortanca(bare), 2 * kKare);
-    std::printf("sürükleme kaydırması: %d px sağa ve geri, ortanca %.1f ms, en kötü %.1f ms (hedef < %.1f)\n",
-                enUzak - bas, ortanca(kareler), enKotu, kKare);
-    return 0;
+    bool tamam = boyamaSatiriYaz("pano çizimi", panoBoyama);
+    tamam = boyamaSatiriYaz("çıplak QListView", yalinBoyama) && tamam;
+    tamam = boyamaSatiriYaz("sürükleme kaydırması", kaydirmaBoyama) && tamam;
+    tamam = sureSatiriYaz("pano çizimi", pano, bare, 2 * kKare, "çıplak QListView") && tamam;
+    std::printf("sürükleme kaydırması: %d px sağa ve geri, %zu tik kaydırdı\n", enUzak - bas, kareler.size());
+    tamam = enUzak > bas && tamam;
+    // A tick that moved the row and painted nothing times -1.
+    const bool hepsiBoyandi = std::none_of(kareler.begin(), kareler.end(), [](double k) { return k < 0; });
+    tamam = sureSatiriYaz("sürükleme kaydırması", kareler, {}, kKare) && hepsiBoyandi && tamam;
+    return tamam ? 0 : 2;
 }

@@ -1,8 +1,8 @@
 // The chat view and the panel over the stand-in (its own process) with --teams-mesaj 20000. It
 // reports:
 // - opening the 20,000-message conversation until its first page is painted, against a bare
-//   QListView that reads and paints the same first page (the aim: within two frames, 33 ms, of
-//   it; median of 20 openings);
+//   QListView that reads and paints the same first page (the aim: the median within 1.5 times
+//   the bare list's, no step holding the UI thread over 16 ms; median of 20 openings);
 // - the repaint of the view while 40 older pages are scrolled through, a page at a time (the aim:
 //   median and worst within a frame, 16.7 ms);
 // - the paints of 10 polls that change nothing (the aim: none);
@@ -15,7 +15,7 @@
 #include "app/teams/teams_provider.h"
 #include "app/teams/teams_repository.h"
 #include "app/teams/teams_sohbet.h"
-#include "bench/olcum.h"
+#include "bench/ortak/kare_olcumu.h"
 #include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -36,10 +36,9 @@
 using namespace tarvix;
 using namespace tarvix::teams;
 using namespace tarvix::test;
+using namespace tarvix::bench;
 
 namespace {
-
-constexpr double kKare = 1000.0 / 60;
 
 // Timers the bench fires itself, so that no poll runs unasked.
 struct ElSaati {
@@ -119,7 +118,12 @@ int main(int argc, char **argv) {
     bool tamam = true;
 
     // Opening: ours against a bare list of the same page, each until its first page is painted.
+    // Each step that holds the UI thread is timed as one stall (durakla): the view's making, a pass
+    // of the loop, the paint; the paints both received are counted, since a path that paints
+    // nothing measures nothing.
     std::vector<double> bizim, yalin;
+    double durak = 0;
+    int bizimBoyama = 0, yalinBoyama = 0;
     ElSaati saat;
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer t;
@@ -134,28 +138,43 @@ int main(int argc, char **argv) {
             l.setModel(&model);
             l.resize(420, 640);
             l.show();
+            BoyamaSayaci sayac;
+            qApp->installEventFilter(&sayac);
             l.grab();
+            qApp->removeEventFilter(&sayac);
+            yalinBoyama += sayac.sayi;
             yalin.push_back(ms(t));
         }
         t.start();
         {
-            TeamsSohbet s(oturum, hedef, b.user->id, b.nameById(), {}, saat.saat());
-            s.resize(420, 640);
-            s.show();
-            QCoreApplication::processEvents();
-            while (s.yukleniyor())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            QCoreApplication::processEvents();
-            s.grab();
+            durakSifirla();
+            std::unique_ptr<TeamsSohbet> s;
+            durakla([&] {
+                s = std::make_unique<TeamsSohbet>(oturum, hedef, b.user->id, b.nameById(),
+                                                  std::function<void()>{}, saat.saat());
+            });
+            durakla([&] {
+                s->resize(420, 640);
+                s->show();
+                QCoreApplication::processEvents();
+            });
+            while (s->yukleniyor())
+                durakla([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); });
+            durakla([] { QCoreApplication::processEvents(); });
+            BoyamaSayaci sayac;
+            qApp->installEventFilter(&sayac);
+            durakla([&] { s->grab(); });
+            qApp->removeEventFilter(&sayac);
+            bizimBoyama += sayac.sayi;
             bizim.push_back(ms(t));
+            durak = std::max(durak, enUzunDurak());
         }
         saat.yoklamalar.clear();
         bosalt(20);
     }
-    const double fark = bench::ortanca(bizim) - bench::ortanca(yalin);
-    std::printf("açılış: bizim %7.2f ms, yalın liste %7.2f ms (ortanca)\n", bench::ortanca(bizim),
-                bench::ortanca(yalin));
-    tamam &= rapor("açılış farkı (iki kare içinde)", fark, fark, 2 * kKare);
+    tamam &= boyamaSatiriYaz("açılış, bizim", bizimBoyama);
+    tamam &= boyamaSatiriYaz("açılış, yalın liste", yalinBoyama);
+    tamam &= oranSatiriYaz("açılış (ilk sayfa)", bizim, yalin, durak, kYalinOrani, "yalın QListView");
 
     // Scrolling up through 40 older pages.
     TeamsSohbet s(oturum, hedef, b.user->id, b.nameById(), {}, saat.saat());

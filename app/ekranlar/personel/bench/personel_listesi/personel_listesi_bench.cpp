@@ -3,10 +3,10 @@
 //   - a page turn and a filter change (the status chips) once the page is at hand, from the
 //     change until the window's frame with the new rows and head-count tiles is painted, the event
 //     loop turning without naps; a bare QTableView over the same 50 rows' texts in a window of
-//     the same size is turned in the same run, and the list must stay within one frame (16.7 ms)
-//     of it;
+//     the same size is turned in the same run, and the list's median must stay within 1.5 times
+//     the bare table's, with no pass of the event loop over 16 ms;
 //   - the stand-in's answer to the list's request, median of fresh queries, aim at most 20 ms.
-// Runs without a display: QT_QPA_PLATFORM=offscreen.
+// Runs without a display: QT_QPA_PLATFORM=offscreen. A missed aim ends the run with 2.
 //   personel_listesi_bench [PNG file to save the list to after its last turn]
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/ekran_coz.h"
@@ -38,7 +38,6 @@ using namespace tarvix::bench;
 
 namespace {
 
-constexpr double kBirKare = 1000.0 / 60;
 constexpr double kCevapHedefi = 20;
 constexpr int kCevirme = 30;
 
@@ -50,13 +49,6 @@ QStringList satirMetinleri(const PersonelSatiri &s) {
             prTarih(s.iseGiris),
             prTarihSaat(s.sonGiris),
             s.durum};
-}
-
-void satirYaz(const char *ad, double liste, double yalin) {
-    const double fark = liste - yalin;
-    std::printf("%-30s %7.2f ms   bare QTableView %6.2f ms   difference %6.2f ms  [aim <= %.1f] %s\n", ad,
-                liste, yalin, fark, kBirKare, fark <= kBirKare ? "met" : "NOT MET");
-    std::fflush(stdout);
 }
 
 int olc(Kapsayici &k, const QString &resim) {
@@ -99,20 +91,23 @@ int olc(Kapsayici &k, const QString &resim) {
     KareGozcusu gozcu(e);
     YalinTablo yalin(e->size(), 7);
     std::vector<double> cevirme, cevirmeYalin, suzme, suzmeYalin;
+    double cevirmeDuragi = 0, suzmeDuragi = 0;
     for (int i = 0; i < kCevirme; ++i) {
         const size_t s = size_t(1 + i % 5);
-        cevirme.push_back(yerlesene(gozcu, [&] { e->_filtrele(sayfalar[s]); }));
+        cevirme.push_back(
+            duraginiTut(cevirmeDuragi, [&] { return yerlesene(gozcu, [&] { e->_filtrele(sayfalar[s]); }); }));
         cevirmeYalin.push_back(yalin.cevir(metinler(s)));
     }
     for (int i = 0; i < kCevirme; ++i) {
         const size_t s = size_t(i % 3);
-        suzme.push_back(yerlesene(gozcu, [&] { e->_filtrele(durumlar[s]); }));
+        suzme.push_back(
+            duraginiTut(suzmeDuragi, [&] { return yerlesene(gozcu, [&] { e->_filtrele(durumlar[s]); }); }));
         suzmeYalin.push_back(yalin.cevir(metinler(sayfalar.size() + s)));
     }
     if (!resim.isEmpty())
         e->grab().save(resim);
-    satirYaz("page turn, 50 rows", ortanca(cevirme), ortanca(cevirmeYalin));
-    satirYaz("status filter, 50 rows", ortanca(suzme), ortanca(suzmeYalin));
+    bool tamam = oranSatiriYaz("page turn, 50 rows", cevirme, cevirmeYalin, cevirmeDuragi);
+    tamam = oranSatiriYaz("status filter, 50 rows", suzme, suzmeYalin, suzmeDuragi) && tamam;
 
     // The stand-in's answer: fresh queries (each a search nobody asked before), through the
     // client, without the cache.
@@ -131,7 +126,7 @@ int olc(Kapsayici &k, const QString &resim) {
     const double c = ortanca(cevap);
     std::printf("%-30s %7.2f ms   [aim <= %.0f] %s\n", "stand-in answer", c, kCevapHedefi,
                 c <= kCevapHedefi ? "met" : "NOT MET");
-    return 0;
+    return tamam && c <= kCevapHedefi ? 0 : 2;
 }
 
 } // namespace

@@ -50,11 +50,14 @@ std::vector<QStringList> metinler(const QList<ZimmetOzetSatiri> &satirlar) {
     return l;
 }
 
-void satirYaz(const char *ad, double olculen, double yalin) {
+bool satirYaz(const char *ad, double olculen, double yalin) {
     const double fark = olculen - yalin;
+    // A turn that painted nothing timed -1.
+    const bool tamam = olculen >= 0 && yalin >= 0 && fark <= kBirKare;
     std::printf("%-34s %8.2f ms   bare %7.2f ms   difference %7.2f ms  [aim <= %.1f] %s\n", ad, olculen,
-                yalin, fark, kBirKare, fark <= kBirKare ? "met" : "NOT MET");
+                yalin, fark, kBirKare, tamam ? "met" : "NOT MET");
     std::fflush(stdout);
+    return tamam;
 }
 
 int olc(Kapsayici &k) {
@@ -104,12 +107,12 @@ int olc(Kapsayici &k) {
                 QTest::keyClick(alan, Qt::Key_Backspace);
         }));
     }
-    satirYaz("rows of a summary at hand", ortanca(tum), ortanca(tumYalin));
-    satirYaz("overdue filter", ortanca(gecikmis), ortanca(gecikmisYalin));
+    bool tamam = satirYaz("rows of a summary at hand", ortanca(tum), ortanca(tumYalin));
+    tamam = satirYaz("overdue filter", ortanca(gecikmis), ortanca(gecikmisYalin)) && tamam;
     const double t = ortanca(tus);
     std::printf("%-34s %8.2f ms   [aim <= %.1f] %s\n", "search keystroke", t, kBirKare,
-                t <= kBirKare ? "met" : "NOT MET");
-    return 0;
+                t >= 0 && t <= kBirKare ? "met" : "NOT MET");
+    return tamam && t >= 0 && t <= kBirKare ? 0 : 2;
 }
 
 } // namespace

@@ -2,11 +2,12 @@
 // ("--personel-sayisi 5000", twenty records a person), at 1400 × 860:
 //   - a page turn and a status chip of the advance list once the page is at hand, from the change
 //     until the window's frame with the new rows is painted; a bare QTableView over the same 50
-//     rows' texts in a window of the same size is turned in the same run, and the screen must
-//     stay within one frame (16.7 ms) of it;
+//     rows' texts in a window of the same size is turned in the same run, and the screen's median
+//     must stay within 1.5 times the bare table's, with no pass of the event loop over 16 ms;
 //   - the leave calendar of a month: its records turned into events, spread over the 42 days and
-//     painted, against the calendar's month grid given the same events already spread.
-// Runs without a display: QT_QPA_PLATFORM=offscreen.
+//     painted, against the calendar's month grid given the same events already spread (the same
+//     aim).
+// Runs without a display: QT_QPA_PLATFORM=offscreen. A missed aim ends the run with 2.
 //   personel_kayitlari_bench [PNG file to save the list to after its last turn]
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/ekran_coz.h"
@@ -42,7 +43,6 @@ using namespace tarvix::bench;
 
 namespace {
 
-constexpr double kBirKare = 1000.0 / 60;
 constexpr int kCevirme = 30;
 
 QStringList satirMetinleri(const KayitSatiri &s, const KayitTuru &t) {
@@ -52,13 +52,6 @@ QStringList satirMetinleri(const KayitSatiri &s, const KayitTuru &t) {
             s.tutarMetni(),
             s.durumEtiket,
             QString()};
-}
-
-void satirYaz(const char *ad, double olculen, double yalin) {
-    const double fark = olculen - yalin;
-    std::printf("%-30s %7.2f ms   bare %6.2f ms   difference %6.2f ms  [aim <= %.1f] %s\n", ad, olculen,
-                yalin, fark, kBirKare, fark <= kBirKare ? "met" : "NOT MET");
-    std::fflush(stdout);
 }
 
 int liste(Kapsayici &k, const QString &resim) {
@@ -99,21 +92,24 @@ int liste(Kapsayici &k, const QString &resim) {
     KareGozcusu gozcu(e);
     YalinTablo yalin(e->size(), 6);
     std::vector<double> cevirme, cevirmeYalin, suzme, suzmeYalin;
+    double cevirmeDuragi = 0, suzmeDuragi = 0;
     for (int i = 0; i < kCevirme; ++i) {
         const size_t s = size_t(1 + i % 5);
-        cevirme.push_back(yerlesene(gozcu, [&] { e->_filtrele(sayfalar[s]); }));
+        cevirme.push_back(
+            duraginiTut(cevirmeDuragi, [&] { return yerlesene(gozcu, [&] { e->_filtrele(sayfalar[s]); }); }));
         cevirmeYalin.push_back(yalin.cevir(metinler(s)));
     }
     for (int i = 0; i < kCevirme; ++i) {
         const size_t s = size_t(i) % durumlar.size();
-        suzme.push_back(yerlesene(gozcu, [&] { e->_filtrele(durumlar[s]); }));
+        suzme.push_back(
+            duraginiTut(suzmeDuragi, [&] { return yerlesene(gozcu, [&] { e->_filtrele(durumlar[s]); }); }));
         suzmeYalin.push_back(yalin.cevir(metinler(sayfalar.size() + s)));
     }
     if (!resim.isEmpty())
         e->grab().save(resim);
-    satirYaz("page turn, 50 rows", ortanca(cevirme), ortanca(cevirmeYalin));
-    satirYaz("status chip, 50 rows", ortanca(suzme), ortanca(suzmeYalin));
-    return 0;
+    bool tamam = oranSatiriYaz("page turn, 50 rows", cevirme, cevirmeYalin, cevirmeDuragi);
+    tamam = oranSatiriYaz("status chip, 50 rows", suzme, suzmeYalin, suzmeDuragi) && tamam;
+    return tamam ? 0 : 2;
 }
 
 // 1,500 leave records in one month, as the calendar read answers them.
@@ -140,28 +136,34 @@ int takvim() {
     const QList<TakvimOlayi> olaylar = aylikIzinler(ay);
     const QList<QDate> gunler = kayitTakvimGunleri(ay);
     TakvimAyGorunumu gorunum, yalin;
+    KareGozcusu gozcu(&gorunum), yalinGozcu(&yalin);
     for (TakvimAyGorunumu *g : {&gorunum, &yalin}) {
         g->resize(1400, 860);
         g->show();
     }
+    // Each grid's first frame is its own, not a month's.
+    ilkKareyiBekle(gorunum, gozcu);
+    ilkKareyiBekle(yalin, yalinGozcu);
     // The bare grid: the same events, spread once before the clock starts.
     auto hazir = std::make_shared<QList<TkEtkinlik>>();
     for (const TakvimOlayi &o : olaylar)
         hazir->append(TkEtkinlik(o.takvimSatiri()));
     const TkGunEtkinlikleri dagilim = takvimGunlereDagit(*hazir, gunler);
-    KareGozcusu gozcu(&gorunum), yalinGozcu(&yalin);
     std::vector<double> sure, yalinSure;
+    double durak = 0;
     for (int i = 0; i < kCevirme; ++i) {
-        sure.push_back(yerlesene(gozcu, [&] {
-            auto e = std::make_shared<QList<TkEtkinlik>>();
-            for (const TakvimOlayi &o : olaylar)
-                e->append(TkEtkinlik(o.takvimSatiri()));
-            TkAyGirdisi g;
-            g.ay = ay.month();
-            g.gunler = gunler;
-            g.etkinlikler = takvimGunlereDagit(*e, gunler);
-            g.sahip = e;
-            gorunum.girdiAyarla(std::move(g));
+        sure.push_back(duraginiTut(durak, [&] {
+            return yerlesene(gozcu, [&] {
+                auto e = std::make_shared<QList<TkEtkinlik>>();
+                for (const TakvimOlayi &o : olaylar)
+                    e->append(TkEtkinlik(o.takvimSatiri()));
+                TkAyGirdisi g;
+                g.ay = ay.month();
+                g.gunler = gunler;
+                g.etkinlikler = takvimGunlereDagit(*e, gunler);
+                g.sahip = e;
+                gorunum.girdiAyarla(std::move(g));
+            });
         }));
         yalinSure.push_back(yerlesene(yalinGozcu, [&] {
             TkAyGirdisi g;
@@ -172,7 +174,8 @@ int takvim() {
             yalin.girdiAyarla(std::move(g));
         }));
     }
-    satirYaz("leave month, 1,500 records", ortanca(sure), ortanca(yalinSure));
+    const bool tamam =
+        oranSatiriYaz("leave month, 1,500 records", sure, yalinSure, durak, kYalinOrani, "bare month grid");
     // Where the time goes: the records made events, and the company calendar's spread over days.
     std::vector<double> donusum, yayilim;
     for (int i = 0; i < kCevirme; ++i) {
@@ -188,7 +191,7 @@ int takvim() {
     }
     std::printf("%-30s %7.2f ms   of which spread over days %6.2f ms\n", "  records to events",
                 ortanca(donusum), ortanca(yayilim));
-    return 0;
+    return tamam ? 0 : 2;
 }
 
 } // namespace
@@ -199,8 +202,7 @@ int main(int argc, char **argv) {
     GeciciVeriKlasoru gecici;
     std::printf("personel_kayitlari: the records screen over 100,000 records, median of %d, %s\n", kCevirme,
                 qPrintable(QGuiApplication::platformName()));
-    if (takvim() != 0)
-        return 1;
+    const int ay = takvim();
     DemoSunucuSureci sunucu;
     if (!sunucu.baslat({QStringLiteral("--personel-sayisi"), QStringLiteral("5000")}, 60000)) {
         std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
@@ -214,5 +216,6 @@ int main(int argc, char **argv) {
         return 1;
     }
     YerelAyar::instance().yukle();
-    return liste(auth.kapsayici, argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    const int l = liste(auth.kapsayici, argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    return l != 0 ? l : ay;
 }
