@@ -11,6 +11,17 @@ target_compile_definitions(tarvix_ortak INTERFACE
 target_include_directories(tarvix_ortak INTERFACE "${CMAKE_SOURCE_DIR}")
 include(${CMAKE_CURRENT_LIST_DIR}/json_basligi.cmake)
 
+# The JSON library's parser, serializer and value members for the program's JSON type, compiled
+# once (app/tarvix_shared/core/json_ornekleri.h says why). Every target that reads the
+# precompiled headers calls them, so every target links them, each into its own binary (hidden, as
+# app.so's own symbols are). The library reads the JSON header the shared settings give.
+add_library(tarvix_json_ornekleri STATIC "${CMAKE_SOURCE_DIR}/app/tarvix_shared/core/json_ornekleri.cpp")
+target_include_directories(tarvix_json_ornekleri SYSTEM BEFORE PRIVATE
+    $<TARGET_PROPERTY:tarvix_ortak,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(tarvix_json_ornekleri PRIVATE nlohmann_json::nlohmann_json)
+set_target_properties(tarvix_json_ornekleri PROPERTIES AUTOMOC OFF CXX_VISIBILITY_PRESET hidden)
+target_link_libraries(tarvix_ortak INTERFACE tarvix_json_ornekleri)
+
 # One precompiled header for the libraries and the programs. Qt asks every user for -fPIC, which
 # comes after, and so overrides, the -fPIE of an executable: both compile with the same flags, and
 # a second header for the programs would be a copy of this one. Qt Test stays out of it: the test
@@ -22,7 +33,8 @@ set(TARVIX_PCH_BASLIKLARI
     <QTimer> <QDebug> <QDir> <QFile> <QUrl> <QDateTime>
     <QWidget> <QLabel> <QBoxLayout> <QApplication>
     <QNetworkAccessManager> <QNetworkReply> <QNetworkRequest>
-    <nlohmann/json.hpp> <app/tarvix_shared/core/json_fwd.h> <qcoro/qcorotask.h>)
+    <nlohmann/json.hpp> <app/tarvix_shared/core/json_fwd.h> <app/tarvix_shared/core/json_ornekleri.h>
+    <qcoro/qcorotask.h>)
 file(WRITE "${CMAKE_BINARY_DIR}/pch_bos.cpp" "")
 add_library(tarvix_pch_lib STATIC "${CMAKE_BINARY_DIR}/pch_bos.cpp")
 target_link_libraries(tarvix_pch_lib PUBLIC tarvix_ortak)
