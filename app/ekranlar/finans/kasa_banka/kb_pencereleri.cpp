@@ -318,14 +318,37 @@ const FinHesap *bul(const QList<FinHesap> &hesaplar, qint64 id) {
     return nullptr;
 }
 
+// A write window over the accounts: it keeps the active ones and follows the list, so after an
+// open write reloads it the window shows what the server holds now, not the figures it opened with.
+class HesapliGovde : public YaziciGovdesi {
+protected:
+    HesapliGovde(Kapsayici &oturum, KbYazici::Tur tur, qint64 hareketId)
+        : YaziciGovdesi(oturum, tur, hareketId), hesaplarIzleme_(kbHesaplarProvider(oturum).izle(0)) {}
+
+    // The last step of a subclass's constructor, once its fields exist.
+    void hesaplariIzle() {
+        QObject::connect(&hesaplarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] {
+            if (const auto &v = hesaplarIzleme_.durum().deger) {
+                kbBakiyeleriGuncelle(aktifler_, v->hesaplar);
+                yenile();
+            }
+        });
+        QObject::connect(yazici_, &KbYazici::degisti, this, [this] { yenile(); });
+        yenile();
+        bandiCiz();
+    }
+
+    KbHesaplarSaglayici::Izleme hesaplarIzleme_;
+    QList<FinHesap> aktifler_;
+};
+
 // ---- The movement window ----
 
-class HareketGovdesi final : public YaziciGovdesi {
+class HareketGovdesi final : public HesapliGovde {
 public:
     HareketGovdesi(Kapsayici &oturum, const QList<FinHesap> &hesaplar, qint64 hesapId,
                    std::optional<KbHareket> k)
-        : YaziciGovdesi(oturum, KbYazici::Tur::hareket, k ? k->id : 0), duzenle_(std::move(k)),
-          hesaplarIzleme_(kbHesaplarProvider(oturum).izle(0)) {
+        : HesapliGovde(oturum, KbYazici::Tur::hareket, k ? k->id : 0), duzenle_(std::move(k)) {
         for (const FinHesap &h : hesaplar)
             if (h.aktif || (duzenle_ && duzenle_->hesapId == h.id))
                 aktifler_ << h;
@@ -379,17 +402,7 @@ public:
         bakiyeNotu_->setObjectName(QStringLiteral("bakiyeNotu"));
         kok_->addWidget(bakiyeNotu_);
         hataNotuKoy();
-        // The balances follow the list: after an open write the list reloads and the window shows
-        // what the server holds now, not the figures it opened with.
-        QObject::connect(&hesaplarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] {
-            if (const auto &v = hesaplarIzleme_.durum().deger) {
-                kbBakiyeleriGuncelle(aktifler_, v->hesaplar);
-                yenile();
-            }
-        });
-        QObject::connect(yazici_, &KbYazici::degisti, this, [this] { yenile(); });
-        yenile();
-        bandiCiz();
+        hesaplariIzle();
         ilk_ = d_;
     }
 
@@ -456,8 +469,6 @@ private:
     }
 
     std::optional<KbHareket> duzenle_;
-    KbHesaplarSaglayici::Izleme hesaplarIzleme_;
-    QList<FinHesap> aktifler_;
     KbHareketDegerleri d_;
     KbHareketDegerleri ilk_;
     FinNot *yokNotu_;
@@ -616,11 +627,10 @@ private:
     QLabel *aciklama_;
 };
 
-class VirmanGovdesi final : public YaziciGovdesi {
+class VirmanGovdesi final : public HesapliGovde {
 public:
     VirmanGovdesi(Kapsayici &oturum, const QList<FinHesap> &hesaplar, qint64 kaynakId)
-        : YaziciGovdesi(oturum, KbYazici::Tur::virman, 0),
-          hesaplarIzleme_(kbHesaplarProvider(oturum).izle(0)) {
+        : HesapliGovde(oturum, KbYazici::Tur::virman, 0) {
         for (const FinHesap &h : hesaplar)
             if (h.aktif)
                 aktifler_ << h;
@@ -666,17 +676,7 @@ public:
         eksiNotu_->setSizePolicy(yerTut);
         kok_->addWidget(eksiNotu_);
         hataNotuKoy();
-        // The balances follow the list: after an open write it reloads, and the preview shows
-        // what the server holds now, not the figures the window opened with.
-        QObject::connect(&hesaplarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] {
-            if (const auto &v = hesaplarIzleme_.durum().deger) {
-                kbBakiyeleriGuncelle(aktifler_, v->hesaplar);
-                yenile();
-            }
-        });
-        QObject::connect(yazici_, &KbYazici::degisti, this, [this] { yenile(); });
-        yenile();
-        bandiCiz();
+        hesaplariIzle();
         ilk_ = d_;
     }
 
@@ -729,8 +729,6 @@ private:
                               FinNotTuru::uyari);
     }
 
-    KbHesaplarSaglayici::Izleme hesaplarIzleme_;
-    QList<FinHesap> aktifler_;
     KbVirmanDegerleri d_;
     KbVirmanDegerleri ilk_;
     FinNot *azNotu_, *eksiNotu_;
