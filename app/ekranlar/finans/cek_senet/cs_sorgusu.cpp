@@ -1,5 +1,7 @@
 #include "app/ekranlar/finans/cek_senet/cs_sorgusu.h"
 
+#include "app/ekranlar/finans/fin_sorgu_parcalari.h"
+
 namespace tarvix {
 
 CsSorgusu CsSorgusu::rotadan(const RotaParametreleri &sorgu) {
@@ -36,18 +38,12 @@ bool CsSorgusu::filtreVar() const {
 
 QList<std::pair<QString, QString>> CsSorgusu::disaAktarSorgusu() const {
     QList<std::pair<QString, QString>> s{{QStringLiteral("yon"), yon}};
-    for (const auto &[ad, deger] :
-         {std::pair{"durum", &durum}, {"tur", &tur}, {"bas", &bas}, {"bit", &bit}, {"q", &q}})
-        if (!deger->isEmpty())
-            s.append({QLatin1String(ad), *deger});
+    finDoluMetinleriEkle(s, {{"durum", &durum}, {"tur", &tur}, {"bas", &bas}, {"bit", &bit}, {"q", &q}});
     return s;
 }
 
 QList<std::pair<QString, QString>> CsSorgusu::sorgu() const {
-    QList<std::pair<QString, QString>> s = disaAktarSorgusu();
-    s.append({QStringLiteral("sayfa"), QString::number(sayfa)});
-    s.append({QStringLiteral("limit"), QString::number(limit)});
-    return s;
+    return finSayfaSorgusu(disaAktarSorgusu(), sayfa, limit);
 }
 
 size_t qHash(const CsSorgusu &s, size_t seed) noexcept {

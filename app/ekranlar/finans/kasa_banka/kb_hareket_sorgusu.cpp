@@ -1,5 +1,7 @@
 #include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
 
+#include "app/ekranlar/finans/fin_sorgu_parcalari.h"
+
 namespace tarvix {
 
 KbHareketSorgusu KbHareketSorgusu::rotadan(const RotaParametreleri &sorgu) {
@@ -38,18 +40,12 @@ QList<std::pair<QString, QString>> KbHareketSorgusu::disaAktarSorgusu() const {
     QList<std::pair<QString, QString>> s;
     if (hesapId > 0)
         s.append({QStringLiteral("hesap_id"), QString::number(hesapId)});
-    for (const auto &[ad, deger] :
-         {std::pair{"bas", &bas}, {"bit", &bit}, {"tur", &tur}, {"yon", &yon}, {"q", &q}})
-        if (!deger->isEmpty())
-            s.append({QLatin1String(ad), *deger});
+    finDoluMetinleriEkle(s, {{"bas", &bas}, {"bit", &bit}, {"tur", &tur}, {"yon", &yon}, {"q", &q}});
     return s;
 }
 
 QList<std::pair<QString, QString>> KbHareketSorgusu::sorgu() const {
-    QList<std::pair<QString, QString>> s = disaAktarSorgusu();
-    s.append({QStringLiteral("sayfa"), QString::number(sayfa)});
-    s.append({QStringLiteral("limit"), QString::number(limit)});
-    return s;
+    return finSayfaSorgusu(disaAktarSorgusu(), sayfa, limit);
 }
 
 size_t qHash(const KbHareketSorgusu &s, size_t seed) noexcept {

@@ -1,5 +1,7 @@
 #include "app/ekranlar/finans/masraf/masraf_sorgusu.h"
 
+#include "app/ekranlar/finans/fin_sorgu_parcalari.h"
+
 #include <QRegularExpression>
 
 namespace tarvix {
@@ -52,19 +54,14 @@ QList<std::pair<QString, QString>> MasrafSorgusu::disaAktarSorgusu() const {
         s.append({QStringLiteral("durum"), durum});
     if (kalemId > 0)
         s.append({QStringLiteral("kalem_id"), QString::number(kalemId)});
-    for (const auto &[ad, deger] : {std::pair{"ay", &ay}, {"bas", &bas}, {"bit", &bit}, {"q", &q}})
-        if (!deger->isEmpty())
-            s.append({QLatin1String(ad), *deger});
+    finDoluMetinleriEkle(s, {{"ay", &ay}, {"bas", &bas}, {"bit", &bit}, {"q", &q}});
     if (tekrarId > 0)
         s.append({QStringLiteral("tekrar_id"), QString::number(tekrarId)});
     return s;
 }
 
 QList<std::pair<QString, QString>> MasrafSorgusu::sorgu() const {
-    QList<std::pair<QString, QString>> s = disaAktarSorgusu();
-    s.append({QStringLiteral("sayfa"), QString::number(sayfa)});
-    s.append({QStringLiteral("limit"), QString::number(limit)});
-    return s;
+    return finSayfaSorgusu(disaAktarSorgusu(), sayfa, limit);
 }
 
 size_t qHash(const MasrafSorgusu &s, size_t seed) noexcept {
