@@ -659,13 +659,8 @@ void MasrafFormuGovdesi::odemeyiCiz() {
                                        QFont::Bold, gri900, ust));
         ud->addStretch(1);
         ud->addWidget(dpxPikselEtiketi(QStringLiteral("Ödendi"), 11, QFont::Normal, gri500, ust));
-        auto *anahtar = new DpxAnahtar(odendi_, [this](bool a) {
-            QPointer<MasrafFormuGovdesi> ben(this);
-            finSonra(this, [ben, a] {
-                if (ben)
-                    ben->odendiAyarla(a);
-            });
-        });
+        auto *anahtar =
+            new DpxAnahtar(odendi_, [this](bool a) { finSonra(this, [this, a] { odendiAyarla(a); }); });
         anahtar->setObjectName(QStringLiteral("odendi"));
         ud->addWidget(anahtar);
         l->addWidget(ust);
@@ -686,11 +681,7 @@ void MasrafFormuGovdesi::odemeyiCiz() {
                                               .sec =
                                                   [this](const QDate &g) {
                                                       odemeTarihi_ = g;
-                                                      QPointer<MasrafFormuGovdesi> ben(this);
-                                                      finSonra(this, [ben] {
-                                                          if (ben)
-                                                              ben->yenile();
-                                                      });
+                                                      finSonra(this, [this] { yenile(); });
                                                   },
                                               .yerTutucu = QStringLiteral("Seçilmedi"),
                                               .baslik = QStringLiteral("Tarih seçin")});
@@ -712,13 +703,8 @@ void MasrafFormuGovdesi::odemeyiCiz() {
                     ogeler.append(
                         {h.id, h.ad + QStringLiteral(" · ") + finHesapTipEtiketi(h.tip) +
                                    (h.bakiye ? QStringLiteral(" — ") + crPara(*h.bakiye) : QString())});
-            auto *hesap = new DpxSecici<qint64>(secili, ogeler, [this](const qint64 &id) {
-                QPointer<MasrafFormuGovdesi> ben(this);
-                finSonra(this, [ben, id] {
-                    if (ben)
-                        ben->hesapSec(id);
-                });
-            });
+            auto *hesap = new DpxSecici<qint64>(
+                secili, ogeler, [this](const qint64 &id) { finSonra(this, [this, id] { hesapSec(id); }); });
             hesap->setObjectName(QStringLiteral("hesap"));
             auto *a =
                 new DpxAlan(QStringLiteral("Ödeme Hesabı"), true, hesap,
@@ -805,13 +791,8 @@ void MasrafFormuGovdesi::tekrariCiz() {
     satir->setWordWrap(true);
     yazilar->addWidget(satir);
     ud->addLayout(yazilar, 1);
-    auto *anahtar = new DpxAnahtar(tekrar_, [this](bool a) {
-        QPointer<MasrafFormuGovdesi> ben(this);
-        finSonra(this, [ben, a] {
-            if (ben)
-                ben->tekrarAyarla(a);
-        });
-    });
+    auto *anahtar =
+        new DpxAnahtar(tekrar_, [this](bool a) { finSonra(this, [this, a] { tekrarAyarla(a); }); });
     anahtar->setObjectName(QStringLiteral("tekrar"));
     ud->addWidget(anahtar, 0, Qt::AlignTop);
     l->addWidget(ust);
