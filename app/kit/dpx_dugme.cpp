@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 
+#include "app/kit/dpx_uzerinde_gecisi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "dpx_donen_simge.h"
 #include "dpx_yazi.h"
@@ -10,7 +11,6 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QVariantAnimation>
 #include <QtMath>
 
 namespace tarvix {
@@ -50,17 +50,12 @@ QFont etiketYazisi() {
 DpxDugme::DpxDugme(Ayar ayar, QWidget *parent)
     : QAbstractButton(parent), etiket_(ayar.etiket), simge_(ayar.simge), birincil_(ayar.birincil),
       tehlike_(ayar.tehlike), eylem_(std::move(ayar.eylem)), ic_(ayar.ic),
-      animasyon_(new QVariantAnimation(this)) {
+      animasyon_(dpxUzerindeGecisi(this, kGecisMs, gecis_)) {
     setAccessibleName(ayar.etiket);
     setToolTip(ayar.ipucu);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    animasyon_->setDuration(kGecisMs);
-    connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &d) {
-        gecis_ = d.toReal();
-        update();
-    });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (eylem_ && !mesgul_) {
             // The action may delete this button (a dialog closing): run a copy.
@@ -230,10 +225,7 @@ void DpxDugme::uzerindeAyarla(bool uzerinde) {
     if (uzerinde_ == uzerinde)
         return;
     uzerinde_ = uzerinde;
-    animasyon_->stop();
-    animasyon_->setStartValue(gecis_);
-    animasyon_->setEndValue(uzerinde ? 1.0 : 0.0);
-    animasyon_->start();
+    dpxUzerindeGec(animasyon_, gecis_, uzerinde);
 }
 
 } // namespace tarvix

@@ -2,13 +2,13 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/ks_palet.h"
+#include "app/kit/dpx_uzerinde_gecisi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QVariantAnimation>
 
 namespace tarvix {
 
@@ -29,18 +29,13 @@ QFont rozetYazisi() {
 } // namespace
 
 KsUstDugme::KsUstDugme(Ayar ayar, QWidget *ust)
-    : QAbstractButton(ust), ayar_(std::move(ayar)), animasyon_(new QVariantAnimation(this)) {
+    : QAbstractButton(ust), ayar_(std::move(ayar)), animasyon_(dpxUzerindeGecisi(this, 120, gecis_)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setToolTip(ayar_.kisayol.isEmpty()
                    ? ayar_.etiket
                    : ayar_.etiket + QStringLiteral(" (") + ayar_.kisayol + QStringLiteral(")"));
     setAccessibleName(ayar_.etiket);
-    animasyon_->setDuration(120);
-    connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &d) {
-        gecis_ = d.toReal();
-        update();
-    });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (ayar_.eylem)
             ayar_.eylem();
@@ -137,10 +132,7 @@ void KsUstDugme::uzerindeAyarla(bool uzerinde) {
     if (uzerinde_ == uzerinde)
         return;
     uzerinde_ = uzerinde;
-    animasyon_->stop();
-    animasyon_->setStartValue(gecis_);
-    animasyon_->setEndValue(uzerinde ? 1.0 : 0.0);
-    animasyon_->start();
+    dpxUzerindeGec(animasyon_, gecis_, uzerinde);
 }
 
 } // namespace tarvix
