@@ -12,10 +12,10 @@
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
 #include "tests/destek/galeri.h"
+#include "tests/destek/galeri_diyalogu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,13 +43,7 @@ QString ad(const QString &kok, QSize boyut) {
 
 bool yaz(QWidget &w, const QString &yol) {
     w.show();
-    olayBekle(260); // past the 120 ms colour changes
-    if (!w.grab().save(yol)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(yol));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(yol));
-    return true;
+    return test::pngKaydet(&w, yol, 260); // past the 120 ms colour changes
 }
 
 void ustuneGel(QWidget *w) {
@@ -488,15 +482,7 @@ bool durumKartlari(QSize boyut, const QString &klasor) {
 // Opens one dialog over a window of the cafe's background, draws the window and closes it.
 template <class F> bool diyalog(const QString &yol, QSize boyut, F ac) {
     Sayfa pencere(boyut);
-    pencere.show();
-    olayBekle(30);
-    auto gorev = ac(&pencere);
-    olayBekle(60);
-    const bool tamam = yaz(pencere, yol);
-    if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&pencere))
-        k->kapat({});
-    olayBekle(30);
-    return tamam;
+    return test::diyalogCiz(pencere, yol, ac);
 }
 
 KafeAdisyon ornekAdisyon(double indirim) {

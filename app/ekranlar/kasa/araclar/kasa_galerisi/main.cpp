@@ -16,6 +16,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
 #include "tests/destek/galeri.h"
+#include "tests/destek/galeri_diyalogu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,8 +28,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 using namespace tarvix;
 using tarvix::test::olayBekle;
 
@@ -36,13 +35,7 @@ namespace {
 
 bool yaz(QWidget &w, const QString &yol) {
     w.show();
-    olayBekle(260); // past the hover and selection animations
-    if (!w.grab().save(yol)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(yol));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(yol));
-    return true;
+    return test::pngKaydet(&w, yol, 260); // past the hover and selection animations
 }
 
 KasaUrun urun(qint64 id, const QString &ad, double fiyat, double stok) {
@@ -196,19 +189,8 @@ bool sepetPaneli(bool koyu, int hal, const QString &klasor) {
 template <class F> bool diyalog(const QString &yol, F ac, QSize boyut = QSize(900, 640)) {
     QWidget pencere;
     pencere.resize(boyut);
-    QPalette zemin = pencere.palette();
-    zemin.setColor(QPalette::Window, QColor(Tema::Palet::gri100));
-    pencere.setPalette(zemin);
-    pencere.setAutoFillBackground(true);
-    pencere.show();
-    olayBekle(30);
-    auto gorev = ac(&pencere);
-    olayBekle(60);
-    const bool tamam = yaz(pencere, yol);
-    if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&pencere))
-        k->kapat({});
-    olayBekle(30);
-    return tamam;
+    test::sayfaZeminiVer(pencere, Tema::Palet::gri100);
+    return test::diyalogCiz(pencere, yol, ac);
 }
 
 // Every state into klasor; 0 when each was written.
