@@ -11,6 +11,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/muhasebe/bench/mh_arama_tuslari.h"
 #include "app/ekranlar/muhasebe/beyanname/beyannameler_ekrani.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rp_veri.h"
@@ -56,16 +57,8 @@ bool bekle(BeyannamelerEkrani *e) {
     return yuklendi(e);
 }
 
-// The search texts: a letter more each time, cleared after five.
 QStringList tuslar() {
-    const QString harfler = QStringLiteral("kdvmuh");
-    QStringList l;
-    QString q;
-    for (int i = 0; i < 100; ++i) {
-        q = i % 6 == 5 ? QString() : q + harfler.at(i % 6);
-        l << q;
-    }
-    return l;
+    return mhAramaTuslari(QStringLiteral("kdvmuh"), 100);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 //   build/bench/rapor_vade_bench     (the shipped -O2 build: build-olcum/bench/…)
 #include "bench/olcum.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/muhasebe/bench/mh_arama_tuslari.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_istemci.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_vade.h"
@@ -59,14 +60,7 @@ template <class T> T *bul(QWidget *w, const char *ad) {
 }
 
 QStringList tuslar() {
-    const QString harfler = QStringLiteral("aeiktl");
-    QStringList l;
-    QString q;
-    for (int i = 0; i < 60; ++i) {
-        q = i % 6 == 5 ? QString() : q + harfler.at(i % 6);
-        l << q;
-    }
-    return l;
+    return mhAramaTuslari(QStringLiteral("aeiktl"), 60);
 }
 
 } // namespace
