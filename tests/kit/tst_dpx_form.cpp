@@ -1,5 +1,6 @@
 #include "app/core/yerel_ayar.h"
 #include "app/kit/depo_form.h"
+#include "app/kit/dpx_uzerinde_gecisi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <QtTest>
 
 #include <memory>
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void dugmeEylemi();
     void dugmeEylemsiz();
     void dugmeYalnizIkon();
+    void uzerindeGecisiGeriDoner();
     void etiketDili();
     void duzEtiketIsaretliGibiCizilir_data();
     void duzEtiketIsaretliGibiCizilir();
@@ -369,6 +372,31 @@ void TstDpxForm::dugmeYalnizIkon() {
     DpxDugme ikisi({.etiket = QStringLiteral("Tamam"), .simge = tik});
     DpxDugme yalnizEtiket({.etiket = QStringLiteral("Tamam")});
     QVERIFY(qAbs(ikisi.sizeHint().width() - (yalnizEtiket.sizeHint().width() + ikonGenisligi + 6)) <= 1);
+}
+
+// The hover change runs from where it stands: a pointer that leaves half way turns the colour back
+// from the half, not from the end; the animation belongs to its widget.
+void TstDpxForm::uzerindeGecisiGeriDoner() {
+    QWidget sahip;
+    qreal deger = 0;
+    QVariantAnimation *gecis = dpxUzerindeGecisi(&sahip, 150, deger);
+    QCOMPARE(gecis->parent(), &sahip);
+    QCOMPARE(gecis->duration(), 150);
+
+    dpxUzerindeGec(gecis, deger, true);
+    gecis->setCurrentTime(75);
+    const qreal yari = deger;
+    QVERIFY(yari > 0.3 && yari < 0.7);
+
+    dpxUzerindeGec(gecis, deger, false);
+    gecis->setCurrentTime(0);
+    QCOMPARE(deger, yari);
+    gecis->setCurrentTime(150);
+    QCOMPARE(deger, 0.0);
+
+    dpxUzerindeGec(gecis, deger, true);
+    gecis->setCurrentTime(150);
+    QCOMPARE(deger, 1.0);
 }
 
 void TstDpxForm::etiketDili() {
