@@ -198,14 +198,8 @@ void DepoSayimEkrani::yenile() {
         return;
     }
     if (durum.hata) {
-        const QString metin = depoHataMetni(durum.hata);
-        if (metin != hataMetni_ || hataYeri_->layout()->count() == 0) {
-            hataMetni_ = metin;
-            dpxDuzeniBosalt(hataYeri_->layout());
-            SayimDenetleyici *dn = denetleyici_;
-            hataYeri_->layout()->addWidget(DpxDurumKarti::hata(
-                metin, [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart));
-        }
+        SayimDenetleyici *dn = denetleyici_;
+        depoHataKartiKoy(hataYeri_, hataMetni_, depoHataMetni(durum.hata), [dn] { dn->tazele(); });
         durumlar_->setCurrentIndex(1);
         return;
     }
