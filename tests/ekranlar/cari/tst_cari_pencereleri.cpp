@@ -81,6 +81,20 @@ void tutarYaz(CariHareketPenceresi *g, const QString &metin) {
     QTest::keyClicks(tutar->alan(), metin);
 }
 
+// The texts of the failure box open over ekran, once it is open; none when it never opens.
+std::optional<QStringList> uyariMetinleri(QWidget &ekran, QWidget **kutu = nullptr) {
+    QWidget *k = nullptr;
+    if (!QTest::qWaitFor([&] { return (k = ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu"))); },
+                         5000))
+        return std::nullopt;
+    if (kutu)
+        *kutu = k;
+    QStringList metinler;
+    for (const QLabel *l : k->findChildren<QLabel *>())
+        metinler << l->text();
+    return metinler;
+}
+
 } // namespace
 
 class TstCariPencereleri : public QObject {
@@ -480,12 +494,9 @@ private Q_SLOTS:
         }
         if (reddet) {
             QWidget *kutu = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((kutu = o.ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu"))),
-                                     5000);
-            QStringList metinler;
-            for (const QLabel *l : kutu->findChildren<QLabel *>())
-                metinler << l->text();
-            QVERIFY2(metinler.contains(baslik) && metinler.contains(alt), qPrintable(metinler.join(u'|')));
+            const std::optional<QStringList> metinler = uyariMetinleri(o.ekran, &kutu);
+            QVERIFY(metinler);
+            QVERIFY2(metinler->contains(baslik) && metinler->contains(alt), qPrintable(metinler->join(u'|')));
             kutu->findChild<QAbstractButton *>(QStringLiteral("tamam"))->click();
         }
         QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 5000);
@@ -645,13 +656,10 @@ private Q_SLOTS:
             return;
         }
         QWidget *kutu = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((kutu = o.ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu"))),
-                                 5000);
-        QStringList metinler;
-        for (const QLabel *l : kutu->findChildren<QLabel *>())
-            metinler << l->text();
-        QVERIFY2(metinler.contains(hataBasligi), qPrintable(metinler.join(u'|')));
-        QVERIFY2(metinler.join(u' ').contains(sunucuMesaji), qPrintable(metinler.join(u'|')));
+        const std::optional<QStringList> metinler = uyariMetinleri(o.ekran, &kutu);
+        QVERIFY(metinler);
+        QVERIFY2(metinler->contains(hataBasligi), qPrintable(metinler->join(u'|')));
+        QVERIFY2(metinler->join(u' ').contains(sunucuMesaji), qPrintable(metinler->join(u'|')));
         if (bozulan == u"GET")
             QVERIFY(!o.ekran.findChild<QWidget *>(QStringLiteral("cari-oto-firma-pencere")));
         QVERIFY(!bitis->deger);
