@@ -5,10 +5,10 @@
 #include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
-#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_yazi.h"
@@ -20,6 +20,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <type_traits>
 
 namespace tarvix {
 
@@ -94,6 +97,38 @@ private:
     QPushButton *dugme_;
 };
 
+// A write's send for the row action: its failure in the account module's words; what the
+// answer holds goes to sonuc when the caller tells it.
+template <class T>
+QCoro::Task<SatirYaniti> cariYanit(QCoro::Task<T> istek, std::shared_ptr<T> sonuc = nullptr) {
+    SatirYaniti y;
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(istek);
+        } else {
+            T deger = co_await std::move(istek);
+            if constexpr (std::is_same_v<T, QString>)
+                y.mesaj = deger;
+            if (sonuc)
+                *sonuc = std::move(deger);
+        }
+        y.sonuc = SatirSonucu::kaydedildi;
+    } catch (...) {
+        y.hata = cariHataMetni(std::current_exception());
+    }
+    co_return y;
+}
+
+// Every account view is read again after a stored write (a failure changed nothing), while the
+// caller is still there.
+QCoro::Task<SatirSonucu> cariDurumYazisi(QWidget *baglam, Kapsayici &kapsayici, SatirEylemiAyari ayar) {
+    const QPointer<QWidget> ekran = baglam;
+    const SatirSonucu sonuc = co_await satirEylemi(baglam, std::move(ayar));
+    if (sonuc == SatirSonucu::kaydedildi && ekran)
+        cariTazele(kapsayici);
+    co_return sonuc;
+}
+
 QString paraSatiri(const std::optional<CariBakiyeOzet> &ozet) {
     return ozet ? QStringLiteral("Güncel bakiye: ") + crPara(ozet->bakiye) : QString();
 }
@@ -122,76 +157,47 @@ QCoro::Task<> cariSonucuBildir(QWidget *acan, HareketSonucu sonuc, QString uyari
 }
 
 QCoro::Task<bool> cariPasifeAl(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id) {
-    QPointer<QWidget> ekran = baglam;
-    DpxOnayAyari ayar;
-    ayar.tehlike = true;
-    ayar.metin = QStringLiteral("«") + ad + QStringLiteral("» pasife alınır; kayıt silinmez.");
-    ayar.maddeler = {
+    SatirEylemiAyari a;
+    a.soruBasligi = QStringLiteral("Cari pasife alınsın mı?");
+    a.soruDugmesi = QStringLiteral("Pasife al");
+    a.soru.tehlike = true;
+    a.soru.metin = QStringLiteral("«") + ad + QStringLiteral("» pasife alınır; kayıt silinmez.");
+    a.soru.maddeler = {
         QStringLiteral("Bakiyesi, faturaları, hareketleri ve teklifleri korunur."),
         QStringLiteral("Listede \"Durum: Pasif\" süzgeciyle görünür; istediğiniz zaman aktif edebilirsiniz."),
         QStringLiteral("VKN'si eşleşen yeni faturalar bu cariye bağlanmaya devam eder."),
         QStringLiteral("Kalıcı silme yalnız pasif ve bağlı kaydı olmayan caride yapılabilir.")};
-    const bool evet = co_await dpxOnay(baglam, QStringLiteral("Cari pasife alınsın mı?"),
-                                       QStringLiteral("Pasife al"), std::move(ayar));
-    if (!evet || !ekran)
-        co_return false;
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        mesaj = co_await cariIstemciProvider(kapsayici).pasifeAl(id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (hata) {
-        if (ekran)
-            co_await dpxHata(ekran, QStringLiteral("Cari pasife alınamadı"), cariHataMetni(hata));
-        co_return false;
-    }
-    if (!ekran)
-        co_return true;
-    dpxBildirim(ekran, mesaj, {.alt = ad});
-    cariTazele(kapsayici);
-    co_return true;
+    a.gonder = [&kapsayici, id] {
+        return cariYanit(cariIstemciProvider(kapsayici).pasifeAl(id));
+    };
+    a.hataBasligi = QStringLiteral("Cari pasife alınamadı");
+    a.bildirimAlti = ad;
+    const SatirSonucu sonuc = co_await cariDurumYazisi(baglam, kapsayici, std::move(a));
+    co_return sonuc == SatirSonucu::kaydedildi;
 }
 
 QCoro::Task<bool> cariAktifEt(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id) {
-    QPointer<QWidget> ekran = baglam;
-    std::exception_ptr hata;
-    try {
-        co_await cariIstemciProvider(kapsayici).durumDegistir(id);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (hata) {
-        if (ekran)
-            co_await dpxHata(ekran, QStringLiteral("Cari aktif edilemedi"), cariHataMetni(hata));
-        co_return false;
-    }
-    if (!ekran)
-        co_return true;
-    dpxBildirim(ekran, QStringLiteral("Cari aktif edildi"), {.alt = ad});
-    cariTazele(kapsayici);
-    co_return true;
+    SatirEylemiAyari a;
+    a.gonder = [&kapsayici, id] {
+        return cariYanit(cariIstemciProvider(kapsayici).durumDegistir(id));
+    };
+    a.basarili = QStringLiteral("Cari aktif edildi");
+    a.hataBasligi = QStringLiteral("Cari aktif edilemedi");
+    a.bildirimAlti = ad;
+    const SatirSonucu sonuc = co_await cariDurumYazisi(baglam, kapsayici, std::move(a));
+    co_return sonuc == SatirSonucu::kaydedildi;
 }
 
 QCoro::Task<bool> cariTipDegistir(QWidget *baglam, Kapsayici &kapsayici, qint64 id, QString tip) {
-    QPointer<QWidget> ekran = baglam;
-    std::exception_ptr hata;
-    try {
-        co_await cariIstemciProvider(kapsayici).tipDegistir(id, tip);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (hata) {
-        if (ekran)
-            co_await dpxHata(ekran, QStringLiteral("Tip değiştirilemedi"), cariHataMetni(hata));
-        co_return false;
-    }
-    if (!ekran)
-        co_return true;
-    dpxBildirim(ekran, QStringLiteral("Cari tipi güncellendi"), {.alt = cariTipEtiketi(tip)});
-    cariTazele(kapsayici);
-    co_return true;
+    SatirEylemiAyari a;
+    a.gonder = [&kapsayici, id, tip] {
+        return cariYanit(cariIstemciProvider(kapsayici).tipDegistir(id, tip));
+    };
+    a.basarili = QStringLiteral("Cari tipi güncellendi");
+    a.hataBasligi = QStringLiteral("Tip değiştirilemedi");
+    a.bildirimAlti = cariTipEtiketi(tip);
+    const SatirSonucu sonuc = co_await cariDurumYazisi(baglam, kapsayici, std::move(a));
+    co_return sonuc == SatirSonucu::kaydedildi;
 }
 
 QString cariHareketSilMaddesi(const EkstreSatiri &satir) {
@@ -205,36 +211,29 @@ QString cariHareketSilMaddesi(const EkstreSatiri &satir) {
 QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, EkstreSatiri satir) {
     if (!satir.silinebilir())
         co_return false;
-    QPointer<QWidget> ekran = baglam;
-    DpxOnayAyari ayar;
-    ayar.tehlike = true;
+    SatirEylemiAyari a;
+    a.soruBasligi = QStringLiteral("Hareket silinsin mi?");
+    a.soruDugmesi = QStringLiteral("Evet, sil");
+    a.soru.tehlike = true;
     // The general Unicode rule on purpose: the kind label is a name, not running Turkish text.
-    ayar.metin =
+    a.soru.metin =
         QStringLiteral("Bu ") + satir.tur.toLower() + QStringLiteral(" kaydı ekstreden kaldırılacak.");
-    ayar.maddeler = {cariHareketSilMaddesi(satir),
-                     QStringLiteral("Kasa/banka hesabına işlenmişse o hareket de geri alınır.")};
-    const bool evet = co_await dpxOnay(baglam, QStringLiteral("Hareket silinsin mi?"),
-                                       QStringLiteral("Evet, sil"), std::move(ayar));
-    if (!evet || !ekran)
-        co_return false;
-    HareketSonucu sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await cariIstemciProvider(kapsayici).hareketSil(satir.refId);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (hata) {
-        if (ekran)
-            co_await dpxHata(ekran, QStringLiteral("Hareket silinemedi"), cariHataMetni(hata));
-        co_return false;
-    }
-    if (!ekran)
-        co_return true;
-    cariTazele(kapsayici);
-    co_await cariSonucuBildir(ekran, sonuc, QStringLiteral("Hareket silindi, ancak…"),
-                              QStringLiteral("Hareket silindi."));
-    co_return true;
+    a.soru.maddeler = {cariHareketSilMaddesi(satir),
+                       QStringLiteral("Kasa/banka hesabına işlenmişse o hareket de geri alınır.")};
+    // The answer's warning and new balance are told by the movement's own notice.
+    auto sonuc = std::make_shared<HareketSonucu>();
+    a.gonder = [&kapsayici, refId = satir.refId, sonuc] {
+        return cariYanit(cariIstemciProvider(kapsayici).hareketSil(refId), sonuc);
+    };
+    a.hataBasligi = QStringLiteral("Hareket silinemedi");
+    // The views behind are read again before a warning box holds the user.
+    a.bildir = [sonuc, &kapsayici](QWidget *acan, QString, SatirYaniti) {
+        cariTazele(kapsayici);
+        return cariSonucuBildir(acan, *sonuc, QStringLiteral("Hareket silindi, ancak…"),
+                                QStringLiteral("Hareket silindi."));
+    };
+    const SatirSonucu s = co_await satirEylemi(baglam, std::move(a));
+    co_return s == SatirSonucu::kaydedildi;
 }
 
 } // namespace tarvix

@@ -12,10 +12,6 @@ using namespace depo_oku;
 
 namespace {
 
-Json veri(const Json &zarf) {
-    return m(azAlan(zarf, "data"));
-}
-
 QString mesaj(const Json &zarf) {
     return s(azAlan(zarf, "message"));
 }

@@ -63,6 +63,10 @@ bool bayrak(const Json &v) {
     return v.is_boolean() && v.get<bool>();
 }
 
+Json veri(const Json &zarf) {
+    return m(azAlan(zarf, "data"));
+}
+
 } // namespace depo_oku
 
 QString tarihKisa(const std::optional<QDateTime> &tarih) {

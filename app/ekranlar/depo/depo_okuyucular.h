@@ -34,6 +34,8 @@ std::optional<qint64> in(const Json &v);
 QStringList metinler(const Json &v);
 // True only for the literal true.
 bool bayrak(const Json &v);
+// The object under an answer's "data"; an empty one when there is none.
+Json veri(const Json &zarf);
 
 } // namespace depo_oku
 

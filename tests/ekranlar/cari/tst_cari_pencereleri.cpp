@@ -1,3 +1,5 @@
+#include "app/core/tr_bicim.h"
+#include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_hareket_penceresi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_kalici_sil_penceresi.h"
@@ -7,6 +9,7 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/toast_yuvasi.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_yanit.h"
 #include "tests/destek/ayrilma_sorusu.h"
@@ -76,6 +79,20 @@ void tutarYaz(CariHareketPenceresi *g, const QString &metin) {
     auto *tutar = g->findChild<DpxGirdi *>(QStringLiteral("tutar"));
     tutar->alan()->clear();
     QTest::keyClicks(tutar->alan(), metin);
+}
+
+// The texts of the failure box open over ekran, once it is open; none when it never opens.
+std::optional<QStringList> uyariMetinleri(QWidget &ekran, QWidget **kutu = nullptr) {
+    QWidget *k = nullptr;
+    if (!QTest::qWaitFor([&] { return (k = ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu"))); },
+                         5000))
+        return std::nullopt;
+    if (kutu)
+        *kutu = k;
+    QStringList metinler;
+    for (const QLabel *l : k->findChildren<QLabel *>())
+        metinler << l->text();
+    return metinler;
 }
 
 } // namespace
@@ -413,6 +430,102 @@ private Q_SLOTS:
                  satirlar);
     }
 
+    // The account's small writes from the list, the detail and the statement: the question where
+    // there is one, then the stored answer's toast and every account view read again; a refusal
+    // is a box in the module's words, with no toast and nothing read again.
+    void kucukYazmalar_data() {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<bool>("reddet");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("alt");
+        const QString ad = QStringLiteral("Şahin Market");
+        const QString kilitli = QStringLiteral("Cari kilitli.");
+        QTest::newRow("pasife al") << "pasif" << false << "Cari pasife alındı." << ad;
+        QTest::newRow("aktif et") << "aktif" << false << "Cari aktif edildi" << ad;
+        QTest::newRow("tip") << "tip" << false << "Cari tipi güncellendi" << cariTipEtiketi("tedarikci");
+        QTest::newRow("hareket sil") << "hareket" << false << ""
+                                     << "";
+        QTest::newRow("pasife al reddedildi") << "pasif" << true << "Cari pasife alınamadı" << kilitli;
+        QTest::newRow("aktif et reddedildi") << "aktif" << true << "Cari aktif edilemedi" << kilitli;
+        QTest::newRow("tip reddedildi") << "tip" << true << "Tip değiştirilemedi" << kilitli;
+        QTest::newRow("hareket sil reddedildi") << "hareket" << true << "Hareket silinemedi" << kilitli;
+    }
+    void kucukYazmalar() {
+        QFETCH(QString, islem);
+        QFETCH(bool, reddet);
+        QFETCH(QString, baslik);
+        QFETCH(QString, alt);
+        Ortam o;
+        QVERIFY(o.kur());
+        const QString ad = QStringLiteral("Şahin Market");
+        const QString yol = islem == u"pasif"   ? QStringLiteral("/cari/:id/sil")
+                            : islem == u"aktif" ? QStringLiteral("/cari/:id/durum")
+                            : islem == u"tip"   ? QStringLiteral("/cari/:id/tip")
+                                                : QStringLiteral("/cari-hareket/:id/sil");
+        if (reddet)
+            o.sunucu.yol(QStringLiteral("POST"), yol, [](const demo::DemoIstek &) {
+                return demo::zarfHata(422, QStringLiteral("Cari kilitli."));
+            });
+        const qsizetype hareketler = o.hareketSayisi();
+        EkstreSatiri satir;
+        satir.tur = QStringLiteral("Tahsilat");
+        satir.kaynak = QStringLiteral("hareket");
+        satir.refId = o.sonHareket().value("id", qint64(0));
+        satir.alacak = 100;
+        QVERIFY(satir.silinebilir());
+        quint64 sonToast = 0;
+        for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+            sonToast = std::max(sonToast, t.anahtar);
+        QSignalSpy tazele(&cariTazelemeProvider(*o.oturum), &CariTazeleme::degisti);
+
+        std::shared_ptr<Bitis> bitis;
+        if (islem == u"pasif")
+            bitis = baslat(cariPasifeAl(&o.ekran, *o.oturum, ad, 201));
+        else if (islem == u"aktif")
+            bitis = baslat(cariAktifEt(&o.ekran, *o.oturum, ad, 201));
+        else if (islem == u"tip")
+            bitis = baslat(cariTipDegistir(&o.ekran, *o.oturum, 201, QStringLiteral("tedarikci")));
+        else
+            bitis = baslat(cariHareketSil(&o.ekran, *o.oturum, satir));
+        if (islem == u"pasif" || islem == u"hareket") {
+            QAbstractButton *evet = nullptr;
+            QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
+            evet->click();
+        }
+        if (reddet) {
+            QWidget *kutu = nullptr;
+            const std::optional<QStringList> metinler = uyariMetinleri(o.ekran, &kutu);
+            QVERIFY(metinler);
+            QVERIFY2(metinler->contains(baslik) && metinler->contains(alt), qPrintable(metinler->join(u'|')));
+            kutu->findChild<QAbstractButton *>(QStringLiteral("tamam"))->click();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 5000);
+        QCOMPARE(*bitis->deger, !reddet);
+        QList<ToastYuvasi::Toast> yeni;
+        for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+            if (t.anahtar > sonToast)
+                yeni << t;
+        if (reddet) {
+            QCoreApplication::processEvents();
+            QVERIFY(yeni.isEmpty());
+            QVERIFY(tazele.isEmpty());
+            QCOMPARE(o.hareketSayisi(), hareketler);
+            return;
+        }
+        QTRY_VERIFY(!tazele.isEmpty());
+        QCOMPARE(yeni.size(), 1);
+        QVERIFY(!yeni.first().hata);
+        if (islem == u"hareket") {
+            // The movement's own notice: its message and the new balance under it.
+            QCOMPARE(o.hareketSayisi(), hareketler - 1);
+            QVERIFY2(yeni.first().alt.startsWith(QStringLiteral("Güncel bakiye: ")),
+                     qPrintable(yeni.first().alt));
+            return;
+        }
+        QCOMPARE(yeni.first().mesaj, baslik);
+        QCOMPARE(yeni.first().alt, alt);
+    }
+
     // A passive account with invoices: the blocker lines and no delete button.
     void engelliCari() {
         Ortam o;
@@ -543,13 +656,10 @@ private Q_SLOTS:
             return;
         }
         QWidget *kutu = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((kutu = o.ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu"))),
-                                 5000);
-        QStringList metinler;
-        for (const QLabel *l : kutu->findChildren<QLabel *>())
-            metinler << l->text();
-        QVERIFY2(metinler.contains(hataBasligi), qPrintable(metinler.join(u'|')));
-        QVERIFY2(metinler.join(u' ').contains(sunucuMesaji), qPrintable(metinler.join(u'|')));
+        const std::optional<QStringList> metinler = uyariMetinleri(o.ekran, &kutu);
+        QVERIFY(metinler);
+        QVERIFY2(metinler->contains(hataBasligi), qPrintable(metinler->join(u'|')));
+        QVERIFY2(metinler->join(u' ').contains(sunucuMesaji), qPrintable(metinler->join(u'|')));
         if (bozulan == u"GET")
             QVERIFY(!o.ekran.findChild<QWidget *>(QStringLiteral("cari-oto-firma-pencere")));
         QVERIFY(!bitis->deger);

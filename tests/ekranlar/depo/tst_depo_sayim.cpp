@@ -148,6 +148,33 @@ private Q_SLOTS:
         QTEST(sayim->denetleyici().sorgu().id, "id");
     }
 
+    // A failed read's card and its retry stand right under the header in a small window: the
+    // count's body, hidden meanwhile, lends the card none of its height.
+    void hataKartiUstte() {
+        Ortam o;
+        o.sunucu.zarfYanitla("GET", kSayfa, 500, false, QStringLiteral("Sunucu hatası"));
+        modulListesiniKoy(o.auth.kapsayici, {depoKaydi()});
+        std::unique_ptr<QWidget> ekran(ekranUret(o.auth.kapsayici, QStringLiteral("/depo/sayim")));
+        auto *sayim = qobject_cast<DepoSayimEkrani *>(ekran.get());
+        QVERIFY(sayim);
+        sayim->resize(884, 596);
+        sayim->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sayim));
+        QTRY_COMPARE_WITH_TIMEOUT(sayim->gorunum(), 1, 5000);
+        QWidget *tekrar = nullptr;
+        QTRY_VERIFY((tekrar = sayim->findChild<QWidget *>(QStringLiteral("dpx-tekrar-dene"))) &&
+                    tekrar->isVisible());
+        QCoreApplication::processEvents();
+        // The card's place is as tall as the card asks, not stretched to the hidden body's height.
+        QWidget *kart = tekrar;
+        while (kart && kart->objectName() != QStringLiteral("dpx-durum-karti"))
+            kart = kart->parentWidget();
+        QVERIFY(kart && kart->parentWidget());
+        const QWidget *yer = kart->parentWidget();
+        QVERIFY2(yer->height() <= yer->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(yer->height()).arg(yer->sizeHint().height())));
+    }
+
     // ---- scanning and line writes
 
     // What a scan's answer leaves: the last scan and an empty field on success, the barcode back

@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/renk_karisimi.h"
+#include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_mesgul_cizgisi.h"
@@ -186,6 +187,14 @@ DepoOzetKutusu::DepoOzetKutusu(const QString &baslik, const QString &deger, std:
 
 QString DepoOzetKutusu::deger() const {
     return deger_->text();
+}
+
+void depoHataKartiKoy(QWidget *yer, QString &gosterilen, const QString &metin, std::function<void()> tekrar) {
+    if (metin == gosterilen && yer->layout()->count() > 0)
+        return;
+    gosterilen = metin;
+    depoDuzeniBosalt(yer->layout());
+    yer->layout()->addWidget(DpxDurumKarti::hata(metin, std::move(tekrar), DpxDurumKarti::Cerceve::kart));
 }
 
 } // namespace tarvix

@@ -1,7 +1,7 @@
 #pragma once
 
-// Pieces the transfer and asset screens share: the server date as the warehouse shows it, the
-// wrapping KPI row, the filter pill and the summary box.
+// Pieces the transfer, count and asset screens share: the server date as the warehouse shows it,
+// the wrapping KPI row, the filter pill, the summary box and the failure's card.
 
 #include "app/ekranlar/depo/ortak/gecisli_dugme.h"
 #include "app/kit/dpx_kpi.h"
@@ -113,5 +113,10 @@ public:
 private:
     QLabel *deger_;
 };
+
+// The failure's card with its retry in yer's layout, laid again only when its text is not the one
+// shown (gosterilen keeps it) or the place is empty, so that a read failing again keeps the card
+// the user may be pressing.
+void depoHataKartiKoy(QWidget *yer, QString &gosterilen, const QString &metin, std::function<void()> tekrar);
 
 } // namespace tarvix

@@ -21,7 +21,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -107,14 +106,16 @@ DepoSayimEkrani::DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget 
     // Over the count: an ending whose outcome is open, until it is settled.
     bant_ = new DepoBelirsizBandi([d] { d->kaydedildiSay(); }, [d] { d->yenidenGonder(); }, sayfa);
     icerik->addWidget(bant_);
-    durumlar_ = new QStackedWidget(sayfa);
-    durumlar_->addWidget(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
+    // As tall as the state shown: a stacked widget would keep the count's height under a short
+    // failure card and push its retry below the window.
+    durumlar_ = new DepoYigin(sayfa);
+    durumlar_->ekle(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
     hataYeri_ = new QWidget;
     hataYeri_->setLayout(new QVBoxLayout);
     hataYeri_->layout()->setContentsMargins(0, 0, 0, 0);
-    durumlar_->addWidget(hataYeri_);
+    durumlar_->ekle(hataYeri_);
     govde_ = new SayimGovdesi(okutma_, std::move(e));
-    durumlar_->addWidget(govde_);
+    durumlar_->ekle(govde_);
     icerik->addWidget(durumlar_);
     icerik->addStretch();
 
@@ -135,7 +136,7 @@ DepoSayimEkrani::DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget 
 DepoSayimEkrani::~DepoSayimEkrani() = default;
 
 int DepoSayimEkrani::gorunum() const {
-    return durumlar_->currentIndex();
+    return durumlar_->gosterilen();
 }
 
 QString DepoSayimEkrani::hataMetni() const {
@@ -194,22 +195,16 @@ void DepoSayimEkrani::yenile() {
     bant_->goster(d.belirsizMetni(), d.mesgul());
     if (const SayimSayfasi *s = d.sayfa()) {
         govde_->ayarla(*s, d.sorgu(), d.sonOkutma(), d.mesgul());
-        durumlar_->setCurrentIndex(2);
+        durumlar_->goster(2);
         return;
     }
     if (durum.hata) {
-        const QString metin = depoHataMetni(durum.hata);
-        if (metin != hataMetni_ || hataYeri_->layout()->count() == 0) {
-            hataMetni_ = metin;
-            dpxDuzeniBosalt(hataYeri_->layout());
-            SayimDenetleyici *dn = denetleyici_;
-            hataYeri_->layout()->addWidget(DpxDurumKarti::hata(
-                metin, [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart));
-        }
-        durumlar_->setCurrentIndex(1);
+        SayimDenetleyici *dn = denetleyici_;
+        depoHataKartiKoy(hataYeri_, hataMetni_, depoHataMetni(durum.hata), [dn] { dn->tazele(); });
+        durumlar_->goster(1);
         return;
     }
-    durumlar_->setCurrentIndex(0);
+    durumlar_->goster(0);
 }
 
 } // namespace tarvix

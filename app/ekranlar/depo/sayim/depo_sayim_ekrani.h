@@ -6,11 +6,11 @@
 #include <QWidget>
 
 class QProgressBar;
-class QStackedWidget;
 
 namespace tarvix {
 
 class DepoBelirsizBandi;
+class DepoYigin;
 class DpxDugme;
 class DpxGirdi;
 class Kapsayici;
@@ -50,7 +50,7 @@ private:
     DpxDugme *yeni_ = nullptr;
     DpxDugme *tamamla_ = nullptr;
     DpxDugme *iptal_ = nullptr;
-    QStackedWidget *durumlar_;
+    DepoYigin *durumlar_;
     QWidget *hataYeri_;
     QString hataMetni_;
     DpxGirdi *okutma_;

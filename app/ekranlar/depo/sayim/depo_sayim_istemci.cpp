@@ -17,10 +17,6 @@ namespace {
 
 const QString kSatirIslenemedi = QStringLiteral("Satır işlenemedi.");
 
-Json veri(const Json &zarf) {
-    return m(azAlan(zarf, "data"));
-}
-
 Json baslatmaGovdesi(qint64 depoId, const QString &ad, const QString &tarih) {
     return Json{{"depo_id", depoId}, {"sayim_adi", ad.toStdString()}, {"sayim_tarihi", tarih.toStdString()}};
 }

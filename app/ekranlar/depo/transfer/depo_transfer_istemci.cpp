@@ -17,10 +17,6 @@ namespace {
 
 const QString kDurumGuncellenemedi = QStringLiteral("Durum güncellenemedi.");
 
-Json veri(const Json &zarf) {
-    return m(azAlan(zarf, "data"));
-}
-
 Json acmaGovdesi(const QString &aciklama, qint64 cikis, qint64 hedef, const QString &tarih) {
     return Json{{"cikis_depo_id", cikis},
                 {"hedef_depo_id", hedef},

@@ -49,13 +49,7 @@ void veriYok(DepoYigin *durumlar, QWidget *hataYeri, QString &gosterilen, const 
         durumlar->goster(bekleme);
         return;
     }
-    const QString metin = depoHataMetni(hata);
-    if (metin != gosterilen || hataYeri->layout()->count() == 0) {
-        gosterilen = metin;
-        depoDuzeniBosalt(hataYeri->layout());
-        hataYeri->layout()->addWidget(
-            DpxDurumKarti::hata(metin, std::move(tekrar), DpxDurumKarti::Cerceve::kart));
-    }
+    depoHataKartiKoy(hataYeri, gosterilen, depoHataMetni(hata), std::move(tekrar));
     durumlar->goster(0);
 }
 

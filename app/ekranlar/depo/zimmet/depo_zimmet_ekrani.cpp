@@ -147,14 +147,8 @@ void DepoZimmetEkrani::yenile() {
         return;
     }
     if (std::exception_ptr hata = d.hata()) {
-        const QString metin = depoHataMetni(hata);
-        if (metin != hataMetni_ || hataYeri_->layout()->count() == 0) {
-            hataMetni_ = metin;
-            dpxDuzeniBosalt(hataYeri_->layout());
-            ZimmetDenetleyici *dn = denetleyici_;
-            hataYeri_->layout()->addWidget(DpxDurumKarti::hata(
-                metin, [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart));
-        }
+        ZimmetDenetleyici *dn = denetleyici_;
+        depoHataKartiKoy(hataYeri_, hataMetni_, depoHataMetni(hata), [dn] { dn->tazele(); });
         durumlar_->goster(1);
         return;
     }

@@ -15,10 +15,6 @@ using namespace depo_oku;
 
 namespace {
 
-Json veri(const Json &zarf) {
-    return m(azAlan(zarf, "data"));
-}
-
 // A raw answer: done, a request for confirmation, or a refusal thrown with its status.
 ZimmetVerSonucu verSonucu(const Json &ham) {
     ZimmetVerSonucu sonuc;

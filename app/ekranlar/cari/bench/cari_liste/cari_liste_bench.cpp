@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 #include <vector>
 
 using namespace tarvix;
@@ -37,8 +36,7 @@ using namespace tarvix::test;
 namespace {
 
 double ayrilanMb() {
-    const struct mallinfo2 m = mallinfo2();
-    return (double(m.uordblks) + double(m.hblkhd)) / (1024.0 * 1024.0);
+    return ayrilanBayt() / (1024.0 * 1024.0);
 }
 
 bool yuklendi(const CariListeEkrani &e) {

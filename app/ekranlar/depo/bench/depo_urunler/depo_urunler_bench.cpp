@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 #include <vector>
 
 namespace tarvix {
@@ -43,8 +42,7 @@ using namespace tarvix::test;
 namespace {
 
 double ayrilanMb() {
-    const struct mallinfo2 m = mallinfo2();
-    return (double(m.uordblks) + double(m.hblkhd)) / (1024.0 * 1024.0);
+    return ayrilanBayt() / (1024.0 * 1024.0);
 }
 
 bool yuklendi(const DepoUrunlerEkrani &e) {
