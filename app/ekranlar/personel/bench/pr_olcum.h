@@ -4,15 +4,13 @@
 // wait for pages read ahead, and a list screen's page turn and status filter timed against a bare
 // table of the same rows' texts.
 
-#include "app/core/yerel_ayar.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/ortak/kare_olcumu.h"
-#include "tests/destek/auth_ortami.h"
+#include "bench/ortak/surec_oturumu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/demo_sunucu_sureci.h"
 
 #include <QTest>
 #include <QWidget>
@@ -33,20 +31,9 @@ namespace tarvix::bench {
 // `olc` over the stand-in started with 5,000 staff, signed in as the HR user, the Turkish locale
 // read; 1, said on stderr, when the stand-in did not start or the sign-in failed.
 inline int prOlcumuCalistir(const std::function<int(Kapsayici &)> &olc) {
-    test::DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--personel-sayisi"), QStringLiteral("5000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
-        return 1;
-    }
-    test::AuthOrtami auth(sunucu.apiAdresi());
-    modulListesiniKoy(auth.kapsayici, {personelKaydi()});
-    if (!test::bekle(auth.notifier().login(QStringLiteral("ik@tarvix.local"), QStringLiteral("Demo1234!")),
-                     20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
-    YerelAyar::instance().yukle();
-    return olc(auth.kapsayici);
+    return surecOturumundaOlc(
+        {QStringLiteral("--personel-sayisi"), QStringLiteral("5000")}, QStringLiteral("ik@tarvix.local"),
+        [](Kapsayici &k) { modulListesiniKoy(k, {personelKaydi()}); }, olc);
 }
 
 // Whether every watched read came within `sure` ms.
