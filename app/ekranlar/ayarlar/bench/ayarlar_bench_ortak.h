@@ -4,8 +4,11 @@
 // and the aim, and the run against the stand-in in its own process, signed in as the demo user,
 // with the program's locale read as the shipped program reads it before any screen.
 
+#include "app/core/yerel_ayar.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "bench/ortak/surec_oturumu.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QApplication>
@@ -39,7 +42,19 @@ inline int surecOturumuylaOlc(int argc, char **argv, const char *baslik, const Q
     QApplication uygulama(argc, argv);
     test::GeciciVeriKlasoru gecici;
     std::printf("%s, median of %d, %s\n", baslik, kTekrar, qPrintable(QGuiApplication::platformName()));
-    return surecOturumundaOlc(sunucuArgumanlari, QStringLiteral("demo@tarvix.local"), {}, olc);
+    test::DemoSunucuSureci sunucu;
+    if (!sunucu.baslat(sunucuArgumanlari, 60000)) {
+        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+        return 1;
+    }
+    test::AuthOrtami auth(sunucu.apiAdresi());
+    if (!test::bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")),
+                     20000)) {
+        std::fprintf(stderr, "sign-in failed\n");
+        return 1;
+    }
+    YerelAyar::instance().yukle();
+    return olc(auth.kapsayici);
 }
 
 } // namespace tarvix::bench

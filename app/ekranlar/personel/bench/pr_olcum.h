@@ -4,22 +4,21 @@
 // wait for pages read ahead, and a list screen's page turn and status filter timed against a bare
 // table of the same rows' texts.
 
+#include "app/core/yerel_ayar.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/ortak/kare_olcumu.h"
-#include "bench/ortak/surec_oturumu.h"
-#include "tests/destek/bekle.h"
+#include "tests/destek/surecli_demo_oturumu.h"
 
 #include <QTest>
 #include <QWidget>
 
 #include <algorithm>
-#include <type_traits>
-#include <cstdio>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace tarvix {
@@ -31,9 +30,13 @@ namespace tarvix::bench {
 // `olc` over the stand-in started with 5,000 staff, signed in as the HR user, the Turkish locale
 // read; 1, said on stderr, when the stand-in did not start or the sign-in failed.
 inline int prOlcumuCalistir(const std::function<int(Kapsayici &)> &olc) {
-    return surecOturumundaOlc(
-        {QStringLiteral("--personel-sayisi"), QStringLiteral("5000")}, QStringLiteral("ik@tarvix.local"),
-        [](Kapsayici &k) { modulListesiniKoy(k, {personelKaydi()}); }, olc);
+    test::SurecliDemoOturumu o;
+    o.eposta = QStringLiteral("ik@tarvix.local");
+    if (!o.kur({QStringLiteral("--personel-sayisi"), QStringLiteral("5000")}, 60000,
+               [](Kapsayici &k) { modulListesiniKoy(k, {personelKaydi()}); }))
+        return 1;
+    YerelAyar::instance().yukle();
+    return olc(o.auth->kapsayici);
 }
 
 // Whether every watched read came within `sure` ms.
