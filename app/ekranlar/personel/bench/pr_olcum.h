@@ -10,12 +10,15 @@
 #include "app/ekranlar/modul_listesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "bench/ortak/kare_olcumu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/surecli_demo_oturumu.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -26,6 +29,23 @@ ModulKaydi personelKaydi();
 }
 
 namespace tarvix::bench {
+
+// A staff bench's program: offscreen over a private data folder, its heading ("<baslik>, median of
+// <kez>, <platform>") printed.
+class PrOlcumUygulamasi {
+public:
+    PrOlcumUygulamasi(int &argc, char **argv, const char *baslik, int kez) : uygulama_(argc, argv) {
+        std::printf("%s, median of %d, %s\n", baslik, kez, qPrintable(QGuiApplication::platformName()));
+    }
+
+private:
+    // First: the platform is chosen before the application starts.
+    struct Ekransiz {
+        Ekransiz() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+    } ekransiz_;
+    QApplication uygulama_;
+    test::GeciciVeriKlasoru gecici_;
+};
 
 // `olc` over the stand-in started with 5,000 staff, signed in as the HR user, the Turkish locale
 // read; 1, said on stderr, when the stand-in did not start or the sign-in failed.

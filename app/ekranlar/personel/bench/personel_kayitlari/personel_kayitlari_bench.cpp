@@ -17,9 +17,7 @@
 #include "app/ekranlar/personel/personel_saglayicilar.h"
 #include "app/ekranlar/takvim/ortak/takvim_ay_gorunumu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -143,11 +141,8 @@ int takvim() {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    std::printf("personel_kayitlari: the records screen over 100,000 records, median of %d, %s\n", kCevirme,
-                qPrintable(QGuiApplication::platformName()));
+    PrOlcumUygulamasi uygulama(argc, argv, "personel_kayitlari: the records screen over 100,000 records",
+                               kCevirme);
     const int ay = takvim();
     const QString resim = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int l = prOlcumuCalistir([&](Kapsayici &k) { return liste(k, resim); });

@@ -14,9 +14,7 @@
 #include "app/ekranlar/personel/personeller_ekrani.h"
 #include "app/ekranlar/personel/bench/pr_olcum.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <cstdio>
@@ -75,11 +73,7 @@ int olc(Kapsayici &k, const QString &resim) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    std::printf("personel_listesi: the employee list over 5,000 staff, median of %d, %s\n", kCevirme,
-                qPrintable(QGuiApplication::platformName()));
+    PrOlcumUygulamasi uygulama(argc, argv, "personel_listesi: the employee list over 5,000 staff", kCevirme);
     const QString resim = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     return prOlcumuCalistir([&](Kapsayici &k) { return olc(k, resim); });
 }

@@ -13,9 +13,7 @@
 #include "app/ekranlar/personel/personel_saglayicilar.h"
 #include "app/ekranlar/personel/personel_zimmet_ekrani.h"
 #include "app/kit/dpx_girdi.h"
-#include "tests/destek/gecici_veri_klasoru.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -101,10 +99,6 @@ int olc(Kapsayici &k) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    std::printf("personel_zimmet: the asset holders over 5,000 staff, median of %d, %s\n", kCevirme,
-                qPrintable(QGuiApplication::platformName()));
+    PrOlcumUygulamasi uygulama(argc, argv, "personel_zimmet: the asset holders over 5,000 staff", kCevirme);
     return prOlcumuCalistir(olc);
 }
