@@ -34,19 +34,6 @@ QString satirAnahtari(const IdfIadeSatiri &s) {
     return QStringLiteral("iade:satir:") + s.satirId;
 }
 
-// A write on one return row: refused as "Yapılamadı", one thing on the flow with the row's other
-// writes, given idefix's long answer time, and an open outcome told to sync before trying again.
-IdfIadeYazimi satirYazimi(const IdfIadeSatiri &s, QString yol, Json govde) {
-    IdfIadeYazimi w;
-    w.yazim.yol = std::move(yol);
-    w.yazim.govde = std::move(govde);
-    w.yazim.basarisizBaslik = QStringLiteral("Yapılamadı");
-    w.yazim.stokFiyatAnahtari = satirAnahtari(s);
-    w.yazim.alim = 140s;
-    w.oneri = kIdfIadeOneri;
-    return w;
-}
-
 } // namespace
 
 IdfIadeSatiri IdfIadeSatiri::fromJson(const Json &j) {
@@ -162,19 +149,26 @@ bool idfIadeYazimiYapildi(const QString &yol, const Json &govde, const QList<Idf
 }
 
 IdfIadeYazimi idfTeslimYazimi(const IdfIadeSatiri &s) {
-    IdfIadeYazimi w =
-        satirYazimi(s, QStringLiteral("/kanal-idefix/iade/teslim-alindi"), Json{{"satirlar", s8(s.satirId)}});
+    IdfIadeYazimi w;
+    w.yazim.yol = QStringLiteral("/kanal-idefix/iade/teslim-alindi");
+    w.yazim.govde = Json{{"satirlar", s8(s.satirId)}};
+    w.yazim.basarisizBaslik = QStringLiteral("Yapılamadı");
     w.yazim.onayBaslik = QStringLiteral("İade ürünün deponuza ulaştığı idefix'e bildirilsin mi?");
     w.yazim.onayDugme = QStringLiteral("Bildir");
     w.yazim.maddeler = {
         QStringLiteral("idefix'e \"teslim alındı\" bildirimi gider; bu ekrandan geri alınamaz."),
         QStringLiteral("Ardından iadeyi onaylayabilir ya da red talebi açabilirsiniz.")};
+    w.yazim.stokFiyatAnahtari = satirAnahtari(s);
+    w.yazim.alim = 140s;
+    w.oneri = kIdfIadeOneri;
     return w;
 }
 
 IdfIadeYazimi idfOnaylaYazimi(const IdfIadeSatiri &s) {
-    IdfIadeYazimi w =
-        satirYazimi(s, QStringLiteral("/kanal-idefix/iade/onayla"), Json{{"satirlar", s8(s.satirId)}});
+    IdfIadeYazimi w;
+    w.yazim.yol = QStringLiteral("/kanal-idefix/iade/onayla");
+    w.yazim.govde = Json{{"satirlar", s8(s.satirId)}};
+    w.yazim.basarisizBaslik = QStringLiteral("Yapılamadı");
     w.yazim.onayBaslik = QStringLiteral("İade onaylansın mı?");
     w.yazim.onayDugme = QStringLiteral("Onayla");
     w.yazim.tehlike = true;
@@ -183,17 +177,24 @@ IdfIadeYazimi idfOnaylaYazimi(const IdfIadeSatiri &s) {
                 : QStringLiteral("Tutar müşteriye iade edilir."),
         QStringLiteral("Bu işlem geri alınamaz."),
         QStringLiteral("Ürün depoya kendiliğinden eklenmez; sağlamsa sonra \"Depoya Geri Al\" kullanın.")};
+    w.yazim.stokFiyatAnahtari = satirAnahtari(s);
+    w.yazim.alim = 140s;
+    w.oneri = kIdfIadeOneri;
     return w;
 }
 
 IdfIadeYazimi idfDepoYazimi(const IdfIadeSatiri &s) {
-    IdfIadeYazimi w =
-        satirYazimi(s, QStringLiteral("/kanal-idefix/iade/depoya-al"), Json{{"satir_id", s8(s.satirId)}});
+    IdfIadeYazimi w;
+    w.yazim.yol = QStringLiteral("/kanal-idefix/iade/depoya-al");
+    w.yazim.govde = Json{{"satir_id", s8(s.satirId)}};
+    w.yazim.basarisizBaslik = QStringLiteral("Yapılamadı");
     w.yazim.onayBaslik = QStringLiteral("1 adet depoya geri eklensin mi?");
     w.yazim.onayDugme = QStringLiteral("Depoya al");
     w.yazim.maddeler = {
         QStringLiteral("Barkod ") + s.barkod +
         QStringLiteral(" stok kartının miktarı 1 artar; aynı iade satırı bir kez eklenebilir.")};
+    w.yazim.stokFiyatAnahtari = satirAnahtari(s);
+    w.yazim.alim = 140s;
     w.oneri =
         QStringLiteral("Stok eklenmiş olabilir. Tekrar denemeyin; önce \"Yenile\" ile satırdaki \"Depoya "
                        "alındı\" yazısına bakın.");
