@@ -409,17 +409,7 @@ void DijitalMusteriFormu::pencereAyarla(DpxFormPenceresi *pencere) {
     pencere->kirliIslevAyarla([ben = QPointer<DijitalMusteriFormu>(this)] { return ben && ben->kirli(); });
 }
 
-void DijitalMusteriFormu::oku() {
-    d_.cariMetni = cari_->girdi()->metin();
-    d_.ucret = ucret_->metin();
-    d_.butce = butce_->metin();
-    d_.icerik = icerik_->metin();
-    d_.story = story_->metin();
-    d_.reels = reels_->metin();
-    d_.notlar = notlar_->toPlainText();
-}
-
-bool DijitalMusteriFormu::kirli() const {
+DjMusteriFormuDurumu DijitalMusteriFormu::okunan() const {
     DjMusteriFormuDurumu d = d_;
     d.cariMetni = cari_->girdi()->metin();
     d.ucret = ucret_->metin();
@@ -428,6 +418,15 @@ bool DijitalMusteriFormu::kirli() const {
     d.story = story_->metin();
     d.reels = reels_->metin();
     d.notlar = notlar_->toPlainText();
+    return d;
+}
+
+void DijitalMusteriFormu::oku() {
+    d_ = okunan();
+}
+
+bool DijitalMusteriFormu::kirli() const {
+    const DjMusteriFormuDurumu d = okunan();
     // The texts as typed count too: an amount that does not read yet is input all the same.
     const auto metinler = [](const DjMusteriFormuDurumu &x) {
         return QStringList{x.cariMetni.trimmed(), x.ucret.trimmed(), x.butce.trimmed(), x.icerik.trimmed(),

@@ -65,6 +65,8 @@ Q_SIGNALS:
     void mevcutAc(qint64 id);
 
 private:
+    // The state with the fields' texts as typed.
+    DjMusteriFormuDurumu okunan() const;
     void ciz();
     void cariSecildi(const DjCari &c);
     QCoro::Task<bool> durumuAsmaya(QWidget *dugme);

@@ -39,4 +39,11 @@ QList<std::pair<QString, QString>> modulAlanHatalari(std::exception_ptr hata) {
     return {};
 }
 
+Json modulHataVerisi(const Json &govde) {
+    Json veri = azM(azAlan(govde, "data"));
+    if (const Json &e = azAlan(govde, "errors"); e.is_object() && !veri.contains("errors"))
+        veri["errors"] = e;
+    return veri;
+}
+
 } // namespace tarvix

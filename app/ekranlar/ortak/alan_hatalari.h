@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/tarvix_shared/core/json_fwd.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,5 +19,10 @@ class ModulHatasi;
 QList<std::pair<QString, QString>> modulAlanHatalari(const ModulHatasi &hata);
 // The same of a caught error; none when it is no module error.
 QList<std::pair<QString, QString>> modulAlanHatalari(std::exception_ptr hata);
+
+// An error record's data for a server that may put a refused save's field errors at the body's
+// top: a copy of "data", with the body's "errors" object beside it when "data" has none of its
+// own (a table's `ModulHataKurallari::veriOku`).
+Json modulHataVerisi(const Json &govde);
 
 } // namespace tarvix

@@ -1,6 +1,7 @@
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
@@ -8,13 +9,6 @@
 namespace tarvix {
 
 namespace {
-
-Json veriOku(const Json &govde) {
-    Json veri = azM(azAlan(govde, "data"));
-    if (const Json &e = azAlan(govde, "errors"); e.is_object() && !veri.contains("errors"))
-        veri["errors"] = e;
-    return veri;
-}
 
 bool gecitHatasi(int d) {
     return d == 502 || d == 503 || d == 504 || d == 522 || d == 524;
@@ -52,7 +46,7 @@ PzmHata PzmHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
 PzmHata PzmHata::yanittan(std::optional<int> durum, const Json &govde, bool yazma) {
     const bool nesne = govde.is_object();
     const QString m = crS(azAlan(govde, "message"));
-    Json veri = veriOku(govde);
+    Json veri = modulHataVerisi(govde);
     const QString kod = crIlk({&azAlan(veri, "kod"), &azAlan(govde, "kod")}).toLower();
     const QString yetenek = crS(azAlan(veri, "yetenek"));
     const int d = durum.value_or(0);

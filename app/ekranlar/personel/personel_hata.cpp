@@ -1,6 +1,7 @@
 #include "app/ekranlar/personel/personel_hata.h"
 
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/modul_hatasi_den.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
@@ -17,15 +18,6 @@ const QString k422 = QStringLiteral("Girilen bilgileri kontrol edin.");
 const QString k401 = QStringLiteral("Oturumunuz sona erdi. Lütfen tekrar giriş yapın.");
 // Every server text the module shows passes this limit (5xx: the table's 200).
 constexpr int kSinir = 300;
-
-// The record's data: a copy of "data", with a top-level "errors" added when "data" has none.
-Json veriOku(const Json &govde) {
-    Json veri = azM(azAlan(govde, "data"));
-    const Json &hatalar = azAlan(govde, "errors");
-    if (hatalar.is_object() && !veri.contains("errors"))
-        veri["errors"] = hatalar;
-    return veri;
-}
 
 bool rotaYokMu(int durum, const Json &govde) {
     return durum == 404 && (!govde.is_object() ||
@@ -78,7 +70,7 @@ const ModulHataKurallari &PersonelHata::kurallar() {
                      {429, ModulHataKurallari::kCokIstek, SunucuMetni::guvenli, kSinir}},
         .ucYok = kRotaYok,
         .belirsiz = kBelirsizMetin,
-        .veriOku = veriOku,
+        .veriOku = modulHataVerisi,
         // A 403 with the server's plain refusal, or with no text of its own, refuses the right
         // itself; any other text is about the thing asked for.
         .yetkiReddi = [](const QString &mesaj, const Json &) {

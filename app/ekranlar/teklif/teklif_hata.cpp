@@ -76,16 +76,7 @@ std::optional<QString> TeklifHata::kodMetni(const QString &kod) {
 }
 
 Json TeklifHata::icerik(const Json &govde) {
-    Json sonuc = Json::object();
-    if (!govde.is_object())
-        return sonuc;
-    for (auto it = govde.begin(); it != govde.end(); ++it)
-        if (it.key() != "success" && it.key() != "message" && it.key() != "data")
-            sonuc[it.key()] = it.value();
-    if (const Json &veri = azAlan(govde, "data"); veri.is_object())
-        for (auto it = veri.begin(); it != veri.end(); ++it)
-            sonuc[it.key()] = it.value();
-    return sonuc;
+    return icerik(Json(govde));
 }
 
 Json TeklifHata::icerik(Json &&govde) {

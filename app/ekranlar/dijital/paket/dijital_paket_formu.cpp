@@ -110,8 +110,9 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
     auto *ucretAlani = alan("aylik_ucret", new DpxAlan(QStringLiteral("Aylık ücret (₺)"), false, ucret_));
     // What the fee will be stored as, read by the kit's one reader, before saving.
     dpxSayiSatiriKoy(ucretAlani, ucret_, djTutarKurali());
-    auto *limitAlani = alan("icerik_limiti", new DpxAlan(QStringLiteral("İçerik limiti"), false, limit_,
-                                                         QStringLiteral("Aylık içerik adedi; 0 = limit yok")));
+    auto *limitAlani =
+        alan("icerik_limiti", new DpxAlan(QStringLiteral("İçerik limiti"), false, limit_,
+                                          QStringLiteral("Aylık içerik adedi; 0 = limit yok")));
     dpxSayiSatiriKoy(limitAlani, limit_, djAdetKurali());
     dikey->addWidget(ikili(ucretAlani, limitAlani));
     auto *kutular = new QHBoxLayout;
@@ -170,17 +171,20 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
 
 DijitalPaketFormu::~DijitalPaketFormu() = default;
 
-void DijitalPaketFormu::oku() {
-    d_.ad = ad_->metin();
-    d_.ucret = ucret_->metin();
-    d_.limit = limit_->metin();
-}
-
-bool DijitalPaketFormu::kirli() const {
+DjPaketFormuDurumu DijitalPaketFormu::okunan() const {
     DjPaketFormuDurumu d = d_;
     d.ad = ad_->metin();
     d.ucret = ucret_->metin();
     d.limit = limit_->metin();
+    return d;
+}
+
+void DijitalPaketFormu::oku() {
+    d_ = okunan();
+}
+
+bool DijitalPaketFormu::kirli() const {
+    const DjPaketFormuDurumu d = okunan();
     return d.ad.trimmed() != ilk_.ad.trimmed() || d.ucret.trimmed() != ilk_.ucret.trimmed() ||
            d.limit.trimmed() != ilk_.limit.trimmed() || d.govde() != ilk_.govde();
 }

@@ -34,6 +34,8 @@ public:
     QCoro::Task<> kaydet();
 
 private:
+    // The state with the fields' texts as typed.
+    DjPaketFormuDurumu okunan() const;
     void tazele() override;
     void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) override;
 

@@ -180,19 +180,21 @@ DijitalReklamFormu::DijitalReklamFormu(Kapsayici &oturum, DjReklamFormuDurumu du
 
 DijitalReklamFormu::~DijitalReklamFormu() = default;
 
-void DijitalReklamFormu::oku() {
-    d_.ad = ad_->metin();
-    for (const auto &[uye, g] : girdiler_)
-        d_.*uye = g->metin();
-    d_.notlar = notlar_->toPlainText();
-}
-
-bool DijitalReklamFormu::kirli() const {
+DjReklamFormuDurumu DijitalReklamFormu::okunan() const {
     DjReklamFormuDurumu d = d_;
     d.ad = ad_->metin();
     for (const auto &[uye, g] : girdiler_)
         d.*uye = g->metin();
     d.notlar = notlar_->toPlainText();
+    return d;
+}
+
+void DijitalReklamFormu::oku() {
+    d_ = okunan();
+}
+
+bool DijitalReklamFormu::kirli() const {
+    const DjReklamFormuDurumu d = okunan();
     if (d.ad.trimmed() != ilk_.ad.trimmed() || d.notlar.trimmed() != ilk_.notlar.trimmed())
         return true;
     for (const auto &[uye, g] : girdiler_)

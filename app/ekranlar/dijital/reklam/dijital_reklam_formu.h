@@ -39,6 +39,8 @@ public:
     QCoro::Task<> kaydet();
 
 private:
+    // The state with the fields' texts as typed.
+    DjReklamFormuDurumu okunan() const;
     void tazele() override;
     void sonucuUygula(const std::optional<DjKayit> &sonuc, const std::optional<DjHata> &hata) override;
     void tikCiz();

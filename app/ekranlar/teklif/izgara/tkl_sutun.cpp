@@ -41,29 +41,10 @@ const std::array<TklSutunBilgisi, kTklSutunSayisi> kSutunlar{{
 
 using Secenekler = QList<std::pair<QString, QString>>;
 
-const Secenekler &tipler() {
-    static const Secenekler l{{QStringLiteral("urun"), QStringLiteral("Ürün")},
-                              {QStringLiteral("hizmet"), QStringLiteral("Hizmet")},
-                              {QStringLiteral("metin"), QStringLiteral("Metin")},
-                              {QStringLiteral("baslik"), QStringLiteral("Başlık")}};
-    return l;
-}
-
 const Secenekler &paralar() {
     static const Secenekler l{{QStringLiteral("TRY"), QStringLiteral("TRY")},
                               {QStringLiteral("USD"), QStringLiteral("USD")},
                               {QStringLiteral("EUR"), QStringLiteral("EUR")}};
-    return l;
-}
-
-const Secenekler &periyotlar() {
-    static const Secenekler l{{QStringLiteral("tek_seferlik"), QStringLiteral("Tek seferlik")},
-                              {QStringLiteral("saatlik"), QStringLiteral("Saatlik")},
-                              {QStringLiteral("gunluk"), QStringLiteral("Günlük")},
-                              {QStringLiteral("haftalik"), QStringLiteral("Haftalık")},
-                              {QStringLiteral("aylik"), QStringLiteral("Aylık")},
-                              {QStringLiteral("ceyreklik"), QStringLiteral("Üç aylık")},
-                              {QStringLiteral("yillik"), QStringLiteral("Yıllık")}};
     return l;
 }
 
@@ -205,11 +186,11 @@ const QList<std::pair<QString, QString>> &tklSecenekler(TklSutun s) {
     static const Secenekler bos;
     switch (s) {
     case TklSutun::tip:
-        return tipler();
+        return tklKalemTipleri();
     case TklSutun::para:
         return paralar();
     case TklSutun::periyot:
-        return periyotlar();
+        return tklPeriyotlar();
     default:
         return bos;
     }
@@ -379,11 +360,11 @@ QString tklHucreMetni(TklSutun s, const TeklifKalem &k, const std::optional<Tekl
     const bool tutarsiz = tklTutarsizTip(k.kalemTipi());
     switch (s) {
     case TklSutun::tip:
-        return etiketi(tipler(), k.kalemTipi());
+        return etiketi(tklKalemTipleri(), k.kalemTipi());
     case TklSutun::ad:
         return tklHucreGirdisi(TklSutun::ad, k);
     case TklSutun::periyot:
-        return hizmet(k) ? etiketi(periyotlar(), k.periyot()) : QString();
+        return hizmet(k) ? etiketi(tklPeriyotlar(), k.periyot()) : QString();
     case TklSutun::periyotAdet:
         return hizmet(k) && !tekSeferlik(k) ? tklSayiKisa(k.periyotAdet()) : QString();
     case TklSutun::kar: {

@@ -9,33 +9,20 @@
 //     aim).
 // Runs without a display: QT_QPA_PLATFORM=offscreen. A missed aim ends the run with 2.
 //   personel_kayitlari_bench [PNG file to save the list to after its last turn]
-#include "app/core/yerel_ayar.h"
-#include "app/ekranlar/ekran_coz.h"
-#include "app/ekranlar/modul_kaydi.h"
-#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/personel/bench/pr_olcum.h"
 #include "app/ekranlar/personel/kayit_takvimi.h"
 #include "app/ekranlar/personel/personel_bicim.h"
 #include "app/ekranlar/personel/personel_istemci.h"
 #include "app/ekranlar/personel/personel_kayit_ekrani.h"
 #include "app/ekranlar/personel/personel_saglayicilar.h"
 #include "app/ekranlar/takvim/ortak/takvim_ay_gorunumu.h"
-#include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "bench/ortak/kare_olcumu.h"
-#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/demo_sunucu_sureci.h"
-#include "tests/destek/gecici_veri_klasoru.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-
-namespace tarvix {
-ModulKaydi personelKaydi();
-}
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -55,61 +42,17 @@ QStringList satirMetinleri(const KayitSatiri &s, const KayitTuru &t) {
 }
 
 int liste(Kapsayici &k, const QString &resim) {
-    std::unique_ptr<QWidget> w(ekranUret(k, QStringLiteral("/personel/avans")));
-    auto *e = qobject_cast<PersonelKayitEkrani *>(w.get());
+    std::unique_ptr<QWidget> w;
+    auto *e = prListeEkrani<PersonelKayitEkrani>(k, QStringLiteral("/personel/avans"), w);
     if (!e)
         return 1;
-    e->resize(1400, 860);
-    e->show();
-    KayitListeDenetleyici &d = e->liste();
-    if (!QTest::qWaitFor([&] { return d.sonSayfa() && !d.yukleniyor(); }, 30000))
-        return 1;
-    // Six pages and the first page of each status, read once and watched, so that every change
-    // finds its page at hand.
-    std::vector<PrKayitSorgusu> sayfalar, durumlar;
-    std::vector<KayitListesiSaglayici::Izleme> izlemeler;
-    for (int s = 1; s <= 6; ++s)
-        sayfalar.push_back(d.sorgu().kopya({.sayfa = s}));
+    QStringList durumlar;
     for (const auto &[kod, etiket] : e->tur().durumlar)
-        durumlar.push_back(d.sorgu().kopya({.durum = kod}));
-    for (const auto &q : sayfalar)
-        izlemeler.push_back(kayitListesiProvider(k).izle(q));
-    for (const auto &q : durumlar)
-        izlemeler.push_back(kayitListesiProvider(k).izle(q));
-    if (!QTest::qWaitFor(
-            [&] {
-                return std::all_of(izlemeler.begin(), izlemeler.end(),
-                                   [](const auto &i) { return i.durum().deger.has_value(); });
-            },
-            60000))
-        return 1;
-    const auto metinler = [&](size_t i) {
-        std::vector<QStringList> l;
-        for (const KayitSatiri &s : izlemeler[i].durum().deger->items)
-            l.push_back(satirMetinleri(s, e->tur()));
-        return l;
-    };
-    KareGozcusu gozcu(e);
-    YalinTablo yalin(e->size(), 6);
-    std::vector<double> cevirme, cevirmeYalin, suzme, suzmeYalin;
-    double cevirmeDuragi = 0, suzmeDuragi = 0;
-    for (int i = 0; i < kCevirme; ++i) {
-        const size_t s = size_t(1 + i % 5);
-        cevirme.push_back(
-            duraginiTut(cevirmeDuragi, [&] { return yerlesene(gozcu, [&] { e->_filtrele(sayfalar[s]); }); }));
-        cevirmeYalin.push_back(yalin.cevir(metinler(s)));
-    }
-    for (int i = 0; i < kCevirme; ++i) {
-        const size_t s = size_t(i) % durumlar.size();
-        suzme.push_back(
-            duraginiTut(suzmeDuragi, [&] { return yerlesene(gozcu, [&] { e->_filtrele(durumlar[s]); }); }));
-        suzmeYalin.push_back(yalin.cevir(metinler(sayfalar.size() + s)));
-    }
-    if (!resim.isEmpty())
-        e->grab().save(resim);
-    bool tamam = oranSatiriYaz("page turn, 50 rows", cevirme, cevirmeYalin, cevirmeDuragi);
-    tamam = oranSatiriYaz("status chip, 50 rows", suzme, suzmeYalin, suzmeDuragi) && tamam;
-    return tamam ? 0 : 2;
+        durumlar << kod;
+    return prListeCevir(
+        e, kayitListesiProvider(k), durumlar, 6,
+        [&](const KayitSatiri &s) { return satirMetinleri(s, e->tur()); }, "status chip, 50 rows", kCevirme,
+        resim);
 }
 
 // 1,500 leave records in one month, as the calendar read answers them.
@@ -198,25 +141,10 @@ int takvim() {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    std::printf("personel_kayitlari: the records screen over 100,000 records, median of %d, %s\n", kCevirme,
-                qPrintable(QGuiApplication::platformName()));
+    PrOlcumUygulamasi uygulama(argc, argv, "personel_kayitlari: the records screen over 100,000 records",
+                               kCevirme);
     const int ay = takvim();
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--personel-sayisi"), QStringLiteral("5000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
-        return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    modulListesiniKoy(auth.kapsayici, {personelKaydi()});
-    if (!bekle(auth.notifier().login(QStringLiteral("ik@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
-    YerelAyar::instance().yukle();
-    const int l = liste(auth.kapsayici, argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    const QString resim = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const int l = prOlcumuCalistir([&](Kapsayici &k) { return liste(k, resim); });
     return l != 0 ? l : ay;
 }

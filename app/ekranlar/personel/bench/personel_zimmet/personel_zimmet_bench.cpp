@@ -8,30 +8,16 @@
 //   - a keystroke in the search field until its frame is painted (the search itself waits for
 //     the pause), within one frame.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
-#include "app/core/yerel_ayar.h"
-#include "app/ekranlar/ekran_coz.h"
-#include "app/ekranlar/modul_kaydi.h"
-#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/personel/bench/pr_olcum.h"
 #include "app/ekranlar/personel/personel_bicim.h"
 #include "app/ekranlar/personel/personel_saglayicilar.h"
 #include "app/ekranlar/personel/personel_zimmet_ekrani.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "bench/ortak/kare_olcumu.h"
-#include "tests/destek/auth_ortami.h"
-#include "tests/destek/bekle.h"
-#include "tests/destek/demo_sunucu_sureci.h"
-#include "tests/destek/gecici_veri_klasoru.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
 #include <cstdio>
-
-namespace tarvix {
-ModulKaydi personelKaydi();
-}
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -71,12 +57,7 @@ int olc(Kapsayici &k) {
     std::vector<ZimmetOzetiSaglayici::Izleme> izlemeler;
     izlemeler.push_back(aile.izle({QString(), false}));
     izlemeler.push_back(aile.izle({QString(), true}));
-    if (!QTest::qWaitFor(
-            [&] {
-                return std::all_of(izlemeler.begin(), izlemeler.end(),
-                                   [](const auto &i) { return i.durum().deger.has_value(); });
-            },
-            60000))
+    if (!prHepsiOkundu(izlemeler, 60000))
         return 1;
     const qsizetype kisi = izlemeler[0].durum().deger->items.size();
     std::printf("holders with an item: %lld, with returned ones: %lld\n", qlonglong(kisi),
@@ -118,23 +99,6 @@ int olc(Kapsayici &k) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    GeciciVeriKlasoru gecici;
-    std::printf("personel_zimmet: the asset holders over 5,000 staff, median of %d, %s\n", kCevirme,
-                qPrintable(QGuiApplication::platformName()));
-    DemoSunucuSureci sunucu;
-    if (!sunucu.baslat({QStringLiteral("--personel-sayisi"), QStringLiteral("5000")}, 60000)) {
-        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
-        return 1;
-    }
-    AuthOrtami auth(sunucu.apiAdresi());
-    modulListesiniKoy(auth.kapsayici, {personelKaydi()});
-    if (!bekle(auth.notifier().login(QStringLiteral("ik@tarvix.local"), QStringLiteral("Demo1234!")),
-               20000)) {
-        std::fprintf(stderr, "sign-in failed\n");
-        return 1;
-    }
-    YerelAyar::instance().yukle();
-    return olc(auth.kapsayici);
+    PrOlcumUygulamasi uygulama(argc, argv, "personel_zimmet: the asset holders over 5,000 staff", kCevirme);
+    return prOlcumuCalistir(olc);
 }

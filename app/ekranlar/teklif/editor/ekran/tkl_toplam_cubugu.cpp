@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/teklif/editor/tkl_editor_denetcisi.h"
 #include "app/ekranlar/teklif/izgara/tkl_sutun.h"
+#include "app/ekranlar/teklif/tkl_okuyucular.h"
 #include "app/ekranlar/teklif/tkl_parcalar.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_duzen.h"
@@ -23,15 +24,7 @@
 namespace tarvix {
 
 QString tklToplamPeriyodu(const QString &kod) {
-    static const QList<std::pair<QString, QString>> tablo{
-        {QStringLiteral("tek_seferlik"), QStringLiteral("Tek seferlik")},
-        {QStringLiteral("saatlik"), QStringLiteral("Saatlik")},
-        {QStringLiteral("gunluk"), QStringLiteral("Günlük")},
-        {QStringLiteral("haftalik"), QStringLiteral("Haftalık")},
-        {QStringLiteral("aylik"), QStringLiteral("Aylık")},
-        {QStringLiteral("ceyreklik"), QStringLiteral("Üç aylık")},
-        {QStringLiteral("yillik"), QStringLiteral("Yıllık")}};
-    for (const auto &[k, e] : tablo)
+    for (const auto &[k, e] : tklPeriyotlar())
         if (k == kod)
             return e;
     return kod;
