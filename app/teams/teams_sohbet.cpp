@@ -111,9 +111,10 @@ QCoro::Task<> resimOku(QPointer<TeamsSohbet> gorunum, Kapsayici *kapsayici, QUrl
 }
 
 // Everything a row's height follows, compared field by field: a row is measured again only when
-// one of them changes (a quote deleted or edited, a forward, a picture read, another width).
+// one of them changes (a quote deleted or edited, a forward, a picture read, another wrapping
+// width; the scroll bar's coming narrows the view but not the bubbles).
 struct SohbetOlcuAnahtari {
-    int genislik = 0;
+    int sarma = 0;
     QString govde;
     std::optional<QString> duzenlenme, sabitlenme, gonderen;
     bool sistem = false, kompakt = false, gun = false, iletildi = false;
@@ -129,7 +130,7 @@ struct SohbetOlcuAnahtari {
 SohbetOlcuAnahtari olcuAnahtari(const MesajBalonuGirdisi &g, int genislik) {
     const TeamsMessage &m = g.mesaj;
     SohbetOlcuAnahtari a;
-    a.genislik = genislik;
+    a.sarma = MesajBalonu::sarmaGenisligi(!m.senderId, genislik);
     a.govde = m.body;
     a.duzenlenme = m.editedAt;
     a.sabitlenme = m.pinnedAt;
