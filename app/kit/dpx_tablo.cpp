@@ -164,6 +164,14 @@ void DpxTablo::tekBoyAyarla(bool tekBoy) {
     yerlesimiHesapla();
 }
 
+void DpxTablo::yukseklikKorumasiAyarla(const QString &anahtar) {
+    if (anahtar == korumaAnahtari_)
+        return;
+    korumaAnahtari_ = anahtar;
+    korunanYukseklik_ = 0;
+    korunanGenislik_ = -1;
+}
+
 bool DpxTablo::yanaKayar() const {
     return icerikGenisligi_ > viewport()->width();
 }
@@ -526,6 +534,15 @@ void DpxTablo::yuksekligiUygula() {
     int h = toplamYukseklik() + 2 * frameWidth();
     if (yanaKayar())
         h += horizontalScrollBar()->sizeHint().height();
+    if (!korumaAnahtari_.isEmpty()) {
+        // Rows wrapped at another width have other heights: the height kept starts again there.
+        if (korunanGenislik_ != icerikGenisligi_) {
+            korunanGenislik_ = icerikGenisligi_;
+            korunanYukseklik_ = 0;
+        }
+        h = std::max(h, korunanYukseklik_);
+        korunanYukseklik_ = h;
+    }
     if (minimumHeight() != h || maximumHeight() != h)
         setFixedHeight(h);
 }

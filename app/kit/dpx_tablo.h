@@ -60,6 +60,12 @@ public:
     // as tall as all its rows, which otherwise makes every one of them to measure it.
     void tekBoyAyarla(bool tekBoy);
     bool tekBoy() const { return tekBoy_; }
+    // A table as tall as its rows that keeps its height while they change under one key (the
+    // pages of one list turned): rows lower than the last page's leave room under them, so the
+    // pager under the table stays where the pointer left it and the page around it is neither laid
+    // out nor painted again; rows that need more make it taller. Another key, or another width,
+    // starts from the rows' own height; an empty key (the default): always as tall as the rows.
+    void yukseklikKorumasiAyarla(const QString &anahtar);
 
     // The width the rows are laid out in: the offered width, or the minimum when that is more.
     int icerikGenisligi() const { return icerikGenisligi_; }
@@ -179,6 +185,9 @@ private:
     Konum basilan_;
     int basilanSatir_ = -1;         // the data row a click outside the controls began on
     bool yukseklikGecersiz_ = true; // the rows changed since the heights were taken
+    QString korumaAnahtari_;        // see yukseklikKorumasiAyarla
+    int korunanYukseklik_ = 0;
+    int korunanGenislik_ = -1; // the content width the kept height was taken at
 };
 
 } // namespace tarvix

@@ -131,6 +131,12 @@ QSize MesajBalonu::resimBoyu(const QSize &kaynak) {
     return {std::min(kaynak.width(), kResimGenislik), std::min(kaynak.height(), kResimYukseklik)};
 }
 
+int MesajBalonu::sarmaGenisligi(bool sistem, int genislik) {
+    if (sistem)
+        return genislik - 40;
+    return std::max(120, std::min(kEnGenis, genislik - 2 * kKenar - kMenuBoyu - 8));
+}
+
 MesajBalonu::MesajBalonu(const MesajBalonuGirdisi &girdi, int genislik) : g_(girdi) {
     const TeamsMessage &m = g_.mesaj;
     sistem_ = !m.senderId;
@@ -141,12 +147,12 @@ MesajBalonu::MesajBalonu(const MesajBalonuGirdisi &girdi, int genislik) : g_(gir
     }
     if (sistem_) {
         const QFont f = balonYazisi(12, QFont::Normal, true);
-        const int h = sarilmisBoyut(f, m.body, genislik - 40).height();
-        govde_ = QRect(20, y + 2, genislik - 40, h);
+        const int h = sarilmisBoyut(f, m.body, sarmaGenisligi(true, genislik)).height();
+        govde_ = QRect(20, y + 2, sarmaGenisligi(true, genislik), h);
         yukseklik_ = govde_.bottom() + 6;
         return;
     }
-    const int enFazla = std::max(120, std::min(kEnGenis, genislik - 2 * kKenar - kMenuBoyu - 8));
+    const int enFazla = sarmaGenisligi(false, genislik);
     const int icGenislik = enFazla - 2 * kIc;
     int icerik = 0; // the widest part
     int by = kIcDikey;

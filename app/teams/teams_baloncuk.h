@@ -68,6 +68,10 @@ public:
     static QString alintiMetni(const TeamsMessage &m);
     // The picture's size in the row for a source size (cropped to fill at most 230 × 260).
     static QSize resimBoyu(const QSize &kaynak);
+    // The width a row's texts wrap in for the row's width: the bubble's widest (a system line's
+    // width). A row's height follows the row's width only through it, so a list view narrowed by
+    // its scroll bar keeps its rows' heights.
+    static int sarmaGenisligi(bool sistem, int genislik);
 
 private:
     // A file's tile: where its name stands and the name as drawn there.

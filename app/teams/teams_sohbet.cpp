@@ -110,6 +110,48 @@ QCoro::Task<> resimOku(QPointer<TeamsSohbet> gorunum, Kapsayici *kapsayici, QUrl
     bitti(durum, std::move(resim));
 }
 
+// Everything a row's height follows, compared field by field: a row is measured again only when
+// one of them changes (a quote deleted or edited, a forward, a picture read, another wrapping
+// width; the scroll bar's coming narrows the view but not the bubbles).
+struct SohbetOlcuAnahtari {
+    int sarma = 0;
+    QString govde;
+    std::optional<QString> duzenlenme, sabitlenme, gonderen;
+    bool sistem = false, kompakt = false, gun = false, iletildi = false;
+    bool alinti = false, alintiSilindi = false;
+    QString alintiMetni;
+    bool ek = false, ekResim = false;
+    ResimDurumu resimDurumu = ResimDurumu::yukleniyor;
+    QSize resim;
+    MsgReceipt isaret = MsgReceipt::sent;
+    friend bool operator==(const SohbetOlcuAnahtari &, const SohbetOlcuAnahtari &) = default;
+};
+
+SohbetOlcuAnahtari olcuAnahtari(const MesajBalonuGirdisi &g, int genislik) {
+    const TeamsMessage &m = g.mesaj;
+    SohbetOlcuAnahtari a;
+    a.sarma = MesajBalonu::sarmaGenisligi(!m.senderId, genislik);
+    a.govde = m.body;
+    a.duzenlenme = m.editedAt;
+    a.sabitlenme = m.pinnedAt;
+    a.gonderen = g.gonderenEtiketi;
+    a.sistem = !m.senderId;
+    a.kompakt = g.kompakt;
+    a.gun = g.gun.has_value();
+    a.iletildi = m.forwardedFromId.has_value();
+    a.alinti = m.replyToId.has_value();
+    if (a.alinti) {
+        a.alintiSilindi = m.replyDeleted;
+        a.alintiMetni = MesajBalonu::alintiMetni(m);
+    }
+    a.ek = m.hasAttachment();
+    a.ekResim = a.ek && m.attachmentIsImage;
+    a.resimDurumu = g.resimDurumu;
+    a.resim = g.resim.size();
+    a.isaret = g.isaret;
+    return a;
+}
+
 } // namespace
 
 // The rows of the list: one per shown message, read from the view's state.
@@ -175,22 +217,15 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem &secenek, const QModelIndex &i) const override {
+        Q_UNUSED(secenek);
         const int genislik = v_->liste_->viewport()->width();
         const MesajBalonuGirdisi g = girdi(i.row());
-        const QString imza =
-            QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                .arg(genislik)
-                .arg(g.mesaj.body, g.mesaj.editedAt.value_or(QString()), g.mesaj.pinnedAt.value_or(QString()),
-                     g.gonderenEtiketi.value_or(QString()))
-                .arg(int(g.kompakt) + 2 * int(g.gun.has_value()) + 4 * int(g.resimDurumu) +
-                     16 * int(g.isaret))
-                .arg(g.resim.width() * 10000 + g.resim.height());
+        SohbetOlcuAnahtari anahtar = olcuAnahtari(g, genislik);
         auto it = olculer_.find(g.mesaj.id);
-        if (it != olculer_.end() && it->first == imza)
+        if (it != olculer_.end() && it->first == anahtar)
             return {genislik, it->second};
-        Q_UNUSED(secenek);
         const int h = MesajBalonu(g, genislik).yukseklik();
-        olculer_.insert(g.mesaj.id, {imza, h});
+        olculer_.insert(g.mesaj.id, {std::move(anahtar), h});
         return {genislik, h};
     }
 
@@ -206,7 +241,7 @@ public:
 
 private:
     TeamsSohbet *v_;
-    mutable QHash<qint64, std::pair<QString, int>> olculer_;
+    mutable QHash<qint64, std::pair<SohbetOlcuAnahtari, int>> olculer_;
 };
 
 TeamsSohbet::TeamsSohbet(Kapsayici &kapsayici, TeamsHedef hedef, qint64 benim, QMap<qint64, QString> adlar,
@@ -584,8 +619,11 @@ void TeamsSohbet::listeyiKur(const QList<TeamsMessage> &yeni) {
         QList<int> degisen;
         for (int i = 0; i < yeniOgeler.size(); ++i) {
             const TeamsMessage &a = eskiMesaj(i), &b = yeni.at(yeniOgeler.at(i).indeks);
+            // A quote shows the quoted message as it is now: its edit or deletion changes the reply.
             if (a.body != b.body || a.editedAt != b.editedAt || a.pinnedAt != b.pinnedAt ||
-                a.replyDeleted != b.replyDeleted || a.replySenderId != b.replySenderId)
+                a.replyDeleted != b.replyDeleted || a.replySenderId != b.replySenderId ||
+                a.replyBody != b.replyBody || a.replyAttachmentName != b.replyAttachmentName ||
+                a.forwardedFromId != b.forwardedFromId)
                 degisen.append(i);
         }
         mesajlar_ = yeni;
@@ -695,7 +733,10 @@ void TeamsSohbet::altBasligiCiz() {
     altBaslik_->setText(
         altBaslik_->fontMetrics().elidedText(metin, Qt::ElideRight, std::max(60, altBaslik_->width())));
     altBaslik_->setToolTip(metin);
-    altBaslik_->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(yaziyor ? yesil600 : gri500)));
+    // A style sheet set again polishes the label again, at every redraw and resize of the view.
+    const QString stil = QStringLiteral("color:%1;").arg(Tema::stilRengi(yaziyor ? yesil600 : gri500));
+    if (altBaslik_->styleSheet() != stil)
+        altBaslik_->setStyleSheet(stil);
 }
 
 void TeamsSohbet::belirsiziCiz() {

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void icerikKadarUzun();
     void kendiKaydirir();
     void cokSatirliMetinSatiriUzatir();
+    void yukseklikAnahtarBoyuncaKorunur();
     void sagaYasliHucre();
     void duzHucreAyrimi();
     void uzunTabloArkaPlandaOlcer();
@@ -539,6 +540,47 @@ void TstDpxTablo::cokSatirliMetinSatiriUzatir() {
     const qreal iki = cizici.yukseklik(DpxHucre::metin(uzun, ikiSatir), 120, false);
     const qreal cokUzun = cizici.yukseklik(DpxHucre::metin(uzun + uzun + uzun, ikiSatir), 120, false);
     QCOMPARE(cokUzun, iki);
+}
+
+void TstDpxTablo::yukseklikAnahtarBoyuncaKorunur() {
+    DpxYaziStili ikiSatir;
+    ikiSatir.enFazlaSatir = 2;
+    const QString uzun =
+        QStringLiteral("çok uzun bir açıklama metni ki sütuna tek satırda sığmaz ve kaydırılır");
+    const QList<DpxSatir> kisa{{QStringLiteral("a")}, {QStringLiteral("b")}, {QStringLiteral("c")}};
+    const QList<DpxSatir> sarili{
+        {QStringLiteral("a")}, {DpxHucre::metin(uzun, ikiSatir)}, {QStringLiteral("c")}};
+    DpxTablo tablo({{QStringLiteral("Açıklama"), 120.0}});
+    tablo.satirlariAyarla(kisa);
+    goster(tablo, 300);
+    const int alcak = tablo.maximumHeight();
+    QCOMPARE(alcak, tablo.toplamYukseklik());
+
+    // One key: a taller page makes the table taller, a lower one leaves room under its rows.
+    tablo.yukseklikKorumasiAyarla(QStringLiteral("süzgeç 1"));
+    tablo.satirlariAyarla(sarili);
+    const int yuksek = tablo.maximumHeight();
+    QVERIFY(yuksek > alcak);
+    tablo.satirlariAyarla(kisa);
+    QCOMPARE(tablo.toplamYukseklik(), alcak);
+    QCOMPARE(tablo.minimumHeight(), yuksek);
+    QCOMPARE(tablo.maximumHeight(), yuksek);
+    // Another width wraps the rows anew: the height kept goes.
+    goster(tablo, 500);
+    QCOMPARE(tablo.maximumHeight(), tablo.toplamYukseklik());
+    tablo.satirlariAyarla(sarili);
+    goster(tablo, 300);
+    QCOMPARE(tablo.maximumHeight(), yuksek);
+
+    // Another key, and no key, follow the rows again.
+    tablo.yukseklikKorumasiAyarla(QStringLiteral("süzgeç 2"));
+    tablo.satirlariAyarla(kisa);
+    QCOMPARE(tablo.maximumHeight(), alcak);
+    tablo.yukseklikKorumasiAyarla(QStringLiteral("süzgeç 2"));
+    tablo.satirlariAyarla(sarili);
+    tablo.yukseklikKorumasiAyarla(QString());
+    tablo.satirlariAyarla(kisa);
+    QCOMPARE(tablo.maximumHeight(), alcak);
 }
 
 void TstDpxTablo::sagaYasliHucre() {

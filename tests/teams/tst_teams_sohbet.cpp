@@ -450,6 +450,46 @@ private Q_SLOTS:
         QCOMPARE(s->yuklemeler(), 0);
     }
 
+    // A reply's row follows its quote: when the quoted message is deleted on another computer, the
+    // next poll gives the reply the height a fresh view measures for it (a height kept by the
+    // reply's own text alone stayed the quote's old one).
+    void alintiSilininceSatirBoyu() {
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsHedef h = t.birebir(2);
+        const qint64 sohbet = h.conversationId;
+        // Today's first message carries the day's separator: the quoted one is not that message,
+        // so its going changes nothing in the reply but the quote.
+        bekle(
+            t.depo().postMessage(sohbet, QStringLiteral("Günaydın"), std::nullopt, QStringLiteral("t-ilk")));
+        const TeamsMessage asil = bekle(t.depo().postMessage(sohbet, QStringLiteral("Sayım yarın sabah"),
+                                                             std::nullopt, QStringLiteral("t-asil")));
+        const TeamsMessage yanit =
+            bekle(t.depo().postMessage(sohbet, QStringLiteral("Tamam"), asil.id, QStringLiteral("t-yanit")));
+        const auto boy = [&yanit](TeamsSohbet &g) {
+            const int r = g.satir(yanit.id);
+            return r < 0 ? -1 : g.liste()->visualRect(g.liste()->model()->index(r, 0)).height();
+        };
+        auto s = t.ac(h);
+        s->show();
+        QVERIFY(yuklendi(*s));
+        QTRY_VERIFY(boy(*s) > 0);
+        const int once = boy(*s);
+        bekle(t.depo().deleteMessage(asil.id));
+        QCOMPARE(t.saat.tetikle(3000), 1);
+        QTRY_COMPARE(s->yoklamaSayisi(), 1);
+        QTRY_COMPARE(s->satir(asil.id), -1);
+        QVERIFY(s->mesajlar().last().replyDeleted);
+        auto taze = t.ac(h);
+        taze->show();
+        QVERIFY(yuklendi(*taze));
+        QTRY_VERIFY(boy(*taze) > 0);
+        const int beklenen = boy(*taze);
+        QVERIFY2(beklenen != once, "a deleted quote is drawn shorter");
+        QApplication::processEvents();
+        QCOMPARE(boy(*s), beklenen);
+    }
+
     // A picture in the conversation comes from the stand-in's bytes and is drawn: the row holds
     // the picture, not the broken-picture box.
     void resimGorunur() {

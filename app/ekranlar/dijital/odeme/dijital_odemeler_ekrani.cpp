@@ -378,6 +378,13 @@ void DijitalOdemelerEkrani::tabloyuYenile() {
                           DpxHucre::satirlar({eylemler})};
         opaklik << (o.durum == u"iptal" ? 0.55 : 1.0);
     }
+    // A page turn keeps the table's height: the rows' heights differ from page to page (a note, an
+    // overdue line), and a table that followed them moved the pager from under the pointer and
+    // laid out and painted the whole screen again at each turn. Another filter, or a page of
+    // another row count (the last one), is as tall as its rows.
+    const DjOdemeSorgusu &q = denetleyici_->sorgu();
+    kart_->tablo()->yukseklikKorumasiAyarla(
+        QStringLiteral("%1|%2|%3").arg(q.cariId).arg(q.durum).arg(tablo.size()));
     kart_->tablo()->satirlariAyarla(std::move(tablo), std::nullopt, std::move(opaklik));
 }
 
