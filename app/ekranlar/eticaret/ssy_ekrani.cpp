@@ -15,6 +15,7 @@
 #include "app/ekranlar/eticaret/ssy_gonder_penceresi.h"
 #include "app/ekranlar/eticaret/ssy_pencereleri.h"
 #include "app/ekranlar/eticaret/ssy_yazma.h"
+#include "app/ekranlar/ortak/bant_yeri.h"
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -199,6 +200,14 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
         etSekmeleri(), QStringLiteral("ssy"), {oneriDugmesi_, senkronDugmesi_, yenileDugmesi_}));
     dizi->addWidget(baslik_);
 
+    // The open write's band in a slot of its own between the header and the page: appearing, it
+    // takes its room from the top of the view and the matrix stays under the pointer.
+    belirsizYeri_ = new QWidget;
+    belirsizYeri_->setObjectName(QStringLiteral("ssyBelirsizYeri"));
+    dpxDikeyDuzen(belirsizYeri_, 0);
+    belirsizYeri_->hide();
+    dizi->addWidget(belirsizYeri_);
+
     const EtSayfa sayfa = etSayfa(QStringLiteral("ssyGovde"));
     QVBoxLayout *sd = sayfa.duzen;
     govde_ = sayfa.kaydirma;
@@ -254,6 +263,7 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
     sd->addWidget(matrisKarti_);
     sd->addStretch(1);
     dizi->addWidget(sayfa.kaydirma, 1);
+    bantYerindeTut(belirsizYeri_, sayfa.kaydirma);
 
     resimZamanlayici_ = new QTimer(this);
     resimZamanlayici_->setSingleShot(true);
@@ -390,6 +400,7 @@ void SsyEkrani::ustuKur() {
     const void *kimlik = durum.kimlik();
     const void *rapor = d_->rapor() ? static_cast<const void *>(&*d_->rapor()) : nullptr;
     const bool hataBandi = !d_->yukleniyor() && d_->hata();
+    belirsizBandiniKur();
     const int acik = int(d_->acikYazmalar().size());
     if (kimlik == ustKimligi_ && rapor == raporKimligi_ && acik == acikYazmaSayisi_ &&
         hataBandi == hataGorundu_)
@@ -433,14 +444,32 @@ void SsyEkrani::ustuKur() {
         l->insertWidget(sira, ozetKutulari_);
         l->insertWidget(sira + 1, uyarilar_);
     }
+    if (d_->rapor())
+        l->addWidget(ssyRaporKarti(*d_->rapor(), d_->raporZamani(), durum));
+}
+
+void SsyEkrani::belirsizBandiniKur() {
     // A write whose answer was lost: the band reads it back, confirms it or sends it again.
-    if (const auto acikl = d_->acikYazmalar(); !acikl.isEmpty())
+    const auto acikl = d_->acikYazmalar();
+    const void *akis = acikl.isEmpty() ? nullptr : acikl.first();
+    if (akis == bantAkisi_)
+        return;
+    bantAkisi_ = akis;
+    QLayout *l = belirsizYeri_->layout();
+    while (QLayoutItem *o = l->takeAt(0)) {
+        // The band's own button may be what settled it: it goes once that click is over.
+        if (QWidget *w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete o;
+    }
+    if (!acikl.isEmpty())
         l->addWidget(new SsBelirsizBandi(acikl.first(), [d = QPointer<SsyDenetleyici>(d_)] {
             if (d)
                 d->yenile();
         }));
-    if (d_->rapor())
-        l->addWidget(ssyRaporKarti(*d_->rapor(), d_->raporZamani(), durum));
+    belirsizYeri_->setVisible(!acikl.isEmpty());
 }
 
 std::optional<QString> SsyEkrani::kucukResimIste(const SsyDepoUrunu &u, const QString &panelTabani) {
@@ -529,6 +558,20 @@ void SsyEkrani::matrisiKur() {
                 if (d)
                     d->sayfaKoy(n - 1);
             }));
+    // The pages of one listing keep the table as tall as the tallest of them shown so far: the
+    // short last page leaves the pager where the click that led there was.
+    const QString liste =
+        QStringList{d_->arama(), QString::number(d_->seciliPazaryeri()), d_->eslemeFiltresi(),
+                    QString::number(toplam), QString::number(sutunlar.size())}
+            .join(QChar(0x1f));
+    if (liste != matrisListesi_) {
+        matrisListesi_ = liste;
+        matrisEnAzYuksekligi_ = 0;
+    } else if (matris_->isVisible()) {
+        matrisEnAzYuksekligi_ = std::max(matrisEnAzYuksekligi_, matris_->height());
+    }
+    if (matris_->minimumHeight() != matrisEnAzYuksekligi_)
+        matris_->setMinimumHeight(matrisEnAzYuksekligi_);
     matris_->setVisible(!satirlar.isEmpty());
     bosMatris_->setVisible(satirlar.isEmpty());
 
