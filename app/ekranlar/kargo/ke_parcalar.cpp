@@ -123,13 +123,8 @@ void keBolumuDegistir(QWidget *yer, QWidget *yeni) {
         d->removeWidget(eski);
         eski->deleteLater();
     }
-    if (!yeni)
-        return;
-    d->addWidget(yeni);
-    // A child added to a shown widget is shown only on the next turn: the layout that the old
-    // part's going asked for would run first.
-    if (yer->isVisible() && !yeni->testAttribute(Qt::WA_WState_ExplicitShowHide))
-        yeni->show();
+    if (yeni)
+        d->addWidget(yeni);
 }
 
 } // namespace tarvix

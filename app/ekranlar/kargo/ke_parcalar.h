@@ -55,9 +55,7 @@ DpxModulBaslik *keEtiketBasligi(Kapsayici &oturum, const QString &secili, const 
 // F5 anywhere in ekran runs tazele.
 void keF5(QWidget *ekran, std::function<void()> tazele);
 // Puts yeni (none: nothing) in yer in place of what stood there: the old part goes at once and
-// out of sight, so the two never stand together for a frame, and the new one shows in the same
-// turn, so the page never lays out without either (a scroll area around it would lose its
-// position to the shorter page).
+// out of sight, so the two never stand together for a frame.
 void keBolumuDegistir(QWidget *yer, QWidget *yeni);
 
 // What an action run under a busy key gave back, for the toast after it: the count, or that it

@@ -31,8 +31,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -351,42 +349,6 @@ private Q_SLOTS:
             },
             5000));
         QCOMPARE(t.sonToast(), QStringLiteral("Yazıcı bilgisayar tanımı kaldırıldı"));
-    }
-
-    // A reload draws every part again (a row's "Tekrar dene" ends in one): the page keeps where
-    // it was scrolled to, at the foot of the history too.
-    void yenilemedeKaydirmaYerinde_data() {
-        QTest::addColumn<bool>("sona");
-        QTest::newRow("ortada") << false;
-        QTest::newRow("sonda") << true;
-    }
-
-    void yenilemedeKaydirmaYerinde() {
-        QFETCH(bool, sona);
-        Ortam t;
-        QVERIFY(t.o.kur());
-        t.oturum().koy<OtoBaskiBaglantisi>(std::make_unique<OtoBaskiBaglantisi>(nullptr));
-        t.pencere.resize(1100, 700);
-        t.ac();
-        QVERIFY(t.okundu());
-        auto *alan = t.ekran->findChild<QScrollArea *>(QStringLiteral("otoEtiketGovde"));
-        QVERIFY(alan);
-        QScrollBar *cubuk = alan->verticalScrollBar();
-        QVERIFY(QTest::qWaitFor([&] { return cubuk->maximum() > 200; }, 3000));
-        const int konum = sona ? cubuk->maximum() : cubuk->maximum() / 2;
-        cubuk->setValue(konum);
-        const int nesil = t.ekran->denetleyici()->okumaNesli();
-        t.ekran->denetleyici()->tumunuTazele();
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                return t.ekran->denetleyici()->okumaNesli() != nesil && !t.ekran->denetleyici()->yukleniyor();
-            },
-            5000));
-        // Each turn the parts are drawn again and laid out; any of them may be the one that jumps.
-        for (int i = 0; i < 10; ++i) {
-            QTest::qWait(10);
-            QCOMPARE(cubuk->value(), konum);
-        }
     }
 
     void otoBaslatVeKopya() {

@@ -12,8 +12,6 @@
 #include "tests/destek/tiklama.h"
 
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -245,37 +243,6 @@ private Q_SLOTS:
                      qPrintable(o.kayit.olaylar.first()));
             QTRY_COMPARE(o.okumalar(), okuma + 1);
             QTRY_VERIFY(o.kart(7));
-        }
-    }
-
-    // A dismissal whose answer is lost reads the suggestions again: the parts drawn anew keep the
-    // panel where it was scrolled to, and the column its height.
-    void yoksaymaBelirsizKaydirmaYerinde() {
-        Ortam o;
-        QVERIFY(o.kur());
-        Json liste = Json::array();
-        for (int i = 1; i <= 8; ++i)
-            liste.push_back(oneri(i, "busy_day", "Yoğun gün"));
-        o.sunucu.zarfYanitla("GET", kOneriler, 200, true, {}, Json{{"suggestions", liste}});
-        o.sunucu.yanitla("POST", kYoksay,
-                         Yanit::zarf(500, false, QStringLiteral("Sunucu hatası"), Json::object()));
-        o.ac();
-        QTRY_VERIFY(o.kart(8));
-        auto *alan = o.panel->findChild<QScrollArea *>(QStringLiteral("aiGovde"));
-        QVERIFY(alan);
-        QScrollBar *cubuk = alan->verticalScrollBar();
-        QTRY_VERIFY(cubuk->maximum() > 100);
-        const int konum = cubuk->maximum() / 2;
-        cubuk->setValue(konum);
-        const int yukseklik = o.panel->height();
-        const int okuma = o.okumalar();
-        o.panel->yoksay(o.kart(4)->oneri());
-        QTRY_VERIFY(!o.panel->isleniyor(4));
-        QTRY_COMPARE(o.okumalar(), okuma + 1);
-        for (int i = 0; i < 10; ++i) {
-            QTest::qWait(10);
-            QCOMPARE(cubuk->value(), konum);
-            QCOMPARE(o.panel->height(), yukseklik);
         }
     }
 

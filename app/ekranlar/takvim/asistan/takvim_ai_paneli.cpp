@@ -816,11 +816,6 @@ void TakvimAiPaneli::ciz() {
         }
         eski = yeni;
         govde_->insertWidget(sira, yeni);
-        // Shown in this turn, not the next (a child added to a shown widget waits for it): the
-        // layout that the old part's going asked for would otherwise run with neither, and the
-        // shorter body would take the scroll position and the column's height with it.
-        if (kap->isVisible())
-            yeni->show();
     };
     if (const QString imza = oneriImzasi(); imza != oneriImzasi_ || !oneriBolumu_) {
         oneriImzasi_ = imza;
