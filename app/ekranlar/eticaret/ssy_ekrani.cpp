@@ -251,6 +251,13 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
     matris_ = new DpxTablo({}, 300);
     matris_->setObjectName(QStringLiteral("ssyMatris"));
     md->addWidget(matris_);
+    // The room under a page shorter than the tallest one of its listing shown so far (the table
+    // is as tall as its rows).
+    matrisDolgusu_ = new QWidget;
+    matrisDolgusu_->setObjectName(QStringLiteral("ssyMatrisDolgusu"));
+    matrisDolgusu_->setFixedHeight(0);
+    md->addWidget(matrisDolgusu_);
+    matris_->installEventFilter(this);
     bosMatris_ = new DpxBos(Ikon{0xf1b3}, s("Filtre kriterlerine uygun stok ürünü bulunamadı."));
     md->addWidget(bosMatris_);
     sayfalama_ = new DpxSayfalama({});
@@ -570,8 +577,6 @@ void SsyEkrani::matrisiKur() {
     } else if (matris_->isVisible()) {
         matrisEnAzYuksekligi_ = std::max(matrisEnAzYuksekligi_, matris_->height());
     }
-    if (matris_->minimumHeight() != matrisEnAzYuksekligi_)
-        matris_->setMinimumHeight(matrisEnAzYuksekligi_);
     matris_->setVisible(!satirlar.isEmpty());
     bosMatris_->setVisible(satirlar.isEmpty());
 
@@ -591,8 +596,10 @@ void SsyEkrani::matrisiKur() {
         }
         girdi->satirlar.append(std::move(satir));
     }
-    if (matrisGirdisi_ && *matrisGirdisi_ == *girdi)
+    if (matrisGirdisi_ && *matrisGirdisi_ == *girdi) {
+        dolguyuAyarla();
         return;
+    }
     matrisGirdisi_ = std::move(girdi);
 
     // Pictures of the page drawn before that were not asked for yet are not asked for now.
@@ -738,6 +745,19 @@ void SsyEkrani::matrisiKur() {
         hucreler.append(satir);
     }
     matris_->satirlariAyarla(std::move(hucreler));
+    dolguyuAyarla();
+}
+
+void SsyEkrani::dolguyuAyarla() {
+    const int dolgu = matris_->isHidden() ? 0 : std::max(0, matrisEnAzYuksekligi_ - matris_->height());
+    if (matrisDolgusu_->height() != dolgu || matrisDolgusu_->minimumHeight() != dolgu)
+        matrisDolgusu_->setFixedHeight(dolgu);
+}
+
+bool SsyEkrani::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == matris_ && olay->type() == QEvent::Resize)
+        dolguyuAyarla();
+    return QWidget::eventFilter(nesne, olay);
 }
 
 } // namespace tarvix

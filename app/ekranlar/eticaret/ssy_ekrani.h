@@ -49,6 +49,8 @@ private:
     void ciz();
     void ustuKur();
     void belirsizBandiniKur();
+    void dolguyuAyarla();
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
     void matrisiKur();
     // The steps that show the page built hidden for the first state, each on its own turn.
     void gosterimAdiminiAt();
@@ -113,6 +115,7 @@ private:
     // pages keep.
     QString matrisListesi_;
     int matrisEnAzYuksekligi_ = 0;
+    QWidget *matrisDolgusu_;
 };
 
 } // namespace tarvix

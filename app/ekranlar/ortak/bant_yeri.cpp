@@ -16,54 +16,52 @@ namespace {
 
 class BantYeriTutucu : public QObject {
 public:
-    BantYeriTutucu(QWidget *bant, QAbstractScrollArea *alan) : QObject(bant), alan_(alan) {
-        bant->installEventFilter(this);
+    BantYeriTutucu(QWidget *bant, QAbstractScrollArea *alan) : QObject(bant), bant_(bant), alan_(alan) {
         alan->installEventFilter(this);
         connect(alan->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { uygula(); });
         hazir_ = alan->isVisible();
+        dolu_ = tuttugu();
     }
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (!alan_)
+        if (nesne != alan_ || !bant_)
             return false;
-        if (nesne == alan_) {
-            switch (olay->type()) {
-            case QEvent::Show:
-                // The screen's own first layout places everything at once: nothing stood
-                // under the pointer yet.
-                hazir_ = false;
-                QTimer::singleShot(0, this, [this] { hazir_ = alan_ && alan_->isVisible(); });
-                break;
-            case QEvent::Hide:
-                hazir_ = false;
-                break;
-            case QEvent::Move:
-                if (bekliyor_) {
-                    const auto *m = static_cast<QMoveEvent *>(olay);
-                    const int fark = m->pos().y() - m->oldPos().y();
-                    hedef_ = hedef_.value_or(alan_->verticalScrollBar()->value()) + fark;
-                    uygula();
-                }
-                break;
-            default:
-                break;
+        switch (olay->type()) {
+        case QEvent::Show:
+            // The screen's own first layout places everything at once: nothing stood under the
+            // pointer yet.
+            hazir_ = false;
+            QTimer::singleShot(0, this, [this] { hazir_ = alan_ && alan_->isVisible(); });
+            break;
+        case QEvent::Hide:
+            hazir_ = false;
+            break;
+        case QEvent::Move: {
+            // The band's layout places it just before the scroll area, when it is shown (before
+            // its own show event), hidden or grows: a move that comes with a change of the room
+            // it takes is its doing.
+            const int dolu = tuttugu();
+            const auto *m = static_cast<QMoveEvent *>(olay);
+            const int fark = m->pos().y() - m->oldPos().y();
+            if (hazir_ && dolu != dolu_ && fark != 0) {
+                if (!hedef_)
+                    QTimer::singleShot(0, this, [this] { hedef_.reset(); });
+                hedef_ = hedef_.value_or(alan_->verticalScrollBar()->value()) + fark;
+                uygula();
             }
-            return false;
+            dolu_ = dolu;
+            break;
         }
-        const QEvent::Type t = olay->type();
-        if ((t == QEvent::Show || t == QEvent::Hide || t == QEvent::Resize) && hazir_ && !bekliyor_) {
-            // The layouts the band's change asks for run before the next timer turn.
-            bekliyor_ = true;
-            QTimer::singleShot(0, this, [this] {
-                bekliyor_ = false;
-                hedef_.reset();
-            });
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    int tuttugu() const { return bant_ && !bant_->isHidden() ? bant_->height() : 0; }
+
     void uygula() {
         // Set at the move, then again once the view's new height has widened the range (the
         // value is clamped to the old range until then).
@@ -74,9 +72,10 @@ private:
             cubuk->setValue(*hedef_);
     }
 
+    QPointer<QWidget> bant_;
     QPointer<QAbstractScrollArea> alan_;
     std::optional<int> hedef_;
-    bool bekliyor_ = false;
+    int dolu_ = 0;
     bool hazir_ = false;
 };
 

@@ -619,7 +619,9 @@ private Q_SLOTS:
         // Another listing starts afresh: a search of one product leaves no empty space.
         d->aramaKoy(QStringLiteral("Ürün 7"));
         QTRY_VERIFY(m->veriSatiriSayisi() < 3);
-        QTRY_COMPARE(ekran.matris()->height(), ekran.matris()->toplamYukseklik());
+        auto *dolgu = ekran.findChild<QWidget *>(QStringLiteral("ssyMatrisDolgusu"));
+        QVERIFY(dolgu);
+        QTRY_COMPARE(dolgu->height(), 0);
     }
 
     // The open write's band comes in its slot over the page: the matrix's rows stay where they
