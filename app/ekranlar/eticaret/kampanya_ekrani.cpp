@@ -8,6 +8,7 @@
 #include "app/ekranlar/eticaret/kupon_hizli.h"
 #include "app/ekranlar/eticaret/site_siparis_parcalar.h"
 #include "app/ekranlar/eticaret/site_siparis_yazma.h"
+#include "app/ekranlar/ortak/bant_yeri.h"
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/ekranlar/ortak/satir_eylemi_bildirimi.h"
 #include "app/kit/dpx_anahtar.h"
@@ -349,9 +350,12 @@ KampanyaEkrani::KampanyaEkrani(Kapsayici &oturum, const QString &sekme, QWidget 
     kuponBandi_->setObjectName(QStringLiteral("kmpKuponBandi"));
     ic->addWidget(raporBandi_);
     ic->addWidget(kuponBandi_);
+    // The open writes' bands stand over the page in a slot of their own: one that appears takes
+    // its room from the top of the view and the list stays under the pointer.
     belirsizler_ = new QWidget;
-    belirsizDuzeni_ = dpxDikeyDuzen(belirsizler_, 8);
-    ic->addWidget(belirsizler_);
+    belirsizler_->setObjectName(QStringLiteral("kmpBelirsizler"));
+    belirsizDuzeni_ = dpxDikeyDuzen(belirsizler_, 8, {24, 12, 24, 0});
+    belirsizler_->hide();
     filtre_ = new DpxMiniSecim<QString>(QString(), {}, [this](const QString &k) { d_->filtreSec(k); });
     filtre_->setObjectName(QStringLiteral("kmpFiltre"));
     ic->addWidget(filtre_, 0, Qt::AlignLeft);
@@ -370,7 +374,9 @@ KampanyaEkrani::KampanyaEkrani(Kapsayici &oturum, const QString &sekme, QWidget 
     sayfa_->addWidget(icerik_);
     sayfa_->addStretch(1);
     kaydirma->setWidget(sayfa);
+    dis->addWidget(belirsizler_);
     dis->addWidget(kaydirma);
+    bantYerindeTut(belirsizler_, kaydirma);
 
     connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, this, [this] { d_->yenile(); });
     connect(d_, &KampanyaDenetleyici::degisti, this, &KampanyaEkrani::ciz);

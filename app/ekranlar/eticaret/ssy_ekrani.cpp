@@ -15,6 +15,7 @@
 #include "app/ekranlar/eticaret/ssy_gonder_penceresi.h"
 #include "app/ekranlar/eticaret/ssy_pencereleri.h"
 #include "app/ekranlar/eticaret/ssy_yazma.h"
+#include "app/ekranlar/ortak/bant_yeri.h"
 #include "app/ekranlar/ortak/modul_basligi_ayari.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -199,6 +200,14 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
         etSekmeleri(), QStringLiteral("ssy"), {oneriDugmesi_, senkronDugmesi_, yenileDugmesi_}));
     dizi->addWidget(baslik_);
 
+    // The open write's band in a slot of its own between the header and the page: appearing, it
+    // takes its room from the top of the view and the matrix stays under the pointer.
+    belirsizYeri_ = new QWidget;
+    belirsizYeri_->setObjectName(QStringLiteral("ssyBelirsizYeri"));
+    dpxDikeyDuzen(belirsizYeri_, 0);
+    belirsizYeri_->hide();
+    dizi->addWidget(belirsizYeri_);
+
     const EtSayfa sayfa = etSayfa(QStringLiteral("ssyGovde"));
     QVBoxLayout *sd = sayfa.duzen;
     govde_ = sayfa.kaydirma;
@@ -242,6 +251,13 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
     matris_ = new DpxTablo({}, 300);
     matris_->setObjectName(QStringLiteral("ssyMatris"));
     md->addWidget(matris_);
+    // The room under a page shorter than the tallest one of its listing shown so far (the table
+    // is as tall as its rows).
+    matrisDolgusu_ = new QWidget;
+    matrisDolgusu_->setObjectName(QStringLiteral("ssyMatrisDolgusu"));
+    matrisDolgusu_->setFixedHeight(0);
+    md->addWidget(matrisDolgusu_);
+    matris_->installEventFilter(this);
     bosMatris_ = new DpxBos(Ikon{0xf1b3}, s("Filtre kriterlerine uygun stok ürünü bulunamadı."));
     md->addWidget(bosMatris_);
     sayfalama_ = new DpxSayfalama({});
@@ -254,6 +270,7 @@ SsyEkrani::SsyEkrani(Kapsayici &oturum, QWidget *ust)
     sd->addWidget(matrisKarti_);
     sd->addStretch(1);
     dizi->addWidget(sayfa.kaydirma, 1);
+    bantYerindeTut(belirsizYeri_, sayfa.kaydirma);
 
     resimZamanlayici_ = new QTimer(this);
     resimZamanlayici_->setSingleShot(true);
@@ -390,6 +407,7 @@ void SsyEkrani::ustuKur() {
     const void *kimlik = durum.kimlik();
     const void *rapor = d_->rapor() ? static_cast<const void *>(&*d_->rapor()) : nullptr;
     const bool hataBandi = !d_->yukleniyor() && d_->hata();
+    belirsizBandiniKur();
     const int acik = int(d_->acikYazmalar().size());
     if (kimlik == ustKimligi_ && rapor == raporKimligi_ && acik == acikYazmaSayisi_ &&
         hataBandi == hataGorundu_)
@@ -433,14 +451,32 @@ void SsyEkrani::ustuKur() {
         l->insertWidget(sira, ozetKutulari_);
         l->insertWidget(sira + 1, uyarilar_);
     }
+    if (d_->rapor())
+        l->addWidget(ssyRaporKarti(*d_->rapor(), d_->raporZamani(), durum));
+}
+
+void SsyEkrani::belirsizBandiniKur() {
     // A write whose answer was lost: the band reads it back, confirms it or sends it again.
-    if (const auto acikl = d_->acikYazmalar(); !acikl.isEmpty())
+    const auto acikl = d_->acikYazmalar();
+    const void *akis = acikl.isEmpty() ? nullptr : acikl.first();
+    if (akis == bantAkisi_)
+        return;
+    bantAkisi_ = akis;
+    QLayout *l = belirsizYeri_->layout();
+    while (QLayoutItem *o = l->takeAt(0)) {
+        // The band's own button may be what settled it: it goes once that click is over.
+        if (QWidget *w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete o;
+    }
+    if (!acikl.isEmpty())
         l->addWidget(new SsBelirsizBandi(acikl.first(), [d = QPointer<SsyDenetleyici>(d_)] {
             if (d)
                 d->yenile();
         }));
-    if (d_->rapor())
-        l->addWidget(ssyRaporKarti(*d_->rapor(), d_->raporZamani(), durum));
+    belirsizYeri_->setVisible(!acikl.isEmpty());
 }
 
 std::optional<QString> SsyEkrani::kucukResimIste(const SsyDepoUrunu &u, const QString &panelTabani) {
@@ -529,6 +565,18 @@ void SsyEkrani::matrisiKur() {
                 if (d)
                     d->sayfaKoy(n - 1);
             }));
+    // The pages of one listing keep the table as tall as the tallest of them shown so far: the
+    // short last page leaves the pager where the click that led there was.
+    const QString liste =
+        QStringList{d_->arama(), QString::number(d_->seciliPazaryeri()), d_->eslemeFiltresi(),
+                    QString::number(toplam), QString::number(sutunlar.size())}
+            .join(QChar(0x1f));
+    if (liste != matrisListesi_) {
+        matrisListesi_ = liste;
+        matrisEnAzYuksekligi_ = 0;
+    } else if (matris_->isVisible()) {
+        matrisEnAzYuksekligi_ = std::max(matrisEnAzYuksekligi_, matris_->height());
+    }
     matris_->setVisible(!satirlar.isEmpty());
     bosMatris_->setVisible(satirlar.isEmpty());
 
@@ -548,8 +596,10 @@ void SsyEkrani::matrisiKur() {
         }
         girdi->satirlar.append(std::move(satir));
     }
-    if (matrisGirdisi_ && *matrisGirdisi_ == *girdi)
+    if (matrisGirdisi_ && *matrisGirdisi_ == *girdi) {
+        dolguyuAyarla();
         return;
+    }
     matrisGirdisi_ = std::move(girdi);
 
     // Pictures of the page drawn before that were not asked for yet are not asked for now.
@@ -695,6 +745,19 @@ void SsyEkrani::matrisiKur() {
         hucreler.append(satir);
     }
     matris_->satirlariAyarla(std::move(hucreler));
+    dolguyuAyarla();
+}
+
+void SsyEkrani::dolguyuAyarla() {
+    const int dolgu = matris_->isHidden() ? 0 : std::max(0, matrisEnAzYuksekligi_ - matris_->height());
+    if (matrisDolgusu_->height() != dolgu || matrisDolgusu_->minimumHeight() != dolgu)
+        matrisDolgusu_->setFixedHeight(dolgu);
+}
+
+bool SsyEkrani::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == matris_ && olay->type() == QEvent::Resize)
+        dolguyuAyarla();
+    return QWidget::eventFilter(nesne, olay);
 }
 
 } // namespace tarvix

@@ -1,8 +1,10 @@
 #pragma once
 
 // "E-Ticaret SSY" ("/eticaret/ssy"): the module header with its tabs and the suggestions,
-// synchronisation and refresh buttons; under it the alerts, the summary tiles, the warning bands,
-// the open writes' band, the report of a run started here and the matrix of warehouse products ×
+// synchronisation and refresh buttons; under it the open write's band in a slot of its own (it
+// takes its room from the top of the view, so the page does not move under the pointer); in the
+// page the alerts, the summary tiles, the warning bands, the report of a run started here and the
+// matrix of warehouse products ×
 // marketplaces (40 rows a page, its cells painted on one table) with its filters. The flows are
 // the controller's (SsyDenetleyici); the screen draws it and starts them.
 
@@ -46,6 +48,9 @@ public:
 private:
     void ciz();
     void ustuKur();
+    void belirsizBandiniKur();
+    void dolguyuAyarla();
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
     void matrisiKur();
     // The steps that show the page built hidden for the first state, each on its own turn.
     void gosterimAdiminiAt();
@@ -71,6 +76,8 @@ private:
     QWidget *bekleme_;
     QWidget *hataKarti_;
     QWidget *ust_;
+    QWidget *belirsizYeri_;
+    const void *bantAkisi_ = nullptr; // the open write the band stands for
     QWidget *matrisKarti_;
     DpxGirdi *arama_;
     DpxSecici<qint64> *pazaryeriSecici_;
@@ -104,6 +111,11 @@ private:
     // What the matrix's page was drawn from: a reload that brings the same rows and cells for it
     // leaves the table as it is, without building and measuring its rows again.
     std::unique_ptr<MatrisGirdisi> matrisGirdisi_;
+    // The listing the matrix shows pages of (search, filters, count, columns) and the height its
+    // pages keep.
+    QString matrisListesi_;
+    int matrisEnAzYuksekligi_ = 0;
+    QWidget *matrisDolgusu_;
 };
 
 } // namespace tarvix

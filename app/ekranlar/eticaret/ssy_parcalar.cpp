@@ -263,8 +263,15 @@ void SsyOzetKutulari::ayarla(const SsyOzet &o) {
     }
 }
 
-int SsyOzetKutulari::sutunSayisi(int genislik) {
-    return std::clamp((genislik + 10) / 170, 1, 6);
+int SsyOzetKutulari::kutuEnAz() const {
+    int en = 160;
+    for (const QFrame *k : kutular_)
+        en = std::max(en, k->sizeHint().width());
+    return en;
+}
+
+int SsyOzetKutulari::sutunSayisi(int genislik) const {
+    return std::clamp((genislik + 10) / (kutuEnAz() + 10), 1, 6);
 }
 
 int SsyOzetKutulari::heightForWidth(int genislik) const {
@@ -275,7 +282,8 @@ int SsyOzetKutulari::heightForWidth(int genislik) const {
 }
 
 QSize SsyOzetKutulari::sizeHint() const {
-    return {6 * 170, heightForWidth(6 * 170)};
+    const int genislik = 6 * kutuEnAz() + 5 * 10;
+    return {genislik, heightForWidth(genislik)};
 }
 
 void SsyOzetKutulari::resizeEvent(QResizeEvent *olay) {

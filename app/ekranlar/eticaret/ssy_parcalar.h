@@ -38,7 +38,9 @@ class SsyOzetKutulari : public QWidget {
 public:
     explicit SsyOzetKutulari(QWidget *ust = nullptr);
     void ayarla(const SsyOzet &ozet);
-    static int sutunSayisi(int genislik);
+    // The tiles a row takes at that width, each at least as wide as the widest tile's caption
+    // asks: a caption is never cut at the tile's edge.
+    int sutunSayisi(int genislik) const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int genislik) const override;
@@ -49,6 +51,7 @@ protected:
 
 private:
     void yerlestir(int genislik);
+    int kutuEnAz() const;
     QList<QFrame *> kutular_;
     QList<QLabel *> sayilar_;
 };

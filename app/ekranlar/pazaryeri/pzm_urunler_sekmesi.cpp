@@ -53,12 +53,18 @@ protected:
         DpxTablo::scrollContentsBy(dx, dy);
         updateEditorGeometries();
     }
-    // The cell painter places no widgets: each one takes its cell's rectangle.
+    // The cell painter places no widgets: each one takes its cell's rectangle. The actions'
+    // column stays at the right edge over the rows that scroll sideways: a cell's widget that
+    // passes under it (the price field in a narrow window) is cut at its left edge, as the
+    // painted cells are, rather than drawn over it or half under its buttons.
     void updateEditorGeometries() override {
         const QAbstractItemModel *m = model();
         if (!m)
             return;
         const QRect gorunen = viewport()->rect();
+        const int sabit = sagdaKalanSutun();
+        const QRectF sabitAlan = sagdaKalanAlan();
+        const int sinir = sabit >= 0 && yanaKayar() ? int(std::floor(sabitAlan.left())) : gorunen.right() + 1;
         for (int r = 0; r < m->rowCount(); ++r)
             for (int s = 0; s < m->columnCount(); ++s) {
                 const QModelIndex i = m->index(r, s);
@@ -67,7 +73,16 @@ protected:
                     continue;
                 const QRect alan = visualRect(i);
                 w->setGeometry(alan);
-                w->setVisible(alan.isValid() && alan.intersects(gorunen));
+                const int acik = s == sabit ? alan.width() : std::min(alan.width(), sinir - alan.left());
+                w->setVisible(alan.isValid() && alan.intersects(gorunen) && acik > 0);
+                if (acik >= alan.width()) {
+                    if (!w->mask().isEmpty())
+                        w->clearMask();
+                } else if (acik > 0) {
+                    const QRegion kalan(0, 0, acik, alan.height());
+                    if (w->mask() != kalan)
+                        w->setMask(kalan);
+                }
             }
     }
     void resizeEvent(QResizeEvent *olay) override {
@@ -120,6 +135,20 @@ QWidget *hucreKabi(QWidget *icerik, Qt::Alignment yatay, QWidget *ek = nullptr) 
     if (!(yatay & Qt::AlignRight))
         d->addStretch(1);
     return kap;
+}
+
+// The actions' column as wide as its longest pair of buttons ("Durumu sorgula" and "Depo"), so a
+// row whose send is open shows its label whole.
+int eylemSutunuGenisligi() {
+    static const int genislik = [] {
+        DpxDugme sorgula(
+            {.etiket = QStringLiteral("Durumu sorgula"), .birincil = true, .ic = {10, 5, 10, 5}});
+        DpxDugme depo({.etiket = QStringLiteral("Depo"), .simge = Ikon{0xf494}, .ic = {10, 5, 10, 5}});
+        // The pair with its spacing, the cell's 4 px at both ends and the row's ends.
+        return std::max(170, sorgula.sizeHint().width() + 6 + depo.sizeHint().width() + 8 +
+                                 2 * DpxTablo::kSatirUcu);
+    }();
+    return genislik;
 }
 
 DpxParca yer(qreal genislik, qreal yukseklik) {
@@ -302,7 +331,7 @@ void PzmUrunlerSekmesi::tabloyuKur(const PzmUrunSayfasi &sayfa) {
         sutunlar << DpxSutun::sabit(QStringLiteral("Buybox"), 90, true);
     sutunlar << DpxSutun::sabit(QStringLiteral("Kanal stok"), 88, true)
              << DpxSutun::sabit(QStringLiteral("Depo stok"), 80, true)
-             << DpxSutun::sabit(QStringLiteral("Durum"), 130) << DpxSutun::sabit({}, 170);
+             << DpxSutun::sabit(QStringLiteral("Durum"), 130) << DpxSutun::sabit({}, eylemSutunuGenisligi());
     tablo_->sutunlariAyarla(sutunlar);
     QList<DpxSatir> satirlar;
     for (const PzmUrun &u : sayfa.urunler) {

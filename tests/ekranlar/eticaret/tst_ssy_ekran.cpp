@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace tarvix;
@@ -113,6 +114,51 @@ QString metinler(const DpxHucre &h) {
                     l << b->metin;
             }
     return l.join(u'|');
+}
+
+// The state with n warehouse products, for a matrix of more than one page.
+Json cokUrunlu(int n) {
+    Json b = belge();
+    b["warehouse_products"] = Json::array();
+    for (int i = 0; i < n; ++i)
+        b["warehouse_products"].push_back({{"id", 100 + i},
+                                           {"name", "Ürün " + std::to_string(i)},
+                                           {"barcode", "8690" + std::to_string(i)},
+                                           {"stock_qty", i}});
+    return b;
+}
+
+// A viewer signed in on the scripted server, the state served as given.
+bool izleyiciyle(BetikliSunucu &sunucu, AuthOrtami &auth, const Json &durum) {
+    sunucu.yanitla("POST", kApi + QStringLiteral("/auth/login"),
+                   Yanit::zarf(200, true, QString(),
+                               Json{{"token", "t"},
+                                    {"user",
+                                     {{"id", 5},
+                                      {"company_id", 1},
+                                      {"email", "e@x"},
+                                      {"name", "E"},
+                                      {"access", {{"version", 2}, {"permissions", {"ecommerce.view"}}}}}}}));
+    sunucu.jsonYanitla("GET", kApi + QStringLiteral("/eticaret/ssy"), 200,
+                       Json{{"success", true}, {"data", durum}});
+    return bekle(auth.notifier().login(QStringLiteral("e@x"), QStringLiteral("123456")));
+}
+
+// The screen in a window of that size, its first state shown and laid out.
+bool gosterildi(SsyEkrani &ekran, QSize boy) {
+    ekran.resize(boy);
+    ekran.show();
+    SsyDenetleyici *d = ekran.denetleyici();
+    auto *govde = ekran.findChild<QScrollArea *>(QStringLiteral("ssyGovde"));
+    auto *kart = ekran.findChild<QWidget *>(QStringLiteral("ssyMatrisKarti"));
+    return govde && kart && kosulBekle([&] { return d->durum().has_value() && !d->yukleniyor(); }, 5000) &&
+           QTest::qWaitFor([&] { return kart->isVisible() && govde->updatesEnabled(); }, 5000);
+}
+
+// Where w stands in the screen once the layouts asked for have run.
+int yerinde(QWidget *ekran, QWidget *w) {
+    QTest::qWait(30);
+    return w->mapTo(ekran, QPoint()).y();
 }
 
 // Counts the paints of a page and of its matrix card, and those that came once the spinner had
@@ -540,6 +586,99 @@ private Q_SLOTS:
         govde->widget()->update();
         QTRY_VERIFY(boyama.boyanan > 0);
         QCOMPARE(boyama.erken, 0);
+    }
+
+    // The pager stays where it was clicked: the short last page keeps the table as tall as the
+    // full one, and the first page again puts it at the same place.
+    void sayfalayiciYerinde_data() {
+        QTest::addColumn<QSize>("boy");
+        QTest::newRow("1100") << QSize(1100, 700);
+        QTest::newRow("1400") << QSize(1400, 860);
+    }
+    void sayfalayiciYerinde() {
+        QFETCH(QSize, boy);
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        QVERIFY(izleyiciyle(sunucu, auth, cokUrunlu(SsyDenetleyici::kSayfaBoyu + 3)));
+        SsyEkrani ekran(auth.kapsayici);
+        QVERIFY(gosterildi(ekran, boy));
+        SsyDenetleyici *d = ekran.denetleyici();
+        auto *sayfalama = ekran.findChild<QWidget *>(QStringLiteral("ssySayfalama"));
+        auto *kart = ekran.findChild<QWidget *>(QStringLiteral("ssyMatrisKarti"));
+        QVERIFY(sayfalama && sayfalama->isVisible());
+        DpxTabloModeli *m = ekran.matris()->tabloModeli();
+        QCOMPARE(m->veriSatiriSayisi(), SsyDenetleyici::kSayfaBoyu);
+        const int ilk = yerinde(kart, sayfalama);
+        d->sayfaKoy(1);
+        QTRY_COMPARE(m->veriSatiriSayisi(), 3);
+        QCOMPARE(yerinde(kart, sayfalama), ilk);
+        d->sayfaKoy(0);
+        QTRY_COMPARE(m->veriSatiriSayisi(), SsyDenetleyici::kSayfaBoyu);
+        QCOMPARE(yerinde(kart, sayfalama), ilk);
+        // Another listing starts afresh: a search of one product leaves no empty space.
+        d->aramaKoy(QStringLiteral("Ürün 7"));
+        QTRY_VERIFY(m->veriSatiriSayisi() < 3);
+        auto *dolgu = ekran.findChild<QWidget *>(QStringLiteral("ssyMatrisDolgusu"));
+        QVERIFY(dolgu);
+        QTRY_COMPARE(dolgu->height(), 0);
+    }
+
+    // The open write's band comes in its slot over the page: the matrix's rows stay where they
+    // stood in the window, wherever the page was scrolled to, and stay when it goes again.
+    void bantMatrisiOynatmaz_data() {
+        QTest::addColumn<double>("kaydirma"); // share of the page's scroll range
+        QTest::newRow("başta") << 0.0;
+        QTest::newRow("ortada") << 0.5;
+        QTest::newRow("sonda") << 1.0;
+    }
+    void bantMatrisiOynatmaz() {
+        QFETCH(double, kaydirma);
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        QVERIFY(izleyiciyle(sunucu, auth, cokUrunlu(SsyDenetleyici::kSayfaBoyu)));
+        SsyEkrani ekran(auth.kapsayici);
+        QVERIFY(gosterildi(ekran, QSize(1100, 700)));
+        auto *govde = ekran.findChild<QScrollArea *>(QStringLiteral("ssyGovde"));
+        auto *yer = ekran.findChild<QWidget *>(QStringLiteral("ssyBelirsizYeri"));
+        QVERIFY(govde && yer);
+        QVERIFY(!yer->isVisible());
+        QScrollBar *cubuk = govde->verticalScrollBar();
+        QVERIFY(cubuk->maximum() > 300);
+        cubuk->setValue(int(cubuk->maximum() * kaydirma));
+        QWidget *matris = ekran.matris();
+        const int once = yerinde(&ekran, matris);
+        auto *bant = new QFrame;
+        bant->setFixedHeight(120);
+        yer->layout()->addWidget(bant);
+        yer->show();
+        QCOMPARE(yerinde(&ekran, matris), once);
+        QVERIFY(yer->isVisible() &&
+                yer->mapTo(&ekran, QPoint()).y() + yer->height() <= govde->mapTo(&ekran, QPoint()).y());
+        yer->hide();
+        QCOMPARE(yerinde(&ekran, matris), once);
+    }
+
+    // The summary tiles at any width: no tile narrower than its caption asks.
+    void ozetKutulariSigar_data() {
+        QTest::addColumn<int>("genislik");
+        for (int g : {360, 670, 830, 1010, 1020, 1100, 1400})
+            QTest::newRow(qPrintable(QString::number(g))) << g;
+    }
+    void ozetKutulariSigar() {
+        QFETCH(int, genislik);
+        SsyOzetKutulari ozet;
+        ozet.resize(genislik, ozet.heightForWidth(genislik));
+        ozet.show();
+        const QList<QFrame *> kutular = ozet.findChildren<QFrame *>(QStringLiteral("ssyOzetKutusu"));
+        QCOMPARE(kutular.size(), 6);
+        for (QFrame *k : kutular) {
+            QVERIFY2(k->width() >= k->sizeHint().width(),
+                     qPrintable(QString::number(k->width()) + u'<' + QString::number(k->sizeHint().width())));
+            QVERIFY(k->geometry().right() < genislik);
+            QVERIFY(k->geometry().bottom() < ozet.heightForWidth(genislik));
+        }
     }
 
     // The alert lines drawn on one widget: at every width each line wraps inside it (a word

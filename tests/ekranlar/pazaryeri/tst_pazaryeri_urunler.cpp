@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace tarvix;
@@ -498,6 +499,50 @@ private Q_SLOTS:
         QTRY_VERIFY(ty.denetleyici().sonSayfa());
         QCOMPARE(ty.tablo()->sutunlar().size(), 10);
         QVERIFY(!ty.findChild<DpxDugme *>(QStringLiteral("pzm-gonder-1")));
+    }
+
+    // The actions' column stays at the right edge while the rows scroll sideways: no cell's
+    // widget shows under it (the price field is cut at its edge), and it holds "Durumu sorgula"
+    // beside "Depo" whole.
+    void sabitSutunOrtmez_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<int>("kaydirma"); // px scrolled sideways
+        QTest::newRow("dar") << 760 << 0;
+        QTest::newRow("dar, kaydırılmış") << 760 << 150;
+        QTest::newRow("1100") << 860 << 0;
+        QTest::newRow("geniş") << 1200 << 0;
+    }
+    void sabitSutunOrtmez() {
+        QFETCH(int, genislik);
+        QFETCH(int, kaydirma);
+        Ortam o;
+        PzmKanal k;
+        k.kod = QStringLiteral("n11");
+        k.ad = QStringLiteral("N11");
+        PzmUrunlerSekmesi sekme(o.auth.kapsayici, k, duzenleyen());
+        sekme.resize(genislik, 700);
+        sekme.show();
+        QTRY_VERIFY(sekme.findChild<DpxDugme *>(QStringLiteral("pzm-gonder-1")));
+        DpxTablo *t = sekme.tablo();
+        t->horizontalScrollBar()->setValue(kaydirma);
+        QTest::qWait(20);
+        const QRectF sabit = t->sagdaKalanAlan();
+        QVERIFY(sabit.width() > 0);
+        auto *gonder = sekme.findChild<DpxDugme *>(QStringLiteral("pzm-gonder-1"));
+        gonder->setEtiket(QStringLiteral("Durumu sorgula"));
+        QVERIFY(gonder->parentWidget()->sizeHint().width() + 8 <= sabit.width());
+        const int sol = int(std::floor(sabit.left()));
+        for (QWidget *w : t->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            // The actions' own cells stand in the pinned column.
+            if (!w->isVisible() || w->geometry().left() >= sol || !t->yanaKayar())
+                continue;
+            const QRect gorunen = (w->mask().isEmpty() ? QRegion(w->rect()) : w->mask()).boundingRect();
+            QVERIFY2(w->geometry().left() + gorunen.right() < sol, qPrintable(w->objectName()));
+        }
+        auto *fiyat = sekme.findChild<PzmHucreGirdi *>(QStringLiteral("pzm-fiyat-1"));
+        QVERIFY(fiyat);
+        if (t->yanaKayar() && fiyat->parentWidget()->geometry().right() >= sol)
+            QVERIFY(!fiyat->parentWidget()->mask().isEmpty() || !fiyat->parentWidget()->isVisible());
     }
 
     // The opening-stock window refuses 0 and an empty field with its line.
