@@ -75,6 +75,25 @@ KafeFisYaziciPenceresi::KafeFisYaziciPenceresi(Kapsayici &oturum, std::optional<
     setObjectName(QStringLiteral("kafe-fis-yazici"));
     yazicilar_ = yazicilar ? *yazicilar : kafe::yaziciAdlari();
     dizi_ = dpxDikeyDuzen(this, 8);
+    // The raw mode's warning and code tables keep their room in the driver mode too: the window
+    // does not grow and re-centre under the pointer when the mode changes.
+    const auto yukseklik = [this] {
+        // As wide as the editor window's body.
+        return hasHeightForWidth() ? heightForWidth(520) : sizeHint().height();
+    };
+    const KafeYerelAyar asil = a_;
+    KafeYerelAyar::Degisiklik d;
+    d.fisKip = KasaBaskiKipi::escpos;
+    a_ = a_.copyWith(d);
+    kur();
+    const int ham = yukseklik();
+    kafe::hemenBosalt(dizi_);
+    d.fisKip = KasaBaskiKipi::surucu;
+    a_ = a_.copyWith(d);
+    kur();
+    hamPayi_ = std::max(0, ham - yukseklik());
+    kafe::hemenBosalt(dizi_);
+    a_ = asil;
     kur();
 }
 
@@ -184,7 +203,10 @@ void KafeFisYaziciPenceresi::kur() {
                      .mesgul = basiliyor_});
     test->setObjectName(QStringLiteral("kafe-fis-yazici-test"));
     dizi_->addWidget(test, 0, Qt::AlignLeft);
+    if (!escpos)
+        dizi_->addSpacing(hamPayi_);
     dizi_->addStretch(1);
+    kafe::odagiTut(this);
 }
 
 QCoro::Task<> KafeFisYaziciPenceresi::testBas() {

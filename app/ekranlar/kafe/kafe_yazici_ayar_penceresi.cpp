@@ -290,6 +290,7 @@ void KafeYaziciAyarPenceresi::yaziciKur() {
     h->addWidget(kes, 1);
     h->addWidget(test);
     yaziciYeri_->addWidget(w);
+    kafe::odagiTut(this);
 }
 
 void KafeYaziciAyarPenceresi::ekranKur() {
@@ -382,10 +383,6 @@ void KafeYaziciAyarPenceresi::esikKur() {
     QLabel *ozet = not_(QStringLiteral("Kart, beklemesi bu sürelere ulaşınca renk değiştirir (ilk ") +
                         QString::number(k_.dikkatDk) + QStringLiteral(" dk yeşil)."));
     ozet->setObjectName(QStringLiteral("kafe-kds-esik-ozet"));
-    if (k_.varsayilanEsikler()) {
-        esikYeri_->addWidget(ozet);
-        return;
-    }
     auto *varsayilan = new KfDugme({.etiket = QStringLiteral("5 / 10 / 15"),
                                     .eylem =
                                         [ben] {
@@ -400,11 +397,18 @@ void KafeYaziciAyarPenceresi::esikKur() {
                                         },
                                     .tur = KfDugmeTuru::hayalet});
     varsayilan->setObjectName(QStringLiteral("kafe-kds-esik-varsayilan"));
+    // Hidden on the defaults but keeping its room: the window does not grow under the pointer
+    // at the first step off them.
+    QSizePolicy yer = varsayilan->sizePolicy();
+    yer.setRetainSizeWhenHidden(true);
+    varsayilan->setSizePolicy(yer);
+    varsayilan->setVisible(!k_.varsayilanEsikler());
     auto *w = new QWidget;
     auto *h = dpxYatayDuzen(w);
     h->addWidget(ozet, 1);
     h->addWidget(varsayilan);
     esikYeri_->addWidget(w);
+    kafe::odagiTut(this);
 }
 
 QCoro::Task<> KafeYaziciAyarPenceresi::tanimOku() {

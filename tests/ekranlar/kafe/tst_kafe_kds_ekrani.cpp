@@ -670,8 +670,14 @@ private Q_SLOTS:
             QVERIFY(o.bas(QStringLiteral("kafe-kds-esik-2-azalt")));
         const auto cik = [&] {
             if (cikis == u"esc" || cikis == u"ctrl+s") {
-                QWidget *odak = QApplication::focusWidget();
-                QWidget *hedef = odak ? odak : o.pencereIcerigi();
+                // Offscreen, a click leaves no focus behind; in the program the window keeps it.
+                if (!QApplication::focusWidget()) {
+                    o.ekran->activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(o.ekran.get()));
+                    o.pencereIcerigi()->setFocus(Qt::OtherFocusReason);
+                }
+                QWidget *hedef = QApplication::focusWidget();
+                QVERIFY(hedef);
                 if (cikis == u"esc")
                     QTest::keyClick(hedef, Qt::Key_Escape);
                 else
@@ -695,6 +701,31 @@ private Q_SLOTS:
         QVERIFY2(kalan.isEmpty(), qPrintable(kalan));
         QVERIFY(sinirliBekle(std::move(pencere), 3000));
         QCOMPARE(kafeKdsAyarProvider(oturum).deger(), KdsAyar{});
+    }
+
+    // The first step off the default thresholds brings "5 / 10 / 15" into room kept for it: the
+    // window does not grow and re-centre, so the step's button stays under the pointer.
+    void ayarPenceresiYeriniKorur() {
+        EkranOrtami o;
+        QVERIFY(o.kur(23));
+        KafeKdsEkrani &e = o.ac();
+        QCoro::Task<> pencere = e.ayarAc();
+        QTRY_VERIFY(o.pencereIcerigi() && o.pencereIcerigi()->liste());
+        const QString arti = QStringLiteral("kafe-kds-esik-2-artir");
+        const auto yeri = [&] {
+            QCoreApplication::processEvents();
+            QWidget *w = o.parca(arti);
+            return w ? w->mapTo(o.ekran.get(), QPoint()) : QPoint(-1, -1);
+        };
+        const QPoint once = yeri();
+        QVERIFY(!o.parca(QStringLiteral("kafe-kds-esik-varsayilan")));
+        QVERIFY(o.bas(arti));
+        QVERIFY(o.parca(QStringLiteral("kafe-kds-esik-varsayilan")));
+        QCOMPARE(yeri(), once);
+        QVERIFY(o.bas(QStringLiteral("kafe-kds-esik-varsayilan")));
+        QCOMPARE(yeri(), once);
+        QVERIFY(o.bas(QStringLiteral("kafe-yazici-vazgec")));
+        QVERIFY(sinirliBekle(std::move(pencere), 3000));
     }
 
     // "Kaydet" writes only what the dialog edits over the settings as they are then: the station

@@ -442,6 +442,9 @@ private Q_SLOTS:
         yaz(QStringLiteral("kafe-indirim-deger"), QString());
         QCOMPARE(yeri(), tutarda);
         bas(QStringLiteral("kafe-indirim-vazgec"));
+        // A value is still typed: the window asks before dropping it.
+        QTRY_VERIFY(test::gorunenSoru(pencere_.get()));
+        QVERIFY(test::soruyaBas(pencere_.get(), "onay"));
         QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<KafeIndirimSecimi>());
     }
 
