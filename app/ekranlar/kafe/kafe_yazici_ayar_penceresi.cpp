@@ -521,8 +521,8 @@ QCoro::Task<> KafeYaziciAyarPenceresi::kaydet() {
     QPointer<KafeYaziciAyarPenceresi> ben(this);
     KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(oturum_);
     KdsAyarNotifier &kds = kafeKdsAyarProvider(oturum_);
-    // Only what this dialog edits, over the record as it is now: the printing mark a station
-    // change set meanwhile and the print service's owed reports stay.
+    // Only what this dialog edits, over the record as it is now: what another window, the print
+    // service or a station change wrote meanwhile stays.
     KafeYerelAyar::Degisiklik dd;
     dd.mutfakYazici = a_.mutfakYazici();
     dd.kip = a_.kip();

@@ -728,27 +728,25 @@ private Q_SLOTS:
         QVERIFY(sinirliBekle(std::move(pencere), 3000));
     }
 
-    // "Kaydet" writes only what the dialog edits over the settings as they are then: the station
-    // turned on meanwhile leaves this computer marked as its printer.
-    void ayarPenceresiKaydetIsaretiKorur() {
+    // "Kaydet" writes only what the dialog edits over the settings as they are then: the receipt
+    // printer chosen in its own window and the display's station changed meanwhile stay.
+    void ayarPenceresiKaydetBaskasiniKorur() {
         EkranOrtami o;
-        QVERIFY(o.kur(1));
+        QVERIFY(o.kur(23));
         KafeKdsEkrani &e = o.ac();
-        Kapsayici &oturum = *o.oturum.oturum;
+        KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(*o.oturum.oturum);
         QCoro::Task<> pencere = e.ayarAc();
         QTRY_VERIFY(o.pencereIcerigi() && o.pencereIcerigi()->liste());
-        QTRY_VERIFY(o.parca(QStringLiteral("kafe-yazici-istasyon-mutfak")));
-        QVERIFY(!kafeYerelAyarProvider(oturum).deger().yaziciPcMi(1));
-        QVERIFY(o.bas(QStringLiteral("kafe-yazici-istasyon-mutfak")));
-        QTRY_VERIFY(o.parca(QStringLiteral("kf-onay-tamam")));
-        QVERIFY(o.bas(QStringLiteral("kf-onay-tamam")));
-        QTRY_VERIFY(o.yazi(QStringLiteral("Bu bilgisayar basıyor.")));
-        QTRY_VERIFY(kafeYerelAyarProvider(oturum).deger().yaziciPcMi(1));
         o.sec<double>(QStringLiteral("kafe-kds-olcek"), 1.25);
+        KafeYerelAyar::Degisiklik arada;
+        arada.kdsEkrani = KafeEkran::bar;
+        arada.fisYazici = QStringLiteral("Termal-1");
+        bekle(yerel.ayarla(yerel.deger().copyWith(arada)));
         QVERIFY(o.bas(QStringLiteral("kafe-yazici-kaydet")));
         QVERIFY(sinirliBekle(std::move(pencere), 3000));
-        QCOMPARE(kafeYerelAyarProvider(oturum).deger().kdsOlcek(), 1.25);
-        QVERIFY(kafeYerelAyarProvider(oturum).deger().yaziciPcMi(1));
+        QCOMPARE(yerel.deger().kdsOlcek(), 1.25);
+        QCOMPARE(yerel.deger().kdsEkrani(), KafeEkran::bar);
+        QCOMPARE(yerel.deger().fisYazici(), QStringLiteral("Termal-1"));
     }
 };
 
