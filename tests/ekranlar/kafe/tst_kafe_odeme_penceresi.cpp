@@ -653,7 +653,7 @@ private Q_SLOTS:
         surucu.fisKip = KasaBaskiKipi::surucu;
         bekle(yerel.ayarla(yerel.deger().copyWith(surucu)));
         QWidget ana;
-        ana.resize(1100, 700);
+        ana.resize(1400, 860); // the whole window in sight: nothing of it scrolls
         ana.show();
         QCoro::Task<> gorev = kafeFisYaziciPenceresiAc(&ana, oturum);
         const auto hap = [&ana](int i) -> KfHap * {
