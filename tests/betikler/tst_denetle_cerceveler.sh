@@ -5,7 +5,9 @@
 # as rows, kept in a std::optional or a JSON value, or whose busy flag sits in a module base); a
 # listed file or finding passes, and a listed one that is gone fails; the project's own tree passes. A drawer or an invoice dialog that asks
 # through the editor's guard passes, as does a box with a frame of its own opened by formKutusuAc;
-# the invoice dialog not declared an editor fails.
+# the invoice dialog not declared an editor fails. The cafe kit's frame and a plain dialog are boxes
+# too (made, or subclassed in the header of the same name), and the cafe kit's fields are input; a
+# window of its own frame that holds the leave guard itself passes.
 set -uo pipefail
 betik="$1"
 kok="$(mktemp -d)"
@@ -53,6 +55,13 @@ auto *k = new KfDugme({.etiket = QStringLiteral("Kaydet")});
 const QVariant onay = co_await dpxDiyalogAc(baglam, soru);
 const QVariant sonuc = co_await formKutusuAc(baglam, pencere, ayar);
 KOD
+# A window of its own frame that makes the leave guard and asks it before closing.
+yaz app/ekranlar/kafe/urun_penceresi.cpp <<'KOD'
+auto *g = new KfGirdi({});
+auto *k = new KfDugme({.etiket = QStringLiteral("Kaydet")});
+bekci_ = new FormBekcisi(oturum, this, this);
+const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, ayar);
+KOD
 yaz app/ekranlar/cari/araclar/galeri/main.cpp <<'KOD'
 auto *p = new DpxPencere({.birincilEtiket = QStringLiteral("Kaydet")});
 auto *g = new QLineEdit(p);
@@ -78,8 +87,23 @@ app/ekranlar/kargo/ayar_karti.cpp|auto *g = new QLineEdit(this);\nauto *k = new 
 app/ekranlar/cari/liste_denetleyici.h|class CariListeDenetleyici : public QObject {\n    bool yukleniyor_ = false;\n    int sayfa_ = 1;\n    QList<Cari> satirlar_;\n};|1: liste:CariListeDenetleyici
 app/ekranlar/geliver/gl_liste.h|class GlListe : public QObject {\n    bool yukleniyor_ = false;\n    int nesil_ = 0;\n    std::optional<GlSayfasi> sayfa_;\n};|1: liste:GlListe
 app/ekranlar/kasa/gecmis_liste.h|struct KsGecmisSayfasi {\n    QList<KsFis> fisler;\n    int toplamKayit = 0;\n};\nclass KsGecmisListesi : public QObject {\n    bool yukleniyor_ = false;\n    int yuklemeNo_ = 0;\n    std::optional<KsGecmisSayfasi> sayfa_;\n};|5: liste:KsGecmisListesi
+app/ekranlar/kafe/indirim_penceresi.cpp|auto *g = new KfGirdi({});\nauto *p = new KfPencere({.baslik = QStringLiteral("İndirim")});\nauto *k = new KfDugme({.etiket = QStringLiteral("Kaydet")});|2: pencere
+app/ekranlar/kafe/ayar_penceresi.cpp|KfPencere::Ayar ayar;\nauto *s = new KfSecici<int>(1, {}, {});\nauto *k = new KfDugme({.etiket = QStringLiteral("Kaydet")});|1: pencere
+app/giris/sunucu_penceresi.cpp|QDialog kutu(this);\nauto *g = new QLineEdit(&kutu);\nauto *k = new QPushButton(QStringLiteral("Kaydet"), &kutu);|1: pencere
+app/ekranlar/kargo/not_penceresi.cpp|auto *d = new QDialog(this);\nauto *g = new QPlainTextEdit(d);\nauto *k = new QPushButton(QStringLiteral("Kaydet"), d);|1: pencere
 app/ekranlar/pazaryeri/kanal_liste.h|class PzKanalTemeli : public QWidget {\nprotected:\n    bool yukleniyor_ = false;\n};\nclass PzKanalListesi : public PzKanalTemeli {\n    int istekNo_ = 0;\n    Json sayfa_;\n};|5: liste:PzKanalListesi
 SATIRLAR
+
+# A dialog subclassed in a header, its fields and save in the source file: reported in the header.
+for taban in QDialog KfPencere; do
+    printf '%b\n' "#pragma once\nclass AyarPenceresi : public $taban {\n    Q_OBJECT\n};" | yaz app/giris/ayar_penceresi.h
+    printf '%b\n' 'auto *g = new QLineEdit(this);\nauto *k = new QPushButton(QStringLiteral("Kaydet"), this);' |
+        yaz app/giris/ayar_penceresi.cpp
+    denetle
+    [ "$kod" -eq 1 ] || basarisiz "$taban alt sınıfı için çıkış kodu $kod"
+    printf '%s\n' "$cikti" | grep -qF "app/giris/ayar_penceresi.h:2: pencere" || basarisiz "$taban alt sınıfı bildirilmedi: $cikti"
+    rm "$kok/app/giris/ayar_penceresi.h" "$kok/app/giris/ayar_penceresi.cpp"
+done
 
 # A listed finding passes, a listed file passes whole; an entry that is gone fails.
 printf '%b\n' 'auto *g = new DpxGirdi({});\nDpxPencere::Ayar ayar;\nayar.mesgulEtiket = QStringLiteral("Kaydediliyor");' |

@@ -12,17 +12,18 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -70,10 +71,29 @@ KasaFis kafeDenemeFisi() {
 
 KafeFisYaziciPenceresi::KafeFisYaziciPenceresi(Kapsayici &oturum, std::optional<QStringList> yazicilar,
                                                QWidget *ust)
-    : QWidget(ust), oturum_(oturum), a_(kafeYerelAyarProvider(oturum).deger()) {
+    : QWidget(ust), oturum_(oturum), a_(kafeYerelAyarProvider(oturum).deger()), acilis_(a_) {
     setObjectName(QStringLiteral("kafe-fis-yazici"));
     yazicilar_ = yazicilar ? *yazicilar : kafe::yaziciAdlari();
-    dizi_ = dpxDikeyDuzen(this, 8, {20, 12, 20, 16});
+    dizi_ = dpxDikeyDuzen(this, 8);
+    // The raw mode's warning and code tables keep their room in the driver mode too: the window
+    // does not grow and re-centre under the pointer when the mode changes.
+    const auto yukseklik = [this] {
+        // As wide as the editor window's body.
+        return hasHeightForWidth() ? heightForWidth(520) : sizeHint().height();
+    };
+    const KafeYerelAyar asil = a_;
+    KafeYerelAyar::Degisiklik d;
+    d.fisKip = KasaBaskiKipi::escpos;
+    a_ = a_.copyWith(d);
+    kur();
+    const int ham = yukseklik();
+    kafe::hemenBosalt(dizi_);
+    d.fisKip = KasaBaskiKipi::surucu;
+    a_ = a_.copyWith(d);
+    kur();
+    hamPayi_ = std::max(0, ham - yukseklik());
+    kafe::hemenBosalt(dizi_);
+    a_ = asil;
     kur();
 }
 
@@ -183,7 +203,10 @@ void KafeFisYaziciPenceresi::kur() {
                      .mesgul = basiliyor_});
     test->setObjectName(QStringLiteral("kafe-fis-yazici-test"));
     dizi_->addWidget(test, 0, Qt::AlignLeft);
+    if (!escpos)
+        dizi_->addSpacing(hamPayi_);
     dizi_->addStretch(1);
+    kafe::odagiTut(this);
 }
 
 QCoro::Task<> KafeFisYaziciPenceresi::testBas() {
@@ -211,8 +234,8 @@ QCoro::Task<> KafeFisYaziciPenceresi::kaydet() {
         co_return;
     QPointer<KafeFisYaziciPenceresi> ben(this);
     kaydediliyor_ = true;
-    if (kaydet_)
-        kaydet_->mesgulAyarla(true);
+    if (cerceve_)
+        cerceve_->mesgulAyarla(true);
     KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(oturum_);
     // Over the settings as they are now: the kitchen's and the point of sale's parts stay.
     KafeYerelAyar::Degisiklik d;
@@ -227,54 +250,35 @@ QCoro::Task<> KafeFisYaziciPenceresi::kaydet() {
     if (!ben)
         co_return;
     kaydediliyor_ = false;
-    if (kaydet_)
-        kaydet_->mesgulAyarla(false);
+    if (cerceve_)
+        cerceve_->mesgulAyarla(false);
     if (hata) {
         kafe::hataBildir(this, QStringLiteral("Ayarlar kaydedilemedi"), kfHataMetni(hata));
         co_return;
     }
-    dpxDiyalogKapat(this);
+    if (cerceve_)
+        cerceve_->bitir();
 }
 
-QWidget *KafeFisYaziciPenceresi::cerceve() {
-    QScrollArea *alan = kafe::kaydirilan(this);
-    alan->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    alan->setMinimumHeight(std::min(sizeHint().height(), 480));
-    QPointer<KafeFisYaziciPenceresi> ben(this);
-    auto *altlik = new QWidget;
-    auto *a = dpxYatayDuzen(altlik);
-    a->addWidget(kafe::vazgecDugmesi(this, QStringLiteral("kafe-fis-yazici-vazgec"), 44));
-    a->addStretch(1);
-    kaydet_ = new KfDugme({.etiket = QStringLiteral("Kaydet"),
-                           .simge = kafe::odeme::kTamam,
-                           .eylem = kfBagli(ben, &KafeFisYaziciPenceresi::kaydet),
-                           .yukseklik = 52});
-    kaydet_->setObjectName(QStringLiteral("kafe-fis-yazici-kaydet"));
-    a->addWidget(kaydet_);
+DpxFormPenceresi *KafeFisYaziciPenceresi::cerceve() {
     auto *pencere =
-        new KafeIslemPenceresi({.baslik = QStringLiteral("Fiş yazıcısı (bu bilgisayar)"),
-                                .altBaslik = QStringLiteral("Ön hesap, kapanış (tahsilat), X ve Z fişleri"),
-                                .simge = kafe::odeme::kFis,
-                                .ton = kfTonMarka,
-                                .govde = alan,
-                                .altlik = altlik,
-                                .kapat =
-                                    [ben] {
-                                        if (ben)
-                                            dpxDiyalogKapat(ben);
-                                    },
-                                .kapatEtiketi = QStringLiteral("Vazgeç (Esc)"),
-                                .genislik = 560});
+        new DpxFormPenceresi({.baslik = QStringLiteral("Fiş yazıcısı (bu bilgisayar)"),
+                              .govde = this,
+                              .altBaslik = QStringLiteral("Ön hesap, kapanış (tahsilat), X ve Z fişleri")});
     pencere->setObjectName(QStringLiteral("kafe-fis-yazici-penceresi"));
+    pencere->vazgecDugmesi()->setObjectName(QStringLiteral("kafe-fis-yazici-vazgec"));
+    pencere->birincilDugme()->setObjectName(QStringLiteral("kafe-fis-yazici-kaydet"));
+    QPointer<KafeFisYaziciPenceresi> ben(this);
+    connect(pencere, &DpxFormPenceresi::kaydetIstendi, this, kfBagli(ben, &KafeFisYaziciPenceresi::kaydet));
+    pencere->kirliIslevAyarla([ben] { return ben && ben->kirli(); });
+    cerceve_ = pencere;
     return pencere;
 }
 
 QCoro::Task<> kafeFisYaziciPenceresiAc(QWidget *baglam, Kapsayici &oturum) {
     auto *icerik = new KafeFisYaziciPenceresi(oturum);
-    QWidget *pencere = icerik->cerceve();
-    DpxDiyalogAyari ayar;
-    ayar.kenarBoslugu = 16;
-    co_await dpxDiyalogAc(baglam, pencere, ayar);
+    DpxFormPenceresi *pencere = icerik->cerceve();
+    co_await formPenceresiAc(baglam, pencere);
 }
 
 } // namespace tarvix

@@ -3,10 +3,12 @@
 // "Fiş yazıcısı (bu bilgisayar)": the printer of this computer's pre-bills, closing receipts and
 // X and Z reports, with its mode, paper, code table and cut, and a test receipt printed with what
 // is on the screen. "Kaydet" writes over the settings as they are now, so a change made elsewhere
-// meanwhile stays; a failed write says why and keeps the dialog open.
+// meanwhile stays; a failed write says why and keeps the dialog open. An editor window: with a
+// setting changed, Esc, × and "Vazgeç" ask before dropping it; Ctrl+S saves.
 
 #include "app/ekranlar/kafe/kafe_yerel.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -16,8 +18,8 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class DpxFormPenceresi;
 class Kapsayici;
-class KfDugme;
 struct KasaFis;
 
 class KafeFisYaziciPenceresi : public QWidget {
@@ -37,19 +39,23 @@ public:
     QCoro::Task<> testBas();
     QCoro::Task<> kaydet();
 
-    // The frame with its buttons, for dpxDiyalogAc.
-    QWidget *cerceve();
+    // The editor window around it, for formPenceresiAc.
+    DpxFormPenceresi *cerceve();
+    // A setting differs from what the dialog opened with.
+    bool kirli() const { return !(a_ == acilis_); }
 
 private:
     void kur();
 
     Kapsayici &oturum_;
     KafeYerelAyar a_;
+    const KafeYerelAyar acilis_;
     QStringList yazicilar_;
     bool basiliyor_ = false;
     bool kaydediliyor_ = false;
+    int hamPayi_ = 0; // what the raw mode's parts add, kept free in the driver mode
     QVBoxLayout *dizi_;
-    KfDugme *kaydet_ = nullptr;
+    QPointer<DpxFormPenceresi> cerceve_;
 };
 
 // The test receipt: one line of two teas.

@@ -3,12 +3,12 @@
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
-#include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
-#include "app/kit/dpx_diyalog.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -26,10 +26,6 @@ namespace tarvix {
 namespace kafe {
 
 namespace {
-
-// Font Awesome: percent, check.
-constexpr Ikon kYuzdeIkonu{0x25};
-constexpr Ikon kUygulaIkonu{0xF00C};
 
 const QList<double> kHazirOranlar = {5, 10, 15, 20, 25, 50};
 const QList<double> kHazirTutarlar = {10, 20, 50, 100, 200};
@@ -121,15 +117,34 @@ public:
                                   }});
         sebep_->setObjectName(QStringLiteral("kafe-indirim-sebep"));
         dizi()->addWidget(sebep_);
-        vazgec_ = vazgecDugmesi(this, QStringLiteral("kafe-indirim-vazgec"), 52);
-        uygula_ = new KfDugme(
-            {.etiket = QStringLiteral("İndirimi uygula"), .simge = kUygulaIkonu, .yukseklik = 52});
-        uygula_->setObjectName(QStringLiteral("kafe-indirim-uygula"));
         alaniKur();
         guncelle();
     }
 
-    QList<QWidget *> dugmeler() const { return {vazgec_, uygula_}; }
+    // Told whenever the input changed: the window's primary follows gecerli.
+    void degisinceAyarla(std::function<void()> degisti) { degisti_ = std::move(degisti); }
+
+    bool gecerli() const {
+        const std::optional<double> s = sayi();
+        return s && *s > 0 && hataMetni().isEmpty() && !sebep_->metin().trimmed().isEmpty();
+    }
+
+    // Something typed: a value or a reason (a mode alone loses nothing).
+    bool kirli() const { return !deger_->metin().isEmpty() || !sebep_->metin().isEmpty(); }
+
+    void uygula() {
+        if (!gecerli())
+            return;
+        const double s = *sayi();
+        KafeIndirimSecimi secim;
+        if (oran_)
+            secim.oran = s;
+        else
+            secim.tutar = s;
+        secim.sebep = sebep_->metin().trimmed();
+        *sonuc_ = secim;
+        kapat(true);
+    }
 
 private:
     std::optional<double> sayi() const {
@@ -152,11 +167,6 @@ private:
             return QStringLiteral(
                 "İndirim adisyon tutarına eşit ya da büyük olamaz; tamamı için İkram kullanın.");
         return {};
-    }
-
-    bool gecerli() const {
-        const std::optional<double> s = sayi();
-        return s && *s > 0 && hataMetni().isEmpty() && !sebep_->metin().trimmed().isEmpty();
     }
 
     void kipAyarla(bool oran) {
@@ -212,22 +222,8 @@ private:
 
         const QString hata = hataMetni();
         hata_->setText(hata);
-        uygula_->eylemAyarla(gecerli() ? std::function<void()>([this] { uygula(); })
-                                       : std::function<void()>());
-    }
-
-    void uygula() {
-        if (!gecerli())
-            return;
-        const double s = *sayi();
-        KafeIndirimSecimi secim;
-        if (oran_)
-            secim.oran = s;
-        else
-            secim.tutar = s;
-        secim.sebep = sebep_->metin().trimmed();
-        *sonuc_ = secim;
-        kapat(true);
+        if (degisti_)
+            degisti_();
     }
 
     std::shared_ptr<std::optional<KafeIndirimSecimi>> sonuc_;
@@ -241,8 +237,7 @@ private:
     QLabel *hata_;
     QVBoxLayout *hazirSebepler_;
     KfGirdi *sebep_;
-    KfDugme *vazgec_;
-    KfDugme *uygula_;
+    std::function<void()> degisti_;
 };
 
 } // namespace
@@ -252,18 +247,39 @@ private:
 QCoro::Task<std::optional<KafeIndirimSecimi>> kafeIndirimIste(QWidget *baglam, KafeAdisyon adisyon) {
     auto sonuc = std::make_shared<std::optional<KafeIndirimSecimi>>();
     auto *icerik = new kafe::IndirimIcerigi(adisyon, sonuc);
+    const QPointer<kafe::IndirimIcerigi> i(icerik);
     const QString masa = adisyon.masaAdi.isEmpty() ? QStringLiteral("Adisyon") : adisyon.masaAdi;
-    auto *pencere =
-        new KfPencere({.baslik = QStringLiteral("İndirim"),
-                       .altBaslik = masa + QStringLiteral(" · ara toplam ") + kfPara(adisyon.brut) +
-                                    QStringLiteral(". Kesin tutarı sunucu hesaplar."),
-                       .simge = kafe::kYuzdeIkonu,
-                       .ton = kfTonMarka,
-                       .icerik = icerik,
-                       .eylemler = icerik->dugmeler(),
-                       .enGenis = 520});
-    pencere->setObjectName(QStringLiteral("kafe-indirim-penceresi"));
-    const QVariant kapanis = co_await dpxDiyalogAc(baglam, pencere);
+    const QString birincilEtiket = QStringLiteral("İndirimi uygula");
+    DpxFormPenceresi *pencere = kafe::duzenleyiciPenceresi(
+        icerik,
+        {.baslik = QStringLiteral("İndirim"),
+         .altBaslik = masa + QStringLiteral(" · ara toplam ") + kfPara(adisyon.brut) +
+                      QStringLiteral(". Kesin tutarı sunucu hesaplar."),
+         .anahtar = QStringLiteral("kafe-indirim"),
+         .genislik = 520,
+         .birincil = birincilEtiket},
+        [i] {
+            if (i)
+                i->uygula();
+        },
+        [i] { return i && i->kirli(); });
+    pencere->birincilDugme()->setObjectName(QStringLiteral("kafe-indirim-uygula"));
+    // The primary does nothing until a valid value and a reason are in.
+    const QPointer<DpxFormPenceresi> p(pencere);
+    const auto birincil = [p, i, birincilEtiket] {
+        if (!p || !i)
+            return;
+        std::function<void()> eylem;
+        if (i->gecerli())
+            eylem = [i] {
+                if (i)
+                    i->uygula();
+            };
+        p->birincilAyarla(birincilEtiket, eylem);
+    };
+    birincil();
+    icerik->degisinceAyarla(birincil);
+    const QVariant kapanis = co_await formPenceresiAc(baglam, pencere);
     if (!kapanis.isValid())
         co_return std::nullopt;
     co_return *sonuc;

@@ -61,6 +61,10 @@ KfDugme *vazgecDugmesi(QWidget *sahip, const QString &anahtar, qreal yukseklik);
 void bosalt(QLayout *duzen);
 // The object names of the layout's widgets in order: what a screen's banners are, for its tests.
 QStringList ogeAdlari(const QLayout *duzen);
+// After a part of an editor window was built again from one of its own clicks: the control that
+// had the focus went with it, so the focus goes to govde, where the window's keys (Esc, Ctrl+S)
+// still reach it. Nothing while the focus stands on a shown control or govde is not shown.
+void odagiTut(QWidget *govde);
 // Empties the layout at once, nested layouts too: for a part built again from outside its own
 // clicks (the reservation book and its form).
 void hemenBosalt(QLayout *duzen);

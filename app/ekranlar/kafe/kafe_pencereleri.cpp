@@ -17,6 +17,7 @@
 #include "app/kit/sarmali_duzen.h"
 #include "app/yazdirma/windows_yazici.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,12 @@ QStringList ogeAdlari(const QLayout *duzen) {
         if (QWidget *w = duzen->itemAt(i)->widget())
             l << w->objectName();
     return l;
+}
+
+void odagiTut(QWidget *govde) {
+    const QWidget *odak = QApplication::focusWidget();
+    if (govde->isVisible() && (!odak || !odak->isVisible()))
+        govde->setFocus(Qt::OtherFocusReason);
 }
 
 void hemenBosalt(QLayout *duzen) {

@@ -12,15 +12,16 @@
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_bagli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
-#include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -30,16 +31,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tarvix {
 
 namespace {
 
-// Font Awesome: gear, print.
-constexpr Ikon kAyar{0xF013};
+// Font Awesome: print.
 constexpr Ikon kYazici{0xF02F};
 
 const KafeIstasyon kIstasyonlar[] = {KafeIstasyon::mutfak, KafeIstasyon::bar};
@@ -130,7 +128,7 @@ KafeMutfakFisi testFisi(KafeIstasyon istasyon) {
 
 KafeYaziciAyarPenceresi::KafeYaziciAyarPenceresi(Kapsayici &oturum, QWidget *ust)
     : QWidget(ust), oturum_(oturum), a_(kafeYerelAyarProvider(oturum).deger()),
-      k_(kafeKdsAyarProvider(oturum).deger()) {
+      k_(kafeKdsAyarProvider(oturum).deger()), acilisA_(a_), acilisK_(k_) {
     setObjectName(QStringLiteral("kafe-yazici-ayar"));
     yazicilar_ = kafe::yaziciAdlari();
     auto *d = dpxDikeyDuzen(this, 6);
@@ -292,6 +290,7 @@ void KafeYaziciAyarPenceresi::yaziciKur() {
     h->addWidget(kes, 1);
     h->addWidget(test);
     yaziciYeri_->addWidget(w);
+    kafe::odagiTut(this);
 }
 
 void KafeYaziciAyarPenceresi::ekranKur() {
@@ -384,10 +383,6 @@ void KafeYaziciAyarPenceresi::esikKur() {
     QLabel *ozet = not_(QStringLiteral("Kart, beklemesi bu sürelere ulaşınca renk değiştirir (ilk ") +
                         QString::number(k_.dikkatDk) + QStringLiteral(" dk yeşil)."));
     ozet->setObjectName(QStringLiteral("kafe-kds-esik-ozet"));
-    if (k_.varsayilanEsikler()) {
-        esikYeri_->addWidget(ozet);
-        return;
-    }
     auto *varsayilan = new KfDugme({.etiket = QStringLiteral("5 / 10 / 15"),
                                     .eylem =
                                         [ben] {
@@ -402,11 +397,18 @@ void KafeYaziciAyarPenceresi::esikKur() {
                                         },
                                     .tur = KfDugmeTuru::hayalet});
     varsayilan->setObjectName(QStringLiteral("kafe-kds-esik-varsayilan"));
+    // Hidden on the defaults but keeping its room: the window does not grow under the pointer
+    // at the first step off them.
+    QSizePolicy yer = varsayilan->sizePolicy();
+    yer.setRetainSizeWhenHidden(true);
+    varsayilan->setSizePolicy(yer);
+    varsayilan->setVisible(!k_.varsayilanEsikler());
     auto *w = new QWidget;
     auto *h = dpxYatayDuzen(w);
     h->addWidget(ozet, 1);
     h->addWidget(varsayilan);
     esikYeri_->addWidget(w);
+    kafe::odagiTut(this);
 }
 
 QCoro::Task<> KafeYaziciAyarPenceresi::tanimOku() {
@@ -506,16 +508,29 @@ QCoro::Task<> KafeYaziciAyarPenceresi::testBas() {
     yaziciKur();
 }
 
+bool KafeYaziciAyarPenceresi::kirli() const {
+    return !(a_ == acilisA_) || !(k_ == acilisK_);
+}
+
 QCoro::Task<> KafeYaziciAyarPenceresi::kaydet() {
     if (kaydediliyor_)
         co_return;
     kaydediliyor_ = true;
-    if (kaydet_)
-        kaydet_->mesgulAyarla(true);
+    if (cerceve_)
+        cerceve_->mesgulAyarla(true);
     QPointer<KafeYaziciAyarPenceresi> ben(this);
     KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(oturum_);
     KdsAyarNotifier &kds = kafeKdsAyarProvider(oturum_);
-    const KafeYerelAyar a = a_;
+    // Only what this dialog edits, over the record as it is now: what another window, the print
+    // service or a station change wrote meanwhile stays.
+    KafeYerelAyar::Degisiklik dd;
+    dd.mutfakYazici = a_.mutfakYazici();
+    dd.kip = a_.kip();
+    dd.kagitMm = a_.kagitMm();
+    dd.kes = a_.kes();
+    dd.kdsSes = a_.kdsSes();
+    dd.kdsOlcek = a_.kdsOlcek();
+    const KafeYerelAyar a = yerel.deger().copyWith(dd);
     std::optional<QString> hata;
     try {
         co_await yerel.ayarla(a);
@@ -532,41 +547,37 @@ QCoro::Task<> KafeYaziciAyarPenceresi::kaydet() {
     if (!ben)
         co_return;
     kaydediliyor_ = false;
-    if (kaydet_)
-        kaydet_->mesgulAyarla(false);
+    if (cerceve_)
+        cerceve_->mesgulAyarla(false);
     if (hata) {
         kafe::hataBildir(this, QStringLiteral("Ayarlar kaydedilemedi"), *hata);
         co_return;
     }
     if (KafeFisYaziciServisi *servis = kafeFisYaziciProvider(oturum_))
         servis->yoklaSimdi();
-    dpxDiyalogKapat(this);
+    if (cerceve_)
+        cerceve_->bitir();
 }
 
-QWidget *KafeYaziciAyarPenceresi::cerceve() {
-    QScrollArea *alan = kafe::kaydirilan(this);
-    // As tall as the content up to what the window allows; the frame scrolls the rest.
-    alan->setMinimumHeight(std::min(sizeHint().height(), 520));
-    auto *vazgec = kafe::vazgecDugmesi(this, QStringLiteral("kafe-yazici-vazgec"), 44);
-    QPointer<KafeYaziciAyarPenceresi> ben(this);
-    kaydet_ = new KfDugme(
-        {.etiket = QStringLiteral("Kaydet"), .eylem = kfBagli(ben, &KafeYaziciAyarPenceresi::kaydet)});
-    kaydet_->setObjectName(QStringLiteral("kafe-yazici-kaydet"));
-    auto *pencere = new KfPencere({.baslik = QStringLiteral("Mutfak ekranı ayarları (bu bilgisayar)"),
-                                   .simge = kAyar,
-                                   .ton = kfTonMarka,
-                                   .icerik = alan,
-                                   .eylemler = {vazgec, kaydet_},
-                                   .enGenis = 600});
+DpxFormPenceresi *KafeYaziciAyarPenceresi::cerceve() {
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("Mutfak ekranı ayarları (bu bilgisayar)"),
+                                          .govde = this,
+                                          .enFazlaGenislik = 600});
     pencere->setObjectName(QStringLiteral("kafe-yazici-ayar-penceresi"));
+    pencere->vazgecDugmesi()->setObjectName(QStringLiteral("kafe-yazici-vazgec"));
+    pencere->birincilDugme()->setObjectName(QStringLiteral("kafe-yazici-kaydet"));
+    QPointer<KafeYaziciAyarPenceresi> ben(this);
+    connect(pencere, &DpxFormPenceresi::kaydetIstendi, this, kfBagli(ben, &KafeYaziciAyarPenceresi::kaydet));
+    pencere->kirliIslevAyarla([ben] { return ben && ben->kirli(); });
+    cerceve_ = pencere;
     return pencere;
 }
 
 QCoro::Task<> kafeYaziciAyarPenceresiAc(QWidget *baglam, Kapsayici &oturum) {
     auto *icerik = new KafeYaziciAyarPenceresi(oturum);
-    QWidget *pencere = icerik->cerceve();
+    DpxFormPenceresi *pencere = icerik->cerceve();
     icerik->tanimOku();
-    co_await dpxDiyalogAc(baglam, pencere);
+    co_await formPenceresiAc(baglam, pencere);
 }
 
 } // namespace tarvix

@@ -4,13 +4,15 @@
 // stations' tickets it prints (held on the server, each change written at once after a
 // confirmation, by a cafe manager only), the kitchen printer with its mode, paper and cut and a
 // test print with them, the display's new-order sound and text size, and its three waiting
-// thresholds. Everything but the stations stays in the dialog until "Kaydet".
+// thresholds. Everything but the stations stays in the dialog until "Kaydet". An editor window:
+// with a setting changed, Esc, × and "Vazgeç" ask before dropping it; Ctrl+S saves.
 
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_kds_ayar.h"
 #include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/ekranlar/kafe/kafe_yerel.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,8 +25,8 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class DpxFormPenceresi;
 class Kapsayici;
-class KfDugme;
 
 class KafeYaziciAyarPenceresi : public QWidget {
     Q_OBJECT
@@ -37,8 +39,10 @@ public:
     const QStringList &yazicilar() const { return yazicilar_; }
     const std::optional<KafeYaziciListesi> &liste() const { return liste_; }
 
-    // The frame with the buttons, for dpxDiyalogAc.
-    QWidget *cerceve();
+    // The editor window around it, for formPenceresiAc.
+    DpxFormPenceresi *cerceve();
+    // A setting differs from what the dialog opened with (the stations are written at once).
+    bool kirli() const;
 
     QCoro::Task<> tanimOku();
     QCoro::Task<> istasyon(KafeIstasyon istasyon, bool bas);
@@ -57,6 +61,8 @@ private:
     Kapsayici &oturum_;
     KafeYerelAyar a_;
     KdsAyar k_;
+    const KafeYerelAyar acilisA_;
+    const KdsAyar acilisK_;
     QStringList yazicilar_;
     bool testBasiliyor_ = false;
     std::optional<KafeYaziciListesi> liste_;
@@ -68,7 +74,7 @@ private:
     QVBoxLayout *yaziciYeri_;
     QVBoxLayout *ekranYeri_;
     QVBoxLayout *esikYeri_;
-    KfDugme *kaydet_ = nullptr;
+    QPointer<DpxFormPenceresi> cerceve_;
 };
 
 // Opens the dialog over baglam's window and ends when it closes.

@@ -21,6 +21,7 @@
 #include "app/kit/toast_yuvasi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/sessiz_bildirim_merkezi.h"
@@ -595,6 +596,9 @@ private Q_SLOTS:
         QVERIFY(o.parca<KfAnahtar>(QStringLiteral("kafe-yazici-istasyon-mutfak"))->deger());
 
         QVERIFY(o.bas(QStringLiteral("kafe-yazici-vazgec")));
+        // The thresholds, sound and scale changed: the window asks before dropping them.
+        QTRY_VERIFY(test::gorunenSoru(o.ekran.get()));
+        QVERIFY(test::soruyaBas(o.ekran.get(), "onay"));
         QVERIFY(sinirliBekle(std::move(pencere), 3000));
         QCOMPARE(kafeKdsAyarProvider(oturum).deger(), KdsAyar{});
         QCOMPARE(kafeYerelAyarProvider(oturum).deger().kdsSes(), yerel.kdsSes());
@@ -641,6 +645,108 @@ private Q_SLOTS:
         QFile f(dosya);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("\"kds_ses\": \"sessiz\""));
+    }
+
+    // The editor window's ways out: unchanged, Esc, the × and "Vazgeç" close at once and Ctrl+S
+    // saves; changed, each way out asks (its "Vazgeç" keeps the edit), and Ctrl+S saves the edit.
+    void ayarPenceresiCikis_data() {
+        QTest::addColumn<bool>("degisik");
+        QTest::addColumn<QString>("cikis"); // "esc", "ctrl+s" or the key of the button pressed
+        for (const bool degisik : {false, true})
+            for (const char *cikis : {"esc", "kapat", "kafe-yazici-vazgec", "ctrl+s"})
+                QTest::addRow("%s %s", degisik ? "değişik" : "aynı", cikis)
+                    << degisik << QString::fromLatin1(cikis);
+    }
+    void ayarPenceresiCikis() {
+        QFETCH(bool, degisik);
+        QFETCH(QString, cikis);
+        EkranOrtami o;
+        QVERIFY(o.kur(23));
+        KafeKdsEkrani &e = o.ac();
+        Kapsayici &oturum = *o.oturum.oturum;
+        QCoro::Task<> pencere = e.ayarAc();
+        QTRY_VERIFY(o.pencereIcerigi() && o.pencereIcerigi()->liste());
+        if (degisik)
+            QVERIFY(o.bas(QStringLiteral("kafe-kds-esik-2-azalt")));
+        const auto cik = [&] {
+            if (cikis == u"esc" || cikis == u"ctrl+s") {
+                // Offscreen, a click leaves no focus behind; in the program the window keeps it.
+                if (!QApplication::focusWidget()) {
+                    o.ekran->activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(o.ekran.get()));
+                    o.pencereIcerigi()->setFocus(Qt::OtherFocusReason);
+                }
+                QWidget *hedef = QApplication::focusWidget();
+                QVERIFY(hedef);
+                if (cikis == u"esc")
+                    QTest::keyClick(hedef, Qt::Key_Escape);
+                else
+                    QTest::keyClick(hedef, Qt::Key_S, Qt::ControlModifier);
+            } else {
+                QVERIFY(o.bas(cikis));
+            }
+        };
+        const KdsAyar kaydedilen =
+            degisik ? KdsAyar{.dikkatDk = 5, .uyariDk = 10, .tehlikeDk = 14} : KdsAyar{};
+        if (cikis == u"ctrl+s" || !degisik) {
+            cik();
+            QVERIFY(sinirliBekle(std::move(pencere), 3000));
+            QVERIFY(!test::gorunenSoru(o.ekran.get()));
+            QCOMPARE(kafeKdsAyarProvider(oturum).deger(), cikis == u"ctrl+s" ? kaydedilen : KdsAyar{});
+            return;
+        }
+        const QString kalan = test::ayrilmaSorusunuDene(
+            o.ekran.get(), cik, [&] { return o.pencereIcerigi() != nullptr; },
+            [&] { return !o.pencereIcerigi() && !test::gorunenSoru(o.ekran.get()); });
+        QVERIFY2(kalan.isEmpty(), qPrintable(kalan));
+        QVERIFY(sinirliBekle(std::move(pencere), 3000));
+        QCOMPARE(kafeKdsAyarProvider(oturum).deger(), KdsAyar{});
+    }
+
+    // The first step off the default thresholds brings "5 / 10 / 15" into room kept for it: the
+    // window does not grow and re-centre, so the step's button stays under the pointer.
+    void ayarPenceresiYeriniKorur() {
+        EkranOrtami o;
+        QVERIFY(o.kur(23));
+        KafeKdsEkrani &e = o.ac();
+        QCoro::Task<> pencere = e.ayarAc();
+        QTRY_VERIFY(o.pencereIcerigi() && o.pencereIcerigi()->liste());
+        const QString arti = QStringLiteral("kafe-kds-esik-2-artir");
+        const auto yeri = [&] {
+            QCoreApplication::processEvents();
+            QWidget *w = o.parca(arti);
+            return w ? w->mapTo(o.ekran.get(), QPoint()) : QPoint(-1, -1);
+        };
+        const QPoint once = yeri();
+        QVERIFY(!o.parca(QStringLiteral("kafe-kds-esik-varsayilan")));
+        QVERIFY(o.bas(arti));
+        QVERIFY(o.parca(QStringLiteral("kafe-kds-esik-varsayilan")));
+        QCOMPARE(yeri(), once);
+        QVERIFY(o.bas(QStringLiteral("kafe-kds-esik-varsayilan")));
+        QCOMPARE(yeri(), once);
+        QVERIFY(o.bas(QStringLiteral("kafe-yazici-vazgec")));
+        QVERIFY(sinirliBekle(std::move(pencere), 3000));
+    }
+
+    // "Kaydet" writes only what the dialog edits over the settings as they are then: the receipt
+    // printer chosen in its own window and the display's station changed meanwhile stay.
+    void ayarPenceresiKaydetBaskasiniKorur() {
+        EkranOrtami o;
+        QVERIFY(o.kur(23));
+        KafeKdsEkrani &e = o.ac();
+        KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(*o.oturum.oturum);
+        QCoro::Task<> pencere = e.ayarAc();
+        QTRY_VERIFY(o.pencereIcerigi() && o.pencereIcerigi()->liste());
+        o.sec<double>(QStringLiteral("kafe-kds-olcek"), 1.25);
+        KafeYerelAyar::Degisiklik arada;
+        arada.kdsEkrani = KafeEkran::bar;
+        arada.fisYazici = QStringLiteral("Termal-1");
+        bekle(yerel.ayarla(yerel.deger().copyWith(arada)));
+        QVERIFY(o.bas(QStringLiteral("kafe-yazici-kaydet")));
+        QVERIFY(sinirliBekle(std::move(pencere), 3000));
+        QCOMPARE(yerel.deger().kdsOlcek(), 1.25);
+        QCOMPARE(yerel.deger().kdsEkrani(), KafeEkran::bar);
+        QCOMPARE(yerel.deger().fisYazici(), QStringLiteral("Termal-1"));
     }
 };
 

@@ -13,10 +13,12 @@
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/toast_yuvasi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "demo_sunucu/demo_veri.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -580,6 +582,107 @@ private Q_SLOTS:
         QCOMPARE(yerel.deger().fisYazici(), QStringLiteral("Termal-1"));
         QCOMPARE(yerel.deger().fisKagitMm(), 58);
         QCOMPARE(yerel.deger().kdsEkrani(), KafeEkran::bar);
+    }
+
+    // The receipt printer window's ways out: unchanged, Esc, the × and "Vazgeç" close at once;
+    // with the mode changed each asks first, and its "Vazgeç" keeps the window and the change.
+    void fisYaziciCikis_data() {
+        QTest::addColumn<bool>("degisik");
+        QTest::addColumn<QString>("cikis"); // "esc" or the key of the button pressed
+        for (const bool degisik : {false, true})
+            for (const char *cikis : {"esc", "kapat", "kafe-fis-yazici-vazgec"})
+                QTest::addRow("%s %s", degisik ? "değişik" : "aynı", cikis)
+                    << degisik << QString::fromLatin1(cikis);
+    }
+    void fisYaziciCikis() {
+        QFETCH(bool, degisik);
+        QFETCH(QString, cikis);
+        Pencere t;
+        QVERIFY(t.kur());
+        Kapsayici &oturum = *t.o.oturum;
+        const KafeYerelAyar once = kafeYerelAyarProvider(oturum).deger();
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        QCoro::Task<> gorev = kafeFisYaziciPenceresiAc(&ana, oturum);
+        const auto icerik = [&ana]() -> KafeFisYaziciPenceresi * {
+            DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&ana);
+            return k ? k->kutu()->findChild<KafeFisYaziciPenceresi *>() : nullptr;
+        };
+        QTRY_VERIFY(icerik());
+        if (degisik) {
+            auto *kip = icerik()->findChild<KfHap *>(
+                QStringLiteral("kafe-fis-yazici-kip-%1").arg(once.fisKip() == KasaBaskiKipi::escpos ? 0 : 1));
+            QVERIFY(kip);
+            kip->click();
+            QVERIFY(icerik()->kirli());
+        }
+        const auto cik = [&] {
+            DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&ana);
+            QVERIFY(k);
+            if (cikis == u"esc") {
+                QWidget *odak = QApplication::focusWidget();
+                QTest::keyClick(odak ? odak : k->kutu(), Qt::Key_Escape);
+                return;
+            }
+            QWidget *dugme = k->kutu()->findChild<QWidget *>(cikis);
+            QVERIFY(dugme);
+            QTest::mouseClick(dugme, Qt::LeftButton);
+        };
+        if (degisik) {
+            const QString kalan = test::ayrilmaSorusunuDene(
+                &ana, cik, [&] { return icerik() != nullptr; },
+                [&] { return !DpxDiyalogKatmani::enUstteki(&ana); });
+            QVERIFY2(kalan.isEmpty(), qPrintable(kalan));
+        } else {
+            cik();
+        }
+        QVERIFY(sinirliBekle(std::move(gorev), 3000));
+        QVERIFY(!test::gorunenSoru(&ana));
+        QCOMPARE(kafeYerelAyarProvider(oturum).deger().fisKip(), once.fisKip());
+    }
+
+    // The raw mode's warning and code tables come into room kept for them: the window does not
+    // grow and re-centre, so the mode's pills stay under the pointer.
+    void fisYaziciYeriniKorur() {
+        Pencere t;
+        QVERIFY(t.kur());
+        Kapsayici &oturum = *t.o.oturum;
+        KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(oturum);
+        KafeYerelAyar::Degisiklik surucu;
+        surucu.fisKip = KasaBaskiKipi::surucu;
+        bekle(yerel.ayarla(yerel.deger().copyWith(surucu)));
+        QWidget ana;
+        ana.resize(1400, 860); // the whole window in sight: nothing of it scrolls
+        ana.show();
+        QCoro::Task<> gorev = kafeFisYaziciPenceresiAc(&ana, oturum);
+        const auto hap = [&ana](int i) -> KfHap * {
+            DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&ana);
+            if (!k)
+                return nullptr;
+            for (KfHap *h : k->kutu()->findChildren<KfHap *>(QStringLiteral("kafe-fis-yazici-kip-%1").arg(i)))
+                if (h->isVisibleTo(k->kutu()))
+                    return h;
+            return nullptr;
+        };
+        const auto yeri = [&](int i) {
+            QCoreApplication::processEvents();
+            KfHap *h = hap(i);
+            return h ? h->mapTo(&ana, QPoint()) : QPoint(-1, -1);
+        };
+        QTRY_VERIFY(hap(0) && hap(1));
+        const QPoint once = yeri(1);
+        hap(1)->click();
+        QTest::qWait(5);
+        QCOMPARE(yeri(1), once);
+        hap(0)->click();
+        QTest::qWait(5);
+        QCOMPARE(yeri(1), once);
+        QTest::keyClick(hap(0), Qt::Key_Escape);
+        QTRY_VERIFY(test::gorunenSoru(&ana) || !DpxDiyalogKatmani::enUstteki(&ana));
+        if (test::gorunenSoru(&ana))
+            QVERIFY(test::soruyaBas(&ana, "onay"));
+        QVERIFY(sinirliBekle(std::move(gorev), 3000));
     }
 
     void denemeFisi() {

@@ -9,6 +9,8 @@
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 
@@ -76,12 +78,16 @@ QCoro::Task<> duzenleyiciAc(int tur, QWidget *p, std::shared_ptr<Cevap> c) {
         if (s)
             c->deger = QString::number(s->adet) + u'|' + s->onek + u'|' + QString::number(s->baslangic) +
                        u'|' + QString::number(s->kapasite);
-    } else {
+    } else if (tur == 4) {
         const std::optional<KafeKategori> kategori;
         const std::optional<Json> s = co_await kafeKategoriPenceresiAc(p, kategori);
         if (s)
             c->deger = QString::fromStdString(s->value("ad", std::string())) + u'|' +
                        QString::fromStdString(s->value("istasyon", std::string()));
+    } else {
+        const std::optional<KafeIndirimSecimi> s = co_await kafeIndirimIste(p, adisyon(500, 0));
+        if (s)
+            c->deger = QString::number(s->oran.value_or(-1)) + u'|' + s->sebep;
     }
     c->geldi = true;
 }
@@ -125,6 +131,8 @@ class TstKafePencereleri : public QObject {
         QCoreApplication::processEvents();
     }
     bool etkin(const QString &anahtar) const {
+        if (auto *d = parca<DpxDugme>(anahtar))
+            return d->eylemVar();
         auto *d = parca<KfDugme>(anahtar);
         return d && d->etkin();
     }
@@ -250,41 +258,60 @@ private Q_SLOTS:
     }
 
     // ---- The editor windows' ways out ----
-    // Unchanged, Esc closes at once; changed, Esc asks and "Vazgeç" keeps the input; Ctrl+S
-    // saves what is typed.
+    // Unchanged, the way out (Esc, the × or "Vazgeç") closes at once; changed, it asks and
+    // "Vazgeç" keeps the input; Ctrl+S saves what is typed.
     void duzenleyiciKapanis_data() {
         QTest::addColumn<int>("tur");
-        QTest::addColumn<QString>("alan"); // typed into; empty: the guest count's plus
-        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("alan");  // typed into (";" between fields); empty: the guest count's plus
+        QTest::addColumn<QString>("metin"); // ";" between the fields' texts
         QTest::addColumn<QString>("kaydedilen");
+        QTest::addColumn<QString>("cikis"); // "esc", or the key of the button pressed
         QTest::newRow("salon adı") << 0 << "kafe-salon-ad"
                                    << "2"
-                                   << "Bahçe2";
+                                   << "Bahçe2"
+                                   << "esc";
         QTest::newRow("misafir") << 1 << ""
                                  << ""
-                                 << "4";
+                                 << "4"
+                                 << "esc";
         QTest::newRow("masa") << 2 << "kafe-masa-kod"
                               << "B5"
-                              << "Masa 5|B5|4";
+                              << "Masa 5|B5|4"
+                              << "esc";
         QTest::newRow("toplu masa") << 3 << "kafe-toplu-onek"
                                     << "B"
-                                    << "10|MasaB|1|4";
+                                    << "10|MasaB|1|4"
+                                    << "esc";
         QTest::newRow("kategori") << 4 << "kafe-kategori-ad"
                                   << "Tatlı"
-                                  << "Tatlı|kitchen";
+                                  << "Tatlı|kitchen"
+                                  << "esc";
+        // The discount: what was typed goes only to the opener, which writes it to the bill.
+        for (const char *cikis : {"esc", "kapat", "kafe-indirim-vazgec"})
+            QTest::addRow("indirim %s", cikis) << 5 << "kafe-indirim-deger;kafe-indirim-sebep"
+                                               << "15;Müdavim"
+                                               << "15|Müdavim" << cikis;
     }
     void duzenleyiciKapanis() {
         QFETCH(int, tur);
         QFETCH(QString, alan);
         QFETCH(QString, metin);
         QFETCH(QString, kaydedilen);
+        QFETCH(QString, cikis);
         const auto degistir = [&] {
-            if (alan.isEmpty())
+            if (alan.isEmpty()) {
                 bas(QStringLiteral("kafe-misafir-arti"));
-            else
-                yaz(alan, metin);
+                return;
+            }
+            const QStringList alanlar = alan.split(u';'), metinler = metin.split(u';');
+            for (qsizetype i = 0; i < alanlar.size(); ++i)
+                yaz(alanlar.at(i), metinler.at(i));
         };
-        const auto esc = [this] {
+        const auto esc = [this, cikis] {
+            if (cikis != u"esc") {
+                bas(cikis);
+                return;
+            }
             QWidget *odak = QApplication::focusWidget();
             QTest::keyClick(odak ? odak : kutu(), Qt::Key_Escape);
         };
@@ -361,7 +388,7 @@ private Q_SLOTS:
         QFETCH(QString, hata);
         QFETCH(double, cevap);
         auto gorev = kafeIndirimIste(pencere_.get(), adisyon(brut, ikram));
-        auto *cerceve = qobject_cast<KfPencere *>(kutu());
+        auto *cerceve = qobject_cast<DpxFormPenceresi *>(kutu());
         QCOMPARE(cerceve->objectName(), QStringLiteral("kafe-indirim-penceresi"));
         QVERIFY(!parca(QStringLiteral("kafe-indirim-uygulanan")));
         QVERIFY(parca<KfGirdi>(QStringLiteral("kafe-indirim-deger"))->odakta());
@@ -377,6 +404,9 @@ private Q_SLOTS:
         if (cevap < 0) {
             QVERIFY(kutu()); // Enter did nothing
             bas(QStringLiteral("kafe-indirim-vazgec"));
+            // Something was typed: the window asks before dropping it.
+            QTRY_VERIFY(test::gorunenSoru(pencere_.get()));
+            QVERIFY(test::soruyaBas(pencere_.get(), "onay"));
             QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<KafeIndirimSecimi>());
             return;
         }
@@ -412,6 +442,9 @@ private Q_SLOTS:
         yaz(QStringLiteral("kafe-indirim-deger"), QString());
         QCOMPARE(yeri(), tutarda);
         bas(QStringLiteral("kafe-indirim-vazgec"));
+        // A value is still typed: the window asks before dropping it.
+        QTRY_VERIFY(test::gorunenSoru(pencere_.get()));
+        QVERIFY(test::soruyaBas(pencere_.get(), "onay"));
         QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<KafeIndirimSecimi>());
     }
 
@@ -448,8 +481,9 @@ private Q_SLOTS:
 
     void indirimKaldir() {
         auto gorev = kafeIndirimIste(pencere_.get(), adisyon(300, 0, 45, QString()));
-        auto *alt = kutu()->findChild<QLabel *>(QStringLiteral("kf-pencere-alt-baslik"));
-        QCOMPARE(alt->text(), QStringLiteral("Adisyon · ara toplam 300,00 ₺. Kesin tutarı sunucu hesaplar."));
+        auto *cerceve = qobject_cast<DpxFormPenceresi *>(kutu());
+        QCOMPARE(cerceve->altBaslik(),
+                 QStringLiteral("Adisyon · ara toplam 300,00 ₺. Kesin tutarı sunucu hesaplar."));
         QVERIFY(parca(QStringLiteral("kafe-indirim-uygulanan")));
         bas(QStringLiteral("kafe-indirim-kaldir"));
         const std::optional<KafeIndirimSecimi> sonuc = test::bekle(std::move(gorev), 2000);
