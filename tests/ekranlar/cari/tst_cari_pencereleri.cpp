@@ -486,7 +486,8 @@ private Q_SLOTS:
         else if (islem == u"tip")
             bitis = baslat(cariTipDegistir(&o.ekran, *o.oturum, 201, QStringLiteral("tedarikci")));
         else
-            bitis = baslat(cariHareketSil(&o.ekran, *o.oturum, satir));
+            bitis = baslat(
+                cariHareketSil(&o.ekran, *o.oturum, o.sonHareket().value("cari_id", qint64(0)), satir));
         if (islem == u"pasif" || islem == u"hareket") {
             QAbstractButton *evet = nullptr;
             QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
