@@ -288,6 +288,7 @@ const QString kBelirsizEk = QStringLiteral(" Liste yenilendi: işlemin yapılıp
 QCoro::Task<SatirSonucu> cariDurumYazisi(QWidget *baglam, Kapsayici &kapsayici, SatirEylemiAyari ayar) {
     const QPointer<QWidget> ekran = baglam;
     ayar.belirsizEk = kBelirsizEk;
+    ayar.belirsizBasligi = QStringLiteral("İşlemin sonucu belirsiz");
     const SatirSonucu sonuc = co_await satirEylemi(baglam, std::move(ayar));
     if (sonuc == SatirSonucu::kaydedildi && ekran)
         cariTazele(kapsayici);
