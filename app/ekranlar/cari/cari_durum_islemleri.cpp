@@ -101,8 +101,6 @@ private:
     QPushButton *dugme_;
 };
 
-using CariKucukAkis = YazmaAkisi<QString, CariHata>;
-
 // Reads back an open write of this body: what it gave when the server shows it stored, none when
 // it shows it absent; throws when it cannot tell.
 template <class T> using CariGeriOkuma = std::function<QCoro::Task<std::optional<T>>(Json govde)>;
@@ -154,8 +152,9 @@ QCoro::Task<SatirYaniti> cariAkistaGonder(QPointer<QObject> sahip, Kapsayici *ka
     akis->bekleyeniGeriYukle(gonderimi);
     const QPointer<Akis> tut(akis);
     typename Akis::Gonderim gonderim = gonderimi(ayar.govde);
-    const SatirYaniti y = co_await satirAkistaGonder<T, CariHata>(
+    QCoro::Task<SatirYaniti> gorev = satirAkistaGonder<T, CariHata>(
         akis, std::move(ayar.govde), std::move(gonderim), Json::object(), std::move(mesaj));
+    const SatirYaniti y = co_await std::move(gorev);
     if (ayar.son)
         *ayar.son = y.sonuc;
     if (tut) {
@@ -236,8 +235,10 @@ QCoro::Task<SatirYaniti> cariDurumGonder(QPointer<QObject> sahip, Kapsayici *kap
     SatirMesaji<QString> mesaj = [](const QString &m) {
         return m;
     };
-    co_return co_await cariAkistaGonder<QString>(sahip, kapsayici, std::move(ayar), std::move(gonderimi),
-                                                 std::move(geriOku), std::move(mesaj), nullptr);
+    QCoro::Task<SatirYaniti> gorev =
+        cariAkistaGonder<QString>(sahip, kapsayici, std::move(ayar), std::move(gonderimi), std::move(geriOku),
+                                  std::move(mesaj), nullptr);
+    co_return co_await std::move(gorev);
 }
 
 QCoro::Task<SatirYaniti> cariTipGonder(QPointer<QObject> sahip, Kapsayici *kapsayici, qint64 id, QString tip,
@@ -253,8 +254,9 @@ QCoro::Task<SatirYaniti> cariTipGonder(QPointer<QObject> sahip, Kapsayici *kapsa
     CariGeriOkuma<QString> geriOku = [kapsayici, id](Json govde) {
         return tipGeriOku(kapsayici, id, std::move(govde));
     };
-    co_return co_await cariAkistaGonder<QString>(sahip, kapsayici, std::move(ayar), std::move(gonderimi),
-                                                 std::move(geriOku), {}, nullptr);
+    QCoro::Task<SatirYaniti> gorev = cariAkistaGonder<QString>(
+        sahip, kapsayici, std::move(ayar), std::move(gonderimi), std::move(geriOku), {}, nullptr);
+    co_return co_await std::move(gorev);
 }
 
 QCoro::Task<SatirYaniti> cariSilmeGonder(QPointer<QObject> sahip, Kapsayici *kapsayici, qint64 cariId,
@@ -274,9 +276,10 @@ QCoro::Task<SatirYaniti> cariSilmeGonder(QPointer<QObject> sahip, Kapsayici *kap
     SatirMesaji<HareketSonucu> mesaj = [](const HareketSonucu &h) {
         return h.mesaj;
     };
-    co_return co_await cariAkistaGonder<HareketSonucu>(sahip, kapsayici, std::move(ayar),
-                                                       std::move(gonderimi), std::move(geriOku),
-                                                       std::move(mesaj), std::move(kutu));
+    QCoro::Task<SatirYaniti> gorev =
+        cariAkistaGonder<HareketSonucu>(sahip, kapsayici, std::move(ayar), std::move(gonderimi),
+                                        std::move(geriOku), std::move(mesaj), std::move(kutu));
+    co_return co_await std::move(gorev);
 }
 
 // How an open outcome is settled, under its box.
