@@ -5,7 +5,10 @@
 #include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_yetki.h"
-#include "app/ekranlar/ortak/satir_eylemi.h"
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
+#include "app/ekranlar/ortak/satir_eylemi_akisi.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
@@ -21,8 +24,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <memory>
-#include <type_traits>
+#include <stdexcept>
 
 namespace tarvix {
 
@@ -97,32 +101,197 @@ private:
     QPushButton *dugme_;
 };
 
-// A write's send for the row action: its failure in the account module's words; what the
-// answer holds goes to sonuc when the caller tells it.
+// Reads back an open write of this body: what it gave when the server shows it stored, none when
+// it shows it absent; throws when it cannot tell.
+template <class T> using CariGeriOkuma = std::function<QCoro::Task<std::optional<T>>(Json govde)>;
+// How a body goes under the flow's id; also for a write taken up from the pending file.
 template <class T>
-QCoro::Task<SatirYaniti> cariYanit(QCoro::Task<T> istek, std::shared_ptr<T> sonuc = nullptr) {
-    SatirYaniti y;
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await std::move(istek);
-        } else {
-            T deger = co_await std::move(istek);
-            if constexpr (std::is_same_v<T, QString>)
-                y.mesaj = deger;
-            if (sonuc)
-                *sonuc = std::move(deger);
-        }
-        y.sonuc = SatirSonucu::kaydedildi;
-    } catch (...) {
-        y.hata = cariHataMetni(std::current_exception());
+using CariGonderimi = std::function<typename YazmaAkisi<T, CariHata>::Gonderim(const Json &govde)>;
+
+struct CariYazmaAyari {
+    QString anahtar; // the pending record's key, one per thing written ("cari:<id>:durum")
+    Json govde;
+    // What the send came to, for the reload before the report.
+    std::shared_ptr<SatirSonucu> son{};
+};
+
+// An open outcome reloads every account view before its box: the lists show whether it happened.
+std::function<void()> acikKaldiysaTazele(Kapsayici &kapsayici, std::shared_ptr<SatirSonucu> son) {
+    return [&kapsayici, son] {
+        if (*son == SatirSonucu::belirsiz)
+            cariTazele(kapsayici);
+    };
+}
+
+// A row's write on the module's uncertain-write flow. The flow is made for the press and goes with
+// it, but its pending record stays in the user's file while the outcome is open, so the same press
+// later takes it up and sends the same body under the same id; an open outcome is read back at
+// once (found stored, it is stored). The stored result goes to kutu.
+template <class T>
+QCoro::Task<SatirYaniti> cariAkistaGonder(QPointer<QObject> sahip, Kapsayici *kapsayici, CariYazmaAyari ayar,
+                                          CariGonderimi<T> gonderimi, CariGeriOkuma<T> geriOku,
+                                          SatirMesaji<T> mesaj, std::shared_ptr<std::optional<T>> kutu) {
+    using Akis = YazmaAkisi<T, CariHata>;
+    if (!sahip)
+        co_return SatirYaniti{.sonuc = SatirSonucu::vazgecildi};
+    // The read-back asks about the open write, whichever body it holds (one taken up from disk).
+    auto acik = std::make_shared<QPointer<Akis>>();
+    typename Akis::Sonuclandirma sonuclandir = [acik, geriOku](QString) -> QCoro::Task<std::optional<T>> {
+        const std::optional<Json> govde = *acik ? (*acik)->govde() : std::nullopt;
+        if (!govde)
+            throw std::runtime_error("no open write");
+        return geriOku(*govde);
+    };
+    auto *akis =
+        new Akis({}, std::move(sonuclandir),
+                 YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, sahip.data());
+    *acik = akis;
+    if (auto dosya = kullanicininBekleyenYazmalari(*kapsayici, QStringLiteral("cari"));
+        !dosya->yol().isEmpty())
+        akis->bekleyenDosyasiAyarla(std::move(dosya), ayar.anahtar);
+    akis->bekleyeniGeriYukle(gonderimi);
+    const QPointer<Akis> tut(akis);
+    typename Akis::Gonderim gonderim = gonderimi(ayar.govde);
+    QCoro::Task<SatirYaniti> gorev = satirAkistaGonder<T, CariHata>(
+        akis, std::move(ayar.govde), std::move(gonderim), Json::object(), std::move(mesaj));
+    const SatirYaniti y = co_await std::move(gorev);
+    if (ayar.son)
+        *ayar.son = y.sonuc;
+    if (tut) {
+        if (kutu && tut->sonuc())
+            *kutu = tut->sonuc();
+        delete tut.data();
     }
     co_return y;
 }
 
-// Every account view is read again after a stored write (a failure changed nothing), while the
-// caller is still there.
+// The account as the server has it now: the read-back of its state and type writes.
+QCoro::Task<CariDetay> cariOku(Kapsayici *kapsayici, qint64 id) {
+    co_return co_await cariIstemciProvider(*kapsayici).detay(id);
+}
+
+QCoro::Task<std::optional<QString>> durumGeriOku(Kapsayici *kapsayici, qint64 id, Json govde) {
+    const CariDetay d = co_await cariOku(kapsayici, id);
+    const bool aktifEdilir = govde.contains("aktif");
+    if (d.aktif != aktifEdilir)
+        co_return std::nullopt;
+    co_return aktifEdilir ? QString() : QStringLiteral("Cari pasife alındı.");
+}
+
+QCoro::Task<std::optional<QString>> tipGeriOku(Kapsayici *kapsayici, qint64 id, Json govde) {
+    const CariDetay d = co_await cariOku(kapsayici, id);
+    const QString tip = QString::fromStdString(govde.value("cari_tipi", std::string()));
+    if (cariTipNormal(d.tip) != tip)
+        co_return std::nullopt;
+    co_return QString();
+}
+
+// A deleted movement is no longer in its account's statement. A statement cut short by its limit
+// cannot tell.
+QCoro::Task<std::optional<HareketSonucu>> silmeGeriOku(Kapsayici *kapsayici, qint64 cariId,
+                                                       qint64 hareketId) {
+    const CariEkstre e = co_await cariIstemciProvider(*kapsayici).ekstre(cariId, 5000);
+    for (const EkstreSatiri &s : e.satirlar)
+        if (s.silinebilir() && s.refId == hareketId)
+            co_return std::nullopt;
+    if (e.kesildi)
+        throw std::runtime_error("statement cut short");
+    co_return HareketSonucu{.mesaj = QStringLiteral("Hareket silindi."), .bakiyeOzet = e.bakiyeOzet};
+}
+
+QCoro::Task<QString> durumGonder(Kapsayici *kapsayici, qint64 id, Json govde, QString kimlik) {
+    if (govde.contains("aktif")) {
+        co_await cariIstemciProvider(*kapsayici).durumDegistir(id, std::move(kimlik));
+        co_return QString();
+    }
+    co_return co_await cariIstemciProvider(*kapsayici).pasifeAl(id, std::move(kimlik));
+}
+
+QCoro::Task<QString> tipGonder(Kapsayici *kapsayici, qint64 id, Json govde, QString kimlik) {
+    const QString tip = QString::fromStdString(govde.value("cari_tipi", std::string()));
+    co_await cariIstemciProvider(*kapsayici).tipDegistir(id, tip, std::move(kimlik));
+    co_return QString();
+}
+
+QCoro::Task<HareketSonucu> silmeGonder(Kapsayici *kapsayici, qint64 hareketId, QString kimlik) {
+    co_return co_await cariIstemciProvider(*kapsayici).hareketSil(hareketId, std::move(kimlik));
+}
+
+// Passivation and activation share one record per account: a press of the other while one is
+// open first reads the open one back.
+QCoro::Task<SatirYaniti> cariDurumGonder(QPointer<QObject> sahip, Kapsayici *kapsayici, qint64 id, bool aktif,
+                                         std::shared_ptr<SatirSonucu> son) {
+    CariYazmaAyari ayar{.anahtar = QStringLiteral("cari:%1:durum").arg(id),
+                        .govde = aktif ? Json{{"aktif", true}} : Json::object(),
+                        .son = std::move(son)};
+    CariGonderimi<QString> gonderimi = [kapsayici, id](const Json &govde) {
+        return [kapsayici, id, govde](QString kimlik) {
+            return durumGonder(kapsayici, id, govde, std::move(kimlik));
+        };
+    };
+    CariGeriOkuma<QString> geriOku = [kapsayici, id](Json govde) {
+        return durumGeriOku(kapsayici, id, std::move(govde));
+    };
+    SatirMesaji<QString> mesaj = [](const QString &m) {
+        return m;
+    };
+    QCoro::Task<SatirYaniti> gorev =
+        cariAkistaGonder<QString>(sahip, kapsayici, std::move(ayar), std::move(gonderimi), std::move(geriOku),
+                                  std::move(mesaj), nullptr);
+    co_return co_await std::move(gorev);
+}
+
+QCoro::Task<SatirYaniti> cariTipGonder(QPointer<QObject> sahip, Kapsayici *kapsayici, qint64 id, QString tip,
+                                       std::shared_ptr<SatirSonucu> son) {
+    CariYazmaAyari ayar{.anahtar = QStringLiteral("cari:%1:tip").arg(id),
+                        .govde = Json{{"cari_tipi", cariTipNormal(tip).toStdString()}},
+                        .son = std::move(son)};
+    CariGonderimi<QString> gonderimi = [kapsayici, id](const Json &govde) {
+        return [kapsayici, id, govde](QString kimlik) {
+            return tipGonder(kapsayici, id, govde, std::move(kimlik));
+        };
+    };
+    CariGeriOkuma<QString> geriOku = [kapsayici, id](Json govde) {
+        return tipGeriOku(kapsayici, id, std::move(govde));
+    };
+    QCoro::Task<SatirYaniti> gorev = cariAkistaGonder<QString>(
+        sahip, kapsayici, std::move(ayar), std::move(gonderimi), std::move(geriOku), {}, nullptr);
+    co_return co_await std::move(gorev);
+}
+
+QCoro::Task<SatirYaniti> cariSilmeGonder(QPointer<QObject> sahip, Kapsayici *kapsayici, qint64 cariId,
+                                         qint64 hareketId, std::shared_ptr<std::optional<HareketSonucu>> kutu,
+                                         std::shared_ptr<SatirSonucu> son) {
+    CariYazmaAyari ayar{.anahtar = QStringLiteral("cari-hareket:%1:sil").arg(hareketId),
+                        .govde = Json::object(),
+                        .son = std::move(son)};
+    CariGonderimi<HareketSonucu> gonderimi = [kapsayici, hareketId](const Json &) {
+        return [kapsayici, hareketId](QString kimlik) {
+            return silmeGonder(kapsayici, hareketId, std::move(kimlik));
+        };
+    };
+    CariGeriOkuma<HareketSonucu> geriOku = [kapsayici, cariId, hareketId](Json) {
+        return silmeGeriOku(kapsayici, cariId, hareketId);
+    };
+    SatirMesaji<HareketSonucu> mesaj = [](const HareketSonucu &h) {
+        return h.mesaj;
+    };
+    QCoro::Task<SatirYaniti> gorev =
+        cariAkistaGonder<HareketSonucu>(sahip, kapsayici, std::move(ayar), std::move(gonderimi),
+                                        std::move(geriOku), std::move(mesaj), std::move(kutu));
+    co_return co_await std::move(gorev);
+}
+
+// How an open outcome is settled, under its box.
+const QString kBelirsizEk = QStringLiteral(" Liste yenilendi: işlemin yapılıp yapılmadığına bakın; yeniden "
+                                           "denerseniz aynı işlem olarak gönderilir, iki kez yapılmaz.");
+
+// Every account view is read again after a stored write (a refusal changed nothing), while the
+// caller is still there; an open one reloads before its box (acikKaldiysaTazele).
 QCoro::Task<SatirSonucu> cariDurumYazisi(QWidget *baglam, Kapsayici &kapsayici, SatirEylemiAyari ayar) {
     const QPointer<QWidget> ekran = baglam;
+    ayar.belirsizEk = kBelirsizEk;
+    ayar.belirsizBasligi = QStringLiteral("İşlemin sonucu belirsiz");
     const SatirSonucu sonuc = co_await satirEylemi(baglam, std::move(ayar));
     if (sonuc == SatirSonucu::kaydedildi && ekran)
         cariTazele(kapsayici);
@@ -157,6 +326,7 @@ QCoro::Task<> cariSonucuBildir(QWidget *acan, HareketSonucu sonuc, QString uyari
 }
 
 QCoro::Task<bool> cariPasifeAl(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id) {
+    auto son = std::make_shared<SatirSonucu>(SatirSonucu::reddedildi);
     SatirEylemiAyari a;
     a.soruBasligi = QStringLiteral("Cari pasife alınsın mı?");
     a.soruDugmesi = QStringLiteral("Pasife al");
@@ -167,35 +337,40 @@ QCoro::Task<bool> cariPasifeAl(QWidget *baglam, Kapsayici &kapsayici, QString ad
         QStringLiteral("Listede \"Durum: Pasif\" süzgeciyle görünür; istediğiniz zaman aktif edebilirsiniz."),
         QStringLiteral("VKN'si eşleşen yeni faturalar bu cariye bağlanmaya devam eder."),
         QStringLiteral("Kalıcı silme yalnız pasif ve bağlı kaydı olmayan caride yapılabilir.")};
-    a.gonder = [&kapsayici, id] {
-        return cariYanit(cariIstemciProvider(kapsayici).pasifeAl(id));
+    a.gonder = [sahip = QPointer<QObject>(baglam), k = &kapsayici, id, son] {
+        return cariDurumGonder(sahip, k, id, false, son);
     };
     a.hataBasligi = QStringLiteral("Cari pasife alınamadı");
     a.bildirimAlti = ad;
+    a.tazele = acikKaldiysaTazele(kapsayici, son);
     const SatirSonucu sonuc = co_await cariDurumYazisi(baglam, kapsayici, std::move(a));
     co_return sonuc == SatirSonucu::kaydedildi;
 }
 
 QCoro::Task<bool> cariAktifEt(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id) {
+    auto son = std::make_shared<SatirSonucu>(SatirSonucu::reddedildi);
     SatirEylemiAyari a;
-    a.gonder = [&kapsayici, id] {
-        return cariYanit(cariIstemciProvider(kapsayici).durumDegistir(id));
+    a.gonder = [sahip = QPointer<QObject>(baglam), k = &kapsayici, id, son] {
+        return cariDurumGonder(sahip, k, id, true, son);
     };
     a.basarili = QStringLiteral("Cari aktif edildi");
     a.hataBasligi = QStringLiteral("Cari aktif edilemedi");
     a.bildirimAlti = ad;
+    a.tazele = acikKaldiysaTazele(kapsayici, son);
     const SatirSonucu sonuc = co_await cariDurumYazisi(baglam, kapsayici, std::move(a));
     co_return sonuc == SatirSonucu::kaydedildi;
 }
 
 QCoro::Task<bool> cariTipDegistir(QWidget *baglam, Kapsayici &kapsayici, qint64 id, QString tip) {
+    auto son = std::make_shared<SatirSonucu>(SatirSonucu::reddedildi);
     SatirEylemiAyari a;
-    a.gonder = [&kapsayici, id, tip] {
-        return cariYanit(cariIstemciProvider(kapsayici).tipDegistir(id, tip));
+    a.gonder = [sahip = QPointer<QObject>(baglam), k = &kapsayici, id, tip, son] {
+        return cariTipGonder(sahip, k, id, tip, son);
     };
     a.basarili = QStringLiteral("Cari tipi güncellendi");
     a.hataBasligi = QStringLiteral("Tip değiştirilemedi");
     a.bildirimAlti = cariTipEtiketi(tip);
+    a.tazele = acikKaldiysaTazele(kapsayici, son);
     const SatirSonucu sonuc = co_await cariDurumYazisi(baglam, kapsayici, std::move(a));
     co_return sonuc == SatirSonucu::kaydedildi;
 }
@@ -208,7 +383,7 @@ QString cariHareketSilMaddesi(const EkstreSatiri &satir) {
     return m;
 }
 
-QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, EkstreSatiri satir) {
+QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, qint64 cariId, EkstreSatiri satir) {
     if (!satir.silinebilir())
         co_return false;
     SatirEylemiAyari a;
@@ -221,15 +396,21 @@ QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, EkstreSa
     a.soru.maddeler = {cariHareketSilMaddesi(satir),
                        QStringLiteral("Kasa/banka hesabına işlenmişse o hareket de geri alınır.")};
     // The answer's warning and new balance are told by the movement's own notice.
-    auto sonuc = std::make_shared<HareketSonucu>();
-    a.gonder = [&kapsayici, refId = satir.refId, sonuc] {
-        return cariYanit(cariIstemciProvider(kapsayici).hareketSil(refId), sonuc);
+    auto sonuc = std::make_shared<std::optional<HareketSonucu>>();
+    auto son = std::make_shared<SatirSonucu>(SatirSonucu::reddedildi);
+    a.gonder = [sahip = QPointer<QObject>(baglam), k = &kapsayici, cariId, refId = satir.refId, sonuc, son] {
+        return cariSilmeGonder(sahip, k, cariId, refId, sonuc, son);
     };
     a.hataBasligi = QStringLiteral("Hareket silinemedi");
+    a.belirsizBasligi = QStringLiteral("Silme sonucu belirsiz");
+    a.belirsizEk = kBelirsizEk;
+    // An open outcome reloads the views too: the statement shows whether the movement is there.
+    a.tazele = acikKaldiysaTazele(kapsayici, son);
     // The views behind are read again before a warning box holds the user.
     a.bildir = [sonuc, &kapsayici](QWidget *acan, QString, SatirYaniti) {
         cariTazele(kapsayici);
-        return cariSonucuBildir(acan, *sonuc, QStringLiteral("Hareket silindi, ancak…"),
+        return cariSonucuBildir(acan, sonuc->value_or(HareketSonucu{}),
+                                QStringLiteral("Hareket silindi, ancak…"),
                                 QStringLiteral("Hareket silindi."));
     };
     const SatirSonucu s = co_await satirEylemi(baglam, std::move(a));

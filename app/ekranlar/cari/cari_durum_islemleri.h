@@ -1,8 +1,10 @@
 #pragma once
 
 // The small account operations the list, the detail screen and the statement share: each asks
-// when it must, sends one write, reports the outcome over the caller and, after a success while
-// the caller is still there, reloads every account view.
+// when it must, sends one write on the module's uncertain-write flow (an open outcome is read
+// back, and else kept in the pending file so that the same press sends it again under its id),
+// reports the outcome over the caller and, after a success or an open outcome while the caller
+// is still there, reloads every account view.
 
 #include "app/ekranlar/cari/cari_sekme_veri.h"
 
@@ -26,7 +28,8 @@ QCoro::Task<bool> cariPasifeAl(QWidget *baglam, Kapsayici &kapsayici, QString ad
 QCoro::Task<bool> cariAktifEt(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id);
 // Always sends: the caller decides whether the type differs.
 QCoro::Task<bool> cariTipDegistir(QWidget *baglam, Kapsayici &kapsayici, qint64 id, QString tip);
-QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, EkstreSatiri satir);
+// cariId: the account whose statement shows the movement (an open outcome is read back there).
+QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, qint64 cariId, EkstreSatiri satir);
 
 // A write the server stored with something the user must read: finishes when it is closed.
 QCoro::Task<> cariUyariPenceresi(QWidget *baglam, QString baslik, QString metin);

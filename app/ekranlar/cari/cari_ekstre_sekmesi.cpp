@@ -274,9 +274,10 @@ void CariEkstreSekmesi::tabloyuKur(const QList<EkstreSatiri> &gorunen) {
             ben->baglantiAc(QStringLiteral("/faturalar/detay?id=") + QString::number(s.refId));
     };
     Kapsayici *k = &kapsayici_;
-    e.sil = [ben, k](const EkstreSatiri &s) {
+    const qint64 cariId = detay_.id;
+    e.sil = [ben, k, cariId](const EkstreSatiri &s) {
         if (ben)
-            cariHareketSil(ben, *k, s);
+            cariHareketSil(ben, *k, cariId, s);
     };
     tablo_->satirKurucuAyarla(int(satirlar->size()), [satirlar, duzenle, e](int i) {
         return ekstreSatiri(satirlar->at(i), duzenle, e);

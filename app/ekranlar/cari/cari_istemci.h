@@ -97,15 +97,16 @@ public:
     // Writes: each one POST, never repeated (cari_istemci_yazma.cpp).
     // id none: a new account.
     QCoro::Task<CariDetay> kaydet(std::optional<qint64> id, Json govde);
+    // kimlik: the request id the caller's uncertain-write flow holds (empty: a new one).
     // None when the answer holds no account.
-    QCoro::Task<std::optional<CariDetay>> tipDegistir(qint64 id, QString tip);
+    QCoro::Task<std::optional<CariDetay>> tipDegistir(qint64 id, QString tip, QString kimlik = {});
     // The active state afterwards.
-    QCoro::Task<bool> durumDegistir(qint64 id);
-    QCoro::Task<QString> pasifeAl(qint64 id);
+    QCoro::Task<bool> durumDegistir(qint64 id, QString kimlik = {});
+    QCoro::Task<QString> pasifeAl(qint64 id, QString kimlik = {});
     QCoro::Task<QString> kaliciSil(qint64 id);
     // A movement moves money: the caller's uncertain-write flow gives its request id.
     QCoro::Task<HareketSonucu> hareketEkle(Json govde, QString kimlik = {});
-    QCoro::Task<HareketSonucu> hareketSil(qint64 hareketId);
+    QCoro::Task<HareketSonucu> hareketSil(qint64 hareketId, QString kimlik = {});
     QCoro::Task<HareketSonucu> faturaOdendi(qint64 faturaId, QDate tarih);
     QCoro::Task<QString> acikFaturalariKapat(QList<qint64> cariIdleri, bool zorla);
     // mod: 0 the company default, 1 always, 2 never.

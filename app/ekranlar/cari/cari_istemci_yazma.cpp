@@ -45,23 +45,29 @@ QCoro::Task<CariDetay> CariIstemci::kaydet(std::optional<qint64> id, Json govde)
     co_return d;
 }
 
-QCoro::Task<std::optional<CariDetay>> CariIstemci::tipDegistir(qint64 id, QString tip) {
+QCoro::Task<std::optional<CariDetay>> CariIstemci::tipDegistir(qint64 id, QString tip, QString kimlik) {
     Json govde{{"cari_tipi", cariTipNormal(tip).toStdString()}};
-    const Json z = co_await yaz(idYolu("/cari/", id, "/tip"), std::move(govde));
+    QCoro::Task<Json> gorev =
+        yaz(idYolu("/cari/", id, "/tip"), std::move(govde), {}, std::nullopt, std::move(kimlik));
+    const Json z = co_await std::move(gorev);
     CariDetay d = CariDetay::json(veri(z));
     co_return d.id >= 1 ? std::optional(std::move(d)) : std::nullopt;
 }
 
-QCoro::Task<bool> CariIstemci::durumDegistir(qint64 id) {
+QCoro::Task<bool> CariIstemci::durumDegistir(qint64 id, QString kimlik) {
     Json govde{{"aktif", true}};
-    const Json z = co_await yaz(idYolu("/cari/", id, "/durum"), std::move(govde));
+    QCoro::Task<Json> gorev =
+        yaz(idYolu("/cari/", id, "/durum"), std::move(govde), {}, std::nullopt, std::move(kimlik));
+    const Json z = co_await std::move(gorev);
     const Json v = veri(z);
     // The server writes "aktif"/"pasif" as often as a flag.
     co_return v.contains("durum") ? crAktif(v.at("durum")) : true;
 }
 
-QCoro::Task<QString> CariIstemci::pasifeAl(qint64 id) {
-    const Json z = co_await yaz(idYolu("/cari/", id, "/sil"), Json::object());
+QCoro::Task<QString> CariIstemci::pasifeAl(qint64 id, QString kimlik) {
+    QCoro::Task<Json> gorev =
+        yaz(idYolu("/cari/", id, "/sil"), Json::object(), {}, std::nullopt, std::move(kimlik));
+    const Json z = co_await std::move(gorev);
     co_return mesajYoksa(z, QStringLiteral("Cari pasife alındı."));
 }
 
@@ -77,8 +83,10 @@ QCoro::Task<HareketSonucu> CariIstemci::hareketEkle(Json govde, QString kimlik) 
     co_return HareketSonucu::json(z);
 }
 
-QCoro::Task<HareketSonucu> CariIstemci::hareketSil(qint64 hareketId) {
-    const Json z = co_await yaz(idYolu("/cari-hareket/", hareketId, "/sil"), Json::object());
+QCoro::Task<HareketSonucu> CariIstemci::hareketSil(qint64 hareketId, QString kimlik) {
+    QCoro::Task<Json> gorev =
+        yaz(idYolu("/cari-hareket/", hareketId, "/sil"), Json::object(), {}, std::nullopt, std::move(kimlik));
+    const Json z = co_await std::move(gorev);
     co_return HareketSonucu::json(z);
 }
 

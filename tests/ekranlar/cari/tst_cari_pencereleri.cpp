@@ -8,12 +8,15 @@
 #include "app/ekranlar/cari/cari_odeme_islem.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
+#include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/toast_yuvasi.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_yanit.h"
 #include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -57,6 +60,45 @@ std::shared_ptr<Bitis> baslat(QCoro::Task<bool> g) {
     auto b = std::make_shared<Bitis>();
     kos(std::move(g), b);
     return b;
+}
+
+// The route of a write wrapped as it stands: every request id it got, and a bare 503 (a gateway's,
+// which does not say that nothing was written) in place of the first onceden answers.
+struct YazmaGozcusu {
+    QStringList kimlikler;
+    int onceden = 0;
+};
+std::shared_ptr<YazmaGozcusu> yazmayiGozle(demo::DemoSunucu &sunucu, const QString &kalip, int onceden = 0) {
+    auto g = std::make_shared<YazmaGozcusu>();
+    g->onceden = onceden;
+    demo::DemoIsleyici asil;
+    for (const demo::DemoYonlendirici::Kural &k : sunucu.yonlendirici().kurallar())
+        if (k.yontem == u"POST" && k.kalip == kalip)
+            asil = k.isleyici;
+    sunucu.yol(QStringLiteral("POST"), kalip, [g, asil](const demo::DemoIstek &istek) {
+        g->kimlikler << QString::fromUtf8(istek.baslik("X-Istek-Kimligi"));
+        if (g->onceden > 0) {
+            --g->onceden;
+            return demo::zarfHata(503, QStringLiteral("Servis geçici olarak kullanılamıyor."));
+        }
+        return asil(istek);
+    });
+    return g;
+}
+
+quint64 sonToastAnahtari() {
+    quint64 son = 0;
+    for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+        son = std::max(son, t.anahtar);
+    return son;
+}
+
+QList<ToastYuvasi::Toast> yeniToastlar(quint64 sonra) {
+    QList<ToastYuvasi::Toast> yeni;
+    for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+        if (t.anahtar > sonra)
+            yeni << t;
+    return yeni;
 }
 
 // The movement dialog open over the window, with its dictionary and form options loaded.
@@ -486,7 +528,8 @@ private Q_SLOTS:
         else if (islem == u"tip")
             bitis = baslat(cariTipDegistir(&o.ekran, *o.oturum, 201, QStringLiteral("tedarikci")));
         else
-            bitis = baslat(cariHareketSil(&o.ekran, *o.oturum, satir));
+            bitis = baslat(
+                cariHareketSil(&o.ekran, *o.oturum, o.sonHareket().value("cari_id", qint64(0)), satir));
         if (islem == u"pasif" || islem == u"hareket") {
             QAbstractButton *evet = nullptr;
             QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
@@ -524,6 +567,165 @@ private Q_SLOTS:
         }
         QCOMPARE(yeni.first().mesaj, baslik);
         QCOMPARE(yeni.first().alt, alt);
+    }
+
+    // The answer of a stored write is lost (dropped, a 5xx after the write, an unreadable 200):
+    // the write went once, its outcome was read back and settled as stored, told by one toast and
+    // no failure box, and nothing is left pending.
+    void belirsizYazmaGeriOkunur_data() {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("ariza");
+        QTest::addColumn<Json>("deger");
+        QTest::newRow("hareket sil, yanıt düştü") << "hareket"
+                                                  << "yaz_ve_dusur" << Json(true);
+        QTest::newRow("hareket sil, yazıp 502") << "hareket"
+                                                << "yaz_ve_hata" << Json(502);
+        QTest::newRow("pasife al, yanıt düştü") << "pasif"
+                                                << "yaz_ve_dusur" << Json(true);
+        QTest::newRow("aktif et, bozuk gövde") << "aktif"
+                                               << "yaz_ve_bozuk_govde" << Json(true);
+        QTest::newRow("tip, yazıp 503") << "tip"
+                                        << "yaz_ve_hata" << Json(503);
+    }
+    void belirsizYazmaGeriOkunur() {
+        QFETCH(QString, islem);
+        QFETCH(QString, ariza);
+        QFETCH(Json, deger);
+        Ortam o;
+        QVERIFY(o.kur());
+        const QString ad = QStringLiteral("Şahin Market");
+        const Json hareket = o.sonHareket();
+        const qint64 hareketId = hareket.value("id", qint64(0));
+        const qint64 cariId = islem == u"hareket" ? hareket.value("cari_id", qint64(0)) : 201;
+        Json *cari = o.sunucu.veri().kayit(QStringLiteral("cariler"), Json(cariId));
+        QVERIFY(cari);
+        // Each write changes what its read-back looks at.
+        (*cari)["durum"] = islem == u"aktif" ? "pasif" : "aktif";
+        (*cari)["cari_tipi"] = "musteri";
+        const QString yol = islem == u"pasif"   ? QStringLiteral("/cari/%1/sil").arg(cariId)
+                            : islem == u"aktif" ? QStringLiteral("/cari/%1/durum").arg(cariId)
+                            : islem == u"tip"   ? QStringLiteral("/cari/%1/tip").arg(cariId)
+                                                : QStringLiteral("/cari-hareket/%1/sil").arg(hareketId);
+        const QString kalip = islem == u"pasif"   ? QStringLiteral("/cari/:id/sil")
+                              : islem == u"aktif" ? QStringLiteral("/cari/:id/durum")
+                              : islem == u"tip"   ? QStringLiteral("/cari/:id/tip")
+                                                  : QStringLiteral("/cari-hareket/:id/sil");
+        const auto gozcu = yazmayiGozle(o.sunucu, kalip);
+        QString hata;
+        QVERIFY2(
+            o.sunucu.anahtarlar().guncelle(
+                Json{{ariza.toStdString(), deger}, {"yol_oneki", yol.toStdString()}, {"kalan", 1}}, &hata),
+            qPrintable(hata));
+        const qsizetype hareketler = o.hareketSayisi();
+        EkstreSatiri satir;
+        satir.tur = QStringLiteral("Tahsilat");
+        satir.kaynak = QStringLiteral("hareket");
+        satir.refId = hareketId;
+        satir.alacak = 100;
+        const quint64 sonToast = sonToastAnahtari();
+
+        std::shared_ptr<Bitis> bitis;
+        if (islem == u"pasif")
+            bitis = baslat(cariPasifeAl(&o.ekran, *o.oturum, ad, cariId));
+        else if (islem == u"aktif")
+            bitis = baslat(cariAktifEt(&o.ekran, *o.oturum, ad, cariId));
+        else if (islem == u"tip")
+            bitis = baslat(cariTipDegistir(&o.ekran, *o.oturum, cariId, QStringLiteral("tedarikci")));
+        else
+            bitis = baslat(cariHareketSil(&o.ekran, *o.oturum, cariId, satir));
+        if (islem == u"pasif" || islem == u"hareket") {
+            QAbstractButton *evet = nullptr;
+            QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
+            evet->click();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 5000);
+        QVERIFY(*bitis->deger);
+        QCOMPARE(gozcu->kimlikler.size(), 1);
+        QVERIFY(!o.ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu")));
+        const QList<ToastYuvasi::Toast> yeni = yeniToastlar(sonToast);
+        QCOMPARE(yeni.size(), 1);
+        QVERIFY(!yeni.first().hata);
+        if (islem == u"hareket") {
+            QCOMPARE(o.hareketSayisi(), hareketler - 1);
+            QCOMPARE(yeni.first().mesaj, QStringLiteral("Hareket silindi."));
+            QVERIFY2(yeni.first().alt.startsWith(QStringLiteral("Güncel bakiye: ")),
+                     qPrintable(yeni.first().alt));
+        } else if (islem == u"tip") {
+            QCOMPARE(QString::fromStdString(cari->value("cari_tipi", std::string())),
+                     QStringLiteral("tedarikci"));
+        } else {
+            QCOMPARE(QString::fromStdString(cari->value("durum", std::string())),
+                     islem == u"aktif" ? QStringLiteral("aktif") : QStringLiteral("pasif"));
+        }
+        QVERIFY(kullanicininBekleyenYazmalari(*o.oturum, QStringLiteral("cari"))->hepsi().isEmpty());
+    }
+
+    // A 503 before the deletion ran (a gateway's, or the server's own saying that nothing was
+    // written: the module trusts no 5xx): its outcome is open, the statement still shows the
+    // movement, so it is found not stored and its record stays; the same press later sends it
+    // again under the same id, and it is deleted once.
+    void silmeOncesi503_data() {
+        QTest::addColumn<bool>("sunucununki");
+        QTest::newRow("ağ geçidi") << false;
+        QTest::newRow("sunucunun kendi 503'ü") << true;
+    }
+    void silmeOncesi503() {
+        QFETCH(bool, sunucununki);
+        Ortam o;
+        QVERIFY(o.kur());
+        const Json hareket = o.sonHareket();
+        const qint64 cariId = hareket.value("cari_id", qint64(0));
+        EkstreSatiri satir;
+        satir.tur = QStringLiteral("Tahsilat");
+        satir.kaynak = QStringLiteral("hareket");
+        satir.refId = hareket.value("id", qint64(0));
+        satir.alacak = 100;
+        const auto gozcu =
+            yazmayiGozle(o.sunucu, QStringLiteral("/cari-hareket/:id/sil"), sunucununki ? 0 : 1);
+        if (sunucununki) {
+            QString hata;
+            const QString yol = QStringLiteral("/cari-hareket/%1/sil").arg(satir.refId);
+            QVERIFY2(o.sunucu.anahtarlar().guncelle(
+                         Json{{"hata_durumu", 503}, {"yol_oneki", yol.toStdString()}, {"kalan", 1}}, &hata),
+                     qPrintable(hata));
+        }
+        const qsizetype hareketler = o.hareketSayisi();
+        const auto bekleyenler = kullanicininBekleyenYazmalari(*o.oturum, QStringLiteral("cari"));
+        const auto sil = [&] {
+            auto bitis = baslat(cariHareketSil(&o.ekran, *o.oturum, cariId, satir));
+            QAbstractButton *evet = nullptr;
+            if (QTest::qWaitFor(
+                    [&] { return (evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))); },
+                    3000))
+                evet->click();
+            return bitis;
+        };
+
+        auto ilk = sil();
+        QWidget *kutu = nullptr;
+        const std::optional<QStringList> metinler = uyariMetinleri(o.ekran, &kutu);
+        QVERIFY(metinler);
+        QVERIFY2(metinler->contains(QStringLiteral("Silme sonucu belirsiz")),
+                 qPrintable(metinler->join(u'|')));
+        kutu->findChild<QAbstractButton *>(QStringLiteral("tamam"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(ilk->deger.has_value(), 5000);
+        QVERIFY(!*ilk->deger);
+        QCOMPARE(o.hareketSayisi(), hareketler);
+        const QList<std::pair<QString, BekleyenYazma>> acik = bekleyenler->hepsi();
+        QCOMPARE(acik.size(), 1);
+        const QString kimlik = acik.first().second.kimlik;
+        QVERIFY(!kimlik.isEmpty());
+
+        const quint64 sonToast = sonToastAnahtari();
+        auto ikinci = sil();
+        QTRY_VERIFY_WITH_TIMEOUT(ikinci->deger.has_value(), 5000);
+        QVERIFY(*ikinci->deger);
+        QCOMPARE(gozcu->kimlikler.size(), sunucununki ? 1 : 2);
+        for (const QString &k : gozcu->kimlikler)
+            QCOMPARE(k, kimlik);
+        QCOMPARE(o.hareketSayisi(), hareketler - 1);
+        QCOMPARE(yeniToastlar(sonToast).size(), 1);
+        QVERIFY(bekleyenler->hepsi().isEmpty());
     }
 
     // A passive account with invoices: the blocker lines and no delete button.
