@@ -672,12 +672,12 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(hap(0) && hap(1));
         const QPoint once = yeri(1);
+        // A mode change builds the parts again: the new ones are read once they are laid out, which
+        // can take more than one turn, and must stand where the old ones stood.
         hap(1)->click();
-        QTest::qWait(5);
-        QCOMPARE(yeri(1), once);
+        QTRY_COMPARE(yeri(1), once);
         hap(0)->click();
-        QTest::qWait(5);
-        QCOMPARE(yeri(1), once);
+        QTRY_COMPARE(yeri(1), once);
         QTest::keyClick(hap(0), Qt::Key_Escape);
         QTRY_VERIFY(test::gorunenSoru(&ana) || !DpxDiyalogKatmani::enUstteki(&ana));
         if (test::gorunenSoru(&ana))
