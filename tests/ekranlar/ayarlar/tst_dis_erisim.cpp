@@ -541,12 +541,15 @@ private Q_SLOTS:
         QVERIFY(e.yetkisiz());
         QTRY_VERIFY(e.findChild<QWidget *>(QStringLiteral("ay-yetkisiz")));
         QVERIFY(!e.findChild<QWidget *>(QStringLiteral("ay-durum")));
-        // Its lock's title, on screen above the sentence.
-        bool baslik = false;
-        for (QLabel *l : e.findChildren<QLabel *>())
-            baslik =
-                baslik || (l->text() == u"Bu bölüm için yetkiniz yok" && l->isVisible() && l->height() > 0);
-        QVERIFY(baslik);
+        // Its lock's title, on screen above the sentence (once the card is laid out: a loaded
+        // machine shows it a turn before its height is set).
+        const auto baslik = [&e] {
+            for (QLabel *l : e.findChildren<QLabel *>())
+                if (l->text() == u"Bu bölüm için yetkiniz yok" && l->isVisible() && l->height() > 0)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(baslik());
         for (const char *yol : {"/web-servis", "/is-ortaklari", "/moderasyon"}) {
             bool reddedildi = false;
             try {
