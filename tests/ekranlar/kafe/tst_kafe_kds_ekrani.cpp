@@ -717,13 +717,23 @@ private Q_SLOTS:
             QWidget *w = o.parca(arti);
             return w ? w->mapTo(o.ekran.get(), QPoint()) : QPoint(-1, -1);
         };
-        const QPoint once = yeri();
+        // Where the button stands once the opened window has settled (two reads 20 ms apart
+        // agree), and after each step once the rebuilt parts are laid out: a slow build (the
+        // sanitizer's) lays both out over more than one turn.
+        QPoint once(-1, -1);
+        QTRY_VERIFY([&] {
+            QTest::qWait(20);
+            const QPoint simdi = yeri();
+            const bool ayni = simdi == once;
+            once = simdi;
+            return ayni;
+        }());
         QVERIFY(!o.parca(QStringLiteral("kafe-kds-esik-varsayilan")));
         QVERIFY(o.bas(arti));
         QVERIFY(o.parca(QStringLiteral("kafe-kds-esik-varsayilan")));
-        QCOMPARE(yeri(), once);
+        QTRY_COMPARE(yeri(), once);
         QVERIFY(o.bas(QStringLiteral("kafe-kds-esik-varsayilan")));
-        QCOMPARE(yeri(), once);
+        QTRY_COMPARE(yeri(), once);
         QVERIFY(o.bas(QStringLiteral("kafe-yazici-vazgec")));
         QVERIFY(sinirliBekle(std::move(pencere), 3000));
     }
