@@ -155,6 +155,23 @@ QCoro::Task<SatirYaniti> cariAkistaGonder(QPointer<QObject> sahip, Kapsayici *ka
         akis->bekleyenDosyasiAyarla(std::move(dosya), ayar.anahtar);
     akis->bekleyeniGeriYukle(gonderimi);
     const QPointer<Akis> tut(akis);
+    // Another body open under the same record (the other of passivation and activation, another
+    // type): it is read back first. Found stored it is settled as stored, and this press, made on
+    // what the views then showed, goes as a write of its own; found absent it is dropped. When
+    // that cannot be told nothing goes, and the box says what waits.
+    if (akis->asama() == YazmaAsamasi::belirsiz && akis->govde() != ayar.govde) {
+        try {
+            co_await akis->oncekiniSonuclandir();
+        } catch (const std::logic_error &) {
+            // Found stored: the state error only says that nothing of this press went yet.
+        }
+        if (!tut)
+            co_return SatirYaniti{.sonuc = SatirSonucu::vazgecildi};
+        if (tut->asama() == YazmaAsamasi::belirsiz) {
+            delete tut.data();
+            co_return SatirYaniti{.sonuc = SatirSonucu::reddedildi, .hata = YazmaAkisiTemeli::kSurenIslem};
+        }
+    }
     typename Akis::Gonderim gonderim = gonderimi(ayar.govde);
     QCoro::Task<SatirYaniti> gorev = satirAkistaGonder<T, CariHata>(
         akis, std::move(ayar.govde), std::move(gonderim), Json::object(), std::move(mesaj));

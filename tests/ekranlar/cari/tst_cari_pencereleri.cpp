@@ -11,6 +11,7 @@
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
+#include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/toast_yuvasi.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -768,6 +769,103 @@ private Q_SLOTS:
         QCOMPARE(yeni.first().mesaj,
                  odeme ? QStringLiteral("Ödendi işareti kaldırıldı.") : QStringLiteral("Hareket silindi."));
         QVERIFY(bekleyenler->hepsi().isEmpty());
+    }
+
+    // "Pasife al" left open (its answer lost, and its read-back failed too), then "Aktif et" on
+    // the same account, which shares the record: the open one is read back first. Stored, it is
+    // settled and the activation goes as a write of its own; not stored, it is dropped and the
+    // activation goes; when that cannot be told nothing goes and the box names what waits.
+    // Passivation is never sent again.
+    void durumKesisimi_data() {
+        QTest::addColumn<QString>("pasif"); // how the passivation's answer went
+        QTest::addColumn<bool>("okunur");   // whether the account can be read when "Aktif et" comes
+        QTest::addColumn<bool>("aktifGider");
+        QTest::newRow("pasif kaydedilmiş") << "yaz_ve_dusur" << true << true;
+        QTest::newRow("pasif kaydedilmemiş") << "hata_durumu" << true << true;
+        QTest::newRow("okunamıyor") << "yaz_ve_dusur" << false << false;
+    }
+    void durumKesisimi() {
+        QFETCH(QString, pasif);
+        QFETCH(bool, okunur);
+        QFETCH(bool, aktifGider);
+        Ortam o;
+        QVERIFY(o.kur());
+        const QString ad = QStringLiteral("Şahin Market");
+        Json *cari = o.sunucu.veri().kayit(QStringLiteral("cariler"), Json(201));
+        QVERIFY(cari);
+        (*cari)["durum"] = "aktif";
+        const auto pasifler = yazmayiGozle(o.sunucu, QStringLiteral("/cari/:id/sil"));
+        const auto aktifler = yazmayiGozle(o.sunucu, QStringLiteral("/cari/:id/durum"));
+        // The account's read fails while okumaBozuk holds: the read-back cannot tell.
+        auto okumaBozuk = std::make_shared<bool>(true);
+        demo::DemoIsleyici asilOkuma;
+        for (const demo::DemoYonlendirici::Kural &k : o.sunucu.yonlendirici().kurallar())
+            if (k.yontem == u"GET" && k.kalip == u"/cari/:id")
+                asilOkuma = k.isleyici;
+        QVERIFY(asilOkuma);
+        o.sunucu.yol(QStringLiteral("GET"), QStringLiteral("/cari/:id"),
+                     [okumaBozuk, asilOkuma](const demo::DemoIstek &istek) {
+                         return *okumaBozuk ? demo::zarfHata(
+                                                  503, QStringLiteral("Servis geçici olarak kullanılamıyor."))
+                                            : asilOkuma(istek);
+                     });
+        QString hata;
+        QVERIFY2(o.sunucu.anahtarlar().guncelle(
+                     Json{{pasif.toStdString(), pasif == u"hata_durumu" ? Json(503) : Json(true)},
+                          {"yol_oneki", "/cari/201/sil"},
+                          {"kalan", 1}},
+                     &hata),
+                 qPrintable(hata));
+        const auto bekleyenler = kullanicininBekleyenYazmalari(*o.oturum, QStringLiteral("cari"));
+
+        auto ilk = baslat(cariPasifeAl(&o.ekran, *o.oturum, ad, 201));
+        QAbstractButton *evet = nullptr;
+        QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
+        evet->click();
+        QWidget *kutu = nullptr;
+        std::optional<QStringList> metinler = uyariMetinleri(o.ekran, &kutu);
+        QVERIFY(metinler);
+        QVERIFY2(metinler->contains(QStringLiteral("İşlemin sonucu belirsiz")),
+                 qPrintable(metinler->join(u'|')));
+        kutu->findChild<QAbstractButton *>(QStringLiteral("tamam"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(ilk->deger.has_value(), 5000);
+        QVERIFY(!*ilk->deger);
+        QCOMPARE(bekleyenler->hepsi().size(), 1);
+        const QString acikKimlik = bekleyenler->hepsi().first().second.kimlik;
+        QTRY_VERIFY(!o.ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu")));
+        // A 503 before the handler never reached it.
+        const qsizetype pasifGelen = pasif == u"hata_durumu" ? 0 : 1;
+        QCOMPARE(pasifler->kimlikler.size(), pasifGelen);
+
+        *okumaBozuk = !okunur;
+        const quint64 sonToast = sonToastAnahtari();
+        auto ikinci = baslat(cariAktifEt(&o.ekran, *o.oturum, ad, 201));
+        if (!aktifGider) {
+            metinler = uyariMetinleri(o.ekran, &kutu);
+            QVERIFY(metinler);
+            QVERIFY2(metinler->contains(QStringLiteral("Cari aktif edilemedi")) &&
+                         metinler->contains(YazmaAkisiTemeli::kSurenIslem),
+                     qPrintable(metinler->join(u'|')));
+            kutu->findChild<QAbstractButton *>(QStringLiteral("tamam"))->click();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ikinci->deger.has_value(), 5000);
+        QCOMPARE(*ikinci->deger, aktifGider);
+        QCOMPARE(pasifler->kimlikler.size(), pasifGelen);
+        QCOMPARE(aktifler->kimlikler.size(), aktifGider ? 1 : 0);
+        if (aktifGider) {
+            QVERIFY(aktifler->kimlikler.first() != acikKimlik);
+            QCOMPARE(QString::fromStdString(cari->value("durum", std::string())), QStringLiteral("aktif"));
+            const QList<ToastYuvasi::Toast> yeni = yeniToastlar(sonToast);
+            QCOMPARE(yeni.size(), 1);
+            QCOMPARE(yeni.first().mesaj, QStringLiteral("Cari aktif edildi"));
+            QVERIFY(bekleyenler->hepsi().isEmpty());
+        } else {
+            QCOMPARE(QString::fromStdString(cari->value("durum", std::string())), QStringLiteral("pasif"));
+            QCOMPARE(yeniToastlar(sonToast).size(), 0);
+            const QList<std::pair<QString, BekleyenYazma>> acik = bekleyenler->hepsi();
+            QCOMPARE(acik.size(), 1);
+            QCOMPARE(acik.first().second.kimlik, acikKimlik);
+        }
     }
 
     // A passive account with invoices: the blocker lines and no delete button.
