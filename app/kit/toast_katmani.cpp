@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -26,6 +27,7 @@ constexpr int kVurgu = 3;
 constexpr qreal kKose = 10;
 constexpr qreal kKayma = 6;
 constexpr int kSatirArasi = 2;
+constexpr int kDenetimMs = 250;
 
 const QFont &mesajYazisi() {
     static const QFont yazi = dpxYazi(12.8, QFont::Medium);
@@ -120,7 +122,11 @@ void ToastKarti::paintEvent(QPaintEvent *) {
     }
 }
 
-ToastKatmani::ToastKatmani(QWidget *pencere, ToastYuvasi *yuva) : QWidget(pencere), yuva_(yuva) {
+ToastKatmani::ToastKatmani(QWidget *pencere, ToastYuvasi *yuva)
+    : QWidget(pencere), yuva_(yuva), denetim_(new QTimer(this)) {
+    denetim_->setInterval(kDenetimMs);
+    connect(denetim_, &QTimer::timeout, this, &ToastKatmani::yeniden);
+    denetim_->start();
     setObjectName(QStringLiteral("toastKatmani"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -167,6 +173,20 @@ void ToastKatmani::yenile() {
     if (yeniVar)
         QMetaObject::invokeMethod(
             this, [this] { yerlestir(); }, Qt::QueuedConnection);
+}
+
+void ToastKatmani::yeniden() {
+    if (!parentWidget() || imlecKartUstunde())
+        return;
+    const QList<QRect> dolu = engeller();
+    for (const QRect &yer : std::as_const(yerler_)) {
+        for (const QRect &e : dolu) {
+            if (yer.intersects(e)) {
+                yerlestir();
+                return;
+            }
+        }
+    }
 }
 
 bool ToastKatmani::imlecKartUstunde() const {

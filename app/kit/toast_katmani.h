@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QTimer;
 class QVariantAnimation;
 
 namespace tarvix {
@@ -47,7 +48,8 @@ private:
 // (dpx_eylem_cubugu.h) and its tables' row actions, or with a dialog open the rows of the box's
 // buttons. It lets every mouse event through to what is beneath. While the pointer rests on a
 // card, the shown cards keep their places (a new one finds a free place of its own) until the
-// window changes size.
+// window changes size. What the window shows can change under a card without telling the layer (a
+// list reloaded after a save, a page scrolled): it looks again a few times a second.
 class ToastKatmani : public QWidget {
     Q_OBJECT
 public:
@@ -66,12 +68,14 @@ private:
     void yerlestir(bool boyutDegisti = false);
     QList<QRect> engeller();
     bool imlecKartUstunde() const;
+    void yeniden(); // lays the column out again when a card now covers something to click
 
     ToastYuvasi *yuva_;
     QHash<quint64, ToastKarti *> kartlar_;
     QList<quint64> sira_;
     QHash<quint64, QRect> yerler_; // each card itself (without its shadow) in the window
     QPointer<QWidget> kutu_;       // the box of the dialog in front, watched for its buttons' rows
+    QTimer *denetim_;
 };
 
 } // namespace tarvix

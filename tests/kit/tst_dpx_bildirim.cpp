@@ -75,6 +75,7 @@ private Q_SLOTS:
     void diyaloguDugmeSatirlari();
     void dugmeleriOrtmez_data();
     void dugmeleriOrtmez();
+    void sonradanGelenDugme();
     void imlecAltindakiKipirdamaz_data();
     void imlecAltindakiKipirdamaz();
 
@@ -393,6 +394,23 @@ void TstDpxBildirim::dugmeleriOrtmez() {
         QCOMPARE(kart.bottom() + 1, alt);
         QCOMPARE(kart.right() + 1, 900 - 18);
     }
+}
+
+// The screen changes under a shown toast without a word to the layer (a list reloaded after a
+// save brings its pager): the toast moves off the new button.
+void TstDpxBildirim::sonradanGelenDugme() {
+    ToastYuvasi::ornek().sureleriAyarla(2000, 2000);
+    dpxBildirim(pencere_.get(), QStringLiteral("Kaydedildi"));
+    ToastYuvasi::ornek().sureleriAyarla(kNormal, kHata);
+    const ToastKarti *kart = katman()->kartlar().constFirst();
+    QCoreApplication::processEvents();
+    QCOMPARE(kartAlani(kart).bottom() + 1, 600 - 18);
+    auto *d = new QPushButton(QStringLiteral("Sonraki"), pencere_.get());
+    d->setGeometry(900 - 18 - 100, 600 - 18 - 32, 100, 32);
+    d->show();
+    QTRY_VERIFY(!kartAlani(kart).intersects(d->geometry()));
+    QCOMPARE(kartAlani(kart).right() + 1, 900 - 18);
+    ToastYuvasi::ornek().kaldir(kart->toast().anahtar);
 }
 
 // A toast the pointer rests on keeps its place while a second comes (the second finds a place
