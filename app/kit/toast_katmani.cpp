@@ -207,22 +207,25 @@ void ToastKatmani::yerlestir(bool boyutDegisti) {
         return;
     const QRect alan = pencere->rect().adjusted(kKenar, kKenar, -kKenar, -kKenar);
     QList<QRect> dolu = engeller();
+    // No card comes to lie under the pointer, whether it comes in or the column grows under it.
+    const QPoint imlec = pencere->mapFromGlobal(QCursor::pos());
+    if (pencere->rect().contains(imlec))
+        dolu << QRect(imlec, QSize(1, 1));
     if (!boyutDegisti && imlecKartUstunde()) {
         // The user is reading (or about to click through) a card: nothing moves under the pointer.
         // The cards keep their places; a new one takes the nearest place that leaves them, and the
-        // pointer, free. Cards stand kAra apart, the rest kKenar from them.
-        const int pay = kKenar - kAra;
+        // pointer, free, kKenar from them as from any button (it may stand above an older one
+        // until the pointer leaves and the column is laid out again).
         for (quint64 a : std::as_const(sira_)) {
             if (yerler_.contains(a))
-                dolu << yerler_.value(a).adjusted(pay, pay, -pay, -pay);
+                dolu << yerler_.value(a);
         }
-        dolu << QRect(pencere->mapFromGlobal(QCursor::pos()), QSize(1, 1));
         for (quint64 a : std::as_const(sira_)) {
             if (yerler_.contains(a))
                 continue;
             const QRect yer = toastYeriBul(alan, kartlar_.value(a)->kartBoyu(), dolu, kKenar);
             yerler_.insert(a, yer);
-            dolu << yer.adjusted(pay, pay, -pay, -pay);
+            dolu << yer;
         }
     } else {
         int genislik = 0;

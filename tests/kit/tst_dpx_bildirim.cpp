@@ -76,6 +76,7 @@ private Q_SLOTS:
     void dugmeleriOrtmez_data();
     void dugmeleriOrtmez();
     void sonradanGelenDugme();
+    void imlecinAltinaGelmez();
     void imlecAltindakiKipirdamaz_data();
     void imlecAltindakiKipirdamaz();
 
@@ -413,6 +414,17 @@ void TstDpxBildirim::sonradanGelenDugme() {
     ToastYuvasi::ornek().kaldir(kart->toast().anahtar);
 }
 
+// The pointer resting in the corner (over a list's last row): the toast comes in beside it, not
+// under it.
+void TstDpxBildirim::imlecinAltinaGelmez() {
+    const QPoint imlec(900 - 18 - 60, 600 - 18 - 12);
+    QCursor::setPos(pencere_->mapToGlobal(imlec));
+    QTRY_COMPARE(pencere_->mapFromGlobal(QCursor::pos()), imlec);
+    dpxBildirim(pencere_.get(), QStringLiteral("Kaydedildi"));
+    QVERIFY(!kartAlani(katman()->kartlar().constFirst()).contains(imlec));
+    QCursor::setPos(QPoint(0, 0));
+}
+
 // A toast the pointer rests on keeps its place while a second comes (the second finds a place
 // clear of it and of the pointer); with the pointer elsewhere the column grows as usual, the
 // older card going up. A window that changes size lays the column out afresh either way.
@@ -428,7 +440,8 @@ void TstDpxBildirim::imlecAltindakiKipirdamaz() {
     dpxBildirim(pencere_.get(), QStringLiteral("birinci"));
     const ToastKarti *ilk = katman()->kartlar().constFirst();
     const QRect once = kartAlani(ilk);
-    const QPoint imlec = imlecUstunde ? once.center() : QPoint(40, 40);
+    // Low on the card: a place right above the pointer would still overlap the card.
+    const QPoint imlec = imlecUstunde ? QPoint(once.center().x(), once.top() + 22) : QPoint(40, 40);
     QCursor::setPos(pencere_->mapToGlobal(imlec));
     QTRY_COMPARE(pencere_->mapFromGlobal(QCursor::pos()), imlec);
     dpxBildirim(pencere_.get(), QStringLiteral("ikinci"));
