@@ -10,7 +10,9 @@
 #include "app/ekranlar/cari/cari_kunye.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
+#include "app/ekranlar/cari/cari_sayfa_yeri.h"
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
+#include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/cari/cari_yuva.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_baglanti.h"
@@ -21,6 +23,7 @@
 
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -61,6 +64,11 @@ CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QStr
 
     const CariKaydirma sayfa = cariKaydirmaKur(this, dis, s("cari-detay-icerik"));
     kaydirma_ = sayfa.kaydirma;
+    // A refresh of this account rebuilds the page from re-read data: the user keeps his place.
+    // Another tab is another page.
+    yer_ = new CariSayfaYeri(kaydirma_->verticalScrollBar());
+    connect(&cariTazelemeProvider(kapsayici), &CariTazeleme::degisti, yer_, &CariSayfaYeri::tut);
+    connect(d, &CariDetayDenetleyici::sekmeDegisti, yer_, &CariSayfaYeri::birak);
     QWidget *sutun = sayfa.icerik;
     QVBoxLayout *dizi = sayfa.dizi;
     durum_ = new CariYuva(sutun);

@@ -11,6 +11,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class CariDetayDenetleyici;
+class CariSayfaYeri;
 class CariYuva;
 class DpxSekmeSeridi;
 class Kapsayici;
@@ -38,6 +39,7 @@ private:
 
     CariDetayDenetleyici *denetleyici_;
     QScrollArea *kaydirma_ = nullptr;
+    CariSayfaYeri *yer_ = nullptr;
     QProgressBar *bar_ = nullptr;
     CariYuva *durum_ = nullptr;
     CariYuva *kunye_ = nullptr;

@@ -120,7 +120,7 @@ void CariFaturaSekmesi::yenile() {
             opakliklar << faturaOpakligi(f);
             iptalVar = iptalVar || f.hesabaGirmez;
         }
-        auto *tablo = new DpxTablo(faturaSutunlari(), 900);
+        auto *tablo = new DpxTablo(faturaSutunlari(), kCariSekmeEnAzGenislik);
         tablo->setObjectName(QStringLiteral("cari-fatura-tablo"));
         tablo->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opakliklar));
         tablo_ = tablo;

@@ -15,6 +15,7 @@
 #include "app/kit/sarmali_duzen.h"
 
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -28,6 +29,9 @@
 namespace tarvix {
 
 namespace {
+
+constexpr int kDugmeYuksekligi = 34;
+constexpr int kDugmeArasi = 8;
 
 QString s(const char *m) {
     return QString::fromUtf8(m);
@@ -273,8 +277,8 @@ KoyuDugme::KoyuDugme(QString etiket, Ikon ikon, DugmeTuru tur, std::function<voi
 
 QSize KoyuDugme::sizeHint() const {
     if (etiket_.isEmpty())
-        return {34, 34};
-    return {14 + 14 + 7 + QFontMetrics(font()).horizontalAdvance(etiket_) + 14, 34};
+        return {kDugmeYuksekligi, kDugmeYuksekligi};
+    return {14 + 14 + 7 + QFontMetrics(font()).horizontalAdvance(etiket_) + 14, kDugmeYuksekligi};
 }
 
 void KoyuDugme::paintEvent(QPaintEvent *) {
@@ -478,7 +482,7 @@ QWidget *CariKunye::kimlik(const Ayar &a) {
 
     // Actions, by rights and status.
     auto *eylemAlani = new QWidget(w);
-    auto *e = new SarmaliDuzen(8, 8, false, eylemAlani);
+    auto *e = new SarmaliDuzen(kDugmeArasi, 8, false, eylemAlani);
     e->setContentsMargins(0, 0, 0, 0);
     e->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto dugme = [&](const char *anahtar, const char *etiket, Ikon ikon, DugmeTuru tur) {
@@ -502,8 +506,36 @@ QWidget *CariKunye::kimlik(const Ayar &a) {
     dugme("teklif", "Teklif Hazırla", kunye_ikon::kBelge, DugmeTuru::normal);
     if (a.yetki.duzenle)
         dugme("duzenle", "Düzenle", kunye_ikon::kKalem, DugmeTuru::normal);
+    // The status buttons by rights and status; while a status question is open the busy mark
+    // stands in their place at their size, so the header keeps its height and nothing moves under
+    // the pointer.
+    struct DurumDugmesi {
+        const char *anahtar;
+        const char *etiket;
+        Ikon ikon;
+        DugmeTuru tur;
+    };
+    QList<DurumDugmesi> durumDugmeleri;
+    if (d.aktif) {
+        if (a.yetki.sil)
+            durumDugmeleri.append({"pasif", "Pasife al", kunye_ikon::kDurdur, DugmeTuru::hayalet});
+    } else {
+        if (a.yetki.duzenle)
+            durumDugmeleri.append({"aktif", "Aktif et", kunye_ikon::kOynat, DugmeTuru::normal});
+        if (a.yetki.sil)
+            durumDugmeleri.append({"kalici", "Kalıcı sil", kunye_ikon::kCop, DugmeTuru::hayalet});
+    }
     if (a.mesgul) {
-        auto *bar = new QProgressBar(eylemAlani);
+        int genislik = 0;
+        for (const DurumDugmesi &x : durumDugmeleri)
+            genislik += (genislik > 0 ? kDugmeArasi : 0) +
+                        KoyuDugme(s(x.etiket), x.ikon, x.tur, {}).sizeHint().width();
+        auto *tutucu = new QWidget(eylemAlani);
+        tutucu->setObjectName(s("cari-detay-mesgul-yeri"));
+        tutucu->setFixedSize(std::max(genislik, 40), kDugmeYuksekligi);
+        auto *ortala = new QHBoxLayout(tutucu);
+        ortala->setContentsMargins(0, 0, 0, 0);
+        auto *bar = new QProgressBar(tutucu);
         bar->setObjectName(s("cari-detay-mesgul"));
         bar->setRange(0, 0);
         bar->setTextVisible(false);
@@ -511,15 +543,11 @@ QWidget *CariKunye::kimlik(const Ayar &a) {
         bar->setStyleSheet(s("QProgressBar{border:0;background:%1;}QProgressBar::chunk{background:%2;}")
                                .arg(Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, 38)),
                                     Tema::stilRengi(Tema::Palet::beyaz)));
-        e->addWidget(bar);
-    } else if (d.aktif) {
-        if (a.yetki.sil)
-            dugme("pasif", "Pasife al", kunye_ikon::kDurdur, DugmeTuru::hayalet);
+        ortala->addWidget(bar, 0, Qt::AlignCenter);
+        e->addWidget(tutucu);
     } else {
-        if (a.yetki.duzenle)
-            dugme("aktif", "Aktif et", kunye_ikon::kOynat, DugmeTuru::normal);
-        if (a.yetki.sil)
-            dugme("kalici", "Kalıcı sil", kunye_ikon::kCop, DugmeTuru::hayalet);
+        for (const DurumDugmesi &x : durumDugmeleri)
+            dugme(x.anahtar, x.etiket, x.ikon, x.tur);
     }
     dikey->addWidget(eylemAlani);
     dikey->addStretch(1);

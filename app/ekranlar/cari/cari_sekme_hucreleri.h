@@ -27,8 +27,10 @@ DpxPill::Veri cariEtiketVerisi(const QString &ton, const QString &metin);
 // neutral; movements orange with a debit, else green.
 QString ekstreTonu(const EkstreSatiri &satir);
 QList<DpxSutun> ekstreSutunlari();
-// Below this the statement scrolls sideways.
-inline constexpr qreal kEkstreEnAzGenislik = 780;
+// Below this the statement and the invoices scroll sideways: their columns fit the detail page
+// of a 1100 px window, where a sideways scroll would leave the amounts under the row actions'
+// column.
+inline constexpr qreal kCariSekmeEnAzGenislik = 780;
 struct EkstreHucreEylemleri {
     std::function<void(const EkstreSatiri &)> faturaAc; // the invoice link
     std::function<void(const EkstreSatiri &)> sil;      // the delete button

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace tarvix;
@@ -288,6 +289,54 @@ private Q_SLOTS:
         for (const QString &a : anahtarlar)
             k.eylemDugmesi(a)->click();
         QCOMPARE(basilan, anahtarlar);
+    }
+
+    // While a status question is open the busy mark stands where the status buttons stood, at
+    // their size: the header keeps its height and nothing below it moves.
+    void kunyeMesgulYeri_data() {
+        QTest::addColumn<bool>("aktif");
+        QTest::addColumn<int>("genislik");
+        // The widths where the status button starts a line of its own, beside and above the balance.
+        for (const bool aktif : {true, false}) {
+            for (const int genislik : {680, 980, 836, 1136})
+                QTest::addRow("%s, %d px", aktif ? "aktif" : "pasif", genislik) << aktif << genislik;
+        }
+    }
+    void kunyeMesgulYeri() {
+        QFETCH(bool, aktif);
+        QFETCH(int, genislik);
+        CariDetay d;
+        d.id = 5;
+        d.unvan = QStringLiteral("Yılmaz Gıda Ticaret Limited Şirketi");
+        d.telefon = QStringLiteral("05321234567");
+        d.eposta = QStringLiteral("muhasebe@yilmazgida.com.tr");
+        d.aktif = aktif;
+        const auto yerlesim = [&](bool mesgul, QWidget &kap) {
+            auto *dizi = new QVBoxLayout(&kap);
+            auto *k = new CariKunye(kunyeAyari(d, {true, true, true, true}, mesgul), &kap);
+            dizi->addWidget(k);
+            dizi->addStretch(1);
+            kap.resize(genislik, 900);
+            kap.show();
+            return k;
+        };
+        QWidget bosKap, mesgulKap;
+        CariKunye *bos = yerlesim(false, bosKap);
+        CariKunye *mesgul = yerlesim(true, mesgulKap);
+        QVERIFY(QTest::qWaitForWindowExposed(&bosKap));
+        QVERIFY(QTest::qWaitForWindowExposed(&mesgulKap));
+        QTRY_COMPARE(mesgul->height(), bos->height());
+        const QStringList durum = aktif ? QStringList{"pasif"} : QStringList{"aktif", "kalici"};
+        QRect yer;
+        for (const QString &a : durum) {
+            QAbstractButton *b = bos->eylemDugmesi(a);
+            QVERIFY(b);
+            yer |= QRect(b->mapTo(bos, QPoint(0, 0)), b->size());
+        }
+        auto *tutucu = mesgul->findChild<QWidget *>("cari-detay-mesgul-yeri");
+        QVERIFY(tutucu);
+        QVERIFY(tutucu->findChild<QWidget *>("cari-detay-mesgul"));
+        QCOMPARE(QRect(tutucu->mapTo(mesgul, QPoint(0, 0)), tutucu->size()), yer);
     }
 
     void kunyeYerlesimi() {

@@ -20,6 +20,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace tarvix;
@@ -163,6 +165,53 @@ private Q_SLOTS:
         QVERIFY(e->findChild<CariKunye *>());
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 5000);
         QCOMPARE(tutar(*e), once);
+    }
+
+    // A refresh of the same account keeps the page where the user left it (and the tab); another
+    // account starts at the top.
+    void tazelemeYeriKorur_data() {
+        QTest::addColumn<QString>("sekme");
+        QTest::addColumn<bool>("baskaCari");
+        QTest::newRow("faturalar, aynı cari") << "faturalar" << false;
+        QTest::newRow("ekstre, aynı cari") << "ekstre" << false;
+        QTest::newRow("özet, aynı cari") << "ozet" << false;
+        QTest::newRow("faturalar, başka cari") << "faturalar" << true;
+    }
+    void tazelemeYeriKorur() {
+        QFETCH(QString, sekme);
+        QFETCH(bool, baskaCari);
+        DetayOrtami o;
+        QVERIFY(o.kur());
+        auto e = o.ekran("/musteriler/detay?id=201&sekme=" + sekme);
+        e->resize(1100, 640);
+        QVERIFY(yuklendi(*e));
+        const int secili = e->denetleyici().sekme();
+        auto *kaydirma = e->findChild<QScrollArea *>();
+        QVERIFY(kaydirma);
+        QScrollBar *cubuk = kaydirma->verticalScrollBar();
+        QTRY_VERIFY(cubuk->maximum() > 200);
+        QTest::qWait(100); // the tab's own page settles
+        cubuk->setValue(cubuk->maximum());
+        const int once = cubuk->value();
+        QVERIFY(once > 200);
+
+        const int yukleme = cariDetayProvider(*o.oturum).yuklemeSayisi(201);
+        QString hata;
+        QVERIFY(o.sunucu.anahtarlar().guncelle(Json{{"gecikme_ms", 300}, {"yol_oneki", "/cari"}}, &hata));
+        if (baskaCari) {
+            auto baska = o.ekran("/musteriler/detay?id=202&sekme=" + sekme);
+            QVERIFY(yuklendi(*baska));
+            QCOMPARE(baska->findChild<QScrollArea *>()->verticalScrollBar()->value(), 0);
+            return;
+        }
+        cariTazele(*o.oturum);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return cariDetayProvider(*o.oturum).yuklemeSayisi(201) == yukleme + 1; }, 3000));
+        auto *bar = e->findChild<QProgressBar *>("cari-ilerleme");
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 5000);
+        QTest::qWait(400); // every tab's own read back and laid out
+        QCOMPARE(e->denetleyici().sekme(), secili);
+        QCOMPARE(cubuk->value(), once);
     }
 
     // The first load failed: no F5, the state card's button retries.

@@ -62,36 +62,56 @@ private Q_SLOTS:
         QCOMPARE(tarvix::ekstreTonu(ekstreSatiriYap(kaynak, borc, 0, 1)), ton);
     }
 
-    // The statement as wide as the account's detail page lets it be in a window 1100 and 1400 px
-    // wide: no column is left to a sideways scroll, and the balance ends where the row actions'
-    // column (drawn over the rows' right end) begins.
-    void ekstreSigar_data() {
+    // The statement and the invoices as wide as the account's detail page lets them be in a
+    // window 1100 and 1400 px wide: no column is left to a sideways scroll, and the amount column
+    // ends where the row actions' column (drawn over the rows' right end) begins.
+    void sekmeTablosuSigar_data() {
+        QTest::addColumn<QString>("sekme");
         QTest::addColumn<int>("genislik");
-        QTest::newRow("1100 px pencere") << 836;
-        QTest::newRow("1400 px pencere") << 1136;
+        QTest::addColumn<QString>("sonTutar");
+        for (const auto &[sekme, sutun] : {std::pair{"ekstre", "Bakiye"}, std::pair{"faturalar", "Tutar"}}) {
+            QTest::addRow("%s, 1100 px pencere", sekme) << QString(sekme) << 836 << QString(sutun);
+            QTest::addRow("%s, 1400 px pencere", sekme) << QString(sekme) << 1136 << QString(sutun);
+        }
     }
-    void ekstreSigar() {
+    void sekmeTablosuSigar() {
+        QFETCH(QString, sekme);
         QFETCH(int, genislik);
-        DpxTablo tablo(ekstreSutunlari(), kEkstreEnAzGenislik);
+        QFETCH(QString, sonTutar);
+        const bool ekstre = sekme == u"ekstre";
+        const QList<DpxSutun> tanim = ekstre ? ekstreSutunlari() : faturaSutunlari();
+        DpxTablo tablo(tanim, kCariSekmeEnAzGenislik);
         QList<DpxSatir> satirlar;
-        for (int i = 0; i < 3; ++i)
-            satirlar << ekstreSatiri(ekstreSatiriYap(QStringLiteral("fatura"), 1234567.89, 0, 10 + i,
-                                                     QStringLiteral("TRX2026000001%1").arg(i)),
-                                     true, {});
+        for (int i = 0; i < 3; ++i) {
+            const QString no = QStringLiteral("TRX2026000001%1").arg(i);
+            if (ekstre) {
+                satirlar << ekstreSatiri(ekstreSatiriYap(QStringLiteral("fatura"), 1234567.89, 0, 10 + i, no),
+                                         true, {});
+            } else {
+                CariFatura f;
+                f.id = 10 + i;
+                f.faturaNo = no;
+                f.tarih = QStringLiteral("2026-03-01");
+                f.durumEtiketi = QStringLiteral("Onaylandı");
+                f.tutar = 1234567.89;
+                f.odendi = i == 0;
+                f.odemeTarihi = QStringLiteral("2026-03-02");
+                satirlar << tarvix::faturaSatiri(f, true, {});
+            }
+        }
         tablo.satirlariAyarla(satirlar);
         tablo.resize(genislik, 300);
         tablo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tablo));
         QVERIFY(!tablo.yanaKayar());
         const QList<QRectF> sutunlar = tablo.sutunAlanlari();
-        const QList<DpxSutun> tanim = ekstreSutunlari();
-        int bakiye = -1;
+        int tutar = -1;
         for (int i = 0; i < tanim.size(); ++i) {
-            if (tanim[i].baslik == u"Bakiye")
-                bakiye = i;
+            if (tanim[i].baslik == sonTutar)
+                tutar = i;
         }
-        QVERIFY(bakiye >= 0);
-        QVERIFY(sutunlar.value(bakiye).right() <= tablo.sagdaKalanAlan().left());
+        QVERIFY(tutar >= 0);
+        QVERIFY(sutunlar.value(tutar).right() <= tablo.sagdaKalanAlan().left());
     }
 
     void ekstreHucreleri_data() {

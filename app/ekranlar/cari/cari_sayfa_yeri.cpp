@@ -1,0 +1,27 @@
+#include "app/ekranlar/cari/cari_sayfa_yeri.h"
+
+#include <QScrollBar>
+
+namespace tarvix {
+
+CariSayfaYeri::CariSayfaYeri(QScrollBar *cubuk) : QObject(cubuk), cubuk_(cubuk) {
+    connect(cubuk_, &QScrollBar::rangeChanged, this, [this](int, int enFazla) { aralikDegisti(enFazla); });
+    // Wheel, keys, the bar's arrows and its handle all come as actions; a value set by the page's
+    // own layout does not.
+    connect(cubuk_, &QScrollBar::actionTriggered, this, [this] { tutuluyor_ = false; });
+}
+
+void CariSayfaYeri::tut() {
+    // A hold already running keeps its place: the page may be short at this moment.
+    if (tutuluyor_)
+        return;
+    hedef_ = cubuk_->value();
+    tutuluyor_ = hedef_ > 0;
+}
+
+void CariSayfaYeri::aralikDegisti(int enFazla) {
+    if (tutuluyor_ && hedef_ <= enFazla && cubuk_->value() != hedef_)
+        cubuk_->setValue(hedef_);
+}
+
+} // namespace tarvix
