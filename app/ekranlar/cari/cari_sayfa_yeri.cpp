@@ -9,6 +9,12 @@ CariSayfaYeri::CariSayfaYeri(QScrollBar *cubuk) : QObject(cubuk), cubuk_(cubuk) 
     // Wheel, keys, the bar's arrows and its handle all come as actions; a value set by the page's
     // own layout does not.
     connect(cubuk_, &QScrollBar::actionTriggered, this, [this] { tutuluyor_ = false; });
+    // So does any other move (a focused field scrolled into view), but not the clamp of a page
+    // short for the moment: that leaves the value at the end, above the place held.
+    connect(cubuk_, &QScrollBar::valueChanged, this, [this](int deger) {
+        if (tutuluyor_ && deger != hedef_ && !(deger == cubuk_->maximum() && deger < hedef_))
+            tutuluyor_ = false;
+    });
 }
 
 void CariSayfaYeri::tut() {

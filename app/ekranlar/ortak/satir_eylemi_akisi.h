@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace tarvix {
 
@@ -29,8 +30,14 @@ satirAkistaGonder(YazmaAkisi<T, E> *akis, Json govde, typename YazmaAkisi<T, E>:
     std::optional<T> sonuc;
     try {
         sonuc = co_await akis->yaz(std::move(govde), std::move(gonderim), std::move(ek));
+    } catch (const std::logic_error &e) {
+        // A state error: nothing of this press went (an open write waits to be settled, or one
+        // still runs). Its reason is the flow's own; read as the module's record it would be an
+        // unexpected answer of the server, which never came.
+        y.sonuc = SatirSonucu::reddedildi;
+        y.hata = QString::fromUtf8(e.what());
+        co_return y;
     } catch (const std::exception &e) {
-        // A state error (an open write of the row waits to be settled) or the module's record.
         y.sonuc = SatirSonucu::reddedildi;
         y.hata = E::den(e).message();
         co_return y;

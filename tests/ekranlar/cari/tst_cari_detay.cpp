@@ -4,6 +4,7 @@
 #include "app/ekranlar/cari/cari_kpi_seridi.h"
 #include "app/ekranlar/cari/cari_kunye.h"
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
+#include "app/ekranlar/cari/cari_sayfa_yeri.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -13,6 +14,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -289,6 +291,37 @@ private Q_SLOTS:
         for (const QString &a : anahtarlar)
             k.eylemDugmesi(a)->click();
         QCOMPARE(basilan, anahtarlar);
+    }
+
+    // The page held across a rebuild: shorter for a moment, then whole again, it is back where it
+    // was; the user's own scrolling, or a page not held, leaves it where it is.
+    void sayfaYeri_data() {
+        QTest::addColumn<bool>("tutulur");
+        QTest::addColumn<QString>("araya"); // between the shrink and the growth: "", "tekerlek", "odak"
+        QTest::addColumn<int>("sonra");
+        QTest::newRow("tutulan sayfa") << true << "" << 600;
+        QTest::newRow("tutulmayan sayfa") << false << "" << 100;
+        QTest::newRow("kullanıcı kaydırdı") << true << "tekerlek" << 90;
+        QTest::newRow("odak kaydırdı") << true << "odak" << 40;
+    }
+    void sayfaYeri() {
+        QFETCH(bool, tutulur);
+        QFETCH(QString, araya);
+        QScrollBar cubuk(Qt::Vertical);
+        cubuk.setRange(0, 1000);
+        cubuk.setSingleStep(10);
+        cubuk.setValue(600);
+        CariSayfaYeri yer(&cubuk);
+        if (tutulur)
+            yer.tut();
+        cubuk.setRange(0, 100); // the page rebuilt, short for a moment
+        QCOMPARE(cubuk.value(), 100);
+        if (araya == u"tekerlek")
+            cubuk.triggerAction(QAbstractSlider::SliderSingleStepSub);
+        else if (araya == u"odak")
+            cubuk.setValue(40);
+        cubuk.setRange(0, 1000);
+        QTEST(cubuk.value(), "sonra");
     }
 
     // While a status question is open the busy mark stands where the status buttons stood, at

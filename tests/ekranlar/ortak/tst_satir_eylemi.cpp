@@ -48,7 +48,8 @@ public:
     static DenemeHata den(const std::exception &e) {
         if (const auto *h = dynamic_cast<const DenemeHata *>(&e))
             return *h;
-        return DenemeHata(ModulHatasi(QString::fromUtf8(e.what()), std::nullopt, ApiErrorKind::unknown));
+        // As the modules do: what is neither theirs nor the transport's is an unexpected answer.
+        return DenemeHata(ModulHatasi::den(kurallar(), e));
     }
 };
 
@@ -98,6 +99,8 @@ struct Ortam {
     SatirMesgulleri mesguller;
     // The ids the server stored.
     QSet<QString> silinen;
+    // Off: the read-back of an open outcome cannot tell (its own 500).
+    bool durumOkunur = true;
     int tazeleme = 0;
     QList<bool> isaretler;
     const Json govde{{"id", 42}};
@@ -107,29 +110,37 @@ struct Ortam {
         ekran.resize(600, 400);
         ekran.show();
         sunucu.isle("GET", kApi + kDurum, [this](const AlinanIstek &i) {
+            if (!durumOkunur)
+                return Yanit::ham(500, R"({"success":false,"message":"Sunucu hatası"})");
             const bool var = silinen.contains(i.sorguDegeri(QStringLiteral("istek_id")));
             return Yanit::zarf(200, true, QString(), Json{{"kayit", var ? Json{{"id", 42}} : Json()}});
         });
     }
-    // The answers to the sends in order: "+" stores first; "dusur", "500", "422" or "200".
-    void betikle(QStringList satirlar) {
-        sunucu.isle("POST", kApi + kSil, [this, satirlar, n = 0](const AlinanIstek &i) mutable {
+    // The answers to the sends in order: "+" stores first; "dusur", "500", "422" or "200";
+    // gecikme delays each.
+    void betikle(QStringList satirlar, int gecikme = 0) {
+        sunucu.isle("POST", kApi + kSil, [this, satirlar, gecikme, n = 0](const AlinanIstek &i) mutable {
             QString s = satirlar.at(std::min<qsizetype>(n++, satirlar.size() - 1));
             if (s.startsWith(u'+')) {
                 silinen.insert(QString::fromUtf8(i.baslik("X-Istek-Kimligi")));
                 s.remove(0, 1);
             }
-            if (s == u"dusur")
-                return Yanit::dusur();
-            if (s == u"500")
-                return Yanit::ham(500, R"({"success":false,"message":"Sunucu hatası"})");
-            if (s == u"422")
-                return Yanit::zarf(422, false, QStringLiteral("Kayıt kilitli"), Json::object());
-            return Yanit::zarf(200, true, QStringLiteral("Kayıt silindi (sunucu)"), Json{{"id", 42}});
+            const auto yanit = [&s] {
+                if (s == u"dusur")
+                    return Yanit::dusur();
+                if (s == u"500")
+                    return Yanit::ham(500, R"({"success":false,"message":"Sunucu hatası"})");
+                if (s == u"422")
+                    return Yanit::zarf(422, false, QStringLiteral("Kayıt kilitli"), Json::object());
+                return Yanit::zarf(200, true, QStringLiteral("Kayıt silindi (sunucu)"), Json{{"id", 42}});
+            };
+            return gecikme > 0 ? yanit().gecikmeli(gecikme) : yanit();
         });
     }
-    SatirEylemiAyari ayar(bool cevap = true) {
-        SatirEylemiAyari a{.anahtar = QStringLiteral("42"),
+    // govde: the body sent, the fixture's own when none; anahtar: the row.
+    SatirEylemiAyari ayar(bool cevap = true, std::optional<Json> govdesi = std::nullopt,
+                          QString anahtar = QStringLiteral("42")) {
+        SatirEylemiAyari a{.anahtar = std::move(anahtar),
                            .mesguller = &mesguller,
                            .isaret = [this](bool m) { isaretler << m; },
                            .sor = [cevap] { return evet(cevap); },
@@ -140,11 +151,12 @@ struct Ortam {
                                [this] {
                                    ++tazeleme;
                                }};
-        a.gonder = [this] {
-            Akis::Gonderim g = [this](QString id) {
-                return sil(&aktarim, govde, std::move(id));
+        const Json b = govdesi.value_or(govde);
+        a.gonder = [this, b] {
+            Akis::Gonderim g = [this, b](QString id) {
+                return sil(&aktarim, b, std::move(id));
             };
-            return satirAkistaGonder(&akis, govde, std::move(g));
+            return satirAkistaGonder(&akis, b, std::move(g));
         };
         return a;
     }
@@ -240,6 +252,47 @@ private Q_SLOTS:
         QCOMPARE(l[1].baslik("X-Istek-Kimligi"), l[0].baslik("X-Istek-Kimligi"));
         QCOMPARE(l[1].govde, l[0].govde);
         QCOMPARE(o.silinen.size(), 1);
+    }
+
+    // A press the flow does not send (another body under an open outcome it cannot settle, or
+    // found stored; a write of the flow still running) tells the flow's own reason, not an
+    // unexpected answer of the server, and sends nothing more.
+    void durumHatalari_data() {
+        QTest::addColumn<QString>("ilk");      // the first send's answer
+        QTest::addColumn<bool>("durumOkunur"); // the second press can read the open one back
+        QTest::addColumn<bool>("surerken");    // the second press comes while the first runs
+        QTest::addColumn<QString>("kutuda");
+        QTest::newRow("açık sonuç okunamıyor") << "500" << false << false << YazmaAkisiTemeli::kSurenIslem;
+        QTest::newRow("açık sonuç kaydedilmiş")
+            << "+500" << true << false << YazmaAkisiTemeli::kOncekiKaydedildi;
+        QTest::newRow("yazma sürüyor") << "+200" << true << true << YazmaAkisiTemeli::kSurenIslem;
+    }
+    void durumHatalari() {
+        QFETCH(QString, ilk);
+        QFETCH(bool, durumOkunur);
+        QFETCH(bool, surerken);
+        QFETCH(QString, kutuda);
+        Ortam o;
+        o.betikle({ilk}, surerken ? 800 : 0);
+        o.durumOkunur = false;
+        QString kutu;
+        auto ilkSonuc = std::make_shared<std::optional<SatirSonucu>>();
+        QCoro::Task<> ilkIzleyen;
+        if (surerken) {
+            QCoro::Task<SatirSonucu> gorev = satirEylemi(&o.ekran, o.ayar());
+            ilkIzleyen = izle(std::move(gorev), ilkSonuc);
+            QVERIFY(QTest::qWaitFor([&] { return o.gonderilen().size() == 1; }, 3000));
+        } else {
+            QCOMPARE(calistir(o, o.ayar(), &kutu), SatirSonucu::belirsiz);
+        }
+        o.durumOkunur = durumOkunur;
+        const Json baska{{"id", 43}};
+        QCOMPARE(calistir(o, o.ayar(true, baska, QStringLiteral("43")), &kutu), SatirSonucu::reddedildi);
+        QVERIFY2(kutu.contains(kutuda), qPrintable(kutu));
+        QVERIFY2(!kutu.contains(QStringLiteral("beklenmeyen")), qPrintable(kutu));
+        if (surerken)
+            QVERIFY(QTest::qWaitFor([&] { return ilkSonuc->has_value(); }, 5000));
+        QCOMPARE(o.gonderilen().size(), 1);
     }
 
     // A controller (no widget) gives its own notice and failure report: they get the texts, no
