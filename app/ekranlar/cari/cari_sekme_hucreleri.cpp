@@ -210,9 +210,11 @@ DpxParca OdemeCipi::parca() const {
 }
 
 QList<DpxSutun> faturaSutunlari() {
+    // The invoice number takes more of the free width than the status word: at 1100 px it would be
+    // cut.
     return {
         DpxSutun::sabit(QStringLiteral("Yön"), 84),          DpxSutun::sabit(QStringLiteral("Tarih"), 250),
-        DpxSutun::esnek(QStringLiteral("Fatura No"), 3),     DpxSutun::esnek(QStringLiteral("Durum"), 3),
+        DpxSutun::esnek(QStringLiteral("Fatura No"), 3),     DpxSutun::esnek(QStringLiteral("Durum"), 2),
         DpxSutun::sabit(QStringLiteral("Tutar"), 150, true), DpxSutun::sabit(QString(), 64, true)};
 }
 
