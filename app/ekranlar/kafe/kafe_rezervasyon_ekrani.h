@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QTimer;
@@ -27,6 +28,7 @@ class QTimer;
 namespace tarvix {
 
 class SatirMesgulleri;
+struct SatirYaniti;
 
 class KafeKabuk;
 class KfGirdi;
@@ -116,6 +118,10 @@ private:
     void mesgulAyarla(qint64 id, bool m);
     bool yukleniyor() const { return liste_->yukleniyor() && !sessiz_; }
     QCoro::Task<> salonlariOku();
+    // A table's opening: what goes from its pick to its send and report.
+    struct MasaAcimi;
+    QCoro::Task<bool> masaSecimi(KafeRezervasyon r, std::shared_ptr<MasaAcimi> acim);
+    QCoro::Task<SatirYaniti> masaAcGonder(KafeRezervasyon r, std::shared_ptr<MasaAcimi> acim);
 
     Kapsayici &oturum_;
     Kancalar kancalar_;
