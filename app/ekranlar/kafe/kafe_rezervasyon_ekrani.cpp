@@ -833,6 +833,16 @@ QCoro::Task<> rezHicbirSey() {
 
 } // namespace
 
+std::function<QCoro::Task<>(QString, QString)>
+KafeRezervasyonEkrani::bandaHata(std::shared_ptr<const std::optional<KafeHata>> hata) {
+    const QPointer<KafeRezervasyonEkrani> ben(this);
+    return [ben, hata](QString, QString) {
+        if (ben && *hata)
+            ben->hataGoster(**hata);
+        return rezHicbirSey();
+    };
+}
+
 QCoro::Task<> KafeRezervasyonEkrani::durumDegistir(KafeRezervasyon r, KafeRezDurum hedef) {
     const QPointer<KafeRezervasyonEkrani> ben(this);
     const auto son = std::make_shared<RezDurumSonu>();
@@ -870,12 +880,7 @@ QCoro::Task<> KafeRezervasyonEkrani::durumDegistir(KafeRezervasyon r, KafeRezDur
     ayar.bildir = [son](QWidget *baglam, QString, SatirYaniti) {
         return rezDurumBildir(baglam, son->sonuc);
     };
-    // A refusal is named in the screen's band, over the cards.
-    ayar.hataGoster = [ben, son](QString, QString) {
-        if (ben && son->hata)
-            ben->hataGoster(*son->hata);
-        return rezHicbirSey();
-    };
+    ayar.hataGoster = bandaHata(std::shared_ptr<const std::optional<KafeHata>>(son, &son->hata));
     const SatirSonucu sonuc = co_await satirEylemi(this, std::move(ayar));
     Q_UNUSED(sonuc)
 }
@@ -939,12 +944,7 @@ QCoro::Task<> KafeRezervasyonEkrani::masaAc(KafeRezervasyon r) {
         const QString rota = ben ? ben->kasaRotasi() : QString();
         return rezKasayaGec(oturum, rota, acim->masaId, std::move(y));
     };
-    // A refusal is named in the screen's band, over the cards.
-    ayar.hataGoster = [ben, acim](QString, QString) {
-        if (ben && acim->hata)
-            ben->hataGoster(*acim->hata);
-        return rezHicbirSey();
-    };
+    ayar.hataGoster = bandaHata(std::shared_ptr<const std::optional<KafeHata>>(acim, &acim->hata));
     const SatirSonucu sonuc = co_await satirEylemi(this, std::move(ayar));
     Q_UNUSED(sonuc)
 }

@@ -118,6 +118,10 @@ private:
     void mesgulAyarla(qint64 id, bool m);
     bool yukleniyor() const { return liste_->yukleniyor() && !sessiz_; }
     QCoro::Task<> salonlariOku();
+    // A row action's failure report: the failure hata holds by then named in the screen's band,
+    // over the cards.
+    std::function<QCoro::Task<>(QString, QString)>
+    bandaHata(std::shared_ptr<const std::optional<KafeHata>> hata);
     // A table's opening: what goes from its pick to its send and report.
     struct MasaAcimi;
     QCoro::Task<bool> masaSecimi(KafeRezervasyon r, std::shared_ptr<MasaAcimi> acim);

@@ -469,6 +469,27 @@ void TakvimAiPaneli::uygula(const TkAiOneri &oneri) {
     uygulaIs(oneri);
 }
 
+SatirEylemiAyari TakvimAiPaneli::oneriAyari(qint64 id, QString hataBasligi) {
+    const QPointer<TakvimAiPaneli> ben(this);
+    return {.anahtar = QString::number(id),
+            .isaret =
+                [ben, id](bool mesgul) {
+                    if (!ben)
+                        return;
+                    if (mesgul)
+                        ben->isleniyor_.insert(id);
+                    else
+                        ben->isleniyor_.remove(id);
+                    ben->ciz();
+                },
+            .hataBasligi = std::move(hataBasligi),
+            .bildir = [](QWidget *, QString, SatirYaniti) { return tkOneriBildirimsiz(); },
+            .hataGoster =
+                [ben, hata = pencereler_.hata](QString b, QString metin) {
+                    return hata(ben, b, metin);
+                }};
+}
+
 struct TakvimAiPaneli::UygulamaSonu {
     // The outcome is open: what may have changed is read again.
     bool belirsiz = false;
@@ -483,40 +504,25 @@ QCoro::Task<> TakvimAiPaneli::uygulaIs(TkAiOneri oneri) {
         co_return;
     const QPointer<TakvimAiPaneli> ben(this);
     const auto son = std::make_shared<UygulamaSonu>();
-    SatirEylemiAyari ayar{.anahtar = QString::number(id),
-                          .isaret =
-                              [ben, id](bool mesgul) {
-                                  if (!ben)
-                                      return;
-                                  if (mesgul)
-                                      ben->isleniyor_.insert(id);
-                                  else
-                                      ben->isleniyor_.remove(id);
-                                  ben->ciz();
-                              },
-                          .gonder = [ben, oneri, son] { return ben->uygulamaAdimlari(oneri, son); },
-                          .hataBasligi = QStringLiteral("Öneri uygulanamadı"),
-                          .belirsizBasligi = QStringLiteral("İşlem durumu belirsiz"),
-                          // What the answer opens gives its own notice.
-                          .bildir = [](QWidget *, QString, SatirYaniti) { return tkOneriBildirimsiz(); },
-                          .hataGoster = [ben, hata = pencereler_.hata](
-                                            QString b, QString metin) { return hata(ben, b, metin); },
-                          .tazele =
-                              [ben, son] {
-                                  if (!ben)
-                                      return;
-                                  // The card stays marked, so that a press sends the same write
-                                  // under the same id.
-                                  if (son->belirsiz)
-                                      ben->takvimiTazele();
-                                  else if (son->yenidenOku)
-                                      ben->yukle();
-                              },
-                          .ardindan =
-                              [ben](SatirYaniti y) {
-                                  const TkAiSonuc *s = satirCevabi<TkAiSonuc>(y);
-                                  return ben->sonucuIsle(s ? *s : TkAiSonuc{});
-                              }};
+    SatirEylemiAyari ayar = oneriAyari(id, QStringLiteral("Öneri uygulanamadı"));
+    ayar.gonder = [ben, oneri, son] {
+        return ben->uygulamaAdimlari(oneri, son);
+    };
+    ayar.belirsizBasligi = QStringLiteral("İşlem durumu belirsiz");
+    ayar.tazele = [ben, son] {
+        if (!ben)
+            return;
+        // The card stays marked, so that a press sends the same write under the same id.
+        if (son->belirsiz)
+            ben->takvimiTazele();
+        else if (son->yenidenOku)
+            ben->yukle();
+    };
+    // What the answer opens gives its own notice.
+    ayar.ardindan = [ben](SatirYaniti y) {
+        const TkAiSonuc *s = satirCevabi<TkAiSonuc>(y);
+        return ben->sonucuIsle(s ? *s : TkAiSonuc{});
+    };
     // An apply whose outcome is open goes again with what it sent: a moved task with the date
     // chosen then, so nothing is asked.
     if (!oneri.tarihSecimiGerekir() && !belirsiz(id))
@@ -724,32 +730,18 @@ QCoro::Task<> TakvimAiPaneli::oneriIsi(qint64 id, std::function<QCoro::Task<TkKa
         co_return;
     const QPointer<TakvimAiPaneli> ben(this);
     const auto son = std::make_shared<TkOneriIsiSonu>();
-    SatirEylemiAyari ayar{.anahtar = QString::number(id),
-                          .isaret =
-                              [ben, id](bool mesgul) {
-                                  if (!ben)
-                                      return;
-                                  if (mesgul)
-                                      ben->isleniyor_.insert(id);
-                                  else
-                                      ben->isleniyor_.remove(id);
-                                  ben->ciz();
-                              },
-                          .gonder = [istemci = takvimIstemciProvider(oturum_), istek = std::move(istek),
-                                     son] { return tkOneriGonder(istemci, istek, son); },
-                          .hataBasligi = baslik,
-                          .bildir = [](QWidget *, QString, SatirYaniti) { return tkOneriBildirimsiz(); },
-                          .hataGoster = [ben, hata = pencereler_.hata](
-                                            QString b, QString metin) { return hata(ben, b, metin); },
-                          .tazele =
-                              [ben, son, tamam = std::move(tamam), yeniden] {
-                                  if (!ben)
-                                      return;
-                                  if (son->tamam)
-                                      tamam();
-                                  else if (son->hata && (son->hata->kod() == 404 || son->hata->belirsiz()))
-                                      (ben.data()->*yeniden)();
-                              }};
+    SatirEylemiAyari ayar = oneriAyari(id, std::move(baslik));
+    ayar.gonder = [istemci = takvimIstemciProvider(oturum_), istek = std::move(istek), son] {
+        return tkOneriGonder(istemci, istek, son);
+    };
+    ayar.tazele = [ben, son, tamam = std::move(tamam), yeniden] {
+        if (!ben)
+            return;
+        if (son->tamam)
+            tamam();
+        else if (son->hata && (son->hata->kod() == 404 || son->hata->belirsiz()))
+            (ben.data()->*yeniden)();
+    };
     const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
     Q_UNUSED(s)
 }

@@ -34,6 +34,7 @@ class BekleyenYazmalar;
 class Kapsayici;
 class TakvimIstemci;
 class TkHata;
+struct SatirEylemiAyari;
 struct SatirYaniti;
 struct TkKayit;
 template <class T, class E> class YazmaAkisi;
@@ -99,6 +100,9 @@ private:
 
     void onerilerGeldi();
     QCoro::Task<> analizIs();
+    // A suggestion's row action as every write of it starts: the id marked as on its way (and
+    // the panel drawn again), a failure in the panel's box under hataBasligi, no notice of its own.
+    SatirEylemiAyari oneriAyari(qint64 id, QString hataBasligi);
     // An apply, as the row action: the question, the send (the new date asked between its two
     // writes when the server wants one), the failure's box, and what its answer opens after it.
     QCoro::Task<> uygulaIs(TkAiOneri oneri);
