@@ -720,10 +720,6 @@ bool KafeRezervasyonEkrani::tazelemeIster(const KafeHata &h) {
     return false;
 }
 
-void KafeRezervasyonEkrani::mesgulAyarla(qint64 id, bool m) {
-    mesgul_->isaretle(QString::number(id), m);
-}
-
 const QSet<QString> &KafeRezervasyonEkrani::mesgul() const {
     return mesgul_->anahtarlar();
 }

@@ -115,7 +115,6 @@ private:
     void yerinde(const KafeRezervasyon &r);
     void hataGoster(const KafeHata &h);
     static bool tazelemeIster(const KafeHata &h);
-    void mesgulAyarla(qint64 id, bool m);
     bool yukleniyor() const { return liste_->yukleniyor() && !sessiz_; }
     QCoro::Task<> salonlariOku();
     // A row action's failure report: the failure hata holds by then named in the screen's band,
