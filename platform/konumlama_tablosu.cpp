@@ -66,16 +66,20 @@ bool tabloYeri(const dl_phdr_info *bilgi, std::uintptr_t &bas, std::size_t &boyu
     return true;
 }
 
-int nesneyiBul(dl_phdr_info *bilgi, std::size_t, void *veri) {
-    auto *arama = static_cast<Arama *>(veri);
-    bool icinde = false;
+// Whether one of the object's loaded segments holds the address.
+bool adresiTutar(const dl_phdr_info *bilgi, std::uintptr_t adres) {
     for (int i = 0; i < bilgi->dlpi_phnum; ++i) {
         const ElfW(Phdr) &p = bilgi->dlpi_phdr[i];
         const std::uintptr_t bas = bilgi->dlpi_addr + p.p_vaddr;
-        if (p.p_type == PT_LOAD && arama->adres >= bas && arama->adres < bas + p.p_memsz)
-            icinde = true;
+        if (p.p_type == PT_LOAD && adres >= bas && adres < bas + p.p_memsz)
+            return true;
     }
-    if (!icinde)
+    return false;
+}
+
+int nesneyiBul(dl_phdr_info *bilgi, std::size_t, void *veri) {
+    auto *arama = static_cast<Arama *>(veri);
+    if (!adresiTutar(bilgi, arama->adres))
         return 0;
     tabloYeri(bilgi, arama->bas, arama->boyut);
     return 1;
@@ -101,6 +105,38 @@ int herNesne(dl_phdr_info *bilgi, std::size_t, void *veri) {
     return 0;
 }
 
+// Whether the loader wrote into the object's read-only segments (text relocations): then their
+// pages are the process's own copies, which dropping would lose.
+bool kodYamali(const dl_phdr_info *bilgi) {
+    for (int i = 0; i < bilgi->dlpi_phnum; ++i) {
+        const ElfW(Phdr) &p = bilgi->dlpi_phdr[i];
+        if (p.p_type != PT_DYNAMIC)
+            continue;
+        for (const auto *d = reinterpret_cast<const ElfW(Dyn) *>(bilgi->dlpi_addr + p.p_vaddr);
+             d->d_tag != DT_NULL; ++d) {
+            if (d->d_tag == DT_TEXTREL || (d->d_tag == DT_FLAGS && (d->d_un.d_val & DF_TEXTREL)))
+                return true;
+        }
+    }
+    return false;
+}
+
+int saltOkunurNesne(dl_phdr_info *bilgi, std::size_t, void *veri) {
+    auto *arama = static_cast<Arama *>(veri);
+    if (!adresiTutar(bilgi, arama->adres))
+        return 0;
+    if (kodYamali(bilgi))
+        return 1;
+    // Only the file's part of a segment, and only the pages wholly inside it: a page at its end
+    // may hold the start of a writable segment's bytes.
+    for (int i = 0; i < bilgi->dlpi_phnum; ++i) {
+        const ElfW(Phdr) &p = bilgi->dlpi_phdr[i];
+        if (p.p_type == PT_LOAD && !(p.p_flags & PF_W) && p.p_filesz)
+            arama->boyut += sayfalariBirak(bilgi->dlpi_addr + p.p_vaddr, p.p_filesz);
+    }
+    return 1;
+}
+
 } // namespace
 
 std::size_t konumlamaTablosunuBirak(const void *adres) {
@@ -118,6 +154,15 @@ std::size_t konumlamaTablolariniBirak() {
     return toplam;
 }
 
+std::size_t saltOkunurSayfalariBirak(const void *adres) {
+    Arama arama;
+    arama.adres = reinterpret_cast<std::uintptr_t>(adres);
+    if (!arama.adres)
+        return 0;
+    dl_iterate_phdr(&saltOkunurNesne, &arama);
+    return arama.boyut;
+}
+
 #else
 
 std::size_t konumlamaTablosunuBirak(const void *) {
@@ -125,6 +170,10 @@ std::size_t konumlamaTablosunuBirak(const void *) {
 }
 
 std::size_t konumlamaTablolariniBirak() {
+    return 0;
+}
+
+std::size_t saltOkunurSayfalariBirak(const void *) {
     return 0;
 }
 
