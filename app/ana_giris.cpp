@@ -164,11 +164,6 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetim
         // registration of every module, the first screen's set-up) goes out of memory too; what
         // the login and the shell use comes back from the file as they touch it.
         saltOkunurSayfalariBirak(reinterpret_cast<const void *>(&anaGiris));
-        if (const int ms = qEnvironmentVariableIntValue("DENEME_GEC"); ms > 0)
-            QTimer::singleShot(ms, [] {
-                bosBellegiBirak();
-                saltOkunurSayfalariBirak(reinterpret_cast<const void *>(&anaGiris));
-            });
     });
 }
 
