@@ -133,11 +133,13 @@ std::size_t dosyaSayfalariniBirak(std::uintptr_t bas, std::uintptr_t son, std::u
     if (harita < 0)
         return 0;
     std::size_t birakilan = 0;
-    std::uintptr_t kosu = 0; // where the pages that may go began, 0 while none
-    const auto kosuyuBitir = [&kosu](std::uintptr_t yer) {
-        if (kosu && yer > kosu)
-            madvise(reinterpret_cast<void *>(kosu), yer - kosu, MADV_DONTNEED);
+    std::uintptr_t kosu = 0;      // where the pages that may go began, 0 while none
+    std::size_t kosudakiBayt = 0; // of those, the resident ones
+    const auto kosuyuBitir = [&](std::uintptr_t yer) {
+        if (kosu && yer > kosu && madvise(reinterpret_cast<void *>(kosu), yer - kosu, MADV_DONTNEED) == 0)
+            birakilan += kosudakiBayt;
         kosu = 0;
+        kosudakiBayt = 0;
     };
     std::array<std::uint64_t, 512> girdiler{};
     for (std::uintptr_t parca = bas; parca < son;) {
@@ -145,7 +147,7 @@ std::size_t dosyaSayfalariniBirak(std::uintptr_t bas, std::uintptr_t son, std::u
         const auto bayt = static_cast<ssize_t>(adet * sizeof(std::uint64_t));
         if (pread(harita, girdiler.data(), std::size_t(bayt), off_t(parca / sayfa * sizeof(std::uint64_t))) !=
             bayt) {
-            kosu = 0;
+            kosuyuBitir(parca);
             break;
         }
         for (std::size_t i = 0; i < adet; ++i, parca += sayfa) {
@@ -155,7 +157,7 @@ std::size_t dosyaSayfalariniBirak(std::uintptr_t bas, std::uintptr_t son, std::u
                 if (!kosu)
                     kosu = parca;
                 if (yerlesik)
-                    birakilan += sayfa;
+                    kosudakiBayt += sayfa;
             } else {
                 kosuyuBitir(parca);
             }
