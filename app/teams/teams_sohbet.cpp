@@ -64,6 +64,7 @@ constexpr int kYaziyorMs = 2500;
 constexpr int kVurguMs = 1600;
 constexpr int kEnFazlaMetin = 4000;
 constexpr int kEskiSayfaSiniri = 6;
+constexpr int kKareMs = 16;
 
 // What the member had typed in each conversation when its view went (the composer is no form
 // that loses input): one per session.
@@ -669,7 +670,8 @@ void TeamsSohbet::resimIste(const TeamsMessage &m) {
 
 void TeamsSohbet::tahminleriOlc() {
     QPointer<TeamsSohbet> ben(this);
-    QTimer::singleShot(0, this, [ben] {
+    // A frame apart: the first page goes out before any of it, and no turn holds the thread long.
+    QTimer::singleShot(kKareMs, this, [ben] {
         if (!ben)
             return;
         auto *cizici = static_cast<SohbetCizici *>(ben->liste_->itemDelegate());
@@ -913,10 +915,10 @@ QCoro::Task<> TeamsSohbet::yukle() {
         if (!ben)
             co_return;
         listeyiKur(sayfa);
-        // The list is still hidden behind the loading page: its place is the body's.
+        // The list is still hidden behind the loading page (and unsized): its place is the body's.
         if (isVisible())
             static_cast<SohbetCizici *>(liste_->itemDelegate())
-                ->sonlariOlc(govde_->geometry().width(), govde_->geometry().height());
+                ->sonlariOlc(liste_->parentWidget()->width(), liste_->parentWidget()->height());
         yukleniyor_ = false;
         if (sayfa.size() < kSayfaBoyu)
             basaUlasildi_ = true;
