@@ -2,7 +2,9 @@
 // reports:
 // - opening the 20,000-message conversation until its first page is painted, against a bare
 //   QListView that reads and paints the same first page (the aim: the median within 1.5 times
-//   the bare list's, no step holding the UI thread over 16 ms; median of 20 openings);
+//   the bare list's, no step holding the UI thread over 16 ms; median of 20 openings), and
+//   where an opening's time goes: the view's making, its showing, the page's answers until the
+//   list is painted, the paint;
 // - the repaint of the view while 40 older pages are scrolled through, a page at a time (the aim:
 //   median and worst within a frame, 16.7 ms);
 // - the paints of 10 polls that change nothing (the aim: none);
