@@ -242,13 +242,13 @@ public:
         return {genislik, olc(i.row(), genislik)};
     }
 
-    // A conversation opened lays out only the newest rows that fill the view's height (at its
-    // width) and gives the rows above the mean of theirs until sonrakileriOlc measures them, after
-    // the first paint; answers whether some row was given the estimate.
+    // A conversation opened lays out only its newest rows, as many as fill twice the view's
+    // height at its width, and gives the rows above the mean of theirs until sonrakileriOlc
+    // measures them after the first paint; answers whether some row was given the estimate.
     bool sonlariOlc(int genislik, int yukseklik) {
         tahminiler_.clear();
         int dolu = 0, olculen = 0, satir = int(v_->ogeler_.size()) - 1;
-        // A screen more than the view, so that the rows a first scroll brings are exact too.
+        // A screen more than the view: the rows a first scroll brings are exact too.
         for (; satir >= 0 && dolu < 2 * yukseklik; --satir, ++olculen)
             dolu += olc(satir, genislik);
         if (satir < 0 || olculen == 0)
