@@ -37,7 +37,7 @@ protected:
         // alone: the outline and its corners lie outside that band, and stroking the whole outline
         // again for it was a good part of such a paint.
         const int kose = DpxKart::kKose + 2;
-        if (rect().adjusted(2, kose, -2, -kose).contains(olay->region().boundingRect())) {
+        if (rect().adjusted(1, kose, -1, -kose).contains(olay->region().boundingRect())) {
             ressam.fillRect(olay->region().boundingRect(), QColor(Tema::Palet::beyaz));
             return;
         }

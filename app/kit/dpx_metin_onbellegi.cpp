@@ -112,7 +112,7 @@ void DpxMetinOnbellegi::ciz(QPainter &ressam, const QRectF &alan, Qt::Alignment 
         duzen.endLayout();
         DmoSekil s;
         if (satir.isValid()) {
-            s.dogalGenislik = satir.naturalTextWidth();
+            s.dogalGenislik = satir.horizontalAdvance(); // as drawText aligns: letter spacing counted
             s.yukseklik = satir.ascent() + satir.descent();
         }
         s.parcalar = duzen.glyphRuns();

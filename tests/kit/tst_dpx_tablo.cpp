@@ -892,6 +892,11 @@ void TstDpxTablo::onbellekliMetinYazicininCizdigi_data() {
     QTest::newRow("yerinden taşan") << QStringLiteral("Ğğ Çç") << QRectF(6, 6.4, 40, 9.3) << solOrta << false;
     QTest::newRow("satır sonlu") << QStringLiteral("iki\nsatır") << QRectF(4, 2, 80, 36) << solOrta << false;
     QTest::newRow("üstü çizili") << QStringLiteral("7.500 ₺") << QRectF(4, 4.5, 80, 17.28) << solOrta << true;
+    // The header's captions: letter-spaced, the last letter's spacing left out of the alignment.
+    QTest::newRow("harf aralıklı, sağda") << QStringLiteral("TUTAR") << QRectF(5.3, 5, 80, 20)
+                                          << int(Qt::AlignRight | Qt::AlignVCenter) << false;
+    QTest::newRow("harf aralıklı, ortada")
+        << QStringLiteral("DÖNEM") << QRectF(5.3, 5, 81, 20) << int(Qt::AlignCenter) << false;
 }
 
 // A text drawn from the cache has the pixels of QPainter::drawText, first from the shaping and
@@ -903,6 +908,10 @@ void TstDpxTablo::onbellekliMetinYazicininCizdigi() {
     QFETCH(bool, cizili);
     QFont yazi = dpxYazi(12.8, QFont::Bold);
     yazi.setStrikeOut(cizili);
+    if (QByteArray(QTest::currentDataTag()).startsWith("harf")) {
+        yazi = dpxYazi(10.88, QFont::Bold);
+        yazi.setLetterSpacing(QFont::AbsoluteSpacing, 0.44);
+    }
     const auto bos = [] {
         QImage r(120, 40, QImage::Format_ARGB32_Premultiplied);
         r.fill(Qt::white);
