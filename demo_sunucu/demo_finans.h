@@ -33,6 +33,8 @@ public:
     virtual bool hesapVar(qint64 id) = 0;
     // Writes the movement; its id.
     virtual qint64 hareketYaz(const DemoFinansHareketi &hareket) = 0;
+    // Takes back a movement hareketYaz wrote (its source's record was deleted); nothing when gone.
+    virtual void hareketKaldir(qint64 id) = 0;
     // The expenses entered by hand dated from bas to bit, both included, in lira: what the
     // expense list of that period totals.
     virtual DemoToplam masraflar(const QDate &bas, const QDate &bit) = 0;

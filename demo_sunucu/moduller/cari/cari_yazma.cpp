@@ -281,7 +281,7 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
         if (finans && hesapId > 0 && (tur == u"tahsilat" || tur == u"odeme")) {
             const Json *cari = veri.kayit(QStringLiteral("cariler"), Json(cariId));
             const QString ad = cari ? QString::fromStdString(cari->value("unvan", std::string())) : QString();
-            finans->hareketYaz(
+            hareketler.back()["finans_hareket_id"] = finans->hareketYaz(
                 {.hesapId = hesapId,
                  .giris = tur == u"tahsilat",
                  .tutar = tutar,
@@ -298,7 +298,7 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
             sonuc["uyari"] = "Tahsilat carinin açık bakiyesini aşıyor; cari alacaklı duruma geçti.";
         return zarfBasari(sonuc, QStringLiteral("Hareket kaydedildi."));
     });
-    yol("/cari-hareket/:id/sil", "customers.edit", [bakiye](DemoVeri &veri, const DemoIstek &i) {
+    yol("/cari-hareket/:id/sil", "customers.edit", [bakiye, sunucuYeri](DemoVeri &veri, const DemoIstek &i) {
         const qint64 id = i.parametre(QStringLiteral("id")).toLongLong();
         Json &hareketler = dizi(veri, "cari/hareketler");
         const auto it = std::find_if(hareketler.begin(), hareketler.end(),
@@ -316,6 +316,10 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
                 f.erase("odeme_gun_once");
             }
         }
+        // The money it moved into or out of an account goes back with it.
+        if (const qint64 finansId = tam(it->value("finans_hareket_id", Json())); finansId > 0)
+            if (DemoFinans *finans = sunucuYeri->finans())
+                finans->hareketKaldir(finansId);
         hareketler.erase(it);
         return zarfBasari({{"bakiye_ozet", bakiye(veri, cariId).ozetJson()}},
                           QStringLiteral("Hareket silindi."));

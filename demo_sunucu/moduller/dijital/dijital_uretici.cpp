@@ -149,7 +149,8 @@ void uret(Durum &d) {
     for (auto it = hizmetler.begin(); it != hizmetler.end(); ++it)
         hizmetKodlari.push_back(it.key());
     const Json sorumlular = s.value("sorumlular", Json::array());
-    static const char *const kDurumlar[] = {"aktif", "aktif", "aktif", "aktif", "pasif", "askida"};
+    // Only the two states the client's status filter offers: any other code reaches the cards as it stands.
+    static const char *const kDurumlar[] = {"aktif", "aktif", "aktif", "aktif", "pasif", "aktif"};
 
     for (int i = 0; i < musteriSayisi; ++i) {
         const Json &c = cariler[size_t(i) % cariler.size()];

@@ -572,6 +572,12 @@ public:
         ++d.surum;
         return id;
     }
+    void hareketKaldir(qint64 id) override {
+        Durum &d = *b_.d;
+        uret(d, b_.sunucu->veri());
+        if (std::erase_if(d.hareketler, [id](const Hareket &m) { return m.id == id && m.refli(); }) > 0)
+            ++d.surum;
+    }
     DemoToplam masraflar(const QDate &bas, const QDate &bit) override {
         uret(*b_.d, b_.sunucu->veri());
         masrafUret(*b_.d, b_.sunucu->veri());

@@ -225,6 +225,21 @@ private Q_SLOTS:
         const KbHareket &h = sonra.hareketler.front();
         QCOMPARE(h.tur, QStringLiteral("tahsilat"));
         QCOMPARE(h.kaynakRotasi(), QStringLiteral("/musteriler/detay?id=201"));
+
+        // Deleting the collection in the account's statement takes its money out of the account.
+        const Json yanit = Json::parse(cevap->readAll().toStdString());
+        const qint64 cariHareketId = yanit["data"]["id"].get<qint64>();
+        QNetworkRequest silme(d.sunucu.apiAdresi().toString() +
+                              QStringLiteral("/cari-hareket/%1/sil").arg(cariHareketId));
+        silme.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        silme.setRawHeader("Authorization", "Bearer " + d.sunucu.oturumAc(kSahip).toUtf8());
+        silme.setRawHeader("X-Istek-Kimligi", "cari-sil-1");
+        std::unique_ptr<QNetworkReply> silindi(ag.post(silme, QByteArrayLiteral("{}")));
+        QVERIFY(QTest::qWaitFor([&] { return silindi->isFinished(); }, 5000));
+        QCOMPARE(silindi->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        const KbHareketListesi geri = bekle(c.hareketler(s));
+        QCOMPARE(geri.sayfa.toplam, once.sayfa.toplam);
+        QCOMPARE(*geri.ozet.kapanis, *once.ozet.kapanis);
     }
 
     void haklarVeEskiSunucu() {
