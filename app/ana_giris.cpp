@@ -33,6 +33,7 @@
 #include "app/tarvix_shared/features/auth/auth_state.h"
 
 #include "platform/bos_bellek.h"
+#include "platform/konumlama_tablosu.h"
 
 #include "motor/eklenti_kaydedici.h"
 #include "motor/motor_baglami.h"
@@ -159,6 +160,10 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetim
         // What start-up's passing work freed (the first frame's previews, the ended workers'
         // heaps) goes back to the system.
         bosBellegiBirak();
+        // What of app.so only the start ran or read (the static initialisers, the loading, the
+        // registration of every module, the first screen's set-up) goes out of memory too; what
+        // the login and the shell use comes back from the file as they touch it.
+        saltOkunurSayfalariBirak(reinterpret_cast<const void *>(&anaGiris));
     });
 }
 

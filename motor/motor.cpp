@@ -7,6 +7,7 @@
 #include "platform/ayri_cekirdek.h"
 #include "platform/konumlama_tablosu.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDebug>
@@ -115,8 +116,14 @@ void Motor::onHazirlikBaslat() {
             // The font database reads the configuration; the theme is its first user.
             yaziTipleriHazir().wait();
             QFontDatabase::families();
-            // Reading any picture, even a built-in format, first lists the image plug-ins.
-            QImageReader::supportedImageFormats();
+            // Reading any picture, even a built-in format, first lists the image plug-ins (their
+            // descriptions, read from disk). Asking for a built-in format lists them without
+            // loading one; asking what formats there are would load every plug-in, and with the
+            // SVG one Qt's SVG module, which the program loads only for its first SVG drawing.
+            QBuffer bos;
+            QImageReader okuyucu(&bos, "png");
+            okuyucu.setAutoDetectImageFormat(false);
+            okuyucu.canRead();
         });
         if (erisilebilirlikVeriYoluKullanir())
             veriYoluIscisi() = ayriParcacik([] { QDBusConnection::sessionBus(); });

@@ -2,10 +2,13 @@
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <elf.h>
+#include <fcntl.h>
 #include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #endif
 
@@ -66,16 +69,20 @@ bool tabloYeri(const dl_phdr_info *bilgi, std::uintptr_t &bas, std::size_t &boyu
     return true;
 }
 
-int nesneyiBul(dl_phdr_info *bilgi, std::size_t, void *veri) {
-    auto *arama = static_cast<Arama *>(veri);
-    bool icinde = false;
+// Whether one of the object's loaded segments holds the address.
+bool adresiTutar(const dl_phdr_info *bilgi, std::uintptr_t adres) {
     for (int i = 0; i < bilgi->dlpi_phnum; ++i) {
         const ElfW(Phdr) &p = bilgi->dlpi_phdr[i];
         const std::uintptr_t bas = bilgi->dlpi_addr + p.p_vaddr;
-        if (p.p_type == PT_LOAD && arama->adres >= bas && arama->adres < bas + p.p_memsz)
-            icinde = true;
+        if (p.p_type == PT_LOAD && adres >= bas && adres < bas + p.p_memsz)
+            return true;
     }
-    if (!icinde)
+    return false;
+}
+
+int nesneyiBul(dl_phdr_info *bilgi, std::size_t, void *veri) {
+    auto *arama = static_cast<Arama *>(veri);
+    if (!adresiTutar(bilgi, arama->adres))
         return 0;
     tabloYeri(bilgi, arama->bas, arama->boyut);
     return 1;
@@ -101,6 +108,88 @@ int herNesne(dl_phdr_info *bilgi, std::size_t, void *veri) {
     return 0;
 }
 
+// Whether the loader wrote into the object's read-only segments (text relocations): then their
+// pages are the process's own copies, which dropping would lose.
+bool kodYamali(const dl_phdr_info *bilgi) {
+    for (int i = 0; i < bilgi->dlpi_phnum; ++i) {
+        const ElfW(Phdr) &p = bilgi->dlpi_phdr[i];
+        if (p.p_type != PT_DYNAMIC)
+            continue;
+        for (const auto *d = reinterpret_cast<const ElfW(Dyn) *>(bilgi->dlpi_addr + p.p_vaddr);
+             d->d_tag != DT_NULL; ++d) {
+            if (d->d_tag == DT_TEXTREL || (d->d_tag == DT_FLAGS && (d->d_un.d_val & DF_TEXTREL)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A page of [bas, son) may go when it holds the file's bytes as they are, or nothing yet: one the
+// process wrote into (a debugger's breakpoint, a patch) is its own copy, and one swapped out is
+// such a copy too; those stay. Read from the kernel's page map, in pieces on the stack; returns
+// the resident bytes given back, 0 where the map cannot be read.
+std::size_t dosyaSayfalariniBirak(std::uintptr_t bas, std::uintptr_t son, std::uintptr_t sayfa) {
+    const int harita = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (harita < 0)
+        return 0;
+    std::size_t birakilan = 0;
+    std::uintptr_t kosu = 0;      // where the pages that may go began, 0 while none
+    std::size_t kosudakiBayt = 0; // of those, the resident ones
+    const auto kosuyuBitir = [&](std::uintptr_t yer) {
+        if (kosu && yer > kosu && madvise(reinterpret_cast<void *>(kosu), yer - kosu, MADV_DONTNEED) == 0)
+            birakilan += kosudakiBayt;
+        kosu = 0;
+        kosudakiBayt = 0;
+    };
+    std::array<std::uint64_t, 512> girdiler{};
+    for (std::uintptr_t parca = bas; parca < son;) {
+        const std::size_t adet = std::min<std::size_t>(girdiler.size(), (son - parca) / sayfa);
+        const auto bayt = static_cast<ssize_t>(adet * sizeof(std::uint64_t));
+        if (pread(harita, girdiler.data(), std::size_t(bayt), off_t(parca / sayfa * sizeof(std::uint64_t))) !=
+            bayt) {
+            kosuyuBitir(parca);
+            break;
+        }
+        for (std::size_t i = 0; i < adet; ++i, parca += sayfa) {
+            const std::uint64_t g = girdiler[i];
+            const bool yerlesik = (g >> 63) & 1, takasta = (g >> 62) & 1, dosyanin = (g >> 61) & 1;
+            if (yerlesik ? dosyanin : !takasta) {
+                if (!kosu)
+                    kosu = parca;
+                if (yerlesik)
+                    kosudakiBayt += sayfa;
+            } else {
+                kosuyuBitir(parca);
+            }
+        }
+    }
+    kosuyuBitir(son);
+    close(harita);
+    return birakilan;
+}
+
+int saltOkunurNesne(dl_phdr_info *bilgi, std::size_t, void *veri) {
+    auto *arama = static_cast<Arama *>(veri);
+    if (!adresiTutar(bilgi, arama->adres))
+        return 0;
+    if (kodYamali(bilgi))
+        return 1;
+    // Only the file's part of a segment, and only the pages wholly inside it: a page at its end
+    // may hold the start of a writable segment's bytes.
+    const auto sayfa = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    for (int i = 0; i < bilgi->dlpi_phnum; ++i) {
+        const ElfW(Phdr) &p = bilgi->dlpi_phdr[i];
+        if (p.p_type != PT_LOAD || (p.p_flags & PF_W) || !p.p_filesz)
+            continue;
+        const std::uintptr_t yer = bilgi->dlpi_addr + p.p_vaddr;
+        const std::uintptr_t bas = (yer + sayfa - 1) / sayfa * sayfa;
+        const std::uintptr_t son = (yer + p.p_filesz) / sayfa * sayfa;
+        if (son > bas)
+            arama->boyut += dosyaSayfalariniBirak(bas, son, sayfa);
+    }
+    return 1;
+}
+
 } // namespace
 
 std::size_t konumlamaTablosunuBirak(const void *adres) {
@@ -118,6 +207,15 @@ std::size_t konumlamaTablolariniBirak() {
     return toplam;
 }
 
+std::size_t saltOkunurSayfalariBirak(const void *adres) {
+    Arama arama;
+    arama.adres = reinterpret_cast<std::uintptr_t>(adres);
+    if (!arama.adres)
+        return 0;
+    dl_iterate_phdr(&saltOkunurNesne, &arama);
+    return arama.boyut;
+}
+
 #else
 
 std::size_t konumlamaTablosunuBirak(const void *) {
@@ -125,6 +223,10 @@ std::size_t konumlamaTablosunuBirak(const void *) {
 }
 
 std::size_t konumlamaTablolariniBirak() {
+    return 0;
+}
+
+std::size_t saltOkunurSayfalariBirak(const void *) {
     return 0;
 }
 

@@ -18,4 +18,16 @@ std::size_t konumlamaTablosunuBirak(const void *adres);
 // back in all.
 std::size_t konumlamaTablolariniBirak();
 
+// Hands back the resident pages of the read-only loaded segments (code, constants, the embedded
+// resources) of the library that holds adres. Start-up runs through code and data it never
+// needs again: the static initialisers, the set-up of the first screen, the texts and tables of
+// every module's registration; their pages stay resident, since nothing but a shortage of memory
+// takes file pages from a process. Once the start is over, what is still used comes back from
+// the file as it is touched (from the page cache, at the cost of a page fault) and the rest stays
+// out. Nothing written is lost: a writable segment (the relocated pointers) is left whole, as is
+// every page the process wrote into (a debugger's breakpoint) and all of a library whose code the
+// loader patched in place. Returns the resident bytes given back; 0 where adres lies in no loaded
+// library or the system does not say which pages are the file's.
+std::size_t saltOkunurSayfalariBirak(const void *adres);
+
 } // namespace tarvix

@@ -4,12 +4,15 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/toast_yeri.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -24,6 +27,7 @@ constexpr int kVurgu = 3;
 constexpr qreal kKose = 10;
 constexpr qreal kKayma = 6;
 constexpr int kSatirArasi = 2;
+constexpr int kDenetimMs = 250;
 
 const QFont &mesajYazisi() {
     static const QFont yazi = dpxYazi(12.8, QFont::Medium);
@@ -118,7 +122,11 @@ void ToastKarti::paintEvent(QPaintEvent *) {
     }
 }
 
-ToastKatmani::ToastKatmani(QWidget *pencere, ToastYuvasi *yuva) : QWidget(pencere), yuva_(yuva) {
+ToastKatmani::ToastKatmani(QWidget *pencere, ToastYuvasi *yuva)
+    : QWidget(pencere), yuva_(yuva), denetim_(new QTimer(this)) {
+    denetim_->setInterval(kDenetimMs);
+    connect(denetim_, &QTimer::timeout, this, &ToastKatmani::yeniden);
+    denetim_->start();
     setObjectName(QStringLiteral("toastKatmani"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -143,66 +151,126 @@ void ToastKatmani::yenile() {
     for (auto it = kartlar_.begin(); it != kartlar_.end();) {
         if (!yeniSira.contains(it.key())) {
             delete it.value();
+            yerler_.remove(it.key());
             it = kartlar_.erase(it);
         } else {
             ++it;
         }
     }
+    bool yeniVar = false;
     for (const ToastYuvasi::Toast &t : liste) {
         if (!kartlar_.contains(t.anahtar)) {
             auto *kart = new ToastKarti(t, this);
             kart->show();
             kartlar_.insert(t.anahtar, kart);
+            yeniVar = true;
         }
     }
     sira_ = yeniSira;
     yerlestir();
+    // A save often changes the screen in the same turn as its toast (a form closes, a list
+    // shows): the column looks again at what stands under it once that is done.
+    if (yeniVar)
+        QMetaObject::invokeMethod(
+            this, [this] { yerlestir(); }, Qt::QueuedConnection);
 }
 
-void ToastKatmani::yerlestir() {
+void ToastKatmani::yeniden() {
+    if (!parentWidget() || imlecKartUstunde())
+        return;
+    const QList<QRect> dolu = engeller();
+    for (const QRect &yer : std::as_const(yerler_)) {
+        for (const QRect &e : dolu) {
+            if (yer.intersects(e)) {
+                yerlestir();
+                return;
+            }
+        }
+    }
+}
+
+bool ToastKatmani::imlecKartUstunde() const {
+    const QWidget *pencere = parentWidget();
+    if (!pencere || !isVisible())
+        return false;
+    const QPoint imlec = pencere->mapFromGlobal(QCursor::pos());
+    for (const QRect &r : yerler_) {
+        if (r.contains(imlec))
+            return true;
+    }
+    return false;
+}
+
+void ToastKatmani::yerlestir(bool boyutDegisti) {
     QWidget *pencere = parentWidget();
     if (!pencere)
         return;
-    int genislik = 0;
-    int yukseklik = 0;
-    for (quint64 a : std::as_const(sira_)) {
-        const QSize k = kartlar_.value(a)->kartBoyu();
-        genislik = std::max(genislik, k.width());
-        yukseklik += k.height();
+    const QRect alan = pencere->rect().adjusted(kKenar, kKenar, -kKenar, -kKenar);
+    QList<QRect> dolu = engeller();
+    // No card comes to lie under the pointer, whether it comes in or the column grows under it.
+    const QPoint imlec = pencere->mapFromGlobal(QCursor::pos());
+    if (pencere->rect().contains(imlec))
+        dolu << QRect(imlec, QSize(1, 1));
+    if (!boyutDegisti && imlecKartUstunde()) {
+        // The user is reading (or about to click through) a card: nothing moves under the pointer.
+        // The cards keep their places; a new one takes the nearest place that leaves them, and the
+        // pointer, free, kKenar from them as from any button (it may stand above an older one
+        // until the pointer leaves and the column is laid out again).
+        for (quint64 a : std::as_const(sira_)) {
+            if (yerler_.contains(a))
+                dolu << yerler_.value(a);
+        }
+        for (quint64 a : std::as_const(sira_)) {
+            if (yerler_.contains(a))
+                continue;
+            const QRect yer = toastYeriBul(alan, kartlar_.value(a)->kartBoyu(), dolu, kKenar);
+            yerler_.insert(a, yer);
+            dolu << yer;
+        }
+    } else {
+        int genislik = 0;
+        int yukseklik = 0;
+        for (quint64 a : std::as_const(sira_)) {
+            const QSize k = kartlar_.value(a)->kartBoyu();
+            genislik = std::max(genislik, k.width());
+            yukseklik += k.height();
+        }
+        if (!sira_.isEmpty())
+            yukseklik += kAra * (static_cast<int>(sira_.size()) - 1);
+        const QRect sutun = toastYeriBul(alan, QSize(genislik, yukseklik), dolu, kKenar);
+        int y = sutun.top();
+        for (quint64 a : std::as_const(sira_)) {
+            const QSize k = kartlar_.value(a)->kartBoyu();
+            yerler_.insert(a, QRect(QPoint(sutun.right() + 1 - k.width(), y), k));
+            y += k.height() + kAra;
+        }
     }
-    if (!sira_.isEmpty())
-        yukseklik += kAra * (static_cast<int>(sira_.size()) - 1);
+    QRect kapsam;
+    for (quint64 a : std::as_const(sira_))
+        kapsam |= yerler_.value(a);
     const int g = ToastKarti::kGolge;
-    // The cards' own edges stand 18 px in from the window's; the shadows reach past them.
-    const int sol = pencere->width() - kKenar - genislik;
-    const int alt = altKenar(QRect(sol, 0, genislik, pencere->height() - kKenar), yukseklik);
-    setGeometry(sol - g, alt - yukseklik - g, genislik + 2 * g, yukseklik + 2 * g);
-    int y = 0;
-    for (quint64 a : std::as_const(sira_)) {
-        ToastKarti *kart = kartlar_.value(a);
-        kart->move(genislik - kart->kartBoyu().width(), y);
-        y += kart->kartBoyu().height() + kAra;
-    }
+    setGeometry(kapsam.adjusted(-g, -g, g, g));
+    for (quint64 a : std::as_const(sira_))
+        kartlar_.value(a)->move(yerler_.value(a).topLeft() - kapsam.topLeft());
     raise();
 }
 
-// Where the column's bottom goes: 18 px above the window's bottom edge, or 18 px above the action
-// bars (dpxEylemCubuguIsaretle) it would otherwise cover: those of the dialog in front when one is
-// open, else the window's. A dialog's box counts every row of its own buttons as such a bar (the
-// lower right of a card holds its buttons, and a click aimed at one must reach it); the column
-// stands in the lowest gap between them that holds it, over the top when none does. Without a
-// dialog, when nothing of it would fit above the bars, the corner.
-int ToastKatmani::altKenar(const QRect &sutun, int yukseklik) {
+// What the toasts must not cover: the action bars (dpxEylemCubuguIsaretle), buttons and tables'
+// row actions of the dialog in front when one is open, else of the window. A dialog's box counts
+// every row of its own buttons across its whole width (the lower right of a card holds its
+// buttons, and a click aimed at one must reach it).
+QList<QRect> ToastKatmani::engeller() {
     QWidget *pencere = parentWidget();
     DpxDiyalogKatmani *onde = DpxDiyalogKatmani::enUstteki(pencere);
-    QList<QRect> cubuklar;
-    for (QWidget *w : (onde ? static_cast<QWidget *>(onde) : pencere)->findChildren<QWidget *>()) {
+    QWidget *kok = onde ? static_cast<QWidget *>(onde) : pencere;
+    QList<QRect> alanlar;
+    for (QWidget *w : kok->findChildren<QWidget *>()) {
         if (!dpxEylemCubuguMu(w) || isAncestorOf(w))
             continue;
         // Told when it shows, hides, moves or changes size while toasts stand.
         w->installEventFilter(this);
         if (w->isVisible())
-            cubuklar << QRect(w->mapTo(pencere, QPoint(0, 0)), w->size());
+            alanlar << QRect(w->mapTo(pencere, QPoint(0, 0)), w->size());
     }
     if (onde && onde->isVisible()) {
         QWidget *kutu = onde->kutu();
@@ -215,23 +283,11 @@ int ToastKatmani::altKenar(const QRect &sutun, int yukseklik) {
             if (!d->isVisibleTo(kutu))
                 continue;
             const QRect r(d->mapTo(pencere, QPoint(0, 0)), d->size());
-            cubuklar << QRect(kutuAlani.left(), r.top(), kutuAlani.width(), r.height());
+            alanlar << QRect(kutuAlani.left(), r.top(), kutuAlani.width(), r.height());
         }
     }
-    int alt = sutun.bottom() + 1;
-    for (bool kaydi = true; kaydi;) {
-        kaydi = false;
-        const QRect alan(sutun.left(), alt - yukseklik, sutun.width(), yukseklik);
-        for (const QRect &c : std::as_const(cubuklar)) {
-            if (c.intersects(alan) && c.top() - kKenar < alt) {
-                alt = c.top() - kKenar;
-                kaydi = true;
-            }
-        }
-    }
-    if (alt - yukseklik >= kKenar)
-        return alt;
-    return onde ? kKenar + yukseklik : sutun.bottom() + 1;
+    alanlar << toastTiklanirAlanlar(kok, pencere);
+    return alanlar;
 }
 
 bool ToastKatmani::eventFilter(QObject *nesne, QEvent *olay) {
@@ -250,7 +306,7 @@ bool ToastKatmani::eventFilter(QObject *nesne, QEvent *olay) {
     }
     if (nesne == parentWidget()) {
         if (olay->type() == QEvent::Resize)
-            yerlestir();
+            yerlestir(true);
         else if (olay->type() == QEvent::ChildAdded || olay->type() == QEvent::ChildRemoved)
             // Whatever the window shows later (a dialog) still stays under the toasts, and the
             // column finds its place again when a dialog comes or goes.
@@ -268,7 +324,8 @@ bool ToastKatmani::eventFilter(QObject *nesne, QEvent *olay) {
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::LayoutRequest:
-            QMetaObject::invokeMethod(this, &ToastKatmani::yerlestir, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { yerlestir(); }, Qt::QueuedConnection);
             break;
         default:
             break;

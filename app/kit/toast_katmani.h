@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QTimer;
 class QVariantAnimation;
 
 namespace tarvix {
@@ -41,10 +42,15 @@ private:
     QVariantAnimation *animasyon_;
 };
 
-// Shows the published toasts in a right-aligned column at the bottom right of a window, newest
-// at the bottom, above the window's action bars (dpx_eylem_cubugu.h) and clear of the button
-// rows of a dialog open in the window. It lets every mouse event
-// through to what is beneath.
+// Shows the published toasts in a right-aligned column, newest at the bottom, in the lower right
+// corner of a window, or, when the column would cover something the user can click there, in the
+// nearest place that covers nothing (toast_yeri.h): the window's buttons, its action bars
+// (dpx_eylem_cubugu.h) and its tables' row actions, or with a dialog open the rows of the box's
+// buttons. It lets every mouse event through to what is beneath. No card comes to lie under the
+// pointer; while the pointer rests on a card, the shown cards keep their places (a new one finds
+// a free place of its own) until the window changes size. What the window shows can change under
+// a card without telling the layer (a list reloaded after a save, a page scrolled): it looks
+// again a few times a second.
 class ToastKatmani : public QWidget {
     Q_OBJECT
 public:
@@ -60,13 +66,17 @@ protected:
 
 private:
     void yenile();
-    void yerlestir();
-    int altKenar(const QRect &sutun, int yukseklik);
+    void yerlestir(bool boyutDegisti = false);
+    QList<QRect> engeller();
+    bool imlecKartUstunde() const;
+    void yeniden(); // lays the column out again when a card now covers something to click
 
     ToastYuvasi *yuva_;
     QHash<quint64, ToastKarti *> kartlar_;
     QList<quint64> sira_;
-    QPointer<QWidget> kutu_; // the box of the dialog in front, watched for its buttons' rows
+    QHash<quint64, QRect> yerler_; // each card itself (without its shadow) in the window
+    QPointer<QWidget> kutu_;       // the box of the dialog in front, watched for its buttons' rows
+    QTimer *denetim_;
 };
 
 } // namespace tarvix

@@ -1,9 +1,11 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_eylem_cubugu.h"
+#include "app/kit/dpx_tablo.h"
 #include "app/kit/toast_katmani.h"
 #include "app/kit/toast_yuvasi.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -33,6 +35,22 @@ ToastKatmani *katman() {
     return qobject_cast<ToastKatmani *>(ToastYuvasi::ornek().katman());
 }
 
+// A card itself (without its shadow's room) in its window.
+QRect kartAlani(const ToastKarti *kart) {
+    return QRect(kart->mapTo(kart->window(), QPoint(ToastKarti::kGolge, ToastKarti::kGolge)),
+                 kart->kartBoyu());
+}
+
+// What lies under a toast and takes clicks without being a button (a list's row).
+class BasilanAlan : public QWidget {
+public:
+    using QWidget::QWidget;
+    int basildi = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++basildi; }
+};
+
 } // namespace
 
 class TstDpxBildirim : public QObject {
@@ -55,6 +73,12 @@ private Q_SLOTS:
     void sonrakiDiyaloglarinUstunde();
     void diyaloguDugmeSatirlari_data();
     void diyaloguDugmeSatirlari();
+    void dugmeleriOrtmez_data();
+    void dugmeleriOrtmez();
+    void sonradanGelenDugme();
+    void imlecinAltinaGelmez();
+    void imlecAltindakiKipirdamaz_data();
+    void imlecAltindakiKipirdamaz();
 
 private:
     std::unique_ptr<QWidget> pencere_;
@@ -195,16 +219,15 @@ void TstDpxBildirim::baglamYoksaGosterilmez() {
 }
 
 void TstDpxBildirim::fareyiGecirir() {
-    auto *altta = new QPushButton(QStringLiteral("altta"), pencere_.get());
+    auto *altta = new BasilanAlan(pencere_.get());
     altta->setGeometry(pencere_->width() - 200, pencere_->height() - 60, 180, 40);
     altta->show();
-    QSignalSpy tiklandi(altta, &QPushButton::clicked);
     dpxBildirim(pencere_.get(), QStringLiteral("üstte"));
     const QPoint nokta = altta->geometry().center();
     QVERIFY(katman()->geometry().contains(nokta));
     QCOMPARE(pencere_->childAt(nokta), altta);
     QTest::mouseClick(altta, Qt::LeftButton);
-    QCOMPARE(tiklandi.size(), 1);
+    QCOMPARE(altta->basildi, 1);
 }
 
 // A window's action bar (a save row along the bottom, a pay button in the corner) stays clear:
@@ -302,6 +325,145 @@ void TstDpxBildirim::diyaloguDugmeSatirlari() {
     // Seen back in place, it need not sit out the rest of its long time; its timer then finds
     // nothing to drop.
     ToastYuvasi::ornek().kaldir(kart->toast().anahtar);
+}
+
+// Whatever the window lets the user click stays free: a form's "İptal" and "Kaydet" in the
+// corner, a pager's buttons, a table's row actions. The column stands right above a row of
+// buttons when it fits there; with nothing to click in the corner (or only a disabled button),
+// it stays in the corner.
+void TstDpxBildirim::dugmeleriOrtmez_data() {
+    QTest::addColumn<QList<QRect>>("dugmeler");
+    QTest::addColumn<bool>("etkin");
+    QTest::addColumn<int>("tabloAlti"); // a table from the top down to here; 0: none
+    QTest::addColumn<int>("alt");       // the card's bottom edge; 0: anywhere clear
+    const QList<QRect> form{QRect(900 - 18 - 120, 600 - 18 - 36, 120, 36),
+                            QRect(900 - 18 - 248, 600 - 18 - 36, 120, 36)};
+    QList<QRect> sayfalayici;
+    for (int i = 0; i < 6; ++i)
+        sayfalayici << QRect(900 - 12 - 32 - i * 36, 600 - 14 - 32, 32, 32);
+    QTest::newRow("düğme yok") << QList<QRect>{} << true << 0 << 600 - 18;
+    QTest::newRow("formun Kaydet'i") << form << true << 0 << 600 - 18 - 36 - 18;
+    QTest::newRow("sayfalayıcı") << sayfalayici << true << 0 << 600 - 14 - 32 - 18;
+    QTest::newRow("devre dışı düğme") << form << false << 0 << 600 - 18;
+    QTest::newRow("satır eylemleri") << QList<QRect>{} << true << 600 << 0;
+    QTest::newRow("tablo ve sayfalayıcı") << sayfalayici << true << 600 - 60 << 0;
+}
+
+void TstDpxBildirim::dugmeleriOrtmez() {
+    QFETCH(QList<QRect>, dugmeler);
+    QFETCH(bool, etkin);
+    QFETCH(int, tabloAlti);
+    QFETCH(int, alt);
+    QList<QRect> tiklanir;
+    for (const QRect &r : std::as_const(dugmeler)) {
+        auto *d = new QPushButton(QStringLiteral("Kaydet"), pencere_.get());
+        d->setGeometry(r);
+        d->setEnabled(etkin);
+        d->show();
+        if (etkin)
+            tiklanir << r;
+    }
+    if (tabloAlti) {
+        // Rows down to the window's bottom or to just above the pager, their actions' column at
+        // the right.
+        auto *t = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ad")), DpxSutun::sabit(QString(), 40)}, 0,
+                               pencere_.get());
+        QList<DpxSatir> satirlar;
+        for (int i = 0; i < 30; ++i)
+            satirlar << DpxSatir{DpxHucre::metin(QStringLiteral("satır %1").arg(i)),
+                                 DpxHucre::metin(QStringLiteral("…"))};
+        t->satirlariAyarla(satirlar);
+        t->kendiKaydirirAyarla(true);
+        t->setGeometry(0, 0, 900, tabloAlti);
+        t->show();
+        const QRectF s = t->sutunAlanlari().last();
+        const QPoint sol = t->viewport()->mapTo(pencere_.get(), QPoint(0, 0));
+        tiklanir << QRect(sol.x() + int(s.left()), sol.y() + t->baslikYuksekligi(), int(s.width()),
+                          t->viewport()->height() - t->baslikYuksekligi());
+    }
+    dpxBildirim(pencere_.get(), QStringLiteral("Kaydedildi"));
+    const QRect kart = kartAlani(katman()->kartlar().constFirst());
+    for (const QRect &r : std::as_const(tiklanir))
+        QVERIFY2(!kart.intersects(r), qPrintable(QStringLiteral("%1 covers %2,%3 %4x%5")
+                                                     .arg(QStringLiteral("toast"))
+                                                     .arg(r.x())
+                                                     .arg(r.y())
+                                                     .arg(r.width())
+                                                     .arg(r.height())));
+    QVERIFY(QRect(18, 18, 900 - 36, 600 - 36).contains(kart));
+    if (alt) {
+        QCOMPARE(kart.bottom() + 1, alt);
+        QCOMPARE(kart.right() + 1, 900 - 18);
+    }
+}
+
+// The screen changes under a shown toast without a word to the layer (a list reloaded after a
+// save brings its pager): the toast moves off the new button.
+void TstDpxBildirim::sonradanGelenDugme() {
+    ToastYuvasi::ornek().sureleriAyarla(2000, 2000);
+    dpxBildirim(pencere_.get(), QStringLiteral("Kaydedildi"));
+    ToastYuvasi::ornek().sureleriAyarla(kNormal, kHata);
+    const ToastKarti *kart = katman()->kartlar().constFirst();
+    QCoreApplication::processEvents();
+    QCOMPARE(kartAlani(kart).bottom() + 1, 600 - 18);
+    auto *d = new QPushButton(QStringLiteral("Sonraki"), pencere_.get());
+    d->setGeometry(900 - 18 - 100, 600 - 18 - 32, 100, 32);
+    d->show();
+    QTRY_VERIFY(!kartAlani(kart).intersects(d->geometry()));
+    QCOMPARE(kartAlani(kart).right() + 1, 900 - 18);
+    ToastYuvasi::ornek().kaldir(kart->toast().anahtar);
+}
+
+// The pointer resting in the corner (over a list's last row): the toast comes in beside it, not
+// under it.
+void TstDpxBildirim::imlecinAltinaGelmez() {
+    const QPoint imlec(900 - 18 - 60, 600 - 18 - 12);
+    QCursor::setPos(pencere_->mapToGlobal(imlec));
+    QTRY_COMPARE(pencere_->mapFromGlobal(QCursor::pos()), imlec);
+    dpxBildirim(pencere_.get(), QStringLiteral("Kaydedildi"));
+    QVERIFY(!kartAlani(katman()->kartlar().constFirst()).contains(imlec));
+    QCursor::setPos(QPoint(0, 0));
+}
+
+// A toast the pointer rests on keeps its place while a second comes (the second finds a place
+// clear of it and of the pointer); with the pointer elsewhere the column grows as usual, the
+// older card going up. A window that changes size lays the column out afresh either way.
+void TstDpxBildirim::imlecAltindakiKipirdamaz_data() {
+    QTest::addColumn<bool>("imlecUstunde");
+    QTest::newRow("imleç toastın üstünde") << true;
+    QTest::newRow("imleç başka yerde") << false;
+}
+
+void TstDpxBildirim::imlecAltindakiKipirdamaz() {
+    QFETCH(bool, imlecUstunde);
+    ToastYuvasi::ornek().sureleriAyarla(2000, 2000);
+    dpxBildirim(pencere_.get(), QStringLiteral("birinci"));
+    const ToastKarti *ilk = katman()->kartlar().constFirst();
+    const QRect once = kartAlani(ilk);
+    // Low on the card: a place right above the pointer would still overlap the card.
+    const QPoint imlec = imlecUstunde ? QPoint(once.center().x(), once.top() + 22) : QPoint(40, 40);
+    QCursor::setPos(pencere_->mapToGlobal(imlec));
+    QTRY_COMPARE(pencere_->mapFromGlobal(QCursor::pos()), imlec);
+    dpxBildirim(pencere_.get(), QStringLiteral("ikinci"));
+    ToastYuvasi::ornek().sureleriAyarla(kNormal, kHata);
+    QCoreApplication::processEvents(); // the second look once the turn is over
+    const ToastKarti *ikinci = katman()->kartlar().constLast();
+    QVERIFY(ikinci != ilk);
+    if (imlecUstunde) {
+        QCOMPARE(kartAlani(ilk), once);
+        QVERIFY(!kartAlani(ikinci).intersects(once));
+        QVERIFY(!kartAlani(ikinci).contains(imlec));
+    } else {
+        QCOMPARE(kartAlani(ilk).bottom() + 1 + ToastKatmani::kAra, kartAlani(ikinci).top());
+        QCOMPARE(kartAlani(ikinci).bottom() + 1, 600 - 18);
+    }
+    pencere_->resize(1000, 700);
+    QCOMPARE(kartAlani(ikinci).bottom() + 1, 700 - 18);
+    QCOMPARE(kartAlani(ikinci).right() + 1, 1000 - 18);
+    QVERIFY(kartAlani(ilk).bottom() < kartAlani(ikinci).top());
+    QCursor::setPos(QPoint(0, 0));
+    ToastYuvasi::ornek().kaldir(ilk->toast().anahtar);
+    ToastYuvasi::ornek().kaldir(ikinci->toast().anahtar);
 }
 
 } // namespace tst_dpx_bildirim

@@ -8,8 +8,12 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +39,57 @@ long yerlesikKib(const QByteArray &dosya) {
             toplam += parca.value(1).toLong();
     }
     return toplam;
+}
+
+constexpr std::size_t kSabitBoyu = 256 * 1024;
+
+constexpr std::array<std::uint8_t, kSabitBoyu> sabitDoldur() {
+    std::array<std::uint8_t, kSabitBoyu> d{};
+    for (std::size_t i = 0; i < d.size(); ++i)
+        d[i] = std::uint8_t(i * 7 + 3);
+    return d;
+}
+
+// Constants of the test program itself, in its read-only segment.
+alignas(4096) constexpr std::array<std::uint8_t, kSabitBoyu> kSabit = sabitDoldur();
+
+unsigned toplam(const std::array<std::uint8_t, kSabitBoyu> &d) {
+    unsigned t = 0;
+    for (std::uint8_t b : d)
+        t = t * 31 + b;
+    return t;
+}
+
+// The constants' pages that no read of anything else brings back: a page fault maps the 64 KiB
+// around it (the kernel's fault-around), so only the 64 KiB blocks wholly inside the constants.
+struct IcBolge {
+    std::uintptr_t bas;
+    std::size_t sayfa;
+};
+IcBolge icBolge() {
+    constexpr std::uintptr_t kBlok = 64 * 1024;
+    const auto bas = (reinterpret_cast<std::uintptr_t>(kSabit.data()) + kBlok - 1) / kBlok * kBlok;
+    const auto son = (reinterpret_cast<std::uintptr_t>(kSabit.data()) + kSabitBoyu) / kBlok * kBlok;
+    return {bas, (son - bas) / 4096};
+}
+
+// How many of those pages the process has in memory now; -1 where the map cannot be read.
+int yerlesikSayfalar() {
+    const IcBolge ic = icBolge();
+    const int harita = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (harita < 0)
+        return -1;
+    std::array<std::uint64_t, kSabitBoyu / 4096> g{};
+    const auto bayt = ssize_t(ic.sayfa * sizeof(std::uint64_t));
+    const ssize_t okunan =
+        pread(harita, g.data(), std::size_t(bayt), off_t(ic.bas / 4096 * sizeof(std::uint64_t)));
+    close(harita);
+    if (okunan != bayt)
+        return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < ic.sayfa; ++i)
+        n += int((g[i] >> 63) & 1);
+    return n;
 }
 
 } // namespace
@@ -102,6 +157,45 @@ private Q_SLOTS:
         QVERIFY(cikti.wait(1000));
     }
 
+    // The program's own code and constants go out of memory and come back from the file as they
+    // are read, the same bytes; what the loader filled in (this class's meta-object) still works.
+    void saltOkunurSayfalarBirakilir() {
+        QCOMPARE(sysconf(_SC_PAGESIZE), 4096L);
+        const int ic = int(icBolge().sayfa);
+        QVERIFY(ic >= 32);
+        const unsigned beklenen = toplam(sabitDoldur());
+        QCOMPARE(toplam(kSabit), beklenen);
+        QCOMPARE(yerlesikSayfalar(), ic);
+
+        const std::size_t birakilan = saltOkunurSayfalariBirak(kSabit.data());
+        QCOMPARE(yerlesikSayfalar(), 0);
+        QVERIFY(birakilan >= std::size_t(ic) * 4096);
+        QCOMPARE(birakilan % 4096, std::size_t(0));
+
+        QCOMPARE(toplam(kSabit), beklenen);
+        QCOMPARE(yerlesikSayfalar(), ic);
+        QCOMPARE(QByteArray(metaObject()->className()),
+                 QByteArray("tst_konumlama_tablosu::TstKonumlamaTablosu"));
+    }
+
+    // A page the process wrote into (as a debugger sets a breakpoint: made writable, written,
+    // made read-only again) is its own copy, not the file's: it stays as written, and the pages
+    // beside it still go.
+    void yazilanSayfaKalir() {
+        // Through volatile: the compiler may take a constant for unchanged.
+        auto *sayfa = reinterpret_cast<volatile std::uint8_t *>(icBolge().bas + 3 * 4096);
+        const std::uint8_t dosyadaki = sayfa[10];
+        QCOMPARE(mprotect(const_cast<std::uint8_t *>(sayfa), 4096, PROT_READ | PROT_WRITE), 0);
+        sayfa[10] = std::uint8_t(dosyadaki + 1);
+        QCOMPARE(mprotect(const_cast<std::uint8_t *>(sayfa), 4096, PROT_READ), 0);
+        (void)toplam(kSabit);
+
+        QVERIFY(saltOkunurSayfalariBirak(kSabit.data()) > 0);
+        QCOMPARE(yerlesikSayfalar(), 1);
+        QCOMPARE(int(sayfa[10]), int(std::uint8_t(dosyadaki + 1)));
+        QCOMPARE(int(sayfa[11]), int(sabitDoldur()[std::size_t(sayfa + 11 - kSabit.data())]));
+    }
+
     // An address in no loaded library: nothing to give back, nothing touched.
     void kutuphaneDisindaHicbirSey_data() {
         QTest::addColumn<int>("tur");
@@ -117,6 +211,7 @@ private Q_SLOTS:
                             : tur == 1 ? static_cast<const void *>(&yigindaki)
                                        : obekteki.get();
         QCOMPARE(konumlamaTablosunuBirak(adres), std::size_t(0));
+        QCOMPARE(saltOkunurSayfalariBirak(adres), std::size_t(0));
     }
 };
 

@@ -113,12 +113,16 @@ struct CariYazmaAyari {
     Json govde;
     // What the send came to, for the reload before the report.
     std::shared_ptr<SatirSonucu> son{};
+    // A refusal's HTTP status (0 for none), for the owner that reloads on a conflict.
+    std::shared_ptr<int> kod{};
 };
 
 // An open outcome reloads every account view before its box: the lists show whether it happened.
-std::function<void()> acikKaldiysaTazele(Kapsayici &kapsayici, std::shared_ptr<SatirSonucu> son) {
-    return [&kapsayici, son] {
-        if (*son == SatirSonucu::belirsiz)
+// So does a conflict (409) when the owner keeps its status (kod): what was shown has changed.
+std::function<void()> acikKaldiysaTazele(Kapsayici &kapsayici, std::shared_ptr<SatirSonucu> son,
+                                         std::shared_ptr<int> kod = nullptr) {
+    return [&kapsayici, son, kod] {
+        if (*son == SatirSonucu::belirsiz || (kod && *kod == 409))
             cariTazele(kapsayici);
     };
 }
@@ -151,12 +155,31 @@ QCoro::Task<SatirYaniti> cariAkistaGonder(QPointer<QObject> sahip, Kapsayici *ka
         akis->bekleyenDosyasiAyarla(std::move(dosya), ayar.anahtar);
     akis->bekleyeniGeriYukle(gonderimi);
     const QPointer<Akis> tut(akis);
+    // Another body open under the same record (the other of passivation and activation, another
+    // type): it is read back first. Found stored it is settled as stored, and this press, made on
+    // what the views then showed, goes as a write of its own; found absent it is dropped. When
+    // that cannot be told nothing goes, and the box says what waits.
+    if (akis->asama() == YazmaAsamasi::belirsiz && akis->govde() != ayar.govde) {
+        try {
+            co_await akis->oncekiniSonuclandir();
+        } catch (const std::logic_error &) {
+            // Found stored: the state error only says that nothing of this press went yet.
+        }
+        if (!tut)
+            co_return SatirYaniti{.sonuc = SatirSonucu::vazgecildi};
+        if (tut->asama() == YazmaAsamasi::belirsiz) {
+            delete tut.data();
+            co_return SatirYaniti{.sonuc = SatirSonucu::reddedildi, .hata = YazmaAkisiTemeli::kSurenIslem};
+        }
+    }
     typename Akis::Gonderim gonderim = gonderimi(ayar.govde);
     QCoro::Task<SatirYaniti> gorev = satirAkistaGonder<T, CariHata>(
         akis, std::move(ayar.govde), std::move(gonderim), Json::object(), std::move(mesaj));
     const SatirYaniti y = co_await std::move(gorev);
     if (ayar.son)
         *ayar.son = y.sonuc;
+    if (ayar.kod && tut && y.sonuc == SatirSonucu::reddedildi && tut->hata())
+        *ayar.kod = tut->hata()->kod().value_or(0);
     if (tut) {
         if (kutu && tut->sonuc())
             *kutu = tut->sonuc();
@@ -261,10 +284,11 @@ QCoro::Task<SatirYaniti> cariTipGonder(QPointer<QObject> sahip, Kapsayici *kapsa
 
 QCoro::Task<SatirYaniti> cariSilmeGonder(QPointer<QObject> sahip, Kapsayici *kapsayici, qint64 cariId,
                                          qint64 hareketId, std::shared_ptr<std::optional<HareketSonucu>> kutu,
-                                         std::shared_ptr<SatirSonucu> son) {
+                                         std::shared_ptr<SatirSonucu> son, std::shared_ptr<int> kod) {
     CariYazmaAyari ayar{.anahtar = QStringLiteral("cari-hareket:%1:sil").arg(hareketId),
                         .govde = Json::object(),
-                        .son = std::move(son)};
+                        .son = std::move(son),
+                        .kod = std::move(kod)};
     CariGonderimi<HareketSonucu> gonderimi = [kapsayici, hareketId](const Json &) {
         return [kapsayici, hareketId](QString kimlik) {
             return silmeGonder(kapsayici, hareketId, std::move(kimlik));
@@ -386,32 +410,50 @@ QString cariHareketSilMaddesi(const EkstreSatiri &satir) {
 QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, qint64 cariId, EkstreSatiri satir) {
     if (!satir.silinebilir())
         co_return false;
-    SatirEylemiAyari a;
-    a.soruBasligi = QStringLiteral("Hareket silinsin mi?");
-    a.soruDugmesi = QStringLiteral("Evet, sil");
-    a.soru.tehlike = true;
+    CariHareketSilmeMetni m;
+    m.soruBasligi = QStringLiteral("Hareket silinsin mi?");
+    m.soruDugmesi = QStringLiteral("Evet, sil");
     // The general Unicode rule on purpose: the kind label is a name, not running Turkish text.
-    a.soru.metin =
+    m.soruMetni =
         QStringLiteral("Bu ") + satir.tur.toLower() + QStringLiteral(" kaydı ekstreden kaldırılacak.");
-    a.soru.maddeler = {cariHareketSilMaddesi(satir),
-                       QStringLiteral("Kasa/banka hesabına işlenmişse o hareket de geri alınır.")};
+    m.maddeler = {cariHareketSilMaddesi(satir),
+                  QStringLiteral("Kasa/banka hesabına işlenmişse o hareket de geri alınır.")};
+    m.hataBasligi = QStringLiteral("Hareket silinemedi");
+    m.belirsizBasligi = QStringLiteral("Silme sonucu belirsiz");
+    m.uyariBasligi = QStringLiteral("Hareket silindi, ancak…");
+    m.tamam = QStringLiteral("Hareket silindi.");
+    co_return co_await cariHareketiSil(baglam, kapsayici, cariId, satir.refId, std::move(m));
+}
+
+QCoro::Task<bool> cariHareketiSil(QWidget *baglam, Kapsayici &kapsayici, qint64 cariId, qint64 hareketId,
+                                  CariHareketSilmeMetni metin) {
+    SatirEylemiAyari a;
+    a.soruBasligi = std::move(metin.soruBasligi);
+    a.soruDugmesi = std::move(metin.soruDugmesi);
+    a.soru.tehlike = true;
+    a.soru.metin = std::move(metin.soruMetni);
+    a.soru.maddeler = std::move(metin.maddeler);
     // The answer's warning and new balance are told by the movement's own notice.
     auto sonuc = std::make_shared<std::optional<HareketSonucu>>();
     auto son = std::make_shared<SatirSonucu>(SatirSonucu::reddedildi);
-    a.gonder = [sahip = QPointer<QObject>(baglam), k = &kapsayici, cariId, refId = satir.refId, sonuc, son] {
-        return cariSilmeGonder(sahip, k, cariId, refId, sonuc, son);
+    auto kod = metin.cakismadaTazele ? std::make_shared<int>(0) : nullptr;
+    a.gonder = [sahip = QPointer<QObject>(baglam), k = &kapsayici, cariId, hareketId, sonuc, son, kod] {
+        return cariSilmeGonder(sahip, k, cariId, hareketId, sonuc, son, kod);
     };
-    a.hataBasligi = QStringLiteral("Hareket silinemedi");
-    a.belirsizBasligi = QStringLiteral("Silme sonucu belirsiz");
+    a.hataBasligi = std::move(metin.hataBasligi);
+    a.belirsizBasligi = std::move(metin.belirsizBasligi);
     a.belirsizEk = kBelirsizEk;
     // An open outcome reloads the views too: the statement shows whether the movement is there.
-    a.tazele = acikKaldiysaTazele(kapsayici, son);
+    a.tazele = acikKaldiysaTazele(kapsayici, son, kod);
     // The views behind are read again before a warning box holds the user.
-    a.bildir = [sonuc, &kapsayici](QWidget *acan, QString, SatirYaniti) {
+    a.bildir = [sonuc, &kapsayici, uyariBasligi = std::move(metin.uyariBasligi),
+                tamam = std::move(metin.tamam),
+                hepTamam = metin.hepTamam](QWidget *acan, QString, SatirYaniti) {
         cariTazele(kapsayici);
-        return cariSonucuBildir(acan, sonuc->value_or(HareketSonucu{}),
-                                QStringLiteral("Hareket silindi, ancak…"),
-                                QStringLiteral("Hareket silindi."));
+        HareketSonucu h = sonuc->value_or(HareketSonucu{});
+        if (hepTamam)
+            h.mesaj.clear();
+        return cariSonucuBildir(acan, std::move(h), uyariBasligi, tamam);
     };
     const SatirSonucu s = co_await satirEylemi(baglam, std::move(a));
     co_return s == SatirSonucu::kaydedildi;

@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,30 @@ QCoro::Task<bool> cariAktifEt(QWidget *baglam, Kapsayici &kapsayici, QString ad,
 QCoro::Task<bool> cariTipDegistir(QWidget *baglam, Kapsayici &kapsayici, qint64 id, QString tip);
 // cariId: the account whose statement shows the movement (an open outcome is read back there).
 QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, qint64 cariId, EkstreSatiri satir);
+
+// The words of a movement's deletion where it is offered (the statement's row, an invoice's
+// settlement taken back); the question is always a dangerous one.
+struct CariHareketSilmeMetni {
+    QString soruBasligi{};
+    QString soruDugmesi{};
+    QString soruMetni{};
+    QStringList maddeler{};
+    QString hataBasligi{};
+    QString belirsizBasligi{};
+    // The box's title when the server stored it with a warning.
+    QString uyariBasligi{};
+    // The toast's title when the answer names none.
+    QString tamam{};
+    // The toast says tamam whatever the answer names.
+    bool hepTamam = false;
+    // A refusal because the movement changed meanwhile (409) reads every account view again.
+    bool cakismadaTazele = false;
+};
+// The deletion itself, one write whoever offers it (pending key "cari-hareket:<movement>:sil"):
+// asked, sent, an open outcome read back in the account's statement, reported in metin's words.
+// True when it was deleted.
+QCoro::Task<bool> cariHareketiSil(QWidget *baglam, Kapsayici &kapsayici, qint64 cariId, qint64 hareketId,
+                                  CariHareketSilmeMetni metin);
 
 // A write the server stored with something the user must read: finishes when it is closed.
 QCoro::Task<> cariUyariPenceresi(QWidget *baglam, QString baslik, QString metin);

@@ -115,7 +115,7 @@ CariEkstreSekmesi::CariEkstreSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar
 
     tabloYeri_ = dpxDikeyDuzen();
     gd->addLayout(tabloYeri_);
-    tablo_ = new DpxTablo(ekstreSutunlari(), 900, govde_);
+    tablo_ = new DpxTablo(ekstreSutunlari(), kEkstreEnAzGenislik, govde_);
     tablo_->setObjectName(QStringLiteral("cari-ekstre-tablo"));
     gd->addWidget(tablo_);
     uyariYeri_ = dpxDikeyDuzen(nullptr, -1, {12, 0, 12, 12});

@@ -7,16 +7,12 @@
 #include "app/ekranlar/cari/cari_hareket_yazimi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
-#include "app/ekranlar/cari/cari_pencere_yazimlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
-#include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
-#include "app/kit/dpx_hata.h"
-#include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -27,10 +23,6 @@
 namespace tarvix {
 
 namespace {
-
-QString bakiyeSatiri(const std::optional<CariBakiyeOzet> &ozet) {
-    return ozet ? QStringLiteral("Güncel bakiye: ") + crPara(ozet->bakiye) : QString();
-}
 
 const QString kOdendiBelirsiz = QStringLiteral(
     "Carinin ekstresinde bu faturanın tahsilatı ya da ödemesi görünüyor mu, bakın: görünüyorsa "
@@ -197,47 +189,31 @@ QCoro::Task<bool> cariFaturaOdendiPenceresi(QWidget *baglam, Kapsayici &kapsayic
     co_return co_await CariHareketGovdesi::ac(baglam, govde, uyari, tamam);
 }
 
-QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura) {
+QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, qint64 cariId,
+                                        CariFatura fatura) {
     if (!fatura.odendi)
         co_return false;
-    QPointer<QWidget> ekran = baglam;
     const bool satis = fatura.yon == u"giden";
-    DpxOnayAyari ayar;
-    ayar.tehlike = true;
-    ayar.metin = QStringLiteral("Bu faturaya bağlı ") +
-                 (satis ? QStringLiteral("tahsilat") : QStringLiteral("ödeme")) +
-                 QStringLiteral(" kaydı ekstreden silinir; fatura yeniden ödenmedi görünür.");
-    ayar.maddeler = {cariFaturaBasligi(fatura)};
+    // The settlement is a movement of the statement: taking it back is that movement's deletion,
+    // the same write under the same pending record whichever screen offers it.
+    CariHareketSilmeMetni m;
+    m.soruBasligi = QStringLiteral("Ödendi işareti kaldırılsın mı?");
+    m.soruDugmesi = QStringLiteral("Evet, kaldır");
+    m.soruMetni = QStringLiteral("Bu faturaya bağlı ") +
+                  (satis ? QStringLiteral("tahsilat") : QStringLiteral("ödeme")) +
+                  QStringLiteral(" kaydı ekstreden silinir; fatura yeniden ödenmedi görünür.");
+    m.maddeler = {cariFaturaBasligi(fatura)};
     if (!fatura.odemeTarihi.isEmpty())
-        ayar.maddeler << (satis ? QStringLiteral("Tahsilat") : QStringLiteral("Ödeme")) +
-                             QStringLiteral(" tarihi: ") + crTarih(fatura.odemeTarihi);
-    const QString baslik = QStringLiteral("Ödendi işareti kaldırılsın mı?");
-    const QString onay = QStringLiteral("Evet, kaldır");
-    const bool evet = co_await dpxOnay(baglam, baslik, onay, std::move(ayar));
-    if (!evet || !ekran)
-        co_return false;
-    CariPencereYazimlari yazim(kapsayici);
-    CariYazim<HareketSonucu> y = co_await yazim.hareketSil(fatura.odemeId);
-    const std::exception_ptr hata = y.hata;
-    if (hata) {
-        if (CariHata::den(hata).kod() == 409)
-            cariTazele(kapsayici);
-        if (ekran)
-            co_await dpxHata(ekran, QStringLiteral("Kaldırılamadı"), cariHataMetni(hata));
-        co_return false;
-    }
-    if (!ekran)
-        co_return true;
-    cariTazele(kapsayici);
-    const HareketSonucu sonuc = y.deger.value_or(HareketSonucu{});
-    if (!sonuc.uyari.isEmpty()) {
-        co_await cariUyariPenceresi(ekran, QStringLiteral("Kaldırıldı, ancak…"), sonuc.uyari);
-    } else {
-        DpxBildirimAyari b;
-        b.alt = bakiyeSatiri(sonuc.bakiyeOzet);
-        dpxBildirim(ekran, QStringLiteral("Ödendi işareti kaldırıldı."), b);
-    }
-    co_return true;
+        m.maddeler << (satis ? QStringLiteral("Tahsilat") : QStringLiteral("Ödeme")) +
+                          QStringLiteral(" tarihi: ") + crTarih(fatura.odemeTarihi);
+    m.hataBasligi = QStringLiteral("Kaldırılamadı");
+    m.belirsizBasligi = QStringLiteral("Kaldırma sonucu belirsiz");
+    m.uyariBasligi = QStringLiteral("Kaldırıldı, ancak…");
+    m.tamam = QStringLiteral("Ödendi işareti kaldırıldı.");
+    m.hepTamam = true;
+    // Paid again or cancelled meanwhile: the tab shows what the server holds now.
+    m.cakismadaTazele = true;
+    co_return co_await cariHareketiSil(baglam, kapsayici, cariId, fatura.odemeId, std::move(m));
 }
 
 } // namespace tarvix

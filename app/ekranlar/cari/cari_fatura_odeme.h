@@ -31,9 +31,11 @@ class YazmaAkisiTemeli;
 // toast with the new balance).
 QCoro::Task<bool> cariFaturaOdendiPenceresi(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura);
 
-// Asks, then deletes the movement that settled a paid invoice. True when it was deleted; an
-// invoice that is not paid gives false at once, without asking.
-QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura);
+// Asks, then deletes the movement that settled a paid invoice of the account cariId (an open
+// outcome is read back in its statement). True when it was deleted; an invoice that is not paid
+// gives false at once, without asking.
+QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, qint64 cariId,
+                                        CariFatura fatura);
 
 // "<number or #id> · <total with its currency>".
 QString cariFaturaBasligi(const CariFatura &fatura);

@@ -180,7 +180,7 @@ void CariFaturaSekmesi::odendiIsaretle(const CariFatura &fatura) {
 }
 
 void CariFaturaSekmesi::odemeyiGeriAl(const CariFatura &fatura) {
-    cariFaturaOdemeGeriAl(this, kapsayici_, fatura);
+    cariFaturaOdemeGeriAl(this, kapsayici_, detay_.id, fatura);
 }
 
 } // namespace tarvix

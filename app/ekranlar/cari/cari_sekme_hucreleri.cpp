@@ -72,13 +72,16 @@ QString ekstreTutari(double tutar) {
 }
 
 QList<DpxSutun> ekstreSutunlari() {
+    // The document number and the description share what the amounts leave, so the whole
+    // statement fits the detail page of a 1100 px window: a sideways scroll would leave the
+    // balance under the row actions' column, its bar out of view below the rows.
     return {DpxSutun::sabit(QStringLiteral("Tarih"), 96),
-            DpxSutun::sabit(QStringLiteral("İşlem"), 180),
-            DpxSutun::sabit(QStringLiteral("Belge No"), 140),
-            DpxSutun::esnek(QStringLiteral("Açıklama")),
-            DpxSutun::sabit(QStringLiteral("Borç"), 120, true),
-            DpxSutun::sabit(QStringLiteral("Alacak"), 120, true),
-            DpxSutun::sabit(QStringLiteral("Bakiye"), 130, true),
+            DpxSutun::sabit(QStringLiteral("İşlem"), 124),
+            DpxSutun::esnek(QStringLiteral("Belge No"), 5),
+            DpxSutun::esnek(QStringLiteral("Açıklama"), 4),
+            DpxSutun::sabit(QStringLiteral("Borç"), 116, true),
+            DpxSutun::sabit(QStringLiteral("Alacak"), 116, true),
+            DpxSutun::sabit(QStringLiteral("Bakiye"), 126, true),
             DpxSutun::sabit(QString(), 40)};
 }
 

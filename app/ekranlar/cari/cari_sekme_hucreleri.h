@@ -27,6 +27,8 @@ DpxPill::Veri cariEtiketVerisi(const QString &ton, const QString &metin);
 // neutral; movements orange with a debit, else green.
 QString ekstreTonu(const EkstreSatiri &satir);
 QList<DpxSutun> ekstreSutunlari();
+// Below this the statement scrolls sideways.
+inline constexpr qreal kEkstreEnAzGenislik = 780;
 struct EkstreHucreEylemleri {
     std::function<void(const EkstreSatiri &)> faturaAc; // the invoice link
     std::function<void(const EkstreSatiri &)> sil;      // the delete button

@@ -720,10 +720,6 @@ bool KafeRezervasyonEkrani::tazelemeIster(const KafeHata &h) {
     return false;
 }
 
-void KafeRezervasyonEkrani::mesgulAyarla(qint64 id, bool m) {
-    mesgul_->isaretle(QString::number(id), m);
-}
-
 const QSet<QString> &KafeRezervasyonEkrani::mesgul() const {
     return mesgul_->anahtarlar();
 }
@@ -833,6 +829,16 @@ QCoro::Task<> rezHicbirSey() {
 
 } // namespace
 
+std::function<QCoro::Task<>(QString, QString)>
+KafeRezervasyonEkrani::bandaHata(std::shared_ptr<const std::optional<KafeHata>> hata) {
+    const QPointer<KafeRezervasyonEkrani> ben(this);
+    return [ben, hata](QString, QString) {
+        if (ben && *hata)
+            ben->hataGoster(**hata);
+        return rezHicbirSey();
+    };
+}
+
 QCoro::Task<> KafeRezervasyonEkrani::durumDegistir(KafeRezervasyon r, KafeRezDurum hedef) {
     const QPointer<KafeRezervasyonEkrani> ben(this);
     const auto son = std::make_shared<RezDurumSonu>();
@@ -870,105 +876,141 @@ QCoro::Task<> KafeRezervasyonEkrani::durumDegistir(KafeRezervasyon r, KafeRezDur
     ayar.bildir = [son](QWidget *baglam, QString, SatirYaniti) {
         return rezDurumBildir(baglam, son->sonuc);
     };
-    // A refusal is named in the screen's band, over the cards.
-    ayar.hataGoster = [ben, son](QString, QString) {
-        if (ben && son->hata)
-            ben->hataGoster(*son->hata);
-        return rezHicbirSey();
-    };
+    ayar.hataGoster = bandaHata(std::shared_ptr<const std::optional<KafeHata>>(son, &son->hata));
     const SatirSonucu sonuc = co_await satirEylemi(this, std::move(ayar));
     Q_UNUSED(sonuc)
 }
 
-QCoro::Task<> KafeRezervasyonEkrani::masaAc(KafeRezervasyon r) {
-    if (mesgul_->mesgul(r.id))
+struct KafeRezervasyonEkrani::MasaAcimi {
+    QString ozet;
+    // The table to open; 0 until one is picked.
+    qint64 masaId = 0;
+    std::optional<KafeHata> hata{};
+    bool tazele = false;
+};
+
+namespace {
+
+QCoro::Task<> rezMasaAcildiBildir(QPointer<QWidget> baglam, KafeRezervasyon r, SatirYaniti y) {
+    const KafeRezMasaAcSonucu *s = satirCevabi<KafeRezMasaAcSonucu>(y);
+    if (!baglam || !s)
         co_return;
-    QPointer<KafeRezervasyonEkrani> ben(this);
-    mesgulAyarla(r.id, true);
-    const QString ozet = QStringLiteral("%1 · %2 · %3 kişi").arg(r.saat, r.ad).arg(r.kisi);
-    qint64 masaId = r.masa ? r.masa->id : 0;
-    if (masaId < 1) {
-        QCoro::Task<std::optional<KafeMasa>> secim =
-            kancalar_.masaSec(this, ozet, QStringLiteral("Açılacak masayı seçin"), r.kisi, salonlar_, 0);
-        const std::optional<KafeMasa> m = co_await std::move(secim);
-        if (!ben)
-            co_return;
-        if (!m) {
-            ben->mesgulAyarla(r.id, false);
-            co_return;
-        }
-        masaId = m->id;
-    }
+    const QString masaAdi = !s->adisyon.masaAdi.isEmpty() ? s->adisyon.masaAdi
+                            : s->rezervasyon.masa         ? s->rezervasyon.masa->ad
+                                                          : QStringLiteral("Masa");
+    const qint64 kisi = s->adisyon.misafir >= 1 ? s->adisyon.misafir : r.kisi;
+    dpxBildirim(baglam, masaAdi + QStringLiteral(" açıldı"),
+                {.alt = QStringLiteral("%1 · %2 kişi · Kasa ekranına geçildi").arg(r.ad).arg(kisi)});
+}
+
+// The table opened: the point of sale takes it, and the screen goes there.
+QCoro::Task<> rezKasayaGec(Kapsayici *oturum, QString rota, qint64 gonderilen, SatirYaniti y) {
+    const KafeRezMasaAcSonucu *s = satirCevabi<KafeRezMasaAcSonucu>(y);
+    if (!oturum || !s)
+        co_return;
+    kafeRezAcilanMasaProvider(*oturum).ayarla(s->adisyon.masaId >= 1 ? s->adisyon.masaId : gonderilen);
+    ekranaGit(*oturum, rota);
+}
+
+} // namespace
+
+QCoro::Task<> KafeRezervasyonEkrani::masaAc(KafeRezervasyon r) {
+    const QPointer<KafeRezervasyonEkrani> ben(this);
+    const auto acim = std::make_shared<MasaAcimi>();
+    acim->ozet = QStringLiteral("%1 · %2 · %3 kişi").arg(r.saat, r.ad).arg(r.kisi);
+    acim->masaId = r.masa ? r.masa->id : 0;
+    SatirEylemiAyari ayar{.anahtar = QString::number(r.id), .mesguller = mesgul_};
+    // A reservation without a table asks for one first; declined, nothing is sent.
+    if (acim->masaId < 1)
+        ayar.sor = [ben, r, acim] {
+            return ben->masaSecimi(r, acim);
+        };
+    ayar.gonder = [ben, r, acim] {
+        return ben->masaAcGonder(r, acim);
+    };
+    ayar.tazele = [ben, acim] {
+        if (ben && (acim->tazele || (acim->hata && tazelemeIster(*acim->hata))))
+            ben->yukle(true);
+    };
+    ayar.bildir = [r](QWidget *baglam, QString, SatirYaniti y) {
+        return rezMasaAcildiBildir(baglam, r, std::move(y));
+    };
+    ayar.ardindan = [ben, acim](SatirYaniti y) {
+        Kapsayici *oturum = ben ? &ben->oturum_ : nullptr;
+        const QString rota = ben ? ben->kasaRotasi() : QString();
+        return rezKasayaGec(oturum, rota, acim->masaId, std::move(y));
+    };
+    ayar.hataGoster = bandaHata(std::shared_ptr<const std::optional<KafeHata>>(acim, &acim->hata));
+    const SatirSonucu sonuc = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(sonuc)
+}
+
+QCoro::Task<bool> KafeRezervasyonEkrani::masaSecimi(KafeRezervasyon r, std::shared_ptr<MasaAcimi> acim) {
+    const QPointer<KafeRezervasyonEkrani> ben(this);
+    QCoro::Task<std::optional<KafeMasa>> secim =
+        kancalar_.masaSec(this, acim->ozet, QStringLiteral("Açılacak masayı seçin"), r.kisi, salonlar_, 0);
+    const std::optional<KafeMasa> m = co_await std::move(secim);
+    if (!ben || !m)
+        co_return false;
+    acim->masaId = m->id;
+    co_return true;
+}
+
+// The opening on the cafe's own reservation write (its automatic retry under the same id, the
+// question after an outcome that stays open); a table taken meanwhile offers another one.
+QCoro::Task<SatirYaniti> KafeRezervasyonEkrani::masaAcGonder(KafeRezervasyon r,
+                                                             std::shared_ptr<MasaAcimi> acim) {
+    const QPointer<KafeRezervasyonEkrani> ben(this);
     KafeRezervasyonIstemci *istemci = &kafeRezervasyonIstemciProvider(oturum_);
     const qint64 id = r.id;
     const KafeRezYazAyari ayar = kancalar_.yazAyari;
+    SatirYaniti y{.sonuc = SatirSonucu::vazgecildi};
     for (;;) {
         bant_.clear();
         ciz();
-        const qint64 gonderilen = masaId;
+        const qint64 gonderilen = acim->masaId;
         std::function<QCoro::Task<KafeRezMasaAcSonucu>(QString, bool)> eylem =
             [istemci, id, gonderilen](QString istekId, bool) {
                 return istemci->masaAc(id, std::move(istekId), gonderilen);
             };
-        std::function<void(bool)> mesgul = [ben, id](bool m) {
-            if (ben && m)
-                ben->mesgulAyarla(id, true);
-        };
-        std::optional<KafeHata> hata;
         try {
-            const std::optional<KafeRezMasaAcSonucu> s =
-                co_await kfRezYaz<KafeRezMasaAcSonucu>(this, eylem, mesgul, nullptr, std::nullopt, ayar);
-            if (!ben)
-                co_return;
-            if (!s) {
-                ben->mesgulAyarla(id, false);
-                co_return;
+            QCoro::Task<std::optional<KafeRezMasaAcSonucu>> yazim =
+                kfRezYaz<KafeRezMasaAcSonucu>(this, eylem, {}, nullptr, std::nullopt, ayar);
+            std::optional<KafeRezMasaAcSonucu> s = co_await std::move(yazim);
+            // Declined to force: nothing was written, nothing is said.
+            if (s) {
+                y.sonuc = SatirSonucu::kaydedildi;
+                y.cevap = std::move(*s);
             }
-            const QString masaAdi = !s->adisyon.masaAdi.isEmpty() ? s->adisyon.masaAdi
-                                    : s->rezervasyon.masa         ? s->rezervasyon.masa->ad
-                                                                  : QStringLiteral("Masa");
-            const qint64 kisi = s->adisyon.misafir >= 1 ? s->adisyon.misafir : r.kisi;
-            dpxBildirim(ben, masaAdi + QStringLiteral(" açıldı"),
-                        {.alt = QStringLiteral("%1 · %2 kişi · Kasa ekranına geçildi").arg(r.ad).arg(kisi)});
-            kafeRezAcilanMasaProvider(ben->oturum_)
-                .ayarla(s->adisyon.masaId >= 1 ? s->adisyon.masaId : gonderilen);
-            const QString rota = ben->kasaRotasi();
-            ben->mesgulAyarla(id, false);
-            ekranaGit(ben->oturum_, rota);
-            co_return;
+            co_return y;
         } catch (const KafeHata &h) {
-            hata = h;
+            acim->hata = h;
         }
         if (!ben)
-            co_return;
-        if (hata->kod() == 409 && hata->kodMu(QStringLiteral("MASA_DOLU"))) {
-            QCoro::Task<bool> soru = kancalar_.onay(this, QStringLiteral("Masa dolu"), kfRezHataMetni(*hata),
+            co_return y;
+        if (acim->hata->kod() == 409 && acim->hata->kodMu(QStringLiteral("MASA_DOLU"))) {
+            const KafeHata dolu = *acim->hata;
+            acim->hata.reset();
+            QCoro::Task<bool> soru = kancalar_.onay(this, QStringLiteral("Masa dolu"), kfRezHataMetni(dolu),
                                                     QStringLiteral("Başka masa seç"), false);
             const bool evet = co_await std::move(soru);
             if (!ben)
-                co_return;
+                co_return y;
             if (!evet) {
-                ben->yukle(true);
-                ben->mesgulAyarla(id, false);
-                co_return;
+                acim->tazele = true;
+                co_return y;
             }
             QCoro::Task<std::optional<KafeMasa>> secim = kancalar_.masaSec(
-                this, ozet, QStringLiteral("Başka bir masa seçin"), r.kisi, salonlar_, gonderilen);
+                this, acim->ozet, QStringLiteral("Başka bir masa seçin"), r.kisi, salonlar_, gonderilen);
             const std::optional<KafeMasa> m = co_await std::move(secim);
-            if (!ben)
-                co_return;
-            if (!m) {
-                ben->mesgulAyarla(id, false);
-                co_return;
-            }
-            masaId = m->id;
+            if (!ben || !m)
+                co_return y;
+            acim->masaId = m->id;
             continue;
         }
-        ben->hataGoster(*hata);
-        if (tazelemeIster(*hata))
-            ben->yukle(true);
-        ben->mesgulAyarla(id, false);
-        co_return;
+        y.sonuc = acim->hata->belirsiz() ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+        y.hata = kfRezHataMetni(*acim->hata);
+        co_return y;
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QTimer;
@@ -27,6 +28,7 @@ class QTimer;
 namespace tarvix {
 
 class SatirMesgulleri;
+struct SatirYaniti;
 
 class KafeKabuk;
 class KfGirdi;
@@ -113,9 +115,16 @@ private:
     void yerinde(const KafeRezervasyon &r);
     void hataGoster(const KafeHata &h);
     static bool tazelemeIster(const KafeHata &h);
-    void mesgulAyarla(qint64 id, bool m);
     bool yukleniyor() const { return liste_->yukleniyor() && !sessiz_; }
     QCoro::Task<> salonlariOku();
+    // A row action's failure report: the failure hata holds by then named in the screen's band,
+    // over the cards.
+    std::function<QCoro::Task<>(QString, QString)>
+    bandaHata(std::shared_ptr<const std::optional<KafeHata>> hata);
+    // A table's opening: what goes from its pick to its send and report.
+    struct MasaAcimi;
+    QCoro::Task<bool> masaSecimi(KafeRezervasyon r, std::shared_ptr<MasaAcimi> acim);
+    QCoro::Task<SatirYaniti> masaAcGonder(KafeRezervasyon r, std::shared_ptr<MasaAcimi> acim);
 
     Kapsayici &oturum_;
     Kancalar kancalar_;

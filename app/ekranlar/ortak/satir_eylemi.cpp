@@ -76,7 +76,12 @@ QCoro::Task<SatirSonucu> satirEylemi(QObject *sahip, SatirEylemiAyari ayar) {
         } else if (baglam) {
             dpxBildirim(baglam->window(), baslik, {.alt = y.uyari.isEmpty() ? ayar.bildirimAlti : y.uyari});
         }
-        co_return y.sonuc;
+        // The notice may have waited on a window: a screen gone by then goes nowhere.
+        if (ayar.ardindan && ekran) {
+            QCoro::Task<> sonraki = ayar.ardindan(std::move(y));
+            co_await std::move(sonraki);
+        }
+        co_return SatirSonucu::kaydedildi;
     }
     if (y.sonuc == SatirSonucu::belirsiz && ayar.belirsizKutusuz)
         co_return y.sonuc;

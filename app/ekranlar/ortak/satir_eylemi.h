@@ -5,7 +5,8 @@
 // the failure, and the list read again. A row with a write running takes no second press of it. The
 // send is the owner's step on the module's uncertain-write flow (satirAkistaGonder,
 // satir_eylemi_akisi.h): an open outcome keeps its pending record, so the same press later goes
-// under the same request id.
+// under the same request id. What follows a stored write (the new record opened) is the owner's
+// ardindan, run only once the write is known stored.
 //
 //   const SatirSonucu s = co_await satirEylemi(this, {.anahtar = QString::number(k.id),
 //       .mesguller = mesguller_, .soruBasligi = …, .soruDugmesi = QStringLiteral("Sil"),
@@ -20,6 +21,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <any>
 #include <functional>
 
 class QWidget;
@@ -61,7 +63,14 @@ struct SatirYaniti {
     QString uyari{};
     // The failure's text.
     QString hata{};
+    // The stored answer itself (the flow's result), for the step after it: satirCevabi.
+    std::any cevap{};
 };
+
+// The stored answer of y as a T; none when the send gave none of that type.
+template <class T> const T *satirCevabi(const SatirYaniti &y) {
+    return std::any_cast<T>(&y.cevap);
+}
 
 struct SatirEylemiAyari {
     // The row's key, as its busy mark is read (an id's number).
@@ -96,6 +105,10 @@ struct SatirEylemiAyari {
     std::function<QCoro::Task<>(QString baslik, QString metin)> hataGoster{};
     // The list read again after the send, before the report (none when the flow does it itself).
     std::function<void()> tazele{};
+    // What follows a stored write, once its notice is given, with the answer (the new record
+    // opened): run when it was stored or found stored by the read-back; never when it was refused,
+    // its outcome stays open, nothing was sent, or the owner went meanwhile.
+    std::function<QCoro::Task<>(SatirYaniti yanit)> ardindan{};
 };
 
 // The whole row action; what it came to. sahip is the screen, or a controller that gives its own

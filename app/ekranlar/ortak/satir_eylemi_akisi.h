@@ -2,7 +2,8 @@
 
 // A row action's send on the module's uncertain-write flow: the body goes under the flow's id (the
 // same id again while its outcome is open and the body is the same), an open outcome is read back
-// when the flow can (found stored, it is stored), and what it came to is told the row action.
+// when the flow can (found stored, it is stored), and what it came to is told the row action, with
+// the stored result as its answer.
 //
 //   SatirEylemiAyari a{…};
 //   a.gonder = [akis, govde, gonderim] { return satirAkistaGonder(akis, govde, gonderim); };
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 namespace tarvix {
 
@@ -50,6 +52,9 @@ satirAkistaGonder(YazmaAkisi<T, E> *akis, Json govde, typename YazmaAkisi<T, E>:
             y.mesaj = mesaj(*sonuc);
         if (sonuc && uyari)
             y.uyari = uyari(*sonuc);
+        if constexpr (std::is_copy_constructible_v<T>)
+            if (sonuc)
+                y.cevap = std::move(*sonuc);
         co_return y;
     }
     y.sonuc = akis->asama() == YazmaAsamasi::belirsiz ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;

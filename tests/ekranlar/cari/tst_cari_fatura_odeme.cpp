@@ -5,6 +5,7 @@
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/toast_yuvasi.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_yanit.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
@@ -210,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(bulundu);
 
         // Undo: the settling movement goes and the invoice reads unpaid again.
-        auto geri = baslat(cariFaturaOdemeGeriAl(&o.ekran, *o.oturum, *sonra));
+        auto geri = baslat(cariFaturaOdemeGeriAl(&o.ekran, *o.oturum, 201, *sonra));
         QAbstractButton *evet = nullptr;
         QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
         evet->click();
@@ -229,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(o.kur());
         const std::optional<CariFatura> f = o.oku(201, 5002);
         QVERIFY(f && f->odendi && f->odemeId == 9001);
-        auto geri = baslat(cariFaturaOdemeGeriAl(&o.ekran, *o.oturum, *f));
+        auto geri = baslat(cariFaturaOdemeGeriAl(&o.ekran, *o.oturum, 201, *f));
         QAbstractButton *evet = nullptr;
         QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
         evet->click();
@@ -242,7 +243,7 @@ private Q_SLOTS:
     void odenmemisGeriAlinmaz() {
         Ortam o;
         QVERIFY(o.kur());
-        auto geri = baslat(cariFaturaOdemeGeriAl(&o.ekran, *o.oturum, fatura("giden", "X", "", 10)));
+        auto geri = baslat(cariFaturaOdemeGeriAl(&o.ekran, *o.oturum, 201, fatura("giden", "X", "", 10)));
         QVERIFY(geri->deger.has_value());
         QVERIFY(!*geri->deger);
         QVERIFY(!o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay")));
@@ -358,6 +359,60 @@ private Q_SLOTS:
         // Settled: a window opened now finds nothing open.
         CariFaturaOdendiPenceresi sonra(*o.oturum, *f);
         QVERIFY(!sonra.belirsiz());
+    }
+
+    void geriAlmaYaniti_data() {
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QString>("kutu");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<bool>("tazelenir");
+        QTest::newRow("bu arada değişti (409)") << 409 << "dpxUyariKutusu"
+                                                << "Kaldırılamadı" << true;
+        QTest::newRow("reddedildi (422)") << 422 << "dpxUyariKutusu"
+                                          << "Kaldırılamadı" << false;
+        QTest::newRow("kaldırıldı, uyarıyla") << 200 << "cari-uyari-pencere"
+                                              << "Kaldırıldı, ancak…" << true;
+    }
+    // The server's answer to taking the mark back, told in its box: a conflict reloads the views
+    // (the invoice changed meanwhile), another refusal changes nothing, a deletion stored with a
+    // warning reloads them before the warning holds the user. No toast in any of them.
+    void geriAlmaYaniti() {
+        QFETCH(int, durum);
+        QFETCH(QString, kutu);
+        QFETCH(QString, baslik);
+        QFETCH(bool, tazelenir);
+        Ortam o;
+        QVERIFY(o.kur());
+        const QString metin = durum == 200 ? QStringLiteral("Kasa hesabı eksiye düştü.")
+                                           : QStringLiteral("Ödeme hareketi değişti.");
+        o.sunucu.yol(QStringLiteral("POST"), QStringLiteral("/cari-hareket/:id/sil"),
+                     [durum, metin](const demo::DemoIstek &) {
+                         return durum == 200 ? demo::zarfBasari({{"uyari", metin.toStdString()}},
+                                                                QStringLiteral("Hareket silindi."))
+                                             : demo::zarfHata(durum, metin);
+                     });
+        const std::optional<CariFatura> f = o.oku(201, 5002);
+        QVERIFY(f && f->odendi);
+        const qsizetype toastlar = ToastYuvasi::ornek().liste().size();
+        QSignalSpy tazele(&cariTazelemeProvider(*o.oturum), &CariTazeleme::degisti);
+        auto geri = baslat(cariFaturaOdemeGeriAl(&o.ekran, *o.oturum, 201, *f));
+        QAbstractButton *evet = nullptr;
+        QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
+        evet->click();
+        QWidget *k = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((k = o.ekran.findChild<QWidget *>(kutu)), 5000);
+        QStringList metinler;
+        for (const QLabel *l : k->findChildren<QLabel *>())
+            metinler << l->text();
+        QVERIFY2(metinler.contains(baslik) && metinler.contains(metin), qPrintable(metinler.join(u'|')));
+        QCOMPARE(!tazele.isEmpty(), tazelenir);
+        QVERIFY(!geri->deger);
+        k->findChild<QAbstractButton *>(durum == 200 ? QStringLiteral("cari-uyari-tamam")
+                                                     : QStringLiteral("tamam"))
+            ->click();
+        QTRY_VERIFY_WITH_TIMEOUT(geri->deger.has_value(), 5000);
+        QCOMPARE(*geri->deger, durum == 200);
+        QCOMPARE(ToastYuvasi::ornek().liste().size(), toastlar);
     }
 
     // A cancelled invoice is refused by the server as well.

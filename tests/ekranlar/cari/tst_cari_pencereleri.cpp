@@ -1,5 +1,6 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
+#include "app/ekranlar/cari/cari_fatura_odeme.h"
 #include "app/ekranlar/cari/cari_hareket_penceresi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_kalici_sil_penceresi.h"
@@ -10,6 +11,7 @@
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
+#include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/toast_yuvasi.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -84,6 +86,17 @@ std::shared_ptr<YazmaGozcusu> yazmayiGozle(demo::DemoSunucu &sunucu, const QStri
         return asil(istek);
     });
     return g;
+}
+
+// The stand-in's invoice 5002 of account 201, paid by movement 9001.
+CariFatura odenmisFatura() {
+    CariFatura f;
+    f.id = 5002;
+    f.faturaNo = QStringLiteral("TRX2026000001002");
+    f.tutar = 34072.99;
+    f.odendi = true;
+    f.odemeId = 9001;
+    return f;
 }
 
 quint64 sonToastAnahtari() {
@@ -586,6 +599,12 @@ private Q_SLOTS:
                                                << "yaz_ve_bozuk_govde" << Json(true);
         QTest::newRow("tip, yazıp 503") << "tip"
                                         << "yaz_ve_hata" << Json(503);
+        QTest::newRow("ödendi kaldır, yanıt düştü") << "odeme"
+                                                    << "yaz_ve_dusur" << Json(true);
+        QTest::newRow("ödendi kaldır, yazıp 502") << "odeme"
+                                                  << "yaz_ve_hata" << Json(502);
+        QTest::newRow("ödendi kaldır, bozuk gövde") << "odeme"
+                                                    << "yaz_ve_bozuk_govde" << Json(true);
     }
     void belirsizYazmaGeriOkunur() {
         QFETCH(QString, islem);
@@ -594,8 +613,10 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur());
         const QString ad = QStringLiteral("Şahin Market");
+        // Taking an invoice's paid mark back deletes the movement that settled it.
+        const bool odeme = islem == u"odeme";
         const Json hareket = o.sonHareket();
-        const qint64 hareketId = hareket.value("id", qint64(0));
+        const qint64 hareketId = odeme ? odenmisFatura().odemeId : hareket.value("id", qint64(0));
         const qint64 cariId = islem == u"hareket" ? hareket.value("cari_id", qint64(0)) : 201;
         Json *cari = o.sunucu.veri().kayit(QStringLiteral("cariler"), Json(cariId));
         QVERIFY(cari);
@@ -606,6 +627,7 @@ private Q_SLOTS:
                             : islem == u"aktif" ? QStringLiteral("/cari/%1/durum").arg(cariId)
                             : islem == u"tip"   ? QStringLiteral("/cari/%1/tip").arg(cariId)
                                                 : QStringLiteral("/cari-hareket/%1/sil").arg(hareketId);
+        QSignalSpy tazele(&cariTazelemeProvider(*o.oturum), &CariTazeleme::degisti);
         const QString kalip = islem == u"pasif"   ? QStringLiteral("/cari/:id/sil")
                               : islem == u"aktif" ? QStringLiteral("/cari/:id/durum")
                               : islem == u"tip"   ? QStringLiteral("/cari/:id/tip")
@@ -631,25 +653,33 @@ private Q_SLOTS:
             bitis = baslat(cariAktifEt(&o.ekran, *o.oturum, ad, cariId));
         else if (islem == u"tip")
             bitis = baslat(cariTipDegistir(&o.ekran, *o.oturum, cariId, QStringLiteral("tedarikci")));
+        else if (odeme)
+            bitis = baslat(cariFaturaOdemeGeriAl(&o.ekran, *o.oturum, cariId, odenmisFatura()));
         else
             bitis = baslat(cariHareketSil(&o.ekran, *o.oturum, cariId, satir));
-        if (islem == u"pasif" || islem == u"hareket") {
+        if (islem == u"pasif" || islem == u"hareket" || odeme) {
             QAbstractButton *evet = nullptr;
             QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
             evet->click();
         }
         QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 5000);
         QVERIFY(*bitis->deger);
+        QTRY_VERIFY(!tazele.isEmpty());
         QCOMPARE(gozcu->kimlikler.size(), 1);
         QVERIFY(!o.ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu")));
         const QList<ToastYuvasi::Toast> yeni = yeniToastlar(sonToast);
         QCOMPARE(yeni.size(), 1);
         QVERIFY(!yeni.first().hata);
-        if (islem == u"hareket") {
+        if (islem == u"hareket" || odeme) {
             QCOMPARE(o.hareketSayisi(), hareketler - 1);
-            QCOMPARE(yeni.first().mesaj, QStringLiteral("Hareket silindi."));
+            QCOMPARE(yeni.first().mesaj, odeme ? QStringLiteral("Ödendi işareti kaldırıldı.")
+                                               : QStringLiteral("Hareket silindi."));
             QVERIFY2(yeni.first().alt.startsWith(QStringLiteral("Güncel bakiye: ")),
                      qPrintable(yeni.first().alt));
+            if (odeme)
+                QCOMPARE(
+                    o.sunucu.veri().kayit(QStringLiteral("faturalar"), Json(5002))->value("odendi", true),
+                    false);
         } else if (islem == u"tip") {
             QCOMPARE(QString::fromStdString(cari->value("cari_tipi", std::string())),
                      QStringLiteral("tedarikci"));
@@ -663,22 +693,27 @@ private Q_SLOTS:
     // A 503 before the deletion ran (a gateway's, or the server's own saying that nothing was
     // written: the module trusts no 5xx): its outcome is open, the statement still shows the
     // movement, so it is found not stored and its record stays; the same press later sends it
-    // again under the same id, and it is deleted once.
+    // again under the same id, and it is deleted once. The same for the movement behind an
+    // invoice's paid mark, taken back from the invoices tab.
     void silmeOncesi503_data() {
         QTest::addColumn<bool>("sunucununki");
-        QTest::newRow("ağ geçidi") << false;
-        QTest::newRow("sunucunun kendi 503'ü") << true;
+        QTest::addColumn<bool>("odeme");
+        QTest::newRow("ağ geçidi") << false << false;
+        QTest::newRow("sunucunun kendi 503'ü") << true << false;
+        QTest::newRow("ödendi kaldır, ağ geçidi") << false << true;
+        QTest::newRow("ödendi kaldır, sunucunun kendi 503'ü") << true << true;
     }
     void silmeOncesi503() {
         QFETCH(bool, sunucununki);
+        QFETCH(bool, odeme);
         Ortam o;
         QVERIFY(o.kur());
         const Json hareket = o.sonHareket();
-        const qint64 cariId = hareket.value("cari_id", qint64(0));
+        const qint64 cariId = odeme ? 201 : hareket.value("cari_id", qint64(0));
         EkstreSatiri satir;
         satir.tur = QStringLiteral("Tahsilat");
         satir.kaynak = QStringLiteral("hareket");
-        satir.refId = hareket.value("id", qint64(0));
+        satir.refId = odeme ? odenmisFatura().odemeId : hareket.value("id", qint64(0));
         satir.alacak = 100;
         const auto gozcu =
             yazmayiGozle(o.sunucu, QStringLiteral("/cari-hareket/:id/sil"), sunucununki ? 0 : 1);
@@ -692,7 +727,8 @@ private Q_SLOTS:
         const qsizetype hareketler = o.hareketSayisi();
         const auto bekleyenler = kullanicininBekleyenYazmalari(*o.oturum, QStringLiteral("cari"));
         const auto sil = [&] {
-            auto bitis = baslat(cariHareketSil(&o.ekran, *o.oturum, cariId, satir));
+            auto bitis = baslat(odeme ? cariFaturaOdemeGeriAl(&o.ekran, *o.oturum, cariId, odenmisFatura())
+                                      : cariHareketSil(&o.ekran, *o.oturum, cariId, satir));
             QAbstractButton *evet = nullptr;
             if (QTest::qWaitFor(
                     [&] { return (evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))); },
@@ -705,12 +741,15 @@ private Q_SLOTS:
         QWidget *kutu = nullptr;
         const std::optional<QStringList> metinler = uyariMetinleri(o.ekran, &kutu);
         QVERIFY(metinler);
-        QVERIFY2(metinler->contains(QStringLiteral("Silme sonucu belirsiz")),
+        QVERIFY2(metinler->contains(odeme ? QStringLiteral("Kaldırma sonucu belirsiz")
+                                          : QStringLiteral("Silme sonucu belirsiz")),
                  qPrintable(metinler->join(u'|')));
         kutu->findChild<QAbstractButton *>(QStringLiteral("tamam"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(ilk->deger.has_value(), 5000);
         QVERIFY(!*ilk->deger);
         QCOMPARE(o.hareketSayisi(), hareketler);
+        Json *fatura = o.sunucu.veri().kayit(QStringLiteral("faturalar"), Json(5002));
+        QCOMPARE(fatura->value("odendi", false), true);
         const QList<std::pair<QString, BekleyenYazma>> acik = bekleyenler->hepsi();
         QCOMPARE(acik.size(), 1);
         const QString kimlik = acik.first().second.kimlik;
@@ -724,8 +763,109 @@ private Q_SLOTS:
         for (const QString &k : gozcu->kimlikler)
             QCOMPARE(k, kimlik);
         QCOMPARE(o.hareketSayisi(), hareketler - 1);
-        QCOMPARE(yeniToastlar(sonToast).size(), 1);
+        QCOMPARE(fatura->value("odendi", false), !odeme);
+        const QList<ToastYuvasi::Toast> yeni = yeniToastlar(sonToast);
+        QCOMPARE(yeni.size(), 1);
+        QCOMPARE(yeni.first().mesaj,
+                 odeme ? QStringLiteral("Ödendi işareti kaldırıldı.") : QStringLiteral("Hareket silindi."));
         QVERIFY(bekleyenler->hepsi().isEmpty());
+    }
+
+    // "Pasife al" left open (its answer lost, and its read-back failed too), then "Aktif et" on
+    // the same account, which shares the record: the open one is read back first. Stored, it is
+    // settled and the activation goes as a write of its own; not stored, it is dropped and the
+    // activation goes; when that cannot be told nothing goes and the box names what waits.
+    // Passivation is never sent again.
+    void durumKesisimi_data() {
+        QTest::addColumn<QString>("pasif"); // how the passivation's answer went
+        QTest::addColumn<bool>("okunur");   // whether the account can be read when "Aktif et" comes
+        QTest::addColumn<bool>("aktifGider");
+        QTest::newRow("pasif kaydedilmiş") << "yaz_ve_dusur" << true << true;
+        QTest::newRow("pasif kaydedilmemiş") << "hata_durumu" << true << true;
+        QTest::newRow("okunamıyor") << "yaz_ve_dusur" << false << false;
+    }
+    void durumKesisimi() {
+        QFETCH(QString, pasif);
+        QFETCH(bool, okunur);
+        QFETCH(bool, aktifGider);
+        Ortam o;
+        QVERIFY(o.kur());
+        const QString ad = QStringLiteral("Şahin Market");
+        Json *cari = o.sunucu.veri().kayit(QStringLiteral("cariler"), Json(201));
+        QVERIFY(cari);
+        (*cari)["durum"] = "aktif";
+        const auto pasifler = yazmayiGozle(o.sunucu, QStringLiteral("/cari/:id/sil"));
+        const auto aktifler = yazmayiGozle(o.sunucu, QStringLiteral("/cari/:id/durum"));
+        // The account's read fails while okumaBozuk holds: the read-back cannot tell.
+        auto okumaBozuk = std::make_shared<bool>(true);
+        demo::DemoIsleyici asilOkuma;
+        for (const demo::DemoYonlendirici::Kural &k : o.sunucu.yonlendirici().kurallar())
+            if (k.yontem == u"GET" && k.kalip == u"/cari/:id")
+                asilOkuma = k.isleyici;
+        QVERIFY(asilOkuma);
+        o.sunucu.yol(QStringLiteral("GET"), QStringLiteral("/cari/:id"),
+                     [okumaBozuk, asilOkuma](const demo::DemoIstek &istek) {
+                         return *okumaBozuk ? demo::zarfHata(
+                                                  503, QStringLiteral("Servis geçici olarak kullanılamıyor."))
+                                            : asilOkuma(istek);
+                     });
+        QString hata;
+        QVERIFY2(o.sunucu.anahtarlar().guncelle(
+                     Json{{pasif.toStdString(), pasif == u"hata_durumu" ? Json(503) : Json(true)},
+                          {"yol_oneki", "/cari/201/sil"},
+                          {"kalan", 1}},
+                     &hata),
+                 qPrintable(hata));
+        const auto bekleyenler = kullanicininBekleyenYazmalari(*o.oturum, QStringLiteral("cari"));
+
+        auto ilk = baslat(cariPasifeAl(&o.ekran, *o.oturum, ad, 201));
+        QAbstractButton *evet = nullptr;
+        QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
+        evet->click();
+        QWidget *kutu = nullptr;
+        std::optional<QStringList> metinler = uyariMetinleri(o.ekran, &kutu);
+        QVERIFY(metinler);
+        QVERIFY2(metinler->contains(QStringLiteral("İşlemin sonucu belirsiz")),
+                 qPrintable(metinler->join(u'|')));
+        kutu->findChild<QAbstractButton *>(QStringLiteral("tamam"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(ilk->deger.has_value(), 5000);
+        QVERIFY(!*ilk->deger);
+        QCOMPARE(bekleyenler->hepsi().size(), 1);
+        const QString acikKimlik = bekleyenler->hepsi().first().second.kimlik;
+        QTRY_VERIFY(!o.ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu")));
+        // A 503 before the handler never reached it.
+        const qsizetype pasifGelen = pasif == u"hata_durumu" ? 0 : 1;
+        QCOMPARE(pasifler->kimlikler.size(), pasifGelen);
+
+        *okumaBozuk = !okunur;
+        const quint64 sonToast = sonToastAnahtari();
+        auto ikinci = baslat(cariAktifEt(&o.ekran, *o.oturum, ad, 201));
+        if (!aktifGider) {
+            metinler = uyariMetinleri(o.ekran, &kutu);
+            QVERIFY(metinler);
+            QVERIFY2(metinler->contains(QStringLiteral("Cari aktif edilemedi")) &&
+                         metinler->contains(YazmaAkisiTemeli::kSurenIslem),
+                     qPrintable(metinler->join(u'|')));
+            kutu->findChild<QAbstractButton *>(QStringLiteral("tamam"))->click();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ikinci->deger.has_value(), 5000);
+        QCOMPARE(*ikinci->deger, aktifGider);
+        QCOMPARE(pasifler->kimlikler.size(), pasifGelen);
+        QCOMPARE(aktifler->kimlikler.size(), aktifGider ? 1 : 0);
+        if (aktifGider) {
+            QVERIFY(aktifler->kimlikler.first() != acikKimlik);
+            QCOMPARE(QString::fromStdString(cari->value("durum", std::string())), QStringLiteral("aktif"));
+            const QList<ToastYuvasi::Toast> yeni = yeniToastlar(sonToast);
+            QCOMPARE(yeni.size(), 1);
+            QCOMPARE(yeni.first().mesaj, QStringLiteral("Cari aktif edildi"));
+            QVERIFY(bekleyenler->hepsi().isEmpty());
+        } else {
+            QCOMPARE(QString::fromStdString(cari->value("durum", std::string())), QStringLiteral("pasif"));
+            QCOMPARE(yeniToastlar(sonToast).size(), 0);
+            const QList<std::pair<QString, BekleyenYazma>> acik = bekleyenler->hepsi();
+            QCOMPARE(acik.size(), 1);
+            QCOMPARE(acik.first().second.kimlik, acikKimlik);
+        }
     }
 
     // A passive account with invoices: the blocker lines and no delete button.

@@ -1,5 +1,6 @@
 #include "app/ekranlar/cari/cari_sekme_hucreleri.h"
 #include "app/kit/dpx_sayfalama.h"
+#include "app/kit/dpx_tablo.h"
 
 #include <QtTest>
 
@@ -59,6 +60,38 @@ private Q_SLOTS:
         QFETCH(double, borc);
         QFETCH(QString, ton);
         QCOMPARE(tarvix::ekstreTonu(ekstreSatiriYap(kaynak, borc, 0, 1)), ton);
+    }
+
+    // The statement as wide as the account's detail page lets it be in a window 1100 and 1400 px
+    // wide: no column is left to a sideways scroll, and the balance ends where the row actions'
+    // column (drawn over the rows' right end) begins.
+    void ekstreSigar_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("1100 px pencere") << 836;
+        QTest::newRow("1400 px pencere") << 1136;
+    }
+    void ekstreSigar() {
+        QFETCH(int, genislik);
+        DpxTablo tablo(ekstreSutunlari(), kEkstreEnAzGenislik);
+        QList<DpxSatir> satirlar;
+        for (int i = 0; i < 3; ++i)
+            satirlar << ekstreSatiri(ekstreSatiriYap(QStringLiteral("fatura"), 1234567.89, 0, 10 + i,
+                                                     QStringLiteral("TRX2026000001%1").arg(i)),
+                                     true, {});
+        tablo.satirlariAyarla(satirlar);
+        tablo.resize(genislik, 300);
+        tablo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tablo));
+        QVERIFY(!tablo.yanaKayar());
+        const QList<QRectF> sutunlar = tablo.sutunAlanlari();
+        const QList<DpxSutun> tanim = ekstreSutunlari();
+        int bakiye = -1;
+        for (int i = 0; i < tanim.size(); ++i) {
+            if (tanim[i].baslik == u"Bakiye")
+                bakiye = i;
+        }
+        QVERIFY(bakiye >= 0);
+        QVERIFY(sutunlar.value(bakiye).right() <= tablo.sagdaKalanAlan().left());
     }
 
     void ekstreHucreleri_data() {

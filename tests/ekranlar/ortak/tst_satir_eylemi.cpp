@@ -3,7 +3,8 @@
 // a 5xx with the read-back finding nothing, a refusal) what the action came to, whether the list
 // was read again, the row's busy mark around the send, the failure box, and that a press again
 // after an open outcome sends the same body under the same id; a declined question sends
-// nothing, and a second press while the row's write runs sends nothing either.
+// nothing, and a second press while the row's write runs sends nothing either; the step after a
+// stored write runs only once it is known stored.
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/modul_hatalari.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 #include <QtTest>
@@ -334,6 +336,71 @@ private Q_SLOTS:
         QCOMPARE(o.tazeleme, 1);
         QVERIFY(o.mesguller.bos());
         QVERIFY(o.gonderilen().isEmpty());
+    }
+
+    // The step after a stored write runs once, after the notice, with the stored answer (the
+    // send's own, or the one the read-back found); a refusal, an open outcome, a declined question
+    // or a screen gone during the write never run it.
+    void ardindan_data() {
+        QTest::addColumn<QStringList>("betik");
+        QTest::addColumn<bool>("cevap");      // the question's answer
+        QTest::addColumn<bool>("sahipGider"); // the screen is closed while the write is on its way
+        QTest::addColumn<SatirSonucu>("beklenen");
+        QTest::addColumn<bool>("calisir");
+        QTest::newRow("kaydedildi") << QStringList{"+200"} << true << false << SatirSonucu::kaydedildi
+                                    << true;
+        QTest::newRow("yanıt düştü, geri okuma buldu")
+            << QStringList{"+dusur"} << true << false << SatirSonucu::kaydedildi << true;
+        QTest::newRow("yanıt düştü, geri okuma bulamadı")
+            << QStringList{"dusur"} << true << false << SatirSonucu::belirsiz << false;
+        QTest::newRow("5xx") << QStringList{"500"} << true << false << SatirSonucu::belirsiz << false;
+        QTest::newRow("açık ret") << QStringList{"422"} << true << false << SatirSonucu::reddedildi << false;
+        QTest::newRow("soru reddedildi")
+            << QStringList{"+200"} << false << false << SatirSonucu::vazgecildi << false;
+        QTest::newRow("ekran yazarken kapandı")
+            << QStringList{"+200"} << true << true << SatirSonucu::kaydedildi << false;
+    }
+    void ardindan() {
+        QFETCH(QStringList, betik);
+        QFETCH(bool, cevap);
+        QFETCH(bool, sahipGider);
+        QFETCH(SatirSonucu, beklenen);
+        QFETCH(bool, calisir);
+        Ortam o;
+        o.betikle(betik);
+        QPointer<QWidget> sahip = new QWidget(&o.ekran);
+        auto olaylar = std::make_shared<QStringList>();
+        SatirEylemiAyari a = o.ayar(cevap);
+        a.bildir = [olaylar](QWidget *, QString, SatirYaniti) {
+            *olaylar << QStringLiteral("bildirim");
+            return evetYok();
+        };
+        a.hataGoster = [](QString, QString) {
+            return evetYok();
+        };
+        a.ardindan = [olaylar](SatirYaniti y) {
+            const Json *kayit = satirCevabi<Json>(y);
+            *olaylar << (kayit ? QStringLiteral("ardından %1").arg(kayit->value("id", 0))
+                               : QStringLiteral("ardından"));
+            return evetYok();
+        };
+        if (sahipGider) {
+            std::function<QCoro::Task<SatirYaniti>()> gonder = std::move(a.gonder);
+            a.gonder = [sahip, gonder] {
+                sahip->deleteLater();
+                return gonder();
+            };
+        }
+        QCoro::Task<SatirSonucu> gorev = satirEylemi(sahip, std::move(a));
+        QCOMPARE(bekle(std::move(gorev)), beklenen);
+        QCOMPARE(sahip.isNull(), sahipGider);
+        QVERIFY(o.mesguller.bos());
+        if (calisir)
+            QCOMPARE(*olaylar, (QStringList{QStringLiteral("bildirim"), QStringLiteral("ardından 42")}));
+        else
+            QVERIFY2(!olaylar->join(u',').contains(QStringLiteral("ardından")),
+                     qPrintable(olaylar->join(u',')));
+        QCOMPARE(o.gonderilen().size(), cevap ? 1 : 0);
     }
 
     // Declined: nothing sent, nothing marked. A second press while the row's write runs sends

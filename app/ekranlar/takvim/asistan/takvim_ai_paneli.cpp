@@ -111,6 +111,11 @@ private:
 
 const QString kAnahtarOneki = QStringLiteral("ai:");
 
+// A step that gives its own notice, if any (a dismissal's tamam, what an apply's answer opens).
+QCoro::Task<> tkOneriBildirimsiz() {
+    co_return;
+}
+
 QCoro::Task<TkAiSonuc> uygulamaGonder(TakvimIstemci istemci, qint64 id, std::optional<QDate> tarih,
                                       QString kimlik) {
     TkAiSonuc s = co_await istemci.aiUygula(id, tarih, kimlik);
@@ -464,35 +469,115 @@ void TakvimAiPaneli::uygula(const TkAiOneri &oneri) {
     uygulaIs(oneri);
 }
 
+SatirEylemiAyari TakvimAiPaneli::oneriAyari(qint64 id, QString hataBasligi) {
+    const QPointer<TakvimAiPaneli> ben(this);
+    return {.anahtar = QString::number(id),
+            .isaret =
+                [ben, id](bool mesgul) {
+                    if (!ben)
+                        return;
+                    if (mesgul)
+                        ben->isleniyor_.insert(id);
+                    else
+                        ben->isleniyor_.remove(id);
+                    ben->ciz();
+                },
+            .hataBasligi = std::move(hataBasligi),
+            .bildir = [](QWidget *, QString, SatirYaniti) { return tkOneriBildirimsiz(); },
+            .hataGoster =
+                [ben, hata = pencereler_.hata](QString b, QString metin) {
+                    return hata(ben, b, metin);
+                }};
+}
+
+struct TakvimAiPaneli::UygulamaSonu {
+    // The outcome is open: what may have changed is read again.
+    bool belirsiz = false;
+    // The suggestion is gone or changed (or an earlier open apply could not be settled): the
+    // suggestions are read again.
+    bool yenidenOku = false;
+};
+
 QCoro::Task<> TakvimAiPaneli::uygulaIs(TkAiOneri oneri) {
     const qint64 id = oneri.id();
     if (id <= 0 || isleniyor_.contains(id) || !duzenleyebilir())
         co_return;
-    QPointer<TakvimAiPaneli> ben(this);
-    // An apply whose outcome is open goes again with what it sent: a moved task with the date
-    // chosen then, so no second date is asked.
-    const bool acik = belirsiz(id);
-    if (!oneri.tarihSecimiGerekir() && !acik) {
-        isleniyor_.insert(id); // one question per suggestion
-        ciz();
-        DpxOnayAyari ayar{.metin = tkAiGorunenBaslik(oneri), .maddeler = tkAiOnayMaddeleri(oneri)};
-        const QString baslik = QStringLiteral("Öneri uygulansın mı?");
-        const QString onayEtiketi = QStringLiteral("Uygula");
-        const bool evet = co_await pencereler_.onay(this, baslik, onayEtiketi, std::move(ayar));
+    const QPointer<TakvimAiPaneli> ben(this);
+    const auto son = std::make_shared<UygulamaSonu>();
+    SatirEylemiAyari ayar = oneriAyari(id, QStringLiteral("Öneri uygulanamadı"));
+    ayar.gonder = [ben, oneri, son] {
+        return ben->uygulamaAdimlari(oneri, son);
+    };
+    ayar.belirsizBasligi = QStringLiteral("İşlem durumu belirsiz");
+    ayar.tazele = [ben, son] {
         if (!ben)
-            co_return;
-        isleniyor_.remove(id);
-        ciz();
-        if (!evet)
-            co_return;
-    }
-    const std::optional<TkAiSonuc> sonuc = co_await uygulaIstegi(oneri);
-    if (!ben || !sonuc)
-        co_return;
-    co_await sonucuIsle(*sonuc);
+            return;
+        // The card stays marked, so that a press sends the same write under the same id.
+        if (son->belirsiz)
+            ben->takvimiTazele();
+        else if (son->yenidenOku)
+            ben->yukle();
+    };
+    // What the answer opens gives its own notice.
+    ayar.ardindan = [ben](SatirYaniti y) {
+        const TkAiSonuc *s = satirCevabi<TkAiSonuc>(y);
+        return ben->sonucuIsle(s ? *s : TkAiSonuc{});
+    };
+    // An apply whose outcome is open goes again with what it sent: a moved task with the date
+    // chosen then, so nothing is asked.
+    if (!oneri.tarihSecimiGerekir() && !belirsiz(id))
+        ayar.sor = [ben, oneri] {
+            return ben->uygulamaSor(oneri);
+        };
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    Q_UNUSED(s)
 }
 
-QCoro::Task<std::optional<TkAiSonuc>> TakvimAiPaneli::gonder(TkAiOneri oneri, std::optional<QDate> tarih) {
+QCoro::Task<bool> TakvimAiPaneli::uygulamaSor(TkAiOneri oneri) {
+    const qint64 id = oneri.id();
+    const QPointer<TakvimAiPaneli> ben(this);
+    isleniyor_.insert(id); // one question per suggestion
+    ciz();
+    DpxOnayAyari ayar{.metin = tkAiGorunenBaslik(oneri), .maddeler = tkAiOnayMaddeleri(oneri)};
+    const QString baslik = QStringLiteral("Öneri uygulansın mı?");
+    const QString onayEtiketi = QStringLiteral("Uygula");
+    const bool evet = co_await pencereler_.onay(this, baslik, onayEtiketi, std::move(ayar));
+    if (!ben)
+        co_return false;
+    isleniyor_.remove(id);
+    ciz();
+    co_return evet;
+}
+
+QCoro::Task<SatirYaniti> TakvimAiPaneli::uygulamaAdimlari(TkAiOneri oneri,
+                                                          std::shared_ptr<UygulamaSonu> son) {
+    const qint64 id = oneri.id();
+    const QPointer<TakvimAiPaneli> ben(this);
+    std::optional<QDate> tarih;
+    if (Akis *a = akislar_.value(id); a && a->asama() == YazmaAsamasi::belirsiz && a->govde())
+        tarih = govdedekiTarih(*a->govde());
+    QCoro::Task<SatirYaniti> ilkYazim = gonder(oneri, tarih, son);
+    SatirYaniti y = co_await std::move(ilkYazim);
+    const TkAiSonuc *ilk = satirCevabi<TkAiSonuc>(y);
+    if (!ben || !ilk || !ilk->tarihSec())
+        co_return y;
+    // The server asks for the new date first: the card is free while it is chosen, and the
+    // chosen day is a second write of its own.
+    const std::optional<TkEtkinlik> etkinlik = ilk->etkinlik();
+    isleniyor_.remove(id);
+    ciz();
+    const std::optional<QDate> gun = co_await yeniTarihSor(oneri, etkinlik);
+    if (!ben || !gun)
+        co_return SatirYaniti{.sonuc = SatirSonucu::vazgecildi};
+    isleniyor_.insert(id);
+    ciz();
+    QCoro::Task<SatirYaniti> ikinciYazim = gonder(oneri, gun, son);
+    SatirYaniti ikinci = co_await std::move(ikinciYazim);
+    co_return ikinci;
+}
+
+QCoro::Task<SatirYaniti> TakvimAiPaneli::gonder(TkAiOneri oneri, std::optional<QDate> tarih,
+                                                std::shared_ptr<UygulamaSonu> son) {
     const qint64 id = oneri.id();
     QPointer<TakvimAiPaneli> ben(this);
     QPointer<Akis> a(akis(id));
@@ -503,70 +588,35 @@ QCoro::Task<std::optional<TkAiSonuc>> TakvimAiPaneli::gonder(TkAiOneri oneri, st
         return uygulamaGonder(istemci, id, tarih, std::move(kimlik));
     };
     std::optional<TkAiSonuc> sonuc;
-    QString durumHatasi;
+    SatirYaniti y;
     try {
         std::optional<TkAiSonuc> s = co_await a->yaz(std::move(govde), std::move(gonderim), std::move(ek));
         sonuc = std::move(s);
     } catch (const std::exception &h) {
         // The flow's own refusal: an earlier open apply of the suggestion could not be settled.
-        durumHatasi = QString::fromUtf8(h.what());
+        y.hata = QString::fromUtf8(h.what());
+        son->yenidenOku = true;
+        co_return y;
     }
     if (!ben || !a)
-        co_return std::nullopt;
-    isleniyor_.remove(id);
-    ciz();
+        co_return y;
     if (sonuc) {
         a->sifirla();
-        co_return sonuc;
-    }
-    if (!durumHatasi.isEmpty()) {
-        yukle();
-        const QString baslik = QStringLiteral("Öneri uygulanamadı");
-        co_await pencereler_.hata(this, baslik, durumHatasi);
-        co_return std::nullopt;
+        y.sonuc = SatirSonucu::kaydedildi;
+        y.cevap = std::move(*sonuc);
+        co_return y;
     }
     const std::optional<TkHata> &h = a->hata();
-    const bool belirsizSonuc = a->asama() == YazmaAsamasi::belirsiz;
-    const QString mesaj = h ? h->message() : ModulHatasi::kBeklenmeyen;
+    y.hata = h ? h->message() : ModulHatasi::kBeklenmeyen;
+    if (a->asama() == YazmaAsamasi::belirsiz) {
+        y.sonuc = SatirSonucu::belirsiz;
+        son->belirsiz = true;
+        co_return y;
+    }
     const int kod = h && h->kod() ? *h->kod() : 0;
-    if (belirsizSonuc) {
-        // The calendar may have changed: what may have changed is read again, and the card stays
-        // marked so that a press sends the same write under the same id.
-        takvimiTazele();
-    } else {
-        if (kod == 404 || kod == 409)
-            yukle();
-        a->sifirla();
-    }
-    const QString baslik =
-        belirsizSonuc ? QStringLiteral("İşlem durumu belirsiz") : QStringLiteral("Öneri uygulanamadı");
-    co_await pencereler_.hata(this, baslik, mesaj);
-    co_return std::nullopt;
-}
-
-QCoro::Task<std::optional<TkAiSonuc>> TakvimAiPaneli::uygulaIstegi(TkAiOneri oneri) {
-    const qint64 id = oneri.id();
-    QPointer<TakvimAiPaneli> ben(this);
-    std::optional<QDate> tarih;
-    if (Akis *a = akislar_.value(id); a && a->asama() == YazmaAsamasi::belirsiz && a->govde())
-        tarih = govdedekiTarih(*a->govde());
-    isleniyor_.insert(id);
-    ciz();
-    std::optional<TkAiSonuc> sonuc = co_await gonder(oneri, tarih);
-    if (!ben || !sonuc)
-        co_return std::nullopt;
-    if (sonuc->tarihSec()) {
-        const std::optional<QDate> gun = co_await yeniTarihSor(oneri, sonuc->etkinlik());
-        if (!ben || !gun)
-            co_return std::nullopt;
-        isleniyor_.insert(id);
-        ciz();
-        std::optional<TkAiSonuc> ikinci = co_await gonder(oneri, gun);
-        if (!ben || !ikinci)
-            co_return std::nullopt;
-        sonuc = std::move(ikinci);
-    }
-    co_return sonuc;
+    son->yenidenOku = kod == 404 || kod == 409;
+    a->sifirla();
+    co_return y;
 }
 
 QCoro::Task<std::optional<QDate>> TakvimAiPaneli::yeniTarihSor(TkAiOneri oneri,
@@ -671,11 +721,6 @@ QCoro::Task<SatirYaniti> tkOneriGonder(TakvimIstemci istemci,
     co_return y;
 }
 
-// The step's own notice, if it has one, is given by tamam.
-QCoro::Task<> tkOneriBildirimsiz() {
-    co_return;
-}
-
 } // namespace
 
 QCoro::Task<> TakvimAiPaneli::oneriIsi(qint64 id, std::function<QCoro::Task<TkKayit>(TakvimIstemci &)> istek,
@@ -685,32 +730,18 @@ QCoro::Task<> TakvimAiPaneli::oneriIsi(qint64 id, std::function<QCoro::Task<TkKa
         co_return;
     const QPointer<TakvimAiPaneli> ben(this);
     const auto son = std::make_shared<TkOneriIsiSonu>();
-    SatirEylemiAyari ayar{.anahtar = QString::number(id),
-                          .isaret =
-                              [ben, id](bool mesgul) {
-                                  if (!ben)
-                                      return;
-                                  if (mesgul)
-                                      ben->isleniyor_.insert(id);
-                                  else
-                                      ben->isleniyor_.remove(id);
-                                  ben->ciz();
-                              },
-                          .gonder = [istemci = takvimIstemciProvider(oturum_), istek = std::move(istek),
-                                     son] { return tkOneriGonder(istemci, istek, son); },
-                          .hataBasligi = baslik,
-                          .bildir = [](QWidget *, QString, SatirYaniti) { return tkOneriBildirimsiz(); },
-                          .hataGoster = [ben, hata = pencereler_.hata](
-                                            QString b, QString metin) { return hata(ben, b, metin); },
-                          .tazele =
-                              [ben, son, tamam = std::move(tamam), yeniden] {
-                                  if (!ben)
-                                      return;
-                                  if (son->tamam)
-                                      tamam();
-                                  else if (son->hata && (son->hata->kod() == 404 || son->hata->belirsiz()))
-                                      (ben.data()->*yeniden)();
-                              }};
+    SatirEylemiAyari ayar = oneriAyari(id, std::move(baslik));
+    ayar.gonder = [istemci = takvimIstemciProvider(oturum_), istek = std::move(istek), son] {
+        return tkOneriGonder(istemci, istek, son);
+    };
+    ayar.tazele = [ben, son, tamam = std::move(tamam), yeniden] {
+        if (!ben)
+            return;
+        if (son->tamam)
+            tamam();
+        else if (son->hata && (son->hata->kod() == 404 || son->hata->belirsiz()))
+            (ben.data()->*yeniden)();
+    };
     const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
     Q_UNUSED(s)
 }

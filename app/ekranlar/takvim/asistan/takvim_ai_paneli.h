@@ -34,6 +34,8 @@ class BekleyenYazmalar;
 class Kapsayici;
 class TakvimIstemci;
 class TkHata;
+struct SatirEylemiAyari;
+struct SatirYaniti;
 struct TkKayit;
 template <class T, class E> class YazmaAkisi;
 
@@ -98,9 +100,18 @@ private:
 
     void onerilerGeldi();
     QCoro::Task<> analizIs();
+    // A suggestion's row action as every write of it starts: the id marked as on its way (and
+    // the panel drawn again), a failure in the panel's box under hataBasligi, no notice of its own.
+    SatirEylemiAyari oneriAyari(qint64 id, QString hataBasligi);
+    // An apply, as the row action: the question, the send (the new date asked between its two
+    // writes when the server wants one), the failure's box, and what its answer opens after it.
     QCoro::Task<> uygulaIs(TkAiOneri oneri);
-    QCoro::Task<std::optional<TkAiSonuc>> uygulaIstegi(TkAiOneri oneri);
-    QCoro::Task<std::optional<TkAiSonuc>> gonder(TkAiOneri oneri, std::optional<QDate> tarih);
+    // What an apply's send left for the reload after it.
+    struct UygulamaSonu;
+    QCoro::Task<bool> uygulamaSor(TkAiOneri oneri);
+    QCoro::Task<SatirYaniti> uygulamaAdimlari(TkAiOneri oneri, std::shared_ptr<UygulamaSonu> son);
+    QCoro::Task<SatirYaniti> gonder(TkAiOneri oneri, std::optional<QDate> tarih,
+                                    std::shared_ptr<UygulamaSonu> son);
     QCoro::Task<std::optional<QDate>> yeniTarihSor(TkAiOneri oneri, std::optional<TkEtkinlik> etkinlik);
     QCoro::Task<> sonucuIsle(TkAiSonuc sonuc);
     QCoro::Task<> yoksayIs(TkAiOneri oneri);

@@ -1,6 +1,7 @@
 #include "app/ekranlar/teklif/ek/sozlesmeler_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/ekranlar/teklif/ek/sz_metin.h"
@@ -282,51 +283,79 @@ QCoro::Task<> SozlesmelerEkrani::yeni() {
         delete p.data();
 }
 
+namespace {
+
+const QString kDonusturYolu = QStringLiteral("/teklif-ek/sozlesme/donustur");
+
+// The question; a write begun while it was open takes the answer back.
+QCoro::Task<bool> donusumSor(QPointer<QWidget> ekran, QPointer<SzAkis> akis) {
+    auto onay = akis->sorular().onay;
+    const QStringList maddeler{
+        QStringLiteral("Müşteri portalda opsiyon seçtiyse yalnız seçtiği kalemler taşınır."),
+        QStringLiteral("Teklifin durumu \"Sözleşmeye dönüştü\" olarak ilerler.")};
+    QCoro::Task<bool> soru = onay(
+        ekran, QStringLiteral("Sözleşmeye dönüştürülsün mü?"), QStringLiteral("Dönüştür"),
+        QStringLiteral("Teklifin müşterisi, kalemleri, tutarları ve ticari koşulları sözleşmeye aktarılır."),
+        maddeler, false);
+    const bool tamam = co_await std::move(soru);
+    co_return tamam && !ekran.isNull() && !akis.isNull() && !akis->mesgul();
+}
+
+// The conversion on the quote module's uncertain-write flow: the stored envelope is the answer
+// (the new contract under "data"), its message the notice.
+QCoro::Task<SatirYaniti> donusumGonder(Kapsayici *oturum, qint64 teklifId) {
+    SatirYaniti y;
+    SzYazmalar &yazmalar = szYazmalar(*oturum);
+    const QString niyet = SzYazmalar::donusturNiyeti(teklifId);
+    const Json govde{{"teklif_id", teklifId}};
+    try {
+        QCoro::Task<Json> yazim = yazmalar.yaz(niyet, kDonusturYolu, govde, true);
+        Json zarf = co_await std::move(yazim);
+        y.sonuc = SatirSonucu::kaydedildi;
+        y.mesaj = szSunucuMesaji(zarf);
+        y.cevap = std::move(zarf);
+    } catch (...) {
+        y = szSatirHatasi(std::current_exception());
+    }
+    co_return y;
+}
+
+// The contract made: its editor opens.
+QCoro::Task<> sozlesmeyiAc(QPointer<SzAkis> akis, SatirYaniti y) {
+    if (!akis)
+        co_return;
+    const Json *zarf = satirCevabi<Json>(y);
+    const qint64 id = zarf ? azI(azAlan(azAlan(*zarf, "data"), "belge_id")) : 0;
+    akis->mesgulAyarla(false);
+    akis->sorular().git(QStringLiteral("/teklif/sozlesme?id=%1").arg(id));
+}
+
+} // namespace
+
 QCoro::Task<> SozlesmelerEkrani::donustur() {
     if (!secilen_ || akis_->mesgul())
         co_return;
     QPointer<SozlesmelerEkrani> ben = this;
     const qint64 teklifId = *secilen_;
-    auto onay = akis_->sorular().onay;
-    const QStringList maddeler{
-        QStringLiteral("Müşteri portalda opsiyon seçtiyse yalnız seçtiği kalemler taşınır."),
-        QStringLiteral("Teklifin durumu \"Sözleşmeye dönüştü\" olarak ilerler.")};
-    const bool tamam = co_await onay(
-        this, QStringLiteral("Sözleşmeye dönüştürülsün mü?"), QStringLiteral("Dönüştür"),
-        QStringLiteral("Teklifin müşterisi, kalemleri, tutarları ve ticari koşulları sözleşmeye aktarılır."),
-        maddeler, false);
-    if (!ben || !tamam || akis_->mesgul())
-        co_return;
-    akis_->mesgulAyarla(true);
-    Json zarf;
-    std::exception_ptr hata;
-    const Json govde{{"teklif_id", teklifId}};
-    try {
-        zarf = co_await szYazmalar(oturum_).yaz(SzYazmalar::donusturNiyeti(teklifId),
-                                                QStringLiteral("/teklif-ek/sozlesme/donustur"), govde, true);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    if (!hata) {
-        const QString mesaj = szSunucuMesaji(zarf);
-        if (!mesaj.isEmpty())
-            akis_->sorular().bildirim(this, mesaj);
-        akis_->mesgulAyarla(false);
-        akis_->sorular().git(
-            QStringLiteral("/teklif/sozlesme?id=%1").arg(azI(azAlan(azAlan(zarf, "data"), "belge_id"))));
-        co_return;
-    }
-    const bool belirsiz = szBelirsiz(hata);
-    auto uyar = akis_->sorular().hata;
-    const QString baslik = belirsiz ? kSzBelirsizBaslik : QStringLiteral("Sözleşme oluşturulamadı");
-    const QString detay = szHataMetni(hata);
-    co_await uyar(this, baslik, detay);
-    if (!ben)
+    const QPointer<SzAkis> akis(akis_);
+    SatirEylemiAyari ayar{.anahtar = QString::number(teklifId),
+                          .isaret =
+                              [akis](bool m) {
+                                  if (akis && m)
+                                      akis->mesgulAyarla(true);
+                              },
+                          .sor = [ben, akis] { return donusumSor(QPointer<QWidget>(ben.data()), akis); },
+                          .gonder = [oturum = &oturum_, teklifId] { return donusumGonder(oturum, teklifId); },
+                          .ardindan =
+                              [akis](SatirYaniti y) {
+                                  return sozlesmeyiAc(akis, std::move(y));
+                              }};
+    akis_->raporlariAyarla(ayar, QStringLiteral("Sözleşme oluşturulamadı"));
+    const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
+    if (!ben || s == SatirSonucu::kaydedildi || s == SatirSonucu::vazgecildi || s == SatirSonucu::mesgul)
         co_return;
     // The contract may exist already: the list shows it, and a converted quote is no longer offered.
-    if (belirsiz)
+    if (s == SatirSonucu::belirsiz)
         co_await akis_->yukle();
     if (ben)
         akis_->mesgulAyarla(false);

@@ -175,18 +175,23 @@ QCoro::Task<> SzAkis::yukle() {
     Q_EMIT degisti();
 }
 
+SatirYaniti szSatirHatasi(std::exception_ptr hata) {
+    SatirYaniti y;
+    y.sonuc = szBelirsiz(hata) ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
+    y.hata = szHataMetni(hata);
+    return y;
+}
+
 namespace {
 
-// The write's outcome as the row action's: an open one is told as such (it may have been stored).
+// The write's outcome as the row action's.
 QCoro::Task<SatirYaniti> szYazmaGonder(SzAkis::Yazma yazma) {
     SatirYaniti y;
     try {
         y.mesaj = co_await yazma();
         y.sonuc = SatirSonucu::kaydedildi;
     } catch (...) {
-        const std::exception_ptr hata = std::current_exception();
-        y.sonuc = szBelirsiz(hata) ? SatirSonucu::belirsiz : SatirSonucu::reddedildi;
-        y.hata = szHataMetni(hata);
+        y = szSatirHatasi(std::current_exception());
     }
     co_return y;
 }
@@ -208,29 +213,37 @@ QCoro::Task<> szYazmaHatasi(QPointer<SzAkis> ben, QString baslik, QString detay)
 
 } // namespace
 
+void SzAkis::raporlariAyarla(SatirEylemiAyari &ayar, QString hataBasligi) {
+    const QPointer<SzAkis> ben(this);
+    ayar.hataBasligi = std::move(hataBasligi);
+    ayar.belirsizBasligi = kSzBelirsizBaslik;
+    ayar.bildir = [ben](QWidget *, QString, SatirYaniti y) {
+        return szYazmaBildir(ben, y);
+    };
+    ayar.hataGoster = [ben](QString baslik, QString detay) {
+        return szYazmaHatasi(ben, baslik, detay);
+    };
+}
+
 QCoro::Task<> SzAkis::calistir(Yazma yazma, QString hataBasligi) {
     if (mesgul_)
         co_return;
     const QPointer<SzAkis> ben(this);
     // One write at a time on the whole screen; the flag stays up until the reload after the
     // report has answered, so nothing is pressed over data about to change.
-    SatirEylemiAyari ayar{
-        .anahtar = QStringLiteral("yazma"),
-        .isaret =
-            [ben](bool m) {
-                if (ben && m) {
-                    ben->mesgul_ = true;
-                    Q_EMIT ben->degisti();
-                }
-            },
-        .gonder = [yazma = std::move(yazma)] { return szYazmaGonder(yazma); },
-        .hataBasligi = hataBasligi,
-        .belirsizBasligi = kSzBelirsizBaslik,
-        .bildir = [ben](QWidget *, QString, SatirYaniti y) { return szYazmaBildir(ben, y); },
-        .hataGoster =
-            [ben](QString baslik, QString detay) {
-                return szYazmaHatasi(ben, baslik, detay);
-            }};
+    SatirEylemiAyari ayar{.anahtar = QStringLiteral("yazma"),
+                          .isaret =
+                              [ben](bool m) {
+                                  if (ben && m) {
+                                      ben->mesgul_ = true;
+                                      Q_EMIT ben->degisti();
+                                  }
+                              },
+                          .gonder =
+                              [yazma = std::move(yazma)] {
+                                  return szYazmaGonder(yazma);
+                              }};
+    raporlariAyarla(ayar, std::move(hataBasligi));
     const SatirSonucu s = co_await satirEylemi(this, std::move(ayar));
     Q_UNUSED(s)
     if (!ben || !ekran_)

@@ -25,6 +25,8 @@ namespace tarvix {
 
 class Kapsayici;
 class TeklifIstemci;
+struct SatirEylemiAyari;
+struct SatirYaniti;
 
 // A control's action that starts one of its screen's tasks while the screen lives; the task runs
 // on by itself (its flow guards what it shows).
@@ -67,6 +69,8 @@ QString szHataMetni(std::exception_ptr hata);
 QString szSunucuMesaji(const Json &zarf);
 // Whether a failure leaves the write's outcome open.
 bool szBelirsiz(std::exception_ptr hata);
+// A failed write as a row action's answer: open or refused, with the failure's text.
+SatirYaniti szSatirHatasi(std::exception_ptr hata);
 inline const QString kSzGenelHata = QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
 inline const QString kSzBelirsizBaslik = QStringLiteral("İşlemin sonucu bilinmiyor");
 
@@ -116,6 +120,10 @@ public:
     void yenile();
     // hataBasligi: the refusal's dialog title ("İşlem yapılamadı" unless a screen names its own).
     QCoro::Task<> calistir(Yazma yazma, QString hataBasligi = QStringLiteral("İşlem yapılamadı"));
+    // A row action's notice and failure report as the screen's writes give them: the server's
+    // message as the toast, the failure in the screen's box under hataBasligi (an open outcome
+    // under kSzBelirsizBaslik).
+    void raporlariAyarla(SatirEylemiAyari &ayar, QString hataBasligi);
     // niyet: the window's save is a create on the uncertain-write flow under that intent
     // (SzYazmalar), so a second save after a lost answer goes under the same request id.
     QCoro::Task<> pencereAc(Pencere pencere, QString niyet = {});
