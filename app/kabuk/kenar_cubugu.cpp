@@ -121,6 +121,10 @@ KenarCubugu::~KenarCubugu() {
     delete acilir_.data();
 }
 
+KenarAcilirPanel *KenarCubugu::acilirPanel() const {
+    return acilir_.data();
+}
+
 QSize KenarCubugu::sizeHint() const {
     return {dar_ ? kRayGenisligi : kGenislik, 600};
 }

@@ -45,7 +45,7 @@ public:
     // The module whose sub list is folded out in the wide form.
     const std::optional<QString> &genisletilen() const { return genisletilen_; }
     // The rail's open pop-up and its module, or none.
-    KenarAcilirPanel *acilirPanel() const { return acilir_.data(); }
+    KenarAcilirPanel *acilirPanel() const;
     std::optional<QString> acilirModul() const { return acilirModul_; }
     bool kapanmaBekliyor() const { return kapanma_.isActive(); }
 

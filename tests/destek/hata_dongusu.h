@@ -12,6 +12,8 @@
 #include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/demo_oturumu.h"
+// The drivers register with testKaydet above the place where their file includes it, before QTEST_MAIN.
+#include "tests/destek/test_kaydi.h"
 
 #include <QMap>
 #include <QProcessEnvironment>

@@ -2,6 +2,7 @@
 // what a movement changes.
 #include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"

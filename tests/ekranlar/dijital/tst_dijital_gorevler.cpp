@@ -5,6 +5,7 @@
 // has read its columns again; a task of the archive opened by id; a new task whose answer was
 // lost stored once after the question under the same id.
 #include "app/ekranlar/dijital/dijital_istemci.h"
+#include "app/ekranlar/dijital/dj_hata.h"
 #include "app/ekranlar/dijital/gorev/dijital_gorev_penceresi.h"
 #include "app/ekranlar/dijital/gorev/dijital_gorevler_ekrani.h"
 #include "app/ekranlar/dijital/gorev/dj_gorev_formu.h"

@@ -16,6 +16,7 @@
 #include <chrono>
 
 using namespace tarvix;
+using namespace tarvix::test;
 using namespace std::chrono_literals;
 
 namespace kafe_kit_testi {

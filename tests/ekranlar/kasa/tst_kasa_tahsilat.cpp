@@ -3,6 +3,7 @@
 // what the window hands back, and the held baskets.
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/ekranlar/kasa/satis_ortami.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 // (one declaration, one outflow), the upload's checks, carry-overs that passivate their
 // predecessor, the accountant's and the report reader's refusals, and the old server.
 #include "app/ekranlar/muhasebe/muhasebe_istemci.h"
+#include "app/ekranlar/muhasebe/muhasebe_ortak.h"
 #include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
 #include "app/ekranlar/muhasebe/raporlar/rapor_okuyucular.h"
 #include "app/ekranlar/muhasebe/tasiyici/rp_hata.h"

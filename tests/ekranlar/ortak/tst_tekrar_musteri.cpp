@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 using namespace tarvix;
+using namespace tarvix::test;
 
 namespace tst_tekrar_musteri {
 

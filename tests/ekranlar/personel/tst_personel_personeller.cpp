@@ -18,6 +18,7 @@
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_liste_karti.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
