@@ -371,12 +371,24 @@ QList<TkAiOneri> TakvimAiPaneli::gosterilenler() const {
                 olanlar.insert(o.id());
             }
     // An apply without a known outcome keeps its card, so the user can send it again under its id
-    // even after the list dropped the suggestion.
+    // even after the list dropped the suggestion; the card stays where it stood, before the cards
+    // that followed it then.
     for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it)
         if (it.value()->asama() == YazmaAsamasi::belirsiz && !olanlar.contains(it.key())) {
             const Json &oneri = azAlan(it.value()->ek(), "oneri");
-            if (oneri.is_object())
-                l << TkAiOneri(oneri);
+            if (!oneri.is_object())
+                continue;
+            qsizetype yer = l.size();
+            for (qsizetype i = cizilenSira_.indexOf(it.key()) + 1; i > 0 && i < cizilenSira_.size(); ++i) {
+                const qint64 sonraki = cizilenSira_.at(i);
+                if (const auto bulunan = std::find_if(
+                        l.cbegin(), l.cend(), [sonraki](const TkAiOneri &o) { return o.id() == sonraki; });
+                    bulunan != l.cend()) {
+                    yer = bulunan - l.cbegin();
+                    break;
+                }
+            }
+            l.insert(yer, TkAiOneri(oneri));
         }
     return l;
 }
@@ -981,6 +993,9 @@ QWidget *TakvimAiPaneli::oneriBolumu(QWidget *ust) {
     }
     const bool duzenler = duzenleyebilir();
     const QList<TkAiOneri> liste = gosterilenler();
+    cizilenSira_.clear();
+    for (const TkAiOneri &o : liste)
+        cizilenSira_ << o.id();
     for (const TkAiOneri &o : liste) {
         const qint64 id = o.id();
         v->addWidget(new TkAiOneriKarti({.oneri = o,
