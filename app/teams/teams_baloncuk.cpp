@@ -73,7 +73,25 @@ QString tikMetni(MsgReceipt r) {
     return r == MsgReceipt::sent ? QStringLiteral("✓") : QStringLiteral("✓✓");
 }
 
-void alintiCiz(QPainter &p, const QRect &r, const MesajBalonuGirdisi &g) {
+// The quote's text cut to its two lines with an ellipsis, for the quote's box r.
+QString alintiSatirlari(const QRect &r, const MesajBalonuGirdisi &g) {
+    const QRect ic = r.adjusted(9, 4, -6, -4);
+    const QFontMetrics fm(balonYazisi(12, QFont::Normal, g.mesaj.replyDeleted));
+    QString metin = MesajBalonu::alintiMetni(g.mesaj);
+    const int kutu = fm.lineSpacing() * 2;
+    const QRect gereken = fm.boundingRect(QRect(0, 0, ic.width(), 100000), Qt::TextWordWrap, metin);
+    if (gereken.height() > kutu) {
+        QString kisa = metin;
+        while (kisa.size() > 1 &&
+               fm.boundingRect(QRect(0, 0, ic.width(), 100000), Qt::TextWordWrap, kisa + QStringLiteral("…"))
+                       .height() > kutu)
+            kisa.chop(std::max<qsizetype>(1, kisa.size() / 12));
+        metin = kisa + QStringLiteral("…");
+    }
+    return metin;
+}
+
+void alintiCiz(QPainter &p, const QRect &r, const MesajBalonuGirdisi &g, const QString &metin) {
     const QColor zemin = g.benim ? QColor::fromRgba(Tema::saydam(beyaz, 40)) : QColor(mor50);
     p.setPen(Qt::NoPen);
     p.setBrush(zemin);
@@ -96,18 +114,8 @@ void alintiCiz(QPainter &p, const QRect &r, const MesajBalonuGirdisi &g) {
     p.setFont(f);
     p.setPen(metinRengi);
     const QFontMetrics fm(f);
-    QString metin = MesajBalonu::alintiMetni(g.mesaj);
     // Two lines at most, the second cut with an ellipsis.
     const QRect kutu(ic.left(), y, ic.width(), fm.lineSpacing() * 2);
-    const QRect gereken = fm.boundingRect(QRect(0, 0, ic.width(), 100000), Qt::TextWordWrap, metin);
-    if (gereken.height() > kutu.height()) {
-        QString kisa = metin;
-        while (kisa.size() > 1 &&
-               fm.boundingRect(QRect(0, 0, ic.width(), 100000), Qt::TextWordWrap, kisa + QStringLiteral("…"))
-                       .height() > kutu.height())
-            kisa.chop(std::max<qsizetype>(1, kisa.size() / 12));
-        metin = kisa + QStringLiteral("…");
-    }
     p.drawText(kutu, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, metin);
 }
 
@@ -137,7 +145,7 @@ int MesajBalonu::sarmaGenisligi(bool sistem, int genislik) {
     return std::max(120, std::min(kEnGenis, genislik - 2 * kKenar - kMenuBoyu - 8));
 }
 
-MesajBalonu::MesajBalonu(const MesajBalonuGirdisi &girdi, int genislik) : g_(girdi) {
+MesajBalonu::MesajBalonu(const MesajBalonuGirdisi &girdi, int genislik) : g_(girdi), genislik_(genislik) {
     const TeamsMessage &m = g_.mesaj;
     sistem_ = !m.senderId;
     int y = g_.kompakt ? 2 : 8;
@@ -235,6 +243,24 @@ MesajBalonu::MesajBalonu(const MesajBalonuGirdisi &girdi, int genislik) : g_(gir
     yukseklik_ = balon_.bottom() + 1;
 }
 
+MesajBalonu MesajBalonu::genislikte(int genislik) const {
+    if (genislik == genislik_ || sarmaGenisligi(sistem_, genislik) != sarmaGenisligi(sistem_, genislik_))
+        return MesajBalonu(g_, genislik);
+    // Only the day separator spans the row and only one's own bubble stands at its right edge.
+    MesajBalonu b = *this;
+    b.genislik_ = genislik;
+    if (!b.gun_.isNull())
+        b.gun_.setWidth(genislik);
+    if (g_.benim && !sistem_) {
+        const int dx = genislik - genislik_;
+        for (QRect *r :
+             {&b.balon_, &b.menu_, &b.gonderen_, &b.iletildi_, &b.alinti_, &b.ek_, &b.govde_, &b.meta_})
+            if (!r->isNull())
+                r->translate(dx, 0);
+    }
+    return b;
+}
+
 void MesajBalonu::ciz(QPainter &p, const QPoint &konum, bool uzerinde) const {
     p.save();
     p.translate(konum);
@@ -302,8 +328,12 @@ void MesajBalonu::ciz(QPainter &p, const QPoint &konum, bool uzerinde) const {
         p.setPen(metaRengi);
         p.drawText(iletildi_, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("↪ İletildi"));
     }
-    if (!alinti_.isNull())
-        alintiCiz(p, alinti_, g_);
+    if (!alinti_.isNull()) {
+        // Cut once: a repaint of the row (the pointer over it, a scroll) draws the same lines.
+        if (!alintiKisa_)
+            alintiKisa_ = alintiSatirlari(alinti_, g_);
+        alintiCiz(p, alinti_, g_, *alintiKisa_);
+    }
     if (!ek_.isNull()) {
         if (m.attachmentIsImage) {
             QPainterPath kose;

@@ -50,8 +50,12 @@ public:
     static constexpr int kResimYukseklik = 260;
 
     MesajBalonu(const MesajBalonuGirdisi &girdi, int genislik);
+    // The same row for another width whose texts wrap the same (sarmaGenisligi): moved, not laid
+    // out again; the row laid out anew otherwise.
+    MesajBalonu genislikte(int genislik) const;
 
     int yukseklik() const { return yukseklik_; }
+    const MesajBalonuGirdisi &girdi() const { return g_; }
     // The row drawn at its origin; the menu button shows only while the pointer is over it.
     void ciz(QPainter &ressam, const QPoint &konum, bool uzerinde) const;
     // The part under a point of the row.
@@ -79,10 +83,12 @@ private:
     QString dosyaAdiMetni() const;
 
     MesajBalonuGirdisi g_;
+    int genislik_ = 0;
     bool sistem_ = false;
     int yukseklik_ = 0;
     QRect gun_, balon_, menu_, gonderen_, iletildi_, alinti_, ek_, govde_, meta_;
     QString metaMetni_;
+    mutable std::optional<QString> alintiKisa_; // the quote's lines as drawn, cut at the first paint
 };
 
 // The bar of pinned messages above the list: the pin at the index (clamped), its heading with the

@@ -100,29 +100,59 @@ QString katiMetin(const Json &m, const char *anahtar, const QString &varsayilan)
     return katiMetinYok(m, anahtar).value_or(varsayilan);
 }
 
-std::optional<QDateTime> teamsParseDate(const std::optional<QString> &metin) {
-    if (!metin)
-        return std::nullopt;
-    QString s = *metin;
+namespace {
+
+// A server's date text as the date and time fields it writes: the blank before the time made "T",
+// a trailing zone cut off (bolgeli then says there was one).
+QString yazilanAlanlar(const QString &metin, bool &bolgeli) {
+    QString s = metin;
     const qsizetype bosluk = s.indexOf(QLatin1Char(' '));
     if (bosluk >= 0)
         s[bosluk] = QLatin1Char('T');
     static const QRegularExpression bolge(QStringLiteral("(Z|[+-]\\d{2}(:?\\d{2})?)$"));
     const QRegularExpressionMatch m = bolge.match(s);
-    const bool bolgeli = s.contains(QLatin1Char('T')) && m.hasMatch();
-    // The fields as written: a zone is dropped and the time taken as UTC.
-    const QString yerel = bolgeli ? s.left(m.capturedStart()) : s;
-    QDateTime zaman = QDateTime::fromString(yerel, Qt::ISODateWithMs);
+    bolgeli = s.contains(QLatin1Char('T')) && m.hasMatch();
+    return bolgeli ? s.left(m.capturedStart()) : s;
+}
+
+// The fields read in spec (a date alone at midnight); invalid when they do not parse.
+QDateTime alanlariOku(const QString &yerel, Qt::TimeSpec spec) {
+    const QString metin =
+        spec == Qt::UTC && yerel.contains(QLatin1Char('T')) ? yerel + QLatin1Char('Z') : yerel;
+    QDateTime zaman = QDateTime::fromString(metin, Qt::ISODateWithMs);
     if (!zaman.isValid())
-        zaman = QDateTime::fromString(yerel, Qt::ISODate);
+        zaman = QDateTime::fromString(metin, Qt::ISODate);
     if (!zaman.isValid()) {
         const QDate gun = QDate::fromString(yerel, Qt::ISODate);
-        if (!gun.isValid())
-            return std::nullopt;
-        zaman = QDateTime(gun, QTime(0, 0));
+        if (gun.isValid())
+            zaman = QDateTime(gun, QTime(0, 0), spec);
     }
+    return zaman;
+}
+
+} // namespace
+
+std::optional<QDateTime> teamsParseDate(const std::optional<QString> &metin) {
+    if (!metin)
+        return std::nullopt;
+    bool bolgeli = false;
+    const QString yerel = yazilanAlanlar(*metin, bolgeli);
+    // The fields as written: a zone is dropped and the time taken as UTC.
+    QDateTime zaman = alanlariOku(yerel, Qt::LocalTime);
+    if (!zaman.isValid())
+        return std::nullopt;
     if (bolgeli)
         zaman = QDateTime(zaman.date(), zaman.time(), Qt::UTC);
+    return zaman;
+}
+
+std::optional<QDateTime> teamsParseFields(const std::optional<QString> &metin) {
+    if (!metin)
+        return std::nullopt;
+    bool bolgeli = false;
+    const QDateTime zaman = alanlariOku(yazilanAlanlar(*metin, bolgeli), Qt::UTC);
+    if (!zaman.isValid())
+        return std::nullopt;
     return zaman;
 }
 

@@ -45,6 +45,9 @@ std::optional<QString> katiMetinYok(const Json &m, const char *anahtar);
 // A date or a date and time of the server ("2024-03-05 14:00:00", with "T" or a blank): a zone
 // is read as UTC, none as local time, the written fields kept. None when it does not parse.
 std::optional<QDateTime> teamsParseDate(const std::optional<QString> &metin);
+// The same text's written fields as a UTC time, zone or not: what a row shows of it ("09:07")
+// without the local zone's rules, which a local time looks up at every reading.
+std::optional<QDateTime> teamsParseFields(const std::optional<QString> &metin);
 // "Sal 05.03 14:00", and "–15:30" when the end falls on the same day; "" without a start.
 QString teamsMeetingWhen(const std::optional<QString> &startsAt, const std::optional<QString> &endsAt);
 
@@ -155,6 +158,8 @@ struct TeamsMessage {
     // The attachment on the API's host: origin + "/" + the path. None when the path is no plain
     // absolute path of that host ("//host/…", a full address, a scheme) or there is none.
     std::optional<QUrl> attachmentUrl(const QUrl &apiTabani) const;
+
+    friend bool operator==(const TeamsMessage &, const TeamsMessage &) = default;
 };
 
 struct TeamsPinned {

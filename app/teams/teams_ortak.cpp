@@ -84,7 +84,10 @@ std::optional<QDateTime> tarihCoz(const std::optional<QString> &metin) {
 }
 
 QString saatMetni(const std::optional<QString> &metin) {
-    const std::optional<QDateTime> zaman = tarihCoz(metin);
+    // Every row measured shows it: read without the local zone (its written hour either way).
+    if (!metin || metin->trimmed().isEmpty())
+        return {};
+    const std::optional<QDateTime> zaman = teamsParseFields(metin->trimmed());
     if (!zaman)
         return {};
     return zaman->time().toString(QStringLiteral("HH:mm"));

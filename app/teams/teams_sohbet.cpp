@@ -42,6 +42,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedLayout>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
@@ -63,6 +64,7 @@ constexpr int kYaziyorMs = 2500;
 constexpr int kVurguMs = 1600;
 constexpr int kEnFazlaMetin = 4000;
 constexpr int kEskiSayfaSiniri = 6;
+constexpr int kKareMs = 16;
 
 // What the member had typed in each conversation when its view went (the composer is no form
 // that loses input): one per session.
@@ -152,6 +154,21 @@ SohbetOlcuAnahtari olcuAnahtari(const MesajBalonuGirdisi &g, int genislik) {
     return a;
 }
 
+// Whether two rows draw the same (the picture by its data, not its pixels).
+bool ayniGorunum(const MesajBalonuGirdisi &a, const MesajBalonuGirdisi &b) {
+    return a.mesaj == b.mesaj && a.benim == b.benim && a.gonderenEtiketi == b.gonderenEtiketi &&
+           a.renkTohumu == b.renkTohumu && a.isaret == b.isaret && a.kompakt == b.kompakt &&
+           a.vurgulu == b.vurgulu && a.yanitGonderenAdi == b.yanitGonderenAdi &&
+           a.alintiEylemi == b.alintiEylemi && a.gun == b.gun && a.bugun == b.bugun &&
+           a.resimDurumu == b.resimDurumu && a.resim.cacheKey() == b.resim.cacheKey();
+}
+
+// A row's bubble laid out for a width, kept for its paints and hit tests.
+struct SohbetCizimi {
+    int genislik = 0;
+    std::optional<MesajBalonu> balon;
+};
+
 } // namespace
 
 // The rows of the list: one per shown message, read from the view's state.
@@ -219,29 +236,98 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &secenek, const QModelIndex &i) const override {
         Q_UNUSED(secenek);
         const int genislik = v_->liste_->viewport()->width();
-        const MesajBalonuGirdisi g = girdi(i.row());
-        SohbetOlcuAnahtari anahtar = olcuAnahtari(g, genislik);
-        auto it = olculer_.find(g.mesaj.id);
-        if (it != olculer_.end() && it->first == anahtar)
-            return {genislik, it->second};
-        const int h = MesajBalonu(g, genislik).yukseklik();
-        olculer_.insert(g.mesaj.id, {std::move(anahtar), h});
-        return {genislik, h};
+        if (!tahminiler_.isEmpty() &&
+            tahminiler_.contains(v_->mesajlar_.at(v_->ogeler_.at(i.row()).indeks).id))
+            return {genislik, tahmin_};
+        return {genislik, olc(i.row(), genislik)};
     }
 
+    // A conversation opened lays out only its newest rows, as many as fill twice the view's
+    // height at its width, and gives the rows above the mean of theirs until sonrakileriOlc
+    // measures them after the first paint; answers whether some row was given the estimate.
+    bool sonlariOlc(int genislik, int yukseklik) {
+        tahminiler_.clear();
+        int dolu = 0, olculen = 0, satir = int(v_->ogeler_.size()) - 1;
+        // A screen more than the view: the rows a first scroll brings are exact too.
+        for (; satir >= 0 && dolu < 2 * yukseklik; --satir, ++olculen)
+            dolu += olc(satir, genislik);
+        if (satir < 0 || olculen == 0)
+            return false;
+        tahmin_ = std::max(1, dolu / olculen);
+        for (; satir >= 0; --satir)
+            tahminiler_.insert(v_->mesajlar_.at(v_->ogeler_.at(satir).indeks).id);
+        return true;
+    }
+    // Measures up to adet rows that still carry the estimate, the nearest to the view first;
+    // answers whether some remain.
+    bool sonrakileriOlc(int adet) {
+        const int genislik = v_->liste_->viewport()->width();
+        for (int satir = int(v_->ogeler_.size()) - 1; satir >= 0 && adet > 0 && !tahminiler_.isEmpty();
+             --satir) {
+            const qint64 id = v_->mesajlar_.at(v_->ogeler_.at(satir).indeks).id;
+            if (tahminiler_.remove(id)) {
+                olc(satir, genislik);
+                --adet;
+            }
+        }
+        if (adet > 0)
+            tahminiler_.clear(); // the rows that left the list meanwhile
+        return !tahminiler_.isEmpty();
+    }
+    bool tahminVar() const { return !tahminiler_.isEmpty(); }
+
     void paint(QPainter *p, const QStyleOptionViewItem &secenek, const QModelIndex &i) const override {
+        // The rows above the view are measured once the first page is on screen.
+        if (!tahminiler_.isEmpty() && !olcumBekliyor_) {
+            olcumBekliyor_ = true;
+            v_->tahminleriOlc();
+        }
         const MesajBalonuGirdisi g = girdi(i.row());
         if (g.mesaj.hasAttachment() && g.mesaj.attachmentIsImage &&
             !v_->resimler_.contains(*g.mesaj.attachmentPath))
             v_->resimIste(g.mesaj);
-        MesajBalonu(g, secenek.rect.width()).ciz(*p, secenek.rect.topLeft(), v_->uzerindeSatir_ == i.row());
+        cizim(g, secenek.rect.width()).ciz(*p, secenek.rect.topLeft(), v_->uzerindeSatir_ == i.row());
     }
 
-    MesajBalonu balon(int satir) const { return MesajBalonu(girdi(satir), v_->liste_->viewport()->width()); }
+    MesajBalonu balon(int satir) const { return cizim(girdi(satir), v_->liste_->viewport()->width()); }
+
+    mutable bool olcumBekliyor_ = false;
 
 private:
+    // A row's height at a width: kept while what it follows stays the same.
+    int olc(int satir, int genislik) const {
+        const MesajBalonuGirdisi g = girdi(satir);
+        SohbetOlcuAnahtari anahtar = olcuAnahtari(g, genislik);
+        auto it = olculer_.find(g.mesaj.id);
+        if (it != olculer_.end() && it->first == anahtar)
+            return it->second;
+        const int h = cizim(g, genislik).yukseklik();
+        olculer_.insert(g.mesaj.id, {std::move(anahtar), h});
+        return h;
+    }
+
+    // The row's bubble for the width: the one laid out last while the row draws the same, so a
+    // row measured is painted, repainted under the pointer and hit without laying it out again.
+    const MesajBalonu &cizim(const MesajBalonuGirdisi &g, int genislik) const {
+        auto it = cizimler_.find(g.mesaj.id);
+        if (it == cizimler_.end())
+            it = cizimler_.insert(g.mesaj.id, {});
+        if (it->balon && ayniGorunum(it->balon->girdi(), g)) {
+            // The scroll bar's coming narrows the view after the rows were measured.
+            if (it->genislik != genislik)
+                it->balon = it->balon->genislikte(genislik);
+        } else {
+            it->balon.emplace(g, genislik);
+        }
+        it->genislik = genislik;
+        return *it->balon;
+    }
+
     TeamsSohbet *v_;
     mutable QHash<qint64, std::pair<SohbetOlcuAnahtari, int>> olculer_;
+    mutable QHash<qint64, SohbetCizimi> cizimler_;
+    QSet<qint64> tahminiler_; // rows shown at the estimate, not yet measured
+    int tahmin_ = 0;
 };
 
 TeamsSohbet::TeamsSohbet(Kapsayici &kapsayici, TeamsHedef hedef, qint64 benim, QMap<qint64, QString> adlar,
@@ -348,10 +434,6 @@ void TeamsSohbet::arayuzKur() {
     hataSayfasi_ = new QWidget(govdeKutusu);
     new QVBoxLayout(hataSayfasi_);
     govde_->addWidget(hataSayfasi_);
-    bosSayfasi_ = new TeamsBos(Ikon{0xf086, IkonStili::Cizgi},
-                               QStringLiteral("Henüz mesaj yok. İlk mesajı siz yazın."), govdeKutusu);
-    bosSayfasi_->setObjectName(QStringLiteral("bos"));
-    govde_->addWidget(bosSayfasi_);
     liste_ = new QListView(govdeKutusu);
     liste_->setObjectName(QStringLiteral("mesajListesi"));
     liste_->setFrameShape(QFrame::NoFrame);
@@ -501,7 +583,12 @@ void TeamsSohbet::arayuzKur() {
     gonder_->setFixedSize(42, 42);
     ys->addWidget(gonder_, 0, Qt::AlignBottom);
     dikey->addWidget(yazmaSatiri);
+}
 
+// The drop target's veil, made at the first drag: a view opened is polished without it.
+void TeamsSohbet::surukleKatmaniKur() {
+    if (surukleKatmani_)
+        return;
     surukleKatmani_ = new QWidget(this);
     surukleKatmani_->setObjectName(QStringLiteral("surukleKatmani"));
     surukleKatmani_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -578,6 +665,26 @@ void TeamsSohbet::resimIste(const TeamsMessage &m) {
                     ben->model_->satirDegisti(i);
             }
         });
+    });
+}
+
+void TeamsSohbet::tahminleriOlc() {
+    QPointer<TeamsSohbet> ben(this);
+    // A frame apart: the first page goes out before any of it, and no turn holds the thread long.
+    QTimer::singleShot(kKareMs, this, [ben] {
+        if (!ben)
+            return;
+        auto *cizici = static_cast<SohbetCizici *>(ben->liste_->itemDelegate());
+        cizici->olcumBekliyor_ = false;
+        if (!cizici->tahminVar())
+            return;
+        // A few rows a turn, so that no turn holds the thread; what is on screen stays where it is.
+        bool kalan = false;
+        ben->capayiKoru([cizici, &kalan] { kalan = cizici->sonrakileriOlc(12); });
+        if (kalan) {
+            cizici->olcumBekliyor_ = true;
+            ben->tahminleriOlc();
+        }
     });
 }
 
@@ -686,6 +793,14 @@ void TeamsSohbet::govdeyiCiz() {
         d->addWidget(h);
         govde_->setCurrentWidget(hataSayfasi_);
     } else if (ogeler_.isEmpty()) {
+        // Made when first needed: a conversation with messages never shows it.
+        if (!bosSayfasi_) {
+            bosSayfasi_ = new TeamsBos(Ikon{0xf086, IkonStili::Cizgi},
+                                       QStringLiteral("Henüz mesaj yok. İlk mesajı siz yazın."),
+                                       govde_->parentWidget());
+            bosSayfasi_->setObjectName(QStringLiteral("bos"));
+            govde_->addWidget(bosSayfasi_);
+        }
         govde_->setCurrentWidget(bosSayfasi_);
     } else {
         govde_->setCurrentWidget(liste_);
@@ -800,6 +915,10 @@ QCoro::Task<> TeamsSohbet::yukle() {
         if (!ben)
             co_return;
         listeyiKur(sayfa);
+        // The list is still hidden behind the loading page (and unsized): its place is the body's.
+        if (isVisible())
+            static_cast<SohbetCizici *>(liste_->itemDelegate())
+                ->sonlariOlc(liste_->parentWidget()->width(), liste_->parentWidget()->height());
         yukleniyor_ = false;
         if (sayfa.size() < kSayfaBoyu)
             basaUlasildi_ = true;
@@ -1425,6 +1544,7 @@ void TeamsSohbet::dragEnterEvent(QDragEnterEvent *olay) {
         return;
     }
     surukleniyor_ = true;
+    surukleKatmaniKur();
     surukleKatmani_->setGeometry(rect().adjusted(6, 6, -6, -6));
     surukleKatmani_->raise();
     surukleKatmani_->show();
@@ -1433,12 +1553,14 @@ void TeamsSohbet::dragEnterEvent(QDragEnterEvent *olay) {
 
 void TeamsSohbet::dragLeaveEvent(QDragLeaveEvent *) {
     surukleniyor_ = false;
-    surukleKatmani_->hide();
+    if (surukleKatmani_)
+        surukleKatmani_->hide();
 }
 
 void TeamsSohbet::dropEvent(QDropEvent *olay) {
     surukleniyor_ = false;
-    surukleKatmani_->hide();
+    if (surukleKatmani_)
+        surukleKatmani_->hide();
     if (DpxDiyalogKatmani::enUstteki(window()))
         return;
     QStringList yollar;
@@ -1452,7 +1574,7 @@ void TeamsSohbet::dropEvent(QDropEvent *olay) {
 
 void TeamsSohbet::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
-    if (surukleKatmani_->isVisible())
+    if (surukleKatmani_ && surukleKatmani_->isVisible())
         surukleKatmani_->setGeometry(rect().adjusted(6, 6, -6, -6));
     altBasligiCiz();
 }

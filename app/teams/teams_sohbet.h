@@ -125,6 +125,9 @@ protected:
 
 private:
     void arayuzKur();
+    void surukleKatmaniKur();
+    // Measures the rows an opening left at an estimate, a few a turn.
+    void tahminleriOlc();
     void listeyiKur(const QList<TeamsMessage> &yeni);
     void ciz();
     void govdeyiCiz();

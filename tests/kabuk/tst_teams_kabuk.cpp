@@ -77,7 +77,7 @@ private Q_SLOTS:
             DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(kabuk->window());
             return k && k->kutu() ? k->kutu()->findChild<QWidget *>(QStringLiteral("vazgec")) : nullptr;
         };
-        for (const QKeySequence tus : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_T)}) {
+        for (const QKeySequence &tus : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_T)}) {
             kabuk->setFocus(Qt::OtherFocusReason);
             QTest::keySequence(kabuk, tus);
             QTRY_VERIFY(soru());

@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QtTest>
 
 using namespace tarvix;
@@ -359,6 +360,53 @@ private Q_SLOTS:
         // The highlight fades with its timer.
         QCOMPARE(t.saat.tetikle(1600), 1);
         QVERIFY(!s->vurgulu());
+    }
+
+    // A conversation opened lays out its newest rows first and the rows above a few a turn: once
+    // they have settled every row has the height a view measuring all of them at once gives it,
+    // and the view is still at the newest message.
+    void acilistaSatirlarYerlesir() {
+        demo::DemoSunucuAyarlari a = DemoOturumu::sessizAyarlar();
+        a.teamsMesajSayisi = 2000;
+        Ortam t(a);
+        QVERIFY(t.kur());
+        std::optional<TeamsHedef> h;
+        for (qint64 id = 1; id < 200 && !h; ++id) {
+            try {
+                if (bekle(t.depo().messages(id), 10000).size() == 50) {
+                    h = TeamsHedef();
+                    h->conversationId = id;
+                    h->title = QStringLiteral("Büyük");
+                    h->avatarId = 2;
+                }
+            } catch (const std::exception &) {
+            }
+        }
+        QVERIFY(h);
+        // The whole page measured at once: loaded before it is shown.
+        auto butun = t.ac(*h);
+        QVERIFY(yuklendi(*butun));
+        butun->show();
+        auto s = t.ac(*h);
+        s->show();
+        QVERIFY(yuklendi(*s));
+        bekle(s->sabitleriYukle());
+        bekle(butun->sabitleriYukle());
+        QListView *l = s->liste(), *b = butun->liste();
+        QCOMPARE(l->model()->rowCount(), 50);
+        const auto boylar = [](QListView *g) {
+            QList<int> v;
+            for (int r = 0; r < g->model()->rowCount(); ++r)
+                v << g->visualRect(g->model()->index(r, 0)).height();
+            return v;
+        };
+        QTRY_COMPARE(b->viewport()->width(), l->viewport()->width());
+        QTRY_COMPARE(boylar(l), boylar(b));
+        const QList<int> olculen = boylar(b);
+        QVERIFY2(QSet<int>(olculen.cbegin(), olculen.cend()).size() > 2, "rows of different heights");
+        QCOMPARE(l->verticalScrollBar()->value(), l->verticalScrollBar()->maximum());
+        const QRect son = l->visualRect(l->model()->index(49, 0));
+        QVERIFY(son.bottom() < l->viewport()->height() && son.bottom() > l->viewport()->height() - 12);
     }
 
     // Typing sends its signal at most once per 2.5 s and none for blanks.

@@ -2,7 +2,9 @@
 // reports:
 // - opening the 20,000-message conversation until its first page is painted, against a bare
 //   QListView that reads and paints the same first page (the aim: the median within 1.5 times
-//   the bare list's, no step holding the UI thread over 16 ms; median of 20 openings);
+//   the bare list's, no step holding the UI thread over 16 ms; median of 20 openings), and
+//   where an opening's time goes: the view's making, its showing, the page's answers until the
+//   list is painted, the paint;
 // - the repaint of the view while 40 older pages are scrolled through, a page at a time (the aim:
 //   median and worst within a frame, 16.7 ms);
 // - the paints of 10 polls that change nothing (the aim: none);
@@ -122,6 +124,10 @@ int main(int argc, char **argv) {
     // of the loop, the paint; the paints both received are counted, since a path that paints
     // nothing measures nothing.
     std::vector<double> bizim, yalin;
+    // Where an opening's time goes: the view's making, its showing (the loading page painted), the
+    // page's two answers until the list is laid out and painted, the grab's paint; and the bare
+    // list's answer.
+    std::vector<double> adimlar[4], yalinGetirme;
     double durak = 0;
     int bizimBoyama = 0, yalinBoyama = 0;
     ElSaati saat;
@@ -130,6 +136,7 @@ int main(int argc, char **argv) {
         t.start();
         {
             const QList<TeamsMessage> sayfa = bekle(depo.messages(sohbet), 20000);
+            yalinGetirme.push_back(ms(t));
             QStringList metinler;
             for (const TeamsMessage &m : sayfa)
                 metinler << m.body;
@@ -149,21 +156,30 @@ int main(int argc, char **argv) {
         {
             durakSifirla();
             std::unique_ptr<TeamsSohbet> s;
+            QElapsedTimer adim;
+            adim.start();
             durakla([&] {
                 s = std::make_unique<TeamsSohbet>(oturum, hedef, b.user->id, b.nameById(),
                                                   std::function<void()>{}, saat.saat());
             });
+            adimlar[0].push_back(ms(adim));
+            adim.start();
             durakla([&] {
                 s->resize(420, 640);
                 s->show();
                 QCoreApplication::processEvents();
             });
+            adimlar[1].push_back(ms(adim));
+            adim.start();
             while (s->yukleniyor())
                 durakla([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); });
             durakla([] { QCoreApplication::processEvents(); });
+            adimlar[2].push_back(ms(adim));
+            adim.start();
             BoyamaSayaci sayac;
             qApp->installEventFilter(&sayac);
             durakla([&] { s->grab(); });
+            adimlar[3].push_back(ms(adim));
             qApp->removeEventFilter(&sayac);
             bizimBoyama += sayac.sayi;
             bizim.push_back(ms(t));
@@ -175,6 +191,11 @@ int main(int argc, char **argv) {
     tamam &= boyamaSatiriYaz("açılış, bizim", bizimBoyama);
     tamam &= boyamaSatiriYaz("açılış, yalın liste", yalinBoyama);
     tamam &= oranSatiriYaz("açılış (ilk sayfa)", bizim, yalin, durak, kYalinOrani, "yalın QListView");
+    std::printf(
+        "  adımlar (ortanca): yapım %.2f ms, gösterim %.2f ms, sayfa ve okundu bilgisi ile ilk boyama "
+        "%.2f ms, boyama %.2f ms; yalın listenin cevabı %.2f ms\n",
+        bench::ortanca(adimlar[0]), bench::ortanca(adimlar[1]), bench::ortanca(adimlar[2]),
+        bench::ortanca(adimlar[3]), bench::ortanca(yalinGetirme));
 
     // Scrolling up through 40 older pages.
     TeamsSohbet s(oturum, hedef, b.user->id, b.nameById(), {}, saat.saat());
