@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_bar.h"
+#include "app/kit/dpx_metin_onbellegi.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -91,13 +92,36 @@ const DpxHucreCizici::Yazi &DpxHucreCizici::yazi(const DpxYaziStili &stil, bool 
         return **it;
     QFont f = stil.mono ? monoYazi(boyut, agirlik) : dpxYazi(boyut, static_cast<QFont::Weight>(agirlik));
     f.setStrikeOut(stil.ustuCizili);
-    auto y = std::make_shared<Yazi>(Yazi{f, QFontMetricsF(f), boyut * kSatirYuksekligi, {}});
+    auto y = std::make_shared<Yazi>(
+        Yazi{f, QFontMetricsF(f), boyut * kSatirYuksekligi, {}, std::make_shared<DpxMetinOnbellegi>(f)});
     yazilar_.insert(anahtar, y);
     return *y;
 }
 
 const DpxHucreCizici::Yazi &DpxHucreCizici::varsayilanYazi(bool alt) const {
     return yazi({}, alt);
+}
+
+DpxMetinOnbellegi &DpxHucreCizici::ikonMetinleri(IkonStili stil, qreal boyut) const {
+    const quint64 anahtar = (quint64(qRound(boyut * 100)) << 8) | quint64(stil);
+    auto it = ikonMetinleri_.constFind(anahtar);
+    if (it != ikonMetinleri_.constEnd())
+        return **it;
+    auto o = std::make_shared<DpxMetinOnbellegi>(ikonYaziTipi(stil, boyut));
+    ikonMetinleri_.insert(anahtar, o);
+    return *o;
+}
+
+DpxMetinOnbellegi &DpxHucreCizici::dugmeMetinleri() const {
+    if (!dugmeMetinleri_)
+        dugmeMetinleri_ = std::make_unique<DpxMetinOnbellegi>(dugmeYazisi());
+    return *dugmeMetinleri_;
+}
+
+DpxMetinOnbellegi &DpxHucreCizici::pillMetinleri() const {
+    if (!pillMetinleri_)
+        pillMetinleri_ = std::make_unique<DpxMetinOnbellegi>(DpxPill::yaziTipi());
+    return *pillMetinleri_;
 }
 
 QSizeF DpxHucreCizici::dugmeBoyu(const DpxParca::Dugme &d) const {
@@ -110,7 +134,7 @@ QSizeF DpxHucreCizici::dugmeBoyu(const DpxParca::Dugme &d) const {
     if (!d.etiket.isEmpty()) {
         if (!d.simge.bos())
             genislik += kDugmeArasi;
-        genislik += dugmeOlcusu().horizontalAdvance(d.etiket);
+        genislik += dugmeMetinleri().genislik(d.etiket);
         yukseklik = std::max(yukseklik, dugmeOlcusu().height());
     }
     return {std::ceil(genislik) + d.ic.left() + d.ic.right(),
@@ -160,16 +184,14 @@ void DpxHucreCizici::satirYerlestir(const DpxHucreSatiri &satir, qreal x0, qreal
         QSizeF boy;
         if (const auto *m = std::get_if<DpxParca::Metin>(&p.icerik)) {
             const Yazi &y = yazi(m->stil, alt);
-            dogal[i] =
-                hizli ? olcuOnbellekli(m->olculen[alt], y, m->metin) : y.olcu.horizontalAdvance(m->metin);
+            dogal[i] = hizli ? olcuOnbellekli(m->olculen[alt], y, m->metin) : y.metinler->genislik(m->metin);
         } else if (const auto *b = std::get_if<DpxParca::Baglanti>(&p.icerik)) {
             const Yazi &y = yazi(b->stil, alt);
-            dogal[i] =
-                hizli ? olcuOnbellekli(b->olculen[alt], y, b->metin) : y.olcu.horizontalAdvance(b->metin);
+            dogal[i] = hizli ? olcuOnbellekli(b->olculen[alt], y, b->metin) : y.metinler->genislik(b->metin);
         } else if (const auto *s = std::get_if<DpxParca::Simge>(&p.icerik)) {
             boy = {ikonKutusu(s->ikon, s->boyut), s->boyut};
         } else if (const auto *pl = std::get_if<DpxParca::Pill>(&p.icerik)) {
-            boy = DpxPill::boyut(pl->veri);
+            boy = DpxPill::boyut(pl->veri, pillMetinleri());
         } else if (std::holds_alternative<DpxParca::Bar>(p.icerik)) {
             ++barSayisi;
             boy = {0, DpxBar::kYukseklik};
@@ -240,7 +262,7 @@ DpxHucreCizici::Yerlesim DpxHucreCizici::yerlestir(const DpxHucre &hucre, const 
         if (hucre.duzMetin().isEmpty())
             return yerler;
         const Yazi &y = varsayilanYazi(alt);
-        const qreal g = std::min(y.olcu.horizontalAdvance(hucre.duzMetin()), ic.width());
+        const qreal g = std::min(y.metinler->genislik(hucre.duzMetin()), ic.width());
         const qreal w = std::min(std::ceil(g), ic.width());
         const qreal x = sagaYasli ? ic.right() - w : ic.left();
         yerler.append({nullptr, QRectF(x, ic.center().y() - y.satir / 2, w, y.satir), 1, g});
@@ -347,7 +369,7 @@ int DpxHucreCizici::parcaBul(const DpxHucre &hucre, const QRectF &hucreAlani, bo
 
 bool DpxHucreCizici::kisaldi(const ParcaYeri &yer, const QString &metin, const Yazi &y) {
     // One line shows what fits its width; wrapped lines hold at most their count of widths.
-    return y.olcu.horizontalAdvance(metin) > yer.alan.width() * yer.satirSayisi + 0.5;
+    return y.metinler->genislik(metin) > yer.alan.width() * yer.satirSayisi + 0.5;
 }
 
 QString DpxHucreCizici::ipucuBul(const DpxHucre &hucre, const QRectF &hucreAlani, bool sagaYasli,
@@ -378,14 +400,14 @@ QString DpxHucreCizici::ipucuBul(const DpxHucre &hucre, const QRectF &hucreAlani
 
 void DpxHucreCizici::metinCiz(QPainter &ressam, const ParcaYeri &yer, const QString &metin, const Yazi &y,
                               const QColor &renk) const {
-    ressam.setFont(y.font);
     ressam.setPen(renk);
     const qreal g = yer.alan.width();
     if (yer.satirSayisi <= 1) {
-        ressam.drawText(yer.alan, Qt::AlignLeft | Qt::AlignVCenter,
-                        y.olcu.elidedText(metin, Qt::ElideRight, g + 0.5));
+        y.metinler->ciz(ressam, yer.alan, Qt::AlignLeft | Qt::AlignVCenter,
+                        y.metinler->kisalt(metin, g + 0.5));
         return;
     }
+    ressam.setFont(y.font);
     QTextLayout duzen(metin, y.font);
     QTextOption secenek;
     secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -429,9 +451,13 @@ void DpxHucreCizici::ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHu
                                                      : (b->stil.renk.isValid() ? b->stil.renk : yaziRengi);
             metinCiz(ressam, yer, b->metin, yazi(b->stil, durum.alt), renk);
         } else if (const auto *s = std::get_if<DpxParca::Simge>(&p.icerik)) {
-            ikonCiz(ressam, yer.alan, s->ikon, s->boyut, s->renk.isValid() ? s->renk : yaziRengi);
+            ikonCiz(ressam, yer.alan, s->ikon, s->renk.isValid() ? s->renk : yaziRengi,
+                    ikonMetinleri(s->ikon.stil, s->boyut));
         } else if (const auto *pl = std::get_if<DpxParca::Pill>(&p.icerik)) {
-            DpxPill::ciz(ressam, yer.alan.topLeft(), pl->veri);
+            const DpxPill::Onbellek onbellek{pillMetinleri(), [this](IkonStili stil) -> DpxMetinOnbellegi & {
+                                                 return ikonMetinleri(stil, DpxPill::kIkonBoyu);
+                                             }};
+            DpxPill::ciz(ressam, yer.alan.topLeft(), pl->veri, onbellek);
         } else if (const auto *br = std::get_if<DpxParca::Bar>(&p.icerik)) {
             DpxBar::ciz(ressam, yer.alan, br->yuzde, br->ton);
         } else if (const auto *d = std::get_if<DpxParca::Dugme>(&p.icerik)) {
@@ -454,14 +480,14 @@ void DpxHucreCizici::ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHu
             qreal x = ic.left();
             if (!d->simge.bos()) {
                 const qreal g = ikonGenisligi(d->simge, kDugmeIkonu);
-                ikonCiz(ressam, QRectF(x, ic.top(), g, ic.height()), d->simge, kDugmeIkonu, renk);
+                ikonCiz(ressam, QRectF(x, ic.top(), g, ic.height()), d->simge, renk,
+                        ikonMetinleri(d->simge.stil, kDugmeIkonu));
                 x += g + kDugmeArasi;
             }
             if (!d->etiket.isEmpty()) {
-                ressam.setFont(dugmeYazisi());
                 ressam.setPen(renk);
-                ressam.drawText(QRectF(x, ic.top(), ic.right() - x + 1, ic.height()),
-                                Qt::AlignLeft | Qt::AlignVCenter, d->etiket);
+                dugmeMetinleri().ciz(ressam, QRectF(x, ic.top(), ic.right() - x + 1, ic.height()),
+                                     Qt::AlignLeft | Qt::AlignVCenter, d->etiket);
             }
         } else if (const auto *o = std::get_if<DpxParca::Ozel>(&p.icerik)) {
             const auto &cizim = uzerinde && o->eylem && o->uzerindeCiz ? o->uzerindeCiz : o->ciz;

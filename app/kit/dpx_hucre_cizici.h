@@ -16,6 +16,8 @@
 
 namespace tarvix {
 
+class DpxMetinOnbellegi;
+
 // Lays out, measures, draws and hit-tests the cells of a kit table. Measuring and drawing share
 // one layout, so the height a row is given is the height its cells are drawn in.
 class DpxHucreCizici : public QAbstractItemDelegate {
@@ -72,6 +74,9 @@ private:
         QFontMetricsF olcu;
         qreal satir;                            // line height
         mutable std::vector<float> karakterler; // advances of the first code points, -1 unknown
+        // The texts of this font measured, shortened and shaped: what a cell shows is laid out once,
+        // not on every paint.
+        std::shared_ptr<DpxMetinOnbellegi> metinler;
     };
     // The width of a text as the sum of its characters' advances: no shaping, so a little off
     // where letters kern, but many times faster. Used to count the lines of wrapping text when
@@ -90,7 +95,14 @@ private:
     // Whether the text is drawn shortened in its place.
     static bool kisaldi(const ParcaYeri &yer, const QString &metin, const Yazi &y);
 
+    DpxMetinOnbellegi &ikonMetinleri(IkonStili stil, qreal boyut) const;
+    DpxMetinOnbellegi &dugmeMetinleri() const;
+    DpxMetinOnbellegi &pillMetinleri() const;
+
     mutable QHash<quint64, std::shared_ptr<Yazi>> yazilar_;
+    mutable QHash<quint64, std::shared_ptr<DpxMetinOnbellegi>> ikonMetinleri_;
+    mutable std::unique_ptr<DpxMetinOnbellegi> dugmeMetinleri_;
+    mutable std::unique_ptr<DpxMetinOnbellegi> pillMetinleri_;
 };
 
 } // namespace tarvix

@@ -13,6 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -30,8 +31,16 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent *) override {
+    void paintEvent(QPaintEvent *olay) override {
         QPainter ressam(this);
+        // Behind a table's rows (a page turned, a row under the mouse) the frame is its white face
+        // alone: the outline and its corners lie outside that band, and stroking the whole outline
+        // again for it was a good part of such a paint.
+        const int kose = DpxKart::kKose + 2;
+        if (rect().adjusted(1, kose, -1, -kose).contains(olay->region().boundingRect())) {
+            ressam.fillRect(olay->region().boundingRect(), QColor(Tema::Palet::beyaz));
+            return;
+        }
         dpxYuvarlakKutuDuzCiz(ressam, QRectF(rect()), DpxKart::kKose, QColor::fromRgba(Tema::kartKenari),
                               QColor(Tema::Palet::beyaz));
     }

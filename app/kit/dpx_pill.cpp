@@ -1,6 +1,7 @@
 #include "dpx_pill.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_metin_onbellegi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr qreal kYaziBoyu = 10.88;
 constexpr qreal kSatirYuksekligi = 1.3;
-constexpr qreal kIkonBoyu = 9;
 constexpr qreal kIkonBoslugu = 4;
 constexpr qreal kYatayDolgu = 8;
 constexpr qreal kDikeyDolgu = 3;
@@ -26,6 +26,8 @@ const QFont &pillYazisi() {
     static const QFont yazi = dpxYazi(kYaziBoyu, QFont::Bold);
     return yazi;
 }
+
+constexpr qreal kIkonBoyu = DpxPill::kIkonBoyu;
 
 qreal metinGenisligi(const QString &metin) {
     // Measuring is the hot path when a table full of pills is laid out; the metrics object
@@ -104,8 +106,19 @@ qreal DpxPill::yukseklik() {
     return 2 * kDikeyDolgu + std::ceil(kYaziBoyu * kSatirYuksekligi);
 }
 
+const QFont &DpxPill::yaziTipi() {
+    return pillYazisi();
+}
+
 QSizeF DpxPill::boyut(const Veri &veri) {
     qreal genislik = 2 * kYatayDolgu + std::ceil(metinGenisligi(veri.metin));
+    if (!veri.ikon.bos())
+        genislik += kIkonBoyu + kIkonBoslugu;
+    return {genislik, yukseklik()};
+}
+
+QSizeF DpxPill::boyut(const Veri &veri, DpxMetinOnbellegi &yazi) {
+    qreal genislik = 2 * kYatayDolgu + std::ceil(yazi.genislik(veri.metin));
     if (!veri.ikon.bos())
         genislik += kIkonBoyu + kIkonBoslugu;
     return {genislik, yukseklik()};
@@ -128,6 +141,26 @@ void DpxPill::ciz(QPainter &ressam, const QPointF &konum, const Veri &veri) {
     ressam.setPen(veri.yazi);
     ressam.drawText(QRectF(x, alan.top(), alan.right() - x, alan.height()), Qt::AlignLeft | Qt::AlignVCenter,
                     veri.metin);
+    ressam.restore();
+}
+
+void DpxPill::ciz(QPainter &ressam, const QPointF &konum, const Veri &veri, const Onbellek &onbellek) {
+    const QSizeF b = boyut(veri, onbellek.yazi);
+    const QRectF alan(konum, b);
+    ressam.save();
+    ressam.setRenderHint(QPainter::Antialiasing);
+    ressam.setPen(Qt::NoPen);
+    ressam.setBrush(veri.arka);
+    ressam.drawRoundedRect(alan, kKose, kKose);
+    qreal x = alan.left() + kYatayDolgu;
+    if (!veri.ikon.bos()) {
+        ikonCiz(ressam, QRectF(x, alan.top(), kIkonBoyu, alan.height()), veri.ikon, veri.yazi,
+                onbellek.ikonlar(veri.ikon.stil));
+        x += kIkonBoyu + kIkonBoslugu;
+    }
+    ressam.setPen(veri.yazi);
+    onbellek.yazi.ciz(ressam, QRectF(x, alan.top(), alan.right() - x, alan.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter, veri.metin);
     ressam.restore();
 }
 

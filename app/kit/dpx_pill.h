@@ -10,7 +10,11 @@
 
 class QPainter;
 
+#include <functional>
+
 namespace tarvix {
+
+class DpxMetinOnbellegi;
 
 // A small rounded badge: a short text, optionally behind an icon, in one colour on a pale fill.
 // Its look is also drawn inside table cells, hence the static measuring and drawing.
@@ -42,6 +46,17 @@ public:
     static qreal yukseklik(); // the same for every pill
     // Draws the badge with its top-left corner at konum.
     static void ciz(QPainter &ressam, const QPointF &konum, const Veri &veri);
+    // The same two from caches of shaped texts, for a table that draws many: yazi in the pill's
+    // font (yaziTipi()), ikonlar in the icon font of the pill's icon style at its icon size
+    // (ikonYaziTipi(stil, kIkonBoyu)) for that style.
+    struct Onbellek {
+        DpxMetinOnbellegi &yazi;
+        std::function<DpxMetinOnbellegi &(IkonStili)> ikonlar;
+    };
+    static QSizeF boyut(const Veri &veri, DpxMetinOnbellegi &yazi);
+    static void ciz(QPainter &ressam, const QPointF &konum, const Veri &veri, const Onbellek &onbellek);
+    static const QFont &yaziTipi();
+    static constexpr qreal kIkonBoyu = 9;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -3,6 +3,7 @@
 #include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_hucre_cizici.h"
+#include "app/kit/dpx_metin_onbellegi.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QElapsedTimer>
@@ -38,7 +39,8 @@ const QFont &baslikYazisi() {
 // A caption in its column: on one line where it fits; else broken at the last space that lets
 // its first part fit, on two lines, the second cut only if it is still too long. A caption is
 // never cut to its first letters while its words would fit on two lines ("ÜRÜN ÇEŞ…").
-QStringList baslikSatirlari(const QFontMetricsF &olcu, const QString &baslik, qreal genislik) {
+// Olcu measures and shortens as QFontMetricsF does (the metrics, or a cache of texts).
+template <class Olcu> QStringList baslikSatirlari(const Olcu &olcu, const QString &baslik, qreal genislik) {
     if (olcu.horizontalAdvance(baslik) <= genislik)
         return {baslik};
     for (qsizetype bosluk = baslik.lastIndexOf(u' '); bosluk > 0;
@@ -49,6 +51,15 @@ QStringList baslikSatirlari(const QFontMetricsF &olcu, const QString &baslik, qr
     }
     return {olcu.elidedText(baslik, Qt::ElideRight, genislik)};
 }
+
+// The header's captions measured from the table's cache of them.
+struct DtbOnbellekliOlcu {
+    DpxMetinOnbellegi &metinler;
+    qreal horizontalAdvance(const QString &metin) const { return metinler.genislik(metin); }
+    QString elidedText(const QString &metin, Qt::TextElideMode, qreal genislik) const {
+        return metinler.kisalt(metin, genislik);
+    }
+};
 
 // The room a fixed column needs for its caption: its longest word and the cell's inner space,
 // since a caption breaks at its spaces but never inside a word.
@@ -688,7 +699,9 @@ void DpxTablo::baslikCiz(QPainter &ressam, const QRect &alan) {
     ressam.fillRect(QRect(x0, baslikYuksekligi_ - 1, w, 1), QColor::fromRgba(kBaslikCizgisi));
     ressam.setFont(baslikYazisi());
     ressam.setPen(QColor::fromRgba(kBaslikYazisi));
-    const QFontMetricsF olcu(baslikYazisi());
+    if (!baslikMetinleri_)
+        baslikMetinleri_ = std::make_unique<DpxMetinOnbellegi>(baslikYazisi());
+    DtbOnbellekliOlcu olcu{*baslikMetinleri_};
     const QList<DpxSutun> &sutunlar = model_->sutunlar();
     for (int c = 0; c < sutunlar.size(); ++c) {
         const QRectF hucre(x0 + kSatirUcu + sutunX_[c] + DpxHucreCizici::kYatayDolgu, 0,
@@ -697,8 +710,13 @@ void DpxTablo::baslikCiz(QPainter &ressam, const QRect &alan) {
         if (hucre.right() < alan.left() || hucre.left() > alan.right() || hucre.width() <= 0)
             continue;
         const QString baslik = model_->headerData(c, Qt::Horizontal).toString();
-        ressam.drawText(hucre, Qt::AlignVCenter | (sutunlar[c].sagaYasli ? Qt::AlignRight : Qt::AlignLeft),
-                        baslikSatirlari(olcu, baslik, hucre.width() + 0.5).join(u'\n'));
+        const Qt::Alignment hizalama =
+            Qt::AlignVCenter | (sutunlar[c].sagaYasli ? Qt::AlignRight : Qt::AlignLeft);
+        const QStringList satirlar = baslikSatirlari(olcu, baslik, hucre.width() + 0.5);
+        if (satirlar.size() == 1)
+            baslikMetinleri_->ciz(ressam, hucre, hizalama, satirlar.front());
+        else
+            ressam.drawText(hucre, int(hizalama), satirlar.join(u'\n'));
     }
 }
 

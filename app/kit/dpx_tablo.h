@@ -7,12 +7,14 @@
 
 class QTimer;
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace tarvix {
 
 class DpxHucreCizici;
+class DpxMetinOnbellegi;
 
 // The kit's table: an upper-cased header row, data rows that light up under the mouse, an
 // optional bold footer row. It is as wide as it is offered, but never narrower than its minimum
@@ -188,6 +190,8 @@ private:
     QString korumaAnahtari_;        // see yukseklikKorumasiAyarla
     int korunanYukseklik_ = 0;
     int korunanGenislik_ = -1; // the content width the kept height was taken at
+    // The captions measured, shortened and shaped once: every paint of the rows paints the header too.
+    std::unique_ptr<DpxMetinOnbellegi> baslikMetinleri_;
 };
 
 } // namespace tarvix

@@ -1,5 +1,7 @@
 #include "ikon_yazi_tipi.h"
 
+#include "app/kit/dpx_metin_onbellegi.h"
+
 #include "dpx_yazi.h"
 
 #include "platform/ayri_cekirdek.h"
@@ -103,6 +105,16 @@ void ikonCiz(QPainter &ressam, const QRectF &alan, Ikon simge, qreal boyut, cons
     ressam.setFont(ikonYaziTipi(simge.stil, boyut));
     ressam.setPen(renk);
     ressam.drawText(alan, Qt::AlignCenter, ikon(simge.kod));
+    ressam.restore();
+}
+
+void ikonCiz(QPainter &ressam, const QRectF &alan, Ikon simge, const QColor &renk,
+             DpxMetinOnbellegi &onbellek) {
+    if (simge.bos())
+        return;
+    ressam.save();
+    ressam.setPen(renk);
+    onbellek.ciz(ressam, alan, Qt::AlignCenter, ikon(simge.kod));
     ressam.restore();
 }
 

@@ -11,6 +11,8 @@ class QColor;
 
 namespace tarvix {
 
+class DpxMetinOnbellegi;
+
 // Registers the icon fonts with the font database now rather than at the first icon. Every
 // registration empties the registering thread's font caches, the loaded fonts included, so
 // start-up does it before any text is measured or drawn. Waits for ikonYaziTipleriniHazirla's
@@ -32,5 +34,9 @@ QString ikon(char32_t kod);
 
 // Draws the glyph centred in alan.
 void ikonCiz(QPainter &ressam, const QRectF &alan, Ikon simge, qreal boyut, const QColor &renk);
+// The same from a cache of shaped texts whose font is ikonYaziTipi(simge.stil, boyut): a table draws
+// the same icons on every row.
+void ikonCiz(QPainter &ressam, const QRectF &alan, Ikon simge, const QColor &renk,
+             DpxMetinOnbellegi &onbellek);
 
 } // namespace tarvix

@@ -1,4 +1,5 @@
 #include "app/kit/dpx_hucre_cizici.h"
+#include "app/kit/dpx_metin_onbellegi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -84,6 +85,11 @@ private Q_SLOTS:
     void sayfaninKaydirdigiKurulanSatirlar_data();
     void sayfaninKaydirdigiKurulanSatirlar();
     void tekBoyluSatirlarCizildikceYapilir();
+    void onbellekliMetinYazicininCizdigi_data();
+    void onbellekliMetinYazicininCizdigi();
+    void onbellekSinirli();
+    void degisenHucreYeniMetniCizer_data();
+    void degisenHucreYeniMetniCizer();
 };
 
 void TstDpxTablo::genislik_data() {
@@ -863,6 +869,144 @@ void TstDpxTablo::kurulanSatirlarGosterildikceYapilir() {
              QStringLiteral("b%1").arg(3 + DpxTabloModeli::kSaklananSatir));
     QCOMPARE(cagri, 1);
     QCOMPARE(tablo.tabloModeli()->index(3, 0).data().toString(), QStringLiteral("3"));
+}
+
+void TstDpxTablo::onbellekliMetinYazicininCizdigi_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QRectF>("alan");
+    QTest::addColumn<int>("hizalama");
+    QTest::addColumn<bool>("cizili");
+    const int solOrta = Qt::AlignLeft | Qt::AlignVCenter;
+    // Fractional tops and lefts: the line's place is rounded as the painter rounds it.
+    QTest::newRow("sol, kesirli üst")
+        << QStringLiteral("Yılmaz Otelcilik") << QRectF(8, 9.64, 150, 17.28) << solOrta << false;
+    QTest::newRow("sol, çeyrek üst") << QStringLiteral("Koç Kafe") << QRectF(5.3, 5.25, 90, 17.28) << solOrta
+                                     << false;
+    QTest::newRow("sağ") << QStringLiteral("13.500 ₺") << QRectF(4, 6.5, 120, 21)
+                         << int(Qt::AlignRight | Qt::AlignVCenter) << false;
+    QTest::newRow("ortada") << QStringLiteral("İade") << QRectF(3.7, 2.4, 60, 13) << int(Qt::AlignCenter)
+                            << false;
+    QTest::newRow("yukarıda") << QStringLiteral("Şube") << QRectF(2, 3.5, 60, 30)
+                              << int(Qt::AlignLeft | Qt::AlignTop) << false;
+    // Taller than its place: the painter clips it to the rectangle.
+    QTest::newRow("yerinden taşan") << QStringLiteral("Ğğ Çç") << QRectF(6, 6.4, 40, 9.3) << solOrta << false;
+    QTest::newRow("satır sonlu") << QStringLiteral("iki\nsatır") << QRectF(4, 2, 80, 36) << solOrta << false;
+    QTest::newRow("üstü çizili") << QStringLiteral("7.500 ₺") << QRectF(4, 4.5, 80, 17.28) << solOrta << true;
+    // The header's captions: letter-spaced, the last letter's spacing left out of the alignment.
+    QTest::newRow("harf aralıklı, sağda") << QStringLiteral("TUTAR") << QRectF(5.3, 5, 80, 20)
+                                          << int(Qt::AlignRight | Qt::AlignVCenter) << false;
+    QTest::newRow("harf aralıklı, ortada")
+        << QStringLiteral("DÖNEM") << QRectF(5.3, 5, 81, 20) << int(Qt::AlignCenter) << false;
+}
+
+// A text drawn from the cache has the pixels of QPainter::drawText, first from the shaping and
+// again from what was kept.
+void TstDpxTablo::onbellekliMetinYazicininCizdigi() {
+    QFETCH(QString, metin);
+    QFETCH(QRectF, alan);
+    QFETCH(int, hizalama);
+    QFETCH(bool, cizili);
+    QFont yazi = dpxYazi(12.8, QFont::Bold);
+    yazi.setStrikeOut(cizili);
+    if (QByteArray(QTest::currentDataTag()).startsWith("harf")) {
+        yazi = dpxYazi(10.88, QFont::Bold);
+        yazi.setLetterSpacing(QFont::AbsoluteSpacing, 0.44);
+    }
+    const auto bos = [] {
+        QImage r(120, 40, QImage::Format_ARGB32_Premultiplied);
+        r.fill(Qt::white);
+        return r;
+    };
+    QImage beklenen = bos();
+    {
+        QPainter ressam(&beklenen);
+        ressam.setFont(yazi);
+        ressam.setPen(QColor(40, 50, 60));
+        ressam.drawText(alan, hizalama, metin);
+    }
+    DpxMetinOnbellegi onbellek(yazi);
+    for (int tur = 0; tur < 2; ++tur) {
+        QImage resim = bos();
+        QPainter ressam(&resim);
+        ressam.setPen(QColor(40, 50, 60));
+        onbellek.ciz(ressam, alan, Qt::Alignment(hizalama), metin);
+        ressam.end();
+        QCOMPARE(resim, beklenen);
+    }
+    const QFontMetricsF olcu(yazi);
+    QCOMPARE(onbellek.genislik(metin), olcu.horizontalAdvance(metin));
+    for (const qreal g : {1000.0, olcu.horizontalAdvance(metin), 30.5, 12.0})
+        QCOMPARE(onbellek.kisalt(metin, g), olcu.elidedText(metin, Qt::ElideRight, g));
+}
+
+void TstDpxTablo::onbellekSinirli() {
+    DpxMetinOnbellegi onbellek(dpxYazi(12.8));
+    QImage resim(200, 30, QImage::Format_ARGB32_Premultiplied);
+    QPainter ressam(&resim);
+    const QFontMetricsF olcu(onbellek.yazi());
+    for (int i = 0; i < DpxMetinOnbellegi::kEnFazla + 50; ++i) {
+        const QString metin = QStringLiteral("Müşteri %1").arg(i);
+        onbellek.ciz(ressam, QRectF(0, 0, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, metin);
+        onbellek.kisalt(metin, 40);
+        QVERIFY(onbellek.adet() <= 2 * DpxMetinOnbellegi::kEnFazla);
+    }
+    // Started over, it still answers right.
+    const QString son = QStringLiteral("Müşteri %1").arg(DpxMetinOnbellegi::kEnFazla + 49);
+    QCOMPARE(onbellek.genislik(son), olcu.horizontalAdvance(son));
+    QCOMPARE(onbellek.kisalt(son, 40), olcu.elidedText(son, Qt::ElideRight, 40));
+}
+
+void TstDpxTablo::degisenHucreYeniMetniCizer_data() {
+    QTest::addColumn<DpxHucre>("once");
+    QTest::addColumn<DpxHucre>("sonra");
+    QTest::addColumn<int>("onceGenislik");
+    QTest::addColumn<int>("sonraGenislik");
+    const QString uzun = QStringLiteral("Aylık Hizmet Bedeli ve Reklam Bütçesi Ödemesi");
+    QTest::newRow("metin değişti") << DpxHucre(QStringLiteral("Koç Kafe"))
+                                   << DpxHucre(QStringLiteral("Koç Kafesi")) << 420 << 420;
+    QTest::newRow("zengin metin değişti")
+        << DpxHucre::metin(QStringLiteral("Bekliyor"), {.agirlik = QFont::Bold})
+        << DpxHucre::metin(QStringLiteral("Gecikti"), {.agirlik = QFont::Bold}) << 420 << 420;
+    // The same text shortened to another width.
+    QTest::newRow("sütun daraldı") << DpxHucre(uzun) << DpxHucre(uzun) << 900 << 300;
+    QTest::newRow("sütun genişledi") << DpxHucre(uzun) << DpxHucre(uzun) << 300 << 900;
+    QTest::newRow("yazı kalınlaştı") << DpxHucre::metin(QStringLiteral("13.500 ₺"))
+                                     << DpxHucre::metin(QStringLiteral("13.500 ₺"), {.agirlik = QFont::Bold})
+                                     << 420 << 420;
+    QTest::newRow("yazı büyüdü") << DpxHucre::metin(QStringLiteral("12/2026"))
+                                 << DpxHucre::metin(QStringLiteral("12/2026"), {.boyut = 15}) << 420 << 420;
+    QTest::newRow("çizili oldu") << DpxHucre::metin(QStringLiteral("7.500 ₺"))
+                                 << DpxHucre::metin(QStringLiteral("7.500 ₺"), {.ustuCizili = true}) << 420
+                                 << 420;
+    QTest::newRow("pill değişti") << DpxHucre::pill({QStringLiteral("Bekliyor"), Qt::yellow, Qt::darkYellow})
+                                  << DpxHucre::pill(
+                                         {QStringLiteral("Tahsil edildi"), Qt::green, Qt::darkGreen})
+                                  << 420 << 420;
+}
+
+// A table that drew a cell and then draws it changed shows what a table that never drew it shows.
+void TstDpxTablo::degisenHucreYeniMetniCizer() {
+    QFETCH(DpxHucre, once);
+    QFETCH(DpxHucre, sonra);
+    QFETCH(int, onceGenislik);
+    QFETCH(int, sonraGenislik);
+    const QList<DpxSutun> sutunlar{{QStringLiteral("Kalem"), std::nullopt, 1, false},
+                                   {QStringLiteral("Tutar"), 96.0, 1, true}};
+    DpxTablo tablo(sutunlar);
+    tablo.satirlariAyarla({{once, once}});
+    goster(tablo, onceGenislik, 120);
+    const QImage ilk = ciz(tablo);
+    tablo.satirlariAyarla({{sonra, sonra}});
+    goster(tablo, sonraGenislik, 120);
+    QTRY_COMPARE(tablo.width(), sonraGenislik);
+
+    DpxTablo taze(sutunlar);
+    taze.satirlariAyarla({{sonra, sonra}});
+    goster(taze, sonraGenislik, 120);
+    QTRY_COMPARE(taze.width(), sonraGenislik);
+    const QImage beklenen = ciz(taze);
+    QCOMPARE(ciz(tablo), beklenen);
+    QVERIFY(beklenen != ilk);
 }
 
 } // namespace tst_dpx_tablo

@@ -198,9 +198,11 @@ QString tarihSaat(const QString &metin) {
     const std::optional<QDateTime> an = tarihOku(metin);
     if (!an)
         return metin.isEmpty() ? QStringLiteral("—") : metin;
+    // Read once: a list writes this for every row of a page it takes in.
     const QString gun = an->date().toString(QStringLiteral("dd.MM.yyyy"));
-    const QString saat = saatMetni(metin);
-    return saat.isEmpty() ? gun : gun + u' ' + saat;
+    if (an->time() == QTime(0, 0))
+        return gun;
+    return gun + u' ' + an->time().toString(QStringLiteral("HH:mm"));
 }
 
 QString saatMetni(const QString &metin) {

@@ -1,0 +1,148 @@
+#include "dpx_metin_onbellegi.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QPainter>
+#include <QRectF>
+#include <QTextLayout>
+
+#include <optional>
+
+namespace tarvix {
+
+namespace {
+
+// A text shaped once: its glyphs placed from the line's top left, the line's natural width and
+// height as a laid-out line of QPainter::drawText has them.
+struct DmoSekil {
+    QList<QGlyphRun> parcalar;
+    qreal dogalGenislik = 0;
+    qreal yukseklik = 0; // ascent and descent, not rounded up as QTextLine::height() is
+};
+
+struct DmoKayit {
+    qreal genislik = -1; // the advance, -1 until measured
+    std::optional<DmoSekil> sekil;
+};
+
+// Texts QPainter lays out on more than one line, with tab stops or with decorations that the
+// glyphs alone do not carry go the painter's own way.
+bool kendiYolu(const QFont &yazi, const QString &metin) {
+    if (yazi.strikeOut() || yazi.underline() || yazi.overline())
+        return true;
+    for (const QChar c : metin) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r' || u == u'\t' || u == QChar::LineSeparator ||
+            u == QChar::ParagraphSeparator)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+struct DpxMetinOnbellegi::Ic {
+    QFontMetricsF olcu;
+    QHash<QString, DmoKayit> kayitlar;
+    // (width in 1/64 px, text) → the shortened text
+    QHash<std::pair<int, QString>, QString> kisalar;
+
+    DmoKayit &kayit(const QString &metin) {
+        auto it = kayitlar.find(metin);
+        if (it != kayitlar.end())
+            return *it;
+        if (kayitlar.size() >= kEnFazla)
+            kayitlar.clear();
+        return kayitlar[metin];
+    }
+};
+
+DpxMetinOnbellegi::DpxMetinOnbellegi(const QFont &yazi)
+    : yazi_(yazi), ic_(new Ic{QFontMetricsF(yazi), {}, {}}) {}
+
+DpxMetinOnbellegi::~DpxMetinOnbellegi() = default;
+
+qreal DpxMetinOnbellegi::genislik(const QString &metin) {
+    DmoKayit &k = ic_->kayit(metin);
+    if (k.genislik < 0)
+        k.genislik = ic_->olcu.horizontalAdvance(metin);
+    return k.genislik;
+}
+
+QString DpxMetinOnbellegi::kisalt(const QString &metin, qreal genislik) {
+    // What fits is drawn whole: the advance decides it as elidedText itself does.
+    if (this->genislik(metin) <= genislik)
+        return metin;
+    const std::pair<int, QString> anahtar{qRound(genislik * 64), metin};
+    auto it = ic_->kisalar.constFind(anahtar);
+    if (it != ic_->kisalar.constEnd())
+        return *it;
+    if (ic_->kisalar.size() >= kEnFazla)
+        ic_->kisalar.clear();
+    const QString kisa = ic_->olcu.elidedText(metin, Qt::ElideRight, genislik);
+    ic_->kisalar.insert(anahtar, kisa);
+    return kisa;
+}
+
+void DpxMetinOnbellegi::ciz(QPainter &ressam, const QRectF &alan, Qt::Alignment hizalama,
+                            const QString &metin) {
+    if (metin.isEmpty())
+        return;
+    if (kendiYolu(yazi_, metin)) {
+        ressam.setFont(yazi_);
+        ressam.drawText(alan, int(hizalama), metin);
+        return;
+    }
+    DmoKayit &k = ic_->kayit(metin);
+    if (!k.sekil) {
+        // Laid out as the painter lays out a line of drawText: no wrapping, the line at the
+        // layout's top.
+        QTextLayout duzen(metin, yazi_);
+        QTextOption secenek;
+        secenek.setWrapMode(QTextOption::ManualWrap);
+        duzen.setTextOption(secenek);
+        duzen.beginLayout();
+        QTextLine satir = duzen.createLine();
+        if (satir.isValid()) {
+            satir.setLineWidth(alan.width());
+            satir.setPosition(QPointF(0, 0));
+        }
+        duzen.endLayout();
+        DmoSekil s;
+        if (satir.isValid()) {
+            s.dogalGenislik = satir.horizontalAdvance(); // as drawText aligns: letter spacing counted
+            s.yukseklik = satir.ascent() + satir.descent();
+        }
+        s.parcalar = duzen.glyphRuns();
+        k.sekil = std::move(s);
+    }
+    const DmoSekil &s = *k.sekil;
+    qreal x = alan.left();
+    if (hizalama & Qt::AlignRight)
+        x = alan.right() - s.dogalGenislik;
+    else if (hizalama & Qt::AlignHCenter)
+        x = alan.left() + (alan.width() - s.dogalGenislik) / 2;
+    qreal y = alan.top();
+    if (hizalama & Qt::AlignBottom)
+        y = alan.bottom() - s.yukseklik;
+    else if (hizalama & Qt::AlignVCenter)
+        y = alan.top() + (alan.height() - s.yukseklik) / 2;
+    // The painter clips a text that overflows its rectangle to it; one within it is drawn as is.
+    const bool tasar = !alan.contains(QRectF(x, y, s.dogalGenislik, s.yukseklik));
+    if (tasar) {
+        ressam.save();
+        ressam.setClipRect(alan, Qt::IntersectClip);
+    }
+    for (const QGlyphRun &parca : s.parcalar)
+        ressam.drawGlyphRun(QPointF(x, y), parca);
+    if (tasar)
+        ressam.restore();
+}
+
+int DpxMetinOnbellegi::adet() const {
+    return static_cast<int>(ic_->kayitlar.size() + ic_->kisalar.size());
+}
+
+} // namespace tarvix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QRectF;
+
+namespace tarvix {
+
+// The one-line texts of one font, measured, shortened and shaped once and drawn from that each
+// time after: a table paints the same cell texts on every hover, scroll and page turn, and
+// shaping them anew was most of its paint. It draws exactly what QPainter::drawText(rect,
+// alignment, text) draws and measures what QFontMetricsF measures. Keyed by the text itself (and
+// the width it is shortened to), so a changed text is a new entry and never shows an old one; a
+// font of its own per cache, so another font is another cache. Bounded: past kEnFazla texts it
+// starts over.
+class DpxMetinOnbellegi {
+public:
+    static constexpr int kEnFazla = 4096;
+
+    explicit DpxMetinOnbellegi(const QFont &yazi);
+    ~DpxMetinOnbellegi();
+    DpxMetinOnbellegi(const DpxMetinOnbellegi &) = delete;
+    DpxMetinOnbellegi &operator=(const DpxMetinOnbellegi &) = delete;
+
+    const QFont &yazi() const { return yazi_; }
+    // QFontMetricsF(yazi()).horizontalAdvance(metin).
+    qreal genislik(const QString &metin);
+    // QFontMetricsF(yazi()).elidedText(metin, Qt::ElideRight, genislik).
+    QString kisalt(const QString &metin, qreal genislik);
+    // ressam.drawText(alan, hizalama, metin) in this font and the painter's pen; alignment is
+    // left, right or centred across and centred or top down.
+    void ciz(QPainter &ressam, const QRectF &alan, Qt::Alignment hizalama, const QString &metin);
+    // The texts held now (for the tests of its bound).
+    int adet() const;
+
+private:
+    struct Ic;
+    QFont yazi_;
+    std::unique_ptr<Ic> ic_;
+};
+
+} // namespace tarvix
