@@ -11,7 +11,10 @@
 #include "tests/destek/meta_tipleri.h"
 #include "tests/destek/tiklama.h"
 
+#include <QAbstractScrollArea>
+#include <QCursor>
 #include <QLabel>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -244,6 +247,81 @@ private Q_SLOTS:
             QTRY_COMPARE(o.okumalar(), okuma + 1);
             QTRY_VERIFY(o.kart(7));
         }
+    }
+
+    // A redraw keeps the card under the pointer where it stood: the same cards read again, one gone
+    // above or below it, a new one at the top; the card itself gone (read again without it, or
+    // dismissed), the one after it takes its place and those above stay.
+    void kartYerinde_data() {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QList<qint64>>("sonra");
+        QTest::addColumn<qint64>("bakilan");
+        QTest::newRow("aynı kartlar") << "oku" << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8} << qint64(4);
+        QTest::newRow("üstteki gitti") << "oku" << QList<qint64>{1, 3, 4, 5, 6, 7, 8} << qint64(4);
+        QTest::newRow("alttaki gitti") << "oku" << QList<qint64>{1, 2, 3, 4, 6, 7, 8} << qint64(4);
+        QTest::newRow("yeni kart") << "oku" << QList<qint64>{9, 1, 2, 3, 4, 5, 6, 7, 8} << qint64(4);
+        QTest::newRow("kendisi gitti") << "oku" << QList<qint64>{1, 2, 3, 5, 6, 7, 8} << qint64(5);
+        QTest::newRow("yoksayıldı") << "yoksay" << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8} << qint64(5);
+        // The server took the apply and lost its answer: the list drops the suggestion, whose card
+        // stays, marked, where it was.
+        QTest::newRow("uygulama belirsiz") << "uygula" << QList<qint64>{1, 2, 3, 5, 6, 7, 8} << qint64(4);
+    }
+    void kartYerinde() {
+        QFETCH(QString, eylem);
+        QFETCH(QList<qint64>, sonra);
+        QFETCH(qint64, bakilan);
+        const auto liste = [](const QList<qint64> &idler) {
+            Json l = Json::array();
+            for (qint64 id : idler) {
+                Json o = oneri(id, "busy_day", "Yoğun gün");
+                o["description"] =
+                    "Bu gün dört toplantı üst üste geliyor; birini başka bir güne almayı düşünün.";
+                l.push_back(std::move(o));
+            }
+            return Json{{"suggestions", l}};
+        };
+        Ortam o;
+        QVERIFY(o.kur());
+        o.sunucu.zarfYanitla("GET", kOneriler, 200, true, {}, liste({1, 2, 3, 4, 5, 6, 7, 8}));
+        o.sunucu.zarfYanitla("POST", kYoksay, 200, true, {}, Json::object());
+        o.sunucu.yanitla("POST", kUygula, Yanit::dusur());
+        o.ac();
+        QTRY_VERIFY(o.kart(8));
+        auto *govde = o.panel->findChild<QAbstractScrollArea *>(QStringLiteral("aiGovde"));
+        QVERIFY(govde);
+        QTest::qWait(50);
+        const auto y = [&](qint64 id) {
+            TkAiOneriKarti *k = o.kart(id);
+            return k ? k->mapTo(govde->viewport(), QPoint(0, 0)).y() : -100000;
+        };
+        // The fourth card's top a little below the view's top, the pointer on it.
+        govde->verticalScrollBar()->setValue(govde->verticalScrollBar()->value() + y(4) - 30);
+        QVERIFY(govde->verticalScrollBar()->value() > 0);
+        const int once = y(4);
+        QCOMPARE(once, 30);
+        const int ustteki = y(3);
+        QCursor::setPos(o.kart(4)->mapToGlobal(QPoint(20, 20)));
+        const int okuma = o.okumalar();
+        if (eylem == u"yoksay") {
+            o.panel->yoksay(o.kart(4)->oneri());
+            QTRY_VERIFY(!o.kart(4));
+        } else if (eylem == u"uygula") {
+            o.sunucu.zarfYanitla("GET", kOneriler, 200, true, {}, liste(sonra));
+            o.panel->uygula(o.kart(4)->oneri());
+            QTRY_VERIFY(o.panel->belirsiz(4));
+            QTRY_COMPARE(o.okumalar(), okuma + 1);
+            QTRY_VERIFY(o.kart(4) && o.kart(4)->findChild<QWidget *>(QStringLiteral("aiBelirsiz")));
+            QCOMPARE(o.panel->gosterilenler().size(), sonra.size() + 1);
+        } else {
+            o.sunucu.zarfYanitla("GET", kOneriler, 200, true, {}, liste(sonra));
+            o.panel->yukle();
+            QTRY_COMPARE(o.okumalar(), okuma + 1);
+            QTRY_COMPARE(bool(o.kart(sonra.first())), true);
+            QTRY_COMPARE(o.panel->gosterilenler().size(), sonra.size());
+        }
+        QTest::qWait(50);
+        QCOMPARE(y(bakilan), once);
+        QCOMPARE(y(3), ustteki);
     }
 
     // An overdue task asks no confirmation: the server asks for a date, the window opens with

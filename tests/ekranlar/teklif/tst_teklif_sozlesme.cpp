@@ -1314,6 +1314,45 @@ private Q_SLOTS:
                  (QStringList{"bildirim:Dönüştürüldü.", "git:/teklif/sozlesme?id=90"}));
     }
 
+    // A conversion whose answer was lost, the list read again without its quote (the server made
+    // the contract): the picker still shows the quote the button sends, and the second press goes
+    // under the same request id.
+    void donusturmeBelirsiz_data() {
+        QTest::addColumn<Json>("kalanlar");
+        QTest::newRow("başka aday kaldı")
+            << Json::array({Json{{"id", 8}, {"no", "TKL-8"}, {"unvan", "Beta"}}});
+        QTest::newRow("aday kalmadı") << Json::array();
+    }
+    void donusturmeBelirsiz() {
+        QFETCH(Json, kalanlar);
+        Ortam o;
+        Json sonra = fixture3();
+        sonra["adaylar"] = kalanlar;
+        o.sunucu.yanitla("GET", yol("/liste"),
+                         QList<Yanit>{Yanit::json(200, zarf(fixture3())), Yanit::json(200, zarf(sonra))});
+        o.sunucu.yanitla(
+            "POST", yol("/donustur"),
+            QList<Yanit>{Yanit::dusur(), Yanit::json(200, zarf({{"belge_id", 90}}, "Dönüştürüldü."))});
+        SozlesmelerEkrani s(o.k());
+        s.show();
+        QVERIFY(yuklendi(s.akis()));
+        s.teklifSec(7);
+        bekle(s.donustur());
+        QVERIFY(yuklendi(s.akis()));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yol("/liste")), 2);
+        auto *secici = bul<DpxSecici<qint64>>(&s, QStringLiteral("sz-aday"));
+        QVERIFY(secici);
+        QCOMPARE(secici->currentText(), QStringLiteral("TKL-7 — ACME · kabul edilmiş"));
+        QCOMPARE(secici->gosterilen().value_or(0), 7);
+        QVERIFY(bul(&s, QStringLiteral("sz-donustur"))->isEnabled());
+        bekle(s.donustur());
+        const QList<AlinanIstek> i = o.sunucu.istekler("POST", yol("/donustur"));
+        QCOMPARE(i.size(), 2);
+        QCOMPARE(i.at(1).json(), (Json{{"teklif_id", 7}}));
+        QCOMPARE(i.at(0).baslik("X-Istek-Kimligi"), i.at(1).baslik("X-Istek-Kimligi"));
+        QCOMPARE(o.kayit.olaylar.constLast(), QStringLiteral("git:/teklif/sozlesme?id=90"));
+    }
+
     // ---- the clause library
 
     void kutuphaneEkrani_data() {

@@ -23,6 +23,8 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -110,6 +112,51 @@ private:
 };
 
 const QString kAnahtarOneki = QStringLiteral("ai:");
+
+// Where a suggestions part's cards stand in the view, in their order, and which of them the user
+// looks at: the one under the pointer, else the first one reaching into the view.
+struct TkAiKartYerleri {
+    QList<qint64> idler;
+    QList<int> ustler;
+    qsizetype capa = -1;
+};
+
+TkAiKartYerleri kartYerleri(QWidget *bolum, QWidget *gorunum) {
+    TkAiKartYerleri y;
+    if (!bolum)
+        return y;
+    const QPoint imlec = gorunum->mapFromGlobal(QCursor::pos());
+    const bool imlecIcerde = gorunum->rect().contains(imlec);
+    for (TkAiOneriKarti *k : bolum->findChildren<TkAiOneriKarti *>(Qt::FindDirectChildrenOnly)) {
+        if (k->isHidden())
+            continue;
+        const QRect r(k->mapTo(gorunum, QPoint(0, 0)), k->size());
+        if (y.capa < 0 && (imlecIcerde ? r.bottom() >= imlec.y() : r.bottom() >= 0))
+            y.capa = y.idler.size();
+        y.idler << k->oneri().id();
+        y.ustler << r.top();
+    }
+    return y;
+}
+
+// The scroll that puts the looked-at card back where it stood: the card itself; gone, the next
+// one still there takes its place (the gap closes below it); none after it, the nearest one
+// before it stays where it was.
+std::optional<int> kartKaymasi(const TkAiKartYerleri &eski, QWidget *bolum, QWidget *gorunum) {
+    if (eski.capa < 0)
+        return std::nullopt;
+    QHash<qint64, int> yeni;
+    for (TkAiOneriKarti *k : bolum->findChildren<TkAiOneriKarti *>(Qt::FindDirectChildrenOnly))
+        if (!k->isHidden())
+            yeni.insert(k->oneri().id(), k->mapTo(gorunum, QPoint(0, 0)).y());
+    for (qsizetype i = eski.capa; i < eski.idler.size(); ++i)
+        if (const auto it = yeni.constFind(eski.idler.at(i)); it != yeni.cend())
+            return *it - eski.ustler.at(eski.capa);
+    for (qsizetype i = eski.capa - 1; i >= 0; --i)
+        if (const auto it = yeni.constFind(eski.idler.at(i)); it != yeni.cend())
+            return *it - eski.ustler.at(i);
+    return std::nullopt;
+}
 
 // A step that gives its own notice, if any (a dismissal's tamam, what an apply's answer opens).
 QCoro::Task<> tkOneriBildirimsiz() {
@@ -324,12 +371,24 @@ QList<TkAiOneri> TakvimAiPaneli::gosterilenler() const {
                 olanlar.insert(o.id());
             }
     // An apply without a known outcome keeps its card, so the user can send it again under its id
-    // even after the list dropped the suggestion.
+    // even after the list dropped the suggestion; the card stays where it stood, before the cards
+    // that followed it then.
     for (auto it = akislar_.cbegin(); it != akislar_.cend(); ++it)
         if (it.value()->asama() == YazmaAsamasi::belirsiz && !olanlar.contains(it.key())) {
             const Json &oneri = azAlan(it.value()->ek(), "oneri");
-            if (oneri.is_object())
-                l << TkAiOneri(oneri);
+            if (!oneri.is_object())
+                continue;
+            qsizetype yer = l.size();
+            for (qsizetype i = cizilenSira_.indexOf(it.key()) + 1; i > 0 && i < cizilenSira_.size(); ++i) {
+                const qint64 sonraki = cizilenSira_.at(i);
+                if (const auto bulunan = std::find_if(
+                        l.cbegin(), l.cend(), [sonraki](const TkAiOneri &o) { return o.id() == sonraki; });
+                    bulunan != l.cend()) {
+                    yer = bulunan - l.cbegin();
+                    break;
+                }
+            }
+            l.insert(yer, TkAiOneri(oneri));
         }
     return l;
 }
@@ -848,8 +907,13 @@ void TakvimAiPaneli::ciz() {
         eski = yeni;
         govde_->insertWidget(sira, yeni);
     };
+    // The card the user looks at keeps its place in the view, whatever came or went above it.
+    QWidget *gorunum = kaydirma_->viewport();
+    std::optional<TkAiKartYerleri> kartlar;
     if (const QString imza = oneriImzasi(); imza != oneriImzasi_ || !oneriBolumu_) {
         oneriImzasi_ = imza;
+        if (oneriBolumu_ && kaydirma_->isVisible())
+            kartlar = kartYerleri(oneriBolumu_, gorunum);
         degistir(oneriBolumu_, oneriBolumu(kap), 0);
     }
     if (const QString imza = gecmisImzasi(); imza != gecmisImzasi_ || !gecmisBolumu_) {
@@ -857,7 +921,19 @@ void TakvimAiPaneli::ciz() {
         degistir(gecmisBolumu_, gecmisBolumu(kap), 1);
     }
     kaydirma_->updateGeometry();
-    kaydirma_->verticalScrollBar()->setValue(konum);
+    QScrollBar *cubuk = kaydirma_->verticalScrollBar();
+    cubuk->setValue(konum);
+    if (kartlar && kartlar->capa >= 0) {
+        // The new part laid out now, before anything is painted: a part added to a shown layout
+        // would only be shown, and the body's height and scroll range follow, at a later turn.
+        oneriBolumu_->show();
+        gecmisBolumu_->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        cubuk->setValue(konum);
+        if (const std::optional<int> kayma = kartKaymasi(*kartlar, oneriBolumu_, gorunum))
+            cubuk->setValue(konum + *kayma);
+    }
     Q_EMIT cizildi();
 }
 
@@ -917,6 +993,9 @@ QWidget *TakvimAiPaneli::oneriBolumu(QWidget *ust) {
     }
     const bool duzenler = duzenleyebilir();
     const QList<TkAiOneri> liste = gosterilenler();
+    cizilenSira_.clear();
+    for (const TkAiOneri &o : liste)
+        cizilenSira_ << o.id();
     for (const TkAiOneri &o : liste) {
         const qint64 id = o.id();
         v->addWidget(new TkAiOneriKarti({.oneri = o,

@@ -150,6 +150,8 @@ private:
     // The suggestions' apply flows, by suggestion id; those taken up from the pending file are
     // read back once the first list has come.
     QHash<qint64, Akis *> akislar_;
+    // The cards' order as last drawn, where an open apply's card stays once the list drops it.
+    QList<qint64> cizilenSira_;
     QSet<qint64> geriYuklenen_;
     // The calendar's pending file of this user and company, one for all the flows.
     std::shared_ptr<BekleyenYazmalar> dosya_;

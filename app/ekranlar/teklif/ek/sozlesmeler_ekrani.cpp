@@ -132,7 +132,31 @@ void SozlesmelerEkrani::basligiKur() {
 void SozlesmelerEkrani::donusturKartiniKur() {
     const Json &veri = *akis_->veri();
     const QList<Json> adaylar = azL(azAlan(veri, "adaylar"));
-    const bool goster = !adaylar.isEmpty() && akis_->izin("create");
+    QList<DpxSecenek<qint64>> secenekler{{0, QStringLiteral("Teklif seçin…")}};
+    for (const Json &a : adaylar) {
+        QString etiket = metin(a, "no") + QStringLiteral(" — ") + metin(a, "unvan");
+        if (azAlan(a, "kabul") == Json(true))
+            etiket += QStringLiteral(" · kabul edilmiş");
+        secenekler.append({azI(azAlan(a, "id")), etiket});
+    }
+    const auto secilenSira = [&] {
+        for (qsizetype i = 1; i < secenekler.size(); ++i)
+            if (secenekler.at(i).deger == secilen_)
+                return i;
+        return qsizetype(-1);
+    };
+    if (secilen_) {
+        if (const qsizetype i = secilenSira(); i > 0)
+            secilenEtiketi_ = secenekler.at(i).etiket;
+        // A conversion whose outcome is open may have made the contract, and the list then no
+        // longer offers its quote: it stays chosen and shown, as the button sends it again.
+        else if (szYazmalar(oturum_).acik(SzYazmalar::donusturNiyeti(*secilen_)))
+            secenekler.append({*secilen_, secilenEtiketi_});
+        // Gone from the list with nothing open, nothing of it is left to send.
+        else
+            secilen_.reset();
+    }
+    const bool goster = secenekler.size() > 1 && akis_->izin("create");
     const QString iz = goster ? QStringLiteral("%1|%2|%3")
                                     .arg(akis_->veriSurumu())
                                     .arg(secilen_.value_or(0))
@@ -155,13 +179,6 @@ void SozlesmelerEkrani::donusturKartiniKur() {
     not_->setWordWrap(true);
     not_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri600)));
     dizi->addWidget(not_);
-    QList<DpxSecenek<qint64>> secenekler{{0, QStringLiteral("Teklif seçin…")}};
-    for (const Json &a : adaylar) {
-        QString etiket = metin(a, "no") + QStringLiteral(" — ") + metin(a, "unvan");
-        if (azAlan(a, "kabul") == Json(true))
-            etiket += QStringLiteral(" · kabul edilmiş");
-        secenekler.append({azI(azAlan(a, "id")), etiket});
-    }
     QPointer<SozlesmelerEkrani> ben = this;
     auto *satir = new QHBoxLayout;
     auto *secici = new DpxSecici<qint64>(secilen_.value_or(0), secenekler, [ben](const qint64 &id) {

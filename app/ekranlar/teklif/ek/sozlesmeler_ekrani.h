@@ -67,6 +67,8 @@ private:
     QPointer<QWidget> donustur_;
     QPointer<DpxListeKarti> liste_;
     std::optional<qint64> secilen_;
+    // The chosen quote's label as the list last offered it.
+    QString secilenEtiketi_;
     int cizilenSurum_ = -1;
     QString baslikIzi_;
     QString kartIzi_;
