@@ -115,17 +115,17 @@ QString yazilanAlanlar(const QString &metin, bool &bolgeli) {
     return bolgeli ? s.left(m.capturedStart()) : s;
 }
 
-// The fields read in spec (a date alone at midnight); invalid when they do not parse.
-QDateTime alanlariOku(const QString &yerel, Qt::TimeSpec spec) {
+// The fields read as times of that zone (a date alone at midnight); invalid when they do not parse.
+QDateTime alanlariOku(const QString &yerel, Qt::TimeSpec bolge) {
     const QString metin =
-        spec == Qt::UTC && yerel.contains(QLatin1Char('T')) ? yerel + QLatin1Char('Z') : yerel;
+        bolge == Qt::UTC && yerel.contains(QLatin1Char('T')) ? yerel + QLatin1Char('Z') : yerel;
     QDateTime zaman = QDateTime::fromString(metin, Qt::ISODateWithMs);
     if (!zaman.isValid())
         zaman = QDateTime::fromString(metin, Qt::ISODate);
     if (!zaman.isValid()) {
         const QDate gun = QDate::fromString(yerel, Qt::ISODate);
         if (gun.isValid())
-            zaman = QDateTime(gun, QTime(0, 0), spec);
+            zaman = QDateTime(gun, QTime(0, 0), bolge);
     }
     return zaman;
 }
