@@ -124,9 +124,13 @@ QSizeF DpxPill::boyut(const Veri &veri, DpxMetinOnbellegi &yazi) {
     return {genislik, yukseklik()};
 }
 
-void DpxPill::ciz(QPainter &ressam, const QPointF &konum, const Veri &veri) {
-    const QSizeF b = boyut(veri);
-    const QRectF alan(konum, b);
+namespace {
+
+// The pill's box, its icon and its text: how the icon and the text are drawn is the caller's (plain,
+// or through a table's caches), the rest is one.
+template <class IkonCizici, class YaziCizici>
+void pillCiz(QPainter &ressam, const QRectF &alan, const DpxPill::Veri &veri, IkonCizici ikonu,
+             YaziCizici yaziyi) {
     ressam.save();
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(Qt::NoPen);
@@ -134,34 +138,35 @@ void DpxPill::ciz(QPainter &ressam, const QPointF &konum, const Veri &veri) {
     ressam.drawRoundedRect(alan, kKose, kKose);
     qreal x = alan.left() + kYatayDolgu;
     if (!veri.ikon.bos()) {
-        ikonCiz(ressam, QRectF(x, alan.top(), kIkonBoyu, alan.height()), veri.ikon, kIkonBoyu, veri.yazi);
+        ikonu(QRectF(x, alan.top(), kIkonBoyu, alan.height()));
         x += kIkonBoyu + kIkonBoslugu;
     }
-    ressam.setFont(pillYazisi());
     ressam.setPen(veri.yazi);
-    ressam.drawText(QRectF(x, alan.top(), alan.right() - x, alan.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                    veri.metin);
+    yaziyi(QRectF(x, alan.top(), alan.right() - x, alan.height()));
     ressam.restore();
 }
 
+} // namespace
+
+void DpxPill::ciz(QPainter &ressam, const QPointF &konum, const Veri &veri) {
+    pillCiz(
+        ressam, QRectF(konum, boyut(veri)), veri,
+        [&](const QRectF &yer) { ikonCiz(ressam, yer, veri.ikon, kIkonBoyu, veri.yazi); },
+        [&](const QRectF &yer) {
+            ressam.setFont(pillYazisi());
+            ressam.drawText(yer, Qt::AlignLeft | Qt::AlignVCenter, veri.metin);
+        });
+}
+
 void DpxPill::ciz(QPainter &ressam, const QPointF &konum, const Veri &veri, const Onbellek &onbellek) {
-    const QSizeF b = boyut(veri, onbellek.yazi);
-    const QRectF alan(konum, b);
-    ressam.save();
-    ressam.setRenderHint(QPainter::Antialiasing);
-    ressam.setPen(Qt::NoPen);
-    ressam.setBrush(veri.arka);
-    ressam.drawRoundedRect(alan, kKose, kKose);
-    qreal x = alan.left() + kYatayDolgu;
-    if (!veri.ikon.bos()) {
-        ikonCiz(ressam, QRectF(x, alan.top(), kIkonBoyu, alan.height()), veri.ikon, veri.yazi,
-                onbellek.ikonlar(veri.ikon.stil));
-        x += kIkonBoyu + kIkonBoslugu;
-    }
-    ressam.setPen(veri.yazi);
-    onbellek.yazi.ciz(ressam, QRectF(x, alan.top(), alan.right() - x, alan.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter, veri.metin);
-    ressam.restore();
+    pillCiz(
+        ressam, QRectF(konum, boyut(veri, onbellek.yazi)), veri,
+        [&](const QRectF &yer) {
+            ikonCiz(ressam, yer, veri.ikon, veri.yazi, onbellek.ikonlar(veri.ikon.stil));
+        },
+        [&](const QRectF &yer) {
+            onbellek.yazi.ciz(ressam, yer, Qt::AlignLeft | Qt::AlignVCenter, veri.metin);
+        });
 }
 
 QSize DpxPill::sizeHint() const {
