@@ -10,7 +10,7 @@
 #include "app/ekranlar/cari/cari_kunye.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
-#include "app/ekranlar/cari/cari_sayfa_yeri.h"
+#include "app/ekranlar/ortak/sayfa_yeri.h"
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/cari/cari_yuva.h"
@@ -66,9 +66,9 @@ CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QStr
     kaydirma_ = sayfa.kaydirma;
     // A refresh of this account rebuilds the page from re-read data: the user keeps his place.
     // Another tab is another page.
-    yer_ = new CariSayfaYeri(kaydirma_->verticalScrollBar());
-    connect(&cariTazelemeProvider(kapsayici), &CariTazeleme::degisti, yer_, &CariSayfaYeri::tut);
-    connect(d, &CariDetayDenetleyici::sekmeDegisti, yer_, &CariSayfaYeri::birak);
+    yer_ = new SayfaYeriTutucu(kaydirma_->verticalScrollBar());
+    connect(&cariTazelemeProvider(kapsayici), &CariTazeleme::degisti, yer_, &SayfaYeriTutucu::tut);
+    connect(d, &CariDetayDenetleyici::sekmeDegisti, yer_, &SayfaYeriTutucu::birak);
     QWidget *sutun = sayfa.icerik;
     QVBoxLayout *dizi = sayfa.dizi;
     durum_ = new CariYuva(sutun);

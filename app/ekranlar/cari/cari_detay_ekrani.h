@@ -11,7 +11,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class CariDetayDenetleyici;
-class CariSayfaYeri;
+class SayfaYeriTutucu;
 class CariYuva;
 class DpxSekmeSeridi;
 class Kapsayici;
@@ -39,7 +39,7 @@ private:
 
     CariDetayDenetleyici *denetleyici_;
     QScrollArea *kaydirma_ = nullptr;
-    CariSayfaYeri *yer_ = nullptr;
+    SayfaYeriTutucu *yer_ = nullptr;
     QProgressBar *bar_ = nullptr;
     CariYuva *durum_ = nullptr;
     CariYuva *kunye_ = nullptr;

@@ -4,7 +4,7 @@
 #include "app/ekranlar/cari/cari_kpi_seridi.h"
 #include "app/ekranlar/cari/cari_kunye.h"
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
-#include "app/ekranlar/cari/cari_sayfa_yeri.h"
+#include "app/ekranlar/ortak/sayfa_yeri.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -311,7 +311,7 @@ private Q_SLOTS:
         cubuk.setRange(0, 1000);
         cubuk.setSingleStep(10);
         cubuk.setValue(600);
-        CariSayfaYeri yer(&cubuk);
+        SayfaYeriTutucu yer(&cubuk);
         if (tutulur)
             yer.tut();
         cubuk.setRange(0, 100); // the page rebuilt, short for a moment

@@ -10,10 +10,10 @@ namespace tarvix {
 // of the page are replaced one by one, so for a moment the page is shorter and the scroll bar
 // would clamp its value, leaving the user near the top once the page is whole again. Once held,
 // the place comes back as soon as the page is long enough; the user's own scrolling ends the hold.
-class CariSayfaYeri : public QObject {
+class SayfaYeriTutucu : public QObject {
     Q_OBJECT
 public:
-    explicit CariSayfaYeri(QScrollBar *cubuk);
+    explicit SayfaYeriTutucu(QScrollBar *cubuk);
 
     // Holds the present place until the user scrolls or birak() is called.
     void tut();

@@ -1,10 +1,10 @@
-#include "app/ekranlar/cari/cari_sayfa_yeri.h"
+#include "app/ekranlar/ortak/sayfa_yeri.h"
 
 #include <QScrollBar>
 
 namespace tarvix {
 
-CariSayfaYeri::CariSayfaYeri(QScrollBar *cubuk) : QObject(cubuk), cubuk_(cubuk) {
+SayfaYeriTutucu::SayfaYeriTutucu(QScrollBar *cubuk) : QObject(cubuk), cubuk_(cubuk) {
     connect(cubuk_, &QScrollBar::rangeChanged, this, [this](int, int enFazla) { aralikDegisti(enFazla); });
     // Wheel, keys, the bar's arrows and its handle all come as actions; a value set by the page's
     // own layout does not.
@@ -17,7 +17,7 @@ CariSayfaYeri::CariSayfaYeri(QScrollBar *cubuk) : QObject(cubuk), cubuk_(cubuk) 
     });
 }
 
-void CariSayfaYeri::tut() {
+void SayfaYeriTutucu::tut() {
     // A hold already running keeps its place: the page may be short at this moment.
     if (tutuluyor_)
         return;
@@ -25,7 +25,7 @@ void CariSayfaYeri::tut() {
     tutuluyor_ = hedef_ > 0;
 }
 
-void CariSayfaYeri::aralikDegisti(int enFazla) {
+void SayfaYeriTutucu::aralikDegisti(int enFazla) {
     if (tutuluyor_ && hedef_ <= enFazla && cubuk_->value() != hedef_)
         cubuk_->setValue(hedef_);
 }
