@@ -60,8 +60,12 @@ unsigned toplam(const std::array<std::uint8_t, kSabitBoyu> &d) {
     return t;
 }
 
-// The constants' pages that no read of anything else brings back: a page fault maps the 64 KiB
-// around it (the kernel's fault-around), so only the 64 KiB blocks wholly inside the constants.
+// The constants' pages that no read of anything else brings back: a page fault maps at least the
+// 64 KiB around it (the kernel's fault-around), so only the 64 KiB blocks wholly inside the
+// constants. A fault may map more: a file written just before it ran (a fresh build) sits in the
+// page cache in large folios, and a fault anywhere in one maps the whole of it, the constants'
+// pages with it. So between giving the pages back and reading the map nothing of this program's
+// read-only data is read, not even the map's path: the map is opened once, before.
 struct IcBolge {
     std::uintptr_t bas;
     std::size_t sayfa;
@@ -73,17 +77,16 @@ IcBolge icBolge() {
     return {bas, (son - bas) / 4096};
 }
 
+// The page map, opened before any test gives pages back (above).
+int gHarita = -1;
+
 // How many of those pages the process has in memory now; -1 where the map cannot be read.
 int yerlesikSayfalar() {
     const IcBolge ic = icBolge();
-    const int harita = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    if (harita < 0)
-        return -1;
     std::array<std::uint64_t, kSabitBoyu / 4096> g{};
     const auto bayt = ssize_t(ic.sayfa * sizeof(std::uint64_t));
     const ssize_t okunan =
-        pread(harita, g.data(), std::size_t(bayt), off_t(ic.bas / 4096 * sizeof(std::uint64_t)));
-    close(harita);
+        pread(gHarita, g.data(), std::size_t(bayt), off_t(ic.bas / 4096 * sizeof(std::uint64_t)));
     if (okunan != bayt)
         return -1;
     int n = 0;
@@ -97,6 +100,12 @@ int yerlesikSayfalar() {
 class TstKonumlamaTablosu : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() {
+        gHarita = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+        QVERIFY(gHarita >= 0);
+    }
+    void cleanupTestCase() { close(gHarita); }
+
     // A library in use gives its table's pages back, and everything the loader filled in from it
     // (vtables, meta-objects, type info) still works: nothing written was dropped.
     void kutuphaneninTablosuBirakilir() {
@@ -168,7 +177,8 @@ private Q_SLOTS:
         QCOMPARE(yerlesikSayfalar(), ic);
 
         const std::size_t birakilan = saltOkunurSayfalariBirak(kSabit.data());
-        QCOMPARE(yerlesikSayfalar(), 0);
+        const int sonra = yerlesikSayfalar();
+        QCOMPARE(sonra, 0);
         QVERIFY(birakilan >= std::size_t(ic) * 4096);
         QCOMPARE(birakilan % 4096, std::size_t(0));
 
@@ -190,8 +200,10 @@ private Q_SLOTS:
         QCOMPARE(mprotect(const_cast<std::uint8_t *>(sayfa), 4096, PROT_READ), 0);
         (void)toplam(kSabit);
 
-        QVERIFY(saltOkunurSayfalariBirak(kSabit.data()) > 0);
-        QCOMPARE(yerlesikSayfalar(), 1);
+        const std::size_t birakilan = saltOkunurSayfalariBirak(kSabit.data());
+        const int sonra = yerlesikSayfalar();
+        QVERIFY(birakilan > 0);
+        QCOMPARE(sonra, 1);
         QCOMPARE(int(sayfa[10]), int(std::uint8_t(dosyadaki + 1)));
         QCOMPARE(int(sayfa[11]), int(sabitDoldur()[std::size_t(sayfa + 11 - kSabit.data())]));
     }
