@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #endif
 
 namespace tarvix {
@@ -176,8 +177,14 @@ int saltOkunurNesne(dl_phdr_info *bilgi, std::size_t, void *veri) {
         return 1;
     // Only the file's part of a segment, and only the pages wholly inside it: a page at its end
     // may hold the start of a writable segment's bytes.
+    // Every range is read off the program headers before any page goes: the headers lie in the
+    // first read-only segment, and reading them after it was given back faults them in again,
+    // and with them everything the page cache holds in the same large folio (a whole segment of
+    // a freshly written file).
     const auto sayfa = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    for (int i = 0; i < bilgi->dlpi_phnum; ++i) {
+    std::array<std::pair<std::uintptr_t, std::uintptr_t>, 16> araliklar{};
+    std::size_t adet = 0;
+    for (int i = 0; i < bilgi->dlpi_phnum && adet < araliklar.size(); ++i) {
         const ElfW(Phdr) &p = bilgi->dlpi_phdr[i];
         if (p.p_type != PT_LOAD || (p.p_flags & PF_W) || !p.p_filesz)
             continue;
@@ -185,8 +192,10 @@ int saltOkunurNesne(dl_phdr_info *bilgi, std::size_t, void *veri) {
         const std::uintptr_t bas = (yer + sayfa - 1) / sayfa * sayfa;
         const std::uintptr_t son = (yer + p.p_filesz) / sayfa * sayfa;
         if (son > bas)
-            arama->boyut += dosyaSayfalariniBirak(bas, son, sayfa);
+            araliklar[adet++] = {bas, son};
     }
+    for (std::size_t i = 0; i < adet; ++i)
+        arama->boyut += dosyaSayfalariniBirak(araliklar[i].first, araliklar[i].second, sayfa);
     return 1;
 }
 

@@ -62,10 +62,11 @@ unsigned toplam(const std::array<std::uint8_t, kSabitBoyu> &d) {
 
 // The constants' pages that no read of anything else brings back: a page fault maps at least the
 // 64 KiB around it (the kernel's fault-around), so only the 64 KiB blocks wholly inside the
-// constants. A fault may map more: a file written just before it ran (a fresh build) sits in the
-// page cache in large folios, and a fault anywhere in one maps the whole of it, the constants'
-// pages with it. So between giving the pages back and reading the map nothing of this program's
-// read-only data is read, not even the map's path: the map is opened once, before.
+// constants. A fault may map far more: a file written just before it ran (a fresh build) sits in
+// the page cache in large folios, and a fault anywhere in one maps the whole of it within its
+// mapping, and the constants share their segment with the symbol tables and every other constant
+// the compiled code reads. So while the pages are given back and counted, the constants are
+// closed (`KapaliBolge`): a mapping of their own, which no fault elsewhere fills in.
 struct IcBolge {
     std::uintptr_t bas;
     std::size_t sayfa;
@@ -77,8 +78,22 @@ IcBolge icBolge() {
     return {bas, (son - bas) / 4096};
 }
 
-// The page map, opened before any test gives pages back (above).
+// The page map, opened before any test gives pages back.
 int gHarita = -1;
+
+// The inner pages closed to every access while it lives, and readable again after.
+class KapaliBolge {
+public:
+    KapaliBolge() : tamam_(mprotect(adres(), icBolge().sayfa * 4096, PROT_NONE) == 0) {}
+    ~KapaliBolge() { mprotect(adres(), icBolge().sayfa * 4096, PROT_READ); }
+    KapaliBolge(const KapaliBolge &) = delete;
+    KapaliBolge &operator=(const KapaliBolge &) = delete;
+    bool tamam() const { return tamam_; }
+
+private:
+    static void *adres() { return reinterpret_cast<void *>(icBolge().bas); }
+    bool tamam_;
+};
 
 // How many of those pages the process has in memory now; -1 where the map cannot be read.
 int yerlesikSayfalar() {
@@ -176,8 +191,16 @@ private Q_SLOTS:
         QCOMPARE(toplam(kSabit), beklenen);
         QCOMPARE(yerlesikSayfalar(), ic);
 
-        const std::size_t birakilan = saltOkunurSayfalariBirak(kSabit.data());
-        const int sonra = yerlesikSayfalar();
+        std::size_t birakilan = 0;
+        int sonra = -1;
+        {
+            const KapaliBolge kapali;
+            QVERIFY(kapali.tamam());
+            // Closed pages are still in memory, and so still the file's to give back.
+            QCOMPARE(yerlesikSayfalar(), ic);
+            birakilan = saltOkunurSayfalariBirak(kSabit.data());
+            sonra = yerlesikSayfalar();
+        }
         QCOMPARE(sonra, 0);
         QVERIFY(birakilan >= std::size_t(ic) * 4096);
         QCOMPARE(birakilan % 4096, std::size_t(0));
@@ -200,8 +223,14 @@ private Q_SLOTS:
         QCOMPARE(mprotect(const_cast<std::uint8_t *>(sayfa), 4096, PROT_READ), 0);
         (void)toplam(kSabit);
 
-        const std::size_t birakilan = saltOkunurSayfalariBirak(kSabit.data());
-        const int sonra = yerlesikSayfalar();
+        std::size_t birakilan = 0;
+        int sonra = -1;
+        {
+            const KapaliBolge kapali;
+            QVERIFY(kapali.tamam());
+            birakilan = saltOkunurSayfalariBirak(kSabit.data());
+            sonra = yerlesikSayfalar();
+        }
         QVERIFY(birakilan > 0);
         QCOMPARE(sonra, 1);
         QCOMPARE(int(sayfa[10]), int(std::uint8_t(dosyadaki + 1)));
