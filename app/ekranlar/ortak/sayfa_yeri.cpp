@@ -1,6 +1,11 @@
 #include "app/ekranlar/ortak/sayfa_yeri.h"
 
+#include <QBoxLayout>
 #include <QScrollBar>
+#include <QSpacerItem>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace tarvix {
 
@@ -14,6 +19,9 @@ SayfaYeriTutucu::SayfaYeriTutucu(QScrollBar *cubuk) : QObject(cubuk), cubuk_(cub
     connect(cubuk_, &QScrollBar::valueChanged, this, [this](int deger) {
         if (tutuluyor_ && deger != hedef_ && !(deger == cubuk_->maximum() && deger < hedef_))
             tutuluyor_ = false;
+        // Of the room at the foot, only what the view still shows stays.
+        if (bosluk_ > 0 && !tutuluyor_)
+            boslukAyarla(std::max(0, bosluk_ - (cubuk_->maximum() - deger)));
     });
 }
 
@@ -25,7 +33,49 @@ void SayfaYeriTutucu::tut() {
     tutuluyor_ = hedef_ > 0;
 }
 
+void SayfaYeriTutucu::sonuTut(QBoxLayout *duzen) {
+    if (duzen_ || !duzen)
+        return;
+    duzen_ = duzen;
+    ayirma_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    duzen_->addSpacerItem(ayirma_);
+    sonGorunum_ = gorunumYuksekligi();
+}
+
+void SayfaYeriTutucu::sonuBirak() {
+    boslukAyarla(0);
+}
+
+int SayfaYeriTutucu::gorunumYuksekligi() const {
+    // The page's layout is on the scrolled widget, whose parent is the view.
+    const QWidget *sayfa = duzen_ ? duzen_->parentWidget() : nullptr;
+    const QWidget *gorunum = sayfa ? sayfa->parentWidget() : nullptr;
+    return gorunum ? gorunum->height() : -1;
+}
+
+void SayfaYeriTutucu::boslukAyarla(int bosluk) {
+    if (!ayirma_ || bosluk == bosluk_)
+        return;
+    bosluk_ = bosluk;
+    ayirma_->changeSize(0, bosluk_, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    duzen_->invalidate();
+}
+
 void SayfaYeriTutucu::aralikDegisti(int enFazla) {
+    if (duzen_) {
+        // Told before the bar clamps its value to the new end. A view of another height (the
+        // window resized) lays the page out anew: the room goes and the clamp is the resize's.
+        const int gorunum = gorunumYuksekligi();
+        const int deger = cubuk_->value();
+        if (gorunum != sonGorunum_) {
+            sonGorunum_ = gorunum;
+            boslukAyarla(0);
+        } else if (deger > enFazla) {
+            boslukAyarla(bosluk_ + deger - enFazla);
+            hedef_ = deger;
+            tutuluyor_ = true;
+        }
+    }
     if (tutuluyor_ && hedef_ <= enFazla && cubuk_->value() != hedef_)
         cubuk_->setValue(hedef_);
 }
