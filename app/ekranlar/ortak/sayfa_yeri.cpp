@@ -13,7 +13,10 @@ SayfaYeriTutucu::SayfaYeriTutucu(QScrollBar *cubuk) : QObject(cubuk), cubuk_(cub
     connect(cubuk_, &QScrollBar::rangeChanged, this, [this](int, int enFazla) { aralikDegisti(enFazla); });
     // Wheel, keys, the bar's arrows and its handle all come as actions; a value set by the page's
     // own layout does not.
-    connect(cubuk_, &QScrollBar::actionTriggered, this, [this] { tutuluyor_ = false; });
+    connect(cubuk_, &QScrollBar::actionTriggered, this, [this] {
+        tutuluyor_ = false;
+        sonuSerbest_ = false;
+    });
     // So does any other move (a focused field scrolled into view), but not the clamp of a page
     // short for the moment: that leaves the value at the end, above the place held.
     connect(cubuk_, &QScrollBar::valueChanged, this, [this](int deger) {
@@ -43,7 +46,11 @@ void SayfaYeriTutucu::sonuTut(QBoxLayout *duzen) {
 }
 
 void SayfaYeriTutucu::sonuBirak() {
+    // The page asked for comes in as it will (its reads answer later): nothing of the one before
+    // is held until the user scrolls it.
     boslukAyarla(0);
+    tutuluyor_ = false;
+    sonuSerbest_ = true;
 }
 
 int SayfaYeriTutucu::gorunumYuksekligi() const {
@@ -70,7 +77,7 @@ void SayfaYeriTutucu::aralikDegisti(int enFazla) {
         if (gorunum != sonGorunum_) {
             sonGorunum_ = gorunum;
             boslukAyarla(0);
-        } else if (deger > enFazla) {
+        } else if (deger > enFazla && !sonuSerbest_) {
             boslukAyarla(bosluk_ + deger - enFazla);
             hedef_ = deger;
             tutuluyor_ = true;

@@ -28,7 +28,8 @@ public:
     // stood under the pointer stays where it was. The room goes as the user scrolls up past it,
     // when the view changes its height (the window was resized) and at sonuBirak().
     void sonuTut(QBoxLayout *duzen);
-    // Gives the room back at once (the user asked for another page: a new period, another view).
+    // Gives the room back at once and holds nothing until the user scrolls again (the user asked
+    // for another page: a new period, another view).
     void sonuBirak();
     int ayrilanBosluk() const { return bosluk_; }
 
@@ -44,6 +45,7 @@ private:
     QSpacerItem *ayirma_ = nullptr;
     int bosluk_ = 0;
     int sonGorunum_ = -1;
+    bool sonuSerbest_ = false;
 };
 
 } // namespace tarvix

@@ -356,7 +356,11 @@ private Q_SLOTS:
         panel->setFixedHeight(900);
         QScrollBar *cubuk = sayfa->verticalScrollBar();
         QTRY_VERIFY(cubuk->maximum() > 600);
-        cubuk->setValue(cubuk->maximum() - sondan);
+        // As the user scrolls.
+        cubuk->triggerAction(QAbstractSlider::SliderToMaximum);
+        cubuk->setSliderPosition(cubuk->maximum() - sondan);
+        cubuk->triggerAction(QAbstractSlider::SliderMove);
+        QCOMPARE(cubuk->value(), cubuk->maximum() - sondan);
         QApplication::processEvents();
         const QPoint nokta(o.ekran->width() / 3, o.ekran->height() / 2);
         QWidget *altinda = o.ekran->childAt(nokta);
@@ -375,6 +379,14 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(cubuk->value(), deger - adim);
         QVERIFY(std::abs(altinda->mapToGlobal(QPoint()).y() - (y + adim)) <= 1);
+        QCOMPARE(cubuk->findChild<SayfaYeriTutucu *>()->ayrilanBosluk(), 0);
+        // Held again at the end, the room goes when the user asks for another month.
+        cubuk->triggerAction(QAbstractSlider::SliderToMaximum);
+        panel->setFixedHeight(500);
+        QTRY_VERIFY(cubuk->findChild<SayfaYeriTutucu *>()->ayrilanBosluk() > 0);
+        o.ekran->kaydir(1);
+        QTRY_COMPARE(cubuk->findChild<SayfaYeriTutucu *>()->ayrilanBosluk(), 0);
+        QTest::qWait(50);
         QCOMPARE(cubuk->findChild<SayfaYeriTutucu *>()->ayrilanBosluk(), 0);
     }
     void asistan_data() {
