@@ -10,7 +10,16 @@ namespace tarvix {
 // work area's own corner, so that no card lies over a working control.
 inline constexpr char kBildirimKosesiOzelligi[] = "tarvixBildirimKosesi";
 
+// The room the popup keeps from the corner's edges (and from anything it stands clear of).
+inline constexpr int kBildirimKenari = 12;
+
 // The width of the card column the corner is measured for: the cards (372) and their margins.
-inline constexpr int kBildirimSutunGenisligi = 372 + 2 * 12;
+inline constexpr int kBildirimSutunGenisligi = 372 + 2 * kBildirimKenari;
+
+// The dynamic property the notification window's host sets on the main window before it places
+// the popup: the popup's size (a QSize). The shell measures its corner again for that size at
+// once, so that the popup standing in the corner's bottom-right covers no enabled button of the
+// shown screen (the corner's bottom-right is then above or beside them).
+inline constexpr char kBildirimBoyutuOzelligi[] = "tarvixBildirimBoyutu";
 
 } // namespace tarvix

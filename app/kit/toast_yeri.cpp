@@ -1,6 +1,8 @@
 #include "app/kit/toast_yeri.h"
 
+#include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_modeli.h"
 
 #include <QAbstractButton>
 #include <QScrollBar>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace tarvix {
 
@@ -26,6 +29,35 @@ QRect gorunenKisim(const QWidget *w, QRect r, const QWidget *pencere) {
 
 bool ekrandaMi(const QWidget *w, const QWidget *kok) {
     return w->isVisible() && w->isEnabled() && (w == kok || kok->isAncestorOf(w));
+}
+
+// A cell that holds the kit's button with an action.
+bool dugmeliHucre(const DpxHucre &hucre) {
+    if (!hucre.etkilesimliVar() || !hucre.zenginSatirlar())
+        return false;
+    for (const DpxHucreSatiri &satir : *hucre.zenginSatirlar())
+        for (const DpxParca &parca : satir)
+            if (const auto *d = std::get_if<DpxParca::Dugme>(&parca.icerik); d && d->eylem)
+                return true;
+    return false;
+}
+
+// Where a table draws its rows' buttons, x and width in its view: the row actions' column, or
+// (a list whose last columns are captioned "İşlem") every column whose first row holds a button.
+// The first row is the one a list makes first, so asking for it makes nothing new.
+QList<QRectF> dugmeliSutunlar(DpxTablo *t) {
+    if (t->sagdaKalanSutun() >= 0)
+        return {t->sagdaKalanAlan()};
+    QList<QRectF> sonuc;
+    const DpxTabloModeli *model = t->tabloModeli();
+    if (model->veriSatiriSayisi() == 0)
+        return sonuc;
+    const QList<QRectF> alanlar = t->sutunAlanlari();
+    const int kayma = t->horizontalScrollBar()->value();
+    for (int c = 0; c < int(alanlar.size()) && c < model->columnCount(); ++c)
+        if (dugmeliHucre(model->hucre(0, c)))
+            sonuc << alanlar.at(c).translated(-kayma, 0);
+    return sonuc;
 }
 
 qint64 ortusme(const QRect &a, const QList<QRect> &engeller) {
@@ -51,11 +83,13 @@ QList<QRect> toastTiklanirAlanlar(QWidget *kok, QWidget *pencere) {
         if (!r.isEmpty())
             alanlar << r;
     }
-    // A table draws its rows' buttons in its last column: that column, over the rows on view.
+    // A table draws its rows' buttons in its cells: those columns, over the rows on view.
     for (DpxTablo *t : kok->findChildren<DpxTablo *>()) {
-        if (!ekrandaMi(t, kok) || t->sagdaKalanSutun() < 0)
+        if (!ekrandaMi(t, kok))
             continue;
-        const QRectF sutun = t->sagdaKalanAlan();
+        const QList<QRectF> sutunlar = dugmeliSutunlar(t);
+        if (sutunlar.isEmpty())
+            continue;
         QWidget *gorunum = t->viewport();
         const int ust = t->baslikYuksekligi();
         const int alt =
@@ -63,10 +97,12 @@ QList<QRect> toastTiklanirAlanlar(QWidget *kok, QWidget *pencere) {
                      t->toplamYukseklik() - (t->kendiKaydirir() ? t->verticalScrollBar()->value() : 0));
         if (alt <= ust)
             continue;
-        const QRect r(int(sutun.left()), ust, int(std::ceil(sutun.width())), alt - ust);
-        const QRect g = gorunenKisim(gorunum, r, pencere);
-        if (!g.isEmpty())
-            alanlar << g;
+        for (const QRectF &sutun : sutunlar) {
+            const QRect r(int(sutun.left()), ust, int(std::ceil(sutun.width())), alt - ust);
+            const QRect g = gorunenKisim(gorunum, r, pencere);
+            if (!g.isEmpty())
+                alanlar << g;
+        }
     }
     return alanlar;
 }

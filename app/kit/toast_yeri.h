@@ -8,8 +8,9 @@ class QWidget;
 namespace tarvix {
 
 // What the toasts must leave free in kok (a window, or the dialog in front of it), in pencere's
-// coordinates: every enabled button on view (QAbstractButton) and the row actions' column of the
-// kit's tables, each clipped to what its ancestors show.
+// coordinates: every enabled button on view (QAbstractButton) and the columns of the kit's tables
+// that draw buttons in their rows (the row actions' column, a captioned "İşlem" column), each
+// clipped to what its ancestors show.
 QList<QRect> toastTiklanirAlanlar(QWidget *kok, QWidget *pencere);
 
 // Where a block of boyut stands inside alan: its usual place is the lower right corner; when that

@@ -136,6 +136,8 @@ private Q_SLOTS:
     void escEkranaUlasir();
     void sagPanelGenislikleri();
     void bildirimKosesi();
+    void bildirimKartiDugmeOrtmez_data();
+    void bildirimKartiDugmeOrtmez();
     void yerliRotaTestiniKaydeder();
     void ustCubukSigar_data();
     void ustCubukSigar();
@@ -379,6 +381,77 @@ void TstAnaKabuk::bildirimKosesi() {
     // The shell put aside: no corner any more.
     kabuk.hide();
     QTRY_VERIFY(kose().isEmpty());
+}
+
+// The notification popup stands in the corner's bottom-right, kBildirimKenari in: measured for
+// the size the host names, that place covers no enabled button of the shown screen in its lower
+// right (the calendar's side column, a list's foot); a disabled one does not count.
+void TstAnaKabuk::bildirimKartiDugmeOrtmez_data() {
+    QTest::addColumn<QList<QRect>>("dugmeler"); // from the screen's lower right corner
+    QTest::addColumn<bool>("etkin");
+    QTest::addColumn<QSize>("popup");
+    const QList<QRect> sutun{QRect(-320, -150, 300, 36), QRect(-320, -104, 300, 36),
+                             QRect(-320, -58, 300, 36)};
+    QTest::newRow("yan sütunun düğmeleri") << sutun << true << QSize(372, 140);
+    QTest::newRow("yan sütun, üç kart") << sutun << true << QSize(372, 330);
+    QTest::newRow("listenin alt satırı")
+        << QList<QRect>{QRect(-900, -56, 120, 32), QRect(-140, -56, 120, 32)} << true << QSize(372, 140);
+    QTest::newRow("köşede tek düğme") << QList<QRect>{QRect(-110, -44, 96, 32)} << true << QSize(372, 140);
+    QTest::newRow("kapalı düğme") << QList<QRect>{QRect(-110, -44, 96, 32)} << false << QSize(372, 140);
+}
+
+void TstAnaKabuk::bildirimKartiDugmeOrtmez() {
+    QFETCH(QList<QRect>, dugmeler);
+    QFETCH(bool, etkin);
+    QFETCH(QSize, popup);
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    QWidget *ekran = nullptr;
+    modulListesiniKoy(
+        o.kapsayici,
+        {ModulKaydi{.ad = QStringLiteral("deneme"), .rotaFabrikasi = [&ekran](const RotaParcalari &r) {
+                        if (r.yol != QStringLiteral("/deneme/dugmeler"))
+                            return EkranKurucu{};
+                        return EkranKurucu{[&ekran](Kapsayici &, QWidget *ust) -> QWidget * {
+                            ekran = new QWidget(ust);
+                            return ekran;
+                        }};
+                    }}});
+    ekranaGit(o.kapsayici, "/deneme/dugmeler");
+    AnaKabuk kabuk(o.kapsayici);
+    kabuk.resize(1400, 860);
+    kabuk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kabuk));
+    QTRY_VERIFY(ekran && ekran->isVisible() && ekran->width() > 1000);
+    const auto alan = [&](QWidget *w) {
+        return QRect(w->mapTo(&kabuk, QPoint(0, 0)), w->size());
+    };
+    QTRY_VERIFY(!kabuk.property(kBildirimKosesiOzelligi).toRect().isEmpty());
+    const QRect bos = kabuk.property(kBildirimKosesiOzelligi).toRect();
+    QList<QPushButton *> konanlar;
+    for (const QRect &d : dugmeler) {
+        auto *b = new QPushButton(QStringLiteral("Düğme"), ekran);
+        b->setGeometry(d.translated(ekran->width(), ekran->height()));
+        b->setEnabled(etkin);
+        b->show();
+        konanlar << b;
+    }
+    // As the host does before it places the popup; the corner comes back at once.
+    kabuk.setProperty(kBildirimBoyutuOzelligi, popup);
+    const QRect kose = kabuk.property(kBildirimKosesiOzelligi).toRect();
+    const QRect kart(kose.right() + 1 - kBildirimKenari - popup.width(),
+                     kose.bottom() + 1 - kBildirimKenari - popup.height(), popup.width(), popup.height());
+    QVERIFY(bos.contains(kart));
+    if (!etkin) {
+        QCOMPARE(kose, bos);
+        return;
+    }
+    for (QPushButton *b : std::as_const(konanlar))
+        QVERIFY2(!kart.intersects(alan(b)), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                           .arg(kart.x())
+                                                           .arg(kart.y())
+                                                           .arg(kart.width())
+                                                           .arg(kart.height())));
 }
 
 void TstAnaKabuk::yerliRotaTestiniKaydeder() {

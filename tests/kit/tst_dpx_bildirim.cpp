@@ -336,17 +336,19 @@ void TstDpxBildirim::dugmeleriOrtmez_data() {
     QTest::addColumn<bool>("etkin");
     QTest::addColumn<int>("tabloAlti"); // a table from the top down to here; 0: none
     QTest::addColumn<int>("alt");       // the card's bottom edge; 0: anywhere clear
+    QTest::addColumn<bool>("baslikli"); // the table's last column captioned "İşlem", buttons in it
     const QList<QRect> form{QRect(900 - 18 - 120, 600 - 18 - 36, 120, 36),
                             QRect(900 - 18 - 248, 600 - 18 - 36, 120, 36)};
     QList<QRect> sayfalayici;
     for (int i = 0; i < 6; ++i)
         sayfalayici << QRect(900 - 12 - 32 - i * 36, 600 - 14 - 32, 32, 32);
-    QTest::newRow("düğme yok") << QList<QRect>{} << true << 0 << 600 - 18;
-    QTest::newRow("formun Kaydet'i") << form << true << 0 << 600 - 18 - 36 - 18;
-    QTest::newRow("sayfalayıcı") << sayfalayici << true << 0 << 600 - 14 - 32 - 18;
-    QTest::newRow("devre dışı düğme") << form << false << 0 << 600 - 18;
-    QTest::newRow("satır eylemleri") << QList<QRect>{} << true << 600 << 0;
-    QTest::newRow("tablo ve sayfalayıcı") << sayfalayici << true << 600 - 60 << 0;
+    QTest::newRow("düğme yok") << QList<QRect>{} << true << 0 << 600 - 18 << false;
+    QTest::newRow("formun Kaydet'i") << form << true << 0 << 600 - 18 - 36 - 18 << false;
+    QTest::newRow("sayfalayıcı") << sayfalayici << true << 0 << 600 - 14 - 32 - 18 << false;
+    QTest::newRow("devre dışı düğme") << form << false << 0 << 600 - 18 << false;
+    QTest::newRow("satır eylemleri") << QList<QRect>{} << true << 600 << 0 << false;
+    QTest::newRow("başlıklı işlem sütunu") << QList<QRect>{} << true << 600 << 0 << true;
+    QTest::newRow("tablo ve sayfalayıcı") << sayfalayici << true << 600 - 60 << 0 << false;
 }
 
 void TstDpxBildirim::dugmeleriOrtmez() {
@@ -354,6 +356,7 @@ void TstDpxBildirim::dugmeleriOrtmez() {
     QFETCH(bool, etkin);
     QFETCH(int, tabloAlti);
     QFETCH(int, alt);
+    QFETCH(bool, baslikli);
     QList<QRect> tiklanir;
     for (const QRect &r : std::as_const(dugmeler)) {
         auto *d = new QPushButton(QStringLiteral("Kaydet"), pencere_.get());
@@ -366,12 +369,17 @@ void TstDpxBildirim::dugmeleriOrtmez() {
     if (tabloAlti) {
         // Rows down to the window's bottom or to just above the pager, their actions' column at
         // the right.
-        auto *t = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ad")), DpxSutun::sabit(QString(), 40)}, 0,
-                               pencere_.get());
+        auto *t = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ad")),
+                                DpxSutun::sabit(baslikli ? QStringLiteral("İşlem") : QString(), 40)},
+                               0, pencere_.get());
         QList<DpxSatir> satirlar;
         for (int i = 0; i < 30; ++i)
             satirlar << DpxSatir{DpxHucre::metin(QStringLiteral("satır %1").arg(i)),
-                                 DpxHucre::metin(QStringLiteral("…"))};
+                                 baslikli ? DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf044},
+                                                                             .eylem =
+                                                                                 [] {
+                                                                                 }}))
+                                          : DpxHucre::metin(QStringLiteral("…"))};
         t->satirlariAyarla(satirlar);
         t->kendiKaydirirAyarla(true);
         t->setGeometry(0, 0, 900, tabloAlti);

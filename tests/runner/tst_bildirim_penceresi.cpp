@@ -94,6 +94,28 @@ QList<QWidget *> popupOgeleri(QWidget *kok, const QString &ad) {
     return sonuc;
 }
 
+// Plays the shell: told the popup's size, it gives at once a corner whose bottom stands the
+// popup's height higher, as a shell does over buttons in its lower right.
+class KoseyiBoyutaGoreVeren : public QObject {
+public:
+    KoseyiBoyutaGoreVeren(QWidget *pencere, QRect kose) : QObject(pencere), kose_(kose) {
+        pencere->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent *>(olay)->propertyName() == kBildirimBoyutuOzelligi) {
+            const QSize boyut = nesne->property(kBildirimBoyutuOzelligi).toSize();
+            nesne->setProperty(kBildirimKosesiOzelligi, kose_.adjusted(0, 0, 0, -boyut.height()));
+        }
+        return false;
+    }
+
+private:
+    QRect kose_;
+};
+
 } // namespace
 
 class TstBildirimPenceresi : public QObject {
@@ -116,6 +138,7 @@ private Q_SLOTS:
     void serbestKose_data();
     void serbestKose();
     void anaPencereninKosesinde();
+    void boyutaGoreKoseyeGelir();
     void imlecinAltindaBelirmez();
     void sunucuYokOluncaPencereGider();
     void denemeKartiSagAltaOdakAlmadanGelir();
@@ -524,6 +547,8 @@ void TstBildirimPenceresi::anaPencereninKosesinde() {
                                                                      .arg(popup->height())));
     QCOMPARE(popup->geometry().right(), koseEkranda.right() - 12);
     QCOMPARE(popup->geometry().bottom(), koseEkranda.bottom() - 12);
+    // The host named its size to the window first, which the shell measures its corner for.
+    QCOMPARE(d.anaPencere.property(kBildirimBoyutuOzelligi).toSize(), popup->size());
     // A narrower corner: the popup moves with it.
     const QRect dar(20, 50, alan.width() - 300, alan.height() - 160);
     d.anaPencere.setProperty(kBildirimKosesiOzelligi, dar);
@@ -532,6 +557,25 @@ void TstBildirimPenceresi::anaPencereninKosesinde() {
     // The shell gone (signed out): back to the work area's corner.
     d.anaPencere.setProperty(kBildirimKosesiOzelligi, QRect());
     QTRY_COMPARE(popup->geometry().right(), alan.right() - 12);
+}
+
+// The corner the window gives for the popup's size is the one it takes.
+void TstBildirimPenceresi::boyutaGoreKoseyeGelir() {
+    Duzenek d;
+    const QRect alan = calismaAlani();
+    d.anaPencere.setGeometry(alan);
+    QTRY_COMPARE(d.anaPencere.geometry(), alan);
+    QCursor::setPos(alan.topLeft());
+    const QRect kose(20, 50, alan.width() - 120, alan.height() - 160);
+    d.anaPencere.setProperty(kBildirimKosesiOzelligi, kose);
+    new KoseyiBoyutaGoreVeren(&d.anaPencere, kose);
+    QCOMPARE(d.durum(1, durumMetni(1)).deger, Json(true));
+    QTRY_VERIFY(d.sunucu->popup());
+    QWidget *popup = d.sunucu->popup();
+    QTRY_VERIFY(popup->isVisible());
+    const QRect verilen = d.anaPencere.property(kBildirimKosesiOzelligi).toRect();
+    QCOMPARE(verilen.height(), kose.height() - popup->height());
+    QCOMPARE(popup->geometry().bottom(), d.anaPencere.mapToGlobal(verilen.bottomRight()).y() - 12);
 }
 
 // A card never appears under the pointer: while the pointer stands where the popup would go it

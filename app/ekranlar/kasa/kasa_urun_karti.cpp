@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStaticText>
 #include <QTextLayout>
 #include <QVariantAnimation>
@@ -99,7 +100,19 @@ size_t qHash(const KaroAnahtari &a, size_t tohum = 0) {
                       a.adGenisligi, a.fiyatGenisligi, a.altGenisligi);
 }
 
-void adiDiz(KaroYazilari &y, const QString &ad, qreal genislik) {
+// An amount and the short unit after it ("250 g", "1,5 L", "6 lı") are one word to the line
+// breaker: a name one line too long for a narrower tile goes on with its amount, never leaves the
+// unit alone on the second line.
+QString miktariBirimineBagla(const QString &ad) {
+    static const QRegularExpression kMiktarBirim(QStringLiteral("(\\d) +(\\p{L}{1,3}\\.?)(?=$|[\\s),;/])"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+    QString bagli = ad;
+    bagli.replace(kMiktarBirim, QStringLiteral("\\1\u00A0\\2"));
+    return bagli;
+}
+
+void adiDiz(KaroYazilari &y, const QString &adMetni, qreal genislik) {
+    const QString ad = miktariBirimineBagla(adMetni);
     const QFont yazi = dpxYazi(12.5, QFont::DemiBold);
     const QFontMetricsF fm(yazi);
     y.ad = std::make_shared<QTextLayout>(ad, yazi);
@@ -272,6 +285,21 @@ bool KasaUrunKarti::fiyatliMi(const KasaUrun &urun) {
 
 QString KasaUrunKarti::fiyatMetni(const KasaUrun &urun) {
     return fiyatliMi(urun) ? ksPara(urun.birimFiyat()) : QStringLiteral("Fiyatsız");
+}
+
+QStringList KasaUrunKarti::adSatirlari(const QString &ad, qreal genislik) {
+    KaroYazilari y;
+    adiDiz(y, ad, genislik);
+    QStringList satirlar;
+    for (int i = 0; i < y.adSatiri; ++i) {
+        const QTextLine satir = y.ad->lineAt(i);
+        satirlar << y.ad->text().mid(satir.textStart(), satir.textLength()).trimmed();
+    }
+    if (!y.adKalani.text().isEmpty())
+        satirlar << y.adKalani.text();
+    for (QString &s : satirlar)
+        s.replace(QChar(0x00A0), u' ');
+    return satirlar;
 }
 
 QString KasaUrunKarti::altSatirMetni(const KasaUrun &urun) {

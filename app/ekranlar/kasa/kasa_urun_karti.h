@@ -39,6 +39,9 @@ public:
     static bool stokYokMu(const KasaUrun &urun) { return urun.stok <= 0; }
     // "Fiyatsız" or the price per sale unit as money.
     static QString fiyatMetni(const KasaUrun &urun);
+    // The name's lines as a tile whose name has that width draws them (at most two, the second
+    // cut with an ellipsis), as they read: an amount and its unit stay on one line.
+    static QStringList adSatirlari(const QString &ad, qreal genislik);
     // "Stok yok" or "Stok " and the quantity, then " · " and the sale unit.
     static QString altSatirMetni(const KasaUrun &urun);
     // Where the picture goes in a tile drawn in alan.

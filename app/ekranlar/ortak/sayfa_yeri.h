@@ -2,7 +2,9 @@
 
 #include <QObject>
 
+class QBoxLayout;
 class QScrollBar;
+class QSpacerItem;
 
 namespace tarvix {
 
@@ -20,12 +22,30 @@ public:
     void birak() { tutuluyor_ = false; }
     bool tutuluyor() const { return tutuluyor_; }
 
+    // From now on the page never gets shorter under what the view shows: when a part of it
+    // shrinks (a panel loses a card) while the view stands near its end, the height lost stays
+    // as empty room at the foot of duzen, the page's own layout, and the place is held, so what
+    // stood under the pointer stays where it was. The room goes as the user scrolls up past it,
+    // when the view changes its height (the window was resized) and at sonuBirak().
+    void sonuTut(QBoxLayout *duzen);
+    // Gives the room back at once and holds nothing until the user scrolls again (the user asked
+    // for another page: a new period, another view).
+    void sonuBirak();
+    int ayrilanBosluk() const { return bosluk_; }
+
 private:
     void aralikDegisti(int enFazla);
+    void boslukAyarla(int bosluk);
+    int gorunumYuksekligi() const;
 
     QScrollBar *cubuk_;
     int hedef_ = 0;
     bool tutuluyor_ = false;
+    QBoxLayout *duzen_ = nullptr;
+    QSpacerItem *ayirma_ = nullptr;
+    int bosluk_ = 0;
+    int sonGorunum_ = -1;
+    bool sonuSerbest_ = false;
 };
 
 } // namespace tarvix

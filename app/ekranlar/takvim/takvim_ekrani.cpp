@@ -2,6 +2,7 @@
 
 #include "app/core/metin.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/sayfa_yeri.h"
 #include "app/ekranlar/takvim/etkinlik_detay_penceresi.h"
 #include "app/ekranlar/takvim/etkinlik_formu_penceresi.h"
 #include "app/ekranlar/takvim/ortak/takvim_ay_gorunumu.h"
@@ -32,6 +33,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
@@ -255,6 +257,10 @@ void TakvimEkrani::kur() {
     satir->addWidget(yan_, 0, Qt::AlignTop);
     dikey->addLayout(satir);
     dikey->addStretch();
+    // The side column's lists and the assistant at its foot shrink as their cards go: scrolled to
+    // the end, the page would slide down under the pointer.
+    sayfaYeri_ = new SayfaYeriTutucu(sayfa->verticalScrollBar());
+    sayfaYeri_->sonuTut(dikey);
 }
 
 void TakvimEkrani::aracCubugu(QWidget *kart) {
@@ -346,6 +352,10 @@ void TakvimEkrani::kategoriCubugu(QWidget *kart) {
 }
 
 void TakvimEkrani::anahtariIzle() {
+    // Another period, view, filter or search is a page the user asked for: no room is kept for
+    // the one before.
+    if (sayfaYeri_)
+        sayfaYeri_->sonuBirak();
     const TkYuklemeAnahtari a = yuklemeAnahtari();
     if (!veriIzleme_.gecerli() || !(veriIzleme_.anahtar() == a)) {
         // The old period's data stays on screen until the new one arrives.

@@ -23,6 +23,7 @@ namespace tarvix {
 
 class DpxDugme;
 class Kapsayici;
+class SayfaYeriTutucu;
 class TakvimAyGorunumu;
 class TakvimListeGorunumu;
 class TakvimYanSutun;
@@ -116,6 +117,7 @@ private:
     TakvimListeGorunumu *liste_ = nullptr;
     TakvimYanSutun *yan_ = nullptr;
     QWidget *kart_ = nullptr;
+    SayfaYeriTutucu *sayfaYeri_ = nullptr;
 };
 
 } // namespace tarvix

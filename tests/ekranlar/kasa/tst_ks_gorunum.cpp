@@ -8,12 +8,14 @@
 #include "app/ekranlar/kasa/ks_urun_gorseli.h"
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/tam_ekran.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 
 #include <QBuffer>
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QPainter>
@@ -132,6 +134,8 @@ private Q_SLOTS:
     void urunGorseliEskisiniTutar();
     void kartMetinleri_data();
     void kartMetinleri();
+    void kartAdiSatirlari_data();
+    void kartAdiSatirlari();
     void kartUzerinde_data();
     void kartUzerinde();
     void izgaraTekBoyamada();
@@ -347,6 +351,22 @@ void TstKsGorunum::kartMetinleri() {
     u.satisBirimi = satisBirimi;
     QCOMPARE(KasaUrunKarti::fiyatMetni(u), fiyatMetni);
     QCOMPARE(KasaUrunKarti::altSatirMetni(u), altSatir);
+}
+
+// The name as a tile draws it, on a tile a few pixels too narrow for it on one line (as at
+// 1100×700, where the till's tiles are narrower than at 1400×860): an amount keeps its unit.
+void TstKsGorunum::kartAdiSatirlari_data() {
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QStringList>("satirlar");
+    QTest::newRow("birim miktarından ayrılmaz") << "Ekmek 250 g" << QStringList{"Ekmek", "250 g"};
+}
+
+void TstKsGorunum::kartAdiSatirlari() {
+    QFETCH(QString, ad);
+    QFETCH(QStringList, satirlar);
+    const qreal tam = QFontMetricsF(dpxYazi(12.5, QFont::DemiBold)).horizontalAdvance(ad);
+    QCOMPARE(KasaUrunKarti::adSatirlari(ad, tam + 1), QStringList{ad});
+    QCOMPARE(KasaUrunKarti::adSatirlari(ad, tam - 3), satirlar);
 }
 
 void TstKsGorunum::kartUzerinde_data() {

@@ -4,6 +4,7 @@
 #include "app/ekranlar/takvim/asistan/tk_ai_parcalari.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
+#include "app/kit/toast_yeri.h"
 #include "demo_sunucu/demo_saat.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -202,6 +203,23 @@ private Q_SLOTS:
         const AlinanIstek istek = o.sunucu.istekler("POST", kUygula).value(0);
         QCOMPARE(istek.json(), Json({{"id", 7}}));
         QVERIFY(!istek.baslik("X-Istek-Kimligi").isEmpty());
+    }
+
+    // A card's "Uygula" and "Yoksay" are buttons to what keeps clear of the window's buttons (the
+    // toasts, the notification cards over the calendar's side column).
+    void altDugmelerTiklanirAlan() {
+        Ortam o;
+        QVERIFY(o.kur());
+        o.sunucu.zarfYanitla("GET", kOneriler, 200, true, {},
+                             Json{{"suggestions", Json::array({oneri(7, "busy_day", "Kira")})}});
+        o.ac();
+        QTRY_VERIFY(o.kartDugmesi(7, "aiUygula"));
+        const QList<QRect> alanlar = toastTiklanirAlanlar(o.pencere.get(), o.pencere.get());
+        for (const char *ad : {"aiUygula", "aiYoksay"}) {
+            QWidget *d = o.kartDugmesi(7, ad);
+            QVERIFY(d);
+            QVERIFY2(alanlar.contains(QRect(d->mapTo(o.pencere.get(), QPoint()), d->size())), ad);
+        }
     }
 
     // A dismissal while it is on its way marks its card and a second one sends nothing; taken,

@@ -3,15 +3,19 @@
 #include "app/ekranlar/moduller.h"
 #include "app/ekranlar/ortak/asistana_sor.h"
 #include "app/ekranlar/takvim/ortak/takvim_ay_gorunumu.h"
+#include "app/ekranlar/takvim/asistan/takvim_ai_paneli.h"
 #include "app/ekranlar/takvim/takvim_donem.h"
 #include "app/ekranlar/takvim/takvim_ekrani.h"
 #include "app/ekranlar/takvim/takvim_yan_sutun.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
+#include "app/ekranlar/ortak/sayfa_yeri.h"
 #include "app/kit/dpx_dugme.h"
 #include "demo_sunucu/demo_saat.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/sessiz_bildirim_merkezi.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <ctime>
@@ -330,6 +334,61 @@ private Q_SLOTS:
     }
 
     // "Asistana Sor" only with an assistant in the session.
+    // Scrolled to (or near) the end, the side column getting shorter (the assistant at its foot
+    // losing a card) leaves what stands under a point of the view where it was; scrolling up
+    // gives the room it kept back without a jump.
+    void kisalanYanSutunKaydirmaz_data() {
+        QTest::addColumn<int>("sondan");
+        QTest::newRow("sonunda") << 0;
+        QTest::newRow("sona yakın") << 60;
+    }
+    void kisalanYanSutunKaydirmaz() {
+        QFETCH(int, sondan);
+        Ortam o;
+        QVERIFY(o.kur());
+        o.ac();
+        o.ekran->resize(1400, 640);
+        QVERIFY(o.yuklendi());
+        auto *sayfa = o.ekran->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(sayfa);
+        QWidget *panel = o.ekran->findChild<TakvimYanSutun *>()->aiPaneli();
+        // The column the tallest part of the page, as with a long list of suggestions.
+        panel->setFixedHeight(900);
+        QScrollBar *cubuk = sayfa->verticalScrollBar();
+        QTRY_VERIFY(cubuk->maximum() > 600);
+        // As the user scrolls.
+        cubuk->triggerAction(QAbstractSlider::SliderToMaximum);
+        cubuk->setSliderPosition(cubuk->maximum() - sondan);
+        cubuk->triggerAction(QAbstractSlider::SliderMove);
+        QCOMPARE(cubuk->value(), cubuk->maximum() - sondan);
+        QApplication::processEvents();
+        const QPoint nokta(o.ekran->width() / 3, o.ekran->height() / 2);
+        QWidget *altinda = o.ekran->childAt(nokta);
+        QVERIFY(altinda);
+        const int y = altinda->mapToGlobal(QPoint()).y();
+        panel->setFixedHeight(700);
+        QTest::qWait(50);
+        QVERIFY(std::abs(altinda->mapToGlobal(QPoint()).y() - y) <= 1);
+        QCOMPARE(o.ekran->childAt(nokta), altinda);
+        // Up by a view's height: the room below goes, the page moves only by the scroll.
+        const int deger = cubuk->value();
+        cubuk->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QApplication::processEvents();
+        const int adim = deger - cubuk->value();
+        QVERIFY(adim > 200);
+        QTest::qWait(50);
+        QCOMPARE(cubuk->value(), deger - adim);
+        QVERIFY(std::abs(altinda->mapToGlobal(QPoint()).y() - (y + adim)) <= 1);
+        QCOMPARE(cubuk->findChild<SayfaYeriTutucu *>()->ayrilanBosluk(), 0);
+        // Held again at the end, the room goes when the user asks for another month.
+        cubuk->triggerAction(QAbstractSlider::SliderToMaximum);
+        panel->setFixedHeight(500);
+        QTRY_VERIFY(cubuk->findChild<SayfaYeriTutucu *>()->ayrilanBosluk() > 0);
+        o.ekran->kaydir(1);
+        QTRY_COMPARE(cubuk->findChild<SayfaYeriTutucu *>()->ayrilanBosluk(), 0);
+        QTest::qWait(50);
+        QCOMPARE(cubuk->findChild<SayfaYeriTutucu *>()->ayrilanBosluk(), 0);
+    }
     void asistan_data() {
         QTest::addColumn<bool>("var");
         QTest::newRow("yok") << false;

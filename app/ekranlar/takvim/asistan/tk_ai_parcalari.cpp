@@ -147,7 +147,10 @@ QString tkAiGorunenBaslik(const TkAiOneri &oneri) {
     return b.isEmpty() ? oneri.turAdi() : b;
 }
 
-TkAiAltDugme::TkAiAltDugme(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
+TkAiAltDugme::TkAiAltDugme(Ayar ayar, QWidget *ust) : QAbstractButton(ust), ayar_(std::move(ayar)) {
+    // As the plain widget it was: no focus, laid out at its hint.
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setFixedHeight(32);
     setObjectName(QStringLiteral("aiAltDugme"));
     setAccessibleName(ayar_.etiket);
@@ -197,6 +200,14 @@ void TkAiAltDugme::enterEvent(QEnterEvent *) {
 void TkAiAltDugme::leaveEvent(QEvent *) {
     uzerinde_ = false;
     update();
+}
+
+void TkAiAltDugme::mousePressEvent(QMouseEvent *e) {
+    QWidget::mousePressEvent(e);
+}
+
+void TkAiAltDugme::mouseMoveEvent(QMouseEvent *e) {
+    QWidget::mouseMoveEvent(e);
 }
 
 void TkAiAltDugme::mouseReleaseEvent(QMouseEvent *e) {

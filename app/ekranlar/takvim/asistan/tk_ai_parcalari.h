@@ -7,6 +7,7 @@
 #include "app/ekranlar/takvim/tk_kayitlar.h"
 #include "app/kit/ikon.h"
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QFont>
 #include <QRgb>
@@ -33,7 +34,9 @@ QLabel *tkAiEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRg
 
 // A bottom button of a suggestion card: icon (or a small spinner while busy) and label in the
 // colour, the hover colour and background under the pointer; no action, no hand and no click.
-class TkAiAltDugme : public QWidget {
+// A button to whatever keeps clear of the window's buttons (toasts, notification cards); the press
+// still goes on to the card under it, as a plain widget's, and it takes no focus.
+class TkAiAltDugme : public QAbstractButton {
     Q_OBJECT
 public:
     struct Ayar {
@@ -54,6 +57,8 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void enterEvent(QEnterEvent *) override;
     void leaveEvent(QEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    void mouseMoveEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
 
 private:
