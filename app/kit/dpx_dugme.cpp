@@ -76,6 +76,9 @@ void DpxDugme::setEtiket(const QString &etiket) {
 }
 
 void DpxDugme::setSimge(Ikon simge) {
+    // A view that redraws its state sets the same icon again: no new layout, no repaint.
+    if (simge == simge_)
+        return;
     simge_ = simge;
     updateGeometry();
     update();

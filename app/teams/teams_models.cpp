@@ -19,7 +19,12 @@ QString anahtarMetni(const char *anahtar) {
 
 // "a b" from first and last name, trimmed at both ends.
 QString tamAd(const QString &ad, const QString &soyad) {
-    return (ad + QLatin1Char(' ') + soyad).trimmed();
+    // Built in one string and trimmed in place: an opened conversation joins the names of every
+    // contact.
+    QString s;
+    s.reserve(ad.size() + 1 + soyad.size());
+    s.append(ad).append(QLatin1Char(' ')).append(soyad);
+    return std::move(s).trimmed();
 }
 
 QString bosluklariTopla(const QString &metin) {

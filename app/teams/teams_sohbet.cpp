@@ -163,6 +163,22 @@ bool ayniGorunum(const MesajBalonuGirdisi &a, const MesajBalonuGirdisi &b) {
            a.resimDurumu == b.resimDurumu && a.resim.cacheKey() == b.resim.cacheKey();
 }
 
+// A line of one colour (the header's rule, the upload line): painted, not styled, since a style
+// sheet on a widget gives it and its polish the style-sheet style.
+class SohbetCizgisi : public QWidget {
+public:
+    SohbetCizgisi(QRgb renk, int kalinlik, QWidget *ust) : QWidget(ust), renk_(renk) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedHeight(kalinlik);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor::fromRgba(renk_)); }
+
+private:
+    QRgb renk_;
+};
+
 // A row's bubble laid out for a width, kept for its paints and hit tests.
 struct SohbetCizimi {
     int genislik = 0;
@@ -415,10 +431,7 @@ void TeamsSohbet::arayuzKur() {
     if (hedef_.favoriteType && hedef_.favoriteId)
         bs->addWidget(new TeamsFavoriDugmesi(kapsayici_, *hedef_.favoriteType, *hedef_.favoriteId, baslik));
     dikey->addWidget(baslik);
-    auto *cizgi = new QWidget(this);
-    cizgi->setFixedHeight(1);
-    cizgi->setStyleSheet(QStringLiteral("background:%1;").arg(Tema::stilRengi(gri200)));
-    dikey->addWidget(cizgi);
+    dikey->addWidget(new SohbetCizgisi(gri200, 1, this));
 
     sabitCubugu_ = new TeamsSabitCubugu([this] { sabiteGit(); }, this);
     sabitCubugu_->hide();
@@ -443,7 +456,10 @@ void TeamsSohbet::arayuzKur() {
     liste_->setFocusPolicy(Qt::NoFocus);
     liste_->setMouseTracking(true);
     liste_->setResizeMode(QListView::Adjust);
-    liste_->setStyleSheet(QStringLiteral("QListView{background:%1;}").arg(Tema::stilRengi(gri50)));
+    // The ground by the palette, not a style sheet: the list and its scroll bar keep the plain style.
+    QPalette zemin = liste_->palette();
+    zemin.setColor(QPalette::Base, QColor::fromRgba(gri50));
+    liste_->setPalette(zemin);
     liste_->verticalScrollBar()->setSingleStep(24);
     model_ = new SohbetModeli(this);
     liste_->setModel(model_);
@@ -465,14 +481,62 @@ void TeamsSohbet::arayuzKur() {
     govde_->addWidget(liste_);
     dikey->addWidget(govdeKutusu, 1);
 
-    yuklemeCizgisi_ = new QWidget(this);
+    yuklemeCizgisi_ = new SohbetCizgisi(mor500, 2, this);
     yuklemeCizgisi_->setObjectName(QStringLiteral("yuklemeCizgisi"));
-    yuklemeCizgisi_->setFixedHeight(2);
-    yuklemeCizgisi_->setStyleSheet(QStringLiteral("background:%1;").arg(Tema::stilRengi(mor500)));
     yuklemeCizgisi_->hide();
     dikey->addWidget(yuklemeCizgisi_);
 
-    // The open sends: the kit's amber warning with the two ways out.
+    // Composer.
+    auto *yazmaSatiri = new QWidget(this);
+    yazmaSatiri_ = yazmaSatiri;
+    yazmaSatiri->setObjectName(QStringLiteral("yazmaSatiri"));
+    auto *ys = dpxYatayDuzen(yazmaSatiri, 6, {8, 8, 8, 8});
+    auto *ek =
+        new DpxDugme({.simge = Ikon{0xf0c6},
+                      .eylem = [this] { dosyaSec(); },
+                      .ipucu = QStringLiteral("Dosya ekle (en çok 10 MB) — sürükleyip bırakabilirsiniz"),
+                      .ic = {10, 8, 10, 8}},
+                     yazmaSatiri);
+    ek->setObjectName(QStringLiteral("dosyaEkle"));
+    ekDugmesi_ = ek;
+    ys->addWidget(ek, 0, Qt::AlignBottom);
+    yazici_ = new QPlainTextEdit(yazmaSatiri);
+    yazici_->setObjectName(QStringLiteral("yazici"));
+    yazici_->setPlaceholderText(QStringLiteral("Mesaj yazın…"));
+    yazici_->setTabChangesFocus(true);
+    yazici_->installEventFilter(this);
+    yazici_->setStyleSheet(
+        QStringLiteral(
+            "QPlainTextEdit{border:1px solid %1;border-radius:10px;padding:4px 6px;background:%2;}")
+            .arg(Tema::stilRengi(gri300), Tema::stilRengi(beyaz)));
+    connect(yazici_, &QPlainTextEdit::textChanged, this, [this] {
+        const QString metin = yazici_->toPlainText();
+        if (metin.size() > kEnFazlaMetin) {
+            QSignalBlocker engel(yazici_);
+            yazici_->setPlainText(metin.left(kEnFazlaMetin));
+            yazici_->moveCursor(QTextCursor::End);
+        }
+        yaziciBoyu();
+        if (!icDegisiklik_)
+            yaziyorSinyali();
+    });
+    yazici_->document()->setDocumentMargin(2);
+    yaziciBoyu();
+    ys->addWidget(yazici_, 1);
+    gonder_ = new DpxDugme(
+        {.simge = Ikon{0xf1d8}, .birincil = true, .eylem = [this] { gonder(); }, .ic = {0, 0, 0, 0}},
+        yazmaSatiri);
+    gonder_->setObjectName(QStringLiteral("gonder"));
+    gonder_->setFixedSize(42, 42);
+    ys->addWidget(gonder_, 0, Qt::AlignBottom);
+    dikey->addWidget(yazmaSatiri);
+}
+
+// The open sends' strip: the kit's amber warning with the two ways out, made at the first open
+// send (most views never show it, and a hidden child is polished with the view all the same).
+void TeamsSohbet::belirsizSeridiKur() {
+    if (belirsizSerit_)
+        return;
     belirsizSerit_ = new QFrame(this);
     belirsizSerit_->setObjectName(QStringLiteral("belirsizSerit"));
     belirsizSerit_->setStyleSheet(
@@ -534,55 +598,36 @@ void TeamsSohbet::arayuzKur() {
     sdugmeler->addWidget(say);
     sdugmeler->addStretch(1);
     sd->addLayout(sdugmeler);
-    belirsizSerit_->hide();
-    dikey->addWidget(belirsizSerit_);
 
+    belirsizSerit_->hide();
+    // Above the reply bar and the composer, and in the keyboard's order before them.
+    yerineKoy(belirsizSerit_, yanitCubugu_ ? yanitCubugu_ : yazmaSatiri_);
+}
+
+// The reply or edit bar, made at the first reply or edit.
+void TeamsSohbet::yanitCubuguKur() {
+    if (yanitCubugu_)
+        return;
     yanitCubugu_ = new TeamsYanitCubugu([this] { yanitVazgec(); }, this);
     yanitCubugu_->hide();
-    dikey->addWidget(yanitCubugu_);
+    yerineKoy(yanitCubugu_, yazmaSatiri_);
+}
 
-    // Composer.
-    auto *yazmaSatiri = new QWidget(this);
-    yazmaSatiri->setObjectName(QStringLiteral("yazmaSatiri"));
-    auto *ys = dpxYatayDuzen(yazmaSatiri, 6, {8, 8, 8, 8});
-    auto *ek =
-        new DpxDugme({.simge = Ikon{0xf0c6},
-                      .eylem = [this] { dosyaSec(); },
-                      .ipucu = QStringLiteral("Dosya ekle (en çok 10 MB) — sürükleyip bırakabilirsiniz"),
-                      .ic = {10, 8, 10, 8}},
-                     yazmaSatiri);
-    ek->setObjectName(QStringLiteral("dosyaEkle"));
-    ys->addWidget(ek, 0, Qt::AlignBottom);
-    yazici_ = new QPlainTextEdit(yazmaSatiri);
-    yazici_->setObjectName(QStringLiteral("yazici"));
-    yazici_->setPlaceholderText(QStringLiteral("Mesaj yazın…"));
-    yazici_->setTabChangesFocus(true);
-    yazici_->installEventFilter(this);
-    yazici_->setStyleSheet(
-        QStringLiteral(
-            "QPlainTextEdit{border:1px solid %1;border-radius:10px;padding:4px 6px;background:%2;}")
-            .arg(Tema::stilRengi(gri300), Tema::stilRengi(beyaz)));
-    connect(yazici_, &QPlainTextEdit::textChanged, this, [this] {
-        const QString metin = yazici_->toPlainText();
-        if (metin.size() > kEnFazlaMetin) {
-            QSignalBlocker engel(yazici_);
-            yazici_->setPlainText(metin.left(kEnFazlaMetin));
-            yazici_->moveCursor(QTextCursor::End);
-        }
-        yaziciBoyu();
-        if (!icDegisiklik_)
-            yaziyorSinyali();
-    });
-    yazici_->document()->setDocumentMargin(2);
-    yaziciBoyu();
-    ys->addWidget(yazici_, 1);
-    gonder_ = new DpxDugme(
-        {.simge = Ikon{0xf1d8}, .birincil = true, .eylem = [this] { gonder(); }, .ic = {0, 0, 0, 0}},
-        yazmaSatiri);
-    gonder_->setObjectName(QStringLiteral("gonder"));
-    gonder_->setFixedSize(42, 42);
-    ys->addWidget(gonder_, 0, Qt::AlignBottom);
-    dikey->addWidget(yazmaSatiri);
+// A part made after the view goes into the column just above altindaki, and the keys back into
+// the order they have on screen (a widget made later joins the end of the keyboard's order): the
+// strip's, the reply bar's, then the composer's, as when the view made every part at once.
+void TeamsSohbet::yerineKoy(QWidget *parca, QWidget *altindaki) {
+    auto *dikey = static_cast<QBoxLayout *>(layout());
+    dikey->insertWidget(dikey->indexOf(altindaki), parca);
+    QList<QWidget *> tuslar;
+    for (QWidget *bolum : {static_cast<QWidget *>(belirsizSerit_), static_cast<QWidget *>(yanitCubugu_)})
+        if (bolum)
+            for (QWidget *w : bolum->findChildren<QWidget *>())
+                if (w->focusPolicy() & Qt::TabFocus)
+                    tuslar << w;
+    tuslar << ekDugmesi_ << yazici_ << gonder_;
+    for (qsizetype i = 1; i < tuslar.size(); ++i)
+        QWidget::setTabOrder(tuslar.at(i - 1), tuslar.at(i));
 }
 
 // The drop target's veil, made at the first drag: a view opened is polished without it.
@@ -820,13 +865,15 @@ void TeamsSohbet::ustCubuguCiz() {
     sabitCubugu_->ayarla(sabitler_, sabitIndeks_);
     yuklemeCizgisi_->setVisible(yuklemeler_ > 0);
     if (duzenleme_) {
+        yanitCubuguKur();
         yanitCubugu_->ayarla(true, QStringLiteral("Mesajı düzenle"), duzenleme_->snippet());
         yanitCubugu_->show();
     } else if (yanit_) {
+        yanitCubuguKur();
         yanitCubugu_->ayarla(false, QStringLiteral("Yanıtlanıyor: ") + ad(yanit_->senderId),
                              yanit_->snippet());
         yanitCubugu_->show();
-    } else {
+    } else if (yanitCubugu_) {
         yanitCubugu_->hide();
     }
 }
@@ -848,17 +895,25 @@ void TeamsSohbet::altBasligiCiz() {
     altBaslik_->setText(
         altBaslik_->fontMetrics().elidedText(metin, Qt::ElideRight, std::max(60, altBaslik_->width())));
     altBaslik_->setToolTip(metin);
-    // A style sheet set again polishes the label again, at every redraw and resize of the view.
-    const QString stil = QStringLiteral("color:%1;").arg(Tema::stilRengi(yaziyor ? yesil600 : gri500));
-    if (altBaslik_->styleSheet() != stil)
-        altBaslik_->setStyleSheet(stil);
+    // The colour by the palette, set only when it changes: a style sheet on the label gave it the
+    // style-sheet style and a polish of its own.
+    const QColor renk = QColor::fromRgba(yaziyor ? yesil600 : gri500);
+    if (altBaslik_->palette().color(QPalette::WindowText) != renk) {
+        QPalette p = altBaslik_->palette();
+        p.setColor(QPalette::WindowText, renk);
+        altBaslik_->setPalette(p);
+    }
 }
 
 void TeamsSohbet::belirsiziCiz() {
     const QList<TeamsMesajAkisi *> acik = akislar_->acik();
-    belirsizSerit_->setVisible(!acik.isEmpty());
-    if (acik.isEmpty())
+    if (acik.isEmpty()) {
+        if (belirsizSerit_)
+            belirsizSerit_->hide();
         return;
+    }
+    belirsizSeridiKur();
+    belirsizSerit_->show();
     TeamsMesajAkisi *a = acik.first();
     const Json govde = a->govde().value_or(Json::object());
     QString metin;

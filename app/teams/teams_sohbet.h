@@ -105,6 +105,7 @@ public:
     QPlainTextEdit *yazici() const { return yazici_; }
     QListView *liste() const { return liste_; }
     DpxDugme *gonderDugmesi() const { return gonder_; }
+    // The open sends' strip; null until a send is first open.
     QWidget *belirsizSeridi() const { return belirsizSerit_; }
     TeamsSohbetAkislari &akislar() const { return *akislar_; }
     // The list row of a message, -1 when it is not shown.
@@ -126,6 +127,9 @@ protected:
 private:
     void arayuzKur();
     void surukleKatmaniKur();
+    void belirsizSeridiKur();
+    void yanitCubuguKur();
+    void yerineKoy(QWidget *parca, QWidget *altindaki);
     // Measures the rows an opening left at an estimate, a few a turn.
     void tahminleriOlc();
     void listeyiKur(const QList<TeamsMessage> &yeni);
@@ -200,6 +204,8 @@ private:
     QLabel *belirsizMetni_ = nullptr;
     QPlainTextEdit *yazici_ = nullptr;
     DpxDugme *gonder_ = nullptr;
+    QWidget *yazmaSatiri_ = nullptr;
+    QWidget *ekDugmesi_ = nullptr;
     QWidget *surukleKatmani_ = nullptr;
     int uzerindeSatir_ = -1;
 

@@ -223,6 +223,54 @@ private Q_SLOTS:
     // A send whose answer was lost keeps the text with the warning; "Tekrar dene" goes under the
     // same id (stored once), or the next poll that shows the message settles it; nothing goes
     // again by itself.
+    // The open-send strip and the reply bar are made when first needed: in either order they
+    // stand above the composer, the strip on top, and the keys come in that order too.
+    void sonradanYapilanParcalarYerinde_data() {
+        QTest::addColumn<bool>("yanitOnce");
+        QTest::newRow("yanıt çubuğu önce") << true;
+        QTest::newRow("belirsiz şerit önce") << false;
+    }
+    void sonradanYapilanParcalarYerinde() {
+        QFETCH(bool, yanitOnce);
+        Ortam t;
+        QVERIFY(t.kur());
+        const TeamsHedef h = t.birebir(3);
+        // With the back key in the header, which comes first.
+        auto s = std::make_unique<TeamsSohbet>(
+            *t.o.oturum, h, t.b.user->id, t.b.nameById(), [] {}, t.saat.saat());
+        s->resize(420, 640);
+        s->show();
+        QVERIFY(yuklendi(*s));
+        QVERIFY(!s->belirsizSeridi());
+        QVERIFY(!s->mesajlar().isEmpty());
+        const TeamsMessage hedef = s->mesajlar().first();
+        if (yanitOnce)
+            s->yanitla(hedef);
+        QVERIFY(t.anahtar("yaz_ve_dusur", true,
+                          QStringLiteral("/teams/conversations/%1/messages").arg(h.conversationId)));
+        s->yazici()->setPlainText(QStringLiteral("ulaştı mı?"));
+        bekle(s->gonder());
+        QCOMPARE(s->akislar().mesaj().asama(), YazmaAsamasi::belirsiz);
+        if (!yanitOnce)
+            s->yanitla(hedef);
+        QWidget *serit = s->belirsizSeridi();
+        QVERIFY(serit && serit->isVisible());
+        auto *vazgec = s->findChild<QWidget *>(QStringLiteral("yanitVazgec"));
+        QVERIFY(vazgec && vazgec->isVisible());
+        s->layout()->activate();
+        QWidget *yazma = s->findChild<QWidget *>(QStringLiteral("yazmaSatiri"));
+        QVERIFY(serit->geometry().bottom() < vazgec->parentWidget()->geometry().top());
+        QVERIFY(vazgec->parentWidget()->geometry().bottom() < yazma->geometry().top());
+        const QStringList adlar{QStringLiteral("geri"),          QStringLiteral("tekrarDene"),
+                                QStringLiteral("kaydedildiSay"), QStringLiteral("yanitVazgec"),
+                                QStringLiteral("dosyaEkle"),     QStringLiteral("gonder")};
+        QStringList sira;
+        for (QWidget *w = s->nextInFocusChain(); w != s.get(); w = w->nextInFocusChain())
+            if (adlar.contains(w->objectName()))
+                sira << w->objectName();
+        QCOMPARE(sira, adlar);
+    }
+
     void belirsizGonderim_data() {
         QTest::addColumn<bool>("tekrar");
         QTest::newRow("tekrar dene") << true;
