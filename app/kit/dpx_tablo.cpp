@@ -6,6 +6,7 @@
 #include "app/kit/dpx_metin_onbellegi.h"
 #include "app/kit/dpx_yazi.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -84,7 +85,8 @@ void golgeCiz(QPainter &ressam, int x, int ust, int yukseklik) {
 
 DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
     : QAbstractItemView(ust), model_(new DpxTabloModeli(this)), cizici_(new DpxHucreCizici(this)),
-      enAzGenislik_(std::max<qreal>(0, enAzGenislik)), olcumZamanlayici_(new QTimer(this)) {
+      enAzGenislik_(std::max<qreal>(0, enAzGenislik)), olcumZamanlayici_(new QTimer(this)),
+      imlecZamanlayici_(new QTimer(this)) {
     model_->sutunlariAyarla(std::move(sutunlar));
     setModel(model_);
     setItemDelegate(cizici_);
@@ -104,6 +106,10 @@ DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
     olcumZamanlayici_->setSingleShot(true);
     olcumZamanlayici_->setInterval(0);
     connect(olcumZamanlayici_, &QTimer::timeout, this, &DpxTablo::olcumDilimi);
+    // As the toasts do: a few looks a second, and only while a height waits.
+    imlecZamanlayici_->setSingleShot(true);
+    imlecZamanlayici_->setInterval(250);
+    connect(imlecZamanlayici_, &QTimer::timeout, this, &DpxTablo::yuksekligiUygula);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         uzerindeki_ = {};
         uzerindekiSatir_ = -1;
@@ -232,15 +238,20 @@ void DpxTablo::yerlesimiHesapla() {
     sutunlariHesapla();
     // Two lines of captions when one of them needs them, else one.
     const QFontMetricsF olcu(baslikYazisi());
-    int satir = 1;
-    const QList<DpxSutun> &sutunlar = model_->sutunlar();
-    for (int c = 0; c < sutunlar.size() && c + 1 < int(sutunX_.size()); ++c) {
-        const qreal yer = sutunX_[c + 1] - sutunX_[c] - 2 * DpxHucreCizici::kYatayDolgu + 0.5;
-        satir = std::max(
-            satir, int(baslikSatirlari(olcu, model_->headerData(c, Qt::Horizontal).toString(), yer).size()));
+    if (baslikSutunX_ != sutunX_) {
+        int satir = 1;
+        const QList<DpxSutun> &sutunlar = model_->sutunlar();
+        for (int c = 0; c < sutunlar.size() && c + 1 < int(sutunX_.size()); ++c) {
+            const qreal yer = sutunX_[c + 1] - sutunX_[c] - 2 * DpxHucreCizici::kYatayDolgu + 0.5;
+            satir = std::max(
+                satir,
+                int(baslikSatirlari(olcu, model_->headerData(c, Qt::Horizontal).toString(), yer).size()));
+        }
+        baslikSatiri_ = satir;
+        baslikSutunX_ = sutunX_;
     }
     baslikYuksekligi_ =
-        static_cast<int>(std::ceil(satir * olcu.height() + 2 * DpxHucreCizici::kDikeyDolgu)) + 1;
+        static_cast<int>(std::ceil(baslikSatiri_ * olcu.height() + 2 * DpxHucreCizici::kDikeyDolgu)) + 1;
     if (yukseklikGecersiz_ || static_cast<int>(yukseklik_.size()) != model_->rowCount())
         yukseklikleriSifirla(false);
     else if (model_->cokSatirliVar() && eskiSutunlar != sutunX_)
@@ -252,7 +263,24 @@ void DpxTablo::yerlesimiHesapla() {
     viewport()->update();
 }
 
+void DpxTablo::baslikOlculeriniDenetle() {
+    const QList<DpxSutun> &sutunlar = model_->sutunlar();
+    bool ayni = baslikKaynagi_.size() == sutunlar.size();
+    for (qsizetype i = 0; ayni && i < sutunlar.size(); ++i)
+        ayni = baslikKaynagi_[i] == sutunlar[i].baslik;
+    if (ayni)
+        return;
+    baslikKaynagi_.clear();
+    baslikEnAzlari_.clear();
+    baslikSutunX_.clear(); // the header's lines too
+    for (int i = 0; i < int(sutunlar.size()); ++i) {
+        baslikKaynagi_ << sutunlar[i].baslik;
+        baslikEnAzlari_.push_back(baslikEnAzi(model_->headerData(i, Qt::Horizontal).toString()));
+    }
+}
+
 void DpxTablo::sutunlariHesapla() {
+    baslikOlculeriniDenetle();
     const QList<DpxSutun> &sutunlar = model_->sutunlar();
     const size_t n = size_t(sutunlar.size());
     // Every column at least as wide as its caption's longest word: a fixed one widens, a shared
@@ -262,7 +290,7 @@ void DpxTablo::sutunlariHesapla() {
     qreal sabit = 0, enAzToplam = 0;
     for (size_t i = 0; i < n; ++i) {
         const DpxSutun &s = sutunlar[int(i)];
-        enAz[i] = baslikEnAzi(model_->headerData(int(i), Qt::Horizontal).toString());
+        enAz[i] = baslikEnAzlari_[i];
         if (s.genislik) {
             genislik[i] = std::max<qreal>({0, *s.genislik, enAz[i]});
             sabit += genislik[i];
@@ -554,8 +582,37 @@ void DpxTablo::yuksekligiUygula() {
         h = std::max(h, korunanYukseklik_);
         korunanYukseklik_ = h;
     }
-    if (minimumHeight() != h || maximumHeight() != h)
-        setFixedHeight(h);
+    const bool sabit = minimumHeight() == maximumHeight();
+    if (sabit && minimumHeight() == h) {
+        imlecZamanlayici_->stop();
+        uygulananGenislik_ = icerikGenisligi_;
+        return;
+    }
+    // Nothing moves under the pointer: a page turned by a click on the pager below would move the
+    // pager from under it when the new rows are taller (or lower), and a second click at the same
+    // spot would land on a row's button. The height the rows need waits until the pointer has
+    // left; rows lower than the height leave room under them, taller ones are cut at the bottom
+    // meanwhile. Another width (the window resized) is a new layout and goes at once.
+    if (sabit && isVisible() && uygulananGenislik_ == icerikGenisligi_ && imlecAltinda()) {
+        imlecZamanlayici_->start();
+        return;
+    }
+    imlecZamanlayici_->stop();
+    uygulananGenislik_ = icerikGenisligi_;
+    setFixedHeight(h);
+}
+
+bool DpxTablo::yukseklikBekliyor() const {
+    return imlecZamanlayici_->isActive();
+}
+
+bool DpxTablo::imlecAltinda() const {
+    const QWidget *pencere = window();
+    const QPoint imlec = QCursor::pos();
+    if (!pencere || !pencere->rect().contains(pencere->mapFromGlobal(imlec)))
+        return false;
+    const QPoint yerel = mapFromGlobal(imlec);
+    return yerel.y() >= height() && yerel.x() >= 0 && yerel.x() < width();
 }
 
 int DpxTablo::satirBul(int icerikY) const {

@@ -68,6 +68,10 @@ public:
     // out nor painted again; rows that need more make it taller. Another key, or another width,
     // starts from the rows' own height; an empty key (the default): always as tall as the rows.
     void yukseklikKorumasiAyarla(const QString &anahtar);
+    // True while a table as tall as its rows keeps the height it had because the pointer stands
+    // below it, over what a new height would move (the pager a click turned the page on): the
+    // rows' own height comes once the pointer has left that place, whatever the key.
+    bool yukseklikBekliyor() const;
 
     // The width the rows are laid out in: the offered width, or the minimum when that is more.
     int icerikGenisligi() const { return icerikGenisligi_; }
@@ -137,6 +141,7 @@ private:
 
     void yerlesimiHesapla();
     void sutunlariHesapla();
+    void baslikOlculeriniDenetle(); // the captions' least widths again when the captions changed
     // Forgets the heights of all rows (or, with yalnizSaranlar, only those of rows with wrapping text) and
     // measures what is needed now.
     void yukseklikleriSifirla(bool yalnizSaranlar);
@@ -153,6 +158,9 @@ private:
     void olcumDilimi(); // one slice of background measuring
     int gorunenIlkSatir() const;
     void yuksekligiUygula();
+    // The pointer in the table's window, below the table and within its width: over what a change
+    // of the table's height moves.
+    bool imlecAltinda() const;
     int satirBul(int icerikY) const;               // row at a y of the content, or -1
     QRectF hucreAlani(int satir, int sutun) const; // in viewport coordinates
     int satirUstu(int satir) const;                // top of the row in viewport coordinates
@@ -189,7 +197,16 @@ private:
     bool yukseklikGecersiz_ = true; // the rows changed since the heights were taken
     QString korumaAnahtari_;        // see yukseklikKorumasiAyarla
     int korunanYukseklik_ = 0;
-    int korunanGenislik_ = -1; // the content width the kept height was taken at
+    int korunanGenislik_ = -1;   // the content width the kept height was taken at
+    int uygulananGenislik_ = -1; // the content width the height now applied was taken at
+    QTimer *imlecZamanlayici_;   // while a height waits for the pointer to leave (imlecAltinda)
+    // The captions' least widths and the header's lines at the columns' edges, kept for the captions
+    // and edges they were worked out for: every reset of the rows (a page turned) lays the table out
+    // again, and measuring each caption's words each time was a good part of that.
+    QStringList baslikKaynagi_;
+    std::vector<qreal> baslikEnAzlari_;
+    std::vector<int> baslikSutunX_;
+    int baslikSatiri_ = 1;
     // The captions measured, shortened and shaped once: every paint of the rows paints the header too.
     std::unique_ptr<DpxMetinOnbellegi> baslikMetinleri_;
 };

@@ -31,6 +31,12 @@ struct DpxSutun {
     }
 };
 
+// The least width of a table that is not to scroll sideways in a window 1100 px wide: there a
+// list's or a detail's page gives its card's table about 836 px. Below its least width a table
+// scrolls sideways, and its row actions' column, pinned at the right edge, then covers the columns
+// (and captions) scrolled under it; a table whose columns fit this width takes it as its least.
+inline constexpr qreal kDpxDarPencereTabloGenisligi = 780;
+
 using DpxSatir = QList<DpxHucre>;
 
 // Makes the cells of one row from the screen's own record of it. A long list gives the table

@@ -1,8 +1,11 @@
 #include "app/kit/dpx_hucre_cizici.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_metin_onbellegi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -77,6 +80,8 @@ private Q_SLOTS:
     void kendiKaydirir();
     void cokSatirliMetinSatiriUzatir();
     void yukseklikAnahtarBoyuncaKorunur();
+    void sayfalayiciImlecAltindanKacmaz_data();
+    void sayfalayiciImlecAltindanKacmaz();
     void sagaYasliHucre();
     void duzHucreAyrimi();
     void uzunTabloArkaPlandaOlcer();
@@ -587,6 +592,101 @@ void TstDpxTablo::yukseklikAnahtarBoyuncaKorunur() {
     tablo.yukseklikKorumasiAyarla(QString());
     tablo.satirlariAyarla(kisa);
     QCOMPARE(tablo.maximumHeight(), alcak);
+}
+
+void TstDpxTablo::sayfalayiciImlecAltindanKacmaz_data() {
+    QTest::addColumn<bool>("kart");
+    QTest::addColumn<bool>("anahtar");
+    QTest::addColumn<bool>("uzar");
+    // The list card's own pager, and a pager a screen puts under its table itself; with the
+    // payments' height key and without one, each way.
+    for (const bool kart : {true, false}) {
+        QTest::addRow("%s, uzayan satırlar", kart ? "liste kartı" : "elle sayfalayıcı")
+            << kart << false << true;
+        QTest::addRow("%s, anahtarlı, uzayan satırlar", kart ? "liste kartı" : "elle sayfalayıcı")
+            << kart << true << true;
+        QTest::addRow("%s, kısalan satırlar", kart ? "liste kartı" : "elle sayfalayıcı")
+            << kart << false << false;
+    }
+}
+
+// A page turned by a click on the pager: the next page's taller (or lower) rows leave the pager
+// where the pointer is, so a second click at the same spot turns the page again instead of landing
+// on a row's button; once the pointer has left, the table takes its rows' height.
+void TstDpxTablo::sayfalayiciImlecAltindanKacmaz() {
+    QFETCH(bool, kart);
+    QFETCH(bool, anahtar);
+    QFETCH(bool, uzar);
+    DpxYaziStili ikiSatir;
+    ikiSatir.enFazlaSatir = 2;
+    const QString uzun = QStringLiteral("çok uzun bir açıklama metni ki sütuna tek satırda sığmaz");
+    const QList<DpxSatir> kisa{{QStringLiteral("a")}, {QStringLiteral("b")}, {QStringLiteral("c")}};
+    const QList<DpxSatir> sarili{{DpxHucre::metin(uzun, ikiSatir)},
+                                 {DpxHucre::metin(uzun, ikiSatir)},
+                                 {DpxHucre::metin(uzun, ikiSatir)}};
+    const QList<DpxSutun> sutun{{QStringLiteral("Açıklama"), 120.0}};
+
+    QWidget pencere;
+    pencere.resize(400, 600);
+    auto *duzen = new QVBoxLayout(&pencere);
+    DpxTablo *tablo = nullptr;
+    QWidget *sayfalayici = nullptr;
+    const DpxSayfalama::Ayar sayfa = DpxSayfalama::Ayar::hesapla(1, 9, 3, [](int) {});
+    if (kart) {
+        auto *k = new DpxListeKarti(sutun, 0);
+        duzen->addWidget(k);
+        k->ayarla({.hal = DpxListeKarti::Hal::liste, .sayfalama = sayfa});
+        tablo = k->tablo();
+        sayfalayici = k->sayfalama();
+    } else {
+        tablo = new DpxTablo(sutun);
+        duzen->addWidget(tablo);
+        sayfalayici = new DpxSayfalama(sayfa);
+        duzen->addWidget(sayfalayici);
+    }
+    duzen->addStretch(1);
+    if (anahtar)
+        tablo->yukseklikKorumasiAyarla(QStringLiteral("süzgeç"));
+    tablo->satirlariAyarla(uzar ? kisa : sarili);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    QVERIFY(sayfalayici);
+    // A new page laid out as the event loop would before its frame.
+    const auto yerles = [] {
+        for (int i = 0; i < 4; ++i) { // the card's nested layouts, one level a pass
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    };
+    const auto sayfalayiciY = [&] {
+        return sayfalayici->mapToGlobal(QPoint(0, 0)).y();
+    };
+    yerles();
+    const int once = sayfalayiciY();
+    const int onceYukseklik = tablo->height();
+
+    QCursor::setPos(sayfalayici->mapToGlobal(sayfalayici->rect().center()));
+    tablo->satirlariAyarla(uzar ? sarili : kisa);
+    yerles();
+    QCOMPARE(sayfalayiciY(), once);
+    QCOMPARE(tablo->height(), onceYukseklik);
+    QVERIFY(tablo->yukseklikBekliyor());
+    // The same page again while the pointer stays: still nothing moves.
+    QTest::qWait(300);
+    yerles();
+    QCOMPARE(sayfalayiciY(), once);
+
+    // The pointer gone up to the rows: the table is as tall as its rows (a lower page keeps the
+    // key's height).
+    QCursor::setPos(tablo->mapToGlobal(QPoint(10, 2)));
+    QTRY_VERIFY(!tablo->yukseklikBekliyor());
+    yerles();
+    const int beklenen = uzar || !anahtar ? tablo->toplamYukseklik() : onceYukseklik;
+    QCOMPARE(tablo->height(), beklenen);
+    if (uzar)
+        QVERIFY(sayfalayiciY() > once);
+    else if (!anahtar)
+        QVERIFY(sayfalayiciY() < once);
 }
 
 void TstDpxTablo::sagaYasliHucre() {

@@ -30,7 +30,7 @@ QList<DpxSutun> ekstreSutunlari();
 // Below this the statement and the invoices scroll sideways: their columns fit the detail page
 // of a 1100 px window, where a sideways scroll would leave the amounts under the row actions'
 // column.
-inline constexpr qreal kCariSekmeEnAzGenislik = 780;
+inline constexpr qreal kCariSekmeEnAzGenislik = kDpxDarPencereTabloGenisligi;
 struct EkstreHucreEylemleri {
     std::function<void(const EkstreSatiri &)> faturaAc; // the invoice link
     std::function<void(const EkstreSatiri &)> sil;      // the delete button

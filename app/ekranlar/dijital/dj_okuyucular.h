@@ -44,9 +44,14 @@ inline QList<Json> djL(const Json &v) {
 
 // The records of a list (djL's objects, in order), each read by T::json with the extra arguments.
 template <class T, class... Ek> QList<T> djKayitlar(const Json &v, const Ek &...ek) {
+    // Read in place, as djL picks them: a copy of each record first cost as much as reading it.
     QList<T> l;
-    for (const Json &o : djL(v))
-        l << T::json(o, ek...);
+    if (!v.is_array() && !v.is_object())
+        return l;
+    l.reserve(qsizetype(v.size()));
+    for (const Json &o : v)
+        if (o.is_object())
+            l << T::json(o, ek...);
     return l;
 }
 

@@ -42,6 +42,7 @@
 
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QNetworkReply>
@@ -322,6 +323,44 @@ private Q_SLOTS:
         QTRY_VERIFY(dijitalYetkiProvider(*o.oturum).izle(0).durum().deger.has_value());
         QCOMPARE(e->satirEylemleri(e->denetleyici().sonSayfa()->liste.odemeler[0]), eylemler);
         QTRY_COMPARE(e->findChild<QWidget *>(QStringLiteral("yeniOdeme"))->isVisibleTo(e), yeni);
+    }
+
+    // The payments at the room the shell leaves them in a window 1100 and 1400 px wide: the table
+    // does not scroll sideways, so the row actions' column pinned at its right edge covers no other
+    // column's caption ("FATURA", "DURUM").
+    void odemeBasliklariSabitSutunAltindaKalmaz_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100×700") << QSize(884, 596);
+        QTest::newRow("1400×860") << QSize(1184, 756);
+    }
+    void odemeBasliklariSabitSutunAltindaKalmaz() {
+        QFETCH(QSize, boyut);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        QWidget pencere;
+        pencere.resize(boyut);
+        auto *l = new QVBoxLayout(&pencere);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto *e = new DijitalOdemelerEkrani(*o.oturum, QString(), 0);
+        l->addWidget(e);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QTRY_VERIFY(e->kart()->gosterilenTablo() != nullptr);
+        DpxTablo *t = e->kart()->gosterilenTablo();
+        QTRY_VERIFY(t->isVisible() && t->width() > 0);
+        QTest::qWait(50);
+        QVERIFY2(!t->yanaKayar(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(t->viewport()->width()).arg(t->icerikGenisligi())));
+        const QRectF sabit = t->sagdaKalanAlan();
+        QVERIFY(sabit.width() > 0);
+        const QList<QRectF> alanlar = t->sutunAlanlari();
+        const QList<DpxSutun> &sutunlar = t->sutunlar();
+        for (int i = 0; i < sutunlar.size(); ++i) {
+            if (sutunlar[i].baslik.isEmpty())
+                continue;
+            QVERIFY2(alanlar[i].right() - t->horizontalScrollBar()->value() <= sabit.left(),
+                     qPrintable(sutunlar[i].baslik));
+        }
     }
 
     // Agreements and ads: a refused field is named by its key (a missing name, an end before

@@ -102,7 +102,9 @@ DijitalOdemelerEkrani::DijitalOdemelerEkrani(Kapsayici &oturum, const QString &d
     dpxDikeyDuzen(kutuYeri_);
     ustuneEkle(kutuYeri_);
 
-    kart_ = new DpxListeKarti(sutunlar(), 980);
+    // The columns fit a 1100 px window's page: no sideways scroll, so the row actions' column
+    // pinned at the right covers no caption ("FATURA").
+    kart_ = new DpxListeKarti(sutunlar(), kDpxDarPencereTabloGenisligi);
     kartKoy(kart_);
     auto *filtre = new QWidget;
     auto *satir = dpxYatayDuzen(filtre, 10, {16, 8, 16, 8});

@@ -11,9 +11,10 @@ namespace tarvix {
 
 namespace {
 
+// One look-up of the key, not a search for it and another to take it: a page's every field is
+// read on the way to the screen.
 const Json &al(const Json &v, const char *anahtar) {
-    static const Json kBos;
-    return v.is_object() && v.contains(anahtar) ? v.at(anahtar) : kBos;
+    return azAlan(v, anahtar);
 }
 
 // A whole number, 1 when missing or null.
@@ -87,7 +88,11 @@ QCoro::Task<DjOdemeSayfasi> odemeSayfasi(const DijitalIstemci &istemci, qint64 c
     const DijitalIstemci c = istemci;
     QString yol = QStringLiteral("/dijital/odemeler");
     const Json zarf = co_await c.getir(std::move(yol), std::move(sorgu));
-    co_return DjOdemeSayfasi::json(djM(al(zarf, "data")));
+    // Read where it lies: a copy of the data (every row and client of the page) cost as much as
+    // reading it.
+    static const Json kBosNesne = Json::object();
+    const Json &veri = al(zarf, "data");
+    co_return DjOdemeSayfasi::json(veri.is_object() ? veri : kBosNesne);
 }
 
 DijitalOdemelerSaglayici::DijitalOdemelerSaglayici(Kapsayici &oturum)
