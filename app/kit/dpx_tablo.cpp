@@ -6,6 +6,7 @@
 #include "app/kit/dpx_metin_onbellegi.h"
 #include "app/kit/dpx_yazi.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -135,6 +136,20 @@ const QList<DpxSutun> &DpxTablo::sutunlar() const {
 void DpxTablo::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
                                QList<double> opakliklar) {
     model_->satirlariAyarla(std::move(satirlar), std::move(alt), std::move(opakliklar));
+}
+
+void DpxTablo::satirlariYenile(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
+                               QList<double> opakliklar) {
+    if (!model_->satirlariYerindeDegistir(satirlar, alt, opakliklar)) {
+        satirlariAyarla(std::move(satirlar), std::move(alt), std::move(opakliklar));
+        return;
+    }
+    // A changed text may wrap otherwise, and a part under the pointer may have moved within its
+    // cell: the heights are measured again and the pointed part found again.
+    yukseklikGecersiz_ = true;
+    yerlesimiHesapla();
+    if (viewport()->underMouse())
+        uzerindekiniAyarla(konumBul(viewport()->mapFromGlobal(QCursor::pos())));
 }
 
 void DpxTablo::satirZeminleriAyarla(QList<QColor> zeminler) {

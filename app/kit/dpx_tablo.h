@@ -40,6 +40,12 @@ public:
     const QList<DpxSutun> &sutunlar() const;
     void satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
                          QList<double> opakliklar = {});
+    // The rows of a list read again: when they are as many as shown (the same records, some
+    // cells changed) they are replaced in place, so the row under the mouse, its pointed part and
+    // the current row stay and nothing is laid out anew but the heights; otherwise as
+    // satirlariAyarla.
+    void satirlariYenile(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
+                         QList<double> opakliklar = {});
     // A long list: adet rows whose cells kurucu makes when a row is first shown. Rows not shown
     // yet count at the height of the first rows; a row is measured when it comes into view (of
     // the table that scrolls itself, or of the page that scrolls it), and the row at the top of
