@@ -338,6 +338,7 @@ private Q_SLOTS:
         QMouseEvent hareket(QEvent::MouseMove, QPointF(alan.center()),
                             QPointF(tablo->viewport()->mapToGlobal(alan.center())), Qt::NoButton,
                             Qt::NoButton, Qt::NoModifier);
+        QCursor::setPos(tablo->viewport()->mapToGlobal(alan.center()));
         QCoreApplication::sendEvent(tablo->viewport(), &hareket);
         QCOMPARE(tablo->uzerindekiSatir(), 0);
         Json *kayit = o.sunucu.veri().kayit(QStringLiteral("faturalar"), Json(5002));
