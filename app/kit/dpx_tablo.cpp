@@ -106,6 +106,7 @@ DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
     olcumZamanlayici_->setInterval(0);
     connect(olcumZamanlayici_, &QTimer::timeout, this, &DpxTablo::olcumDilimi);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        imleciYokla_ = false;
         uzerindeki_ = {};
         uzerindekiSatir_ = -1;
         basilan_ = {};
@@ -148,8 +149,16 @@ void DpxTablo::satirlariYenile(QList<DpxSatir> satirlar, std::optional<DpxSatir>
     // cell: the heights are measured again and the pointed part found again.
     yukseklikGecersiz_ = true;
     yerlesimiHesapla();
-    if (viewport()->underMouse())
-        uzerindekiniAyarla(konumBul(viewport()->mapFromGlobal(QCursor::pos())));
+    imleciYokla_ = true;
+    imleciYokla();
+}
+
+void DpxTablo::imleciYokla() {
+    if (!viewport()->underMouse()) {
+        uzerindekiniAyarla({});
+        return;
+    }
+    uzerindekiniAyarla(konumBul(viewport()->mapFromGlobal(QCursor::pos())));
 }
 
 void DpxTablo::satirZeminleriAyarla(QList<QColor> zeminler) {
@@ -751,6 +760,8 @@ QString DpxTablo::baslikIpucu(int x) const {
 }
 
 void DpxTablo::paintEvent(QPaintEvent *olay) {
+    if (imleciYokla_)
+        imleciYokla();
     QPainter ressam(viewport());
     ressam.setRenderHint(QPainter::TextAntialiasing);
     const QRect alan = olay->rect();
@@ -881,6 +892,7 @@ void DpxTablo::uzerindekiniAyarla(const Konum &konum) {
 }
 
 void DpxTablo::mouseMoveEvent(QMouseEvent *olay) {
+    imleciYokla_ = false;
     uzerindekiniAyarla(konumBul(olay->position().toPoint()));
     olay->accept();
 }
@@ -936,6 +948,7 @@ void DpxTablo::leaveEvent(QEvent *olay) {
 bool DpxTablo::viewportEvent(QEvent *olay) {
     switch (olay->type()) {
     case QEvent::Leave:
+        imleciYokla_ = false;
         uzerindekiniAyarla({});
         break;
     case QEvent::ToolTip: {

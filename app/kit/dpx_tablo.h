@@ -164,6 +164,7 @@ private:
     int satirUstu(int satir) const;                // top of the row in viewport coordinates
     Konum konumBul(const QPoint &nokta) const;
     void uzerindekiniAyarla(const Konum &konum);
+    void imleciYokla(); // the row and part under the pointer now, from where it stands
     void satiriYenile(int satir);
     void baslikCiz(QPainter &ressam, const QRect &alan);
     QString baslikIpucu(int x) const; // the caption under x when it is drawn cut, else empty
@@ -190,6 +191,10 @@ private:
     std::vector<QPointer<QWidget>> izlenen_; // see atalariIzle
     int uzerindekiSatir_ = -1;
     Konum uzerindeki_;
+    // Rows replaced in place under a pointer that has not moved since: the page around may still
+    // be settling (parts of it rebuilt from the same read), so each paint finds the row under the
+    // pointer again until the mouse moves over the table or leaves it.
+    bool imleciYokla_ = false;
     Konum basilan_;
     int basilanSatir_ = -1;         // the data row a click outside the controls began on
     bool yukseklikGecersiz_ = true; // the rows changed since the heights were taken

@@ -286,6 +286,15 @@ void TstDpxTablo::satirlarYerindeYenilenir() {
     QCOMPARE(m->veriSatiriSayisi(), adet);
     QCOMPARE(m->altVar(), alt);
     QCOMPARE(m->hucre(1, 1).metinHali(), QStringLiteral("10"));
+    if (yerinde) {
+        // The page around moves the table under the still pointer while it settles: the next
+        // paint finds the row now under it.
+        const QPoint yer = tablo.pos();
+        tablo.move(yer - QPoint(0, tablo.satirYuksekligi(0)));
+        QTRY_VERIFY(tablo.pos() != yer);
+        tablo.viewport()->repaint();
+        QCOMPARE(tablo.uzerindekiSatir(), 1);
+    }
 
     DpxTablo taze({{QStringLiteral("A")}, {QStringLiteral("B")}});
     taze.satirlariAyarla(yeni, altSatir);

@@ -66,15 +66,13 @@ void CariFaturaSekmesi::sayfaAyarla(int sayfa) {
     izle();
 }
 
-CariFaturaSekmesi::KartBicimi CariFaturaSekmesi::bicim(bool hata) const {
+CariFaturaSekmesi::KartBicimi CariFaturaSekmesi::bicim() const {
     KartBicimi b;
     b.sayfa = sayfa_;
     b.yon = yon_;
     b.iptalNotu = ayar_.gecersizAdet >= 1;
-    if (!son_) {
-        b.hata = hata;
+    if (!son_)
         return b;
-    }
     b.toplam = son_->toplam;
     b.sayfaBoyutu = son_->sayfaBoyutu;
     b.tur = son_->satirlar.isEmpty() ? KartBicimi::Tur::bos : KartBicimi::Tur::tablo;
@@ -115,8 +113,9 @@ void CariFaturaSekmesi::yenile() {
     if (d.deger)
         son_ = d.deger;
     const bool yenileniyor = d.yukleniyor && son_;
-    const KartBicimi yeni = bicim(!d.yukleniyor && d.hata);
-    if (kart_ && kartBicimi_ == yeni) {
+    const KartBicimi yeni = bicim();
+    // A state card (loading, or a failure with its own words) is always made anew.
+    if (kart_ && kartBicimi_ == yeni && yeni.tur != KartBicimi::Tur::durum) {
         if (mesgul_)
             mesgul_->setVisible(yenileniyor);
         if (tablo_ && son_) {

@@ -54,14 +54,12 @@ private:
         int sayfa = 0;
         QString yon{};
         bool iptalNotu = false;
-        // The state card's error, for a card without a page.
-        bool hata = false;
         bool operator==(const KartBicimi &) const = default;
     };
 
     void izle();
     void yenile();
-    KartBicimi bicim(bool hata) const;
+    KartBicimi bicim() const;
     QList<DpxSatir> satirlar(QList<double> &opakliklar);
     void baglantiAc(const QString &yol);
     void odendiIsaretle(const CariFatura &fatura);
