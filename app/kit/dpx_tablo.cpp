@@ -111,6 +111,7 @@ DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
     imlecZamanlayici_->setInterval(250);
     connect(imlecZamanlayici_, &QTimer::timeout, this, &DpxTablo::yuksekligiUygula);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        imleciYokla_ = false;
         uzerindeki_ = {};
         uzerindekiSatir_ = -1;
         basilan_ = {};
@@ -141,6 +142,28 @@ const QList<DpxSutun> &DpxTablo::sutunlar() const {
 void DpxTablo::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
                                QList<double> opakliklar) {
     model_->satirlariAyarla(std::move(satirlar), std::move(alt), std::move(opakliklar));
+}
+
+void DpxTablo::satirlariYenile(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
+                               QList<double> opakliklar) {
+    if (!model_->satirlariYerindeDegistir(satirlar, alt, opakliklar)) {
+        satirlariAyarla(std::move(satirlar), std::move(alt), std::move(opakliklar));
+        return;
+    }
+    // A changed text may wrap otherwise, and a part under the pointer may have moved within its
+    // cell: the heights are measured again and the pointed part found again.
+    yukseklikGecersiz_ = true;
+    yerlesimiHesapla();
+    imleciYokla_ = true;
+    imleciYokla();
+}
+
+void DpxTablo::imleciYokla() {
+    if (!viewport()->underMouse()) {
+        uzerindekiniAyarla({});
+        return;
+    }
+    uzerindekiniAyarla(konumBul(viewport()->mapFromGlobal(QCursor::pos())));
 }
 
 void DpxTablo::satirZeminleriAyarla(QList<QColor> zeminler) {
@@ -793,6 +816,8 @@ QString DpxTablo::baslikIpucu(int x) const {
 }
 
 void DpxTablo::paintEvent(QPaintEvent *olay) {
+    if (imleciYokla_)
+        imleciYokla();
     QPainter ressam(viewport());
     ressam.setRenderHint(QPainter::TextAntialiasing);
     const QRect alan = olay->rect();
@@ -923,6 +948,7 @@ void DpxTablo::uzerindekiniAyarla(const Konum &konum) {
 }
 
 void DpxTablo::mouseMoveEvent(QMouseEvent *olay) {
+    imleciYokla_ = false;
     uzerindekiniAyarla(konumBul(olay->position().toPoint()));
     olay->accept();
 }
@@ -978,6 +1004,7 @@ void DpxTablo::leaveEvent(QEvent *olay) {
 bool DpxTablo::viewportEvent(QEvent *olay) {
     switch (olay->type()) {
     case QEvent::Leave:
+        imleciYokla_ = false;
         uzerindekiniAyarla({});
         break;
     case QEvent::ToolTip: {

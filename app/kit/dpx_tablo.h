@@ -40,6 +40,12 @@ public:
     const QList<DpxSutun> &sutunlar() const;
     void satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
                          QList<double> opakliklar = {});
+    // The rows of a list read again: when they are as many as shown (the same records, some
+    // cells changed) they are replaced in place, so the row under the mouse, its pointed part and
+    // the current row stay and nothing is laid out anew but the heights; otherwise as
+    // satirlariAyarla.
+    void satirlariYenile(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
+                         QList<double> opakliklar = {});
     // A long list: adet rows whose cells kurucu makes when a row is first shown. Rows not shown
     // yet count at the height of the first rows; a row is measured when it comes into view (of
     // the table that scrolls itself, or of the page that scrolls it), and the row at the top of
@@ -166,6 +172,7 @@ private:
     int satirUstu(int satir) const;                // top of the row in viewport coordinates
     Konum konumBul(const QPoint &nokta) const;
     void uzerindekiniAyarla(const Konum &konum);
+    void imleciYokla(); // the row and part under the pointer now, from where it stands
     void satiriYenile(int satir);
     void baslikCiz(QPainter &ressam, const QRect &alan);
     QString baslikIpucu(int x) const; // the caption under x when it is drawn cut, else empty
@@ -192,6 +199,10 @@ private:
     std::vector<QPointer<QWidget>> izlenen_; // see atalariIzle
     int uzerindekiSatir_ = -1;
     Konum uzerindeki_;
+    // Rows replaced in place under a pointer that has not moved since: the page around may still
+    // be settling (parts of it rebuilt from the same read), so each paint finds the row under the
+    // pointer again until the mouse moves over the table or leaves it.
+    bool imleciYokla_ = false;
     Konum basilan_;
     int basilanSatir_ = -1;         // the data row a click outside the controls began on
     bool yukseklikGecersiz_ = true; // the rows changed since the heights were taken

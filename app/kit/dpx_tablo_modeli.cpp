@@ -21,6 +21,22 @@ void DpxTabloModeli::sutunlariAyarla(QList<DpxSutun> sutunlar) {
 void DpxTabloModeli::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
                                      QList<double> opakliklar) {
     beginResetModel();
+    satirlariKoy(std::move(satirlar), std::move(alt), std::move(opakliklar));
+    endResetModel();
+}
+
+bool DpxTabloModeli::satirlariYerindeDegistir(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
+                                              QList<double> opakliklar) {
+    if (kurucu_ || satirlar.size() != satirlar_.size() || alt.has_value() != alt_.has_value())
+        return false;
+    satirlariKoy(std::move(satirlar), std::move(alt), std::move(opakliklar));
+    if (rowCount() > 0 && columnCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    return true;
+}
+
+void DpxTabloModeli::satirlariKoy(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
+                                  QList<double> opakliklar) {
     satirlar_ = std::move(satirlar);
     kurucu_ = nullptr;
     adet_ = 0;
@@ -43,7 +59,6 @@ void DpxTabloModeli::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<Dpx
     }
     if (alt_ && !cokSatirli_)
         tara(*alt_);
-    endResetModel();
 }
 
 void DpxTabloModeli::satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt,

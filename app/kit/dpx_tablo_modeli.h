@@ -67,6 +67,12 @@ public:
     // few screens' worth), the others made again when needed.
     void satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt = std::nullopt,
                            QList<double> opakliklar = {});
+    // The same rows again with new cells (the same records read again): no reset, so what the
+    // views hold of the rows (the row under the mouse, the current row) stays. False, and
+    // nothing changes, when the count or the footer's presence differs or the rows come from a
+    // kurucu: those are set anew.
+    bool satirlariYerindeDegistir(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
+                                  QList<double> opakliklar = {});
     // The rows come from a kurucu rather than a list.
     bool kurulanSatirlar() const { return static_cast<bool>(kurucu_); }
     int veriSatiriSayisi() const { return kurucu_ ? adet_ : static_cast<int>(satirlar_.size()); }
@@ -98,6 +104,7 @@ public:
 
 private:
     const DpxSatir *satir(int satir) const;
+    void satirlariKoy(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt, QList<double> opakliklar);
 
     QList<DpxSutun> sutunlar_;
     QList<DpxSatir> satirlar_;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QToolTip>
 #include <QtTest>
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void opakliklar();
     void altSatir();
     void uzerindekiSatir();
+    void satirlarYerindeYenilenir_data();
+    void satirlarYerindeYenilenir();
     void satirZeminleri();
     void hucreDugmesiVeBaglanti();
     void cizilenParcaVeIpuclari();
@@ -239,6 +242,71 @@ void TstDpxTablo::uzerindekiSatir() {
     QEvent ayrildi(QEvent::Leave);
     QApplication::sendEvent(vp, &ayrildi);
     QCOMPARE(tablo.uzerindekiSatir(), -1);
+}
+
+// Rows read again as many as shown are replaced in place: no reset, so the row under the mouse
+// and the current row stay, and the new cells are measured (a row grown to two lines is as tall
+// as in a fresh table). Another count or a footer that comes or goes sets the rows anew.
+void TstDpxTablo::satirlarYerindeYenilenir_data() {
+    QTest::addColumn<int>("adet");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<bool>("yerinde");
+    QTest::newRow("aynı sayıda") << 2 << false << true;
+    QTest::newRow("bir satır fazla") << 3 << false << false;
+    QTest::newRow("alt satır geldi") << 2 << true << false;
+}
+
+void TstDpxTablo::satirlarYerindeYenilenir() {
+    QFETCH(int, adet);
+    QFETCH(bool, alt);
+    QFETCH(bool, yerinde);
+    DpxTablo tablo({{QStringLiteral("A")}, {QStringLiteral("B")}});
+    tablo.satirlariAyarla(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
+    goster(tablo, 400);
+    DpxTabloModeli *m = tablo.tabloModeli();
+    // The pointer over the first row, which stays where it is; the second row grows below it.
+    const QPoint nokta = tablo.visualRect(m->index(0, 1)).center();
+    QCursor::setPos(tablo.viewport()->mapToGlobal(nokta));
+    fareGonder(tablo.viewport(), QEvent::MouseMove, nokta);
+    QCOMPARE(tablo.uzerindekiSatir(), 0);
+    tablo.setCurrentIndex(m->index(1, 0));
+    QSignalSpy sifirlama(m, &QAbstractItemModel::modelReset);
+    QSignalSpy degisim(m, &QAbstractItemModel::dataChanged);
+
+    QList<DpxSatir> yeni;
+    for (int i = 0; i < adet; ++i) {
+        QList<DpxHucreSatiri> satirlar{{DpxParca::metin(QStringLiteral("x%1").arg(i))}};
+        if (i == 1)
+            satirlar << DpxHucreSatiri{DpxParca::metin(QStringLiteral("ikinci satır"))};
+        yeni << DpxSatir{DpxHucre::satirlar(satirlar), QString::number(i * 10)};
+    }
+    const std::optional<DpxSatir> altSatir =
+        alt ? std::optional(DpxSatir{QStringLiteral("Toplam")}) : std::nullopt;
+    tablo.satirlariYenile(yeni, altSatir);
+    QCOMPARE(sifirlama.size(), yerinde ? 0 : 1);
+    QCOMPARE(degisim.isEmpty(), !yerinde);
+    QCOMPARE(tablo.uzerindekiSatir(), yerinde ? 0 : -1);
+    QCOMPARE(tablo.currentIndex().row(), yerinde ? 1 : -1);
+    QCOMPARE(m->veriSatiriSayisi(), adet);
+    QCOMPARE(m->altVar(), alt);
+    QCOMPARE(m->hucre(1, 1).metinHali(), QStringLiteral("10"));
+    if (yerinde) {
+        // The page around moves the table under the still pointer while it settles: the next
+        // paint finds the row now under it.
+        const QPoint yer = tablo.pos();
+        tablo.move(yer - QPoint(0, tablo.satirYuksekligi(0)));
+        QTRY_VERIFY(tablo.pos() != yer);
+        tablo.viewport()->repaint();
+        QCOMPARE(tablo.uzerindekiSatir(), 1);
+    }
+
+    DpxTablo taze({{QStringLiteral("A")}, {QStringLiteral("B")}});
+    taze.satirlariAyarla(yeni, altSatir);
+    goster(taze, 400);
+    QTRY_COMPARE(tablo.toplamYukseklik(), taze.toplamYukseklik());
+    QCOMPARE(tablo.satirYuksekligi(1), taze.satirYuksekligi(1));
+    QVERIFY(tablo.satirYuksekligi(1) > tablo.satirYuksekligi(0));
 }
 
 // A row's own background (a selected row's tint) fills it whole, under the mouse too; rows

@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_hata_metni.h"
 #include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/cari/cari_silme_kayitlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
@@ -111,6 +112,8 @@ using CariGonderimi = std::function<typename YazmaAkisi<T, CariHata>::Gonderim(c
 struct CariYazmaAyari {
     QString anahtar; // the pending record's key, one per thing written ("cari:<id>:durum")
     Json govde;
+    // Kept beside the body in the pending record, for the reads that settle it later.
+    Json ek = Json::object();
     // What the send came to, for the reload before the report.
     std::shared_ptr<SatirSonucu> son{};
     // A refusal's HTTP status (0 for none), for the owner that reloads on a conflict.
@@ -174,7 +177,7 @@ QCoro::Task<SatirYaniti> cariAkistaGonder(QPointer<QObject> sahip, Kapsayici *ka
     }
     typename Akis::Gonderim gonderim = gonderimi(ayar.govde);
     QCoro::Task<SatirYaniti> gorev = satirAkistaGonder<T, CariHata>(
-        akis, std::move(ayar.govde), std::move(gonderim), Json::object(), std::move(mesaj));
+        akis, std::move(ayar.govde), std::move(gonderim), std::move(ayar.ek), std::move(mesaj));
     const SatirYaniti y = co_await std::move(gorev);
     if (ayar.son)
         *ayar.son = y.sonuc;
@@ -214,11 +217,11 @@ QCoro::Task<std::optional<QString>> tipGeriOku(Kapsayici *kapsayici, qint64 id, 
 QCoro::Task<std::optional<HareketSonucu>> silmeGeriOku(Kapsayici *kapsayici, qint64 cariId,
                                                        qint64 hareketId) {
     const CariEkstre e = co_await cariIstemciProvider(*kapsayici).ekstre(cariId, 5000);
-    for (const EkstreSatiri &s : e.satirlar)
-        if (s.silinebilir() && s.refId == hareketId)
-            co_return std::nullopt;
-    if (e.kesildi)
+    const std::optional<bool> var = cariEkstredeHareketVar(e, hareketId);
+    if (!var)
         throw std::runtime_error("statement cut short");
+    if (*var)
+        co_return std::nullopt;
     co_return HareketSonucu{.mesaj = QStringLiteral("Hareket silindi."), .bakiyeOzet = e.bakiyeOzet};
 }
 
@@ -283,10 +286,12 @@ QCoro::Task<SatirYaniti> cariTipGonder(QPointer<QObject> sahip, Kapsayici *kapsa
 }
 
 QCoro::Task<SatirYaniti> cariSilmeGonder(QPointer<QObject> sahip, Kapsayici *kapsayici, qint64 cariId,
-                                         qint64 hareketId, std::shared_ptr<std::optional<HareketSonucu>> kutu,
+                                         qint64 hareketId, qint64 faturaId,
+                                         std::shared_ptr<std::optional<HareketSonucu>> kutu,
                                          std::shared_ptr<SatirSonucu> son, std::shared_ptr<int> kod) {
-    CariYazmaAyari ayar{.anahtar = QStringLiteral("cari-hareket:%1:sil").arg(hareketId),
+    CariYazmaAyari ayar{.anahtar = cariSilmeAnahtari(hareketId),
                         .govde = Json::object(),
+                        .ek = cariSilmeEki(cariId, faturaId),
                         .son = std::move(son),
                         .kod = std::move(kod)};
     CariGonderimi<HareketSonucu> gonderimi = [kapsayici, hareketId](const Json &) {
@@ -426,7 +431,7 @@ QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, qint64 c
 }
 
 QCoro::Task<bool> cariHareketiSil(QWidget *baglam, Kapsayici &kapsayici, qint64 cariId, qint64 hareketId,
-                                  CariHareketSilmeMetni metin) {
+                                  CariHareketSilmeMetni metin, qint64 faturaId) {
     SatirEylemiAyari a;
     a.soruBasligi = std::move(metin.soruBasligi);
     a.soruDugmesi = std::move(metin.soruDugmesi);
@@ -437,8 +442,9 @@ QCoro::Task<bool> cariHareketiSil(QWidget *baglam, Kapsayici &kapsayici, qint64 
     auto sonuc = std::make_shared<std::optional<HareketSonucu>>();
     auto son = std::make_shared<SatirSonucu>(SatirSonucu::reddedildi);
     auto kod = metin.cakismadaTazele ? std::make_shared<int>(0) : nullptr;
-    a.gonder = [sahip = QPointer<QObject>(baglam), k = &kapsayici, cariId, hareketId, sonuc, son, kod] {
-        return cariSilmeGonder(sahip, k, cariId, hareketId, sonuc, son, kod);
+    a.gonder = [sahip = QPointer<QObject>(baglam), k = &kapsayici, cariId, hareketId, faturaId, sonuc, son,
+                kod] {
+        return cariSilmeGonder(sahip, k, cariId, hareketId, faturaId, sonuc, son, kod);
     };
     a.hataBasligi = std::move(metin.hataBasligi);
     a.belirsizBasligi = std::move(metin.belirsizBasligi);

@@ -52,9 +52,11 @@ struct CariHareketSilmeMetni {
 };
 // The deletion itself, one write whoever offers it (pending key "cari-hareket:<movement>:sil"):
 // asked, sent, an open outcome read back in the account's statement, reported in metin's words.
-// True when it was deleted.
+// True when it was deleted. faturaId: the invoice whose paid mark the movement is, when it is
+// taken back from there (its page shows the outcome as well). A record left open is settled by
+// the account's later statement and invoice reads (cari_silme_kayitlari.h).
 QCoro::Task<bool> cariHareketiSil(QWidget *baglam, Kapsayici &kapsayici, qint64 cariId, qint64 hareketId,
-                                  CariHareketSilmeMetni metin);
+                                  CariHareketSilmeMetni metin, qint64 faturaId = 0);
 
 // A write the server stored with something the user must read: finishes when it is closed.
 QCoro::Task<> cariUyariPenceresi(QWidget *baglam, QString baslik, QString metin);

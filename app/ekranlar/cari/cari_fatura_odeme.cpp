@@ -213,7 +213,7 @@ QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, q
     m.hepTamam = true;
     // Paid again or cancelled meanwhile: the tab shows what the server holds now.
     m.cakismadaTazele = true;
-    co_return co_await cariHareketiSil(baglam, kapsayici, cariId, fatura.odemeId, std::move(m));
+    co_return co_await cariHareketiSil(baglam, kapsayici, cariId, fatura.odemeId, std::move(m), fatura.id);
 }
 
 } // namespace tarvix

@@ -66,11 +66,66 @@ void CariFaturaSekmesi::sayfaAyarla(int sayfa) {
     izle();
 }
 
+CariFaturaSekmesi::KartBicimi CariFaturaSekmesi::bicim() const {
+    KartBicimi b;
+    b.sayfa = sayfa_;
+    b.yon = yon_;
+    b.iptalNotu = ayar_.gecersizAdet >= 1;
+    if (!son_)
+        return b;
+    b.toplam = son_->toplam;
+    b.sayfaBoyutu = son_->sayfaBoyutu;
+    b.tur = son_->satirlar.isEmpty() ? KartBicimi::Tur::bos : KartBicimi::Tur::tablo;
+    for (const CariFatura &f : son_->satirlar) {
+        b.faturalar << f.id;
+        b.iptalNotu = b.iptalNotu || f.hesabaGirmez;
+    }
+    return b;
+}
+
+QList<DpxSatir> CariFaturaSekmesi::satirlar(QList<double> &opakliklar) {
+    const bool duzenle = crYetki(kapsayici_).duzenle;
+    QPointer<CariFaturaSekmesi> ben = this;
+    FaturaHucreEylemleri e;
+    e.ac = [ben](const CariFatura &f) {
+        if (ben)
+            ben->baglantiAc(QStringLiteral("/faturalar/detay?id=") + QString::number(f.id));
+    };
+    e.isaretle = [ben](const CariFatura &f) {
+        if (ben)
+            ben->odendiIsaretle(f);
+    };
+    e.geriAl = [ben](const CariFatura &f) {
+        if (ben)
+            ben->odemeyiGeriAl(f);
+    };
+    QList<DpxSatir> satirlar;
+    opakliklar.clear();
+    for (const CariFatura &f : son_->satirlar) {
+        satirlar << faturaSatiri(f, duzenle, e);
+        opakliklar << faturaOpakligi(f);
+    }
+    return satirlar;
+}
+
 void CariFaturaSekmesi::yenile() {
     const SaglayiciDurumu<CariSayfa<CariFatura>> &d = izleme_.durum();
     if (d.deger)
         son_ = d.deger;
-    const bool duzenle = crYetki(kapsayici_).duzenle;
+    const bool yenileniyor = d.yukleniyor && son_;
+    const KartBicimi yeni = bicim();
+    // A state card (loading, or a failure with its own words) is always made anew.
+    if (kart_ && kartBicimi_ == yeni && yeni.tur != KartBicimi::Tur::durum) {
+        if (mesgul_)
+            mesgul_->setVisible(yenileniyor);
+        if (tablo_ && son_) {
+            QList<double> opakliklar;
+            QList<DpxSatir> s = satirlar(opakliklar);
+            tablo_->satirlariYenile(std::move(s), std::nullopt, std::move(opakliklar));
+        }
+        return;
+    }
+    kartBicimi_ = yeni;
     QPointer<CariFaturaSekmesi> ben = this;
     // Every control here is rebuilt with the card: their changes are queued, so none is removed
     // inside its own click.
@@ -87,9 +142,16 @@ void CariFaturaSekmesi::yenile() {
     };
 
     auto *govde = new QWidget;
-    QVBoxLayout *gd = cari_sekme::sayfaGovdesi(govde, d.yukleniyor && son_);
+    QVBoxLayout *gd = cari_sekme::sayfaGovdesi(govde, false);
+    // The busy line keeps its room while hidden: a re-read moves no row under the pointer.
+    QProgressBar *mesgul = cariInceBar();
+    QSizePolicy kural = mesgul->sizePolicy();
+    kural.setRetainSizeWhenHidden(true);
+    mesgul->setSizePolicy(kural);
+    mesgul->setVisible(yenileniyor);
+    gd->addWidget(mesgul);
+    mesgul_ = mesgul;
     tablo_ = nullptr;
-    bool iptalVar = false;
     if (!son_) {
         Kapsayici *k = &kapsayici_;
         gd->addWidget(cariDurumKarti(
@@ -100,29 +162,11 @@ void CariFaturaSekmesi::yenile() {
         bos->setObjectName(QStringLiteral("cari-fatura-bos"));
         gd->addWidget(bos);
     } else {
-        FaturaHucreEylemleri e;
-        e.ac = [ben](const CariFatura &f) {
-            if (ben)
-                ben->baglantiAc(QStringLiteral("/faturalar/detay?id=") + QString::number(f.id));
-        };
-        e.isaretle = [ben](const CariFatura &f) {
-            if (ben)
-                ben->odendiIsaretle(f);
-        };
-        e.geriAl = [ben](const CariFatura &f) {
-            if (ben)
-                ben->odemeyiGeriAl(f);
-        };
-        QList<DpxSatir> satirlar;
         QList<double> opakliklar;
-        for (const CariFatura &f : son_->satirlar) {
-            satirlar << faturaSatiri(f, duzenle, e);
-            opakliklar << faturaOpakligi(f);
-            iptalVar = iptalVar || f.hesabaGirmez;
-        }
+        QList<DpxSatir> s = satirlar(opakliklar);
         auto *tablo = new DpxTablo(faturaSutunlari(), kCariSekmeEnAzGenislik);
         tablo->setObjectName(QStringLiteral("cari-fatura-tablo"));
-        tablo->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opakliklar));
+        tablo->satirlariAyarla(std::move(s), std::nullopt, std::move(opakliklar));
         tablo_ = tablo;
         gd->addWidget(tablo);
         auto *sayfalama = new DpxSayfalama(
@@ -132,7 +176,7 @@ void CariFaturaSekmesi::yenile() {
         sayfalama->setObjectName(QStringLiteral("cari-fatura-sayfalama"));
         gd->addWidget(sayfalama);
     }
-    if (ayar_.gecersizAdet >= 1 || iptalVar) {
+    if (yeni.iptalNotu) {
         QLabel *not_ =
             cari_sekme::yazi(QStringLiteral("İptal edilen ve reddedilen faturalar listede işaretli görünür; "
                                             "bakiyeye ve fatura toplamlarına dahil edilmez."),

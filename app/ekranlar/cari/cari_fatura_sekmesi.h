@@ -43,8 +43,24 @@ public:
     DpxTablo *tablo() const { return tablo_; }
 
 private:
+    // What the card shows apart from its rows' cells: a re-read that gives the same is drawn
+    // into the card in place (the busy line, the rows' cells), so a hover, a focus or a pressed
+    // part over the rows stays and nothing flickers; anything else builds the card anew.
+    struct KartBicimi {
+        enum class Tur { durum, bos, tablo } tur = Tur::durum;
+        QList<qint64> faturalar{};
+        qint64 toplam = 0;
+        int sayfaBoyutu = 0;
+        int sayfa = 0;
+        QString yon{};
+        bool iptalNotu = false;
+        bool operator==(const KartBicimi &) const = default;
+    };
+
     void izle();
     void yenile();
+    KartBicimi bicim() const;
+    QList<DpxSatir> satirlar(QList<double> &opakliklar);
     void baglantiAc(const QString &yol);
     void odendiIsaretle(const CariFatura &fatura);
     void odemeyiGeriAl(const CariFatura &fatura);
@@ -59,6 +75,8 @@ private:
     std::optional<CariSayfa<CariFatura>> son_;
     QVBoxLayout *dizi_;
     QPointer<QWidget> kart_;
+    std::optional<KartBicimi> kartBicimi_;
+    QPointer<QWidget> mesgul_;
     QPointer<DpxTablo> tablo_;
 };
 

@@ -1,9 +1,12 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 
 #include "app/ekranlar/cari/cari_hata_metni.h"
+#include "app/ekranlar/cari/cari_silme_kayitlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/ortak/tazelenen_aile.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <qcoro/qcorotask.h>
 
 namespace tarvix {
 
@@ -24,6 +27,20 @@ namespace {
 // The loads run on the session's client; each is a plain function call, never a coroutine lambda.
 CariIstemci &istemci(Kapsayici &k) {
     return cariIstemciProvider(k);
+}
+
+// The account's statement and invoice pages as the screens read them: each fresh read also
+// settles the open deletions of the account's movements it shows the outcome of.
+QCoro::Task<CariEkstre> ekstreOku(Kapsayici *k, CariIstemci *c, CariEkstreAnahtari a) {
+    CariEkstre e = co_await c->ekstre(a.first, a.second);
+    cariSilmeleriSonuclandir(*k, a.first, e);
+    co_return e;
+}
+
+QCoro::Task<CariSayfa<CariFatura>> faturalariOku(Kapsayici *k, CariIstemci *c, CariFaturaAnahtari a) {
+    CariSayfa<CariFatura> s = co_await c->faturalar(a.id, a.sayfa, a.yon);
+    cariSilmeleriSonuclandir(*k, a.id, s);
+    co_return s;
 }
 
 } // namespace
@@ -50,12 +67,13 @@ TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariSeritSaglayici, cariSeritProvider)
 
 CariEkstreSaglayici::CariEkstreSaglayici(Kapsayici &k)
     : CariSaglayici(
-          k, [&c = istemci(k)](CariEkstreAnahtari a) { return c.ekstre(a.first, a.second); }, true) {}
+          k, [k = &k, c = &istemci(k)](CariEkstreAnahtari a) { return ekstreOku(k, c, a); }, true) {}
 TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariEkstreSaglayici, cariEkstreProvider)
 
 CariFaturaSaglayici::CariFaturaSaglayici(Kapsayici &k)
     : CariSaglayici(
-          k, [&c = istemci(k)](CariFaturaAnahtari a) { return c.faturalar(a.id, a.sayfa, a.yon); }, true) {}
+          k, [k = &k, c = &istemci(k)](CariFaturaAnahtari a) { return faturalariOku(k, c, std::move(a)); },
+          true) {}
 TARVIX_OTURUM_SAGLAYICISI_ERISIMI(CariFaturaSaglayici, cariFaturaProvider)
 
 CariTeklifSaglayici::CariTeklifSaglayici(Kapsayici &k)

@@ -771,6 +771,101 @@ private Q_SLOTS:
         QVERIFY(bekleyenler->hepsi().isEmpty());
     }
 
+    // A deletion whose answer was lost and whose read-back could not tell either (the statement
+    // unreadable) keeps its record; a later fresh read of the account settles it once it shows the
+    // movement gone: the statement without the row, or the invoice it settled shown unpaid. A
+    // movement still listed, a statement cut short before it, another account's statement or an
+    // invoice still paid prove nothing: the record stays with its id.
+    void silmeSonrakiOkumaylaKapanir_data() {
+        QTest::addColumn<bool>("silinir"); // the handler ran (its answer lost) or never did (a 502)
+        QTest::addColumn<bool>("odeme");   // taken back from the invoice's paid mark
+        QTest::addColumn<QString>("okuma");
+        QTest::addColumn<bool>("kapanir");
+        QTest::newRow("silindi, ekstrede yok") << true << false << "ekstre" << true;
+        QTest::newRow("silindi, kesik ekstre") << true << false << "kesik" << false;
+        QTest::newRow("silindi, başka carinin ekstresi") << true << false << "baska" << false;
+        QTest::newRow("silinmedi, ekstrede var") << false << false << "ekstre" << false;
+        QTest::newRow("ödendi kaldırıldı, fatura ödenmemiş") << true << true << "fatura" << true;
+        QTest::newRow("ödendi kaldırıldı, ekstrede yok") << true << true << "ekstre" << true;
+        QTest::newRow("ödendi kaldırılmadı, fatura ödenmiş") << false << true << "fatura" << false;
+    }
+    void silmeSonrakiOkumaylaKapanir() {
+        QFETCH(bool, silinir);
+        QFETCH(bool, odeme);
+        QFETCH(QString, okuma);
+        QFETCH(bool, kapanir);
+        Ortam o;
+        QVERIFY(o.kur());
+        // Account 201's movement 9001, which settles its invoice 5002.
+        const qint64 cariId = 201;
+        EkstreSatiri satir;
+        satir.tur = QStringLiteral("Tahsilat");
+        satir.kaynak = QStringLiteral("hareket");
+        satir.refId = odenmisFatura().odemeId;
+        satir.alacak = 100;
+        auto okumaBozuk = std::make_shared<bool>(true);
+        demo::DemoIsleyici asilOkuma;
+        for (const demo::DemoYonlendirici::Kural &k : o.sunucu.yonlendirici().kurallar())
+            if (k.yontem == u"GET" && k.kalip == u"/cari/:id/ekstre")
+                asilOkuma = k.isleyici;
+        QVERIFY(asilOkuma);
+        o.sunucu.yol(QStringLiteral("GET"), QStringLiteral("/cari/:id/ekstre"),
+                     [okumaBozuk, asilOkuma](const demo::DemoIstek &istek) {
+                         return *okumaBozuk ? demo::zarfHata(
+                                                  503, QStringLiteral("Servis geçici olarak kullanılamıyor."))
+                                            : asilOkuma(istek);
+                     });
+        const QString yol = QStringLiteral("/cari-hareket/%1/sil").arg(satir.refId);
+        QString hata;
+        QVERIFY2(o.sunucu.anahtarlar().guncelle(
+                     Json{{silinir ? "yaz_ve_dusur" : "hata_durumu", silinir ? Json(true) : Json(502)},
+                          {"yol_oneki", yol.toStdString()},
+                          {"kalan", 1}},
+                     &hata),
+                 qPrintable(hata));
+        const qsizetype hareketler = o.hareketSayisi();
+        const auto bekleyenler = kullanicininBekleyenYazmalari(*o.oturum, QStringLiteral("cari"));
+
+        auto bitis = baslat(odeme ? cariFaturaOdemeGeriAl(&o.ekran, *o.oturum, cariId, odenmisFatura())
+                                  : cariHareketSil(&o.ekran, *o.oturum, cariId, satir));
+        QAbstractButton *evet = nullptr;
+        QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
+        evet->click();
+        QWidget *kutu = nullptr;
+        const std::optional<QStringList> metinler = uyariMetinleri(o.ekran, &kutu);
+        QVERIFY(metinler);
+        QVERIFY2(metinler->contains(odeme ? QStringLiteral("Kaldırma sonucu belirsiz")
+                                          : QStringLiteral("Silme sonucu belirsiz")),
+                 qPrintable(metinler->join(u'|')));
+        kutu->findChild<QAbstractButton *>(QStringLiteral("tamam"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 5000);
+        QVERIFY(!*bitis->deger);
+        QCOMPARE(o.hareketSayisi(), hareketler - (silinir ? 1 : 0));
+        QList<std::pair<QString, BekleyenYazma>> acik = bekleyenler->hepsi();
+        QCOMPARE(acik.size(), 1);
+        QCOMPARE(acik.first().first, QStringLiteral("cari-hareket:%1:sil").arg(satir.refId));
+        const QString kimlik = acik.first().second.kimlik;
+
+        // The account page's next read, as its tabs watch it.
+        *okumaBozuk = false;
+        if (okuma == u"fatura") {
+            auto izleme = cariFaturaProvider(*o.oturum).izle({cariId, 1, QString()});
+            QTRY_VERIFY_WITH_TIMEOUT(izleme.durum().deger, 5000);
+        } else {
+            const qint64 okunan = okuma == u"baska" ? 1006 : cariId;
+            auto izleme = cariEkstreProvider(*o.oturum).izle({okunan, okuma == u"kesik" ? 1 : 500});
+            QTRY_VERIFY_WITH_TIMEOUT(izleme.durum().deger, 5000);
+            QCOMPARE(izleme.durum().deger->kesildi, okuma == u"kesik");
+        }
+        acik = bekleyenler->hepsi();
+        if (kapanir) {
+            QVERIFY(acik.isEmpty());
+            return;
+        }
+        QCOMPARE(acik.size(), 1);
+        QCOMPARE(acik.first().second.kimlik, kimlik);
+    }
+
     // "Pasife al" left open (its answer lost, and its read-back failed too), then "Aktif et" on
     // the same account, which shares the record: the open one is read back first. Stored, it is
     // settled and the activation goes as a write of its own; not stored, it is dropped and the

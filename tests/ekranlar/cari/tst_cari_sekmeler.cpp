@@ -4,6 +4,7 @@
 #include "app/ekranlar/cari/cari_hareket_penceresi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_ortak.h"
+#include "app/ekranlar/cari/cari_sekme_hucreleri.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
 #include "app/ekranlar/cari/cari_yetki.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
@@ -304,6 +306,71 @@ private Q_SLOTS:
                  QStringLiteral("Bu yönde bağlı fatura yok."));
         f->findChild<QAbstractButton *>(QStringLiteral("cari-fatura-ekrani"))->click();
         QCOMPARE(o.acilan, QStringList{QStringLiteral("/faturalar/gelen?cari_id=201")});
+    }
+
+    // A re-read that brings the same invoices back (one amount changed, or nothing) draws into
+    // the rows in place: the same card, table and model rows, so the row under the pointer and
+    // the current row stay, and the changed amount shows. Other invoices build the rows anew.
+    void faturaYerindeYenilenir_data() {
+        QTest::addColumn<QString>("degisiklik");
+        QTest::addColumn<bool>("yerinde");
+        QTest::newRow("tutar değişti") << "tutar" << true;
+        QTest::newRow("değişiklik yok") << "" << true;
+        QTest::newRow("fatura başka cariye geçti") << "cari" << false;
+    }
+    void faturaYerindeYenilenir() {
+        QFETCH(QString, degisiklik);
+        QFETCH(bool, yerinde);
+        Ortam o;
+        QVERIFY(o.kur());
+        auto *f = o.yerlestir(new CariFaturaSekmesi(*o.oturum, o.detay(201)));
+        QTRY_VERIFY_WITH_TIMEOUT(f->sonSayfa().has_value() && f->tablo(), 5000);
+        const int satir = faturaSatiri(f, 5002);
+        QVERIFY(satir >= 1);
+        const QPointer<DpxTablo> tablo = f->tablo();
+        const QPointer<QWidget> kart = f->findChild<QWidget *>(QStringLiteral("cari-fatura-kart"));
+        QVERIFY(kart);
+        QSignalSpy sifirlama(tablo->tabloModeli(), &QAbstractItemModel::modelReset);
+        tablo->setCurrentIndex(tablo->tabloModeli()->index(satir, 2));
+        const QRect alan = tablo->visualRect(tablo->tabloModeli()->index(0, 2));
+        // Sent as it stands: the pointer of a window system left on the same spot by an earlier
+        // row reports no move.
+        QMouseEvent hareket(QEvent::MouseMove, QPointF(alan.center()),
+                            QPointF(tablo->viewport()->mapToGlobal(alan.center())), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCursor::setPos(tablo->viewport()->mapToGlobal(alan.center()));
+        QCoreApplication::sendEvent(tablo->viewport(), &hareket);
+        QCOMPARE(tablo->uzerindekiSatir(), 0);
+        Json *kayit = o.sunucu.veri().kayit(QStringLiteral("faturalar"), Json(5002));
+        QVERIFY(kayit);
+        if (degisiklik == u"tutar")
+            (*kayit)["tutar"] = 1250.5;
+        else if (degisiklik == u"cari")
+            (*kayit)["cari_id"] = 202;
+        // The tab's own read, watched beside it: the re-read has come once it has gone busy and back.
+        auto izleme = cariFaturaProvider(*o.oturum).izle({201, 1, QString()});
+        QSignalSpy okuma(&izleme.sinyal(), &SaglayiciSinyali::degisti);
+        cariTazele(*o.oturum);
+        QTRY_VERIFY_WITH_TIMEOUT(okuma.size() >= 2 && !izleme.durum().yukleniyor, 5000);
+        QCOMPARE(faturaSatiri(f, 5002) >= 0, degisiklik != u"cari");
+        if (degisiklik == u"tutar")
+            QCOMPARE(f->sonSayfa()->satirlar[satir].tutar, 1250.5);
+        QCoreApplication::processEvents();
+        QVERIFY(f->tablo());
+        QCOMPARE(f->tablo() == tablo.data(), yerinde);
+        if (!yerinde) {
+            QCOMPARE(f->tablo()->tabloModeli()->veriSatiriSayisi(), int(f->sonSayfa()->satirlar.size()));
+            return;
+        }
+        QCOMPARE(f->findChild<QWidget *>(QStringLiteral("cari-fatura-kart")), kart.data());
+        QCOMPARE(sifirlama.size(), 0);
+        QCOMPARE(tablo->currentIndex().row(), satir);
+        QCOMPARE(tablo->uzerindekiSatir(), 0);
+        QCOMPARE(tablo->tabloModeli()->hucre(satir, 4).metinHali(),
+                 faturaTutarHucresi(f->sonSayfa()->satirlar[satir]).metinHali());
+        if (degisiklik == u"tutar")
+            QVERIFY2(tablo->tabloModeli()->hucre(satir, 4).metinHali().startsWith(QStringLiteral("1.250,50")),
+                     qPrintable(tablo->tabloModeli()->hucre(satir, 4).metinHali()));
     }
 
     // The note on excluded invoices shows for the account's count alone.
