@@ -7,6 +7,7 @@
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/bildirim/pencere/satirli_metin.h"
+#include "app/core/gomulu_png.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -57,7 +58,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override {
-        static const QPixmap ikon(QStringLiteral(":/assets/images/tarvix-icon.png"));
+        // Read by the built-in reader: a plain load asks every image plug-in first, and the first
+        // card (a reminder due at sign-in) would load them all into the shell.
+        static const QPixmap ikon =
+            QPixmap::fromImage(gomuluPng(QStringLiteral(":/assets/images/tarvix-icon.png")));
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
         ressam.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -2,6 +2,7 @@
 #include "app/bildirim/pencere/kart.h"
 #include "app/bildirim/pencere/kart_dugmeleri.h"
 #include "app/bildirim/pencere/satirli_metin.h"
+#include "app/core/tema.h"
 #include "tests/destek/tiklama.h"
 
 #include <QtTest>
@@ -227,6 +228,25 @@ private Q_SLOTS:
         QVERIFY(baslik->gorunenMetin().endsWith(QChar(0x2026)));
         QCOMPARE(govde->gorunenMetin().count(QLatin1Char('\n')), 2);
         QVERIFY(govde->gorunenMetin().endsWith(QChar(0x2026)));
+    }
+
+    // The first card a shell shows (a reminder due at sign-in) loads no image plug-in: its
+    // header's product mark is the program's own PNG.
+    void urunIsaretiEklentiYuklemez() {
+        Duzenek d(hatirlatma());
+        QTRY_COMPARE_WITH_TIMEOUT(d.kart.opaklik(), 1.0, 1000);
+        // The mark: the only 15 px square of the card; it shows the picture, not the colour a
+        // build without it fills in.
+        QWidget *isaret = nullptr;
+        for (QWidget *w : d.kart.findChildren<QWidget *>())
+            if (w->size() == QSize(15, 15))
+                isaret = w;
+        QVERIFY(isaret);
+        const QImage resim = isaret->grab().toImage();
+        QVERIFY(resim.pixel(resim.width() / 2, resim.height() / 2) != QRgb(Tema::Palet::marka500));
+        QFile haritalar(QStringLiteral("/proc/self/maps"));
+        QVERIFY(haritalar.open(QIODevice::ReadOnly));
+        QVERIFY(!haritalar.readAll().contains("imageformats"));
     }
 
     void hicbirDugmeOdakAlmaz() {
