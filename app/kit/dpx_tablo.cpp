@@ -150,6 +150,19 @@ void DpxTablo::satirlariYenile(QList<DpxSatir> satirlar, std::optional<DpxSatir>
         satirlariAyarla(std::move(satirlar), std::move(alt), std::move(opakliklar));
         return;
     }
+    yerindeYenilendi();
+}
+
+void DpxTablo::satirKurucuYenile(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt,
+                                 QList<double> opakliklar) {
+    if (!model_->kurucuyuYerindeDegistir(adet, kurucu, alt, opakliklar)) {
+        satirKurucuAyarla(adet, std::move(kurucu), std::move(alt), std::move(opakliklar));
+        return;
+    }
+    yerindeYenilendi();
+}
+
+void DpxTablo::yerindeYenilendi() {
     // A changed text may wrap otherwise, and a part under the pointer may have moved within its
     // cell: the heights are measured again and the pointed part found again.
     yukseklikGecersiz_ = true;

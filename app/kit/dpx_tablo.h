@@ -46,6 +46,10 @@ public:
     // satirlariAyarla.
     void satirlariYenile(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
                          QList<double> opakliklar = {});
+    // The rows of a long list read again: when they are as many as shown they are made anew by
+    // the new kurucu in place, as satirlariYenile; otherwise as satirKurucuAyarla.
+    void satirKurucuYenile(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt = std::nullopt,
+                           QList<double> opakliklar = {});
     // A long list: adet rows whose cells kurucu makes when a row is first shown. Rows not shown
     // yet count at the height of the first rows; a row is measured when it comes into view (of
     // the table that scrolls itself, or of the page that scrolls it), and the row at the top of
@@ -173,6 +177,8 @@ private:
     Konum konumBul(const QPoint &nokta) const;
     void uzerindekiniAyarla(const Konum &konum);
     void imleciYokla(); // the row and part under the pointer now, from where it stands
+    // After rows were replaced in place: heights measured again, the pointed part found again.
+    void yerindeYenilendi();
     void satiriYenile(int satir);
     void baslikCiz(QPainter &ressam, const QRect &alan);
     QString baslikIpucu(int x) const; // the caption under x when it is drawn cut, else empty

@@ -35,6 +35,24 @@ bool DpxTabloModeli::satirlariYerindeDegistir(QList<DpxSatir> satirlar, std::opt
     return true;
 }
 
+bool DpxTabloModeli::kurucuyuYerindeDegistir(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt,
+                                             QList<double> opakliklar) {
+    if (!kurucu_ || !kurucu || adet != adet_ || alt.has_value() != alt_.has_value())
+        return false;
+    kurucu_ = std::move(kurucu);
+    for (Saklanan &yer : saklanan_)
+        yer = Saklanan();
+    alt_ = std::move(alt);
+    opakliklar_ = std::move(opakliklar);
+    cokSatirli_ = adet_ > 0;
+    if (alt_ && !cokSatirli_)
+        for (const DpxHucre &h : *alt_)
+            cokSatirli_ = cokSatirli_ || h.cokSatirliVar();
+    if (rowCount() > 0 && columnCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    return true;
+}
+
 void DpxTabloModeli::satirlariKoy(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
                                   QList<double> opakliklar) {
     satirlar_ = std::move(satirlar);

@@ -73,6 +73,12 @@ public:
     // kurucu: those are set anew.
     bool satirlariYerindeDegistir(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
                                   QList<double> opakliklar = {});
+    // The same count of rows again from a new kurucu (a long list read again): no reset, as
+    // satirlariYerindeDegistir; the rows kept are made anew when next asked for. False, and
+    // nothing changes, when the count or the footer's presence differs or the rows come from a
+    // list.
+    bool kurucuyuYerindeDegistir(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt = std::nullopt,
+                                 QList<double> opakliklar = {});
     // The rows come from a kurucu rather than a list.
     bool kurulanSatirlar() const { return static_cast<bool>(kurucu_); }
     int veriSatiriSayisi() const { return kurucu_ ? adet_ : static_cast<int>(satirlar_.size()); }

@@ -246,23 +246,37 @@ void TstDpxTablo::uzerindekiSatir() {
 
 // Rows read again as many as shown are replaced in place: no reset, so the row under the mouse
 // and the current row stay, and the new cells are measured (a row grown to two lines is as tall
-// as in a fresh table). Another count or a footer that comes or goes sets the rows anew.
+// as in a fresh table). Another count or a footer that comes or goes sets the rows anew. The
+// same holds for the rows of a long list's kurucu.
 void TstDpxTablo::satirlarYerindeYenilenir_data() {
     QTest::addColumn<int>("adet");
     QTest::addColumn<bool>("alt");
+    QTest::addColumn<bool>("kurucu");
     QTest::addColumn<bool>("yerinde");
-    QTest::newRow("aynı sayıda") << 2 << false << true;
-    QTest::newRow("bir satır fazla") << 3 << false << false;
-    QTest::newRow("alt satır geldi") << 2 << true << false;
+    QTest::newRow("aynı sayıda") << 2 << false << false << true;
+    QTest::newRow("bir satır fazla") << 3 << false << false << false;
+    QTest::newRow("alt satır geldi") << 2 << true << false << false;
+    QTest::newRow("kurucu, aynı sayıda") << 2 << false << true << true;
+    QTest::newRow("kurucu, bir satır fazla") << 3 << false << true << false;
 }
 
 void TstDpxTablo::satirlarYerindeYenilenir() {
     QFETCH(int, adet);
     QFETCH(bool, alt);
+    QFETCH(bool, kurucu);
     QFETCH(bool, yerinde);
+    const auto kurucuIle = [](QList<DpxSatir> satirlar) {
+        return [satirlar](int i) {
+            return satirlar.at(i);
+        };
+    };
     DpxTablo tablo({{QStringLiteral("A")}, {QStringLiteral("B")}});
-    tablo.satirlariAyarla(
-        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
+    const QList<DpxSatir> ilk{{QStringLiteral("a"), QStringLiteral("1")},
+                              {QStringLiteral("b"), QStringLiteral("2")}};
+    if (kurucu)
+        tablo.satirKurucuAyarla(int(ilk.size()), kurucuIle(ilk));
+    else
+        tablo.satirlariAyarla(ilk);
     goster(tablo, 400);
     DpxTabloModeli *m = tablo.tabloModeli();
     // The pointer over the first row, which stays where it is; the second row grows below it.
@@ -283,7 +297,10 @@ void TstDpxTablo::satirlarYerindeYenilenir() {
     }
     const std::optional<DpxSatir> altSatir =
         alt ? std::optional(DpxSatir{QStringLiteral("Toplam")}) : std::nullopt;
-    tablo.satirlariYenile(yeni, altSatir);
+    if (kurucu)
+        tablo.satirKurucuYenile(int(yeni.size()), kurucuIle(yeni), altSatir);
+    else
+        tablo.satirlariYenile(yeni, altSatir);
     QCOMPARE(sifirlama.size(), yerinde ? 0 : 1);
     QCOMPARE(degisim.isEmpty(), !yerinde);
     QCOMPARE(tablo.uzerindekiSatir(), yerinde ? 0 : -1);
@@ -302,7 +319,10 @@ void TstDpxTablo::satirlarYerindeYenilenir() {
     }
 
     DpxTablo taze({{QStringLiteral("A")}, {QStringLiteral("B")}});
-    taze.satirlariAyarla(yeni, altSatir);
+    if (kurucu)
+        taze.satirKurucuAyarla(int(yeni.size()), kurucuIle(yeni), altSatir);
+    else
+        taze.satirlariAyarla(yeni, altSatir);
     goster(taze, 400);
     QTRY_COMPARE(tablo.toplamYukseklik(), taze.toplamYukseklik());
     QCOMPARE(tablo.satirYuksekligi(1), taze.satirYuksekligi(1));

@@ -37,8 +37,34 @@ QString s(const char *m) {
 
 } // namespace
 
+struct CariDetayEkrani::Cizilen {
+    struct Kunye {
+        Json detay;
+        std::optional<double> bakiye;
+        QString sonHareket;
+        CariYetki yetki;
+        bool mesgul = false;
+        bool operator==(const Kunye &) const = default;
+    };
+    struct Uyari {
+        bool var = false;
+        qint64 fatura = 0;
+        bool duzenle = false;
+        bool operator==(const Uyari &) const = default;
+    };
+    struct Kpi {
+        std::optional<CariSerit> serit;
+        bool hata = false;
+        bool operator==(const Kpi &) const = default;
+    };
+    std::optional<Kunye> kunye;
+    std::optional<Uyari> uyari;
+    std::optional<Kpi> kpi;
+};
+
 CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QString &sekme, QWidget *ust)
-    : QWidget(ust), denetleyici_(new CariDetayDenetleyici(kapsayici, cariId, sekme, this)) {
+    : QWidget(ust), denetleyici_(new CariDetayDenetleyici(kapsayici, cariId, sekme, this)),
+      cizilen_(std::make_unique<Cizilen>()) {
     setObjectName(s("cari-detay-ekrani"));
     setFocusPolicy(Qt::StrongFocus);
     auto *dis = dpxDikeyDuzen(this, 0);
@@ -59,6 +85,10 @@ CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QStr
     }
 
     bar_ = cariInceBar(this);
+    // The line keeps its room while hidden: a refresh moves no row under the pointer.
+    QSizePolicy kural = bar_->sizePolicy();
+    kural.setRetainSizeWhenHidden(true);
+    bar_->setSizePolicy(kural);
     bar_->hide();
     dis->addWidget(bar_);
 
@@ -134,6 +164,7 @@ void CariDetayEkrani::ciz() {
         for (CariYuva *y : {kunye_, uyari_, kpi_, seritYuvasi_, icerik_})
             y->koy(nullptr);
         icerikAnahtari_.clear();
+        *cizilen_ = {};
         return;
     }
     durum_->koy(nullptr);
@@ -141,18 +172,71 @@ void CariDetayEkrani::ciz() {
     const CariYetki yetki = d->yetki();
     bar_->setVisible(d->ilerlemeVar());
 
-    kunye_->koy(new CariKunye({.detay = cari,
-                               .bakiye = d->bakiye(),
-                               .sonHareket = d->sonHareketTarihi(),
-                               .yetki = yetki,
-                               .mesgul = d->mesgul(),
-                               .eylem = [this, d](const QString &k) { d->eylem(k, QPointer<QWidget>(this)); },
-                               .geri =
-                                   [d] {
-                                       d->listeyeDon();
-                                   }}));
+    Cizilen::Kunye kunye{.detay = cari.ham,
+                         .bakiye = d->bakiye(),
+                         .sonHareket = d->sonHareketTarihi(),
+                         .yetki = yetki,
+                         .mesgul = d->mesgul()};
+    if (cizilen_->kunye != kunye) {
+        kunye_->koy(
+            new CariKunye({.detay = cari,
+                           .bakiye = kunye.bakiye,
+                           .sonHareket = kunye.sonHareket,
+                           .yetki = yetki,
+                           .mesgul = kunye.mesgul,
+                           .eylem = [this, d](const QString &k) { d->eylem(k, QPointer<QWidget>(this)); },
+                           .geri =
+                               [d] {
+                                   d->listeyeDon();
+                               }}));
+        cizilen_->kunye = std::move(kunye);
+    }
 
-    if (!cari.aktif && cari.pasifFatura30g > 0) {
+    const Cizilen::Uyari uyari{.var = !cari.aktif && cari.pasifFatura30g > 0,
+                               .fatura = cari.pasifFatura30g,
+                               .duzenle = yetki.duzenle};
+    if (cizilen_->uyari != uyari) {
+        cizilen_->uyari = uyari;
+        uyariCiz(uyari.var);
+    }
+
+    const SaglayiciDurumu<CariSerit> *serit = d->serit();
+    const std::exception_ptr seritHata = serit && !serit->deger && !serit->yukleniyor ? serit->hata : nullptr;
+    Cizilen::Kpi kpi{.serit = serit ? serit->deger : std::nullopt, .hata = seritHata != nullptr};
+    // A failure's words may differ from the last one's: the strip is drawn again.
+    if (cizilen_->kpi != kpi || kpi.hata) {
+        kpi_->koy(new CariKpiSeridi({.serit = kpi.serit,
+                                     .hata = seritHata,
+                                     .faturaAc = [d](const QString &yon) { d->faturalariAc(yon); },
+                                     .sekmeSec =
+                                         [d](int i) {
+                                             d->sekmeSec(i);
+                                         }}));
+        cizilen_->kpi = std::move(kpi);
+    }
+
+    auto sayi = [d](int i) -> std::optional<QString> {
+        const auto n = d->sekmeSayisi(i);
+        return n ? std::optional<QString>(crSayi(double(*n), 0)) : std::nullopt;
+    };
+    const QList<DpxSekme> sekmeler{
+        {.etiket = s("Özet"), .simge = Ikon{0xf201}},
+        {.etiket = s("Hesap Ekstresi"), .simge = Ikon{0xf03a}, .rozet = sayi(1)},
+        {.etiket = s("Faturalar"), .simge = Ikon{0xf570}, .rozet = sayi(2)},
+        {.etiket = s("Teklifler"), .simge = Ikon{0xf15c}, .rozet = sayi(3)},
+        {.etiket = s("Bilgiler"), .simge = Ikon{0xf05a}},
+    };
+    auto *sr = new DpxSekmeSeridi(sekmeler, d->sekme(), [d](int i) { d->sekmeSec(i); });
+    sr->setObjectName(s("cari-detay-sekmeler"));
+    seritYuvasi_->koy(sr);
+    icerikCiz();
+}
+
+void CariDetayEkrani::uyariCiz(bool var) {
+    CariDetayDenetleyici *d = denetleyici_;
+    const CariDetay &cari = *d->detay()->deger;
+    const CariYetki yetki = d->yetki();
+    if (var) {
         QWidget *link = nullptr;
         if (yetki.duzenle) {
             auto *b =
@@ -170,31 +254,6 @@ void CariDetayEkrani::ciz() {
     } else {
         uyari_->koy(nullptr);
     }
-
-    const SaglayiciDurumu<CariSerit> *serit = d->serit();
-    kpi_->koy(new CariKpiSeridi({.serit = serit ? serit->deger : std::nullopt,
-                                 .hata = serit && !serit->deger && !serit->yukleniyor ? serit->hata : nullptr,
-                                 .faturaAc = [d](const QString &yon) { d->faturalariAc(yon); },
-                                 .sekmeSec =
-                                     [d](int i) {
-                                         d->sekmeSec(i);
-                                     }}));
-
-    auto sayi = [d](int i) -> std::optional<QString> {
-        const auto n = d->sekmeSayisi(i);
-        return n ? std::optional<QString>(crSayi(double(*n), 0)) : std::nullopt;
-    };
-    const QList<DpxSekme> sekmeler{
-        {.etiket = s("Özet"), .simge = Ikon{0xf201}},
-        {.etiket = s("Hesap Ekstresi"), .simge = Ikon{0xf03a}, .rozet = sayi(1)},
-        {.etiket = s("Faturalar"), .simge = Ikon{0xf570}, .rozet = sayi(2)},
-        {.etiket = s("Teklifler"), .simge = Ikon{0xf15c}, .rozet = sayi(3)},
-        {.etiket = s("Bilgiler"), .simge = Ikon{0xf05a}},
-    };
-    auto *sr = new DpxSekmeSeridi(sekmeler, d->sekme(), [d](int i) { d->sekmeSec(i); });
-    sr->setObjectName(s("cari-detay-sekmeler"));
-    seritYuvasi_->koy(sr);
-    icerikCiz();
 }
 
 void CariDetayEkrani::icerikCiz() {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QProgressBar;
 class QScrollArea;
 class QVBoxLayout;
@@ -35,6 +37,7 @@ protected:
 
 private:
     void ciz();
+    void uyariCiz(bool var);
     void icerikCiz();
 
     CariDetayDenetleyici *denetleyici_;
@@ -48,6 +51,10 @@ private:
     CariYuva *seritYuvasi_ = nullptr;
     CariYuva *icerik_ = nullptr;
     QString icerikAnahtari_;
+    // What the header, the warning and the KPI strip were last drawn from: a re-read that brings
+    // the same leaves them standing, so a refresh moves nothing under the pointer.
+    struct Cizilen;
+    std::unique_ptr<Cizilen> cizilen_;
 };
 
 } // namespace tarvix

@@ -82,6 +82,10 @@ CariEkstreSekmesi::CariEkstreSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar
     govde_ = new QWidget(this);
     auto *gd = dpxDikeyDuzen(govde_, 10);
     bar_ = cariInceBar(govde_);
+    // The busy line keeps its room while hidden: a re-read moves no row under the pointer.
+    QSizePolicy kural = bar_->sizePolicy();
+    kural.setRetainSizeWhenHidden(true);
+    bar_->setSizePolicy(kural);
     gd->addWidget(bar_);
     durumYeri_ = dpxDikeyDuzen();
     gd->addLayout(durumYeri_);
@@ -279,9 +283,21 @@ void CariEkstreSekmesi::tabloyuKur(const QList<EkstreSatiri> &gorunen) {
         if (ben)
             cariHareketSil(ben, *k, cariId, s);
     };
-    tablo_->satirKurucuAyarla(int(satirlar->size()), [satirlar, duzenle, e](int i) {
+    auto kurucu = [satirlar, duzenle, e](int i) {
         return ekstreSatiri(satirlar->at(i), duzenle, e);
-    });
+    };
+    // The same records read again (the same rows of the same sources, some cells changed) are
+    // replaced in place: the row under the pointer and the current row stay. Other rows (another
+    // search, a row gone) are set anew.
+    QList<QPair<QString, qint64>> anahtarlar;
+    anahtarlar.reserve(gorunen.size());
+    for (const EkstreSatiri &s : gorunen)
+        anahtarlar.append({s.kaynak, s.refId});
+    if (anahtarlar == tabloAnahtarlari_)
+        tablo_->satirKurucuYenile(int(satirlar->size()), std::move(kurucu));
+    else
+        tablo_->satirKurucuAyarla(int(satirlar->size()), std::move(kurucu));
+    tabloAnahtarlari_ = std::move(anahtarlar);
 }
 
 void CariEkstreSekmesi::hareketAc(QString tur) {

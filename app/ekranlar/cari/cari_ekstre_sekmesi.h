@@ -6,6 +6,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -81,6 +82,8 @@ private:
     std::optional<qsizetype> kartSayisi_;
     bool kartDuzenle_ = false;
     bool kartKuruldu_ = false;
+    // The records of the table's rows, by source and id, as last set.
+    QList<QPair<QString, qint64>> tabloAnahtarlari_;
 
     QVBoxLayout *dizi_;
     QPointer<QWidget> kart_;

@@ -19,6 +19,7 @@ struct CariAylik {
     double alacak = 0;
 
     static CariAylik json(const Json &m);
+    bool operator==(const CariAylik &) const = default;
 };
 
 // The open balance by age.
@@ -34,6 +35,7 @@ struct CariYaslandirma {
     double vadesiGecen = -1; // -1: the server did not give it
 
     static CariYaslandirma json(const Json &m);
+    bool operator==(const CariYaslandirma &) const = default;
 };
 
 struct CariFaturaOzeti {
@@ -45,6 +47,7 @@ struct CariFaturaOzeti {
     double alisToplam = 0;
 
     static CariFaturaOzeti json(const Json &m);
+    bool operator==(const CariFaturaOzeti &) const = default;
 };
 
 struct CariSerit {
@@ -55,6 +58,7 @@ struct CariSerit {
     QString sonHareketTarihi{};
 
     static CariSerit json(const Json &m);
+    bool operator==(const CariSerit &) const = default;
     // The top of the monthly chart: the largest debit or credit, at least 0.
     double grafikEnYuksek() const;
 };

@@ -24,6 +24,7 @@ struct CariBakiyeOzet {
     double hareketAlacak = 0;
 
     static CariBakiyeOzet json(const Json &m);
+    bool operator==(const CariBakiyeOzet &) const = default;
     // None for a missing, non-object or empty value.
     static std::optional<CariBakiyeOzet> oku(const Json &v);
 };

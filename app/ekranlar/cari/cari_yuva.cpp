@@ -19,6 +19,9 @@ void CariYuva::koy(QWidget *w) {
     if (w) {
         w->setParent(this);
         layout()->addWidget(w);
+        // Shown now, not at the layout's next turn: for that turn the place would stand empty
+        // and the page under it move up and back.
+        w->show();
     }
     setVisible(w != nullptr);
 }

@@ -14,10 +14,13 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sekme_seridi.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/ekranlar/cari/cari_kpi_seridi.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -64,6 +67,37 @@ bool yuklendi(CariDetayEkrani &e) {
 QString tutar(const CariDetayEkrani &e) {
     const auto *k = e.findChild<CariKunye *>();
     return k ? k->bakiyeKutusu()->tutarMetni() : QString();
+}
+
+template <class W> W *gorunen(const QWidget &ust) {
+    for (W *w : ust.findChildren<W *>())
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// What the pointer sees of the page: the header's and the KPI strip's heights and where the
+// tab's first row stands on the screen.
+struct SayfaYeri {
+    int kunye = -1;
+    int kpi = -1;
+    int satirY = -1;
+    bool operator==(const SayfaYeri &) const = default;
+};
+
+SayfaYeri sayfaYeri(const CariDetayEkrani &e) {
+    SayfaYeri y;
+    if (const auto *k = gorunen<CariKunye>(e))
+        y.kunye = k->height();
+    if (const auto *k = gorunen<CariKpiSeridi>(e))
+        y.kpi = k->height();
+    if (const auto *t = gorunen<DpxTablo>(e); t && t->model() && t->model()->rowCount() > 0)
+        y.satirY = t->viewport()->mapToGlobal(t->visualRect(t->model()->index(0, 0)).topLeft()).y();
+    return y;
+}
+
+char *toString(const SayfaYeri &y) {
+    return QTest::toString(QString("künye %1, kpi %2, satır y %3").arg(y.kunye).arg(y.kpi).arg(y.satirY));
 }
 
 } // namespace
@@ -212,6 +246,54 @@ private Q_SLOTS:
         QTest::qWait(400); // every tab's own read back and laid out
         QCOMPARE(e->denetleyici().sekme(), secili);
         QCOMPARE(cubuk->value(), once);
+    }
+
+    // A refresh of the same account moves nothing under the pointer: the header, the KPI strip
+    // and the tab's rows stand where they stood before the reads went, while they are out and
+    // after they are back.
+    void tazelemeBaslikYerindeKalir_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<QString>("sekme");
+        QTest::newRow("1400x860, ekstre") << QSize(1400, 860) << "ekstre";
+        QTest::newRow("1100x700, ekstre") << QSize(1100, 700) << "ekstre";
+        QTest::newRow("1400x860, faturalar") << QSize(1400, 860) << "faturalar";
+    }
+    void tazelemeBaslikYerindeKalir() {
+        QFETCH(QSize, boyut);
+        QFETCH(QString, sekme);
+        DetayOrtami o;
+        QVERIFY(o.kur());
+        auto e = o.ekran("/musteriler/detay?id=201&sekme=" + sekme);
+        e->resize(boyut);
+        QVERIFY(yuklendi(*e));
+        QTRY_VERIFY(sayfaYeri(*e).satirY >= 0);
+        QTest::qWait(200); // the tab's own read back and laid out
+        const SayfaYeri once = sayfaYeri(*e);
+        QVERIFY(once.kunye > 0 && once.kpi > 0);
+
+        const int yukleme = cariDetayProvider(*o.oturum).yuklemeSayisi(201);
+        QString hata;
+        QVERIFY(o.sunucu.anahtarlar().guncelle(Json{{"gecikme_ms", 400}, {"yol_oneki", "/cari"}}, &hata));
+        cariTazele(*o.oturum);
+        auto *bar = e->findChild<QProgressBar *>("cari-ilerleme");
+        // Every turn of the event loop while the reads are out, and after they are back.
+        QElapsedTimer sure;
+        sure.start();
+        bool geldi = false;
+        while (sure.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCOMPARE(sayfaYeri(*e), once);
+            const bool bitti = cariDetayProvider(*o.oturum).yuklemeSayisi(201) == yukleme + 1 &&
+                               !e->denetleyici().detay()->yukleniyor && !bar->isVisible();
+            if (bitti && !geldi) {
+                geldi = true;
+                sure.restart();
+            } else if (geldi && sure.elapsed() > 300) {
+                break;
+            }
+        }
+        QVERIFY(geldi);
+        QCOMPARE(sayfaYeri(*e), once);
     }
 
     // The first load failed: no F5, the state card's button retries.

@@ -142,6 +142,70 @@ private Q_SLOTS:
         QVERIFY(s->findChild<DpxDugme *>(QStringLiteral("cari-ekstre-csv"))->eylemVar());
     }
 
+    // A re-read of the same statement rows replaces their cells in place: the row under the
+    // pointer and the current row stay. A row gone sets the rows anew.
+    void ekstreYerindeYenilenir_data() {
+        QTest::addColumn<QString>("degisiklik");
+        QTest::addColumn<bool>("yerinde");
+        QTest::newRow("tutar değişti") << "tutar" << true;
+        QTest::newRow("değişiklik yok") << "" << true;
+        QTest::newRow("fatura başka cariye geçti") << "cari" << false;
+    }
+    void ekstreYerindeYenilenir() {
+        QFETCH(QString, degisiklik);
+        QFETCH(bool, yerinde);
+        Ortam o;
+        QVERIFY(o.kur());
+        auto *e = o.yerlestir(new CariEkstreSekmesi(*o.oturum, o.detay(201)));
+        QTRY_VERIFY_WITH_TIMEOUT(e->sonEkstre().has_value(), 5000);
+        const auto satirBul = [e] {
+            const QList<EkstreSatiri> g = e->gorunenler();
+            for (int i = 0; i < g.size(); ++i)
+                if (g[i].kaynak == u"fatura" && g[i].refId == 5002)
+                    return i;
+            return -1;
+        };
+        const int satir = satirBul();
+        QVERIFY(satir >= 1);
+        DpxTablo *tablo = e->tablo();
+        QSignalSpy sifirlama(tablo->tabloModeli(), &QAbstractItemModel::modelReset);
+        tablo->setCurrentIndex(tablo->tabloModeli()->index(satir, 2));
+        const QRect alan = tablo->visualRect(tablo->tabloModeli()->index(0, 2));
+        QMouseEvent hareket(QEvent::MouseMove, QPointF(alan.center()),
+                            QPointF(tablo->viewport()->mapToGlobal(alan.center())), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCursor::setPos(tablo->viewport()->mapToGlobal(alan.center()));
+        QCoreApplication::sendEvent(tablo->viewport(), &hareket);
+        QCOMPARE(tablo->uzerindekiSatir(), 0);
+        Json *kayit = o.sunucu.veri().kayit(QStringLiteral("faturalar"), Json(5002));
+        QVERIFY(kayit);
+        if (degisiklik == u"tutar")
+            (*kayit)["tutar"] = 1250.5;
+        else if (degisiklik == u"cari")
+            (*kayit)["cari_id"] = 202;
+        auto izleme = cariEkstreProvider(*o.oturum).izle({201, e->limit()});
+        QSignalSpy okuma(&izleme.sinyal(), &SaglayiciSinyali::degisti);
+        cariTazele(*o.oturum);
+        QTRY_VERIFY_WITH_TIMEOUT(okuma.size() >= 2 && !izleme.durum().yukleniyor, 5000);
+        QCoreApplication::processEvents();
+        QCOMPARE(satirBul() >= 0, degisiklik != u"cari");
+        QCOMPARE(e->tablo()->tabloModeli()->veriSatiriSayisi(), int(e->gorunenler().size()));
+        QCOMPARE(sifirlama.isEmpty(), yerinde);
+        if (!yerinde)
+            return;
+        QCOMPARE(tablo->currentIndex().row(), satir);
+        QCOMPARE(tablo->uzerindekiSatir(), 0);
+        const DpxSatir beklenen = ekstreSatiri(e->gorunenler()[satir], true, {});
+        for (int c = 0; c < beklenen.size(); ++c)
+            QCOMPARE(tablo->tabloModeli()->hucre(satir, c).metinHali(), beklenen[c].metinHali());
+        if (degisiklik == u"tutar") {
+            bool var = false;
+            for (const DpxHucre &h : beklenen)
+                var = var || h.metinHali().contains(QStringLiteral("1.250,50"));
+            QVERIFY(var);
+        }
+    }
+
     void ekstreYetkisi_data() {
         QTest::addColumn<qint64>("kullanici");
         QTest::addColumn<bool>("duzenle");
