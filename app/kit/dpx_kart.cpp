@@ -8,7 +8,10 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvix {
 
@@ -82,6 +85,22 @@ void DpxKart::govdeAyarla(QWidget *govde) {
     if (govde)
         dizi_->addWidget(govde);
     boyutKuraliAyarla();
+}
+
+QSize DpxKart::sizeHint() const {
+    QSize ipucu = QWidget::sizeHint();
+    // Only once shown: before that its width is no layout's, and a window sized from the hint
+    // would take the height of a card squeezed to that width.
+    if (isVisible() && width() > 0 && hasHeightForWidth())
+        ipucu.setHeight(std::max(ipucu.height(), heightForWidth(width())));
+    return ipucu;
+}
+
+void DpxKart::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    // A new width may need another height: the layout asks the hint again.
+    if (olay->size().width() != olay->oldSize().width() && hasHeightForWidth())
+        updateGeometry();
 }
 
 void DpxKart::paintEvent(QPaintEvent *) {

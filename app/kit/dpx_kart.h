@@ -25,8 +25,14 @@ public:
 
     static constexpr int kKose = 14;
 
+    // As tall as its content needs at the width it has once shown: the card grows no taller than
+    // its hint, and content that wraps (rows of chips, a grid) hints for one line or a wider
+    // grid, so laid narrower it was cut, or stood short in the middle of its room.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
 
 private:
     void boyutKuraliAyarla();

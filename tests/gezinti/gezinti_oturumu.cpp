@@ -223,4 +223,26 @@ QString GezintiOturumu::mesgulIsareti(const QWidget *kok) {
     return {};
 }
 
+QString GezintiOturumu::kirpilanIcerik(const QWidget *kok) {
+    for (QWidget *w : kok->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !w->hasHeightForWidth() || !w->parentWidget() || !w->parentWidget()->layout())
+            continue;
+        if (w->sizePolicy().verticalPolicy() & QSizePolicy::GrowFlag ||
+            w->minimumHeight() == w->maximumHeight())
+            continue;
+        const int gereken = w->heightForWidth(w->width());
+        if (w->height() + 1 >= gereken)
+            continue;
+        // Named with it: what inside hints wider than it is laid, which is what the hint missed.
+        QString genis;
+        for (QWidget *c : w->findChildren<QWidget *>())
+            if (genis.isEmpty() && c->isVisible() && c->hasHeightForWidth() &&
+                c->sizeHint().width() > c->width())
+                genis =
+                    QStringLiteral(" (%1, ipucu %2 px genişlikte)").arg(yol(c)).arg(c->sizeHint().width());
+        return yol(w) + QStringLiteral(" %1 px, içeriği %2 px").arg(w->height()).arg(gereken) + genis;
+    }
+    return {};
+}
+
 } // namespace tarvix::test

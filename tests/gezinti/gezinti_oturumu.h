@@ -79,6 +79,10 @@ public:
     // What of the view under kok shows that it waits for data: the kit's turning mark or a running
     // bar without a range; empty when nothing.
     static QString mesgulIsareti(const QWidget *kok);
+    // A shown widget under kok that its layout made shorter than its content needs at its width:
+    // one as tall as its hint (no growing policy) whose hint was worked out for another width,
+    // so its content is cut or it stands centred in empty room. Empty when none.
+    static QString kirpilanIcerik(const QWidget *kok);
 
     DemoOturumu &demo() { return *demo_; }
     GezintiAgGozcusu &ag() { return *ag_; }

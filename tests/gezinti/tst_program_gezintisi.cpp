@@ -144,6 +144,8 @@ void TstProgramGezintisi::adim(bool aramayiBekle) {
                  qPrintable(rota + u' ' + sekme + QStringLiteral(": yüklemesi bitmedi (") + neden + u')'));
     }
     QVERIFY(e);
+    const QString kirpilan = GezintiOturumu::kirpilanIcerik(e);
+    QVERIFY2(kirpilan.isEmpty(), qPrintable(rota + QStringLiteral(": kısa kalan: ") + kirpilan));
     QWidget *alan = GezintiOturumu::ilkYaziAlani(e);
     if (!alan)
         return;

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tarvix;
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void yuvarlakKutuAyniPikseller_data();
     void yuvarlakKutuAyniPikseller();
     void kartBaslikliVeBasliksiz();
+    void kartSarilanIcerikKadar_data();
+    void kartSarilanIcerikKadar();
     void bosBlok();
     void baslikliBosSigar_data();
     void baslikliBosSigar();
@@ -493,6 +496,65 @@ void TstDpxGosterim::kartBaslikliVeBasliksiz() {
     kart.show();
     QCOMPARE(duzBaslik->font().weight(), QFont::Bold);
     qApp->setStyleSheet(QString());
+}
+
+namespace {
+
+// Boxes that wrap onto more rows the narrower they are laid, hinted on one row, as a row of chips
+// or a grid hints.
+class SarilanKutular : public QWidget {
+public:
+    explicit SarilanKutular(int adet) : adet_(adet) {
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override {
+        const int sutun = std::max(1, w / kKutu);
+        return (adet_ + sutun - 1) / sutun * kKutu;
+    }
+    QSize sizeHint() const override { return {adet_ * kKutu, kKutu}; }
+
+    static constexpr int kKutu = 50;
+
+private:
+    int adet_;
+};
+
+} // namespace
+
+void TstDpxGosterim::kartSarilanIcerikKadar_data() {
+    QTest::addColumn<int>("ilkGenislik");
+    QTest::addColumn<int>("sonGenislik");
+    QTest::newRow("dar açılır") << 300 << 300;
+    QTest::newRow("daralır") << 900 << 300;
+    QTest::newRow("genişler") << 300 << 900;
+}
+
+// Laid narrower than its body's hint, the card is as tall as the wrapped body, right under what
+// stands above it; so again after its width changes.
+void TstDpxGosterim::kartSarilanIcerikKadar() {
+    QFETCH(int, ilkGenislik);
+    QFETCH(int, sonGenislik);
+    QWidget sayfa;
+    auto *dizi = new QVBoxLayout(&sayfa);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(0);
+    auto *ust = new QWidget;
+    ust->setFixedHeight(30);
+    dizi->addWidget(ust);
+    auto *govde = new SarilanKutular(20);
+    auto *kart = new DpxKart(govde);
+    dizi->addWidget(kart);
+    dizi->addStretch(1);
+    sayfa.resize(ilkGenislik, 2000);
+    sayfa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+    sayfa.resize(sonGenislik, 2000);
+    QTRY_COMPARE(govde->height(), govde->heightForWidth(govde->width()));
+    QCOMPARE(kart->y(), 30);
+    QCOMPARE(kart->height(), govde->height() + 2); // the border
 }
 
 void TstDpxGosterim::bosBlok() {

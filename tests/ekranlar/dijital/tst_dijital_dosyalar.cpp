@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 using namespace tarvix;
 using namespace tarvix::test;
 
@@ -452,6 +454,34 @@ private Q_SLOTS:
         QVERIFY(secici);
         QCOMPARE(secici->ogeler().at(1).etiket, QStringLiteral("Müşteri #987654"));
         QVERIFY(f->findChild<QWidget *>(QStringLiteral("suzgeciTemizle")));
+    }
+
+    // The archive card stands right under the header at either room the shell leaves (a narrow
+    // one first made a page for a wider grid, and the card sat in the middle of empty room).
+    void arsivBaslikAltinda_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100 penceresi") << QSize(884, 596);
+        QTest::newRow("1400 penceresi") << QSize(1184, 756);
+    }
+    void arsivBaslikAltinda() {
+        QFETCH(QSize, boyut);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        auto *e = new DijitalDosyalarEkrani(*o.oturum, 0);
+        std::unique_ptr<DijitalDosyalarEkrani> sahip(e);
+        e->resize(boyut);
+        e->show();
+        QTRY_VERIFY(e->kendiVerisi());
+        QCoreApplication::processEvents();
+        auto *arsiv = e->findChild<QWidget *>(QStringLiteral("dosyaArsivi"));
+        QVERIFY(arsiv);
+        QVERIFY(e->baslik());
+        const int ara = arsiv->mapTo(e->sayfa(), QPoint()).y() -
+                        e->baslik()->mapTo(e->sayfa(), QPoint(0, e->baslik()->height())).y();
+        QVERIFY2(ara <= 30, qPrintable(QString::number(ara)));
+        auto *izgara = e->findChild<QWidget *>(QStringLiteral("dosyaIzgarasi"));
+        QVERIFY(izgara);
+        QCOMPARE(izgara->height(), izgara->heightForWidth(izgara->width()));
     }
 };
 
