@@ -15,6 +15,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <csignal>
+#include <utility>
 
 namespace tarvix::test {
 
@@ -82,26 +83,32 @@ DonguGunlugu DonguGunlugu::oku(const QString &yol) {
 HataDongusu::HataDongusu(HataDongusuAyari ayar)
     : ayar_(std::move(ayar)), gunlukYolu_(demo_.gecici.yol() + QStringLiteral("/surucu.log")) {
     // A random fault on about a third of the requests to the endpoint, each for one request.
-    QObject::connect(&demo_.sunucu, &demo::DemoSunucu::istekIslendi, &demo_.sunucu,
-                     [this](const QString &, const QString &yol) {
-                         if (!yol.endsWith(ayar_.yol))
-                             return;
-                         ++istek_;
-                         if (!hataVer_ || QRandomGenerator::global()->bounded(3) != 0)
-                             return;
-                         static const char *const hatalar[] = {"yaz_ve_dusur", "hata_durumu", "yaz_ve_hata",
-                                                               "yaz_ve_yarim_kes", "gecikme_ms"};
-                         const std::string ad = hatalar[QRandomGenerator::global()->bounded(5)];
-                         const Json deger = ad == "hata_durumu"   ? Json(503)
-                                            : ad == "yaz_ve_hata" ? Json(500)
-                                            : ad == "gecikme_ms"  ? Json(ayar_.tutmaMs)
-                                                                  : Json(true);
-                         QString hata;
-                         QVERIFY2(
-                             demo_.sunucu.anahtarlar().guncelle(
-                                 Json{{ad, deger}, {"yol_oneki", onek().toStdString()}, {"kalan", 1}}, &hata),
-                             qPrintable(hata));
-                     });
+    QObject::connect(
+        &demo_.sunucu, &demo::DemoSunucu::istekIslendi, &demo_.sunucu,
+        [this](const QString &, const QString &yol) {
+            if (!yol.endsWith(ayar_.yol))
+                return;
+            ++istek_;
+            if (!hataVer_)
+                return;
+            // The first fault is a refusal before writing, which every writer meets by
+            // sending again: a writer that reads an open outcome back resends after no
+            // other fault, and left to the dice about one run in eight had none.
+            const bool ilk = std::exchange(ilkHata_, false);
+            if (!ilk && QRandomGenerator::global()->bounded(3) != 0)
+                return;
+            static const char *const hatalar[] = {"yaz_ve_dusur", "hata_durumu", "yaz_ve_hata",
+                                                  "yaz_ve_yarim_kes", "gecikme_ms"};
+            const std::string ad = ilk ? "hata_durumu" : hatalar[QRandomGenerator::global()->bounded(5)];
+            const Json deger = ad == "hata_durumu"   ? Json(503)
+                               : ad == "yaz_ve_hata" ? Json(500)
+                               : ad == "gecikme_ms"  ? Json(ayar_.tutmaMs)
+                                                     : Json(true);
+            QString hata;
+            QVERIFY2(demo_.sunucu.anahtarlar().guncelle(
+                         Json{{ad, deger}, {"yol_oneki", onek().toStdString()}, {"kalan", 1}}, &hata),
+                     qPrintable(hata));
+        });
 }
 
 HataDongusu::~HataDongusu() = default;

@@ -125,6 +125,7 @@ private:
     QProcessEnvironment ortam_;
     int istek_ = 0;
     bool hataVer_ = true;
+    bool ilkHata_ = true;
     QString yarimKalan_;
     QMap<QString, int> sunucuda_;
     DonguGunlugu gunluk_;
