@@ -107,10 +107,18 @@ const QPixmap &urunIsaretiResmi(QSize boyut, qreal olcek) {
     static qreal resminOlcegi = 0;
     if (boyut != resminBoyutu || olcek != resminOlcegi) {
         const QImage tam = gomuluPng(QStringLiteral(":/assets/images/tarvix-icon.png"));
-        resim = tam.isNull()
-                    ? QPixmap()
-                    : QPixmap::fromImage(tam.scaled((QSizeF(boyut) * olcek).toSize(), Qt::IgnoreAspectRatio,
-                                                    Qt::SmoothTransformation));
+        if (tam.isNull()) {
+            resim = QPixmap();
+        } else {
+            // Drawn down as the card drew the whole icon before, so the mark looks as it did.
+            QImage kucuk((QSizeF(boyut) * olcek).toSize(), QImage::Format_ARGB32_Premultiplied);
+            kucuk.fill(Qt::transparent);
+            QPainter ressam(&kucuk);
+            ressam.setRenderHint(QPainter::SmoothPixmapTransform);
+            ressam.drawImage(QRectF(QPointF(0, 0), QSizeF(kucuk.size())), tam);
+            ressam.end();
+            resim = QPixmap::fromImage(kucuk);
+        }
         resim.setDevicePixelRatio(olcek);
         resminBoyutu = boyut;
         resminOlcegi = olcek;
