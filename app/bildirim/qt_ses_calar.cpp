@@ -18,7 +18,7 @@ bool cikisVar() {
 QtSesCalar::QtSesCalar() {
     sessizlik_.setSingleShot(true);
     sessizlik_.setInterval(kSessizlikMs);
-    QObject::connect(&sessizlik_, &QTimer::timeout, [this] { sessizlikDoldu(); });
+    QObject::connect(&sessizlik_, &QTimer::timeout, &sessizlik_, [this] { sessizlikDoldu(); });
 }
 
 QtSesCalar::~QtSesCalar() {

@@ -1,5 +1,6 @@
 #include "app/bildirim/tembel_ses_calar.h"
 
+#include "platform/bos_bellek.h"
 #include "platform/konumlama_tablosu.h"
 #include "platform/yan_kutuphane.h"
 
@@ -40,6 +41,9 @@ bool TembelSesCalar::cal(const QString &kod, const QString &dosya) {
 void TembelSesCalar::sustu() {
     for (const void *nesne : yeniNesneler(oncekiNesneler_))
         saltOkunurSayfalariBirak(nesne);
+    // What the effects freed (samples, decoders, streams; their loading thread's arena) lies
+    // among what stays, where the heap cannot shrink on its own.
+    bosBellegiBirak();
     if (sustu_)
         sustu_();
 }
