@@ -1,5 +1,7 @@
 #include "platform/konumlama_tablosu.h"
 
+#include <algorithm>
+
 #if defined(__linux__) && defined(__GLIBC__)
 #include <elf.h>
 #include <fcntl.h>
@@ -7,7 +9,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -199,7 +200,26 @@ int saltOkunurNesne(dl_phdr_info *bilgi, std::size_t, void *veri) {
     return 1;
 }
 
+int nesneyiEkle(dl_phdr_info *bilgi, std::size_t, void *veri) {
+    for (int i = 0; i < bilgi->dlpi_phnum; ++i) {
+        const ElfW(Phdr) &p = bilgi->dlpi_phdr[i];
+        if (p.p_type == PT_LOAD && p.p_memsz) {
+            static_cast<std::vector<const void *> *>(veri)->push_back(
+                reinterpret_cast<const void *>(bilgi->dlpi_addr + p.p_vaddr));
+            break;
+        }
+    }
+    return 0;
+}
+
 } // namespace
+
+std::vector<const void *> yukluNesneler() {
+    std::vector<const void *> nesneler;
+    dl_iterate_phdr(&nesneyiEkle, &nesneler);
+    std::sort(nesneler.begin(), nesneler.end());
+    return nesneler;
+}
 
 std::size_t konumlamaTablosunuBirak(const void *adres) {
     Arama arama;
@@ -227,6 +247,10 @@ std::size_t saltOkunurSayfalariBirak(const void *adres) {
 
 #else
 
+std::vector<const void *> yukluNesneler() {
+    return {};
+}
+
 std::size_t konumlamaTablosunuBirak(const void *) {
     return 0;
 }
@@ -240,5 +264,13 @@ std::size_t saltOkunurSayfalariBirak(const void *) {
 }
 
 #endif
+
+std::vector<const void *> yeniNesneler(const std::vector<const void *> &onceki) {
+    std::vector<const void *> yeniler;
+    for (const void *nesne : yukluNesneler())
+        if (!std::binary_search(onceki.begin(), onceki.end(), nesne))
+            yeniler.push_back(nesne);
+    return yeniler;
+}
 
 } // namespace tarvix

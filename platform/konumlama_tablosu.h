@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace tarvix {
 
@@ -29,5 +30,12 @@ std::size_t konumlamaTablolariniBirak();
 // loader patched in place. Returns the resident bytes given back; 0 where adres lies in no loaded
 // library or the system does not say which pages are the file's.
 std::size_t saltOkunurSayfalariBirak(const void *adres);
+
+// An address inside every object loaded so far (its first loaded byte), sorted: taken before a
+// library is loaded, it tells afterwards which objects came with it (yeniNesneler), so that what a
+// feature loaded for a moment can hand back its pages once the feature is quiet again.
+std::vector<const void *> yukluNesneler();
+// Those of the objects loaded now that onceki (from yukluNesneler) does not hold.
+std::vector<const void *> yeniNesneler(const std::vector<const void *> &onceki);
 
 } // namespace tarvix

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tarvix {
 
 // What actually makes a sound heard. Playing returns at once; a new sound stops the one still
@@ -12,6 +14,9 @@ public:
     virtual ~SesCalar() = default;
     // Starts the sound file of that code; true when it started.
     virtual bool cal(const QString &kod, const QString &dosya) = 0;
+    // Called each time the player has let go of a sound that ended (or could not play) and none
+    // other plays: what the sound held is freed by then. A player that keeps nothing never calls.
+    virtual void sustugunda(std::function<void()> geriCagirim) { (void)geriCagirim; }
 };
 
 // A silent player that writes down what it was asked to play, for tests and machines without an

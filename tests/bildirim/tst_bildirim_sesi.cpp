@@ -127,6 +127,20 @@ private Q_SLOTS:
         QTest::qWait(100);
     }
 
+    // Once no sound has played for a while the player lets go of the effects, their samples and
+    // streams, and then of the pages of the libraries it loaded; the next sound is heard all the
+    // same, loaded anew. Sounds one over the other are one quiet spell.
+    void sesBitinceBirakilir() {
+        TembelSesCalar calar(tarvix::test::uygulamaVeriDizini() + QStringLiteral("/ses_calar.so"));
+        int sustu = 0;
+        calar.sustugunda([&sustu] { ++sustu; });
+        QVERIFY(calar.cal(QStringLiteral("zil"), *BildirimSesi::dosyaYolu(QStringLiteral("zil"))));
+        QVERIFY(calar.cal(QStringLiteral("gong"), *BildirimSesi::dosyaYolu(QStringLiteral("gong"))));
+        QTRY_COMPARE_WITH_TIMEOUT(sustu, 1, 10000);
+        QVERIFY(calar.cal(QStringLiteral("zil"), *BildirimSesi::dosyaYolu(QStringLiteral("zil"))));
+        QTRY_COMPARE_WITH_TIMEOUT(sustu, 2, 10000);
+    }
+
     void calarKutuphanesiYoksaSessiz() {
         TembelSesCalar calar(QStringLiteral("/yok/ses_calar.so"));
         QTest::ignoreMessage(QtWarningMsg,

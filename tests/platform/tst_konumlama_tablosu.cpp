@@ -8,10 +8,12 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -235,6 +237,23 @@ private Q_SLOTS:
         QCOMPARE(sonra, 1);
         QCOMPARE(int(sayfa[10]), int(std::uint8_t(dosyadaki + 1)));
         QCOMPARE(int(sayfa[11]), int(sabitDoldur()[std::size_t(sayfa + 11 - kSabit.data())]));
+    }
+
+    // What a library brought when it was loaded is told apart from what was there before: the
+    // library itself (and what it needs) is new, nothing loaded earlier is.
+    void sonradanYuklenenlerAyrilir() {
+        const std::vector<const void *> onceki = yukluNesneler();
+        QVERIFY(!onceki.empty());
+        QVERIFY(yeniNesneler(onceki).empty());
+        void *kutuphane = dlopen("libQt6Svg.so.6", RTLD_NOW | RTLD_LOCAL);
+        QVERIFY2(kutuphane, dlerror());
+        const void *sembol = dlsym(kutuphane, "_ZN12QSvgRenderer16staticMetaObjectE");
+        Dl_info bilgi{};
+        QVERIFY(sembol && dladdr(sembol, &bilgi) && bilgi.dli_fbase);
+        const std::vector<const void *> yeniler = yeniNesneler(onceki);
+        QVERIFY(std::find(yeniler.begin(), yeniler.end(), bilgi.dli_fbase) != yeniler.end());
+        for (const void *nesne : yeniler)
+            QVERIFY(!std::binary_search(onceki.begin(), onceki.end(), nesne));
     }
 
     // An address in no loaded library: nothing to give back, nothing touched.

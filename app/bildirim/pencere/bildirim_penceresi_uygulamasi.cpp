@@ -5,9 +5,13 @@
 #include "app/bildirim/pencere/pencere_gunlugu.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_duzen.h"
+#include "motor/haberci.h"
 #include "motor/motor_baglami.h"
+#include "platform/bos_bellek.h"
+#include "platform/konumlama_tablosu.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -82,7 +86,26 @@ void BildirimPenceresiUygulamasi::cagri(const QString &yontem, const Json &argum
     yanit.basari();
 }
 
+// The window's engine and its first card were set up by code that runs once (the engine's start,
+// the panel's and the card's building, their first layout and paint), spread over app.so and the
+// engine's library, and their passing heap: a reminder due at sign-in shows its card in the
+// shell's first seconds, and that all stayed resident for the session. Once the card's entrance
+// has played it goes back, as after the program's first frame; what the card and the shell go on
+// using comes back from the file as they touch it.
+void BildirimPenceresiUygulamasi::ilkKarttanSonraBirak() {
+    if (birakildi_)
+        return;
+    birakildi_ = true;
+    QTimer::singleShot(kBirakmaGecikmesiMs, this, [] {
+        bosBellegiBirak();
+        saltOkunurSayfalariBirak(reinterpret_cast<const void *>(&hataMetni));
+        saltOkunurSayfalariBirak(&Haberci::staticMetaObject);
+    });
+}
+
 void BildirimPenceresiUygulamasi::boyutBildir(double genislik, double yukseklik) {
+    if (yukseklik > 0)
+        ilkKarttanSonraBirak();
     Json boyut = Json::object();
     boyut["g"] = genislik;
     boyut["y"] = yukseklik;

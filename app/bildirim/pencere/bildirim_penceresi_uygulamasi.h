@@ -24,6 +24,8 @@ class BildirimPenceresiUygulamasi : public QObject {
     Q_OBJECT
 public:
     static constexpr const char *kKanal = "zelpa/bildirim/pencere";
+    // After the first card's entrance (Kart::kGirisMs) and its first paints.
+    static constexpr int kBirakmaGecikmesiMs = 1000;
 
     explicit BildirimPenceresiUygulamasi(MotorBaglami &baglam);
     // Builds inside kok and talks on haberci's end of the channel; tests bring their own clock.
@@ -38,12 +40,14 @@ private:
     void cagri(const QString &yontem, const nlohmann::ordered_json &arguman, const YontemYaniti &yanit);
     void hazirBildir();
     void boyutBildir(double genislik, double yukseklik);
+    void ilkKarttanSonraBirak();
     void eylemGonder(const QString &id, const QString &eylem, const nlohmann::ordered_json &veri);
 
     QWidget *kok_;
     BildirimPaneliDenetleyici *denetleyici_;
     BildirimPaneli *panel_;
     YontemKanali kanal_;
+    bool birakildi_ = false;
 };
 
 } // namespace tarvix

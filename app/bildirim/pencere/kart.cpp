@@ -58,10 +58,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override {
-        // Read by the built-in reader: a plain load asks every image plug-in first, and the first
-        // card (a reminder due at sign-in) would load them all into the shell.
-        static const QPixmap ikon =
-            QPixmap::fromImage(gomuluPng(QStringLiteral(":/assets/images/tarvix-icon.png")));
+        const QPixmap &ikon = urunIsaretiResmi(size(), devicePixelRatioF());
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
         ressam.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -103,6 +100,31 @@ SatirliMetin *tekSatir(const QString &metin, qreal boyut, QFont::Weight agirlik,
 }
 
 } // namespace
+
+const QPixmap &urunIsaretiResmi(QSize boyut, qreal olcek) {
+    static QPixmap resim;
+    static QSize resminBoyutu;
+    static qreal resminOlcegi = 0;
+    if (boyut != resminBoyutu || olcek != resminOlcegi) {
+        const QImage tam = gomuluPng(QStringLiteral(":/assets/images/tarvix-icon.png"));
+        if (tam.isNull()) {
+            resim = QPixmap();
+        } else {
+            // Drawn down as the card drew the whole icon before, so the mark looks as it did.
+            QImage kucuk((QSizeF(boyut) * olcek).toSize(), QImage::Format_ARGB32_Premultiplied);
+            kucuk.fill(Qt::transparent);
+            QPainter ressam(&kucuk);
+            ressam.setRenderHint(QPainter::SmoothPixmapTransform);
+            ressam.drawImage(QRectF(QPointF(0, 0), QSizeF(kucuk.size())), tam);
+            ressam.end();
+            resim = QPixmap::fromImage(kucuk);
+        }
+        resim.setDevicePixelRatio(olcek);
+        resminBoyutu = boyut;
+        resminOlcegi = olcek;
+    }
+    return resim;
+}
 
 // The card's face: background, accent border and content. It slides and fades inside the card
 // while the card keeps its place in the panel's column.

@@ -10,9 +10,16 @@
 #include <functional>
 
 class QGraphicsOpacityEffect;
+class QPixmap;
 class QVariantAnimation;
 
 namespace tarvix::bildirim_penceresi {
+
+// The header's product mark as drawn at that size and scale: the application icon is read once
+// (256 px, by the built-in reader: a plain load asks every image plug-in first, and the first card,
+// a reminder due at sign-in, would load them all into the shell), scaled down and let go, so that
+// the shell keeps the mark's few pixels rather than the whole icon. Null when the build lacks it.
+const QPixmap &urunIsaretiResmi(QSize boyut, qreal olcek);
 
 class SatirliMetin;
 class UzerindeGecisi;

@@ -247,6 +247,9 @@ private Q_SLOTS:
         QFile haritalar(QStringLiteral("/proc/self/maps"));
         QVERIFY(haritalar.open(QIODevice::ReadOnly));
         QVERIFY(!haritalar.readAll().contains("imageformats"));
+        // What stays in memory for it is the mark's own pixels, not the whole icon.
+        const qreal olcek = isaret->devicePixelRatioF();
+        QCOMPARE(urunIsaretiResmi(isaret->size(), olcek).size(), (QSizeF(15, 15) * olcek).toSize());
     }
 
     void hicbirDugmeOdakAlmaz() {
