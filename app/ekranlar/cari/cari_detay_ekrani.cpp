@@ -222,9 +222,15 @@ void CariDetayEkrani::ciz() {
         {.etiket = s("Teklifler"), .simge = Ikon{0xf15c}, .rozet = sayi(3)},
         {.etiket = s("Bilgiler"), .simge = Ikon{0xf05a}},
     };
-    auto *sr = new DpxSekmeSeridi(sekmeler, d->sekme(), [d](int i) { d->sekmeSec(i); });
-    sr->setObjectName(s("cari-detay-sekmeler"));
-    seritYuvasi_->koy(sr);
+    // The tabs' row stands: new counts are new pills on the same buttons.
+    if (DpxSekmeSeridi *sr = sekmeSeridi()) {
+        sr->sekmeleriAyarla(sekmeler);
+        sr->seciliAyarla(d->sekme());
+    } else {
+        sr = new DpxSekmeSeridi(sekmeler, d->sekme(), [d](int i) { d->sekmeSec(i); });
+        sr->setObjectName(s("cari-detay-sekmeler"));
+        seritYuvasi_->koy(sr);
+    }
     icerikCiz();
 }
 

@@ -304,8 +304,8 @@ private Q_SLOTS:
     }
 
     // A write that changes the balance (a movement deleted) reads the account again: the header,
-    // its balance, the KPI strip and the summary's balance line are the same widgets where they
-    // stood, showing the new values.
+    // its balance, the KPI strip, the tabs' row and the summary's balance line are the same
+    // widgets where they stood, showing the new values.
     void bakiyeDegisinceYerindeYenilenir_data() {
         QTest::addColumn<QSize>("boyut");
         QTest::newRow("1100x700") << QSize(1100, 700);
@@ -328,6 +328,7 @@ private Q_SLOTS:
         const QPointer<QWidget> tutarYazi = kunye->findChild<QWidget *>(QStringLiteral("cari-bakiye-tutari"));
         const QPointer<CariKpiSeridi> kpi = e->findChild<CariKpiSeridi *>();
         const QPointer<CariOzetSekmesi> ozet = e->findChild<CariOzetSekmesi *>();
+        const QPointer<DpxSekmeSeridi> sekmeler = e->sekmeSeridi();
         const QPointer<QLabel> bakiye =
             ozet->findChildren<QLabel *>(QStringLiteral("cari-bilesen-tutari")).last();
         const int kunyeY = yer(kunye), kunyeBoy = kunye->height(), kpiY = yer(kpi), bakiyeY = yer(bakiye);
@@ -350,7 +351,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(kunye && kunye->bakiyeKutusu()->tutarMetni() != eskiTutar, 8000);
         QTRY_VERIFY_WITH_TIMEOUT(bakiye && bakiye->text() != eskiBakiye, 8000);
         QTest::qWait(200);
-        QVERIFY(tutarYazi && kpi && ozet);
+        QVERIFY(tutarYazi && kpi && ozet && sekmeler);
+        QCOMPARE(e->sekmeSeridi(), sekmeler.data());
         QCOMPARE(e->findChild<CariKunye *>(), kunye.data());
         QCOMPARE(e->findChild<CariKpiSeridi *>(), kpi.data());
         QCOMPARE(e->findChild<CariOzetSekmesi *>(), ozet.data());
