@@ -135,6 +135,16 @@ void DpxTablo::sutunlariAyarla(QList<DpxSutun> sutunlar) {
     model_->sutunlariAyarla(std::move(sutunlar));
 }
 
+void DpxTablo::sutunEnAziAyarla(int sutun, qreal enAz) {
+    const QList<DpxSutun> &sutunlar = model_->sutunlar();
+    if (sutun < 0 || sutun >= sutunlar.size() || sutunlar[sutun].enAz == enAz)
+        return;
+    model_->sutunEnAziAyarla(sutun, enAz);
+    yerlesimiHesapla();
+    update();
+    viewport()->update();
+}
+
 const QList<DpxSutun> &DpxTablo::sutunlar() const {
     return model_->sutunlar();
 }
@@ -319,14 +329,15 @@ void DpxTablo::sutunlariHesapla() {
     baslikOlculeriniDenetle();
     const QList<DpxSutun> &sutunlar = model_->sutunlar();
     const size_t n = size_t(sutunlar.size());
-    // Every column at least as wide as its caption's longest word: a fixed one widens, a shared
-    // one keeps that much, and where all of it does not fit the table scrolls sideways.
+    // Every column at least as wide as its caption's longest word and its own least width: a
+    // fixed one widens, a shared one keeps that much, and where all of it does not fit the table
+    // scrolls sideways.
     std::vector<qreal> genislik(n, 0), enAz(n, 0);
     std::vector<char> paylasilan(n, 0);
     qreal sabit = 0, enAzToplam = 0;
     for (size_t i = 0; i < n; ++i) {
         const DpxSutun &s = sutunlar[int(i)];
-        enAz[i] = baslikEnAzlari_[i];
+        enAz[i] = s.baslikKisalir ? s.enAz : std::max<qreal>(baslikEnAzlari_[i], s.enAz);
         if (s.genislik) {
             genislik[i] = std::max<qreal>({0, *s.genislik, enAz[i]});
             sabit += genislik[i];

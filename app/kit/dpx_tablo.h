@@ -38,6 +38,9 @@ public:
 
     void sutunlariAyarla(QList<DpxSutun> sutunlar);
     const QList<DpxSutun> &sutunlar() const;
+    // One column's least width (DpxSutun::enAz) changed in place: the columns are laid out
+    // again, the rows and the row under the pointer stay.
+    void sutunEnAziAyarla(int sutun, qreal enAz);
     void satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
                          QList<double> opakliklar = {});
     // The rows of a list read again: when they are as many as shown (the same records, some

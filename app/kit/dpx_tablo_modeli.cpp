@@ -18,6 +18,13 @@ void DpxTabloModeli::sutunlariAyarla(QList<DpxSutun> sutunlar) {
     endResetModel();
 }
 
+void DpxTabloModeli::sutunEnAziAyarla(int sutun, qreal enAz) {
+    if (sutun < 0 || sutun >= sutunlar_.size() || sutunlar_[sutun].enAz == enAz)
+        return;
+    sutunlar_[sutun].enAz = enAz;
+    Q_EMIT headerDataChanged(Qt::Horizontal, sutun, sutun);
+}
+
 void DpxTabloModeli::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
                                      QList<double> opakliklar) {
     beginResetModel();

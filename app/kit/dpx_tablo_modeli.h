@@ -19,6 +19,12 @@ struct DpxSutun {
     std::optional<qreal> genislik;
     int pay = 1;
     bool sagaYasli = false;
+    // The least width, as its caption's longest word is: a shared column never gets less of the
+    // free width (a text that must be read whole, measured), a fixed one widens to it.
+    qreal enAz = 0;
+    // A column that gives way to the others: its caption's longest word is no least width (the
+    // caption is shortened when the column is narrower), only enAz is.
+    bool baslikKisalir = false;
 
     DpxSutun(QString baslik = {}, std::optional<qreal> genislik = std::nullopt, int pay = 1,
              bool sagaYasli = false)
@@ -59,6 +65,8 @@ public:
 
     void sutunlariAyarla(QList<DpxSutun> sutunlar);
     const QList<DpxSutun> &sutunlar() const { return sutunlar_; }
+    // One column's least width, in place: the rows and what the views hold of them stay.
+    void sutunEnAziAyarla(int sutun, qreal enAz);
 
     // opakliklar: one per row; rows past the end of the list are fully opaque.
     void satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,

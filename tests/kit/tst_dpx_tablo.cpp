@@ -63,6 +63,8 @@ private Q_SLOTS:
     void genislik_data();
     void genislik();
     void sutunGenislikleri();
+    void sutunEnAzi_data();
+    void sutunEnAzi();
     void hucrelerSutunSayisinaUyar();
     void basliklarBuyukHarf();
     void opakliklar();
@@ -149,6 +151,49 @@ void TstDpxTablo::sutunGenislikleri() {
     QCOMPARE(dar[1].width(), 112.0);
     QVERIFY(tablo.yanaKayar());
     QCOMPARE(tablo.icerikGenisligi(), int(dar.last().right()) + DpxTablo::kSatirUcu);
+}
+
+// A shared column's own least width goes first (a text to be read whole), the other shared
+// ones take what is left; one that gives way keeps only its own least width, not its caption's
+// word. Set in place, it keeps the rows and the current row.
+void TstDpxTablo::sutunEnAzi_data() {
+    QTest::addColumn<qreal>("urunEnAz");
+    QTest::addColumn<bool>("kullaniciKisalir");
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<qreal>("urun");
+    QTest::addColumn<qreal>("kullanici");
+    QTest::addColumn<bool>("kayar");
+    // 400 px to share 2:1.
+    QTest::newRow("payından dar: payı") << 200.0 << false << 616 << 267.0 << 133.0 << false;
+    QTest::newRow("payından geniş: önce o") << 300.0 << false << 616 << 300.0 << 100.0 << false;
+    QTest::newRow("kalana başlığı sığmaz: yana kayar") << 380.0 << false << 616 << 380.0 << -1.0 << true;
+    QTest::newRow("geri çekilen: başlığı kısalır") << 380.0 << true << 616 << 380.0 << 20.0 << false;
+}
+
+void TstDpxTablo::sutunEnAzi() {
+    QFETCH(qreal, urunEnAz);
+    QFETCH(bool, kullaniciKisalir);
+    QFETCH(int, genislik);
+    QFETCH(qreal, urun);
+    QFETCH(qreal, kullanici);
+    QFETCH(bool, kayar);
+    QList<DpxSutun> sutunlar = dortSutun();
+    sutunlar[3].baslikKisalir = kullaniciKisalir;
+    DpxTablo tablo(sutunlar);
+    tablo.satirlariAyarla(
+        {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("1"), QStringLiteral("x")},
+         {QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("2"), QStringLiteral("y")}});
+    goster(tablo, genislik);
+    tablo.setCurrentIndex(tablo.tabloModeli()->index(1, 0));
+    QSignalSpy sifir(tablo.tabloModeli(), &QAbstractItemModel::modelReset);
+    tablo.sutunEnAziAyarla(0, urunEnAz);
+    QCOMPARE(sifir.count(), 0);
+    QCOMPARE(tablo.currentIndex().row(), 1);
+    const QList<QRectF> s = tablo.sutunAlanlari();
+    QCOMPARE(s[0].width(), urun);
+    if (kullanici >= 0)
+        QCOMPARE(s[3].width(), kullanici);
+    QCOMPARE(tablo.yanaKayar(), kayar);
 }
 
 void TstDpxTablo::hucrelerSutunSayisinaUyar() {

@@ -38,14 +38,6 @@ QString s(const char *m) {
 } // namespace
 
 struct CariDetayEkrani::Cizilen {
-    struct Kunye {
-        Json detay;
-        std::optional<double> bakiye;
-        QString sonHareket;
-        CariYetki yetki;
-        bool mesgul = false;
-        bool operator==(const Kunye &) const = default;
-    };
     struct Uyari {
         bool var = false;
         qint64 fatura = 0;
@@ -57,7 +49,7 @@ struct CariDetayEkrani::Cizilen {
         bool hata = false;
         bool operator==(const Kpi &) const = default;
     };
-    std::optional<Kunye> kunye;
+    std::optional<CariKunye::Degerler> kunye;
     std::optional<Uyari> uyari;
     std::optional<Kpi> kpi;
 };
@@ -172,24 +164,24 @@ void CariDetayEkrani::ciz() {
     const CariYetki yetki = d->yetki();
     bar_->setVisible(d->ilerlemeVar());
 
-    Cizilen::Kunye kunye{.detay = cari.ham,
-                         .bakiye = d->bakiye(),
-                         .sonHareket = d->sonHareketTarihi(),
-                         .yetki = yetki,
-                         .mesgul = d->mesgul()};
+    CariKunye::Degerler kunye{.detay = cari,
+                              .bakiye = d->bakiye(),
+                              .sonHareket = d->sonHareketTarihi(),
+                              .yetki = yetki,
+                              .mesgul = d->mesgul()};
     if (cizilen_->kunye != kunye) {
-        kunye_->koy(
-            new CariKunye({.detay = cari,
-                           .bakiye = kunye.bakiye,
-                           .sonHareket = kunye.sonHareket,
-                           .yetki = yetki,
-                           .mesgul = kunye.mesgul,
-                           .eylem = [this, d](const QString &k) { d->eylem(k, QPointer<QWidget>(this)); },
-                           .geri =
-                               [d] {
-                                   d->listeyeDon();
-                               }}));
-        cizilen_->kunye = std::move(kunye);
+        cizilen_->kunye = kunye;
+        CariKunye::Ayar ayar{.degerler = std::move(kunye),
+                             .eylem = [this, d](const QString &k) { d->eylem(k, QPointer<QWidget>(this)); },
+                             .geri =
+                                 [d] {
+                                     d->listeyeDon();
+                                 }};
+        // New values in the header that stands: nothing under the pointer moves.
+        if (auto *k = qobject_cast<CariKunye *>(kunye_->ic()))
+            k->ayarla(std::move(ayar));
+        else
+            kunye_->koy(new CariKunye(std::move(ayar)));
     }
 
     const Cizilen::Uyari uyari{.var = !cari.aktif && cari.pasifFatura30g > 0,
@@ -203,15 +195,19 @@ void CariDetayEkrani::ciz() {
     const SaglayiciDurumu<CariSerit> *serit = d->serit();
     const std::exception_ptr seritHata = serit && !serit->deger && !serit->yukleniyor ? serit->hata : nullptr;
     Cizilen::Kpi kpi{.serit = serit ? serit->deger : std::nullopt, .hata = seritHata != nullptr};
-    // A failure's words may differ from the last one's: the strip is drawn again.
+    // A failure's words may differ from the last one's: the strip takes them again.
     if (cizilen_->kpi != kpi || kpi.hata) {
-        kpi_->koy(new CariKpiSeridi({.serit = kpi.serit,
-                                     .hata = seritHata,
-                                     .faturaAc = [d](const QString &yon) { d->faturalariAc(yon); },
-                                     .sekmeSec =
-                                         [d](int i) {
-                                             d->sekmeSec(i);
-                                         }}));
+        CariKpiSeridi::Ayar ayar{.serit = kpi.serit,
+                                 .hata = seritHata,
+                                 .faturaAc = [d](const QString &yon) { d->faturalariAc(yon); },
+                                 .sekmeSec =
+                                     [d](int i) {
+                                         d->sekmeSec(i);
+                                     }};
+        if (auto *k = qobject_cast<CariKpiSeridi *>(kpi_->ic()))
+            k->ayarla(std::move(ayar));
+        else
+            kpi_->koy(new CariKpiSeridi(std::move(ayar)));
         cizilen_->kpi = std::move(kpi);
     }
 
@@ -226,9 +222,15 @@ void CariDetayEkrani::ciz() {
         {.etiket = s("Teklifler"), .simge = Ikon{0xf15c}, .rozet = sayi(3)},
         {.etiket = s("Bilgiler"), .simge = Ikon{0xf05a}},
     };
-    auto *sr = new DpxSekmeSeridi(sekmeler, d->sekme(), [d](int i) { d->sekmeSec(i); });
-    sr->setObjectName(s("cari-detay-sekmeler"));
-    seritYuvasi_->koy(sr);
+    // The tabs' row stands: new counts are new pills on the same buttons.
+    if (DpxSekmeSeridi *sr = sekmeSeridi()) {
+        sr->sekmeleriAyarla(sekmeler);
+        sr->seciliAyarla(d->sekme());
+    } else {
+        sr = new DpxSekmeSeridi(sekmeler, d->sekme(), [d](int i) { d->sekmeSec(i); });
+        sr->setObjectName(s("cari-detay-sekmeler"));
+        seritYuvasi_->koy(sr);
+    }
     icerikCiz();
 }
 
@@ -262,14 +264,30 @@ void CariDetayEkrani::icerikCiz() {
     Kapsayici &k = d->kapsayici();
     const int sekme = d->sekme();
     // The statement, invoices and quotes keep their own search, filters and page: they are made
-    // anew only when selected again and are handed what changed meanwhile. The summary and the
-    // information only draw, so they follow every change.
-    const QString anahtar = sekme >= 1 && sekme <= 3 ? QString::number(sekme) : QString();
+    // anew only when selected again and are handed what changed meanwhile. The summary takes the
+    // new values in its standing cards, so nothing under the pointer moves; the information only
+    // draws, so it follows every change.
+    const auto ozetAyari = [&] {
+        const auto *serit = d->serit();
+        const auto *ekstre = d->ekstre();
+        return CariOzetSekmesi::Ayar{.detay = cari,
+                                     .serit = serit ? serit->deger : std::nullopt,
+                                     .seritHata = serit && !serit->yukleniyor ? serit->hata : nullptr,
+                                     .ekstre = ekstre ? ekstre->deger : std::nullopt,
+                                     .ekstreHata = ekstre && !ekstre->yukleniyor ? ekstre->hata : nullptr,
+                                     .bakiyeOzet = d->bakiyeOzet(),
+                                     .ekstreAc = [d] {
+                                         d->sekmeSec(1);
+                                     }};
+    };
+    const QString anahtar = sekme >= 0 && sekme <= 3 ? QString::number(sekme) : QString();
     if (!anahtar.isEmpty() && anahtar == icerikAnahtari_ && icerik_->ic()) {
         if (auto *e = qobject_cast<CariEkstreSekmesi *>(icerik_->ic()))
             e->limitAyarla(d->ekstreLimiti());
         else if (auto *f = qobject_cast<CariFaturaSekmesi *>(icerik_->ic()))
             f->gecersizAdetAyarla(d->gecersizAdet());
+        else if (auto *o = qobject_cast<CariOzetSekmesi *>(icerik_->ic()))
+            o->ayarla(ozetAyari());
         return;
     }
     icerikAnahtari_ = anahtar;
@@ -290,20 +308,9 @@ void CariDetayEkrani::icerikCiz() {
     case 4:
         w = new CariBilgiSekmesi(cari);
         break;
-    default: {
-        const auto *serit = d->serit();
-        const auto *ekstre = d->ekstre();
-        w = new CariOzetSekmesi({.detay = cari,
-                                 .serit = serit ? serit->deger : std::nullopt,
-                                 .seritHata = serit && !serit->yukleniyor ? serit->hata : nullptr,
-                                 .ekstre = ekstre ? ekstre->deger : std::nullopt,
-                                 .ekstreHata = ekstre && !ekstre->yukleniyor ? ekstre->hata : nullptr,
-                                 .bakiyeOzet = d->bakiyeOzet(),
-                                 .ekstreAc = [d] {
-                                     d->sekmeSec(1);
-                                 }});
+    default:
+        w = new CariOzetSekmesi(ozetAyari());
         break;
-    }
     }
     icerik_->koy(w);
 }

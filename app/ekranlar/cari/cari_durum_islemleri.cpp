@@ -13,6 +13,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_yazi.h"
@@ -327,6 +328,34 @@ QCoro::Task<SatirSonucu> cariDurumYazisi(QWidget *baglam, Kapsayici &kapsayici, 
     co_return sonuc;
 }
 
+// How long a deletion left open waits for the refresh's reads of its account.
+constexpr std::chrono::seconds kSilmeOkumaSuresi{10};
+
+// A deletion's failure, told once the refresh after it has read the account when its outcome was
+// open: those reads may have settled it as stored meanwhile, and then it is told as stored, never
+// as open. Still open (the movement listed, a statement cut short, a read failed), the box says
+// so, and the same press sends it again under the same id.
+QCoro::Task<> silmeHatasiniGoster(QPointer<QWidget> baglam, Kapsayici *kapsayici, qint64 cariId,
+                                  qint64 hareketId, std::shared_ptr<SatirSonucu> son, QString baslik,
+                                  QString metin, QString uyariBasligi, QString tamam) {
+    if (*son == SatirSonucu::belirsiz) {
+        const bool oturum = co_await cariSilmeOkumalariniBekle(*kapsayici, cariId, kSilmeOkumaSuresi);
+        if (!oturum || !baglam)
+            co_return;
+        if (!cariSilmeAcik(*kapsayici, hareketId)) {
+            *son = SatirSonucu::kaydedildi;
+            QCoro::Task<> bildirim =
+                cariSonucuBildir(baglam, HareketSonucu{}, std::move(uyariBasligi), std::move(tamam));
+            co_await std::move(bildirim);
+            co_return;
+        }
+    }
+    if (!baglam)
+        co_return;
+    QCoro::Task<> kutu = dpxHata(baglam, baslik, metin);
+    co_await std::move(kutu);
+}
+
 QString paraSatiri(const std::optional<CariBakiyeOzet> &ozet) {
     return ozet ? QStringLiteral("Güncel bakiye: ") + crPara(ozet->bakiye) : QString();
 }
@@ -451,6 +480,11 @@ QCoro::Task<bool> cariHareketiSil(QWidget *baglam, Kapsayici &kapsayici, qint64 
     a.belirsizEk = kBelirsizEk;
     // An open outcome reloads the views too: the statement shows whether the movement is there.
     a.tazele = acikKaldiysaTazele(kapsayici, son, kod);
+    a.hataGoster = [ekran = QPointer<QWidget>(baglam), k = &kapsayici, cariId, hareketId, son,
+                    uyariBasligi = metin.uyariBasligi, tamam = metin.tamam](QString baslik, QString yazi) {
+        return silmeHatasiniGoster(ekran, k, cariId, hareketId, son, std::move(baslik), std::move(yazi),
+                                   uyariBasligi, tamam);
+    };
     // The views behind are read again before a warning box holds the user.
     a.bildir = [sonuc, &kapsayici, uyariBasligi = std::move(metin.uyariBasligi),
                 tamam = std::move(metin.tamam),
@@ -462,7 +496,8 @@ QCoro::Task<bool> cariHareketiSil(QWidget *baglam, Kapsayici &kapsayici, qint64 
         return cariSonucuBildir(acan, std::move(h), uyariBasligi, tamam);
     };
     const SatirSonucu s = co_await satirEylemi(baglam, std::move(a));
-    co_return s == SatirSonucu::kaydedildi;
+    // An open outcome that the refresh's reads settled as stored counts as stored.
+    co_return s == SatirSonucu::kaydedildi || *son == SatirSonucu::kaydedildi;
 }
 
 } // namespace tarvix

@@ -293,6 +293,7 @@ void CariEkstreSekmesi::tabloyuKur(const QList<EkstreSatiri> &gorunen) {
     anahtarlar.reserve(gorunen.size());
     for (const EkstreSatiri &s : gorunen)
         anahtarlar.append({s.kaynak, s.refId});
+    tablo_->sutunEnAziAyarla(kEkstreBelgeSutunu, ekstreBelgeGenisligi(gorunen));
     if (anahtarlar == tabloAnahtarlari_)
         tablo_->satirKurucuYenile(int(satirlar->size()), std::move(kurucu));
     else

@@ -48,6 +48,12 @@ CariKpi::CariKpi(Veri veri, std::function<void()> eylem, QWidget *ust)
     });
 }
 
+void CariKpi::veriAyarla(Veri veri) {
+    veri_ = std::move(veri);
+    setToolTip(veri_.ipucu);
+    update();
+}
+
 QSize CariKpi::sizeHint() const {
     return {192, kYukseklik};
 }
@@ -153,9 +159,56 @@ QString CariKpiSeridi::faturaNotu(qint64 gecersizAdet) {
 CariKpiSeridi::CariKpiSeridi(Ayar a, QWidget *ust) : QWidget(ust) {
     setObjectName(s("cari-kpi-seridi"));
     auto *dizi = dpxDikeyDuzen(this, 10);
-    if (a.hata) {
-        hataMetni_ = s("Özet bilgiler alınamadı: ") + cariHataMetni(a.hata);
-        dizi->addWidget(new CariUyari(hataMetni_, cari_ikon::kUyari, nullptr, true, this));
+    auto *alan = new QWidget(this);
+    auto *duzen = new CariKpiDuzeni(alan);
+    // The tiles call through the strip, so the same tiles serve the strip's later actions too.
+    const std::function<void()> eylemler[] = {[this] {
+                                                  if (faturaAc_)
+                                                      faturaAc_(QStringLiteral("giden"));
+                                              },
+                                              [this] {
+                                                  if (faturaAc_)
+                                                      faturaAc_(QStringLiteral("gelen"));
+                                              },
+                                              [this] {
+                                                  if (sekmeSec_)
+                                                      sekmeSec_(1);
+                                              },
+                                              [this] {
+                                                  if (sekmeSec_)
+                                                      sekmeSec_(1);
+                                              },
+                                              [this] {
+                                                  if (sekmeSec_)
+                                                      sekmeSec_(0);
+                                              }};
+    for (const std::function<void()> &eylem : eylemler) {
+        auto *k = new CariKpi({}, eylem, alan);
+        kutular_ << k;
+        duzen->addWidget(k);
+    }
+    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    sp.setHeightForWidth(true);
+    alan->setSizePolicy(sp);
+    dizi->addWidget(alan);
+    ayarla(std::move(a));
+}
+
+void CariKpiSeridi::ayarla(Ayar a) {
+    faturaAc_ = std::move(a.faturaAc);
+    sekmeSec_ = std::move(a.sekmeSec);
+    const QString hata = a.hata ? s("Özet bilgiler alınamadı: ") + cariHataMetni(a.hata) : QString();
+    if (hata != hataMetni_) {
+        if (hata_) {
+            hata_->hide();
+            hata_->deleteLater();
+            hata_ = nullptr;
+        }
+        hataMetni_ = hata;
+        if (!hataMetni_.isEmpty()) {
+            hata_ = new CariUyari(hataMetni_, cari_ikon::kUyari, nullptr, true, this);
+            static_cast<QVBoxLayout *>(layout())->insertWidget(0, hata_);
+        }
     }
     const std::optional<CariSerit> &sr = a.serit;
     const QString tire = s("—");
@@ -167,67 +220,36 @@ CariKpiSeridi::CariKpiSeridi(Ayar a, QWidget *ust) : QWidget(ust) {
     const CariFaturaOzeti fo = serit ? sr->faturaOzeti : CariFaturaOzeti{};
     const QString ipucu = faturaNotu(fo.gecersizAdet) + s("\nFaturalar ekranında açılır.");
     const bool gecikme = serit && cariGecikmeVar(sr->yaslandirma);
-
-    auto *alan = new QWidget(this);
-    auto *duzen = new CariKpiDuzeni(alan);
-    auto ekle = [&](CariKpi::Veri v, std::function<void()> eylem) {
-        auto *k = new CariKpi(std::move(v), std::move(eylem), alan);
-        kutular_ << k;
-        duzen->addWidget(k);
-    };
-    auto ac = a.faturaAc;
-    auto sekme = a.sekmeSec;
-    ekle({Ikon{0xf201}, s("Satış Faturası"), para(serit, fo.satisToplam),
-          serit ? QString::number(fo.satisAdet) + s(" fatura") : QString(), ipucu},
-         [ac] {
-             if (ac)
-                 ac(QStringLiteral("giden"));
-         });
-    ekle({Ikon{0xf07a}, s("Alış Faturası"), para(serit, fo.alisToplam),
-          serit ? QString::number(fo.alisAdet) + s(" fatura") : QString(), ipucu},
-         [ac] {
-             if (ac)
-                 ac(QStringLiteral("gelen"));
-         });
-    ekle({Ikon{0xf4c0},
-          s("Tahsilat"),
-          para(bakiye, bakiye ? sr->bakiyeOzet->hareketAlacak : 0),
-          s("Bu cariden alınan"),
-          {},
-          QColor(Tema::Palet::yesil700)},
-         [sekme] {
-             if (sekme)
-                 sekme(1);
-         });
-    ekle({Ikon{0xf555},
-          s("Ödeme"),
-          para(bakiye, bakiye ? sr->bakiyeOzet->hareketBorc : 0),
-          s("Bu cariye verilen"),
-          {},
-          QColor(Tema::Palet::amber700)},
-         [sekme] {
-             if (sekme)
-                 sekme(1);
-         });
     QString gecikmeNotu;
     if (serit)
         gecikmeNotu = gecikme ? s("En eski ") + QString::number(sr->yaslandirma.enEskiGun) + s(" gün")
                               : s("Gecikme yok");
-    ekle({Ikon{0xf071},
-          s("Vadesi Geçen"),
-          para(serit, serit ? cariVadesiGecen(sr->yaslandirma) : 0),
-          gecikmeNotu,
-          {},
-          gecikme ? std::optional<QColor>(QColor(Tema::Palet::kirmizi600)) : std::nullopt,
-          gecikme},
-         [sekme] {
-             if (sekme)
-                 sekme(0);
-         });
-    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    sp.setHeightForWidth(true);
-    alan->setSizePolicy(sp);
-    dizi->addWidget(alan);
+    QList<CariKpi::Veri> veriler{
+        {Ikon{0xf201}, s("Satış Faturası"), para(serit, fo.satisToplam),
+         serit ? QString::number(fo.satisAdet) + s(" fatura") : QString(), ipucu},
+        {Ikon{0xf07a}, s("Alış Faturası"), para(serit, fo.alisToplam),
+         serit ? QString::number(fo.alisAdet) + s(" fatura") : QString(), ipucu},
+        {Ikon{0xf4c0},
+         s("Tahsilat"),
+         para(bakiye, bakiye ? sr->bakiyeOzet->hareketAlacak : 0),
+         s("Bu cariden alınan"),
+         {},
+         QColor(Tema::Palet::yesil700)},
+        {Ikon{0xf555},
+         s("Ödeme"),
+         para(bakiye, bakiye ? sr->bakiyeOzet->hareketBorc : 0),
+         s("Bu cariye verilen"),
+         {},
+         QColor(Tema::Palet::amber700)},
+        {Ikon{0xf071},
+         s("Vadesi Geçen"),
+         para(serit, serit ? cariVadesiGecen(sr->yaslandirma) : 0),
+         gecikmeNotu,
+         {},
+         gecikme ? std::optional<QColor>(QColor(Tema::Palet::kirmizi600)) : std::nullopt,
+         gecikme}};
+    for (int i = 0; i < kutular_.size() && i < veriler.size(); ++i)
+        kutular_[i]->veriAyarla(std::move(veriler[i]));
 }
 
 } // namespace tarvix

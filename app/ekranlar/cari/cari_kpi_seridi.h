@@ -33,6 +33,8 @@ public:
     };
     CariKpi(Veri veri, std::function<void()> eylem, QWidget *ust = nullptr);
     const Veri &veri() const { return veri_; }
+    // New values in the same tile, which keeps its size.
+    void veriAyarla(Veri veri);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -72,6 +74,8 @@ public:
         std::function<void(int)> sekmeSec{};
     };
     explicit CariKpiSeridi(Ayar ayar, QWidget *ust = nullptr);
+    // New values in the same tiles; the error line comes, goes or takes its new words.
+    void ayarla(Ayar ayar);
 
     QList<CariKpi *> kutular() const { return kutular_; }
     // The error line's text; empty when there is none.
@@ -82,6 +86,9 @@ public:
 private:
     QList<CariKpi *> kutular_;
     QString hataMetni_;
+    QWidget *hata_ = nullptr;
+    std::function<void(const QString &)> faturaAc_;
+    std::function<void(int)> sekmeSec_;
 };
 
 } // namespace tarvix

@@ -83,6 +83,14 @@ public:
         const QFont f = dpxYazi(boyut_, QFont::Bold);
         return {QFontMetrics(f).horizontalAdvance(metin_), int(std::ceil(boyut_ * 1.3))};
     }
+    void ayarla(QString metin, QColor renk) {
+        if (metin == metin_ && renk == renk_)
+            return;
+        metin_ = std::move(metin);
+        renk_ = std::move(renk);
+        updateGeometry();
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -109,6 +117,11 @@ class RiskCubugu : public QWidget {
 public:
     RiskCubugu(int yuzde, bool asildi, QWidget *ust) : QWidget(ust), yuzde_(yuzde), asildi_(asildi) {
         setFixedHeight(5);
+    }
+    void ayarla(int yuzde, bool asildi) {
+        yuzde_ = yuzde;
+        asildi_ = asildi;
+        update();
     }
 
 protected:
@@ -304,45 +317,66 @@ BakiyeKutusu::BakiyeKutusu(std::optional<double> bakiye, double riskLimiti, cons
     : QWidget(ust) {
     setObjectName(s("cari-bakiye-kutusu"));
     auto *d = dpxDikeyDuzen(this, 6, {20, 18, 20, 18});
-    const QString durum = cariBakiyeDurumu(bakiye);
     d->addWidget(yazi(buyukHarf(s("Güncel Bakiye")), 11.5, QFont::Bold, QColor(Tema::Palet::gri400), this));
+    tutarYazi_ = new SiganYazi(QString(), 28, QColor(Tema::Palet::beyaz), this);
+    tutarYazi_->setObjectName(s("cari-bakiye-tutari"));
+    d->addWidget(tutarYazi_);
+    aciklamaYazi_ = yazi(QString(), 12.5, QFont::Medium, QColor(Tema::Palet::gri300), this);
+    aciklamaYazi_->setObjectName(s("cari-bakiye-aciklama"));
+    d->addWidget(aciklamaYazi_);
+
+    riskSatiri_ = new QWidget(this);
+    auto *h = dpxYatayDuzen(riskSatiri_, -1, {0, 8, 0, 0});
+    riskLimiti_ = yazi(QString(), 12, QFont::Normal, QColor(Tema::Palet::gri300), riskSatiri_);
+    h->addWidget(riskLimiti_);
+    h->addStretch(1);
+    riskYazi_ = yazi(QString(), 12, QFont::Bold, QColor(Tema::Palet::gri400), riskSatiri_);
+    h->addWidget(riskYazi_);
+    d->addWidget(riskSatiri_);
+    riskCubugu_ = new RiskCubugu(0, false, this);
+    d->addWidget(riskCubugu_);
+    d->addStretch(1);
+    auto *son = new QWidget(this);
+    auto *sh = dpxYatayDuzen(son, 6, {0, 6, 0, 0});
+    const QColor gri(Tema::Palet::gri400);
+    auto *saat = yazi(ikon(kunye_ikon::kSaat.kod), 11, QFont::Normal, gri, son);
+    saat->setFont(ikonYaziTipi(kunye_ikon::kSaat.stil, 11));
+    sh->addWidget(saat);
+    sonYazi_ = new cari_sekme::KisaYazi(QString(), 12, QFont::Normal, gri, son);
+    sh->addWidget(sonYazi_, 1);
+    d->addWidget(son);
+    ayarla(bakiye, riskLimiti, sonHareket);
+}
+
+void BakiyeKutusu::ayarla(std::optional<double> bakiye, double riskLimiti, const QString &sonHareket) {
+    const QString durum = cariBakiyeDurumu(bakiye);
     tutar_ = bakiye ? crPara(std::abs(*bakiye)) : s("—");
     const QColor renk = durum == u"alacak" ? QColor(Tema::Palet::yesil400)
                         : durum == u"borc" ? QColor(Tema::Palet::kirmizi400)
                                            : QColor(Tema::Palet::beyaz);
-    auto *tutar = new SiganYazi(tutar_, 28, renk, this);
-    tutar->setObjectName(s("cari-bakiye-tutari"));
-    d->addWidget(tutar);
+    static_cast<SiganYazi *>(tutarYazi_)->ayarla(tutar_, renk);
     aciklama_ = durum == u"alacak" ? s("Cari size borçlu (alacağınız)")
                 : durum == u"borc" ? s("Bu cariye borçlusunuz")
                                    : s("Bakiye kapalı");
-    d->addWidget(yazi(aciklama_, 12.5, QFont::Medium, QColor(Tema::Palet::gri300), this));
+    aciklamaYazi_->setText(aciklama_);
 
     const CariRisk risk = CariRisk::hesapla(bakiye.value_or(0), riskLimiti);
+    risk_.clear();
     if (risk.gosterilir) {
-        auto *satir = new QWidget(this);
-        auto *h = dpxYatayDuzen(satir, -1, {0, 8, 0, 0});
-        h->addWidget(yazi(s("Risk limiti ") + crSayi(risk.limit, 0) + s(" ₺"), 12, QFont::Normal,
-                          QColor(Tema::Palet::gri300), satir));
-        h->addStretch(1);
+        riskLimiti_->setText(s("Risk limiti ") + crSayi(risk.limit, 0) + s(" ₺"));
         risk_ =
             QStringLiteral("%") + QString::number(risk.yuzde) + (risk.asildi ? s(" · AŞILDI") : QString());
-        h->addWidget(yazi(risk_, 12, QFont::Bold,
-                          risk.asildi ? QColor(Tema::Palet::kirmizi200) : QColor(Tema::Palet::gri400),
-                          satir));
-        d->addWidget(satir);
-        d->addWidget(new RiskCubugu(risk.yuzde, risk.asildi, this));
+        riskYazi_->setText(risk_);
+        QPalette p = riskYazi_->palette();
+        p.setColor(QPalette::WindowText,
+                   risk.asildi ? QColor(Tema::Palet::kirmizi200) : QColor(Tema::Palet::gri400));
+        riskYazi_->setPalette(p);
+        static_cast<RiskCubugu *>(riskCubugu_)->ayarla(risk.yuzde, risk.asildi);
     }
-    d->addStretch(1);
-    auto *son = new QWidget(this);
-    auto *h = dpxYatayDuzen(son, 6, {0, 6, 0, 0});
-    const QColor gri(Tema::Palet::gri400);
-    auto *saat = yazi(ikon(kunye_ikon::kSaat.kod), 11, QFont::Normal, gri, son);
-    saat->setFont(ikonYaziTipi(kunye_ikon::kSaat.stil, 11));
-    h->addWidget(saat);
+    riskSatiri_->setVisible(risk.gosterilir);
+    riskCubugu_->setVisible(risk.gosterilir);
     sonHareket_ = sonHareket.trimmed().isEmpty() ? s("Hareket yok") : s("Son hareket ") + crTarih(sonHareket);
-    h->addWidget(new cari_sekme::KisaYazi(sonHareket_, 12, QFont::Normal, gri, son), 1);
-    d->addWidget(son);
+    static_cast<cari_sekme::KisaYazi *>(sonYazi_)->metinAyarla(sonHareket_);
 }
 
 } // namespace cari_kunye
@@ -358,17 +392,41 @@ CariKoyuTip CariKoyuTip::icin(const QString &tip) {
             QColor(Tema::Palet::mavi300)};
 }
 
-CariKunye::CariKunye(Ayar a, QWidget *ust) : QWidget(ust) {
+namespace {
+
+// What the identity, chips and buttons show: the balance and the last movement aside.
+bool kimlikAyni(const CariKunye::Degerler &a, const CariKunye::Degerler &b) {
+    const CariDetay &x = a.detay;
+    const CariDetay &y = b.detay;
+    return a.yetki == b.yetki && a.mesgul == b.mesgul && x.id == y.id && x.gorunenAd() == y.gorunenAd() &&
+           x.tip == y.tip && x.aktif == y.aktif && x.cariKodu == y.cariKodu && x.vergiNo == y.vergiNo &&
+           x.vergiDairesi == y.vergiDairesi && x.anaTelefon() == y.anaTelefon() && x.eposta == y.eposta &&
+           x.adres == y.adres && x.website == y.website;
+}
+
+} // namespace
+
+bool CariKunye::Degerler::operator==(const Degerler &o) const {
+    return detay.ham == o.detay.ham && bakiye == o.bakiye && sonHareket == o.sonHareket && yetki == o.yetki &&
+           mesgul == o.mesgul;
+}
+
+CariKunye::CariKunye(Ayar a, QWidget *ust)
+    : QWidget(ust), degerler_(std::move(a.degerler)), eylem_(std::move(a.eylem)), geri_(std::move(a.geri)) {
     using cari_kunye::BakiyeKutusu;
     setObjectName(s("cari-kunye"));
     // As tall as its wrapped chips and buttons need at the given width: a Maximum policy would
     // cap it at the unwrapped height and clip the second line.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *dis = dpxDikeyDuzen(this, 0);
-    QWidget *sol = kimlik(a);
-    kutu_ = new BakiyeKutusu(a.bakiye, a.detay.riskLimiti, a.sonHareket, this);
+    // The identity's place: what is in it is made again when the account's identity changes.
+    sol_ = new QWidget(this);
+    dpxDikeyDuzen(sol_, 0);
+    kimlikIc_ = kimlik(degerler_);
+    sol_->layout()->addWidget(kimlikIc_);
+    kutu_ = new BakiyeKutusu(degerler_.bakiye, degerler_.detay.riskLimiti, degerler_.sonHareket, this);
     // The balance box beside the identity, under it when narrow.
-    iki_ = new DpxIkiSutun({.ana = sol,
+    iki_ = new DpxIkiSutun({.ana = sol_,
                             .yan = kutu_,
                             .esik = kYanYana,
                             .yanGenislik = 300,
@@ -376,6 +434,28 @@ CariKunye::CariKunye(Ayar a, QWidget *ust) : QWidget(ust) {
                             .ayracRengi = Tema::saydam(Tema::Palet::beyaz, 25)},
                            this);
     dis->addWidget(iki_);
+}
+
+void CariKunye::ayarla(Ayar a) {
+    eylem_ = std::move(a.eylem);
+    geri_ = std::move(a.geri);
+    if (a.degerler == degerler_)
+        return;
+    const bool ayni = kimlikAyni(a.degerler, degerler_);
+    degerler_ = std::move(a.degerler);
+    kutu_->ayarla(degerler_.bakiye, degerler_.detay.riskLimiti, degerler_.sonHareket);
+    if (ayni)
+        return;
+    // The old part hidden at once and deleted at the next turn: a button of it may be the one
+    // whose press led here.
+    cipler_.clear();
+    dugmeler_.clear();
+    QWidget *eski = kimlikIc_;
+    kimlikIc_ = kimlik(degerler_);
+    sol_->layout()->replaceWidget(eski, kimlikIc_);
+    eski->hide();
+    eski->deleteLater();
+    kimlikIc_->show();
 }
 
 bool CariKunye::yanYana() const {
@@ -393,16 +473,22 @@ void CariKunye::paintEvent(QPaintEvent *) {
     p.drawRoundedRect(QRectF(rect()), 14, 14);
 }
 
-QWidget *CariKunye::kimlik(const Ayar &a) {
+QWidget *CariKunye::kimlik(const Degerler &a) {
     using namespace cari_kunye;
     const CariDetay &d = a.detay;
-    auto *w = new QWidget(this);
+    auto *w = new QWidget(sol_);
     auto *dikey = dpxDikeyDuzen(w, 12, {20, 18, 20, 18});
 
     // Back, avatar, name.
     auto *ust = new QWidget(w);
     auto *u = dpxYatayDuzen(ust, 12);
-    auto *geri = new KoyuDugme(QString(), kunye_ikon::kGeri, DugmeTuru::normal, a.geri, ust);
+    auto *geri = new KoyuDugme(
+        QString(), kunye_ikon::kGeri, DugmeTuru::normal,
+        [this] {
+            if (geri_)
+                geri_();
+        },
+        ust);
     geri->setToolTip(s("Cari listesi"));
     geri->setObjectName(s("cari-detay-geri"));
     u->addWidget(geri, 0, Qt::AlignTop);
@@ -487,12 +573,11 @@ QWidget *CariKunye::kimlik(const Ayar &a) {
     e->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto dugme = [&](const char *anahtar, const char *etiket, Ikon ikon, DugmeTuru tur) {
         const QString k = QString::fromLatin1(anahtar);
-        auto eylem = a.eylem;
         auto *x = new KoyuDugme(
             s(etiket), ikon, tur,
-            [eylem, k] {
-                if (eylem)
-                    eylem(k);
+            [this, k] {
+                if (eylem_)
+                    eylem_(k);
             },
             eylemAlani);
         x->setObjectName(QStringLiteral("cari-detay-") + k);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QVariantAnimation;
 
 namespace tarvix {
@@ -100,6 +101,8 @@ class BakiyeKutusu : public QWidget {
 public:
     BakiyeKutusu(std::optional<double> bakiye, double riskLimiti, const QString &sonHareket,
                  QWidget *ust = nullptr);
+    // New values into the same widgets: nothing of the box is made again.
+    void ayarla(std::optional<double> bakiye, double riskLimiti, const QString &sonHareket);
     QString tutarMetni() const { return tutar_; }
     QString aciklama() const { return aciklama_; }
     QString riskMetni() const { return risk_; } // empty without the risk row
@@ -110,6 +113,13 @@ private:
     QString aciklama_;
     QString risk_;
     QString sonHareket_;
+    QWidget *tutarYazi_;
+    QLabel *aciklamaYazi_;
+    QWidget *riskSatiri_;
+    QLabel *riskLimiti_;
+    QLabel *riskYazi_;
+    QWidget *riskCubugu_;
+    QWidget *sonYazi_;
 };
 
 } // namespace cari_kunye
@@ -125,18 +135,31 @@ struct CariKoyuTip {
 class CariKunye : public QWidget {
     Q_OBJECT
 public:
-    struct Ayar {
+    // What the header shows, comparable: the screen keeps the last one drawn and hands the header
+    // a new one only when it differs.
+    struct Degerler {
         CariDetay detay;
         std::optional<double> bakiye;
         QString sonHareket;
         CariYetki yetki;
         bool mesgul = false;
+        // The account by the record it was read from (the parsed record has no comparison).
+        bool operator==(const Degerler &o) const;
+    };
+    struct Ayar {
+        Degerler degerler;
         std::function<void(const QString &)> eylem;
         std::function<void()> geri;
     };
     static constexpr int kYanYana = 820;
 
     explicit CariKunye(Ayar ayar, QWidget *ust = nullptr);
+
+    // New values in place: the balance box takes its new texts in the same widgets; the identity,
+    // chips and buttons are made again only when what they show differs (another name, status,
+    // rights or busy mark), so a balance that changes after a write moves nothing.
+    void ayarla(Ayar ayar);
+    const Degerler &degerler() const { return degerler_; }
 
     // The action buttons' keys, in order.
     QStringList eylemAnahtarlari() const;
@@ -150,8 +173,13 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QWidget *kimlik(const Ayar &a);
+    QWidget *kimlik(const Degerler &a);
     DpxIkiSutun *iki_;
+    QWidget *sol_;
+    QWidget *kimlikIc_ = nullptr;
+    Degerler degerler_;
+    std::function<void(const QString &)> eylem_;
+    std::function<void()> geri_;
     cari_kunye::BakiyeKutusu *kutu_;
     QList<cari_kunye::Cip *> cipler_;
     QList<std::pair<QString, QAbstractButton *>> dugmeler_;

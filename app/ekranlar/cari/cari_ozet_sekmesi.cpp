@@ -188,6 +188,17 @@ CariAylikGrafik::CariAylikGrafik(QList<CariAylik> aylar, double enYuksek, QWidge
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void CariAylikGrafik::ayarla(QList<CariAylik> aylar, double enYuksek) {
+    if (aylar == aylar_ && enYuksek == enYuksek_)
+        return;
+    const bool boy = aylar.size() != aylar_.size();
+    aylar_ = std::move(aylar);
+    enYuksek_ = enYuksek;
+    if (boy)
+        updateGeometry();
+    update();
+}
+
 QSize CariAylikGrafik::sizeHint() const {
     return {int(aylar_.size()) * 36, kAlan + 22};
 }
@@ -343,89 +354,205 @@ QString CariOzetSekmesi::vadeBasligi(const std::optional<CariSerit> &serit, cons
     return s("Vade ") + QString::number(n) + s(" gün");
 }
 
-CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
+namespace {
+
+// A card's content place: what is in it is replaced as a whole, the card stays.
+QWidget *govdeYeri() {
+    auto *w = new QWidget;
+    dpxDikeyDuzen(w, 0);
+    return w;
+}
+
+void govdeKoy(QWidget *yer, QWidget *yeni) {
+    QLayout *d = yer->layout();
+    while (QLayoutItem *o = d->takeAt(0)) {
+        if (QWidget *w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete o;
+    }
+    yeni->setParent(yer);
+    d->addWidget(yeni);
+    yeni->show();
+}
+
+// What the last movements card lists, to tell whether its rows changed.
+QString sonHareketAnahtari(const CariOzetSekmesi::Ayar &a) {
+    if (!a.ekstre)
+        return a.ekstreHata ? s("hata") : s("yok");
+    QString k = s("satir");
+    for (int i = 0; i < std::min<qsizetype>(6, a.ekstre->satirlar.size()); ++i) {
+        const EkstreSatiri &r = a.ekstre->satirlar[i];
+        k += u'|' + r.kaynak + u'/' + QString::number(r.refId) + u'/' + r.tur + u'/' + r.tarih + u'/' +
+             r.belgeNo + u'/' + QString::number(r.borc, 'f', 2) + u'/' + QString::number(r.alacak, 'f', 2) +
+             u'/' + QString::number(r.bakiye, 'f', 2);
+    }
+    return k;
+}
+
+} // namespace
+
+struct CariOzetSekmesi::Parcalar {
+    QWidget *grafik = nullptr;
+    QWidget *vade = nullptr;
+    QWidget *son = nullptr;
+    QWidget *bilesen = nullptr;
+    QLabel *vadeBasligi = nullptr;
+    // The chart shown and its line under it, while the chart is what the card holds.
+    CariAylikGrafik *grafikCizimi = nullptr;
+    QLabel *enYuksek = nullptr;
+    std::optional<CariYaslandirma> yaslandirma;
+    bool vadeHata = false;
+    QString sonAnahtari;
+    QList<QLabel *> tutarlar;
+    QWidget *notKarti = nullptr;
+    QLabel *notlar = nullptr;
+    QVBoxLayout *dizi = nullptr;
+    std::function<void()> ekstreAc;
+};
+
+CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust), p_(std::make_unique<Parcalar>()) {
     namespace ik = cari_ikon_sekme;
     using cari_sekme::Kart;
     setObjectName(s("cari-ozet-sekmesi"));
-    auto *dizi = dpxDikeyDuzen(this, 12);
-
-    // Son 12 Ay Hareketi
-    QWidget *grafik = nullptr;
-    if (!a.serit) {
-        grafik = cariDurumKarti(a.seritHata, {}, DpxDurumKarti::Cerceve::yok);
-    } else if (a.serit->grafikEnYuksek() > 0) {
-        auto *g = new QWidget;
-        auto *gd = dpxDikeyDuzen(g, 8, {16, 14, 16, 12});
-        gd->addWidget(new CariAylikGrafik(a.serit->aylik, a.serit->grafikEnYuksek(), g));
-        gd->addWidget(cari_sekme::yazi(s("En yüksek ay: ") + para(a.serit->grafikEnYuksek()), 12,
-                                       QFont::Normal, cari_sekme::kGri, g));
-        grafik = g;
-    } else {
-        grafik = new DpxBos({.metin = s("Son 12 ayda bu cariye ait hareket yok.")});
-    }
-    auto *k1 = new Kart(s("Son 12 Ay Hareketi"), ik::kGrafik, grafik, std::nullopt, lejantlar());
-
-    // Vade Dağılımı
-    QWidget *vade = nullptr;
-    if (!a.serit)
-        vade = cariDurumKarti(a.seritHata, {}, DpxDurumKarti::Cerceve::yok);
-    else if (CariVadeDagilimi::toplam(a.serit->yaslandirma) > kSifirSiniri)
-        vade = new CariVadeDagilimi(a.serit->yaslandirma);
-    else
-        vade = new DpxBos({.metin = s("Açık bakiye yok — yaşlandırılacak tutar bulunmuyor.")});
-    QLabel *vadeYazi = cari_sekme::yazi(vadeBasligi(a.serit, a.detay), 12, QFont::Normal, cari_sekme::kGri);
-    vadeYazi->setObjectName(s("cari-vade-basligi"));
-    auto *k2 = new Kart(s("Vade Dağılımı"), ik::kKum, vade, std::nullopt, vadeYazi);
-
-    // Son Hareketler
-    QWidget *son = nullptr;
-    if (!a.ekstre) {
-        son = cariDurumKarti(a.ekstreHata, {}, DpxDurumKarti::Cerceve::yok);
-    } else if (!a.ekstre->satirlar.isEmpty()) {
-        QList<QWidget *> satirlar;
-        for (int i = 0; i < std::min<qsizetype>(6, a.ekstre->satirlar.size()); ++i)
-            satirlar << sonHareket(a.ekstre->satirlar[i]);
-        son = cari_sekme::satirListesi(satirlar);
-    } else {
-        son = new DpxBos({.metin = s("Henüz hareket yok.")});
-    }
-    auto ac = a.ekstreAc;
-    auto *tumu = new DpxBaglanti(s("Tüm ekstre ›"), [ac] {
-        if (ac)
-            ac();
+    p_->dizi = dpxDikeyDuzen(this, 12);
+    p_->grafik = govdeYeri();
+    p_->vade = govdeYeri();
+    p_->son = govdeYeri();
+    p_->bilesen = govdeYeri();
+    auto *k1 = new Kart(s("Son 12 Ay Hareketi"), ik::kGrafik, p_->grafik, std::nullopt, lejantlar());
+    p_->vadeBasligi = cari_sekme::yazi(QString(), 12, QFont::Normal, cari_sekme::kGri);
+    p_->vadeBasligi->setObjectName(s("cari-vade-basligi"));
+    auto *k2 = new Kart(s("Vade Dağılımı"), ik::kKum, p_->vade, std::nullopt, p_->vadeBasligi);
+    auto *tumu = new DpxBaglanti(s("Tüm ekstre ›"), [this] {
+        if (p_->ekstreAc)
+            p_->ekstreAc();
     });
     tumu->setObjectName(s("cari-tum-ekstre"));
-    auto *k3 = new Kart(s("Son Hareketler"), ik::kListe, son, std::nullopt, tumu);
+    auto *k3 = new Kart(s("Son Hareketler"), ik::kListe, p_->son, std::nullopt, tumu);
+    auto *k4 = new Kart(s("Bakiye Bileşenleri"), ik::kTerazi, p_->bilesen);
+    p_->dizi->addWidget(new cari_sekme::Izgara({k1, k2, k3, k4}, this));
+    p_->dizi->addStretch(1);
+    p_->sonAnahtari = s("ilk");
+    ayarla(std::move(a));
+}
+
+CariOzetSekmesi::~CariOzetSekmesi() = default;
+
+void CariOzetSekmesi::ayarla(Ayar a) {
+    namespace ik = cari_ikon_sekme;
+    using cari_sekme::Kart;
+    Parcalar &p = *p_;
+    p.ekstreAc = std::move(a.ekstreAc);
+
+    // Son 12 Ay Hareketi
+    if (a.serit && a.serit->grafikEnYuksek() > 0 && p.grafikCizimi) {
+        p.grafikCizimi->ayarla(a.serit->aylik, a.serit->grafikEnYuksek());
+        p.enYuksek->setText(s("En yüksek ay: ") + para(a.serit->grafikEnYuksek()));
+    } else {
+        QWidget *grafik = nullptr;
+        p.grafikCizimi = nullptr;
+        p.enYuksek = nullptr;
+        if (!a.serit) {
+            grafik = cariDurumKarti(a.seritHata, {}, DpxDurumKarti::Cerceve::yok);
+        } else if (a.serit->grafikEnYuksek() > 0) {
+            auto *g = new QWidget;
+            auto *gd = dpxDikeyDuzen(g, 8, {16, 14, 16, 12});
+            p.grafikCizimi = new CariAylikGrafik(a.serit->aylik, a.serit->grafikEnYuksek(), g);
+            gd->addWidget(p.grafikCizimi);
+            p.enYuksek = cari_sekme::yazi(s("En yüksek ay: ") + para(a.serit->grafikEnYuksek()), 12,
+                                          QFont::Normal, cari_sekme::kGri, g);
+            gd->addWidget(p.enYuksek);
+            grafik = g;
+        } else {
+            grafik = new DpxBos({.metin = s("Son 12 ayda bu cariye ait hareket yok.")});
+        }
+        govdeKoy(p.grafik, grafik);
+    }
+
+    // Vade Dağılımı
+    p.vadeBasligi->setText(vadeBasligi(a.serit, a.detay));
+    const std::optional<CariYaslandirma> yas =
+        a.serit ? std::optional<CariYaslandirma>(a.serit->yaslandirma) : std::nullopt;
+    const bool vadeHata = !a.serit && a.seritHata;
+    if (!p.vade->layout()->count() || yas != p.yaslandirma || vadeHata != p.vadeHata) {
+        QWidget *vade = nullptr;
+        if (!a.serit)
+            vade = cariDurumKarti(a.seritHata, {}, DpxDurumKarti::Cerceve::yok);
+        else if (CariVadeDagilimi::toplam(a.serit->yaslandirma) > kSifirSiniri)
+            vade = new CariVadeDagilimi(a.serit->yaslandirma);
+        else
+            vade = new DpxBos({.metin = s("Açık bakiye yok — yaşlandırılacak tutar bulunmuyor.")});
+        govdeKoy(p.vade, vade);
+        p.yaslandirma = yas;
+        p.vadeHata = vadeHata;
+    }
+
+    // Son Hareketler
+    if (const QString anahtar = sonHareketAnahtari(a); anahtar != p.sonAnahtari) {
+        QWidget *son = nullptr;
+        if (!a.ekstre) {
+            son = cariDurumKarti(a.ekstreHata, {}, DpxDurumKarti::Cerceve::yok);
+        } else if (!a.ekstre->satirlar.isEmpty()) {
+            QList<QWidget *> satirlar;
+            for (int i = 0; i < std::min<qsizetype>(6, a.ekstre->satirlar.size()); ++i)
+                satirlar << sonHareket(a.ekstre->satirlar[i]);
+            son = cari_sekme::satirListesi(satirlar);
+        } else {
+            son = new DpxBos({.metin = s("Henüz hareket yok.")});
+        }
+        govdeKoy(p.son, son);
+        p.sonAnahtari = anahtar;
+    }
 
     // Bakiye Bileşenleri
-    QWidget *bilesen = nullptr;
-    if (!a.bakiyeOzet) {
-        bilesen = cariDurumKarti(a.seritHata ? a.seritHata : a.ekstreHata, {}, DpxDurumKarti::Cerceve::yok);
-    } else {
-        auto *w = new QWidget;
-        auto *d = dpxDikeyDuzen(w, 0);
-        const auto satirlar = bilesenler(*a.bakiyeOzet);
-        const QList<QColor> renkler{QColor(Tema::Palet::gri700),
-                                    kKirmiziYazi,
-                                    kYesilYazi,
-                                    kKirmiziYazi,
-                                    kYesilYazi,
-                                    cari_sekme::kKoyu};
+    const QList<std::pair<QString, QString>> satirlar =
+        a.bakiyeOzet ? bilesenler(*a.bakiyeOzet) : QList<std::pair<QString, QString>>{};
+    if (a.bakiyeOzet && !p.tutarlar.isEmpty() && p.tutarlar.size() == satirlar.size()) {
         for (int i = 0; i < satirlar.size(); ++i)
-            d->addWidget(
-                tutarSatiri(satirlar[i].first, satirlar[i].second, renkler[i], i + 1 == satirlar.size(), w));
-        bilesen = kutuIcinde(w, QMargins(16, 4, 16, 8));
+            p.tutarlar[i]->setText(satirlar[i].second);
+    } else {
+        p.tutarlar.clear();
+        QWidget *bilesen = nullptr;
+        if (!a.bakiyeOzet) {
+            bilesen =
+                cariDurumKarti(a.seritHata ? a.seritHata : a.ekstreHata, {}, DpxDurumKarti::Cerceve::yok);
+        } else {
+            auto *w = new QWidget;
+            auto *d = dpxDikeyDuzen(w, 0);
+            const QList<QColor> renkler{QColor(Tema::Palet::gri700),
+                                        kKirmiziYazi,
+                                        kYesilYazi,
+                                        kKirmiziYazi,
+                                        kYesilYazi,
+                                        cari_sekme::kKoyu};
+            for (int i = 0; i < satirlar.size(); ++i) {
+                QWidget *satir = tutarSatiri(satirlar[i].first, satirlar[i].second, renkler.value(i),
+                                             i + 1 == satirlar.size(), w);
+                p.tutarlar << satir->findChild<QLabel *>(s("cari-bilesen-tutari"));
+                d->addWidget(satir);
+            }
+            bilesen = kutuIcinde(w, QMargins(16, 4, 16, 8));
+        }
+        govdeKoy(p.bilesen, bilesen);
     }
-    auto *k4 = new Kart(s("Bakiye Bileşenleri"), ik::kTerazi, bilesen);
 
-    dizi->addWidget(new cari_sekme::Izgara({k1, k2, k3, k4}, this));
-
-    if (!a.detay.notlar.trimmed().isEmpty()) {
-        QLabel *n = cari_sekme::secilebilirYazi(a.detay.notlar, 13, cari_sekme::kKoyu);
-        n->setObjectName(s("cari-notlar"));
-        dizi->addWidget(new Kart(s("Notlar"), ik::kNot, kutuIcinde(n), std::nullopt, nullptr, this));
+    // Notlar
+    const QString notlar = a.detay.notlar.trimmed().isEmpty() ? QString() : a.detay.notlar;
+    if (notlar.isEmpty() && p.notKarti) {
+        p.notKarti->hide();
+        p.notKarti->deleteLater();
+        p.notKarti = nullptr;
+        p.notlar = nullptr;
+    } else if (!notlar.isEmpty() && p.notlar) {
+        p.notlar->setText(notlar);
+    } else if (!notlar.isEmpty()) {
+        p.notlar = cari_sekme::secilebilirYazi(notlar, 13, cari_sekme::kKoyu);
+        p.notlar->setObjectName(s("cari-notlar"));
+        p.notKarti = new Kart(s("Notlar"), ik::kNot, kutuIcinde(p.notlar), std::nullopt, nullptr, this);
+        p.dizi->insertWidget(1, p.notKarti);
     }
-    dizi->addStretch(1);
 }
 
 } // namespace tarvix

@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tarvix {
@@ -30,6 +31,7 @@ public:
     static constexpr int kAlan = 180;
 
     CariAylikGrafik(QList<CariAylik> aylar, double enYuksek, QWidget *ust = nullptr);
+    void ayarla(QList<CariAylik> aylar, double enYuksek);
 
     // A bar's height in an area of alan px: 0 for 0 or less, else its share, at least 4 %.
     static double cubukYuksekligi(double tutar, double enYuksek, double alan = kAlan);
@@ -76,11 +78,21 @@ public:
         std::function<void()> ekstreAc;
     };
     explicit CariOzetSekmesi(Ayar ayar, QWidget *ust = nullptr);
+    ~CariOzetSekmesi() override;
+
+    // New values in the same cards: the chart, the ageing card's title and the balance
+    // components take their new values in the same widgets; a card whose content has another
+    // shape (rows come or go, a load failed) gets its new content in the same card.
+    void ayarla(Ayar ayar);
 
     // The balance components as (label, amount text), in display order.
     static QList<std::pair<QString, QString>> bilesenler(const CariBakiyeOzet &o);
     // "Vade N gün" of the ageing card's header.
     static QString vadeBasligi(const std::optional<CariSerit> &serit, const CariDetay &detay);
+
+private:
+    struct Parcalar;
+    std::unique_ptr<Parcalar> p_;
 };
 
 } // namespace tarvix

@@ -6,6 +6,8 @@
 #include "app/ekranlar/ortak/tazelenen_aile.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include <QPointer>
+
 #include <qcoro/qcorotask.h>
 
 namespace tarvix {
@@ -29,15 +31,35 @@ CariIstemci &istemci(Kapsayici &k) {
     return cariIstemciProvider(k);
 }
 
+// Counts a settling read of the account while it runs, however it ends.
+class SuruyorIsareti {
+public:
+    SuruyorIsareti(Kapsayici &k, qint64 cariId) : okumalar_(&cariSilmeOkumalariProvider(k)), cari_(cariId) {
+        okumalar_->basla(cari_);
+    }
+    ~SuruyorIsareti() {
+        if (okumalar_)
+            okumalar_->bitir(cari_);
+    }
+    SuruyorIsareti(const SuruyorIsareti &) = delete;
+    SuruyorIsareti &operator=(const SuruyorIsareti &) = delete;
+
+private:
+    QPointer<CariSilmeOkumalari> okumalar_;
+    qint64 cari_;
+};
+
 // The account's statement and invoice pages as the screens read them: each fresh read also
 // settles the open deletions of the account's movements it shows the outcome of.
 QCoro::Task<CariEkstre> ekstreOku(Kapsayici *k, CariIstemci *c, CariEkstreAnahtari a) {
+    const SuruyorIsareti isaret(*k, a.first);
     CariEkstre e = co_await c->ekstre(a.first, a.second);
     cariSilmeleriSonuclandir(*k, a.first, e);
     co_return e;
 }
 
 QCoro::Task<CariSayfa<CariFatura>> faturalariOku(Kapsayici *k, CariIstemci *c, CariFaturaAnahtari a) {
+    const SuruyorIsareti isaret(*k, a.id);
     CariSayfa<CariFatura> s = co_await c->faturalar(a.id, a.sayfa, a.yon);
     cariSilmeleriSonuclandir(*k, a.id, s);
     co_return s;

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
+#include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -74,15 +75,44 @@ QString ekstreTutari(double tutar) {
 QList<DpxSutun> ekstreSutunlari() {
     // The document number and the description share what the amounts leave, so the whole
     // statement fits the detail page of a 1100 px window: a sideways scroll would leave the
-    // balance under the row actions' column, its bar out of view below the rows.
+    // balance under the row actions' column, its bar out of view below the rows. The number
+    // never gets less than its measured width (ekstreBelgeGenisligi, set by the tab); the
+    // description gives way to it, down to a few letters and its caption shortened.
+    DpxSutun aciklama = DpxSutun::esnek(QStringLiteral("Açıklama"), 4);
+    aciklama.baslikKisalir = true;
+    aciklama.enAz = kEkstreAciklamaEnAz;
     return {DpxSutun::sabit(QStringLiteral("Tarih"), 96),
             DpxSutun::sabit(QStringLiteral("İşlem"), 124),
             DpxSutun::esnek(QStringLiteral("Belge No"), 5),
-            DpxSutun::esnek(QStringLiteral("Açıklama"), 4),
+            aciklama,
             DpxSutun::sabit(QStringLiteral("Borç"), 116, true),
             DpxSutun::sabit(QStringLiteral("Alacak"), 116, true),
             DpxSutun::sabit(QStringLiteral("Bakiye"), 126, true),
             DpxSutun::sabit(QString(), 40)};
+}
+
+namespace {
+
+// What the document number's cell shows: the invoice's number or "#id", the movement's number,
+// else nothing (the dash).
+QString belgeMetni(const EkstreSatiri &s) {
+    if (s.kaynak == u"fatura" && s.refId > 0)
+        return s.belgeNo.isEmpty() ? QStringLiteral("#") + QString::number(s.refId) : s.belgeNo;
+    return s.belgeNo;
+}
+
+} // namespace
+
+qreal ekstreBelgeGenisligi(const QList<EkstreSatiri> &satirlar) {
+    // Bold, the widest of the cell's looks (the invoice link is semi-bold).
+    static const QFontMetricsF olcu(dpxYazi(DpxHucreCizici::kYaziBoyu, QFont::Bold));
+    qreal en = 0;
+    for (const EkstreSatiri &s : satirlar)
+        if (const QString m = belgeMetni(s); !m.isEmpty())
+            en = std::max(en, olcu.horizontalAdvance(m));
+    if (en <= 0)
+        return 0;
+    return std::min(kEkstreBelgeEnGenis, std::ceil(en + 2 * DpxHucreCizici::kYatayDolgu + 1));
 }
 
 DpxSatir ekstreSatiri(const EkstreSatiri &s, bool duzenle, const EkstreHucreEylemleri &eylemler) {
@@ -90,8 +120,7 @@ DpxSatir ekstreSatiri(const EkstreSatiri &s, bool duzenle, const EkstreHucreEyle
     hucreler << DpxHucre::metin(crTarih(s.tarih), stil(Tema::Palet::gri500));
     hucreler << DpxHucre::pill(cariEtiketVerisi(ekstreTonu(s), s.tur));
     if (s.kaynak == u"fatura" && s.refId > 0) {
-        const QString metin =
-            s.belgeNo.isEmpty() ? QStringLiteral("#") + QString::number(s.refId) : s.belgeNo;
+        const QString metin = belgeMetni(s);
         auto ac = eylemler.faturaAc;
         hucreler << DpxHucre::parca(baglanti(
             metin,
@@ -105,8 +134,7 @@ DpxSatir ekstreSatiri(const EkstreSatiri &s, bool duzenle, const EkstreHucreEyle
     } else {
         hucreler << DpxHucre::metin(s.belgeNo, stil(Tema::Palet::gri900, QFont::Bold));
     }
-    hucreler << (s.aciklama.isEmpty() ? tire()
-                                      : DpxHucre::metin(s.aciklama, stil(Tema::Palet::gri500, 0, 2)));
+    hucreler << (s.aciklama.isEmpty() ? tire() : DpxHucre::metin(s.aciklama, stil(Tema::Palet::gri500)));
     hucreler << (s.borc > 0
                      ? DpxHucre::metin(ekstreTutari(s.borc), stil(Tema::Palet::kirmizi600, QFont::DemiBold))
                      : tire());

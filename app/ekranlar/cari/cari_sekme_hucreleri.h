@@ -27,6 +27,13 @@ DpxPill::Veri cariEtiketVerisi(const QString &ton, const QString &metin);
 // neutral; movements orange with a debit, else green.
 QString ekstreTonu(const EkstreSatiri &satir);
 QList<DpxSutun> ekstreSutunlari();
+// The document number's column: a number is read back to the customer, so it keeps the width its
+// longest number is drawn in (ekstreBelgeGenisligi, at most kEkstreBelgeEnGenis) and the
+// description, one line shortened with the whole as its tooltip, takes what is left.
+inline constexpr int kEkstreBelgeSutunu = 2;
+inline constexpr qreal kEkstreBelgeEnGenis = 200;
+inline constexpr qreal kEkstreAciklamaEnAz = 40;
+qreal ekstreBelgeGenisligi(const QList<EkstreSatiri> &satirlar);
 // Below this the statement and the invoices scroll sideways: their columns fit the detail page
 // of a 1100 px window, where a sideways scroll would leave the amounts under the row actions'
 // column.

@@ -49,6 +49,14 @@ KisaYazi::KisaYazi(QString metin, qreal boyut, int agirlik, QColor renk, QWidget
     setToolTip(QString());
 }
 
+void KisaYazi::metinAyarla(QString metin) {
+    if (metin == metin_)
+        return;
+    metin_ = std::move(metin);
+    updateGeometry();
+    update();
+}
+
 QSize KisaYazi::sizeHint() const {
     const QFontMetrics m(yazi_);
     return {m.horizontalAdvance(metin_) + 2, m.height()};

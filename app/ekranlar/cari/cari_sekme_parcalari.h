@@ -88,6 +88,7 @@ class KisaYazi : public QWidget {
 public:
     KisaYazi(QString metin, qreal boyut, int agirlik, QColor renk, QWidget *ust = nullptr);
     QString metin() const { return metin_; }
+    void metinAyarla(QString metin);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -3,8 +3,13 @@
 #include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/ortak/oturum_bekleyenleri.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QStringList>
+
+#include <qcoro/qcorosignal.h>
 
 #include <functional>
 
@@ -80,6 +85,55 @@ void cariSilmeleriSonuclandir(Kapsayici &kapsayici, qint64 cariId, const CariSay
                 return f.odendi ? BekleyenDurumu::acik : BekleyenDurumu::yazilmis;
         return BekleyenDurumu::acik;
     });
+}
+
+void CariSilmeOkumalari::basla(qint64 cariId) {
+    ++suren_[cariId];
+}
+
+void CariSilmeOkumalari::bitir(qint64 cariId) {
+    const auto it = suren_.find(cariId);
+    if (it == suren_.end())
+        return;
+    if (--*it > 0)
+        return;
+    suren_.erase(it);
+    Q_EMIT bitti(cariId);
+}
+
+quint64 CariSilmeOkumalari::turIste() {
+    const quint64 no = ++turNo_;
+    QMetaObject::invokeMethod(
+        this, [this, no] { Q_EMIT tur(no); }, Qt::QueuedConnection);
+    return no;
+}
+
+CariSilmeOkumalari &cariSilmeOkumalariProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<CariSilmeOkumalari>();
+}
+
+QCoro::Task<bool> cariSilmeOkumalariniBekle(Kapsayici &kapsayici, qint64 cariId,
+                                            std::chrono::milliseconds sure) {
+    const QPointer<CariSilmeOkumalari> o(&cariSilmeOkumalariProvider(kapsayici));
+    const QDeadlineTimer son(sure);
+    const quint64 no = o->turIste();
+    for (;;) {
+        const std::optional<quint64> gelen = co_await qCoro(o.data(), &CariSilmeOkumalari::tur,
+                                                            std::chrono::milliseconds(son.remainingTime()));
+        if (!o || !gelen || *gelen == no)
+            break;
+    }
+    while (o && o->suren(cariId) > 0 && !son.hasExpired())
+        co_await qCoro(o.data(), &CariSilmeOkumalari::bitti, std::chrono::milliseconds(son.remainingTime()));
+    co_return !o.isNull();
+}
+
+bool cariSilmeAcik(Kapsayici &kapsayici, qint64 hareketId) {
+    const std::shared_ptr<BekleyenYazmalar> dosya =
+        kullanicininBekleyenYazmalari(kapsayici, QStringLiteral("cari"));
+    if (!dosya || dosya->yol().isEmpty())
+        return true;
+    return dosya->al(cariSilmeAnahtari(hareketId)).has_value();
 }
 
 } // namespace tarvix

@@ -9,8 +9,13 @@
 #include "app/ekranlar/cari/cari_sekme_veri.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
+#include <QHash>
+#include <QObject>
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
 #include <optional>
 
 namespace tarvix {
@@ -32,5 +37,38 @@ void cariSilmeleriSonuclandir(Kapsayici &kapsayici, qint64 cariId, const CariEks
 // A fresh page of the account's invoices settles as stored the open take-back of an invoice's
 // paid mark once the page shows that invoice unpaid.
 void cariSilmeleriSonuclandir(Kapsayici &kapsayici, qint64 cariId, const CariSayfa<CariFatura> &sayfa);
+
+// The account reads that settle open deletions (statement and invoice pages), counted per
+// account while they run: a deletion left open waits for the reads of the refresh after it, which
+// may settle it, before it tells the user that its outcome is open.
+class CariSilmeOkumalari : public QObject {
+    Q_OBJECT
+public:
+    static constexpr bool kOturumaAit = true;
+    explicit CariSilmeOkumalari(Kapsayici &) {}
+
+    int suren(qint64 cariId) const { return suren_.value(cariId); }
+    void basla(qint64 cariId);
+    void bitir(qint64 cariId);
+    // A turn of the event loop after everything already queued (the refresh's reloads among it).
+    quint64 turIste();
+
+Q_SIGNALS:
+    void bitti(qint64 cariId);
+    void tur(quint64 no);
+
+private:
+    QHash<qint64, int> suren_;
+    quint64 turNo_ = 0;
+};
+CariSilmeOkumalari &cariSilmeOkumalariProvider(Kapsayici &kapsayici);
+
+// Waits, at most sure, until the account's settling reads that a refresh just asked for (they
+// start once the event loop turns) have ended. False when the session went meanwhile.
+QCoro::Task<bool> cariSilmeOkumalariniBekle(Kapsayici &kapsayici, qint64 cariId,
+                                            std::chrono::milliseconds sure);
+// Whether the pending file still holds the deletion's record. True too when there is no file
+// to look in: nothing is then known settled.
+bool cariSilmeAcik(Kapsayici &kapsayici, qint64 hareketId);
 
 } // namespace tarvix

@@ -44,11 +44,7 @@ public Q_SLOTS:
 };
 
 CariKunye::Ayar kunyeAyari(CariDetay d, CariYetki y = {true, true, true, true}, bool mesgul = false) {
-    return {.detay = std::move(d),
-            .bakiye = 0,
-            .sonHareket = {},
-            .yetki = y,
-            .mesgul = mesgul,
+    return {.degerler = {.detay = std::move(d), .bakiye = 0, .sonHareket = {}, .yetki = y, .mesgul = mesgul},
             .eylem = {},
             .geri = {}};
 }

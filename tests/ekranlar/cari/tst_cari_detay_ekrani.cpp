@@ -1,6 +1,8 @@
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_bilgi_sekmesi.h"
 #include "app/ekranlar/cari/cari_detay_denetleyici.h"
 #include "app/ekranlar/cari/cari_detay_ekrani.h"
+#include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_ekstre_sekmesi.h"
 #include "app/ekranlar/cari/cari_fatura_sekmesi.h"
 #include "app/ekranlar/cari/cari_kunye.h"
@@ -22,6 +24,7 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,6 +97,10 @@ SayfaYeri sayfaYeri(const CariDetayEkrani &e) {
     if (const auto *t = gorunen<DpxTablo>(e); t && t->model() && t->model()->rowCount() > 0)
         y.satirY = t->viewport()->mapToGlobal(t->visualRect(t->model()->index(0, 0)).topLeft()).y();
     return y;
+}
+
+QCoro::Task<> kos(QCoro::Task<bool> g, std::shared_ptr<std::optional<bool>> sonuc) {
+    *sonuc = co_await g;
 }
 
 char *toString(const SayfaYeri &y) {
@@ -294,6 +301,67 @@ private Q_SLOTS:
         }
         QVERIFY(geldi);
         QCOMPARE(sayfaYeri(*e), once);
+    }
+
+    // A write that changes the balance (a movement deleted) reads the account again: the header,
+    // its balance, the KPI strip, the tabs' row and the summary's balance line are the same
+    // widgets where they stood, showing the new values.
+    void bakiyeDegisinceYerindeYenilenir_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100x700") << QSize(1100, 700);
+        QTest::newRow("1400x860") << QSize(1400, 860);
+    }
+    void bakiyeDegisinceYerindeYenilenir() {
+        QFETCH(QSize, boyut);
+        DetayOrtami o;
+        QVERIFY(o.kur());
+        auto e = o.ekran("/musteriler/detay?id=201");
+        e->resize(boyut);
+        QVERIFY(yuklendi(*e));
+        QTRY_VERIFY(e->findChild<CariOzetSekmesi *>() &&
+                    !e->findChildren<QLabel *>(QStringLiteral("cari-bilesen-tutari")).isEmpty());
+        QTest::qWait(200);
+        const auto yer = [](const QWidget *w) {
+            return w->mapToGlobal(QPoint(0, 0)).y();
+        };
+        const QPointer<CariKunye> kunye = e->findChild<CariKunye *>();
+        const QPointer<QWidget> tutarYazi = kunye->findChild<QWidget *>(QStringLiteral("cari-bakiye-tutari"));
+        const QPointer<CariKpiSeridi> kpi = e->findChild<CariKpiSeridi *>();
+        const QPointer<CariOzetSekmesi> ozet = e->findChild<CariOzetSekmesi *>();
+        const QPointer<DpxSekmeSeridi> sekmeler = e->sekmeSeridi();
+        const QPointer<QLabel> bakiye =
+            ozet->findChildren<QLabel *>(QStringLiteral("cari-bilesen-tutari")).last();
+        const int kunyeY = yer(kunye), kunyeBoy = kunye->height(), kpiY = yer(kpi), bakiyeY = yer(bakiye);
+        const QString eskiTutar = kunye->bakiyeKutusu()->tutarMetni();
+        const QString eskiBakiye = bakiye->text();
+
+        // The stand-in's movement 9001 of this account.
+        EkstreSatiri satir;
+        satir.tur = QStringLiteral("Tahsilat");
+        satir.kaynak = QStringLiteral("hareket");
+        satir.refId = 9001;
+        satir.alacak = 100;
+        auto sonuc = std::make_shared<std::optional<bool>>();
+        kos(cariHareketSil(e.get(), *o.oturum, 201, satir), sonuc);
+        QAbstractButton *evet = nullptr;
+        QTRY_VERIFY((evet = e->window()->findChild<QAbstractButton *>(QStringLiteral("onay"))));
+        evet->click();
+        QTRY_VERIFY_WITH_TIMEOUT(sonuc->has_value(), 8000);
+        QVERIFY(**sonuc);
+        QTRY_VERIFY_WITH_TIMEOUT(kunye && kunye->bakiyeKutusu()->tutarMetni() != eskiTutar, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(bakiye && bakiye->text() != eskiBakiye, 8000);
+        QTest::qWait(200);
+        QVERIFY(tutarYazi && kpi && ozet && sekmeler);
+        QCOMPARE(e->sekmeSeridi(), sekmeler.data());
+        QCOMPARE(e->findChild<CariKunye *>(), kunye.data());
+        QCOMPARE(e->findChild<CariKpiSeridi *>(), kpi.data());
+        QCOMPARE(e->findChild<CariOzetSekmesi *>(), ozet.data());
+        QCOMPARE(yer(kunye), kunyeY);
+        QCOMPARE(kunye->height(), kunyeBoy);
+        QCOMPARE(yer(kpi), kpiY);
+        QCOMPARE(yer(bakiye), bakiyeY);
+        QCOMPARE(kunye->bakiyeKutusu()->tutarMetni(),
+                 crPara(std::abs(e->denetleyici().bakiye().value_or(0))));
     }
 
     // The first load failed: no F5, the state card's button retries.

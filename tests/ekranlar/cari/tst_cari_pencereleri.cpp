@@ -866,6 +866,104 @@ private Q_SLOTS:
         QCOMPARE(acik.first().second.kimlik, kimlik);
     }
 
+    // A deletion whose answer was lost and whose own read-back could not tell (its long statement
+    // unreadable), while the account's page watches its statement or invoices: the refresh after
+    // the press reads them again before anything is told. When that read settles it as stored
+    // the user gets the stored notice and no "uncertain" box; a movement still listed, a
+    // statement cut short or an invoice still paid keep the record open, and the box says so.
+    void silmeTazelemeyleKapanir_data() {
+        QTest::addColumn<bool>("silinir");  // the handler ran (its answer lost) or never did (a 502)
+        QTest::addColumn<bool>("odeme");    // taken back from the invoice's paid mark
+        QTest::addColumn<QString>("okuma"); // what the account's page watches
+        QTest::addColumn<bool>("kapanir");
+        QTest::newRow("silindi, izlenen ekstrede yok") << true << false << "ekstre" << true;
+        QTest::newRow("ödendi kaldırıldı, izlenen sayfada ödenmemiş") << true << true << "fatura" << true;
+        QTest::newRow("silindi, izlenen ekstre kesik") << true << false << "kesik" << false;
+        QTest::newRow("silinmedi, izlenen ekstrede var") << false << false << "ekstre" << false;
+        QTest::newRow("ödendi kaldırılmadı, izlenen sayfada ödenmiş") << false << true << "fatura" << false;
+    }
+    void silmeTazelemeyleKapanir() {
+        QFETCH(bool, silinir);
+        QFETCH(bool, odeme);
+        QFETCH(QString, okuma);
+        QFETCH(bool, kapanir);
+        Ortam o;
+        QVERIFY(o.kur());
+        // Account 201's movement 9001, which settles its invoice 5002.
+        const qint64 cariId = 201;
+        EkstreSatiri satir;
+        satir.tur = QStringLiteral("Tahsilat");
+        satir.kaynak = QStringLiteral("hareket");
+        satir.refId = odenmisFatura().odemeId;
+        satir.alacak = 100;
+        // Only the read-back's long statement fails; the page's own reads go through.
+        demo::DemoIsleyici asilOkuma;
+        for (const demo::DemoYonlendirici::Kural &k : o.sunucu.yonlendirici().kurallar())
+            if (k.yontem == u"GET" && k.kalip == u"/cari/:id/ekstre")
+                asilOkuma = k.isleyici;
+        QVERIFY(asilOkuma);
+        o.sunucu.yol(QStringLiteral("GET"), QStringLiteral("/cari/:id/ekstre"),
+                     [asilOkuma](const demo::DemoIstek &istek) {
+                         return istek.sorguDegeri(QStringLiteral("limit")) == u"5000"
+                                    ? demo::zarfHata(503,
+                                                     QStringLiteral("Servis geçici olarak kullanılamıyor."))
+                                    : asilOkuma(istek);
+                     });
+        SaglayiciAilesi<CariFaturaAnahtari, CariSayfa<CariFatura>>::Izleme fatura;
+        SaglayiciAilesi<CariEkstreAnahtari, CariEkstre>::Izleme ekstre;
+        if (okuma == u"fatura") {
+            fatura = cariFaturaProvider(*o.oturum).izle({cariId, 1, QString()});
+            QTRY_VERIFY_WITH_TIMEOUT(fatura.durum().deger, 5000);
+        } else {
+            ekstre = cariEkstreProvider(*o.oturum).izle({cariId, okuma == u"kesik" ? 1 : 500});
+            QTRY_VERIFY_WITH_TIMEOUT(ekstre.durum().deger, 5000);
+        }
+        const QString yol = QStringLiteral("/cari-hareket/%1/sil").arg(satir.refId);
+        QString hata;
+        QVERIFY2(o.sunucu.anahtarlar().guncelle(
+                     Json{{silinir ? "yaz_ve_dusur" : "hata_durumu", silinir ? Json(true) : Json(502)},
+                          {"yol_oneki", yol.toStdString()},
+                          {"kalan", 1}},
+                     &hata),
+                 qPrintable(hata));
+        const qsizetype hareketler = o.hareketSayisi();
+        const auto bekleyenler = kullanicininBekleyenYazmalari(*o.oturum, QStringLiteral("cari"));
+        const quint64 sonToast = sonToastAnahtari();
+
+        auto bitis = baslat(odeme ? cariFaturaOdemeGeriAl(&o.ekran, *o.oturum, cariId, odenmisFatura())
+                                  : cariHareketSil(&o.ekran, *o.oturum, cariId, satir));
+        QAbstractButton *evet = nullptr;
+        QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
+        evet->click();
+        if (kapanir) {
+            QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 8000);
+            QVERIFY(*bitis->deger);
+            QVERIFY(!o.ekran.findChild<QWidget *>(QStringLiteral("dpxUyariKutusu")));
+            const QList<ToastYuvasi::Toast> yeni = yeniToastlar(sonToast);
+            QCOMPARE(yeni.size(), 1);
+            QVERIFY(!yeni.first().hata);
+            QCOMPARE(yeni.first().mesaj, odeme ? QStringLiteral("Ödendi işareti kaldırıldı.")
+                                               : QStringLiteral("Hareket silindi."));
+            QCOMPARE(o.hareketSayisi(), hareketler - 1);
+            QVERIFY(bekleyenler->hepsi().isEmpty());
+            return;
+        }
+        QWidget *kutu = nullptr;
+        const std::optional<QStringList> metinler = uyariMetinleri(o.ekran, &kutu);
+        QVERIFY(metinler);
+        QVERIFY2(metinler->contains(odeme ? QStringLiteral("Kaldırma sonucu belirsiz")
+                                          : QStringLiteral("Silme sonucu belirsiz")),
+                 qPrintable(metinler->join(u'|')));
+        kutu->findChild<QAbstractButton *>(QStringLiteral("tamam"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 5000);
+        QVERIFY(!*bitis->deger);
+        QCOMPARE(yeniToastlar(sonToast).size(), 0);
+        QCOMPARE(o.hareketSayisi(), hareketler - (silinir ? 1 : 0));
+        const QList<std::pair<QString, BekleyenYazma>> acik = bekleyenler->hepsi();
+        QCOMPARE(acik.size(), 1);
+        QCOMPARE(acik.first().first, QStringLiteral("cari-hareket:%1:sil").arg(satir.refId));
+    }
+
     // "Pasife al" left open (its answer lost, and its read-back failed too), then "Aktif et" on
     // the same account, which shares the record: the open one is read back first. Stored, it is
     // settled and the activation goes as a write of its own; not stored, it is dropped and the

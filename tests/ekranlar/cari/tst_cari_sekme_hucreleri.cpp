@@ -1,4 +1,5 @@
 #include "app/ekranlar/cari/cari_sekme_hucreleri.h"
+#include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 
@@ -112,6 +113,48 @@ private Q_SLOTS:
         }
         QVERIFY(tutar >= 0);
         QVERIFY(sutunlar.value(tutar).right() <= tablo.sagdaKalanAlan().left());
+    }
+
+    // A document number is read back to the customer: on the account page of a 1100 px window
+    // and of a 1400 px one the statement shows the longest whole (nothing shortened, so no
+    // whole-text tooltip over it), for an invoice's link and a movement's number alike, and
+    // the statement still needs no sideways scroll.
+    void ekstreBelgeNoTamGorunur_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("1100 px pencere") << 836;
+        QTest::newRow("1400 px pencere") << 1136;
+    }
+    void ekstreBelgeNoTamGorunur() {
+        QFETCH(int, genislik);
+        const QString no = QStringLiteral("TRX2026000001002");
+        const QList<EkstreSatiri> kayitlar{
+            ekstreSatiriYap(QStringLiteral("fatura"), 1234567.89, 0, 5002, no),
+            ekstreSatiriYap(QStringLiteral("hareket"), 0, 1234567.89, 9001, no)};
+        DpxTablo tablo(ekstreSutunlari(), kCariSekmeEnAzGenislik);
+        QList<DpxSatir> satirlar;
+        for (EkstreSatiri k : kayitlar) {
+            k.aciklama = QStringLiteral("Mart ayı toplu sevkiyatın faturası, iki parça halinde ödenecek");
+            satirlar << ekstreSatiri(k, true, {});
+        }
+        tablo.satirlariAyarla(satirlar);
+        tablo.sutunEnAziAyarla(kEkstreBelgeSutunu, ekstreBelgeGenisligi(kayitlar));
+        tablo.resize(genislik, 300);
+        tablo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tablo));
+        QVERIFY(!tablo.yanaKayar());
+        const QRectF sutun = tablo.sutunAlanlari().value(kEkstreBelgeSutunu);
+        const QRectF hucre(sutun.left(), 0, sutun.width(), 44);
+        const QPointF nokta(hucre.left() + DpxHucreCizici::kYatayDolgu + 2, hucre.center().y());
+        DpxHucreCizici cizici;
+        QCOMPARE(cizici.ipucuBul(satirlar[0][kEkstreBelgeSutunu], hucre, false, nokta),
+                 QStringLiteral("Fatura detayını aç"));
+        QCOMPARE(cizici.ipucuBul(satirlar[1][kEkstreBelgeSutunu], hucre, false, nokta), QString());
+        // The description gives way instead: one line, whole under the mouse.
+        const QRectF aSutun = tablo.sutunAlanlari().value(kEkstreBelgeSutunu + 1);
+        const QRectF aHucre(aSutun.left(), 0, aSutun.width(), 44);
+        const QPointF aNokta(aHucre.left() + DpxHucreCizici::kYatayDolgu + 2, aHucre.center().y());
+        QCOMPARE(cizici.ipucuBul(satirlar[0][kEkstreBelgeSutunu + 1], aHucre, false, aNokta),
+                 QStringLiteral("Mart ayı toplu sevkiyatın faturası, iki parça halinde ödenecek"));
     }
 
     void ekstreHucreleri_data() {
