@@ -19,6 +19,10 @@ struct DpxSutun {
     std::optional<qreal> genislik;
     int pay = 1;
     bool sagaYasli = false;
+    // A fixed column's least width (what its cells were measured to need): while the shared
+    // columns' cells are drawn shortened, it gives them its room down to this much. None: it
+    // keeps its width.
+    std::optional<qreal> enAz;
 
     DpxSutun(QString baslik = {}, std::optional<qreal> genislik = std::nullopt, int pay = 1,
              bool sagaYasli = false)
@@ -28,6 +32,12 @@ struct DpxSutun {
     }
     static DpxSutun esnek(QString baslik, int pay = 1, bool sagaYasli = false) {
         return {std::move(baslik), std::nullopt, pay, sagaYasli};
+    }
+    // The same fixed column giving its room down to enAz (see enAz).
+    DpxSutun enAzIle(qreal enAzGenislik) const {
+        DpxSutun s = *this;
+        s.enAz = enAzGenislik;
+        return s;
     }
 };
 

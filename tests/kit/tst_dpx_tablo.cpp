@@ -63,6 +63,8 @@ private Q_SLOTS:
     void genislik_data();
     void genislik();
     void sutunGenislikleri();
+    void payVerenSutun_data();
+    void payVerenSutun();
     void hucrelerSutunSayisinaUyar();
     void basliklarBuyukHarf();
     void opakliklar();
@@ -149,6 +151,42 @@ void TstDpxTablo::sutunGenislikleri() {
     QCOMPARE(dar[1].width(), 112.0);
     QVERIFY(tablo.yanaKayar());
     QCOMPARE(tablo.icerikGenisligi(), int(dar.last().right()) + DpxTablo::kSatirUcu);
+}
+
+// A fixed column of 150 that gives its room down to 80 beside a shared one offered 200: a name
+// that fits leaves it as drawn, a longer one takes what it lacks, a very long one all down to the
+// least; a long list's rows (a kurucu's) are not measured and change nothing.
+void TstDpxTablo::payVerenSutun_data() {
+    QTest::addColumn<int>("uzunluk"); // the name's natural width over the 200 px, -1: fits
+    QTest::addColumn<bool>("kurucu");
+    QTest::newRow("sığan ad") << -1 << false;
+    QTest::newRow("40 px eksik") << 40 << false;
+    QTest::newRow("en aza kadar") << 400 << false;
+    QTest::newRow("kurucunun satırları") << 40 << true;
+}
+
+void TstDpxTablo::payVerenSutun() {
+    QFETCH(int, uzunluk);
+    QFETCH(bool, kurucu);
+    DpxTablo tablo(
+        {DpxSutun::esnek(QStringLiteral("Ad")), DpxSutun::sabit(QStringLiteral("Durum"), 150).enAzIle(80)});
+    // A name uzunluk px wider than the shared column's 200.
+    QString ad = QStringLiteral("Ada");
+    while (uzunluk >= 0 && tablo.hucreGenisligi(DpxHucre::metin(ad)) < 200 + uzunluk)
+        ad += QLatin1Char(ad.size() % 5 ? 'a' : ' ');
+    const qreal gereken = tablo.hucreGenisligi(DpxHucre::metin(ad));
+    const DpxSatir satir{DpxHucre::metin(ad), DpxHucre::metin(QStringLiteral("x"))};
+    if (kurucu)
+        tablo.satirKurucuAyarla(1, [satir](int) { return satir; });
+    else
+        tablo.satirlariAyarla({satir});
+    goster(tablo, 4 + 200 + 150 + 4);
+    const QList<QRectF> s = tablo.sutunAlanlari();
+    const qreal verilen = uzunluk < 0 || kurucu ? 0 : std::min<qreal>(gereken - 200, 150 - 80);
+    QVERIFY2(qAbs(s[0].width() - (200 + verilen)) <= 1, qPrintable(QString::number(s[0].width())));
+    QVERIFY2(qAbs(s[1].width() - (150 - verilen)) <= 1, qPrintable(QString::number(s[1].width())));
+    QCOMPARE(s[1].right(), qreal(4 + 200 + 150));
+    QVERIFY(!tablo.yanaKayar());
 }
 
 void TstDpxTablo::hucrelerSutunSayisinaUyar() {

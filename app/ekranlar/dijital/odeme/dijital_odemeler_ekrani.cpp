@@ -45,12 +45,38 @@ namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
 
-QList<DpxSutun> sutunlar() {
+constexpr int kDurumSutunu = 6;
+constexpr int kEylemSutunu = 7;
+
+// durumEnAz, eylemEnAz: what the state's and the row actions' cells were measured to need; the
+// room they leave goes to the names when those are shortened (at 1100 px), while a wide window
+// keeps the columns as drawn.
+QList<DpxSutun> sutunlar(std::optional<qreal> durumEnAz = std::nullopt,
+                         std::optional<qreal> eylemEnAz = std::nullopt) {
+    DpxSutun durum = DpxSutun::sabit(QStringLiteral("Durum"), 116);
+    DpxSutun eylem = DpxSutun::sabit(QString(), 190, true);
+    if (durumEnAz)
+        durum = durum.enAzIle(*durumEnAz);
+    if (eylemEnAz)
+        eylem = eylem.enAzIle(*eylemEnAz);
+    return {DpxSutun::esnek(QStringLiteral("Müşteri"), 28),
+            DpxSutun::esnek(QStringLiteral("Kalem"), 18),
+            DpxSutun::sabit(QStringLiteral("Dönem"), 82),
+            DpxSutun::sabit(QStringLiteral("Tutar"), 116, true),
+            DpxSutun::sabit(QStringLiteral("Vade"), 112),
+            DpxSutun::sabit(QStringLiteral("Fatura"), 60),
+            durum,
+            eylem};
+}
+
+// A row action's button as drawn; its action is the row's.
+DpxParca::Dugme eylemDugmesi(const QString &e, bool mesgul) {
+    if (e == u"tahsil")
+        return {.etiket = QStringLiteral("Tahsil et"), .simge = Ikon{0xf00c}, .ic = {10, 5, 10, 5}};
+    if (e == u"duzenle")
+        return {.simge = Ikon{0xf303}, .ipucu = QStringLiteral("Düzenle"), .ic = {8, 5, 8, 5}};
     return {
-        DpxSutun::esnek(QStringLiteral("Müşteri"), 28), DpxSutun::esnek(QStringLiteral("Kalem"), 18),
-        DpxSutun::sabit(QStringLiteral("Dönem"), 82),   DpxSutun::sabit(QStringLiteral("Tutar"), 116, true),
-        DpxSutun::sabit(QStringLiteral("Vade"), 112),   DpxSutun::sabit(QStringLiteral("Fatura"), 60),
-        DpxSutun::sabit(QStringLiteral("Durum"), 116),  DpxSutun::sabit(QString(), 190, true)};
+        .simge = mesgul ? Ikon{0xf110} : Ikon{0xf1f8}, .ipucu = QStringLiteral("Sil"), .ic = {8, 5, 8, 5}};
 }
 
 DpxYaziStili kucukGri() {
@@ -66,6 +92,17 @@ const QColor kKirmizi = QColor::fromRgba(Tema::Palet::kirmizi600);
 QString kisaNot(const QString &m) {
     static const QRegularExpression kBosluk(QStringLiteral("\\s+"));
     return m.trimmed().replace(kBosluk, QStringLiteral(" "));
+}
+
+// The least widths of the state's and the row actions' columns: the widest of the page's pills
+// and of its rows' buttons.
+std::pair<qreal, qreal> enAzlar(const DpxTablo &t, const QList<DpxSatir> &tablo) {
+    qreal durum = 0, eylem = 0;
+    for (const DpxSatir &satir : tablo) {
+        durum = std::max(durum, t.hucreGenisligi(satir.value(kDurumSutunu)));
+        eylem = std::max(eylem, t.hucreGenisligi(satir.value(kEylemSutunu)));
+    }
+    return {durum, eylem};
 }
 
 } // namespace
@@ -342,31 +379,22 @@ void DijitalOdemelerEkrani::tabloyuYenile() {
         const bool mesgul = mesguller_->mesgul(o.id);
         DpxHucreSatiri eylemler;
         for (const QString &e : satirEylemleri(o)) {
-            DpxParca::Dugme b;
-            if (e == u"tahsil") {
-                b = {.etiket = QStringLiteral("Tahsil et"), .simge = Ikon{0xf00c}, .ic = {10, 5, 10, 5}};
-                if (!mesgul)
-                    b.eylem = [ben, o] {
-                        if (ben)
-                            ben->tahsilEt(o);
-                    };
-            } else if (e == u"duzenle") {
-                b = {.simge = Ikon{0xf303}, .ipucu = QStringLiteral("Düzenle"), .ic = {8, 5, 8, 5}};
-                if (!mesgul)
-                    b.eylem = [ben, o] {
-                        if (ben)
-                            ben->duzenle(o);
-                    };
-            } else {
-                b = {.simge = mesgul ? Ikon{0xf110} : Ikon{0xf1f8},
-                     .ipucu = QStringLiteral("Sil"),
-                     .ic = {8, 5, 8, 5}};
-                if (!mesgul)
-                    b.eylem = [ben, o] {
-                        if (ben)
-                            ben->sil(o);
-                    };
-            }
+            DpxParca::Dugme b = eylemDugmesi(e, mesgul);
+            if (!mesgul && e == u"tahsil")
+                b.eylem = [ben, o] {
+                    if (ben)
+                        ben->tahsilEt(o);
+                };
+            else if (!mesgul && e == u"duzenle")
+                b.eylem = [ben, o] {
+                    if (ben)
+                        ben->duzenle(o);
+                };
+            else if (!mesgul)
+                b.eylem = [ben, o] {
+                    if (ben)
+                        ben->sil(o);
+                };
             eylemler << DpxParca::dugme(std::move(b));
         }
         tablo << DpxSatir{DpxHucre::satirlar(musteri),
@@ -379,6 +407,13 @@ void DijitalOdemelerEkrani::tabloyuYenile() {
                           DpxHucre::satirlar(durum),
                           DpxHucre::satirlar({eylemler})};
         opaklik << (o.durum == u"iptal" ? 0.55 : 1.0);
+    }
+    // The page's own pills and buttons: the room a page's shorter ones leave goes to its names.
+    const auto [durum, eylem] = enAzlar(*kart_->tablo(), tablo);
+    if (durum != olculenDurum_ || eylem != olculenEylem_) {
+        olculenDurum_ = durum;
+        olculenEylem_ = eylem;
+        kart_->tablo()->sutunlariAyarla(sutunlar(durum, eylem));
     }
     // A page turn keeps the table's height: the rows' heights differ from page to page (a note, an
     // overdue line), and a table that followed them moved the pager from under the pointer and

@@ -75,6 +75,9 @@ private:
     QVBoxLayout *bantSatirlari_ = nullptr;
     SatirMesgulleri *mesguller_ = nullptr;
     bool duzeltmeBekliyor_ = false;
+    // The least widths the state's and the row actions' columns were last given.
+    qreal olculenDurum_ = -1;
+    qreal olculenEylem_ = -1;
 };
 
 } // namespace tarvix
