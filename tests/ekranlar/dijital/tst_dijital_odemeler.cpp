@@ -608,20 +608,24 @@ private Q_SLOTS:
         QCOMPARE(sutunlar.size(), 8);
         QVERIFY2(sutunlar.last().right() <= t->viewport()->width(),
                  qPrintable(QString::number(sutunlar.last().right())));
-        for (int c : {0, 6, 7}) {
+        for (int c = 0; c < 8; ++c) {
             const qreal gereken = t->hucreGenisligi(t->tabloModeli()->hucre(0, c));
             QVERIFY2(
                 sutunlar.at(c).width() + 0.5 >= gereken,
                 qPrintable(
                     QStringLiteral("sütun %1: %2 < %3").arg(c).arg(sutunlar.at(c).width()).arg(gereken)));
         }
-        if (!dar) {
-            // The edges are whole pixels of running sums.
-            QVERIFY(qAbs(sutunlar.at(6).width() - 116) <= 1);
-            QVERIFY(qAbs(sutunlar.at(7).width() - 190) <= 1);
-        } else {
-            QVERIFY(sutunlar.at(6).width() + sutunlar.at(7).width() < 116 + 190 - 2);
+        // The fixed columns as drawn (a caption may widen one; the edges are whole pixels of
+        // running sums), or narrower where the names took their room.
+        const qreal cizilen[] = {82, 116, 112, 60, 116, 190};
+        qreal sabit = 0;
+        for (int c = 2; c < 8; ++c) {
+            if (!dar)
+                QVERIFY2(sutunlar.at(c).width() >= cizilen[c - 2] - 1, qPrintable(QString::number(c)));
+            sabit += sutunlar.at(c).width() - cizilen[c - 2];
         }
+        if (dar)
+            QVERIFY(sabit < -2);
         delete ekran;
     }
 };

@@ -45,28 +45,19 @@ namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
 
-constexpr int kDurumSutunu = 6;
-constexpr int kEylemSutunu = 7;
-
-// durumEnAz, eylemEnAz: what the state's and the row actions' cells were measured to need; the
-// room they leave goes to the names when those are shortened (at 1100 px), while a wide window
-// keeps the columns as drawn.
-QList<DpxSutun> sutunlar(std::optional<qreal> durumEnAz = std::nullopt,
-                         std::optional<qreal> eylemEnAz = std::nullopt) {
-    DpxSutun durum = DpxSutun::sabit(QStringLiteral("Durum"), 116);
-    DpxSutun eylem = DpxSutun::sabit(QString(), 190, true);
-    if (durumEnAz)
-        durum = durum.enAzIle(*durumEnAz);
-    if (eylemEnAz)
-        eylem = eylem.enAzIle(*eylemEnAz);
-    return {DpxSutun::esnek(QStringLiteral("Müşteri"), 28),
-            DpxSutun::esnek(QStringLiteral("Kalem"), 18),
-            DpxSutun::sabit(QStringLiteral("Dönem"), 82),
-            DpxSutun::sabit(QStringLiteral("Tutar"), 116, true),
-            DpxSutun::sabit(QStringLiteral("Vade"), 112),
-            DpxSutun::sabit(QStringLiteral("Fatura"), 60),
-            durum,
-            eylem};
+// enAzlar: what each column's cells were measured to need (none: the columns as drawn). The
+// room the fixed ones leave goes to the names when those are shortened (at 1100 px), while a wide
+// window keeps the columns as drawn.
+QList<DpxSutun> sutunlar(const QList<qreal> &enAzlar = {}) {
+    QList<DpxSutun> l{
+        DpxSutun::esnek(QStringLiteral("Müşteri"), 28), DpxSutun::esnek(QStringLiteral("Kalem"), 18),
+        DpxSutun::sabit(QStringLiteral("Dönem"), 82),   DpxSutun::sabit(QStringLiteral("Tutar"), 116, true),
+        DpxSutun::sabit(QStringLiteral("Vade"), 112),   DpxSutun::sabit(QStringLiteral("Fatura"), 60),
+        DpxSutun::sabit(QStringLiteral("Durum"), 116),  DpxSutun::sabit(QString(), 190, true)};
+    for (int i = 0; i < int(l.size()) && i < int(enAzlar.size()); ++i)
+        if (l[i].genislik)
+            l[i] = l[i].enAzIle(enAzlar[i]);
+    return l;
 }
 
 // A row action's button as drawn; its action is the row's.
@@ -94,15 +85,13 @@ QString kisaNot(const QString &m) {
     return m.trimmed().replace(kBosluk, QStringLiteral(" "));
 }
 
-// The least widths of the state's and the row actions' columns: the widest of the page's pills
-// and of its rows' buttons.
-std::pair<qreal, qreal> enAzlar(const DpxTablo &t, const QList<DpxSatir> &tablo) {
-    qreal durum = 0, eylem = 0;
-    for (const DpxSatir &satir : tablo) {
-        durum = std::max(durum, t.hucreGenisligi(satir.value(kDurumSutunu)));
-        eylem = std::max(eylem, t.hucreGenisligi(satir.value(kEylemSutunu)));
-    }
-    return {durum, eylem};
+// The least width of each column: the widest of the page's cells in it.
+QList<qreal> enAzlar(const DpxTablo &t, const QList<DpxSatir> &tablo) {
+    QList<qreal> l(t.sutunlar().size(), 0);
+    for (const DpxSatir &satir : tablo)
+        for (int c = 0; c < int(l.size()) && c < int(satir.size()); ++c)
+            l[c] = std::max(l[c], t.hucreGenisligi(satir.at(c)));
+    return l;
 }
 
 } // namespace
@@ -408,12 +397,11 @@ void DijitalOdemelerEkrani::tabloyuYenile() {
                           DpxHucre::satirlar({eylemler})};
         opaklik << (o.durum == u"iptal" ? 0.55 : 1.0);
     }
-    // The page's own pills and buttons: the room a page's shorter ones leave goes to its names.
-    const auto [durum, eylem] = enAzlar(*kart_->tablo(), tablo);
-    if (durum != olculenDurum_ || eylem != olculenEylem_) {
-        olculenDurum_ = durum;
-        olculenEylem_ = eylem;
-        kart_->tablo()->sutunlariAyarla(sutunlar(durum, eylem));
+    // The page's own cells measured: the room its dates, amounts, pills and buttons leave goes
+    // to its names.
+    if (QList<qreal> olculen = enAzlar(*kart_->tablo(), tablo); olculen != olculenler_) {
+        olculenler_ = std::move(olculen);
+        kart_->tablo()->sutunlariAyarla(sutunlar(olculenler_));
     }
     // A page turn keeps the table's height: the rows' heights differ from page to page (a note, an
     // overdue line), and a table that followed them moved the pager from under the pointer and

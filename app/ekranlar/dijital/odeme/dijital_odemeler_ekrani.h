@@ -75,9 +75,8 @@ private:
     QVBoxLayout *bantSatirlari_ = nullptr;
     SatirMesgulleri *mesguller_ = nullptr;
     bool duzeltmeBekliyor_ = false;
-    // The least widths the state's and the row actions' columns were last given.
-    qreal olculenDurum_ = -1;
-    qreal olculenEylem_ = -1;
+    // The least widths the columns were last given, measured from a page's cells.
+    QList<qreal> olculenler_;
 };
 
 } // namespace tarvix
