@@ -343,6 +343,28 @@ qreal DpxHucreCizici::yukseklik(const DpxHucre &hucre, qreal genislik, bool alt)
     return 2 * kDikeyDolgu + toplam;
 }
 
+qreal DpxHucreCizici::dogalGenislik(const DpxHucre &hucre, bool alt) const {
+    qreal en = 0;
+    if (hucre.duz()) {
+        if (!hucre.duzMetin().isEmpty())
+            en = std::ceil(varsayilanYazi(alt).metinler->genislik(hucre.duzMetin()));
+    } else {
+        // Laid out with room to spare every piece takes its own width; a bar would take the rest.
+        constexpr qreal kBolYer = 1e6;
+        for (const DpxHucreSatiri &satir : *hucre.zenginSatirlar()) {
+            Yerlesim yerler;
+            qreal h = 0;
+            satirYerlestir(satir, 0, kBolYer, false, alt, yerler, h);
+            qreal g = kParcaArasi * qreal(std::max<qsizetype>(0, yerler.size() - 1));
+            for (const ParcaYeri &y : yerler)
+                g += std::holds_alternative<DpxParca::Bar>(y.parca->icerik) ? DpxBar::kEnAzGenislik
+                                                                            : y.alan.width();
+            en = std::max(en, g);
+        }
+    }
+    return std::ceil(en) + 2 * kYatayDolgu;
+}
+
 const DpxParca *DpxHucreCizici::parcaAl(const DpxHucre &hucre, int sira) {
     const QList<DpxHucreSatiri> *satirlar = hucre.zenginSatirlar();
     if (!satirlar || sira < 0)

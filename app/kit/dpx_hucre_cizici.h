@@ -53,6 +53,9 @@ public:
 
     // The cell's full height, inner space included, when its column is genislik wide.
     qreal yukseklik(const DpxHucre &hucre, qreal genislik, bool alt) const;
+    // The width the cell needs for every piece of its widest line whole (a text on one line, a
+    // bar at its least), inner space included.
+    qreal dogalGenislik(const DpxHucre &hucre, bool alt = false) const;
     Yerlesim yerlestir(const DpxHucre &hucre, const QRectF &hucreAlani, bool sagaYasli, bool alt) const;
     void ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHucre &hucre, const Durum &durum) const;
     // Index of the interactive piece at nokta (counted over the whole cell), or -1.

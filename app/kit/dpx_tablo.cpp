@@ -346,6 +346,7 @@ void DpxTablo::sutunlariHesapla() {
             enAzToplam += enAz[i];
         }
     }
+    const std::vector<char> esnek = paylasilan;
     icerikGenisligi_ = std::max({viewport()->width(), static_cast<int>(std::ceil(enAzGenislik_)),
                                  static_cast<int>(std::ceil(sabit + enAzToplam)) + 2 * kSatirUcu});
     const qreal alan = std::max(0, icerikGenisligi_ - 2 * kSatirUcu);
@@ -372,6 +373,7 @@ void DpxTablo::sutunlariHesapla() {
             genislik[i] = pay;
         }
     }
+    payVerenleriUygula(genislik, esnek);
     // Edges are rounded from running sums, so the columns add up to the width exactly.
     sutunX_.assign(n + 1, 0);
     qreal x = 0;
@@ -379,6 +381,48 @@ void DpxTablo::sutunlariHesapla() {
         x += genislik[i];
         sutunX_[i + 1] = static_cast<int>(std::lround(x));
     }
+}
+
+void DpxTablo::payVerenleriUygula(std::vector<qreal> &genislik, const std::vector<char> &esnek) {
+    const QList<DpxSutun> &sutunlar = model_->sutunlar();
+    const size_t n = genislik.size();
+    qreal artan = 0;
+    std::vector<qreal> verebilir(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        if (const DpxSutun &s = sutunlar[int(i)]; s.genislik && s.verirEnAz) {
+            verebilir[i] = std::max<qreal>(0, genislik[i] - std::max(*s.verirEnAz, baslikEnAzlari_[i]));
+            artan += verebilir[i];
+        }
+    // A long list's rows are made as they come into view: their cells are not all known.
+    if (artan <= 0 || model_->kurulanSatirlar()) {
+        esnekDogal_.clear();
+        return;
+    }
+    if (yukseklikGecersiz_ || esnekDogal_.size() != n) {
+        esnekDogal_.assign(n, 0);
+        const int satirlar = model_->veriSatiriSayisi();
+        for (size_t c = 0; c < n; ++c)
+            for (int r = 0; esnek[c] && r < satirlar; ++r)
+                esnekDogal_[c] = std::max(esnekDogal_[c], cizici_->dogalGenislik(model_->hucre(r, int(c))));
+    }
+    qreal eksik = 0;
+    std::vector<qreal> eksikler(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        if (esnek[i]) {
+            eksikler[i] = std::max<qreal>(0, esnekDogal_[i] - genislik[i]);
+            eksik += eksikler[i];
+        }
+    const qreal verilen = std::min(eksik, artan);
+    if (verilen <= 0)
+        return;
+    for (size_t i = 0; i < n; ++i) {
+        genislik[i] -= verilen * verebilir[i] / artan;
+        genislik[i] += verilen * eksikler[i] / eksik;
+    }
+}
+
+qreal DpxTablo::hucreGenisligi(const DpxHucre &hucre) const {
+    return cizici_->dogalGenislik(hucre);
 }
 
 void DpxTablo::yukseklikleriSifirla(bool yalnizSaranlar) {

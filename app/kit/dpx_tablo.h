@@ -86,6 +86,9 @@ public:
     // rows' own height comes once the pointer has left that place, whatever the key.
     bool yukseklikBekliyor() const;
 
+    // The width a cell needs in this table for every piece of its widest line whole, inner space
+    // included: what a fixed column's least width (DpxSutun::verirEnAz) is measured with.
+    qreal hucreGenisligi(const DpxHucre &hucre) const;
     // The width the rows are laid out in: the offered width, or the minimum when that is more.
     int icerikGenisligi() const { return icerikGenisligi_; }
     bool yanaKayar() const;
@@ -154,6 +157,9 @@ private:
 
     void yerlesimiHesapla();
     void sutunlariHesapla();
+    // The room of the fixed columns that give it (DpxSutun::verirEnAz) to the shared columns whose
+    // cells it would show whole, each of them taking its shortfall's part.
+    void payVerenleriUygula(std::vector<qreal> &genislik, const std::vector<char> &esnek);
     void baslikOlculeriniDenetle(); // the captions' least widths again when the captions changed
     // Forgets the heights of all rows (or, with yalnizSaranlar, only those of rows with wrapping text) and
     // measures what is needed now.
@@ -197,7 +203,10 @@ private:
     bool tekBoy_ = false;
     int icerikGenisligi_ = 0;
     int baslikYuksekligi_ = 0;
-    std::vector<int> sutunX_;    // column edges, size columns + 1, from the content's left
+    std::vector<int> sutunX_; // column edges, size columns + 1, from the content's left
+    // The widest cell of each shared column, taken when the rows changed and a fixed column gives
+    // its room (see payVerenleriUygula); 0 for the others.
+    std::vector<qreal> esnekDogal_;
     std::vector<int> yukseklik_; // per row; -1 not measured yet
     std::vector<char> sarar_;    // per measured row: has wrapping text (its height follows the widths)
     std::vector<int> satirSonu_; // running bottom of each row below the header

@@ -25,6 +25,10 @@ struct DpxSutun {
     // A column that gives way to the others: its caption's longest word is no least width (the
     // caption is shortened when the column is narrower), only enAz is.
     bool baslikKisalir = false;
+    // A fixed column's least width when it gives way (what its cells were measured to need): while the shared
+    // columns' cells are drawn shortened, it gives them its room down to this much. None: it
+    // keeps its width.
+    std::optional<qreal> verirEnAz;
 
     DpxSutun(QString baslik = {}, std::optional<qreal> genislik = std::nullopt, int pay = 1,
              bool sagaYasli = false)
@@ -34,6 +38,12 @@ struct DpxSutun {
     }
     static DpxSutun esnek(QString baslik, int pay = 1, bool sagaYasli = false) {
         return {std::move(baslik), std::nullopt, pay, sagaYasli};
+    }
+    // The same fixed column giving its room down to verirEnAz (see verirEnAz).
+    DpxSutun verirEnAzIle(qreal enAzGenislik) const {
+        DpxSutun s = *this;
+        s.verirEnAz = enAzGenislik;
+        return s;
     }
 };
 

@@ -99,6 +99,29 @@ TeamsHedef grupHedefi(const TeamsConversation &grup) {
             .favoriteId = grup.id};
 }
 
+bool okunmamisSayiyor(const TeamsBootstrap &b, const TeamsHedef &hedef) {
+    const auto okunmamis = [](const auto &liste, const auto &bu) {
+        return std::any_of(liste.cbegin(), liste.cend(),
+                           [&bu](const auto &o) { return bu(o) && o.unreadCount > 0; });
+    };
+    const qint64 sohbet = hedef.conversationId;
+    const auto girisi = [sohbet](const TeamsFavorite &f) {
+        return f.conversationId == sohbet;
+    };
+    if (okunmamis(b.favorites, girisi) || okunmamis(b.recent, girisi))
+        return true;
+    if (!hedef.favoriteType || !hedef.favoriteId)
+        return true;
+    const qint64 id = *hedef.favoriteId;
+    if (*hedef.favoriteType == u"contact")
+        return okunmamis(b.contacts, [id](const TeamsContact &k) { return k.id == id; });
+    if (*hedef.favoriteType == u"group")
+        return okunmamis(b.groups, [sohbet](const TeamsConversation &g) { return g.id == sohbet; });
+    if (*hedef.favoriteType == u"meeting")
+        return okunmamis(b.meetings, [id](const TeamsMeeting &m) { return m.id == id; });
+    return true;
+}
+
 const QList<DurumSecenegi> &durumSecenekleri() {
     static const QList<DurumSecenegi> l{
         {QStringLiteral("online"), QStringLiteral("Online"), palet::kCevrimici},
@@ -416,7 +439,7 @@ void TeamsPaneli::gosterileniKur() {
                 };
             };
             if (const auto *s = std::get_if<SohbetG>(&g)) {
-                gosterilen_ = new TeamsSohbet(
+                auto *yeniSohbet = new TeamsSohbet(
                     kapsayici_, s->hedef, benim, b->nameById(),
                     [ben] {
                         if (ben)
@@ -426,6 +449,9 @@ void TeamsPaneli::gosterileniKur() {
                             });
                     },
                     saat_, sag_);
+                const TeamsHedef hedef = s->hedef;
+                connect(yeniSohbet, &TeamsSohbet::okundu, this, [this, hedef] { sohbetOkundu(hedef); });
+                gosterilen_ = yeniSohbet;
             } else if (const auto *p = std::get_if<ProjeG>(&g)) {
                 TeamsProjeGorunumu::Eylemler e;
                 ortakEylemler(e);
@@ -493,7 +519,11 @@ void TeamsPaneli::kapanmadanSor(std::function<void()> devam) {
 
 void TeamsPaneli::ac(Gorunum gorunum, bool yigina) {
     QPointer<TeamsPaneli> ben(this);
-    ayrilVe([ben, gorunum = std::move(gorunum), yigina] {
+    // A conversation reads the workspace only once its read has reached the server, and only
+    // when the workspace counted unread messages there (sohbetOkundu): a read at its opening
+    // came back before the conversation was marked read, with the old counts.
+    const bool sohbetMi = std::holds_alternative<SohbetG>(gorunum);
+    ayrilVe([ben, gorunum = std::move(gorunum), yigina, sohbetMi] {
         if (!ben)
             return;
         if (yigina)
@@ -501,8 +531,14 @@ void TeamsPaneli::ac(Gorunum gorunum, bool yigina) {
         else
             ben->yigin_ = {gorunum};
         ben->ciz();
-        teamsBootstrapProvider(ben->kapsayici_).yenile();
+        if (!sohbetMi)
+            teamsBootstrapProvider(ben->kapsayici_).yenile();
     });
+}
+
+void TeamsPaneli::sohbetOkundu(const TeamsHedef &hedef) {
+    if (const std::optional<TeamsBootstrap> b = bootstrap(); !b || okunmamisSayiyor(*b, hedef))
+        teamsBootstrapProvider(kapsayici_).yenile();
 }
 
 void TeamsPaneli::geri() {

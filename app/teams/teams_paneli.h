@@ -49,6 +49,10 @@ QString anahtar(const Gorunum &g);
 // The chat target of a colleague and of a group.
 TeamsHedef kisiHedefi(const TeamsContact &kisi, qint64 sohbetId);
 TeamsHedef grupHedefi(const TeamsConversation &grup);
+// Whether the workspace counts unread messages in the target's conversation (its colleague, group
+// or meeting, or a favourite or recent entry of it); true when it cannot tell (a project's
+// section).
+bool okunmamisSayiyor(const TeamsBootstrap &b, const TeamsHedef &hedef);
 
 // The presence statuses in menu order: value, label, dot colour; another value shows under its
 // own text with the grey dot.
@@ -149,6 +153,9 @@ private:
     QCoro::Task<> ayrilVe(std::function<void()> sonra);
     // The item of that key leaves the stack when it is the top one (archived, left, cancelled).
     void birak(const QString &anahtar);
+    // The open conversation was read on the server: the workspace is read again when it counted
+    // unread messages there, so that the counts drop.
+    void sohbetOkundu(const TeamsHedef &hedef);
 
     Kapsayici &kapsayici_;
     std::function<void()> kapat_;

@@ -88,6 +88,12 @@ struct CizilenSatir {
     qint64 rozet = 0;
     bool secili = false;
     std::function<void()> dokun;
+
+    // Drawn alike: the tap aside, which a new read's record replaces.
+    bool ayniGorunur(const CizilenSatir &o) const {
+        return ad == o.ad && renk == o.renk && grup == o.grup && baslik == o.baslik && alt == o.alt &&
+               rozet == o.rozet && secili == o.secili;
+    }
 };
 
 class TembelModel : public QAbstractListModel {
@@ -105,6 +111,26 @@ public:
         return {};
     }
     const CizilenSatir &satir(int i) const { return satirlar_.at(i); }
+    // The rows of a later read: as many as shown are taken in place, only the rows drawn otherwise
+    // reported changed (none when nothing changed); another count starts the list anew.
+    void guncelle(QList<CizilenSatir> yeni) {
+        if (yeni.size() != satirlar_.size()) {
+            beginResetModel();
+            satirlar_ = std::move(yeni);
+            endResetModel();
+            return;
+        }
+        int ilk = -1, son = -1;
+        for (int i = 0; i < int(yeni.size()); ++i)
+            if (!satirlar_.at(i).ayniGorunur(yeni.at(i))) {
+                if (ilk < 0)
+                    ilk = i;
+                son = i;
+            }
+        satirlar_ = std::move(yeni);
+        if (ilk >= 0)
+            Q_EMIT dataChanged(index(ilk), index(son));
+    }
 
 private:
     QList<CizilenSatir> satirlar_;
@@ -481,12 +507,67 @@ static QScrollBar *kaydirmaCubugu(QWidget *icerik) {
     return alan ? alan->verticalScrollBar() : nullptr;
 }
 
+namespace {
+
+// The rows of the people (kisiler) or group tab; a tap goes to the list's actions.
+QList<CizilenSatir> tembelSatirlar(const ListeGirdisi &girdi, const ListeEylemleri &eylemler, bool kisiler) {
+    const TeamsBootstrap &b = *girdi.bootstrap;
+    const ListeEylemleri *e = &eylemler;
+    QList<CizilenSatir> satirlar;
+    if (kisiler) {
+        for (const TeamsContact &k : siraliKisiler(b.contacts))
+            satirlar.append(
+                {k.fullName(), k.id, false, kisiBasligi(k), k.email, k.unreadCount, false, [e, k] {
+                     if (e->kisi)
+                         e->kisi(k);
+                 }});
+        return satirlar;
+    }
+    for (const TeamsConversation &g : b.groups) {
+        const QString alt = g.updatedAt
+                                ? QStringLiteral("Son etkinlik ") + kisaTarih(g.updatedAt, girdi.simdi)
+                                : QStringLiteral("Grup");
+        satirlar.append({g.displayTitle(), g.id, true, g.displayTitle(), alt, g.unreadCount,
+                         girdi.seciliAnahtar == QStringLiteral("s%1").arg(g.id), [e, g] {
+                             if (e->grup)
+                                 e->grup(g);
+                         }});
+    }
+    return satirlar;
+}
+
+} // namespace
+
 void Liste::icerigiKur() {
     // A reload of the same tab keeps the place the member scrolled to.
     const QString tur = QStringLiteral("%1|%2|%3")
                             .arg(int(girdi_.sekme))
                             .arg(girdi_.aramaModu)
                             .arg(girdi_.bootstrap.has_value());
+    // The people and group tabs keep their list and its model across reads (an item opened, the
+    // workspace read again): the rows are taken in place, and nothing is laid out or painted anew
+    // unless a row is drawn otherwise.
+    const bool tembelSekme = girdi_.sekme == Sekme::kisiler || girdi_.sekme == Sekme::gruplar;
+    if (tur == icerikTuru_ && tembel_ && girdi_.bootstrap && !girdi_.aramaModu && tembelSekme) {
+        const bool kisiler = girdi_.sekme == Sekme::kisiler;
+        if (!(kisiler ? girdi_.bootstrap->contacts.isEmpty() : girdi_.bootstrap->groups.isEmpty())) {
+            QScrollBar *c = tembel_->verticalScrollBar();
+            const int yer = c->value();
+            static_cast<TembelModel *>(tembel_->model())
+                ->guncelle(tembelSatirlar(girdi_, eylemler_, kisiler));
+            // Rows come or go (a new colleague): the place the member scrolled to stays, once
+            // the new rows are laid out.
+            if (c->value() != yer) {
+                c->setValue(yer);
+                QPointer<QListView> l(tembel_);
+                QTimer::singleShot(0, l, [l, yer] {
+                    if (l)
+                        l->verticalScrollBar()->setValue(yer);
+                });
+            }
+            return;
+        }
+    }
     int yer = 0;
     if (tur == icerikTuru_ && icerik_)
         if (QScrollBar *c = kaydirmaCubugu(icerik_))
@@ -528,26 +609,7 @@ void Liste::icerigiKur() {
                                       nullptr);
                 break;
             }
-            QList<CizilenSatir> satirlar;
-            if (kisiler) {
-                for (const TeamsContact &k : siraliKisiler(b.contacts))
-                    satirlar.append(
-                        {k.fullName(), k.id, false, kisiBasligi(k), k.email, k.unreadCount, false, [this, k] {
-                             if (eylemler_.kisi)
-                                 eylemler_.kisi(k);
-                         }});
-            } else {
-                for (const TeamsConversation &g : b.groups) {
-                    const QString alt =
-                        g.updatedAt ? QStringLiteral("Son etkinlik ") + kisaTarih(g.updatedAt, girdi_.simdi)
-                                    : QStringLiteral("Grup");
-                    satirlar.append({g.displayTitle(), g.id, true, g.displayTitle(), alt, g.unreadCount,
-                                     girdi_.seciliAnahtar == QStringLiteral("s%1").arg(g.id), [this, g] {
-                                         if (eylemler_.grup)
-                                             eylemler_.grup(g);
-                                     }});
-                }
-            }
+            QList<CizilenSatir> satirlar = tembelSatirlar(girdi_, eylemler_, kisiler);
             auto *l = new QListView;
             l->setObjectName(kisiler ? QStringLiteral("kisiListesi") : QStringLiteral("grupListesi"));
             l->setFrameShape(QFrame::NoFrame);

@@ -969,6 +969,9 @@ QCoro::Task<> TeamsSohbet::yukle() {
         co_await depo_.markRead(sohbet);
         if (!ben)
             co_return;
+        Q_EMIT okundu();
+        if (!ben)
+            co_return;
         listeyiKur(sayfa);
         // The list is still hidden behind the loading page (and unsized): its place is the body's.
         if (isVisible())
@@ -1041,6 +1044,7 @@ QCoro::Task<> TeamsSohbet::yenile() {
         if (!ben)
             co_return;
         teamsOkunmamisProvider(kapsayici_).yenile();
+        Q_EMIT okundu();
     }
 }
 

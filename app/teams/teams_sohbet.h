@@ -116,6 +116,9 @@ public:
 
 Q_SIGNALS:
     void degisti();
+    // The member's read of the conversation reached the server (its first page, or new messages
+    // of others that came while it was open).
+    void okundu();
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;

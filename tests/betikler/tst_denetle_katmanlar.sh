@@ -235,6 +235,30 @@ rm -r "$kok/app/ekranlar/kasa" "$kok/app/ekranlar/kafe"
 denetle
 [ "$kod" -eq 0 ] || basarisiz "ağaç temize dönmedi ($kod): $cikti"
 
+# The reader of outside text (json.h) is the sources' to include: a module's header that includes it
+# fails with its line, its source and a header naming the type through json_fwd.h pass.
+yaz app/tarvix_shared/core/CMakeLists.txt <<<'tarvix_kutuphane(tarvix_shared_core SOURCES json.h json_fwd.h)'
+yaz app/tarvix_shared/core/json.h <<<'#pragma once'
+yaz app/tarvix_shared/core/json_fwd.h <<<'#pragma once'
+printf '#include "app/tarvix_shared/core/json.h"\n' >>"$kok/app/ekranlar/cari/cari.cpp"
+printf '#include "app/tarvix_shared/core/json_fwd.h"\n' >>"$kok/app/ekranlar/cari/cari_ic.h"
+yaz app/core/CMakeLists.txt <<<'tarvix_kutuphane(app_core SOURCES ayar.h ayar.cpp LIBS tarvix_shared_core)'
+denetle
+[ "$kod" -eq 0 ] || basarisiz "kaynağın json.h'si, başlığın json_fwd.h'si için çıkış kodu $kod: $cikti"
+printf '#include "app/tarvix_shared/core/json.h"\n' >>"$kok/app/ekranlar/cari/cari_ic.h"
+denetle
+[ "$kod" -eq 1 ] || basarisiz "başlıkta json.h için çıkış kodu $kod: $cikti"
+printf '%s\n' "$cikti" | grep -q "^app/ekranlar/cari/cari_ic.h:3: bir başlık json.h'yi içeriyor" ||
+    basarisiz "başlıkta json.h satırıyla bildirilmedi: $cikti"
+satirlar="$(printf '%s\n' "$cikti" | grep -c '^app/')"
+[ "$satirlar" -eq 1 ] || basarisiz "json.h'de $satirlar bulgu, 1 bekleniyordu: $cikti"
+sed -i '$d' "$kok/app/ekranlar/cari/cari.cpp"
+printf '#pragma once\n' >"$kok/app/ekranlar/cari/cari_ic.h"
+yaz app/core/CMakeLists.txt <<<'tarvix_kutuphane(app_core SOURCES ayar.h ayar.cpp)'
+rm -r "$kok/app/tarvix_shared"
+denetle
+[ "$kod" -eq 0 ] || basarisiz "json.h'den sonra ağaç temize dönmedi ($kod): $cikti"
+
 # A folder the layer table lacks.
 yaz app/yeni/yeni.cpp <<<'#include "app/core/ayar.h"'
 denetle

@@ -82,8 +82,9 @@ private Q_SLOTS:
         const int yuklemeler = istekSayisi(t.o, QStringLiteral("GET /api/mobile/teams/bootstrap"));
         QCOMPARE(t.saat.tetikle(20000), 1);
         QTRY_VERIFY(istekSayisi(t.o, QStringLiteral("GET /api/mobile/teams/bootstrap")) > yuklemeler);
-        QTRY_VERIFY(t.panel->liste()->tembelListe() != l &&
-                    !teamsBootstrapProvider(*t.o.oturum).izle().durum().yukleniyor);
+        QTRY_VERIFY(!teamsBootstrapProvider(*t.o.oturum).izle().durum().yukleniyor);
+        // The same workspace again: the same list, its place kept.
+        QCOMPARE(t.panel->liste()->tembelListe(), l);
         QTRY_COMPARE(t.panel->liste()->tembelListe()->verticalScrollBar()->value(), 100);
         t.panel->sekmeSec(Sekme::gruplar);
         QCOMPARE(t.panel->liste()->basliklar().size(), b.groups.size());
@@ -179,6 +180,68 @@ private Q_SLOTS:
         t.panel->geri();
         QVERIFY(t.panel->liste()->isVisible());
         QTRY_VERIFY(!ilk);
+    }
+
+    // Opening a colleague's chat reads the workspace only when it counted unread messages there,
+    // and then once, after the chat's read reached the server; the people list keeps its view and
+    // model throughout (no reset), a changed count redrawn in place.
+    void sohbetAcilisi_data() {
+        QTest::addColumn<bool>("okunmamis");
+        QTest::newRow("okunmuş") << false;
+        QTest::newRow("okunmamış mesajlı") << true;
+    }
+    void sohbetAcilisi() {
+        QFETCH(bool, okunmamis);
+        Ortam t;
+        QVERIFY(t.kur());
+        const QString bootstrap = QStringLiteral("GET /api/mobile/teams/bootstrap");
+        std::optional<TeamsContact> k;
+        for (const TeamsContact &c : t.b().contacts)
+            if (c.unreadCount == 0 && !k)
+                k = c;
+        QVERIFY(k);
+        if (okunmamis) {
+            TeamsRepository &depo = teamsRepositoryProvider(*t.o.oturum);
+            const qint64 sohbet = bekle(depo.directConversation(k->id, QStringLiteral("t-acilis"))).id;
+            QVERIFY(demoYaz(t.o, QStringLiteral("/_demo/teams/yaz"),
+                            Json{{"conversation_id", sohbet}, {"user_id", k->id}, {"body", "merhaba"}}));
+            const int once = istekSayisi(t.o, bootstrap);
+            QCOMPARE(t.saat.tetikle(20000), 1);
+            QTRY_VERIFY(istekSayisi(t.o, bootstrap) > once &&
+                        !teamsBootstrapProvider(*t.o.oturum).izle().durum().yukleniyor);
+        }
+        const auto okunmamisi = [&t, id = k->id] {
+            for (const TeamsContact &c : t.b().contacts)
+                if (c.id == id)
+                    return c.unreadCount;
+            return qint64(-1);
+        };
+        QCOMPARE(okunmamisi() > 0, okunmamis);
+        QListView *l = t.panel->liste()->tembelListe();
+        QVERIFY(l);
+        QAbstractItemModel *model = l->model();
+        const int satirlar = model->rowCount();
+        const QStringList basliklar = t.panel->liste()->basliklar();
+        QSignalSpy sifirlama(model, &QAbstractItemModel::modelAboutToBeReset);
+        const int okumalar = istekSayisi(t.o, bootstrap);
+        const QString okundu = QStringLiteral("/read");
+        const int isaretler = istekSayisi(t.o, okundu);
+
+        t.panel->kisiAc(*k);
+        QTRY_VERIFY(t.panel->sohbet() && !t.panel->sohbet()->yukleniyor());
+        QTRY_COMPARE(istekSayisi(t.o, okundu), isaretler + 1);
+        if (okunmamis)
+            QTRY_COMPARE(istekSayisi(t.o, bootstrap), okumalar + 1);
+        QTRY_VERIFY(!teamsBootstrapProvider(*t.o.oturum).izle().durum().yukleniyor);
+        QTest::qWait(100); // a read sent late would show here
+        QCOMPARE(istekSayisi(t.o, bootstrap), okumalar + (okunmamis ? 1 : 0));
+        QCOMPARE(okunmamisi(), qint64(0));
+        QCOMPARE(t.panel->liste()->tembelListe(), l);
+        QCOMPARE(l->model(), model);
+        QCOMPARE(model->rowCount(), satirlar);
+        QCOMPARE(sifirlama.count(), 0);
+        if (!okunmamis)
+            QCOMPARE(t.panel->liste()->basliklar(), basliklar);
     }
 
     // The group dialog's checks, then a group made once, the tab switched to groups and its

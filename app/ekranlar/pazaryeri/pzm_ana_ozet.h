@@ -4,7 +4,9 @@
 // waiting and near or past their deadline, the best sellers, and today's and yesterday's figures.
 // One read serves the month section and the today/yesterday section of the home tab.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QDate>
 #include <QList>

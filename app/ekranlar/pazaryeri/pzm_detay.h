@@ -6,7 +6,9 @@
 
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
 #include "app/ekranlar/pazaryeri/pzm_siparis.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QString>

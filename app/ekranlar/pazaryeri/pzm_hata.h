@@ -2,7 +2,9 @@
 
 #include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QString>
 

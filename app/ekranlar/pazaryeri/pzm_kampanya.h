@@ -4,7 +4,9 @@
 // totals, product rows and suggestions, the decision colours and the small texts the analysis
 // screens share. The server computes every figure; the client reads, formats and colours them.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QColor>
 #include <QList>

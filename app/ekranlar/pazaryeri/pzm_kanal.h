@@ -6,7 +6,7 @@
 // lenient and never throws.
 
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QColor>
 #include <QList>

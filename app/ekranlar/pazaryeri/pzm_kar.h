@@ -5,7 +5,7 @@
 // compared with earlier periods and marked against the thresholds of this computer. Every
 // function here is pure; the server alone derives one amount from another.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QColor>
 #include <QDate>

@@ -3,7 +3,9 @@
 // The orders tab's month summary: its key (channel, month, search, status), the record read from
 // the server's "siparis-ozeti", the tab filter's month and status, and the cached read.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 #include "app/tarvix_shared/core/providers/oturum_saglayicisi.h"
 
 #include <QDate>

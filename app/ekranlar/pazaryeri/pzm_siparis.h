@@ -5,7 +5,7 @@
 // functions other screens share. Every reader is lenient and never throws.
 
 #include "app/ekranlar/pazaryeri/pzm_izinler.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,7 +3,7 @@
 // The records behind a channel's customer questions, products and per-product sales tabs.
 // Lenient readers: entries that are no objects are left out, nothing throws.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QHashFunctions>
 #include <QList>

@@ -4,7 +4,7 @@
 // listing for sale, and the catalogue sync; plus the texts and readers of the price cells.
 
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 #include "app/kit/dpx_sayi.h"
 
 #include <QString>

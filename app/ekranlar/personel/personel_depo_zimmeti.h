@@ -4,7 +4,7 @@
 // asset screen shows it when the server has no staff asset endpoint: only the people and the
 // figures, read by the staff module itself.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -19,6 +19,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tablo.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -188,12 +189,14 @@ private Q_SLOTS:
                                    << "Kaydedilecek: 1.250,50 ₺";
         QTest::newRow("the thousands point") << "1.250"
                                              << "Kaydedilecek: 1.250,00 ₺";
-        QTest::newRow("unreadable") << "1.2.3"
-                                    << "“1.2.3” okunamadı: binlik noktalarının arasında üçer rakam olur, ondalık "
-                                       "için virgül yazın (ör. 1.250,50).";
-        QTest::newRow("ambiguous") << "12.50"
-                                   << "“12.50” iki türlü okunabilir: 12,50 ₺ ya da 1.250,00 ₺. Hangisi olduğunu "
-                                      "seçin.";
+        QTest::newRow("unreadable")
+            << "1.2.3"
+            << "“1.2.3” okunamadı: binlik noktalarının arasında üçer rakam olur, ondalık "
+               "için virgül yazın (ör. 1.250,50).";
+        QTest::newRow("ambiguous")
+            << "12.50"
+            << "“12.50” iki türlü okunabilir: 12,50 ₺ ya da 1.250,00 ₺. Hangisi olduğunu "
+               "seçin.";
     }
     void tutarOkunusu() {
         QFETCH(QString, metin);
@@ -562,6 +565,67 @@ private Q_SLOTS:
         ekran->denetleyici().sayfayaGit(3);
         QTRY_COMPARE(ekran->denetleyici().sorgu().sayfa, 2);
         QTRY_VERIFY(ekran->denetleyici().guncel());
+        delete ekran;
+    }
+
+    // The table at the width a 1100 px window gives a list page (the kit's narrow width) and at
+    // that of a 1400 px one: a client name that the room beside the state's pill and the buttons
+    // holds (cut at 1100 px before) is shown whole, the pill and the buttons too, and the columns
+    // end inside the table, which does not scroll sideways; the wide table keeps its columns as
+    // drawn.
+    void sutunGenislikleri_data() {
+        QTest::addColumn<int>("tabloGenisligi");
+        QTest::addColumn<bool>("dar");
+        QTest::newRow("1100 px pencere") << 836 << true;
+        QTest::newRow("1400 px pencere") << 1136 << false;
+    }
+    void sutunGenislikleri() {
+        QFETCH(int, tabloGenisligi);
+        QFETCH(bool, dar);
+        Ortam o;
+        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/yetkiler"), 200, true, QString(),
+                             {{"view", true}, {"edit", true}, {"delete", true}});
+        const Json items = j(R"([{"id":1,"cari_id":42,"cari_adi":"Deniz Yapı AŞ","tutar":5,
+                                  "durum":"bekliyor","durum_ad":"Bekliyor"}])");
+        Json sayfaJson = sayfa(items);
+        sayfaJson["durumlar"] =
+            j(R"({"bekliyor":"Bekliyor","tahsil_edildi":"Tahsil Edildi","iptal":"İptal"})");
+        o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("/dijital/odemeler"), 200, true, QString(),
+                             sayfaJson);
+        auto *ekran = new DijitalOdemelerEkrani(o.k(), QString(), 0, &o.pencere);
+        ekran->resize(1000, 860);
+        ekran->show();
+        DpxTablo *t = nullptr;
+        QTRY_VERIFY((t = ekran->findChild<DpxTablo *>()) && t->isVisible() &&
+                    t->tabloModeli()->rowCount() == 1);
+        QTRY_VERIFY(
+            !ekran->satirEylemleri(ekran->denetleyici().sonSayfa()->liste.odemeler.first()).isEmpty());
+        // The screen around its table: the table given the page's width.
+        ekran->resize(ekran->width() - t->width() + tabloGenisligi, 860);
+        QTRY_COMPARE(t->width(), tabloGenisligi);
+        QVERIFY(!t->yanaKayar());
+        const QList<QRectF> sutunlar = t->sutunAlanlari();
+        QCOMPARE(sutunlar.size(), 8);
+        QVERIFY2(sutunlar.last().right() <= t->viewport()->width(),
+                 qPrintable(QString::number(sutunlar.last().right())));
+        for (int c = 0; c < 8; ++c) {
+            const qreal gereken = t->hucreGenisligi(t->tabloModeli()->hucre(0, c));
+            QVERIFY2(
+                sutunlar.at(c).width() + 0.5 >= gereken,
+                qPrintable(
+                    QStringLiteral("sütun %1: %2 < %3").arg(c).arg(sutunlar.at(c).width()).arg(gereken)));
+        }
+        // The fixed columns as drawn (a caption may widen one; the edges are whole pixels of
+        // running sums), or narrower where the names took their room.
+        const qreal cizilen[] = {82, 116, 112, 60, 116, 190};
+        qreal sabit = 0;
+        for (int c = 2; c < 8; ++c) {
+            if (!dar)
+                QVERIFY2(sutunlar.at(c).width() >= cizilen[c - 2] - 1, qPrintable(QString::number(c)));
+            sabit += sutunlar.at(c).width() - cizilen[c - 2];
+        }
+        if (dar)
+            QVERIFY(sabit < -2);
         delete ekran;
     }
 };

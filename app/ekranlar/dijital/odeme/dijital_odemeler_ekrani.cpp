@@ -45,12 +45,29 @@ namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
 
-QList<DpxSutun> sutunlar() {
-    return {
+// enAzlar: what each column's cells were measured to need (none: the columns as drawn). The
+// room the fixed ones leave goes to the names when those are shortened (at 1100 px), while a wide
+// window keeps the columns as drawn.
+QList<DpxSutun> sutunlar(const QList<qreal> &enAzlar = {}) {
+    QList<DpxSutun> l{
         DpxSutun::esnek(QStringLiteral("Müşteri"), 28), DpxSutun::esnek(QStringLiteral("Kalem"), 18),
         DpxSutun::sabit(QStringLiteral("Dönem"), 82),   DpxSutun::sabit(QStringLiteral("Tutar"), 116, true),
         DpxSutun::sabit(QStringLiteral("Vade"), 112),   DpxSutun::sabit(QStringLiteral("Fatura"), 60),
         DpxSutun::sabit(QStringLiteral("Durum"), 116),  DpxSutun::sabit(QString(), 190, true)};
+    for (int i = 0; i < int(l.size()) && i < int(enAzlar.size()); ++i)
+        if (l[i].genislik)
+            l[i] = l[i].verirEnAzIle(enAzlar[i]);
+    return l;
+}
+
+// A row action's button as drawn; its action is the row's.
+DpxParca::Dugme eylemDugmesi(const QString &e, bool mesgul) {
+    if (e == u"tahsil")
+        return {.etiket = QStringLiteral("Tahsil et"), .simge = Ikon{0xf00c}, .ic = {10, 5, 10, 5}};
+    if (e == u"duzenle")
+        return {.simge = Ikon{0xf303}, .ipucu = QStringLiteral("Düzenle"), .ic = {8, 5, 8, 5}};
+    return {
+        .simge = mesgul ? Ikon{0xf110} : Ikon{0xf1f8}, .ipucu = QStringLiteral("Sil"), .ic = {8, 5, 8, 5}};
 }
 
 DpxYaziStili kucukGri() {
@@ -66,6 +83,15 @@ const QColor kKirmizi = QColor::fromRgba(Tema::Palet::kirmizi600);
 QString kisaNot(const QString &m) {
     static const QRegularExpression kBosluk(QStringLiteral("\\s+"));
     return m.trimmed().replace(kBosluk, QStringLiteral(" "));
+}
+
+// The least width of each column: the widest of the page's cells in it.
+QList<qreal> enAzlar(const DpxTablo &t, const QList<DpxSatir> &tablo) {
+    QList<qreal> l(t.sutunlar().size(), 0);
+    for (const DpxSatir &satir : tablo)
+        for (int c = 0; c < int(l.size()) && c < int(satir.size()); ++c)
+            l[c] = std::max(l[c], t.hucreGenisligi(satir.at(c)));
+    return l;
 }
 
 } // namespace
@@ -342,31 +368,22 @@ void DijitalOdemelerEkrani::tabloyuYenile() {
         const bool mesgul = mesguller_->mesgul(o.id);
         DpxHucreSatiri eylemler;
         for (const QString &e : satirEylemleri(o)) {
-            DpxParca::Dugme b;
-            if (e == u"tahsil") {
-                b = {.etiket = QStringLiteral("Tahsil et"), .simge = Ikon{0xf00c}, .ic = {10, 5, 10, 5}};
-                if (!mesgul)
-                    b.eylem = [ben, o] {
-                        if (ben)
-                            ben->tahsilEt(o);
-                    };
-            } else if (e == u"duzenle") {
-                b = {.simge = Ikon{0xf303}, .ipucu = QStringLiteral("Düzenle"), .ic = {8, 5, 8, 5}};
-                if (!mesgul)
-                    b.eylem = [ben, o] {
-                        if (ben)
-                            ben->duzenle(o);
-                    };
-            } else {
-                b = {.simge = mesgul ? Ikon{0xf110} : Ikon{0xf1f8},
-                     .ipucu = QStringLiteral("Sil"),
-                     .ic = {8, 5, 8, 5}};
-                if (!mesgul)
-                    b.eylem = [ben, o] {
-                        if (ben)
-                            ben->sil(o);
-                    };
-            }
+            DpxParca::Dugme b = eylemDugmesi(e, mesgul);
+            if (!mesgul && e == u"tahsil")
+                b.eylem = [ben, o] {
+                    if (ben)
+                        ben->tahsilEt(o);
+                };
+            else if (!mesgul && e == u"duzenle")
+                b.eylem = [ben, o] {
+                    if (ben)
+                        ben->duzenle(o);
+                };
+            else if (!mesgul)
+                b.eylem = [ben, o] {
+                    if (ben)
+                        ben->sil(o);
+                };
             eylemler << DpxParca::dugme(std::move(b));
         }
         tablo << DpxSatir{DpxHucre::satirlar(musteri),
@@ -379,6 +396,12 @@ void DijitalOdemelerEkrani::tabloyuYenile() {
                           DpxHucre::satirlar(durum),
                           DpxHucre::satirlar({eylemler})};
         opaklik << (o.durum == u"iptal" ? 0.55 : 1.0);
+    }
+    // The page's own cells measured: the room its dates, amounts, pills and buttons leave goes
+    // to its names.
+    if (QList<qreal> olculen = enAzlar(*kart_->tablo(), tablo); olculen != olculenler_) {
+        olculenler_ = std::move(olculen);
+        kart_->tablo()->sutunlariAyarla(sutunlar(olculenler_));
     }
     // A page turn keeps the table's height: the rows' heights differ from page to page (a note, an
     // overdue line), and a table that followed them moved the pager from under the pointer and

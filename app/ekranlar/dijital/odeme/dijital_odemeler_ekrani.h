@@ -75,6 +75,8 @@ private:
     QVBoxLayout *bantSatirlari_ = nullptr;
     SatirMesgulleri *mesguller_ = nullptr;
     bool duzeltmeBekliyor_ = false;
+    // The least widths the columns were last given, measured from a page's cells.
+    QList<qreal> olculenler_;
 };
 
 } // namespace tarvix

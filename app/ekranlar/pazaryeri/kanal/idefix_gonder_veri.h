@@ -6,7 +6,7 @@
 // submission bodies (every value a text, as the server reads them).
 
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_veri.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QList>
 #include <QMap>

@@ -7,7 +7,9 @@
 
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QHash>
 #include <QObject>

@@ -5,7 +5,9 @@
 // path and body (every value a text, as the server reads them).
 
 #include "app/core/tema.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QList>
 #include <QString>

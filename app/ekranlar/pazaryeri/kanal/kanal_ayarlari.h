@@ -6,7 +6,9 @@
 
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_siparis_denetleyici.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QObject>
 #include <QString>

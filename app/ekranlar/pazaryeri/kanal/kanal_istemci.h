@@ -6,7 +6,7 @@
 
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QString>
 

@@ -14,7 +14,9 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_akisi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QHash>
 #include <QString>

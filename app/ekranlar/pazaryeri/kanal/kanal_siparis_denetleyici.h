@@ -6,7 +6,7 @@
 // manual fetch.
 
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_denetleyici.h"
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDate>
 #include <QSet>

@@ -5,7 +5,7 @@
 // band's texts and tones (the deadline counted against a given day), the rejection note, an
 // item's reason lines, and the mark's body and confirmation.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QDate>
 #include <QList>

@@ -9,10 +9,15 @@
 //   median and worst within a frame, 16.7 ms);
 // - the paints of 10 polls that change nothing (the aim: none);
 // - the repaint of the panel's people tab with the stand-in's 1,000 contacts while it scrolls
-//   (the aim: within a frame).
+//   (the aim: within a frame);
+// - group conversations opened from the wide panel beside those 1,000 contacts, until the
+//   conversation and the workspace reads it caused are in and painted, against the chat view
+//   alone (the aim: within 1.5 times, no stall over 16 ms), and the people list's model resets
+//   meanwhile (the aim: none).
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/teams/teams_genis.h"
 #include "app/teams/teams_paneli.h"
 #include "app/teams/teams_provider.h"
 #include "app/teams/teams_repository.h"
@@ -262,5 +267,62 @@ int main(int argc, char **argv) {
     }
     tamam &= rapor("kişiler sekmesi kaydırırken yeniden boyama", bench::ortanca(kisiKaydirma),
                    bench::enKotu(kisiKaydirma), kKare);
+
+    // Group conversations opened from the wide panel, the people tab's 1,000 rows beside them,
+    // until the conversation and every workspace read the opening caused are in and painted,
+    // against the chat view alone opening the same conversation; and the people list's model
+    // resets over the openings (the aim: none).
+    teamsGenisProvider(oturum).ayarla(true);
+    panel.resize(760, 760);
+    bosalt(100);
+    // The people list made anew, or its model reset, counts as one rebuild.
+    int sifirlama = 0;
+    QAbstractItemModel *kisiModeli = kisiler->model();
+    QObject::connect(kisiModeli, &QAbstractItemModel::modelAboutToBeReset, [&sifirlama] { ++sifirlama; });
+    const auto bootstrapYukleniyor = [&oturum] {
+        return teamsBootstrapProvider(oturum).izle().durum().yukleniyor;
+    };
+    std::vector<double> panelden, yalniz;
+    double panelDuragi = 0;
+    for (int i = 0; i < 10 && i < int(b.groups.size()); ++i) {
+        const TeamsConversation &g = b.groups.at(i);
+        QElapsedTimer t;
+        t.start();
+        {
+            TeamsSohbet s(oturum, grupHedefi(g), b.user->id, b.nameById(), {}, saat.saat());
+            s.resize(460, 760);
+            s.show();
+            while (s.yukleniyor())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents();
+            s.grab();
+        }
+        yalniz.push_back(ms(t));
+        bosalt(20);
+        durakSifirla();
+        t.start();
+        durakla([&] { panel.grupAc(g); });
+        while (!panel.sohbet() || panel.sohbet()->yukleniyor() || bootstrapYukleniyor())
+            durakla([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); });
+        durakla([] { QCoreApplication::processEvents(); });
+        durakla([&] { panel.grab(); });
+        panelden.push_back(ms(t));
+        panelDuragi = std::max(panelDuragi, enUzunDurak());
+        bosalt(20);
+        if (panel.liste()->tembelListe() != kisiler || kisiler->model() != kisiModeli) {
+            ++sifirlama;
+            kisiler = panel.liste()->tembelListe();
+            kisiModeli = kisiler ? kisiler->model() : nullptr;
+            if (!kisiModeli)
+                break;
+            QObject::connect(kisiModeli, &QAbstractItemModel::modelAboutToBeReset,
+                             [&sifirlama] { ++sifirlama; });
+        }
+    }
+    tamam &= oranSatiriYaz("panelden açılış (1.000 kişi yanında)", panelden, yalniz, panelDuragi, kYalinOrani,
+                           "yalnız sohbet");
+    std::printf("%-46s %d yeniden kurma   %s\n", "açılışlarda kişi listesi", sifirlama,
+                sifirlama == 0 ? "karşılandı" : "KARŞILANMADI");
+    tamam &= sifirlama == 0;
     return tamam ? 0 : 2;
 }
