@@ -17,9 +17,13 @@ trap 'rm -rf "$gecici"' EXIT
 # The virtual tables' address ranges, then the relocations of 64-bit slots against functions the
 # library leaves undefined; a sweep over both sorted by address keeps those inside a table.
 nm -S --defined-only "$kutuphane" | awk '$4 ~ /^_ZTV/ { print "T", $1, $2 }' >"$gecici/tablolar"
+readelf -W -r "$kutuphane" >"$gecici/konumlamalar"
+awk '$3 == "R_X86_64_64" { sub(/@.*/, "", $5); print "R", $1, $5 }' "$gecici/konumlamalar" >"$gecici/yuvalar"
+# A function whose address the code takes (its entry in the offset table) stays out: a bridge
+# would give that code an address other than Qt's own, which Qt may compare with.
+awk '$3 == "R_X86_64_GLOB_DAT" { sub(/@.*/, "", $5); print $5 }' "$gecici/konumlamalar" | sort -u >"$gecici/adresli"
 readelf -W --dyn-syms "$kutuphane" | awk '$7 == "UND" && $4 == "FUNC" { sub(/@.*/, "", $8); print $8 }' |
-    sort -u >"$gecici/islevler"
-readelf -W -r "$kutuphane" | awk '$3 == "R_X86_64_64" { sub(/@.*/, "", $5); print "R", $1, $5 }' >"$gecici/yuvalar"
+    sort -u | comm -23 - "$gecici/adresli" >"$gecici/islevler"
 sort -k2,2 "$gecici/tablolar" "$gecici/yuvalar" |
     awk -v islevler="$gecici/islevler" -v say="$say" '
     function sayi(h,    i, c, d) { d = 0; h = tolower(h)
