@@ -7,8 +7,9 @@ namespace tarvix {
 
 // Hands back the pages of a loaded library's relocation table (.rela.dyn). The loader reads the
 // whole table once, to fill in the library's pointers (vtables, type info, meta-objects), and
-// never again: for app.so that is over 2 MB of the process's resident memory with no use after
-// the load. The pages belong to the file, so dropping them loses nothing; a later read would
+// never again: for Qt's libraries and the C++ library together about 1.5 MB of the process's
+// resident memory with no use after the load (app.so's is 0.3 MB, its relative relocations being
+// packed apart). The pages belong to the file, so dropping them loses nothing; a later read would
 // find the same bytes. The library is the one that holds adres. Returns the bytes given back; 0
 // where the object has no such table, or where the C library or the system does not say where it
 // lies.
