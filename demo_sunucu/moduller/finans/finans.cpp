@@ -553,7 +553,9 @@ public:
     }
     qint64 hareketYaz(const DemoFinansHareketi &m) override {
         Durum &d = *b_.d;
+        // The whole generated history first, so another module's write never shapes it.
         uret(d, b_.sunucu->veri());
+        masrafUret(d, b_.sunucu->veri());
         Hareket h;
         h.id = d.sonrakiHareket++;
         h.hesapId = m.hesapId;
@@ -574,7 +576,9 @@ public:
     }
     void hareketKaldir(qint64 id) override {
         Durum &d = *b_.d;
+        // The whole generated history first, so another module's write never shapes it.
         uret(d, b_.sunucu->veri());
+        masrafUret(d, b_.sunucu->veri());
         if (std::erase_if(d.hareketler, [id](const Hareket &m) { return m.id == id && m.refli(); }) > 0)
             ++d.surum;
     }
