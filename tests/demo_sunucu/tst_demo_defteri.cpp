@@ -433,9 +433,26 @@ private Q_SLOTS:
         QCOMPARE(toplam, tam(hesap["hareket_sayisi"]));
         double bakiye = sayi(hesap["acilis_bakiyesi"]);
         QVERIFY(bakiye >= 0);
+        // A card's statement is paid each month: it owes at most the spending of this month and the last.
+        QString ay;
+        double buAy = 0, gecenAy = 0;
         for (auto it = satirlar.rbegin(); it != satirlar.rend(); ++it) {
             const Json &h = *it;
-            bakiye += h.value("yon", "") == "giris" ? sayi(h["tutar"]) : -sayi(h["tutar"]);
+            const bool giris = h.value("yon", "") == "giris";
+            bakiye += giris ? sayi(h["tutar"]) : -sayi(h["tutar"]);
+            if (const QString gun = jsonMetni(h["islem_tarihi"]).left(7); gun != ay) {
+                gecenAy = gun.left(4).toInt() * 12 + gun.mid(5).toInt() ==
+                                  ay.left(4).toInt() * 12 + ay.mid(5).toInt() + 1
+                              ? buAy
+                              : 0;
+                buAy = 0;
+                ay = gun;
+            }
+            buAy += giris ? 0 : sayi(h["tutar"]);
+            if (borclanabilir)
+                QVERIFY2(-bakiye <= buAy + gecenAy + 0.005,
+                         qPrintable(
+                             QStringLiteral("#%1 %2: %3").arg(tam(h["id"])).arg(ay).arg(bakiye, 0, 'f', 2)));
             QVERIFY2(
                 std::abs(sayi(h["bakiye"]) - bakiye) < 0.005,
                 qPrintable(
@@ -463,6 +480,7 @@ private Q_SLOTS:
         const Json toplamlar = d.oku(QStringLiteral("/finans/ozet"))["toplamlar"];
         QVERIFY(sayi(toplamlar["kasa"]) >= 0);
         QVERIFY(sayi(toplamlar["banka"]) >= 0);
+        QVERIFY(sayi(toplamlar["net"]) > 0);
         // A month's turnover from the first of the month up to today, counted as a full month.
         const double gunler = d.bugun().day();
         const double aylik =

@@ -2,6 +2,8 @@
 #include "demo_sunucu/demo_veri.h"
 #include "demo_sunucu/moduller/finans/finans_ic.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -253,11 +255,10 @@ void bakiyeleriHesapla(Durum &d) {
     }
 }
 
-void bakiyeleriDengele(Durum &d) {
-    std::mt19937 r(20241129u);
-    QHash<qint64, const Json *> hesaplar;
-    for (const Json &h : d.hesaplar)
-        hesaplar.insert(h.value("id", qint64(0)), &h);
+namespace {
+
+// The movements' indices in the order the balances run: by day, then by id.
+std::vector<size_t> gunSirasi(const Durum &d) {
     std::vector<size_t> sira(d.hareketler.size());
     for (size_t i = 0; i < sira.size(); ++i)
         sira[i] = i;
@@ -265,6 +266,72 @@ void bakiyeleriDengele(Durum &d) {
         const Hareket &x = d.hareketler[a], &y = d.hareketler[b];
         return x.tarih != y.tarih ? x.tarih < y.tarih : x.id < y.id;
     });
+    return sira;
+}
+
+// Each card's statement is paid in full from the main bank on the first day it is used in the
+// next month, so a card owes about a month's spending, never its two years'.
+void kartEkstreleriniOde(Durum &d) {
+    qint64 banka = 0;
+    QSet<qint64> kartlar;
+    for (const Json &h : d.hesaplar) {
+        const std::string tip = h.value("tip", std::string());
+        const qint64 id = h.value("id", qint64(0));
+        if (tip == "kredi_karti")
+            kartlar.insert(id);
+        if (tip == "banka" && h.value("aktif", true) && (!banka || h.value("varsayilan", false)))
+            banka = id;
+    }
+    if (!banka || kartlar.isEmpty())
+        return;
+    QHash<qint64, double> borc;
+    QHash<qint64, int> ay;
+    std::vector<Hareket> ekler;
+    for (const size_t i : gunSirasi(d)) {
+        const Hareket &h = d.hareketler[i];
+        if (!kartlar.contains(h.hesapId))
+            continue;
+        const int buAy = h.tarih.year() * 12 + h.tarih.month();
+        double &b = borc[h.hesapId];
+        if (ay.value(h.hesapId, buAy) != buAy && b < 0) {
+            Hareket cikis;
+            cikis.hesapId = banka;
+            cikis.tarih = h.tarih;
+            cikis.giris = false;
+            cikis.tur = QStringLiteral("virman_cikis");
+            cikis.tutar = yuvarla(-b);
+            cikis.aciklama = QStringLiteral("Kredi kartı ekstre ödemesi");
+            cikis.virmanGrup = QStringLiteral("V%1").arg(d.sonrakiGrup++);
+            cikis.karsiHesapId = h.hesapId;
+            cikis.kullanici = QStringLiteral("Finans Sorumlusu");
+            Hareket giris = cikis;
+            giris.hesapId = h.hesapId;
+            giris.giris = true;
+            giris.tur = QStringLiteral("virman_giris");
+            giris.karsiHesapId = banka;
+            ekler.push_back(std::move(cikis));
+            ekler.push_back(std::move(giris));
+            b = 0;
+        }
+        ay[h.hesapId] = buAy;
+        b = yuvarla(b + (h.giris ? h.tutar : -h.tutar));
+    }
+    for (Hareket &g : ekler) {
+        g.id = d.sonrakiHareket++;
+        g.aramaMetni = kucuk(g.aciklama);
+        d.hareketler.push_back(std::move(g));
+    }
+}
+
+} // namespace
+
+void bakiyeleriDengele(Durum &d) {
+    kartEkstreleriniOde(d);
+    std::mt19937 r(20241129u);
+    QHash<qint64, const Json *> hesaplar;
+    for (const Json &h : d.hesaplar)
+        hesaplar.insert(h.value("id", qint64(0)), &h);
+    const std::vector<size_t> sira = gunSirasi(d);
     QHash<qint64, double> bakiye;
     QHash<qint64, double> acilisEki;
     for (const Json &h : d.hesaplar)
