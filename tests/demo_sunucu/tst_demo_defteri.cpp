@@ -385,8 +385,8 @@ private Q_SLOTS:
     }
 
     // Every account of the generated history on two days: a cash box, a bank or the terminal never
-    // holds less than nothing after any of its movements (a card may owe), and each balance is the
-    // opening plus the movements its statement lists.
+    // holds less than nothing after any of its movements (a card may owe), each balance is the
+    // opening plus the movements its statement lists, and a closed account holds nothing.
     void hesapBakiyeleri_data() {
         QTest::addColumn<QDateTime>("an");
         QTest::addColumn<qint64>("hesapId");
@@ -464,6 +464,9 @@ private Q_SLOTS:
                                                          .arg(bakiye, 0, 'f', 2)));
         }
         QVERIFY(std::abs(sayi(hesap["bakiye"]) - bakiye) < 0.005);
+        // A closed account handed over what it held.
+        if (!hesap.value("aktif", true))
+            QCOMPARE(sayi(hesap["bakiye"]), 0.0);
     }
 
     // The company's cash is positive and of the size its sales carry: between a week's and a

@@ -88,7 +88,8 @@ void uret(Durum &d, const DemoVeri &veri);
 // Once the generated history is complete (the ledger, the expenses' payments): the takings that
 // keep every cash box, bank and terminal above what the company keeps in it (never below zero),
 // written the day before the payment that needed them (into the opening balance on the first
-// day). A card may owe.
+// day). A card may owe; its statement is paid monthly from the main bank. A closed account hands
+// what it held to the open one of its kind on its last day.
 void bakiyeleriDengele(Durum &d);
 // The balances and running balances, when the movements changed.
 void bakiyeleriHesapla(Durum &d);

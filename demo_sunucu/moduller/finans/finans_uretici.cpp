@@ -334,6 +334,7 @@ void bakiyeleriDengele(Durum &d) {
     const std::vector<size_t> sira = gunSirasi(d);
     QHash<qint64, double> bakiye;
     QHash<qint64, double> acilisEki;
+    QHash<qint64, QDate> sonGun;
     for (const Json &h : d.hesaplar)
         bakiye.insert(h.value("id", qint64(0)), h.value("acilis_bakiyesi", 0.0));
     std::vector<Hareket> ekler;
@@ -345,6 +346,7 @@ void bakiyeleriDengele(Durum &d) {
             continue;
         double &b = bakiye[h.hesapId];
         b = yuvarla(b + (h.giris ? h.tutar : -h.tutar));
+        sonGun[h.hesapId] = h.tarih;
         const double taban = tabanBul(*hesap);
         if (b >= taban)
             continue;
@@ -370,6 +372,38 @@ void bakiyeleriDengele(Durum &d) {
                      : tip == "pos" ? QStringLiteral("POS satış tahsilatı")
                                     : QStringLiteral("Pazaryeri hakediş ödemesi");
         ekler.push_back(std::move(g));
+    }
+    // A closed account handed what it held to the open one of its kind on its last day.
+    for (const Json &h : d.hesaplar) {
+        const qint64 id = h.value("id", qint64(0));
+        const std::string tip = h.value("tip", std::string());
+        if (h.value("aktif", true) || (tip != "kasa" && tip != "banka") || !sonGun.contains(id) ||
+            bakiye.value(id) <= 0)
+            continue;
+        qint64 hedef = 0;
+        for (const Json &a : d.hesaplar)
+            if (a.value("aktif", true) && a.value("tip", std::string()) == tip &&
+                (!hedef || a.value("varsayilan", false)))
+                hedef = a.value("id", qint64(0));
+        if (!hedef)
+            continue;
+        Hareket cikis;
+        cikis.hesapId = id;
+        cikis.tarih = sonGun.value(id);
+        cikis.giris = false;
+        cikis.tur = QStringLiteral("virman_cikis");
+        cikis.tutar = yuvarla(bakiye.value(id));
+        cikis.aciklama = QStringLiteral("Hesap kapanışı: bakiye devri");
+        cikis.virmanGrup = QStringLiteral("V%1").arg(d.sonrakiGrup++);
+        cikis.karsiHesapId = hedef;
+        cikis.kullanici = QStringLiteral("Finans Sorumlusu");
+        Hareket giris = cikis;
+        giris.hesapId = hedef;
+        giris.giris = true;
+        giris.tur = QStringLiteral("virman_giris");
+        giris.karsiHesapId = id;
+        ekler.push_back(std::move(cikis));
+        ekler.push_back(std::move(giris));
     }
     for (Json &h : d.hesaplar)
         if (const double ek = acilisEki.value(h.value("id", qint64(0))); ek > 0)
