@@ -225,6 +225,22 @@ void uret(Durum &d, const DemoVeri &veri) {
         ekle(std::move(h));
 }
 
+namespace {
+
+// The movements' indices in the order the balances run: by day, then by id.
+std::vector<size_t> gunSirasi(const Durum &d) {
+    std::vector<size_t> sira(d.hareketler.size());
+    for (size_t i = 0; i < sira.size(); ++i)
+        sira[i] = i;
+    std::stable_sort(sira.begin(), sira.end(), [&d](size_t a, size_t b) {
+        const Hareket &x = d.hareketler[a], &y = d.hareketler[b];
+        return x.tarih != y.tarih ? x.tarih < y.tarih : x.id < y.id;
+    });
+    return sira;
+}
+
+} // namespace
+
 void bakiyeleriHesapla(Durum &d) {
     if (d.bakiyeSurumu == d.surum)
         return;
@@ -235,13 +251,7 @@ void bakiyeleriHesapla(Durum &d) {
     d.hesapSiralari.clear();
     for (const Json &h : d.hesaplar)
         d.bakiyeler.insert(h.value("id", qint64(0)), h.value("acilis_bakiyesi", 0.0));
-    d.sira.resize(d.hareketler.size());
-    for (size_t i = 0; i < d.sira.size(); ++i)
-        d.sira[i] = i;
-    std::stable_sort(d.sira.begin(), d.sira.end(), [&d](size_t a, size_t b) {
-        const Hareket &x = d.hareketler[a], &y = d.hareketler[b];
-        return x.tarih != y.tarih ? x.tarih < y.tarih : x.id < y.id;
-    });
+    d.sira = gunSirasi(d);
     for (const size_t i : d.sira) {
         Hareket *h = &d.hareketler[i];
         double &b = d.bakiyeler[h->hesapId];
@@ -257,16 +267,35 @@ void bakiyeleriHesapla(Durum &d) {
 
 namespace {
 
-// The movements' indices in the order the balances run: by day, then by id.
-std::vector<size_t> gunSirasi(const Durum &d) {
-    std::vector<size_t> sira(d.hareketler.size());
-    for (size_t i = 0; i < sira.size(); ++i)
-        sira[i] = i;
-    std::stable_sort(sira.begin(), sira.end(), [&d](size_t a, size_t b) {
-        const Hareket &x = d.hareketler[a], &y = d.hareketler[b];
-        return x.tarih != y.tarih ? x.tarih < y.tarih : x.id < y.id;
-    });
-    return sira;
+// A generated transfer pair, its ids given when it is written.
+void virmanEkle(Durum &d, std::vector<Hareket> &ekler, qint64 kaynak, qint64 hedef, const QDate &gun,
+                double tutar, const QString &aciklama) {
+    Hareket cikis;
+    cikis.hesapId = kaynak;
+    cikis.tarih = gun;
+    cikis.giris = false;
+    cikis.tur = QStringLiteral("virman_cikis");
+    cikis.tutar = yuvarla(tutar);
+    cikis.aciklama = aciklama;
+    cikis.virmanGrup = QStringLiteral("V%1").arg(d.sonrakiGrup++);
+    cikis.karsiHesapId = hedef;
+    cikis.kullanici = QStringLiteral("Finans Sorumlusu");
+    Hareket giris = cikis;
+    giris.hesapId = hedef;
+    giris.giris = true;
+    giris.tur = QStringLiteral("virman_giris");
+    giris.karsiHesapId = kaynak;
+    ekler.push_back(std::move(cikis));
+    ekler.push_back(std::move(giris));
+}
+
+// The generated movements written after the history, with the next ids.
+void ekleriYaz(Durum &d, std::vector<Hareket> &ekler) {
+    for (Hareket &g : ekler) {
+        g.id = d.sonrakiHareket++;
+        g.aramaMetni = kucuk(g.aciklama);
+        d.hareketler.push_back(std::move(g));
+    }
 }
 
 // Each card's statement is paid in full from the main bank on the first day it is used in the
@@ -294,33 +323,13 @@ void kartEkstreleriniOde(Durum &d) {
         const int buAy = h.tarih.year() * 12 + h.tarih.month();
         double &b = borc[h.hesapId];
         if (ay.value(h.hesapId, buAy) != buAy && b < 0) {
-            Hareket cikis;
-            cikis.hesapId = banka;
-            cikis.tarih = h.tarih;
-            cikis.giris = false;
-            cikis.tur = QStringLiteral("virman_cikis");
-            cikis.tutar = yuvarla(-b);
-            cikis.aciklama = QStringLiteral("Kredi kartı ekstre ödemesi");
-            cikis.virmanGrup = QStringLiteral("V%1").arg(d.sonrakiGrup++);
-            cikis.karsiHesapId = h.hesapId;
-            cikis.kullanici = QStringLiteral("Finans Sorumlusu");
-            Hareket giris = cikis;
-            giris.hesapId = h.hesapId;
-            giris.giris = true;
-            giris.tur = QStringLiteral("virman_giris");
-            giris.karsiHesapId = banka;
-            ekler.push_back(std::move(cikis));
-            ekler.push_back(std::move(giris));
+            virmanEkle(d, ekler, banka, h.hesapId, h.tarih, -b, QStringLiteral("Kredi kartı ekstre ödemesi"));
             b = 0;
         }
         ay[h.hesapId] = buAy;
         b = yuvarla(b + (h.giris ? h.tutar : -h.tutar));
     }
-    for (Hareket &g : ekler) {
-        g.id = d.sonrakiHareket++;
-        g.aramaMetni = kucuk(g.aciklama);
-        d.hareketler.push_back(std::move(g));
-    }
+    ekleriYaz(d, ekler);
 }
 
 } // namespace
@@ -387,32 +396,13 @@ void bakiyeleriDengele(Durum &d) {
                 hedef = a.value("id", qint64(0));
         if (!hedef)
             continue;
-        Hareket cikis;
-        cikis.hesapId = id;
-        cikis.tarih = sonGun.value(id);
-        cikis.giris = false;
-        cikis.tur = QStringLiteral("virman_cikis");
-        cikis.tutar = yuvarla(bakiye.value(id));
-        cikis.aciklama = QStringLiteral("Hesap kapanışı: bakiye devri");
-        cikis.virmanGrup = QStringLiteral("V%1").arg(d.sonrakiGrup++);
-        cikis.karsiHesapId = hedef;
-        cikis.kullanici = QStringLiteral("Finans Sorumlusu");
-        Hareket giris = cikis;
-        giris.hesapId = hedef;
-        giris.giris = true;
-        giris.tur = QStringLiteral("virman_giris");
-        giris.karsiHesapId = id;
-        ekler.push_back(std::move(cikis));
-        ekler.push_back(std::move(giris));
+        virmanEkle(d, ekler, id, hedef, sonGun.value(id), bakiye.value(id),
+                   QStringLiteral("Hesap kapanışı: bakiye devri"));
     }
     for (Json &h : d.hesaplar)
         if (const double ek = acilisEki.value(h.value("id", qint64(0))); ek > 0)
             h["acilis_bakiyesi"] = yuvarla(h.value("acilis_bakiyesi", 0.0) + ek);
-    for (Hareket &g : ekler) {
-        g.id = d.sonrakiHareket++;
-        g.aramaMetni = kucuk(g.aciklama);
-        d.hareketler.push_back(std::move(g));
-    }
+    ekleriYaz(d, ekler);
     ++d.surum;
 }
 
