@@ -384,6 +384,117 @@ private Q_SLOTS:
         }
     }
 
+    // Every account of the generated history on two days: a cash box, a bank or the terminal never
+    // holds less than nothing after any of its movements (a card may owe), each balance is the
+    // opening plus the movements its statement lists, and a closed account holds nothing.
+    void hesapBakiyeleri_data() {
+        QTest::addColumn<QDateTime>("an");
+        QTest::addColumn<qint64>("hesapId");
+        const QList<std::pair<const char *, QDateTime>> anlar{
+            {"aralık", QDateTime(QDate(2026, 12, 31), QTime(18, 0))},
+            {"artık yıl", QDateTime(QDate(2028, 2, 29), QTime(9, 15))}};
+        const char *const hesaplar[] = {
+            "Merkez Kasa",       "Garanti BBVA TL",        "Akbank POS",
+            "İş Bankası Ticari", "Ziraat Bankası Vadesiz", "Yapı Kredi World Kart",
+            "Eski Şube Kasası",  "QNB Yedek Hesap"};
+        for (const auto &[gun, an] : anlar)
+            for (qint64 id = 1; id <= qint64(std::size(hesaplar)); ++id)
+                QTest::newRow(QStringLiteral("%1, %2")
+                                  .arg(QString::fromUtf8(gun), QString::fromUtf8(hesaplar[id - 1]))
+                                  .toUtf8()
+                                  .constData())
+                    << an << id;
+    }
+    void hesapBakiyeleri() {
+        QFETCH(QDateTime, an);
+        QFETCH(qint64, hesapId);
+        Defter &d = defter(an);
+        QVERIFY(d.hazir());
+        Json hesap;
+        const Json hesaplar = d.oku(QStringLiteral("/finans/hesaplar?durum=tumu"));
+        for (const Json &h : hesaplar["items"])
+            if (tam(h["id"]) == hesapId)
+                hesap = h;
+        QVERIFY(hesap.is_object());
+        const bool borclanabilir = hesap.value("tip", "") == "kredi_karti";
+        // The statement, newest first, page by page.
+        std::vector<Json> satirlar;
+        qint64 toplam = 0;
+        for (int sayfa = 1;; ++sayfa) {
+            const Json l = d.oku(
+                QStringLiteral("/finans/hareketler?hesap_id=%1&limit=200&sayfa=%2").arg(hesapId).arg(sayfa));
+            toplam = tam(l["toplam"]);
+            for (const Json &h : l["items"])
+                satirlar.push_back(h);
+            if (l["items"].empty() || qint64(satirlar.size()) >= toplam)
+                break;
+        }
+        QCOMPARE(qint64(satirlar.size()), toplam);
+        QCOMPARE(toplam, tam(hesap["hareket_sayisi"]));
+        double bakiye = sayi(hesap["acilis_bakiyesi"]);
+        QVERIFY(bakiye >= 0);
+        // A card's statement is paid each month: it owes at most the spending of this month and the last.
+        QString ay;
+        double buAy = 0, gecenAy = 0;
+        for (auto it = satirlar.rbegin(); it != satirlar.rend(); ++it) {
+            const Json &h = *it;
+            const bool giris = h.value("yon", "") == "giris";
+            bakiye += giris ? sayi(h["tutar"]) : -sayi(h["tutar"]);
+            if (const QString gun = jsonMetni(h["islem_tarihi"]).left(7); gun != ay) {
+                gecenAy = gun.left(4).toInt() * 12 + gun.mid(5).toInt() ==
+                                  ay.left(4).toInt() * 12 + ay.mid(5).toInt() + 1
+                              ? buAy
+                              : 0;
+                buAy = 0;
+                ay = gun;
+            }
+            buAy += giris ? 0 : sayi(h["tutar"]);
+            if (borclanabilir)
+                QVERIFY2(-bakiye <= buAy + gecenAy + 0.005,
+                         qPrintable(
+                             QStringLiteral("#%1 %2: %3").arg(tam(h["id"])).arg(ay).arg(bakiye, 0, 'f', 2)));
+            QVERIFY2(
+                std::abs(sayi(h["bakiye"]) - bakiye) < 0.005,
+                qPrintable(
+                    QStringLiteral("#%1: %2 ≠ %3").arg(tam(h["id"])).arg(sayi(h["bakiye"])).arg(bakiye)));
+            if (!borclanabilir)
+                QVERIFY2(bakiye > -0.005, qPrintable(QStringLiteral("#%1 %2: %3")
+                                                         .arg(tam(h["id"]))
+                                                         .arg(jsonMetni(h["islem_tarihi"]))
+                                                         .arg(bakiye, 0, 'f', 2)));
+        }
+        QVERIFY(std::abs(sayi(hesap["bakiye"]) - bakiye) < 0.005);
+        // A closed account handed over what it held.
+        if (!hesap.value("aktif", true))
+            QCOMPARE(sayi(hesap["bakiye"]), 0.0);
+    }
+
+    // The company's cash is positive and of the size its sales carry: between a week's and a
+    // year's turnover of the month shown on the home page.
+    void nakitCiroyaOranli_data() {
+        QTest::addColumn<QDateTime>("an");
+        QTest::newRow("aralık") << QDateTime(QDate(2026, 12, 31), QTime(18, 0));
+        QTest::newRow("artık yıl") << QDateTime(QDate(2028, 2, 29), QTime(9, 15));
+    }
+    void nakitCiroyaOranli() {
+        QFETCH(QDateTime, an);
+        Defter &d = defter(an);
+        QVERIFY(d.hazir());
+        const Json toplamlar = d.oku(QStringLiteral("/finans/ozet"))["toplamlar"];
+        QVERIFY(sayi(toplamlar["kasa"]) >= 0);
+        QVERIFY(sayi(toplamlar["banka"]) >= 0);
+        QVERIFY(sayi(toplamlar["net"]) > 0);
+        // A month's turnover from the first of the month up to today, counted as a full month.
+        const double gunler = d.bugun().day();
+        const double aylik =
+            sayi(d.oku(QStringLiteral("/dashboard/ana-sayfa"))["finans"]["ciro"]) * 30.0 / gunler;
+        const double nakit = sayi(toplamlar["nakit"]);
+        qInfo("nakit %.2f, aylık ciro %.2f", nakit, aylik);
+        QVERIFY2(nakit > aylik / 4 && nakit < aylik * 12,
+                 qPrintable(
+                     QStringLiteral("nakit %1, aylık ciro %2").arg(nakit, 0, 'f', 2).arg(aylik, 0, 'f', 2)));
+    }
+
 private:
     Defter &defter(const QDateTime &an) {
         // One stand-in at a time: its clock is the process's.

@@ -1,15 +1,17 @@
 // Cash and bank (moduller/finans): the company's accounts (cash boxes, banks, a card terminal, a
 // credit card, one inactive, one without movements) and about 5,000 movements over two years made
 // on the first request from a fixed seed ("--finans-hareket N" up to 200,000): manual entries,
-// transfer pairs, collections and payments that lead to the account cards, expenses, cheques,
-// taxes and staff payments. The stand-in computes every balance, running balance and period
-// total. A new movement and a transfer are carried out once per "istek_anahtari" (the same key
-// with the same body answers the first answer, with another body 409); every other write once per
-// "X-Istek-Kimligi". Every route needs its right ("finance.view" … "finance.export", or the
-// "nakit." alias; the owner holds all), else 403 naming it in "yetenek"; the lists carry the
-// user's "izinler". POST "/_demo/finans" {"eski_sunucu": true} (or "--finans-eski-sunucu") makes
-// every "/finans/" path an HTML 404, as on a server without the module; GET
-// "/_demo/finans/virmanlar" and "/_demo/finans/hareketler" list what was written for tests.
+// transfer pairs, collections and payments that lead to the account cards, expenses, cheques, taxes
+// and staff payments; the card's statement paid monthly from the bank and the takings that keep
+// every cash box and bank above what it keeps (finans_uretici.cpp). The stand-in computes every
+// balance, running balance and period total. A new movement and a transfer are carried out once per
+// "istek_anahtari" (the same key with the same body answers the first answer, with another body
+// 409); every other write once per "X-Istek-Kimligi". Every route needs its right ("finance.view" …
+// "finance.export", or the "nakit." alias; the owner holds all), else 403 naming it in "yetenek";
+// the lists carry the user's "izinler". POST "/_demo/finans" {"eski_sunucu": true} (or
+// "--finans-eski-sunucu") makes every "/finans/" path an HTML 404, as on a server without the
+// module; GET "/_demo/finans/virmanlar" and "/_demo/finans/hareketler" list what was written for
+// tests.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
@@ -553,7 +555,9 @@ public:
     }
     qint64 hareketYaz(const DemoFinansHareketi &m) override {
         Durum &d = *b_.d;
+        // The whole generated history first, so another module's write never shapes it.
         uret(d, b_.sunucu->veri());
+        masrafUret(d, b_.sunucu->veri());
         Hareket h;
         h.id = d.sonrakiHareket++;
         h.hesapId = m.hesapId;
@@ -574,7 +578,9 @@ public:
     }
     void hareketKaldir(qint64 id) override {
         Durum &d = *b_.d;
+        // The whole generated history first, so another module's write never shapes it.
         uret(d, b_.sunucu->veri());
+        masrafUret(d, b_.sunucu->veri());
         if (std::erase_if(d.hareketler, [id](const Hareket &m) { return m.id == id && m.refli(); }) > 0)
             ++d.surum;
     }

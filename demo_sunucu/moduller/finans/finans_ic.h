@@ -85,6 +85,12 @@ struct Durum {
 
 // Makes the accounts and movements once, from a fixed seed, over the two years up to today.
 void uret(Durum &d, const DemoVeri &veri);
+// Once the generated history is complete (the ledger, the expenses' payments): the takings that
+// keep every cash box, bank and terminal above what the company keeps in it (never below zero),
+// written the day before the payment that needed them (into the opening balance on the first
+// day). A card may owe; its statement is paid monthly from the main bank. A closed account hands
+// what it held to the open one of its kind on its last day.
+void bakiyeleriDengele(Durum &d);
 // The balances and running balances, when the movements changed.
 void bakiyeleriHesapla(Durum &d);
 // The kept order of the movements a list walks: the account's own for one account, else all.

@@ -440,6 +440,8 @@ void uretMasraflar(Durum &d, const DemoVeri &veri) {
         }
         m.tekrarlar.push_back(std::move(t));
     }
+    // Every payment of the history is written now: the takings that carried them follow.
+    bakiyeleriDengele(d);
 }
 
 Json masrafJson(Durum &d, const MasrafDurumu &m, const Masraf &x) {

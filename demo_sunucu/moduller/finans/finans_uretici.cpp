@@ -2,6 +2,8 @@
 #include "demo_sunucu/demo_veri.h"
 #include "demo_sunucu/moduller/finans/finans_ic.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -19,19 +21,29 @@ struct HesapTanimi {
     bool varsayilan;
     bool aktif;
     bool hareketli;
+    double taban; // what the company keeps in it at least: the takings refill it below that
 };
 
-// The three accounts the company had in its account module first, then the rest.
+// The three accounts the company had in its account module first, then the rest. A shop turning
+// over about 1.8 M ₺ a month keeps a few weeks of it in the banks and a day's change in the box.
 const HesapTanimi kHesaplar[] = {
-    {"Merkez Kasa", "kasa", "", 0, 15000, true, true, true},
-    {"Garanti BBVA TL", "banka", "Garanti BBVA", 62, 120000, true, true, true},
-    {"Akbank POS", "pos", "Akbank", 46, 0, false, true, true},
-    {"İş Bankası Ticari", "banka", "Türkiye İş Bankası", 64, 85000, false, true, true},
-    {"Ziraat Bankası Vadesiz", "banka", "Ziraat Bankası", 10, 40000, false, true, true},
-    {"Yapı Kredi World Kart", "kredi_karti", "Yapı Kredi", 67, 0, false, true, true},
-    {"Eski Şube Kasası", "kasa", "", 0, 2500, false, false, true},
-    {"QNB Yedek Hesap", "banka", "QNB", 111, 0, false, true, false},
+    {"Merkez Kasa", "kasa", "", 0, 25000, true, true, true, 10000},
+    {"Garanti BBVA TL", "banka", "Garanti BBVA", 62, 350000, true, true, true, 250000},
+    {"Akbank POS", "pos", "Akbank", 46, 0, false, true, true, 0},
+    {"İş Bankası Ticari", "banka", "Türkiye İş Bankası", 64, 200000, false, true, true, 150000},
+    {"Ziraat Bankası Vadesiz", "banka", "Ziraat Bankası", 10, 90000, false, true, true, 60000},
+    {"Yapı Kredi World Kart", "kredi_karti", "Yapı Kredi", 67, 0, false, true, true, 0},
+    {"Eski Şube Kasası", "kasa", "", 0, 2500, false, false, true, 0},
+    {"QNB Yedek Hesap", "banka", "QNB", 111, 0, false, true, false, 0},
 };
+
+double tabanBul(const Json &hesap) {
+    const std::string ad = hesap.value("ad", std::string());
+    for (const HesapTanimi &t : kHesaplar)
+        if (ad == t.ad)
+            return t.taban;
+    return 0;
+}
 
 const char *const kGirisler[] = {"Günlük satış hasılatı", "Nakit yatırma", "Faiz geliri", "İade alındı",
                                  "Kapora tahsilatı"};
@@ -106,14 +118,14 @@ void uret(Durum &d, const DemoVeri &veri) {
         h.kullanici = i % 3 ? QStringLiteral("Demo Kullanıcı") : QStringLiteral("Finans Sorumlusu");
         const unsigned zar = r() % 100;
         if (zar < 12) {
-            // A transfer: two movements of one group.
-            // Money leaves the terminal and the banks for the card's bill and the cash box.
+            // A transfer: two movements of one group. The terminal settles to the main bank only;
+            // the banks pay the card's bill and fill the cash box.
             qint64 hedef = hareketli[r() % 6];
             if (hedef == h.hesapId)
                 hedef = h.hesapId == 1 ? 2 : 1;
             if (h.hesapId == 6)
                 std::swap(h.hesapId, hedef);
-            if (hedef == 3)
+            if (hedef == 3 || h.hesapId == 3)
                 hedef = 2;
             // The card's bill is paid from the bank in modest sums; the terminal settles to the bank.
             const bool kartOdemesi = hedef == 6;
@@ -213,6 +225,22 @@ void uret(Durum &d, const DemoVeri &veri) {
         ekle(std::move(h));
 }
 
+namespace {
+
+// The movements' indices in the order the balances run: by day, then by id.
+std::vector<size_t> gunSirasi(const Durum &d) {
+    std::vector<size_t> sira(d.hareketler.size());
+    for (size_t i = 0; i < sira.size(); ++i)
+        sira[i] = i;
+    std::stable_sort(sira.begin(), sira.end(), [&d](size_t a, size_t b) {
+        const Hareket &x = d.hareketler[a], &y = d.hareketler[b];
+        return x.tarih != y.tarih ? x.tarih < y.tarih : x.id < y.id;
+    });
+    return sira;
+}
+
+} // namespace
+
 void bakiyeleriHesapla(Durum &d) {
     if (d.bakiyeSurumu == d.surum)
         return;
@@ -223,13 +251,7 @@ void bakiyeleriHesapla(Durum &d) {
     d.hesapSiralari.clear();
     for (const Json &h : d.hesaplar)
         d.bakiyeler.insert(h.value("id", qint64(0)), h.value("acilis_bakiyesi", 0.0));
-    d.sira.resize(d.hareketler.size());
-    for (size_t i = 0; i < d.sira.size(); ++i)
-        d.sira[i] = i;
-    std::stable_sort(d.sira.begin(), d.sira.end(), [&d](size_t a, size_t b) {
-        const Hareket &x = d.hareketler[a], &y = d.hareketler[b];
-        return x.tarih != y.tarih ? x.tarih < y.tarih : x.id < y.id;
-    });
+    d.sira = gunSirasi(d);
     for (const size_t i : d.sira) {
         Hareket *h = &d.hareketler[i];
         double &b = d.bakiyeler[h->hesapId];
@@ -241,6 +263,147 @@ void bakiyeleriHesapla(Durum &d) {
         if (!son.isValid() || son < h->tarih)
             son = h->tarih;
     }
+}
+
+namespace {
+
+// A generated transfer pair, its ids given when it is written.
+void virmanEkle(Durum &d, std::vector<Hareket> &ekler, qint64 kaynak, qint64 hedef, const QDate &gun,
+                double tutar, const QString &aciklama) {
+    Hareket cikis;
+    cikis.hesapId = kaynak;
+    cikis.tarih = gun;
+    cikis.giris = false;
+    cikis.tur = QStringLiteral("virman_cikis");
+    cikis.tutar = yuvarla(tutar);
+    cikis.aciklama = aciklama;
+    cikis.virmanGrup = QStringLiteral("V%1").arg(d.sonrakiGrup++);
+    cikis.karsiHesapId = hedef;
+    cikis.kullanici = QStringLiteral("Finans Sorumlusu");
+    Hareket giris = cikis;
+    giris.hesapId = hedef;
+    giris.giris = true;
+    giris.tur = QStringLiteral("virman_giris");
+    giris.karsiHesapId = kaynak;
+    ekler.push_back(std::move(cikis));
+    ekler.push_back(std::move(giris));
+}
+
+// The generated movements written after the history, with the next ids.
+void ekleriYaz(Durum &d, std::vector<Hareket> &ekler) {
+    for (Hareket &g : ekler) {
+        g.id = d.sonrakiHareket++;
+        g.aramaMetni = kucuk(g.aciklama);
+        d.hareketler.push_back(std::move(g));
+    }
+}
+
+// Each card's statement is paid in full from the main bank on the first day it is used in the
+// next month, so a card owes about a month's spending, never its two years'.
+void kartEkstreleriniOde(Durum &d) {
+    qint64 banka = 0;
+    QSet<qint64> kartlar;
+    for (const Json &h : d.hesaplar) {
+        const std::string tip = h.value("tip", std::string());
+        const qint64 id = h.value("id", qint64(0));
+        if (tip == "kredi_karti")
+            kartlar.insert(id);
+        if (tip == "banka" && h.value("aktif", true) && (!banka || h.value("varsayilan", false)))
+            banka = id;
+    }
+    if (!banka || kartlar.isEmpty())
+        return;
+    QHash<qint64, double> borc;
+    QHash<qint64, int> ay;
+    std::vector<Hareket> ekler;
+    for (const size_t i : gunSirasi(d)) {
+        const Hareket &h = d.hareketler[i];
+        if (!kartlar.contains(h.hesapId))
+            continue;
+        const int buAy = h.tarih.year() * 12 + h.tarih.month();
+        double &b = borc[h.hesapId];
+        if (ay.value(h.hesapId, buAy) != buAy && b < 0) {
+            virmanEkle(d, ekler, banka, h.hesapId, h.tarih, -b, QStringLiteral("Kredi kartı ekstre ödemesi"));
+            b = 0;
+        }
+        ay[h.hesapId] = buAy;
+        b = yuvarla(b + (h.giris ? h.tutar : -h.tutar));
+    }
+    ekleriYaz(d, ekler);
+}
+
+} // namespace
+
+void bakiyeleriDengele(Durum &d) {
+    kartEkstreleriniOde(d);
+    std::mt19937 r(20241129u);
+    QHash<qint64, const Json *> hesaplar;
+    for (const Json &h : d.hesaplar)
+        hesaplar.insert(h.value("id", qint64(0)), &h);
+    const std::vector<size_t> sira = gunSirasi(d);
+    QHash<qint64, double> bakiye;
+    QHash<qint64, double> acilisEki;
+    QHash<qint64, QDate> sonGun;
+    for (const Json &h : d.hesaplar)
+        bakiye.insert(h.value("id", qint64(0)), h.value("acilis_bakiyesi", 0.0));
+    std::vector<Hareket> ekler;
+    for (const size_t i : sira) {
+        const Hareket &h = d.hareketler[i];
+        const Json *hesap = hesaplar.value(h.hesapId);
+        // A card may owe; everything else holds what it pays out.
+        if (!hesap || hesap->value("tip", std::string()) == "kredi_karti")
+            continue;
+        double &b = bakiye[h.hesapId];
+        b = yuvarla(b + (h.giris ? h.tutar : -h.tutar));
+        sonGun[h.hesapId] = h.tarih;
+        const double taban = tabanBul(*hesap);
+        if (b >= taban)
+            continue;
+        // The takings that came in before it, back above what the account keeps and some more.
+        const std::string tip = hesap->value("tip", std::string());
+        const unsigned pay = unsigned(std::max(40000.0, taban * 0.4)) * 100u;
+        const double tutar = yuvarla(taban - b + 5000 + double(r() % pay) / 100.0);
+        b = yuvarla(b + tutar);
+        const QDate acilis = QDate::fromString(
+            QString::fromStdString(hesap->value("acilis_tarihi", std::string())), Qt::ISODate);
+        const QDate gun = h.tarih.addDays(-1);
+        if (!acilis.isValid() || gun < acilis) {
+            acilisEki[h.hesapId] += tutar;
+            continue;
+        }
+        Hareket g;
+        g.hesapId = h.hesapId;
+        g.tarih = gun;
+        g.tur = QStringLiteral("manuel");
+        g.tutar = tutar;
+        g.kullanici = QStringLiteral("Demo Kullanıcı");
+        g.aciklama = tip == "kasa"  ? QStringLiteral("Günlük satış hasılatı")
+                     : tip == "pos" ? QStringLiteral("POS satış tahsilatı")
+                                    : QStringLiteral("Pazaryeri hakediş ödemesi");
+        ekler.push_back(std::move(g));
+    }
+    // A closed account handed what it held to the open one of its kind on its last day.
+    for (const Json &h : d.hesaplar) {
+        const qint64 id = h.value("id", qint64(0));
+        const std::string tip = h.value("tip", std::string());
+        if (h.value("aktif", true) || (tip != "kasa" && tip != "banka") || !sonGun.contains(id) ||
+            bakiye.value(id) <= 0)
+            continue;
+        qint64 hedef = 0;
+        for (const Json &a : d.hesaplar)
+            if (a.value("aktif", true) && a.value("tip", std::string()) == tip &&
+                (!hedef || a.value("varsayilan", false)))
+                hedef = a.value("id", qint64(0));
+        if (!hedef)
+            continue;
+        virmanEkle(d, ekler, id, hedef, sonGun.value(id), bakiye.value(id),
+                   QStringLiteral("Hesap kapanışı: bakiye devri"));
+    }
+    for (Json &h : d.hesaplar)
+        if (const double ek = acilisEki.value(h.value("id", qint64(0))); ek > 0)
+            h["acilis_bakiyesi"] = yuvarla(h.value("acilis_bakiyesi", 0.0) + ek);
+    ekleriYaz(d, ekler);
+    ++d.surum;
 }
 
 const std::vector<size_t> &siraIcin(const Durum &d, qint64 hesapId) {
