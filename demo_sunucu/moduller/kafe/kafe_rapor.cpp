@@ -402,13 +402,19 @@ std::vector<Bilet> gununBiletleri(Kafe &k, const QDate &gun, bool buyukGun) {
     return biletler;
 }
 
-// A ticket not cancelled as one sale of the book: what it took, its guests, waiter and payments, and
-// its VAT by rate, shared out over the lines as the report does.
-Json satisJson(const Bilet &b) {
+// What a ticket's lines charge, before its discount: the lines neither cancelled nor complimentary.
+double biletBrutu(const Bilet &b) {
     double brut = 0;
     for (const Satir &s : b.satirlar)
         if (!s.iptal && !s.ikram)
             brut += s.tutar;
+    return brut;
+}
+
+// A ticket not cancelled as one sale of the book: what it took, its guests, waiter and payments, and
+// its VAT by rate, shared out over the lines as the report does.
+Json satisJson(const Bilet &b) {
+    const double brut = biletBrutu(b);
     const double toplam = yuvarla(brut - b.indirim);
     const double oran = brut > 0 ? toplam / brut : 0;
     std::map<double, std::pair<double, double>> kdvler;
@@ -468,11 +474,7 @@ private:
         for (const Bilet &b : gununBiletleri(*k_, gun, *buyukGun_)) {
             if (b.iptal)
                 continue;
-            double brut = 0;
-            for (const Satir &s : b.satirlar)
-                if (!s.iptal && !s.ikram)
-                    brut += s.tutar;
-            t.tutar += yuvarla(brut - b.indirim);
+            t.tutar += yuvarla(biletBrutu(b) - b.indirim);
             ++t.adet;
         }
         t.tutar = yuvarla(t.tutar);
