@@ -1,7 +1,8 @@
 // The demo company's books add up: for a fixed clock of the stand-in, each figure of the home page
 // is the sum its modules' own list answers give for the same month and day, and still is after a
-// new invoice, a new expense and a new marketplace order written through the stand-in's routes; the
-// top bar, the tools, the warehouse's currency page and the expenses quote one rate.
+// new invoice, a new expense, a new marketplace order and a paid cafe ticket written through the
+// stand-in's routes; the cafe's point of sale and register read the day its reports read; the top
+// bar, the tools, the warehouse's currency page and the expenses quote one rate.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
@@ -14,6 +15,7 @@
 #include <qcoro/qcoronetworkreply.h>
 #include <qcoro/qcorotask.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -32,11 +34,11 @@ struct Cevap {
 };
 
 QCoro::Task<Cevap> gonderGorevi(QNetworkAccessManager *nam, QByteArray yontem, QUrl adres, QByteArray govde,
-                                QString token) {
+                                QString token, QByteArray istekId) {
     QNetworkRequest istek(adres);
     istek.setTransferTimeout(20000);
     istek.setRawHeader("Content-Type", "application/json");
-    istek.setRawHeader("X-Istek-Kimligi", QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
+    istek.setRawHeader("X-Istek-Kimligi", istekId);
     if (!token.isEmpty())
         istek.setRawHeader("Authorization", "Bearer " + token.toLatin1());
     std::unique_ptr<QNetworkReply> yanit(nam->sendCustomRequest(istek, yontem, govde));
@@ -82,7 +84,11 @@ public:
         if (soru >= 0)
             adres.setQuery(yol.mid(soru + 1));
         const QByteArray ham = govde.is_null() ? QByteArray() : QByteArray::fromStdString(govde.dump());
-        return tarvix::test::bekle(gonderGorevi(&nam_, yontem, adres, ham, token_), 30000);
+        // A body that names its request id goes under it (the cafe's writes want both to agree).
+        const QByteArray id = govde.is_object() && govde.value("istek_id", Json()).is_string()
+                                  ? QByteArray::fromStdString(govde["istek_id"].get<std::string>())
+                                  : QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+        return tarvix::test::bekle(gonderGorevi(&nam_, yontem, adres, ham, token_, id), 30000);
     }
     // The "data" of a read that must answer 200.
     Json oku(const QString &yol) {
@@ -109,6 +115,32 @@ private:
 struct Toplam {
     double deger = 0;
     double pay = 0;
+};
+
+// Pays the rest of an open cafe ticket by card through the register's close; the amount paid, 0 when
+// the close failed.
+double adisyonOde(Defter &d, qint64 id) {
+    const double kalan = sayi(d.oku(QStringLiteral("/kafe/adisyon/%1").arg(id))["kalan"]);
+    const Cevap c =
+        d.gonder("POST", QStringLiteral("/kafe/adisyon/%1/kapat").arg(id),
+                 Json{{"istek_id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+                      {"beklenen_toplam", kalan},
+                      {"odemeler", Json::array({Json{{"yontem", "kart"}, {"tutar", kalan}}})}});
+    return c.durum == 200 && kalan > 0 ? kalan : 0;
+}
+
+double kartTahsilati(const Json &rapor) {
+    for (const Json &o : rapor.value("odeme_dagilimi", Json::array()))
+        if (o.value("tip", "") == "kart")
+            return sayi(o["tutar"]);
+    return 0;
+}
+
+// A cafe figure beside its day report's: turnover, tickets and (where it has them) guests.
+struct KafeRakami {
+    double ciro = 0;
+    qint64 adisyon = 0;
+    qint64 misafir = -1; // -1: the figure counts no guests
 };
 
 // The month's sales as each selling module's list totals them.
@@ -495,20 +527,92 @@ private Q_SLOTS:
                      QStringLiteral("nakit %1, aylık ciro %2").arg(nakit, 0, 'f', 2).arg(aylik, 0, 'f', 2)));
     }
 
+    // The cafe's day is one book: the point of sale's today, the register's open period (its last
+    // closing was at a quarter to midnight) and that closing read the sales the day reports read,
+    // and a ticket paid on the register moves the first two with today's report.
+    void kafeGunu_data() {
+        QTest::addColumn<bool>("odedikten");
+        QTest::addColumn<QString>("rakam");
+        for (const bool sonra : {false, true})
+            for (const char *rakam : {"satis noktasi", "acik donem", "dunun z kapanisi"})
+                QTest::newRow(QStringLiteral("%1, %2")
+                                  .arg(QLatin1String(rakam), sonra ? u"ödedikten sonra" : u"önce")
+                                  .toUtf8()
+                                  .constData())
+                    << sonra << QString::fromLatin1(rakam);
+    }
+    void kafeGunu() {
+        QFETCH(bool, odedikten);
+        QFETCH(QString, rakam);
+        // Seconds past the minute, so no generated sale's minute comes between two reads.
+        Defter &d = defter(QDateTime(QDate(2026, 12, 16), QTime(15, 30, 10)));
+        QVERIFY(d.hazir());
+        if (odedikten)
+            QVERIFY(kafeOdendi(d));
+        const bool dun = rakam == u"dunun z kapanisi";
+        const Json rapor = d.oku(QStringLiteral("/kafe/rapor/gun?tarih=") +
+                                 gunMetni(d.bugun().addDays(dun ? -1 : 0)))["ozet"];
+        KafeRakami r;
+        if (rakam == u"satis noktasi") {
+            const Json o = d.oku(QStringLiteral("/kafe/ozet"));
+            r = {sayi(o["bugun_ciro"]), tam(o["bugun_adisyon"]), tam(o["bugun_misafir"])};
+        } else if (rakam == u"acik donem") {
+            const Json o = d.oku(QStringLiteral("/kafe/kasa-oturumu"))["ozet"];
+            r = {sayi(o["net_satis"]), tam(o["adisyon_adedi"])};
+            QVERIFY2(std::abs(sayi(o["kdv"]) - sayi(rapor["kdv"])) < 0.015, o["kdv"].dump().c_str());
+        } else {
+            const Json l = d.oku(QStringLiteral("/kafe/kasa-oturumu/kapanislar?sayfa=1&adet=1"));
+            QCOMPARE(tam(l["toplam"]), 40);
+            const Json &z = l["items"][0];
+            QCOMPARE(jsonMetni(z["kapanis"]), gunMetni(d.bugun().addDays(-1)) + QStringLiteral(" 23:45:00"));
+            r = {sayi(z["brut_satis"]), tam(z["adisyon_adedi"])};
+        }
+        QVERIFY(tam(rapor["adisyon_adedi"]) > 0);
+        QVERIFY2(
+            std::abs(r.ciro - sayi(rapor["ciro"])) < 0.005,
+            qPrintable(
+                QStringLiteral("%1, rapor %2").arg(r.ciro, 0, 'f', 2).arg(sayi(rapor["ciro"]), 0, 'f', 2)));
+        QCOMPARE(r.adisyon, tam(rapor["adisyon_adedi"]));
+        if (r.misafir >= 0)
+            QCOMPARE(r.misafir, tam(rapor["misafir"]));
+    }
+
 private:
+    // Ticket 501 paid by card, once per stand-in: today's report, the point of sale and the open
+    // period each move by what it took, and the report counts it as card.
+    bool kafeOdendi(Defter &d) {
+        if (kafeOdendi_)
+            return true;
+        const auto rakamlar = [&d] {
+            const Json rapor = d.oku(QStringLiteral("/kafe/rapor/gun?tarih=") + gunMetni(d.bugun()));
+            return std::array<double, 4>{
+                sayi(rapor["ozet"]["ciro"]), kartTahsilati(rapor),
+                sayi(d.oku(QStringLiteral("/kafe/ozet"))["bugun_ciro"]),
+                sayi(d.oku(QStringLiteral("/kafe/kasa-oturumu"))["ozet"]["net_satis"])};
+        };
+        const std::array<double, 4> once = rakamlar();
+        const double odenen = adisyonOde(d, 501);
+        const std::array<double, 4> sonra = rakamlar();
+        kafeOdendi_ = odenen > 0;
+        for (size_t i = 0; i < once.size(); ++i)
+            kafeOdendi_ = kafeOdendi_ && std::abs(sonra[i] - once[i] - odenen) < 0.005;
+        return kafeOdendi_;
+    }
+
     Defter &defter(const QDateTime &an) {
         // One stand-in at a time: its clock is the process's.
         if (!defter_ || an_ != an) {
             defter_.reset();
             yazildi_ = false;
+            kafeOdendi_ = false;
             an_ = an;
             defter_ = std::make_unique<Defter>(an);
         }
         return *defter_;
     }
 
-    // A new outgoing invoice, a new expense and a pulled marketplace order, once per stand-in; each
-    // moves its figure on the home page by what it wrote.
+    // A new outgoing invoice, a new expense, a pulled marketplace order and a paid cafe ticket, once
+    // per stand-in; the first three move their figures on the home page by what they wrote.
     bool yazildi(Defter &d) {
         if (yazildi_)
             return true;
@@ -544,8 +648,9 @@ private:
                  {"aciklama", "Deneme"}});
         const Cevap cekim =
             d.gonder("POST", QStringLiteral("/pazaryeri/trendyol/siparis-cek"), Json::object());
+        const double kafe = adisyonOde(d, 502);
         if (fatura.durum != 200 || fatura.veri().value("queued", true) || masraf.durum != 200 ||
-            cekim.durum != 200)
+            cekim.durum != 200 || !(kafe > 0))
             return false;
         const Json sonra = finans();
         const qint64 yeni = tam(cekim.veri()["yeni"]);
@@ -560,6 +665,7 @@ private:
     std::unique_ptr<Defter> defter_;
     QDateTime an_;
     bool yazildi_ = false;
+    bool kafeOdendi_ = false;
 };
 
 } // namespace tst_demo_defteri

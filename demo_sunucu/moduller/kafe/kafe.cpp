@@ -65,19 +65,11 @@ void okumalariKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                            if (k.masaninAdisyonu(tam(m.value("id", Json()))))
                                ++dolu;
                        }
-                   // The day's takings: the tickets closed since midnight.
-                   double ciro = 0;
-                   qint64 kapanan = 0, misafir = 0;
-                   const QDate bugun = demoBugun();
-                   for (const Json &c : k.adisyonBelgesi().value("kapanislar", Json::array())) {
-                       const QDateTime z = QDateTime::fromString(metin(c.value("tarih", Json())),
-                                                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-                       if (!z.isValid() || z.date() != bugun)
-                           continue;
-                       ciro += sayi(c.value("toplam", Json()));
-                       misafir += tam(c.value("misafir", Json()));
-                       ++kapanan;
-                   }
+                   // The day's takings as the day's report counts them, at this moment.
+                   const Json gun = k.gunOzeti ? k.gunOzeti(demoBugun()) : Json::object();
+                   const double ciro = sayi(gun.value("ciro", Json()));
+                   const qint64 kapanan = tam(gun.value("adisyon_adedi", Json()));
+                   const qint64 misafir = tam(gun.value("misafir", Json()));
                    return zarfBasari(Json{{"acik_adisyon", k.adisyonlar().size()},
                                           {"acik_toplam", yuvarla(acikToplam)},
                                           {"dolu_masa", dolu},

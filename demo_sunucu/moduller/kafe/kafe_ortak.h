@@ -55,6 +55,13 @@ struct Kafe {
     // The register's stored Z closings, newest last, each {"satir", "z", "finans"} (kafe_z.cpp); the
     // reports read them too.
     std::function<const Json &()> zKapanislari;
+    // The cafe's one book, its tickets as the day report counts them (kafe_rapor.cpp): `gunOzeti`
+    // is a day's report summary ("ciro", "adisyon_adedi", "misafir", ...), `gununSatislari` that
+    // day's tickets not cancelled, each {"tarih", "toplam", "misafir", "garson", "odemeler"
+    // [{"yontem", "tutar"}], "kdv" [{"oran", "matrah", "kdv"}]}. The point of sale's today and the
+    // register's periods read them, so no cafe figure is summed from a list of its own.
+    std::function<Json(const QDate &)> gunOzeti;
+    std::function<Json(const QDate &)> gununSatislari;
 
     qint64 yeniId(const char *sayac) {
         Json &b = adisyonBelgesi();

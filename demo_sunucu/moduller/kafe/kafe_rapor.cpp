@@ -210,7 +210,9 @@ std::vector<Bilet> uretilenBiletler(Kafe &k, const QDate &gun, bool buyuk) {
 // The demo's own paid tickets of the day (their total and guests; lines when they carry any).
 std::vector<Bilet> odenmisBiletler(Kafe &k, const QDate &gun) {
     std::vector<Bilet> biletler;
+    qint64 sira = 0;
     for (const Json &c : k.adisyonBelgesi().value("kapanislar", Json::array())) {
+        ++sira;
         const QDateTime z =
             QDateTime::fromString(metin(c.value("tarih", Json())), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!z.isValid() || z.date() != gun)
@@ -223,10 +225,13 @@ std::vector<Bilet> odenmisBiletler(Kafe &k, const QDate &gun) {
         b.misafir = tam(c.value("misafir", Json()));
         const double toplam = sayi(c.value("toplam", Json()));
         b.satirlar.push_back({0, QStringLiteral("Adisyon"), 0, QString(), 1, toplam, 10});
+        // A payment names its method as "yontem"; the seed's tickets carry none and alternate
+        // cash and card, as the register's periods read them too.
         for (const Json &o : c.value("odemeler", Json::array()))
-            b.odemeler.emplace_back(metin(o.value("tip", Json("nakit"))), sayi(o.value("tutar", Json())));
+            b.odemeler.emplace_back(metin(o.value("yontem", o.value("tip", Json("nakit")))),
+                                    sayi(o.value("tutar", Json())));
         if (b.odemeler.empty())
-            b.odemeler.emplace_back(QStringLiteral("nakit"), toplam);
+            b.odemeler.emplace_back(sira % 3 == 1 ? QStringLiteral("kart") : QStringLiteral("nakit"), toplam);
         biletler.push_back(b);
     }
     return biletler;
@@ -397,6 +402,40 @@ std::vector<Bilet> gununBiletleri(Kafe &k, const QDate &gun, bool buyukGun) {
     return biletler;
 }
 
+// What a ticket's lines charge, before its discount: the lines neither cancelled nor complimentary.
+double biletBrutu(const Bilet &b) {
+    double brut = 0;
+    for (const Satir &s : b.satirlar)
+        if (!s.iptal && !s.ikram)
+            brut += s.tutar;
+    return brut;
+}
+
+// A ticket not cancelled as one sale of the book: what it took, its guests, waiter and payments, and
+// its VAT by rate, shared out over the lines as the report does.
+Json satisJson(const Bilet &b) {
+    const double brut = biletBrutu(b);
+    const double toplam = yuvarla(brut - b.indirim);
+    const double oran = brut > 0 ? toplam / brut : 0;
+    std::map<double, std::pair<double, double>> kdvler;
+    for (const Satir &s : b.satirlar) {
+        if (s.iptal || s.ikram)
+            continue;
+        const double pay = s.tutar * oran;
+        const double satirKdv = pay * s.kdvOrani / (100 + s.kdvOrani);
+        kdvler[s.kdvOrani].first += pay - satirKdv;
+        kdvler[s.kdvOrani].second += satirKdv;
+    }
+    Json jKdv = Json::array();
+    for (const auto &[o, t] : kdvler)
+        jKdv.push_back(Json{{"oran", o}, {"matrah", t.first}, {"kdv", t.second}});
+    Json jOdemeler = Json::array();
+    for (const auto &[tip, tutar] : b.odemeler)
+        jOdemeler.push_back(Json{{"yontem", tip.toStdString()}, {"tutar", tutar}});
+    return Json{{"tarih", zamanMetni(b.zaman).toStdString()}, {"toplam", toplam},      {"misafir", b.misafir},
+                {"garson", b.garson.toStdString()},           {"odemeler", jOdemeler}, {"kdv", jKdv}};
+}
+
 // The cafe's sales as the home page adds them up: each day's turnover and tickets as that day's
 // report sums them (the tickets not cancelled, each less its discount).
 class KafeSatislari final : public DemoSatislar {
@@ -435,11 +474,7 @@ private:
         for (const Bilet &b : gununBiletleri(*k_, gun, *buyukGun_)) {
             if (b.iptal)
                 continue;
-            double brut = 0;
-            for (const Satir &s : b.satirlar)
-                if (!s.iptal && !s.ikram)
-                    brut += s.tutar;
-            t.tutar += yuvarla(brut - b.indirim);
+            t.tutar += yuvarla(biletBrutu(b) - b.indirim);
             ++t.adet;
         }
         t.tutar = yuvarla(t.tutar);
@@ -469,6 +504,17 @@ void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     auto buyukGun = std::make_shared<bool>(false);
     auto zSayfaBoyutu = std::make_shared<qint64>(0);
     sunucu.satislarEkle(std::make_shared<KafeSatislari>(k, buyukGun));
+    // The state's own pointer: the state holds these, so a shared one would keep it alive for good.
+    k->gunOzeti = [kafe = k.get(), buyukGun](const QDate &gun) {
+        return raporJson(gun, gununBiletleri(*kafe, gun, *buyukGun))["ozet"];
+    };
+    k->gununSatislari = [kafe = k.get(), buyukGun](const QDate &gun) {
+        Json satislar = Json::array();
+        for (const Bilet &b : gununBiletleri(*kafe, gun, *buyukGun))
+            if (!b.iptal)
+                satislar.push_back(satisJson(b));
+        return satislar;
+    };
     sunucu.yol(
         "GET", "/kafe/rapor/gun", okuma(k, [buyukGun](Kafe &k, const DemoIstek &istek) {
             if (!raporHakki(istek))

@@ -1,10 +1,10 @@
 // The cafe register's cash session and its Z closings: GET "kasa-oturumu" (the period since the
-// last Z over the paid tickets of "kapanislar"), POST "kasa-oturumu/kapat" (the Z close, once per
-// "istek_id"; a repeat answers the first closing with "tekrar"), GET "kasa-oturumu/kapanislar"
-// (30 a page, newest first), GET "kasa-oturumu/:id" and POST "kasa-oturumu/:id/finans" (posting to
-// the cash-and-bank ledger). About forty earlier closings are seeded, in every finance state. The
-// register must be the cafe's own: the retail till's default one answers "KASA_PAYLASIMLI", an
-// inactive one "KASA_PASIF" and none "KASA_YOK".
+// last Z over the cafe's sales, as its day reports count them), POST "kasa-oturumu/kapat" (the Z close, once
+// per "istek_id"; a repeat answers the first closing with "tekrar"), GET "kasa-oturumu/kapanislar" (30 a
+// page, newest first), GET "kasa-oturumu/:id" and POST "kasa-oturumu/:id/finans" (posting to the
+// cash-and-bank ledger). Forty earlier closings are seeded, one a day, in every finance state. The register
+// must be the cafe's own: the retail till's default one answers "KASA_PAYLASIMLI", an inactive one
+// "KASA_PASIF" and none "KASA_YOK".
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 
@@ -71,37 +71,34 @@ QDateTime zaman(const Json &v) {
     return QDateTime::fromString(metin(v), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// The figures of the period from `bas` on: the paid tickets of the cafe since then.
-Json donem(Kafe &k, const QDateTime &bas) {
+// The figures of the period (bas, bit]: the cafe's sales of those moments, as its day reports count
+// them (the tickets generated for the demo's days and those paid on the register alike).
+Json donem(Kafe &k, const QDateTime &bas, const QDateTime &bit) {
     std::map<std::string, double> yontem;
     std::map<std::string, double> kullanici;
+    std::map<double, std::pair<double, double>> kdvler;
     double brut = 0;
     qint64 adisyon = 0, nakitHareket = 0;
-    qint64 sira = 0;
-    for (const Json &c : k.adisyonBelgesi().value("kapanislar", Json::array())) {
-        const QDateTime z = zaman(c.value("tarih", Json()));
-        ++sira;
-        if (!z.isValid() || z <= bas)
-            continue;
-        const double toplam = sayi(c.value("toplam", Json()));
-        brut += toplam;
-        ++adisyon;
-        // A paid ticket names its methods; the seed's older ones alternate cash and card.
-        const Json odemeler = c.value("odemeler", Json::array());
-        if (odemeler.is_array() && !odemeler.empty()) {
-            for (const Json &o : odemeler) {
+    for (QDate gun = bas.date(); k.gununSatislari && gun <= bit.date(); gun = gun.addDays(1))
+        for (const Json &c : k.gununSatislari(gun)) {
+            const QDateTime z = zaman(c.value("tarih", Json()));
+            if (!z.isValid() || z <= bas || z > bit)
+                continue;
+            const double toplam = sayi(c.value("toplam", Json()));
+            brut += toplam;
+            ++adisyon;
+            for (const Json &o : c.value("odemeler", Json::array())) {
                 const std::string y = metin(o.value("yontem", Json("nakit"))).toStdString();
                 yontem[y] += sayi(o.value("tutar", Json()));
                 nakitHareket += y == "nakit";
             }
-        } else {
-            const std::string y =
-                c.contains("yontem") ? metin(c["yontem"]).toStdString() : (sira % 3 == 1 ? "kart" : "nakit");
-            yontem[y] += toplam;
-            nakitHareket += y == "nakit";
+            for (const Json &v : c.value("kdv", Json::array())) {
+                kdvler[sayi(v.value("oran", Json()))].first += sayi(v.value("matrah", Json()));
+                kdvler[sayi(v.value("oran", Json()))].second += sayi(v.value("kdv", Json()));
+            }
+            const QString garson = metin(c.value("garson", Json()));
+            kullanici[(garson.isEmpty() ? QStringLiteral("Can Kasiyer") : garson).toStdString()] += toplam;
         }
-        kullanici[metin(c.value("garson", Json("Can Kasiyer"))).toStdString()] += toplam;
-    }
     Json kirilim = Json::array();
     for (const char *y : kYontemler)
         if (yontem.count(y))
@@ -115,18 +112,25 @@ Json donem(Kafe &k, const QDateTime &bas) {
         kullanicilar.push_back(Json{
             {"kullanici_adi", ad}, {"tahsilat", yuvarla(tutar)}, {"iade", 0.0}, {"net", yuvarla(tutar)}});
     const double net = yuvarla(brut);
-    const double matrah = yuvarla(net / 1.10);
+    double kdv = 0;
+    Json dokum = Json::array();
+    for (const auto &[oran, t] : kdvler) {
+        kdv += t.second;
+        dokum.push_back(Json{{"oran", oran},
+                             {"matrah", yuvarla(t.first)},
+                             {"kdv", yuvarla(t.second)},
+                             {"toplam", yuvarla(t.first + t.second)}});
+    }
+    kdv = yuvarla(kdv);
     return Json{{"adisyon_adedi", adisyon},
                 {"iade_adedi", 0},
                 {"brut_satis", net},
                 {"iade_toplam", 0.0},
                 {"net_satis", net},
-                {"ara_toplam", matrah},
+                {"ara_toplam", yuvarla(net - kdv)},
                 {"indirim", 0.0},
-                {"kdv", yuvarla(net - matrah)},
-                {"kdv_dokum",
-                 Json::array({Json{
-                     {"oran", 10}, {"matrah", matrah}, {"kdv", yuvarla(net - matrah)}, {"toplam", net}}})},
+                {"kdv", kdv},
+                {"kdv_dokum", dokum},
                 {"odeme_kirilimi", kirilim},
                 {"kullanicilar", kullanicilar},
                 {"beklenen_nakit", yuvarla(yontem.count("nakit") ? yontem["nakit"] : 0.0)},
@@ -214,53 +218,22 @@ Json kapanisKaydi(ZDurumu &d, const QString &kasaAdi, qint64 kasaId, const QDate
                         {"uyari", finansUyarisi(finans).toStdString()}}}};
 }
 
+// The seeded closings: one at a quarter to midnight of each of the forty days before today, each over
+// the sales since the one before it, so that every sale of those days is in exactly one of them.
 void tohumla(Kafe &k, ZDurumu &d) {
     if (d.tohumlandi)
         return;
     d.tohumlandi = true;
-    // The newest seeded Z is six hours before the start: the seed's paid tickets fall after it.
-    const QDateTime son = k.acilis.addSecs(-6 * 3600);
     static const char *const kFinans[] = {"islendi", "islendi", "kismi",   "islendi", "eslesme_yok",
                                           "islendi", "hata",    "islendi", "",        "islendi"};
     static const char *const kKapatan[] = {"Can Kasiyer", "Ayşe Yılmaz", "Kafe Sorumlusu"};
     const int adet = 40;
+    const QDate bugun = demoBugun();
     for (int i = adet - 1; i >= 0; --i) {
-        const QDateTime bit = son.addDays(-i);
-        const QDateTime bas = bit.addSecs(-15 * 3600);
-        const double nakit = 800 + (i * 137) % 1900 + (i % 4) * 0.5;
-        const double kart = 1200 + (i * 211) % 2600;
-        const double yemek = i % 3 == 0 ? 180 + (i * 17) % 300 : 0;
-        Json kirilim = Json::array();
-        kirilim.push_back(
-            Json{{"tip", "nakit"}, {"etiket", "Nakit"}, {"satis", nakit}, {"iade", 0.0}, {"net", nakit}});
-        kirilim.push_back(
-            Json{{"tip", "kart"}, {"etiket", "Kart"}, {"satis", kart}, {"iade", 0.0}, {"net", kart}});
-        if (yemek > 0)
-            kirilim.push_back(Json{{"tip", "yemek_karti"},
-                                   {"etiket", "Yemek Kartı"},
-                                   {"satis", yemek},
-                                   {"iade", 0.0},
-                                   {"net", yemek}});
-        const double net = yuvarla(nakit + kart + yemek);
-        const double matrah = yuvarla(net / 1.10);
-        const Json ozet{
-            {"adisyon_adedi", 30 + (i * 7) % 45},
-            {"iade_adedi", 0},
-            {"brut_satis", net},
-            {"iade_toplam", 0.0},
-            {"net_satis", net},
-            {"ara_toplam", matrah},
-            {"indirim", 0.0},
-            {"kdv", yuvarla(net - matrah)},
-            {"kdv_dokum",
-             Json::array(
-                 {Json{{"oran", 10}, {"matrah", matrah}, {"kdv", yuvarla(net - matrah)}, {"toplam", net}}})},
-            {"odeme_kirilimi", kirilim},
-            {"kullanicilar",
-             Json::array(
-                 {Json{{"kullanici_adi", kKapatan[i % 3]}, {"tahsilat", net}, {"iade", 0.0}, {"net", net}}})},
-            {"beklenen_nakit", nakit},
-            {"hareket_sayisi", 20 + i % 9}};
+        const QDateTime bit = demoYerelAn(bugun.addDays(-1 - i), QTime(23, 45));
+        const QDateTime bas = demoYerelAn(bugun.addDays(-2 - i), QTime(23, 45));
+        const Json ozet = donem(k, bas, bit);
+        const double nakit = sayi(ozet["beklenen_nakit"]);
         // Counted cash: mostly exact, some short or over.
         const double sayilan = yuvarla(nakit + (i % 5 == 2 ? -12.5 : i % 7 == 3 ? 20.0 : 0.0));
         // The oldest closings were stored before the payload was kept.
@@ -280,7 +253,7 @@ QDateTime donemBasi(Kafe &k, ZDurumu &d) {
 
 Json oturumJson(Kafe &k, ZDurumu &d) {
     const QDateTime bas = donemBasi(k, d);
-    const Json ozet = donem(k, bas);
+    const Json ozet = donem(k, bas, demoSimdi());
     const Json *s = kasa(k);
     Json veri{{"oturum", Json{{"id", d.oturumNo},
                               {"no", QStringLiteral("S-%1").arg(d.oturumNo).toStdString()},
@@ -334,7 +307,7 @@ void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                 return zarfHata(422, QStringLiteral("Sayılan nakit geçersiz."));
             const QDateTime bas = donemBasi(k, *d);
             const QDateTime simdi = demoSimdi();
-            const Json ozet = donem(k, bas);
+            const Json ozet = donem(k, bas, simdi);
             const Json *s = kasa(k);
             const QString finans = tam(s->value("finans_hesap_id", Json(0))) > 0
                                        ? QStringLiteral("islendi")
