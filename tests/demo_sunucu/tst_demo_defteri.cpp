@@ -254,6 +254,23 @@ double kanallarinToplami(const Json &ana, const char *alan) {
     return t;
 }
 
+// The month's site orders in the store's returned tab (none of them cancelled): turnover and count.
+std::pair<double, qint64> sitedenIadeler(Defter &d) {
+    double tutar = 0;
+    qint64 adet = 0;
+    for (qint64 sayfa = 1, sayfalar = 1; sayfa <= sayfalar; ++sayfa) {
+        const Json l =
+            d.oku(QStringLiteral("/eticaret/siparis-paneli?sekme=iade&adet=200&sayfa=%1&").arg(sayfa) +
+                  d.ayParametresi());
+        sayfalar = tam(l["sayfa_sayisi"]);
+        for (const Json &s : l["satirlar"]) {
+            tutar += sayi(s["toplam_tutar"]);
+            ++adet;
+        }
+    }
+    return {tutar, adet};
+}
+
 using Hesap = std::function<Toplam(Defter &)>;
 using AnaDeger = std::function<double(const Json &)>;
 
@@ -356,6 +373,79 @@ private Q_SLOTS:
         kodlar.sort();
         bagli.sort();
         QCOMPARE(kodlar, bagli);
+    }
+
+    // The profit board's month against the web store's overview, per channel (the board's code,
+    // "site" for the store) and for all of them: the same orders and amounts, less the returned
+    // ones the board leaves out; and the board's day rows add up to its month row.
+    void karPanosuGenelBakisla_data() {
+        QTest::addColumn<QDateTime>("an");
+        QTest::addColumn<bool>("yazdiktanSonra");
+        QTest::addColumn<QString>("kanal");
+        const QList<std::pair<const char *, QDateTime>> anlar{
+            {"ay ortası", QDateTime(QDate(2026, 12, 16), QTime(15, 30))},
+            {"ayın ilk günü", QDateTime(QDate(2027, 3, 1), QTime(11, 0))}};
+        for (const auto &[ad, an] : anlar)
+            for (const bool sonra : {false, true})
+                for (const char *kanal : {"site", "trendyol", "hepsiburada", "n11", "pttavm", "trendruum",
+                                          "pazarama", "idefix", "shopier", "toplam"})
+                    QTest::newRow(QStringLiteral("%1, %2, %3")
+                                      .arg(QString::fromUtf8(ad), sonra ? u"yazdıktan sonra" : u"önce",
+                                           QLatin1String(kanal))
+                                      .toUtf8()
+                                      .constData())
+                        << an << sonra << QString::fromLatin1(kanal);
+    }
+    void karPanosuGenelBakisla() {
+        QFETCH(QDateTime, an);
+        QFETCH(bool, yazdiktanSonra);
+        QFETCH(QString, kanal);
+        Defter &d = defter(an);
+        QVERIFY(d.hazir());
+        if (yazdiktanSonra)
+            QVERIFY(yazildi(d));
+        const Json genel = d.oku(QStringLiteral("/eticaret/genel-bakis"));
+        const Json pano = d.oku(QStringLiteral("/pazaryeri/kar-panosu"));
+        QVERIFY(pano["gunler"].is_array());
+        QCOMPARE(qint64(pano["gunler"].size()), qint64(d.bugun().day()));
+        const auto [iadeTutari, iadeAdedi] = sitedenIadeler(d);
+        QVERIFY(iadeAdedi > 0 || d.bugun().day() == 1);
+
+        double beklenenCiro = 0;
+        qint64 beklenenAdet = 0;
+        if (kanal == u"site" || kanal == u"toplam") {
+            beklenenCiro = sayi(genel["site"]["bu_ay_ciro"]) - iadeTutari;
+            beklenenAdet = tam(genel["site"]["bu_ay_siparis"]) - iadeAdedi;
+        }
+        if (kanal == u"toplam") {
+            beklenenCiro = sayi(genel["toplam"]["ciro"]) - iadeTutari;
+            beklenenAdet = tam(genel["toplam"]["siparis"]) - iadeAdedi;
+        }
+        for (const Json &k : genel["pazaryerleri"])
+            if (jsonMetni(k["kod"]) == kanal) {
+                beklenenCiro = sayi(k["ciro"]);
+                beklenenAdet = tam(k["siparis"]);
+            }
+
+        double gunCiro = 0, gunAdet = 0;
+        for (const Json &g : pano["gunler"])
+            for (auto it = g["kanallar"].begin(); it != g["kanallar"].end(); ++it)
+                if (kanal == u"toplam" || QString::fromStdString(it.key()) == kanal) {
+                    gunCiro += sayi(it.value()["ciro"]);
+                    gunAdet += sayi(it.value()["siparis"]);
+                }
+        // Each day's row and each card is rounded to the kuruş on its own.
+        const double pay = 0.01 * double(d.bugun().day() + 10);
+        QVERIFY2(std::abs(gunCiro - beklenenCiro) <= pay, qPrintable(QStringLiteral("pano %1, genel bakış %2")
+                                                                         .arg(gunCiro, 0, 'f', 2)
+                                                                         .arg(beklenenCiro, 0, 'f', 2)));
+        QCOMPARE(qint64(std::llround(gunAdet)), beklenenAdet);
+        if (kanal == u"toplam") {
+            const Json &ay = pano["donemler"]["ay"];
+            QVERIFY(std::abs(sayi(ay["ciro"]) - gunCiro) <= pay);
+            QCOMPARE(qint64(std::llround(sayi(ay["siparis"]))), qint64(std::llround(gunAdet)));
+            QVERIFY(beklenenAdet > 0);
+        }
     }
 
     // One rate of the day's bulletin wherever a rate is shown or used.
