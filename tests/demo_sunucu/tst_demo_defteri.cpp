@@ -1,7 +1,8 @@
 // The demo company's books add up: for a fixed clock of the stand-in, each figure of the home page
 // is the sum its modules' own list answers give for the same month and day, and still is after a
 // new invoice, a new expense and a new marketplace order written through the stand-in's routes; the
-// top bar, the tools, the warehouse's currency page and the expenses quote one rate.
+// top bar, the tools, the warehouse's currency page and the expenses quote one rate; the profit
+// board's month is the web store's overview less the returned orders, channel by channel.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
@@ -440,6 +441,17 @@ private Q_SLOTS:
                                                                          .arg(gunCiro, 0, 'f', 2)
                                                                          .arg(beklenenCiro, 0, 'f', 2)));
         QCOMPARE(qint64(std::llround(gunAdet)), beklenenAdet);
+        // A connected hub channel's today on the board is its own home's "bugun" box.
+        for (const Json &k : genel["pazaryerleri"])
+            if (jsonMetni(k["kod"]) == kanal && hubKanali(kanal) && k.value("durum", "") == "connected") {
+                const Json kutu = d.oku(QStringLiteral("/pazaryeri/%1/ana-sayfa-ozeti").arg(kanal))["bugun"];
+                const Json bugun =
+                    pano["gunler"].back()["kanallar"].value(kanal.toStdString(), Json::object());
+                for (const char *alan : {"siparis", "ciro", "ara_kar", "net_kar"})
+                    QVERIFY2(std::abs(sayi(bugun.value(alan, Json())) - sayi(kutu.value(alan, Json()))) <=
+                                 0.05,
+                             alan);
+            }
         if (kanal == u"toplam") {
             const Json &ay = pano["donemler"]["ay"];
             QVERIFY(std::abs(sayi(ay["ciro"]) - gunCiro) <= pay);

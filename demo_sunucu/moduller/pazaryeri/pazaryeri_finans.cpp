@@ -363,7 +363,9 @@ DemoKarSatisi karSatisi(const Siparis &s, double ciro) {
     k.kargo = r.kargo;
     k.hizmet = r.hizmet;
     k.maliyet = r.maliyet;
-    k.kdvFarki = r.kdv * 0.1; // what is left of the VAT after the input VAT
+    // As the order card and the channel home's day boxes count a line: its profit before tax less
+    // the sale's VAT and the withholding, so a channel's day on the board is its box's day.
+    k.kdvFarki = r.kdv;
     k.stopaj = r.stopaj;
     for (const Kalem &kl : s.kalemler)
         k.maliyetEksik = k.maliyetEksik || kl.birimMaliyet <= 0;
