@@ -412,6 +412,13 @@ private Q_SLOTS:
         const auto [iadeTutari, iadeAdedi] = sitedenIadeler(d);
         QVERIFY(iadeAdedi > 0 || d.bugun().day() == 1);
 
+        if (kanal == u"site") {
+            // The overview's site is "Site Siparişleri"' month.
+            const Json ozet =
+                d.oku(QStringLiteral("/eticaret/siparis-paneli?adet=1&") + d.ayParametresi())["ozet"];
+            QCOMPARE(sayi(genel["site"]["bu_ay_ciro"]), sayi(ozet["toplam_ciro"]));
+            QCOMPARE(tam(genel["site"]["bu_ay_siparis"]), tam(ozet["toplam_siparis"]));
+        }
         double beklenenCiro = 0;
         qint64 beklenenAdet = 0;
         if (kanal == u"site" || kanal == u"toplam") {
