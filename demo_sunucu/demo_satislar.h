@@ -33,6 +33,16 @@ struct DemoKanalSayilari {
     DemoToplam buAy;     // this month's sales up to today, as donem counts them
 };
 
+// One order as the profit board adds it up: its day, its channel and its money. The turnover is
+// the amount the channel's own list sums for it; the costs are the order's own where the data
+// has them.
+struct DemoKarSatisi {
+    QDate gun;
+    QString kanal; // as kanallar() names it ("trendyol", "web")
+    double ciro = 0, komisyon = 0, kargo = 0, hizmet = 0, diger = 0, maliyet = 0, kdvFarki = 0, stopaj = 0;
+    bool maliyetEksik = false; // a line without an item cost: the profit is counted without it
+};
+
 class DemoSatislar {
 public:
     virtual ~DemoSatislar() = default;
@@ -41,6 +51,13 @@ public:
     virtual DemoToplam donem(const QDate &bas, const QDate &bit) = 0;
     // The channels whose orders it keeps, by code ("trendyol", "web"); none for a till.
     virtual QList<std::pair<QString, DemoKanalSayilari>> kanallar() { return {}; }
+    // The orders of the days from bas to bit that the profit board counts: the ones kanallar()
+    // counts in buAy, less the returned ones (cancelled ones are in neither); none for a till.
+    virtual QList<DemoKarSatisi> karSatislari(const QDate &bas, const QDate &bit) {
+        (void)bas;
+        (void)bit;
+        return {};
+    }
 
     // A new order of the channel placed now, as the channel's next pull would bring it in; none
     // when the source keeps no such channel.

@@ -2,7 +2,8 @@
 // is the sum its modules' own list answers give for the same month and day, and still is after a
 // new invoice, a new expense, a new marketplace order and a paid cafe ticket written through the
 // stand-in's routes; the cafe's point of sale and register read the day its reports read; the top
-// bar, the tools, the warehouse's currency page and the expenses quote one rate.
+// bar, the tools, the warehouse's currency page and the expenses quote one rate; the profit
+// board's month is the web store's overview less the returned orders, channel by channel.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
@@ -286,6 +287,23 @@ double kanallarinToplami(const Json &ana, const char *alan) {
     return t;
 }
 
+// The month's site orders in the store's returned tab (none of them cancelled): turnover and count.
+std::pair<double, qint64> sitedenIadeler(Defter &d) {
+    double tutar = 0;
+    qint64 adet = 0;
+    for (qint64 sayfa = 1, sayfalar = 1; sayfa <= sayfalar; ++sayfa) {
+        const Json l =
+            d.oku(QStringLiteral("/eticaret/siparis-paneli?sekme=iade&adet=200&sayfa=%1&").arg(sayfa) +
+                  d.ayParametresi());
+        sayfalar = tam(l["sayfa_sayisi"]);
+        for (const Json &s : l["satirlar"]) {
+            tutar += sayi(s["toplam_tutar"]);
+            ++adet;
+        }
+    }
+    return {tutar, adet};
+}
+
 using Hesap = std::function<Toplam(Defter &)>;
 using AnaDeger = std::function<double(const Json &)>;
 
@@ -388,6 +406,97 @@ private Q_SLOTS:
         kodlar.sort();
         bagli.sort();
         QCOMPARE(kodlar, bagli);
+    }
+
+    // The profit board's month against the web store's overview, per channel (the board's code,
+    // "site" for the store) and for all of them: the same orders and amounts, less the returned
+    // ones the board leaves out; and the board's day rows add up to its month row.
+    void karPanosuGenelBakisla_data() {
+        QTest::addColumn<QDateTime>("an");
+        QTest::addColumn<bool>("yazdiktanSonra");
+        QTest::addColumn<QString>("kanal");
+        const QList<std::pair<const char *, QDateTime>> anlar{
+            {"ay ortası", QDateTime(QDate(2026, 12, 16), QTime(15, 30))},
+            {"ayın ilk günü", QDateTime(QDate(2027, 3, 1), QTime(11, 0))}};
+        for (const auto &[ad, an] : anlar)
+            for (const bool sonra : {false, true})
+                for (const char *kanal : {"site", "trendyol", "hepsiburada", "n11", "pttavm", "trendruum",
+                                          "pazarama", "idefix", "shopier", "toplam"})
+                    QTest::newRow(QStringLiteral("%1, %2, %3")
+                                      .arg(QString::fromUtf8(ad), sonra ? u"yazdıktan sonra" : u"önce",
+                                           QLatin1String(kanal))
+                                      .toUtf8()
+                                      .constData())
+                        << an << sonra << QString::fromLatin1(kanal);
+    }
+    void karPanosuGenelBakisla() {
+        QFETCH(QDateTime, an);
+        QFETCH(bool, yazdiktanSonra);
+        QFETCH(QString, kanal);
+        Defter &d = defter(an);
+        QVERIFY(d.hazir());
+        if (yazdiktanSonra)
+            QVERIFY(yazildi(d));
+        const Json genel = d.oku(QStringLiteral("/eticaret/genel-bakis"));
+        const Json pano = d.oku(QStringLiteral("/pazaryeri/kar-panosu"));
+        QVERIFY(pano["gunler"].is_array());
+        QCOMPARE(qint64(pano["gunler"].size()), qint64(d.bugun().day()));
+        const auto [iadeTutari, iadeAdedi] = sitedenIadeler(d);
+        QVERIFY(iadeAdedi > 0 || d.bugun().day() == 1);
+
+        if (kanal == u"site") {
+            // The overview's site is "Site Siparişleri"' month.
+            const Json ozet =
+                d.oku(QStringLiteral("/eticaret/siparis-paneli?adet=1&") + d.ayParametresi())["ozet"];
+            QCOMPARE(sayi(genel["site"]["bu_ay_ciro"]), sayi(ozet["toplam_ciro"]));
+            QCOMPARE(tam(genel["site"]["bu_ay_siparis"]), tam(ozet["toplam_siparis"]));
+        }
+        double beklenenCiro = 0;
+        qint64 beklenenAdet = 0;
+        if (kanal == u"site" || kanal == u"toplam") {
+            beklenenCiro = sayi(genel["site"]["bu_ay_ciro"]) - iadeTutari;
+            beklenenAdet = tam(genel["site"]["bu_ay_siparis"]) - iadeAdedi;
+        }
+        if (kanal == u"toplam") {
+            beklenenCiro = sayi(genel["toplam"]["ciro"]) - iadeTutari;
+            beklenenAdet = tam(genel["toplam"]["siparis"]) - iadeAdedi;
+        }
+        for (const Json &k : genel["pazaryerleri"])
+            if (jsonMetni(k["kod"]) == kanal) {
+                beklenenCiro = sayi(k["ciro"]);
+                beklenenAdet = tam(k["siparis"]);
+            }
+
+        double gunCiro = 0, gunAdet = 0;
+        for (const Json &g : pano["gunler"])
+            for (auto it = g["kanallar"].begin(); it != g["kanallar"].end(); ++it)
+                if (kanal == u"toplam" || QString::fromStdString(it.key()) == kanal) {
+                    gunCiro += sayi(it.value()["ciro"]);
+                    gunAdet += sayi(it.value()["siparis"]);
+                }
+        // Each day's row and each card is rounded to the kuruş on its own.
+        const double pay = 0.01 * double(d.bugun().day() + 10);
+        QVERIFY2(std::abs(gunCiro - beklenenCiro) <= pay, qPrintable(QStringLiteral("pano %1, genel bakış %2")
+                                                                         .arg(gunCiro, 0, 'f', 2)
+                                                                         .arg(beklenenCiro, 0, 'f', 2)));
+        QCOMPARE(qint64(std::llround(gunAdet)), beklenenAdet);
+        // A connected hub channel's today on the board is its own home's "bugun" box.
+        for (const Json &k : genel["pazaryerleri"])
+            if (jsonMetni(k["kod"]) == kanal && hubKanali(kanal) && k.value("durum", "") == "connected") {
+                const Json kutu = d.oku(QStringLiteral("/pazaryeri/%1/ana-sayfa-ozeti").arg(kanal))["bugun"];
+                const Json bugun =
+                    pano["gunler"].back()["kanallar"].value(kanal.toStdString(), Json::object());
+                for (const char *alan : {"siparis", "ciro", "ara_kar", "net_kar"})
+                    QVERIFY2(std::abs(sayi(bugun.value(alan, Json())) - sayi(kutu.value(alan, Json()))) <=
+                                 0.05,
+                             alan);
+            }
+        if (kanal == u"toplam") {
+            const Json &ay = pano["donemler"]["ay"];
+            QVERIFY(std::abs(sayi(ay["ciro"]) - gunCiro) <= pay);
+            QCOMPARE(qint64(std::llround(sayi(ay["siparis"]))), qint64(std::llround(gunAdet)));
+            QVERIFY(beklenenAdet > 0);
+        }
     }
 
     // One rate of the day's bulletin wherever a rate is shown or used.

@@ -462,7 +462,9 @@ void ygYazmalari(DemoSunucu &s, Baglam b) {
 
 // The store's orders as the home page adds them up: the month's turnover and orders as the order
 // panel's summary counts them (every order but the cancelled), and today's, the waiting (new or
-// being prepared) and the last 30 days' orders of the "web" channel.
+// being prepared) and the last 30 days' orders of the "web" channel. The profit board counts the
+// same orders less the returned ones (full or partial), with each order's costs as its detail's
+// profit estimate counts them.
 class SiteSatislari final : public DemoSatislar {
 public:
     SiteSatislari(DemoSunucu &s, std::shared_ptr<Durum> d) : s_(s), d_(std::move(d)) {}
@@ -500,6 +502,31 @@ public:
         k.buAy = donem(QDate(bugun.year(), bugun.month(), 1), bugun);
         k.sonSenkron = d_->uretimAni.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         return {{QStringLiteral("web"), k}};
+    }
+
+    QList<DemoKarSatisi> karSatislari(const QDate &bas, const QDate &bit) override {
+        QList<DemoKarSatisi> l;
+        if (!hazir())
+            return l;
+        for (const Siparis &o : d_->siparisler) {
+            const QDate gun = o.tarih.date();
+            if (o.iptal || gun < bas || gun > bit || sekmesi(o) == u"iade")
+                continue;
+            const KarTahmini t = karTahmini(o);
+            DemoKarSatisi k;
+            k.gun = gun;
+            k.kanal = QStringLiteral("web");
+            k.ciro = o.toplam;
+            k.komisyon = t.komisyon;
+            k.kargo = t.kargoGider + t.ygKargo;
+            k.maliyet = t.maliyet + t.ygMaliyet;
+            // The sale's VAT less the VAT inside the goods' cost (20 %: a sixth of it).
+            k.kdvFarki = o.kdv - t.maliyet / 6;
+            k.stopaj = t.stopaj;
+            k.maliyetEksik = t.maliyetsiz > 0;
+            l.append(k);
+        }
+        return l;
     }
 
 private:

@@ -1,5 +1,6 @@
 // The web store stand-in's overview of the month ("/eticaret/genel-bakis"): the site's figures
-// from the store's orders of the stand-in's month (none while the store is not set up), the
+// from the store's orders of the stand-in's month that were not cancelled (none while the store
+// is not set up; the profit board counts the same less the returned ones), the
 // marketplace channels' cards from the channel table (demo_kanallar.h: connected, paused for a
 // passive one, not installed for the others) with this month's orders and turnover as the
 // marketplace's own lists count them (demo_satislar.h), the turnover split's colours (one in short

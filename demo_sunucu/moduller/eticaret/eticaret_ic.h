@@ -88,7 +88,7 @@ struct DurumTanimi {
 struct Durum {
     bool hazir = false;
     bool kurulu = true;
-    QDateTime uretimAni; // when the store's orders were read in
+    QDateTime uretimAni;                   // when the store's orders were read in
     int hedef = 0;                         // orders in all; 0: about 250 a month over twelve months
     std::vector<Siparis> siparisler;       // newest first
     QHash<QString, int> numaralar;         // number → index
@@ -108,6 +108,15 @@ inline constexpr int kSatirSiniri = 5000;
 
 // Makes the orders from a fixed seed (once), with the warehouse's cards as their lines.
 void uret(Durum &d, DemoSunucu &sunucu);
+
+// An order's costs as its detail's profit estimate counts them: the lines' item costs (VAT
+// included; maliyetsiz lines have none), the card commission, the shipping cost, the re-shipments'
+// shipping and goods, and the withholding tax.
+struct KarTahmini {
+    double maliyet = 0, komisyon = 0, kargoGider = 0, ygKargo = 0, ygMaliyet = 0, stopaj = 0;
+    int maliyetsiz = 0;
+};
+KarTahmini karTahmini(const Siparis &s);
 
 // The answers.
 Json panelSatiri(const Siparis &s);

@@ -96,35 +96,43 @@ Json panelSatiri(const Siparis &s) {
             {"yeniden_gonderimler", yg}};
 }
 
+KarTahmini karTahmini(const Siparis &s) {
+    KarTahmini t;
+    for (const Kalem &k : s.kalemler) {
+        if (k.maliyet < 0)
+            ++t.maliyetsiz;
+        else
+            t.maliyet += k.maliyet * k.adet;
+    }
+    for (const YenidenGonderim &y : s.yg)
+        for (const auto &[baslik, adet] : y.kalemler)
+            for (const Kalem &k : s.kalemler)
+                if (k.baslik == baslik && k.maliyet > 0 && y.durum != u"iptal") {
+                    t.ygMaliyet += k.maliyet * adet;
+                    break;
+                }
+    t.komisyon = s.posTamIade ? 0 : komisyon(s);
+    t.kargoGider = s.elleGider.value_or(s.kargoGideri);
+    t.ygKargo = ygKargo(s);
+    t.stopaj = s.stopajOran > 0 ? kurus(s.ara * s.stopajOran / 100) : 0;
+    return t;
+}
+
 Json detay(const Siparis &s) {
     const DurumTanimi *t = durumTanimi(s.durumId);
     Json kalemler = Json::array();
-    double maliyet = 0;
-    int maliyetsiz = 0;
-    for (const Kalem &k : s.kalemler) {
+    for (const Kalem &k : s.kalemler)
         kalemler.push_back({{"id", k.id},
                             {"adet", k.adet},
                             {"baslik", std8(k.baslik)},
                             {"stok_kodu", std8(k.stokKodu)},
                             {"varyant", std8(k.varyant)},
                             {"tutar", k.tutar}});
-        if (k.maliyet < 0)
-            ++maliyetsiz;
-        else
-            maliyet += k.maliyet * k.adet;
-    }
     Json yg = Json::array();
-    double ygMaliyet = 0;
     for (const YenidenGonderim &y : s.yg) {
         Json kl = Json::array();
-        for (const auto &[baslik, adet] : y.kalemler) {
+        for (const auto &[baslik, adet] : y.kalemler)
             kl.push_back({{"baslik", std8(baslik)}, {"adet", adet}});
-            for (const Kalem &k : s.kalemler)
-                if (k.baslik == baslik && k.maliyet > 0 && y.durum != u"iptal") {
-                    ygMaliyet += k.maliyet * adet;
-                    break;
-                }
-        }
         Json g{{"id", y.id},
                {"ref", std8(y.ref)},
                {"sebep_ad", std8(y.sebep)},
@@ -140,27 +148,25 @@ Json detay(const Siparis &s) {
                {"bildirimler", y.bildirimler}};
         yg.push_back(std::move(g));
     }
-    const double kom = s.posTamIade ? 0 : komisyon(s);
-    const double kargoGider = s.elleGider.value_or(s.kargoGideri);
-    const double ygK = ygKargo(s);
-    const double stopaj = s.stopajOran > 0 ? kurus(s.ara * s.stopajOran / 100) : 0;
-    const double net = kurus(s.ara - maliyet / 1.2 - kom - kargoGider - ygK - ygMaliyet - stopaj);
-    Json kar{{"bilinir", maliyetsiz == 0},
+    const KarTahmini m = karTahmini(s);
+    const double net =
+        kurus(s.ara - m.maliyet / 1.2 - m.komisyon - m.kargoGider - m.ygKargo - m.ygMaliyet - m.stopaj);
+    Json kar{{"bilinir", m.maliyetsiz == 0},
              {"net_kar", net},
              {"kar_marji", s.toplam > 0 ? kurus(net / s.toplam * 100) : 0.0},
-             {"maliyet", kurus(maliyet)},
-             {"komisyon", kom},
-             {"kargo_gider", kargoGider},
-             {"maliyeti_olmayan", maliyetsiz},
+             {"maliyet", kurus(m.maliyet)},
+             {"komisyon", m.komisyon},
+             {"kargo_gider", m.kargoGider},
+             {"maliyeti_olmayan", m.maliyetsiz},
              {"komisyon_oran", s.posOran},
-             {"yg_kargo", ygK},
-             {"yg_maliyet", kurus(ygMaliyet)},
-             {"stopaj", stopaj},
+             {"yg_kargo", m.ygKargo},
+             {"yg_maliyet", kurus(m.ygMaliyet)},
+             {"stopaj", m.stopaj},
              {"stopaj_oran", s.stopajOran},
              {"komisyon_tanimsiz", s.posOdenen.has_value() && s.posOran <= 0},
-             {"kargo_gider_kaynak", s.elleGider ? "elle" : (kargoGider > 0 ? "site" : "")},
+             {"kargo_gider_kaynak", s.elleGider ? "elle" : (m.kargoGider > 0 ? "site" : "")},
              {"yg_adet", int(s.yg.size())},
-             {"kdv_farki", s.kdvHesapli ? Json(kurus(s.kdv - maliyet / 6)) : Json(nullptr)}};
+             {"kdv_farki", s.kdvHesapli ? Json(kurus(s.kdv - m.maliyet / 6)) : Json(nullptr)}};
     return {{"siparis_no", std8(s.no)},
             {"siparis_tarih", std8(s.tarih.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
             {"musteri", std8(s.musteri)},

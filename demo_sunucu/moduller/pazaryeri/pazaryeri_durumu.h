@@ -185,6 +185,9 @@ Json siparisOzeti(const Durum &d, const QString &kanal, const QString &ay, const
 using HubSarici = std::function<DemoIsleyici(std::function<DemoYanit(Durum &, const DemoIstek &)>)>;
 using KarYetkisi = std::function<bool(const DemoIstek &)>;
 void finansKaydet(DemoSunucu &s, const HubSarici &sar, const KarYetkisi &karGor);
+// An order's row of the profit board, its costs as its detail's finance block shows them; ciro is
+// the order's amount as the home page and the web store's overview count it.
+DemoKarSatisi karSatisi(const Siparis &s, double ciro);
 
 // An order's invoice (pazaryeri_fatura.cpp): its state in the detail (kesebilir: the reader holds
 // invoices.create), the preview and the issue. sar wraps a hub path with its right, yaz a write

@@ -1,15 +1,18 @@
-// The hub's finance reads in the stand-in, all computed from the channel's generated orders:
-// "finans" (a month's ledger of delivered orders with the previous month beside it), "finans/gun"
-// (a day's orders) and "/pazaryeri/kar-panosu" (a month day by day over the six channels and the
-// web store, with period rows and the two earlier periods). The finance reads are refused with
-// 403 "yetki_yok" naming marketplace.finance to users without that right; the profit board then
-// answers "gizli" with turnover and order counts only.
+// The hub's finance reads in the stand-in: "finans" (a channel's month ledger of delivered orders
+// with the previous month beside it) and "finans/gun" (a day's delivered orders), from the
+// channel's generated orders; and "/pazaryeri/kar-panosu" (a month day by day over the connected
+// channels and the web store, with period rows and the two earlier periods), from the orders
+// every selling module gives the board (DemoSatislar::karSatislari): the ones the web store's
+// overview counts, less the returned. The finance reads are refused with 403 "yetki_yok" naming
+// marketplace.finance to users without that right; the profit board then answers "gizli" with
+// turnover and order counts only.
+#include "demo_sunucu/demo_kanallar.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
 
 #include <QLocale>
-#include <QRandomGenerator>
+#include <QSet>
 
 #include <cmath>
 #include <map>
@@ -240,69 +243,58 @@ struct PanoRakami {
     }
 };
 
-PanoRakami panoRakami(const Siparis &s) {
-    const Rakam r = rakam(s);
+PanoRakami panoRakami(const DemoKarSatisi &k) {
     PanoRakami p;
     p.siparis = 1;
-    p.ciro = r.net;
-    p.komisyon = r.komisyon;
-    p.kargo = r.kargo;
-    p.hizmet = r.hizmet;
-    p.maliyet = r.maliyet;
-    p.kdv = r.kdv * 0.1; // the VAT difference: what is left after the input VAT
-    p.stopaj = r.stopaj;
-    p.araKar = r.net - r.komisyon - r.kargo - r.hizmet - r.maliyet;
+    p.ciro = k.ciro;
+    p.komisyon = k.komisyon;
+    p.kargo = k.kargo;
+    p.hizmet = k.hizmet;
+    p.diger = k.diger;
+    p.maliyet = k.maliyet;
+    p.kdv = k.kdvFarki;
+    p.stopaj = k.stopaj;
+    p.araKar = k.ciro - k.komisyon - k.kargo - k.hizmet - k.diger - k.maliyet;
     p.netKar = p.araKar - p.kdv - p.stopaj;
-    for (const Kalem &k : s.kalemler)
-        if (k.birimMaliyet <= 0) {
-            p.eksik = 1;
-            break;
-        }
+    p.eksik = k.maliyetEksik ? 1 : 0;
     return p;
 }
 
-// The web store's day, from a seed of the day itself: the same day always gives the same figures.
-PanoRakami siteGunu(const QDate &g) {
-    QRandomGenerator r(quint32(g.toJulianDay()));
-    PanoRakami p;
-    const int adet = int(r.bounded(0, 3));
-    for (int i = 0; i < adet; ++i) {
-        const double ciro = 120 + r.bounded(900);
-        p.siparis += 1;
-        p.ciro += ciro;
-        p.kargo += 45;
-        p.diger += ciro * 0.02; // the collection fee
-        p.maliyet += ciro * 0.45;
-        p.kdv += ciro * 0.03;
-    }
-    p.araKar = p.ciro - p.kargo - p.diger - p.maliyet;
-    p.netKar = p.araKar - p.kdv;
-    return p;
-}
-
+// The web store's key on the board.
 const QString kSite = QStringLiteral("site");
 
-// Every channel's rows per day over [bas, bit].
-std::map<QDate, std::map<QString, PanoRakami>> panoGunleri(const Durum &d, const QDate &bas,
+QString panoKodu(const QString &kanal) {
+    return kanal == u"web" ? kSite : kanal;
+}
+
+// The channels the board counts, as the web store's overview counts its cards: the connected
+// ones of the channel table, in its order, and the web store (whose orders come only while it is
+// set up).
+QList<DemoKanal> panoKanallari(DemoSunucu &sunucu) {
+    QList<DemoKanal> l;
+    for (const DemoKanal &k : demoKanallar(sunucu.veri()))
+        if (k.bagli() && k.kod != u"web")
+            l.append(k);
+    return l;
+}
+
+// Every counted channel's rows per day over [bas, bit], from the orders the selling modules keep.
+std::map<QDate, std::map<QString, PanoRakami>> panoGunleri(DemoSunucu &sunucu, const QDate &bas,
                                                            const QDate &bit) {
+    QSet<QString> sayilan{QStringLiteral("web")};
+    for (const DemoKanal &k : panoKanallari(sunucu))
+        sayilan.insert(k.kod);
     std::map<QDate, std::map<QString, PanoRakami>> m;
-    for (const QString &k : kKanallar)
-        for (const Siparis &s : d.siparisler.value(k)) {
-            const QDate g = s.tarih.date();
-            if (g < bas || g > bit || s.durum == u"iptal" || s.durum == u"iade" ||
-                s.durum == u"tedarik_edilemedi")
-                continue;
-            m[g][k].ekle(panoRakami(s));
-        }
-    for (QDate g = bas; g <= bit; g = g.addDays(1))
-        if (const PanoRakami p = siteGunu(g); p.siparis > 0)
-            m[g][kSite].ekle(p);
+    for (DemoSatislar *kaynak : sunucu.satislar())
+        for (const DemoKarSatisi &k : kaynak->karSatislari(bas, bit))
+            if (sayilan.contains(k.kanal))
+                m[k.gun][panoKodu(k.kanal)].ekle(panoRakami(k));
     return m;
 }
 
-Json donemKanallari(const Durum &d, const QDate &bas, const QDate &bit, bool gizli) {
+Json donemKanallari(DemoSunucu &sunucu, const QDate &bas, const QDate &bit, bool gizli) {
     std::map<QString, PanoRakami> t;
-    for (const auto &[_, kanallar] : panoGunleri(d, bas, bit))
+    for (const auto &[_, kanallar] : panoGunleri(sunucu, bas, bit))
         for (const auto &[k, p] : kanallar)
             t[k].ekle(p);
     Json j = Json::object();
@@ -311,33 +303,31 @@ Json donemKanallari(const Durum &d, const QDate &bas, const QDate &bit, bool giz
     return Json{{"gun_sayisi", bas.daysTo(bit) + 1}, {"kanallar", j}};
 }
 
-Json donemSatiri(const Durum &d, const QDate &bas, const QDate &bit, bool gizli) {
+Json donemSatiri(DemoSunucu &sunucu, const QDate &bas, const QDate &bit, bool gizli) {
     PanoRakami t;
-    for (const auto &[_, kanallar] : panoGunleri(d, bas, bit))
+    for (const auto &[_, kanallar] : panoGunleri(sunucu, bas, bit))
         for (const auto &[k, p] : kanallar)
             t.ekle(p);
     return t.json(gizli);
 }
 
-Json karPanosu(const Durum &d, const QString &istenen, bool gizli) {
+Json karPanosu(DemoSunucu &sunucu, const QString &istenen, bool gizli) {
     const QDate bugun = demoBugun();
     QDate ilk = ayBasi(istenen);
     if (ilk > bugun)
         ilk = QDate(bugun.year(), bugun.month(), 1);
     const QDate son = ayMetni(ilk) == ayMetni(bugun) ? bugun : ilk.addMonths(1).addDays(-1);
-    static const std::vector<std::tuple<QString, const char *, const char *>> kAdlar{
-        {QStringLiteral("trendyol"), "Trendyol", "#F27A1A"},
-        {QStringLiteral("hepsiburada"), "Hepsiburada", "#FF6000"},
-        {QStringLiteral("n11"), "n11", "#7B2CBF"},
-        {QStringLiteral("pttavm"), "PttAVM", "#1E5AA8"},
-        {QStringLiteral("trendruum"), "Trendruum", "#0EA5E9"},
-        {QStringLiteral("pazarama"), "Pazarama", "#16A34A"},
-        {kSite, "Web Sitesi", "#334155"}};
+    static const QHash<QString, const char *> kRenkler{
+        {QStringLiteral("trendyol"), "#F27A1A"},  {QStringLiteral("hepsiburada"), "#FF6000"},
+        {QStringLiteral("n11"), "#7B2CBF"},       {QStringLiteral("pttavm"), "#1E5AA8"},
+        {QStringLiteral("trendruum"), "#0EA5E9"}, {QStringLiteral("pazarama"), "#16A34A"},
+        {QStringLiteral("idefix"), "#0A3D91"},    {QStringLiteral("shopier"), "#6E2C8C"}};
     Json kanallar = Json::object();
-    for (const auto &[k, ad, renk] : kAdlar)
-        kanallar[s8(k)] = Json{{"ad", ad}, {"renk", renk}};
+    for (const DemoKanal &k : panoKanallari(sunucu))
+        kanallar[s8(k.kod)] = Json{{"ad", s8(k.ad)}, {"renk", kRenkler.value(k.kod, "#64748B")}};
+    kanallar[s8(kSite)] = Json{{"ad", "Web Sitesi"}, {"renk", "#334155"}};
     Json gunler = Json::array();
-    const auto m = panoGunleri(d, ilk, son);
+    const auto m = panoGunleri(sunucu, ilk, son);
     for (QDate g = ilk; g <= son; g = g.addDays(1)) {
         Json satirlar = Json::object();
         if (const auto it = m.find(g); it != m.end())
@@ -346,22 +336,41 @@ Json karPanosu(const Durum &d, const QString &istenen, bool gizli) {
         gunler.push_back(Json{{"gun", s8(g.toString(Qt::ISODate))}, {"kanallar", satirlar}});
     }
     const QDate haftaBasi = bugun.addDays(1 - bugun.dayOfWeek());
-    const Json donemler{{"bugun", donemSatiri(d, bugun, bugun, gizli)},
-                        {"dun", donemSatiri(d, bugun.addDays(-1), bugun.addDays(-1), gizli)},
-                        {"hafta", donemSatiri(d, haftaBasi, bugun, gizli)},
-                        {"ay", donemSatiri(d, QDate(bugun.year(), bugun.month(), 1), bugun, gizli)},
-                        {"yil", donemSatiri(d, QDate(bugun.year(), 1, 1), bugun, gizli)}};
+    const Json donemler{{"bugun", donemSatiri(sunucu, bugun, bugun, gizli)},
+                        {"dun", donemSatiri(sunucu, bugun.addDays(-1), bugun.addDays(-1), gizli)},
+                        {"hafta", donemSatiri(sunucu, haftaBasi, bugun, gizli)},
+                        {"ay", donemSatiri(sunucu, QDate(bugun.year(), bugun.month(), 1), bugun, gizli)},
+                        {"yil", donemSatiri(sunucu, QDate(bugun.year(), 1, 1), bugun, gizli)}};
     return Json{{"ay", s8(ayMetni(ilk))},
                 {"kanallar", kanallar},
                 {"izinler", {{"kar_gor", !gizli}}},
                 {"gunler", gunler},
-                {"onceki", donemKanallari(d, ilk.addMonths(-1), ilk.addDays(-1), gizli)},
-                {"onceki3", donemKanallari(d, ilk.addMonths(-3), ilk.addDays(-1), gizli)},
+                {"onceki", donemKanallari(sunucu, ilk.addMonths(-1), ilk.addDays(-1), gizli)},
+                {"onceki3", donemKanallari(sunucu, ilk.addMonths(-3), ilk.addDays(-1), gizli)},
                 {"donemler", donemler},
                 {"gizli", gizli}};
 }
 
 } // namespace
+
+DemoKarSatisi karSatisi(const Siparis &s, double ciro) {
+    const Rakam r = rakam(s);
+    DemoKarSatisi k;
+    k.gun = s.tarih.date();
+    k.kanal = s.kanal;
+    k.ciro = ciro;
+    k.komisyon = r.komisyon;
+    k.kargo = r.kargo;
+    k.hizmet = r.hizmet;
+    k.maliyet = r.maliyet;
+    // As the order card and the channel home's day boxes count a line: its profit before tax less
+    // the sale's VAT and the withholding, so a channel's day on the board is its box's day.
+    k.kdvFarki = r.kdv;
+    k.stopaj = r.stopaj;
+    for (const Kalem &kl : s.kalemler)
+        k.maliyetEksik = k.maliyetEksik || kl.birimMaliyet <= 0;
+    return k;
+}
 
 void finansKaydet(DemoSunucu &s, const HubSarici &sar, const KarYetkisi &karGor) {
     const auto finans = [karGor](std::function<DemoYanit(Durum &, const DemoIstek &)> is) {
@@ -380,8 +389,9 @@ void finansKaydet(DemoSunucu &s, const HubSarici &sar, const KarYetkisi &karGor)
               return zarfBasari(finansGunu(d, i.parametre(QStringLiteral("kanal")),
                                            i.sorguDegeri(QStringLiteral("tarih")).trimmed()));
           })));
-    s.yol("GET", "/pazaryeri/kar-panosu", sar([karGor](Durum &d, const DemoIstek &i) {
-              return zarfBasari(karPanosu(d, i.sorguDegeri(QStringLiteral("ay")), !karGor(i)));
+    DemoSunucu *sp = &s;
+    s.yol("GET", "/pazaryeri/kar-panosu", sar([karGor, sp](Durum &, const DemoIstek &i) {
+              return zarfBasari(karPanosu(*sp, i.sorguDegeri(QStringLiteral("ay")), !karGor(i)));
           }));
 }
 

@@ -1,7 +1,8 @@
 // The marketplace orders as the home page adds them up (demo_satislar.h): the month's turnover as
 // the orders tab's summary sums it (the lines of the orders that were neither cancelled nor
 // returned), and each channel's orders of today, those waiting for shipment (new or being
-// prepared, as the operations summary counts them) and of the last 30 days.
+// prepared, as the operations summary counts them) and of the last 30 days. The profit board
+// counts the same orders with the same amounts (karSatislari).
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
 
@@ -53,6 +54,19 @@ public:
         return l;
     }
 
+    QList<DemoKarSatisi> karSatislari(const QDate &bas, const QDate &bit) override {
+        QList<DemoKarSatisi> l;
+        if (const Durum *d = durum_())
+            for (const QString &kanal : kanallar_)
+                for (const Siparis &s : d->kanalSiparisleri(kanal))
+                    if (sayilir(s, bas, bit)) {
+                        DemoKarSatisi k = karSatisi(s, tutari(s));
+                        k.kanal = kanal;
+                        l.append(k);
+                    }
+        return l;
+    }
+
     std::optional<YeniSiparis> yeniSiparis(const QString &kanal) override {
         Durum *d = kanallar_.contains(kanal) ? durum_() : nullptr;
         if (!d || !yeni_)
@@ -68,20 +82,29 @@ public:
     }
 
 private:
+    // The orders the home page counts: neither cancelled nor returned.
+    static bool sayilir(const Siparis &s, const QDate &bas, const QDate &bit) {
+        const QDate gun = s.tarih.date();
+        const QString grup = durumGrubu(s.durum);
+        return gun >= bas && gun <= bit && grup != u"iptal" && grup != u"iade";
+    }
+
+    double tutari(const Siparis &s) const {
+        if (siparisTutari_)
+            return s.tutar();
+        double t = 0;
+        for (const Kalem &k : s.kalemler)
+            t += kalemFinansi(k).fiyat;
+        return t;
+    }
+
     void topla(const Durum &d, const QString &kanal, const QDate &bas, const QDate &bit,
                DemoToplam &t) const {
-        for (const Siparis &s : d.kanalSiparisleri(kanal)) {
-            const QDate gun = s.tarih.date();
-            const QString grup = durumGrubu(s.durum);
-            if (gun < bas || gun > bit || grup == u"iptal" || grup == u"iade")
-                continue;
-            ++t.adet;
-            if (siparisTutari_)
-                t.tutar += s.tutar();
-            else
-                for (const Kalem &k : s.kalemler)
-                    t.tutar += kalemFinansi(k).fiyat;
-        }
+        for (const Siparis &s : d.kanalSiparisleri(kanal))
+            if (sayilir(s, bas, bit)) {
+                ++t.adet;
+                t.tutar += tutari(s);
+            }
     }
 
     std::function<Durum *()> durum_;

@@ -300,7 +300,8 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.istekSayisi(), 1);
     }
 
-    // The stand-in: seven channels with the web store; for the clerk hidden, turnover only.
+    // The stand-in: the six connected channels of its channel table and the web store; for the
+    // clerk hidden, turnover only.
     void demo() {
         DemoOturumu d(DemoOturumu::ogleAyarlari());
         QVERIFY(d.kur(1));
