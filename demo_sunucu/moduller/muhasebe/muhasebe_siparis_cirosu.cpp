@@ -36,14 +36,14 @@ std::string kanalKodu(const DemoKanal &k) {
 } // namespace siparis_cirosu
 
 Json siparisCirosu(DemoSunucu &s, const QDate &bas, const QDate &bit) {
-    using namespace siparis_cirosu;
+    namespace sc = siparis_cirosu;
     const QList<DemoSatislar *> kaynaklar = s.satislar();
     double ciro = 0;
     qint64 adet = 0;
     Json kanallar = Json::array();
     Json uyarilar = Json::array();
     for (const DemoKanal &k : demoKanallar(s.veri())) {
-        Json satir{{"kanal", kanalKodu(k)}, {"ad", k.ad.toStdString()}};
+        Json satir{{"kanal", sc::kanalKodu(k)}, {"ad", k.ad.toStdString()}};
         std::optional<DemoToplam> toplam;
         QString yol;
         if (k.kurulu())
@@ -54,21 +54,21 @@ Json siparisCirosu(DemoSunucu &s, const QDate &bas, const QDate &bit) {
                 }
         if (!toplam) {
             satir["durum"] = "yapilandirilmamis";
-        } else if (okunamaz(s.anahtarlar(), yol)) {
+        } else if (sc::okunamaz(s.anahtarlar(), yol)) {
             satir["durum"] = "hata";
             uyarilar.push_back(k.ad.toStdString() + " siparişleri alınamadı; toplam eksik olabilir.");
         } else if (!k.bagli() && toplam->adet == 0) {
             satir["durum"] = "kapali";
         } else {
             satir["durum"] = k.bagli() ? "ok" : "pasif";
-            satir["ciro"] = yuvarla(toplam->tutar);
+            satir["ciro"] = sc::yuvarla(toplam->tutar);
             satir["adet"] = toplam->adet;
             ciro += toplam->tutar;
             adet += toplam->adet;
         }
         kanallar.push_back(std::move(satir));
     }
-    return {{"toplam", {{"ciro", yuvarla(ciro)}, {"adet", adet}}},
+    return {{"toplam", {{"ciro", sc::yuvarla(ciro)}, {"adet", adet}}},
             {"kanallar", kanallar},
             {"uyarilar", uyarilar}};
 }
