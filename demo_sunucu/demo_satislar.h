@@ -70,6 +70,24 @@ public:
         (void)kanal;
         return std::nullopt;
     }
+
+    // The channel's order turnover of the days from bas to bit, both included, as the reports
+    // count it: each order's amount with VAT as the channel's order list shows it, the cancelled,
+    // returned and never completed orders left out; none when the source keeps no such channel
+    // (or keeps none at the moment: a store not set up).
+    virtual std::optional<DemoToplam> siparisCirosu(const QString &kanal, const QDate &bas,
+                                                    const QDate &bit) {
+        (void)kanal;
+        (void)bas;
+        (void)bit;
+        return std::nullopt;
+    }
+    // The path of the channel's order list after "/api/mobile" ("/pazaryeri/trendyol/siparisler"):
+    // a fault switch that fails that list fails every figure read from the same orders.
+    virtual QString siparisYolu(const QString &kanal) const {
+        (void)kanal;
+        return {};
+    }
 };
 
 // The connected channels of the channel table that a module keeps orders of, with their figures,

@@ -3,7 +3,8 @@
 // new invoice, a new expense, a new marketplace order and a paid cafe ticket written through the
 // stand-in's routes; the cafe's point of sale and register read the day its reports read; the top
 // bar, the tools, the warehouse's currency page and the expenses quote one rate; the profit
-// board's month is the web store's overview less the returned orders, channel by channel.
+// board's month is the web store's overview less the returned orders, channel by channel; the
+// general report's order turnover is each channel's own order list added up.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
@@ -16,6 +17,7 @@
 #include <qcoro/qcoronetworkreply.h>
 #include <qcoro/qcorotask.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -90,6 +92,15 @@ public:
                                   ? QByteArray::fromStdString(govde["istek_id"].get<std::string>())
                                   : QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
         return tarvix::test::bekle(gonderGorevi(&nam_, yontem, adres, ham, token_, id), 30000);
+    }
+    // POST "/_demo/ayar": the stand-in's fault switches.
+    Cevap anahtarla(const Json &govde) {
+        QUrl adres = sunucu->apiAdresi();
+        adres.setPath(QStringLiteral("/_demo/ayar"));
+        return tarvix::test::bekle(gonderGorevi(&nam_, "POST", adres, QByteArray::fromStdString(govde.dump()),
+                                                token_,
+                                                QUuid::createUuid().toByteArray(QUuid::WithoutBraces)),
+                                   30000);
     }
     // The "data" of a read that must answer 200.
     Json oku(const QString &yol) {
@@ -278,6 +289,74 @@ Toplam bekleyenler(Defter &d) {
         }
     }
     return t;
+}
+
+// The report counts an order that is new, being prepared, shipped or delivered: not cancelled,
+// returned, unsupplied, undelivered or (in the store) waiting for its payment.
+bool ciroyaGirer(const QString &grup) {
+    return grup == u"yeni" || grup == u"hazirlaniyor" || grup == u"kargoda" || grup == u"teslim";
+}
+
+// A channel's order turnover of the days from bas to bit, as its own order list answers show the
+// orders: the hub's pages of the period, the channel screens' and the store's month by month (the
+// store's by its four counted tabs).
+DemoToplam listeCirosu(Defter &d, const QString &kod, const QDate &bas, const QDate &bit) {
+    DemoToplam t;
+    const auto ekle = [&t](double tutar) {
+        t.tutar += tutar;
+        ++t.adet;
+    };
+    if (hubKanali(kod)) {
+        for (int sayfa = 1;; ++sayfa) {
+            const Json l = d.oku(QStringLiteral("/pazaryeri/%1/siparisler?adet=100&sayfa=%2&bas=%3&bit=%4")
+                                     .arg(kod)
+                                     .arg(sayfa)
+                                     .arg(gunMetni(bas), gunMetni(bit.addDays(1))));
+            for (const Json &s : l["items"])
+                if (ciroyaGirer(jsonMetni(s["durum_grubu"])))
+                    ekle(sayi(s["tutar"]));
+            if (!l.value("has_more", false))
+                return t;
+        }
+    }
+    for (QDate ay(bas.year(), bas.month(), 1); ay <= bit; ay = ay.addMonths(1)) {
+        const int geri = (d.ayBasi().year() - ay.year()) * 12 + d.ayBasi().month() - ay.month();
+        if (kod != u"web") {
+            for (const Json &s : aySatirlari(d, kod, geri)) {
+                const QDate gun = QDate::fromString(jsonMetni(s["tarih"]).left(10), Qt::ISODate);
+                if (gun >= bas && gun <= bit && ciroyaGirer(jsonMetni(s["durum"])))
+                    ekle(sayi(s["toplam"]));
+            }
+            continue;
+        }
+        for (const char *sekme : {"yeni", "hazirlaniyor", "kargoda", "teslim"})
+            for (int sayfa = 1, sayfalar = 1; sayfa <= sayfalar; ++sayfa) {
+                const Json l =
+                    d.oku(QStringLiteral("/eticaret/siparis-paneli?adet=200&sekme=%1&sayfa=%2&ay=%3&yil=%4")
+                              .arg(QLatin1String(sekme))
+                              .arg(sayfa)
+                              .arg(ay.month())
+                              .arg(ay.year()));
+                sayfalar = int(tam(l["sayfa_sayisi"]));
+                for (const Json &s : l["satirlar"]) {
+                    const QDate gun = QDate::fromString(jsonMetni(s["siparis_tarih"]).left(10), Qt::ISODate);
+                    if (gun >= bas && gun <= bit)
+                        ekle(sayi(s["toplam_tutar"]));
+                }
+            }
+    }
+    return t;
+}
+
+// The general report's order turnover for the period; "site" is the store's code there.
+Json siparisCirosu(Defter &d, const QDate &bas, const QDate &bit) {
+    return d.oku(QStringLiteral("/raporlar/genel?baslangic=%1&bitis=%2").arg(gunMetni(bas), gunMetni(bit)))
+        .value("siparis_cirosu", Json::object());
+}
+
+QString tabloKodu(const Json &kanal) {
+    const QString kod = jsonMetni(kanal["kanal"]);
+    return kod == u"site" ? QStringLiteral("web") : kod;
 }
 
 double kanallarinToplami(const Json &ana, const char *alan) {
@@ -684,6 +763,114 @@ private Q_SLOTS:
         QCOMPARE(r.adisyon, tam(rapor["adisyon_adedi"]));
         if (r.misafir >= 0)
             QCOMPARE(r.misafir, tam(rapor["misafir"]));
+    }
+
+    // The report's marketplace order turnover is, channel by channel, what that channel's own
+    // order list answers add up to for the period, and every connected channel is in it.
+    void siparisCirosuKanallarinListeleri_data() {
+        QTest::addColumn<bool>("yilBasindan");
+        QTest::newRow("bu ay") << false;
+        QTest::newRow("yıl başından") << true;
+    }
+    void siparisCirosuKanallarinListeleri() {
+        QFETCH(bool, yilBasindan);
+        Defter &d = defter(QDateTime(QDate(2026, 12, 16), QTime(15, 30)));
+        QVERIFY(d.hazir());
+        const QDate bas = yilBasindan ? QDate(d.bugun().year(), 1, 1) : d.ayBasi();
+        const Json ciro = siparisCirosu(d, bas, d.bugun());
+        QVERIFY(ciro["uyarilar"].empty());
+        QStringList sayilan;
+        DemoToplam toplam;
+        for (const Json &k : ciro["kanallar"]) {
+            const QString kod = tabloKodu(k), durum = jsonMetni(k["durum"]);
+            QVERIFY2(durum != u"hata", qPrintable(kod));
+            if (!k.contains("ciro"))
+                continue;
+            sayilan << kod;
+            const DemoToplam liste = listeCirosu(d, kod, bas, d.bugun());
+            QVERIFY2(liste.adet > 0, qPrintable(kod));
+            QCOMPARE(tam(k["adet"]), liste.adet);
+            QVERIFY2(std::abs(sayi(k["ciro"]) - liste.tutar) <= 0.005 * double(liste.adet) + 1e-6,
+                     qPrintable(QStringLiteral("%1: rapor %2, liste %3")
+                                    .arg(kod)
+                                    .arg(sayi(k["ciro"]), 0, 'f', 2)
+                                    .arg(liste.tutar, 0, 'f', 2)));
+            toplam.tutar += sayi(k["ciro"]);
+            toplam.adet += tam(k["adet"]);
+        }
+        QCOMPARE(tam(ciro["toplam"]["adet"]), toplam.adet);
+        QVERIFY(std::abs(sayi(ciro["toplam"]["ciro"]) - toplam.tutar) <
+                0.005 * double(sayilan.size()) + 1e-6);
+        // Every channel the sidebar shows connected is counted; the passive PTT AVM's orders
+        // stopped 45 days ago, so only the year holds them; Trendruum was never set up.
+        for (const QString &kod : bagliKanallar(d))
+            QVERIFY2(sayilan.contains(kod), qPrintable(kod));
+        QCOMPARE(sayilan.contains(QStringLiteral("pttavm")), yilBasindan);
+        QVERIFY(!sayilan.contains(QStringLiteral("trendruum")));
+    }
+
+    // A fault switch that fails a channel's order list puts that channel, and only it, in error:
+    // its figures leave the total and a warning names it. A delay fails nothing.
+    void siparisCirosuArizaliKanal_data() {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("onek");
+        QTest::addColumn<QStringList>("hatali");
+        QTest::newRow("pazaryeri kanalı 503")
+            << QStringLiteral("hata_durumu") << QStringLiteral("/pazaryeri/n11")
+            << QStringList{QStringLiteral("n11")};
+        QTest::newRow("kanal ekranları yanıtsız")
+            << QStringLiteral("yaz_ve_dusur") << QStringLiteral("/kanal-siparis")
+            << QStringList{QStringLiteral("idefix"), QStringLiteral("shopier")};
+        QTest::newRow("web sitesi bozuk gövde")
+            << QStringLiteral("yaz_ve_bozuk_govde") << QStringLiteral("/eticaret")
+            << QStringList{QStringLiteral("web")};
+        QTest::newRow("gecikme bozmaz")
+            << QStringLiteral("gecikme_ms") << QStringLiteral("/pazaryeri/n11") << QStringList();
+    }
+    void siparisCirosuArizaliKanal() {
+        QFETCH(QString, anahtar);
+        QFETCH(QString, onek);
+        QFETCH(QStringList, hatali);
+        Defter &d = defter(QDateTime(QDate(2026, 12, 16), QTime(15, 30)));
+        QVERIFY(d.hazir());
+        const Json saglam = siparisCirosu(d, d.ayBasi(), d.bugun());
+        const Json deger = anahtar == u"hata_durumu"  ? Json(503)
+                           : anahtar == u"gecikme_ms" ? Json(1)
+                                                      : Json(true);
+        QCOMPARE(d.anahtarla(Json{{anahtar.toStdString(), deger}, {"yol_oneki", onek.toStdString()}}).durum,
+                 200);
+        const Json ciro = siparisCirosu(d, d.ayBasi(), d.bugun());
+        QCOMPARE(d.anahtarla(Json{{"sifirla", true}}).durum, 200);
+
+        DemoToplam eksik;
+        QStringList gorulen;
+        for (const Json &once : saglam["kanallar"]) {
+            const QString kod = tabloKodu(once);
+            const auto it = std::find_if(ciro["kanallar"].begin(), ciro["kanallar"].end(),
+                                         [&](const Json &k) { return tabloKodu(k) == kod; });
+            QVERIFY2(it != ciro["kanallar"].end(), qPrintable(kod));
+            if (hatali.contains(kod)) {
+                QCOMPARE(jsonMetni((*it)["durum"]), QStringLiteral("hata"));
+                QVERIFY(!it->contains("ciro"));
+                eksik.tutar += sayi(once["ciro"]);
+                eksik.adet += tam(once["adet"]);
+                gorulen << kod;
+                const QString ad = jsonMetni(once["ad"]);
+                QVERIFY2(std::any_of(ciro["uyarilar"].begin(), ciro["uyarilar"].end(),
+                                     [&](const Json &u) { return jsonMetni(u).startsWith(ad); }),
+                         qPrintable(ad));
+            } else {
+                QCOMPARE(jsonMetni((*it)["durum"]), jsonMetni(once["durum"]));
+                QCOMPARE(sayi((*it).value("ciro", Json())), sayi(once.value("ciro", Json())));
+            }
+        }
+        QCOMPARE(gorulen, hatali);
+        QCOMPARE(qsizetype(ciro["uyarilar"].size()), hatali.size());
+        QCOMPARE(tam(ciro["toplam"]["adet"]), tam(saglam["toplam"]["adet"]) - eksik.adet);
+        QVERIFY(std::abs(sayi(ciro["toplam"]["ciro"]) - (sayi(saglam["toplam"]["ciro"]) - eksik.tutar)) <
+                0.02);
+        // Switched off, no channel is in error again.
+        QVERIFY(siparisCirosu(d, d.ayBasi(), d.bugun())["uyarilar"].empty());
     }
 
 private:

@@ -462,12 +462,35 @@ void ygYazmalari(DemoSunucu &s, Baglam b) {
 
 // The store's orders as the home page adds them up: the month's turnover and orders as the order
 // panel's summary counts them (every order but the cancelled), and today's, the waiting (new or
-// being prepared) and the last 30 days' orders of the "web" channel. The profit board counts the
-// same orders less the returned ones (full or partial), with each order's costs as its detail's
-// profit estimate counts them.
+// being prepared) and the last 30 days' orders of the "web" channel; and the reports' order
+// turnover of the channel. The profit board counts the same orders less the returned ones (full or
+// partial), with each order's costs as its detail's profit estimate counts them.
 class SiteSatislari final : public DemoSatislar {
 public:
     SiteSatislari(DemoSunucu &s, std::shared_ptr<Durum> d) : s_(s), d_(std::move(d)) {}
+
+    // The orders of the order panel's new, preparing, shipped and delivered tabs: the cancelled,
+    // the returned and those still waiting for their payment left out.
+    std::optional<DemoToplam> siparisCirosu(const QString &kanal, const QDate &bas,
+                                            const QDate &bit) override {
+        if (kanal != u"web" || !hazir())
+            return std::nullopt;
+        DemoToplam t;
+        for (const Siparis &o : d_->siparisler) {
+            const QDate gun = o.tarih.date();
+            const QString sekme = sekmesi(o);
+            if (gun < bas || gun > bit ||
+                (sekme != u"yeni" && sekme != u"hazirlaniyor" && sekme != u"kargoda" && sekme != u"teslim"))
+                continue;
+            t.tutar += o.toplam;
+            ++t.adet;
+        }
+        return t;
+    }
+
+    QString siparisYolu(const QString &kanal) const override {
+        return kanal == u"web" ? QStringLiteral("/eticaret/siparis-paneli") : QString();
+    }
 
     DemoToplam donem(const QDate &bas, const QDate &bit) override {
         DemoToplam t;

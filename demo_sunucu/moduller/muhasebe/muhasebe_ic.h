@@ -86,6 +86,10 @@ void raporlariKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d);
 void nakitVadeRaporlariniKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d);
 // "/pazar-giderleri" and its four writes (muhasebe_pazar_gider.cpp).
 void pazarGiderleriniKaydet(DemoSunucu &s, const std::shared_ptr<Durum> &d);
+// The general report's marketplace order turnover of the days from bas to bit
+// (muhasebe_siparis_cirosu.cpp): every channel of the channel table with its orders' sum from the
+// module that keeps them, and its state.
+Json siparisCirosu(DemoSunucu &s, const QDate &bas, const QDate &bit);
 // The document's bytes, drawn the first time.
 const QByteArray &dosyaBaytlari(Dosya &dosya, const Beyanname &b);
 

@@ -1,11 +1,11 @@
 // The report endpoints as the stand-in plays them, figured at each request from the invoice
 // module's invoices (DemoFaturalar) so that a report's totals agree with the invoice lists of the
-// same period: the general report (invoiced income and expense, monthly rows, the marketplace
-// order turnover per channel from the company's "siparisler"), the VAT report (months, the carry
-// chain from the year's active "devreden_kdv" carry-over, the summary) and the tax estimate (four
-// cumulative provisional quarters). Every answer carries "izinler", "kapsam_disi" (cancelled,
-// rejected, draft, faulty and foreign-currency invoices), "uyarilar" and "donem". Rights:
-// "reports.view" to read, "reports.export" for "/disa-aktar"; the owner holds both.
+// same period: the general report (invoiced income and expense, monthly rows, and the marketplace
+// order turnover per channel from the channels' own orders, muhasebe_siparis_cirosu.cpp), the VAT
+// report (months, the carry chain from the year's active "devreden_kdv" carry-over, the summary)
+// and the tax estimate (four cumulative provisional quarters). Every answer carries "izinler",
+// "kapsam_disi" (cancelled, rejected, draft, faulty and foreign-currency invoices), "uyarilar" and
+// "donem". Rights: "reports.view" to read, "reports.export" for "/disa-aktar"; the owner holds both.
 //
 // POST "/_demo/raporlar" {"yalin": true} (or --raporlar-yalin) leaves the VAT report's carry
 // figures and summary out, so the client chains the months itself; the accounting module's
@@ -114,51 +114,6 @@ Donem donemOku(const DemoIstek &i) {
     return d;
 }
 
-Json siparisCirosu(const DemoSunucu &s, const Donem &donem) {
-    // The company's orders; one without a day belongs to today.
-    const Json &liste = s.veri().belge(QStringLiteral("siparisler"));
-    QMap<QString, std::pair<double, qint64>> kanallar;
-    double ciro = 0;
-    qint64 adet = 0;
-    const QDate bugun = demoBugun();
-    if (liste.is_array())
-        for (const Json &o : liste) {
-            if (!o.is_object())
-                continue;
-            const QString durum = QString::fromStdString(o.value("durum", std::string())).toLower();
-            if (durum.contains(u"iptal") || durum.contains(u"iade"))
-                continue;
-            QDate gun = QDate::fromString(QString::fromStdString(o.value("tarih", std::string())).left(10),
-                                          Qt::ISODate);
-            if (!gun.isValid())
-                gun = bugun;
-            if (gun < donem.bas || gun > donem.bit)
-                continue;
-            // An order of no marketplace is the company's own web store's.
-            QString kanal = o.contains("kanal") && o["kanal"].is_string()
-                                ? QString::fromStdString(o["kanal"].get<std::string>()).trimmed()
-                                : QString();
-            if (kanal.isEmpty())
-                kanal = QStringLiteral("site");
-            const double tutar = o.value("tutar", Json(0)).is_number() ? o["tutar"].get<double>() : 0.0;
-            auto &k = kanallar[kanal];
-            k.first += tutar;
-            ++k.second;
-            ciro += tutar;
-            ++adet;
-        }
-    Json k = Json::object();
-    for (auto it = kanallar.cbegin(); it != kanallar.cend(); ++it)
-        k[s8(it.key())] = {{"ciro", yuvarla(it->first)}, {"adet", it->second}};
-    // One channel the hub could not reach, one never set up: the client shows the first with a
-    // warning pill and leaves the second out.
-    k["n11"] = {{"durum", "hata"}};
-    k["pazarama"] = {{"durum", "yapilandirilmamis"}};
-    return {{"toplam", {{"ciro", yuvarla(ciro)}, {"adet", adet}}},
-            {"kanallar", k},
-            {"uyarilar", Json::array({"n11 siparişleri alınamadı; toplam eksik olabilir."})}};
-}
-
 DemoYanit genel(Durum &d, const DemoIstek &i) {
     const Donem donem = donemOku(i);
     const auto icinde = [&](const QDate &g) {
@@ -205,7 +160,7 @@ DemoYanit genel(Durum &d, const DemoIstek &i) {
           {"fark_brut", yuvarla(gelir.brut - gider.brut)},
           {"aktif_cari", qint64(cariler.size())}}},
         {"aylik", aylik},
-        {"siparis_cirosu", siparisCirosu(*d.sunucu, donem)},
+        {"siparis_cirosu", siparisCirosu(*d.sunucu, donem.bas, donem.bit)},
         {"kapsam_disi", kapsamDisi(l, icinde)},
         {"uyarilar", uyarilar},
         {"izinler", izinler(i)}};

@@ -761,7 +761,7 @@ void kanalKaydet(DemoSunucu &sunucu) {
             d->hazirla();
             return &d->hub;
         },
-        {QStringLiteral("idefix"), QStringLiteral("shopier")}, true,
+        {QStringLiteral("idefix"), QStringLiteral("shopier")}, true, QStringLiteral("/kanal-siparis"),
         [d](Durum &, const QString &kanal) { return siparisCek(*d, kanal); }));
     idefixFinansKaydet(sunucu, [d] {
         d->hazirla();

@@ -1349,7 +1349,7 @@ void kaydet(DemoSunucu &sunucu) {
             d->hazirla();
             return d.get();
         },
-        kKanallar, false,
+        kKanallar, false, QStringLiteral("/pazaryeri/%1/siparisler"),
         [](Durum &d, const QString &kanal) {
             if (!bagli(d, kanal))
                 return QString();

@@ -146,9 +146,10 @@ struct Durum {
 // The orders of the channels given as the home page adds them up (pazaryeri_satislari.cpp):
 // durum makes the data and gives it, none while the orders answer as a server without them; the
 // turnover sums each order's amount (siparisTutari, as the channel screens' lists do) or its
-// lines' (as the hub's summaries do); yeni places a new order of a channel and gives its number.
+// lines' (as the hub's summaries do); siparisYolu is the channels' order list ("%1" for the
+// channel); yeni places a new order of a channel and gives its number.
 std::shared_ptr<DemoSatislar> satislar(std::function<Durum *()> durum, QStringList kanallar,
-                                       bool siparisTutari,
+                                       bool siparisTutari, QString siparisYolu,
                                        std::function<QString(Durum &, const QString &)> yeni);
 
 // The label prints reported to the label module, and the common label's switch

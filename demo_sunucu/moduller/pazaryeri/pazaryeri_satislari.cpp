@@ -2,9 +2,12 @@
 // the orders tab's summary sums it (the lines of the orders that were neither cancelled nor
 // returned), and each channel's orders of today, those waiting for shipment (new or being
 // prepared, as the operations summary counts them) and of the last 30 days. The profit board
-// counts the same orders with the same amounts (karSatislari).
+// counts the same orders with the same amounts (karSatislari); the reports take a channel's order
+// turnover of a period as its order list shows the orders (siparisCirosu).
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/pazaryeri/pazaryeri_durumu.h"
+
+#include <cmath>
 
 namespace tarvix::demo::pazaryeri {
 
@@ -15,10 +18,10 @@ constexpr qint64 kKritikSaniye = 48 * 3600;
 
 class Satislar final : public DemoSatislar {
 public:
-    Satislar(std::function<Durum *()> durum, QStringList kanallar, bool siparisTutari,
+    Satislar(std::function<Durum *()> durum, QStringList kanallar, bool siparisTutari, QString yol,
              std::function<QString(Durum &, const QString &)> yeni)
         : durum_(std::move(durum)), kanallar_(std::move(kanallar)), siparisTutari_(siparisTutari),
-          yeni_(std::move(yeni)) {}
+          yol_(std::move(yol)), yeni_(std::move(yeni)) {}
 
     DemoToplam donem(const QDate &bas, const QDate &bit) override {
         DemoToplam t;
@@ -81,6 +84,31 @@ public:
         return y;
     }
 
+    std::optional<DemoToplam> siparisCirosu(const QString &kanal, const QDate &bas,
+                                            const QDate &bit) override {
+        const Durum *d = kanallar_.contains(kanal) ? durum_() : nullptr;
+        if (!d)
+            return std::nullopt;
+        DemoToplam t;
+        for (const Siparis &s : d->kanalSiparisleri(kanal)) {
+            const QDate gun = s.tarih.date();
+            // The "diger" group holds the orders that could not be supplied or delivered.
+            const QString grup = durumGrubu(s.durum);
+            if (gun < bas || gun > bit || grup == u"iptal" || grup == u"iade" || grup == u"diger")
+                continue;
+            ++t.adet;
+            t.tutar += std::round(s.tutar() * 100) / 100;
+        }
+        return t;
+    }
+
+    QString siparisYolu(const QString &kanal) const override {
+        if (!kanallar_.contains(kanal))
+            return {};
+        QString yol = yol_;
+        return yol.replace(QStringLiteral("%1"), kanal);
+    }
+
 private:
     // The orders the home page counts: neither cancelled nor returned.
     static bool sayilir(const Siparis &s, const QDate &bas, const QDate &bit) {
@@ -110,15 +138,17 @@ private:
     std::function<Durum *()> durum_;
     QStringList kanallar_;
     bool siparisTutari_;
+    QString yol_; // the channels' order list, "%1" standing for the channel
     std::function<QString(Durum &, const QString &)> yeni_;
 };
 
 } // namespace
 
 std::shared_ptr<DemoSatislar> satislar(std::function<Durum *()> durum, QStringList kanallar,
-                                       bool siparisTutari,
+                                       bool siparisTutari, QString siparisYolu,
                                        std::function<QString(Durum &, const QString &)> yeni) {
-    return std::make_shared<Satislar>(std::move(durum), std::move(kanallar), siparisTutari, std::move(yeni));
+    return std::make_shared<Satislar>(std::move(durum), std::move(kanallar), siparisTutari,
+                                      std::move(siparisYolu), std::move(yeni));
 }
 
 } // namespace tarvix::demo::pazaryeri

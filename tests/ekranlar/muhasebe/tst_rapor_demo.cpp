@@ -89,17 +89,34 @@ private Q_SLOTS:
         QCOMPARE(g.donem.baslangic, rpGun(secim.baslangic));
         QVERIFY(!g.donem.notlar.isEmpty());
         QVERIFY(!g.kapsamDisi.bos());
-        // The orders of today with their channels' names; one channel failed, one never set up.
+        // The quarter's orders of every channel under the channel table's names, the channels
+        // adding up to the total; none failed, the one never set up marked so.
         QVERIFY(g.siparisCiro.mevcut);
-        QCOMPARE(g.siparisCiro.adet, 3);
         QStringList kanallar;
-        for (const RpKanalCiro &k : g.siparisCiro.kanallar)
+        qint64 adet = 0;
+        for (const RpKanalCiro &k : g.siparisCiro.kanallar) {
             kanallar << k.ad + u'/' + k.durum;
-        QVERIFY2(kanallar.contains(u"Trendyol/ok") && kanallar.contains(u"E-Ticaret Sitesi/ok") &&
-                     kanallar.contains(u"n11/hata") && kanallar.contains(u"Pazarama/yapilandirilmamis"),
+            adet += k.adet;
+        }
+        QVERIFY(g.siparisCiro.adet > 0);
+        QCOMPARE(adet, g.siparisCiro.adet);
+        QVERIFY2(kanallar.contains(u"Trendyol/ok") && kanallar.contains(u"Web Sitesi/ok") &&
+                     kanallar.contains(u"N11/ok") && kanallar.contains(u"Trendruum/yapilandirilmamis") &&
+                     !kanallar.join(u',').contains(u"/hata"),
                  qPrintable(kanallar.join(u',')));
-        QVERIFY(!g.siparisCiro.uyarilar.isEmpty());
+        QVERIFY(g.siparisCiro.uyarilar.isEmpty());
         QVERIFY(rpAktarimIzni(false, g.izinler));
+        // While n11's order list fails, n11 comes in error, left out of the total with a warning.
+        anahtar(d, Json{{"hata_durumu", 503}, {"yol_oneki", "/pazaryeri/n11"}});
+        const RpGenel arizali = bekle(raporIstemciProvider(*d.oturum).genel(secim));
+        anahtar(d, Json{{"sifirla", true}});
+        const auto n11 =
+            std::find_if(arizali.siparisCiro.kanallar.cbegin(), arizali.siparisCiro.kanallar.cend(),
+                         [](const RpKanalCiro &k) { return k.ad == u"N11"; });
+        QVERIFY(n11 != arizali.siparisCiro.kanallar.cend());
+        QCOMPARE(n11->durum, QStringLiteral("hata"));
+        QCOMPARE(arizali.siparisCiro.uyarilar.size(), 1);
+        QVERIFY(arizali.siparisCiro.adet < g.siparisCiro.adet);
     }
 
     // The server's chain, and the client's own when the server leaves the carry figures and the
