@@ -27,7 +27,9 @@ namespace {
 // temporary one and the close's flow made by hand, so a test can drop it as a killed program would.
 struct Ortam {
     QTemporaryDir klasor;
-    DemoOturumu oturum;
+    // At noon: the register's open period runs from the last closing, a quarter to midnight, and
+    // just after midnight it rightly holds no sale.
+    DemoOturumu oturum{DemoOturumu::ogleAyarlari()};
     std::unique_ptr<KafeIstemci> kafe;
     std::unique_ptr<KafeZIstemci> istemci;
     std::unique_ptr<KasaDosyaDepo> depo;

@@ -39,7 +39,9 @@ struct Ortam {
 // The stand-in's cafe, signed in as one of its users (32 the cafe manager, 21 the waiter, 31 the
 // cashier).
 struct DemoZ {
-    DemoOturumu oturum;
+    // At noon: the register's open period runs from the last closing, a quarter to midnight, and
+    // just after midnight it rightly holds no sale.
+    DemoOturumu oturum{DemoOturumu::ogleAyarlari()};
     std::unique_ptr<KafeIstemci> kafe;
     std::unique_ptr<KafeZIstemci> istemci;
 
