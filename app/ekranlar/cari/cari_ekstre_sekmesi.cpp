@@ -294,6 +294,8 @@ void CariEkstreSekmesi::tabloyuKur(const QList<EkstreSatiri> &gorunen) {
     for (const EkstreSatiri &s : gorunen)
         anahtarlar.append({s.kaynak, s.refId});
     tablo_->sutunEnAziAyarla(kEkstreBelgeSutunu, ekstreBelgeGenisligi(gorunen));
+    for (const auto &[sutun, enAz] : ekstreSutunEnAzlari(gorunen))
+        tablo_->sutunEnAziAyarla(sutun, enAz);
     if (anahtarlar == tabloAnahtarlari_)
         tablo_->satirKurucuYenile(int(satirlar->size()), std::move(kurucu));
     else

@@ -9,6 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -81,13 +82,16 @@ QList<DpxSutun> ekstreSutunlari() {
     DpxSutun aciklama = DpxSutun::esnek(QStringLiteral("Açıklama"), 4);
     aciklama.baslikKisalir = true;
     aciklama.enAz = kEkstreAciklamaEnAz;
-    return {DpxSutun::sabit(QStringLiteral("Tarih"), 96),
-            DpxSutun::sabit(QStringLiteral("İşlem"), 124),
+    // The date, the kind and the amounts are as wide as their rows and captions need
+    // (ekstreSutunEnAzlari, set by the tab as their least widths): room they held beyond that
+    // went missing from the description.
+    return {DpxSutun::sabit(QStringLiteral("Tarih"), 0),
+            DpxSutun::sabit(QStringLiteral("İşlem"), 0),
             DpxSutun::esnek(QStringLiteral("Belge No"), 5),
             aciklama,
-            DpxSutun::sabit(QStringLiteral("Borç"), 116, true),
-            DpxSutun::sabit(QStringLiteral("Alacak"), 116, true),
-            DpxSutun::sabit(QStringLiteral("Bakiye"), 126, true),
+            DpxSutun::sabit(QStringLiteral("Borç"), 0, true),
+            DpxSutun::sabit(QStringLiteral("Alacak"), 0, true),
+            DpxSutun::sabit(QStringLiteral("Bakiye"), 0, true),
             DpxSutun::sabit(QString(), 40)};
 }
 
@@ -103,16 +107,55 @@ QString belgeMetni(const EkstreSatiri &s) {
 
 } // namespace
 
-qreal ekstreBelgeGenisligi(const QList<EkstreSatiri> &satirlar) {
-    // Bold, the widest of the cell's looks (the invoice link is semi-bold).
-    static const QFontMetricsF olcu(dpxYazi(DpxHucreCizici::kYaziBoyu, QFont::Bold));
+namespace {
+
+// A cell's width for the widest of the texts in the table's type of that weight, inner space
+// included, as the table measures a cell (DpxTablo::hucreGenisligi); 0 for none.
+template <class Metin>
+qreal hucreGenisligi(const QList<EkstreSatiri> &satirlar, QFont::Weight agirlik, Metin metin) {
+    const QFontMetricsF olcu(dpxYazi(DpxHucreCizici::kYaziBoyu, agirlik));
     qreal en = 0;
     for (const EkstreSatiri &s : satirlar)
-        if (const QString m = belgeMetni(s); !m.isEmpty())
+        if (const QString m = metin(s); !m.isEmpty())
             en = std::max(en, olcu.horizontalAdvance(m));
-    if (en <= 0)
-        return 0;
-    return std::min(kEkstreBelgeEnGenis, std::ceil(en + 2 * DpxHucreCizici::kYatayDolgu + 1));
+    return en > 0 ? std::ceil(en) + 2 * DpxHucreCizici::kYatayDolgu : 0;
+}
+
+} // namespace
+
+qreal ekstreBelgeGenisligi(const QList<EkstreSatiri> &satirlar) {
+    // Bold, the widest of the cell's looks (the invoice link is semi-bold).
+    const qreal en = hucreGenisligi(satirlar, QFont::Bold, belgeMetni);
+    return en > 0 ? std::min(kEkstreBelgeEnGenis, en + 1) : 0;
+}
+
+QList<QPair<int, qreal>> ekstreSutunEnAzlari(const QList<EkstreSatiri> &satirlar) {
+    // Each in the look its cell draws it in (ekstreSatiri); an amount not there is a dash.
+    QList<QPair<int, qreal>> l{
+        {0, hucreGenisligi(satirlar, QFont::Normal, [](const EkstreSatiri &s) { return crTarih(s.tarih); })},
+        {kEkstreBorcSutunu,
+         hucreGenisligi(satirlar, QFont::DemiBold,
+                        [](const EkstreSatiri &s) { return s.borc > 0 ? ekstreTutari(s.borc) : QString(); })},
+        {kEkstreBorcSutunu + 1, hucreGenisligi(satirlar, QFont::DemiBold,
+                                               [](const EkstreSatiri &s) {
+                                                   return s.alacak > 0 ? ekstreTutari(s.alacak) : QString();
+                                               })},
+        {kEkstreBorcSutunu + 2, hucreGenisligi(satirlar, QFont::Bold, [](const EkstreSatiri &s) {
+             return ekstreTutari(s.bakiye);
+         })}};
+    // The kind's chip as the table draws it, each kind and tone once.
+    const DpxHucreCizici cizici;
+    QSet<QString> olculen;
+    qreal tur = 0;
+    for (const EkstreSatiri &s : satirlar) {
+        const QString ton = ekstreTonu(s);
+        if (const QString anahtar = ton + u'|' + s.tur; !olculen.contains(anahtar)) {
+            olculen.insert(anahtar);
+            tur = std::max(tur, cizici.dogalGenislik(DpxHucre::pill(cariEtiketVerisi(ton, s.tur))));
+        }
+    }
+    l.append({1, std::ceil(tur)});
+    return l;
 }
 
 DpxSatir ekstreSatiri(const EkstreSatiri &s, bool duzenle, const EkstreHucreEylemleri &eylemler) {

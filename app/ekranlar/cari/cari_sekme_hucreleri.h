@@ -9,6 +9,7 @@
 #include "app/kit/dpx_tablo_modeli.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -34,6 +35,11 @@ inline constexpr int kEkstreBelgeSutunu = 2;
 inline constexpr qreal kEkstreBelgeEnGenis = 200;
 inline constexpr qreal kEkstreAciklamaEnAz = 40;
 qreal ekstreBelgeGenisligi(const QList<EkstreSatiri> &satirlar);
+// The date, the kind and the debit, credit and balance columns (from kEkstreBorcSutunu on) hold
+// their rows' widest cell whole (the caption's word the table keeps itself): the tab sets these,
+// column and width, as their least widths, and what they don't need goes to the description.
+inline constexpr int kEkstreBorcSutunu = 4;
+QList<QPair<int, qreal>> ekstreSutunEnAzlari(const QList<EkstreSatiri> &satirlar);
 // Below this the statement and the invoices scroll sideways: their columns fit the detail page
 // of a 1100 px window, where a sideways scroll would leave the amounts under the row actions'
 // column.

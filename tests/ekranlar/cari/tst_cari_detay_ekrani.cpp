@@ -14,6 +14,8 @@
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/cari/cari_sekme_hucreleri.h"
+#include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/dpx_tablo.h"
@@ -23,11 +25,13 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace tarvix;
@@ -301,6 +305,62 @@ private Q_SLOTS:
         }
         QVERIFY(geldi);
         QCOMPARE(sayfaYeri(*e), once);
+    }
+
+    // The statement in the room the shell leaves a 1100×700 window and a 1400×860 one: no column
+    // lies under the row actions' column, the document numbers and the amounts are drawn whole,
+    // and the description keeps a width its caption and its first words are read in.
+    void ekstreSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<int>("aciklamaEnAz");
+        QTest::newRow("1100×700") << QSize(884, 596) << 80;
+        QTest::newRow("1400×860") << QSize(1184, 756) << 200;
+    }
+    void ekstreSigar() {
+        QFETCH(QSize, boyut);
+        QFETCH(int, aciklamaEnAz);
+        DetayOrtami o;
+        QVERIFY(o.kur());
+        auto e = o.ekran("/musteriler/detay?id=201&sekme=ekstre");
+        e->resize(boyut);
+        QVERIFY(yuklendi(*e));
+        DpxTablo *t = nullptr;
+        QTRY_VERIFY((t = e->findChild<DpxTablo *>(QStringLiteral("cari-ekstre-tablo"))) && t->isVisible() &&
+                    t->tabloModeli()->rowCount() > 0);
+        QTest::qWait(200);
+        const QList<QRectF> alan = t->sutunAlanlari();
+        const QRectF sag = t->sagdaKalanAlan();
+        QVERIFY(sag.width() > 0);
+        QVERIFY(!t->yanaKayar());
+        QVERIFY(sag.right() <= t->viewport()->width());
+        for (int c = 0; c + 1 < int(alan.size()); ++c)
+            QVERIFY2(alan[c].right() <= sag.left(), qPrintable(t->sutunlar()[c].baslik));
+        // A shortened text gives its whole as the tooltip before its own.
+        DpxHucreCizici cizici;
+        const DpxTabloModeli &m = *t->tabloModeli();
+        for (int r = 0; r < m.veriSatiriSayisi(); ++r)
+            for (int c :
+                 {kEkstreBelgeSutunu, kEkstreBorcSutunu, kEkstreBorcSutunu + 1, kEkstreBorcSutunu + 2}) {
+                const DpxHucre hucre = m.hucre(r, c);
+                const bool sagda = c != kEkstreBelgeSutunu;
+                const QRectF yer(alan[c].left(), 0, alan[c].width(), 44);
+                const QPointF nokta(sagda ? yer.right() - DpxHucreCizici::kYatayDolgu - 2
+                                          : yer.left() + DpxHucreCizici::kYatayDolgu + 2,
+                                    yer.center().y());
+                const QString ipucu = cizici.ipucuBul(hucre, yer, sagda, nokta);
+                QVERIFY2(ipucu.isEmpty() || ipucu == u"Fatura detayını aç",
+                         qPrintable(
+                             QStringLiteral("satır %1, %2: %3").arg(r).arg(t->sutunlar()[c].baslik, ipucu)));
+            }
+        QVERIFY2(alan[kEkstreBelgeSutunu + 1].width() >= aciklamaEnAz,
+                 qPrintable(QString::number(alan[kEkstreBelgeSutunu + 1].width())));
+        // Its caption is whole: a cut one would show itself whole under the mouse.
+        QWidget *vp = t->viewport();
+        const QPoint baslik(int(alan[kEkstreBelgeSutunu + 1].center().x()), t->baslikYuksekligi() / 2);
+        QToolTip::hideText();
+        QHelpEvent yardim(QEvent::ToolTip, baslik, vp->mapToGlobal(baslik));
+        QApplication::sendEvent(vp, &yardim);
+        QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
     }
 
     // A write that changes the balance (a movement deleted) reads the account again: the header,

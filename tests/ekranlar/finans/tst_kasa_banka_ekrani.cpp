@@ -17,7 +17,9 @@
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_tablo.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/meta_tipleri.h"
 #include "tests/destek/tiklama.h"
@@ -110,6 +112,51 @@ private Q_SLOTS:
         QVERIFY(!pasifKart());
         QVERIFY(tiklandi(e->findChild<QWidget *>(QStringLiteral("pasifleriGoster"))));
         QVERIFY(QTest::qWaitFor(pasifKart, 2000));
+    }
+
+    // One account's movements in the room the shell leaves a 1100×700 window and a 1400×860 one:
+    // no column lies under the row actions' column, the dates and amounts are drawn whole and the
+    // description keeps a width to be read in.
+    void hareketTablosuSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<int>("aciklamaEnAz");
+        QTest::newRow("1100×700") << QSize(884, 596) << 90;
+        QTest::newRow("1400×860") << QSize(1184, 756) << 250;
+    }
+    void hareketTablosuSigar() {
+        QFETCH(QSize, boyut);
+        QFETCH(int, aciklamaEnAz);
+        Ortam o;
+        QVERIFY(o.kur(1));
+        auto e = o.ekran(QStringLiteral("/kasa-banka?hesap=2"));
+        QVERIFY(e);
+        e->resize(boyut);
+        QVERIFY(yuklendi(*e));
+        DpxTablo *t = e->kart()->tablo();
+        constexpr int kAciklama = 3, kBakiye = 6;
+        QTRY_VERIFY(t->tabloModeli()->rowCount() > 0 && t->sutunlar().size() == kBakiye + 2);
+        QTest::qWait(50);
+        const QList<QRectF> alan = t->sutunAlanlari();
+        const QRectF sag = t->sagdaKalanAlan();
+        QVERIFY(sag.width() > 0);
+        QVERIFY(!t->yanaKayar());
+        QVERIFY(sag.right() <= t->viewport()->width());
+        for (int c = 0; c + 1 < int(alan.size()); ++c)
+            QVERIFY2(alan[c].right() <= sag.left(), qPrintable(t->sutunlar()[c].baslik));
+        // A shortened text gives its whole as the tooltip: a date or an amount has none of its own.
+        DpxHucreCizici cizici;
+        const DpxTabloModeli &m = *t->tabloModeli();
+        for (int r = 0; r < m.veriSatiriSayisi(); ++r)
+            for (int c : {0, 4, 5, kBakiye}) {
+                const QRectF hucre(alan[c].left(), 0, alan[c].width(), t->satirYuksekligi(r));
+                const QPointF nokta(c == 0 ? hucre.left() + DpxHucreCizici::kYatayDolgu + 2
+                                           : hucre.right() - DpxHucreCizici::kYatayDolgu - 2,
+                                    hucre.center().y());
+                QVERIFY2(cizici.ipucuBul(m.hucre(r, c), hucre, c > 0, nokta).isEmpty(),
+                         qPrintable(QStringLiteral("satır %1, %2").arg(r).arg(t->sutunlar()[c].baslik)));
+            }
+        QVERIFY2(alan[kAciklama].width() >= aciklamaEnAz,
+                 qPrintable(QString::number(alan[kAciklama].width())));
     }
 
     void haklar_data() {

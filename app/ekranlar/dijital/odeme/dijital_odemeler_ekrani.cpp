@@ -24,6 +24,7 @@
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 
 #include <nlohmann/json.hpp>
 
@@ -83,15 +84,6 @@ const QColor kKirmizi = QColor::fromRgba(Tema::Palet::kirmizi600);
 QString kisaNot(const QString &m) {
     static const QRegularExpression kBosluk(QStringLiteral("\\s+"));
     return m.trimmed().replace(kBosluk, QStringLiteral(" "));
-}
-
-// The least width of each column: the widest of the page's cells in it.
-QList<qreal> enAzlar(const DpxTablo &t, const QList<DpxSatir> &tablo) {
-    QList<qreal> l(t.sutunlar().size(), 0);
-    for (const DpxSatir &satir : tablo)
-        for (int c = 0; c < int(l.size()) && c < int(satir.size()); ++c)
-            l[c] = std::max(l[c], t.hucreGenisligi(satir.at(c)));
-    return l;
 }
 
 } // namespace
@@ -399,7 +391,7 @@ void DijitalOdemelerEkrani::tabloyuYenile() {
     }
     // The page's own cells measured: the room its dates, amounts, pills and buttons leave goes
     // to its names.
-    if (QList<qreal> olculen = enAzlar(*kart_->tablo(), tablo); olculen != olculenler_) {
+    if (QList<qreal> olculen = dpxSutunIhtiyaclari(*kart_->tablo(), tablo); olculen != olculenler_) {
         olculenler_ = std::move(olculen);
         kart_->tablo()->sutunlariAyarla(sutunlar(olculenler_));
     }

@@ -28,6 +28,7 @@
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -39,6 +40,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace tarvix {
 
 namespace {
@@ -47,7 +50,14 @@ const QString kGorunmezMetni = QStringLiteral(
     "Kasa & Banka bilgilerini görüntüleme yetkiniz yok. Yöneticinizden \"Nakit\" görüntüleme izni "
     "isteyin.");
 
-QList<DpxSutun> sutunlar(bool bakiye) {
+constexpr int kTarihSutunu = 0;
+constexpr int kGirisSutunu = 4; // then the exit and, on one account's list, the balance
+
+// olculen: what each column's cells of the page were measured to need (none: the widths before a
+// page is drawn). The date and the amounts are as wide as the page's widest (their caption's word
+// at least), so every one is drawn whole and the account and the description share the rest: in
+// a 1100 px window no column lies under the row actions' column.
+QList<DpxSutun> sutunlar(bool bakiye, const QList<qreal> &olculen = {}) {
     QList<DpxSutun> s{DpxSutun::sabit(QStringLiteral("Tarih"), 96),
                       DpxSutun::esnek(QStringLiteral("Hesap"), 3),
                       DpxSutun::sabit(QStringLiteral("İşlem"), 150),
@@ -56,7 +66,11 @@ QList<DpxSutun> sutunlar(bool bakiye) {
                       DpxSutun::sabit(QStringLiteral("Çıkış"), 118, true)};
     if (bakiye)
         s << DpxSutun::sabit(QStringLiteral("Bakiye"), 126, true);
+    const int tutarSonu = int(s.size());
     s << DpxSutun::sabit(QString(), 84, true);
+    for (int c = 0; c < tutarSonu && c < int(olculen.size()); ++c)
+        if ((c == kTarihSutunu || c >= kGirisSutunu) && olculen[c] > 0)
+            s[c].genislik = std::ceil(olculen[c]);
     return s;
 }
 
@@ -83,8 +97,8 @@ KbHareketlerDenetleyici::KbHareketlerDenetleyici(Kapsayici &oturum, KbHareketSor
     : FinListeDenetleyici(kbHareketlerProvider(oturum), std::move(sorgu), ust) {}
 
 KasaBankaEkrani::KasaBankaEkrani(Kapsayici &oturum, KbHareketSorgusu sorgu, QWidget *ust)
-    : FinSorguEkrani(oturum, std::move(sorgu), QStringLiteral("KasaBankaEkrani"), sutunlar(false), 900,
-                     QStringLiteral("hareketKarti"), ust),
+    : FinSorguEkrani(oturum, std::move(sorgu), QStringLiteral("KasaBankaEkrani"), sutunlar(false),
+                     kDpxDarPencereTabloGenisligi, QStringLiteral("hareketKarti"), ust),
       ozet_(kbOzetProvider(oturum).izle(0)), hesaplarIzleme_(kbHesaplarProvider(oturum).izle(0)) {
     hero_ = new KbHero(this);
     ustuneEkle(hero_);
@@ -282,8 +296,10 @@ void KasaBankaEkrani::satirlariCiz(const KbHareketListesi &l) {
         return;
     cizilenSatirlar_ = std::move(cizilecek);
     DpxTablo *t = kart_->tablo();
-    if (t->sutunlar().size() != sutunlar(bakiye).size())
+    if (t->sutunlar().size() != sutunlar(bakiye).size()) {
         t->sutunlariAyarla(sutunlar(bakiye));
+        olculenler_.clear();
+    }
     const FinYetki y = yetki();
     QPointer<KasaBankaEkrani> ben(this);
     QList<DpxSatir> satirlar;
@@ -349,6 +365,10 @@ void KasaBankaEkrani::satirlariCiz(const KbHareketListesi &l) {
         }
         s << DpxHucre::satirlar({eylemler});
         satirlar << s;
+    }
+    if (QList<qreal> olculen = dpxSutunIhtiyaclari(*t, satirlar); olculen != olculenler_) {
+        olculenler_ = std::move(olculen);
+        t->sutunlariAyarla(sutunlar(bakiye, olculenler_));
     }
     t->satirlariAyarla(std::move(satirlar));
 }

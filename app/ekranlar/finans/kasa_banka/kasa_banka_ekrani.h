@@ -65,6 +65,7 @@ private:
     QString filtreImzasi_;
     // What the table shows now: rows are drawn again only when these change.
     std::optional<std::tuple<QList<KbHareket>, bool, FinYetki>> cizilenSatirlar_;
+    QList<qreal> olculenler_; // what the drawn page's cells need, column by column
 };
 
 // Confirms and deletes a movement (both of a transfer); true when it was deleted.
