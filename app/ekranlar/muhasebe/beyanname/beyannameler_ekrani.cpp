@@ -262,7 +262,7 @@ QList<MhBeyanname> BeyannamelerEkrani::gosterilenler() const {
 
 QWidget *BeyannamelerEkrani::govde(const MhBeyannameListesi &l) {
     auto *w = new QWidget;
-    auto *d = dpxDikeyDuzen(w, 12, {0, 0, 0, 18});
+    auto *d = dpxDikeyDuzen(w, 12, {18, 0, 18, 18});
     const MhBeyannameOzet &o = l.ozet;
     QPointer<BeyannamelerEkrani> ben(this);
     const auto durumaGit = [ben](const char *durum) {
