@@ -407,7 +407,7 @@ void BeyannamelerEkrani::tabloyuKur() {
              DpxSutun::esnek(QStringLiteral("Son Ödeme"), 12), DpxSutun::esnek(QStringLiteral("Durum"), 9),
              DpxSutun::sabit(QStringLiteral("Dosya"), 64),
              DpxSutun::sabit(QStringLiteral("İşlemler"), 156, true)},
-            840);
+            kDpxDarPencereTabloGenisligi);
         t->setObjectName(QStringLiteral("mhTablo"));
         t->kendiKaydirirAyarla(false);
         tablo_ = t;
