@@ -55,6 +55,12 @@ QString para(double v) {
     return crPara(v, QStringLiteral("TRY"));
 }
 
+// An expense with its minus; one that rounds to nothing shows none ("0,00 ₺" on a day without
+// orders, not "-0,00 ₺").
+QString eksiPara(double v) {
+    return para(-std::abs(v));
+}
+
 } // namespace
 
 // ---- the month summary ----
@@ -444,7 +450,7 @@ QWidget *gunKarti(const QString &baslik, QRgb ikonRengi, const PzmGunOzeti &g, b
         r->addWidget(
             etiket(QStringLiteral("●"), QStringLiteral("color:%1;font-size:8px;").arg(sr(nokta)), kart));
         r->addWidget(etiket(ad, QStringLiteral("color:%1;").arg(sr(P::gri700)), kart), 1);
-        r->addWidget(etiket((arti ? QStringLiteral("+") : QStringLiteral("-")) + para(std::abs(tutar)),
+        r->addWidget(etiket(arti ? QStringLiteral("+") + para(std::abs(tutar)) : eksiPara(tutar),
                             QStringLiteral("color:%1;font-weight:600;").arg(sr(P::gri900)), kart));
         sag->addLayout(r);
     };
@@ -466,7 +472,7 @@ QWidget *gunKarti(const QString &baslik, QRgb ikonRengi, const PzmGunOzeti &g, b
     t->addWidget(etiket(QStringLiteral("Toplam"),
                         QStringLiteral("font-weight:800;color:%1;").arg(sr(P::gri900)), kart),
                  1);
-    t->addWidget(etiket(QStringLiteral("-") + para(std::abs(g.giderToplam)),
+    t->addWidget(etiket(eksiPara(g.giderToplam),
                         QStringLiteral("font-weight:800;color:%1;").arg(sr(P::gri900)), kart));
     sag->addLayout(t);
     sag->addStretch(1);

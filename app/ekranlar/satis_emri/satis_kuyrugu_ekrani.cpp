@@ -20,7 +20,9 @@ QString kuyrukSekmesi(const QString &sekme) {
     return sekme == u"kesilen" ? sekme : QStringLiteral("bekleyen");
 }
 
-QWidget *baslik() {
+// Not named baslik: inside the screen's constructor that name is the list frame's own getter,
+// which gives the header not yet placed.
+QWidget *kuyrukBasligi() {
     DpxModulBaslik::Ayar a;
     a.simge = Ikon{0xf46d};
     a.baslik = QStringLiteral("Satış Kuyruğu");
@@ -39,7 +41,7 @@ SatisKuyruguEkrani::SatisKuyruguEkrani(Kapsayici &kapsayici, QString sekme, QWid
            {QStringLiteral("kesilen"), QStringLiteral("Faturalanan"), {QStringLiteral("faturalandi")}}},
           ust) {
     setObjectName(QStringLiteral("se-kuyruk-ekrani"));
-    kur(baslik());
+    kur(kuyrukBasligi());
 }
 
 QString SatisKuyruguEkrani::faturaKesYolu(const SatisEmri &emir) {

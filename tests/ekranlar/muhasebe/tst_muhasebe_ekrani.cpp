@@ -1,8 +1,8 @@
 // The accounting home and the declaration screen's looks offscreen against the stand-in: the
 // cards by the user's rights (no VAT request without the report right), the shortcuts that open
 // their routes, and the list, the trash and both dialogs at 1100×700 and 1400×860 with nothing of
-// the header or the toolbar past the right edge (saved as PNGs when TARVIX_EKRAN_KLASORU names a
-// folder).
+// the header or the toolbar past the right edge and nothing of the page against the left one (saved as
+// PNGs when TARVIX_EKRAN_KLASORU names a folder).
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/ekranlar/modul_listesi.h"
@@ -24,11 +24,17 @@
 #include "tests/destek/demo_oturumu.h"
 
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -77,6 +83,30 @@ void tasmaYok(QWidget *w) {
                                                            .arg(w->width())
                                                            .arg(c->minimumSizeHint().width())));
     }
+}
+
+// The page under the header stands 18 px in from the screen's left, as the other modules' pages do:
+// nothing of it lies against the sidebar.
+void kenardanIceride(QWidget *w) {
+    QScrollArea *sayfa = nullptr;
+    for (QScrollArea *a : w->findChildren<QScrollArea *>())
+        if (a->isVisibleTo(w) && a->widget() && (!sayfa || a->height() > sayfa->height()))
+            sayfa = a;
+    QVERIFY(sayfa);
+    // What a user reads or presses and the cards and bands around it: the containers that hold the
+    // margins stand at 0 themselves.
+    int enSol = std::numeric_limits<int>::max();
+    QString ad;
+    for (QWidget *c : sayfa->widget()->findChildren<QWidget *>()) {
+        const bool gorunen = qobject_cast<QLabel *>(c) || qobject_cast<QAbstractButton *>(c) ||
+                             qobject_cast<QComboBox *>(c) || qobject_cast<QLineEdit *>(c) ||
+                             qobject_cast<QFrame *>(c);
+        if (gorunen && c->isVisibleTo(w) && c->mapTo(w, QPoint()).x() < enSol) {
+            enSol = c->mapTo(w, QPoint()).x();
+            ad = QString::fromLatin1(c->metaObject()->className()) + u' ' + c->objectName();
+        }
+    }
+    QVERIFY2(enSol >= 18, qPrintable(QStringLiteral("%1 at %2").arg(ad).arg(enSol)));
 }
 
 bool yuklendi(QWidget *w) {
@@ -220,6 +250,7 @@ private Q_SLOTS:
         QVERIFY(yuklendi(w.get()));
         QTest::qWait(50);
         tasmaYok(w.get());
+        kenardanIceride(w.get());
         kaydet(w.get(), ad);
     }
 

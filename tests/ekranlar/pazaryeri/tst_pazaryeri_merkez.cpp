@@ -371,6 +371,39 @@ private Q_SLOTS:
     // In the room the shell leaves a 1100×700 window (and a 1400×860 one) the screen keeps the
     // given width, every channel of the strip is in view, and the header's actions stand apart
     // (the auto-pull chip never over "Şimdi çek"), on the title's line or under it.
+    // The day cards' expenses keep their minus, and a day without them shows 0,00 ₺, not -0,00 ₺.
+    void giderlerinIsareti() {
+        Ortam o;
+        Json oz = ozet();
+        oz["kar_gor"] = true;
+        oz["bugun"] = Json{{"siparis", 2}, {"ciro", 100},   {"net_kar", 47.5},     {"komisyon", 12.5},
+                           {"kargo", 0.0}, {"maliyet", 40}, {"gider_toplam", 52.5}};
+        oz["dun"] = Json{{"siparis", 0},    {"ciro", 0},    {"komisyon", 0},
+                         {"kargo", -0.001}, {"maliyet", 0}, {"gider_toplam", 0}};
+        o.sunucu.zarfYanitla("GET", kOzet, 200, true, {}, oz);
+        PazaryeriMerkeziEkrani &e = o.ac();
+        PzmAnaSayfaSekmesi *ana = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                ana = qobject_cast<PzmAnaSayfaSekmesi *>(e.sekmeGovdesi(QStringLiteral("anasayfa")));
+                return ana && ana->findChild<QWidget *>(QStringLiteral("pzm-gun-kar"));
+            },
+            5000));
+        QWidget *gun = ana->findChild<QWidget *>(QStringLiteral("pzm-gun-kar"));
+        QStringList metinler;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                metinler.clear();
+                for (QLabel *l : gun->findChildren<QLabel *>())
+                    metinler << l->text();
+                return metinler.contains(QStringLiteral("-12,50 ₺"));
+            },
+            5000));
+        QVERIFY2(metinler.contains(QStringLiteral("-52,50 ₺")), qPrintable(metinler.join(u'|')));
+        QVERIFY2(metinler.contains(QStringLiteral("0,00 ₺")), qPrintable(metinler.join(u'|')));
+        for (const QString &m : std::as_const(metinler))
+            QVERIFY2(!m.startsWith(QLatin1String("-0,00")), qPrintable(metinler.join(u'|')));
+    }
     void darAlan_data() {
         QTest::addColumn<int>("genislik");
         QTest::newRow("1100×700") << 884;

@@ -13,6 +13,7 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -114,10 +115,16 @@ private Q_SLOTS:
             auto *l = qobject_cast<SatisHazirlikEkrani *>(ekran.get());
             QVERIFY(l);
             QCOMPARE(l->sekme(), arguman);
+            QVERIFY(l->baslik());
         } else {
             auto *k = qobject_cast<SatisKuyruguEkrani *>(ekran.get());
             QVERIFY(k);
             QCOMPARE(k->sekme(), arguman);
+            // The queue has no module of its own around it: its header names it.
+            QVERIFY(k->baslik());
+            auto *baslik = k->baslik()->findChild<QLabel *>(QStringLiteral("baslik"));
+            QVERIFY(baslik);
+            QCOMPARE(baslik->text(), QStringLiteral("Satış Kuyruğu"));
         }
     }
 

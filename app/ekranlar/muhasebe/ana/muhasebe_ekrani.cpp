@@ -262,7 +262,7 @@ MuhasebeEkrani::MuhasebeEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), 
 }
 
 void MuhasebeEkrani::kur() {
-    auto *d = dpxDikeyDuzen(sayfa_, 12, {0, 0, 0, 18});
+    auto *d = dpxDikeyDuzen(sayfa_, 12, {18, 0, 18, 18});
     const RpYetki y = rpYetki(oturum_);
     // A missing right shows the closed card and asks nothing.
     QWidget *kdv =

@@ -262,7 +262,7 @@ QList<MhBeyanname> BeyannamelerEkrani::gosterilenler() const {
 
 QWidget *BeyannamelerEkrani::govde(const MhBeyannameListesi &l) {
     auto *w = new QWidget;
-    auto *d = dpxDikeyDuzen(w, 12, {0, 0, 0, 18});
+    auto *d = dpxDikeyDuzen(w, 12, {18, 0, 18, 18});
     const MhBeyannameOzet &o = l.ozet;
     QPointer<BeyannamelerEkrani> ben(this);
     const auto durumaGit = [ben](const char *durum) {
@@ -407,7 +407,7 @@ void BeyannamelerEkrani::tabloyuKur() {
              DpxSutun::esnek(QStringLiteral("Son Ödeme"), 12), DpxSutun::esnek(QStringLiteral("Durum"), 9),
              DpxSutun::sabit(QStringLiteral("Dosya"), 64),
              DpxSutun::sabit(QStringLiteral("İşlemler"), 156, true)},
-            840);
+            kDpxDarPencereTabloGenisligi);
         t->setObjectName(QStringLiteral("mhTablo"));
         t->kendiKaydirirAyarla(false);
         tablo_ = t;

@@ -447,7 +447,7 @@ void VergiDevirEkrani::vergiSuzgeci(const QString &v) {
 
 QWidget *VergiDevirEkrani::govde(const MhVergiDevirListesi &l) {
     auto *w = new QWidget;
-    auto *d = dpxDikeyDuzen(w, 12, {0, 0, 0, 18});
+    auto *d = dpxDikeyDuzen(w, 12, {18, 0, 18, 18});
     const QString aciklama =
         l.aciklama.isEmpty()
             ? QStringLiteral(
