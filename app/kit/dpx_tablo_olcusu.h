@@ -12,4 +12,10 @@ class DpxTablo;
 // (DpxTablo::hucreGenisligi): what a page's fixed columns give way down to (DpxSutun::verirEnAz).
 QList<qreal> dpxSutunIhtiyaclari(const DpxTablo &tablo, const QList<DpxSatir> &satirlar);
 
+// The columns with each fixed one at least as wide as what its cells were measured to need
+// (olculen, column by column, as dpxSutunIhtiyaclari gives it) and giving its room down to that
+// while the shared columns' cells are drawn shortened: a wide window keeps the columns as drawn, a
+// narrow one keeps every cell of the fixed columns whole and gives the rest to the shared ones.
+QList<DpxSutun> dpxPayVerenSutunlar(QList<DpxSutun> sutunlar, const QList<qreal> &olculen);
+
 } // namespace tarvix

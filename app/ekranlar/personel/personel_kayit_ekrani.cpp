@@ -24,6 +24,7 @@
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 #include "app/kit/dpx_tarih_araligi.h"
 
 #include <QHBoxLayout>
@@ -38,7 +39,6 @@ namespace {
 namespace P = Tema::Palet;
 
 constexpr Ikon kBanknot{0xf0d6};
-constexpr int kTabloGenisligi = 980;
 
 QString durumEtiketi(const KayitSatiri &k, const KayitTuru &t) {
     return k.durumEtiket.trimmed().isEmpty() ? t.durumEtiketi(k.durum) : k.durumEtiket;
@@ -91,7 +91,7 @@ QList<KayitEylemi> kayitSatirEylemleri(const KayitSatiri &k, const KayitTuru &t,
     return l;
 }
 
-QList<DpxSutun> kayitSutunlari(const KayitTuru &t) {
+QList<DpxSutun> kayitSutunlari(const KayitTuru &t, const QList<qreal> &olculen) {
     const bool izin = t.anahtar == u"leave";
     QList<DpxSutun> s{
         DpxSutun::esnek(QStringLiteral("Personel"), 22),
@@ -108,7 +108,7 @@ QList<DpxSutun> kayitSutunlari(const KayitTuru &t) {
     if (t.puanli)
         s << DpxSutun::sabit(QStringLiteral("Puan"), 74);
     s << DpxSutun::sabit(QStringLiteral("Durum"), 112) << DpxSutun::sabit(QString(), 270, true);
-    return s;
+    return dpxPayVerenSutunlar(std::move(s), olculen);
 }
 
 QString kayitTarihMetni(const KayitSatiri &k, const KayitTuru &t) {
@@ -150,7 +150,8 @@ PersonelKayitEkrani::PersonelKayitEkrani(Kapsayici &oturum, PrKayitSorgusu sorgu
       liste_(new KayitListeDenetleyici(oturum, sorgu, this)),
       secenek_(personelSecenekProvider(oturum).izle(0)), govde_(new QWidget(this)),
       durumYeri_(new QWidget(govde_)), formYeri_(new QWidget(govde_)), listeSutunu_(new QWidget(govde_)),
-      takvimYeri_(new QWidget(govde_)), kart_(new DpxListeKarti({}, kTabloGenisligi, listeSutunu_)),
+      takvimYeri_(new QWidget(govde_)),
+      kart_(new DpxListeKarti({}, kDpxDarPencereTabloGenisligi, listeSutunu_)),
       bekci_(new FormBekcisi(&oturum, this, this)) {
     setObjectName(QStringLiteral("kayit-") + sorgu.tur);
     tur_ = secenekler().tur(sorgu.tur);
@@ -626,6 +627,12 @@ void PersonelKayitEkrani::satirlariKur(const KayitListesi &sayfa, const Personel
         }
         alt = a;
     }
+    // The page's own cells measured, the total too: the room the dates, figures, statuses and
+    // buttons don't need goes to the person and the record once those are drawn shortened.
+    QList<DpxSatir> olculecek = satirlar;
+    if (alt)
+        olculecek << *alt;
+    t->sutunlariAyarla(kayitSutunlari(tur_, dpxSutunIhtiyaclari(*t, olculecek)));
     t->satirlariAyarla(satirlar, alt);
 }
 
@@ -697,10 +704,8 @@ void PersonelKayitEkrani::ciz() {
     kart_->ayarla(listeGorunumu(
         *liste_,
         prListeGorunumu(hataMetni, {.simge = Ikon{0xf01c}, .metin = kayitBosMetni(l.sorgu(), tur_)})));
-    if (DpxTablo *t = kart_->gosterilenTablo()) {
-        t->sutunlariAyarla(kayitSutunlari(tur_));
-        t->enAzGenislikAyarla(kTabloGenisligi);
-    }
+    if (DpxTablo *t = kart_->gosterilenTablo())
+        t->enAzGenislikAyarla(kDpxDarPencereTabloGenisligi);
     satirlariKur(*sayfa, izin);
 }
 

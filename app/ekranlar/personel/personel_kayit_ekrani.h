@@ -54,8 +54,10 @@ struct KayitEylemi {
 // What a row offers: the changes by the rights and the record's own list, edit, delete or its lock.
 QList<KayitEylemi> kayitSatirEylemleri(const KayitSatiri &kayit, const KayitTuru &tur,
                                        const PersonelIzinleri &izinler);
-// The table's column titles for the type (the actions' column last, untitled).
-QList<DpxSutun> kayitSutunlari(const KayitTuru &tur);
+// The table's column titles for the type (the actions' column last, untitled). olculen: what each
+// column's cells of the page were measured to need; a fixed column is that wide at least and
+// gives its room down to it to the person and the record while they are drawn shortened.
+QList<DpxSutun> kayitSutunlari(const KayitTuru &tur, const QList<qreal> &olculen = {});
 // The date cell's text by the type.
 QString kayitTarihMetni(const KayitSatiri &kayit, const KayitTuru &tur);
 // The empty list's text: a filter set, or none.

@@ -3,10 +3,16 @@
 #include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/satis_emri/satis_emri_istemci.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_tablo_olcusu.h"
+
+#include <algorithm>
 
 namespace tarvix {
 
 namespace {
+
+constexpr int kEmirSutunu = 0;
+constexpr qreal kEmirEnGenis = 200; // a longer number is shortened, whole in its tooltip
 
 QString hazirlikSekmesi(const QString &sekme) {
     return sekme == u"hazir" || sekme == u"iptal" ? sekme : QStringLiteral("acik");
@@ -37,14 +43,21 @@ QString SatisHazirlikEkrani::bosMetni() const {
 }
 
 QList<DpxSutun> SatisHazirlikEkrani::sutunlar() const {
-    return {DpxSutun::esnek(QStringLiteral("Emir"), 2),
-            DpxSutun::esnek(QStringLiteral("Müşteri"), 3),
-            DpxSutun::sabit(QStringLiteral("Teklif"), 120),
-            DpxSutun::sabit(QStringLiteral("Depo"), 120),
+    return {DpxSutun::esnek(QStringLiteral("Emir"), 2), DpxSutun::esnek(QStringLiteral("Müşteri"), 3),
+            DpxSutun::sabit(QStringLiteral("Teklif"), 120), DpxSutun::sabit(QStringLiteral("Depo"), 120),
             DpxSutun::sabit(QStringLiteral("İstenen"), 70, true),
             DpxSutun::sabit(QStringLiteral("Rezerve"), 70, true),
             DpxSutun::sabit(QStringLiteral("Hazır"), 70, true),
-            DpxSutun::sabit(QStringLiteral("Durum"), 170)};
+            // As wide as its widest pill needs, at least (olculenSutunlar).
+            DpxSutun::sabit(QStringLiteral("Durum"), 130)};
+}
+
+QList<DpxSutun> SatisHazirlikEkrani::olculenSutunlar(const QList<qreal> &olculen) const {
+    QList<DpxSutun> s = dpxPayVerenSutunlar(sutunlar(), olculen);
+    // The order number opens the order: it stays whole, the customer is shortened first.
+    if (kEmirSutunu < olculen.size())
+        s[kEmirSutunu].enAz = std::min(olculen[kEmirSutunu], kEmirEnGenis);
+    return s;
 }
 
 DpxSatir SatisHazirlikEkrani::satir(const SatisEmri &emir) const {

@@ -16,9 +16,11 @@ public:
 protected:
     QCoro::Task<SatisEmriListesi> oku(SatisEmriIstemci &istemci, QString sekme) override;
     QString bosMetni() const override;
-    // At least 860: from 920 the order number stands whole beside the fixed columns.
-    qreal tabloGenisligi() const override { return 920; }
+    // The kit's narrow-window width: the fixed columns give the order number and the customer
+    // the room their cells don't need, so in a 1100 px window the status stays in view.
+    qreal tabloGenisligi() const override { return kDpxDarPencereTabloGenisligi; }
     QList<DpxSutun> sutunlar() const override;
+    QList<DpxSutun> olculenSutunlar(const QList<qreal> &olculen) const override;
     DpxSatir satir(const SatisEmri &emir) const override;
 };
 

@@ -6,6 +6,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -86,6 +87,10 @@ void SeListeTemeli::sekmeSec(const QString &anahtar) {
         denetleyici_->filtrele(anahtar);
 }
 
+QList<DpxSutun> SeListeTemeli::olculenSutunlar(const QList<qreal> &) const {
+    return sutunlar();
+}
+
 void SeListeTemeli::yukle() {
     if (denetleyici_)
         denetleyici_->tazele();
@@ -105,7 +110,12 @@ void SeListeTemeli::ciz() {
     QList<DpxSatir> satirlar;
     for (const SatisEmri &e : d.sonSayfa()->emirler)
         satirlar.append(satir(e));
-    kart_->tablo()->satirlariAyarla(std::move(satirlar));
+    DpxTablo *t = kart_->tablo();
+    if (QList<qreal> olculen = dpxSutunIhtiyaclari(*t, satirlar); olculen != olculenler_) {
+        olculenler_ = std::move(olculen);
+        t->sutunlariAyarla(olculenSutunlar(olculenler_));
+    }
+    t->satirlariAyarla(std::move(satirlar));
 }
 
 } // namespace tarvix

@@ -56,6 +56,9 @@ protected:
     virtual qreal tabloGenisligi() const = 0;
     virtual QList<DpxSutun> sutunlar() const = 0;
     virtual DpxSatir satir(const SatisEmri &emir) const = 0;
+    // The columns for a page whose cells were measured to need olculen, column by column
+    // (dpxSutunIhtiyaclari); by default the columns as they are.
+    virtual QList<DpxSutun> olculenSutunlar(const QList<qreal> &olculen) const;
 
     // Draws the card's content again from the state.
     void ciz();
@@ -70,6 +73,7 @@ private:
     SeListeDenetleyici *denetleyici_ = nullptr;
     DpxListeKarti *kart_ = nullptr;
     SeSekmeler *sekmeler_ = nullptr;
+    QList<qreal> olculenler_; // what the drawn page's cells need, column by column
 };
 
 } // namespace tarvix

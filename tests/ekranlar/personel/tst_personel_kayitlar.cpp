@@ -23,6 +23,7 @@
 #include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tablo_sigar.h"
 #include "tests/destek/tiklama.h"
 #include "tests/destek/yakalanan_hata.h"
 
@@ -459,6 +460,37 @@ private Q_SLOTS:
         QVERIFY(e.hazir());
         QCOMPARE(e.ekran->liste().sonSayfa()->sayfa, 2);
         QVERIFY(e.ekran->liste().sorgu().sorgu().contains({QStringLiteral("page"), QStringLiteral("1")}));
+    }
+
+    // Each record list in the room the shell leaves a 1100×700 window and a 1400×860 one: it does
+    // not scroll sideways, no column lies under the row actions' column, the dates, figures,
+    // statuses and buttons are drawn whole and the person and the record keep a width to be read in.
+    void kayitTablosuSigar_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<int>("esnekEnAz");
+        for (const char *r : {"izin", "mesai", "avans", "performans"}) {
+            const QString rota = QStringLiteral("/personel/") + QString::fromUtf8(r);
+            QTest::addRow("%s 1100×700", r) << rota << QSize(884, 596) << 100;
+            QTest::addRow("%s 1400×860", r) << rota << QSize(1184, 756) << 150;
+        }
+    }
+    void kayitTablosuSigar() {
+        QFETCH(QString, rota);
+        QFETCH(QSize, boyut);
+        QFETCH(int, esnekEnAz);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kIk));
+        Ekran e(d, rota, boyut);
+        QVERIFY(e.ekran);
+        QVERIFY(e.hazir());
+        DpxTablo *t = nullptr;
+        QTRY_VERIFY((t = e.ekran->kart()->gosterilenTablo()) && t->isVisible() &&
+                    t->tabloModeli()->veriSatiriSayisi() > 0);
+        QTest::qWait(50);
+        QVERIFY(t->sagdaKalanSutun() >= 0);
+        const QString sigmiyor = tabloSigmiyor(*t, esnekEnAz);
+        QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
     }
 
     // The inline card by width and right, the header's button in its place otherwise.

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_tablo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tablo_sigar.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QLabel>
@@ -126,6 +127,32 @@ private Q_SLOTS:
             QVERIFY(baslik);
             QCOMPARE(baslik->text(), QStringLiteral("Satış Kuyruğu"));
         }
+    }
+
+    // The preparation list of each tab in the room the shell leaves a 1100×700 window and a
+    // 1400×860 one: it does not scroll sideways, every column ends within the view (the status
+    // last) and every cell but the customer's, the order number too, is drawn whole.
+    void hazirlikTablosuSigar_data() {
+        QTest::addColumn<QString>("sekme");
+        QTest::addColumn<QSize>("boyut");
+        for (const char *s : {"acik", "hazir", "iptal"}) {
+            QTest::addRow("%s 1100×700", s) << QString::fromUtf8(s) << QSize(884, 596);
+            QTest::addRow("%s 1400×860", s) << QString::fromUtf8(s) << QSize(1184, 756);
+        }
+    }
+    void hazirlikTablosuSigar() {
+        QFETCH(QString, sekme);
+        QFETCH(QSize, boyut);
+        DemoOturumu o;
+        QVERIFY(o.kur(kSahip));
+        SatisHazirlikEkrani ekran(*o.oturum, sekme);
+        ekran.resize(boyut);
+        ekran.show();
+        DpxTablo *t = nullptr;
+        QTRY_VERIFY((t = ekran.tablo()) && t->isVisible() && t->tabloModeli()->veriSatiriSayisi() > 0);
+        QTest::qWait(50);
+        const QString sigmiyor = tabloSigmiyor(*t, 90, {0});
+        QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
     }
 
     // Order 42's lentils hold 4,5 of a limit of 5: one scan fills them, the next says the limit is
