@@ -4,7 +4,9 @@
 // stand-in's routes; the cafe's point of sale and register read the day its reports read; the top
 // bar, the tools, the warehouse's currency page and the expenses quote one rate; the profit
 // board's month is the web store's overview less the returned orders, channel by channel; the
-// general report's order turnover is each channel's own order list added up.
+// general report's order turnover is each channel's own order list added up; the cash-flow
+// report's realised cash opens and closes at the cash boxes' and banks' balances; every ticket of
+// the cafe's report names its waiter; the web store's month holds the days passed of it.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
