@@ -44,7 +44,7 @@ struct DemoNakitDonemi {
     // The period's movements, the transfers between two cash boxes or banks left out.
     QList<DemoNakitHareketi> hareketler;
     double pos = 0;        // taken on the terminals in the period, cash once settled to a bank
-    double krediKarti = 0; // spent on the cards in the period, cash once the statement is paid
+    double krediKarti = 0; // spent on the cards in the period, out of the cash once the statement is paid
 };
 
 class DemoFinans {

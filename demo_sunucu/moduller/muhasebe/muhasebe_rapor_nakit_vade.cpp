@@ -335,8 +335,8 @@ DemoYanit nvNakitAkis(Durum &d, const DemoIstek &i) {
         veri["turler"] = turlerJson;
         veri["nakit_disi"] = {{"pos", nakit.pos},
                               {"kredi_karti", nakit.krediKarti},
-                              {"not", "POS tahsilatları bankaya geçince, kart harcamaları ekstre ödenince "
-                                      "nakde girer."}};
+                              {"not", "POS tahsilatları bankaya geçince nakde girer; kart harcamaları ekstre "
+                                      "ödenince nakitten çıkar."}};
     }
     return zarfBasari(veri);
 }
