@@ -22,6 +22,7 @@
 #include "tests/ekranlar/muhasebe/mh_pencere_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tablo_sigar.h"
 
 #include <QDir>
 #include <QFrame>
@@ -411,6 +412,31 @@ private Q_SLOTS:
         bekle(v->durumDegistir(bul(ilk.id), true, false));
         QVERIFY(QTest::qWaitFor([&] { return bul(ilk.id).aktif; }, 5000));
         QCOMPARE(s.yuklemeSayisi(0), 3);
+    }
+
+    // The carry-overs in the room the shell leaves a 1100×700 window and a 1400×860 one: the
+    // table does not scroll sideways, so the row buttons are in view, and the period, amount,
+    // date and state are drawn whole.
+    void devirTablosuSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100×700") << QSize(884, 596);
+        QTest::newRow("1400×860") << QSize(1184, 756);
+    }
+    void devirTablosuSigar() {
+        QFETCH(QSize, boyut);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kMali));
+        const std::unique_ptr<QWidget> w = ekran(d, QStringLiteral("/muhasebe/vergiler/acilis-devir"));
+        QVERIFY(w);
+        w->resize(boyut);
+        w->show();
+        QVERIFY(yuklendi(w.get()));
+        DpxTablo *t = nullptr;
+        QTRY_VERIFY((t = w->findChild<DpxTablo *>(QStringLiteral("mhDevirTablosu"))) && t->isVisible() &&
+                    t->tabloModeli()->veriSatiriSayisi() > 0);
+        QTest::qWait(50);
+        const QString sigmiyor = tabloSigmiyor(*t, 40, {2, 3, 6, 7});
+        QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
     }
 
     void pencereler() {

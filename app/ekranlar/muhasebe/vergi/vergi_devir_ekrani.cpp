@@ -28,6 +28,7 @@
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -518,7 +519,7 @@ QWidget *VergiDevirEkrani::govde(const MhVergiDevirListesi &l) {
              DpxSutun::esnek(QStringLiteral("Oluşturan"), 11),
              DpxSutun::esnek(QStringLiteral("Güncelleme"), 10), DpxSutun::esnek(QStringLiteral("Durum"), 8),
              DpxSutun::sabit(QStringLiteral("İşlemler"), 100, true)},
-            940);
+            kDpxDarPencereTabloGenisligi);
         t->setObjectName(QStringLiteral("mhDevirTablosu"));
         t->kendiKaydirirAyarla(false);
         QList<DpxSatir> satirHucreleri;
@@ -566,6 +567,14 @@ QWidget *VergiDevirEkrani::govde(const MhVergiDevirListesi &l) {
                 islem};
             opaklik << (x.aktif ? 1.0 : 0.55);
         }
+        // The period, the amount, the date and the state are read whole: each keeps what the
+        // page's cells in it need, and the texts share the rest, so in a 1100 px window the row
+        // buttons stand in view without a sideways scroll.
+        const QList<qreal> olculen = dpxSutunIhtiyaclari(*t, satirHucreleri);
+        QList<DpxSutun> sutunlar = t->sutunlar();
+        for (const int c : {2, 3, 6, 7})
+            sutunlar[c].enAz = olculen.value(c);
+        t->sutunlariAyarla(std::move(sutunlar));
         t->satirlariAyarla(satirHucreleri, std::nullopt, opaklik);
         icerik = t;
     }
