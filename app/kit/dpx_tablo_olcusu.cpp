@@ -24,4 +24,11 @@ QList<DpxSutun> dpxPayVerenSutunlar(QList<DpxSutun> sutunlar, const QList<qreal>
     return sutunlar;
 }
 
+QList<DpxSutun> dpxOlculenSutunlar(QList<DpxSutun> sutunlar, const QList<qreal> &olculen) {
+    for (int c = 0; c < int(sutunlar.size()) && c < int(olculen.size()); ++c)
+        if (DpxSutun &s = sutunlar[c]; s.genislik && olculen[c] > 0)
+            s.genislik = std::ceil(olculen[c]);
+    return sutunlar;
+}
+
 } // namespace tarvix

@@ -18,4 +18,9 @@ QList<qreal> dpxSutunIhtiyaclari(const DpxTablo &tablo, const QList<DpxSatir> &s
 // narrow one keeps every cell of the fixed columns whole and gives the rest to the shared ones.
 QList<DpxSutun> dpxPayVerenSutunlar(QList<DpxSutun> sutunlar, const QList<qreal> &olculen);
 
+// The columns with each fixed one as wide as what its cells were measured to need (its caption's
+// word the table keeps itself; one with no cells measured keeps its width): all the room the
+// fixed columns' cells don't need goes to the shared ones, whatever the window.
+QList<DpxSutun> dpxOlculenSutunlar(QList<DpxSutun> sutunlar, const QList<qreal> &olculen);
+
 } // namespace tarvix

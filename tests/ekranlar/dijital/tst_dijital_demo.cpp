@@ -36,6 +36,7 @@
 #include "app/kit/dpx_tablo_modeli.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tablo_sigar.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QDesktopServices>
@@ -610,6 +611,35 @@ private Q_SLOTS:
         QTRY_COMPARE(e->tablo() ? e->tablo()->tabloModeli()->rowCount() : -1,
                      int(v.liste.kampanyalar.size()));
         delete e;
+    }
+
+    // The campaigns in the room the shell leaves a 1100×700 window and a 1400×860 one: the table
+    // does not scroll sideways, no column lies under the row actions' column, the amounts, figures,
+    // pills and buttons are drawn whole and the names keep a width to be read in.
+    void reklamTablosuSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<int>("esnekEnAz");
+        QTest::newRow("1100×700") << QSize(884, 596) << 75;
+        QTest::newRow("1400×860") << QSize(1184, 756) << 150;
+    }
+    void reklamTablosuSigar() {
+        QFETCH(QSize, boyut);
+        QFETCH(int, esnekEnAz);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        QWidget pencere;
+        pencere.resize(boyut);
+        auto *l = new QVBoxLayout(&pencere);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto *e = new DijitalReklamlarEkrani(*o.oturum, 0);
+        l->addWidget(e);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+        QTRY_VERIFY(e->tablo() && e->tablo()->isVisible() && e->tablo()->tabloModeli()->rowCount() > 0);
+        QTest::qWait(50);
+        QVERIFY(e->tablo()->sagdaKalanSutun() >= 0);
+        const QString sigmiyor = tabloSigmiyor(*e->tablo(), esnekEnAz);
+        QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
     }
 
     // A new customer account and a new profile whose replies were lost, sent again under their

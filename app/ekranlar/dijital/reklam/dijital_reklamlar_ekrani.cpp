@@ -26,6 +26,7 @@
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <nlohmann/json.hpp>
@@ -55,10 +56,12 @@ DpxYaziStili kucukGri() {
     return {.boyut = 11.5, .renk = QColor::fromRgba(Tema::Palet::gri400)};
 }
 
+// The amounts, figures, pill and buttons are as wide as the page's widest (set once the rows are
+// made); the customer, the platform and the campaign share the rest, the campaign the most.
 QList<DpxSutun> sutunlar() {
     return {DpxSutun::esnek(QStringLiteral("Müşteri"), 18),
-            DpxSutun::sabit(QStringLiteral("Platform"), 130),
-            DpxSutun::esnek(QStringLiteral("Kampanya"), 26),
+            DpxSutun::esnek(QStringLiteral("Platform"), 18),
+            DpxSutun::esnek(QStringLiteral("Kampanya"), 22),
             DpxSutun::sabit(QStringLiteral("Bütçe"), 112, true),
             DpxSutun::sabit(QStringLiteral("Harcanan"), 124, true),
             DpxSutun::sabit(QStringLiteral("Tık / Gös / Dön"), 138, true),
@@ -377,7 +380,9 @@ QWidget *DijitalReklamlarEkrani::tabloKarti(const DjReklamVerisi &v, bool kendi,
                 DpxHucre::satirlar({eylemler})};
             opaklik << (siliniyor ? 0.45 : r.durum == u"iptal" ? 0.6 : 1.0);
         }
-        tablo_ = new DpxTablo(sutunlar(), 1000);
+        // In a 1100 px window no column then lies under the row actions.
+        tablo_ = new DpxTablo(sutunlar(), kDpxDarPencereTabloGenisligi);
+        tablo_->sutunlariAyarla(dpxOlculenSutunlar(sutunlar(), dpxSutunIhtiyaclari(*tablo_, satirlar)));
         tablo_->setObjectName(QStringLiteral("reklamTablosu"));
         tablo_->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opaklik));
         djSolgun(tablo_, kendi ? 1.0 : 0.55);
