@@ -165,6 +165,15 @@ inline double kosuldanSonraKare(KareGozcusu &gozcu, double bas, const std::funct
     return -1;
 }
 
+// Turns the event loop for ms milliseconds, so that what a step started (timers, paints, answers)
+// settles before the next step is measured.
+inline void donguyuCevir(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents();
+}
+
 // Runs the event loop, woken by each event, until kosul holds or ms have passed; whether it holds.
 inline bool bekleKadar(const std::function<bool()> &kosul, int ms) {
     QElapsedTimer t;
