@@ -159,23 +159,6 @@ private:
     QString enUzunOlaylar_;
 };
 
-// Runs the event loop until kosul holds or ms pass, without the naps between turns that
-// QTest::qWait takes (which would read as the UI thread's stalls).
-bool donguyleBekle(const std::function<bool()> &kosul, int ms) {
-    QEventLoop dongu;
-    QTimer yokla;
-    yokla.setInterval(1);
-    QObject::connect(&yokla, &QTimer::timeout, &dongu, [&] {
-        if (kosul())
-            dongu.quit();
-    });
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    yokla.start();
-    if (!kosul())
-        dongu.exec();
-    return kosul();
-}
-
 QCoro::Task<QByteArray> belge(HttpClient *c) {
     HttpIstek istek{.yol = QStringLiteral("/eticaret/ssy"),
                     .sureler = {.alim = std::chrono::seconds(120)},

@@ -98,23 +98,6 @@ private:
     double enUzun_ = 0;
 };
 
-// Runs the event loop until kosul holds or ms pass, without the naps between turns that
-// QTest::qWait and qWaitFor take (which would read as the UI thread's stalls).
-bool donguyleBekle(const std::function<bool()> &kosul, int ms) {
-    QEventLoop dongu;
-    QTimer yokla;
-    yokla.setInterval(1);
-    QObject::connect(&yokla, &QTimer::timeout, &dongu, [&] {
-        if (kosul())
-            dongu.quit();
-    });
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    yokla.start();
-    if (!kosul())
-        dongu.exec();
-    return kosul();
-}
-
 // Starts the peak resident size (VmHWM) again from the resident size now.
 void tepeyiSifirla() {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
