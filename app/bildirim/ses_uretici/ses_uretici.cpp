@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,14 +40,11 @@ struct Sesler {
 using D = Nota::Dalga;
 
 std::optional<D> dalgaAdi(const std::string &ad) {
-    if (ad == "sinus")
-        return D::sinus;
-    if (ad == "kare")
-        return D::kare;
-    if (ad == "ucgen")
-        return D::ucgen;
-    if (ad == "gurultu")
-        return D::gurultu;
+    static const std::pair<const char *, D> kAdlar[] = {
+        {"sinus", D::sinus}, {"kare", D::kare}, {"ucgen", D::ucgen}, {"gurultu", D::gurultu}};
+    for (const auto &[a, d] : kAdlar)
+        if (ad == a)
+            return d;
     return std::nullopt;
 }
 
