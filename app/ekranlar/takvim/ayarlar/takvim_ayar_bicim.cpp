@@ -1,5 +1,6 @@
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
 
+#include "app/ekranlar/ortak/kod_etiketleri.h"
 #include "app/ekranlar/takvim/ortak/tk_dagitim.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
@@ -12,17 +13,6 @@
 #include <algorithm>
 
 namespace tarvix {
-
-namespace {
-
-QString tablodan(const QList<std::pair<QString, QString>> &tablo, const QString &kod) {
-    for (const auto &[k, ad] : tablo)
-        if (k == kod)
-            return ad;
-    return kod;
-}
-
-} // namespace
 
 const QList<TkAyarBolumu> &tkAyarBolumleri() {
     static const QList<TkAyarBolumu> b{
@@ -129,7 +119,7 @@ QString tkAyarAlanAdi(const QString &anahtar) {
         {QStringLiteral("business_hours_end"), QStringLiteral("Çalışma bitişi")},
         {QStringLiteral("show_holidays"), QStringLiteral("Resmî tatilleri göster")},
         {QStringLiteral("holiday_country"), QStringLiteral("Resmî tatil ülkesi")}};
-    return tablodan(adlar, anahtar);
+    return kodEtiketi(adlar, anahtar).value_or(anahtar);
 }
 
 QString tkAyarDegerMetni(const QString &anahtar, const Json &deger, const QList<TkUlke> &ulkeler) {
@@ -139,11 +129,11 @@ QString tkAyarDegerMetni(const QString &anahtar, const Json &deger, const QList<
     }
     const QString m = tkMetin(deger).trimmed();
     if (anahtar == u"default_view")
-        return tablodan(tkGorunumKodlari(), m);
+        return kodEtiketi(tkGorunumKodlari(), m).value_or(m);
     if (anahtar == u"first_day_of_week")
         return tkSayi(deger) != 0 ? QStringLiteral("Pazartesi") : QStringLiteral("Pazar");
     if (anahtar == u"slot_duration")
-        return tablodan(tkDilimKodlari(), m);
+        return kodEtiketi(tkDilimKodlari(), m).value_or(m);
     if (anahtar == u"show_weekends" || anahtar == u"show_holidays")
         return tkBayrak(deger) ? QStringLiteral("Göster") : QStringLiteral("Gizle");
     if (anahtar == u"panel_notifications" || anahtar == u"email_notifications")
