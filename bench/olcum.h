@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -93,6 +94,9 @@ inline double ayrilanBayt() {
     const struct mallinfo2 m = mallinfo2();
     return double(m.uordblks) + double(m.hblkhd);
 }
+inline double ayrilanMb() {
+    return ayrilanBayt() / (1024.0 * 1024.0);
+}
 
 // Notes when the window it watches has finished painting a frame: the count and the moment on
 // the run's clock; and the paints its widgets received, since a frame may go out with nothing
@@ -163,6 +167,33 @@ inline double kosuldanSonraKare(KareGozcusu &gozcu, double bas, const std::funct
             return gozcu.sonKare - bas;
     }
     return -1;
+}
+
+// Turns the event loop for ms milliseconds, so that what a step started (timers, paints, answers)
+// settles before the next step is measured.
+inline void donguyuCevir(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents();
+}
+
+// Runs the event loop until kosul holds or ms pass, kosul looked at every millisecond, without the
+// naps between turns that QTest::qWait and qWaitFor take (which would read as the UI thread's
+// stalls); whether it holds.
+inline bool donguyleBekle(const std::function<bool()> &kosul, int ms) {
+    QEventLoop dongu;
+    QTimer yokla;
+    yokla.setInterval(1);
+    QObject::connect(&yokla, &QTimer::timeout, &dongu, [&] {
+        if (kosul())
+            dongu.quit();
+    });
+    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    yokla.start();
+    if (!kosul())
+        dongu.exec();
+    return kosul();
 }
 
 // Runs the event loop, woken by each event, until kosul holds or ms have passed; whether it holds.

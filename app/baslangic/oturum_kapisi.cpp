@@ -13,9 +13,9 @@ namespace tarvix {
 namespace {
 
 std::optional<std::pair<qint64, qint64>> kimligi(const AuthState &durum) {
-    if (durum.status != AuthStatus::authenticated || !durum.user)
-        return std::nullopt;
-    return std::pair<qint64, qint64>(durum.user->id, durum.user->companyId);
+    if (const MobileUser *k = durum.girisYapan())
+        return std::pair<qint64, qint64>(k->id, k->companyId);
+    return std::nullopt;
 }
 
 } // namespace

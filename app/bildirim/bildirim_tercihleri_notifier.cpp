@@ -9,16 +9,6 @@
 
 namespace tarvix {
 
-namespace {
-
-std::optional<qint64> kullaniciIdsi(const AuthState &durum) {
-    if (durum.status != AuthStatus::authenticated || !durum.user)
-        return std::nullopt;
-    return durum.user->id;
-}
-
-} // namespace
-
 BildirimTercihleriNotifier::BildirimTercihleriNotifier(Kapsayici &kapsayici)
     : BildirimTercihleriNotifier(bildirimTercihIstemciProvider(kapsayici)) {
     oturumuIzle(kapsayici.al<AuthNotifier>());
@@ -31,8 +21,8 @@ BildirimTercihleriNotifier::~BildirimTercihleriNotifier() = default;
 
 void BildirimTercihleriNotifier::oturumuIzle(AuthNotifier &auth) {
     connect(&auth, &AuthNotifier::degisti, this,
-            [this](const AuthState &durum) { kullaniciAyarla(kullaniciIdsi(durum)); });
-    kullaniciAyarla(kullaniciIdsi(auth.state()));
+            [this](const AuthState &durum) { kullaniciAyarla(durum.girisYapanId()); });
+    kullaniciAyarla(auth.state().girisYapanId());
 }
 
 void BildirimTercihleriNotifier::kullaniciAyarla(std::optional<qint64> kullaniciId) {

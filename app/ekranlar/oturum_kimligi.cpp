@@ -5,9 +5,10 @@
 namespace tarvix {
 
 std::optional<OturumKimligi> OturumKimligi::durumdan(const AuthState &durum) {
-    if (durum.status != AuthStatus::authenticated || !durum.user)
+    const MobileUser *k = durum.girisYapan();
+    if (!k)
         return std::nullopt;
-    return OturumKimligi{.kullaniciId = durum.user->id, .firmaId = durum.user->companyId};
+    return OturumKimligi{.kullaniciId = k->id, .firmaId = k->companyId};
 }
 
 } // namespace tarvix

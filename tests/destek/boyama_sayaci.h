@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPaintEvent>
@@ -36,6 +37,28 @@ public:
         }
         return false;
     }
+};
+
+// Counts the paints of one widget and of every widget inside it, those made later included: it
+// filters the whole application's events while it lives, for a screen whose parts come and go.
+class AgacBoyamaSayaci : public QObject {
+public:
+    explicit AgacBoyamaSayaci(QWidget *kok) : kok_(kok) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~AgacBoyamaSayaci() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    int boyamalar = 0;
+
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() == QEvent::Paint && nesne->isWidgetType() &&
+            (nesne == kok_ || kok_->isAncestorOf(static_cast<QWidget *>(nesne))))
+            ++boyamalar;
+        return false;
+    }
+
+private:
+    QWidget *kok_;
 };
 
 } // namespace tarvix::test

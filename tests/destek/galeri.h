@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 
 namespace tarvix::test {
@@ -131,6 +132,29 @@ inline bool resimKaydet(QWidget *w, const QString &yol, std::initializer_list<QW
     std::printf("%s\n", qPrintable(yol));
     std::fflush(stdout);
     return true;
+}
+
+// A view drawn at both gallery sizes into klasor as "<onEk>_<ad>_<w>x<h>.png": hazirla puts it into
+// a window in the page's colour, shown at the size, and bekleme ms let it settle; sonra, when given,
+// runs on the window after it was drawn (closing what it opened). Whether every file was written.
+inline bool ikiBoyuttaCiz(const QString &klasor, const QString &onEk, const QString &ad,
+                          const std::function<void(QWidget &)> &hazirla, int bekleme,
+                          const std::function<void(QWidget &)> &sonra = {}) {
+    bool tamam = true;
+    for (const QSize boyut : galeriBoyutlari()) {
+        QWidget pencere;
+        sayfaZeminiVer(pencere);
+        pencere.resize(boyut);
+        pencere.show();
+        hazirla(pencere);
+        olayBekle(bekleme);
+        const QString yol = QDir(klasor).filePath(
+            QStringLiteral("%1_%2_%3x%4.png").arg(onEk, ad).arg(boyut.width()).arg(boyut.height()));
+        tamam = resimKaydet(&pencere, yol) && tamam;
+        if (sonra)
+            sonra(pencere);
+    }
+    return tamam;
 }
 
 // w drawn into yol after bekleme ms, as resimKaydet draws it.

@@ -28,8 +28,8 @@ PyKutu::PyKutu(Kapsayici &kapsayici) {
 
 void PyKutu::authDegisti(const AuthState &durum) {
     std::optional<std::pair<qint64, qint64>> kimlik;
-    if (durum.status == AuthStatus::authenticated && durum.user)
-        kimlik = std::pair{durum.user->id, durum.user->companyId};
+    if (const MobileUser *k = durum.girisYapan())
+        kimlik = std::pair{k->id, k->companyId};
     kimlikDegisti(kimlik);
 }
 

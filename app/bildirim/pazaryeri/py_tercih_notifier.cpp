@@ -29,10 +29,7 @@ PyTercihNotifier::PyTercihNotifier(Kapsayici &kapsayici)
 }
 
 void PyTercihNotifier::authDegisti(const AuthState &durum) {
-    std::optional<qint64> kullanici;
-    if (durum.status == AuthStatus::authenticated && durum.user)
-        kullanici = durum.user->id;
-    kullaniciDegisti(kullanici);
+    kullaniciDegisti(durum.girisYapanId());
 }
 
 void PyTercihNotifier::kullaniciDegisti(std::optional<qint64> kullaniciId) {

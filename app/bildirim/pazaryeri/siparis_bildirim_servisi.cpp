@@ -249,11 +249,10 @@ std::optional<std::pair<qint64, qint64>> SiparisBildirimServisiKaynagi::anahtar(
     const AuthNotifier *auth = oturum_.bul<AuthNotifier>();
     if (!auth)
         return std::nullopt;
-    const AuthState &d = auth->state();
-    if (d.status != AuthStatus::authenticated || !d.user || d.user->isKasaPersoneli ||
-        !d.user->can(QStringLiteral("orders.view")))
+    const MobileUser *k = auth->state().girisYapan();
+    if (!k || k->isKasaPersoneli || !k->can(QStringLiteral("orders.view")))
         return std::nullopt;
-    return std::pair{d.user->id, d.user->companyId};
+    return std::pair{k->id, k->companyId};
 }
 
 void SiparisBildirimServisiKaynagi::yenidenKur() {

@@ -1,13 +1,16 @@
 // Writes the notification sounds as WAV files (16-bit PCM, mono, 22050 Hz) into the folder named
-// on the command line: one short tone pattern per sound code, each under a second. They are made
-// at build time so that no binary file lives in the sources.
+// on the command line: one short tone pattern per sound code of the table file (sesler.txt), each
+// under a second. They are made at build time so that no binary file lives in the sources.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,103 +19,75 @@ constexpr int kOrnekHizi = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
 // One note: its start and length in ms, its frequency at the start and at the end (a glide when
-// they differ), its loudness 0..1 and its shape.
+// they differ), its loudness 0..1, its shape and how fast it fades (higher is drier).
 struct Nota {
     enum class Dalga { sinus, kare, ucgen, gurultu };
-    double baslangicMs;
-    double sureMs;
-    double frekans;
-    double bitisFrekansi;
-    double ses = 0.6;
+    double baslangicMs = 0;
+    double sureMs = 0;
+    double frekans = 0;
+    double bitisFrekansi = 0;
+    double ses = 0;
     Dalga dalga = Dalga::sinus;
-    double sonum = 6.0; // how fast it fades: higher is drier
+    double sonum = 0;
 };
 
 struct Sesler {
-    const char *kod;
-    double toplamMs;
+    std::string kod;
+    double toplamMs = 0;
     std::vector<Nota> notalar;
 };
 
 using D = Nota::Dalga;
 
-// Distinct patterns, all well under one second.
-const std::vector<Sesler> &tanimlar() {
-    static const std::vector<Sesler> t = {
-        {"nazik", 520, {{0, 260, 784, 784, 0.5}, {200, 320, 1046.5, 1046.5, 0.45}}},
-        {"zil",
-         900,
-         {{0, 900, 1318.5, 1318.5, 0.5, D::sinus, 4},
-          {0, 900, 2637, 2637, 0.2, D::sinus, 5},
-          {0, 900, 3951, 3951, 0.1, D::sinus, 7}}},
-        {"dijital",
-         420,
-         {{0, 90, 1760, 1760, 0.35, D::kare, 2},
-          {140, 90, 1760, 1760, 0.35, D::kare, 2},
-          {280, 140, 2349, 2349, 0.35, D::kare, 2}}},
-        {"kristal",
-         800,
-         {{0, 800, 2093, 2093, 0.45, D::sinus, 5},
-          {90, 700, 2637, 2637, 0.35, D::sinus, 5},
-          {180, 620, 3136, 3136, 0.3, D::sinus, 5}}},
-        {"alarm",
-         900,
-         {{0, 200, 880, 880, 0.45, D::kare, 1},
-          {225, 200, 660, 660, 0.45, D::kare, 1},
-          {450, 200, 880, 880, 0.45, D::kare, 1},
-          {675, 200, 660, 660, 0.45, D::kare, 1}}},
-        {"kisa", 150, {{0, 150, 1000, 1000, 0.55, D::sinus, 3}}},
-        {"damla", 350, {{0, 350, 1400, 500, 0.6, D::sinus, 9}}},
-        {"pop", 160, {{0, 160, 300, 900, 0.7, D::sinus, 12}}},
-        {"marimba",
-         700,
-         {{0, 350, 523.25, 523.25, 0.6, D::ucgen, 10},
-          {160, 350, 659.25, 659.25, 0.6, D::ucgen, 10},
-          {320, 380, 783.99, 783.99, 0.6, D::ucgen, 10}}},
-        {"arp",
-         880,
-         {{0, 400, 523.25, 523.25, 0.35},
-          {120, 400, 659.25, 659.25, 0.35},
-          {240, 400, 783.99, 783.99, 0.35},
-          {360, 520, 1046.5, 1046.5, 0.35}}},
-        {"gong",
-         980,
-         {{0, 980, 196, 196, 0.55, D::sinus, 3},
-          {0, 980, 293.7, 293.7, 0.3, D::sinus, 4},
-          {0, 980, 466.2, 466.2, 0.2, D::sinus, 5}}},
-        {"piyano",
-         760,
-         {{0, 760, 440, 440, 0.45, D::ucgen, 6},
-          {0, 760, 880, 880, 0.2, D::sinus, 8},
-          {0, 760, 1320, 1320, 0.1, D::sinus, 10}}},
-        {"yukselis", 600, {{0, 600, 400, 1600, 0.45, D::sinus, 1.5}}},
-        {"inis", 600, {{0, 600, 1600, 400, 0.45, D::sinus, 1.5}}},
-        {"kus",
-         700,
-         {{0, 120, 3000, 4200, 0.35, D::sinus, 3},
-          {160, 120, 3200, 4500, 0.35, D::sinus, 3},
-          {360, 200, 4200, 2800, 0.35, D::sinus, 3}}},
-        {"kasa",
-         760,
-         {{0, 90, 3000, 3000, 0.25, D::gurultu, 8},
-          {110, 650, 2637, 2637, 0.45, D::sinus, 4},
-          {110, 650, 3520, 3520, 0.3, D::sinus, 5}}},
-        {"mesaj",
-         380,
-         {{0, 150, 1174.7, 1174.7, 0.5, D::sinus, 4}, {170, 210, 1568, 1568, 0.5, D::sinus, 4}}},
-        {"sonar", 950, {{0, 950, 1200, 1150, 0.5, D::sinus, 3.5}}},
-        {"fanfar",
-         900,
-         {{0, 160, 523.25, 523.25, 0.35, D::kare, 2},
-          {170, 160, 523.25, 523.25, 0.35, D::kare, 2},
-          {340, 160, 523.25, 523.25, 0.35, D::kare, 2},
-          {510, 390, 698.46, 698.46, 0.35, D::kare, 1.5}}},
-        {"tiktak",
-         620,
-         {{0, 40, 2500, 2500, 0.5, D::kare, 15},
-          {300, 40, 1800, 1800, 0.5, D::kare, 15},
-          {580, 40, 2500, 2500, 0.5, D::kare, 15}}},
-    };
+std::optional<D> dalgaAdi(const std::string &ad) {
+    static const std::pair<const char *, D> kAdlar[] = {
+        {"sinus", D::sinus}, {"kare", D::kare}, {"ucgen", D::ucgen}, {"gurultu", D::gurultu}};
+    for (const auto &[a, d] : kAdlar)
+        if (ad == a)
+            return d;
+    return std::nullopt;
+}
+
+// The sounds of the table file (its head says the form); a line it cannot read stops it, with the
+// line's number in hata.
+std::optional<std::vector<Sesler>> tanimlariOku(const std::string &yol, std::string &hata) {
+    std::ifstream dosya(yol);
+    if (!dosya) {
+        hata = "okunamadı: " + yol;
+        return std::nullopt;
+    }
+    std::vector<Sesler> t;
+    std::string satir;
+    for (int no = 1; std::getline(dosya, satir); ++no) {
+        std::istringstream s(satir);
+        std::string ilk;
+        if (!(s >> ilk) || ilk.front() == '#')
+            continue;
+        bool tamam = false;
+        if (ilk == "ses") {
+            Sesler yeni;
+            tamam = static_cast<bool>(s >> yeni.kod >> yeni.toplamMs) && yeni.toplamMs > 0;
+            t.push_back(std::move(yeni));
+        } else if (!t.empty()) {
+            Nota n;
+            std::string dalga;
+            s.clear();
+            s.str(satir);
+            tamam = static_cast<bool>(s >> n.baslangicMs >> n.sureMs >> n.frekans >> n.bitisFrekansi >>
+                                      n.ses >> dalga >> n.sonum);
+            if (const auto d = dalgaAdi(dalga); tamam && d) {
+                n.dalga = *d;
+                t.back().notalar.push_back(n);
+            } else {
+                tamam = false;
+            }
+        }
+        std::string fazla;
+        if (!tamam || s >> fazla) {
+            hata = yol + ":" + std::to_string(no) + ": okunamayan satır";
+            return std::nullopt;
+        }
+    }
     return t;
 }
 
@@ -193,12 +168,18 @@ bool wavYaz(const std::string &yol, const std::vector<std::int16_t> &veri) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "kullanım: %s <klasör>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "kullanım: %s <tanım dosyası> <klasör>\n", argv[0]);
         return 2;
     }
-    const std::string klasor = argv[1];
-    for (const Sesler &s : tanimlar()) {
+    std::string hata;
+    const auto tanimlar = tanimlariOku(argv[1], hata);
+    if (!tanimlar) {
+        std::fprintf(stderr, "%s\n", hata.c_str());
+        return 1;
+    }
+    const std::string klasor = argv[2];
+    for (const Sesler &s : *tanimlar) {
         const std::string yol = klasor + "/" + s.kod + ".wav";
         if (!wavYaz(yol, ornekler(s))) {
             std::fprintf(stderr, "yazılamadı: %s\n", yol.c_str());

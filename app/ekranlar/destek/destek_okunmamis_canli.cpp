@@ -11,9 +11,9 @@ namespace tarvix {
 namespace {
 
 std::optional<std::pair<qint64, qint64>> kimin(const AuthState &durum) {
-    if (durum.status != AuthStatus::authenticated || !durum.user)
-        return std::nullopt;
-    return std::pair{durum.user->id, durum.user->companyId};
+    if (const MobileUser *k = durum.girisYapan())
+        return std::pair{k->id, k->companyId};
+    return std::nullopt;
 }
 
 } // namespace

@@ -1,26 +1,13 @@
 #include "app/ekranlar/dijital/dj_okuyucular.h"
 
+#include "app/ekranlar/ortak/kod_etiketleri.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 
 #include <nlohmann/json.hpp>
 
-
 #include <cctype>
 
 namespace tarvix {
-
-namespace {
-
-void koy(DjSozluk &s, const QString &kod, const QString &etiket) {
-    for (auto &[k, e] : s)
-        if (k == kod) {
-            e = etiket;
-            return;
-        }
-    s.append({kod, etiket});
-}
-
-} // namespace
 
 const Json &djIlk(const Json &o, std::initializer_list<std::string_view> anahtarlar) {
     for (std::string_view a : anahtarlar)
@@ -84,7 +71,7 @@ DjSozluk djSozluk(const Json &v) {
             const Json &deger = it.value();
             const QString etiket =
                 deger.is_object() ? djS(djIlk(deger, {"label", "ad", "name"})) : djS(deger);
-            koy(s, QString::fromStdString(it.key()), etiket);
+            kodEtiketiKoy(s, QString::fromStdString(it.key()), etiket);
         }
         return s;
     }
@@ -94,23 +81,20 @@ DjSozluk djSozluk(const Json &v) {
         if (oge.is_null())
             continue;
         if (!oge.is_object()) {
-            koy(s, djS(oge), djS(oge));
+            kodEtiketiKoy(s, djS(oge), djS(oge));
             continue;
         }
         const QString kod = djS(djIlk(oge, {"value", "key", "kod", "id"}));
         if (kod.isEmpty())
             continue;
         const Json &etiket = djIlk(oge, {"label", "ad", "name"});
-        koy(s, kod, etiket.is_null() ? kod : djS(etiket));
+        kodEtiketiKoy(s, kod, etiket.is_null() ? kod : djS(etiket));
     }
     return s;
 }
 
 QString djEtiket(const DjSozluk &sozluk, const QString &kod) {
-    for (const auto &[k, e] : sozluk)
-        if (k == kod)
-            return e;
-    return {};
+    return kodEtiketi(sozluk, kod).value_or(QString());
 }
 
 std::optional<QColor> djRenk(const QString &metin) {

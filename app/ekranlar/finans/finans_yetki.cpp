@@ -62,9 +62,7 @@ FinYetki FinYetki::hesapla(const Json &blok, const MobileUser *k, const QSet<QSt
 
 FinYetki finYetki(Kapsayici &oturum, const Json &blok) {
     const AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const MobileUser *k = nullptr;
-    if (auth && auth->state().status == AuthStatus::authenticated && auth->state().user)
-        k = &*auth->state().user;
+    const MobileUser *k = auth ? auth->state().girisYapan() : nullptr;
     return FinYetki::hesapla(blok, k, yetkiReddiProvider(oturum).reddedilenler());
 }
 

@@ -594,13 +594,13 @@ std::optional<KafeFisYaziciKaynagi::Anahtar> KafeFisYaziciKaynagi::anahtar() con
     const AuthNotifier *auth = oturum_.bul<AuthNotifier>();
     if (!auth)
         return std::nullopt;
-    const AuthState &d = auth->state();
-    if (d.status != AuthStatus::authenticated || !d.user)
+    const MobileUser *k = auth->state().girisYapan();
+    if (!k)
         return std::nullopt;
-    const KafeOturum oturum{d.user->companyId, d.user->id};
+    const KafeOturum oturum{k->companyId, k->id};
     return Anahtar{.oturum = oturum,
                    .yaziciPc = kafeYerelAyarProvider(oturum_).deger().yaziciPcMi(oturum.firmaId),
-                   .mutfak = KafeYetki::kullanicidan(&*d.user).mutfak};
+                   .mutfak = KafeYetki::kullanicidan(k).mutfak};
 }
 
 void KafeFisYaziciKaynagi::yenidenKur() {

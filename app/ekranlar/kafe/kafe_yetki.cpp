@@ -34,10 +34,10 @@ KafeYetki KafeYetki::kullanicidan(const MobileUser *k) {
 }
 
 KafeOturum kafeOturumProvider(Kapsayici &kapsayici) {
-    const AuthState &durum = kapsayici.al<AuthNotifier>().state();
-    if (durum.status != AuthStatus::authenticated || !durum.user)
+    const MobileUser *k = kapsayici.al<AuthNotifier>().state().girisYapan();
+    if (!k)
         return {};
-    return {durum.user->companyId, durum.user->id};
+    return {k->companyId, k->id};
 }
 
 void kafeOturumuIzle(Kapsayici &kapsayici, QObject *sahip, std::optional<KafeOturum> &son,
@@ -60,10 +60,7 @@ const KafeYoklamaAyari &kafeYoklamaProvider(Kapsayici &kapsayici) {
 }
 
 KafeYetki kafeYetkiProvider(Kapsayici &kapsayici) {
-    const AuthState &durum = kapsayici.al<AuthNotifier>().state();
-    if (durum.status != AuthStatus::authenticated || !durum.user)
-        return {};
-    return KafeYetki::kullanicidan(&*durum.user);
+    return KafeYetki::kullanicidan(kapsayici.al<AuthNotifier>().state().girisYapan());
 }
 
 } // namespace tarvix

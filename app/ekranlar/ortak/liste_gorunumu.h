@@ -42,6 +42,41 @@ namespace liste_gorunumu {
 QString yenilemeNotu(const QString &hataMetni);
 // The load-more foot's line over its button after the next page failed.
 QString dahaNotu(const QString &hataMetni);
+
+// What both kinds of list card show before their rows: "Tekrar dene", a failure, the first load,
+// the empty state, and over the rows the note of the failed reload (yenilemeHatasi). False when g
+// is complete; true when the rows are shown and the caller adds the pager or the foot.
+template <class Liste>
+bool satirlarGorunur(Liste &liste, ListeGorunumAyari &ayar, std::exception_ptr yenilemeHatasi,
+                     DpxListeKarti::Gorunum &g) {
+    using Hal = DpxListeKarti::Hal;
+    const QPointer<SayfaliListeTemeli> bekci(&liste);
+    auto *l = &liste;
+    g.tekrar = [bekci, l] {
+        if (bekci)
+            l->tazele();
+    };
+    const auto metin = [&ayar](std::exception_ptr h) {
+        return ayar.hataMetni ? ayar.hataMetni(h) : QString();
+    };
+    if (std::exception_ptr h = liste.hata()) {
+        g.hal = ayar.hataHali ? ayar.hataHali(h) : Hal::hata;
+        g.metin = metin(h);
+        return false;
+    }
+    if (!liste.sonSayfa())
+        return false; // the first load
+    if (yenilemeHatasi)
+        g.yenilemeHatasi = yenilemeNotu(metin(yenilemeHatasi));
+    if (liste.bos()) {
+        g.hal = Hal::bos;
+        g.bos = std::move(ayar.bos);
+        g.bosAdi = std::move(ayar.bosAdi);
+        return false;
+    }
+    g.hal = Hal::liste;
+    return true;
+}
 } // namespace liste_gorunumu
 
 // A load-more list's foot (sayfali_liste_daha.h): shown while the server has more rows or the next
@@ -73,66 +108,20 @@ requires(Mod == SayfaliListeModu::dahaYukle) std::optional<DpxDahaYukle::Ayar> d
 template <class Sorgu, class Sayfa, SayfaliListeModu Mod>
 requires(Mod == SayfaliListeModu::dahaYukle) DpxListeKarti::Gorunum
     listeGorunumu(SayfaliListe<Sorgu, Sayfa, Mod> &liste, ListeGorunumAyari ayar) {
-    using Hal = DpxListeKarti::Hal;
     DpxListeKarti::Gorunum g;
-    const QPointer<SayfaliListeTemeli> bekci(&liste);
-    auto *l = &liste;
-    g.tekrar = [bekci, l] {
-        if (bekci)
-            l->tazele();
-    };
-    const auto metin = [&ayar](std::exception_ptr h) {
-        return ayar.hataMetni ? ayar.hataMetni(h) : QString();
-    };
-    if (std::exception_ptr h = liste.hata()) {
-        g.hal = ayar.hataHali ? ayar.hataHali(h) : Hal::hata;
-        g.metin = metin(h);
+    if (!liste_gorunumu::satirlarGorunur(liste, ayar, liste.yuklemeHatasi(), g))
         return g;
-    }
-    if (!liste.sonSayfa())
-        return g; // the first load
-    if (std::exception_ptr h = liste.yuklemeHatasi())
-        g.yenilemeHatasi = liste_gorunumu::yenilemeNotu(metin(h));
-    if (liste.bos()) {
-        g.hal = Hal::bos;
-        g.bos = std::move(ayar.bos);
-        g.bosAdi = std::move(ayar.bosAdi);
-        return g;
-    }
-    g.hal = Hal::liste;
     g.daha = dahaGorunumu(liste, ayar.hataMetni, ayar.dahaMetni);
     return g;
 }
 
 template <class Sorgu, class Sayfa>
 DpxListeKarti::Gorunum listeGorunumu(SayfaliListe<Sorgu, Sayfa> &liste, ListeGorunumAyari ayar) {
-    using Hal = DpxListeKarti::Hal;
     DpxListeKarti::Gorunum g;
+    if (!liste_gorunumu::satirlarGorunur(liste, ayar, liste.yenilemeHatasi(), g))
+        return g;
     const QPointer<SayfaliListeTemeli> bekci(&liste);
     auto *l = &liste;
-    g.tekrar = [bekci, l] {
-        if (bekci)
-            l->tazele();
-    };
-    const auto metin = [&ayar](std::exception_ptr h) {
-        return ayar.hataMetni ? ayar.hataMetni(h) : QString();
-    };
-    if (std::exception_ptr h = liste.hata()) {
-        g.hal = ayar.hataHali ? ayar.hataHali(h) : Hal::hata;
-        g.metin = metin(h);
-        return g;
-    }
-    if (!liste.sonSayfa())
-        return g; // the first load
-    if (std::exception_ptr h = liste.yenilemeHatasi())
-        g.yenilemeHatasi = liste_gorunumu::yenilemeNotu(metin(h));
-    if (liste.bos()) {
-        g.hal = Hal::bos;
-        g.bos = std::move(ayar.bos);
-        g.bosAdi = std::move(ayar.bosAdi);
-        return g;
-    }
-    g.hal = Hal::liste;
     const DpxSayfaHesabi hesap = liste.hesap();
     if (hesap.sayfaSayisi > 1) {
         const auto git = [bekci, l](int n) {

@@ -31,6 +31,35 @@
 
 namespace tarvix {
 
+// The defaults both modes read a query and a page by (the common shape described above).
+namespace sayfali_liste_varsayilan {
+template <class Sorgu> QString aramaMetni(const Sorgu &s) {
+    if constexpr (requires { QString(s.q); })
+        return s.q;
+    else
+        return {};
+}
+template <class Sorgu> Sorgu aramayla(const Sorgu &s, const QString &metin) {
+    if constexpr (requires { s.kopya({.q = metin}); })
+        return s.kopya({.q = metin});
+    else
+        return s;
+}
+template <class Sayfa> qsizetype satirSayisi(const Sayfa &p) {
+    if constexpr (requires { p.items.size(); })
+        return p.items.size();
+    else
+        return 0;
+}
+template <class Sayfa> QList<qint64> kimlikler(const Sayfa &p) {
+    QList<qint64> l;
+    if constexpr (requires { p.items.front().id; })
+        for (const auto &satir : p.items)
+            l.append(qint64(satir.id));
+    return l;
+}
+} // namespace sayfali_liste_varsayilan
+
 // What does not depend on the two types: the signals, the search pause and the selection.
 class SayfaliListeTemeli : public QObject {
     Q_OBJECT
@@ -146,17 +175,9 @@ protected:
     Aile &aile() const { return *aile_; }
 
     // The query's side: its search text, a copy with another one (page 1), a copy on page n.
-    virtual QString aramaMetniOku(const Sorgu &s) const {
-        if constexpr (requires { QString(s.q); })
-            return s.q;
-        else
-            return {};
-    }
+    virtual QString aramaMetniOku(const Sorgu &s) const { return sayfali_liste_varsayilan::aramaMetni(s); }
     virtual Sorgu aramayla(const Sorgu &s, const QString &metin) const {
-        if constexpr (requires { s.kopya({.q = metin}); })
-            return s.kopya({.q = metin});
-        else
-            return s;
+        return sayfali_liste_varsayilan::aramayla(s, metin);
     }
     virtual Sorgu sayfayla(const Sorgu &s, int sayfa) const {
         if constexpr (std::is_integral_v<Sorgu>) {
@@ -179,19 +200,8 @@ protected:
         return false;
     }
     // The page's side: its rows' count, their ids (the selection) and its arithmetic.
-    virtual qsizetype satirSayisi(const Sayfa &p) const {
-        if constexpr (requires { p.items.size(); })
-            return p.items.size();
-        else
-            return 0;
-    }
-    virtual QList<qint64> kimlikler(const Sayfa &p) const {
-        QList<qint64> l;
-        if constexpr (requires { p.items.front().id; })
-            for (const auto &satir : p.items)
-                l.append(qint64(satir.id));
-        return l;
-    }
+    virtual qsizetype satirSayisi(const Sayfa &p) const { return sayfali_liste_varsayilan::satirSayisi(p); }
+    virtual QList<qint64> kimlikler(const Sayfa &p) const { return sayfali_liste_varsayilan::kimlikler(p); }
     virtual DpxSayfaHesabi hesapla(const Sayfa &p) const {
         if constexpr (requires {
                           p.toplam;

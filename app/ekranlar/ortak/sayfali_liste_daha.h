@@ -148,34 +148,15 @@ protected:
     }
 
     // The query's side, as in the numbered mode.
-    virtual QString aramaMetniOku(const Sorgu &s) const {
-        if constexpr (requires { QString(s.q); })
-            return s.q;
-        else
-            return {};
-    }
+    virtual QString aramaMetniOku(const Sorgu &s) const { return sayfali_liste_varsayilan::aramaMetni(s); }
     virtual Sorgu aramayla(const Sorgu &s, const QString &metin) const {
-        if constexpr (requires { s.kopya({.q = metin}); })
-            return s.kopya({.q = metin});
-        else
-            return s;
+        return sayfali_liste_varsayilan::aramayla(s, metin);
     }
     // The page's side: its rows' count, their ids (the selection), its number, whether more come,
     // and a next page joined to the rows shown (by default only rows whose id is not shown yet,
     // and the newest page's figures).
-    virtual qsizetype satirSayisi(const Sayfa &p) const {
-        if constexpr (requires { p.items.size(); })
-            return p.items.size();
-        else
-            return 0;
-    }
-    virtual QList<qint64> kimlikler(const Sayfa &p) const {
-        QList<qint64> l;
-        if constexpr (requires { p.items.front().id; })
-            for (const auto &satir : p.items)
-                l.append(qint64(satir.id));
-        return l;
-    }
+    virtual qsizetype satirSayisi(const Sayfa &p) const { return sayfali_liste_varsayilan::satirSayisi(p); }
+    virtual QList<qint64> kimlikler(const Sayfa &p) const { return sayfali_liste_varsayilan::kimlikler(p); }
     virtual int sayfaNo(const Sayfa &p) const {
         if constexpr (requires { int(p.sayfa); })
             return int(p.sayfa);

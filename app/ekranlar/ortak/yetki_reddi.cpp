@@ -50,9 +50,8 @@ YetkiReddi &yetkiReddiProvider(Kapsayici &kapsayici) {
 
 bool oturumHakki(Kapsayici &kapsayici, const QString &anahtar) {
     const AuthNotifier *auth = kapsayici.bul<AuthNotifier>();
-    if (!auth || auth->state().status != AuthStatus::authenticated || !auth->state().user)
-        return false;
-    return auth->state().user->can(anahtar) && !yetkiReddiProvider(kapsayici).reddedildi(anahtar);
+    const MobileUser *k = auth ? auth->state().girisYapan() : nullptr;
+    return k && k->can(anahtar) && !yetkiReddiProvider(kapsayici).reddedildi(anahtar);
 }
 
 } // namespace tarvix

@@ -3,6 +3,7 @@
 #include "app/core/metin.h"
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/ortak/kod_etiketleri.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -10,19 +11,6 @@
 #include <nlohmann/json.hpp>
 
 namespace tarvix {
-
-namespace {
-
-void koy(PrSozluk &s, const QString &kod, const QString &etiket) {
-    for (auto &[k, e] : s)
-        if (k == kod) {
-            e = etiket;
-            return;
-        }
-    s.append({kod, etiket});
-}
-
-} // namespace
 
 PrSozluk prSozluk(const Json &v) {
     PrSozluk s;
@@ -34,7 +22,7 @@ PrSozluk prSozluk(const Json &v) {
             const Json &d = it.value();
             QString etiket =
                 d.is_object() ? prIlk({&azAlan(d, "etiket"), &azAlan(d, "ad"), &azAlan(d, "label")}) : prS(d);
-            koy(s, kod, etiket.isEmpty() ? kod : etiket);
+            kodEtiketiKoy(s, kod, etiket.isEmpty() ? kod : etiket);
         }
     } else if (v.is_array()) {
         for (const Json &d : v) {
@@ -44,9 +32,9 @@ PrSozluk prSozluk(const Json &v) {
                 if (kod.isEmpty())
                     continue;
                 const QString etiket = prIlk({&azAlan(d, "etiket"), &azAlan(d, "ad"), &azAlan(d, "label")});
-                koy(s, kod, etiket.isEmpty() ? kod : etiket);
+                kodEtiketiKoy(s, kod, etiket.isEmpty() ? kod : etiket);
             } else if (const QString t = prS(d); !t.isEmpty()) {
-                koy(s, t, t);
+                kodEtiketiKoy(s, t, t);
             }
         }
     }
@@ -54,10 +42,7 @@ PrSozluk prSozluk(const Json &v) {
 }
 
 std::optional<QString> prSozlukEtiketi(const PrSozluk &s, const QString &kod) {
-    for (const auto &[k, e] : s)
-        if (k == kod)
-            return e;
-    return std::nullopt;
+    return kodEtiketi(s, kod);
 }
 
 QString prSayiYaz(double x) {

@@ -50,9 +50,7 @@ constexpr int kRozetGecisMs = 150;
 
 const MobileUser *kullanici(Kapsayici &oturum) {
     const AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    if (auth && auth->state().status == AuthStatus::authenticated && auth->state().user)
-        return &*auth->state().user;
-    return nullptr;
+    return auth ? auth->state().girisYapan() : nullptr;
 }
 
 SkYetki yetkisi(Kapsayici &oturum) {

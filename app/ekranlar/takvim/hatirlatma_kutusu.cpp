@@ -12,25 +12,15 @@
 
 namespace tarvix {
 
-namespace {
-
-std::optional<qint64> kullaniciIdsi(const AuthState &durum) {
-    if (durum.status != AuthStatus::authenticated || !durum.user)
-        return std::nullopt;
-    return durum.user->id;
-}
-
-} // namespace
-
 // The centre and the session are those already made: a view that shows the inbox (a gallery, a
 // test of the shell) must not start a session or the sounds by asking for it.
 HatirlatmaKutusu::HatirlatmaKutusu(Kapsayici &kapsayici)
     : HatirlatmaKutusu(kapsayici.al<TakvimIstemci>(), kapsayici.bul<BildirimMerkezi>(),
                        &kapsayici.al<TakvimYenile>()) {
     if (AuthNotifier *auth = kapsayici.bul<AuthNotifier>()) {
-        kullanici_ = kullaniciIdsi(auth->state());
+        kullanici_ = auth->state().girisYapanId();
         connect(auth, &AuthNotifier::degisti, this,
-                [this](const AuthState &durum) { kullaniciDegisti(kullaniciIdsi(durum)); });
+                [this](const AuthState &durum) { kullaniciDegisti(durum.girisYapanId()); });
     }
 }
 

@@ -266,10 +266,10 @@ private:
         const AuthNotifier *auth = oturum_.bul<AuthNotifier>();
         if (!auth)
             return std::nullopt;
-        const AuthState &d = auth->state();
-        if (d.status != AuthStatus::authenticated || !d.user || d.user->isKasaPersoneli)
+        const MobileUser *k = auth->state().girisYapan();
+        if (!k || k->isKasaPersoneli)
             return std::nullopt;
-        return Anahtar{d.user->id, d.user->companyId};
+        return Anahtar{k->id, k->companyId};
     }
 
     void yenidenKur() {

@@ -763,14 +763,14 @@ std::optional<OtomatikBaskiKaynagi::Anahtar> OtomatikBaskiKaynagi::anahtar() con
     const AuthNotifier *auth = oturum_.bul<AuthNotifier>();
     if (!auth)
         return std::nullopt;
-    const AuthState &d = auth->state();
-    if (d.status != AuthStatus::authenticated || !d.user || d.user->isKasaPersoneli)
+    const MobileUser *k = auth->state().girisYapan();
+    if (!k || k->isKasaPersoneli)
         return std::nullopt;
     const BaskiYetki y = baskiYetkiProvider(oturum_);
     if (!y.gorebilir)
         return std::nullopt;
-    return Anahtar{.kullanici = d.user->id,
-                   .firma = d.user->companyId,
+    return Anahtar{.kullanici = k->id,
+                   .firma = k->companyId,
                    .yetki = {.gorebilir = y.gorebilir, .duzenleyebilir = y.duzenleyebilir}};
 }
 

@@ -157,6 +157,32 @@ private Q_SLOTS:
         QCOMPARE(AuthState::signedOut().errorMessage, std::nullopt);
     }
 
+    // Who is signed in is the user of an authenticated state only: a user left in a state that is
+    // checking or signed out (a restore under way, a sign-out) is nobody's session.
+    void girisYapan_data() {
+        QTest::addColumn<AuthState>("durum");
+        QTest::addColumn<qint64>("id"); // 0: nobody
+        MobileUser u;
+        u.id = 42;
+        u.companyId = 3;
+        QTest::newRow("giriş yapılmış") << AuthState::signedIn(u) << qint64(42);
+        QTest::newRow("kullanıcısız giriş") << AuthState{.status = AuthStatus::authenticated} << qint64(0);
+        QTest::newRow("denetleniyor, kullanıcı kalmış")
+            << AuthState{.status = AuthStatus::checking, .user = u} << qint64(0);
+        QTest::newRow("çıkış yapılmış, kullanıcı kalmış")
+            << AuthState{.status = AuthStatus::unauthenticated, .user = u} << qint64(0);
+        QTest::newRow("çıkış yapılmış") << AuthState::signedOut() << qint64(0);
+    }
+    void girisYapan() {
+        QFETCH(AuthState, durum);
+        QFETCH(qint64, id);
+        const MobileUser *k = durum.girisYapan();
+        QCOMPARE(k ? k->id : 0, id);
+        QCOMPARE(durum.girisYapanId(), id ? std::optional<qint64>(id) : std::nullopt);
+        if (k)
+            QCOMPARE(k, &*durum.user); // the state's own user, not a copy
+    }
+
     void yenilemeTakvimi() {
         const OturumYenilemeTakvimi takvim;
         QList<std::chrono::milliseconds> beklemeler;

@@ -44,8 +44,8 @@ const QString kTelefonIpucu = QStringLiteral("+90 5XX XXX XX XX");
 
 bool sahip(Kapsayici &oturum) {
     const AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    return auth && auth->state().status == AuthStatus::authenticated && auth->state().user &&
-           auth->state().user->isOwner;
+    const MobileUser *k = auth ? auth->state().girisYapan() : nullptr;
+    return k && k->isOwner;
 }
 
 bool cokSatirli(const QString &a) {

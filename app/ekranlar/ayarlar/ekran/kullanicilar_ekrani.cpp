@@ -170,8 +170,8 @@ QString kullaniciYonetimiYetkisiz() {
 
 bool kullaniciYonetebilir(Kapsayici &oturum) {
     const AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    const bool sahip = auth && auth->state().status == AuthStatus::authenticated && auth->state().user &&
-                       auth->state().user->isOwner;
+    const MobileUser *k = auth ? auth->state().girisYapan() : nullptr;
+    const bool sahip = k && k->isOwner;
     return sahip || oturumHakki(oturum, AyarlarIstemci::kYonetimYetkisi);
 }
 
@@ -222,10 +222,10 @@ KullanicilarEkrani::KullanicilarEkrani(Kapsayici &oturum, QWidget *ust)
     setObjectName(QStringLiteral("KullanicilarEkrani"));
     auto *kok = dpxDikeyDuzen(this);
     bool sahip = false;
-    if (const AuthNotifier *auth = oturum.bul<AuthNotifier>();
-        auth && auth->state().status == AuthStatus::authenticated && auth->state().user) {
-        sahip = auth->state().user->isOwner;
-        benimId_ = auth->state().user->id;
+    const AuthNotifier *auth = oturum.bul<AuthNotifier>();
+    if (const MobileUser *k = auth ? auth->state().girisYapan() : nullptr) {
+        sahip = k->isOwner;
+        benimId_ = k->id;
     }
     yetkili_ = sahip || oturumHakki(oturum, AyarlarIstemci::kYonetimYetkisi);
 

@@ -18,9 +18,10 @@ YerelAyar &ayarlar(Kapsayici &kapsayici) {
 
 std::optional<qint64> firmasi(Kapsayici &kapsayici) {
     const AuthNotifier *n = kapsayici.bul<AuthNotifier>();
-    if (!n || n->state().status != AuthStatus::authenticated || !n->state().user)
+    const MobileUser *k = n ? n->state().girisYapan() : nullptr;
+    if (!k)
         return std::nullopt;
-    return n->state().user->companyId;
+    return k->companyId;
 }
 
 QCoro::Task<> depoyuSakla(YerelAyar &ayar, qint64 firma, qint64 depo) {

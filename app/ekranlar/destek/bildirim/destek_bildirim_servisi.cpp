@@ -377,16 +377,15 @@ void DestekBildirimKaynagi::tut(QObject *kabuk) {
         return;
     AuthNotifier *auth = oturum_.bul<AuthNotifier>();
     const AuthState durum = auth ? auth->state() : AuthState{};
-    if (durum.status != AuthStatus::authenticated || !durum.user || durum.user->isKasaPersoneli ||
-        durum.user->companyId <= 0)
+    const MobileUser *k = durum.girisYapan();
+    if (!k || k->isKasaPersoneli || k->companyId <= 0)
         return;
     kabuk_ = kabuk;
     if (auto *pencere = qobject_cast<QWidget *>(kabuk))
         oturum_.al<DestekEkranYakalayici>().pencereAyarla(pencere);
     // The preferences stay loaded, so the card's sound is the user's.
     oturum_.al<BildirimTercihleriNotifier>();
-    servis_ = std::make_unique<DestekBildirimServisi>(oturum_, durum.user->id, durum.user->companyId,
-                                                      durum.user->name,
+    servis_ = std::make_unique<DestekBildirimServisi>(oturum_, k->id, k->companyId, k->name,
                                                       destekBildirimOrtamiProvider(oturum_, kabuk));
     servis_->_baslat();
     connect(kabuk, &QObject::destroyed, this, [this] { servis_.reset(); });

@@ -43,9 +43,10 @@ KeBildirilecekler::KeBildirilecekler(std::shared_ptr<BekleyenYazmalar> dosya) : 
 
 KeBildirilecekler KeBildirilecekler::oturumun(Kapsayici &oturum) {
     AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    if (!auth || auth->state().status != AuthStatus::authenticated || !auth->state().user)
+    const MobileUser *k = auth ? auth->state().girisYapan() : nullptr;
+    if (!k)
         return KeBildirilecekler(nullptr);
-    const auto &u = *auth->state().user;
+    const MobileUser &u = *k;
     return KeBildirilecekler(
         std::make_shared<BekleyenYazmalar>(QStringLiteral("kargo_etiket"), u.companyId, u.id));
 }

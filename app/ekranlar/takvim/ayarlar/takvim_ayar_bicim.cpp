@@ -1,5 +1,6 @@
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
 
+#include "app/ekranlar/ortak/kod_etiketleri.h"
 #include "app/ekranlar/takvim/ortak/tk_dagitim.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/ekranlar/takvim/ortak/tk_yardimcilar.h"
@@ -12,27 +13,6 @@
 #include <algorithm>
 
 namespace tarvix {
-
-namespace {
-
-QString metin(const Json &v) {
-    if (v.is_null())
-        return {};
-    if (v.is_string())
-        return QString::fromStdString(v.get<std::string>());
-    if (v.is_boolean())
-        return v.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-    return QString::fromStdString(v.dump());
-}
-
-QString tablodan(const QList<std::pair<QString, QString>> &tablo, const QString &kod) {
-    for (const auto &[k, ad] : tablo)
-        if (k == kod)
-            return ad;
-    return kod;
-}
-
-} // namespace
 
 const QList<TkAyarBolumu> &tkAyarBolumleri() {
     static const QList<TkAyarBolumu> b{
@@ -139,21 +119,21 @@ QString tkAyarAlanAdi(const QString &anahtar) {
         {QStringLiteral("business_hours_end"), QStringLiteral("Çalışma bitişi")},
         {QStringLiteral("show_holidays"), QStringLiteral("Resmî tatilleri göster")},
         {QStringLiteral("holiday_country"), QStringLiteral("Resmî tatil ülkesi")}};
-    return tablodan(adlar, anahtar);
+    return kodEtiketi(adlar, anahtar).value_or(anahtar);
 }
 
 QString tkAyarDegerMetni(const QString &anahtar, const Json &deger, const QList<TkUlke> &ulkeler) {
     if (anahtar.startsWith(u"color_")) {
-        const auto r = tkHexDuzelt(metin(deger));
+        const auto r = tkHexDuzelt(tkMetin(deger));
         return r ? r->toUpper() : QStringLiteral("varsayılan");
     }
-    const QString m = metin(deger).trimmed();
+    const QString m = tkMetin(deger).trimmed();
     if (anahtar == u"default_view")
-        return tablodan(tkGorunumKodlari(), m);
+        return kodEtiketi(tkGorunumKodlari(), m).value_or(m);
     if (anahtar == u"first_day_of_week")
         return tkSayi(deger) != 0 ? QStringLiteral("Pazartesi") : QStringLiteral("Pazar");
     if (anahtar == u"slot_duration")
-        return tablodan(tkDilimKodlari(), m);
+        return kodEtiketi(tkDilimKodlari(), m).value_or(m);
     if (anahtar == u"show_weekends" || anahtar == u"show_holidays")
         return tkBayrak(deger) ? QStringLiteral("Göster") : QStringLiteral("Gizle");
     if (anahtar == u"panel_notifications" || anahtar == u"email_notifications")
@@ -202,8 +182,8 @@ Json tkAyarDegisenler(const Json &taban, const Json &guncel) {
     for (auto it = guncel.begin(); it != guncel.end(); ++it) {
         if (it.key() == "email_notifications")
             continue;
-        const QString once = metin(taban.value(it.key(), Json())).trimmed().toLower();
-        const QString simdi = metin(it.value()).trimmed().toLower();
+        const QString once = tkMetin(taban.value(it.key(), Json())).trimmed().toLower();
+        const QString simdi = tkMetin(it.value()).trimmed().toLower();
         if (once != simdi)
             d[it.key()] = it.value();
     }
@@ -213,8 +193,8 @@ Json tkAyarDegisenler(const Json &taban, const Json &guncel) {
 QList<std::pair<QString, QString>> tkAyarIstemciHatalari(const Json &guncel,
                                                          const QSet<QString> &gecersizRenkler) {
     QList<std::pair<QString, QString>> h;
-    const QString bas = metin(guncel.value("business_hours_start", Json())).trimmed();
-    const QString son = metin(guncel.value("business_hours_end", Json())).trimmed();
+    const QString bas = tkMetin(guncel.value("business_hours_start", Json())).trimmed();
+    const QString son = tkMetin(guncel.value("business_hours_end", Json())).trimmed();
     if (!bas.isEmpty() && !son.isEmpty() && !(son > bas))
         h << std::pair(QStringLiteral("business_hours_end"),
                        QStringLiteral("Çalışma bitiş saati başlangıç saatinden sonra olmalı."));

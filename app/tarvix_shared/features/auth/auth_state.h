@@ -39,6 +39,16 @@ struct AuthState {
         return AuthState{.status = AuthStatus::authenticated, .user = std::move(user)};
     }
 
+    // Who is signed in: the user while authenticated, else none (checking, signed out).
+    const MobileUser *girisYapan() const {
+        return status == AuthStatus::authenticated && user ? &*user : nullptr;
+    }
+    std::optional<qint64> girisYapanId() const {
+        if (const MobileUser *k = girisYapan())
+            return k->id;
+        return std::nullopt;
+    }
+
     bool operator==(const AuthState &) const = default;
 };
 

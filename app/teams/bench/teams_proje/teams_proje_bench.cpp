@@ -27,17 +27,6 @@ namespace {
 
 constexpr double kKare = 1000.0 / 60;
 
-double ms(const QElapsedTimer &t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-void bosalt(int sure) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < sure)
-        QCoreApplication::processEvents();
-}
-
 // Opens the project's view until its detail is painted, 20 times; the times in ms.
 std::vector<double> ac(Kapsayici &oturum, qint64 proje, qint64 benim, int *uyeler) {
     std::vector<double> l;
@@ -52,11 +41,11 @@ std::vector<double> ac(Kapsayici &oturum, qint64 proje, qint64 benim, int *uyele
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             QCoreApplication::processEvents();
             g.grab();
-            l.push_back(ms(t));
+            l.push_back(bench::gecenMs(t));
             if (g.detay())
                 *uyeler = int(g.detay()->members.size());
         }
-        bosalt(20);
+        bench::donguyuCevir(20);
     }
     return l;
 }

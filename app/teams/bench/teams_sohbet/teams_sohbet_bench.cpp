@@ -23,6 +23,7 @@
 #include "app/teams/teams_repository.h"
 #include "app/teams/teams_sohbet.h"
 #include "bench/ortak/kare_olcumu.h"
+#include "tests/destek/boyama_sayaci.h"
 #include "tests/destek/surecli_demo_oturumu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -61,28 +62,6 @@ struct ElSaati {
         return s;
     }
 };
-
-// Paints of a widget.
-class BoyamaSayaci : public QObject {
-public:
-    int sayi = 0;
-    bool eventFilter(QObject *, QEvent *olay) override {
-        if (olay->type() == QEvent::Paint)
-            ++sayi;
-        return false;
-    }
-};
-
-double ms(const QElapsedTimer &t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-void bosalt(int sure) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < sure)
-        QCoreApplication::processEvents();
-}
 
 bool rapor(const char *ad, double ortanca, double enKotu, double sinir, const char *birim = "ms") {
     const bool tamam = ortanca <= sinir && enKotu <= sinir * 3;
@@ -141,7 +120,7 @@ int main(int argc, char **argv) {
         t.start();
         {
             const QList<TeamsMessage> sayfa = bekle(depo.messages(sohbet), 20000);
-            yalinGetirme.push_back(ms(t));
+            yalinGetirme.push_back(gecenMs(t));
             QStringList metinler;
             for (const TeamsMessage &m : sayfa)
                 metinler << m.body;
@@ -154,8 +133,8 @@ int main(int argc, char **argv) {
             qApp->installEventFilter(&sayac);
             l.grab();
             qApp->removeEventFilter(&sayac);
-            yalinBoyama += sayac.sayi;
-            yalin.push_back(ms(t));
+            yalinBoyama += sayac.boyamalar;
+            yalin.push_back(gecenMs(t));
         }
         t.start();
         {
@@ -167,31 +146,31 @@ int main(int argc, char **argv) {
                 s = std::make_unique<TeamsSohbet>(oturum, hedef, b.user->id, b.nameById(),
                                                   std::function<void()>{}, saat.saat());
             });
-            adimlar[0].push_back(ms(adim));
+            adimlar[0].push_back(gecenMs(adim));
             adim.start();
             durakla([&] {
                 s->resize(420, 640);
                 s->show();
                 QCoreApplication::processEvents();
             });
-            adimlar[1].push_back(ms(adim));
+            adimlar[1].push_back(gecenMs(adim));
             adim.start();
             while (s->yukleniyor())
                 durakla([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); });
             durakla([] { QCoreApplication::processEvents(); });
-            adimlar[2].push_back(ms(adim));
+            adimlar[2].push_back(gecenMs(adim));
             adim.start();
             BoyamaSayaci sayac;
             qApp->installEventFilter(&sayac);
             durakla([&] { s->grab(); });
-            adimlar[3].push_back(ms(adim));
+            adimlar[3].push_back(gecenMs(adim));
             qApp->removeEventFilter(&sayac);
-            bizimBoyama += sayac.sayi;
-            bizim.push_back(ms(t));
+            bizimBoyama += sayac.boyamalar;
+            bizim.push_back(gecenMs(t));
             durak = std::max(durak, enUzunDurak());
         }
         saat.yoklamalar.clear();
-        bosalt(20);
+        donguyuCevir(20);
     }
     tamam &= boyamaSatiriYaz("açılış, bizim", bizimBoyama);
     tamam &= boyamaSatiriYaz("açılış, yalın liste", yalinBoyama);
@@ -208,7 +187,7 @@ int main(int argc, char **argv) {
     s.show();
     while (s.yukleniyor())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    bosalt(50);
+    donguyuCevir(50);
     QListView *l = s.liste();
     std::vector<double> kaydirma;
     for (int sayfa = 0; sayfa < 40; ++sayfa) {
@@ -221,7 +200,7 @@ int main(int argc, char **argv) {
             QElapsedTimer t;
             t.start();
             l->viewport()->repaint();
-            kaydirma.push_back(ms(t));
+            kaydirma.push_back(gecenMs(t));
         }
     }
     std::printf("kaydırma: %lld mesaj yüklü\n", qint64(s.mesajlar().size()));
@@ -231,8 +210,8 @@ int main(int argc, char **argv) {
     // Polls that change nothing.
     BoyamaSayaci sayac;
     l->viewport()->installEventFilter(&sayac);
-    bosalt(50);
-    const int once = sayac.sayi;
+    donguyuCevir(50);
+    const int once = sayac.boyamalar;
     for (int i = 0; i < 10; ++i) {
         const int oncekiYoklama = s.yoklamaSayisi();
         for (auto &[sahip, tik] : saat.yoklamalar)
@@ -240,9 +219,9 @@ int main(int argc, char **argv) {
                 tik();
         while (s.yoklamaSayisi() == oncekiYoklama)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        bosalt(20);
+        donguyuCevir(20);
     }
-    const int boyama = sayac.sayi - once;
+    const int boyama = sayac.boyamalar - once;
     std::printf("%-46s %d boyama   %s\n", "değişmeyen 10 yoklama", boyama,
                 boyama == 0 ? "karşılandı" : "KARŞILANMADI");
     tamam &= boyama == 0;
@@ -253,7 +232,7 @@ int main(int argc, char **argv) {
     panel.show();
     while (!panel.liste()->tembelListe() || panel.liste()->tembelListe()->model()->rowCount() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    bosalt(100);
+    donguyuCevir(100);
     QListView *kisiler = panel.liste()->tembelListe();
     std::printf("kişiler sekmesi: %d kişi\n", kisiler->model()->rowCount());
     std::vector<double> kisiKaydirma;
@@ -263,7 +242,7 @@ int main(int argc, char **argv) {
         QElapsedTimer t;
         t.start();
         kisiler->viewport()->repaint();
-        kisiKaydirma.push_back(ms(t));
+        kisiKaydirma.push_back(gecenMs(t));
     }
     tamam &= rapor("kişiler sekmesi kaydırırken yeniden boyama", bench::ortanca(kisiKaydirma),
                    bench::enKotu(kisiKaydirma), kKare);
@@ -274,7 +253,7 @@ int main(int argc, char **argv) {
     // resets over the openings (the aim: none).
     teamsGenisProvider(oturum).ayarla(true);
     panel.resize(760, 760);
-    bosalt(100);
+    donguyuCevir(100);
     // The people list made anew, or its model reset, counts as one rebuild.
     int sifirlama = 0;
     QAbstractItemModel *kisiModeli = kisiler->model();
@@ -297,8 +276,8 @@ int main(int argc, char **argv) {
             QCoreApplication::processEvents();
             s.grab();
         }
-        yalniz.push_back(ms(t));
-        bosalt(20);
+        yalniz.push_back(gecenMs(t));
+        donguyuCevir(20);
         durakSifirla();
         t.start();
         durakla([&] { panel.grupAc(g); });
@@ -306,9 +285,9 @@ int main(int argc, char **argv) {
             durakla([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); });
         durakla([] { QCoreApplication::processEvents(); });
         durakla([&] { panel.grab(); });
-        panelden.push_back(ms(t));
+        panelden.push_back(gecenMs(t));
         panelDuragi = std::max(panelDuragi, enUzunDurak());
-        bosalt(20);
+        donguyuCevir(20);
         if (panel.liste()->tembelListe() != kisiler || kisiler->model() != kisiModeli) {
             ++sifirlama;
             kisiler = panel.liste()->tembelListe();

@@ -14,6 +14,7 @@
 #include "bench/olcum.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/boyama_sayaci.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -35,24 +36,6 @@ using namespace tarvix::test;
 namespace {
 
 const QString kYol = QStringLiteral("/api/mobile/dashboard/ana-sayfa");
-
-// Counts the paints of a widget and of everything in it.
-class BoyaSayaci : public QObject {
-public:
-    explicit BoyaSayaci(QWidget *kok) : kok_(kok) { qApp->installEventFilter(this); }
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (olay->type() == QEvent::Paint && nesne->isWidgetType()) {
-            auto *w = static_cast<QWidget *>(nesne);
-            if (w == kok_ || kok_->isAncestorOf(w))
-                ++boyamalar;
-        }
-        return false;
-    }
-    int boyamalar = 0;
-
-private:
-    QWidget *kok_;
-};
 
 Json stokBosalt(Json veri) {
     for (auto &[ad, liste] : veri["data"]["stok_uyarilari"].items())
@@ -179,7 +162,7 @@ int main(int argc, char *argv[]) {
 
     // The 120 s reload with the same answer.
     QTest::qWait(300);
-    BoyaSayaci sayac(ekran);
+    AgacBoyamaSayaci sayac(ekran);
     const int okumalar = sunucu.istekSayisi("GET", kYol);
     QMetaObject::invokeMethod(&ekran->zamanlayici(), "timeout");
     const bool okundu = kosulBekle([&] { return sunucu.istekSayisi("GET", kYol) > okumalar; }, 5000);

@@ -35,10 +35,6 @@ using namespace tarvix::test;
 
 namespace {
 
-double ayrilanMb() {
-    return ayrilanBayt() / (1024.0 * 1024.0);
-}
-
 bool yuklendi(const CariListeEkrani &e) {
     return QTest::qWaitFor([&] { return e.denetleyici().sonSayfa() && !e.denetleyici().yukleniyor(); },
                            20000);

@@ -41,10 +41,6 @@ using namespace tarvix::test;
 
 namespace {
 
-double ayrilanMb() {
-    return ayrilanBayt() / (1024.0 * 1024.0);
-}
-
 bool yuklendi(const DepoUrunlerEkrani &e) {
     return QTest::qWaitFor([&] { return e.denetleyici().sonListe() && !e.denetleyici().yukleniyor(); },
                            20000);

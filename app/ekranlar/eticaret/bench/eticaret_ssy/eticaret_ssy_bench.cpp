@@ -29,6 +29,7 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/boyama_sayaci.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "bench/olcum.h"
@@ -70,23 +71,6 @@ double islemciMs() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
-
-// Counts the paints of one widget and the widgets in it, while it is on.
-class BoyamaSayaci : public QObject {
-public:
-    explicit BoyamaSayaci(QWidget *izlenen) : izlenen_(izlenen) { qApp->installEventFilter(this); }
-    ~BoyamaSayaci() override { qApp->removeEventFilter(this); }
-    int boyama = 0;
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (olay->type() == QEvent::Paint && nesne->isWidgetType() &&
-            (nesne == izlenen_ || izlenen_->isAncestorOf(static_cast<QWidget *>(nesne))))
-            ++boyama;
-        return false;
-    }
-
-private:
-    QWidget *izlenen_;
-};
 
 // The longest the UI thread kept the event loop from turning: a timer due every millisecond,
 // and the longest gap between two of its ticks, with the CPU time the thread had in it (a gap
@@ -175,23 +159,6 @@ private:
     QString enUzunOlaylar_;
 };
 
-// Runs the event loop until kosul holds or ms pass, without the naps between turns that
-// QTest::qWait takes (which would read as the UI thread's stalls).
-bool donguyleBekle(const std::function<bool()> &kosul, int ms) {
-    QEventLoop dongu;
-    QTimer yokla;
-    yokla.setInterval(1);
-    QObject::connect(&yokla, &QTimer::timeout, &dongu, [&] {
-        if (kosul())
-            dongu.quit();
-    });
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    yokla.start();
-    if (!kosul())
-        dongu.exec();
-    return kosul();
-}
-
 QCoro::Task<QByteArray> belge(HttpClient *c) {
     HttpIstek istek{.yol = QStringLiteral("/eticaret/ssy"),
                     .sureler = {.alim = std::chrono::seconds(120)},
@@ -204,13 +171,13 @@ QCoro::Task<QByteArray> belge(HttpClient *c) {
 // matrix is counted in bosCizim and fails the bench.
 int bosCizim = 0;
 template <typename F> double ciz(SsyEkrani &e, F degistir) {
-    BoyamaSayaci sayac(e.matris());
+    AgacBoyamaSayaci sayac(e.matris());
     QElapsedTimer saat;
     saat.start();
     degistir();
     e.matris()->repaint();
     const double ms = gecenMs(saat);
-    if (sayac.boyama == 0)
+    if (sayac.boyamalar == 0)
         ++bosCizim;
     return ms;
 }
@@ -262,10 +229,10 @@ int main(int argc, char **argv) {
     nabiz.baslat();
     donguyleBekle([&] { return d->durum().has_value() && !d->yukleniyor(); }, 300000);
     // The first frames with the state: the page is shown in steps after it came, and painted.
-    auto ilkBoyama = std::make_unique<BoyamaSayaci>(ekran);
+    auto ilkBoyama = std::make_unique<AgacBoyamaSayaci>(ekran);
     donguyleBekle([] { return false; }, 500);
     const double ilkDuraklama = nabiz.bitir();
-    const int ilkMatrisBoyamasi = ilkBoyama->boyama;
+    const int ilkMatrisBoyamasi = ilkBoyama->boyamalar;
     ilkBoyama.reset();
     const double durumBellegi = yerlesik() - ekrandanOnce;
 
@@ -312,7 +279,7 @@ int main(int argc, char **argv) {
     const double once = yerlesik();
     constexpr int kYenileme = 20;
     Nabiz yenilemeNabzi;
-    auto yenilemeBoyamasi = std::make_unique<BoyamaSayaci>(ekran);
+    auto yenilemeBoyamasi = std::make_unique<AgacBoyamaSayaci>(ekran);
     yenilemeNabzi.kimlik = durumKimligi;
     yenilemeNabzi.baslat();
     for (int i = 0; i < kYenileme; ++i) {
@@ -322,7 +289,7 @@ int main(int argc, char **argv) {
     }
     donguyleBekle([] { return false; }, 500);
     const double yenilemeDuraklamasi = yenilemeNabzi.bitir();
-    const int yenilemeBoyama = yenilemeBoyamasi->boyama;
+    const int yenilemeBoyama = yenilemeBoyamasi->boyamalar;
     yenilemeBoyamasi.reset();
     const double sonra = yerlesik();
     const double tekGecisMs = ortanca(tekGecis), yalinMs = ortanca(yalin);

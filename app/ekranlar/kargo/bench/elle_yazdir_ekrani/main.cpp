@@ -9,6 +9,7 @@
 #include "app/ekranlar/kargo/elle_yazdir_ekrani.h"
 #include "app/ekranlar/kargo/etiket/kargo_etiket_istemci.h"
 #include "app/kit/dpx_girdi.h"
+#include "tests/destek/boyama_sayaci.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -26,21 +27,10 @@ namespace {
 
 const char *const kKanallar[] = {"trendyol", "hepsiburada", "n11", "pttavm", "trendruum", "pazarama"};
 
-// Notes when the screen paints.
-class BoyamaSayaci : public QObject {
-public:
-    int sayi = 0;
-    bool eventFilter(QObject *, QEvent *olay) override {
-        if (olay->type() == QEvent::Paint)
-            ++sayi;
-        return false;
-    }
-};
-
 // Runs the event loop until the watched widget painted again; the time it took.
 double boyanana(BoyamaSayaci &s, QElapsedTimer &t) {
-    const int once = s.sayi;
-    while (s.sayi == once)
+    const int once = s.boyamalar;
+    while (s.boyamalar == once)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();
     return t.nsecsElapsed() / 1e6;

@@ -8,6 +8,7 @@
 #include "app/ekranlar/kargo/kargo_yonetim_denetleyici.h"
 #include "app/ekranlar/kargo/kargo_yonetim_tablosu.h"
 #include "app/ekranlar/ortak/az_istemci.h"
+#include "tests/destek/boyama_sayaci.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -25,19 +26,9 @@ using namespace tarvix::test;
 
 namespace {
 
-class BoyamaSayaci : public QObject {
-public:
-    int sayi = 0;
-    bool eventFilter(QObject *, QEvent *olay) override {
-        if (olay->type() == QEvent::Paint)
-            ++sayi;
-        return false;
-    }
-};
-
 double boyanana(BoyamaSayaci &s, QElapsedTimer &t) {
-    const int once = s.sayi;
-    while (s.sayi == once)
+    const int once = s.boyamalar;
+    while (s.boyamalar == once)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return t.nsecsElapsed() / 1e6;
 }

@@ -24,6 +24,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/boyama_sayaci.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -69,24 +70,6 @@ std::pair<qint64, qint64> bellek() {
     return {rss, tepe};
 }
 
-// Counts paint events of a widget and its children.
-class BoyaSayaci : public QObject {
-public:
-    explicit BoyaSayaci(QWidget *kok) : kok_(kok) { qApp->installEventFilter(this); }
-    int sayi = 0;
-
-protected:
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (olay->type() == QEvent::Paint && nesne->isWidgetType() &&
-            (nesne == kok_ || kok_->isAncestorOf(static_cast<QWidget *>(nesne))))
-            ++sayi;
-        return false;
-    }
-
-private:
-    QWidget *kok_;
-};
-
 // The longest the UI thread kept the event loop from turning: a timer due every millisecond,
 // and the longest gap between two of its ticks (a load's or a refresh's work on the UI thread).
 class Nabiz : public QObject {
@@ -114,23 +97,6 @@ private:
     QElapsedTimer son_;
     double enUzun_ = 0;
 };
-
-// Runs the event loop until kosul holds or ms pass, without the naps between turns that
-// QTest::qWait and qWaitFor take (which would read as the UI thread's stalls).
-bool donguyleBekle(const std::function<bool()> &kosul, int ms) {
-    QEventLoop dongu;
-    QTimer yokla;
-    yokla.setInterval(1);
-    QObject::connect(&yokla, &QTimer::timeout, &dongu, [&] {
-        if (kosul())
-            dongu.quit();
-    });
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
-    yokla.start();
-    if (!kosul())
-        dongu.exec();
-    return kosul();
-}
 
 // Starts the peak resident size (VmHWM) again from the resident size now.
 void tepeyiSifirla() {
@@ -208,8 +174,8 @@ int main(int argc, char **argv) {
     std::printf("%-46s %6.2f ms\n", "the longest stall of the UI thread meanwhile", yuklemeDuraklamasi);
 
     QLineEdit *alan = ekran->seritt()->alan();
-    BoyaSayaci sepetBoyasi(ekran->sepetPaneli());
-    BoyaSayaci izgaraBoyasi(ekran->izgara()->viewport());
+    AgacBoyamaSayaci sepetBoyasi(ekran->sepetPaneli());
+    AgacBoyamaSayaci izgaraBoyasi(ekran->izgara()->viewport());
 
     // Every product's barcode, in id order.
     std::vector<QString> kodlar;
@@ -227,11 +193,11 @@ int main(int argc, char **argv) {
         QTest::keyClicks(alan, kod);
         bosalt();
         const KasaSepet once = d->sepet();
-        const int boya = sepetBoyasi.sayi;
+        const int boya = sepetBoyasi.boyamalar;
         QElapsedTimer saat;
         saat.start();
         QTest::keyClick(alan, Qt::Key_Return);
-        while (d->sepet() == once || sepetBoyasi.sayi == boya) {
+        while (d->sepet() == once || sepetBoyasi.boyamalar == boya) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             if (saat.elapsed() > 5000)
                 break;
@@ -361,7 +327,7 @@ int main(int argc, char **argv) {
                 break;
         yalinModel->setStringList(bulunan);
     });
-    BoyaSayaci yalinBoya(yalinSepet->viewport());
+    AgacBoyamaSayaci yalinBoya(yalinSepet->viewport());
     yalin.show();
     QApplication::setActiveWindow(&yalin);
     if (!QTest::qWaitForWindowExposed(&yalin))
@@ -374,11 +340,11 @@ int main(int argc, char **argv) {
             yalinSepet->clear();
         QTest::keyClicks(yalinAlan, rastgeleKod());
         bosalt();
-        const int boya = yalinBoya.sayi;
+        const int boya = yalinBoya.boyamalar;
         QElapsedTimer saat;
         saat.start();
         QTest::keyClick(yalinAlan, Qt::Key_Return);
-        while (yalinBoya.sayi == boya && saat.elapsed() < 5000)
+        while (yalinBoya.boyamalar == boya && saat.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         yalinSureler.push_back(gecenMs(saat));
         bosalt();

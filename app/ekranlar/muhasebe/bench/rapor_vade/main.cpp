@@ -45,13 +45,6 @@ constexpr double kKare = 16.7;
 using bench::enKotu;
 using bench::ortanca;
 
-void dongu(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 template <class T> T *bul(QWidget *w, const char *ad) {
     for (T *x : w->findChildren<T *>(QString::fromLatin1(ad)))
         if (x->isVisibleTo(w))
@@ -99,7 +92,7 @@ int main(int argc, char **argv) {
     auto *kutu = bul<DpxOnayKutusu>(w.get(), "vdYalnizGeciken");
     if (!arama || !kutu)
         return 2;
-    dongu(200);
+    bench::donguyuCevir(200);
 
     std::vector<double> aramaSure, kutuSure;
     const auto tablo = [&w] {
@@ -143,7 +136,7 @@ int main(int argc, char **argv) {
     w->hide();
     dizi->addWidget(yalin);
     yalin->show();
-    dongu(200);
+    bench::donguyuCevir(200);
     std::vector<double> yalinArama, yalinKutu;
     for (const QString &q : tuslar()) {
         QElapsedTimer t;

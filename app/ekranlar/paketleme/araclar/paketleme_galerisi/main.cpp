@@ -93,23 +93,13 @@ public:
 
     // Draws the view at both sizes: hazirla puts what it shows into the window.
     void ciz(const QString &ad, const std::function<void(QWidget &)> &hazirla, int beklemeMs = 350) {
-        for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
-            QWidget pencere;
-            sayfaZeminiVer(pencere);
-            pencere.resize(boyut);
-            pencere.show();
-            hazirla(pencere);
-            olayBekle(beklemeMs);
-            const QString yol = QDir(klasor_).filePath(
-                QStringLiteral("paketleme_%1_%2x%3.png").arg(ad).arg(boyut.width()).arg(boyut.height()));
-            if (pencere.grab().save(yol))
-                std::printf("%s\n", qPrintable(yol));
-            else
-                tamam_ = false;
-            for (auto *k : pencere.findChildren<DpxDiyalogKatmani *>())
-                k->kapat({});
-            olayBekle(30);
-        }
+        tamam_ = ikiBoyuttaCiz(klasor_, QStringLiteral("paketleme"), ad, hazirla, beklemeMs,
+                               [](QWidget &pencere) {
+                                   for (auto *k : pencere.findChildren<DpxDiyalogKatmani *>())
+                                       k->kapat({});
+                                   olayBekle(30);
+                               }) &&
+                 tamam_;
     }
     bool tamam() const { return tamam_; }
 

@@ -84,22 +84,7 @@ public:
     explicit Galeri(QString klasor) : klasor_(std::move(klasor)) {}
 
     void ciz(const QString &ad, const std::function<void(QWidget &)> &hazirla, int beklemeMs = 400) {
-        for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
-            QWidget pencere;
-            sayfaZeminiVer(pencere);
-            pencere.resize(boyut);
-            pencere.show();
-            hazirla(pencere);
-            olayBekle(beklemeMs);
-            const QString yol = QDir(klasor_).filePath(QStringLiteral("siparis_kontrol_%1_%2x%3.png")
-                                                           .arg(ad)
-                                                           .arg(boyut.width())
-                                                           .arg(boyut.height()));
-            if (pencere.grab().save(yol))
-                std::printf("%s\n", qPrintable(yol));
-            else
-                tamam_ = false;
-        }
+        tamam_ = ikiBoyuttaCiz(klasor_, QStringLiteral("siparis_kontrol"), ad, hazirla, beklemeMs) && tamam_;
     }
     bool tamam() const { return tamam_; }
 
