@@ -7,6 +7,7 @@
 #include "demo_sunucu/demo_satislar.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 namespace tarvix::demo {
@@ -24,6 +25,28 @@ struct DemoFinansHareketi {
     QString islemId; // the request id it was written under, when the writer had one
 };
 
+// A movement of the company's cash, as the cash-flow report counts it.
+struct DemoNakitHareketi {
+    QDate tarih;
+    bool giris = true;
+    double tutar = 0;
+    // The movement's kind ("tahsilat", "odeme", "masraf", "cek_senet", "vergi", "personel",
+    // "manuel"), "virman" for a transfer to or from a terminal or a card, "acilis" for the opening
+    // balance of an account opened within the period.
+    QString tur;
+};
+
+// The company's cash (its cash boxes and banks, the closed ones too) over the days from bas to bit.
+struct DemoNakitDonemi {
+    double acilis = 0;   // held when bas began
+    double kapanis = 0;  // held when bit ended: acilis plus the movements
+    int hesapSayisi = 0; // the active cash boxes and banks
+    // The period's movements, the transfers between two cash boxes or banks left out.
+    QList<DemoNakitHareketi> hareketler;
+    double pos = 0;        // taken on the terminals in the period, cash once settled to a bank
+    double krediKarti = 0; // spent on the cards in the period, out of the cash once the statement is paid
+};
+
 class DemoFinans {
 public:
     virtual ~DemoFinans() = default;
@@ -38,6 +61,9 @@ public:
     // The expenses entered by hand dated from bas to bit, both included, in lira: what the
     // expense list of that period totals.
     virtual DemoToplam masraflar(const QDate &bas, const QDate &bit) = 0;
+    // The cash boxes' and banks' balances and movements of the days from bas to bit, both
+    // included, as the accounts' statements list them.
+    virtual DemoNakitDonemi nakitDonemi(const QDate &bas, const QDate &bit) = 0;
 };
 
 } // namespace tarvix::demo

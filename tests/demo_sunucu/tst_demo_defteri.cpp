@@ -4,7 +4,9 @@
 // stand-in's routes; the cafe's point of sale and register read the day its reports read; the top
 // bar, the tools, the warehouse's currency page and the expenses quote one rate; the profit
 // board's month is the web store's overview less the returned orders, channel by channel; the
-// general report's order turnover is each channel's own order list added up.
+// general report's order turnover is each channel's own order list added up; the cash-flow
+// report's realised cash opens and closes at the cash boxes' and banks' balances; every ticket of
+// the cafe's report names its waiter; the web store's month holds the days passed of it.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
@@ -383,6 +385,42 @@ std::pair<double, qint64> sitedenIadeler(Defter &d) {
     return {tutar, adet};
 }
 
+// What the company's cash boxes and banks (closed ones too) held when the day ended, from their
+// statements: each account's opening from its opening day on, and its movements up to that day.
+class NakitDefteri {
+public:
+    explicit NakitDefteri(Defter &d) {
+        const Json hesaplar = d.oku(QStringLiteral("/finans/hesaplar?durum=tumu"));
+        for (const Json &h : hesaplar["items"]) {
+            const std::string tip = h.value("tip", std::string());
+            if (tip != "kasa" && tip != "banka")
+                continue;
+            const QDate acilis = QDate::fromString(jsonMetni(h["acilis_tarihi"]), Qt::ISODate);
+            hareketler_.push_back({acilis.isValid() ? acilis : QDate(1, 1, 1), sayi(h["acilis_bakiyesi"])});
+            const qint64 id = tam(h["id"]);
+            for (int sayfa = 1;; ++sayfa) {
+                const Json l = d.oku(
+                    QStringLiteral("/finans/hareketler?hesap_id=%1&limit=200&sayfa=%2").arg(id).arg(sayfa));
+                for (const Json &m : l["items"])
+                    hareketler_.push_back(
+                        {QDate::fromString(jsonMetni(m["islem_tarihi"]).left(10), Qt::ISODate),
+                         m.value("yon", "") == "giris" ? sayi(m["tutar"]) : -sayi(m["tutar"])});
+                if (l["items"].empty() || sayfa * 200 >= tam(l["toplam"]))
+                    break;
+            }
+        }
+    }
+    double gunSonu(const QDate &gun) const {
+        double t = 0;
+        for (const auto &[tarih, tutar] : hareketler_)
+            t += tarih <= gun ? tutar : 0;
+        return t;
+    }
+
+private:
+    std::vector<std::pair<QDate, double>> hareketler_;
+};
+
 using Hesap = std::function<Toplam(Defter &)>;
 using AnaDeger = std::function<double(const Json &)>;
 
@@ -715,6 +753,65 @@ private Q_SLOTS:
                      QStringLiteral("nakit %1, aylık ciro %2").arg(nakit, 0, 'f', 2).arg(aylik, 0, 'f', 2)));
     }
 
+    // The cash-flow report's realised cash is Kasa & Banka's: it opens at what the cash boxes and
+    // banks held when the period began and closes at what they held when it ended, its months
+    // carry the one to the other, and up to today it closes at the accounts' balance. A period
+    // from before the accounts were opened opens empty and brings their openings in.
+    void nakitAkisiHesaplarla_data() {
+        QTest::addColumn<QDate>("bas");
+        QTest::addColumn<QDate>("bit");
+        QTest::addColumn<bool>("yazdiktanSonra");
+        for (const bool sonra : {false, true}) {
+            const char *ek = sonra ? ", yazdıktan sonra" : "";
+            QTest::newRow(qPrintable(QStringLiteral("yıl başından bugüne%1").arg(QString::fromUtf8(ek))))
+                << QDate(2026, 1, 1) << QDate(2026, 12, 31) << sonra;
+            QTest::newRow(qPrintable(QStringLiteral("geçen çeyrek%1").arg(QString::fromUtf8(ek))))
+                << QDate(2026, 7, 1) << QDate(2026, 9, 30) << sonra;
+        }
+        QTest::newRow("hesaplar açılmadan önceden") << QDate(2024, 11, 15) << QDate(2025, 2, 10) << false;
+    }
+    void nakitAkisiHesaplarla() {
+        QFETCH(QDate, bas);
+        QFETCH(QDate, bit);
+        QFETCH(bool, yazdiktanSonra);
+        Defter &d = defter(QDateTime(QDate(2026, 12, 31), QTime(18, 0)));
+        QVERIFY(d.hazir());
+        if (yazdiktanSonra)
+            QVERIFY(kasayaYazildi(d));
+        const Json r = d.oku(QStringLiteral("/raporlar/nakit-akis?mod=nakit&baslangic=%1&bitis=%2")
+                                 .arg(gunMetni(bas), gunMetni(bit)));
+        const NakitDefteri defter(d);
+        const double acilis = defter.gunSonu(bas.addDays(-1)), kapanis = defter.gunSonu(bit);
+        QVERIFY2(
+            std::abs(sayi(r["acilis_bakiye"]) - acilis) < 0.005,
+            qPrintable(QStringLiteral("rapor %1, hesaplar %2").arg(sayi(r["acilis_bakiye"])).arg(acilis)));
+        QVERIFY2(
+            std::abs(sayi(r["kapanis_bakiye"]) - kapanis) < 0.005,
+            qPrintable(QStringLiteral("rapor %1, hesaplar %2").arg(sayi(r["kapanis_bakiye"])).arg(kapanis)));
+        double bakiye = acilis;
+        for (const Json &ay : r["aylik"]) {
+            bakiye += sayi(ay["giris"]) - sayi(ay["cikis"]);
+            QVERIFY(std::abs(sayi(ay["kumulatif"]) - bakiye) < 0.01 * double(r["aylik"].size()));
+        }
+        QVERIFY(std::abs(bakiye - kapanis) < 0.01 * double(r["aylik"].size()));
+        double turlerNeti = 0;
+        for (const Json &t : r["turler"])
+            turlerNeti += sayi(t["giris"]) - sayi(t["cikis"]);
+        QVERIFY(std::abs(acilis + turlerNeti - kapanis) < 0.01 * double(r["turler"].size()));
+        if (bit == d.bugun())
+            QVERIFY(std::abs(kapanis - sayi(d.oku(QStringLiteral("/finans/ozet"))["toplamlar"]["nakit"])) <
+                    0.005);
+        if (bas < QDate(2024, 12, 31)) {
+            QCOMPARE(acilis, 0.0);
+            QVERIFY(std::any_of(r["turler"].begin(), r["turler"].end(),
+                                [](const Json &t) { return t.value("tur", "") == "acilis"; }));
+        }
+        // The projection starts from today's cash.
+        QVERIFY(
+            std::abs(sayi(d.oku(QStringLiteral("/raporlar/nakit-projeksiyon?gun=30"))["baslangic_bakiye"]) -
+                     defter.gunSonu(d.bugun())) < 0.005);
+    }
+
     // The cafe's day is one book: the point of sale's today, the register's open period (its last
     // closing was at a quarter to midnight) and that closing read the sales the day reports read,
     // and a ticket paid on the register moves the first two with today's report.
@@ -763,6 +860,82 @@ private Q_SLOTS:
         QCOMPARE(r.adisyon, tam(rapor["adisyon_adedi"]));
         if (r.misafir >= 0)
             QCOMPARE(r.misafir, tam(rapor["misafir"]));
+    }
+
+    // Every ticket the cafe's report counts names its waiter: the seeded paid tickets and the
+    // generated ones, and a ticket paid on the register keeps the waiter who opened it.
+    void kafeGarsonlari_data() {
+        QTest::addColumn<bool>("odedikten");
+        QTest::newRow("tohum") << false;
+        QTest::newRow("ödedikten sonra") << true;
+    }
+    void kafeGarsonlari() {
+        QFETCH(bool, odedikten);
+        Defter &d = defter(QDateTime(QDate(2026, 12, 16), QTime(15, 30, 10)));
+        QVERIFY(d.hazir());
+        const auto garsonlar = [&d] {
+            std::map<QString, std::pair<qint64, double>> m;
+            const Json r = d.oku(QStringLiteral("/kafe/rapor/gun?tarih=") + gunMetni(d.bugun()));
+            for (const Json &g : r["garsonlar"])
+                m[jsonMetni(g["ad"])] = {tam(g["adisyon"]), sayi(g["ciro"])};
+            return m;
+        };
+        const auto once = garsonlar();
+        QVERIFY(!once.empty());
+        QVERIFY2(!once.count(QString()), "adı boş garson satırı");
+        if (!odedikten)
+            return;
+        // Ticket 503 was opened by Can Kasiyer.
+        QCOMPARE(jsonMetni(d.oku(QStringLiteral("/kafe/adisyon/503"))["garson"]),
+                 QStringLiteral("Can Kasiyer"));
+        const double odenen = adisyonOde(d, 503);
+        QVERIFY(odenen > 0);
+        const auto sonra = garsonlar();
+        QVERIFY2(!sonra.count(QString()), "adı boş garson satırı");
+        const QString can = QStringLiteral("Can Kasiyer");
+        QCOMPARE(sonra.at(can).first, once.count(can) ? once.at(can).first + 1 : 1);
+        QVERIFY(std::abs(sonra.at(can).second - (once.count(can) ? once.at(can).second : 0) - odenen) <
+                0.005);
+    }
+
+    // The web store's orders come at one rate a day: this month holds about the days that have
+    // passed of it, the day it is included up to the hour, never a month's orders in a few days.
+    void siteSiparisleriGunlere_data() {
+        QTest::addColumn<QDateTime>("an");
+        QTest::newRow("ayın 2'si") << QDateTime(QDate(2027, 3, 2), QTime(15, 30));
+        QTest::newRow("ayın 28'i") << QDateTime(QDate(2027, 3, 28), QTime(10, 0));
+        QTest::newRow("yılın son saniyeleri") << QDateTime(QDate(2027, 12, 31), QTime(23, 59, 30));
+    }
+    void siteSiparisleriGunlere() {
+        QFETCH(QDateTime, an);
+        Defter &d = defter(an);
+        QVERIFY(d.hazir());
+        const auto ayinkiler = [&d](const QDate &ay) {
+            return tam(d.oku(QStringLiteral("/eticaret/siparis-paneli?adet=1&ay=%1&yil=%2")
+                                 .arg(ay.month())
+                                 .arg(ay.year()))["toplam"]);
+        };
+        // The rate of the full months before.
+        double oncekiler = 0, gunler = 0;
+        for (int geri = 1; geri <= 3; ++geri) {
+            const QDate ay = d.ayBasi().addMonths(-geri);
+            oncekiler += double(ayinkiler(ay));
+            gunler += ay.daysInMonth();
+        }
+        const double oran = oncekiler / gunler;
+        QVERIFY(oran > 5);
+        // Orders come from 08:00 to 23:00.
+        const double bugun = std::clamp((an.time().msecsSinceStartOfDay() / 3600000.0 - 8) / 15, 0.0, 1.0);
+        const double beklenen = oran * (d.bugun().day() - 1 + bugun);
+        const double buAy = double(ayinkiler(d.ayBasi()));
+        qInfo("bu ay %.0f, beklenen %.1f", buAy, beklenen);
+        QVERIFY2(buAy <= beklenen * 1.3 + 3 && buAy >= beklenen * 0.7 - 3,
+                 qPrintable(QStringLiteral("bu ay %1, beklenen %2").arg(buAy).arg(beklenen, 0, 'f', 1)));
+        // None comes later than now.
+        const Json son = d.oku(QStringLiteral("/eticaret/siparis-paneli?adet=1&") + d.ayParametresi());
+        if (!son["satirlar"].empty())
+            QVERIFY(QDateTime::fromString(jsonMetni(son["satirlar"][0]["siparis_tarih"]).left(19),
+                                          Qt::ISODate) <= an);
     }
 
     // The report's marketplace order turnover is, channel by channel, what that channel's own
@@ -874,6 +1047,22 @@ private Q_SLOTS:
     }
 
 private:
+    // A manual movement of 1,234.56 ₺ into the main cash box today, once per stand-in.
+    bool kasayaYazildi(Defter &d) {
+        if (kasayaYazildi_)
+            return true;
+        const Cevap c = d.gonder(
+            "POST", QStringLiteral("/finans/hareketler"),
+            Json{{"istek_anahtari", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+                 {"hesap_id", 1},
+                 {"yon", "giris"},
+                 {"tutar", 1234.56},
+                 {"islem_tarihi", gunMetni(d.bugun()).toStdString()},
+                 {"aciklama", "Deneme yatırma"}});
+        kasayaYazildi_ = c.durum == 200;
+        return kasayaYazildi_;
+    }
+
     // Ticket 501 paid by card, once per stand-in: today's report, the point of sale and the open
     // period each move by what it took, and the report counts it as card.
     bool kafeOdendi(Defter &d) {
@@ -901,6 +1090,7 @@ private:
             defter_.reset();
             yazildi_ = false;
             kafeOdendi_ = false;
+            kasayaYazildi_ = false;
             an_ = an;
             defter_ = std::make_unique<Defter>(an);
         }
@@ -962,6 +1152,7 @@ private:
     QDateTime an_;
     bool yazildi_ = false;
     bool kafeOdendi_ = false;
+    bool kasayaYazildi_ = false;
 };
 
 } // namespace tst_demo_defteri

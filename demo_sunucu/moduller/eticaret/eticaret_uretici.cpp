@@ -1,5 +1,6 @@
-// The web store stand-in's orders, made once from a fixed seed: about 250 a month over the last
-// twelve months of the stand-in's clock (or the number "--eticaret-siparis" asks for), buyers from
+// The web store stand-in's orders, made once from a fixed seed: about 250 a month, at one rate a
+// day, over the twelve months up to the stand-in's clock (or the number "--eticaret-siparis" asks
+// for), this month's up to now, buyers from
 // small Turkish word lists, lines from the warehouse's cards, every status and re-shipment state.
 // The current month always holds an order whose number has a "/" and one with a space.
 #include "demo_sunucu/demo_saat.h"
@@ -30,6 +31,20 @@ struct Zar {
     double aralik(double a, double b) { return a + (b - a) * (double(m() % 10000) / 10000.0); }
     template <typename T> const T &sec(const std::vector<T> &l) { return l[size_t(n(int(l.size())))]; }
 };
+
+// Orders come in from 08:00 to 23:00.
+constexpr qint64 kAcikSaniye = 15 * 3600;
+
+// The open seconds of the month up to the moment.
+qint64 gecenAcikSaniye(const QDateTime &an) {
+    return qint64(an.date().day() - 1) * kAcikSaniye +
+           std::clamp<qint64>(QTime(8, 0).secsTo(an.time()), 0, kAcikSaniye);
+}
+
+// The moment of the month's open second n.
+QDateTime acikAn(const QDate &ayBasi, qint64 n) {
+    return QDateTime(ayBasi.addDays(n / kAcikSaniye), QTime(8, 0).addSecs(int(n % kAcikSaniye)));
+}
 
 std::vector<QString> metinler(const Json &l) {
     std::vector<QString> v;
@@ -134,18 +149,40 @@ void uret(Durum &d, DemoSunucu &sunucu) {
 
     qint64 id = 90000;
     int uretilen = 0;
-    for (int ay = 0; ay < 12 && uretilen < toplam; ++ay) {
-        const QDate ayBasi = QDate(bugun.year(), bugun.month(), 1).addMonths(-ay);
-        const int gunSayisi = ay == 0 ? bugun.day() : ayBasi.daysInMonth();
-        const int bu = ay == 11 ? toplam - uretilen : std::min(ayBasina, toplam - uretilen);
+    // Twelve months up to now at one rate a day: this month holds the part of its month that has
+    // passed, the month a year back the rest of its own.
+    const QDate buAy(bugun.year(), bugun.month(), 1);
+    const qint64 gecen = gecenAcikSaniye(simdi);
+    for (int ay = 0; ay <= 12 && uretilen < toplam; ++ay) {
+        const QDate ayBasi = buAy.addMonths(-ay);
+        const qint64 ayinSaniyesi = qint64(ayBasi.daysInMonth()) * kAcikSaniye;
+        // The open seconds of the month the orders fall in, from bas on.
+        qint64 bas = 0, uzunluk = ayinSaniyesi;
+        int bu = std::min(ayBasina, toplam - uretilen);
+        if (ay == 0) {
+            uzunluk = gecen;
+            // Two at least, for the numbers with a "/" and a space below.
+            bu = std::min(toplam - uretilen, std::max(2, int(std::llround(double(ayBasina) * double(gecen) /
+                                                                          double(ayinSaniyesi)))));
+        } else if (ay == 12) {
+            bas = std::min(ayinSaniyesi, gecen);
+            uzunluk = ayinSaniyesi - bas;
+            bu = toplam - uretilen;
+        }
         std::vector<Siparis> ayinkiler;
         for (int i = 0; i < bu; ++i, ++uretilen) {
             Siparis s;
             s.id = ++id;
             s.no = QStringLiteral("WEB-%1").arg(s.id);
-            s.tarih = QDateTime(ayBasi.addDays(z.n(gunSayisi)), QTime(8 + z.n(15), z.n(60), z.n(60)));
-            if (ay == 0 && s.tarih > simdi)
-                s.tarih = simdi.addSecs(-60 * (i + 1));
+            // A moment drawn evenly over the month's open hours, then scaled into its window.
+            const qint64 gun = z.n(ayBasi.daysInMonth());
+            const qint64 saat = z.n(15);
+            const qint64 dakika = z.n(60);
+            const qint64 cekilen = ((gun * 15 + saat) * 60 + dakika) * 60 + z.n(60);
+            s.tarih = acikAn(ayBasi, bas + qint64(double(cekilen) / double(ayinSaniyesi) * double(uzunluk)));
+            if (ay == 0 && (uzunluk <= 0 || s.tarih > simdi))
+                s.tarih = QDateTime(ayBasi, QTime(0, 0))
+                              .addSecs(QDateTime(ayBasi, QTime(0, 0)).secsTo(simdi) * (i + 1) / (bu + 1));
             s.ayAnahtari = ayBasi.year() * 100 + ayBasi.month();
             const bool donen = z.yuzde(20);
             const auto &m = donen ? z.sec(musteriler)

@@ -19,6 +19,7 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <memory>
 
 namespace tarvix::demo::finans {
@@ -533,6 +534,64 @@ std::optional<DemoYanit> hesapOku(const DemoIstek &i, Json &h, bool yeni) {
     return std::nullopt;
 }
 
+// The cash boxes and banks over a period. An account's opening balance is held from its opening
+// day (from the start when it names none); an account opened within the period brings it in as a
+// movement of that day.
+DemoNakitDonemi nakitDonemiOku(const Durum &d, const QDate &bas, const QDate &bit) {
+    DemoNakitDonemi n;
+    QHash<qint64, std::string> tipler;
+    for (const Json &h : d.hesaplar) {
+        const qint64 id = h.value("id", qint64(0));
+        const std::string tip = h.value("tip", std::string());
+        tipler.insert(id, tip);
+        if (tip != "kasa" && tip != "banka")
+            continue;
+        n.hesapSayisi += h.value("aktif", true) ? 1 : 0;
+        const double acilis = h.value("acilis_bakiyesi", 0.0);
+        const QDate gun =
+            QDate::fromString(QString::fromStdString(h.value("acilis_tarihi", std::string())), Qt::ISODate);
+        if (!gun.isValid() || gun < bas)
+            n.acilis += acilis;
+        else if (gun <= bit && std::abs(acilis) > 0.004)
+            n.hareketler.append({gun, acilis > 0, std::abs(acilis), QStringLiteral("acilis")});
+    }
+    const auto nakitMi = [&tipler](qint64 id) {
+        const std::string tip = tipler.value(id);
+        return tip == "kasa" || tip == "banka";
+    };
+    for (const Hareket &h : d.hareketler) {
+        if (h.tarih > bit)
+            continue;
+        const bool virman = h.tur.startsWith(u"virman");
+        if (!nakitMi(h.hesapId)) {
+            if (h.tarih < bas || virman)
+                continue;
+            const std::string tip = tipler.value(h.hesapId);
+            if (tip == "pos" && h.giris)
+                n.pos += h.tutar;
+            else if (tip == "kredi_karti" && !h.giris)
+                n.krediKarti += h.tutar;
+            continue;
+        }
+        if (h.tarih < bas) {
+            n.acilis += h.giris ? h.tutar : -h.tutar;
+            continue;
+        }
+        // Money moved between two of the company's cash accounts is no cash flow.
+        if (virman && nakitMi(h.karsiHesapId))
+            continue;
+        n.hareketler.append({h.tarih, h.giris, h.tutar, virman ? QStringLiteral("virman") : h.tur});
+    }
+    n.acilis = yuvarla(n.acilis);
+    double kapanis = n.acilis;
+    for (const DemoNakitHareketi &h : n.hareketler)
+        kapanis += h.giris ? h.tutar : -h.tutar;
+    n.kapanis = yuvarla(kapanis);
+    n.pos = yuvarla(n.pos);
+    n.krediKarti = yuvarla(n.krediKarti);
+    return n;
+}
+
 // What the account module's payments reach: the active accounts and a movement written with its source.
 class FinansKaynagi final : public DemoFinans {
 public:
@@ -588,6 +647,12 @@ public:
         uret(*b_.d, b_.sunucu->veri());
         masrafUret(*b_.d, b_.sunucu->veri());
         return masrafDonemi(*b_.d, bas, bit);
+    }
+    DemoNakitDonemi nakitDonemi(const QDate &bas, const QDate &bit) override {
+        Durum &d = *b_.d;
+        uret(d, b_.sunucu->veri());
+        masrafUret(d, b_.sunucu->veri());
+        return nakitDonemiOku(d, bas, bit);
     }
 
 private:

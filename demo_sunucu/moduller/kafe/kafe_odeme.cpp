@@ -164,9 +164,16 @@ DemoYanit kapat(Kafe &k, OdemeDurumu &o, const DemoIstek &istek) {
     else if (odemeler.size() > 1)
         yontem = "karma";
     const QString simdi = zamanMetni(demoSimdi());
+    // The sale is the waiter's who opened the ticket; one opened without a name is the cashier's
+    // who takes the payment.
+    QString garson = metin(j.value("garson", Json()));
+    if (garson.trimmed().isEmpty() && istek.kullanici.is_object())
+        garson = metin(istek.kullanici.value("name", Json()));
     Json kayit{{"adisyon_id", id},
                {"no", j["no"]},
+               {"masa_id", j["masa_id"]},
                {"masa_ad", j["masa_ad"]},
+               {"garson", garson.toStdString()},
                {"odeme_no", odemeNo.toStdString()},
                {"toplam", yuvarla(toplam)},
                {"misafir", j["misafir"]},

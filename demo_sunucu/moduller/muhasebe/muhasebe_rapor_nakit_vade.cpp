@@ -3,8 +3,11 @@
 // ("cariler", the same ids the account screens open): a paid invoice is a realised collection or
 // payment on its day, an unpaid one is open and falls due its account's "vade_gun" days after its
 // date (on the day itself without a term), an account's opening balance is open without a date.
-// A purchase counts as paid on its due day. Foreign-currency invoices stay out of every total and are listed
-// apart. Rights as the other reports: "reports.view" to read, "reports.export" for "/disa-aktar".
+// A purchase counts as paid on its due day. Foreign-currency invoices stay out of every total and
+// are listed apart. The realised cash (the cash-flow report's cash mode, the projection's today) is
+// the finance module's cash boxes and banks (DemoFinans::nakitDonemi), so its opening and closing
+// are what Kasa & Banka shows those accounts holding. Rights as the other reports: "reports.view"
+// to read, "reports.export" for "/disa-aktar".
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -25,9 +28,6 @@ namespace nakit_vade {
 namespace {
 
 using NvIs = std::function<DemoYanit(Durum &, const DemoIstek &)>;
-
-// The company's cash and bank total before its first invoice.
-constexpr double kNvAcilisKasasi = 85000;
 
 double nvYuvarla(double x) {
     return std::round(x * 100) / 100;
@@ -231,6 +231,22 @@ DemoYanit nvFinans(Durum &d, const DemoIstek &i) {
 
 // ---- cash flow
 
+// The order the movement kinds are listed in; kinds not named here follow by their keys.
+int nvTurSirasi(const QString &tur) {
+    static const QStringList sira{
+        QStringLiteral("acilis"),   QStringLiteral("tahsilat"),  QStringLiteral("odeme"),
+        QStringLiteral("masraf"),   QStringLiteral("cek_senet"), QStringLiteral("vergi"),
+        QStringLiteral("personel"), QStringLiteral("manuel"),    QStringLiteral("virman")};
+    const qsizetype n = sira.indexOf(tur);
+    return n < 0 ? int(sira.size()) : int(n);
+}
+
+// The realised cash of a period is the finance module's: its cash boxes' and banks' movements,
+// opening at what they held when the period began and closing at what they held when it ended.
+DemoNakitDonemi nvNakitDonemi(const DemoSunucu &s, const NvDonem &donem) {
+    return s.finans() ? s.finans()->nakitDonemi(donem.bas, donem.bit) : DemoNakitDonemi();
+}
+
 DemoYanit nvNakitAkis(Durum &d, const DemoIstek &i) {
     const NvDonem donem = nvDonemOku(i);
     const bool tahakkuk = i.sorguDegeri(QStringLiteral("mod")) == u"tahakkuk";
@@ -243,27 +259,18 @@ DemoYanit nvNakitAkis(Durum &d, const DemoIstek &i) {
     QMap<QString, Ay> aylar;
     for (QDate g(donem.bas.year(), donem.bas.month(), 1); g <= donem.bit; g = g.addMonths(1))
         aylar[g.toString(QStringLiteral("yyyy-MM"))];
-    double acilis = kNvAcilisKasasi;
-    double tahsilat = 0, odeme = 0;
     QMap<qint64, std::pair<qint64, double>> giderler;
     for (const DemoFaturaOzeti &f : l) {
-        if (!f.kapsamDisi.isEmpty())
-            continue;
-        // Cash mode: a paid invoice moved the money on its day; what was paid before the period
-        // is the opening balance.
-        if (!tahakkuk && nvOdendi(f, cariler, bugun) && f.tarih < donem.bas)
-            acilis += f.giden ? f.brut : -f.brut;
-        if (f.tarih < donem.bas || f.tarih > donem.bit)
+        if (!f.kapsamDisi.isEmpty() || f.tarih < donem.bas || f.tarih > donem.bit)
             continue;
         const QString kod = f.tarih.toString(QStringLiteral("yyyy-MM"));
-        if (tahakkuk || nvOdendi(f, cariler, bugun)) {
+        if (tahakkuk) {
             (f.giden ? aylar[kod].giris : aylar[kod].cikis) += f.brut;
-            (f.giden ? tahsilat : odeme) += f.brut;
-        }
-        if (tahakkuk && !f.giden) {
-            auto &g = giderler[f.cariId];
-            ++g.first;
-            g.second += f.brut;
+            if (!f.giden) {
+                auto &g = giderler[f.cariId];
+                ++g.first;
+                g.second += f.brut;
+            }
         }
         if (!nvOdendi(f, cariler, bugun)) {
             // Open amounts falling due after today within the period are expected.
@@ -273,8 +280,16 @@ DemoYanit nvNakitAkis(Durum &d, const DemoIstek &i) {
                          : aylar[vade.toString(QStringLiteral("yyyy-MM"))].bCikis) += f.brut;
         }
     }
+    const DemoNakitDonemi nakit = tahakkuk ? DemoNakitDonemi() : nvNakitDonemi(*d.sunucu, donem);
+    QMap<QString, std::pair<double, double>> turler;
+    for (const DemoNakitHareketi &h : nakit.hareketler) {
+        Ay &ay = aylar[h.tarih.toString(QStringLiteral("yyyy-MM"))];
+        (h.giris ? ay.giris : ay.cikis) += h.tutar;
+        auto &t = turler[h.tur];
+        (h.giris ? t.first : t.second) += h.tutar;
+    }
     Json aylik = Json::array();
-    double bakiye = tahakkuk ? 0 : acilis;
+    double bakiye = nakit.acilis;
     for (auto it = aylar.cbegin(); it != aylar.cend(); ++it) {
         bakiye += it->giris - it->cikis;
         aylik.push_back({{"ay_kodu", nvS8(it.key())},
@@ -306,14 +321,22 @@ DemoYanit nvNakitAkis(Durum &d, const DemoIstek &i) {
         }
         veri["en_buyuk_gider"] = enBuyuk;
     } else {
-        veri["acilis_bakiye"] = nvYuvarla(acilis);
-        veri["kapanis_bakiye"] = nvYuvarla(bakiye);
-        veri["hesap_sayisi"] = 3;
-        veri["turler"] = Json::array({{{"tur", "tahsilat"}, {"giris", nvYuvarla(tahsilat)}, {"cikis", 0}},
-                                      {{"tur", "odeme"}, {"giris", 0}, {"cikis", nvYuvarla(odeme)}}});
-        veri["nakit_disi"] = {{"pos", nvYuvarla(tahsilat * 0.12)},
-                              {"kredi_karti", 0},
-                              {"not", "POS tahsilatları bankaya geçince nakde girer."}};
+        QStringList turSirasi = turler.keys();
+        std::stable_sort(turSirasi.begin(), turSirasi.end(),
+                         [](const QString &a, const QString &b) { return nvTurSirasi(a) < nvTurSirasi(b); });
+        Json turlerJson = Json::array();
+        for (const QString &tur : turSirasi)
+            turlerJson.push_back({{"tur", nvS8(tur)},
+                                  {"giris", nvYuvarla(turler[tur].first)},
+                                  {"cikis", nvYuvarla(turler[tur].second)}});
+        veri["acilis_bakiye"] = nvYuvarla(nakit.acilis);
+        veri["kapanis_bakiye"] = nakit.kapanis;
+        veri["hesap_sayisi"] = nakit.hesapSayisi;
+        veri["turler"] = turlerJson;
+        veri["nakit_disi"] = {{"pos", nakit.pos},
+                              {"kredi_karti", nakit.krediKarti},
+                              {"not", "POS tahsilatları bankaya geçince nakde girer; kart harcamaları ekstre "
+                                      "ödenince nakitten çıkar."}};
     }
     return zarfBasari(veri);
 }
@@ -330,7 +353,7 @@ DemoYanit nvProjeksiyon(Durum &d, const DemoIstek &i) {
     const QDate bit = bugun.addDays(gun);
     const QList<DemoFaturaOzeti> l = nvFaturalar(*d.sunucu);
     const QHash<qint64, NvCari> cariler = nvCariler(*d.sunucu);
-    double bakiye = kNvAcilisKasasi;
+    double bakiye = nvNakitDonemi(*d.sunucu, {bugun, bugun}).kapanis;
     double gecGiris = 0, gecCikis = 0;
     qint64 gecAdet = 0;
     QMap<QDate, std::pair<std::pair<double, double>, Json>> gunler;
@@ -338,11 +361,8 @@ DemoYanit nvProjeksiyon(Durum &d, const DemoIstek &i) {
     for (const DemoFaturaOzeti &f : l) {
         if (!f.kapsamDisi.isEmpty())
             continue;
-        if (nvOdendi(f, cariler, bugun)) {
-            if (f.tarih <= bugun)
-                bakiye += f.giden ? f.brut : -f.brut;
+        if (nvOdendi(f, cariler, bugun))
             continue;
-        }
         const QDate vade = nvVade(f, cariler);
         if (vade < bugun) {
             (f.giden ? gecGiris : gecCikis) += f.brut;

@@ -31,6 +31,14 @@ void dusur(DemoOturumu &o, const QString &onek) {
     o.sunucu.anahtarlar().yazVeDusur = a;
 }
 
+// The store's month holds the orders of the days passed of it: these tests read the month as it
+// stands in its middle, so that every tab has orders whatever day the suite runs on.
+demo::DemoSunucuAyarlari ayOrtasi() {
+    demo::DemoSunucuAyarlari a = DemoOturumu::sessizAyarlar();
+    a.bugun = QDateTime(QDate(2026, 12, 16), QTime(15, 30));
+    return a;
+}
+
 SsPanelSorgu buAy() {
     return SsPanelSorgu::buAy(QString(), demo::demoBugun());
 }
@@ -48,13 +56,13 @@ class TstEticaretDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void okumalar() {
-        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        DemoOturumu o(ayOrtasi());
         QVERIFY(o.kur(kEditor));
         SsIstemci &c = ssIstemciProvider(*o.oturum);
         const SsPanel p = bekle(c.panel(buAy()));
         QVERIFY(p.ayarli);
         QCOMPARE(p.satirlar.size(), 30);
-        QVERIFY(p.toplam >= 200);
+        QVERIFY(p.toplam >= 100);
         QCOMPARE(p.sekmeSayilari.value(QString()), p.toplam);
         QVERIFY(p.durumlar.size() >= 5);
         QVERIFY(p.ozet.toplamCiro > 0);
@@ -75,8 +83,12 @@ private Q_SLOTS:
         QCOMPARE(i.durumlar.size(), 8);
         QVERIFY(!i.kalemDurumlari.isEmpty());
         // A search by number finds that order; a tab filters.
+        // (Every word of the search is looked for, so another order whose phone holds the digits
+        // is found with it.)
         const SsPanel aranan = bekle(c.panel(buAy().kopya({.arama = *bosluklu})));
-        QCOMPARE(aranan.toplam, 1);
+        QVERIFY(std::any_of(aranan.satirlar.begin(), aranan.satirlar.end(),
+                            [&](const SsPanelSatir &s) { return s.siparisNo == *bosluklu; }));
+        QVERIFY(aranan.toplam < p.toplam);
         const SsPanel kargoda =
             bekle(c.panel(buAy().kopya({.sekme = QStringLiteral("kargoda"), .adet = 200})));
         QCOMPARE(kargoda.toplam, p.sekmeSayilari.value(QStringLiteral("kargoda")));
@@ -93,7 +105,7 @@ private Q_SLOTS:
     // The answer of a status change is lost after the store made it: the same body under the same
     // id answers the first outcome again, and the buyer got one SMS.
     void durumYazVeDusur() {
-        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        DemoOturumu o(ayOrtasi());
         QVERIFY(o.kur(kEditor));
         SsIstemci &c = ssIstemciProvider(*o.oturum);
         SsIslemIstemci &islem = ssIslemIstemciProvider(*o.oturum);
@@ -128,7 +140,7 @@ private Q_SLOTS:
 
     // A re-shipment made, given a carrier by hand and moved on; the expense entered and deleted.
     void yenidenGonderimVeGider() {
-        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        DemoOturumu o(ayOrtasi());
         QVERIFY(o.kur(kEditor));
         SsIstemci &c = ssIstemciProvider(*o.oturum);
         const SsPanelSatir s = bekle(ilkSiparis(&c, QStringLiteral("kargoda")));
@@ -162,7 +174,7 @@ private Q_SLOTS:
 
     // The viewer reads the orders; every write is refused and named in the session's set.
     void izleyici() {
-        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        DemoOturumu o(ayOrtasi());
         QVERIFY(o.kur(kIzleyici));
         SsIstemci &c = ssIstemciProvider(*o.oturum);
         const SsPanelSatir s = bekle(ilkSiparis(&c, QString()));

@@ -38,8 +38,18 @@ namespace {
 
 constexpr qint64 kEditor = 33;
 
+// The screen opens on the computer's month, and the store's month holds the orders of the days
+// passed of it: the stand-in's clock stands at noon of the month's last day, so that the month is
+// full of orders whatever day the suite runs on.
+demo::DemoSunucuAyarlari ayinSonu() {
+    demo::DemoSunucuAyarlari a = DemoOturumu::sessizAyarlar();
+    const QDate g = DemoOturumu::testGunu();
+    a.bugun = QDateTime(QDate(g.year(), g.month(), g.daysInMonth()), QTime(12, 0));
+    return a;
+}
+
 struct Ortam {
-    DemoOturumu o{DemoOturumu::ogleAyarlari()};
+    DemoOturumu o{ayinSonu()};
     std::unique_ptr<SiteSiparisEkrani> ekran;
 
     bool kur(const QString &q = {}, std::optional<QString> no = std::nullopt, int genislik = 1400) {

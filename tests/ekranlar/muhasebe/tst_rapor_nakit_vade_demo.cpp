@@ -89,12 +89,16 @@ private Q_SLOTS:
         QCOMPARE(tahakkuk.mod, QStringLiteral("tahakkuk"));
         QCOMPARE(nakit.aylik.size(), 8);
         QCOMPARE(tahakkuk.aylik.size(), 8);
-        // Realised cash is the paid part of the invoiced amounts; the closing balance is the
-        // opening one moved by the period's net.
-        QVERIFY(nakit.toplamGiris() > 0 && nakit.toplamGiris() < tahakkuk.toplamGiris());
+        // Realised cash is the cash boxes' and banks' movements, by kind; the closing balance is
+        // the opening one moved by the period's net.
+        QVERIFY(nakit.toplamGiris() > 0 && nakit.toplamCikis() > 0);
         QVERIFY(qAbs(nakit.donemSonu() - (nakit.acilis + nakit.toplamGiris() - nakit.toplamCikis())) < 0.1);
         QVERIFY(nakit.hesapSayisi && *nakit.hesapSayisi > 0);
-        QCOMPARE(nakit.turler.size(), 2);
+        QStringList turler;
+        for (const RpNakitTur &t : nakit.turler)
+            turler << t.tur;
+        QVERIFY2(turler.contains(QStringLiteral("tahsilat")) && turler.contains(QStringLiteral("masraf")),
+                 qPrintable(turler.join(u',')));
         QVERIFY(nakit.enBuyukGiderler.isEmpty());
         QVERIFY(!tahakkuk.enBuyukGiderler.isEmpty() && tahakkuk.enBuyukGiderler.size() <= 10);
         // The months after today hold only the open amounts falling due in them.
