@@ -442,6 +442,70 @@ private Q_SLOTS:
         QVERIFY(!o.bekleyen());
     }
 
+    // While the earlier movement is open the fields take no edit, so the band's resend never
+    // sends something else than what the user sees; once it is settled they take input again.
+    // The server stores the movement and the answer is lost twice, the read-back cannot tell.
+    // "sonraki": the dialog goes as in a crash and the next one takes the movement up.
+    void belirsizkenAlanlarKilitli_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("Kaydedilmemiş, aynı işlemle yeniden") << QStringLiteral("yeniden");
+        QTest::newRow("Kaydedilmiş") << QStringLiteral("kaydedilmis");
+        QTest::newRow("sonraki pencerede yeniden") << QStringLiteral("sonraki");
+    }
+    void belirsizkenAlanlarKilitli() {
+        QFETCH(QString, yol);
+        HareketOrtami o;
+        QVERIFY(o.kur());
+        QWidget pencere;
+        pencere.resize(500, 760);
+        pencere.show();
+        const auto ac = [&o, &pencere] {
+            auto *g = new StokHareketiGovdesi(*o.o.oturum, o.kart(102), &pencere);
+            g->resize(480, 740);
+            g->denetleyici().akis().beklemeAyarla(kisaBekleme);
+            g->show();
+            return g;
+        };
+        StokHareketiGovdesi *govde = ac();
+        QTRY_VERIFY(govde->denetleyici().lokasyonlarYuklendi() && !govde->denetleyici().depolar().isEmpty());
+        QVERIFY(govde->miktar()->alan()->isEnabled());
+        QTest::keyClicks(govde->miktar()->alan(), QStringLiteral("7"));
+        const qint64 once = o.toplam();
+        const double stok = o.kart(102).mevcutMiktar;
+        o.anahtar("yaz_ve_dusur", true, "/depo/hareket", 2);
+        o.anahtar("hata_durumu", 503, "/depo/hareketler", 1);
+        QVERIFY(bekle(govde->denetleyici().kaydet()));
+        if (yol == u"sonraki") {
+            delete govde;
+            o.anahtar("hata_durumu", 503, "/depo/hareketler", 1);
+            govde = ac();
+            QTRY_VERIFY(govde->denetleyici().oncekiOturumdan() && !govde->denetleyici().mesgul());
+        }
+        QVERIFY(govde->denetleyici().belirsiz());
+        QVERIFY(govde->belirsizBandi()->isVisible());
+        const QString miktar = govde->miktar()->metin();
+        QVERIFY(!govde->miktar()->alan()->isEnabled());
+        QVERIFY(!govde->aciklama()->alan()->isEnabled());
+        QTest::keyClicks(govde->miktar()->alan(), QStringLiteral("5"));
+        QCOMPARE(govde->miktar()->metin(), miktar);
+        QCOMPARE(govde->denetleyici().metinler().miktar, miktar);
+
+        DepoBelirsizBandi *bant = govde->belirsizBandi();
+        QVERIFY(tiklandi(yol == u"kaydedilmis" ? bant->kaydedilmisDugmesi() : bant->yenidenGonderDugmesi()));
+        QTRY_VERIFY(!govde->denetleyici().belirsiz() && !govde->denetleyici().mesgul());
+        QCOMPARE(o.toplam(), once + 1);
+        QCOMPARE(o.son().miktar, 7.0);
+        QCOMPARE(o.kart(102).mevcutMiktar, stok + 7);
+        QVERIFY(!o.bekleyen());
+        // Settled: the fields take input again (the dialog that stays open is the next one's).
+        QVERIFY(govde->miktar()->alan()->isEnabled());
+        QVERIFY(govde->aciklama()->alan()->isEnabled());
+        if (yol == u"sonraki") {
+            QTest::keyClicks(govde->miktar()->alan(), QStringLiteral("3"));
+            QCOMPARE(govde->denetleyici().metinler().miktar, QStringLiteral("3"));
+        }
+    }
+
     void yeniProjeSecilir() {
         HareketOrtami o;
         QVERIFY(o.kur());

@@ -17,6 +17,8 @@
 #include "app/ekranlar/muhasebe/muhasebe_saglayicilar.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pencere.h"
 #include "tests/destek/ayrilma_sorusu.h"
 #include "tests/ekranlar/muhasebe/mh_pencere_ortami.h"
@@ -253,6 +255,52 @@ private Q_SLOTS:
         tasmaYok(w.get());
         kenardanIceride(w.get());
         kaydet(w.get(), ad);
+    }
+
+    // In the room the shell leaves beside its sidebar and between its bars, the module header
+    // keeps the page's margins, as every other module's does: its left and right gaps are those
+    // of the cards below it, with the page's scroll bar shown or not.
+    void baslikSayfaKenarlarinda_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QSize>("boyut");
+        for (const QSize s : {QSize(1100, 700), QSize(1400, 860)})
+            for (const char *rota :
+                 {"/muhasebe", "/muhasebe/beyannameler", "/muhasebe/vergiler/acilis-devir"})
+                QTest::addRow("%s %dx%d", rota, s.width(), s.height()) << QString::fromLatin1(rota) << s;
+    }
+    void baslikSayfaKenarlarinda() {
+        QFETCH(QString, rota);
+        QFETCH(QSize, boyut);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kMali));
+        const DemoSaati saat;
+        const std::unique_ptr<QWidget> w = ekran(d, rota);
+        QVERIFY(w);
+        // The shell's sidebar is 216 px wide, its top and bottom bars 104 px together.
+        w->resize(boyut - QSize(216, 104));
+        w->show();
+        QVERIFY(yuklendi(w.get()));
+        QTest::qWait(50);
+        auto *baslik = w->findChild<DpxModulBaslik *>();
+        QVERIFY(baslik && baslik->isVisibleTo(w.get()));
+        const auto sol = [&w](QWidget *c) {
+            return c->mapTo(w.get(), QPoint()).x();
+        };
+        const auto sag = [&w](QWidget *c) {
+            return w->width() - c->mapTo(w.get(), QPoint(c->width(), 0)).x();
+        };
+        int kartSol = std::numeric_limits<int>::max(), kartSag = std::numeric_limits<int>::max();
+        for (DpxKart *k : w->findChildren<DpxKart *>())
+            if (k != baslik && !baslik->isAncestorOf(k) && k->isVisibleTo(w.get())) {
+                kartSol = std::min(kartSol, sol(k));
+                kartSag = std::min(kartSag, sag(k));
+            }
+        QVERIFY(kartSol < std::numeric_limits<int>::max());
+        QCOMPARE(sol(baslik), 18);
+        QCOMPARE(sol(baslik), kartSol);
+        QCOMPARE(sag(baslik), kartSag);
+        // Below the top edge as far as from the sidebar.
+        QCOMPARE(baslik->mapTo(w.get(), QPoint()).y(), 18);
     }
 
     // Newest year first, then the highest month, an annual record after its year's months.

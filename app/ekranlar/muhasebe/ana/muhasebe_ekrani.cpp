@@ -247,9 +247,7 @@ void MhKisayol::mouseReleaseEvent(QMouseEvent *olay) {
 MuhasebeEkrani::MuhasebeEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
     setObjectName(QStringLiteral("muhasebeEkrani"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *dizi = dpxDikeyDuzen(this, 12);
-    dizi->addWidget(new MuhasebeBaslik(oturum_, QStringLiteral("ozet"),
-                                       QStringLiteral("Beyannameler, vergi devirleri ve finans raporları")));
+    auto *dizi = dpxDikeyDuzen(this);
     auto *kaydirma = dpxDikeyKaydirma();
     sayfa_ = new QWidget;
     kaydirma->setWidget(sayfa_);
@@ -262,7 +260,10 @@ MuhasebeEkrani::MuhasebeEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), 
 }
 
 void MuhasebeEkrani::kur() {
-    auto *d = dpxDikeyDuzen(sayfa_, 12, {18, 0, 18, 18});
+    // The header scrolls with the page, within the page's margins, as every module's does.
+    auto *d = dpxDikeyDuzen(sayfa_, 12, {18, 18, 18, 18});
+    d->addWidget(new MuhasebeBaslik(oturum_, QStringLiteral("ozet"),
+                                    QStringLiteral("Beyannameler, vergi devirleri ve finans raporları")));
     const RpYetki y = rpYetki(oturum_);
     // A missing right shows the closed card and asks nothing.
     QWidget *kdv =

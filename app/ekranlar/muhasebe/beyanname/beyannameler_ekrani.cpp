@@ -116,12 +116,14 @@ BeyannamelerEkrani::BeyannamelerEkrani(Kapsayici &oturum, bool cop, const QStrin
             dpxDosyaKlasorunuHatirla(yol);
         return yol;
     };
-    dizi_ = dpxDikeyDuzen(this, 12);
+    // The header scrolls with the page, within the page's margins, as every module's does.
+    auto *baslikYeri = new QWidget;
+    dizi_ = dpxDikeyDuzen(baslikYeri, 0, {18, 18, 18, 0});
     basligiKur();
 
-    cerceve_ = rpSayfaCercevesi(this, dizi_, oturum_, QStringLiteral("/muhasebe/beyannameler"),
+    cerceve_ = rpSayfaCercevesi(this, dpxDikeyDuzen(this), oturum_, QStringLiteral("/muhasebe/beyannameler"),
                                 QStringLiteral("Beyannameleri görüntüleme yetkiniz yok."),
-                                QStringLiteral("mhGovde"));
+                                QStringLiteral("mhGovde"), baslikYeri);
 
     auto *yeni = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     yeni->setContext(Qt::WidgetWithChildrenShortcut);

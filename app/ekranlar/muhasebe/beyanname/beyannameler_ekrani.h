@@ -78,7 +78,7 @@ private:
     bool cop_;
     MhSuzgec suzgec_;
     SatirMesgulleri *mesguller_ = nullptr;
-    QVBoxLayout *dizi_;
+    QVBoxLayout *dizi_; // the header's place, at the top of the scrolling page
     QWidget *baslik_ = nullptr;
     RpVeriCercevesi *cerceve_ = nullptr;
     std::shared_ptr<MhBeyannameSaglayici::Izleme> izleme_;

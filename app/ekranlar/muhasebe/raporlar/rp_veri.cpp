@@ -93,7 +93,7 @@ void RpVeriCercevesi::goster(bool yukleniyor, bool degerVar, const std::exceptio
 }
 
 RpVeriCercevesi *rpSayfaCercevesi(QWidget *sayfa, QVBoxLayout *dizi, Kapsayici &oturum, QString webYolu,
-                                  QString yetkisizMetni, const QString &alanAdi) {
+                                  QString yetkisizMetni, const QString &alanAdi, QWidget *ust) {
     auto *kaydirma = dpxKaydirmaAlani();
     if (!alanAdi.isEmpty())
         kaydirma->setObjectName(alanAdi);
@@ -102,7 +102,15 @@ RpVeriCercevesi *rpSayfaCercevesi(QWidget *sayfa, QVBoxLayout *dizi, Kapsayici &
         {.webYolu = std::move(webYolu), .yetkisizMetni = std::move(yetkisizMetni), .tekrarDene = [k] {
              rpTazele(*k);
          }});
-    kaydirma->setWidget(cerceve);
+    if (ust) {
+        auto *sutun = new QWidget;
+        auto *d = dpxDikeyDuzen(sutun, 12);
+        d->addWidget(ust);
+        d->addWidget(cerceve, 1);
+        kaydirma->setWidget(sutun);
+    } else {
+        kaydirma->setWidget(cerceve);
+    }
     dizi->addWidget(kaydirma, 1);
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), sayfa);
     f5->setContext(Qt::WidgetWithChildrenShortcut);

@@ -51,9 +51,10 @@ private:
 
 // A page's body: the frame in a frameless area that scrolls, the rest of the page's column
 // (dizi), its "Tekrar dene" and F5 (while the page has the focus) reading the module again.
-// alanAdi: the scrolling area's object name, when it has one.
+// alanAdi: the scrolling area's object name, when it has one; ust, when given, scrolls above the
+// frame (the page's header).
 RpVeriCercevesi *rpSayfaCercevesi(QWidget *sayfa, QVBoxLayout *dizi, Kapsayici &oturum, QString webYolu,
-                                  QString yetkisizMetni, const QString &alanAdi = {});
+                                  QString yetkisizMetni, const QString &alanAdi = {}, QWidget *ust = nullptr);
 
 // A frame watching one query of a cached family; the body is built again on every change.
 template <class A, class T>

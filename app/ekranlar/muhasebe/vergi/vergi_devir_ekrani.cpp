@@ -369,10 +369,13 @@ QCoro::Task<bool> mhDevirPenceresi(QWidget *baglam, Kapsayici &oturum, std::opti
 VergiDevirEkrani::VergiDevirEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(ust), oturum_(oturum) {
     setObjectName(QStringLiteral("vergiDevirEkrani"));
     setFocusPolicy(Qt::StrongFocus);
-    dizi_ = dpxDikeyDuzen(this, 12);
+    // The header scrolls with the page, within the page's margins, as every module's does.
+    auto *baslikYeri = new QWidget;
+    dizi_ = dpxDikeyDuzen(baslikYeri, 0, {18, 18, 18, 0});
     basligiKur();
-    cerceve_ = rpSayfaCercevesi(this, dizi_, oturum_, QStringLiteral("/muhasebe/vergiler/acilis-devir"),
-                                QStringLiteral("Vergi devirlerini görüntüleme yetkiniz yok."));
+    cerceve_ = rpSayfaCercevesi(
+        this, dpxDikeyDuzen(this), oturum_, QStringLiteral("/muhasebe/vergiler/acilis-devir"),
+        QStringLiteral("Vergi devirlerini görüntüleme yetkiniz yok."), {}, baslikYeri);
     auto *yeni = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     yeni->setContext(Qt::WidgetWithChildrenShortcut);
     connect(yeni, &QShortcut::activated, this, [this] {

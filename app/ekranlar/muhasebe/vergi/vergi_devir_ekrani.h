@@ -115,7 +115,7 @@ private:
     QString _vergiSuzgeci;
     QSet<qint64> isleyen_;
     QHash<QString, std::shared_ptr<YazmaKimligi>> kimlikler_;
-    QVBoxLayout *dizi_;
+    QVBoxLayout *dizi_; // the header's place, at the top of the scrolling page
     QWidget *baslik_ = nullptr;
     RpVeriCercevesi *cerceve_;
     std::shared_ptr<MhVergiDevirSaglayici::Izleme> izleme_;
