@@ -429,9 +429,11 @@ void TstGirisGorunum::slaytGorseli() {
 
 void TstGirisGorunum::panelYuklenirkenBosDilDegisinceYeni() {
     BetikliSunucu sunucu;
+    // The slides come a second late, so that even a loaded machine sees the panel while it
+    // loads: with 150 ms the first frame and the check after it could outlast the answer.
     sunucu.isle("GET", QStringLiteral("/login"), [](const AlinanIstek &istek) {
         const int adet = istek.sorguDegeri(QStringLiteral("lang")) == u"en" ? 3 : 2;
-        return Yanit::ham(200, slaytliSayfa(adet).toUtf8(), {{"Content-Type", "text/html"}}).gecikmeli(150);
+        return Yanit::ham(200, slaytliSayfa(adet).toUtf8(), {{"Content-Type", "text/html"}}).gecikmeli(1000);
     });
     PanelOrtami ortam(sunucu.url(QStringLiteral("/api/mobile")));
     GirisMarkaPaneli panel(ortam.kapsayici);
