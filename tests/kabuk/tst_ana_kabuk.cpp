@@ -652,7 +652,7 @@ void TstAnaKabuk::modalAcikkenRotaBekler() {
     }
     QTRY_COMPARE(rota.deger(), QStringLiteral("/takvim"));
     QTRY_COMPARE(kabuk.icerikRotasi(), QStringLiteral("/takvim"));
-    QTRY_VERIFY(QApplication::focusWidget() && kabuk.isAncestorOf(QApplication::focusWidget()) ||
+    QTRY_VERIFY((QApplication::focusWidget() && kabuk.isAncestorOf(QApplication::focusWidget())) ||
                 QApplication::focusWidget() == &kabuk);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
     QVERIFY(kabuk.ustCubuk()->arama()->girdi()->hasFocus());

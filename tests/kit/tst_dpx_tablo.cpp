@@ -1037,7 +1037,8 @@ void TstDpxTablo::sayfaninKaydirdigiKurulanSatirlar() {
     const int son = gorunenSon();
     // Each measured as a table that measured them all would: a row of two lines is taller.
     for (int r = 0; r <= son; ++r)
-        QVERIFY2(tablo->satirYuksekligi(r) > tek == (r >= 300 && r % 2 == 0), qPrintable(QString::number(r)));
+        QVERIFY2((tablo->satirYuksekligi(r) > tek) == (r >= 300 && r % 2 == 0),
+                 qPrintable(QString::number(r)));
     QVERIFY2(yapilan.size() < n / 2, qPrintable(QString::number(yapilan.size())));
 
     // The layout around it settles and paints: the row at the view's bottom stays where it was.

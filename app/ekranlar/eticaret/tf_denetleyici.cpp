@@ -33,9 +33,7 @@ bool hakVar(Kapsayici &oturum, const QString &hak) {
 QString hataMetni(std::exception_ptr hata) {
     try {
         std::rethrow_exception(hata);
-    } catch (const ApiException &e) {
-        return e.message();
-    } catch (const ModulHatasi &e) {
+    } catch (const ApiException &e) { // a ModulHatasi too
         return e.message();
     } catch (const std::exception &e) {
         return QStringLiteral("İşlem tamamlanamadı: ") + QString::fromUtf8(e.what());

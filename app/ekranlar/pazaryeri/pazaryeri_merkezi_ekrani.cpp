@@ -218,14 +218,16 @@ void PazaryeriMerkeziEkrani::_govde(const PzmKanal &kanal, const PzmIzinler &izi
         sekme_ == u"siparisler" ? QStringLiteral("siparisler-%1").arg(siparisSurumu_) : sekme_;
     QWidget *govde = govdeler_.value(govdeAnahtari);
     if (!govde) {
-        if (sekme_ == u"siparisler")
-            for (auto it = govdeler_.begin(); it != govdeler_.end();)
+        if (sekme_ == u"siparisler") {
+            for (auto it = govdeler_.begin(); it != govdeler_.end();) {
                 if (it.key().startsWith(QStringLiteral("siparisler-"))) {
                     it.value()->deleteLater();
                     it = govdeler_.erase(it);
                 } else {
                     ++it;
                 }
+            }
+        }
         govde = _sekmeGovdesi()(*this, sekme_, kanal, izinler);
         if (!govde) {
             // A tab the desktop knows whose body has not landed yet.

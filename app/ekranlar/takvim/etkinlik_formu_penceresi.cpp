@@ -156,7 +156,7 @@ class EtkinlikFormuGovdesi : public QWidget {
 public:
     // yuklenecek: an existing event known by its id alone, read before the form shows.
     EtkinlikFormuGovdesi(Kapsayici &oturum, EtkinlikFormuDurumu durum, bool yuklenecek)
-        : oturum_(oturum), d_(std::move(durum)) {
+        : d_(std::move(durum)), oturum_(oturum) {
         dis_ = dpxDikeyDuzen(this);
         ayarIzleme_ = takvimAyarProvider(oturum_).izle(tkFirmaNo(oturum_));
         QObject::connect(&ayarIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { ayarlarGeldi(); });

@@ -110,11 +110,6 @@ std::string metin(const Json &m, const char *k) {
     return it != m.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-DemoYanit yetkiYok(const char *hak) {
-    return zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok (%1).").arg(QLatin1String(hak)),
-                    Json{{"data", {{"kod", "yetki_yok"}, {"yetenek", hak}}}});
-}
-
 DemoYanit kilitli() {
     return zarfHata(409, QStringLiteral("Gönderilmiş sözleşme kilitlidir."),
                     Json{{"data", {{"kilit", true}, {"kod", "kilit"}}}});

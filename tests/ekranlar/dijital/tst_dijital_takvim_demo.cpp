@@ -86,7 +86,7 @@ bool bas(QWidget *pencere, const QString &etiket) {
 
 TasimaPenceresi *tasimaPenceresi(QWidget *pencere) {
     TasimaPenceresi *t = nullptr;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             t = pencere->findChild<TasimaPenceresi *>();
             return t && t->isVisible();
@@ -97,7 +97,7 @@ TasimaPenceresi *tasimaPenceresi(QWidget *pencere) {
 
 QString hataMetni(QWidget *pencere) {
     QString metin;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             DpxDiyalogKatmani *k = katman(pencere);
             if (!k || k->kutu()->findChildren<KutuDugmesi *>().size() != 1)

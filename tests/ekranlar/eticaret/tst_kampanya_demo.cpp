@@ -120,7 +120,7 @@ private Q_SLOTS:
         d.filtreSec(QStringLiteral("biten"));
         QCOMPARE(d.sayi(QStringLiteral("kampanyalar")), acik);
         int hepsi = 0;
-        for (const QString f :
+        for (const QString &f :
              {QStringLiteral("yayinda"), QStringLiteral("planli"), QStringLiteral("biten")}) {
             d.filtreSec(f);
             hepsi += int(d.kampanyalar().size());

@@ -76,7 +76,7 @@ private Q_SLOTS:
                  QString::number(*d->sayi(QStringLiteral("kampanyalar"))));
         int hepsi = 0;
         QStringList bitenPill;
-        for (const QString f :
+        for (const QString &f :
              {QStringLiteral("yayinda"), QStringLiteral("planli"), QStringLiteral("biten")}) {
             d->filtreSec(f);
             hepsi += k.satirlar();

@@ -160,7 +160,8 @@ private Q_SLOTS:
             {"zaman", zaman.toStdString()}, {"kapsam", kapsam.toStdString()}, {"tur", tur.toStdString()}});
         QCOMPARE(k.acik(), acik);
         QCOMPARE(k.kapsamYazi(), kapsamYazi);
-        for (const QString f : {QStringLiteral("yayinda"), QStringLiteral("planli"), QStringLiteral("biten")})
+        for (const QString &f :
+             {QStringLiteral("yayinda"), QStringLiteral("planli"), QStringLiteral("biten")})
             QCOMPARE(kmpZamanUyar(k.zaman, f), f == filtre);
     }
 

@@ -301,7 +301,7 @@ private Q_SLOTS:
         const auto ac = [&] {
             auto g = std::make_shared<QCoro::Task<std::optional<KafeUrunTaslagi>>>(
                 kafeUrunDuzenleAc(&kap, {.oturum = &oturum}, menu(), latte(), 0));
-            QTest::qWaitFor([&] { return DpxDiyalogKatmani::enUstteki(&kap) != nullptr; }, 2000);
+            (void)QTest::qWaitFor([&] { return DpxDiyalogKatmani::enUstteki(&kap) != nullptr; }, 2000);
             return g;
         };
         const auto sorular = [&kap] {

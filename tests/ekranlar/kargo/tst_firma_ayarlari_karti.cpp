@@ -49,7 +49,7 @@ struct Ortam {
         return nullptr;
     }
     template <class T> T *bul(const char *ad) const {
-        QTest::qWaitFor([&] { return gorunen<T>(ad) != nullptr; }, 3000);
+        (void)QTest::qWaitFor([&] { return gorunen<T>(ad) != nullptr; }, 3000);
         return gorunen<T>(ad);
     }
     template <class T> bool yok(const char *ad) const {

@@ -48,7 +48,7 @@ std::unique_ptr<QWidget> nvsEkran(DemoOturumu &d, const QString &rota) {
 // The visible child of that name once it exists.
 template <class T> T *nvsBekle(QWidget *w, const char *ad) {
     T *bulunan = nullptr;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             bulunan = nullptr;
             for (T *x : w->findChildren<T *>(QString::fromLatin1(ad)))

@@ -55,7 +55,7 @@ std::unique_ptr<QWidget> ekran(DemoOturumu &d, const QString &rota) {
 // The frame of the tab once its query settled.
 RpVeriCercevesi *yuklenmis(QWidget *w) {
     RpVeriCercevesi *c = nullptr;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             // The frame of the body shown now (an old one waits for its deletion hidden).
             c = nullptr;

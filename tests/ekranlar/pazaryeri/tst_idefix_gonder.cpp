@@ -82,7 +82,7 @@ Json hazirlik(const char *kdv = "20", const char *kat = "4010") {
 }
 
 // A window prepared with the attributes read; ready to send once the attributes have values.
-bool hazir(Ortam &o, IdfGonderDenetleyici &g) {
+bool hazir(Ortam &, IdfGonderDenetleyici &g) {
     if (!bekle(g.yukle()))
         return false;
     g.degerSec(1, 11);

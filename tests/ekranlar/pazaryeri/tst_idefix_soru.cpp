@@ -119,7 +119,7 @@ QString uyariyiKapat() {
     const QString metin = yazilari(k);
     if (!tiklandi(k->findChild<QWidget *>(QStringLiteral("tamam"))))
         return {};
-    QTest::qWaitFor([&] { return !kutu(QStringLiteral("dpxUyariKutusu")); });
+    (void)QTest::qWaitFor([&] { return !kutu(QStringLiteral("dpxUyariKutusu")); });
     return metin;
 }
 

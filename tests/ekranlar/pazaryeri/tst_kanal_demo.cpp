@@ -56,7 +56,7 @@ private Q_SLOTS:
     // Every status group has orders in the current month on both channels whatever the day; a
     // detail, the badges and idefix's home summary answer.
     void okumalar() {
-        for (const QString kanal : {QStringLiteral("idefix"), QStringLiteral("shopier")}) {
+        for (const QString &kanal : {QStringLiteral("idefix"), QStringLiteral("shopier")}) {
             Ortam o;
             QVERIFY(o.kur(kSahip, kanal));
             const Json &v = *o.liste->veri();

@@ -317,7 +317,7 @@ private Q_SLOTS:
         QVERIFY(d.kur(kullanici));
         QWidget pencere;
         pencere.resize(1400, 860);
-        for (const QString bolum : {QStringLiteral("departmanlar"), QStringLiteral("pozisyonlar")}) {
+        for (const QString &bolum : {QStringLiteral("departmanlar"), QStringLiteral("pozisyonlar")}) {
             auto *ekran = new OrganizasyonEkrani(*d.oturum, bolum, 0, &pencere);
             ekran->resize(pencere.size());
             pencere.show();

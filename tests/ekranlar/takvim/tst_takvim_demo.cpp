@@ -328,7 +328,7 @@ private Q_SLOTS:
         }
         const TkEtkinlik e = bekle(o.istemci().detay(id));
         QVERIFY(tkGovdeUygulandi(g, e));
-        QCOMPARE(e.bitisVar(), g.contains("end_date") && !g["end_date"].is_null() ||
+        QCOMPARE(e.bitisVar(), (g.contains("end_date") && !g["end_date"].is_null()) ||
                                    (!g.contains("end_date") && hedef != u"yeni"));
     }
 

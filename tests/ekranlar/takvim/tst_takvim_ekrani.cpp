@@ -404,7 +404,7 @@ private Q_SLOTS:
         bool gorunur = false;
         for (DpxDugme *d : o.ekran->findChildren<DpxDugme *>())
             if (d->etiket() == u"Asistana Sor")
-                gorunur = gorunur || !d->isHidden() && d->isVisibleTo(o.ekran.get());
+                gorunur = gorunur || (!d->isHidden() && d->isVisibleTo(o.ekran.get()));
         QCOMPARE(gorunur, var);
     }
 };

@@ -100,7 +100,7 @@ Json kalemCevabi(qint64 id, double fiyat, double toplam) {
     return zarf(Json{{"kalem", kalem(id, fiyat)}, {"hesap", {{"para", {{"TRY", {{"toplam", toplam}}}}}}}});
 }
 
-Json hata(int durum, const char *mesaj, Json data = nullptr) {
+Json hata(int /*durum*/, const char *mesaj, Json data = nullptr) {
     return Json{{"success", false}, {"message", mesaj}, {"data", std::move(data)}};
 }
 

@@ -631,7 +631,7 @@ QCoro::Task<> FirmaBilgileriEkrani::kaydetAkisi() {
         co_return;
     }
     QStringList satirlar;
-    for (const QString a : {QStringLiteral("name"), QStringLiteral("tax_number")}) {
+    for (const QString &a : {QStringLiteral("name"), QStringLiteral("tax_number")}) {
         const QString eski = ilk_.value(a).trimmed();
         const QString yeni = gonderilen.value(a).trimmed();
         if (eski != yeni)

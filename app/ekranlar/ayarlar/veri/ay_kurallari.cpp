@@ -82,8 +82,8 @@ std::optional<AyBulgu> ayFirmaDogrula(const QHash<QString, QString> &degerler, c
     };
     if (deger(QStringLiteral("name")).isEmpty())
         return AyBulgu{QStringLiteral("name"), QStringLiteral("Firma ünvanı zorunludur.")};
-    for (const QString a : {QStringLiteral("email"), QStringLiteral("authorized_email"),
-                            QStringLiteral("accounting_email"), QStringLiteral("support_email")}) {
+    for (const QString &a : {QStringLiteral("email"), QStringLiteral("authorized_email"),
+                             QStringLiteral("accounting_email"), QStringLiteral("support_email")}) {
         const QString v = deger(a);
         if (!v.isEmpty() && !epostaGecerli(v))
             return AyBulgu{a,

@@ -71,8 +71,8 @@ DestekOnPlan::DestekOnPlan(QObject *ust) : QObject(ust) {
 bool DestekOnPlan::onde() const {
     // Not known yet counts as in front.
     const Qt::ApplicationState d = QGuiApplication::applicationState();
-    return d == Qt::ApplicationActive || d == Qt::ApplicationInactive && !QGuiApplication::focusWindow() &&
-                                             QGuiApplication::topLevelWindows().isEmpty();
+    return d == Qt::ApplicationActive || (d == Qt::ApplicationInactive && !QGuiApplication::focusWindow() &&
+                                          QGuiApplication::topLevelWindows().isEmpty());
 }
 
 DestekListeDenetleyici::DestekListeDenetleyici(Kapsayici &oturum, DestekSorgusu sorgu, QObject *ust)

@@ -60,35 +60,6 @@ namespace {
 constexpr qint64 kTazeSaniye = 5 * 3600;
 constexpr std::chrono::seconds kBekleme{20};
 
-// One line cut with an ellipsis at whatever width the card gives it.
-class TekSatir : public QLabel {
-public:
-    TekSatir(const QString &metin, QWidget *ust) : QLabel(ust), tam_(metin) {
-        setTextFormat(Qt::PlainText);
-        setText(metin);
-        setMinimumWidth(10);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.setFont(font());
-        p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(tam_, Qt::ElideRight, contentsRect().width()));
-    }
-
-private:
-    QString tam_;
-};
-
-QLabel *tekSatir(const QString &metin, const QString &stil, QWidget *ust) {
-    auto *l = new TekSatir(metin, ust);
-    l->setStyleSheet(djStil(stil));
-    return l;
-}
-
 QString kategoriEtiketi(const DjDosya &d, const DjSozluk &kategoriler) {
     if (!d.kategoriAd.isEmpty())
         return d.kategoriAd;

@@ -134,7 +134,6 @@ IdefixSorularSekmesi::IdefixSorularSekmesi(Kapsayici &oturum, QWidget *ust,
     setObjectName(QStringLiteral("idf-sorular"));
     eski_ = idfHataBandi(this);
     iskelet_ = kanalSekmeIskeleti(this, eski_, [this] { QCoro::Task<> t = d_->yukle(); });
-    QWidget *icerik = iskelet_.icerik;
     QVBoxLayout *ic = iskelet_.ic;
     const auto [kartIci, k] = kanalFiltreKarti();
     auto *satir = new QWidget(kartIci);
