@@ -13,7 +13,9 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_mini_secim.h"
+#include "app/kit/dpx_modul_baslik.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
@@ -21,7 +23,11 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
+
+#include <limits>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -328,6 +334,51 @@ private Q_SLOTS:
         QVERIFY(yuklenmis(w.get()));
         QCOMPARE(olcuDegeri(w.get()), deger);
         QVERIFY(rpGenelProvider(*d.oturum).var(RpDonemSecimi::hazir(RpHazir::son90)));
+    }
+
+    // In the room the shell leaves beside its sidebar and between its bars, the header shares the
+    // cards' left and right edges, with the page's scroll bar shown or not.
+    void baslikKartlarlaHizali_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QSize>("boyut");
+        for (const QSize s : {QSize(1100, 700), QSize(1400, 860)})
+            for (const char *rota : {"/raporlar", "/raporlar/kdv", "/raporlar/vergi", "/raporlar/finans",
+                                     "/raporlar/nakit-akis", "/raporlar/vade-analizi"})
+                QTest::addRow("%s %dx%d", rota, s.width(), s.height()) << QString::fromLatin1(rota) << s;
+    }
+    void baslikKartlarlaHizali() {
+        QFETCH(QString, rota);
+        QFETCH(QSize, boyut);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kRaporcu));
+        const DemoSaati saat;
+        std::unique_ptr<QWidget> w = ekran(d, rota);
+        QVERIFY(w);
+        // The shell's sidebar is 216 px wide, its top and bottom bars 104 px together.
+        w->resize(boyut - QSize(216, 104));
+        w->show();
+        QVERIFY(yuklenmis(w.get()));
+        QTest::qWait(50);
+        auto *baslik = w->findChild<DpxModulBaslik *>();
+        QVERIFY(baslik && baslik->isVisibleTo(w.get()));
+        const auto sol = [&w](QWidget *c) {
+            return c->mapTo(w.get(), QPoint()).x();
+        };
+        const auto sag = [&w](QWidget *c) {
+            return w->width() - c->mapTo(w.get(), QPoint(c->width(), 0)).x();
+        };
+        int kartSol = std::numeric_limits<int>::max(), kartSag = std::numeric_limits<int>::max();
+        for (DpxKart *k : w->findChildren<DpxKart *>())
+            if (k != baslik && !baslik->isAncestorOf(k) && k->isVisibleTo(w.get())) {
+                kartSol = std::min(kartSol, sol(k));
+                kartSag = std::min(kartSag, sag(k));
+            }
+        QVERIFY(kartSol < std::numeric_limits<int>::max());
+        const QScrollBar *cubuk = w->findChild<QScrollArea *>(QStringLiteral("rpGovde"))->verticalScrollBar();
+        const QString ne = QStringLiteral("çubuk %1").arg(cubuk->isVisible() ? u"var" : u"yok");
+        QCOMPARE(sol(baslik), 18);
+        QVERIFY2(sol(baslik) == kartSol, qPrintable(ne));
+        QVERIFY2(sag(baslik) == kartSag, qPrintable(ne));
     }
 
     // This year has no opening carry-over: the band shows, its link opens the carry-overs.
