@@ -13,12 +13,11 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
-#include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_mini_secim.h"
-#include "app/kit/dpx_modul_baslik.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
+#include "tests/ekranlar/muhasebe/mh_kenarlar.h"
 
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -26,8 +25,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
-
-#include <limits>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -359,26 +356,13 @@ private Q_SLOTS:
         w->show();
         QVERIFY(yuklenmis(w.get()));
         QTest::qWait(50);
-        auto *baslik = w->findChild<DpxModulBaslik *>();
-        QVERIFY(baslik && baslik->isVisibleTo(w.get()));
-        const auto sol = [&w](QWidget *c) {
-            return c->mapTo(w.get(), QPoint()).x();
-        };
-        const auto sag = [&w](QWidget *c) {
-            return w->width() - c->mapTo(w.get(), QPoint(c->width(), 0)).x();
-        };
-        int kartSol = std::numeric_limits<int>::max(), kartSag = std::numeric_limits<int>::max();
-        for (DpxKart *k : w->findChildren<DpxKart *>())
-            if (k != baslik && !baslik->isAncestorOf(k) && k->isVisibleTo(w.get())) {
-                kartSol = std::min(kartSol, sol(k));
-                kartSag = std::min(kartSag, sag(k));
-            }
-        QVERIFY(kartSol < std::numeric_limits<int>::max());
+        const std::optional<MhKenarlar> k = mhKenarlar(w.get());
+        QVERIFY(k);
         const QScrollBar *cubuk = w->findChild<QScrollArea *>(QStringLiteral("rpGovde"))->verticalScrollBar();
         const QString ne = QStringLiteral("çubuk %1").arg(cubuk->isVisible() ? u"var" : u"yok");
-        QCOMPARE(sol(baslik), 18);
-        QVERIFY2(sol(baslik) == kartSol, qPrintable(ne));
-        QVERIFY2(sag(baslik) == kartSag, qPrintable(ne));
+        QCOMPARE(k->baslikSol, 18);
+        QVERIFY2(k->baslikSol == k->kartSol, qPrintable(ne));
+        QVERIFY2(k->baslikSag == k->kartSag, qPrintable(ne));
     }
 
     // This year has no opening carry-over: the band shows, its link opens the carry-overs.
