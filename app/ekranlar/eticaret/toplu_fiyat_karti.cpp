@@ -8,6 +8,7 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/pazaryeri_logosu.h"
+#include "app/tarvix_shared/core/utils/format.h"
 #include "app/ekranlar/eticaret/tf_denetleyici.h"
 
 #include <QGridLayout>
@@ -37,7 +38,7 @@ QString yuzde(double d) {
     return QString::number(d, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 QString tlsiz(double d) {
-    return tl(d).mid(1);
+    return formatMoney(d, 2);
 }
 QLabel *yazi(const QString &m, int px, int agirlik, QRgb renk) {
     return ssEtiket(m, px, agirlik, renk);

@@ -2,6 +2,7 @@
 #include "app/core/tema.h"
 
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -65,8 +66,8 @@ QString kpHucreMetni(const QString &a, const KpSatir &s) {
     if (a == u"ciro" || a == u"ara_kar" || a == u"net_kar")
         return crSayi(x);
     if (a == u"kdv_farki")
-        return (x >= 0 ? QStringLiteral("-") : QStringLiteral("+")) + crSayi(std::abs(x));
-    return u'-' + crSayi(x);
+        return x >= 0 ? pzmGider(x, false) : u'+' + crSayi(-x);
+    return pzmGider(x, false);
 }
 
 QColor kpHucreRengi(const QString &a, const KpSatir &s) {

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace tarvix {
 
 namespace P = Tema::Palet;
@@ -193,6 +195,12 @@ void pzmWebAc(const QString &yol) {
 
 QString pzmTutar(std::optional<double> tutar) {
     return tutar ? crPara(*tutar, QStringLiteral("TRY")) : QStringLiteral("—");
+}
+
+QString pzmGider(double tutar, bool simge) {
+    // The format leaves out the minus of an amount that rounds to 0,00.
+    const double eksi = -std::abs(tutar);
+    return simge ? crPara(eksi, QStringLiteral("TRY")) : crSayi(eksi);
 }
 
 } // namespace tarvix

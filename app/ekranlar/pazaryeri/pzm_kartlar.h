@@ -81,5 +81,9 @@ bool pzmWebAcilabilir(const QString &yol);
 void pzmWebAc(const QString &yol);
 // "1.234,50 ₺"; "—" without an amount.
 QString pzmTutar(std::optional<double> tutar);
+// An expense with its minus, "-12,50 ₺" (whatever sign the server gave it); one that rounds to
+// nothing shows none, "0,00 ₺": a day or a month without it has no expense to subtract. Without
+// simge the bare number, for a table whose heading names the currency.
+QString pzmGider(double tutar, bool simge = true);
 
 } // namespace tarvix

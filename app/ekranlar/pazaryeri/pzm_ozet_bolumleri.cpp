@@ -6,6 +6,7 @@
 #include "app/ekranlar/pazaryeri/pzm_cekim_dugmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
+#include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
@@ -53,12 +54,6 @@ QPushButton *kutu(QWidget *ust) {
 
 QString para(double v) {
     return crPara(v, QStringLiteral("TRY"));
-}
-
-// An expense with its minus; one that rounds to nothing shows none ("0,00 ₺" on a day without
-// orders, not "-0,00 ₺").
-QString eksiPara(double v) {
-    return para(-std::abs(v));
 }
 
 } // namespace
@@ -450,7 +445,7 @@ QWidget *gunKarti(const QString &baslik, QRgb ikonRengi, const PzmGunOzeti &g, b
         r->addWidget(
             etiket(QStringLiteral("●"), QStringLiteral("color:%1;font-size:8px;").arg(sr(nokta)), kart));
         r->addWidget(etiket(ad, QStringLiteral("color:%1;").arg(sr(P::gri700)), kart), 1);
-        r->addWidget(etiket(arti ? QStringLiteral("+") + para(std::abs(tutar)) : eksiPara(tutar),
+        r->addWidget(etiket(arti ? QStringLiteral("+") + para(std::abs(tutar)) : pzmGider(tutar),
                             QStringLiteral("color:%1;font-weight:600;").arg(sr(P::gri900)), kart));
         sag->addLayout(r);
     };
@@ -472,7 +467,7 @@ QWidget *gunKarti(const QString &baslik, QRgb ikonRengi, const PzmGunOzeti &g, b
     t->addWidget(etiket(QStringLiteral("Toplam"),
                         QStringLiteral("font-weight:800;color:%1;").arg(sr(P::gri900)), kart),
                  1);
-    t->addWidget(etiket(eksiPara(g.giderToplam),
+    t->addWidget(etiket(pzmGider(g.giderToplam),
                         QStringLiteral("font-weight:800;color:%1;").arg(sr(P::gri900)), kart));
     sag->addLayout(t);
     sag->addStretch(1);

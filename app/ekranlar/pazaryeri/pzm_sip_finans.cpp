@@ -304,11 +304,11 @@ PzmFinansKarti pzmSagHucre(const PzmSiparisSatiri &s, const PzmSiparisKalemi *k,
         l << birim;
     }
     if (f && karGor) {
-        const QString kdv =
-            f->kdv >= 0 ? QChar(0x2212) + crPara(f->kdv, b) : u'+' + crPara(std::abs(f->kdv), b);
+        // VAT owed is a cost: a balance that rounds to nothing shows no minus, as every cost here.
+        const QString kdv = f->kdv >= 0 ? pzmEksi(f->kdv, b) : u'+' + crPara(std::abs(f->kdv), b);
         l << DpxHucreSatiri{pill(pzmKdvMetni(*f), QColor::fromRgba(P::gri100), QColor::fromRgba(P::gri500),
                                  Ikon{0xf543}, pzmKdvIpucu(*f, b)),
-                            metin(kdv, stil(f->kdv >= 0 ? kKirmizi : kYesil, QFont::Bold, 12))};
+                            metin(kdv, stil(f->kdv >= 0 ? pzmEksiRengi(f->kdv) : kYesil, QFont::Bold, 12))};
         l << araKar(f->araKar, b);
         l << netKar(f->netKar, b, pzmKalemKarDisi(s, *f));
     } else if (!k && karGor && s.kar) {

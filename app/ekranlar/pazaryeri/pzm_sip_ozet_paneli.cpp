@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_ozet.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -28,11 +29,6 @@ QString sr(QRgb r) {
 
 QString para(double x) {
     return crSayi(x, 2) + QStringLiteral(" ₺");
-}
-
-// A cost always with a leading minus: zero is "-0,00 ₺".
-QString eksi(double x) {
-    return u'-' + crSayi(std::abs(x), 2) + QStringLiteral(" ₺");
 }
 
 QString sayi(qint64 n) {
@@ -222,30 +218,30 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
         duzeni(ciro)->insertWidget(2, pzmEtiket(QStringLiteral("Net Ciro ") + para(f("net_ciro")),
                                                 (QStringLiteral("font-size:12px;font-weight:700;color:") +
                                                  Tema::stilRengi(P::yesil700) + QStringLiteral(";"))));
-    QFrame *indirim =
-        buyukKart(z.finansVar ? eksi(f("indirim")) : QStringLiteral("—"), QStringLiteral("Müşteri İndirimi"));
+    QFrame *indirim = buyukKart(z.finansVar ? pzmGider(f("indirim")) : QStringLiteral("—"),
+                                QStringLiteral("Müşteri İndirimi"));
     d->addWidget(satir({siparis, ciro, indirim}, genis_));
     if (z.finansVar) {
         QFrame *gider = kart();
         gider->setObjectName(QStringLiteral("pzmOzetKarti"));
         duzeni(gider)->addWidget(
-            cizgi(QStringLiteral("Komisyon"), eksi(f("komisyon")), (Tema::stilRengi(P::civit500))));
+            cizgi(QStringLiteral("Komisyon"), pzmGider(f("komisyon")), (Tema::stilRengi(P::civit500))));
         duzeni(gider)->addWidget(
-            cizgi(QStringLiteral("Kargo"), eksi(f("kargo")), (Tema::stilRengi(P::gok500))));
+            cizgi(QStringLiteral("Kargo"), pzmGider(f("kargo")), (Tema::stilRengi(P::gok500))));
         duzeni(gider)->addWidget(
-            cizgi(QStringLiteral("Hizmet BD."), eksi(f("hizmet")), (Tema::stilRengi(P::amber500))));
+            cizgi(QStringLiteral("Hizmet BD."), pzmGider(f("hizmet")), (Tema::stilRengi(P::amber500))));
         duzeni(gider)->addWidget(
-            cizgi(QStringLiteral("Diğer Masraf"), eksi(f("diger")), (Tema::stilRengi(P::gri400))));
+            cizgi(QStringLiteral("Diğer Masraf"), pzmGider(f("diger")), (Tema::stilRengi(P::gri400))));
         duzeni(gider)->addWidget(
-            cizgi(QStringLiteral("Toplam"), eksi(f("gider_toplam")), (Tema::stilRengi(P::gri900))));
-        QFrame *maliyet = buyukKart(eksi(f("maliyet")), QStringLiteral("Toplam Ürün Maliyeti"));
+            cizgi(QStringLiteral("Toplam"), pzmGider(f("gider_toplam")), (Tema::stilRengi(P::gri900))));
+        QFrame *maliyet = buyukKart(pzmGider(f("maliyet")), QStringLiteral("Toplam Ürün Maliyeti"));
         const double ara = f("ara_kar");
         QFrame *kar = buyukKart(para(ara), QStringLiteral("Tahmini Toplam Kâr (KDV Hariç)"),
                                 ara >= 0 ? (Tema::stilRengi(P::yesil700)) : (Tema::stilRengi(P::kirmizi600)));
         kar->setStyleSheet((QStringLiteral("#pzmOzetKarti{background:") + Tema::stilRengi(P::beyaz) +
                             QStringLiteral(";border:1px solid ") + Tema::stilRengi(P::yesil600) +
                             QStringLiteral(";border-radius:12px;}")));
-        QLabel *kdv = pzmEtiket(QStringLiteral("KDV ") + eksi(f("kdv") + f("stopaj")),
+        QLabel *kdv = pzmEtiket(QStringLiteral("KDV ") + pzmGider(f("kdv") + f("stopaj")),
                                 QStringLiteral("font-size:12px;color:%1;").arg(sr(P::gri600)));
         kdv->setToolTip(QStringLiteral("KDV ") + para(f("kdv")) + QStringLiteral(" + stopaj ") +
                         para(f("stopaj")));
@@ -311,7 +307,7 @@ void PzmSiparisOzetiPaneli::kartlariKur(const PzmSiparisOzeti &z) {
                                                             {QStringLiteral("TOPLAM"), "zarar_toplam"}};
         for (const auto &[ad, anahtar] : iadeler) {
             QLabel *l = pzmEtiket(
-                ad + u'\n' + eksi(PzmSiparisOzeti::tutar(z.iade, anahtar)),
+                ad + u'\n' + pzmGider(PzmSiparisOzeti::tutar(z.iade, anahtar)),
                 QStringLiteral("font-size:11px;font-weight:700;color:%1;")
                     .arg(ad == u"TOPLAM" ? (Tema::stilRengi(P::beyaz)) : (Tema::stilRengi(P::kirmizi700))));
             if (ad == u"TOPLAM")

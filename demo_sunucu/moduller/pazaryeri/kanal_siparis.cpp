@@ -410,7 +410,8 @@ Json aksiyonlar(const Siparis &s, const Sevkiyat &sv) {
 
 Json idefixDetay(KanalDurumu &d, const Siparis &s, const DemoIstek &i) {
     const Sevkiyat &sv = d.sevkiyat[QStringLiteral("idefix:") + s.no];
-    const Alici &a = d.hub.alicilar.value(QStringLiteral("idefix")).at(s.musteri);
+    // A copy: value() hands back a temporary vector.
+    const Alici a = d.hub.alicilar.value(QStringLiteral("idefix")).at(s.musteri);
     const bool kar = karGor(i);
     const bool kurumsal = s.musteri % 4 == 0;
     Json satirlar = Json::array(), kalemler = Json::array();
@@ -630,7 +631,8 @@ DemoYanit idefixIslem(KanalDurumu &d, const QString &islem, const DemoIstek &i) 
 // --- Shopier ----------------------------------------------------------------------------------
 
 Json shopierDetay(KanalDurumu &d, const Siparis &s, const DemoIstek &i) {
-    const Alici &a = d.hub.alicilar.value(QStringLiteral("shopier")).at(s.musteri);
+    // A copy: value() hands back a temporary vector.
+    const Alici a = d.hub.alicilar.value(QStringLiteral("shopier")).at(s.musteri);
     const bool kar = karGor(i);
     const int tur = s.musteri % 3;
     Json satirlar = Json::array();

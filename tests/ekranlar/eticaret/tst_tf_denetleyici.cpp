@@ -92,30 +92,30 @@ private Q_SLOTS:
         const QString uyari = QStringLiteral("\n\n⚠ Komisyon ve kargo düşülünce ZARARINA satacaksın:");
         QTest::newRow("tek ürün, zararsız")
             << 1 << 200.0 << false << false << false << QStringLiteral("Tüm kanallara gönder")
-            << QStringLiteral("Ürün 1\n₺200,00 fiyatı 2 kanala aynı gönderilecek: Trendyol, n11.\nBu üründe "
-                              "pazaryerlerinde şu an farklı fiyat var; gönderince hepsi ₺200,00 olacak.") +
+            << QStringLiteral("Ürün 1\n200,00 ₺ fiyatı 2 kanala aynı gönderilecek: Trendyol, n11.\nBu üründe "
+                              "pazaryerlerinde şu an farklı fiyat var; gönderince hepsi 200,00 ₺ olacak.") +
                    son
             << QStringList{};
         QTest::newRow("tek ürün, web ile zararda")
             << 1 << 60.0 << true << false << false << QStringLiteral("Zararına satış uyarısı")
             << QStringLiteral(
-                   "Ürün 1\n₺60,00 fiyatı 3 kanala aynı gönderilecek: Trendyol, n11, Web Sitesi.\nBu "
-                   "üründe pazaryerlerinde şu an farklı fiyat var; gönderince hepsi ₺60,00 olacak.") +
+                   "Ürün 1\n60,00 ₺ fiyatı 3 kanala aynı gönderilecek: Trendyol, n11, Web Sitesi.\nBu "
+                   "üründe pazaryerlerinde şu an farklı fiyat var; gönderince hepsi 60,00 ₺ olacak.") +
                    son + uyari
             << QStringList{QStringLiteral(
-                   "Trendyol'da −₺1,00 (zarar sınırı ₺61,12), n11'de −₺1,00, web sitesinde −₺1,00")};
+                   "Trendyol'da −1,00 ₺ (zarar sınırı 61,12 ₺), n11'de −1,00 ₺, web sitesinde −1,00 ₺")};
         QTest::newRow("tek ürün, maliyetsiz")
             << 1 << 60.0 << false << true << false << QStringLiteral("Tüm kanallara gönder")
             << QStringLiteral(
-                   "Ürün 1\n₺60,00 fiyatı 2 kanala aynı gönderilecek: Trendyol, n11.\nBu üründe "
-                   "pazaryerlerinde şu an farklı fiyat var; gönderince hepsi ₺60,00 olacak.\nBu ürünün "
+                   "Ürün 1\n60,00 ₺ fiyatı 2 kanala aynı gönderilecek: Trendyol, n11.\nBu üründe "
+                   "pazaryerlerinde şu an farklı fiyat var; gönderince hepsi 60,00 ₺ olacak.\nBu ürünün "
                    "maliyeti girilmemiş — kâr/zarar kontrolü yapılamadı.") +
                    son
             << QStringList{};
         QTest::newRow("maliyetsiz, kâr gizli")
             << 1 << 60.0 << false << true << true << QStringLiteral("Tüm kanallara gönder")
-            << QStringLiteral("Ürün 1\n₺60,00 fiyatı 2 kanala aynı gönderilecek: Trendyol, n11.\nBu üründe "
-                              "pazaryerlerinde şu an farklı fiyat var; gönderince hepsi ₺60,00 olacak.") +
+            << QStringLiteral("Ürün 1\n60,00 ₺ fiyatı 2 kanala aynı gönderilecek: Trendyol, n11.\nBu üründe "
+                              "pazaryerlerinde şu an farklı fiyat var; gönderince hepsi 60,00 ₺ olacak.") +
                    son
             << QStringList{};
         QTest::newRow("on üç ürün zararda, web ile")
@@ -129,8 +129,8 @@ private Q_SLOTS:
                    QStringList l;
                    for (int i = 1; i <= 12; ++i)
                        l.append(QStringLiteral(
-                                    "Ürün %1 (₺60,00): Trendyol'da −₺1,00 (zarar sınırı ₺61,12), n11'de "
-                                    "−₺1,00, web sitesinde −₺1,00")
+                                    "Ürün %1 (60,00 ₺): Trendyol'da −1,00 ₺ (zarar sınırı 61,12 ₺), n11'de "
+                                    "−1,00 ₺, web sitesinde −1,00 ₺")
                                     .arg(i));
                    l.append(QStringLiteral("… ve 1 ürün daha"));
                    return l;

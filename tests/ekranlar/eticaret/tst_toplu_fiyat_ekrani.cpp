@@ -64,11 +64,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("not_");
         using O = std::optional<double>;
         QTest::newRow("aynı, biri fiyatsız")
-            << QList<O>{O(100), O(100), O(100), O()} << QStringLiteral("₺100,00")
+            << QList<O>{O(100), O(100), O(100), O()} << QStringLiteral("100,00 ₺")
             << QStringLiteral("3 pazaryerinde aynı · 1 fiyatsız") << false;
         QTest::newRow("iki fiyat") << QList<O>{O(100), O(110), O(), O()}
-                                   << QStringLiteral("₺100,00 – ₺110,00") << QStringLiteral("2 farklı fiyat")
-                                   << true;
+                                   << QStringLiteral("100,00 ₺ – 110,00 ₺")
+                                   << QStringLiteral("2 farklı fiyat") << true;
         QTest::newRow("hiç fiyat yok") << QList<O>{O(), O(), O(), O()} << QStringLiteral("fiyat yok")
                                        << QStringLiteral("0 pazaryerinde aynı · 4 fiyatsız") << false;
     }
@@ -106,7 +106,7 @@ private Q_SLOTS:
         k.yenile({.urun = u, .sutunlar = sutunlar(), .taslak = QStringLiteral("100"), .fiyatHakki = true});
         QCOMPARE(k.kutular().size(), 1);
         // 100 × 0.75 = 75: 75 − 50 − 7.5 − 5 = 12.5, 16.7 % of 75.
-        QCOMPARE(k.kutular().at(0)->karMetni(), QStringLiteral("+₺12,50 · %16,7"));
+        QCOMPARE(k.kutular().at(0)->karMetni(), QStringLiteral("+12,50 ₺ · %16,7"));
         QVERIFY(k.gonderDugmesi()->isEnabled());
         k.yenile({.urun = u, .sutunlar = sutunlar(), .taslak = QStringLiteral("0"), .fiyatHakki = true});
         QVERIFY(!k.gonderDugmesi()->isEnabled());

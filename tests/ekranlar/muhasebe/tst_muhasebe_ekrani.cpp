@@ -21,6 +21,7 @@
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pencere.h"
 #include "tests/destek/ayrilma_sorusu.h"
+#include "tests/ekranlar/muhasebe/mh_kenarlar.h"
 #include "tests/ekranlar/muhasebe/mh_pencere_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -281,26 +282,13 @@ private Q_SLOTS:
         w->show();
         QVERIFY(yuklendi(w.get()));
         QTest::qWait(50);
-        auto *baslik = w->findChild<DpxModulBaslik *>();
-        QVERIFY(baslik && baslik->isVisibleTo(w.get()));
-        const auto sol = [&w](QWidget *c) {
-            return c->mapTo(w.get(), QPoint()).x();
-        };
-        const auto sag = [&w](QWidget *c) {
-            return w->width() - c->mapTo(w.get(), QPoint(c->width(), 0)).x();
-        };
-        int kartSol = std::numeric_limits<int>::max(), kartSag = std::numeric_limits<int>::max();
-        for (DpxKart *k : w->findChildren<DpxKart *>())
-            if (k != baslik && !baslik->isAncestorOf(k) && k->isVisibleTo(w.get())) {
-                kartSol = std::min(kartSol, sol(k));
-                kartSag = std::min(kartSag, sag(k));
-            }
-        QVERIFY(kartSol < std::numeric_limits<int>::max());
-        QCOMPARE(sol(baslik), 18);
-        QCOMPARE(sol(baslik), kartSol);
-        QCOMPARE(sag(baslik), kartSag);
+        const std::optional<MhKenarlar> k = mhKenarlar(w.get());
+        QVERIFY(k);
+        QCOMPARE(k->baslikSol, 18);
+        QCOMPARE(k->baslikSol, k->kartSol);
+        QCOMPARE(k->baslikSag, k->kartSag);
         // Below the top edge as far as from the sidebar.
-        QCOMPARE(baslik->mapTo(w.get(), QPoint()).y(), 18);
+        QCOMPARE(k->baslik->mapTo(w.get(), QPoint()).y(), 18);
     }
 
     // Newest year first, then the highest month, an annual record after its year's months.

@@ -17,10 +17,13 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
+#include "tests/ekranlar/muhasebe/mh_kenarlar.h"
 
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace tarvix;
@@ -328,6 +331,38 @@ private Q_SLOTS:
         QVERIFY(yuklenmis(w.get()));
         QCOMPARE(olcuDegeri(w.get()), deger);
         QVERIFY(rpGenelProvider(*d.oturum).var(RpDonemSecimi::hazir(RpHazir::son90)));
+    }
+
+    // In the room the shell leaves beside its sidebar and between its bars, the header shares the
+    // cards' left and right edges, with the page's scroll bar shown or not.
+    void baslikKartlarlaHizali_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QSize>("boyut");
+        for (const QSize s : {QSize(1100, 700), QSize(1400, 860)})
+            for (const char *rota : {"/raporlar", "/raporlar/kdv", "/raporlar/vergi", "/raporlar/finans",
+                                     "/raporlar/nakit-akis", "/raporlar/vade-analizi"})
+                QTest::addRow("%s %dx%d", rota, s.width(), s.height()) << QString::fromLatin1(rota) << s;
+    }
+    void baslikKartlarlaHizali() {
+        QFETCH(QString, rota);
+        QFETCH(QSize, boyut);
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur(kRaporcu));
+        const DemoSaati saat;
+        std::unique_ptr<QWidget> w = ekran(d, rota);
+        QVERIFY(w);
+        // The shell's sidebar is 216 px wide, its top and bottom bars 104 px together.
+        w->resize(boyut - QSize(216, 104));
+        w->show();
+        QVERIFY(yuklenmis(w.get()));
+        QTest::qWait(50);
+        const std::optional<MhKenarlar> k = mhKenarlar(w.get());
+        QVERIFY(k);
+        const QScrollBar *cubuk = w->findChild<QScrollArea *>(QStringLiteral("rpGovde"))->verticalScrollBar();
+        const QString ne = QStringLiteral("çubuk %1").arg(cubuk->isVisible() ? u"var" : u"yok");
+        QCOMPARE(k->baslikSol, 18);
+        QVERIFY2(k->baslikSol == k->kartSol, qPrintable(ne));
+        QVERIFY2(k->baslikSag == k->kartSag, qPrintable(ne));
     }
 
     // This year has no opening carry-over: the band shows, its link opens the carry-overs.

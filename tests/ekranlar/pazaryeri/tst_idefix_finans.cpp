@@ -1,13 +1,18 @@
 // The idefix finance month without a window, on the scripted server: the query, the month shift
 // across year ends and the reset to the caller's month, the latest read only, the selected day
 // after a read and by a tap; and the texts derived from the report: cards, VAT sign, dash rule,
-// day label and the chart's series per mode.
+// day label and the chart's series per mode; the tab's expenses, a zero one without a minus.
 #include "app/ekranlar/pazaryeri/kanal/idefix_finans.h"
+#include "app/ekranlar/pazaryeri/kanal/idefix_finans_sekmesi.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_modeli.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/meta_tipleri.h"
 
+#include <QLabel>
 #include <QtTest>
 
 using namespace tarvix;
@@ -128,14 +133,97 @@ private Q_SLOTS:
         QCOMPARE(k.size(), 8);
         QCOMPARE(k[2].baslik, QStringLiteral("Devreden KDV"));
         QCOMPARE(k[2].deger, QStringLiteral("+12,50 ₺"));
-        QVERIFY(k[3].satirlar[0].startsWith(QStringLiteral("Komisyon ~ -")));
+        QVERIFY(k[3].satirlar[0].startsWith(QStringLiteral("Komisyon ~ ")));
         QCOMPARE(k[5].baslik, QStringLiteral("Net Kâr (%0,0 marj)"));
         QCOMPARE(k[5].satirlar.size(), 2);
         QCOMPARE(k[5].satirlar[1], QStringLiteral("Günlük ort. 30,00 ₺ (1 gün)"));
-        QCOMPARE(idfKdv(0), (std::pair<QString, QString>{"Ödenecek KDV", "-0,00 ₺"}));
+        QCOMPARE(idfKdv(0), (std::pair<QString, QString>{"Ödenecek KDV", "0,00 ₺"}));
         QCOMPARE(idfTire(0.004, true), QStringLiteral("—"));
         QCOMPARE(idfTire(0.005, true), QStringLiteral("-0,01 ₺"));
         QCOMPARE(idfTire(-7, false), QStringLiteral("7,00 ₺"));
+    }
+
+    // The cards' expenses keep their minus whatever sign the server gave them; one that rounds
+    // to nothing shows none (a month without discounts is "0,00 ₺ indirim", not "-0,00 ₺").
+    void kartGiderleri_data() {
+        QTest::addColumn<Json>("ozet");
+        QTest::addColumn<QStringList>("metinler");
+        QTest::newRow("gidersiz ay") << Json{{"orders", 1}, {"komisyon_api_siparis", 1}}
+                                     << QStringList{
+                                            "0,00 ₺ indirim", "0,00 ₺",          "Stopaj ayrıca: 0,00 ₺",
+                                            "0,00 ₺",         "Komisyon 0,00 ₺", "Kargo ~ 0,00 ₺",
+                                            "0,00 ₺"};
+        QTest::newRow("kuruşun altı")
+            << Json{{"discount", 0.004}, {"vat", 0.001},
+                    {"stopaj", -0.004},  {"commission", 0.001},
+                    {"cargo", 0.002},    {"product_cost", -0.001},
+                    {"orders", 1},       {"komisyon_api_siparis", 1}}
+            << QStringList{"0,00 ₺ indirim", "0,00 ₺", "Stopaj ayrıca: 0,00 ₺", "0,00 ₺", "Komisyon 0,00 ₺",
+                           "Kargo ~ 0,00 ₺", "0,00 ₺"};
+        QTest::newRow("giderli")
+            << Json{{"discount", 5}, {"vat", 3},           {"stopaj", 1.25}, {"commission", 10},
+                    {"cargo", 2.5},  {"product_cost", 40}, {"orders", 1},    {"komisyon_api_siparis", 1}}
+            << QStringList{"-5,00 ₺ indirim", "-3,00 ₺",           "Stopaj ayrıca: -1,25 ₺",
+                           "-12,50 ₺",        "Komisyon -10,00 ₺", "Kargo ~ -2,50 ₺",
+                           "-40,00 ₺"};
+        QTest::newRow("eksi gelen gider")
+            << Json{{"discount", -5},  {"vat", 0},
+                    {"stopaj", -1.25}, {"commission", -10},
+                    {"cargo", 0},      {"product_cost", -40},
+                    {"orders", 1},     {"komisyon_api_siparis", 1}}
+            << QStringList{
+                   "-5,00 ₺ indirim", "0,00 ₺",  "Stopaj ayrıca: -1,25 ₺", "-10,00 ₺", "Komisyon -10,00 ₺",
+                   "Kargo ~ 0,00 ₺",  "-40,00 ₺"};
+    }
+    void kartGiderleri() {
+        QFETCH(Json, ozet);
+        QFETCH(QStringList, metinler);
+        const QList<IdfFinansKarti> k = idfFinansKartlari(Json{{"aktif_gun", 1}, {"ozet", ozet}});
+        QCOMPARE(k.size(), 8);
+        QCOMPARE((QStringList{k[1].satirlar[1], k[2].deger, k[2].satirlar[0], k[3].deger, k[3].satirlar[0],
+                              k[3].satirlar[1], k[4].deger}),
+                 metinler);
+    }
+
+    // On the tab a day with orders but no discount or cargo, and the month's totals, show those
+    // as 0,00 ₺ in the day's panel and the table's footer; the real expenses keep their minus.
+    void sekmedeSifirGider() {
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        const Json gun{{"gun", "2026-01-02"}, {"orders", 2},      {"products", 2},
+                       {"gross_sales", 100},  {"net_sales", 100}, {"commission", 12.5},
+                       {"product_cost", 40},  {"vat", 0},         {"net_profit", 47.5}};
+        Json ozet = gun;
+        ozet.erase("gun");
+        const Json r{{"ay", 1},
+                     {"yil", 2026},
+                     {"ay_baslik", "Ocak 2026"},
+                     {"aktif_gun", 1},
+                     {"varsayilan_gun", "2026-01-02"},
+                     {"ozet", ozet},
+                     {"gunler", Json::array({gun})}};
+        sunucu.yanitla("GET", kApi + kFinans, Yanit::json(200, Json{{"success", true}, {"data", r}}));
+        IdefixFinansSekmesi sekme(auth.kapsayici, {}, nullptr, kBugun);
+        sekme.resize(1184, 900);
+        sekme.show();
+        QTRY_VERIFY(!sekme.denetleyici().yukleniyor());
+        QStringList metinler;
+        for (QLabel *l : sekme.findChildren<QLabel *>())
+            if (l->isVisibleTo(&sekme))
+                metinler << l->text();
+        auto *tablo = sekme.findChild<DpxTablo *>(QStringLiteral("idf-fn-tablo"));
+        QVERIFY(tablo);
+        const DpxTabloModeli &m = *tablo->tabloModeli();
+        QVERIFY(m.altVar());
+        QStringList alt;
+        for (int c = 0; c < m.columnCount(); ++c)
+            alt << m.data(m.index(m.rowCount() - 1, c)).toString();
+        const QString hepsi = (metinler + alt).join(u'|');
+        QVERIFY2(!hepsi.contains(QLatin1String("-0,00")), qPrintable(hepsi));
+        QVERIFY2(metinler.contains(QStringLiteral("-12,50 ₺")) && metinler.contains(QStringLiteral("0,00 ₺")),
+                 qPrintable(hepsi));
+        QVERIFY2(alt.contains(QStringLiteral("-12,50 ₺")) && alt.contains(QStringLiteral("0,00 ₺")),
+                 qPrintable(hepsi));
     }
 
     // The chart's series: income with both lines, orders and products as bars only; the

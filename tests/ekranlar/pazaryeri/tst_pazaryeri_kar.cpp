@@ -4,6 +4,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kar.h"
 #include "app/ekranlar/pazaryeri/pzm_kar_ayar.h"
 #include "app/ekranlar/pazaryeri/pzm_kar_istemci.h"
+#include "app/ekranlar/pazaryeri/pzm_kar_tablo.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -221,6 +222,29 @@ private Q_SLOTS:
         const auto cip = kpCipToplamlari(p);
         QCOMPARE(cip[QStringLiteral("ty")].deger, 3000.0);
         QCOMPARE(cip[QStringLiteral("ty")].eksik, 2); // 1.5 rounds away from zero
+    }
+
+    // The table's expense cells keep their minus whatever sign the server gave them, one that
+    // rounds to nothing shows none; the VAT difference owed is a minus, the one carried a plus.
+    void hucreMetni_data() {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("komisyon") << "komisyon" << 12.5 << "-12,50";
+        QTest::newRow("eksi gelen komisyon") << "komisyon" << -12.5 << "-12,50";
+        QTest::newRow("sıfır kargo") << "kargo_gideri" << 0.0 << "0,00";
+        QTest::newRow("kuruşun altı gider") << "gider_toplam" << 0.004 << "0,00";
+        QTest::newRow("ödenecek KDV") << "kdv_farki" << 3.0 << "-3,00";
+        QTest::newRow("devreden KDV") << "kdv_farki" << -3.0 << "+3,00";
+        QTest::newRow("sıfır KDV") << "kdv_farki" << 0.0 << "0,00";
+        QTest::newRow("ciro") << "ciro" << 1234.5 << "1.234,50";
+    }
+    void hucreMetni() {
+        QFETCH(QString, anahtar);
+        QFETCH(double, deger);
+        QFETCH(QString, metin);
+        const KpSatir s = KpSatir::json(Json{{anahtar.toStdString(), deger}});
+        QCOMPARE(kpHucreMetni(anahtar, s), metin);
     }
 
     // The file: the typed texts kept, bad thresholds read back as their defaults, codes checked.

@@ -160,6 +160,8 @@ private Q_SLOTS:
                            "90,00 ₺#334155",
                            "<Ara kâr − ödenecek KDV − stopaj (cebe giren)>"}
             << QStringList{"Aras"};
+        QTest::newRow("sıfır kdv eksisiz") << siparis(QStringLiteral("yeni"), R"("kdv":0)") << "sag"
+                                           << QStringList{"0,00 ₺#0F172A"} << QStringList{eksi + "0,00"};
         QTest::newRow("iptal fiyatı çizili")
             << siparis(QStringLiteral("iptal")) << "sag"
             << QStringList{"200,00 ₺#64748B~", "<İade/iptal: kâr dışı>"} << QStringList{"İndirim 5"};

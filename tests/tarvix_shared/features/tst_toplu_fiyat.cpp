@@ -350,11 +350,12 @@ private Q_SLOTS:
         QTest::newRow("iki fiyat")
             << QList<OptD>{OptD(100), OptD(1250.5), OptD(100)}
             << MevcutFiyatOzeti{.enAz = 100, .enCok = 1250.5, .farkli = 2, .fiyatli = 3}
-            << QStringLiteral("Bak, Trendyol ve n11'de ₺100,00; Hepsiburada'da ₺1.250,50 girmişsin.");
+            << QStringLiteral("Bak, Trendyol ve n11'de 100,00 ₺; Hepsiburada'da 1.250,50 ₺ girmişsin.");
         QTest::newRow("fiyatsız kanal da söylenir")
             << QList<OptD>{OptD(), OptD(90), OptD(80)}
             << MevcutFiyatOzeti{.enAz = 80, .enCok = 90, .farkli = 2, .fiyatli = 2, .fiyatsiz = 1}
-            << QStringLiteral("Bak, Hepsiburada'da ₺90,00; n11'de ₺80,00 girmişsin. Trendyol'da fiyat yok.");
+            << QStringLiteral(
+                   "Bak, Hepsiburada'da 90,00 ₺; n11'de 80,00 ₺ girmişsin. Trendyol'da fiyat yok.");
     }
 
     void fiyatDagilimi() {
@@ -411,9 +412,9 @@ private Q_SLOTS:
     }
 
     void tlYazimi() {
-        QCOMPARE(tl(1234.5), QStringLiteral("₺1.234,50"));
-        QCOMPARE(tl(-5), QStringLiteral("₺-5,00"));
-        QCOMPARE(tl(0), QStringLiteral("₺0,00"));
+        QCOMPARE(tl(1234.5), QStringLiteral("1.234,50 ₺"));
+        QCOMPARE(tl(-5), QStringLiteral("-5,00 ₺"));
+        QCOMPARE(tl(0), QStringLiteral("0,00 ₺"));
     }
 
     // ---- server access ----

@@ -39,28 +39,24 @@ RaporlarEkrani::RaporlarEkrani(Kapsayici &oturum, QString rota, QWidget *ust)
     : QWidget(ust), oturum_(oturum), _sekme(raporSekmesi(rota)), _sorgu(rpRotaSorgusu(rota)),
       rotaDonemi_(RpDonemSecimi::sorgudan(_sorgu)), rotaKdv_(RpKdvSecimi::sorgudan(_sorgu)) {
     setObjectName(QStringLiteral("raporlarEkrani"));
-    // 18 px around the header and the body, as the other screens' pages keep; the scroll bar
-    // stays at the room's edge.
-    auto *dizi = dpxDikeyDuzen(this, 12, {0, 18, 0, 0});
+    // The header scrolls with the page, within the page's 18 px margins, as every module's does:
+    // a header outside the scroll would keep the room's width while the cards lose the bar's.
+    auto *dizi = dpxDikeyDuzen(this);
+    auto *kaydirma = dpxDikeyKaydirma();
+    kaydirma->setObjectName(QStringLiteral("rpGovde"));
+    auto *sayfa = new QWidget;
+    govdeDizisi_ = dpxDikeyDuzen(sayfa, 12, {18, 18, 18, 18});
 
     Kapsayici *k = &oturum_;
     auto *yenile = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f1}, .eylem = [k] {
                                      rpTazele(*k);
                                  }});
     yenile->setObjectName(QStringLiteral("rpYenile"));
-    auto *baslikYeri = new QWidget;
-    dpxDikeyDuzen(baslikYeri, 0, {18, 0, 18, 0})
-        ->addWidget(new DpxModulBaslik(modulBaslikAyari(
-            oturum_, Ikon{0xf200}, QStringLiteral("Raporlar"),
-            QStringLiteral("Dönem raporları, KDV analizi ve vergi tahmini — rakamlar sunucuda hesaplanır."),
-            sekmeler(), _sekme, {yenile})));
-    dizi->addWidget(baslikYeri);
-
-    auto *kaydirma = dpxDikeyKaydirma();
-    kaydirma->setObjectName(QStringLiteral("rpGovde"));
-    auto *sayfa = new QWidget;
-    govdeDizisi_ = dpxDikeyDuzen(sayfa, -1, {18, 0, 18, 18});
-    // The body stands at the top; the room under a short one stays empty.
+    govdeDizisi_->addWidget(new DpxModulBaslik(modulBaslikAyari(
+        oturum_, Ikon{0xf200}, QStringLiteral("Raporlar"),
+        QStringLiteral("Dönem raporları, KDV analizi ve vergi tahmini — rakamlar sunucuda hesaplanır."),
+        sekmeler(), _sekme, {yenile})));
+    // The body stands under the header; the room under a short one stays empty.
     govdeDizisi_->addStretch(1);
     kaydirma->setWidget(sayfa);
     dizi->addWidget(kaydirma, 1);
@@ -134,7 +130,7 @@ void RaporlarEkrani::govdeyiKur() {
         const RpSekme *s = raporSekmesiBul(_sekme);
         govde_ = rpUcYokKarti(QString::fromLatin1(s ? s->rota : "/raporlar"));
     }
-    govdeDizisi_->insertWidget(0, govde_);
+    govdeDizisi_->insertWidget(1, govde_);
 }
 
 void RaporlarEkrani::donemSecildi(const RpDonemSecimi &secim) {

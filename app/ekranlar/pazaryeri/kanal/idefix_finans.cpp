@@ -4,6 +4,7 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_gunluk_grafik.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_urun_veri.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
+#include "app/ekranlar/pazaryeri/pzm_kartlar.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QPointer>
@@ -46,12 +47,12 @@ QString idfGunEtiketi(const QString &gun) {
 QString idfTire(double deger, bool eksi) {
     if (std::abs(deger) < 0.005)
         return QStringLiteral("—");
-    return (eksi ? QStringLiteral("-") : QString()) + A(std::abs(deger));
+    return eksi ? pzmGider(deger) : A(std::abs(deger));
 }
 
 std::pair<QString, QString> idfKdv(double kdv) {
     if (kdv >= 0)
-        return {QStringLiteral("Ödenecek KDV"), u'-' + A(kdv)};
+        return {QStringLiteral("Ödenecek KDV"), pzmGider(kdv)};
     return {QStringLiteral("Devreden KDV"), u'+' + A(-kdv)};
 }
 
@@ -72,37 +73,39 @@ QList<IdfFinansKarti> idfFinansKartlari(const Json &rapor) {
         netSatirlari << QStringLiteral("idefix hak edişi ") + A(D(o, "hakedis")) + QStringLiteral(" (") +
                             I(o, "hakedis_siparis") + QStringLiteral(" sip.)");
     const quint32 koyu = Tema::Palet::gri900;
-    return {
-        {QStringLiteral("Toplam"),
-         I(o, "orders") + QStringLiteral(" sipariş · ") + I(o, "products") + QStringLiteral(" ürün"),
-         {QStringLiteral("Teslim edilen ") + I(o, "teslim") + QStringLiteral(" sip."),
-          QStringLiteral("Teslim bekleyen ") + I(o, "bekleyen") + QStringLiteral(" sip.")},
-         koyu},
-        {QStringLiteral("Toplam Ciro (Brüt)"),
-         A(D(o, "gross_sales")),
-         {A(satis - komKargo) + QStringLiteral(" net ciro"),
-          u'-' + A(D(o, "discount")) + QStringLiteral(" indirim")},
-         koyu},
-        {kdvBaslik, kdvDeger, {QStringLiteral("Stopaj ayrıca: -") + A(D(o, "stopaj"))}, idf_renk::kirmizi},
-        {QStringLiteral("Komisyon + Kargo"),
-         u'-' + A(komKargo),
-         {QStringLiteral("Komisyon") + m + QStringLiteral(" -") + A(D(o, "commission")),
-          QStringLiteral("Kargo ~ -") + A(D(o, "cargo"))},
-         idf_renk::kirmizi},
-        {QStringLiteral("Toplam Ürün Maliyeti"),
-         u'-' + A(D(o, "product_cost")),
-         {QStringLiteral("Stok kartı birim maliyetinden")},
-         idf_renk::kirmizi},
-        {QStringLiteral("Net Kâr (%") + marjMetni + QStringLiteral(" marj)"), A(net), netSatirlari,
-         net >= 0 ? idf_renk::yesil : idf_renk::kirmizi},
-        {I(o, "iade") + QStringLiteral(" iade"),
-         A(D(o, "iade_tutar")),
-         {QStringLiteral("Ciroya ve kâra katılmaz")},
-         idf_renk::kirmizi},
-        {I(o, "iptal") + QStringLiteral(" iptal"),
-         A(D(o, "iptal_tutar")),
-         {QStringLiteral("Müşteri iptali + tedarik edilemedi · ciroya katılmaz")},
-         idf_renk::amber}};
+    return {{QStringLiteral("Toplam"),
+             I(o, "orders") + QStringLiteral(" sipariş · ") + I(o, "products") + QStringLiteral(" ürün"),
+             {QStringLiteral("Teslim edilen ") + I(o, "teslim") + QStringLiteral(" sip."),
+              QStringLiteral("Teslim bekleyen ") + I(o, "bekleyen") + QStringLiteral(" sip.")},
+             koyu},
+            {QStringLiteral("Toplam Ciro (Brüt)"),
+             A(D(o, "gross_sales")),
+             {A(satis - komKargo) + QStringLiteral(" net ciro"),
+              pzmGider(D(o, "discount")) + QStringLiteral(" indirim")},
+             koyu},
+            {kdvBaslik,
+             kdvDeger,
+             {QStringLiteral("Stopaj ayrıca: ") + pzmGider(D(o, "stopaj"))},
+             idf_renk::kirmizi},
+            {QStringLiteral("Komisyon + Kargo"),
+             pzmGider(komKargo),
+             {QStringLiteral("Komisyon") + m + u' ' + pzmGider(D(o, "commission")),
+              QStringLiteral("Kargo ~ ") + pzmGider(D(o, "cargo"))},
+             idf_renk::kirmizi},
+            {QStringLiteral("Toplam Ürün Maliyeti"),
+             pzmGider(D(o, "product_cost")),
+             {QStringLiteral("Stok kartı birim maliyetinden")},
+             idf_renk::kirmizi},
+            {QStringLiteral("Net Kâr (%") + marjMetni + QStringLiteral(" marj)"), A(net), netSatirlari,
+             net >= 0 ? idf_renk::yesil : idf_renk::kirmizi},
+            {I(o, "iade") + QStringLiteral(" iade"),
+             A(D(o, "iade_tutar")),
+             {QStringLiteral("Ciroya ve kâra katılmaz")},
+             idf_renk::kirmizi},
+            {I(o, "iptal") + QStringLiteral(" iptal"),
+             A(D(o, "iptal_tutar")),
+             {QStringLiteral("Müşteri iptali + tedarik edilemedi · ciroya katılmaz")},
+             idf_renk::amber}};
 }
 
 IdfGrafikSerileri idfGrafikSerileri(const Json &rapor, const QString &mod, const QString &seciliGun) {

@@ -155,11 +155,11 @@ QCoro::Task<> gunPenceresi(QPointer<QWidget> baglam, Json gun, std::function<voi
                                                  {.boyut = 11.5, .renk = QColor::fromRgba(P::gri500)})}}),
             QString::number(azI(azAlan(s, "adet"))),
             A(D(s, "satis")),
-            u'-' + A(D(s, "komisyon")),
-            u'-' + A(D(s, "kargo")),
-            u'-' + A(D(s, "maliyet")),
-            kdv >= 0 ? u'-' + A(kdv) : u'+' + A(-kdv),
-            u'-' + A(D(s, "stopaj")),
+            pzmGider(D(s, "komisyon")),
+            pzmGider(D(s, "kargo")),
+            pzmGider(D(s, "maliyet")),
+            kdv >= 0 ? pzmGider(kdv) : u'+' + A(-kdv),
+            pzmGider(D(s, "stopaj")),
             disi ? QStringLiteral("kâr dışı") : A(D(s, "net"))};
         opaklik << (disi ? 0.6 : 1.0);
     }
@@ -345,14 +345,14 @@ void IdefixFinansSekmesi::ciz() {
                   QString::number(azI(azAlan(g, "products"))),
               P::gri900);
         satir(QStringLiteral("Brüt"), A(D(g, "gross_sales")), idf_renk::yesil);
-        satir(QStringLiteral("İndirim"), u'-' + A(D(g, "discount")), idf_renk::kirmizi);
+        satir(QStringLiteral("İndirim"), pzmGider(D(g, "discount")), idf_renk::kirmizi);
         satir(QStringLiteral("Satış"), A(D(g, "net_sales")), idf_renk::mavi);
         cizgi();
-        satir(QStringLiteral("Komisyon"), u'-' + A(D(g, "commission")), idf_renk::kirmizi);
-        satir(QStringLiteral("Kargo ~"), u'-' + A(D(g, "cargo")), idf_renk::amber);
-        satir(QStringLiteral("Maliyet"), u'-' + A(D(g, "product_cost")), idf_renk::gri);
+        satir(QStringLiteral("Komisyon"), pzmGider(D(g, "commission")), idf_renk::kirmizi);
+        satir(QStringLiteral("Kargo ~"), pzmGider(D(g, "cargo")), idf_renk::amber);
+        satir(QStringLiteral("Maliyet"), pzmGider(D(g, "product_cost")), idf_renk::gri);
         satir(kdvBaslik, kdvDeger, idf_renk::kirmizi);
-        satir(QStringLiteral("Stopaj"), u'-' + A(D(g, "stopaj")), P::mor700);
+        satir(QStringLiteral("Stopaj"), pzmGider(D(g, "stopaj")), P::mor700);
         cizgi();
         satir(QStringLiteral("Net Kâr"), A(net), net >= 0 ? idf_renk::yesil : idf_renk::kirmizi);
         if (!gunSiparisleri.isEmpty()) {
@@ -432,13 +432,13 @@ void IdefixFinansSekmesi::ciz() {
                        QString::number(azI(azAlan(o, "orders"))),
                        QString::number(azI(azAlan(o, "products"))),
                        A(D(o, "gross_sales")),
-                       u'-' + A(D(o, "discount")),
+                       pzmGider(D(o, "discount")),
                        A(D(o, "net_sales")),
-                       u'-' + A(D(o, "commission")),
-                       u'-' + A(D(o, "cargo")),
-                       u'-' + A(D(o, "product_cost")),
+                       pzmGider(D(o, "commission")),
+                       pzmGider(D(o, "cargo")),
+                       pzmGider(D(o, "product_cost")),
                        kdvDeger,
-                       u'-' + A(D(o, "stopaj")),
+                       pzmGider(D(o, "stopaj")),
                        A(D(o, "net_profit")),
                        A(D(o, "prev_net_profit")),
                        QString()};

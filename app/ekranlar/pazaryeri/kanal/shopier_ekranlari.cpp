@@ -110,8 +110,7 @@ QWidget *finans(const Json &s) {
         auto *w = new QWidget;
         auto *h = dpxYatayDuzen(w, 4);
         h->addWidget(shYazi(QString::fromUtf8(baslik) + QStringLiteral(": "), 12, Tema::Palet::gri500));
-        h->addWidget(
-            shYazi((kesinti ? QStringLiteral("-") : QString()) + azPara(azD(v)), 13, renk, QFont::Bold));
+        h->addWidget(shYazi(kesinti ? pzmGider(azD(v)) : azPara(azD(v)), 13, renk, QFont::Bold));
         p->addWidget(w);
     };
     parca("Brüt", "brut_hakedis", false);

@@ -190,7 +190,8 @@ QString bulunmaEki(const QString &kod, const QString &ad) {
 }
 
 QString tl(double tutar) {
-    return QStringLiteral("₺") + formatMoney(tutar, 2);
+    // The symbol after the amount, as every other screen writes money.
+    return formatMoney(tutar, 2) + QStringLiteral(" ₺");
 }
 
 } // namespace tarvix

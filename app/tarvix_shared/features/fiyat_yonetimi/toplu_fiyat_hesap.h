@@ -56,12 +56,12 @@ QList<PazaryeriOnizleme> onizle(const FiyatUrun &urun, const QList<FiyatSutun> &
 std::optional<double> ortakEnAzFiyat(const FiyatUrun &urun, const QList<FiyatSutun> &sutunlar, bool web);
 // The spread of the current marketplace prices (the web store left out).
 MevcutFiyatOzeti mevcutOzet(const FiyatUrun &urun, const QList<FiyatSutun> &sutunlar);
-// "Bak, Trendyol'da ₺100,00; n11'de ₺90,00 girmişsin." when the marketplaces differ, else none.
+// "Bak, Trendyol'da 100,00 ₺; n11'de 90,00 ₺ girmişsin." when the marketplaces differ, else none.
 std::optional<QString> farkliFiyatCumlesi(const FiyatUrun &urun, const QList<FiyatSutun> &sutunlar);
 // "Trendyol, Hepsiburada ve n11'de".
 QString adlarDa(const QList<FiyatSutun> &sutunlar);
 QString bulunmaEki(const QString &kod, const QString &ad);
-// "₺1.234,50", "₺-5,00".
+// "1.234,50 ₺", "-5,00 ₺".
 QString tl(double tutar);
 
 } // namespace tarvix
