@@ -22,7 +22,7 @@ void logla(const QString &metin) {
 }
 
 QString hataMetni(const std::exception_ptr &hata) {
-    return ApiException::gunlukMetni(hata);
+    return api_hata::gunlukMetni(hata);
 }
 
 } // namespace

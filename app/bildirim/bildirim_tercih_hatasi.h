@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 
 namespace tarvix {
 

@@ -1,6 +1,7 @@
 #include "app/bildirim/bildirim_tercih_istemci.h"
 
 #include "app/bildirim/bildirim_tercih_hatasi.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -97,7 +98,7 @@ QCoro::Task<BildirimTercihleri> BildirimTercihIstemci::kaydet(QString tur, QStri
         HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = kYol, .govde = std::move(govde)};
         yanit = co_await client_.gonder(std::move(istek));
     } catch (const HttpHatasi &hata) {
-        throw BildirimTercihHatasi(ApiException::fromHttpError(hata, kKaydedilemedi));
+        throw BildirimTercihHatasi(api_hata::fromHttpError(hata, kKaydedilemedi));
     }
     if (!kabul(yanit))
         throw kayitHatasi(yanit);

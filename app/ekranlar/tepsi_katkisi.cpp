@@ -56,7 +56,7 @@ void tepsiLogla(const QString &metin) {
 }
 
 QString tepsiHataMetni(std::exception_ptr hata) {
-    return ApiException::gunlukMetni(hata);
+    return api_hata::gunlukMetni(hata);
 }
 
 } // namespace tarvix

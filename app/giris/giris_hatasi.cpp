@@ -59,7 +59,7 @@ GirisHatasi girisHatasiniCoz(const AuthState &durum, const GirisMetni &metin) {
         baslik = metin.beklenmeyenYanit;
         baslik.replace(QStringLiteral("{kod}"), QString::number(*kod));
     } else if (!mesaj.isEmpty()) {
-        baslik = mesaj == ApiException::kIslemTamamlanamadi ? metin.istekGonderilemedi : mesaj;
+        baslik = mesaj == api_hata::kIslemTamamlanamadi ? metin.istekGonderilemedi : mesaj;
     } else {
         baslik = metin.genelHata;
     }

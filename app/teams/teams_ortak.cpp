@@ -33,7 +33,7 @@ QString hataMetni(const std::exception_ptr &hata) {
     } catch (const std::exception &h) {
         return hataMetni(h);
     } catch (...) {
-        return ApiException::kIslemTamamlanamadi;
+        return api_hata::kIslemTamamlanamadi;
     }
 }
 

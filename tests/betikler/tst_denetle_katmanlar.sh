@@ -3,7 +3,8 @@
 # module, or from one module into another it does not link (by a root or a relative path), fails
 # with the line; so do an include from a lower layer into a higher one, an include from a library
 # that does not link the header's library, a folder the table lacks and an include cycle between
-# folders, also through a chain, and between the subfolders of a module; a module may include only
+# folders, also through a chain, and between the subfolders of a module; a header that includes
+# json.h or the error record's helpers fails; a module may include only
 # another module's public face (its api/ folder, a library it declares shared), never the rest of
 # it even when it links that module; a module's folder may put its subfolders together from its
 # sources; a module's galleries and benchmarks may include the test support; a listed known
@@ -235,29 +236,38 @@ rm -r "$kok/app/ekranlar/kasa" "$kok/app/ekranlar/kafe"
 denetle
 [ "$kod" -eq 0 ] || basarisiz "ağaç temize dönmedi ($kod): $cikti"
 
-# The reader of outside text (json.h) is the sources' to include: a module's header that includes it
-# fails with its line, its source and a header naming the type through json_fwd.h pass.
-yaz app/tarvix_shared/core/CMakeLists.txt <<<'tarvix_kutuphane(tarvix_shared_core SOURCES json.h json_fwd.h)'
-yaz app/tarvix_shared/core/json.h <<<'#pragma once'
-yaz app/tarvix_shared/core/json_fwd.h <<<'#pragma once'
-printf '#include "app/tarvix_shared/core/json.h"\n' >>"$kok/app/ekranlar/cari/cari.cpp"
-printf '#include "app/tarvix_shared/core/json_fwd.h"\n' >>"$kok/app/ekranlar/cari/cari_ic.h"
+# The headers only sources include, each beside what a header uses instead: the reader of outside
+# text (json.h; a header names the type through json_fwd.h) and the error record's helpers
+# (api_exception.h; a header names the record through api_hatasi.h). A module's header that
+# includes one fails with its line; its source and a header with the other one pass.
+yaz app/tarvix_shared/core/CMakeLists.txt <<'KOD'
+tarvix_kutuphane(tarvix_shared_core SOURCES json.h json_fwd.h api/api_exception.h api/api_hatasi.h)
+KOD
 yaz app/core/CMakeLists.txt <<<'tarvix_kutuphane(app_core SOURCES ayar.h ayar.cpp LIBS tarvix_shared_core)'
-denetle
-[ "$kod" -eq 0 ] || basarisiz "kaynağın json.h'si, başlığın json_fwd.h'si için çıkış kodu $kod: $cikti"
-printf '#include "app/tarvix_shared/core/json.h"\n' >>"$kok/app/ekranlar/cari/cari_ic.h"
-denetle
-[ "$kod" -eq 1 ] || basarisiz "başlıkta json.h için çıkış kodu $kod: $cikti"
-printf '%s\n' "$cikti" | grep -q "^app/ekranlar/cari/cari_ic.h:3: bir başlık json.h'yi içeriyor" ||
-    basarisiz "başlıkta json.h satırıyla bildirilmedi: $cikti"
-satirlar="$(printf '%s\n' "$cikti" | grep -c '^app/')"
-[ "$satirlar" -eq 1 ] || basarisiz "json.h'de $satirlar bulgu, 1 bekleniyordu: $cikti"
-sed -i '$d' "$kok/app/ekranlar/cari/cari.cpp"
-printf '#pragma once\n' >"$kok/app/ekranlar/cari/cari_ic.h"
+for cift in json.h:json_fwd.h api/api_exception.h:api/api_hatasi.h; do
+    kaynagin="${cift%%:*}"
+    basligin="${cift##*:}"
+    ad="${kaynagin##*/}"
+    yaz "app/tarvix_shared/core/$kaynagin" <<<'#pragma once'
+    yaz "app/tarvix_shared/core/$basligin" <<<'#pragma once'
+    printf '#include "app/tarvix_shared/core/%s"\n' "$kaynagin" >>"$kok/app/ekranlar/cari/cari.cpp"
+    printf '#include "app/tarvix_shared/core/%s"\n' "$basligin" >>"$kok/app/ekranlar/cari/cari_ic.h"
+    denetle
+    [ "$kod" -eq 0 ] || basarisiz "kaynağın $ad'si, başlığın ${basligin##*/}'si için çıkış kodu $kod: $cikti"
+    printf '#include "app/tarvix_shared/core/%s"\n' "$kaynagin" >>"$kok/app/ekranlar/cari/cari_ic.h"
+    denetle
+    [ "$kod" -eq 1 ] || basarisiz "başlıkta $ad için çıkış kodu $kod: $cikti"
+    printf '%s\n' "$cikti" | grep -q "^app/ekranlar/cari/cari_ic.h:3: bir başlık $ad'yi içeriyor" ||
+        basarisiz "başlıkta $ad satırıyla bildirilmedi: $cikti"
+    satirlar="$(printf '%s\n' "$cikti" | grep -c '^app/')"
+    [ "$satirlar" -eq 1 ] || basarisiz "$ad'de $satirlar bulgu, 1 bekleniyordu: $cikti"
+    sed -i '$d' "$kok/app/ekranlar/cari/cari.cpp"
+    printf '#pragma once\n' >"$kok/app/ekranlar/cari/cari_ic.h"
+done
 yaz app/core/CMakeLists.txt <<<'tarvix_kutuphane(app_core SOURCES ayar.h ayar.cpp)'
 rm -r "$kok/app/tarvix_shared"
 denetle
-[ "$kod" -eq 0 ] || basarisiz "json.h'den sonra ağaç temize dönmedi ($kod): $cikti"
+[ "$kod" -eq 0 ] || basarisiz "kaynakların başlıklarından sonra ağaç temize dönmedi ($kod): $cikti"
 
 # A folder the layer table lacks.
 yaz app/yeni/yeni.cpp <<<'#include "app/core/ayar.h"'

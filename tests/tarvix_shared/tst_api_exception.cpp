@@ -93,7 +93,7 @@ private Q_SLOTS:
         const QString yedek = QStringLiteral("Kayıt alınamadı.");
         const HttpHatasi hata(HttpHataTuru::gecersizYanit, yanit(durum, Json{{"success", false}}),
                               AltHata{AltHata::Tur::diger, QStringLiteral("ayrıntı"), {}});
-        QCOMPARE(ApiException::fromHttpError(hata, yedek),
+        QCOMPARE(api_hata::fromHttpError(hata, yedek),
                  ApiException(mesaj.isEmpty() ? yedek : mesaj, durum, tur, QStringLiteral("ayrıntı")));
     }
 
@@ -261,7 +261,7 @@ private Q_SLOTS:
         QFETCH(OptInt, kod);
         QFETCH(ApiErrorKind, tur);
         QFETCH(OptMetin, cause);
-        const ApiException sonuc = ApiException::fromHttpError(hata);
+        const ApiException sonuc = api_hata::fromHttpError(hata);
         QCOMPARE(sonuc.message(), mesaj);
         QCOMPARE(sonuc.kod(), kod);
         QCOMPARE(sonuc.kind(), tur);
@@ -273,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(!ham.ekliApiException());
         QCOMPARE(ham.apiException().message(), kZamanAsimi);
 
-        const HttpHatasi ekli = ham.apiExceptionIle(ApiException::fromHttpError(ham));
+        const HttpHatasi ekli = ham.apiExceptionIle(api_hata::fromHttpError(ham));
         QVERIFY(ekli.ekliApiException());
         QCOMPARE(ekli.mesaj(), kZamanAsimi);
         QCOMPARE(QString::fromUtf8(ekli.what()), kZamanAsimi);
@@ -311,7 +311,7 @@ private Q_SLOTS:
         QFETCH(QString, girdi);
         QFETCH(int, sinir);
         QFETCH(OptMetin, beklenen);
-        const OptMetin sonuc = ApiException::describeCause(girdi, sinir);
+        const OptMetin sonuc = api_hata::describeCause(girdi, sinir);
         QCOMPARE(sonuc, beklenen);
         if (sonuc)
             QVERIFY(sonuc->size() <= std::max(1, sinir));
@@ -319,7 +319,7 @@ private Q_SLOTS:
 
     void describeCauseHatadan() {
         const std::runtime_error hata("satır bir\nsatır iki");
-        QCOMPARE(ApiException::describeCause(hata), OptMetin(QStringLiteral("satır bir satır iki")));
+        QCOMPARE(api_hata::describeCause(hata), OptMetin(QStringLiteral("satır bir satır iki")));
     }
 
     void turAdlari() {

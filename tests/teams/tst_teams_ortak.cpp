@@ -3,7 +3,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/toast_yuvasi.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/teams/teams_favori_dugmesi.h"
 #include "app/teams/teams_kisi_secici.h"

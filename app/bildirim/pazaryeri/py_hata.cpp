@@ -1,5 +1,6 @@
 #include "app/bildirim/pazaryeri/py_hata.h"
 
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -29,7 +30,7 @@ PyHata PyHata::okundudan(const HttpYanit &yanit) {
 }
 
 PyHata PyHata::aktarimdan(const HttpHatasi &hata, const QString &yedek) {
-    const ApiException api = ApiException::fromHttpError(hata, yedek);
+    const ApiException api = api_hata::fromHttpError(hata, yedek);
     return PyHata(api.message(), api.kod().value_or(0), api.kind());
 }
 

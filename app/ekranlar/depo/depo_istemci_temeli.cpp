@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -71,7 +72,7 @@ QCoro::Task<Json> DepoIstemciTemeli::gonderHam(QString yol, Json govde, QString 
     if (!yanit.govde.is_object()) {
         const ModulHataKurallari &kurallar = DepoHata::kurallar(DepoYazma::ham);
         const bool belirsiz = ModulHatasi::yazmaBelirsiz(kurallar, yanit.durum, yanit.govde);
-        throw DepoHata(ModulHatasi(belirsiz ? kurallar.belirsiz : ApiException::kGecersizYanit, yanit.durum,
+        throw DepoHata(ModulHatasi(belirsiz ? kurallar.belirsiz : api_hata::kGecersizYanit, yanit.durum,
                                    ApiErrorKind::unknown, Json::object(), {}, belirsiz));
     }
     Json ham = yanit.govde;

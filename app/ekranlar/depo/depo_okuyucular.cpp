@@ -76,7 +76,7 @@ QString tarihKisa(const std::optional<QDateTime> &tarih) {
 }
 
 QString depoHataMetni(std::exception_ptr hata) {
-    return ApiException::mesajOf(hata);
+    return api_hata::mesajOf(hata);
 }
 
 QString depoMiktarMetni(double miktar) {

@@ -185,7 +185,7 @@ void StokHareketiDenetleyici::adimBitti() {
         Q_EMIT degisti();
         return;
     case YazmaAsamasi::hata: {
-        const QString mesaj = akis_->hata() ? akis_->hata()->message() : ApiException::kIslemTamamlanamadi;
+        const QString mesaj = akis_->hata() ? akis_->hata()->message() : api_hata::kIslemTamamlanamadi;
         const QList<std::pair<QString, QString>> alanda =
             akis_->hata() ? modulAlanHatalari(*akis_->hata()) : QList<std::pair<QString, QString>>{};
         akis_->sifirla();

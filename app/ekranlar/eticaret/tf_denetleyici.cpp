@@ -2,7 +2,7 @@
 #include "app/ekranlar/eticaret/tf_denetleyici.h"
 
 #include "app/ekranlar/eticaret/site_siparis_istemci.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"

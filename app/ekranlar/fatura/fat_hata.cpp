@@ -3,6 +3,7 @@
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/modul_hatasi_den.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 namespace tarvix {
@@ -136,13 +137,13 @@ FatHata FatHata::yanittan(std::optional<int> durum, const Json &govde, bool f1Ca
                     ? m
                     : QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.");
     } else if (!nesne) {
-        mesaj = ApiException::kGecersizYanit;
+        mesaj = api_hata::kGecersizYanit;
     } else if (!g.isEmpty()) {
         mesaj = g;
     } else {
         mesaj = d == 429
                     ? QStringLiteral("Çok fazla istek gönderildi. Lütfen kısa süre sonra tekrar deneyin.")
-                    : ApiException::kIslemTamamlanamadi;
+                    : api_hata::kIslemTamamlanamadi;
     }
     const ApiErrorKind sonTur = !nesne && d < 400 ? ApiErrorKind::invalidResponse : tur;
     return FatHata(std::move(mesaj), durum, sonTur, std::move(veri), kod, yetenek);

@@ -164,7 +164,7 @@ FatKesSonucu FatKesSonucu::yanittan(const HttpYanit &yanit) {
             m = yanit.durum >= 500
                     ? QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.")
                 : yanit.durum == 409 ? QStringLiteral("Aynı fatura için önceki istek hâlâ işleniyor.")
-                                     : ApiException::kGecersizYanit;
+                                     : api_hata::kGecersizYanit;
         s.mesaj = m + u'\n' + kKontrolEt;
         return s;
     }

@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/modul_hatasi_den.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 #include <QStringList>
@@ -97,8 +98,8 @@ QString durumMetni(std::optional<int> durum, const QString &mesaj, bool nesne) {
     if (d >= 500)
         return guvenli(200, "Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.");
     if (!nesne)
-        return ApiException::kGecersizYanit;
-    return mesaj.isEmpty() ? ApiException::kIslemTamamlanamadi : mesaj;
+        return api_hata::kGecersizYanit;
+    return mesaj.isEmpty() ? api_hata::kIslemTamamlanamadi : mesaj;
 }
 
 // An answer whose data says "yazildi" false: the server stored nothing.

@@ -1,7 +1,7 @@
 #include "app/ekranlar/ortak/az_indir_kaydet.h"
 
 #include "app/kit/dpx_dosya_klasoru.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 
 #include <QDir>
 #include <QFileDialog>

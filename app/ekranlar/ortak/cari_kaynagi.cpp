@@ -1,7 +1,7 @@
 #include "app/ekranlar/ortak/cari_kaynagi.h"
 
 #include "app/core/tr_okuyucular.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {

@@ -16,7 +16,7 @@ namespace {
 QString CariSiniflandirmaKaynagi::hataMetni(std::exception_ptr hata) const {
     if (i_.hataMetni)
         return i_.hataMetni(std::move(hata));
-    return ApiException::mesajOf(std::move(hata));
+    return api_hata::mesajOf(std::move(hata));
 }
 
 QCoro::Task<CariSiniflandirma> CariSiniflandirmaKaynagi::ekle(int tip, QString baslik, QString kimlik) const {

@@ -1,6 +1,7 @@
 #include "app/ekranlar/ortak/modul_hatasi.h"
 
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -10,11 +11,11 @@ namespace {
 
 // The text of an answer the table has no row for; "yedek" in place of "İşlem tamamlanamadı.".
 QString genelMetin(const ModulHataKurallari &k, int d, bool nesne, const QString &sunucu,
-                   const QString &yedek = ApiException::kIslemTamamlanamadi) {
+                   const QString &yedek = api_hata::kIslemTamamlanamadi) {
     if (d >= 500)
         return ModulHatasi::guvenli(sunucu, k.sunucuSiniri) ? sunucu : k.sunucuMetni;
     if (!nesne)
-        return ApiException::kGecersizYanit;
+        return api_hata::kGecersizYanit;
     return sunucu.isEmpty() ? yedek : sunucu;
 }
 

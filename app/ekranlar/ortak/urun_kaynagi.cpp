@@ -1,6 +1,6 @@
 #include "app/ekranlar/ortak/urun_kaynagi.h"
 
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {

@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/modul_hatasi_den.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 namespace tarvix {
@@ -88,9 +89,9 @@ PzmHata PzmHata::yanittan(std::optional<int> durum, const Json &govde, bool yazm
         mesaj = yoksa(suzulmus(m, 200),
                       QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin."));
     } else if (!nesne) {
-        mesaj = ApiException::kGecersizYanit;
+        mesaj = api_hata::kGecersizYanit;
     } else {
-        mesaj = yoksa(g, ApiException::kIslemTamamlanamadi);
+        mesaj = yoksa(g, api_hata::kIslemTamamlanamadi);
     }
     const ApiErrorKind sonTur = !nesne && d < 400 ? ApiErrorKind::invalidResponse : tur;
     return PzmHata(std::move(mesaj), durum, sonTur, std::move(veri), kod, yetenek);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/alan_hatalari.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/modul_hatasi_den.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -50,8 +51,8 @@ QString mesaj(int d, const Json &govde) {
     if (d >= 500)
         return ModulHatasi::guvenli(sunucu, k.sunucuSiniri) ? sunucu : k.sunucuMetni;
     if (!nesne)
-        return ApiException::kGecersizYanit;
-    return yoksa(d == 429 ? ModulHataKurallari::kCokIstek : ApiException::kIslemTamamlanamadi);
+        return api_hata::kGecersizYanit;
+    return yoksa(d == 429 ? ModulHataKurallari::kCokIstek : api_hata::kIslemTamamlanamadi);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/ekranlar/uretim/ur_hata.h"
 
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -16,7 +17,7 @@ ModulHatasi suzulmus(ModulHatasi h, const Json &govde) {
     const QString sunucu = azS(azAlan(govde, "message")).trimmed();
     if (sunucu.isEmpty() || h.message() != sunucu || ModulHatasi::guvenli(sunucu, kSinir))
         return h;
-    return ModulHatasi(ApiException::kIslemTamamlanamadi, h.kod(), h.kind(), h.veri(), h.sunucuKodu(),
+    return ModulHatasi(api_hata::kIslemTamamlanamadi, h.kod(), h.kind(), h.veri(), h.sunucuKodu(),
                        h.belirsiz(), h.reddedildi(), h.yazilmadigiSoylendi());
 }
 
@@ -34,7 +35,7 @@ const ModulHataKurallari &UrHata::kurallar() {
                       SunucuMetni::guvenli, kSinir},
                      {404, QStringLiteral("Kayıt bulunamadı."), SunucuMetni::guvenli, kSinir},
                      {409, ModulHataKurallari::kCakisma, SunucuMetni::guvenli, kSinir},
-                     {422, ApiException::kIslemTamamlanamadi, SunucuMetni::guvenli, kSinir},
+                     {422, api_hata::kIslemTamamlanamadi, SunucuMetni::guvenli, kSinir},
                      {429, ModulHataKurallari::kCokIstek, SunucuMetni::genel}},
         .ucYok = kUcYok,
         .belirsiz = kBelirsiz,
@@ -61,7 +62,7 @@ UrHata UrHata::den(const std::exception &hata) {
         return aktarimdan(*http, false);
     if (const auto *api = dynamic_cast<const ApiException *>(&hata))
         return UrHata(ModulHatasi(api->message(), api->kod(), api->kind()));
-    return UrHata(ModulHatasi(ApiException::kIslemTamamlanamadi, std::nullopt, ApiErrorKind::unknown));
+    return UrHata(ModulHatasi(api_hata::kIslemTamamlanamadi, std::nullopt, ApiErrorKind::unknown));
 }
 
 UrHata UrHata::den(std::exception_ptr hata) {
@@ -72,7 +73,7 @@ UrHata UrHata::den(std::exception_ptr hata) {
         return den(e);
     } catch (...) {
     }
-    return UrHata(ModulHatasi(ApiException::kIslemTamamlanamadi, std::nullopt, ApiErrorKind::unknown));
+    return UrHata(ModulHatasi(api_hata::kIslemTamamlanamadi, std::nullopt, ApiErrorKind::unknown));
 }
 
 QString UrHata::reddedilenYetki() const {

@@ -13,6 +13,7 @@
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -302,7 +303,7 @@ QCoro::Task<UrYazici::Sonuc> urYaz(QWidget *baglam, UrYazici *yazici, Json govde
     } else if (s == UrYazici::Sonuc::reddedildi) {
         const QString metin = y->hataMetni();
         co_await dpxHata(b, QStringLiteral("İşlem yapılamadı"),
-                         metin.isEmpty() ? ApiException::kIslemTamamlanamadi : metin);
+                         metin.isEmpty() ? api_hata::kIslemTamamlanamadi : metin);
     } else if (s == UrYazici::Sonuc::bekliyor) {
         co_await dpxHata(b, QStringLiteral("İşlem yapılamadı"),
                          QStringLiteral("Önceki işlemin sonucu belirsiz: önce onu sonuçlandırın."));

@@ -75,7 +75,7 @@ QString IsDongusu::kisalt(const QString &metin, int n) {
 }
 
 QString IsDongusu::hataYazisi(std::exception_ptr hata) {
-    return ApiException::gunlukMetni(hata);
+    return api_hata::gunlukMetni(hata);
 }
 
 QString IsDongusu::yaziciMesaji(std::exception_ptr hata) {

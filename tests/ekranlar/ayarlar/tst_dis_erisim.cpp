@@ -7,7 +7,7 @@
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_sayfalama.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/bekle.h"

@@ -88,7 +88,7 @@ struct Kaynak {
             return CariSiniflandirmaKaynagi::Yetki{.goruntule = gor, .duzenle = duzenle};
         };
         i.hataMetni = [](std::exception_ptr h) {
-            return ApiException::mesajOf(h);
+            return api_hata::mesajOf(h);
         };
         return i;
     }

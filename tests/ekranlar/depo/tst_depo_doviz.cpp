@@ -12,7 +12,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"

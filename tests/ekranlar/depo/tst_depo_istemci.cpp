@@ -2,6 +2,7 @@
 #include "app/ekranlar/depo/depo_hata.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_lokasyonu.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -115,7 +116,7 @@ private Q_SLOTS:
                                             << int(ApiErrorKind::conflict) << false;
         QTest::newRow("422 uzun mesaj")
             << true << 422 << uzun << QString(400, u'x') << int(ApiErrorKind::validation) << false;
-        QTest::newRow("418 mesajsız") << false << 418 << mesajsiz << ApiException::kIslemTamamlanamadi
+        QTest::newRow("418 mesajsız") << false << 418 << mesajsiz << api_hata::kIslemTamamlanamadi
                                       << int(ApiErrorKind::unknown) << false;
         QTest::newRow("500 nesne yazma")
             << true << 500 << mesajsiz << "Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin."

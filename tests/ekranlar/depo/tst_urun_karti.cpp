@@ -27,7 +27,7 @@
 #include "app/kit/dpx_gorsel_alani.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_sekme_seridi.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"

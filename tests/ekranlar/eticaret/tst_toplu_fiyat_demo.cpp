@@ -3,7 +3,7 @@
 // and failed jobs), its filters and search hold, the viewer sees no profit and may not write, a
 // send whose answer was dropped sent again under its id queues one job per channel, the queue
 // empties on the stand-in's clock, a channel's settings and the site's prices are written.
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/features/fiyat_yonetimi/toplu_fiyat_hesap.h"
 #include "app/tarvix_shared/features/fiyat_yonetimi/toplu_fiyat_repository.h"
 #include "demo_sunucu/demo_saat.h"

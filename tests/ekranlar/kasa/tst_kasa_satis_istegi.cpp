@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -175,7 +176,7 @@ private Q_SLOTS:
         QTest::newRow("boş data") << kId << QByteArray(R"({"success":true,"data":{}})")
                                   << QStringLiteral("hata:") + ksBelirsizMetni(KsYazma::satis);
         QTest::newRow("success yok") << kId << QByteArray(R"({"data":{"sale_no":"S-5"}})")
-                                     << QStringLiteral("hata:") + ApiException::kIslemTamamlanamadi;
+                                     << QStringLiteral("hata:") + api_hata::kIslemTamamlanamadi;
     }
     void tamamla() {
         QFETCH(QString, islemId);

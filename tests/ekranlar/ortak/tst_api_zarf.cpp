@@ -195,8 +195,7 @@ private Q_SLOTS:
         QTest::newRow("zarf değil: düz metin") << 200 << QByteArray("tamam") << QByteArray("text/plain")
                                                << kGecersiz << 200 << int(ApiErrorKind::invalidResponse);
         QTest::newRow("success yok") << 200 << QByteArray("{\"data\":{}}") << json
-                                     << ApiException::kIslemTamamlanamadi << 200
-                                     << int(ApiErrorKind::unknown);
+                                     << api_hata::kIslemTamamlanamadi << 200 << int(ApiErrorKind::unknown);
         QTest::newRow("success false ve mesaj")
             << 200 << QByteArray("{\"success\":false,\"message\":\" Stok yetersiz. \"}") << json
             << QStringLiteral("Stok yetersiz.") << 200 << int(ApiErrorKind::unknown);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -203,7 +204,7 @@ private Q_SLOTS:
         QTest::newRow("okunamayan 200 yazma")
             << 0 << true << 200 << html << "Deneme belirsiz." << true << false;
         QTest::newRow("okunamayan 200 okuma")
-            << 0 << false << 200 << html << ApiException::kGecersizYanit << false << false;
+            << 0 << false << 200 << html << api_hata::kGecersizYanit << false << false;
     }
     void tablo() {
         QFETCH(int, tur);

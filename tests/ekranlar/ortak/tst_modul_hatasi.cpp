@@ -2,6 +2,7 @@
 // their defaults, and what a module keeps of another module's record.
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
@@ -44,12 +45,12 @@ private Q_SLOTS:
         QTest::newRow("satırın sınırı aşıldı")
             << 409 << zarf("0123456789A") << "Çakışma." << ApiErrorKind::conflict;
         QTest::newRow("genel satır, nesnesiz")
-            << 429 << html << ApiException::kGecersizYanit << ApiErrorKind::rateLimited;
+            << 429 << html << api_hata::kGecersizYanit << ApiErrorKind::rateLimited;
         QTest::newRow("genel satır, mesajsız")
             << 429 << Json::object() << "Yavaş." << ApiErrorKind::rateLimited;
         QTest::newRow("genel satır, mesajlı") << 429 << zarf("Sonra") << "Sonra" << ApiErrorKind::rateLimited;
         QTest::newRow("nesnesiz 200 durumun türünde")
-            << 200 << html << ApiException::kGecersizYanit << ApiErrorKind::unknown;
+            << 200 << html << api_hata::kGecersizYanit << ApiErrorKind::unknown;
         QTest::newRow("nesnesiz 404") << 404 << html << "Uç yok." << ApiErrorKind::notFound;
         QTest::newRow("ortak 401 satırı")
             << 401 << Json::object() << "Oturumunuz sona erdi. Lütfen tekrar giriş yapın."

@@ -8,7 +8,7 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_veri.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"

@@ -10,7 +10,7 @@
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_istemci.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "demo_sunucu/demo_saat.h"
 #include "tests/destek/bekle.h"

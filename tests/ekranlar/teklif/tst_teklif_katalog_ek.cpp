@@ -10,7 +10,7 @@
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_tablo.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "tests/destek/auth_ortami.h"

@@ -1,6 +1,6 @@
 // The assistant's daily summary: the record from loose and ill-typed data, and the read against a
 // scripted server and the stand-in server.
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"

@@ -1,4 +1,4 @@
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/features/auth/auth_repository.h"
 #include "app/tarvix_shared/features/auth/device_info_helper.h"
 #include "app/tarvix_shared/features/auth/login_verification_required.h"

@@ -1,6 +1,6 @@
 // Bulk prices: the records from loose data, the profit calculations, the reading of typed prices,
 // and the server access against a scripted server.
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/eposta.h"
 #include "app/core/tr_okuyucular.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QRegularExpression>

@@ -9,7 +9,7 @@
 namespace tarvix {
 
 QString aktarimHataMetni(std::exception_ptr hata) {
-    return ApiException::mesajOf(hata, QStringLiteral("İşlem tamamlanamadı, tekrar deneyin."));
+    return api_hata::mesajOf(hata, QStringLiteral("İşlem tamamlanamadı, tekrar deneyin."));
 }
 
 DisaAktarimDenetleyici::DisaAktarimDenetleyici(AzIstemci &istemci, Sorular sorular, QObject *ust)

@@ -260,7 +260,7 @@ bool IstasyonYazimi::sonucuIsle(YazmaAkisiTemeli *akis, const QString &ozet) {
             kalemAkisi_->sifirla();
         if (!belirsiz())
             geriYuklendi_ = false;
-        sorular_.bildir(mesaj.isEmpty() ? ApiException::kIslemTamamlanamadi : mesaj, {}, true);
+        sorular_.bildir(mesaj.isEmpty() ? api_hata::kIslemTamamlanamadi : mesaj, {}, true);
         Q_EMIT degisti();
         return true;
     }

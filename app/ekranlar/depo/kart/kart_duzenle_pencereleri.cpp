@@ -21,7 +21,7 @@
 #include "app/kit/dpx_oneri_girdisi.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_secici.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

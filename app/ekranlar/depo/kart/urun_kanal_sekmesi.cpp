@@ -12,7 +12,7 @@
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon_etiketi.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QGraphicsOpacityEffect>

@@ -39,7 +39,7 @@ namespace {
 namespace P = Tema::Palet;
 
 QString detayHataMetni(const std::exception_ptr &hata) {
-    return hata ? ApiException::mesajOf(hata) : QStringLiteral("Depo yüklenemedi");
+    return hata ? api_hata::mesajOf(hata) : QStringLiteral("Depo yüklenemedi");
 }
 
 // A caption in capitals over a large bold figure.

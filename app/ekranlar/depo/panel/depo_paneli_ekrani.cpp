@@ -27,7 +27,7 @@ namespace {
 
 // What the error block says: the server's or the transport's Turkish text.
 QString panelHataMetni(const std::exception_ptr &hata) {
-    return hata ? ApiException::mesajOf(hata) : QStringLiteral("Bilinmeyen hata");
+    return hata ? api_hata::mesajOf(hata) : QStringLiteral("Bilinmeyen hata");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -95,7 +96,7 @@ void SayimDenetleyici::kapanisBitti(const QString &tamam) {
         tazele();
         break;
     case YazmaAsamasi::hata: {
-        const QString mesaj = akis_->hata() ? akis_->hata()->message() : ApiException::kIslemTamamlanamadi;
+        const QString mesaj = akis_->hata() ? akis_->hata()->message() : api_hata::kIslemTamamlanamadi;
         akis_->sifirla();
         if (sorular_.hata)
             sorular_.hata(mesaj, QString());

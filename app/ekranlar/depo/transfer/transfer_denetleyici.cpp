@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -390,7 +391,7 @@ QCoro::Task<> TransferDenetleyici::kalem(qint64 kartId, double miktar, QString m
         tazele();
     Q_EMIT degisti();
     if (asama == YazmaAsamasi::hata) {
-        const QString mesaj = akis->hata() ? akis->hata()->message() : ApiException::kIslemTamamlanamadi;
+        const QString mesaj = akis->hata() ? akis->hata()->message() : api_hata::kIslemTamamlanamadi;
         akis->sifirla();
         hataGoster(mesaj);
     } else if (asama == YazmaAsamasi::basarili) {

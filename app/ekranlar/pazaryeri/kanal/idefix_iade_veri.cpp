@@ -1,7 +1,7 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_veri.h"
 
 #include "app/ekranlar/ortak/api_zarf.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QRegularExpression>

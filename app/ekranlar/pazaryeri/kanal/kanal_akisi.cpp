@@ -1,6 +1,6 @@
 #include "app/ekranlar/pazaryeri/kanal/kanal_akisi.h"
 
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 
 namespace tarvix {
 

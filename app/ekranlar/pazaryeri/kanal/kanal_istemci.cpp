@@ -42,7 +42,7 @@ QString kanalBelirsizMetni(const std::exception_ptr &hata, const QString &oneri)
     QString metin = QStringLiteral("İşlemin uygulanıp uygulanmadığı bilinmiyor; otomatik tekrar yapılmadı.") +
                     QStringLiteral(" Tekrar denemeden önce ") + oneri + u'.';
     const std::optional<ApiException> e = kanalApiHatasi(hata);
-    if (e && e->kod() && e->message() != AzIstemci::durumMetni(*e->kod(), ApiException::kIslemTamamlanamadi))
+    if (e && e->kod() && e->message() != AzIstemci::durumMetni(*e->kod(), api_hata::kIslemTamamlanamadi))
         metin += QStringLiteral("\nSunucu: ") + e->message();
     return metin;
 }

@@ -1,7 +1,7 @@
 #include "app/ekranlar/pazaryeri/kanal/trendyol_iade_etiket.h"
 
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/yazdirma/etiket/etiket_cizici.h"
 #include "app/yazdirma/etiket/etiket_cizim_hatasi.h"

@@ -32,7 +32,7 @@ QCoro::Task<QByteArray> TeklifIstemci::pdfGetir(QString yol, std::shared_ptr<Htt
     HttpYanit okunan = yanit;
     okunan.govde = jsonCoz(yanit.bayt).value_or(Json(nullptr));
     if (okunan.durum < 400 && !okunan.govde.is_object())
-        throw TeklifHata(ApiException::kGecersizYanit, okunan.durum, ApiErrorKind::invalidResponse);
+        throw TeklifHata(api_hata::kGecersizYanit, okunan.durum, ApiErrorKind::invalidResponse);
     std::rethrow_exception(aktarim.yanitHatasi(okunan, istek));
 }
 

@@ -77,16 +77,9 @@ std::optional<ApiException> nedendenAyir(const HttpHatasi::Neden &neden,
 
 } // namespace
 
-ApiException::ApiException(QString message, std::optional<int> kod, ApiErrorKind kind,
-                           std::optional<QString> cause)
-    : message_(std::move(message)), kod_(kod), kind_(kind), cause_(std::move(cause)),
-      utf8_(message_.toStdString()) {}
+namespace api_hata {
 
-bool ApiException::operator==(const ApiException &diger) const {
-    return message_ == diger.message_ && kod_ == diger.kod_ && kind_ == diger.kind_ && cause_ == diger.cause_;
-}
-
-ApiException ApiException::fromHttpError(const HttpHatasi &hata, const QString &fallbackMessage) {
+ApiException fromHttpError(const HttpHatasi &hata, const QString &fallbackMessage) {
     const std::optional<HttpYanit> &yanit = hata.yanit();
     const std::optional<int> durum = yanit ? std::optional<int>(yanit->durum) : std::nullopt;
 
@@ -123,7 +116,7 @@ ApiException ApiException::fromHttpError(const HttpHatasi &hata, const QString &
     return ApiException(durumMesaji(durum, fallbackMessage), durum, durumTuru(durum), cause);
 }
 
-std::optional<QString> ApiException::describeCause(const QString &hataMetni, int maxLength) {
+std::optional<QString> describeCause(const QString &hataMetni, int maxLength) {
     QString metin = hataMetni.simplified();
     if (metin.isEmpty())
         return std::nullopt;
@@ -137,7 +130,7 @@ std::optional<QString> ApiException::describeCause(const QString &hataMetni, int
     return metin.left(kes) + QChar(0x2026);
 }
 
-QString ApiException::mesajOf(std::exception_ptr hata, const QString &yedek) {
+QString mesajOf(std::exception_ptr hata, const QString &yedek) {
     if (!hata)
         return yedek;
     try {
@@ -149,7 +142,7 @@ QString ApiException::mesajOf(std::exception_ptr hata, const QString &yedek) {
     return yedek;
 }
 
-QString ApiException::gunlukMetni(std::exception_ptr hata) {
+QString gunlukMetni(std::exception_ptr hata) {
     if (hata) {
         try {
             std::rethrow_exception(hata);
@@ -161,9 +154,11 @@ QString ApiException::gunlukMetni(std::exception_ptr hata) {
     return QStringLiteral("bilinmeyen hata");
 }
 
-std::optional<QString> ApiException::describeCause(const std::exception &hata, int maxLength) {
+std::optional<QString> describeCause(const std::exception &hata, int maxLength) {
     return describeCause(QString::fromUtf8(hata.what()), maxLength);
 }
+
+} // namespace api_hata
 
 Json unwrapOrThrow(const HttpYanit &yanit) {
     const std::optional<int> durum = yanit.durum;
@@ -172,10 +167,10 @@ Json unwrapOrThrow(const HttpYanit &yanit) {
         if (basari != yanit.govde.end() && basari->is_boolean() && basari->get<bool>())
             return yanit.govde;
         throw ApiException(
-            sunucuMesaji(yanit.govde).value_or(durumMesaji(durum, ApiException::kIslemTamamlanamadi)), durum,
+            sunucuMesaji(yanit.govde).value_or(durumMesaji(durum, api_hata::kIslemTamamlanamadi)), durum,
             durumTuru(durum));
     }
-    throw ApiException(durumMesaji(durum, ApiException::kGecersizYanit), durum,
+    throw ApiException(durumMesaji(durum, api_hata::kGecersizYanit), durum,
                        yanit.durum >= 500 ? ApiErrorKind::server : ApiErrorKind::invalidResponse);
 }
 

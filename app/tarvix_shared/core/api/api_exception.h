@@ -1,61 +1,42 @@
 #pragma once
 
-#include "app/tarvix_shared/core/api/api_hata_turu.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/json_fwd.h"
 
 #include <QString>
 
 #include <exception>
 #include <optional>
-#include <string>
 
 namespace tarvix {
 
 class HttpHatasi;
 struct HttpYanit;
 
-// Every failure the user may see, of the transport or of the server's envelope: a Turkish text to
-// show, and a kind that code can branch on. Thrown as an exception and passed around as a value.
-class ApiException : public std::exception {
-public:
-    static inline const QString kIslemTamamlanamadi = QStringLiteral("İşlem tamamlanamadı.");
-    static inline const QString kGecersizYanit = QStringLiteral("Sunucudan geçersiz yanıt alındı.");
-    static constexpr int kCauseUzunlugu = 240;
+// What builds an ApiException or reads one off a failure. Kept out of the record's header
+// (api_hatasi.h): a source that only throws, catches or reads the record does not rebuild when
+// these change.
+namespace api_hata {
 
-    ApiException(QString message, std::optional<int> kod, ApiErrorKind kind,
-                 std::optional<QString> cause = std::nullopt);
+inline const QString kIslemTamamlanamadi = QStringLiteral("İşlem tamamlanamadı.");
+inline const QString kGecersizYanit = QStringLiteral("Sunucudan geçersiz yanıt alındı.");
+inline constexpr int kCauseUzunlugu = 240;
 
-    const QString &message() const { return message_; }
-    std::optional<int> kod() const { return kod_; } // the answer's status; none when no answer came
-    ApiErrorKind kind() const { return kind_; }
-    // Technical detail of what lay beneath, at most 240 characters; never shown as the message.
-    const std::optional<QString> &cause() const { return cause_; }
+// Builds the record from a transport failure of the shared HTTP client. Never fails.
+ApiException fromHttpError(const HttpHatasi &hata, const QString &fallbackMessage = kIslemTamamlanamadi);
 
-    const char *what() const noexcept override { return utf8_.c_str(); }
-    bool operator==(const ApiException &diger) const;
+// The error's text on one line, cut to maxLength characters (the last one an ellipsis); none
+// when nothing is left.
+std::optional<QString> describeCause(const QString &hataMetni, int maxLength = kCauseUzunlugu);
+std::optional<QString> describeCause(const std::exception &hata, int maxLength = kCauseUzunlugu);
 
-    // Builds the record from a transport failure of the shared HTTP client. Never fails.
-    static ApiException fromHttpError(const HttpHatasi &hata,
-                                      const QString &fallbackMessage = kIslemTamamlanamadi);
+// What a screen shows for a failure: the server's message when it is an ApiException, else
+// yedek (also for no failure at all).
+QString mesajOf(std::exception_ptr hata, const QString &yedek = kIslemTamamlanamadi);
+// What a log line says of any failure: its what(), else "bilinmeyen hata".
+QString gunlukMetni(std::exception_ptr hata);
 
-    // The error's text on one line, cut to maxLength characters (the last one an ellipsis); none
-    // when nothing is left.
-    static std::optional<QString> describeCause(const QString &hataMetni, int maxLength = kCauseUzunlugu);
-    static std::optional<QString> describeCause(const std::exception &hata, int maxLength = kCauseUzunlugu);
-
-    // What a screen shows for a failure: the server's message when it is one of these, else
-    // yedek (also for no failure at all).
-    static QString mesajOf(std::exception_ptr hata, const QString &yedek = kIslemTamamlanamadi);
-    // What a log line says of any failure: its what(), else "bilinmeyen hata".
-    static QString gunlukMetni(std::exception_ptr hata);
-
-private:
-    QString message_;
-    std::optional<int> kod_;
-    ApiErrorKind kind_;
-    std::optional<QString> cause_;
-    std::string utf8_;
-};
+} // namespace api_hata
 
 // The server's envelope {"success", "message", "data"}: the whole object when "success" is true,
 // whatever the status; otherwise throws ApiException with the server's message or the status text.

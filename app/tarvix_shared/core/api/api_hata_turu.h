@@ -7,7 +7,7 @@
 namespace tarvix {
 
 // The kind of a failure the user may see, for code to branch on. Kept apart from the error record
-// (api_exception.h) so that code which only names a kind does not rebuild with the record.
+// (api_hatasi.h) so that code which only names a kind does not rebuild with the record.
 enum class ApiErrorKind {
     unauthorized,
     forbidden,

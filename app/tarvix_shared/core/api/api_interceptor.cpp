@@ -48,7 +48,7 @@ QCoro::Task<HttpYanit> ApiInterceptor::onResponse(HttpYanit yanit) {
 }
 
 QCoro::Task<HttpHatasi> ApiInterceptor::onError(HttpHatasi hata) {
-    co_return hata.apiExceptionIle(ApiException::fromHttpError(hata));
+    co_return hata.apiExceptionIle(api_hata::fromHttpError(hata));
 }
 
 } // namespace tarvix

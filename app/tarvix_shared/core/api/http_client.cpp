@@ -1,5 +1,6 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/api_interceptor.h"
 #include "app/tarvix_shared/core/api/api_taban_url.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
@@ -485,7 +486,7 @@ QCoro::Task<HttpYanit> HttpClient::gonder(HttpIstek istek) {
     }
     // Whatever the chain did, the caller finds the Turkish text in the failure.
     if (!hata->ekliApiException())
-        hata = hata->apiExceptionIle(ApiException::fromHttpError(*hata));
+        hata = hata->apiExceptionIle(api_hata::fromHttpError(*hata));
     throw *hata;
 }
 

@@ -1,5 +1,7 @@
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
+#include "app/tarvix_shared/core/api/api_exception.h"
+
 namespace tarvix {
 
 namespace {
@@ -55,7 +57,7 @@ HttpHatasi::HttpHatasi(HttpHataTuru tur, std::optional<HttpYanit> yanit, Neden n
 ApiException HttpHatasi::apiException() const {
     if (const ApiException *ekli = ekliApiException())
         return *ekli;
-    return ApiException::fromHttpError(*this);
+    return api_hata::fromHttpError(*this);
 }
 
 HttpHatasi HttpHatasi::apiExceptionIle(const ApiException &hata) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/api_hatasi.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
 
 #include <QString>
@@ -66,7 +66,7 @@ public:
 
     // The ApiException the client's error handler attached, or null.
     const ApiException *ekliApiException() const { return std::get_if<ApiException>(&neden_); }
-    // The attached ApiException, or one built by ApiException::fromHttpError.
+    // The attached ApiException, or one built by api_hata::fromHttpError.
     ApiException apiException() const;
     // A copy whose underlying error is that exception and whose message is its message.
     HttpHatasi apiExceptionIle(const ApiException &hata) const;

@@ -152,9 +152,9 @@ AuthState AuthNotifier::hataDurumu(std::exception_ptr hata) {
         durum.errorCode = e.kod();
         durum.errorDetail = e.cause();
     } catch (const std::exception &e) {
-        const std::optional<QString> kisa = ApiException::describeCause(e, 120);
+        const std::optional<QString> kisa = api_hata::describeCause(e, 120);
         durum.errorMessage = kisa ? kGirisTamamlanamadi + *kisa : kGirisTamamlanmadiYalin;
-        durum.errorDetail = ApiException::describeCause(e);
+        durum.errorDetail = api_hata::describeCause(e);
     } catch (...) {
         durum.errorMessage = kGirisTamamlanmadiYalin;
     }

@@ -88,8 +88,8 @@ QCoro::Task<MobileUser> AuthRepository::login(QString email, QString password) {
     try {
         cihaz = co_await sureSiniri(cihaz_.load(), sinirlar_.cihazBilgisi);
     } catch (const std::exception &hata) {
-        cihazHatasi.emplace(kCihazOkunamadi + ApiException::describeCause(hata, 120).value_or(QString()),
-                            std::nullopt, ApiErrorKind::unknown, ApiException::describeCause(hata));
+        cihazHatasi.emplace(kCihazOkunamadi + api_hata::describeCause(hata, 120).value_or(QString()),
+                            std::nullopt, ApiErrorKind::unknown, api_hata::describeCause(hata));
     }
     if (cihazHatasi)
         throw *cihazHatasi;
@@ -98,8 +98,8 @@ QCoro::Task<MobileUser> AuthRepository::login(QString email, QString password) {
     if (!cihaz) {
         const QString sure = QStringLiteral("%1 ms").arg(self->sinirlar_.cihazBilgisi.count());
         throw ApiException(kCihazZamanAsimi, std::nullopt, ApiErrorKind::unknown,
-                           ApiException::describeCause(QStringLiteral("Zaman aşımı: cihaz bilgisi ") + sure +
-                                                       QStringLiteral(" içinde okunamadı")));
+                           api_hata::describeCause(QStringLiteral("Zaman aşımı: cihaz bilgisi ") + sure +
+                                                   QStringLiteral(" içinde okunamadı")));
     }
 
     HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/auth/login")};

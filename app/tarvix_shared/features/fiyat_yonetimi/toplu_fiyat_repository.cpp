@@ -19,7 +19,7 @@ QCoro::Task<HttpYanit> iste(HttpClient &client, HttpIstek istek, QString yedek) 
         HttpYanit yanit = co_await client.gonder(std::move(istek));
         co_return yanit;
     } catch (const HttpHatasi &hata) {
-        throw ApiException::fromHttpError(hata, yedek);
+        throw api_hata::fromHttpError(hata, yedek);
     }
 }
 

@@ -38,7 +38,7 @@ QCoro::Task<AsistanOzet> AsistanRepository::ozet() {
     } catch (const AsistanOzetBicimHatasi &hata) {
         // The panel shows one Turkish text for every unreadable summary; the field goes to cause.
         throw ApiException(kAlinamadi, std::nullopt, ApiErrorKind::invalidResponse,
-                           ApiException::describeCause(hata));
+                           api_hata::describeCause(hata));
     }
 }
 
