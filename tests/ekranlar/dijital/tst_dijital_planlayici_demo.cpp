@@ -17,6 +17,7 @@
 #include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tablo_sigar.h"
 
 #include <QVBoxLayout>
 #include <QtTest>
@@ -183,6 +184,37 @@ private Q_SLOTS:
         QVERIFY(!o.pencere.findChild<QWidget *>(QStringLiteral("yeniPlan")));
         QVERIFY(!o.pencere.findChild<QWidget *>(QStringLiteral("topluPlan")));
         QVERIFY(o.pencere.findChild<QWidget *>(QStringLiteral("takvimdeGor")));
+    }
+
+    // The month's plans in the room the shell leaves a 1100×700 window and a 1400×860 one: the
+    // table does not scroll sideways, no column lies under the row actions' column, the dates,
+    // platforms, types, states and buttons of every row are drawn whole (rows made as they come
+    // into view included) and the client, title and owner keep a width to be read in.
+    void planTablosuSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<int>("esnekEnAz");
+        QTest::newRow("1100×700") << QSize(884, 596) << 60;
+        QTest::newRow("1400×860") << QSize(1184, 756) << 120;
+    }
+    void planTablosuSigar() {
+        QFETCH(QSize, boyut);
+        QFETCH(int, esnekEnAz);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        auto *d = new QVBoxLayout(&o.pencere);
+        d->setContentsMargins(0, 0, 0, 0);
+        auto *ekran = new DijitalPlanlayiciEkrani(*o.oturum, QString(), 0, &o.pencere);
+        d->addWidget(ekran);
+        o.pencere.resize(boyut);
+        o.pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o.pencere));
+        QTRY_VERIFY(ekran->tablo() && ekran->tablo()->isVisible() &&
+                    ekran->tablo()->tabloModeli()->veriSatiriSayisi() > 0);
+        QTest::qWait(50);
+        DpxTablo &t = *ekran->tablo();
+        QVERIFY(t.sagdaKalanSutun() >= 0);
+        const QString sigmiyor = tabloSigmiyor(t, esnekEnAz);
+        QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
     }
 };
 
