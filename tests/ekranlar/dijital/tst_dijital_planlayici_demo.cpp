@@ -2,6 +2,7 @@
 // drops after storing it, sent again with "Tekrar dene" under the same id (one set of plans), or
 // read back with "Durumu sorgula" (the stored rows marked as existing plans, nothing stored
 // twice); a month visited before shown from its cache on return; the view-only user's planner.
+#include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
@@ -85,6 +86,10 @@ struct Ortam : DemoOturumu {
 class TstDijitalPlanlayiciDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The program's font and style before any widget: the plans' table is measured and laid out
+    // in the widths a user meets (the kit keeps its fonts from their first use).
+    void initTestCase() { temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance())); }
+
     // The reply lost after the stand-in stored the month: the band offers only the three ways;
     // "Tekrar dene" sends the unchanged rows under the same id and the stand-in answers with the
     // first result: one set of plans, the window closing with the month.
