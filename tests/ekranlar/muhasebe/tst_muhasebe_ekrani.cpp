@@ -491,11 +491,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         const QString sigmiyor = tabloSigmiyor(*t, 40, {2, 3, 6, 7});
         QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
-        DpxTablo tekSatir({DpxSutun::esnek(QStringLiteral("Dönem"))});
-        tekSatir.resize(300, 120);
-        tekSatir.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tekSatir));
-        QCOMPARE(t->baslikYuksekligi(), tekSatir.baslikYuksekligi());
+        QVERIFY(!basligiIkiSatir(*t));
     }
 
     void pencereler() {
