@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_metin_onbellegi.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QCursor>
@@ -423,6 +424,15 @@ void DpxTablo::payVerenleriUygula(std::vector<qreal> &genislik, const std::vecto
 
 qreal DpxTablo::hucreGenisligi(const DpxHucre &hucre) const {
     return cizici_->dogalGenislik(hucre);
+}
+
+// Here rather than in dpx_tablo_olcusu.cpp: it measures in the header's own font.
+qreal dpxBaslikGenisligi(const DpxTablo &tablo, int sutun) {
+    const QString baslik = tablo.tabloModeli()->headerData(sutun, Qt::Horizontal).toString();
+    if (baslik.isEmpty())
+        return 0;
+    const QFontMetricsF olcu(baslikYazisi());
+    return std::ceil(olcu.horizontalAdvance(baslik) + 2 * DpxHucreCizici::kYatayDolgu) + 1;
 }
 
 void DpxTablo::yukseklikleriSifirla(bool yalnizSaranlar) {

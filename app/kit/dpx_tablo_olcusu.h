@@ -23,4 +23,8 @@ QList<DpxSutun> dpxPayVerenSutunlar(QList<DpxSutun> sutunlar, const QList<qreal>
 // fixed columns' cells don't need goes to the shared ones, whatever the window.
 QList<DpxSutun> dpxOlculenSutunlar(QList<DpxSutun> sutunlar, const QList<qreal> &olculen);
 
+// The width the table's column needs for its whole caption on one line, inner space included: a
+// shared column given it as its least width (DpxSutun::enAz) never breaks its caption in two.
+qreal dpxBaslikGenisligi(const DpxTablo &tablo, int sutun);
+
 } // namespace tarvix

@@ -38,4 +38,13 @@ inline QString tabloSigmiyor(const DpxTablo &t, qreal esnekEnAz, const QList<int
     return {};
 }
 
+// Whether the table's header stands taller than one line of captions: a caption broken in two
+// makes the whole header two lines tall.
+inline bool basligiIkiSatir(const DpxTablo &t) {
+    DpxTablo tek({DpxSutun::esnek(QStringLiteral("Ad"))});
+    tek.resize(200, 100);
+    tek.doItemsLayout();
+    return t.baslikYuksekligi() > tek.baslikYuksekligi();
+}
+
 } // namespace tarvix::test

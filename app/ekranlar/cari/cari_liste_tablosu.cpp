@@ -7,6 +7,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -18,6 +19,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvix {
 
@@ -127,11 +130,11 @@ const QList<CariListeSutunu> &cariListeSutunlari() {
     static const QList<CariListeSutunu> sutunlar = {
         {s("sec"), {}, DpxSutun::sabit({}, 44), false},
         {s("ad"), s("Cari Bilgileri"), DpxSutun::esnek(s("Cari Bilgileri"), 32), false},
-        {s("kod"), s("Cari Kodu"), DpxSutun::sabit(s("Cari Kodu"), 124), true},
-        {s("tip"), s("Tipi"), DpxSutun::sabit(s("Tipi"), 112), true},
+        {s("kod"), s("Cari Kodu"), DpxSutun::sabit(s("Cari Kodu"), 124), true, true},
+        {s("tip"), s("Tipi"), DpxSutun::sabit(s("Tipi"), 112), true, true},
         {s("iletisim"), s("İletişim"), DpxSutun::esnek(s("İletişim"), 22), true},
-        {s("bakiye"), s("Bakiye"), DpxSutun::sabit(s("Bakiye"), 140, true), true},
-        {s("durum"), s("Durum"), DpxSutun::sabit(s("Durum"), 88), true},
+        {s("bakiye"), s("Bakiye"), DpxSutun::sabit(s("Bakiye"), 140, true), true, true},
+        {s("durum"), s("Durum"), DpxSutun::sabit(s("Durum"), 88), true, true},
         {s("islem"), s("İşlemler"), DpxSutun::sabit(s("İşlemler"), 108, true), false},
     };
     return sutunlar;
@@ -341,6 +344,7 @@ void CariListeTablosu::ayarla(QList<CariSatiri> satirlar, QSet<qint64> secim, QS
         for (const CariListeSutunu &c : sutunlar_)
             sutunlar << c.sutun;
         tablo_->sutunlariAyarla(sutunlar);
+        olculenler_.clear();
     }
     QList<DpxSatir> satirHucreleri;
     QList<QColor> zeminler;
@@ -350,6 +354,24 @@ void CariListeTablosu::ayarla(QList<CariSatiri> satirlar, QSet<qint64> secim, QS
         satirHucreleri << satirKur(r);
         // A selected row is tinted, under the mouse too.
         zeminler << (secim_.contains(r.id) ? QColor(Tema::Palet::mavi50) : QColor());
+    }
+    // The code, type, balance and state keep their widths in a wide window; in a narrow one they
+    // give their room down to what the page's cells and their caption on one line need to the
+    // name and the contact, every code, pill and balance still whole.
+    QList<qreal> olculen = dpxSutunIhtiyaclari(*tablo_, satirHucreleri);
+    for (int c = 0; c < int(olculen.size()) && c < int(sutunlar_.size()); ++c)
+        if (sutunlar_.at(c).payVerir)
+            olculen[c] = std::max(olculen[c], dpxBaslikGenisligi(*tablo_, c));
+    if (olculen != olculenler_) {
+        olculenler_ = std::move(olculen);
+        QList<DpxSutun> sutunlar;
+        for (const CariListeSutunu &c : std::as_const(sutunlar_))
+            sutunlar << c.sutun;
+        const QList<DpxSutun> verenler = dpxPayVerenSutunlar(sutunlar, olculenler_);
+        for (int c = 0; c < int(sutunlar.size()); ++c)
+            if (sutunlar_.at(c).payVerir)
+                sutunlar[c] = verenler.at(c);
+        tablo_->sutunlariAyarla(std::move(sutunlar));
     }
     tablo_->satirlariAyarla(std::move(satirHucreleri));
     tablo_->satirZeminleriAyarla(std::move(zeminler));

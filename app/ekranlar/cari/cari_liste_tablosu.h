@@ -40,12 +40,15 @@ void cariMenuyuDoldur(QMenu *menu, const QList<CariMenuGirdisi> &girdiler);
 // part of it and add no header.
 QUrl cariEpostaAdresi(const QString &eposta);
 
-// The list's columns: key, caption and whether the user may hide it.
+// The list's columns: key, caption, whether the user may hide it and whether, fixed, it gives
+// its room down to what the page's cells in it need while the name and the contact are drawn
+// shortened (DpxSutun::verirEnAz).
 struct CariListeSutunu {
     QString anahtar;
     QString baslik;
     DpxSutun sutun;
     bool gizlenebilir = false;
+    bool payVerir = false;
 };
 const QList<CariListeSutunu> &cariListeSutunlari();
 // The columns shown with these keys hidden; unknown keys change nothing.
@@ -58,7 +61,8 @@ Qt::CheckState cariTumunuSecDurumu(const QList<CariSatiri> &satirlar, const QSet
 class CariListeTablosu : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kEnAzGenislik = 960;
+    // In a 1100 px window the list then does not scroll sideways, its row buttons in view.
+    static constexpr int kEnAzGenislik = int(kDpxDarPencereTabloGenisligi);
 
     struct Geri {
         std::function<void(qint64, bool)> satirSec;
@@ -98,6 +102,7 @@ private:
     qint64 mesgul_ = 0;
     CariYetki yetki_;
     QList<CariListeSutunu> sutunlar_;
+    QList<qreal> olculenler_; // what the shown page's cells need, column by column
 };
 
 } // namespace tarvix

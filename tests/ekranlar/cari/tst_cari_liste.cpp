@@ -1,3 +1,4 @@
+#include "app/core/tema.h"
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/cari/cari_liste_csv.h"
 #include "app/ekranlar/cari/cari_liste_denetleyici.h"
@@ -12,12 +13,14 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_sayfalama.h"
+#include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/tablo_sigar.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -138,6 +141,9 @@ QStringList menuAnahtarlari(const QList<CariMenuGirdisi> &g) {
 class TstCariListe : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The program's font and style before any widget: the table is measured and laid out in the
+    // widths a user meets (the kit keeps its fonts from their first use).
+    void initTestCase() { temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance())); }
     void init() { cariKayitSorulari() = cariVarsayilanKayitSorulari(); }
 
     // The route builds the screen with its query, and the query goes out as the list asks it.
@@ -219,6 +225,62 @@ private Q_SLOTS:
         QCOMPARE(anahtarlar, (QStringList{"sec", "ad", "kod", "tip", "iletisim", "durum", "islem"}));
         e->denetleyici().kolonDegistir(QStringLiteral("bakiye"));
         e->denetleyici().kolonDegistir(QStringLiteral("olmayan"));
+    }
+
+    // A page of long names and addresses, every type, a passive account and a balance of seven
+    // digits in the room the shell leaves a 1100×700 window and a 1400×860 one, all columns shown
+    // or the contact hidden: the list does not scroll sideways (its row buttons in view), every
+    // code, type, balance and state is drawn whole, the name and the contact keep a width to be
+    // read in, and the captions stay on one line.
+    void tabloSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<QString>("gizli");
+        QTest::addColumn<int>("esnekEnAz");
+        QTest::newRow("1100×700") << QSize(884, 596) << QString() << 100;
+        QTest::newRow("1100×700, iletişim gizli") << QSize(884, 596) << QStringLiteral("iletisim") << 200;
+        QTest::newRow("1400×860") << QSize(1184, 756) << QString() << 200;
+    }
+    void tabloSigar() {
+        QFETCH(QSize, boyut);
+        QFETCH(QString, gizli);
+        QFETCH(int, esnekEnAz);
+        Ortam o;
+        const auto satir = [](qint64 id, const char *unvan, const char *tip, const char *kod, double bakiye,
+                              bool aktif) {
+            Json j = satirJson(id, unvan, aktif, bakiye);
+            j["cari_tipi"] = tip;
+            j["cari_kodu"] = kod;
+            j["telefon"] = "0548 511 25 24";
+            j["email"] = "muhasebe@aslanotelcilikturizm.com.tr";
+            j["vergi_no"] = "4381475334";
+            return j;
+        };
+        const Json sayfa{
+            {"items",
+             {satir(1, "Aslan Otelcilik San. ve Tic. A.Ş.", "her_ikisi", "H-0027", -140155.92, true),
+              satir(2, "Güneş Lokantası", "tedarikci", "T-0063", 1265427.37, false),
+              satir(3, "Ahmet Arslan", "musteri", "M-0112", 0, true)}},
+            {"sayfa", 1},
+            {"toplam", 3},
+            {"sayfa_boyutu", 25},
+            {"sayfa_sayisi", 1}};
+        o.sunucu.zarfYanitla("GET", kApi + "/cari", 200, true, QString(), sayfa);
+        auto e = o.ekran();
+        QVERIFY(e);
+        e->resize(boyut);
+        e->show();
+        QVERIFY(yuklendi(*e));
+        if (!gizli.isEmpty()) {
+            e->denetleyici().kolonDegistir(gizli);
+            QTRY_VERIFY(e->findChild<CariListeTablosu *>()->sutunlar().size() == 7);
+        }
+        DpxTablo *t = nullptr;
+        QTRY_VERIFY((t = bul<DpxTablo>(e.get(), "cari-tablo")) && t->isVisible() &&
+                    t->tabloModeli()->veriSatiriSayisi() == 3);
+        QTest::qWait(50);
+        const QString sigmiyor = tabloSigmiyor(*t, esnekEnAz);
+        QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
+        QVERIFY(!basligiIkiSatir(*t));
     }
 
     // Rights decide the header's buttons, the row menu, the pencil and Ctrl+N.

@@ -4,6 +4,7 @@
 // are refused naming the right, the connect link connects, and an old server has no agency; the
 // payment flows settle lost and 5xx answers once, the agreement and ad rules refuse by field, and
 // the agreements screen reads a lost state change back.
+#include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dijital_musteri_formu.h"
 #include "app/ekranlar/dijital/dijital_musteriler_ekrani.h"
@@ -102,6 +103,10 @@ public Q_SLOTS:
 class TstDijitalDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The program's font and style before any widget: the tables are measured and laid out in
+    // the widths a user meets (the kit keeps its fonts from their first use).
+    void initTestCase() { temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance())); }
+
     // Every read answers from the agency the stand-in made, for the owner with every right.
     void okumalar() {
         Ortam o;
@@ -615,16 +620,20 @@ private Q_SLOTS:
 
     // The campaigns in the room the shell leaves a 1100×700 window and a 1400×860 one: the table
     // does not scroll sideways, no column lies under the row actions' column, the amounts, figures,
-    // pills and buttons are drawn whole and the names keep a width to be read in.
+    // pills and buttons are drawn whole and the names keep a width to be read in. The campaign's
+    // long name gets its part of the names' room: no customer or platform column is wider than its
+    // widest cell while a campaign is cut, and the campaign keeps more than its first words.
     void reklamTablosuSigar_data() {
         QTest::addColumn<QSize>("boyut");
         QTest::addColumn<int>("esnekEnAz");
-        QTest::newRow("1100×700") << QSize(884, 596) << 75;
-        QTest::newRow("1400×860") << QSize(1184, 756) << 150;
+        QTest::addColumn<int>("kampanyaEnAz");
+        QTest::newRow("1100×700") << QSize(884, 596) << 60 << 125;
+        QTest::newRow("1400×860") << QSize(1184, 756) << 120 << 260;
     }
     void reklamTablosuSigar() {
         QFETCH(QSize, boyut);
         QFETCH(int, esnekEnAz);
+        QFETCH(int, kampanyaEnAz);
         Ortam o;
         QVERIFY(o.kur(kSahip));
         QWidget pencere;
@@ -640,6 +649,22 @@ private Q_SLOTS:
         QVERIFY(e->tablo()->sagdaKalanSutun() >= 0);
         const QString sigmiyor = tabloSigmiyor(*e->tablo(), esnekEnAz);
         QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
+        const DpxTablo &t = *e->tablo();
+        const QList<QRectF> alan = t.sutunAlanlari();
+        const DpxTabloModeli &m = *t.tabloModeli();
+        QList<qreal> gereken(alan.size(), 0); // each column's widest cell
+        for (int r = 0; r < m.veriSatiriSayisi(); ++r)
+            for (int c = 0; c < int(alan.size()); ++c)
+                gereken[c] = std::max(gereken[c], t.hucreGenisligi(m.hucre(r, c)));
+        constexpr int kKampanya = 2;
+        QVERIFY2(alan[kKampanya].width() >= kampanyaEnAz,
+                 qPrintable(QString::number(alan[kKampanya].width())));
+        if (alan[kKampanya].width() + 0.5 < gereken[kKampanya])
+            for (int c : {0, 1})
+                QVERIFY2(alan[c].width() <= gereken[c] + 1, qPrintable(QStringLiteral("%1: %2 > %3")
+                                                                           .arg(t.sutunlar()[c].baslik)
+                                                                           .arg(alan[c].width())
+                                                                           .arg(gereken[c])));
     }
 
     // A new customer account and a new profile whose replies were lost, sent again under their

@@ -2,6 +2,7 @@
 // drops after storing it, sent again with "Tekrar dene" under the same id (one set of plans), or
 // read back with "Durumu sorgula" (the stored rows marked as existing plans, nothing stored
 // twice); a month visited before shown from its cache on return; the view-only user's planner.
+#include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_istemci.h"
 #include "app/ekranlar/dijital/dj_icerik_kayitlari.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
@@ -17,6 +18,7 @@
 #include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tablo_sigar.h"
 
 #include <QVBoxLayout>
 #include <QtTest>
@@ -84,6 +86,10 @@ struct Ortam : DemoOturumu {
 class TstDijitalPlanlayiciDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The program's font and style before any widget: the plans' table is measured and laid out
+    // in the widths a user meets (the kit keeps its fonts from their first use).
+    void initTestCase() { temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance())); }
+
     // The reply lost after the stand-in stored the month: the band offers only the three ways;
     // "Tekrar dene" sends the unchanged rows under the same id and the stand-in answers with the
     // first result: one set of plans, the window closing with the month.
@@ -183,6 +189,37 @@ private Q_SLOTS:
         QVERIFY(!o.pencere.findChild<QWidget *>(QStringLiteral("yeniPlan")));
         QVERIFY(!o.pencere.findChild<QWidget *>(QStringLiteral("topluPlan")));
         QVERIFY(o.pencere.findChild<QWidget *>(QStringLiteral("takvimdeGor")));
+    }
+
+    // The month's plans in the room the shell leaves a 1100×700 window and a 1400×860 one: the
+    // table does not scroll sideways, no column lies under the row actions' column, the dates,
+    // platforms, types, states and buttons of every row are drawn whole (rows made as they come
+    // into view included) and the client, title and owner keep a width to be read in.
+    void planTablosuSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<int>("esnekEnAz");
+        QTest::newRow("1100×700") << QSize(884, 596) << 60;
+        QTest::newRow("1400×860") << QSize(1184, 756) << 120;
+    }
+    void planTablosuSigar() {
+        QFETCH(QSize, boyut);
+        QFETCH(int, esnekEnAz);
+        Ortam o;
+        QVERIFY(o.kur(kSahip));
+        auto *d = new QVBoxLayout(&o.pencere);
+        d->setContentsMargins(0, 0, 0, 0);
+        auto *ekran = new DijitalPlanlayiciEkrani(*o.oturum, QString(), 0, &o.pencere);
+        d->addWidget(ekran);
+        o.pencere.resize(boyut);
+        o.pencere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o.pencere));
+        QTRY_VERIFY(ekran->tablo() && ekran->tablo()->isVisible() &&
+                    ekran->tablo()->tabloModeli()->veriSatiriSayisi() > 0);
+        QTest::qWait(50);
+        DpxTablo &t = *ekran->tablo();
+        QVERIFY(t.sagdaKalanSutun() >= 0);
+        const QString sigmiyor = tabloSigmiyor(t, esnekEnAz);
+        QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
     }
 };
 

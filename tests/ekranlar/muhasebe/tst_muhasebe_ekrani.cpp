@@ -3,6 +3,7 @@
 // their routes, and the list, the trash and both dialogs at 1100×700 and 1400×860 with nothing of
 // the header or the toolbar past the right edge and nothing of the page against the left one (saved as
 // PNGs when TARVIX_EKRAN_KLASORU names a folder).
+#include "app/core/tema.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/ekranlar/modul_listesi.h"
@@ -132,6 +133,10 @@ bool yuklendi(QWidget *w) {
 class TstMuhasebeEkrani : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The program's font and style before any widget: the tables are measured and laid out in
+    // the widths a user meets (the kit keeps its fonts from their first use).
+    void initTestCase() { temayiUygula(*static_cast<QApplication *>(QCoreApplication::instance())); }
+
     // The cards follow the rights: the accountant has no report right, so no VAT request goes.
     void kartlarYetkiyle_data() {
         QTest::addColumn<qint64>("kullanici");
@@ -451,8 +456,9 @@ private Q_SLOTS:
     }
 
     // The carry-overs in the room the shell leaves a 1100×700 window and a 1400×860 one: the
-    // table does not scroll sideways, so the row buttons are in view, and the period, amount,
-    // date and state are drawn whole.
+    // table does not scroll sideways, so the row buttons are in view, the period, amount, date
+    // and state are drawn whole, and every caption reads on one line (the header is as tall as
+    // a one-line one).
     void devirTablosuSigar_data() {
         QTest::addColumn<QSize>("boyut");
         QTest::newRow("1100×700") << QSize(884, 596);
@@ -473,6 +479,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         const QString sigmiyor = tabloSigmiyor(*t, 40, {2, 3, 6, 7});
         QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
+        QVERIFY(!basligiIkiSatir(*t));
     }
 
     void pencereler() {

@@ -26,6 +26,7 @@
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -37,6 +38,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QSet>
 #include <QShortcut>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
@@ -146,6 +148,9 @@ protected:
     }
 };
 
+constexpr int kTarihSutunu = 0, kPlatformSutunu = 2, kTurSutunu = 3, kDurumSutunu = 6, kEylemSutunu = 7;
+
+// The fixed columns' widths are what the month's cells need (set once the table is made).
 QList<DpxSutun> sutunlar() {
     return {DpxSutun::sabit(QStringLiteral("Tarih"), 128),    DpxSutun::esnek(QStringLiteral("Müşteri"), 18),
             DpxSutun::sabit(QStringLiteral("Platform"), 128), DpxSutun::sabit(QStringLiteral("Tür"), 92),
@@ -479,7 +484,7 @@ void DijitalPlanlayiciEkrani::listeyiCiz() {
         g->addWidget(bos);
         bos_ = bos;
     } else {
-        tablo_ = new DpxTablo(sutunlar(), 1040);
+        tablo_ = new DpxTablo(sutunlar(), kDpxDarPencereTabloGenisligi);
         tablo_->setObjectName(QStringLiteral("planTablosu"));
         // A long month scrolls inside its card: a table as tall as all its rows would make and
         // measure every row at once.
@@ -493,49 +498,131 @@ void DijitalPlanlayiciEkrani::listeyiCiz() {
         opaklik.reserve(gorunen_.size());
         for (const DjPlan &p : std::as_const(gorunen_))
             opaklik << (p.durum == u"iptal" ? 0.55 : 1.0);
+        // The cells of the fixed columns, made alike for the rows and for measuring the columns.
+        // The day, bold (red when overdue), the weekday and the hour under it.
+        const auto tarihHucresi = [bugun](const DjPlan &p) {
+            const std::optional<QDate> gun = djGunOku(p.planlananTarih);
+            DpxParca::Metin tarih{
+                .metin = gun ? tarihSaat(tarihAnahtari(*gun))
+                             : (p.planlananTarih.isEmpty() ? QStringLiteral("—") : p.planlananTarih),
+                .stil = {.agirlik = QFont::Bold}};
+            if (djPlanGecikti(p, bugun)) {
+                tarih.stil.renk = QColor::fromRgba(kGecikmis);
+                tarih.ipucu = QStringLiteral("Tarihi geçti, henüz tamamlanmadı");
+            }
+            QStringList alt;
+            if (gun)
+                alt << djHaftaGunu(*gun);
+            if (!p.saat().isEmpty())
+                alt << p.saat();
+            QList<DpxHucreSatiri> satirlar{{DpxParca{tarih}}};
+            if (!alt.isEmpty())
+                satirlar << DpxHucreSatiri{DpxParca::metin(alt.join(QStringLiteral(" · ")), soluk())};
+            return DpxHucre::satirlar(satirlar);
+        };
+        const auto platformHucresi = [](const DjPlan &p) {
+            const QColor renk = p.platformRengi();
+            return DpxHucre::satirlar(
+                {{DpxParca::ozel(QSizeF(9, 9),
+                                 [renk](QPainter &r, const QRectF &a) {
+                                     r.setRenderHint(QPainter::Antialiasing);
+                                     r.setPen(Qt::NoPen);
+                                     r.setBrush(renk);
+                                     r.drawEllipse(a);
+                                 }),
+                  DpxParca::metin(p.platformAdi.isEmpty() ? QStringLiteral("—") : p.platformAdi)}});
+        };
+        const auto turHucresi = [turler](const DjPlan &p) {
+            const QString turAdi = djEtiket(turler, p.icerikTuru);
+            return DpxHucre(turAdi.isEmpty() ? icerikTuruAdi(p.icerikTuru) : turAdi);
+        };
+        const auto durumHucresi = [durumlar](const DjPlan &p) {
+            return DpxHucre::pill(
+                {djPlanDurumEtiketi(p.durum, durumlar), durumZemini(p.durum), durumRengi(p.durum), {}});
+        };
+        // Whether a plan's row offers to prepare its post: a day not past, the plan not cancelled.
+        const auto gonderiVar = [olustur, bugun](const DjPlan &p, const std::optional<QDate> &gun) {
+            return olustur && gun && !djGecmisGun(*gun, bugun) && p.durum != u"iptal";
+        };
+        const auto eylemHucresi = [ben, duzenle, silme, gonderiVar](const DjPlan &p) {
+            if (ben && ben->mesgul_.contains(p.id))
+                return DpxHucre::metin(QStringLiteral("İşleniyor…"), soluk());
+            const auto dugme = [](Ikon ikon, QString ipucu, std::function<void()> eylem, QColor renk = {}) {
+                return DpxParca::dugme({.simge = ikon,
+                                        .eylem = std::move(eylem),
+                                        .ipucu = std::move(ipucu),
+                                        .renk = renk,
+                                        .ic = {7, 5, 7, 5}});
+            };
+            DpxHucreSatiri eylemler;
+            eylemler << dugme(duzenle ? kKalem : kGoz,
+                              duzenle ? QStringLiteral("Düzenle") : QStringLiteral("Görüntüle"), [ben, p] {
+                                  if (ben)
+                                      ben->ac(p);
+                              });
+            if (duzenle)
+                eylemler << dugme(kDurum, QStringLiteral("Durumu değiştir"), [ben, p] {
+                    if (ben)
+                        ben->durumMenusunuAc(p);
+                });
+            if (const std::optional<QDate> gun = djGunOku(p.planlananTarih); gonderiVar(p, gun)) {
+                const QDate g2 = *gun;
+                eylemler << dugme(kUcak, QStringLiteral("Bu plan için gönderi hazırla"), [ben, p, g2] {
+                    if (ben)
+                        ben->gonderiHazirla(p, g2);
+                });
+            }
+            if (silme)
+                eylemler << dugme(
+                    kCop, QStringLiteral("Sil"),
+                    [ben, p] {
+                        if (ben)
+                            ben->sil(p);
+                    },
+                    QColor::fromRgba(Tema::Palet::kirmizi600));
+            return DpxHucre::satirlar({eylemler});
+        };
+        // The rows are made as they come into view, so the fixed columns are measured from the
+        // month's records, each look of a cell once: they get what their widest cell needs, and
+        // the client, the title and the owner share the rest (in a 1100 px window no column lies
+        // under the row actions).
+        const auto enGenis = [this](auto anahtar, auto hucre) {
+            QSet<QString> olculen;
+            qreal en = 0;
+            for (const DjPlan &p : std::as_const(gorunen_))
+                if (const QString a = anahtar(p); !olculen.contains(a)) {
+                    olculen.insert(a);
+                    en = std::max(en, tablo_->hucreGenisligi(hucre(p)));
+                }
+            return en;
+        };
+        QList<qreal> olculen(sutunlar().size(), 0);
+        olculen[kTarihSutunu] =
+            enGenis([](const DjPlan &p) { return p.planlananTarih + u'|' + p.saat(); }, tarihHucresi);
+        olculen[kPlatformSutunu] = enGenis([](const DjPlan &p) { return p.platformAdi; }, platformHucresi);
+        olculen[kTurSutunu] = enGenis([](const DjPlan &p) { return p.icerikTuru; }, turHucresi);
+        olculen[kDurumSutunu] = enGenis([](const DjPlan &p) { return p.durum; }, durumHucresi);
+        olculen[kEylemSutunu] = enGenis(
+            [ben, gonderiVar](const DjPlan &p) {
+                if (ben && ben->mesgul_.contains(p.id))
+                    return QStringLiteral("işleniyor");
+                return gonderiVar(p, djGunOku(p.planlananTarih)) ? QStringLiteral("gönderi") : QString();
+            },
+            eylemHucresi);
+        tablo_->sutunlariAyarla(dpxOlculenSutunlar(sutunlar(), olculen));
         const int adet = int(gorunen_.size());
         tablo_->satirKurucuAyarla(
             adet,
-            [ben, durumlar, turler, bugun, duzenle, olustur, silme](int i) -> DpxSatir {
+            [ben, tarihHucresi, platformHucresi, turHucresi, durumHucresi, eylemHucresi](int i) -> DpxSatir {
                 if (!ben || i >= ben->gorunen_.size())
                     return {};
                 const DjPlan p = ben->gorunen_.at(i);
-                const std::optional<QDate> gun = djGunOku(p.planlananTarih);
-                const bool gecikti = djPlanGecikti(p, bugun);
                 DpxSatir h;
-                // The day, bold (red when overdue), the weekday and the hour under it.
-                DpxParca::Metin tarih{
-                    .metin = gun ? tarihSaat(tarihAnahtari(*gun))
-                                 : (p.planlananTarih.isEmpty() ? QStringLiteral("—") : p.planlananTarih),
-                    .stil = {.agirlik = QFont::Bold}};
-                if (gecikti) {
-                    tarih.stil.renk = QColor::fromRgba(kGecikmis);
-                    tarih.ipucu = QStringLiteral("Tarihi geçti, henüz tamamlanmadı");
-                }
-                QStringList alt;
-                if (gun)
-                    alt << djHaftaGunu(*gun);
-                if (!p.saat().isEmpty())
-                    alt << p.saat();
-                QList<DpxHucreSatiri> tarihSatirlari{{DpxParca{tarih}}};
-                if (!alt.isEmpty())
-                    tarihSatirlari << DpxHucreSatiri{
-                        DpxParca::metin(alt.join(QStringLiteral(" · ")), soluk())};
-                h << DpxHucre::satirlar(tarihSatirlari);
+                h << tarihHucresi(p);
                 h << (p.cariAdi.isEmpty() ? DpxHucre::metin(QStringLiteral("—"), soluk())
                                           : DpxHucre(p.cariAdi));
-                const QColor renk = p.platformRengi();
-                h << DpxHucre::satirlar(
-                    {{DpxParca::ozel(QSizeF(9, 9),
-                                     [renk](QPainter &r, const QRectF &a) {
-                                         r.setRenderHint(QPainter::Antialiasing);
-                                         r.setPen(Qt::NoPen);
-                                         r.setBrush(renk);
-                                         r.drawEllipse(a);
-                                     }),
-                      DpxParca::metin(p.platformAdi.isEmpty() ? QStringLiteral("—") : p.platformAdi)}});
-                const QString turAdi = djEtiket(turler, p.icerikTuru);
-                h << DpxHucre(turAdi.isEmpty() ? icerikTuruAdi(p.icerikTuru) : turAdi);
+                h << platformHucresi(p);
+                h << turHucresi(p);
                 const QString ikinci = !p.hashtag.trimmed().isEmpty()
                                            ? p.hashtag.trimmed()
                                            : p.aciklama.trimmed().section(QLatin1Char('\n'), 0, 0);
@@ -551,48 +638,8 @@ void DijitalPlanlayiciEkrani::listeyiCiz() {
                 h << DpxHucre::satirlar(baslik);
                 h << (p.sorumluAd.isEmpty() ? DpxHucre::metin(QStringLiteral("—"), soluk())
                                             : DpxHucre(p.sorumluAd));
-                h << DpxHucre::pill(
-                    {djPlanDurumEtiketi(p.durum, durumlar), durumZemini(p.durum), durumRengi(p.durum), {}});
-                if (ben->mesgul_.contains(p.id)) {
-                    h << DpxHucre::metin(QStringLiteral("İşleniyor…"), soluk());
-                    return h;
-                }
-                const auto dugme = [](Ikon ikon, QString ipucu, std::function<void()> eylem,
-                                      QColor renk = {}) {
-                    return DpxParca::dugme({.simge = ikon,
-                                            .eylem = std::move(eylem),
-                                            .ipucu = std::move(ipucu),
-                                            .renk = renk,
-                                            .ic = {7, 5, 7, 5}});
-                };
-                DpxHucreSatiri eylemler;
-                eylemler << dugme(duzenle ? kKalem : kGoz,
-                                  duzenle ? QStringLiteral("Düzenle") : QStringLiteral("Görüntüle"),
-                                  [ben, p] {
-                                      if (ben)
-                                          ben->ac(p);
-                                  });
-                if (duzenle)
-                    eylemler << dugme(kDurum, QStringLiteral("Durumu değiştir"), [ben, p] {
-                        if (ben)
-                            ben->durumMenusunuAc(p);
-                    });
-                if (olustur && gun && !djGecmisGun(*gun, bugun) && p.durum != u"iptal") {
-                    const QDate g2 = *gun;
-                    eylemler << dugme(kUcak, QStringLiteral("Bu plan için gönderi hazırla"), [ben, p, g2] {
-                        if (ben)
-                            ben->gonderiHazirla(p, g2);
-                    });
-                }
-                if (silme)
-                    eylemler << dugme(
-                        kCop, QStringLiteral("Sil"),
-                        [ben, p] {
-                            if (ben)
-                                ben->sil(p);
-                        },
-                        QColor::fromRgba(Tema::Palet::kirmizi600));
-                h << DpxHucre::satirlar({eylemler});
+                h << durumHucresi(p);
+                h << eylemHucresi(p);
                 return h;
             },
             std::nullopt, opaklik);

@@ -38,6 +38,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvix {
@@ -56,8 +57,10 @@ DpxYaziStili kucukGri() {
     return {.boyut = 11.5, .renk = QColor::fromRgba(Tema::Palet::gri400)};
 }
 
+constexpr int kAdSutunlari = 3; // the customer, the platform and the campaign, first
+
 // The amounts, figures, pill and buttons are as wide as the page's widest (set once the rows are
-// made); the customer, the platform and the campaign share the rest, the campaign the most.
+// made); the customer, the platform and the campaign share the rest (see olculenSutunlar).
 QList<DpxSutun> sutunlar() {
     return {DpxSutun::esnek(QStringLiteral("Müşteri"), 18),
             DpxSutun::esnek(QStringLiteral("Platform"), 18),
@@ -67,6 +70,18 @@ QList<DpxSutun> sutunlar() {
             DpxSutun::sabit(QStringLiteral("Tık / Gös / Dön"), 138, true),
             DpxSutun::sabit(QStringLiteral("Durum"), 104),
             DpxSutun::sabit(QString(), 84)};
+}
+
+// The columns for the page's cells as measured (dpxSutunIhtiyaclari): the fixed ones as wide as
+// their widest cell, the names sharing the rest by what their widest cell needs. By even shares a
+// short customer or platform label held room it did not need while the campaign's long name was
+// cut to its first word or two: now each is shortened by the same part of what it needs, and
+// where the room is enough for all of them none is.
+QList<DpxSutun> olculenSutunlar(const QList<qreal> &olculen) {
+    QList<DpxSutun> l = dpxOlculenSutunlar(sutunlar(), olculen);
+    for (int c = 0; c < kAdSutunlari && c < int(olculen.size()); ++c)
+        l[c].pay = std::max(1, int(std::lround(olculen[c])));
+    return l;
 }
 
 QString etiketi(const DjSozluk &s, const QString &kod) {
@@ -382,7 +397,7 @@ QWidget *DijitalReklamlarEkrani::tabloKarti(const DjReklamVerisi &v, bool kendi,
         }
         // In a 1100 px window no column then lies under the row actions.
         tablo_ = new DpxTablo(sutunlar(), kDpxDarPencereTabloGenisligi);
-        tablo_->sutunlariAyarla(dpxOlculenSutunlar(sutunlar(), dpxSutunIhtiyaclari(*tablo_, satirlar)));
+        tablo_->sutunlariAyarla(olculenSutunlar(dpxSutunIhtiyaclari(*tablo_, satirlar)));
         tablo_->setObjectName(QStringLiteral("reklamTablosu"));
         tablo_->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opaklik));
         djSolgun(tablo_, kendi ? 1.0 : 0.55);

@@ -577,6 +577,10 @@ QWidget *VergiDevirEkrani::govde(const MhVergiDevirListesi &l) {
         QList<DpxSutun> sutunlar = t->sutunlar();
         for (const int c : {2, 3, 6, 7})
             sutunlar[c].enAz = olculen.value(c);
+        // The tax's and the kind's two-word captions stay on one line: broken in two in a
+        // narrow window they made the whole header two lines tall.
+        for (const int c : {0, 1})
+            sutunlar[c].enAz = dpxBaslikGenisligi(*t, c);
         t->sutunlariAyarla(std::move(sutunlar));
         t->satirlariAyarla(satirHucreleri, std::nullopt, opaklik);
         icerik = t;
