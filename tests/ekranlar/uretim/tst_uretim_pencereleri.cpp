@@ -397,16 +397,24 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("GET", kApi + QStringLiteral("emir"), 200, true, {}, d);
         UrEmirPenceresi p(o.oturum, 9);
         QVERIFY(hazir(p, QStringLiteral("Üretim emri")));
-        DpxTablo *t = nullptr;
-        QVERIFY(QTest::qWaitFor(
-            [&] { return (t = p.govde()->findChild<DpxTablo *>(QStringLiteral("urKayitlar"))); }, 3000));
+        // The undo right comes with the summary, which may answer after the order: the window draws
+        // its records again then, so the rows are read once both are in.
         QStringList metinler;
         int geriAl = 0;
-        for (int i = 0; i < t->tabloModeli()->veriSatiriSayisi(); ++i) {
-            const QList<DpxHucreSatiri> satirlar = t->tabloModeli()->hucre(i, 0).satirlar();
-            metinler << std::get<DpxParca::Metin>(satirlar[0][0].icerik).metin;
-            geriAl += int(satirlar[0].size()) - 1;
-        }
+        const auto oku = [&] {
+            metinler.clear();
+            geriAl = 0;
+            DpxTablo *t = p.govde()->findChild<DpxTablo *>(QStringLiteral("urKayitlar"));
+            if (!t)
+                return false;
+            for (int i = 0; i < t->tabloModeli()->veriSatiriSayisi(); ++i) {
+                const QList<DpxHucreSatiri> satirlar = t->tabloModeli()->hucre(i, 0).satirlar();
+                metinler << std::get<DpxParca::Metin>(satirlar[0][0].icerik).metin;
+                geriAl += int(satirlar[0].size()) - 1;
+            }
+            return geriAl > 0;
+        };
+        QVERIFY(QTest::qWaitFor(oku, 5000));
         QCOMPARE(metinler, (QStringList{"2026-01-02 · sağlam 5 · hatalı 0 · GERİ ALINDI",
                                         "2026-01-03 · sağlam 4 · hatalı 0 · GERİ ALINDI",
                                         "2026-01-04 · sağlam 2 · hatalı 0 · Ali"}));
