@@ -1,6 +1,9 @@
 #include "app/ekranlar/dijital/dj_duzen.h"
 
+#include "app/kit/dpx_duzen.h"
+
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QWidget>
 
@@ -24,6 +27,14 @@ void djSolgun(QWidget *w, double opaklik) {
     auto *e = new QGraphicsOpacityEffect(w);
     e->setOpacity(opaklik);
     w->setGraphicsEffect(e);
+}
+
+QWidget *djIkili(QWidget *a, QWidget *b) {
+    auto *w = new QWidget;
+    auto *s = dpxYatayDuzen(w, 12);
+    s->addWidget(a, 1, Qt::AlignTop);
+    s->addWidget(b, 1, Qt::AlignTop);
+    return w;
 }
 
 } // namespace tarvix
