@@ -8,4 +8,8 @@ QColor renkKarisimi(const QColor &a, const QColor &b, qreal t) {
                             a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
+QColor renkKarisimi(QRgb a, QRgb b, qreal t) {
+    return renkKarisimi(QColor::fromRgba(a), QColor::fromRgba(b), t);
+}
+
 } // namespace tarvix
