@@ -18,7 +18,6 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
-#include "app/kit/dpx_cerceveli_kutu.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_hata.h"
@@ -131,6 +130,20 @@ private:
     qreal gecis_;
     bool secili_ = false;
     QVariantAnimation *animasyon_;
+};
+
+class FiltreKarti : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
+        p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    }
 };
 
 QList<DpxSutun> sutunlar() {
@@ -336,7 +349,7 @@ void DijitalPlanlayiciEkrani::filtreleriCiz() {
     const QPointer<DijitalPlanlayiciEkrani> ben(this);
     if (!aySecici_) {
         // A white card drawn rather than styled, so the controls in it keep their own look.
-        auto *kart = new DpxCerceveliKutu(Tema::kartKenari, Tema::Palet::beyaz, 14, filtreKarti_);
+        auto *kart = new FiltreKarti(filtreKarti_);
         kart->setObjectName(QStringLiteral("planFiltreKarti"));
         auto *dis = dpxDikeyDuzen(filtreKarti_);
         dis->addWidget(kart);
