@@ -9,18 +9,6 @@
 
 namespace tarvix {
 
-void djBosalt(QLayout *duzen) {
-    while (QLayoutItem *o = duzen->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout *alt = o->layout()) {
-            djBosalt(alt);
-        }
-        delete o;
-    }
-}
-
 void djSolgun(QWidget *w, double opaklik) {
     if (opaklik >= 1)
         return;

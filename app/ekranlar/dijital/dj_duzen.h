@@ -1,13 +1,8 @@
 #pragma once
 
-class QLayout;
 class QWidget;
 
 namespace tarvix {
-
-// Empties a layout that is drawn again: its widgets are hidden at once and go on the next turn
-// (one of them may be mid-click), nested layouts are emptied the same way.
-void djBosalt(QLayout *duzen);
 
 // Draws w faded to opaklik (a passive record, one on its way, a list standing for another
 // filter's data); at 1 or above w is left as it is.
