@@ -7,7 +7,6 @@
 #include "app/guncelleme/guncelleme_kapisi.h"
 #include "app/guncelleme/guncelleme_metinleri.h"
 #include "app/kit/dpx_baglanti.h"
-#include "app/kit/dpx_cerceveli_kutu.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
@@ -129,9 +128,19 @@ private:
 };
 
 // A light rounded box, the background of the version row and the notes.
-QWidget *acikKutu(QWidget *ust) {
-    return new DpxCerceveliKutu(Tema::Palet::gri200, Tema::Palet::gri50, 10, ust);
-}
+class AcikKutu : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor::fromRgba(Tema::Palet::gri200));
+        p.setBrush(QColor::fromRgba(Tema::Palet::gri50));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    }
+};
 
 // The white card of the mandatory screen.
 class BeyazKart : public QWidget {
@@ -181,7 +190,7 @@ QWidget *surumKutusu(const QString &etiket, const QString &deger, DpxRenk ton, Q
 }
 
 QWidget *surumSatiri(const GuncellemeDurumu &durum, QWidget *ust) {
-    auto *kutu = acikKutu(ust);
+    auto *kutu = new AcikKutu(ust);
     kutu->setObjectName(QStringLiteral("surumSatiri"));
     auto *d = dpxYatayDuzen(kutu, 14, {16, 12, 16, 12});
     d->addStretch(1);
@@ -212,7 +221,7 @@ QWidget *surumSatiri(const GuncellemeDurumu &durum, QWidget *ust) {
 }
 
 QWidget *notKutusu(const QString &notlar, QWidget *ust) {
-    auto *kutu = acikKutu(ust);
+    auto *kutu = new AcikKutu(ust);
     kutu->setObjectName(QStringLiteral("notKutusu"));
     auto *d = dpxDikeyDuzen(kutu, -1, {4, 4, 4, 4});
     auto *kaydirma = dpxKaydirmaAlani(kutu);

@@ -1,7 +1,6 @@
 #include "app/teams/teams_kisi_secici.h"
 
 #include "app/core/tema.h"
-#include "app/kit/dpx_cerceveli_kutu.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
@@ -24,6 +23,21 @@ namespace {
 constexpr Ikon kBosGrup{0xf0c0};
 constexpr Ikon kAramaSimgesi{0xf002};
 
+// The bordered box the list stands in.
+class ListeCercevesi : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor::fromRgba(Tema::Palet::gri200));
+        p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
 } // namespace
 
 TeamsKisiSecici::TeamsKisiSecici(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
@@ -42,8 +56,7 @@ TeamsKisiSecici::TeamsKisiSecici(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(
     arama_->setObjectName(QStringLiteral("kisiAra"));
     d->addWidget(arama_);
 
-    // The bordered box the list stands in.
-    kutu_ = new DpxCerceveliKutu(Tema::Palet::gri200, Tema::Palet::beyaz, 8, this);
+    kutu_ = new ListeCercevesi(this);
     auto *kd = dpxDikeyDuzen(kutu_, -1, {1, 1, 1, 1});
     auto *kaydirma = dpxKaydirmaAlani(kutu_);
     kaydirma->setObjectName(QStringLiteral("kisiListesi"));
