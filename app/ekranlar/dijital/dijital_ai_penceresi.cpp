@@ -107,13 +107,8 @@ public:
         setFixedSize(boy, boy);
         if (adres.isEmpty())
             return;
-        QPointer<UrunResmi> ben(this);
-        djGorselGetir(oturum, adres, this, [ben](const QImage &r) {
-            if (!ben || r.isNull())
-                return;
-            ben->resim_ = r.scaledToWidth(96, Qt::SmoothTransformation);
-            ben->update();
-        });
+        djResmiGetir(oturum, adres, this, &resim_,
+                     [](const QImage &r) { return r.scaledToWidth(96, Qt::SmoothTransformation); });
     }
 
 protected:
