@@ -3,6 +3,7 @@
 #include "app/asistan/zelpa_orb.h"
 #include "app/core/metin.h"
 #include "app/core/siteyi_ac.h"
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -45,11 +46,9 @@ void asistanUzerindeyeGec(QVariantAnimation *gecis, bool uzerinde) {
 
 namespace {
 
+// The opaque blend: the colours' own opacity does not take part.
 QColor karisim(QRgb a, QRgb b, qreal t) {
-    const QColor x(a), y(b);
-    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t),
-                            float(x.greenF() + (y.greenF() - x.greenF()) * t),
-                            float(x.blueF() + (y.blueF() - x.blueF()) * t));
+    return renkKarisimi(QColor(a), QColor(b), t);
 }
 
 } // namespace

@@ -1,37 +1,22 @@
 #include "app/core/arama_normal.h"
 
+#include <utility>
+
 namespace tarvix {
 
 namespace {
 
+// Each letter that folds to another than its lower case, with what it folds to.
+constexpr std::pair<char16_t, char16_t> kKatlamalar[] = {
+    {u'ı', u'i'}, {u'İ', u'i'}, {u'I', u'i'}, {u'ş', u's'}, {u'Ş', u's'},
+    {u'ğ', u'g'}, {u'Ğ', u'g'}, {u'ü', u'u'}, {u'Ü', u'u'}, {u'ö', u'o'},
+    {u'Ö', u'o'}, {u'ç', u'c'}, {u'Ç', u'c'}, {u'â', u'a'}, {u'î', u'i'}};
+
 QChar katla(QChar c) {
-    switch (c.unicode()) {
-    case u'ı':
-    case u'İ':
-    case u'I':
-        return u'i';
-    case u'ş':
-    case u'Ş':
-        return u's';
-    case u'ğ':
-    case u'Ğ':
-        return u'g';
-    case u'ü':
-    case u'Ü':
-        return u'u';
-    case u'ö':
-    case u'Ö':
-        return u'o';
-    case u'ç':
-    case u'Ç':
-        return u'c';
-    case u'â':
-        return u'a';
-    case u'î':
-        return u'i';
-    default:
-        return c.toLower();
-    }
+    for (const auto &[harf, katlanmis] : kKatlamalar)
+        if (c.unicode() == harf)
+            return katlanmis;
+    return c.toLower();
 }
 
 } // namespace

@@ -1,15 +1,14 @@
 #include "app/giris/giris_stili.h"
 
+#include "app/core/renk_karisimi.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace tarvix {
 
 QColor karistir(const QColor &a, const QColor &b, qreal t) {
-    t = std::clamp<qreal>(t, 0, 1);
-    return QColor::fromRgbF(
-        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return renkKarisimi(a, b, std::clamp<qreal>(t, 0, 1));
 }
 
 QFont kartYazisi(qreal piksel, int agirlik) {

@@ -2,6 +2,7 @@
 
 #include "app/core/gomulu_png.h"
 #include "app/core/metin.h"
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 #include "app/guncelleme/guncelleme_kapisi.h"
 #include "app/guncelleme/guncelleme_metinleri.h"
@@ -47,11 +48,9 @@ constexpr Ikon kSagOk{0xF061};
 constexpr Ikon kYukariOk{0xF0AA};
 constexpr Ikon kKalkan{0xF3ED};
 
+// The opaque blend: the colours' own opacity does not take part.
 QColor karistir(QRgb a, QRgb b, qreal t) {
-    const QColor x = QColor::fromRgba(a), y = QColor::fromRgba(b);
-    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t),
-                            float(x.greenF() + (y.greenF() - x.greenF()) * t),
-                            float(x.blueF() + (y.blueF() - x.blueF()) * t));
+    return renkKarisimi(QColor(a), QColor(b), t);
 }
 
 QLabel *yazi(const QString &metin, qreal piksel, QFont::Weight agirlik, QRgb renk, Qt::Alignment hiza,

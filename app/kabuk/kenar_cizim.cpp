@@ -1,5 +1,6 @@
 #include "app/kabuk/kenar_cizim.h"
 
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 #include "app/kit/svg_ikon.h"
 
@@ -114,10 +115,7 @@ QString sigdir(const QFont &f, const QString &metin, qreal genislik) {
 }
 
 QColor karistir(const QColor &a, const QColor &b, qreal t) {
-    t = std::clamp<qreal>(t, 0, 1);
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t,
-                            a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+    return renkKarisimi(a, b, std::clamp<qreal>(t, 0, 1));
 }
 
 } // namespace tarvix::kenar

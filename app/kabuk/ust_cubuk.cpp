@@ -4,6 +4,7 @@
 #include "app/asistan/araclar_dugmesi.h"
 #include "app/asistan/zelpa_orb.h"
 #include "app/core/siteyi_ac.h"
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/cikis_yap.h"
@@ -212,9 +213,7 @@ void MenuDugmesi::paintEvent(QPaintEvent *) {
     // Wide: a darker icon on hover.
     const QColor sakin(Tema::Palet::kul600), koyu(kKoyuMetin);
     const qreal k = dar() ? 0 : t;
-    const QColor renk = QColor::fromRgbF(sakin.redF() + (koyu.redF() - sakin.redF()) * k,
-                                         sakin.greenF() + (koyu.greenF() - sakin.greenF()) * k,
-                                         sakin.blueF() + (koyu.blueF() - sakin.blueF()) * k);
+    const QColor renk = renkKarisimi(sakin, koyu, k);
     const QString svg = dar() ? KabukIkonlari::sagaOk() : KabukIkonlari::ucCizgi();
     p.drawImage(QRectF(8, 8, 18, 18), SvgIkon::ciz(svg, 18, renk, devicePixelRatioF()));
 }

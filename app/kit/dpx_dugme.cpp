@@ -1,5 +1,6 @@
 #include "dpx_dugme.h"
 
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 
 #include "app/kit/dpx_uzerinde_gecisi.h"
@@ -34,12 +35,6 @@ constexpr Renkler kTehlikeUzerinde{Tema::Palet::kirmizi700, Tema::Palet::kirmizi
 constexpr Renkler kIkincil{Tema::Palet::beyaz, Tema::Palet::gri200, Tema::Palet::gri700};
 constexpr Renkler kIkincilUzerinde{Tema::Palet::gri50, Tema::Palet::gri300, Tema::Palet::gri900};
 constexpr QRgb kOdakHalkasi = Tema::Palet::mavi300;
-
-QColor karistir(QColor a, QColor b, qreal t) {
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t,
-                            a.alphaF() + (b.alphaF() - a.alphaF()) * t);
-}
 
 QFont etiketYazisi() {
     return dpxYazi(kEtiketBoyu, QFont::DemiBold);
@@ -155,9 +150,9 @@ void DpxDugme::paintEvent(QPaintEvent *) {
         ressam.setOpacity(0.55);
     const Renkler &bos = !birincil_ ? kIkincil : tehlike_ ? kTehlike : kBirincil;
     const Renkler &dolu = !birincil_ ? kIkincilUzerinde : tehlike_ ? kTehlikeUzerinde : kBirincilUzerinde;
-    const QColor dolgu = karistir(bos.dolgu, dolu.dolgu, gecis_);
-    const QColor kenar = karistir(bos.kenar, dolu.kenar, gecis_);
-    const QColor yazi = karistir(bos.yazi, dolu.yazi, gecis_);
+    const QColor dolgu = renkKarisimi(bos.dolgu, dolu.dolgu, gecis_);
+    const QColor kenar = renkKarisimi(bos.kenar, dolu.kenar, gecis_);
+    const QColor yazi = renkKarisimi(bos.yazi, dolu.yazi, gecis_);
 
     const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     ressam.setPen(QPen(kenar, 1));

@@ -2,6 +2,7 @@
 
 #include "app/core/duz_metin.h"
 #include "app/core/is_havuzlari.h"
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dosya_klasoru.h"
@@ -42,12 +43,6 @@ constexpr QRgb kGriYazi = Tema::Palet::gri500;
 constexpr QRgb kGriIkon = Tema::Palet::gri400;
 constexpr int kRenkGecisiMs = 150;
 constexpr int kAra = 8;
-
-QColor karistir(const QColor &a, const QColor &b, qreal t) {
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t,
-                            a.alphaF() + (b.alphaF() - a.alphaF()) * t);
-}
 
 const QFont &ipucuYazisi() {
     static const QFont yazi = dpxYazi(11.2);
@@ -268,8 +263,8 @@ DpxGorselAlani::DpxGorselAlani(Ayar ayar, QWidget *ust)
         const bool surukleniyor = surukleniyor_;
         const QColor kenarHedef(surukleniyor || !ayar_.gorseller.isEmpty() ? Tema::birincil : kGriKenar);
         const QColor zeminHedef(surukleniyor ? kSolukMavi : Tema::Palet::beyaz);
-        kenar_ = karistir(kenarBaslangic_, kenarHedef, d.toReal());
-        zemin_ = karistir(zeminBaslangic_, zeminHedef, d.toReal());
+        kenar_ = renkKarisimi(kenarBaslangic_, kenarHedef, d.toReal());
+        zemin_ = renkKarisimi(zeminBaslangic_, zeminHedef, d.toReal());
         bolge_->update();
     });
     renkleriGuncelle(true);

@@ -6,6 +6,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_duzen_bosaltma.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_yazi.h"
@@ -42,16 +43,6 @@ namespace {
 using namespace Tema::Palet;
 
 // A row may rebuild the list from its own tap: the old widgets go at the next turn.
-void bosalt(QLayout *d) {
-    while (QLayoutItem *o = d->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete o;
-    }
-}
-
 QFont listeYazisi(int piksel, QFont::Weight agirlik = QFont::Normal) {
     QFont f = QApplication::font();
     f.setPixelSize(piksel);
@@ -462,7 +453,7 @@ void Liste::ayarla(ListeGirdisi girdi) {
     girdi_ = std::move(girdi);
     // Tabs.
     QLayout *sd = sekmeSatiri_->layout();
-    bosalt(sd);
+    dpxDuzeniSonraBosalt(sd);
     sekmeler_.clear();
     sekmeSatiri_->setVisible(!girdi_.aramaModu);
     const std::array<std::pair<Sekme, const char *>, 5> tablo{{{Sekme::favoriler, "Favoriler"},
@@ -573,7 +564,7 @@ void Liste::icerigiKur() {
         if (QScrollBar *c = kaydirmaCubugu(icerik_))
             yer = c->value();
     icerikTuru_ = tur;
-    bosalt(icerikYeri_);
+    dpxDuzeniSonraBosalt(icerikYeri_);
     tembel_ = nullptr;
     QWidget *yeni = nullptr;
     if (!girdi_.bootstrap) {

@@ -1,3 +1,4 @@
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 
 #include <QApplication>
@@ -35,6 +36,35 @@ class TstTema : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { temayiUygula(*qApp); }
+
+    // The fades step through one blend: the ends are the two colours, the opacity moves like the
+    // channels, and the colour-word form keeps the words' opacity.
+    void renkKarisimi_data() {
+        QTest::addColumn<QRgb>("a");
+        QTest::addColumn<QRgb>("b");
+        QTest::addColumn<qreal>("t");
+        QTest::addColumn<QRgb>("beklenen");
+        QTest::newRow("başta a") << QRgb(0xFF2563EB) << QRgb(0xFF0F172A) << 0.0 << QRgb(0xFF2563EB);
+        QTest::newRow("sonda b") << QRgb(0xFF2563EB) << QRgb(0xFF0F172A) << 1.0 << QRgb(0xFF0F172A);
+        QTest::newRow("yarı yolda") << QRgb(0xFFFFFFFF) << QRgb(0xFF000000) << 0.5 << QRgb(0xFF808080);
+        QTest::newRow("saydamlık da karışır")
+            << QRgb(0x00FFFFFF) << QRgb(0xFFFFFFFF) << 0.5 << QRgb(0x80FFFFFF);
+        QTest::newRow("çeyrek") << QRgb(0xFF000000) << QRgb(0xFFC80064) << 0.25 << QRgb(0xFF320019);
+    }
+    void renkKarisimi() {
+        QFETCH(QRgb, a);
+        QFETCH(QRgb, b);
+        QFETCH(qreal, t);
+        QFETCH(QRgb, beklenen);
+        const auto yakin = [](QRgb x, QRgb y) {
+            return std::abs(qRed(x) - qRed(y)) <= 1 && std::abs(qGreen(x) - qGreen(y)) <= 1 &&
+                   std::abs(qBlue(x) - qBlue(y)) <= 1 && std::abs(qAlpha(x) - qAlpha(y)) <= 1;
+        };
+        const QRgb kelimeyle = tarvix::renkKarisimi(a, b, t).rgba();
+        const QRgb renkle = tarvix::renkKarisimi(QColor::fromRgba(a), QColor::fromRgba(b), t).rgba();
+        QVERIFY2(yakin(kelimeyle, beklenen), qPrintable(QString::number(kelimeyle, 16)));
+        QVERIFY2(yakin(renkle, beklenen), qPrintable(QString::number(renkle, 16)));
+    }
 
     void stilSayfasiOkunur() {
         QTest::failOnWarning(

@@ -8,6 +8,7 @@
 #include "app/kit/sarmali_duzen.h"
 #include "app/bildirim/pencere/satirli_metin.h"
 #include "app/core/gomulu_png.h"
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -139,11 +140,7 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter ressam(this);
         const qreal t = gecis_.deger();
-        const QColor a = renk(Tema::Palet::beyaz);
-        const QColor b = renk(kUzerindeZemin);
-        ressam.fillRect(rect(), QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
-                                                 a.greenF() + (b.greenF() - a.greenF()) * t,
-                                                 a.blueF() + (b.blueF() - a.blueF()) * t));
+        ressam.fillRect(rect(), renkKarisimi(Tema::Palet::beyaz, kUzerindeZemin, t));
         ressam.fillRect(QRect(0, 0, kKenarKalinligi, height()), renk(vurgu_));
     }
     void mousePressEvent(QMouseEvent *olay) override {

@@ -53,12 +53,8 @@ public:
         setProperty("resimAdresi", adres);
         if (adres.isEmpty())
             return;
-        QPointer<OnayKaresi> ben(this);
-        djGorselGetir(oturum, adres, this, [ben](const QImage &r) {
-            if (!ben || r.isNull())
-                return;
-            ben->resim_ = r.scaled(QSize(100, 100), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            ben->update();
+        djResmiGetir(oturum, adres, this, &resim_, [](const QImage &r) {
+            return r.scaled(QSize(100, 100), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         });
     }
 

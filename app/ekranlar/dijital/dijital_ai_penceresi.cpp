@@ -18,6 +18,7 @@
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_duzen_bosaltma.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
@@ -106,13 +107,8 @@ public:
         setFixedSize(boy, boy);
         if (adres.isEmpty())
             return;
-        QPointer<UrunResmi> ben(this);
-        djGorselGetir(oturum, adres, this, [ben](const QImage &r) {
-            if (!ben || r.isNull())
-                return;
-            ben->resim_ = r.scaledToWidth(96, Qt::SmoothTransformation);
-            ben->update();
-        });
+        djResmiGetir(oturum, adres, this, &resim_,
+                     [](const QImage &r) { return r.scaledToWidth(96, Qt::SmoothTransformation); });
     }
 
 protected:
@@ -529,14 +525,14 @@ void DijitalAiPenceresi::formuTazele() {
         markaSecici_->setDeger(s.marka);
     referansiCiz();
     urunleriCiz();
-    djBosalt(formHatasi_->layout());
+    dpxDuzeniSonraBosalt(formHatasi_->layout());
     if (s.formHatasi)
         formHatasi_->layout()->addWidget(kutu(true, {}, *s.formHatasi, "formHatasi"));
     formHatasi_->setVisible(s.formHatasi.has_value());
 }
 
 void DijitalAiPenceresi::referansiCiz() {
-    djBosalt(referansKutusu_->layout());
+    dpxDuzeniSonraBosalt(referansKutusu_->layout());
     birakmaAlani_ = nullptr;
     const DjAiPencereDurumu &s = *durum_;
     QPointer<DijitalAiPenceresi> ben(this);
@@ -643,7 +639,7 @@ void DijitalAiPenceresi::referansSec() {
 void DijitalAiPenceresi::urunleriCiz() {
     const DjAiPencereDurumu &s = *durum_;
     QPointer<DijitalAiPenceresi> ben(this);
-    djBosalt(urunKarti_->layout());
+    dpxDuzeniSonraBosalt(urunKarti_->layout());
     if (s.urun) {
         auto *k = new QFrame;
         k->setObjectName(QStringLiteral("seciliUrun"));
@@ -667,7 +663,7 @@ void DijitalAiPenceresi::urunleriCiz() {
         urunKarti_->layout()->addWidget(k);
     }
     urunKarti_->setVisible(s.urun.has_value());
-    djBosalt(urunListesi_->layout());
+    dpxDuzeniSonraBosalt(urunListesi_->layout());
     const QList<DjUrun> liste = s.urunListesi.value_or(QList<DjUrun>());
     auto *kutuW = new QFrame;
     kutuW->setObjectName(QStringLiteral("urunKutusu"));
@@ -785,7 +781,7 @@ void DijitalAiPenceresi::hataGovdesiniKur(QVBoxLayout *d) {
 }
 
 void DijitalAiPenceresi::altiCiz() {
-    djBosalt(alt_);
+    dpxDuzeniSonraBosalt(alt_);
     alt_->addStretch(1);
     QPointer<DijitalAiPenceresi> ben(this);
     const auto dugme = [&](const QString &etiket, bool birincil, std::function<void()> eylem) {

@@ -1,22 +1,13 @@
 #include "app/ekranlar/dijital/dj_duzen.h"
 
+#include "app/kit/dpx_duzen.h"
+
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QWidget>
 
 namespace tarvix {
-
-void djBosalt(QLayout *duzen) {
-    while (QLayoutItem *o = duzen->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout *alt = o->layout()) {
-            djBosalt(alt);
-        }
-        delete o;
-    }
-}
 
 void djSolgun(QWidget *w, double opaklik) {
     if (opaklik >= 1)
@@ -24,6 +15,14 @@ void djSolgun(QWidget *w, double opaklik) {
     auto *e = new QGraphicsOpacityEffect(w);
     e->setOpacity(opaklik);
     w->setGraphicsEffect(e);
+}
+
+QWidget *djIkili(QWidget *a, QWidget *b) {
+    auto *w = new QWidget;
+    auto *s = dpxYatayDuzen(w, 12);
+    s->addWidget(a, 1, Qt::AlignTop);
+    s->addWidget(b, 1, Qt::AlignTop);
+    return w;
 }
 
 } // namespace tarvix

@@ -2,7 +2,9 @@
 
 #include "app/core/tokensiz_istemci.h"
 
+#include <QPointer>
 #include <QUrl>
+#include <QWidget>
 
 namespace tarvix {
 
@@ -21,6 +23,17 @@ void djGorselGetir(Kapsayici &oturum, const QString &adres, QObject *alici,
         return;
     }
     tokensizIstemciProvider(oturum).gorselGetir(QUrl(adres.trimmed()), alici, std::move(bitti));
+}
+
+void djResmiGetir(Kapsayici &oturum, const QString &adres, QWidget *w, QImage *resim,
+                  std::function<QImage(const QImage &)> olcek) {
+    djGorselGetir(oturum, adres, w,
+                  [ben = QPointer<QWidget>(w), resim, olcek = std::move(olcek)](const QImage &r) {
+                      if (!ben || r.isNull())
+                          return;
+                      *resim = olcek(r);
+                      ben->update();
+                  });
 }
 
 } // namespace tarvix

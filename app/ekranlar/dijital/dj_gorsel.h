@@ -6,6 +6,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace tarvix {
 
@@ -21,5 +22,10 @@ bool djGorselAdresi(const QString &adres);
 // (at once) or that cannot be had; never once alici has gone.
 void djGorselGetir(Kapsayici &oturum, const QString &adres, QObject *alici,
                    std::function<void(const QImage &)> bitti);
+
+// A thumbnail's picture, fetched so: kept in *resim (a member of w) as olcek makes it and w
+// repainted; nothing for a picture that cannot be had, nor once w has gone.
+void djResmiGetir(Kapsayici &oturum, const QString &adres, QWidget *w, QImage *resim,
+                  std::function<QImage(const QImage &)> olcek);
 
 } // namespace tarvix

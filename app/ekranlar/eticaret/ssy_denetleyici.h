@@ -6,6 +6,7 @@
 // the match and send windows, saving the suggestions, a synchronisation run). Questions, toasts
 // and windows go through SsyDiyaloglar, so the flows are driven without a window in tests.
 
+#include "app/ekranlar/eticaret/ssy_gonder_veri.h"
 #include "app/ekranlar/eticaret/ssy_veri.h"
 #include "app/ekranlar/ortak/satir_eylemi.h"
 #include "app/ekranlar/ortak/sayfali_liste.h"
@@ -30,15 +31,8 @@ class Kapsayici;
 template <class T, class E> class YazmaAkisi;
 class EtHata;
 
-// What a send window returns after a send.
-struct SsyGonderimSonucu {
-    bool basarili = false;
-    QString mesaj{};
-    bool tekrar = false;
-    bool eslemeVar = false;
-    bool eslemeYeni = false;
-    QString ayrinti{};
-};
+// What a send window returns after a send: the send's own outcome, as its client read it.
+using SsyGonderimSonucu = SgSonuc;
 
 struct SsyDiyaloglar {
     struct Onay {

@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
@@ -29,10 +30,6 @@ namespace tarvix {
 namespace P = Tema::Palet;
 
 namespace {
-
-QColor c(QRgb r) {
-    return QColor::fromRgba(r);
-}
 
 struct BantRenk {
     QRgb zemin, kenar, yazi;
@@ -121,7 +118,7 @@ DpxPill::Veri pzmDurumPiliVerisi(const QString &kod, const QString &metin) {
         zemin = P::kirmizi50, yazi = P::kirmizi600;
     else if (kod == u"iade")
         zemin = P::camgobegi50, yazi = P::camgobegi700;
-    return {metin, c(zemin), c(yazi), {}};
+    return {metin, pzmRenk(zemin), pzmRenk(yazi), {}};
 }
 
 PzmPill *pzmDurumPili(const QString &kod, const QString &metin, QWidget *ust) {
@@ -136,7 +133,7 @@ PzmBant::PzmBant(const QString &metin, PzmBantTuru tur, QWidget *sonda, const QS
     setStyleSheet(QStringLiteral("#pzmBant{background:%1;border:1px solid %2;border-radius:10px;}")
                       .arg(Tema::stilRengi(r.zemin), Tema::stilRengi(r.kenar)));
     auto *satir = dpxYatayDuzen(this, 9, {12, 9, 12, 9});
-    satir->addWidget(new IkonEtiketi(ikon.bos() ? r.ikon : ikon, 12, c(r.yazi), this), 0, Qt::AlignTop);
+    satir->addWidget(new IkonEtiketi(ikon.bos() ? r.ikon : ikon, 12, pzmRenk(r.yazi), this), 0, Qt::AlignTop);
     auto *sutun = new QVBoxLayout;
     sutun->setSpacing(2);
     metin_ = dpxDuzEtiket(metin, this);
@@ -179,7 +176,7 @@ QWidget *pzmBolum(const QString &baslik, Ikon ikon, QWidget *icerik, QWidget *so
                   std::optional<QColor> ikonRengi, QMargins ic, QWidget *ust) {
     auto *ust_ = new QWidget;
     auto *s = dpxYatayDuzen(ust_, 8, {14, 10, 14, 6});
-    s->addWidget(new IkonEtiketi(ikon, 13, ikonRengi.value_or(c(P::gri500)), ust_));
+    s->addWidget(new IkonEtiketi(ikon, 13, ikonRengi.value_or(pzmRenk(P::gri500)), ust_));
     QLabel *b = dpxDuzEtiket(baslik, ust_);
     b->setStyleSheet(QStringLiteral("font-weight:700;color:%1;").arg(Tema::stilRengi(P::gri900)));
     b->setMinimumWidth(40);
@@ -232,7 +229,7 @@ std::optional<DpxPill::Veri> pzmFaturaPiliVerisi(const QString &anahtar) {
         etiket = QStringLiteral("Gecikmiş"), zemin = P::kirmizi50, yazi = P::kirmizi600, ikon = Ikon{0xf017};
     else if (anahtar == u"kesilebilir")
         etiket = QStringLiteral("Kesilebilir");
-    return DpxPill::Veri{etiket, c(zemin), c(yazi), ikon};
+    return DpxPill::Veri{etiket, pzmRenk(zemin), pzmRenk(yazi), ikon};
 }
 
 QWidget *pzmFaturaPili(const QString &anahtar, const QString &ipucu, QWidget *ust) {
@@ -251,18 +248,20 @@ std::pair<DpxPill::Veri, QString> pzmDogrulukVerisi(const QString &anahtar) {
     const Ikon yarim{0xf042};
     if (anahtar == u"gercek")
         return {
-            {QStringLiteral("Gerçek veri"), c(P::yesil50), c(P::yesil700), Ikon{0xf058}},
+            {QStringLiteral("Gerçek veri"), pzmRenk(P::yesil50), pzmRenk(P::yesil700), Ikon{0xf058}},
             QStringLiteral(
                 "Komisyon, kargo ve hizmet bedeli pazaryerinin gerçekleşen satış kayıtlarından okunuyor.")};
     if (anahtar == u"kismi")
-        return {{QStringLiteral("Kısmen tahmini"), c(P::amber50), c(P::amber600), yarim},
+        return {{QStringLiteral("Kısmen tahmini"), pzmRenk(P::amber50), pzmRenk(P::amber600), yarim},
                 QStringLiteral("Komisyon gerçek satıştan geliyor; kargo ve hizmet bedeli geçmiş satışlardan "
                                "tahmin ediliyor.")};
     if (anahtar == u"tahmini")
-        return {{QStringLiteral("Tahmini"), c(P::gri100), c(P::gri500), yarim},
+        return {{QStringLiteral("Tahmini"), pzmRenk(P::gri100), pzmRenk(P::gri500), yarim},
                 QStringLiteral(
                     "Bu pazaryeri komisyon/kargo bilgisini sipariş kaleminde vermiyor; rakamlar tahmindir.")};
-    return {{anahtar.isEmpty() ? QStringLiteral("Tahmini") : anahtar, c(P::gri100), c(P::gri500), yarim}, {}};
+    return {{anahtar.isEmpty() ? QStringLiteral("Tahmini") : anahtar, pzmRenk(P::gri100), pzmRenk(P::gri500),
+             yarim},
+            {}};
 }
 
 PzmPill *pzmDogrulukRozeti(const QString &anahtar, QWidget *ust) {
@@ -335,8 +334,8 @@ void PzmGorsel::paintEvent(QPaintEvent *) {
     yol.addRoundedRect(rect(), yaricap_, yaricap_);
     p.setClipPath(yol);
     if (resim_.isNull()) {
-        p.fillRect(rect(), c(P::gri100));
-        p.setPen(c(P::gri300));
+        p.fillRect(rect(), pzmRenk(P::gri100));
+        p.setPen(pzmRenk(P::gri300));
         p.setFont(ikonYaziTipi(IkonStili::Cizgi, boyut_ * 0.36));
         p.drawText(rect(), Qt::AlignCenter, QString::fromUcs4(U"\uf03e", 1));
         return;

@@ -7,6 +7,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kampanya_tarih.h"
 #include "app/ekranlar/pazaryeri/pzm_kanal.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -37,10 +38,6 @@ namespace {
 namespace P = Tema::Palet;
 using D = PzmKaAdayDurumu;
 
-QColor c(QRgb r) {
-    return QColor::fromRgba(r);
-}
-
 QString ornekMiktari(double adet) {
     return crSayi(adet, std::abs(adet - std::round(adet)) < 1e-9 ? 0 : 1);
 }
@@ -70,7 +67,7 @@ PzmKampanyaAktarPenceresi::PzmKampanyaAktarPenceresi(PzmKampanyaIstemci istemci,
     bolge_->setCursor(Qt::PointingHandCursor);
     bolge_->installEventFilter(this);
     auto *bd = dpxDikeyDuzen(bolge_, 4, {16, 18, 16, 18});
-    bd->addWidget(new IkonEtiketi(Ikon{0xf093}, 18, c(P::gri500)), 0, Qt::AlignHCenter);
+    bd->addWidget(new IkonEtiketi(Ikon{0xf093}, 18, pzmRenk(P::gri500)), 0, Qt::AlignHCenter);
     bolgeMetni_ = pzmEtiket(QString(), P::gri900, 13, 600);
     bd->addWidget(bolgeMetni_, 0, Qt::AlignHCenter);
     bd->addWidget(
@@ -223,11 +220,11 @@ QWidget *PzmKampanyaAktarPenceresi::kart(int i) {
     if (a.durum == D::okunuyor || a.durum == D::kaydediliyor)
         bas->addWidget(new DpxDonenSimge(11, P::gri500));
     else if (a.durum == D::hazir)
-        bas->addWidget(new IkonEtiketi(Ikon{0xf1c3}, 14, c(P::yesil700)));
+        bas->addWidget(new IkonEtiketi(Ikon{0xf1c3}, 14, pzmRenk(P::yesil700)));
     else if (a.durum == D::kaydedildi)
-        bas->addWidget(new IkonEtiketi(Ikon{0xf058}, 14, c(P::yesil700)));
+        bas->addWidget(new IkonEtiketi(Ikon{0xf058}, 14, pzmRenk(P::yesil700)));
     else
-        bas->addWidget(new IkonEtiketi(Ikon{0xf06a}, 14, c(P::kirmizi600)));
+        bas->addWidget(new IkonEtiketi(Ikon{0xf06a}, 14, pzmRenk(P::kirmizi600)));
     // A name from the user's disk: drawn as every file list draws one (direction marks
     // neutralised, cut in the middle).
     auto *ad = new DpxDosyaAdi(a.dosyaAdi);
@@ -330,8 +327,8 @@ QWidget *PzmKampanyaAktarPenceresi::kart(int i) {
         const PzmKaOnizleme::Ornek &o = p.ornek.at(j);
         auto *s = new QHBoxLayout;
         s->setSpacing(6);
-        s->addWidget(o.eslesti ? new IkonEtiketi(Ikon{0xf0c1}, 11, c(P::yesil700))
-                               : new IkonEtiketi(Ikon{0xf127}, 11, c(P::amber600)));
+        s->addWidget(o.eslesti ? new IkonEtiketi(Ikon{0xf0c1}, 11, pzmRenk(P::yesil700))
+                               : new IkonEtiketi(Ikon{0xf127}, 11, pzmRenk(P::amber600)));
         QLabel *u = pzmEtiket(o.urunAdi, P::gri900, 12);
         u->setMinimumWidth(0);
         u->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

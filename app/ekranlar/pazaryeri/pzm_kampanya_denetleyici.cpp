@@ -5,6 +5,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/pazaryeri/pzm_hata.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -17,10 +18,6 @@ namespace tarvix {
 namespace {
 
 namespace P = Tema::Palet;
-
-QColor c(QRgb r) {
-    return QColor::fromRgba(r);
-}
 
 constexpr QRgb kKenar = Tema::kartKenari;
 
@@ -92,9 +89,9 @@ QString pzmKmpAktarimAlti(const PzmKaAktarim &a) {
 
 QColor pzmKmpOneriRengi(const QString &tur) {
     if (tur == u"erken")
-        return c(P::gri500);
+        return pzmRenk(P::gri500);
     const QColor g = pzmKaKararRengi(tur).first;
-    return g == c(P::beyaz) ? c(P::gri700) : g;
+    return g == pzmRenk(P::beyaz) ? pzmRenk(P::gri700) : g;
 }
 
 QList<QString> pzmKmpKararSirasi(const PzmKampanyaAnalizi &a) {
@@ -194,16 +191,16 @@ QList<PzmKmpCip> PzmKampanyaDenetleyici::cipler() const {
         PzmKmpCip k{std::move(anahtar), std::move(etiket), secili};
         if (secili) {
             k.zemin = k.kenar = guclu;
-            k.yazi = guclu == c(P::beyaz) ? acik : c(P::beyaz);
+            k.yazi = guclu == pzmRenk(P::beyaz) ? acik : pzmRenk(P::beyaz);
         } else {
             k.zemin = acik;
-            k.kenar = c(kKenar);
+            k.kenar = pzmRenk(kKenar);
             k.yazi = seciliDegilYazi;
         }
         return k;
     };
     l << cip(QString(), QStringLiteral("Tümü · %1").arg(analiz()->urunler.size()), karar_.isEmpty(),
-             c(P::gri900), c(P::beyaz), c(P::gri700));
+             pzmRenk(P::gri900), pzmRenk(P::beyaz), pzmRenk(P::gri700));
     for (const QString &k : pzmKmpKararSirasi(*analiz())) {
         const int n = sayilar.value(k);
         if (n < 1)

@@ -8,6 +8,7 @@
 #include "app/ekranlar/pazaryeri/pzm_kampanya_hesap.h"
 #include "app/ekranlar/pazaryeri/pzm_kampanya_tarih.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -42,10 +43,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QColor c(QRgb r) {
-    return QColor::fromRgba(r);
-}
-
 const QString kYetkiYok = QStringLiteral("Pazaryeri düzenleme yetkiniz yok.");
 constexpr QRgb kKenar = Tema::kartKenari;
 
@@ -58,7 +55,7 @@ QLabel *etiket(const QString &metin, QColor renk, int boyut, int agirlik = 400) 
 }
 
 QWidget *kart(Ikon ikon, const QString &baslik, const QString &alt, QWidget *govde) {
-    auto *k = new DpxKart(new DpxKartBasligi(ikon, c(P::gri500), baslik, alt), govde);
+    auto *k = new DpxKart(new DpxKartBasligi(ikon, pzmRenk(P::gri500), baslik, alt), govde);
     return k;
 }
 
@@ -70,15 +67,15 @@ public:
         setStyleSheet(QStringLiteral("#kmp-kutucuk{background:%1;border:%2px solid %3;border-radius:12px;}")
                           .arg(Tema::stilRengi(P::beyaz))
                           .arg(k.vurgu ? 2 : 1)
-                          .arg(k.vurgu ? kenar.name() : c(kKenar).name()));
+                          .arg(k.vurgu ? kenar.name() : pzmRenk(kKenar).name()));
         auto *d = dpxDikeyDuzen(this, 3, {12, 10, 12, 10});
-        d->addWidget(etiket(k.baslik, c(P::gri500), 11, 600));
-        deger_ = etiket(k.deger, k.renk.value_or(c(P::gri900)), k.vurgu ? 19 : 16, 800);
+        d->addWidget(etiket(k.baslik, pzmRenk(P::gri500), 11, 600));
+        deger_ = etiket(k.deger, k.renk.value_or(pzmRenk(P::gri900)), k.vurgu ? 19 : 16, 800);
         deger_->setMinimumWidth(0);
         deger_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         d->addWidget(deger_);
         if (!k.alt.isEmpty()) {
-            QLabel *a = etiket(k.alt, c(P::gri500), 11);
+            QLabel *a = etiket(k.alt, pzmRenk(P::gri500), 11);
             a->setWordWrap(true);
             a->setMaximumHeight(2 * a->fontMetrics().lineSpacing() + 2);
             d->addWidget(a);
@@ -121,8 +118,8 @@ protected:
         QPainterPath yol;
         yol.addRoundedRect(QRectF(rect()), 5, 5);
         r.setClipPath(yol);
-        r.fillRect(QRectF(0, 0, w, height()), c(P::yesil700));
-        r.fillRect(QRectF(w, 0, width() - w, height()), c(P::gri700));
+        r.fillRect(QRectF(0, 0, w, height()), pzmRenk(P::yesil700));
+        r.fillRect(QRectF(w, 0, width() - w, height()), pzmRenk(P::gri700));
     }
 
 private:
@@ -364,7 +361,7 @@ QWidget *PzmKampanyaSekmesi::ozet() {
     w->setObjectName(QStringLiteral("kmp-ozet"));
     auto *d = dpxDikeyDuzen(w, 8);
     if (const QString satir = pzmKmpOzetSatiri(a); !satir.isEmpty())
-        d->addWidget(etiket(satir, c(P::gri500), 12));
+        d->addWidget(etiket(satir, pzmRenk(P::gri500), 12));
     const int genislik = icerikGenisligi();
     sutun_ = pzmKmpSutunSayisi(genislik);
     auto *izgara = new QGridLayout;
@@ -388,11 +385,11 @@ QWidget *PzmKampanyaSekmesi::dagilim() {
     const auto giris = [](QRgb nokta, const QString &ust, QLabel *alt) {
         auto *k = new QHBoxLayout;
         k->setSpacing(8);
-        auto *n = new IkonEtiketi(Ikon{0xf111}, 9, c(nokta));
+        auto *n = new IkonEtiketi(Ikon{0xf111}, 9, pzmRenk(nokta));
         k->addWidget(n, 0, Qt::AlignTop);
         auto *m = new QVBoxLayout;
         m->setSpacing(2);
-        m->addWidget(etiket(ust, c(P::gri900), 12, 600));
+        m->addWidget(etiket(ust, pzmRenk(P::gri900), 12, 600));
         m->addWidget(alt);
         k->addLayout(m);
         return k;
@@ -404,7 +401,7 @@ QWidget *PzmKampanyaSekmesi::dagilim() {
     lejant->addLayout(giris(P::gri700,
                             QStringLiteral("Satış getirmeyen ürünler · ") + crPara(a.satissizHarcama),
                             etiket(QString::number(a.satissizUrun) + QStringLiteral(" ürün · doğrudan zarar"),
-                                   a.satissizHarcama > 0 ? c(P::kirmizi600) : c(P::gri500), 12)));
+                                   a.satissizHarcama > 0 ? pzmRenk(P::kirmizi600) : pzmRenk(P::gri500), 12)));
     lejant->addStretch(1);
     d->addLayout(lejant);
     return kart(Ikon{0xf200}, QStringLiteral("Reklam harcaması nereye gitti?"), {}, g);
@@ -431,7 +428,7 @@ QWidget *PzmKampanyaSekmesi::oneriler() {
             o.metin.toHtmlEscaped());
         m->setTextFormat(Qt::RichText);
         m->setWordWrap(true);
-        pzmYaziStili(m, QStringLiteral("color:%1;font-size:12px;").arg(c(P::gri900).name()));
+        pzmYaziStili(m, QStringLiteral("color:%1;font-size:12px;").arg(pzmRenk(P::gri900).name()));
         m->setObjectName(QStringLiteral("kmp-oneri"));
         s->addWidget(m, 1);
         d->addLayout(s);
@@ -439,7 +436,7 @@ QWidget *PzmKampanyaSekmesi::oneriler() {
     if (n > PzmKampanyaDenetleyici::kEnCokOneri) {
         QLabel *l = etiket(
             QStringLiteral("+%1 öneri daha (ürün tablosunda)").arg(n - PzmKampanyaDenetleyici::kEnCokOneri),
-            c(P::gri500), 12);
+            pzmRenk(P::gri500), 12);
         l->setObjectName(QStringLiteral("kmp-oneri-daha"));
         d->addWidget(l);
     }
@@ -485,24 +482,24 @@ QWidget *PzmKampanyaSekmesi::urunler() {
                                           },
                                       .ipucu = QStringLiteral("Barkodu kopyala"),
                                       .ic = {4, 2, 4, 2}};
-                DpxYaziStili mono = stil(c(P::gri500), 0, 11);
+                DpxYaziStili mono = stil(pzmRenk(P::gri500), 0, 11);
                 mono.mono = true;
                 ad.append({DpxParca::metin(u.barkod, mono), DpxParca::dugme(kopya)});
             }
             DpxHucreSatiri alt;
             if (u.kampanyalar.size() == 1)
-                alt << DpxParca::metin(u.kampanyalar.first(), stil(c(P::gri500), 0, 11));
+                alt << DpxParca::metin(u.kampanyalar.first(), stil(pzmRenk(P::gri500), 0, 11));
             else if (u.kampanyalar.size() > 1) {
                 DpxParca p = DpxParca::metin(QStringLiteral("%1 kampanya").arg(u.kampanyalar.size()),
-                                             stil(c(P::gri500), 0, 11));
+                                             stil(pzmRenk(P::gri500), 0, 11));
                 std::get<DpxParca::Metin>(p.icerik).ipucu = u.kampanyalar.join(u'\n');
                 alt << p;
             }
             if (m.b("erken"))
-                alt << DpxParca::pill({QStringLiteral("Erken"), c(P::mavi50), c(P::mavi600)});
+                alt << DpxParca::pill({QStringLiteral("Erken"), pzmRenk(P::mavi50), pzmRenk(P::mavi600)});
             if (!u.notlar.isEmpty()) {
                 // The notes as the mark's tooltip: an icon piece carries none, so a text piece does.
-                DpxParca n = DpxParca::metin(QStringLiteral("⚠"), stil(c(P::amber600), 0, 11));
+                DpxParca n = DpxParca::metin(QStringLiteral("⚠"), stil(pzmRenk(P::amber600), 0, 11));
                 std::get<DpxParca::Metin>(n.icerik).ipucu = u.notlar.join(QStringLiteral("\n\n"));
                 alt << n;
             }
@@ -510,12 +507,14 @@ QWidget *PzmKampanyaSekmesi::urunler() {
                 ad << alt;
             const auto [guclu, acik] = pzmKaKararRengi(u.karar);
             const std::optional<double> roas = m.roas();
-            const QColor roasRengi = u.roasIyi ? c(P::yesil700) : roas ? c(P::kirmizi600) : QColor();
+            const QColor roasRengi = u.roasIyi ? pzmRenk(P::yesil700)
+                                     : roas    ? pzmRenk(P::kirmizi600)
+                                               : QColor();
             DpxParca basabas =
-                DpxParca::metin(pzmKaKat(m.basabas(), m.basabasSonsuz()), stil(c(P::gri500), 0, 11.5));
+                DpxParca::metin(pzmKaKat(m.basabas(), m.basabasSonsuz()), stil(pzmRenk(P::gri500), 0, 11.5));
             std::get<DpxParca::Metin>(basabas.icerik).ipucu = QStringLiteral("Bu ROAS'ın altı zarar");
             const DpxHucre net =
-                m.bilinmiyor() ? DpxHucre::metin(QStringLiteral("—"), stil(c(P::gri400)))
+                m.bilinmiyor() ? DpxHucre::metin(QStringLiteral("—"), stil(pzmRenk(P::gri400)))
                                : DpxHucre::metin(crSayi(m.net(), 2), stil(pzmKaIsaretRengi(m.net()), 800));
             const QString kararAdi = d_->kararAdi(u.karar);
             DpxParca::Dugme hesap{
@@ -554,17 +553,17 @@ QWidget *PzmKampanyaSekmesi::aktarimlar() {
     QList<DpxSatir> satirlar;
     for (const PzmKaAktarim &k : a.aktarimlar) {
         QList<DpxHucreSatiri> ad{{DpxParca::metin(
-            k.kampanya, stil(k.filtreDisi ? c(P::gri400) : c(P::gri900), QFont::Bold, 0, 2))}};
+            k.kampanya, stil(k.filtreDisi ? pzmRenk(P::gri400) : pzmRenk(P::gri900), QFont::Bold, 0, 2))}};
         if (const QString alt = pzmKmpAktarimAlti(k); !alt.isEmpty())
-            ad.append({DpxParca::metin(alt, stil(c(P::gri500), 0, 11))});
+            ad.append({DpxParca::metin(alt, stil(pzmRenk(P::gri500), 0, 11))});
         const DpxHucre net =
             k.net ? DpxHucre::metin(crSayi(*k.net, 2), stil(pzmKaIsaretRengi(*k.net), QFont::Bold))
-                  : DpxHucre::metin(QStringLiteral("—"), stil(c(P::gri400)));
+                  : DpxHucre::metin(QStringLiteral("—"), stil(pzmRenk(P::gri400)));
         DpxParca aktaran = DpxParca::metin(k.aktaran.isEmpty() ? QStringLiteral("—") : k.aktaran);
         std::get<DpxParca::Metin>(aktaran.icerik).ipucu = k.olusturma;
         DpxHucre sil;
         if (d_->siliniyor(k.id))
-            sil = DpxHucre::parca(DpxParca::simge(Ikon{0xf110}, c(P::gri400), 12));
+            sil = DpxHucre::parca(DpxParca::simge(Ikon{0xf110}, pzmRenk(P::gri400), 12));
         else if (d_->duzenleyebilir())
             sil = DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf1f8},
                                                    .eylem =
@@ -573,11 +572,11 @@ QWidget *PzmKampanyaSekmesi::aktarimlar() {
                                                            Q_UNUSED(t)
                                                        },
                                                    .ipucu = QStringLiteral("Aktarımı sil"),
-                                                   .renk = c(P::kirmizi600),
+                                                   .renk = pzmRenk(P::kirmizi600),
                                                    .ic = {6, 4, 6, 4}}));
         else
             sil = DpxHucre::parca(DpxParca::dugme(
-                {.simge = Ikon{0xf1f8}, .ipucu = kYetkiYok, .renk = c(P::gri400), .ic = {6, 4, 6, 4}}));
+                {.simge = Ikon{0xf1f8}, .ipucu = kYetkiYok, .renk = pzmRenk(P::gri400), .ic = {6, 4, 6, 4}}));
         satirlar << DpxSatir{DpxHucre::satirlar(ad),
                              pzmKaTarih(k.donemBas) + QStringLiteral(" – ") + pzmKaTarih(k.donemBit),
                              QString::number(k.satirSayisi),

@@ -10,6 +10,11 @@
 
 namespace tarvix {
 
+// A theme colour word as the colour the painters and palettes take.
+inline QColor pzmRenk(QRgb r) {
+    return QColor::fromRgba(r);
+}
+
 struct PzmYedekRenk {
     const char *kod;
     const char *primary, *dark, *soft, *border, *rgb;

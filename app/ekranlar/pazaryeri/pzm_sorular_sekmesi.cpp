@@ -6,6 +6,7 @@
 #include "app/ekranlar/pazaryeri/pzm_hata_metni.h"
 #include "app/ekranlar/pazaryeri/pzm_istemci.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/ekranlar/pazaryeri/pzm_soru_detay_paneli.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
@@ -28,10 +29,6 @@ namespace tarvix {
 namespace {
 
 namespace P = Tema::Palet;
-
-QColor c(QRgb r) {
-    return QColor::fromRgba(r);
-}
 
 // One row of the list: image, question, product and buyer, the status pill and the time left.
 class PzmSoruSatiri : public QWidget {
@@ -56,8 +53,8 @@ public:
         auto *sag = new QVBoxLayout;
         sag->setSpacing(4);
         sag->addWidget(new PzmPill(s.durumEtiket.isEmpty() ? s.durum : s.durumEtiket,
-                                   c(s.bekliyor ? P::amber50 : P::yesil50),
-                                   c(s.bekliyor ? P::amber700 : P::yesil700)),
+                                   pzmRenk(s.bekliyor ? P::amber50 : P::yesil50),
+                                   pzmRenk(s.bekliyor ? P::amber700 : P::yesil700)),
                        0, Qt::AlignRight);
         if (!s.kalan.isEmpty())
             sag->addWidget(pzmEtiket(s.kalan, s.gecikti ? P::kirmizi600 : P::gri500, 11), 0, Qt::AlignRight);
@@ -69,8 +66,8 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter r(this);
         if (secili_)
-            r.fillRect(rect(), c(P::mavi50));
-        r.fillRect(QRect(0, height() - 1, width(), 1), c(P::gri100));
+            r.fillRect(rect(), pzmRenk(P::mavi50));
+        r.fillRect(QRect(0, height() - 1, width(), 1), pzmRenk(P::gri100));
     }
     void mouseReleaseEvent(QMouseEvent *o) override {
         if (o->button() == Qt::LeftButton && rect().contains(o->position().toPoint()) && tikla_)
@@ -138,7 +135,7 @@ PzmSorularSekmesi::PzmSorularSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     auto *arac = new QHBoxLayout;
     arac->setSpacing(8);
     arama_ = new DpxGirdi({.ipucu = QStringLiteral("Soru, ürün ya da müşteri ara"),
-                           .onEk = new IkonEtiketi(Ikon{0xf002}, 12, c(P::gri400)),
+                           .onEk = new IkonEtiketi(Ikon{0xf002}, 12, pzmRenk(P::gri400)),
                            .degisti =
                                [this](const QString &metin) {
                                    liste_->aramaDegisti(metin);
@@ -194,7 +191,7 @@ PzmSorularSekmesi::PzmSorularSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     ayrac_->setFixedWidth(1);
     ayrac_->setAutoFillBackground(true);
     QPalette p = ayrac_->palette();
-    p.setColor(QPalette::Window, c(P::gri200));
+    p.setColor(QPalette::Window, pzmRenk(P::gri200));
     ayrac_->setPalette(p);
     govde_->addWidget(ayrac_);
     kok->addLayout(govde_, 1);
@@ -284,11 +281,12 @@ void PzmSorularSekmesi::ciz() {
                            (dr.deger.isEmpty() ? QStringLiteral("tumu") : dr.deger));
         cipler_->addWidget(cip);
     }
-    auto *geciken = new PzmCip(QStringLiteral("Geciken"), sayi(&PzmSoruSayilari::geciken), sorgu().geciken,
-                               c(P::kirmizi600), sonra([](PzmSoruSorgusu &s) { s.geciken = !s.geciken; }));
+    auto *geciken =
+        new PzmCip(QStringLiteral("Geciken"), sayi(&PzmSoruSayilari::geciken), sorgu().geciken,
+                   pzmRenk(P::kirmizi600), sonra([](PzmSoruSorgusu &s) { s.geciken = !s.geciken; }));
     cipler_->addWidget(geciken);
     auto *red = new PzmCip(QStringLiteral("Reddedilen cevap"), sayi(&PzmSoruSayilari::redCevap), sorgu().red,
-                           c(P::amber600), sonra([](PzmSoruSorgusu &s) { s.red = !s.red; }));
+                           pzmRenk(P::amber600), sonra([](PzmSoruSorgusu &s) { s.red = !s.red; }));
     cipler_->addWidget(red);
     cipler_->addStretch(1);
 

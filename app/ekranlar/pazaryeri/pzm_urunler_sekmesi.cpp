@@ -4,6 +4,7 @@
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
 #include "app/ekranlar/pazaryeri/pzm_kartlar.h"
+#include "app/ekranlar/pazaryeri/pzm_renkler.h"
 #include "app/ekranlar/pazaryeri/pzm_urun_denetleyici.h"
 #include "app/ekranlar/pazaryeri/pzm_urun_pencereleri.h"
 #include "app/kit/dpx_anahtar.h"
@@ -36,10 +37,6 @@ namespace tarvix {
 namespace {
 
 namespace P = Tema::Palet;
-
-QColor c(QRgb r) {
-    return QColor::fromRgba(r);
-}
 
 const QString kYetkiYok = QStringLiteral("Pazaryeri düzenleme yetkiniz yok.");
 
@@ -114,8 +111,8 @@ protected:
         if (!zaman_.isActive())
             return;
         QPainter r(this);
-        r.fillRect(rect(), c(P::mavi100));
-        r.fillRect(QRect(adim_ - 120, 0, 120, 2), c(P::mavi600));
+        r.fillRect(rect(), pzmRenk(P::mavi100));
+        r.fillRect(QRect(adim_ - 120, 0, 120, 2), pzmRenk(P::mavi600));
     }
 
 private:
@@ -175,7 +172,7 @@ PzmUrunlerSekmesi::PzmUrunlerSekmesi(Kapsayici &oturum, PzmKanal kanal, PzmIzinl
     auto *arac = new QHBoxLayout;
     arac->setSpacing(10);
     arama_ = new DpxGirdi({.ipucu = QStringLiteral("Ürün adı, barkod ya da stok kodu"),
-                           .onEk = new IkonEtiketi(Ikon{0xf002}, 12, c(P::gri400)),
+                           .onEk = new IkonEtiketi(Ikon{0xf002}, 12, pzmRenk(P::gri400)),
                            .degisti = [this](const QString &m) { d_->aramaYaz(m); },
                            .enter =
                                [this] {
@@ -340,8 +337,9 @@ void PzmUrunlerSekmesi::tabloyuKur(const PzmUrunSayfasi &sayfa) {
         DpxSatir r;
         r << DpxHucre::parca(yer(34, 34));
         DpxPill::Veri pill =
-            eslesmis ? DpxPill::Veri{QStringLiteral("Depoyla eşli"), c(P::yesil50), c(P::yesil700)}
-                     : DpxPill::Veri{QStringLiteral("Eşleşmemiş"), c(P::amber50), c(P::amber700)};
+            eslesmis
+                ? DpxPill::Veri{QStringLiteral("Depoyla eşli"), pzmRenk(P::yesil50), pzmRenk(P::yesil700)}
+                : DpxPill::Veri{QStringLiteral("Eşleşmemiş"), pzmRenk(P::amber50), pzmRenk(P::amber700)};
         r << DpxHucre::satirlar({{DpxParca::metin(u.baslik, {.agirlik = QFont::DemiBold, .enFazlaSatir = 2})},
                                  {DpxParca::pill(pill)}});
         r << DpxHucre::metin(tire(u.barkod), {.mono = !u.barkod.isEmpty()});
@@ -354,7 +352,7 @@ void PzmUrunlerSekmesi::tabloyuKur(const PzmUrunSayfasi &sayfa) {
         const bool farkli = u.depoStok && u.stok && std::llround(*u.depoStok) != *u.stok;
         r << DpxHucre::metin(u.depoStok ? QLocale(QLocale::Turkish).toString(*u.depoStok, 'f', 0)
                                         : QStringLiteral("—"),
-                             {.agirlik = QFont::Bold, .renk = farkli ? c(P::amber600) : QColor()});
+                             {.agirlik = QFont::Bold, .renk = farkli ? pzmRenk(P::amber600) : QColor()});
         r << DpxHucre::parca(yer(120, 24));
         r << DpxHucre::parca(yer(160, 30));
         satirlar << r;
@@ -407,10 +405,11 @@ void PzmUrunlerSekmesi::satirWidgetlari(int satir, const PzmUrun &u) {
     s.anahtar = new DpxAnahtar(u.aktif);
     s.anahtar->setObjectName(QStringLiteral("pzm-durum-%1").arg(id));
     const bool aktif = u.aktif;
-    auto *pill = new PzmPill(!u.durumEtiket.isEmpty() ? u.durumEtiket
-                             : aktif                  ? QStringLiteral("Satışta")
-                                                      : QStringLiteral("Pasif"),
-                             c(aktif ? P::yesil50 : P::gri100), c(aktif ? P::yesil700 : P::gri500));
+    auto *pill =
+        new PzmPill(!u.durumEtiket.isEmpty() ? u.durumEtiket
+                    : aktif                  ? QStringLiteral("Satışta")
+                                             : QStringLiteral("Pasif"),
+                    pzmRenk(aktif ? P::yesil50 : P::gri100), pzmRenk(aktif ? P::yesil700 : P::gri500));
     tablo_->setIndexWidget(m->index(satir, 7 + kayma), hucreKabi(s.anahtar, Qt::AlignLeft, pill));
 
     auto *dugmeler = new QWidget;

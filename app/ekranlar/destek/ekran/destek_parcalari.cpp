@@ -8,6 +8,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_gorunur_tut.h"
+#include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -163,6 +164,15 @@ DestekDurumKarti::DestekDurumKarti(std::exception_ptr hata, std::function<void()
 
 void destekBildir(QWidget *baglam, const QString &metin, bool hata) {
     dpxBildirim(baglam, metin, {.hata = hata});
+}
+
+QCoro::Task<bool> destekYenidenGonderilsinMi(QWidget *baglam, std::function<QCoro::Task<bool>()> soru,
+                                             QString baslik, QString metin) {
+    if (soru)
+        co_return co_await soru();
+    DpxOnayAyari ayar{.metin = std::move(metin)};
+    QString onay = QStringLiteral("Yeniden gönder");
+    co_return co_await dpxOnay(baglam, std::move(baslik), std::move(onay), std::move(ayar));
 }
 
 } // namespace tarvix

@@ -10,6 +10,8 @@
 #include <QRgb>
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 #include <exception>
 #include <functional>
 
@@ -70,5 +72,10 @@ public:
 
 // The support screens' short notice at the bottom of the window; hata: the red one, shown longer.
 void destekBildir(QWidget *baglam, const QString &metin, bool hata = false);
+
+// Whether a send whose outcome is open goes again: the caller's question when one is set (tests
+// answer it), else a confirmation with the given title and text.
+QCoro::Task<bool> destekYenidenGonderilsinMi(QWidget *baglam, std::function<QCoro::Task<bool>()> soru,
+                                             QString baslik, QString metin);
 
 } // namespace tarvix

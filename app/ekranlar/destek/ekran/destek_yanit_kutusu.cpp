@@ -14,7 +14,6 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
-#include "app/kit/dpx_onay.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -236,18 +235,10 @@ QCoro::Task<> _YanitKutusu::gonder() {
     }
     QPointer<_YanitKutusu> ben(this);
     if (belirsiz_) {
-        bool yeniden = false;
-        if (soru_) {
-            yeniden = co_await soru_();
-        } else {
-            DpxOnayAyari ayar{
-                .metin = QStringLiteral(
-                    "Önceki gönderimde sunucudan net yanıt alınamadı; mesajınız iletilmiş olabilir. "
-                    "Yazışmada görünmüyorsa yeniden gönderin — aksi hâlde aynı mesaj iki kez gider.")};
-            QString baslik = QStringLiteral("Mesaj yeniden gönderilsin mi?");
-            QString onay = QStringLiteral("Yeniden gönder");
-            yeniden = co_await dpxOnay(this, std::move(baslik), std::move(onay), std::move(ayar));
-        }
+        const bool yeniden = co_await destekYenidenGonderilsinMi(
+            this, soru_, QStringLiteral("Mesaj yeniden gönderilsin mi?"),
+            QStringLiteral("Önceki gönderimde sunucudan net yanıt alınamadı; mesajınız iletilmiş olabilir. "
+                           "Yazışmada görünmüyorsa yeniden gönderin — aksi hâlde aynı mesaj iki kez gider."));
         if (!ben || !yeniden)
             co_return;
     }

@@ -16,7 +16,6 @@
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_gorunur_tut.h"
-#include "app/kit/dpx_onay.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -531,19 +530,12 @@ QCoro::Task<> DestekYeniTalepPenceresi::_gonder() {
         co_return;
     QPointer<DestekYeniTalepPenceresi> ben(this);
     if (belirsiz_) {
-        bool yeniden = false;
-        if (soru_) {
-            yeniden = co_await soru_();
-        } else {
-            DpxOnayAyari ayar{
-                .metin = QStringLiteral(
-                    "Önceki gönderimde sunucudan net yanıt alınamadı; talep oluşmuş olabilir. Aynı talep "
-                    "aynı işlem numarasıyla gider; değiştirdiyseniz önce listeye bakılır. Talep oluşmuşsa "
-                    "ikinci kez açılmaz.")};
-            QString soruBasligi = QStringLiteral("Yeniden gönderilsin mi?");
-            QString onay = QStringLiteral("Yeniden gönder");
-            yeniden = co_await dpxOnay(this, std::move(soruBasligi), std::move(onay), std::move(ayar));
-        }
+        const bool yeniden = co_await destekYenidenGonderilsinMi(
+            this, soru_, QStringLiteral("Yeniden gönderilsin mi?"),
+            QStringLiteral(
+                "Önceki gönderimde sunucudan net yanıt alınamadı; talep oluşmuş olabilir. Aynı talep "
+                "aynı işlem numarasıyla gider; değiştirdiyseniz önce listeye bakılır. Talep oluşmuşsa "
+                "ikinci kez açılmaz."));
         if (!ben || !yeniden || gonderiliyor_)
             co_return;
     }

@@ -17,6 +17,7 @@
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_duzen_bosaltma.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
@@ -258,8 +259,8 @@ void DijitalDosyaEklePenceresi::ciz() {
         s->setEnabled(!mesgul_);
         return new DpxAlan(QStringLiteral("Müşteri"), true, s);
     };
-    djBosalt(linkCariYeri_->layout());
-    djBosalt(dosyaSecicileri_->layout());
+    dpxDuzeniSonraBosalt(linkCariYeri_->layout());
+    dpxDuzeniSonraBosalt(dosyaSecicileri_->layout());
     if (mod_ == 1) {
         linkCariYeri_->layout()->addWidget(cariSecici());
     } else {
@@ -304,7 +305,7 @@ void DijitalDosyaEklePenceresi::ciz() {
 
 void DijitalDosyaEklePenceresi::adaylariCiz() {
     QLayout *l = satirlar_->layout();
-    djBosalt(l);
+    dpxDuzeniSonraBosalt(l);
     const QPointer<DijitalDosyaEklePenceresi> ben(this);
     for (const DjDosyaAdayi &a : adaylar_) {
         const bool hatali = a.durum == u"hata" || a.belirsiz;

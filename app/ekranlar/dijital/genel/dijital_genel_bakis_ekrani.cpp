@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/genel/dijital_genel_bakis_ekrani.h"
 
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dijital_baslik.h"
 #include "app/ekranlar/dijital/dijital_musteri_penceresi.h"
@@ -78,9 +79,7 @@ void DjDurumKutusu::paintEvent(QPaintEvent *) {
     const QColor zemin = QColor::fromRgba(Tema::Palet::gri50);
     const QColor kenar = QColor::fromRgba(Tema::kartKenari);
     const auto karisim = [t](const QColor &a, const QColor &b) {
-        return QColor::fromRgbF(
-            a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+        return renkKarisimi(a, b, t);
     };
     QColor hz = renk_;
     hz.setAlphaF(0.06);

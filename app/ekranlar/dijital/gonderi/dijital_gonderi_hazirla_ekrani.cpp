@@ -4,6 +4,7 @@
 #include "app/ekranlar/dijital/gonderi/dj_stil.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_duzen_bosaltma.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 
 #include "app/ekranlar/dijital/dijital_baslik.h"
@@ -429,7 +430,7 @@ void DijitalGonderiHazirlaEkrani::ciz() {
     form_->setVisible(formVar);
     detayKutusu_->setVisible(!formVar);
     baslikCiz();
-    djBosalt(detayKutusu_->layout());
+    dpxDuzeniSonraBosalt(detayKutusu_->layout());
     if (!formVar) {
         QWidget *k;
         QPointer<DijitalGonderiHazirlaEkrani> ben(this);
@@ -497,7 +498,7 @@ void DijitalGonderiHazirlaEkrani::sayaciGoster() {
 
 void DijitalGonderiHazirlaEkrani::baslikCiz() {
     QLayout *l = baslikSatiri_->layout();
-    djBosalt(l);
+    dpxDuzeniSonraBosalt(l);
     auto *s = static_cast<QHBoxLayout *>(l);
     s->setSpacing(8);
     s->addWidget(new IkonEtiketi(durum_.duzenleme() ? Ikon{0xf304} : Ikon{0xf1d8}, 16,
@@ -528,7 +529,7 @@ void DijitalGonderiHazirlaEkrani::baslikCiz() {
 
 void DijitalGonderiHazirlaEkrani::banttiCiz() {
     QLayout *l = bant_->layout();
-    djBosalt(l);
+    dpxDuzeniSonraBosalt(l);
     YazmaAkisiTemeli &f = yazma_->akis();
     const bool acik = f.asama() == YazmaAsamasi::belirsiz ||
                       (f.asama() == YazmaAsamasi::gonderiliyor && f.oncedenGonderildi());
@@ -574,7 +575,7 @@ void DijitalGonderiHazirlaEkrani::banttiCiz() {
 
 void DijitalGonderiHazirlaEkrani::uyarilariCiz() {
     QLayout *l = uyarilar_->layout();
-    djBosalt(l);
+    dpxDuzeniSonraBosalt(l);
     const QList<DjGonderiUyarisi> u = durum_.uyarilar(kilitNedeni());
     uyarilar_->setVisible(!u.isEmpty());
     for (const DjGonderiUyarisi &x : u) {
@@ -594,7 +595,7 @@ void DijitalGonderiHazirlaEkrani::uyarilariCiz() {
 
 void DijitalGonderiHazirlaEkrani::hesaplariCiz() {
     auto *l = static_cast<QVBoxLayout *>(hesapGovdesi_->layout());
-    djBosalt(l);
+    dpxDuzeniSonraBosalt(l);
     const bool kilit = kilitli();
     const QString alt =
         durum_.duzenleme()
@@ -694,7 +695,7 @@ void DijitalGonderiHazirlaEkrani::hesaplariCiz() {
 void DijitalGonderiHazirlaEkrani::medyayiCiz() {
     // The type choice sits with the media: both follow the lock.
     QLayout *tl = turKutusu_->layout();
-    djBosalt(tl);
+    dpxDuzeniSonraBosalt(tl);
     const bool kilit = kilitli();
     QList<DpxSecenek<QString>> turler;
     for (const auto &[k, e] : DjGonderiDurumu::turler())
@@ -714,7 +715,7 @@ void DijitalGonderiHazirlaEkrani::medyayiCiz() {
                        djStil(QStringLiteral("color:{gri500};font-size:11.5px;"))));
 
     QLayout *l = medyaAlani_->layout();
-    djBosalt(l);
+    dpxDuzeniSonraBosalt(l);
     birakmaAlani_ = nullptr;
     const bool olusturabilir = djYetkiVar(yetki_.durum(), QStringLiteral("create"));
     if (!kilit && !olusturabilir) {
@@ -855,7 +856,7 @@ bool DijitalGonderiHazirlaEkrani::eventFilter(QObject *nesne, QEvent *olay) {
 
 void DijitalGonderiHazirlaEkrani::yayinKartiniCiz() {
     auto *l = static_cast<QVBoxLayout *>(yayinKarti_->layout());
-    djBosalt(l);
+    dpxDuzeniSonraBosalt(l);
     gonder_ = nullptr;
     const QString neden = kilitNedeni();
     const bool kilit = durum_.kilitli(neden);

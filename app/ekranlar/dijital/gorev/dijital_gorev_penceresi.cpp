@@ -19,6 +19,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_duzen_bosaltma.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
@@ -364,7 +365,7 @@ void DijitalGorevPenceresi::parcalariCiz() {
     aciklama_->saltOkunurAyarla(!yaz);
 
     // Client and responsible person.
-    djBosalt(seciciler_->layout());
+    dpxDuzeniSonraBosalt(seciciler_->layout());
     DjSozluk cariler{{QStringLiteral("0"), QStringLiteral("Genel (müşteriye bağlı değil)")}};
     bool cariVar = form_.cariId < 1;
     for (const DjCariSecenek &c : m ? m->musteriler : QList<DjCariSecenek>{}) {
@@ -403,7 +404,7 @@ void DijitalGorevPenceresi::parcalariCiz() {
                                                  new DpxAlan(QStringLiteral("Sorumlu"), false, ks)));
 
     // Priority chips: the options' order, a code they lack as one more chip.
-    djBosalt(cipler_->layout());
+    dpxDuzeniSonraBosalt(cipler_->layout());
     DjSozluk oncelikler = djOncelikler(m);
     if (std::none_of(oncelikler.cbegin(), oncelikler.cend(),
                      [this](const auto &k) { return k.first == form_.oncelik; }))
@@ -420,7 +421,7 @@ void DijitalGorevPenceresi::parcalariCiz() {
     }
 
     // Due day and status.
-    djBosalt(tarihDurum_->layout());
+    dpxDuzeniSonraBosalt(tarihDurum_->layout());
     auto *tarih = new DjPlanTarihKutusu(
         form_.teslim ? djGunMetni(*form_.teslim) : QStringLiteral("Teslim tarihi yok"), Ikon{0xf073},
         yaz ? std::function<void()>([ben] {

@@ -15,6 +15,7 @@
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_anahtar.h"
+#include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
@@ -42,15 +43,6 @@ using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
 
 const char *const kAylar[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                               "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
-
-QWidget *ikili(QWidget *a, QWidget *b) {
-    auto *w = new QWidget;
-    auto *s = dpxYatayDuzen(w, 12);
-    // A field that shows its error grows; its neighbour stays at the top.
-    s->addWidget(a, 1, Qt::AlignTop);
-    s->addWidget(b, 1, Qt::AlignTop);
-    return w;
-}
 
 } // namespace
 
@@ -100,7 +92,7 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
     tutarAlani_ = new DpxAlan(QStringLiteral("Tutar"), true, tutar_);
     // What will be stored, read by the kit's one reader, beside the field before saving.
     dpxSayiSatiriKoy(tutarAlani_, tutar_, djTutarKurali());
-    dikey->addWidget(ikili(new DpxAlan(QStringLiteral("Ödeme Kalemi"), false, kalem_), tutarAlani_));
+    dikey->addWidget(djIkili(new DpxAlan(QStringLiteral("Ödeme Kalemi"), false, kalem_), tutarAlani_));
 
     QList<DpxSecenek<int>> aylar{{0, QStringLiteral("Dönem yok")}};
     for (int a = 1; a <= 12; ++a)
@@ -120,7 +112,7 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
     auto *yilAlani = new DpxAlan(QStringLiteral("Dönem Yılı"), false, yil_);
     yilAlani_ = yilAlani;
     yilAlani->setGraphicsEffect(new QGraphicsOpacityEffect(yilAlani));
-    dikey->addWidget(ikili(new DpxAlan(QStringLiteral("Dönem"), false, donem_), yilAlani));
+    dikey->addWidget(djIkili(new DpxAlan(QStringLiteral("Dönem"), false, donem_), yilAlani));
 
     vade_ = new DjTarihKutusu(
         QStringLiteral("Belirtilmedi"),
@@ -143,7 +135,7 @@ DijitalOdemeFormu::DijitalOdemeFormu(Kapsayici &oturum, DjOdemeFormuDurumu durum
     });
     durumSecici_->setObjectName(QStringLiteral("durum"));
     auto *vadeAlani = new DpxAlan(QStringLiteral("Vade Tarihi"), false, vade_);
-    dikey->addWidget(ikili(vadeAlani, new DpxAlan(QStringLiteral("Durum"), false, durumSecici_)));
+    dikey->addWidget(djIkili(vadeAlani, new DpxAlan(QStringLiteral("Durum"), false, durumSecici_)));
 
     tahsilat_ = new DjTarihKutusu(QString(), [ben] {
         if (ben)

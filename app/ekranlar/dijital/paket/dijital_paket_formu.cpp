@@ -13,6 +13,7 @@
 #include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_sayi_satiri.h"
+#include "app/ekranlar/dijital/dj_duzen.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
@@ -36,14 +37,6 @@ namespace {
 
 using Akis = YazmaAkisi<DjKayit, DjHata>;
 using Bagi = BelirsizBantBagi<DjKayit, DjHata>;
-
-QWidget *ikili(QWidget *a, QWidget *b) {
-    auto *w = new QWidget;
-    auto *s = dpxYatayDuzen(w, 12);
-    s->addWidget(a, 1, Qt::AlignTop);
-    s->addWidget(b, 1, Qt::AlignTop);
-    return w;
-}
 
 QList<std::pair<QString, QString>> durumSecenekleri(const QString &durum) {
     QList<std::pair<QString, QString>> l;
@@ -114,7 +107,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
         alan("icerik_limiti", new DpxAlan(QStringLiteral("İçerik limiti"), false, limit_,
                                           QStringLiteral("Aylık içerik adedi; 0 = limit yok")));
     dpxSayiSatiriKoy(limitAlani, limit_, djAdetKurali());
-    dikey->addWidget(ikili(ucretAlani, limitAlani));
+    dikey->addWidget(djIkili(ucretAlani, limitAlani));
     auto *kutular = new QHBoxLayout;
     const std::pair<const char *, bool DjPaketFormuDurumu::*> bayraklar[] = {
         {"Reklam yönetimi dahil", &DjPaketFormuDurumu::reklam},
@@ -133,7 +126,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
     if (!d_.sablon) {
         baslangic_ = aralikKutusu(&d_.baslangic, &d_.bitis, false, true);
         bitis_ = aralikKutusu(&d_.baslangic, &d_.bitis, true, true);
-        dikey->addWidget(ikili(
+        dikey->addWidget(djIkili(
             alan("baslangic_tarihi", new DpxAlan(QStringLiteral("Başlangıç tarihi"), false, baslangic_)),
             alan("bitis_tarihi", new DpxAlan(QStringLiteral("Bitiş tarihi"), false, bitis_,
                                              QStringLiteral("Boş = süresiz")))));
@@ -163,7 +156,7 @@ DijitalPaketFormu::DijitalPaketFormu(Kapsayici &oturum, DjPaketFormuDurumu durum
             durumGirdisi = new DpxAlan(QStringLiteral("Durum"), false, durumSecici);
         }
         dikey->addWidget(
-            ikili(new DpxAlan(QStringLiteral("Tahsilat durumu"), false, tahsilat), durumGirdisi));
+            djIkili(new DpxAlan(QStringLiteral("Tahsilat durumu"), false, tahsilat), durumGirdisi));
     }
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &DijitalPaketFormu::ciz);
     ciz();

@@ -1,5 +1,6 @@
 #include "app/ekranlar/dijital/plan/dj_plan_kontrolleri.h"
 
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/dijital/dj_gecis.h"
 #include "app/ekranlar/dijital/plan/dijital_plan_penceresi.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr int kYukseklik = 38;
 constexpr Ikon kCop{0xf1f8};
 constexpr Ikon kAlev{0xf06d};
-
-QColor karistir(QRgb a, QRgb b, qreal t) {
-    const QColor x = QColor::fromRgba(a), y = QColor::fromRgba(b);
-    return QColor::fromRgbF(x.redF() + (y.redF() - x.redF()) * t, x.greenF() + (y.greenF() - x.greenF()) * t,
-                            x.blueF() + (y.blueF() - x.blueF()) * t,
-                            x.alphaF() + (y.alphaF() - x.alphaF()) * t);
-}
 
 } // namespace
 
@@ -224,7 +218,7 @@ void DjPlanIkonDugme::paintEvent(QPaintEvent *) {
         p.setBrush(z);
         p.drawRoundedRect(QRectF(rect()), 6, 6);
     }
-    ikonCiz(p, QRectF(rect()), ikon_, kenar_ * 0.46, karistir(Tema::Palet::gri500, vurgu, gecis_));
+    ikonCiz(p, QRectF(rect()), ikon_, kenar_ * 0.46, renkKarisimi(Tema::Palet::gri500, vurgu, gecis_));
 }
 
 // --- DjPlanSilDugmesi ---
@@ -271,9 +265,9 @@ void DjPlanSilDugmesi::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool acik = static_cast<bool>(eylem_);
-    const QColor kenar = acik ? karistir(Tema::Palet::kirmizi200, Tema::Palet::kirmizi300, gecis_)
+    const QColor kenar = acik ? renkKarisimi(Tema::Palet::kirmizi200, Tema::Palet::kirmizi300, gecis_)
                               : QColor::fromRgba(Tema::Palet::gri200);
-    const QColor zemin = acik ? karistir(Tema::Palet::beyaz, Tema::Palet::kirmizi50, gecis_)
+    const QColor zemin = acik ? renkKarisimi(Tema::Palet::beyaz, Tema::Palet::kirmizi50, gecis_)
                               : QColor::fromRgba(Tema::Palet::beyaz);
     const QColor yazi = QColor::fromRgba(acik ? Tema::Palet::kirmizi600 : Tema::Palet::gri400);
     p.setPen(QPen(kenar, 1));

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_duzen_bosaltma.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_onay.h"
@@ -209,7 +210,7 @@ void Sihirbaz::adimCubugu() {
     if (d.adim >= 4)
         return;
     auto *h = static_cast<QHBoxLayout *>(cubuk_->layout());
-    djBosalt(h);
+    dpxDuzeniSonraBosalt(h);
     h->setSpacing(8);
     for (int i = 0; i < 4; ++i) {
         if (i > 0) {
@@ -252,7 +253,7 @@ void Sihirbaz::govde() {
             uretim_->deleteLater();
             uretim_ = nullptr;
         }
-        djBosalt(icerikDuzeni_);
+        dpxDuzeniSonraBosalt(icerikDuzeni_);
         gosterilenAdim_ = d.adim;
         hesapYokGosterildi_ = hesapYok;
         if (hesapYok) {
@@ -293,7 +294,7 @@ void Sihirbaz::govde() {
 void Sihirbaz::altCubuk() {
     const SihirbazState &d = *durum_;
     auto *h = static_cast<QHBoxLayout *>(alt_->layout());
-    djBosalt(h);
+    dpxDuzeniSonraBosalt(h);
     QPointer<SihirbazState> s(durum_);
     if (d.adim < 4) {
         h->addWidget(yazi(QString::number(d.gunler.size()) + QStringLiteral(" gün · ") +

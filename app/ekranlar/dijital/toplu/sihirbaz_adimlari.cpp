@@ -12,6 +12,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_duzen_bosaltma.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kaydirma_alani.h"
@@ -221,7 +222,7 @@ public:
 
     void yenile() final {
         auto *l = static_cast<QVBoxLayout *>(layout());
-        djBosalt(l);
+        dpxDuzeniSonraBosalt(l);
         ciz(l);
     }
 
@@ -636,7 +637,7 @@ public:
         if (imza != imza_) {
             imza_ = imza;
             satirlar_.clear();
-            djBosalt(listeDuzeni_);
+            dpxDuzeniSonraBosalt(listeDuzeni_);
             if (d_.aramaHatasi) {
                 QLabel *h = yazi(djHataMetni(d_.aramaHatasi), Tema::Palet::kirmizi600, 13, false, liste_);
                 h->setWordWrap(true);
@@ -668,7 +669,7 @@ public:
                 r->seciliAyarla(d_.seciliMi(id));
         seciliBaslik_->setText(QStringLiteral("Seçili ürünler (") + QString::number(d_.seciliUrunler.size()) +
                                u')');
-        djBosalt(cipler_->layout());
+        dpxDuzeniSonraBosalt(cipler_->layout());
         if (d_.seciliUrunler.isEmpty()) {
             cipler_->layout()->addWidget(yazi(QStringLiteral("Listeden en az bir ürün seçin."),
                                               Tema::Palet::gri500, 12, false, cipler_));

@@ -34,6 +34,23 @@ QString satirAnahtari(const IdfIadeSatiri &s) {
     return QStringLiteral("iade:satir:") + s.satirId;
 }
 
+// A write on idefix's return that asks first: each goes out under the same answer limit and,
+// when its outcome is open, the same advice to synchronise before trying again.
+IdfIadeYazimi iadeYazimi(QString yol, Json govde, QString onayBaslik, QString onayDugme, QStringList maddeler,
+                         bool tehlike = false) {
+    IdfIadeYazimi w;
+    w.yazim.yol = std::move(yol);
+    w.yazim.govde = std::move(govde);
+    w.yazim.basarisizBaslik = QStringLiteral("Yapılamadı");
+    w.yazim.onayBaslik = std::move(onayBaslik);
+    w.yazim.onayDugme = std::move(onayDugme);
+    w.yazim.maddeler = std::move(maddeler);
+    w.yazim.tehlike = tehlike;
+    w.yazim.alim = 140s;
+    w.oneri = kIdfIadeOneri;
+    return w;
+}
+
 } // namespace
 
 IdfIadeSatiri IdfIadeSatiri::fromJson(const Json &j) {
@@ -149,52 +166,35 @@ bool idfIadeYazimiYapildi(const QString &yol, const Json &govde, const QList<Idf
 }
 
 IdfIadeYazimi idfTeslimYazimi(const IdfIadeSatiri &s) {
-    IdfIadeYazimi w;
-    w.yazim.yol = QStringLiteral("/kanal-idefix/iade/teslim-alindi");
-    w.yazim.govde = Json{{"satirlar", s8(s.satirId)}};
-    w.yazim.basarisizBaslik = QStringLiteral("Yapılamadı");
-    w.yazim.onayBaslik = QStringLiteral("İade ürünün deponuza ulaştığı idefix'e bildirilsin mi?");
-    w.yazim.onayDugme = QStringLiteral("Bildir");
-    w.yazim.maddeler = {
-        QStringLiteral("idefix'e \"teslim alındı\" bildirimi gider; bu ekrandan geri alınamaz."),
-        QStringLiteral("Ardından iadeyi onaylayabilir ya da red talebi açabilirsiniz.")};
+    IdfIadeYazimi w = iadeYazimi(
+        QStringLiteral("/kanal-idefix/iade/teslim-alindi"), Json{{"satirlar", s8(s.satirId)}},
+        QStringLiteral("İade ürünün deponuza ulaştığı idefix'e bildirilsin mi?"), QStringLiteral("Bildir"),
+        {QStringLiteral("idefix'e \"teslim alındı\" bildirimi gider; bu ekrandan geri alınamaz."),
+         QStringLiteral("Ardından iadeyi onaylayabilir ya da red talebi açabilirsiniz.")});
     w.yazim.stokFiyatAnahtari = satirAnahtari(s);
-    w.yazim.alim = 140s;
-    w.oneri = kIdfIadeOneri;
     return w;
 }
 
 IdfIadeYazimi idfOnaylaYazimi(const IdfIadeSatiri &s) {
-    IdfIadeYazimi w;
-    w.yazim.yol = QStringLiteral("/kanal-idefix/iade/onayla");
-    w.yazim.govde = Json{{"satirlar", s8(s.satirId)}};
-    w.yazim.basarisizBaslik = QStringLiteral("Yapılamadı");
-    w.yazim.onayBaslik = QStringLiteral("İade onaylansın mı?");
-    w.yazim.onayDugme = QStringLiteral("Onayla");
-    w.yazim.tehlike = true;
-    w.yazim.maddeler = {
-        s.tutar ? azPara(*s.tutar) + QStringLiteral(" müşteriye iade edilir.")
-                : QStringLiteral("Tutar müşteriye iade edilir."),
-        QStringLiteral("Bu işlem geri alınamaz."),
-        QStringLiteral("Ürün depoya kendiliğinden eklenmez; sağlamsa sonra \"Depoya Geri Al\" kullanın.")};
+    IdfIadeYazimi w = iadeYazimi(
+        QStringLiteral("/kanal-idefix/iade/onayla"), Json{{"satirlar", s8(s.satirId)}},
+        QStringLiteral("İade onaylansın mı?"), QStringLiteral("Onayla"),
+        {s.tutar ? azPara(*s.tutar) + QStringLiteral(" müşteriye iade edilir.")
+                 : QStringLiteral("Tutar müşteriye iade edilir."),
+         QStringLiteral("Bu işlem geri alınamaz."),
+         QStringLiteral("Ürün depoya kendiliğinden eklenmez; sağlamsa sonra \"Depoya Geri Al\" kullanın.")},
+        true);
     w.yazim.stokFiyatAnahtari = satirAnahtari(s);
-    w.yazim.alim = 140s;
-    w.oneri = kIdfIadeOneri;
     return w;
 }
 
 IdfIadeYazimi idfDepoYazimi(const IdfIadeSatiri &s) {
-    IdfIadeYazimi w;
-    w.yazim.yol = QStringLiteral("/kanal-idefix/iade/depoya-al");
-    w.yazim.govde = Json{{"satir_id", s8(s.satirId)}};
-    w.yazim.basarisizBaslik = QStringLiteral("Yapılamadı");
-    w.yazim.onayBaslik = QStringLiteral("1 adet depoya geri eklensin mi?");
-    w.yazim.onayDugme = QStringLiteral("Depoya al");
-    w.yazim.maddeler = {
-        QStringLiteral("Barkod ") + s.barkod +
-        QStringLiteral(" stok kartının miktarı 1 artar; aynı iade satırı bir kez eklenebilir.")};
+    IdfIadeYazimi w =
+        iadeYazimi(QStringLiteral("/kanal-idefix/iade/depoya-al"), Json{{"satir_id", s8(s.satirId)}},
+                   QStringLiteral("1 adet depoya geri eklensin mi?"), QStringLiteral("Depoya al"),
+                   {QStringLiteral("Barkod ") + s.barkod +
+                    QStringLiteral(" stok kartının miktarı 1 artar; aynı iade satırı bir kez eklenebilir.")});
     w.yazim.stokFiyatAnahtari = satirAnahtari(s);
-    w.yazim.alim = 140s;
     w.oneri =
         QStringLiteral("Stok eklenmiş olabilir. Tekrar denemeyin; önce \"Yenile\" ile satırdaki \"Depoya "
                        "alındı\" yazısına bakın.");
@@ -261,21 +261,15 @@ QString idfRedDenetle(const IdfRedGirdisi &g) {
 }
 
 IdfIadeYazimi idfRedYazimi(const IdfRedGirdisi &g) {
-    IdfIadeYazimi w;
-    w.yazim.yol = QStringLiteral("/kanal-idefix/iade/red-talebi");
-    w.yazim.govde = Json{{"satirlar", s8(g.satirId)},
-                         {"sebep_id", s8(QString::number(g.sebepId.value_or(0)))},
-                         {"aciklama", s8(g.aciklama.trimmed())},
-                         {"gorseller", s8(g.gorseller.trimmed())}};
-    w.yazim.basarisizBaslik = QStringLiteral("Yapılamadı");
-    w.yazim.onayBaslik = QStringLiteral("Red talebi gönderilsin mi?");
-    w.yazim.onayDugme = QStringLiteral("Gönder");
-    w.yazim.tehlike = true;
-    w.yazim.maddeler = {QStringLiteral("Talep idefix'e iletilir; bu ekrandan geri alınamaz."),
-                        QStringLiteral("Red talebini idefix inceler; karar idefix'indir.")};
-    w.yazim.alim = 140s;
-    w.oneri = kIdfIadeOneri;
-    return w;
+    return iadeYazimi(QStringLiteral("/kanal-idefix/iade/red-talebi"),
+                      Json{{"satirlar", s8(g.satirId)},
+                           {"sebep_id", s8(QString::number(g.sebepId.value_or(0)))},
+                           {"aciklama", s8(g.aciklama.trimmed())},
+                           {"gorseller", s8(g.gorseller.trimmed())}},
+                      QStringLiteral("Red talebi gönderilsin mi?"), QStringLiteral("Gönder"),
+                      {QStringLiteral("Talep idefix'e iletilir; bu ekrandan geri alınamaz."),
+                       QStringLiteral("Red talebini idefix inceler; karar idefix'indir.")},
+                      true);
 }
 
 qint64 idfIadeSebepId(const Json &v) {
@@ -366,24 +360,20 @@ QString idfOlusturDenetle(const IdfOlusturGirdisi &g) {
 }
 
 IdfIadeYazimi idfOlusturYazimi(const IdfOlusturGirdisi &g) {
-    IdfIadeYazimi w;
-    w.yazim.yol = QStringLiteral("/kanal-idefix/iade/olustur");
-    w.yazim.govde = Json{{"siparis_no", s8(g.bilgi ? g.bilgi->siparisNo : QString())},
-                         {"kalemler", s8(g.kalemler.join(u','))},
-                         {"sebep_id", s8(QString::number(g.sebepId.value_or(0)))},
-                         {"profil_id", s8(QString::number(g.profilId.value_or(0)))},
-                         {"not", s8(g.not_.trimmed())}};
+    IdfIadeYazimi w = iadeYazimi(
+        QStringLiteral("/kanal-idefix/iade/olustur"),
+        Json{{"siparis_no", s8(g.bilgi ? g.bilgi->siparisNo : QString())},
+             {"kalemler", s8(g.kalemler.join(u','))},
+             {"sebep_id", s8(QString::number(g.sebepId.value_or(0)))},
+             {"profil_id", s8(QString::number(g.profilId.value_or(0)))},
+             {"not", s8(g.not_.trimmed())}},
+        QStringLiteral("İade talebi açılsın mı?"), QStringLiteral("Talebi aç"),
+        {QStringLiteral("Talep idefix'e iletilir; bu ekrandan geri alınamaz."),
+         QStringLiteral("Ürün depoya ulaştıysa ardından İadeler sekmesinden \"Teslim Alındı\" bildirin.")},
+        true);
     w.yazim.basarisizBaslik = QStringLiteral("İade talebi açılamadı");
-    w.yazim.onayBaslik = QStringLiteral("İade talebi açılsın mı?");
-    w.yazim.onayDugme = QStringLiteral("Talebi aç");
     w.yazim.onayMetin = QString::number(g.kalemler.size()) +
                         QStringLiteral(" kalem için idefix'te iade talebi oluşturulacak.");
-    w.yazim.tehlike = true;
-    w.yazim.maddeler = {
-        QStringLiteral("Talep idefix'e iletilir; bu ekrandan geri alınamaz."),
-        QStringLiteral("Ürün depoya ulaştıysa ardından İadeler sekmesinden \"Teslim Alındı\" bildirin.")};
-    w.yazim.alim = 140s;
-    w.oneri = kIdfIadeOneri;
     return w;
 }
 

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_duzen_bosaltma.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_kisalan_etiket.h"
 #include "app/kit/dpx_girdi.h"
@@ -158,16 +159,6 @@ const Kutu kKutular[] = {
     {"Onaylanan", "onaylanan", "adet", Ikon{0xf00c}, DpxRenk::yesil},
     {"İtiraz / inceleme", "itiraz", "adet", Ikon{0xf06a}, DpxRenk::mor}};
 
-void bosalt(QLayout *d) {
-    while (QLayoutItem *o = d->takeAt(0)) {
-        if (QWidget *w = o->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete o;
-    }
-}
-
 } // namespace
 
 TrendyolIadelerSekmesi::TrendyolIadelerSekmesi(Kapsayici &oturum, QWidget *ust, std::function<QDate()> bugun)
@@ -239,7 +230,7 @@ void TrendyolIadelerSekmesi::ciz() {
     const QString filtre = d_->filtre();
     QPointer<TrendyolIadelerSekmesi> ben(this);
 
-    bosalt(kutuDuzeni_);
+    dpxDuzeniSonraBosalt(kutuDuzeni_);
     for (const Kutu &k : kKutular) {
         const QString anahtar = QString::fromLatin1(k.anahtar);
         auto *kpi = new DpxKpi({.simge = k.simge,
@@ -260,7 +251,7 @@ void TrendyolIadelerSekmesi::ciz() {
         kutuDuzeni_->addWidget(kpi);
     }
 
-    bosalt(cipDuzeni_);
+    dpxDuzeniSonraBosalt(cipDuzeni_);
     for (const auto &[anahtar, etiket] : tyIadeFiltreleri()) {
         const QString a = anahtar;
         auto *cip = new PzmCip(
@@ -282,7 +273,7 @@ void TrendyolIadelerSekmesi::ciz() {
                        "günü içinde müşteriye geri gönderin: etiketi buradan basın, paketi kargoya verin, "
                        "sonra \"Gönderildi\" ile işaretleyin."));
 
-    bosalt(listeDuzeni_);
+    dpxDuzeniSonraBosalt(listeDuzeni_);
     const QList<TyIade> iadeler = d_->iadeler();
     bos_->setVisible(iadeler.isEmpty());
     bos_->ayarla(Ikon{0xf0e2}, filtre == u"gonderilecek"

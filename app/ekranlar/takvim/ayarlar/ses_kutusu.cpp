@@ -1,6 +1,7 @@
 #include "app/ekranlar/takvim/ayarlar/ses_kutusu.h"
 
 #include "app/bildirim/bildirim_sesleri.h"
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr QRgb kVurgu = TkPalet::ayarVurgusu;
 constexpr Ikon kOynat{0xf04b};
 constexpr Ikon kSessiz{0xf1f6};
-
-QColor karistir(QRgb a, QRgb b, qreal t) {
-    const QColor x = QColor::fromRgba(a), y = QColor::fromRgba(b);
-    return QColor::fromRgbF(x.redF() + (y.redF() - x.redF()) * t, x.greenF() + (y.greenF() - x.greenF()) * t,
-                            x.blueF() + (y.blueF() - x.blueF()) * t,
-                            x.alphaF() + (y.alphaF() - x.alphaF()) * t);
-}
 
 } // namespace
 
@@ -65,7 +59,7 @@ void SesDinleDugmesi::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(karistir(Tema::saydam(kVurgu, 0x1F), kVurgu, uzerinde_));
+    p.setBrush(renkKarisimi(Tema::saydam(kVurgu, 0x1F), kVurgu, uzerinde_));
     p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     if (hasFocus()) {
         p.setPen(QPen(QColor::fromRgba(kVurgu), 1.5));
@@ -73,7 +67,8 @@ void SesDinleDugmesi::paintEvent(QPaintEvent *) {
         p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
     // The play triangle sits a little right of the middle, as it looks centred there.
-    ikonCiz(p, QRectF(rect()).translated(1, 0), kOynat, 10, karistir(kVurgu, Tema::Palet::beyaz, uzerinde_));
+    ikonCiz(p, QRectF(rect()).translated(1, 0), kOynat, 10,
+            renkKarisimi(kVurgu, Tema::Palet::beyaz, uzerinde_));
 }
 
 SesKutusu::SesKutusu(Ayar ayar, QWidget *ust) : QPushButton(ust), ayar_(std::move(ayar)) {

@@ -1,5 +1,6 @@
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_gezinme.h"
 
+#include "app/core/renk_karisimi.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/takvim/ayarlar/takvim_ayar_bicim.h"
 #include "app/ekranlar/takvim/ortak/tk_palet.h"
@@ -98,13 +99,8 @@ TkGezinmeSatiri::TkGezinmeSatiri(const QString &bolum, const QString &baslik, QW
     connect(gecis_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
         const qreal t = v.toReal();
         const auto [zemin, yazi] = hedefRenkler();
-        const auto karistir = [t](const QColor &a, const QColor &b) {
-            return QColor::fromRgbF(
-                a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
-        };
-        zemin_ = karistir(eskiZemin_, zemin);
-        yazi_ = karistir(eskiYazi_, yazi);
+        zemin_ = renkKarisimi(eskiZemin_, zemin, t);
+        yazi_ = renkKarisimi(eskiYazi_, yazi, t);
         update();
     });
 }
