@@ -28,7 +28,9 @@ constexpr QRgb kSaltOkunurYazi = Tema::Palet::gri600;
 constexpr QRgb kIpucu = Tema::alanIpucu;
 constexpr QRgb kDolgu = Tema::Palet::beyaz;
 constexpr QRgb kSaltOkunurDolgu = Tema::Palet::gri50;
-// Disabled (held while a write's outcome is open, off for the state): grey fill, faded text.
+// Disabled (held while a write's outcome is open, off for the state): a greyer fill than a
+// read-only field's, faded text.
+constexpr QRgb kKapaliDolgu = Tema::Palet::gri100;
 constexpr QRgb kKapaliYazi = Tema::Palet::gri400;
 constexpr QRgb kKenar = Tema::alanKenari;
 constexpr QRgb kOdakKenari = Tema::Palet::mavi300;
@@ -189,7 +191,9 @@ void DpxGirdi::gorunumuUygula() {
 void DpxGirdi::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     dpxYuvarlakKutuCiz(ressam, rect(), kKose, QColor(alan_->hasFocus() ? kOdakKenari : kKenar),
-                       QColor(saltOkunur_ || !isEnabled() ? kSaltOkunurDolgu : kDolgu));
+                       QColor(!isEnabled()  ? kKapaliDolgu
+                              : saltOkunur_ ? kSaltOkunurDolgu
+                                            : kDolgu));
 }
 
 void DpxGirdi::mousePressEvent(QMouseEvent *olay) {

@@ -89,7 +89,7 @@ void DpxSeciciTaban::paintEvent(QPaintEvent *) {
     // Disabled, it reads as the kit's other disabled fields: grey fill, faded text.
     const bool kapali = !isEnabled();
     dpxYuvarlakKutuDuzCiz(ressam, QRectF(rect()), kKose, QColor(hasFocus() ? kOdakKenari : kKenar),
-                          QColor(kapali ? Tema::Palet::gri50 : Tema::Palet::beyaz));
+                          QColor(kapali ? Tema::Palet::gri100 : Tema::Palet::beyaz));
 
     const qreal chevron = chevronGenisligi();
     const QRectF chevronAlani(width() - kYatayBosluk - chevron, 0, chevron, height());

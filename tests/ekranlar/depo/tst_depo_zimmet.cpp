@@ -552,6 +552,7 @@ private Q_SLOTS:
         QVERIFY(!g->belirsizBandi()->isHidden());
         for (DpxGirdi *alan : {g->miktarAlani(), g->kisiAdiAlani(), g->notAlani()})
             QVERIFY(!alan->alan()->isEnabled());
+        QVERIFY(!g->tarihAlani()->isEnabled());
         QTest::keyClicks(g->miktarAlani()->alan(), QStringLiteral("9"));
         QCOMPARE(g->miktarAlani()->metin(), QStringLiteral("3"));
         DpxDugme *yeniden = g->belirsizBandi()->yenidenGonderDugmesi();

@@ -3,6 +3,7 @@
 // movement whose reply is lost ending open with the list behind reloaded, and sent again on the
 // user's press to be stored once.
 #include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/kasa_banka/kasa_banka_ekrani.h"
@@ -469,6 +470,10 @@ private Q_SLOTS:
             15000));
         QVERIFY(!tutar->alan()->isEnabled());
         QVERIFY(!ac->alan()->isEnabled());
+        auto *form = pencere->findChild<DpxFormPenceresi *>();
+        QVERIFY(form);
+        auto *gun = form->findChild<FinTarihKutusu *>();
+        QVERIFY(gun && !gun->isEnabled());
         const QString gonderilen = tutar->alan()->text();
         QTest::keyClicks(tutar->alan(), QStringLiteral("9"));
         QTest::keyClicks(ac->alan(), QStringLiteral(" degisti"));

@@ -80,7 +80,7 @@ void IstasyonBarkodGirdisi::paintEvent(QPaintEvent *) {
     ressam.setPen(QPen(QColor::fromRgba(odakta() ? Tema::Palet::mavi300 : Tema::alanKenari), 1));
     // Disabled (held while a save's outcome is open): the kit's grey fill of a disabled field.
     ressam.setBrush(isEnabled() ? depoKarisim(Tema::Palet::beyaz, Tema::Palet::yesil50, parlama_)
-                                : QColor(Tema::Palet::gri50));
+                                : QColor(Tema::Palet::gri100));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
