@@ -73,6 +73,9 @@ QString stilSayfasi() {
                         "selection-color: %5; }\n")
              .arg(sinir, kose, alanBoslugu, anaRenk, zemin);
     s += QStringLiteral("QTextEdit:focus, QPlainTextEdit:focus { border-color: %1; }\n").arg(anaRenk);
+    // Disabled, a text box reads as the kit's other disabled fields: grey fill, faded text.
+    s += QStringLiteral("QTextEdit:disabled, QPlainTextEdit:disabled { background: %1; color: %2; }\n")
+             .arg(Tema::stilRengi(Tema::Palet::gri100), Tema::stilRengi(Tema::Palet::gri400));
 
     s += QStringLiteral("QPushButton { background: %7; color: %1; border: 1px solid %2; border-radius: %3; "
                         "padding: %4; font-size: %5; font-weight: %6; }\n")

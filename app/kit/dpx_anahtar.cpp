@@ -78,7 +78,8 @@ void DpxAnahtar::ciz(QPainter &p, const QRectF &alan, bool deger, bool etkin, QR
 
 void DpxAnahtar::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    ciz(p, QRectF(rect()), deger_, etkin(), Tema::Palet::mavi600);
+    // Disabled (held while a write's outcome is open) it is drawn as a locked one.
+    ciz(p, QRectF(rect()), deger_, etkin() && isEnabled(), Tema::Palet::mavi600);
     if (hasFocus()) {
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

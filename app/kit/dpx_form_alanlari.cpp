@@ -68,4 +68,12 @@ bool DpxFormAlanlari::alanVar(const QString &anahtar) const {
                        [&](const Alan &a) { return a.anahtar == anahtar; });
 }
 
+QList<QWidget *> DpxFormAlanlari::widgetlar() const {
+    QList<QWidget *> l;
+    for (const Alan &a : alanlar_)
+        if (a.alan)
+            l.append(a.alan);
+    return l;
+}
+
 } // namespace tarvix

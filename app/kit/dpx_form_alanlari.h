@@ -39,6 +39,8 @@ public:
     QList<std::pair<QString, QString>> hatalar() const;
     std::optional<QString> hata(const QString &anahtar) const;
     bool alanVar(const QString &anahtar) const;
+    // The field widgets still there, in order.
+    QList<QWidget *> widgetlar() const;
 
 private:
     struct Alan {

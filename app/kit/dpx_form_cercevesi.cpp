@@ -104,6 +104,8 @@ DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust)
     connect(durum_, &DpxFormDurumu::mesgulDegisti, this, &DpxFormCercevesi::altiCiz);
     connect(durum_, &DpxFormDurumu::sonucDegisti, this, &DpxFormCercevesi::altiCiz);
     connect(durum_, &DpxFormDurumu::alanHatalariDegisti, this, &DpxFormCercevesi::hatalariSay);
+    // The hold of an open write covers the pages and the notes (where a page's band may stand).
+    durum_->govdeAyarla(this, [this] { return sayfalar_ + notListesi_; });
 }
 
 DpxFormCercevesi::~DpxFormCercevesi() = default;
@@ -208,6 +210,7 @@ void DpxFormCercevesi::notlariAyarla(QList<QWidget *> notlar) {
     for (QWidget *w : notListesi_)
         notYeri_->layout()->addWidget(w);
     notYeri_->setVisible(!notListesi_.isEmpty());
+    durum_->bantlariAra();
 }
 
 int DpxFormCercevesi::sayfaEkle(QWidget *sayfa, DpxSekme sekme) {
@@ -226,6 +229,7 @@ int DpxFormCercevesi::sayfaEkle(QWidget *sayfa, DpxSekme sekme) {
     seridiCiz();
     altiCiz();
     siralanacak_ = true;
+    durum_->bantlariAra();
     return sayfaSayisi() - 1;
 }
 

@@ -23,6 +23,11 @@ namespace tarvix {
 // in each: Ctrl+S (and Ctrl+Enter where asked) saves unless a save runs, nothing can be saved
 // or the editor is done; Esc asks to leave; leaving is refused while a save runs and goes
 // through the guard while the editor is dirty.
+// While a write's outcome is open (a band of it shows in the body) the body takes no input but
+// the band's: the band's resend sends the open write's body, so an edit made meanwhile would be
+// dropped without a word. The hold ends once the write is settled (stored, resent and stored,
+// found not stored); a send that runs meanwhile (the resend) keeps it. What the editor had
+// disabled of its own stays disabled.
 class DpxFormDurumu : public QObject {
     Q_OBJECT
 public:
@@ -36,8 +41,31 @@ public:
         bool esc = true;
     };
 
+    // Marks the band of a write whose outcome is open (BelirsizBant sets it): true while its
+    // showing holds the body; false where the band shows but changed input may go (the write was
+    // found not stored).
+    static constexpr const char *kBelirsizBant = "dpxBelirsizBant";
+
     explicit DpxFormDurumu(QObject *ust = nullptr);
     ~DpxFormDurumu() override;
+
+    // The host: sahip frames the editor, govde gives what the hold of an open write covers (with
+    // the registered fields). The bands already in the body are taken.
+    void govdeAyarla(QWidget *sahip, std::function<QList<QWidget *>()> govde);
+    // The bands marked in the body that no state holds yet are taken (the body grew a page).
+    void bantlariAra();
+    // A band of this editor: it stays usable while the body is held, and its showing is the
+    // open outcome. A band belongs to the first state that takes it.
+    void belirsizBandiKaydet(QWidget *bant);
+    // A write's outcome is open: the body is held.
+    bool belirsiz() const { return tutuluyor_; }
+    // A band shown: taken by the state of the nearest host that frames it when none holds it yet
+    // (a band made after its host took the body).
+    static void bantGosterildi(QWidget *bant);
+    // An editor no host frames (a body on a plain window, a page of its own): a state made on
+    // govde, which holds govde while a band in it (or bant, one over it) shows; the one made
+    // before when there is one.
+    static DpxFormDurumu *govdeIcin(QWidget *govde, QWidget *bant = nullptr);
 
     void alanKaydet(const QString &anahtar, QWidget *alan, DpxFormAlanlari::Goster goster);
     void alanKaydet(const QString &anahtar, DpxAlan *alan);
@@ -90,8 +118,21 @@ Q_SIGNALS:
     void sonucDegisti();
     // After every alanHatalariAyarla: the fields that show an error now, in order.
     void alanHatalariDegisti(const QList<QWidget *> &hatalilar);
+    void belirsizDegisti(bool belirsiz);
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    // The hold follows the bands and the busy state.
+    void degerlendir();
+    void tut();
+    void birak();
+    void uygula();
+    void altinaUygula(QWidget *w);
+    bool serbest(const QWidget *w) const;
+    void uygulamaIste();
+
     DpxFormAlanlari alanlar_;
     bool kirli_ = false;
     std::function<bool()> kirliMi_;
@@ -102,6 +143,13 @@ private:
     std::optional<QString> sonuc_;
     KapatmaBekcisi bekci_;
     QList<QPointer<QShortcut>> tuslar_;
+    std::function<QList<QWidget *>()> govde_;
+    QList<QPointer<QWidget>> bantlar_;
+    // What the hold disabled, given back when it ends; the containers it looks into.
+    QList<QPointer<QWidget>> tutulanlar_;
+    QList<QPointer<QWidget>> izlenenler_;
+    bool tutuluyor_ = false;
+    bool uygulanacak_ = false;
 };
 
 } // namespace tarvix

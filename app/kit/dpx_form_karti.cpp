@@ -51,6 +51,7 @@ DpxFormKarti::DpxFormKarti(Ayar ayar, QWidget *ust)
     connect(durum_, &DpxFormDurumu::escBasildi, this, &DpxFormKarti::vazgecIste);
     connect(durum_, &DpxFormDurumu::mesgulDegisti, this, &DpxFormKarti::ciz);
     connect(durum_, &DpxFormDurumu::sonucDegisti, this, &DpxFormKarti::ciz);
+    durum_->govdeAyarla(this, [this] { return QList<QWidget *>{govde_}; });
 }
 
 DpxFormKarti::~DpxFormKarti() = default;

@@ -41,6 +41,7 @@ DpxFormPenceresi::DpxFormPenceresi(Ayar ayar, QWidget *ust)
             [this](bool mesgul) { DpxPencere::mesgulAyarla(mesgul); });
     connect(durum_, &DpxFormDurumu::kaydetIstendi, this, &DpxFormPenceresi::kaydetIstendi);
     connect(durum_, &DpxFormDurumu::sonucDegisti, this, &DpxFormPenceresi::sonucuCiz);
+    durum_->govdeAyarla(this, [this] { return QList<QWidget *>{govde()}; });
     tuslariKur();
 }
 

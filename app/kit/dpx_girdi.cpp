@@ -28,6 +28,10 @@ constexpr QRgb kSaltOkunurYazi = Tema::Palet::gri600;
 constexpr QRgb kIpucu = Tema::alanIpucu;
 constexpr QRgb kDolgu = Tema::Palet::beyaz;
 constexpr QRgb kSaltOkunurDolgu = Tema::Palet::gri50;
+// Disabled (held while a write's outcome is open, off for the state): a greyer fill than a
+// read-only field's, faded text.
+constexpr QRgb kKapaliDolgu = Tema::Palet::gri100;
+constexpr QRgb kKapaliYazi = Tema::Palet::gri400;
 constexpr QRgb kKenar = Tema::alanKenari;
 constexpr QRgb kOdakKenari = Tema::Palet::mavi300;
 
@@ -176,7 +180,7 @@ void DpxGirdi::gorunumuUygula() {
     alan_->setFont(yazi);
     QPalette palet = alan_->palette();
     for (const auto grup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palet.setColor(grup, QPalette::Text, renk);
+        palet.setColor(grup, QPalette::Text, grup == QPalette::Disabled ? QColor(kKapaliYazi) : renk);
         palet.setColor(grup, QPalette::PlaceholderText, QColor(kIpucu));
         palet.setColor(grup, QPalette::Base, Qt::transparent);
     }
@@ -187,7 +191,9 @@ void DpxGirdi::gorunumuUygula() {
 void DpxGirdi::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     dpxYuvarlakKutuCiz(ressam, rect(), kKose, QColor(alan_->hasFocus() ? kOdakKenari : kKenar),
-                       QColor(saltOkunur_ ? kSaltOkunurDolgu : kDolgu));
+                       QColor(!isEnabled()  ? kKapaliDolgu
+                              : saltOkunur_ ? kSaltOkunurDolgu
+                                            : kDolgu));
 }
 
 void DpxGirdi::mousePressEvent(QMouseEvent *olay) {

@@ -74,6 +74,9 @@ void DpxMiniSecimTaban::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setFont(cipYazisi());
+    // Disabled, the chips fade: the choice is shown, not offered.
+    if (!isEnabled())
+        ressam.setOpacity(0.5);
     for (int i = 0; i < etiketler_.size(); ++i) {
         const QRectF alan = cipAlani(i);
         const bool secili = i == secili_;

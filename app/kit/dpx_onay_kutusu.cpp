@@ -81,6 +81,9 @@ QSize DpxOnayKutusu::minimumSizeHint() const {
 void DpxOnayKutusu::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
+    // Disabled, it fades as the kit's buttons do: the choice is shown, not offered.
+    if (!isEnabled())
+        ressam.setOpacity(0.55);
 
     const QFontMetricsF e(etiketYazisi());
     const QFontMetricsF a(altYazisi());

@@ -86,8 +86,10 @@ QSize DpxSeciciTaban::minimumSizeHint() const {
 
 void DpxSeciciTaban::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
+    // Disabled, it reads as the kit's other disabled fields: grey fill, faded text.
+    const bool kapali = !isEnabled();
     dpxYuvarlakKutuDuzCiz(ressam, QRectF(rect()), kKose, QColor(hasFocus() ? kOdakKenari : kKenar),
-                          QColor(Tema::Palet::beyaz));
+                          QColor(kapali ? Tema::Palet::gri100 : Tema::Palet::beyaz));
 
     const qreal chevron = chevronGenisligi();
     const QRectF chevronAlani(width() - kYatayBosluk - chevron, 0, chevron, height());
@@ -100,7 +102,7 @@ void DpxSeciciTaban::paintEvent(QPaintEvent *) {
     const QRectF metinAlani(kYatayBosluk, 0,
                             std::max<qreal>(0, chevronAlani.left() - kChevronAra - kYatayBosluk), height());
     ressam.setFont(font());
-    ressam.setPen(QColor(secimYok ? kIstemRengi : kYazi));
+    ressam.setPen(QColor(secimYok ? kIstemRengi : kapali ? Tema::Palet::gri400 : kYazi));
     ressam.drawText(metinAlani, Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetricsF(font()).elidedText(secimYok ? placeholderText() : currentText(),
                                                      Qt::ElideRight, metinAlani.width()));

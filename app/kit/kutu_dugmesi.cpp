@@ -30,6 +30,9 @@ QSize KutuDugmesi::sizeHint() const {
 void KutuDugmesi::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
+    // Disabled, it fades as the kit's buttons do.
+    if (!isEnabled())
+        ressam.setOpacity(0.55);
     const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal kose = Tema::koseYaricapi;
     QColor yazi;

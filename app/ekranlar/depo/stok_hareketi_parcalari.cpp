@@ -50,6 +50,9 @@ QSize TipDugmesi::sizeHint() const {
 void TipDugmesi::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // Disabled (held while the earlier movement is open), it fades as the kit's buttons do.
+    if (!isEnabled())
+        p.setOpacity(0.55);
     const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(depoKarisim(Tema::Palet::gri200, Tema::Palet::mavi600, gecis_), 1));
     p.setBrush(depoKarisim(Tema::Palet::beyaz, Tema::Palet::mavi50, gecis_));

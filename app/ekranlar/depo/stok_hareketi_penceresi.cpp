@@ -278,10 +278,9 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     bosuKoru(listeHatasi_);
     kok->addWidget(listeHatasi_);
 
-    // Everything the user edits: the rows of the body but the band and the list error.
-    for (int i = 0; i < kok->count(); ++i)
-        if (QWidget *w = kok->itemAt(i)->widget(); w && w != belirsiz_ && w != listeHatasi_)
-            duzenlenenler_.append(w);
+    // While the earlier movement is open the band's two ways are all there is: its resend sends
+    // what was sent, so the body is held (the editor's rule) whether or not a window frames it.
+    DpxFormDurumu::govdeIcin(this);
 
     connect(d, &StokHareketiDenetleyici::degisti, this, &StokHareketiGovdesi::yenile);
     yenile();
@@ -352,13 +351,11 @@ void StokHareketiGovdesi::yenile() {
         proje_->setOgeler(projeler);
     proje_->setDeger(d.secilenProje().value_or(0));
 
+    // Sending first: the band goes while the movement is sent again, the hold stays till it is
+    // settled.
+    DpxFormDurumu::govdeIcin(this)->mesgulAyarla(d.mesgul() &&
+                                                 d.akis().asama() == YazmaAsamasi::gonderiliyor);
     belirsiz_->goster(d.belirsizMetni(), d.mesgul());
-    // While the earlier movement is open the band's two ways are all there is: its resend sends
-    // what was sent, so an edit made now would be dropped without a word. The fields show the
-    // open movement and take input again once it is settled.
-    const bool acik = !d.belirsiz();
-    for (QWidget *w : std::as_const(duzenlenenler_))
-        w->setEnabled(acik);
 
     const QString hata = d.listeHatasi();
     listeHatasi_->setText(hata);

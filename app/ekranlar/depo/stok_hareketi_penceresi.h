@@ -84,7 +84,6 @@ private:
     QLabel *listeHatasi_ = nullptr;
     DepoBelirsizBandi *belirsiz_ = nullptr;
     QList<std::pair<QString, DpxAlan *>> alanlar_;
-    QList<QWidget *> duzenlenenler_; // held while the earlier movement's outcome is open
     QPointer<DpxFormDurumu> durum_;
 };
 

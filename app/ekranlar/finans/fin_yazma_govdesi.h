@@ -121,11 +121,13 @@ protected:
         this->kok_->addWidget(bant_);
     }
     void bandiCiz() {
+        // Busy first: the band goes while the open write is sent again, and the window holds the
+        // fields until that send is settled.
+        if (this->pencere)
+            this->pencere->mesgulAyarla(yazici_->mesgul());
         const QString metin = yazici_->bantMetni(metinler_.onceki);
         if (bant_)
             finBandiGoster(bant_, metin, yazici_->mesgul());
-        if (this->pencere)
-            this->pencere->mesgulAyarla(yazici_->mesgul());
     }
 
     QCoro::Task<> gonder(Json govde) {

@@ -5,6 +5,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -48,6 +49,8 @@ BelirsizBant::BelirsizBant(Ayar ayar, QWidget *ust) : QFrame(ust) {
         }
         d->addWidget(satir);
     }
+    // The editor that frames the band holds its body while the band shows.
+    setProperty(DpxFormDurumu::kBelirsizBant, true);
     hide();
 }
 
@@ -64,6 +67,12 @@ void BelirsizBant::goster(const QString &metin, bool mesgul) {
             dugmeler_[i]->setEnabled(!mesgul);
     }
     setVisible(!metin.isEmpty());
+    if (!metin.isEmpty())
+        DpxFormDurumu::bantGosterildi(this);
+}
+
+void BelirsizBant::alanlariTut(bool tut) {
+    setProperty(DpxFormDurumu::kBelirsizBant, tut);
 }
 
 void BelirsizBant::metinAyarla(const QString &metin) {

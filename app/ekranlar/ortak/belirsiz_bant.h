@@ -17,7 +17,8 @@ class DpxDugme;
 // look, and only the ways on the owner gives (read it back, the user found it stored, the same
 // write again under the same id), which wrap onto a second line in a narrow window rather than
 // cut their texts. Hidden while there is nothing open; while a question or a send runs the ways
-// on wait.
+// on wait. While it shows, the editor that frames it (DpxFormDurumu) holds its fields: the only
+// ways on are the band's.
 class BelirsizBant : public QFrame {
     Q_OBJECT
 public:
@@ -44,6 +45,9 @@ public:
 
     // The text and the busy state at once; an empty text hides the band.
     void goster(const QString &metin, bool mesgul);
+    // Shown, the band holds the editor's fields (so by default); not where its text says that
+    // changed input may go now (the write was found not stored).
+    void alanlariTut(bool tut);
     // The text alone, the band's visibility left as it is.
     void metinAyarla(const QString &metin);
     QString metin() const;

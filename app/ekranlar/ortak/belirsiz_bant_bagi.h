@@ -105,6 +105,8 @@ public:
             if (metin.isEmpty())
                 metin = akis_->hata() ? akis_->hata()->message() : yazmaBelirsizMetni(E::kurallar());
         }
+        // Found not stored, changed input may go as a new record: the fields take it again.
+        bant_->alanlariTut(!akis_->yoklukGoruldu());
         bant_->goster(metin, mesgul());
     }
     // The window's own word on the open write (an edit that waits for it).
@@ -167,8 +169,10 @@ public:
         }
         metinAyarla(s == YazmaSorgusu::yok ? ayar_.bulunamadi : ayar_.ogrenilemedi);
         // The band said so: changed input may now go as a new record.
-        if (s == YazmaSorgusu::yok)
+        if (s == YazmaSorgusu::yok) {
             akis_->yoklukGosterildi();
+            ciz();
+        }
     }
 
     // "Kaydedildi say": only while the write is open (the flow's rule).

@@ -1,6 +1,7 @@
 #include "app/ekranlar/uretim/uretim_yazma_penceresi.h"
 
 #include "app/ekranlar/uretim/ur_hata.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_duzen.h"
 
@@ -51,6 +52,9 @@ QVBoxLayout *UrYazmaPenceresi::govdeDuzeni(QWidget *w) {
                          : acik->hataMetni(),
                      acik->mesgul() || mesgul_);
         k->addWidget(bant);
+        // The window's own frame is no editor host: the body holds itself while the band shows
+        // (the editor's rule); the rows laid in after it are held as they come.
+        DpxFormDurumu::govdeIcin(w, bant);
     }
     return k;
 }

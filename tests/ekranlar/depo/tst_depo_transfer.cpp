@@ -2,6 +2,7 @@
 // status changes and line writes against the scripted server (the completion's two questions,
 // a consent asked for without lines, lost answers), the new-transfer dialog, and completion
 // against the stand-in, whose stock moves once however often a lost answer is tried again.
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
@@ -27,6 +28,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/tiklama.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QLabel>
@@ -510,6 +512,54 @@ private Q_SLOTS:
         QCOMPARE(giden[2].baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
         QCOMPARE(o.bildirimler, QStringList{QStringLiteral("Durum güncellendi")});
         QVERIFY(!d->belirsiz());
+    }
+
+    // While a line's write is open the shown transfer takes no edit (its quantity cells and the
+    // add bar are held): the band's resend sends the same line under the same id, lost once more
+    // it stays held, and once it is stored the detail takes input again.
+    void belirsizkenDetayTutulur() {
+        Ortam o;
+        o.sunucu.yanitla("POST", kKalem,
+                         QList<Yanit>{Yanit::dusur(), Yanit::dusur(), Yanit::zarf(200, true, QString())});
+        modulListesiniKoy(o.auth.kapsayici, {depoKaydi()});
+        DepoTransferEkrani ekran(o.auth.kapsayici, 9, QString());
+        ekran.resize(1300, 800);
+        ekran.show();
+        TransferDetayPaneli *p = ekran.detayPaneli();
+        QTRY_COMPARE(p->satirlar().size(), 3);
+        TransferDenetleyici &d = ekran.denetleyici();
+        kisaBekle(d);
+        const auto hucreler = [p] {
+            QList<DpxGirdi *> l;
+            for (QWidget *satir : p->satirlar())
+                l << satir->findChild<TransferMiktarHucresi *>()->alan();
+            return l;
+        };
+        QVERIFY(hucreler().first()->alan()->isEnabled());
+        bekle(d.kalem(101, 2));
+        QVERIFY(d.belirsiz());
+        auto *bant = ekran.findChild<DepoBelirsizBandi *>();
+        QVERIFY(bant);
+        for (int tur = 0; tur < 2; ++tur) {
+            QTRY_VERIFY(!bant->isHidden() && !d.mesgul());
+            for (DpxGirdi *h : hucreler())
+                QVERIFY(!h->alan()->isEnabled());
+            QVERIFY(!p->ekle()->isEnabled());
+            QVERIFY(bant->isEnabled());
+            QVERIFY(tiklandi(bant->yenidenGonderDugmesi()));
+            QTRY_COMPARE(o.sunucu.istekSayisi("POST", kKalem), 2 + tur);
+        }
+        QTRY_VERIFY(!d.belirsiz() && !d.mesgul());
+        QTRY_VERIFY(bant->isHidden());
+        for (DpxGirdi *h : hucreler())
+            QVERIFY(h->alan()->isEnabled());
+        QVERIFY(p->ekle()->isEnabled());
+        const QList<AlinanIstek> giden = o.sunucu.istekler("POST", kKalem);
+        QCOMPARE(giden.size(), 3);
+        for (const AlinanIstek &istek : giden) {
+            QCOMPARE(istek.baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
+            QCOMPARE(istek.json(), giden[0].json());
+        }
     }
 
     // ---- lines

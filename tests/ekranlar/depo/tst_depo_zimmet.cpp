@@ -4,6 +4,7 @@
 // consent, form errors, the barcode return), and hand-outs and returns against the stand-in.
 #include "app/core/tema.h"
 #include "app/core/yerel_ayar.h"
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
@@ -516,6 +517,64 @@ private Q_SLOTS:
         QCOMPARE(giden[1].baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
         QCOMPARE(giden[2].baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
         QVERIFY(giden[3].baslik("X-Istek-Kimligi") != giden[2].baslik("X-Istek-Kimligi"));
+    }
+
+    // While the hand-out's outcome is open the dialog's fields take no edit: the band's resend
+    // sends what was sent, once more under the same id, and only that is stored. The answer lost,
+    // the resend settles it (stored, or a 503 first that leaves it open and held once more).
+    void belirsizkenAlanlarTutulur_data() {
+        QTest::addColumn<QList<int>>("sonra"); // the resends' answers: 0 lost, else the status
+        QTest::newRow("yanıt düştü, yeniden kaydedildi") << QList<int>{200};
+        QTest::newRow("503, sonra kaydedildi") << QList<int>{503, 200};
+    }
+    void belirsizkenAlanlarTutulur() {
+        QFETCH(QList<int>, sonra);
+        Ortam o;
+        QList<Yanit> yanitlar{Yanit::dusur()};
+        for (const int durum : sonra)
+            yanitlar << (durum == 200 ? Yanit::zarf(200, true, QString())
+                                      : Yanit::zarf(durum, false, QStringLiteral("Sunucu hatası.")));
+        o.sunucu.yanitla("POST", kSayfa, yanitlar);
+        QWidget pencere;
+        auto *g = new YeniZimmetGovdesi(o.auth.kapsayici, {}, {}, o.pencere(), &pencere);
+        g->akis().beklemeAyarla([](std::chrono::milliseconds) { return cevapsizBekle(); });
+        pencere.resize(600, 800);
+        g->resize(600, 800);
+        pencere.show();
+        DepoKarti kart;
+        kart.id = 11;
+        g->urunSec(kart);
+        g->miktarAlani()->setMetin(QStringLiteral("3"));
+        g->kisiAdiAlani()->setMetin(QStringLiteral("Ali"));
+        QVERIFY(g->miktarAlani()->alan()->isEnabled());
+        bekle(g->kaydet());
+        QVERIFY(g->belirsiz());
+        QVERIFY(!g->belirsizBandi()->isHidden());
+        for (DpxGirdi *alan : {g->miktarAlani(), g->kisiAdiAlani(), g->notAlani()})
+            QVERIFY(!alan->alan()->isEnabled());
+        QVERIFY(!g->tarihAlani()->isEnabled());
+        QTest::keyClicks(g->miktarAlani()->alan(), QStringLiteral("9"));
+        QCOMPARE(g->miktarAlani()->metin(), QStringLiteral("3"));
+        DpxDugme *yeniden = g->belirsizBandi()->yenidenGonderDugmesi();
+        QVERIFY(yeniden->isEnabled());
+        for (int i = 0; i < sonra.size(); ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return yeniden->isEnabled() && !g->belirsizBandi()->isHidden(); }));
+            QTest::mouseClick(yeniden, Qt::LeftButton, {}, yeniden->rect().center());
+            QTRY_VERIFY(o.sunucu.istekSayisi("POST", kSayfa) == 2 + i);
+            QTRY_VERIFY(g->akis().asama() != YazmaAsamasi::gonderiliyor);
+            if (i + 1 < sonra.size()) {
+                QVERIFY(g->belirsiz());
+                QVERIFY(!g->miktarAlani()->alan()->isEnabled());
+            }
+        }
+        QTRY_COMPARE(o.bitti, std::optional<bool>(true));
+        const QList<AlinanIstek> giden = o.sunucu.istekler("POST", kSayfa);
+        QCOMPARE(giden.size(), 1 + sonra.size());
+        for (const AlinanIstek &istek : giden) {
+            QCOMPARE(istek.baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
+            QCOMPARE(istek.json(), giden[0].json());
+        }
+        QCOMPARE(giden[0].json().value("miktar", std::string()), std::string("3"));
     }
 
     // The input changed while the earlier hand-out is uncertain: the list is read back first;

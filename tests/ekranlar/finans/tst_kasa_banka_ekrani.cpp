@@ -3,6 +3,7 @@
 // movement whose reply is lost ending open with the list behind reloaded, and sent again on the
 // user's press to be stored once.
 #include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/finans/fin_kit.h"
 #include "app/ekranlar/finans/finans_yardim.h"
 #include "app/ekranlar/finans/kasa_banka/kasa_banka_ekrani.h"
@@ -413,6 +414,76 @@ private Q_SLOTS:
         }
         QVERIFY(QTest::qWaitFor([&] { return !acik; }, 15000));
         QCOMPARE(say(), 1);
+    }
+
+    // While a movement's outcome is open the window's fields take no edit: "Kaydedilmemiş — aynı
+    // işlemle yeniden gönder" sends what was sent, under the same id, and the stand-in ends with
+    // that movement once. Not written (a gateway's 502), or written and its reply lost twice.
+    void belirsizkenAlanlarTutulur_data() {
+        QTest::addColumn<QString>("ariza");
+        QTest::addColumn<int>("kalan");
+        QTest::newRow("yazılmadı, 502") << QStringLiteral("hata_durumu") << 1;
+        QTest::newRow("yazıldı, yanıt düştü") << QStringLiteral("yaz_ve_dusur") << 2;
+    }
+    void belirsizkenAlanlarTutulur() {
+        QFETCH(QString, ariza);
+        QFETCH(int, kalan);
+        Ortam o;
+        QVERIFY(o.kur(35));
+        auto e = o.ekran(QStringLiteral("/kasa-banka?hesap=1"));
+        QVERIFY(e);
+        QVERIFY(yuklendi(*e));
+        const QString aciklama = QStringLiteral("Tutulan alan denemesi");
+        const auto say = [&](double tutar) {
+            KbHareketSorgusu q;
+            q.hesapId = 1;
+            q.limit = 200;
+            const KbHareketListesi l = bekle(kbIstemciProvider(*o.oturum).hareketler(q));
+            return int(std::count_if(l.hareketler.cbegin(), l.hareketler.cend(), [&](const KbHareket &h) {
+                return h.aciklama.startsWith(aciklama) && qFuzzyCompare(h.tutar, tutar);
+            }));
+        };
+        Json anahtar{{"yol_oneki", "/finans/hareketler"}, {"kalan", kalan}};
+        if (ariza == u"hata_durumu")
+            anahtar["hata_durumu"] = 502;
+        else
+            anahtar["yaz_ve_dusur"] = true;
+        QString hata;
+        QVERIFY(o.sunucu.anahtarlar().guncelle(anahtar, &hata));
+        e->hareket(1);
+        QWidget *pencere = e->window();
+        FinTutarAlani *tutar = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (tutar = pencere->findChild<FinTutarAlani *>(QStringLiteral("tutar"))); }, 3000));
+        auto *ac = pencere->findChild<DpxGirdi *>(QStringLiteral("aciklama"));
+        QVERIFY(ac);
+        tutar->alan()->setFocus();
+        QTest::keyClicks(tutar->alan(), QStringLiteral("41,5"));
+        QTest::keyClicks(ac->alan(), aciklama);
+        QTest::keyClick(tutar->alan(), Qt::Key_S, Qt::ControlModifier);
+        QWidget *yeniden = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                yeniden = pencere->findChild<QWidget *>(QStringLiteral("yenidenGonder"));
+                return yeniden && yeniden->isVisible() && yeniden->isEnabled();
+            },
+            15000));
+        QVERIFY(!tutar->alan()->isEnabled());
+        QVERIFY(!ac->alan()->isEnabled());
+        auto *form = pencere->findChild<DpxFormPenceresi *>();
+        QVERIFY(form);
+        auto *gun = form->findChild<FinTarihKutusu *>();
+        QVERIFY(gun && !gun->isEnabled());
+        const QString gonderilen = tutar->alan()->text();
+        QTest::keyClicks(tutar->alan(), QStringLiteral("9"));
+        QTest::keyClicks(ac->alan(), QStringLiteral(" degisti"));
+        QCOMPARE(tutar->alan()->text(), gonderilen);
+        QCOMPARE(ac->alan()->text(), aciklama);
+        QPointer<FinTutarAlani> acik = tutar;
+        QVERIFY(tiklandi(yeniden));
+        QVERIFY(QTest::qWaitFor([&] { return !acik; }, 15000));
+        QCOMPARE(say(41.5), 1);
+        QCOMPARE(say(41.59), 0);
     }
 
     // A transfer and its open outcome in the window: written then the reply lost, the window reads

@@ -3,8 +3,10 @@
 // guard) answer each way out, the save key and a refused save the same: a dirty editor asks
 // before typed input goes and keeps it when the user stays, a clean one is left at once, Ctrl+S
 // asks for the save and leaves nothing, an outside click never drops the window, and the
-// server's field errors stand under their fields with the rest on the outcome line.
+// server's field errors stand under their fields with the rest on the outcome line. While a
+// write's band shows, each holds the body but the band, and gives it back once it is settled.
 #include "app/ekranlar/ortak/alan_hatalari.h"
+#include "app/ekranlar/ortak/belirsiz_bant.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/form_reddi.h"
@@ -16,9 +18,11 @@
 #include "app/kit/dpx_form_cercevesi.h"
 #include "app/kit/dpx_form_karti.h"
 #include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_girdi.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -102,6 +106,10 @@ struct Ortam {
             const QPointer<FormBekcisi> b(bekci);
             QObject::connect(sayfa, &DpxFormCercevesi::vazgecIstendi, &ekran,
                              [b, kk] { sayfadanAyril(b, kk); });
+        } else if (konuk == u"govde") {
+            // An editor no host frames: the body's own state.
+            ekran.layout()->addWidget(govde);
+            durum = DpxFormDurumu::govdeIcin(govde);
         } else {
             kart = new DpxFormKarti(
                 {.ad = QStringLiteral("kart"), .govde = govde, .vazgecEtiketi = QStringLiteral("Vazgeç")});
@@ -202,6 +210,87 @@ private Q_SLOTS:
         QCOMPARE(o.kayit->kaydet, kaydeder ? 1 : 0);
         if (!ayrilir)
             QCOMPARE(o.adGirdisi->text(), kirli ? QStringLiteral("Ayse") : QString());
+    }
+
+    // While the band of an open write shows, every host holds its body but the band: the band's
+    // resend sends the open write's body, so an edit made meanwhile would be dropped. A resend
+    // that runs keeps the hold; it ends once the write is settled (the band goes) or found not
+    // stored (the band stays, changed input may go). What the editor disabled itself stays so,
+    // a note stays as it reads, a row added meanwhile is held too.
+    void belirsizkenGovdeTutulur_data() {
+        QTest::addColumn<QString>("konuk");
+        QTest::addColumn<QString>("sonuc");
+        for (const char *konuk : {"pencere", "sayfa", "kart", "govde"})
+            for (const char *sonuc : {"kaydedildi", "yok"})
+                QTest::newRow(QByteArray(QByteArray(konuk) + ' ' + sonuc).constData())
+                    << QString::fromLatin1(konuk) << QString::fromLatin1(sonuc);
+    }
+    void belirsizkenGovdeTutulur() {
+        QFETCH(QString, konuk);
+        QFETCH(QString, sonuc);
+        Ortam o(konuk);
+        QVERIFY(QTest::qWaitForWindowExposed(&o.ekran));
+        auto *d = static_cast<QVBoxLayout *>(o.govde->layout());
+        auto *kapali = new DpxGirdi();
+        kapali->setEnabled(false);
+        d->addWidget(kapali);
+        auto *kutu = new QWidget;
+        auto *kutuIci = new QVBoxLayout(kutu);
+        auto *ic = new DpxGirdi();
+        kutuIci->addWidget(ic);
+        d->addWidget(kutu);
+        auto *not_ = new QLabel(QStringLiteral("Son hareketlerden kontrol edin."));
+        d->addWidget(not_);
+        int tekrar = 0;
+        auto *bant = new BelirsizBant(
+            {.dugmeler = {{BelirsizBant::kTekrarDene, QStringLiteral("tekrarDene"), [&tekrar] {
+                               ++tekrar;
+                           }}}});
+        d->insertWidget(0, bant);
+        QTRY_VERIFY(o.adGirdisi->isVisible());
+        QVERIFY(o.ad->isEnabled() && ic->isEnabled());
+
+        bant->goster(QStringLiteral("Sonuç belirsiz."), false);
+        QVERIFY(o.durum->belirsiz());
+        QVERIFY(!o.adGirdisi->isEnabled());
+        QVERIFY(!ic->isEnabled());
+        QVERIFY(!kapali->isEnabled());
+        QVERIFY(not_->isEnabled());
+        QTest::keyClicks(o.adGirdisi, QStringLiteral("Ayse"));
+        QCOMPARE(o.adGirdisi->text(), QString());
+        // The band's ways stay open.
+        DpxDugme *dugme = bant->dugme(QStringLiteral("tekrarDene"));
+        QVERIFY(dugme && dugme->isEnabled());
+        o.tikla(dugme);
+        QCOMPARE(tekrar, 1);
+        // An owner that draws its body again does not undo the hold; a row added is held.
+        o.ad->setEnabled(true);
+        QVERIFY(!o.adGirdisi->isEnabled());
+        auto *yeni = new DpxGirdi();
+        d->addWidget(yeni);
+        QTRY_VERIFY(!yeni->isEnabled());
+
+        // The resend runs: the band goes meanwhile, the hold stays.
+        o.durum->mesgulAyarla(true);
+        bant->goster(QString(), true);
+        QVERIFY(!o.adGirdisi->isEnabled());
+        if (sonuc == u"kaydedildi") {
+            o.durum->mesgulAyarla(false);
+            QVERIFY(bant->isHidden());
+        } else {
+            bant->goster(QStringLiteral("Sunucuda bu kayıt bulunamadı."), false);
+            o.durum->mesgulAyarla(false);
+            QVERIFY(!o.adGirdisi->isEnabled());
+            bant->alanlariTut(false);
+            QVERIFY(!bant->isHidden());
+        }
+        QVERIFY(!o.durum->belirsiz());
+        QVERIFY(o.adGirdisi->isEnabled());
+        QVERIFY(ic->isEnabled());
+        QVERIFY(yeni->isEnabled());
+        QVERIFY(!kapali->isEnabled());
+        QTest::keyClicks(o.adGirdisi, QStringLiteral("Ayse"));
+        QCOMPARE(o.adGirdisi->text(), QStringLiteral("Ayse"));
     }
 
     // While a save runs no host saves again or lets its input go, whatever is pressed.

@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/istasyon/barkod_istasyonu.h"
 #include "app/ekranlar/depo/depo_belirsiz_bandi.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
 
@@ -701,6 +702,8 @@ void BarkodIstasyonu::govdeYenile() {
     }
     sonucYenile();
     satirYenile();
+    // The station is held while its open save's band shows (the editor's rule).
+    DpxFormDurumu::govdeIcin(bant_->parentWidget());
     bant_->goster(c.yazim().belirsizMetni(), c.yazim().kaydediliyor());
     sonlarYenile();
 }

@@ -78,7 +78,9 @@ void IstasyonBarkodGirdisi::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(QPen(QColor::fromRgba(odakta() ? Tema::Palet::mavi300 : Tema::alanKenari), 1));
-    ressam.setBrush(depoKarisim(Tema::Palet::beyaz, Tema::Palet::yesil50, parlama_));
+    // Disabled (held while a save's outcome is open): the kit's grey fill of a disabled field.
+    ressam.setBrush(isEnabled() ? depoKarisim(Tema::Palet::beyaz, Tema::Palet::yesil50, parlama_)
+                                : QColor(Tema::Palet::gri100));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
@@ -158,6 +160,9 @@ void IstasyonTurDugmesi::paintEvent(QPaintEvent *) {
                                                                     : (secili_ ? 1.0 : 0.0);
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
+    // Disabled (held while a save's outcome is open), it fades as the kit's buttons do.
+    if (!isEnabled())
+        ressam.setOpacity(0.55);
     ressam.setPen(QPen(depoKarisim(Tema::Palet::gri200, renk_, t), 1.5));
     ressam.setBrush(depoKarisim(Tema::Palet::beyaz, zemin_, t));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);

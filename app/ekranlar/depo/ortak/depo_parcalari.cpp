@@ -130,7 +130,11 @@ void DepoKutu::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
     const QRgb kenar = uzerinde_ && ayar_.uzerindeKenar ? *ayar_.uzerindeKenar : ayar_.kenar;
-    const QRgb zemin = uzerinde_ && ayar_.uzerindeZemin ? *ayar_.uzerindeZemin : ayar_.zemin;
+    QRgb zemin = uzerinde_ && ayar_.uzerindeZemin ? *ayar_.uzerindeZemin : ayar_.zemin;
+    // A clickable box disabled (held while a write's outcome is open) takes the kit's fill of a
+    // disabled field.
+    if (ayar_.tikla && !isEnabled())
+        zemin = Tema::Palet::gri100;
     ressam.setPen(QPen(QColor::fromRgba(kenar), 1));
     ressam.setBrush(QColor::fromRgba(zemin));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), ayar_.kose, ayar_.kose);

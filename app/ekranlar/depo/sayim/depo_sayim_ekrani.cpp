@@ -8,6 +8,7 @@
 #include "app/ekranlar/depo/sayim/sayim_denetleyici.h"
 #include "app/ekranlar/depo/sayim/sayim_panelleri.h"
 #include "app/ekranlar/depo/sayim/sayim_pencereleri.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -192,6 +193,8 @@ void DepoSayimEkrani::yenile() {
     ilerleme_->setVisible(durum.yukleniyor && durum.deger.has_value());
     if (okutma_->metin() != d.okutmaMetni())
         okutma_->setMetin(d.okutmaMetni());
+    // The count is held while the band over it shows (the editor's rule).
+    DpxFormDurumu::govdeIcin(govde_, bant_);
     bant_->goster(d.belirsizMetni(), d.mesgul());
     if (const SayimSayfasi *s = d.sayfa()) {
         govde_->ayarla(*s, d.sorgu(), d.sonOkutma(), d.mesgul());

@@ -9,6 +9,7 @@
 #include "app/ekranlar/depo/transfer/transfer_panelleri.h"
 #include "app/ekranlar/depo/transfer/transfer_pencereleri.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_duzen.h"
@@ -190,6 +191,8 @@ void DepoTransferEkrani::yenile() {
         return;
     }
     detayKur();
+    // The detail is held while its open write's band shows (the editor's rule).
+    DpxFormDurumu::govdeIcin(detayYeri_);
     bant_->goster(d.belirsizMetni(), d.mesgul());
     detay_->ayarla(
         {.detay = d.detay(), .hata = d.detayHatasi(), .mesgul = d.mesgul(), .cozuluyor = d.cozuluyor()});

@@ -19,6 +19,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon_etiketi.h"
@@ -371,6 +372,9 @@ void YeniZimmetGovdesi::bantYenile() {
                                "oluşturmaz.");
         }
     }
+    // The body is held while the band shows (the editor's rule): sending first, so that a resend
+    // keeps it held until it is settled.
+    DpxFormDurumu::govdeIcin(this)->mesgulAyarla(mesgul_ && akis_->asama() == YazmaAsamasi::gonderiliyor);
     bant_->goster(metin, mesgul_ || akis_->sorguluyor());
 }
 
@@ -680,6 +684,9 @@ void IadeAlGovdesi::bantYenile() {
                                    "listesinden kontrol edin; aynı işlemle yeniden göndermek çift kayıt "
                                    "oluşturmaz.");
     }
+    // The body is held while the band shows (the editor's rule): sending first, so that a resend
+    // keeps it held until it is settled.
+    DpxFormDurumu::govdeIcin(this)->mesgulAyarla(mesgul_ && akis_->asama() == YazmaAsamasi::gonderiliyor);
     bant_->goster(metin, mesgul_ || akis_->sorguluyor());
 }
 

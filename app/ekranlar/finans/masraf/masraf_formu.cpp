@@ -13,6 +13,7 @@
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+#include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bildirim.h"
@@ -349,6 +350,9 @@ void MasrafFormuGovdesi::kur() {
 
     bant_ = finBelirsizBant([this] { kaydedildi(); }, [this] { yeniden(); }, this);
     kok_->addWidget(bant_);
+    // The drawer is no editor host: the form holds itself while the band shows (the editor's
+    // rule), so a changed body cannot arise from it; Kaydet keeps its guard all the same.
+    DpxFormDurumu::govdeIcin(this);
     hataNotu_ = finGenelHataNotu(this);
     kok_->addWidget(hataNotu_);
     kok_->addStretch(1);

@@ -81,8 +81,10 @@ QString FinTarihKutusu::gorunenMetin() const {
 void FinTarihKutusu::goster() {
     const bool var = ayar_.tarih && ayar_.tarih->isValid();
     metin_->setText(gorunenMetin());
-    metin_->setStyleSheet(
-        QStringLiteral("color: %1;").arg(Tema::stilRengi(var ? Tema::Palet::gri800 : Tema::alanIpucu)));
+    // Disabled, it reads as the kit's disabled fields: grey fill, faded text.
+    metin_->setStyleSheet(QStringLiteral("QLabel { color: %1; } QLabel:disabled { color: %2; }")
+                              .arg(Tema::stilRengi(var ? Tema::Palet::gri800 : Tema::alanIpucu),
+                                   Tema::stilRengi(Tema::Palet::gri400)));
     temizle_->setVisible(var && static_cast<bool>(ayar_.temizle));
 }
 
@@ -114,7 +116,7 @@ void FinTarihKutusu::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor::fromRgba(hasFocus() ? Tema::birincil : Tema::alanKenari), 1));
-    p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
+    p.setBrush(QColor::fromRgba(isEnabled() ? Tema::Palet::beyaz : Tema::Palet::gri100));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 
