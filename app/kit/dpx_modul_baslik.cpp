@@ -24,6 +24,31 @@ int sira(const QList<DpxSekme> &sekmeler, const QString &anahtar) {
     return -1;
 }
 
+// The subtitle: on one line while the header has the room for it, its words wrapping onto a
+// second line in a narrow window, so a long one never makes the page wider than its view (the
+// header's flow gives its block no more than the line and asks the block's height for that).
+class AltBaslikEtiketi : public QLabel {
+public:
+    AltBaslikEtiketi(const QString &metin, int piksel, QRgb renk, QWidget *ust) : QLabel(metin, ust) {
+        setTextFormat(Qt::PlainText);
+        QFont f = font();
+        f.setPixelSize(piksel);
+        f.setWeight(QFont::Normal);
+        setFont(f);
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+        setPalette(p);
+        setWordWrap(true);
+    }
+
+    // A wrapping label would ask for a width of its own choosing: this one asks for its line.
+    QSize sizeHint() const override {
+        const QMargins k = contentsMargins();
+        const int en = fontMetrics().horizontalAdvance(text()) + 2 * margin() + k.left() + k.right() + 1;
+        return {en, heightForWidth(en)};
+    }
+};
+
 } // namespace
 
 DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
@@ -61,7 +86,7 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
     auto *baslik = dpxPikselEtiketi(ayar.baslik, 20, QFont::Bold, Tema::Palet::gri900, sol);
     baslik->setObjectName(QStringLiteral("baslik"));
     yazilar->addWidget(baslik);
-    auto *alt = dpxPikselEtiketi(ayar.altBaslik, 13, QFont::Normal, Tema::Palet::gri500, sol);
+    auto *alt = new AltBaslikEtiketi(ayar.altBaslik, 13, Tema::Palet::gri500, sol);
     alt->setObjectName(QStringLiteral("altBaslik"));
     altBaslik_ = alt;
     yazilar->addWidget(alt);

@@ -13,6 +13,8 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/kabuk_odasi.h"
+#include "tests/destek/tablo_sigar.h"
 #include "tests/destek/tiklama.h"
 
 #include <QtTest>
@@ -223,6 +225,40 @@ private Q_SLOTS:
         QVERIFY(tiklandi(dugme(e, "dpx-sayfa-sonraki")));
         QVERIFY(sayfasi(e, 2));
         QCOMPARE(e.liste().sonSayfa()->kayitlar.size(), 50);
+    }
+
+    // The stand-in's first page in the room the shell leaves a 1100×700 window and a 1400×860
+    // one: the table does not scroll sideways, no column lies under the row's button, the dates,
+    // documents, channels and status pills are drawn whole and the names, addresses and failure
+    // texts keep a width to be read in.
+    void tabloSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<int>("esnekEnAz");
+        QTest::newRow("1100×700") << QSize(884, 596) << 90;
+        QTest::newRow("1400×860") << QSize(1184, 756) << 150;
+    }
+    void tabloSigar() {
+        QFETCH(QSize, boyut);
+        QFETCH(int, esnekEnAz);
+        DemoOturumu d;
+        QVERIFY(d.kur(1));
+        auto *e = new TeklifGonderimGecmisiEkrani(*d.oturum);
+        const std::unique_ptr<QWidget> pencere = odadaGoster(e, boyut);
+        QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
+        QVERIFY(sayfasi(*e, 1));
+        DpxTablo *t = e->kart()->tablo();
+        QTRY_VERIFY(t->isVisible() && t->tabloModeli()->rowCount() == 50);
+        QTest::qWait(50);
+        QVERIFY(t->sagdaKalanSutun() >= 0);
+        const QString sigmiyor = tabloSigmiyor(*t, esnekEnAz);
+        QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
+        // The status column keeps every pill whole; a failure's text under it wraps.
+        const qreal durum = t->sutunAlanlari().at(5).width();
+        for (int r = 0; r < t->tabloModeli()->rowCount(); ++r) {
+            const DpxHucreSatiri pil = t->tabloModeli()->hucre(r, 5).zenginSatirlar()->first();
+            QVERIFY2(t->hucreGenisligi(DpxHucre::satirlar({pil})) <= durum + 0.5,
+                     qPrintable(QString::number(r)));
+        }
     }
 };
 

@@ -18,6 +18,8 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/kabuk_odasi.h"
+#include "tests/destek/tablo_sigar.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -353,6 +355,25 @@ private Q_SLOTS:
         const Json b = azM(azAlan(bekle(c.getir(QStringLiteral("/teklif-ek/katalog"), ara)), "data"));
         QCOMPARE(azL(azAlan(b, "urunler")).size(), 1);
         QCOMPARE(azAlan(b, "kesildi"), Json(false));
+    }
+
+    // The stand-in's products in a narrow and a wide window: the table does not scroll sideways, no
+    // column lies under the buttons, every price and unit is drawn whole (of the rows the page has
+    // not made too) and the names keep a width to be read in.
+    void urunTablosuSigar_data() { kabukOdalari(); }
+    void urunTablosuSigar() {
+        QFETCH(QSize, boyut);
+        DemoOturumu d;
+        QVERIFY(d.kur(1));
+        auto *e = new TeklifKatalogEkrani(*d.oturum, std::nullopt);
+        const std::unique_ptr<QWidget> pencere = odadaGoster(e, boyut);
+        QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
+        QVERIFY(hazir(*e));
+        QTRY_VERIFY(e->tablo() && e->tablo()->isVisible() && e->tablo()->tabloModeli()->rowCount() == 300);
+        QTest::qWait(50);
+        QVERIFY(e->tablo()->sagdaKalanSutun() >= 0);
+        const QString sigmiyor = tabloSigmiyor(*e->tablo(), 60);
+        QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
     }
 
     // The stand-in: a product saved here is found by the editor's picker; a category is refused as

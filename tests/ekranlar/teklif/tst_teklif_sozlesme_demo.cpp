@@ -7,6 +7,7 @@
 #include "app/ekranlar/teklif/ek/sozlesme_detay_ekrani.h"
 #include "app/ekranlar/teklif/ek/sozlesmeler_ekrani.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
+#include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
 #include "app/ekranlar/teklif/ek/sz_pencereler.h"
 #include "app/ekranlar/teklif/teklif_hata.h"
@@ -15,6 +16,8 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/kabuk_odasi.h"
+#include "tests/destek/tablo_sigar.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
@@ -227,6 +230,44 @@ private Q_SLOTS:
         TeklifIstemci &c = teklifIstemciProvider(*o.oturum);
         const Json yanlis{{"belge_id", id}, {"sira", {1, 2}}};
         QCOMPARE(reddi(yazGorevi(&c, QStringLiteral("/teklif-ek/sozlesme/madde/sirala"), yanlis)), 422);
+    }
+
+    // The contracts in a narrow and a wide window: the table does not scroll sideways, the
+    // numbers, status pills, dates and the four buttons are drawn whole and the party keeps a
+    // width to be read in.
+    void listeSigar_data() { kabukOdalari(); }
+    void listeSigar() {
+        QFETCH(QSize, boyut);
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kHazirlayici));
+        auto *s = new SozlesmelerEkrani(*o.oturum);
+        const std::unique_ptr<QWidget> pencere = odadaGoster(s, boyut);
+        QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
+        QVERIFY(yuklendi(s->akis()));
+        QTRY_VERIFY(s->tablo() && s->tablo()->isVisible() && s->tablo()->tabloModeli()->rowCount() > 0);
+        QTest::qWait(50);
+        QCOMPARE(s->tablo()->tabloModeli()->hucre(0, 4).zenginSatirlar()->first().size(), 4);
+        const QString sigmiyor = tabloSigmiyor(*s->tablo(), 150);
+        QVERIFY2(sigmiyor.isEmpty(), qPrintable(sigmiyor));
+        QVERIFY2(sayfaTasiyor(*s->cerceve()->kaydirma()).isEmpty(),
+                 qPrintable(sayfaTasiyor(*s->cerceve()->kaydirma())));
+    }
+
+    // The clause library in a narrow and a wide window: its header, search row and cards are no
+    // wider than the page's view, so nothing of them is cut at its right edge.
+    void kutuphaneSigar_data() { kabukOdalari(); }
+    void kutuphaneSigar() {
+        QFETCH(QSize, boyut);
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kHazirlayici));
+        auto *m = new MaddeKutuphanesiEkrani(*o.oturum, {}, {});
+        const std::unique_ptr<QWidget> pencere = odadaGoster(m, boyut);
+        QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
+        QVERIFY(yuklendi(m->akis()));
+        QTRY_VERIFY(m->findChild<QWidget *>(QStringLiteral("mk-yeni")));
+        QTest::qWait(50);
+        QVERIFY2(sayfaTasiyor(*m->cerceve()->kaydirma()).isEmpty(),
+                 qPrintable(sayfaTasiyor(*m->cerceve()->kaydirma())));
     }
 
     // The viewer: no create, no editing, the library panel and cards without actions, and the

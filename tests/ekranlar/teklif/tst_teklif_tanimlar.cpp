@@ -27,12 +27,15 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/kabuk_odasi.h"
+#include "tests/destek/tablo_sigar.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QtTest>
 
 using namespace tarvix;
@@ -280,6 +283,66 @@ private Q_SLOTS:
         e.turSec(QStringLiteral("notlar"));
         QCOMPARE(e.tablo()->sutunlar().size(), 4);
         QCOMPARE(e.tablo()->tabloModeli()->hucre(0, 0).duzMetin(), QStringLiteral("2"));
+    }
+
+    // The stand-in's text templates in a narrow and a wide window, a kind with a default flag and
+    // one without: the table does not scroll sideways, no column lies under the buttons, the
+    // order, the flag and the buttons are drawn whole and the title and text keep a width.
+    void tanimTablosuSigar_data() { kabukOdalari(); }
+    void tanimTablosuSigar() {
+        QFETCH(QSize, boyut);
+        DemoOturumu d;
+        QVERIFY(d.kur(1));
+        auto *e = new TeklifTanimlarEkrani(*d.oturum, TeklifTanimBolumu::tanimlar, std::nullopt);
+        const std::unique_ptr<QWidget> pencere = odadaGoster(e, boyut);
+        QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
+        for (const QString &tur : {QStringLiteral("odeme_plani"), QStringLiteral("notlar")}) {
+            e->turSec(tur);
+            QVERIFY(hazir(*e));
+            QTRY_VERIFY(e->tablo() && e->tablo()->isVisible() && e->tablo()->tabloModeli()->rowCount() > 0);
+            QTest::qWait(50);
+            QVERIFY(e->tablo()->sagdaKalanSutun() >= 0);
+            const QString sigmiyor = tabloSigmiyor(*e->tablo(), 120);
+            QVERIFY2(sigmiyor.isEmpty(), qPrintable(tur + QStringLiteral(": ") + sigmiyor));
+            QVERIFY2(sayfaTasiyor(*e->cerceve()->kaydirma()).isEmpty(),
+                     qPrintable(sayfaTasiyor(*e->cerceve()->kaydirma())));
+        }
+    }
+
+    // The stand-in's banks and header templates in a narrow and a wide window: the page is no
+    // wider than its view, the banks' IBANs do not scroll sideways and every row's buttons stand
+    // whole inside the card.
+    void bankaVeBaslikSigar_data() { kabukOdalari(); }
+    void bankaVeBaslikSigar() {
+        QFETCH(QSize, boyut);
+        DemoOturumu d;
+        QVERIFY(d.kur(1));
+        for (const TeklifTanimBolumu bolum : {TeklifTanimBolumu::banka, TeklifTanimBolumu::baslik}) {
+            auto *e = new TeklifTanimlarEkrani(*d.oturum, bolum, std::nullopt);
+            const std::unique_ptr<QWidget> pencere = odadaGoster(e, boyut);
+            QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
+            QVERIFY(hazir(*e));
+            QTest::qWait(50);
+            QVERIFY2(sayfaTasiyor(*e->cerceve()->kaydirma()).isEmpty(),
+                     qPrintable(sayfaTasiyor(*e->cerceve()->kaydirma())));
+            if (bolum != TeklifTanimBolumu::banka)
+                continue;
+            const auto *kaydirma = e->findChild<QScrollArea *>(QStringLiteral("tb-kaydirma"));
+            QVERIFY(kaydirma);
+            QVERIFY2(kaydirma->widget()->width() <= kaydirma->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 > %2")
+                                    .arg(kaydirma->widget()->width())
+                                    .arg(kaydirma->viewport()->width())));
+            const auto *kart = e->findChild<QWidget *>(QStringLiteral("tb-kart"));
+            const QList<QWidget *> dugmeler =
+                kart->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^tb-(duzenle|sil)-")));
+            QCOMPARE(dugmeler.size(), 2 * int(e->kayitlar().size()));
+            for (const QWidget *b : dugmeler) {
+                const QRect alan(b->mapTo(kart, QPoint(0, 0)), b->size());
+                QVERIFY2(kart->rect().contains(alan) && b->width() >= b->sizeHint().width(),
+                         qPrintable(b->objectName()));
+            }
+        }
     }
 
     // The text-template window: the title checked first, trimmed texts, the order's whole number,

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QLabel>
@@ -23,7 +24,7 @@ using namespace Tema::Palet;
 
 namespace {
 
-constexpr qreal kEnAzGenislik = 900;
+constexpr int kDurumSutunu = 5;
 constexpr int kHataUzunlugu = 80;
 
 QString belgeYolu(const char *yol, qint64 belgeId) {
@@ -45,6 +46,9 @@ DpxSayfaHesabi TklGonderimGecmisiListesi::hesapla(const TklGonderimSayfasi &p) c
     return DpxSayfaHesabi::dahaVarIle(p.sayfa, p.kayitlar.size(), kTklGonderimSayfaBoyu, p.devamiVar);
 }
 
+// The date, the document, the channel and the buttons are as wide as the page's widest (set once
+// the rows are made); the customer and the address share the rest with the status, which keeps its
+// widest pill whole and wraps a failure's text in what it gets.
 QList<DpxSutun> TeklifGonderimGecmisiEkrani::sutunlar() {
     return {DpxSutun::sabit(QStringLiteral("Tarih"), 130),
             DpxSutun::sabit(QStringLiteral("Belge"), 170),
@@ -107,7 +111,8 @@ TeklifGonderimGecmisiEkrani::TeklifGonderimGecmisiEkrani(Kapsayici &oturum, QWid
     baslik->seciliAnahtarAyarla(QStringLiteral("gonderimler"));
     baslikKoy(baslik);
 
-    auto *kart = new DpxListeKarti(sutunlar(), kEnAzGenislik);
+    // In a 1100 px window no column then lies under the row's button.
+    auto *kart = new DpxListeKarti(sutunlar(), kDpxDarPencereTabloGenisligi);
     kart->setObjectName(QStringLiteral("gg-kart"));
     auto *not_ = dpxDuzEtiket(QStringLiteral("WhatsApp kayıtları “hazırlandı” durumundaysa mesaj kullanıcı "
                                              "tarafından henüz onaylanmamıştır."));
@@ -139,10 +144,24 @@ void TeklifGonderimGecmisiEkrani::ciz() {
     kart()->ayarla(std::move(g));
     if (kart()->hal() != DpxListeKarti::Hal::liste)
         return;
-    const QList<TklGonderimKaydi> kayitlar = l.sonSayfa()->kayitlar;
-    Kapsayici *o = &oturum_;
-    kart()->tablo()->satirKurucuAyarla(int(kayitlar.size()),
-                                       [o, kayitlar](int i) { return satir(*o, kayitlar.at(i)); });
+    // A page is 50 rows at most: all of them are made, so the columns are measured on them.
+    QList<DpxSatir> satirlar;
+    for (const TklGonderimKaydi &k : l.sonSayfa()->kayitlar)
+        satirlar.append(satir(oturum_, k));
+    DpxTablo *t = kart()->tablo();
+    QList<qreal> olculen = dpxSutunIhtiyaclari(*t, satirlar);
+    qreal pil = 0;
+    for (const DpxSatir &s : satirlar)
+        if (const QList<DpxHucreSatiri> durum = s.at(kDurumSutunu).satirlar(); !durum.isEmpty())
+            pil = std::max(pil, t->hucreGenisligi(DpxHucre::satirlar({durum.first()})));
+    olculen[kDurumSutunu] = pil;
+    if (olculen != olculenler_) {
+        olculenler_ = olculen;
+        QList<DpxSutun> s = dpxOlculenSutunlar(sutunlar(), olculen);
+        s[kDurumSutunu].enAz = pil;
+        t->sutunlariAyarla(std::move(s));
+    }
+    t->satirlariAyarla(std::move(satirlar));
     yerlesimiTamamla();
 }
 

@@ -42,6 +42,7 @@ private:
     Kapsayici &oturum_;
     TklGonderimGecmisiListesi *liste_;
     DpxDugme *yenile_;
+    QList<qreal> olculenler_; // the columns' needs the table was last laid out for
 };
 
 } // namespace tarvix

@@ -13,6 +13,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -191,6 +192,13 @@ void TeklifKatalogEkrani::dugmeleriKur() {
 
 namespace {
 
+QString urunFiyati(const Json &r) {
+    return katalog::fiyatMetni(m(r, "para_birimi"), katalog::fiyat(azAlan(r, "fiyat")));
+}
+
+constexpr int kFiyatSutunu = 4;
+constexpr int kBirimSutunu = 5;
+
 // One row of the tab's table; its buttons reach the screen only while it lives. They hold the
 // shared list and the row's place, not a copy of the row: a button's action is copied several
 // times on its way into the cell, and the rows of every answer are all made at once.
@@ -202,8 +210,7 @@ DpxSatir katalogSatiri(QPointer<TeklifKatalogEkrani> ben, const std::shared_ptr<
     if (urunler) {
         s << DpxHucre::metin(m(r, "baslik"), {.agirlik = QFont::Bold})
           << DpxHucre::metin(m(r, "kod"), {.boyut = 11.5, .renk = QColor::fromRgba(gri500)})
-          << m(r, "kategori_ad") << m(r, "marka_ad")
-          << katalog::fiyatMetni(m(r, "para_birimi"), katalog::fiyat(azAlan(r, "fiyat"))) << m(r, "birim");
+          << m(r, "kategori_ad") << m(r, "marka_ad") << urunFiyati(r) << m(r, "birim");
     } else if (kategoriler) {
         s << m(r, "baslik")
           << DpxHucre::metin(adlar.value(katalog::kimlik(azAlan(r, "ust_id"))),
@@ -253,6 +260,25 @@ void TeklifKatalogEkrani::satirlariKur(DpxTablo *tablo, std::shared_ptr<const QL
     const QString silYolu = urunler       ? QStringLiteral("urun-sil")
                             : kategoriler ? QStringLiteral("kategori-sil")
                                           : QStringLiteral("marka-sil");
+    // The price, the unit and the buttons as wide as the list's widest, the names sharing the rest:
+    // in a 1100 px window nothing then lies under the buttons. The buttons are the same in every
+    // row, so the first row's are measured; the prices and units are measured as the plain texts
+    // they are drawn as, without making the rows the page does not show.
+    if (!liste->isEmpty()) {
+        QList<qreal> olculen = dpxSutunIhtiyaclari(
+            *tablo, {katalogSatiri(ben, liste, 0, adlar, silYolu, urunler, kategoriler, yazar, mesgul)});
+        if (urunler)
+            for (const Json &r : *liste) {
+                olculen[kFiyatSutunu] = std::max(olculen[kFiyatSutunu], tablo->hucreGenisligi(urunFiyati(r)));
+                olculen[kBirimSutunu] = std::max(olculen[kBirimSutunu], tablo->hucreGenisligi(m(r, "birim")));
+            }
+        QList<DpxSutun> sutunlar = dpxOlculenSutunlar(tablo->sutunlar(), olculen);
+        bool degisti = false;
+        for (int c = 0; c < int(sutunlar.size()); ++c)
+            degisti = degisti || sutunlar[c].genislik != tablo->sutunlar()[c].genislik;
+        if (degisti)
+            tablo->sutunlariAyarla(std::move(sutunlar));
+    }
     // Up to 500 products: a row's cells and buttons are made when it first comes into view.
     tablo->satirKurucuAyarla(
         int(liste->size()), [ben, liste, adlar, silYolu, urunler, kategoriler, yazar, mesgul](int i) {
@@ -338,7 +364,7 @@ void TeklifKatalogEkrani::kartKur() {
             sutunlar = {DpxSutun::esnek(QStringLiteral("Marka"), 3)};
         if (yazar)
             sutunlar << DpxSutun::sabit(QString(), 180);
-        auto *tablo = new DpxTablo(sutunlar, urunler ? 900 : 0);
+        auto *tablo = new DpxTablo(sutunlar, urunler ? kDpxDarPencereTabloGenisligi : 0);
         tablo->setObjectName(QStringLiteral("kt-tablo"));
         // A product's row is one line of texts (the price never empty) with the same buttons in
         // every row, so all are as tall as the first: only the rows the page shows are made.

@@ -17,11 +17,15 @@
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvix {
 
@@ -31,6 +35,59 @@ const Ikon kSozlesme{0xf56c};
 
 QString metin(const Json &m, const char *anahtar) {
     return azS(azAlan(m, anahtar));
+}
+
+// The number, the status, the date and the buttons are as wide as the list's widest (measured
+// when its rows come); the party takes the rest.
+QList<DpxSutun> sutunlar() {
+    return {DpxSutun::sabit(QStringLiteral("Sözleşme No"), 170), DpxSutun::esnek(QStringLiteral("Taraf"), 3),
+            DpxSutun::sabit(QStringLiteral("Durum"), 260), DpxSutun::sabit(QStringLiteral("Tarih"), 110),
+            DpxSutun::sabit(QStringLiteral("İşlem"), 190)};
+}
+
+DpxParca dugme(Ikon simge, QString ipucu, std::function<void()> eylem) {
+    return DpxParca::dugme(
+        {.simge = simge, .eylem = std::move(eylem), .ipucu = std::move(ipucu), .ic = QMargins(8, 6, 8, 6)});
+}
+
+DpxHucre noHucresi(const Json &r) {
+    return DpxHucre::metin(metin(r, "no"), {.agirlik = QFont::Bold});
+}
+
+DpxHucre durumHucresi(const Json &r) {
+    QList<DpxParca> durum{DpxParca::pill({.metin = metin(r, "durum"),
+                                          .arka = sz::renk(metin(r, "durum_renk")),
+                                          .yazi = QColor::fromRgba(Tema::Palet::beyaz)})};
+    if (azAlan(r, "kilit") == Json(true))
+        durum << DpxParca::pill({.arka = QColor::fromRgba(Tema::Palet::kirmizi600),
+                                 .yazi = QColor::fromRgba(Tema::Palet::beyaz),
+                                 .ikon = Ikon{0xf023}});
+    return DpxHucre::satirlar({durum});
+}
+
+DpxHucre tarihHucresi(const Json &r) {
+    return DpxHucre(azTarih(metin(r, "tarih")));
+}
+
+// What the number, status and date columns' cells need, measured without making the rows (a list
+// of thousands makes only those it shows): each number, and each status and date once.
+QList<qreal> olculenler(const DpxTablo &t, const QList<Json> &satirlar) {
+    QList<qreal> l(5, 0);
+    QSet<QString> durumlar, tarihler;
+    for (const Json &r : satirlar) {
+        l[0] = std::max(l[0], t.hucreGenisligi(noHucresi(r)));
+        const bool kilit = azAlan(r, "kilit") == Json(true);
+        if (const QString d = metin(r, "durum") + (kilit ? QStringLiteral("|k") : QString());
+            !durumlar.contains(d)) {
+            durumlar.insert(d);
+            l[2] = std::max(l[2], t.hucreGenisligi(durumHucresi(r)));
+        }
+        if (const QString g = metin(r, "tarih"); !tarihler.contains(g)) {
+            tarihler.insert(g);
+            l[3] = std::max(l[3], t.hucreGenisligi(tarihHucresi(r)));
+        }
+    }
+    return l;
 }
 
 } // namespace
@@ -68,11 +125,8 @@ void SozlesmelerEkrani::teklifSec(qint64 id) {
 QWidget *SozlesmelerEkrani::icerikKur() {
     auto *w = new QWidget;
     auto *dizi = dpxDikeyDuzen(w, 12);
-    liste_ = new DpxListeKarti(
-        {DpxSutun::sabit(QStringLiteral("Sözleşme No"), 170), DpxSutun::esnek(QStringLiteral("Taraf"), 3),
-         DpxSutun::sabit(QStringLiteral("Durum"), 260), DpxSutun::sabit(QStringLiteral("Tarih"), 110),
-         DpxSutun::sabit(QStringLiteral("İşlem"), 190)},
-        960, w);
+    // In a 1100 px window the buttons then stand whole at the card's right edge.
+    liste_ = new DpxListeKarti(sutunlar(), kDpxDarPencereTabloGenisligi, w);
     liste_->setObjectName(QStringLiteral("sz-liste"));
     dizi->addWidget(liste_);
     icerik_ = w;
@@ -228,41 +282,32 @@ void SozlesmelerEkrani::satirlariKur() {
     const bool gonderVar = akis_->izin("send");
     QPointer<SozlesmelerEkrani> ben = this;
     SzSorular *s = &akis_->sorular();
-    liste_->tablo()->satirKurucuAyarla(
-        int(satirlar->size()), [satirlar, gonderVar, ben, s](int i) -> DpxSatir {
-            const Json &r = satirlar->at(i);
-            const qint64 id = azI(azAlan(r, "id"));
-            QList<DpxParca> durum{DpxParca::pill({.metin = metin(r, "durum"),
-                                                  .arka = sz::renk(metin(r, "durum_renk")),
-                                                  .yazi = QColor::fromRgba(Tema::Palet::beyaz)})};
-            if (azAlan(r, "kilit") == Json(true))
-                durum << DpxParca::pill({.arka = QColor::fromRgba(Tema::Palet::kirmizi600),
-                                         .yazi = QColor::fromRgba(Tema::Palet::beyaz),
-                                         .ikon = Ikon{0xf023}});
-            const auto dugme = [](Ikon simge, QString ipucu, std::function<void()> eylem) {
-                return DpxParca::dugme({.simge = simge,
-                                        .eylem = std::move(eylem),
-                                        .ipucu = std::move(ipucu),
-                                        .ic = QMargins(8, 6, 8, 6)});
-            };
-            QList<DpxParca> eylemler{
-                dugme(Ikon{0xf044}, QStringLiteral("Düzenle"),
-                      [s, id] { s->git(QStringLiteral("/teklif/sozlesme?id=%1").arg(id)); }),
-                dugme(Ikon{0xf53f}, QStringLiteral("Stüdyo"),
-                      [s, id] { s->siteyiAc(QStringLiteral("/teklif/tasarim?id=%1").arg(id)); }),
-                // The row by its place in the shared list: a copy of its document in every row's
-                // button cost more than the rest of the row.
-                dugme(Ikon{0xf1c1}, QStringLiteral("PDF"), [ben, satirlar, i] {
-                    if (ben)
-                        ben->pdfAc(satirlar->at(i));
-                })};
-            if (gonderVar)
-                eylemler << dugme(Ikon{0xf1d8}, QStringLiteral("Gönder"),
-                                  [s, id] { s->git(QStringLiteral("/teklif/gonder?id=%1").arg(id)); });
-            return {DpxHucre::metin(metin(r, "no"), {.agirlik = QFont::Bold}),
-                    DpxHucre::metin(metin(r, "taraf")), DpxHucre::satirlar({durum}),
-                    DpxHucre(azTarih(metin(r, "tarih"))), DpxHucre::satirlar({eylemler})};
-        });
+    const auto kurucu = [satirlar, gonderVar, ben, s](int i) -> DpxSatir {
+        const Json &r = satirlar->at(i);
+        const qint64 id = azI(azAlan(r, "id"));
+        QList<DpxParca> eylemler{
+            dugme(Ikon{0xf044}, QStringLiteral("Düzenle"),
+                  [s, id] { s->git(QStringLiteral("/teklif/sozlesme?id=%1").arg(id)); }),
+            dugme(Ikon{0xf53f}, QStringLiteral("Stüdyo"),
+                  [s, id] { s->siteyiAc(QStringLiteral("/teklif/tasarim?id=%1").arg(id)); }),
+            // The row by its place in the shared list: a copy of its document in every row's
+            // button cost more than the rest of the row.
+            dugme(Ikon{0xf1c1}, QStringLiteral("PDF"), [ben, satirlar, i] {
+                if (ben)
+                    ben->pdfAc(satirlar->at(i));
+            })};
+        if (gonderVar)
+            eylemler << dugme(Ikon{0xf1d8}, QStringLiteral("Gönder"),
+                              [s, id] { s->git(QStringLiteral("/teklif/gonder?id=%1").arg(id)); });
+        return {noHucresi(r), DpxHucre::metin(metin(r, "taraf")), durumHucresi(r), tarihHucresi(r),
+                DpxHucre::satirlar({eylemler})};
+    };
+    // The buttons are the same in every row: the first row's are measured.
+    DpxTablo *t = liste_->tablo();
+    QList<qreal> olculen = olculenler(*t, *satirlar);
+    olculen[4] = t->hucreGenisligi(kurucu(0).at(4));
+    t->sutunlariAyarla(dpxOlculenSutunlar(sutunlar(), olculen));
+    t->satirKurucuAyarla(int(satirlar->size()), kurucu);
 }
 
 void SozlesmelerEkrani::pdfAc(Json satir) {

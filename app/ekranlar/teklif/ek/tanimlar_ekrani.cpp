@@ -16,6 +16,7 @@
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_olcusu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -304,7 +305,10 @@ QWidget *TeklifTanimlarEkrani::tanimKarti() {
         if (tur.seciliVar)
             sutunlar << DpxSutun::sabit(QStringLiteral("Varsayılan"), 150);
         sutunlar << DpxSutun::sabit(QString(), 170);
-        tablo_ = new DpxTablo(sutunlar, 860);
+        // The order, the flag and the buttons as wide as the kind's widest (measured once the rows
+        // are made), the title and the text sharing the rest: in a 1100 px window nothing then
+        // lies under the buttons.
+        tablo_ = new DpxTablo(sutunlar, kDpxDarPencereTabloGenisligi);
         tablo_->setObjectName(QStringLiteral("tt-tablo"));
         const bool yazar = yazabilir();
         const bool mesgul = akis_->mesgul();
@@ -354,6 +358,7 @@ QWidget *TeklifTanimlarEkrani::tanimKarti() {
             }
             satirlar << s;
         }
+        tablo_->sutunlariAyarla(dpxOlculenSutunlar(sutunlar, dpxSutunIhtiyaclari(*tablo_, satirlar)));
         tablo_->satirlariAyarla(std::move(satirlar));
         dizi->addWidget(tablo_);
     }
@@ -374,25 +379,23 @@ QWidget *TeklifTanimlarEkrani::bankaKarti() {
         bos->setObjectName(QStringLiteral("tb-bos"));
         dizi->addWidget(bos);
     } else {
-        // The IBANs are labels the user can select and copy, so the table is made of widgets;
-        // below 1100 px it scrolls sideways instead of squeezing them.
+        // The IBANs are labels the user can select and copy, so the table is made of widgets. A
+        // bank's IBANs stand under each other, each after its currency: three whole IBANs side by
+        // side are wider than a 1400 px window leaves the card. Still narrower, the part beside
+        // the buttons scrolls sideways instead of squeezing them.
         auto *tablo = new QWidget;
         tablo->setObjectName(QStringLiteral("tb-tablo"));
         auto *izgara = new QGridLayout(tablo);
         izgara->setContentsMargins(0, 0, 0, 10);
         izgara->setHorizontalSpacing(12);
         izgara->setVerticalSpacing(10);
-        static const char *const kBasliklar[] = {"BAŞLIK", "TL IBAN", "EUR IBAN", "USD IBAN", "VARSAYILAN"};
-        for (int c = 0; c < 5; ++c)
+        static const char *const kBasliklar[] = {"BAŞLIK", "IBAN", "VARSAYILAN"};
+        for (int c = 0; c < 3; ++c)
             izgara->addWidget(etiket(QString::fromUtf8(kBasliklar[c]), 11, gri500, QFont::DemiBold), 0, c);
-        for (int c = 0; c < 4; ++c)
-            izgara->setColumnStretch(c, 2);
-        // At least 880 px for the part that scrolls (150 + 3 × 190 + 100 and the gaps), the buttons
-        // beside it; a long IBAN widens its column.
+        izgara->setColumnStretch(0, 2);
+        izgara->setColumnStretch(1, 3);
         izgara->setColumnMinimumWidth(0, 150);
-        for (int c = 1; c < 4; ++c)
-            izgara->setColumnMinimumWidth(c, 190);
-        izgara->setColumnMinimumWidth(4, 100);
+        izgara->setColumnMinimumWidth(2, 100);
         const bool yazar = yazabilir();
         // The rows' buttons stand beside the part that scrolls, never behind its scroll: their own
         // column at the card's right edge, row for row with the table.
@@ -413,9 +416,18 @@ QWidget *TeklifTanimlarEkrani::bankaKarti() {
             const QString id = QString::number(azI(azAlan(b, "id")));
             QLabel *ad = etiket(m(b, "baslik"), 13, gri900, QFont::Bold);
             ad->setMinimumWidth(std::min(QFontMetrics(ad->font()).horizontalAdvance(ad->text()) + 6, 320));
-            izgara->addWidget(ad, r, 0);
+            izgara->addWidget(ad, r, 0, Qt::AlignTop);
             static const char *const kIbanlar[] = {"tl_iban", "euro_iban", "dolar_iban"};
+            static const char *const kParalar[] = {"TL", "EUR", "USD"};
+            auto *ibanlar = new QWidget;
+            auto *ig = new QGridLayout(ibanlar);
+            ig->setContentsMargins(0, 0, 0, 0);
+            ig->setHorizontalSpacing(8);
+            ig->setVerticalSpacing(4);
+            ig->setColumnStretch(1, 1);
             for (int c = 0; c < 3; ++c) {
+                if (m(b, kIbanlar[c]).isEmpty())
+                    continue;
                 QLabel *iban = dpxDuzEtiket(m(b, kIbanlar[c]));
                 QFont f = dpxYazi(11.5);
                 f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
@@ -426,10 +438,21 @@ QWidget *TeklifTanimlarEkrani::bankaKarti() {
                 iban->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
                 iban->setCursor(Qt::IBeamCursor);
                 iban->setObjectName(QStringLiteral("tb-iban-%1-%2").arg(id).arg(c));
-                izgara->addWidget(iban, r, c + 1);
+                const int satir = ig->rowCount() - (ig->count() ? 0 : 1);
+                QLabel *para = etiket(QString::fromLatin1(kParalar[c]), 11, gri500, QFont::DemiBold);
+                // Every bank's IBANs start at one edge, whichever currencies it has.
+                const QFontMetrics pm(para->font());
+                para->setMinimumWidth(std::max({pm.horizontalAdvance(QStringLiteral("TL")),
+                                                pm.horizontalAdvance(QStringLiteral("EUR")),
+                                                pm.horizontalAdvance(QStringLiteral("USD"))}));
+                ig->addWidget(para, satir, 0);
+                ig->addWidget(iban, satir, 1);
             }
+            if (!ig->count())
+                ig->addWidget(etiket(QStringLiteral("—"), 11.5, gri500), 0, 0);
+            izgara->addWidget(ibanlar, r, 1, Qt::AlignTop);
             if (tanim::bayrak(b, "secili") == 1)
-                izgara->addWidget(new DpxPill(varsayilanPili()), r, 4, Qt::AlignLeft);
+                izgara->addWidget(new DpxPill(varsayilanPili()), r, 2, Qt::AlignLeft | Qt::AlignTop);
             if (yazar) {
                 auto *eylemler = new QWidget;
                 auto *ed = dpxYatayDuzen(eylemler, 6);
@@ -458,7 +481,7 @@ QWidget *TeklifTanimlarEkrani::bankaKarti() {
                 ed->addWidget(duzenle);
                 ed->addWidget(sil);
                 ed->addStretch(1);
-                eylemIzgarasi->addWidget(eylemler, r, 0);
+                eylemIzgarasi->addWidget(eylemler, r, 0, Qt::AlignTop);
             }
             ++r;
         }
