@@ -1,6 +1,7 @@
 #include "app/ekranlar/teklif/ek/madde_kutuphanesi_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
@@ -71,10 +72,7 @@ MaddeKutuphanesiEkrani::MaddeKutuphanesiEkrani(Kapsayici &oturum, QString arama,
 QList<std::pair<QString, QString>> MaddeKutuphanesiEkrani::sorgu() const {
     QList<std::pair<QString, QString>> q;
     const QString a = (ara_ ? ara_->metin() : ilkArama_).trimmed();
-    if (!a.isEmpty())
-        q.append({QStringLiteral("q"), a});
-    if (!kategori_.isEmpty())
-        q.append({QStringLiteral("kategori"), kategori_});
+    doluAlanlariEkle(q, {{"q", a}, {"kategori", kategori_}});
     return q;
 }
 
