@@ -67,6 +67,9 @@ struct DpxSayiOkumasi {
 DpxSayiOkumasi dpxSayiCoz(const QString &metin, const DpxSayiKurali &kural = {});
 // The value when the text reads as one, else none (empty, refused or ambiguous).
 std::optional<double> dpxSayiOku(const QString &metin, const DpxSayiKurali &kural = {});
+// The refusal of a field's text: the reader's sentence when the text is refused or ambiguous;
+// none when it reads or is empty.
+std::optional<QString> dpxSayiHatasi(const QString &metin, const DpxSayiKurali &kural = {});
 
 // A value as the field's rule shows it: grouped, the decimal comma, the unit ("2.000,00 ₺",
 // "%12,5", "1,234 kg").

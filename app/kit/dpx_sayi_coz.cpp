@@ -212,6 +212,13 @@ std::optional<double> dpxSayiOku(const QString &metin, const DpxSayiKurali &kura
     return dpxSayiCoz(metin, kural).sayi();
 }
 
+std::optional<QString> dpxSayiHatasi(const QString &metin, const DpxSayiKurali &kural) {
+    const DpxSayiOkumasi o = dpxSayiCoz(metin, kural);
+    if (o.tamam() || o.bos())
+        return std::nullopt;
+    return o.hata;
+}
+
 QString dpxSayiGoster(double sayi, const DpxSayiKurali &kural) {
     const QString sayiMetni = grupla(sayi, kural.ondalik, kural.sabitOndalik);
     if (kural.birim.isEmpty())

@@ -32,10 +32,14 @@ QLabel *dpxPikselEtiketi(const QString &metin, int piksel, QFont::Weight agirlik
     f.setPixelSize(piksel);
     f.setWeight(agirlik);
     l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    l->setPalette(p);
+    dpxYaziRengi(l, renk);
     return l;
+}
+
+void dpxYaziRengi(QLabel *etiket, QRgb renk) {
+    QPalette p = etiket->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+    etiket->setPalette(p);
 }
 
 } // namespace tarvix

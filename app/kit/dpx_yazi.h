@@ -26,4 +26,8 @@ QLabel *dpxDuzEtiket(const QString &metin = QString(), QWidget *ust = nullptr);
 // states and status texts the module screens drew this way keep their look.
 QLabel *dpxPikselEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust);
 
+// A label's text colour by its palette (the window-text role): where many labels are made at
+// once, a style sheet per label would be parsed and polished anew for each.
+void dpxYaziRengi(QLabel *etiket, QRgb renk);
+
 } // namespace tarvix

@@ -302,6 +302,9 @@ void TstDpxSayi::coz() {
     QCOMPARE(o.binlikOkunus, binlikte);
     QVERIFY2(o.hata.contains(hata), qPrintable(o.hata));
     QCOMPARE(o.hata.isEmpty(), o.tamam() || o.bos());
+    // What a form shows under the field: the sentence of a refused or ambiguous text, else none.
+    QCOMPARE(dpxSayiHatasi(metin, kuralAdi(kural)),
+             o.tamam() || o.bos() ? std::optional<QString>() : std::optional<QString>(o.hata));
 }
 
 void TstDpxSayi::goster_data() {

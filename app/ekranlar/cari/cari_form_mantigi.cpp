@@ -85,14 +85,6 @@ Json tutar(const QString &metin, const DpxSayiKurali &kural) {
     return u8(metin);
 }
 
-// The refusal of an amount or a rate field: the reader's sentence; none when it reads.
-std::optional<QString> sayiHatasi(const QString &metin, const DpxSayiKurali &kural) {
-    const DpxSayiOkumasi o = dpxSayiCoz(metin, kural);
-    if (o.tamam() || o.bos())
-        return std::nullopt;
-    return o.hata;
-}
-
 Json siniflandirma(qint64 id) {
     return id >= 1 ? Json(id) : Json(nullptr);
 }
@@ -376,16 +368,16 @@ CariHatalar cariFormDogrula(const CariFormDegerleri &d, const std::optional<Cari
     if (const std::optional<double> risk = cariSayiOku(d.riskLimiti, cariTutarKurali(true));
         risk && *risk < 0)
         h.koy(QStringLiteral("risk_limiti"), QStringLiteral("Risk limiti eksi olamaz."));
-    else if (const std::optional<QString> hata = sayiHatasi(d.riskLimiti, cariTutarKurali()))
+    else if (const std::optional<QString> hata = dpxSayiHatasi(d.riskLimiti, cariTutarKurali()))
         h.koy(QStringLiteral("risk_limiti"), *hata);
 
-    if (const std::optional<QString> hata = sayiHatasi(d.acilisBakiyesi, cariTutarKurali(true)))
+    if (const std::optional<QString> hata = dpxSayiHatasi(d.acilisBakiyesi, cariTutarKurali(true)))
         h.koy(QStringLiteral("acilis_bakiyesi"), *hata);
 
     if (const std::optional<qint64> gun = tamSayi(d.vadeGun); !gun || *gun < 0)
         h.koy(QStringLiteral("vade_gun"), QStringLiteral("Vade 0 ya da daha büyük bir tam sayı olmalıdır."));
 
-    if (const std::optional<QString> hata = sayiHatasi(d.sabitIskonto, cariOranKurali()))
+    if (const std::optional<QString> hata = dpxSayiHatasi(d.sabitIskonto, cariOranKurali()))
         h.koy(QStringLiteral("sabit_iskonto"), *hata);
     return h;
 }

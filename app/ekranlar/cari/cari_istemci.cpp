@@ -41,15 +41,6 @@ QString idYolu(qint64 id, const char *alt = "") {
     return QStringLiteral("/cari/") + QString::number(id) + QString::fromLatin1(alt);
 }
 
-// The refusal callback as the session holds it: nothing happens once the set has gone.
-CariIstemci::RedBildir kapsayicidanBildirici(Kapsayici &kapsayici) {
-    QPointer<YetkiReddi> ret = &yetkiReddiProvider(kapsayici);
-    return [ret](const QString &anahtar) {
-        if (ret)
-            ret->ekle(anahtar);
-    };
-}
-
 } // namespace
 
 QString CariHamYanit::mesaj() const {
@@ -65,7 +56,7 @@ bool CariHamYanit::basarili() const {
 }
 
 CariIstemci::CariIstemci(Kapsayici &kapsayici)
-    : CariIstemci(kapsayici.al<HttpClient>(), kapsayicidanBildirici(kapsayici)) {}
+    : CariIstemci(kapsayici.al<HttpClient>(), yetkiReddiBildirici(kapsayici)) {}
 
 CariIstemci::CariIstemci(HttpClient &istemci, RedBildir redBildir)
     : aktarim_(istemci, cariAyari(std::move(redBildir))) {}

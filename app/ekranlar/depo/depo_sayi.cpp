@@ -21,10 +21,7 @@ DpxSayiKurali depoOranKurali() {
 }
 
 std::optional<QString> depoSayiHatasi(const QString &metin, const DpxSayiKurali &kural) {
-    const DpxSayiOkumasi o = dpxSayiCoz(metin, kural);
-    if (o.tamam() || o.bos())
-        return std::nullopt;
-    return o.hata;
+    return dpxSayiHatasi(metin, kural);
 }
 
 } // namespace tarvix

@@ -1,5 +1,7 @@
 #include "app/ekranlar/depo/doviz_sorgusu.h"
 
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
+
 namespace tarvix {
 
 DovizSorgusu DovizSorgusu::rotadan(const RotaParametreleri &sorgu) {
@@ -30,13 +32,7 @@ DovizSorgusu DovizSorgusu::kopya(int yeniSayfa, const Degisim &d) const {
 
 QList<std::pair<QString, QString>> DovizSorgusu::sorgu() const {
     QList<std::pair<QString, QString>> alanlar;
-    const auto ekle = [&alanlar](const char *ad, const QString &deger) {
-        if (!deger.isEmpty())
-            alanlar.append({QString::fromLatin1(ad), deger});
-    };
-    ekle("durum", durum);
-    ekle("kod", kod);
-    ekle("q", q);
+    doluAlanlariEkle(alanlar, {{"durum", durum}, {"kod", kod}, {"q", q}});
     if (sayfa > 1)
         alanlar.append({QStringLiteral("sayfa"), QString::number(sayfa)});
     return alanlar;

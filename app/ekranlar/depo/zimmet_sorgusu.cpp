@@ -1,5 +1,7 @@
 #include "app/ekranlar/depo/zimmet_sorgusu.h"
 
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
+
 namespace tarvix {
 
 ZimmetSorgusu ZimmetSorgusu::rotadan(const RotaParametreleri &sorgu) {
@@ -34,12 +36,7 @@ ZimmetSorgusu ZimmetSorgusu::listeye() const {
 
 QList<std::pair<QString, QString>> ZimmetSorgusu::sorgu() const {
     QList<std::pair<QString, QString>> alanlar{{QStringLiteral("gorunum"), gorunum}};
-    if (!durum.isEmpty())
-        alanlar.append({QStringLiteral("durum"), durum});
-    if (!q.isEmpty())
-        alanlar.append({QStringLiteral("q"), q});
-    if (!kisi.isEmpty())
-        alanlar.append({QStringLiteral("kisi"), kisi});
+    doluAlanlariEkle(alanlar, {{"durum", durum}, {"q", q}, {"kisi", kisi}});
     if (page > 0)
         alanlar.append({QStringLiteral("page"), QString::number(page)});
     return alanlar;

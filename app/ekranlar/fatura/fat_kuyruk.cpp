@@ -2,6 +2,7 @@
 
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/fatura/fat_durum.h"
+#include "app/ekranlar/ortak/metin_tablosu.h"
 
 namespace tarvix {
 
@@ -23,20 +24,16 @@ QString fatKuyrukSuzgec(const QString &deger) {
 }
 
 QString fatKuyrukDurumAdi(const QString &durum) {
-    static const QList<std::pair<QString, QString>> kAdlar{
-        {QStringLiteral("bekliyor"), QStringLiteral("Bekliyor")},
-        {QStringLiteral("isleniyor"), QStringLiteral("Gönderiliyor")},
-        {QStringLiteral("kontrol"), QStringLiteral("Kontrol gerekli")},
-        {QStringLiteral("hata"), QStringLiteral("Hata")},
-        {QStringLiteral("kesildi"), QStringLiteral("Kesildi")},
-        {QStringLiteral("iptal"), QStringLiteral("İptal")},
-    };
     if (durum.isEmpty())
         return QStringLiteral("—");
-    for (const auto &[k, ad] : kAdlar)
-        if (k == durum)
-            return ad;
-    return durum;
+    return tablodakiMetin(durum,
+                          {{u"bekliyor", u"Bekliyor"},
+                           {u"isleniyor", u"Gönderiliyor"},
+                           {u"kontrol", u"Kontrol gerekli"},
+                           {u"hata", u"Hata"},
+                           {u"kesildi", u"Kesildi"},
+                           {u"iptal", u"İptal"}},
+                          durum);
 }
 
 FatKuyrukSayac FatKuyrukSayac::json(const Json &v) {

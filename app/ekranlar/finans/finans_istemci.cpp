@@ -51,14 +51,6 @@ ModulAktarim::Ayar ayar(FinIstemci::ReddiBildir reddiBildir) {
     return a;
 }
 
-FinIstemci::ReddiBildir oturumBildiricisi(Kapsayici &oturum) {
-    QPointer<YetkiReddi> ret = &yetkiReddiProvider(oturum);
-    return [ret](const QString &anahtar) {
-        if (ret)
-            ret->ekle(anahtar);
-    };
-}
-
 QString taban36(quint64 n) {
     return QString::number(n, 36).toLower();
 }
@@ -166,7 +158,8 @@ QString finIstekAnahtari() {
     return QStringLiteral("dsk-") + taban36(quint64(us)) + u'-' + rastgele;
 }
 
-FinIstemci::FinIstemci(Kapsayici &oturum) : FinIstemci(oturum.al<HttpClient>(), oturumBildiricisi(oturum)) {}
+FinIstemci::FinIstemci(Kapsayici &oturum)
+    : FinIstemci(oturum.al<HttpClient>(), yetkiReddiBildirici(oturum)) {}
 
 FinIstemci::FinIstemci(HttpClient &istemci, ReddiBildir reddiBildir)
     : aktarim_(istemci, ayar(std::move(reddiBildir))) {}

@@ -1,5 +1,7 @@
 #include "app/ekranlar/geliver/gl_sorgu.h"
 
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
+
 #include <algorithm>
 
 namespace tarvix {
@@ -43,12 +45,7 @@ GlSorgu GlSorgu::kopya(int yeniSayfa, const GlSorguDegisikligi &d) const {
 
 QList<std::pair<QString, QString>> GlSorgu::parametreler() const {
     QList<std::pair<QString, QString>> p;
-    if (const QString t = q.trimmed(); !t.isEmpty())
-        p.append({QStringLiteral("q"), t});
-    if (!grup.isEmpty())
-        p.append({QStringLiteral("grup"), grup});
-    if (const QString t = durum.trimmed(); !t.isEmpty())
-        p.append({QStringLiteral("durum"), t});
+    doluAlanlariEkle(p, {{"q", q.trimmed()}, {"grup", grup}, {"durum", durum.trimmed()}});
     p.append({QStringLiteral("sayfa"), QString::number(sayfa > 0 ? sayfa : 1)});
     p.append({QStringLiteral("adet"), QStringLiteral("30")});
     return p;

@@ -177,7 +177,7 @@ KafeZDetay KafeZDetay::json(const Json &veri) {
     d.not_ = yedekli(kfMetin(z, {"not"}), kfMetin(kapanis, {"note"}));
     d.acikAdisyon = kfTam(z, {"acik_adisyon_sayisi"});
     d.finansDurum = yedekli(kfMetin(finans, {"durum"}), d.ozet.finansDurum);
-    d.finansKayitlari = liste<KafeZFinansKaydi>(finans, "kayitlar", KafeZFinansKaydi::json);
+    d.finansKayitlari = liste<KafeFinansKaydi>(finans, "kayitlar", KafeFinansKaydi::json);
     return d;
 }
 

@@ -159,7 +159,7 @@ struct KafeZDetay {
     QString not_;
     qint64 acikAdisyon = 0;
     QString finansDurum;
-    QList<KafeZFinansKaydi> finansKayitlari;
+    QList<KafeFinansKaydi> finansKayitlari;
 
     // Only a closing whose receipt payload was stored can be printed again.
     bool yazdirilabilir() const { return yuk.is_object() && !yuk.empty(); }

@@ -252,9 +252,8 @@ QWidget *finans(const KafeZDetay &d) {
         l->addWidget(griMetin(QStringLiteral("Bu kapanış için Kasa & Banka kaydı yok.")));
     } else {
         QList<QList<QWidget *>> satirlar;
-        for (const KafeZFinansKaydi &k : d.finansKayitlari) {
-            KafeFinansKaydi etiketli{k.kalem, k.tutar, k.yon, k.durum, k.mesaj};
-            KfYazi *kalem = hucre(etiketli.kalemEtiketi());
+        for (const KafeFinansKaydi &k : d.finansKayitlari) {
+            KfYazi *kalem = hucre(k.kalemEtiketi());
             kalem->setToolTip(k.mesaj);
             const bool cikis = k.yon == QLatin1String("cikis");
             auto *rozetYeri = new QWidget;

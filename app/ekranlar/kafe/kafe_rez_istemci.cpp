@@ -3,6 +3,7 @@
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -29,15 +30,11 @@ QCoro::Task<KafeRezListe> KafeRezervasyonIstemci::liste(QString baslangic, QStri
     if (!tarih.isEmpty()) {
         sorgu.append({QStringLiteral("tarih"), tarih});
     } else {
-        if (!baslangic.isEmpty())
-            sorgu.append({QStringLiteral("baslangic"), baslangic});
-        if (!bitis.isEmpty())
-            sorgu.append({QStringLiteral("bitis"), bitis});
+        doluAlanlariEkle(sorgu, {{"baslangic", baslangic}, {"bitis", bitis}});
     }
     if (!durum.isEmpty() && durum != u"tumu")
         sorgu.append({QStringLiteral("durum"), durum});
-    if (!q.trimmed().isEmpty())
-        sorgu.append({QStringLiteral("q"), q.trimmed()});
+    doluAlanlariEkle(sorgu, {{"q", q.trimmed()}});
     ModulIstegi istek{.yol = QStringLiteral("/kafe/rezervasyonlar"), .sorgu = std::move(sorgu)};
     const ModulAktarim aktarim = aktarim_;
     const Json veri = co_await aktarim.veri(std::move(istek));

@@ -294,11 +294,6 @@ KafeZDetayi KafeZDetayi::json(const Json &veri) {
     return d;
 }
 
-KafeZFinansKaydi KafeZFinansKaydi::json(const Json &m) {
-    return {kfMetin(m, {"kalem"}), kfSayi(m, {"tutar"}), kfMetin(m, {"yon"}), kfMetin(m, {"durum"}),
-            kfMetin(m, {"mesaj"})};
-}
-
 KafeZKullanici KafeZKullanici::json(const Json &m) {
     QString ad = kfMetin(m, {"kullanici_adi"});
     if (ad.isEmpty()) {

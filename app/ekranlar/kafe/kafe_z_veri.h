@@ -165,7 +165,7 @@ struct KafeZSayfasi {
     bool operator==(const KafeZSayfasi &) const = default;
 };
 
-// One line of a Z's posting to the cash-and-bank ledger.
+// One line of a Z's posting to the cash-and-bank ledger: of a stored Z, and of the report's Z detail.
 struct KafeFinansKaydi {
     QString kalem;
     double tutar = 0;
@@ -206,18 +206,6 @@ struct KafeZDetayi {
     bool yukVar() const;
     static KafeZDetayi json(const Json &veri);
     bool operator==(const KafeZDetayi &) const = default;
-};
-
-// The line records of the report's Z detail.
-struct KafeZFinansKaydi {
-    QString kalem;
-    double tutar = 0;
-    QString yon;
-    QString durum;
-    QString mesaj;
-
-    static KafeZFinansKaydi json(const Json &m);
-    bool operator==(const KafeZFinansKaydi &) const = default;
 };
 
 struct KafeZKullanici {

@@ -3,6 +3,7 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_urun_guncellemesi.h"
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -52,10 +53,7 @@ QCoro::Task<KasaBaslangic> KasaIstemci::baslangic() {
 
 QCoro::Task<KasaUrunSayfasi> KasaIstemci::urunler(QString degisenSonra, int sayfa, QString arama) {
     Sorgu sorgu;
-    if (const QString q = arama.trimmed(); !q.isEmpty())
-        sorgu.append({QStringLiteral("q"), q});
-    if (!degisenSonra.isEmpty())
-        sorgu.append({QStringLiteral("degisen_sonra"), degisenSonra});
+    doluAlanlariEkle(sorgu, {{"q", arama.trimmed()}, {"degisen_sonra", degisenSonra}});
     if (sayfa > 1)
         sorgu.append({QStringLiteral("sayfa"), QString::number(sayfa)});
     sorgu.append({QStringLiteral("adet"), QString::number(kUrunAdedi)});

@@ -55,10 +55,7 @@ DpxSayiKurali mhTutarKurali() {
 }
 
 std::optional<QString> mhTutarHatasi(const QString &metin) {
-    const DpxSayiOkumasi o = dpxSayiCoz(metin, mhTutarKurali());
-    if (o.tamam() || o.bos())
-        return std::nullopt;
-    return o.hata;
+    return dpxSayiHatasi(metin, mhTutarKurali());
 }
 
 DpxSayiKurali pgKdvKurali() {

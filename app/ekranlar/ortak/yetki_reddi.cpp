@@ -4,6 +4,8 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 
+#include <QPointer>
+
 namespace tarvix {
 
 namespace {
@@ -46,6 +48,14 @@ void YetkiReddi::kullaniciyaGore(std::optional<qint64> id) {
 
 YetkiReddi &yetkiReddiProvider(Kapsayici &kapsayici) {
     return kapsayici.al<YetkiReddi>();
+}
+
+std::function<void(const QString &anahtar)> yetkiReddiBildirici(Kapsayici &kapsayici) {
+    QPointer<YetkiReddi> ret = &yetkiReddiProvider(kapsayici);
+    return [ret](const QString &anahtar) {
+        if (ret)
+            ret->ekle(anahtar);
+    };
 }
 
 bool oturumHakki(Kapsayici &kapsayici, const QString &anahtar) {

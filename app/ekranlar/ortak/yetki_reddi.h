@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tarvix {
@@ -39,6 +40,10 @@ private:
 };
 
 YetkiReddi &yetkiReddiProvider(Kapsayici &kapsayici);
+
+// The refusal callback a module client takes from the session: the refused right joins the
+// session's set; nothing happens once the set has gone.
+std::function<void(const QString &anahtar)> yetkiReddiBildirici(Kapsayici &kapsayici);
 
 // Whether the signed-in user holds the right ("orders.edit") and the server has not refused it in
 // this sign-in; false while nobody is signed in.

@@ -1,5 +1,6 @@
 #include "app/ekranlar/personel/personel_depo_zimmeti.h"
 
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -49,10 +50,7 @@ DepoZimmetSayfasi DepoZimmetSayfasi::json(const Json &veri) {
 
 QList<std::pair<QString, QString>> depoZimmetSorgusu(const QString &durum, const QString &q) {
     QList<std::pair<QString, QString>> s{{QStringLiteral("gorunum"), QStringLiteral("kisi")}};
-    if (!durum.isEmpty())
-        s.append({QStringLiteral("durum"), durum});
-    if (!q.trimmed().isEmpty())
-        s.append({QStringLiteral("q"), q.trimmed()});
+    doluAlanlariEkle(s, {{"durum", durum}, {"q", q.trimmed()}});
     return s;
 }
 

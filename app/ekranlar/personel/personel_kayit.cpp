@@ -1,6 +1,7 @@
 #include "app/ekranlar/personel/personel_kayit.h"
 
 #include "app/core/tr_okuyucular.h"
+#include "app/ekranlar/ortak/metin_tablosu.h"
 #include "app/ekranlar/personel/personel_okuyucular.h"
 #include "app/ekranlar/personel/personel_rotalari.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -326,16 +327,13 @@ QList<KayitGecisi> gecisDugmeleri(const KayitTuru &tur, const QString &durum, co
 }
 
 QString turKisaEtiket(const QString &kod) {
-    static const QList<std::pair<QString, QString>> etiketler{
-        {QStringLiteral("leave"), QStringLiteral("İzin")},
-        {QStringLiteral("work"), QStringLiteral("Mesai")},
-        {QStringLiteral("advance"), QStringLiteral("Avans")},
-        {QStringLiteral("performance"), QStringLiteral("Performans")},
-        {QStringLiteral("asset"), QStringLiteral("Zimmet")}};
-    for (const auto &[k, e] : etiketler)
-        if (k == kod)
-            return e;
-    return kod.isEmpty() ? QStringLiteral("—") : kod;
+    return tablodakiMetin(kod,
+                          {{u"leave", u"İzin"},
+                           {u"work", u"Mesai"},
+                           {u"advance", u"Avans"},
+                           {u"performance", u"Performans"},
+                           {u"asset", u"Zimmet"}},
+                          kod.isEmpty() ? QStringLiteral("—") : kod);
 }
 
 } // namespace tarvix

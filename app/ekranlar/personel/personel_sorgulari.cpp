@@ -1,5 +1,7 @@
 #include "app/ekranlar/personel/personel_sorgulari.h"
 
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
+
 #include <QHash>
 
 namespace tarvix {
@@ -9,11 +11,6 @@ namespace {
 void sayfaEkle(PrSorgu &s, int sayfa) {
     if (sayfa > 1)
         s.append({QStringLiteral("page"), QString::number(sayfa - 1)});
-}
-
-void doluysa(PrSorgu &s, const char *ad, const QString &deger) {
-    if (!deger.isEmpty())
-        s.append({QString::fromLatin1(ad), deger});
 }
 
 } // namespace
@@ -42,7 +39,7 @@ PersonelSorgusu PersonelSorgusu::rotadan(const RotaParametreleri &sorgu) {
 
 PrSorgu PersonelSorgusu::sorgu() const {
     PrSorgu s;
-    doluysa(s, "q", q);
+    doluAlanlariEkle(s, {{"q", q}});
     s.append({QStringLiteral("durum"), durum.isEmpty() ? QStringLiteral("tumu") : durum});
     if (departmanId > 0)
         s.append({QStringLiteral("departman_id"), QString::number(departmanId)});
@@ -82,10 +79,7 @@ PrSorgu PrKayitSorgusu::sorgu() const {
     PrSorgu s{{QStringLiteral("tur"), tur}};
     if (personelId > 0)
         s.append({QStringLiteral("personel_id"), QString::number(personelId)});
-    doluysa(s, "durum", durum);
-    doluysa(s, "bas", bas);
-    doluysa(s, "bit", bit);
-    doluysa(s, "q", q);
+    doluAlanlariEkle(s, {{"durum", durum}, {"bas", bas}, {"bit", bit}, {"q", q}});
     sayfaEkle(s, sayfa);
     return s;
 }

@@ -1,6 +1,7 @@
 #include "app/ekranlar/siparis_kontrol/sk_okuyucular.h"
 
 #include "app/ekranlar/ortak/gl_okuyucular.h"
+#include "app/ekranlar/ortak/metin_tablosu.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <cmath>
@@ -42,19 +43,15 @@ QString skMetin(const Json &m, std::string_view anahtar) {
 }
 
 QString skPazaryeriAdi(const QString &kod) {
-    static const QList<std::pair<QLatin1String, QString>> adlar{
-        {QLatin1String("trendyol"), QStringLiteral("Trendyol")},
-        {QLatin1String("hepsiburada"), QStringLiteral("Hepsiburada")},
-        {QLatin1String("n11"), QStringLiteral("n11")},
-        {QLatin1String("pttavm"), QStringLiteral("PTT AVM")},
-        {QLatin1String("trendruum"), QStringLiteral("Trendruum")},
-        {QLatin1String("pazarama"), QStringLiteral("Pazarama")},
-        {QLatin1String("website"), QStringLiteral("E-Ticaret Sitesi")},
-    };
-    for (const auto &[k, ad] : adlar)
-        if (kod == k)
-            return ad;
-    return kod;
+    return tablodakiMetin(kod,
+                          {{u"trendyol", u"Trendyol"},
+                           {u"hepsiburada", u"Hepsiburada"},
+                           {u"n11", u"n11"},
+                           {u"pttavm", u"PTT AVM"},
+                           {u"trendruum", u"Trendruum"},
+                           {u"pazarama", u"Pazarama"},
+                           {u"website", u"E-Ticaret Sitesi"}},
+                          kod);
 }
 
 namespace {

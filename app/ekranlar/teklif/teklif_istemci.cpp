@@ -82,14 +82,6 @@ void onayiBildir(const TeklifIstemci::ReddiBildir &bildir, const QString &yol,
     }
 }
 
-TeklifIstemci::ReddiBildir kapsayicidanBildirici(Kapsayici &kapsayici) {
-    QPointer<YetkiReddi> ret = &yetkiReddiProvider(kapsayici);
-    return [ret](const QString &anahtar) {
-        if (ret)
-            ret->ekle(anahtar);
-    };
-}
-
 } // namespace
 
 bool TeklifIstemci::Ham::basarili() const {
@@ -105,7 +97,7 @@ QString TeklifIstemci::Ham::mesaj() const {
 }
 
 TeklifIstemci::TeklifIstemci(Kapsayici &kapsayici)
-    : TeklifIstemci(kapsayici.al<HttpClient>(), kapsayicidanBildirici(kapsayici)) {}
+    : TeklifIstemci(kapsayici.al<HttpClient>(), yetkiReddiBildirici(kapsayici)) {}
 
 TeklifIstemci::TeklifIstemci(HttpClient &istemci, ReddiBildir reddiBildir)
     : reddiBildir_(std::make_shared<const ReddiBildir>(std::move(reddiBildir))),

@@ -1,5 +1,6 @@
 #include "app/ekranlar/teklif/tkl_sihirbaz.h"
 
+#include "app/ekranlar/ortak/metin_tablosu.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 
 #include <QStringList>
@@ -19,18 +20,14 @@ QString turEtiketi(const QString &kod) {
 }
 
 QString varsayilanEtiketi(const QString &anahtar) {
-    static const QList<std::pair<QString, QString>> kEtiketler{
-        {QStringLiteral("odeme_plani"), QStringLiteral("Ödeme planı")},
-        {QStringLiteral("teslim_sekli"), QStringLiteral("Teslim şekli")},
-        {QStringLiteral("gecerlilik"), QStringLiteral("Geçerlilik")},
-        {QStringLiteral("gecerlilik_gun"), QStringLiteral("Geçerlilik (gün)")},
-        {QStringLiteral("banka"), QStringLiteral("Banka")},
-        {QStringLiteral("ticari_kosul"), QStringLiteral("Ticari koşul")},
-    };
-    for (const auto &[k, etiket] : kEtiketler)
-        if (k == anahtar)
-            return etiket;
-    return anahtar;
+    return tablodakiMetin(anahtar,
+                          {{u"odeme_plani", u"Ödeme planı"},
+                           {u"teslim_sekli", u"Teslim şekli"},
+                           {u"gecerlilik", u"Geçerlilik"},
+                           {u"gecerlilik_gun", u"Geçerlilik (gün)"},
+                           {u"banka", u"Banka"},
+                           {u"ticari_kosul", u"Ticari koşul"}},
+                          anahtar);
 }
 
 QList<std::pair<QString, QString>> belgeTurleriOku(const Json &v) {

@@ -40,21 +40,13 @@ ModulAktarim::Ayar urAyari(UrIstemci::ReddiBildir bildir) {
     return ayar;
 }
 
-UrIstemci::ReddiBildir urBildirici(Kapsayici &oturum) {
-    QPointer<YetkiReddi> ret = &yetkiReddiProvider(oturum);
-    return [ret](const QString &anahtar) {
-        if (ret)
-            ret->ekle(anahtar);
-    };
-}
-
 QString urSayiMetni(qint64 n) {
     return QString::number(n);
 }
 
 } // namespace
 
-UrIstemci::UrIstemci(Kapsayici &oturum) : UrIstemci(oturum.al<HttpClient>(), urBildirici(oturum)) {}
+UrIstemci::UrIstemci(Kapsayici &oturum) : UrIstemci(oturum.al<HttpClient>(), yetkiReddiBildirici(oturum)) {}
 
 UrIstemci::UrIstemci(HttpClient &client, ReddiBildir reddiBildir)
     : aktarim_(client, urAyari(std::move(reddiBildir))) {}

@@ -278,10 +278,7 @@ double urMiktarOku(const QString &metin) {
 }
 
 std::optional<QString> urMiktarHatasi(const QString &metin) {
-    const DpxSayiOkumasi o = dpxSayiCoz(metin, urMiktarKurali());
-    if (o.tamam() || o.bos())
-        return std::nullopt;
-    return o.hata;
+    return dpxSayiHatasi(metin, urMiktarKurali());
 }
 
 DpxGirdi *urMiktarGirdisi(const QString &metin, const QString &ipucu, QWidget *ust) {

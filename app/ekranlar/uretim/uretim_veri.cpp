@@ -227,26 +227,25 @@ int sayfaAdedi(const Json &veri) {
             return int(std::min<qint64>(n, 10000));
     return UrReceteListesi::kVarsayilanAdet;
 }
-} // namespace
 
-UrReceteListesi urReceteListesi(const Json &veri) {
-    UrReceteListesi l;
+// Both lists come in one envelope; only the row differs.
+template <typename T> UrListe<T> listeOku(const Json &veri) {
+    UrListe<T> l;
     for (const Json &o : urL(urAlan(veri, "rows")))
-        l.satirlar.push_back(UrRecete::json(o));
+        l.satirlar.push_back(T::json(o));
     l.toplam = urI(urAlan(veri, "total"));
     l.sayac = urSayac(urAlan(veri, "sayac"));
     l.adet = sayfaAdedi(veri);
     return l;
 }
+} // namespace
+
+UrReceteListesi urReceteListesi(const Json &veri) {
+    return listeOku<UrRecete>(veri);
+}
 
 UrEmirListesi urEmirListesi(const Json &veri) {
-    UrEmirListesi l;
-    for (const Json &o : urL(urAlan(veri, "rows")))
-        l.satirlar.push_back(UrEmir::json(o));
-    l.toplam = urI(urAlan(veri, "total"));
-    l.sayac = urSayac(urAlan(veri, "sayac"));
-    l.adet = sayfaAdedi(veri);
-    return l;
+    return listeOku<UrEmir>(veri);
 }
 
 QList<std::pair<QString, QString>> UrSorgu::sorgu() const {

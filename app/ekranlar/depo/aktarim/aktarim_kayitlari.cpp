@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/aktarim/aktarim_kayitlari.h"
 
+#include "app/ekranlar/ortak/metin_tablosu.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 namespace tarvix {
@@ -98,19 +99,15 @@ AktarimIsDetayi AktarimIsDetayi::fromJson(const Json &data) {
 }
 
 QString aktarimDurumEtiketi(const QString &durum) {
-    static const QList<std::pair<QString, QString>> kEtiketler{
-        {QStringLiteral("taslak"), QStringLiteral("Önizleme")},
-        {QStringLiteral("kuyrukta"), QStringLiteral("Sırada")},
-        {QStringLiteral("calisiyor"), QStringLiteral("Çalışıyor")},
-        {QStringLiteral("duraklatildi"), QStringLiteral("Duraklatıldı")},
-        {QStringLiteral("tamamlandi"), QStringLiteral("Tamamlandı")},
-        {QStringLiteral("iptal"), QStringLiteral("İptal")},
-        {QStringLiteral("hata"), QStringLiteral("Hata")},
-    };
-    for (const auto &[anahtar, etiket] : kEtiketler)
-        if (anahtar == durum)
-            return etiket;
-    return durum;
+    return tablodakiMetin(durum,
+                          {{u"taslak", u"Önizleme"},
+                           {u"kuyrukta", u"Sırada"},
+                           {u"calisiyor", u"Çalışıyor"},
+                           {u"duraklatildi", u"Duraklatıldı"},
+                           {u"tamamlandi", u"Tamamlandı"},
+                           {u"iptal", u"İptal"},
+                           {u"hata", u"Hata"}},
+                          durum);
 }
 
 } // namespace tarvix

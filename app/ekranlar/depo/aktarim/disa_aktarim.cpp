@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/ortak/az_istemci.h"
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
 #include <QPointer>
@@ -54,17 +55,11 @@ void DisaAktarimDenetleyici::siralaAyarla(const QString &sirala) {
 
 AzSorgu DisaAktarimDenetleyici::sorgu() const {
     AzSorgu s{{QStringLiteral("k"), secili_.join(u',')}, {QStringLiteral("bicim"), bicim_}};
-    if (!durum_.isEmpty())
-        s.append({QStringLiteral("durum"), durum_});
-    if (!stokTipi_.isEmpty())
-        s.append({QStringLiteral("stok_tipi"), stokTipi_});
+    doluAlanlariEkle(s, {{"durum", durum_}, {"stok_tipi", stokTipi_}});
     if (depo_ > 0)
         s.append({QStringLiteral("depo"), QString::number(depo_)});
     s.append({QStringLiteral("sirala"), sirala_});
-    if (!ara_.trimmed().isEmpty())
-        s.append({QStringLiteral("q"), ara_.trimmed()});
-    if (!adet_.trimmed().isEmpty())
-        s.append({QStringLiteral("adet"), adet_.trimmed()});
+    doluAlanlariEkle(s, {{"q", ara_.trimmed()}, {"adet", adet_.trimmed()}});
     return s;
 }
 

@@ -690,11 +690,8 @@ void BarkodIstasyonu::govdeYenile() {
                 QStringLiteral("Tamamlanan ya da iptal edilen sevkiyata kalem eklenemez."));
         }
         const QRgb yazi = t.transferId <= 0 ? P::turuncu700 : t.acik ? P::mavi700 : P::gri500;
-        for (QLabel *l : {transferBaslik_, transferMetin_}) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, QColor::fromRgba(yazi));
-            l->setPalette(p);
-        }
+        for (QLabel *l : {transferBaslik_, transferMetin_})
+            dpxYaziRengi(l, yazi);
     } else {
         static_cast<IstasyonTurDugmesi *>(girisDugmesi_)->seciliAyarla(c.baslik().tip() == u"giris");
         static_cast<IstasyonTurDugmesi *>(cikisDugmesi_)->seciliAyarla(c.baslik().tip() != u"giris");

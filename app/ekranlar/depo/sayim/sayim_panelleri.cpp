@@ -32,12 +32,6 @@ constexpr int kIkiSutunEsigi = 1100;
 constexpr int kSagSutun = 330;
 constexpr int kAralik = 14;
 
-void renkVer(QLabel *l, QRgb renk) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    l->setPalette(p);
-}
-
 QRgb farkRengi(double fark) {
     return fark >= 0.0001 ? P::yesil700 : fark <= -0.0001 ? P::kirmizi600 : P::gri500;
 }
@@ -337,7 +331,7 @@ void SonOkutmaPaneli::farkYenile() {
     const double sayilan = dpxSayiOku(alan_->metin(), depoMiktarKurali()).value_or(okutma_.sayilan);
     const double fark = sayilan - okutma_.sistemStogu;
     fark_->setText(sayimFarkMetni(fark));
-    renkVer(fark_, farkRengi(fark));
+    dpxYaziRengi(fark_, farkRengi(fark));
 }
 
 void SonOkutmaPaneli::adimla(int adim) {

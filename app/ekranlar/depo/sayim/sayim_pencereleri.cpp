@@ -15,6 +15,7 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/ekranlar/depo/depo_sayi.h"
 #include "app/kit/dpx_sayi_satiri.h"
@@ -39,12 +40,6 @@ QString farkMetni(double fark) {
 
 QRgb farkRengi(double fark) {
     return fark >= 0.0001 ? P::yesil700 : fark <= -0.0001 ? P::kirmizi600 : P::gri500;
-}
-
-void renkVer(QLabel *l, QRgb renk) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    l->setPalette(p);
 }
 
 // The round mark of an option card.
@@ -225,7 +220,7 @@ void MiktarDuzeltGovdesi::farkYenile() {
     const double sayilan = dpxSayiOku(sayilan_->metin(), depoMiktarKurali()).value_or(satir_.sayilan);
     const double fark = sayilan - satir_.sistemStogu;
     fark_->setText((QStringLiteral("Fark: ") + farkMetni(fark) + u' ' + satir_.birim).trimmed());
-    renkVer(fark_, farkRengi(fark));
+    dpxYaziRengi(fark_, farkRengi(fark));
 }
 
 std::optional<double> MiktarDuzeltGovdesi::oku() {
@@ -361,7 +356,7 @@ void SayimTamamlaGovdesi::yenile() {
                             secili ? ton : P::gri200);
         static_cast<Isaret *>(isaretler_.at(i))->ayarla(secili, ton);
         if (auto *b = kart->findChild<QLabel *>(QStringLiteral("baslik")))
-            renkVer(b, secili ? ton : P::gri900);
+            dpxYaziRengi(b, secili ? ton : P::gri900);
     }
 }
 

@@ -816,16 +816,12 @@ void TransferDetayPaneli::satirAyarla(QWidget *satir, const TransferKalemi &k, b
     bakiye->setText(dpxSay(k.cikisBakiye));
     QFont f = dpxYazi(eksik ? 12.8 : 11.5, eksik ? QFont::Bold : QFont::Normal);
     bakiye->setFont(f);
-    QPalette pal = bakiye->palette();
-    pal.setColor(QPalette::WindowText, QColor::fromRgba(eksik ? P::kirmizi600 : P::gri500));
-    bakiye->setPalette(pal);
+    dpxYaziRengi(bakiye, eksik ? P::kirmizi600 : P::gri500);
     satir->findChild<TransferMiktarHucresi *>(QStringLiteral("kalemMiktari"))->ayarla(k, duzenlenebilir);
     const double deger = k.miktar * k.birimMaliyet;
     auto *degerEtiketi = satir->findChild<QLabel *>(QStringLiteral("kalemDegeri"));
     degerEtiketi->setText(transferDegerMetni(deger));
-    QPalette dp = degerEtiketi->palette();
-    dp.setColor(QPalette::WindowText, QColor::fromRgba(deger > 0 ? P::gri900 : P::gri400));
-    degerEtiketi->setPalette(dp);
+    dpxYaziRengi(degerEtiketi, deger > 0 ? P::gri900 : P::gri400);
     auto *sil = satir->findChild<DpxDugme *>(QStringLiteral("kalemiCikar"));
     sil->setVisible(duzenlenebilir);
     const auto silEylemi = eylemler_.sil;

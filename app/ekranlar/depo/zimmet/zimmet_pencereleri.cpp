@@ -22,6 +22,7 @@
 #include "app/kit/dpx_form_durumu.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/ekranlar/depo/depo_sayi.h"
@@ -57,12 +58,6 @@ QCoro::Task<std::optional<QDate>> tarihSor(QWidget *baglam, QDate acilis, QDate 
 QCoro::Task<bool> onaySor(QWidget *baglam, QString baslik, QString onay, DpxOnayAyari ayar) {
     const bool evet = co_await dpxOnay(baglam, std::move(baslik), std::move(onay), std::move(ayar));
     co_return evet;
-}
-
-void renkVer(QLabel *l, QRgb renk) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    l->setPalette(p);
 }
 
 // The questions of a dialog: errors, busy and closing from its frame; toasts, confirmations and
@@ -144,7 +139,7 @@ ZimmetTarihAlani::ZimmetTarihAlani(
 void ZimmetTarihAlani::tarihAyarla(std::optional<QDate> gun) {
     tarih_ = gun && gun->isValid() ? gun : std::nullopt;
     metin_->setText(tarih_ ? tarih_->toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("Süresiz"));
-    renkVer(metin_, tarih_ ? P::gri900 : P::gri400);
+    dpxYaziRengi(metin_, tarih_ ? P::gri900 : P::gri400);
     temizle_->setVisible(tarih_.has_value());
 }
 

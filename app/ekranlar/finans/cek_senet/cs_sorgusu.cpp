@@ -1,6 +1,7 @@
 #include "app/ekranlar/finans/cek_senet/cs_sorgusu.h"
 
 #include "app/ekranlar/finans/fin_sorgu_parcalari.h"
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
 
 namespace tarvix {
 
@@ -38,7 +39,7 @@ bool CsSorgusu::filtreVar() const {
 
 QList<std::pair<QString, QString>> CsSorgusu::disaAktarSorgusu() const {
     QList<std::pair<QString, QString>> s{{QStringLiteral("yon"), yon}};
-    finDoluMetinleriEkle(s, {{"durum", &durum}, {"tur", &tur}, {"bas", &bas}, {"bit", &bit}, {"q", &q}});
+    doluAlanlariEkle(s, {{"durum", durum}, {"tur", tur}, {"bas", bas}, {"bit", bit}, {"q", q}});
     return s;
 }
 

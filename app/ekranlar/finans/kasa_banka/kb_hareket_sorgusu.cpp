@@ -1,6 +1,7 @@
 #include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
 
 #include "app/ekranlar/finans/fin_sorgu_parcalari.h"
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
 
 namespace tarvix {
 
@@ -40,7 +41,7 @@ QList<std::pair<QString, QString>> KbHareketSorgusu::disaAktarSorgusu() const {
     QList<std::pair<QString, QString>> s;
     if (hesapId > 0)
         s.append({QStringLiteral("hesap_id"), QString::number(hesapId)});
-    finDoluMetinleriEkle(s, {{"bas", &bas}, {"bit", &bit}, {"tur", &tur}, {"yon", &yon}, {"q", &q}});
+    doluAlanlariEkle(s, {{"bas", bas}, {"bit", bit}, {"tur", tur}, {"yon", yon}, {"q", q}});
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/finans/finans_yardim.h"
+#include "app/ekranlar/ortak/metin_tablosu.h"
 
 #include <QRegularExpression>
 
@@ -42,21 +43,17 @@ FinHesap FinHesap::json(const Json &o) {
 }
 
 QString kbTurEtiketi(const QString &tur) {
-    static const QList<std::pair<QString, QString>> k{
-        {QStringLiteral("tahsilat"), QStringLiteral("Cari Tahsilat")},
-        {QStringLiteral("odeme"), QStringLiteral("Cari Ödeme")},
-        {QStringLiteral("masraf"), QStringLiteral("Masraf")},
-        {QStringLiteral("virman_giris"), QStringLiteral("Virman ←")},
-        {QStringLiteral("virman_cikis"), QStringLiteral("Virman →")},
-        {QStringLiteral("manuel"), QStringLiteral("Manuel")},
-        {QStringLiteral("cek_senet"), QStringLiteral("Çek / Senet")},
-        {QStringLiteral("vergi"), QStringLiteral("Vergi / Beyanname")},
-        {QStringLiteral("personel"), QStringLiteral("Personel")},
-    };
-    for (const auto &[a, e] : k)
-        if (a == tur)
-            return e;
-    return tur;
+    return tablodakiMetin(tur,
+                          {{u"tahsilat", u"Cari Tahsilat"},
+                           {u"odeme", u"Cari Ödeme"},
+                           {u"masraf", u"Masraf"},
+                           {u"virman_giris", u"Virman ←"},
+                           {u"virman_cikis", u"Virman →"},
+                           {u"manuel", u"Manuel"},
+                           {u"cek_senet", u"Çek / Senet"},
+                           {u"vergi", u"Vergi / Beyanname"},
+                           {u"personel", u"Personel"}},
+                          tur);
 }
 
 KbHareket KbHareket::json(const Json &o) {

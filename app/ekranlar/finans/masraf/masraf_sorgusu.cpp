@@ -1,6 +1,7 @@
 #include "app/ekranlar/finans/masraf/masraf_sorgusu.h"
 
 #include "app/ekranlar/finans/fin_sorgu_parcalari.h"
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
 
 #include <QRegularExpression>
 
@@ -54,7 +55,7 @@ QList<std::pair<QString, QString>> MasrafSorgusu::disaAktarSorgusu() const {
         s.append({QStringLiteral("durum"), durum});
     if (kalemId > 0)
         s.append({QStringLiteral("kalem_id"), QString::number(kalemId)});
-    finDoluMetinleriEkle(s, {{"ay", &ay}, {"bas", &bas}, {"bit", &bit}, {"q", &q}});
+    doluAlanlariEkle(s, {{"ay", ay}, {"bas", bas}, {"bit", bit}, {"q", q}});
     if (tekrarId > 0)
         s.append({QStringLiteral("tekrar_id"), QString::number(tekrarId)});
     return s;

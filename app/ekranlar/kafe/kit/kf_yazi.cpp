@@ -14,9 +14,7 @@ QLabel *kfEtiket(const QString &metin, const QFont &yazi, QRgb renk, Qt::Alignme
     l->setWordWrap(true);
     l->setAlignment(hiza);
     l->setFont(yazi);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    l->setPalette(p);
+    dpxYaziRengi(l, renk);
     return l;
 }
 

@@ -66,13 +66,6 @@ Json metinler(const QList<QString> &l) {
     return j;
 }
 
-Json ogelerJson(const QList<SiparisAnahtari> &ogeler) {
-    Json j = Json::array();
-    for (const SiparisAnahtari &o : ogeler)
-        j.push_back(Json{{"kanal", o.kanal.toStdString()}, {"siparis_no", o.siparisNo.toStdString()}});
-    return j;
-}
-
 void birlestir(KanalliBasimHaritasi &hedef, const KanalliBasimHaritasi &yeni) {
     for (const auto &[kanal, numaralar] : yeni) {
         auto it = std::find_if(hedef.begin(), hedef.end(), [&](const auto &p) { return p.first == kanal; });
@@ -249,7 +242,7 @@ QList<BasildiParcasi> KargoEtiketIstemci::basildiParcalari(const QList<SiparisAn
 QCoro::Task<BasildiSonucu> KargoEtiketIstemci::basildi(QList<BasildiParcasi> parcalar) {
     BasildiSonucu sonuc;
     for (const BasildiParcasi &p : parcalar) {
-        Json govde{{"ogeler", ogelerJson(p.ogeler)}};
+        Json govde{{"ogeler", siparisAnahtarlariJson(p.ogeler)}};
         const Json yanit = co_await yaz(QStringLiteral("/basildi"), std::move(govde), 30s, p.kimlik);
         birlestir(sonuc.basimlar, kanalliBasimHaritasiOku(azAlan(yanit, "basimlar")));
         for (const Json &m : haritaListesiOku(azAlan(yanit, "bulunamayanlar"))) {

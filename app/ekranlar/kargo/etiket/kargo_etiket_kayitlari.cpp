@@ -71,6 +71,13 @@ bool numarayla(const QString &uyari, const QString &no) {
 
 } // namespace
 
+Json siparisAnahtarlariJson(const QList<SiparisAnahtari> &ogeler) {
+    Json j = Json::array();
+    for (const SiparisAnahtari &o : ogeler)
+        j.push_back(Json{{"kanal", o.kanal.toStdString()}, {"siparis_no", o.siparisNo.toStdString()}});
+    return j;
+}
+
 bool SiparisEtiketleri::basilabilir() const {
     if (etiketler.isEmpty())
         return false;

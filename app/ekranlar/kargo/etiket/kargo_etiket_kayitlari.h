@@ -23,6 +23,10 @@ struct SiparisAnahtari {
     bool operator==(const SiparisAnahtari &) const = default;
 };
 
+// The orders of a "basildi" report as its body's "ogeler" carry them, whether sent now or kept
+// to be sent again: each {"kanal", "siparis_no"}.
+Json siparisAnahtarlariJson(const QList<SiparisAnahtari> &ogeler);
+
 // One order of a print job: a label data map per parcel.
 struct SiparisEtiketleri {
     QString kanal;

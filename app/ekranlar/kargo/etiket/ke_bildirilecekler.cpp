@@ -13,13 +13,6 @@ namespace {
 
 const QString kOnek = QStringLiteral("basildi:");
 
-Json ogelerJson(const QList<SiparisAnahtari> &ogeler) {
-    Json j = Json::array();
-    for (const SiparisAnahtari &o : ogeler)
-        j.push_back(Json{{"kanal", o.kanal.toStdString()}, {"siparis_no", o.siparisNo.toStdString()}});
-    return j;
-}
-
 QList<SiparisAnahtari> ogelerOku(const Json &govde) {
     QList<SiparisAnahtari> l;
     const auto it = govde.find("ogeler");
@@ -55,7 +48,7 @@ bool KeBildirilecekler::koy(const BasildiParcasi &parca) const {
     if (!dosya_)
         return false;
     BekleyenYazma k{.kimlik = parca.kimlik,
-                    .govde = Json{{"ogeler", ogelerJson(parca.ogeler)}},
+                    .govde = Json{{"ogeler", siparisAnahtarlariJson(parca.ogeler)}},
                     .zaman = QDateTime::currentDateTimeUtc()};
     return dosya_->koy(kOnek + parca.kimlik, k);
 }

@@ -20,10 +20,7 @@ std::optional<double> ksSayiOku(const QString &metin, const DpxSayiKurali &kural
 }
 
 std::optional<QString> ksSayiHatasi(const QString &metin, const DpxSayiKurali &kural) {
-    const DpxSayiOkumasi o = dpxSayiCoz(metin, kural);
-    if (o.tamam() || o.bos())
-        return std::nullopt;
-    return o.hata;
+    return dpxSayiHatasi(metin, kural);
 }
 
 QString ksSaat(const QDateTime &zaman) {

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <algorithm>
@@ -21,14 +22,8 @@ double tutarOku(const Json &m, std::initializer_list<std::string_view> anahtarla
 
 QList<std::pair<QString, QString>> KasaGecmisSorgusu::parametreler() const {
     QList<std::pair<QString, QString>> p;
-    if (!ilkGun.isEmpty())
-        p.append({QStringLiteral("tarih1"), ilkGun});
-    if (!sonGun.isEmpty())
-        p.append({QStringLiteral("tarih2"), sonGun});
-    if (const QString q = arama.trimmed(); !q.isEmpty())
-        p.append({QStringLiteral("q"), q});
-    if (const QString no = fisNo.trimmed(); !no.isEmpty())
-        p.append({QStringLiteral("fis_no"), no});
+    doluAlanlariEkle(
+        p, {{"tarih1", ilkGun}, {"tarih2", sonGun}, {"q", arama.trimmed()}, {"fis_no", fisNo.trimmed()}});
     if (kullanici > 0)
         p.append({QStringLiteral("kullanici"), QString::number(kullanici)});
     if (!tur.isEmpty())

@@ -27,7 +27,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -267,11 +266,7 @@ TklBaslikSablonPenceresi::TklBaslikSablonPenceresi(Kapsayici &oturum, std::optio
 
 void TklBaslikSablonPenceresi::showEvent(QShowEvent *olay) {
     SzPencereGovdesi::showEvent(olay);
-    QPointer<DpxGirdi> ad = ad_;
-    QTimer::singleShot(0, ad_, [ad] {
-        if (ad)
-            ad->setFocus();
-    });
+    sonraOdakla(ad_);
 }
 
 tanim::BaslikFormu TklBaslikSablonPenceresi::form() const {

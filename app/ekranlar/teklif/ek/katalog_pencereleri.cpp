@@ -13,7 +13,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -62,14 +61,6 @@ DpxAlan *sayiKutusu(const QString &etiket, DpxGirdi *g, const DpxSayiKurali &kur
     auto *a = new DpxAlan(etiket, false, g);
     dpxSayiSatiriKoy(a, g, kural);
     return a;
-}
-
-void odakla(DpxGirdi *g) {
-    QPointer<DpxGirdi> p = g;
-    QTimer::singleShot(0, g, [p] {
-        if (p)
-            p->setFocus();
-    });
 }
 
 template <class T> QList<DpxSecenek<T>> secenekListesi(const QList<std::pair<T, QString>> &l) {
@@ -160,7 +151,7 @@ DpxGirdi *TklUrunPenceresi::girdi(const char *anahtar) const {
 
 void TklUrunPenceresi::showEvent(QShowEvent *olay) {
     SzPencereGovdesi::showEvent(olay);
-    odakla(girdi("baslik"));
+    sonraOdakla(girdi("baslik"));
 }
 
 std::optional<Json> TklUrunPenceresi::govde() const {
@@ -248,7 +239,7 @@ TklSinifPenceresi::TklSinifPenceresi(SzSorular &sorular, std::optional<Json> sat
 
 void TklSinifPenceresi::showEvent(QShowEvent *olay) {
     SzPencereGovdesi::showEvent(olay);
-    odakla(ad_);
+    sonraOdakla(ad_);
 }
 
 std::optional<Json> TklSinifPenceresi::govde() const {

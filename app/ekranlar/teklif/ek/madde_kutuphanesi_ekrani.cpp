@@ -1,6 +1,7 @@
 #include "app/ekranlar/teklif/ek/madde_kutuphanesi_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
 #include "app/ekranlar/teklif/ek/sz_akis.h"
 #include "app/ekranlar/teklif/ek/sz_cerceve.h"
 #include "app/ekranlar/teklif/ek/sz_girdiler.h"
@@ -71,10 +72,7 @@ MaddeKutuphanesiEkrani::MaddeKutuphanesiEkrani(Kapsayici &oturum, QString arama,
 QList<std::pair<QString, QString>> MaddeKutuphanesiEkrani::sorgu() const {
     QList<std::pair<QString, QString>> q;
     const QString a = (ara_ ? ara_->metin() : ilkArama_).trimmed();
-    if (!a.isEmpty())
-        q.append({QStringLiteral("q"), a});
-    if (!kategori_.isEmpty())
-        q.append({QStringLiteral("kategori"), kategori_});
+    doluAlanlariEkle(q, {{"q", a}, {"kategori", kategori_}});
     return q;
 }
 
@@ -324,7 +322,7 @@ QWidget *MaddeKutuphanesiEkrani::kartKur(const Json &kayit, bool duzenlenir) {
     auto *icerik = new DpxSarmaliEtiket(sz::duzMetin(metin(kayit, "icerik")));
     icerik->setObjectName(QStringLiteral("mk-metin-%1").arg(id));
     icerik->setFont(dpxYazi(11.5));
-    sz::yaziRengi(icerik, Tema::Palet::gri600);
+    dpxYaziRengi(icerik, Tema::Palet::gri600);
     icerik->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // As tall as a short text, at most 120 px; only a longer one sits in a box of its own that
     // scrolls (a scroll area with its bars is the dearest part of a card, and most texts fit).
@@ -346,14 +344,14 @@ QWidget *MaddeKutuphanesiEkrani::kartKur(const Json &kayit, bool duzenlenir) {
     if (!risk.isEmpty()) {
         auto *r = new DpxSarmaliEtiket(risk, govde);
         r->setObjectName(QStringLiteral("mk-risk-%1").arg(id));
-        sz::yaziRengi(r, Tema::Palet::amber700);
+        dpxYaziRengi(r, Tema::Palet::amber700);
         dizi->addWidget(r);
     }
     QLabel *kullanim = dpxDuzEtiket(QStringLiteral("%1 belgede kullanıldı · v%2")
                                         .arg(azI(azAlan(kayit, "kullanim_sayisi")))
                                         .arg(azI(azAlan(kayit, "version_no"))),
                                     govde);
-    sz::yaziRengi(kullanim, Tema::Palet::gri500);
+    dpxYaziRengi(kullanim, Tema::Palet::gri500);
     dizi->addWidget(kullanim);
     auto *kart = new DpxKart(govde);
     kart->setObjectName(QStringLiteral("mk-kart-%1").arg(id));

@@ -10,7 +10,6 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -96,11 +95,7 @@ TklSablonPenceresi::TklSablonPenceresi(SzSorular &sorular, std::optional<Json> k
 
 void TklSablonPenceresi::showEvent(QShowEvent *olay) {
     SzPencereGovdesi::showEvent(olay);
-    QPointer<DpxGirdi> ad = ad_;
-    QTimer::singleShot(0, ad_, [ad] {
-        if (ad)
-            ad->setFocus();
-    });
+    sonraOdakla(ad_);
 }
 
 Json TklSablonPenceresi::govde() const {

@@ -71,14 +71,14 @@ public:
         b->setFont(dpxYazi(12, QFont::Bold));
         ust_->addWidget(b, 1);
         QLabel *k = dpxDuzEtiket(metin(oge, "kategori"), this);
-        sz::yaziRengi(k, Tema::Palet::gri500);
+        dpxYaziRengi(k, Tema::Palet::gri500);
         ust_->addWidget(k);
         dizi->addLayout(ust_);
         // Its height asked per width many times as the page settles: shaped once.
         auto *o = new DpxSarmaliEtiket(metin(oge, "ozet") + QStringLiteral("…"), this);
         o->setObjectName(objectName() + QStringLiteral("-ozet"));
         o->setMaximumHeight(QFontMetrics(o->font()).lineSpacing() * 2 + 2);
-        sz::yaziRengi(o, Tema::Palet::gri600);
+        dpxYaziRengi(o, Tema::Palet::gri600);
         dizi->addWidget(o);
     }
     bool tiklanir() const { return bool(tiklandi_); }

@@ -136,12 +136,6 @@ QLabel *etiket(const QString &metin, qreal boyut, QRgb renk, QFont::Weight agirl
     return l;
 }
 
-void yaziRengi(QLabel *etiket, QRgb renk) {
-    QPalette p = etiket->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    etiket->setPalette(p);
-}
-
 TklSimgeDugme *ikonDugme(Ikon simge, const QString &ipucu, std::function<void()> eylem,
                          std::optional<QRgb> renk, QWidget *ust) {
     auto *d = new TklSimgeDugme(simge, ipucu, std::move(eylem), renk, 13, ust);

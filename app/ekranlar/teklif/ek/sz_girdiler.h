@@ -74,10 +74,6 @@ TklSimgeDugme *ikonDugme(Ikon simge, const QString &ipucu, std::function<void()>
 DpxDugme *cip(const QString &etiket, bool secili, std::function<void()> sec, const QMargins &ic,
               const QString &nesneAdi);
 
-// A label's text colour by its palette: many cards are made at once, and a style sheet per label
-// is parsed and polished anew for each.
-void yaziRengi(QLabel *etiket, QRgb renk);
-
 // A plain label in the theme's font at the given size and weight, its colour by a style sheet.
 QLabel *etiket(const QString &metin, qreal boyut, QRgb renk, QFont::Weight agirlik = QFont::Normal);
 

@@ -42,7 +42,7 @@ private:
 
 QLabel *renkliEtiket(const QString &metin, QRgb renk, QWidget *ust) {
     QLabel *l = dpxDuzEtiket(metin, ust);
-    sz::yaziRengi(l, renk);
+    dpxYaziRengi(l, renk);
     return l;
 }
 
@@ -236,7 +236,7 @@ QWidget *SzMaddeListesi::kartKur(const Json &madde, const QString &etiket, int s
     // Server text: plain, never rich text. A long contract lays out many of these at once: the
     // label keeps its height per width.
     auto *govde = new DpxSarmaliEtiket(sz::duzMetin(azS(azAlan(madde, "icerik"))), kart);
-    sz::yaziRengi(govde, Tema::Palet::gri600);
+    dpxYaziRengi(govde, Tema::Palet::gri600);
     govde->setObjectName(QStringLiteral("sz-metin-%1").arg(id));
     dizi->addWidget(govde);
     return kart;

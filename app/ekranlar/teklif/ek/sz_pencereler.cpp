@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -45,6 +46,14 @@ QCoro::Task<QVariant> metniDeger(std::function<QCoro::Task<QString>(Json)> kayde
 // ---- the shared save step
 
 SzPencereGovdesi::SzPencereGovdesi(SzSorular &sorular, QWidget *ust) : QWidget(ust), sorular_(sorular) {}
+
+void SzPencereGovdesi::sonraOdakla(QWidget *alan) {
+    QPointer<QWidget> p = alan;
+    QTimer::singleShot(0, alan, [p] {
+        if (p)
+            p->setFocus();
+    });
+}
 
 void SzPencereGovdesi::mesgulAyarla(bool mesgul) {
     mesgul_ = mesgul;

@@ -65,6 +65,9 @@ protected:
     QCoro::Task<> uyar(QString baslik, QString detay = {});
     void mesgulAyarla(bool mesgul);
     void bitir(const QVariant &sonuc);
+    // The field takes the focus after this turn, once the window that is being shown has set its
+    // own; nothing when the field has gone meanwhile.
+    static void sonraOdakla(QWidget *alan);
     // An open outcome was shown by the last save.
     bool belirsizGoruldu() const { return belirsizGoruldu_; }
 

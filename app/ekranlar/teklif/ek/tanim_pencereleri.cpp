@@ -12,7 +12,6 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -25,14 +24,6 @@ QString m(const Json &j, const char *a) {
 
 std::string s8(const QString &s) {
     return s.toStdString();
-}
-
-void odakla(DpxGirdi *g) {
-    QPointer<DpxGirdi> p = g;
-    QTimer::singleShot(0, g, [p] {
-        if (p)
-            p->setFocus();
-    });
 }
 
 void uyariGoster(QLabel *l, const QString &metin) {
@@ -112,7 +103,7 @@ TklTanimPenceresi::TklTanimPenceresi(SzSorular &sorular, QString tur, QString et
 
 void TklTanimPenceresi::showEvent(QShowEvent *olay) {
     SzPencereGovdesi::showEvent(olay);
-    odakla(baslik_);
+    sonraOdakla(baslik_);
 }
 
 Json TklTanimPenceresi::govde() const {
@@ -179,7 +170,7 @@ TklBankaPenceresi::TklBankaPenceresi(SzSorular &sorular, std::optional<Json> kay
 
 void TklBankaPenceresi::showEvent(QShowEvent *olay) {
     SzPencereGovdesi::showEvent(olay);
-    odakla(baslik_);
+    sonraOdakla(baslik_);
 }
 
 Json TklBankaPenceresi::govde() const {

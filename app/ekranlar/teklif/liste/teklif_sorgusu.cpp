@@ -1,5 +1,6 @@
 #include "app/ekranlar/teklif/liste/teklif_sorgusu.h"
 
+#include "app/ekranlar/ortak/sorgu_alanlari.h"
 #include "app/ekranlar/teklif/tkl_durum.h"
 
 #include <algorithm>
@@ -52,18 +53,12 @@ TeklifSorgusu TeklifSorgusu::kopya(const Degisim &d) const {
 
 QList<std::pair<QString, QString>> TeklifSorgusu::sorgu() const {
     QList<std::pair<QString, QString>> l{{QStringLiteral("tur"), tur}};
-    if (!durumKod.isEmpty())
-        l.append({QStringLiteral("durum_kod"), durumKod});
-    if (!q.isEmpty())
-        l.append({QStringLiteral("q"), q});
+    doluAlanlariEkle(l, {{"durum_kod", durumKod}, {"q", q}});
     if (cariId > 0)
         l.append({QStringLiteral("cari_id"), QString::number(cariId)});
     if (hazirlayanId > 0)
         l.append({QStringLiteral("hazirlayan_id"), QString::number(hazirlayanId)});
-    if (!bas.isEmpty())
-        l.append({QStringLiteral("bas"), bas});
-    if (!bit.isEmpty())
-        l.append({QStringLiteral("bit"), bit});
+    doluAlanlariEkle(l, {{"bas", bas}, {"bit", bit}});
     if (silinen)
         l.append({QStringLiteral("silinen"), QStringLiteral("1")});
     l.append({QStringLiteral("sayfa"), QString::number(sayfa)});
