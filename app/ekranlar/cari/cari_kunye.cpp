@@ -1,4 +1,5 @@
 #include "app/ekranlar/cari/cari_kunye.h"
+#include "app/core/renk_karisimi.h"
 
 #include "app/core/metin.h"
 #include "app/core/siteyi_ac.h"
@@ -41,12 +42,6 @@ QColor saydam(QRgb renk, qreal oran) {
     QColor c = QColor::fromRgb(renk);
     c.setAlphaF(float(oran));
     return c;
-}
-
-QColor karistir(const QColor &a, const QColor &b, qreal t) {
-    return QColor::fromRgbF(
-        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 namespace kunye_ikon {
@@ -245,7 +240,7 @@ void Cip::paintEvent(QPaintEvent *) {
     p.setPen(saydam(Tema::Palet::beyaz, 0.12 + 0.08 * t));
     p.setBrush(saydam(Tema::Palet::beyaz, 0.06 + 0.10 * t));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-    const QColor renk = karistir(QColor(Tema::Palet::gri300), QColor(Tema::Palet::beyaz), t);
+    const QColor renk = renkKarisimi(QColor(Tema::Palet::gri300), QColor(Tema::Palet::beyaz), t);
     ikonCiz(p, QRectF(10, 0, 14, height()), ikon_, 11.5, renk);
     p.setPen(renk);
     const QRect alan(30, 0, width() - 30 - 12, height());
@@ -300,9 +295,9 @@ void KoyuDugme::paintEvent(QPaintEvent *) {
     const DugmeRenkleri r = renkler(tur_);
     const qreal t = gecis();
     p.setPen(r.kenar);
-    p.setBrush(karistir(r.arka, r.arkaUzerinde, t));
+    p.setBrush(renkKarisimi(r.arka, r.arkaUzerinde, t));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
-    const QColor yazi = karistir(r.yazi, r.yaziUzerinde, t);
+    const QColor yazi = renkKarisimi(r.yazi, r.yaziUzerinde, t);
     if (etiket_.isEmpty()) {
         ikonCiz(p, QRectF(rect()), ikon_, 13, yazi);
         return;

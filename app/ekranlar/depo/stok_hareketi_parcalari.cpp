@@ -1,7 +1,7 @@
 #include "app/ekranlar/depo/stok_hareketi_parcalari.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/ortak/renk_karisimi.h"
+#include "app/core/renk_karisimi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -54,12 +54,12 @@ void TipDugmesi::paintEvent(QPaintEvent *) {
     if (!isEnabled())
         p.setOpacity(0.55);
     const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(depoKarisim(Tema::Palet::gri200, Tema::Palet::mavi600, gecis_), 1));
-    p.setBrush(depoKarisim(Tema::Palet::beyaz, Tema::Palet::mavi50, gecis_));
+    p.setPen(QPen(renkKarisimi(Tema::Palet::gri200, Tema::Palet::mavi600, gecis_), 1));
+    p.setBrush(renkKarisimi(Tema::Palet::beyaz, Tema::Palet::mavi50, gecis_));
     p.drawRoundedRect(kutu, 8, 8);
     ikonCiz(p, QRectF(12, 0, 14, height()), simge_, 12, QColor(renk_));
     p.setFont(dpxYazi(12.8, QFont::DemiBold));
-    p.setPen(depoKarisim(Tema::Palet::gri700, Tema::Palet::mavi700, gecis_));
+    p.setPen(renkKarisimi(Tema::Palet::gri700, Tema::Palet::mavi700, gecis_));
     p.drawText(QRectF(12 + 14 + 6, 0, width() - 32, height()), Qt::AlignVCenter | Qt::AlignLeft, etiket_);
 }
 

@@ -1,4 +1,5 @@
 #include "app/ekranlar/kasa/kasa_sepet_paneli_parcalari.h"
+#include "app/core/renk_karisimi.h"
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
@@ -34,14 +35,6 @@ constexpr QRgb kEtiketAcik = Tema::Palet::amber800;
 
 QColor renk(QRgb r) {
     return QColor::fromRgba(r);
-}
-
-QColor karisim(QRgb a, QRgb b, qreal t) {
-    const QColor x = renk(a);
-    const QColor y = renk(b);
-    return QColor::fromRgbF(x.redF() + (y.redF() - x.redF()) * t, x.greenF() + (y.greenF() - x.greenF()) * t,
-                            x.blueF() + (y.blueF() - x.blueF()) * t,
-                            x.alphaF() + (y.alphaF() - x.alphaF()) * t);
 }
 
 } // namespace
@@ -149,7 +142,7 @@ void Eylem::paintEvent(QPaintEvent *) {
     ressam.setPen(QPen(renk(p.kenar), 1));
     QColor zemin = renk(p.yuzey);
     if (isEnabled() && underMouse())
-        zemin = karisim(p.yuzey, p.kenar, 0.5);
+        zemin = renkKarisimi(p.yuzey, p.kenar, 0.5);
     ressam.setBrush(zemin);
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 
@@ -357,7 +350,7 @@ QSize SepetSatiri::sizeHint() const {
 void SepetSatiri::paintEvent(QPaintEvent *) {
     const KsPalet &p = KsPalet::of(this);
     QPainter ressam(this);
-    ressam.fillRect(rect(), karisim(p.yuzey, p.seciliSatir, gecis_));
+    ressam.fillRect(rect(), renkKarisimi(p.yuzey, p.seciliSatir, gecis_));
     QColor cubuk = renk(p.vurgu);
     cubuk.setAlphaF(gecis_);
     ressam.fillRect(QRect(0, 0, 3, height()), cubuk);

@@ -1,4 +1,5 @@
 #include "app/ekranlar/kasa/kasa_urun_karti.h"
+#include "app/core/renk_karisimi.h"
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
@@ -33,14 +34,6 @@ constexpr QRgb kYildiz = Tema::Palet::amber500;
 constexpr QRgb kGolge = Tema::saydam(Tema::Palet::mavi600, 0x14);
 constexpr Ikon kYildizSimgesi{0xF005, IkonStili::Dolu}; // star
 constexpr Ikon kTeraziSimgesi{0xF24E, IkonStili::Dolu}; // scale
-
-QColor karisim(QRgb a, QRgb b, qreal t) {
-    const QColor x = QColor::fromRgba(a);
-    const QColor y = QColor::fromRgba(b);
-    return QColor::fromRgbF(x.redF() + (y.redF() - x.redF()) * t, x.greenF() + (y.greenF() - x.greenF()) * t,
-                            x.blueF() + (y.blueF() - x.blueF()) * t,
-                            x.alphaF() + (y.alphaF() - x.alphaF()) * t);
-}
 
 // A text laid out once and drawn again without being shaped anew.
 QStaticText hazirMetin(const QString &metin, const QFont &yazi) {
@@ -319,7 +312,7 @@ void KasaUrunKarti::ciz(QPainter &ressam, const QRectF &alan, const KasaUrun &ur
     ressam.setRenderHint(QPainter::Antialiasing);
     const bool fiyatli = fiyatliMi(urun);
     const qreal vurgu = fiyatli ? uzerinde : 0;
-    cerceveCiz(ressam, alan, karisim(p.kenar, p.vurgu, vurgu), 1 + 0.4 * vurgu,
+    cerceveCiz(ressam, alan, renkKarisimi(p.kenar, p.vurgu, vurgu), 1 + 0.4 * vurgu,
                QColor::fromRgba(fiyatli ? p.yuzey : p.pasifKart));
 
     const QRectF ic = alan.adjusted(kIc, kIc, -kIc, -kIc);

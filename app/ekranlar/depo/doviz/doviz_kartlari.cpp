@@ -4,7 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
-#include "app/ekranlar/depo/ortak/renk_karisimi.h"
+#include "app/core/renk_karisimi.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
@@ -214,7 +214,7 @@ void DovizFiltrePili::paintEvent(QPaintEvent *) {
     if (secili_) {
         zemin = QColor::fromRgba(P::mavi600);
     } else if (gecis() > 0) {
-        zemin = depoKarisim(P::beyaz, P::gri100, gecis());
+        zemin = renkKarisimi(P::beyaz, P::gri100, gecis());
     }
     p.setPen(QPen(QColor::fromRgba(secili_ ? P::mavi600 : P::gri200), 1));
     p.setBrush(zemin);

@@ -3,7 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
-#include "app/ekranlar/depo/ortak/renk_karisimi.h"
+#include "app/core/renk_karisimi.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_yazi.h"
@@ -79,7 +79,7 @@ void IstasyonBarkodGirdisi::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(QPen(QColor::fromRgba(odakta() ? Tema::Palet::mavi300 : Tema::alanKenari), 1));
     // Disabled (held while a save's outcome is open): the kit's grey fill of a disabled field.
-    ressam.setBrush(isEnabled() ? depoKarisim(Tema::Palet::beyaz, Tema::Palet::yesil50, parlama_)
+    ressam.setBrush(isEnabled() ? renkKarisimi(Tema::Palet::beyaz, Tema::Palet::yesil50, parlama_)
                                 : QColor(Tema::Palet::gri100));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
@@ -163,10 +163,10 @@ void IstasyonTurDugmesi::paintEvent(QPaintEvent *) {
     // Disabled (held while a save's outcome is open), it fades as the kit's buttons do.
     if (!isEnabled())
         ressam.setOpacity(0.55);
-    ressam.setPen(QPen(depoKarisim(Tema::Palet::gri200, renk_, t), 1.5));
-    ressam.setBrush(depoKarisim(Tema::Palet::beyaz, zemin_, t));
+    ressam.setPen(QPen(renkKarisimi(Tema::Palet::gri200, renk_, t), 1.5));
+    ressam.setBrush(renkKarisimi(Tema::Palet::beyaz, zemin_, t));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
-    const QColor yazi = depoKarisim(Tema::Palet::gri500, renk_, t);
+    const QColor yazi = renkKarisimi(Tema::Palet::gri500, renk_, t);
     const QFont f = dpxYazi(12.5, QFont::Bold);
     const QFontMetricsF fm(f);
     const qreal genislik = 18 + fm.horizontalAdvance(etiket_);

@@ -3,7 +3,7 @@
 #include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
-#include "app/ekranlar/depo/ortak/renk_karisimi.h"
+#include "app/core/renk_karisimi.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_kaydirma_alani.h"
@@ -133,7 +133,7 @@ void DepoFiltrePili::paintEvent(QPaintEvent *) {
         yazi = QColor::fromRgba(P::beyaz);
     } else {
         p.setPen(QPen(QColor::fromRgba(P::gri300), 1));
-        p.setBrush(depoKarisim(P::beyaz, P::gri100, gecis()));
+        p.setBrush(renkKarisimi(P::beyaz, P::gri100, gecis()));
         yazi = QColor::fromRgba(P::gri700);
     }
     p.drawRoundedRect(alan, kose, kose);

@@ -1,7 +1,7 @@
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_penceresi.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/ortak/renk_karisimi.h"
+#include "app/core/renk_karisimi.h"
 #include "app/ekranlar/depo/urun_kayit/urun_olculeri.h"
 #include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/kit/dpx_alan.h"
@@ -84,8 +84,8 @@ protected:
         QPainter r(this);
         r.setRenderHint(QPainter::Antialiasing);
         const QColor renk = QColor::fromRgba(tip_.renk);
-        const QColor zemin = depoKarisim(Tema::Palet::beyaz, Tema::saydam(tip_.renk, 0x0D), vurgu_);
-        const QColor kenar = depoKarisim(Tema::Palet::gri200, tip_.renk, vurgu_);
+        const QColor zemin = renkKarisimi(Tema::Palet::beyaz, Tema::saydam(tip_.renk, 0x0D), vurgu_);
+        const QColor kenar = renkKarisimi(Tema::Palet::gri200, tip_.renk, vurgu_);
         r.setPen(QPen(kenar, 1 + 0.3 * vurgu_));
         r.setBrush(zemin);
         r.drawRoundedRect(QRectF(rect()).adjusted(0.7, 0.7, -0.7, -0.7), 12, 12);
