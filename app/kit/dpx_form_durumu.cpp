@@ -306,7 +306,9 @@ bool DpxFormDurumu::ayrilmaIzni(std::function<void()> ayril) {
 }
 
 QWidget *DpxFormDurumu::tusYeri() const {
-    return !tuslar_.isEmpty() && tuslar_.constFirst() ? tuslar_.constFirst()->parentWidget() : nullptr;
+    return !tuslar_.isEmpty() && tuslar_.constFirst()
+               ? qobject_cast<QWidget *>(tuslar_.constFirst()->parent())
+               : nullptr;
 }
 
 void DpxFormDurumu::tuslariKur(QWidget *yer, Tuslar tuslar) {
