@@ -98,6 +98,13 @@ bool DemoAnahtari::tuket(const QString &yol) {
     return true;
 }
 
+DemoAnahtarlari::DemoAnahtarlari() = default;
+DemoAnahtarlari::DemoAnahtarlari(const DemoAnahtarlari &) = default;
+DemoAnahtarlari::DemoAnahtarlari(DemoAnahtarlari &&) noexcept = default;
+DemoAnahtarlari &DemoAnahtarlari::operator=(const DemoAnahtarlari &) = default;
+DemoAnahtarlari &DemoAnahtarlari::operator=(DemoAnahtarlari &&) noexcept = default;
+DemoAnahtarlari::~DemoAnahtarlari() = default;
+
 AnahtarKarari DemoAnahtarlari::uygula(const QString &yol) {
     AnahtarKarari karar;
     const int gecikmeMs = gecikme.deger;

@@ -39,6 +39,14 @@ struct AnahtarKarari {
 // POST "/_demo/ayar" sets them, each with its own prefix and count.
 class DemoAnahtarlari {
 public:
+    // Out of line, as the server's settings that hold them.
+    DemoAnahtarlari();
+    DemoAnahtarlari(const DemoAnahtarlari &);
+    DemoAnahtarlari(DemoAnahtarlari &&) noexcept;
+    DemoAnahtarlari &operator=(const DemoAnahtarlari &);
+    DemoAnahtarlari &operator=(DemoAnahtarlari &&) noexcept;
+    ~DemoAnahtarlari();
+
     DemoAnahtari gecikme;    // "gecikme_ms": wait this long before answering
     DemoAnahtari hata;       // "hata_durumu": answer this error status instead, handler not run
     DemoAnahtari yazVeDusur; // "yaz_ve_dusur": run the handler, then close without a reply

@@ -84,6 +84,13 @@ bool govdeyiCoz(DemoIstek &istek) {
 
 } // namespace
 
+DemoSunucuAyarlari::DemoSunucuAyarlari() = default;
+DemoSunucuAyarlari::DemoSunucuAyarlari(const DemoSunucuAyarlari &) = default;
+DemoSunucuAyarlari::DemoSunucuAyarlari(DemoSunucuAyarlari &&) noexcept = default;
+DemoSunucuAyarlari &DemoSunucuAyarlari::operator=(const DemoSunucuAyarlari &) = default;
+DemoSunucuAyarlari &DemoSunucuAyarlari::operator=(DemoSunucuAyarlari &&) noexcept = default;
+DemoSunucuAyarlari::~DemoSunucuAyarlari() = default;
+
 DemoSunucu::DemoSunucu(QObject *parent) : DemoSunucu(DemoSunucuAyarlari(), parent) {}
 
 DemoSunucu::DemoSunucu(DemoSunucuAyarlari ayarlar, QObject *parent)

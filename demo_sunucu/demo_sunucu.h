@@ -36,6 +36,15 @@ inline constexpr const char *kApiOneki = "/api/mobile";
 inline constexpr const char *kAyarYolu = "/_demo/ayar";
 
 struct DemoSunucuAyarlari {
+    // Made and moved out of line: nearly every test builds one, and the implicit members over
+    // these fields were written again in each of their compiles.
+    DemoSunucuAyarlari();
+    DemoSunucuAyarlari(const DemoSunucuAyarlari &);
+    DemoSunucuAyarlari(DemoSunucuAyarlari &&) noexcept;
+    DemoSunucuAyarlari &operator=(const DemoSunucuAyarlari &);
+    DemoSunucuAyarlari &operator=(DemoSunucuAyarlari &&) noexcept;
+    ~DemoSunucuAyarlari();
+
     QString veriDizini;         // empty: the data folder of the source tree
     DemoAnahtarlari anahtarlar; // switches at start
     bool gunluk = true;         // one line per request on stderr

@@ -22,40 +22,11 @@ class DenetimliDepo final : public KorumaliDepo {
 public:
     bool kullanilabilir() const override { return true; }
 
-    QCoro::Task<KorumaliOkuma> oku(QString anahtar) override {
-        islemler.append(QStringLiteral("oku ") + anahtar);
-        const bool askida = askidaMi(anahtar);
-        const bool yavas = !askida && !yavasOneki.isEmpty() && anahtar.startsWith(yavasOneki);
-        if (askida || yavas) {
-            using namespace std::chrono;
-            SahipliBekleme bekleme = sahipliBekle(&omur_, askida ? milliseconds(hours(1)) : milliseconds(20));
-            if (!co_await bekleme) {
-                KorumaliOkuma gitti; // the store is gone: nothing of it may be touched
-                gitti.hata = QStringLiteral("depo kapandı");
-                co_return gitti;
-            }
-        }
-        KorumaliOkuma sonuc;
-        if (hataliMi(anahtar))
-            sonuc.hata = QStringLiteral("anahtar zinciri kilitli");
-        else if (degerler.contains(anahtar))
-            sonuc.deger = degerler.value(anahtar);
-        co_return sonuc;
-    }
-    QCoro::Task<QString> yaz(QString anahtar, QString deger) override {
-        islemler.append(QStringLiteral("yaz ") + anahtar + QLatin1Char('=') + deger);
-        if (hataliMi(anahtar) || (!yazmaHataOneki.isEmpty() && anahtar.startsWith(yazmaHataOneki)))
-            co_return QStringLiteral("anahtar zinciri kilitli");
-        degerler.insert(anahtar, deger);
-        co_return QString();
-    }
-    QCoro::Task<QString> sil(QString anahtar) override {
-        islemler.append(QStringLiteral("sil ") + anahtar);
-        if (hataliMi(anahtar))
-            co_return QStringLiteral("anahtar zinciri kilitli");
-        degerler.remove(anahtar);
-        co_return QString();
-    }
+    // Out of line: the coroutines' frames and the table of virtual functions are then compiled once,
+    // not in every test that signs in.
+    QCoro::Task<KorumaliOkuma> oku(QString anahtar) override;
+    QCoro::Task<QString> yaz(QString anahtar, QString deger) override;
+    QCoro::Task<QString> sil(QString anahtar) override;
 
     std::optional<QString> deger(const QString &anahtar) const {
         return degerler.contains(anahtar) ? std::optional<QString>(degerler.value(anahtar)) : std::nullopt;

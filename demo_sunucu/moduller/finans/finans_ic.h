@@ -5,6 +5,7 @@
 // again only when the movements changed.
 #include "demo_sunucu/demo_iban.h"
 #include "demo_sunucu/demo_json.h"
+#include "demo_sunucu/demo_satislar.h"
 #include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/demo_yonlendirici.h"
 

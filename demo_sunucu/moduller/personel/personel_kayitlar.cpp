@@ -21,102 +21,129 @@ namespace {
 
 constexpr qint64 kSayfaBoyutu = 50;
 
-Json gecis(const char *hedef, const char *etiket, const char *yetki, bool hesap = false, bool maas = false,
-           bool nakit = false, bool ters = false) {
-    Json g{{"hedef", hedef}, {"etiket", etiket}, {"yetki", yetki}};
-    if (hesap)
-        g["hesap_gerekir"] = true;
-    if (maas)
-        g["maas_gerekir"] = true;
-    if (nakit)
-        g["nakit_gerekir"] = true;
-    if (ters)
-        g["ters_kayit"] = true;
-    return g;
+// The four types as one JSON text, read once: written as nested Json literals the table was the
+// largest function of its batch to compile, and as text it is also the very form the client gets.
+constexpr const char *kTanimlar = R"json(
+{
+    "leave": {
+        "etiket": "İzin Yönetimi",
+        "tekil": "İzin Talebi",
+        "varsayilan": "pending",
+        "durumlar": {
+            "pending": "Beklemede",
+            "approved": "Onaylandı",
+            "rejected": "Reddedildi",
+            "cancelled": "İptal"
+        },
+        "baslangic_durumlari": ["pending"],
+        "tarihli": true,
+        "tutarli": false,
+        "puanli": false,
+        "izin_turlu": true,
+        "baslangic_zorunlu": true,
+        "bitis_zorunlu": true,
+        "gecisler": {
+            "pending": [
+                {"hedef": "approved", "etiket": "Onayla", "yetki": "approve"},
+                {"hedef": "rejected", "etiket": "Reddet", "yetki": "approve"}
+            ],
+            "approved": [{"hedef": "cancelled", "etiket": "İptal Et", "yetki": "edit"}]
+        },
+        "duzenlenebilir": ["pending"],
+        "silinemez": ["approved"]
+    },
+    "work": {
+        "etiket": "Mesai Takibi",
+        "tekil": "Mesai Kaydı",
+        "varsayilan": "completed",
+        "durumlar": {"planned": "Planlandı", "completed": "Tamamlandı", "cancelled": "İptal"},
+        "baslangic_durumlari": ["planned", "completed"],
+        "tarihli": true,
+        "tutarli": false,
+        "puanli": false,
+        "izin_turlu": false,
+        "baslangic_zorunlu": true,
+        "bitis_zorunlu": false,
+        "gecisler": {
+            "planned": [
+                {"hedef": "completed", "etiket": "Tamamlandı", "yetki": "edit"},
+                {"hedef": "cancelled", "etiket": "İptal Et", "yetki": "edit"}
+            ]
+        },
+        "duzenlenebilir": ["planned", "completed"],
+        "silinemez": []
+    },
+    "advance": {
+        "etiket": "Avans Talepleri",
+        "tekil": "Avans Talebi",
+        "varsayilan": "pending",
+        "durumlar": {
+            "pending": "Beklemede",
+            "approved": "Onaylandı",
+            "paid": "Ödendi",
+            "rejected": "Reddedildi",
+            "cancelled": "İptal"
+        },
+        "baslangic_durumlari": ["pending"],
+        "tarihli": false,
+        "tutarli": true,
+        "puanli": false,
+        "izin_turlu": false,
+        "baslangic_zorunlu": false,
+        "bitis_zorunlu": false,
+        "gecisler": {
+            "pending": [
+                {"hedef": "approved", "etiket": "Onayla", "yetki": "approve"},
+                {"hedef": "rejected", "etiket": "Reddet", "yetki": "approve"}
+            ],
+            "approved": [
+                {
+                    "hedef": "paid",
+                    "etiket": "Ödendi",
+                    "yetki": "approve",
+                    "hesap_gerekir": true,
+                    "maas_gerekir": true,
+                    "nakit_gerekir": true
+                },
+                {"hedef": "cancelled", "etiket": "İptal Et", "yetki": "edit"}
+            ],
+            "paid": [
+                {
+                    "hedef": "cancelled",
+                    "etiket": "İptal Et (ters kayıt)",
+                    "yetki": "edit",
+                    "maas_gerekir": true,
+                    "nakit_gerekir": true,
+                    "ters_kayit": true
+                }
+            ]
+        },
+        "duzenlenebilir": ["pending"],
+        "silinemez": ["approved", "paid"]
+    },
+    "performance": {
+        "etiket": "Performans Takibi",
+        "tekil": "Performans Değerlendirmesi",
+        "varsayilan": "completed",
+        "durumlar": {"draft": "Taslak", "completed": "Tamamlandı"},
+        "baslangic_durumlari": ["draft", "completed"],
+        "tarihli": true,
+        "tutarli": false,
+        "puanli": true,
+        "izin_turlu": false,
+        "baslangic_zorunlu": false,
+        "bitis_zorunlu": false,
+        "gecisler": {
+            "draft": [{"hedef": "completed", "etiket": "Tamamlandı", "yetki": "edit"}]
+        },
+        "duzenlenebilir": ["draft"],
+        "silinemez": []
+    }
 }
-
-Json tanimlar() {
-    Json t = Json::object();
-    t["leave"] = {
-        {"etiket", "İzin Yönetimi"},
-        {"tekil", "İzin Talebi"},
-        {"varsayilan", "pending"},
-        {"durumlar",
-         {{"pending", "Beklemede"},
-          {"approved", "Onaylandı"},
-          {"rejected", "Reddedildi"},
-          {"cancelled", "İptal"}}},
-        {"baslangic_durumlari", {"pending"}},
-        {"tarihli", true},
-        {"tutarli", false},
-        {"puanli", false},
-        {"izin_turlu", true},
-        {"baslangic_zorunlu", true},
-        {"bitis_zorunlu", true},
-        {"gecisler",
-         {{"pending", {gecis("approved", "Onayla", "approve"), gecis("rejected", "Reddet", "approve")}},
-          {"approved", {gecis("cancelled", "İptal Et", "edit")}}}},
-        {"duzenlenebilir", {"pending"}},
-        {"silinemez", {"approved"}}};
-    t["work"] = {
-        {"etiket", "Mesai Takibi"},
-        {"tekil", "Mesai Kaydı"},
-        {"varsayilan", "completed"},
-        {"durumlar", {{"planned", "Planlandı"}, {"completed", "Tamamlandı"}, {"cancelled", "İptal"}}},
-        {"baslangic_durumlari", {"planned", "completed"}},
-        {"tarihli", true},
-        {"tutarli", false},
-        {"puanli", false},
-        {"izin_turlu", false},
-        {"baslangic_zorunlu", true},
-        {"bitis_zorunlu", false},
-        {"gecisler",
-         {{"planned", {gecis("completed", "Tamamlandı", "edit"), gecis("cancelled", "İptal Et", "edit")}}}},
-        {"duzenlenebilir", {"planned", "completed"}},
-        {"silinemez", Json::array()}};
-    t["advance"] = {
-        {"etiket", "Avans Talepleri"},
-        {"tekil", "Avans Talebi"},
-        {"varsayilan", "pending"},
-        {"durumlar",
-         {{"pending", "Beklemede"},
-          {"approved", "Onaylandı"},
-          {"paid", "Ödendi"},
-          {"rejected", "Reddedildi"},
-          {"cancelled", "İptal"}}},
-        {"baslangic_durumlari", {"pending"}},
-        {"tarihli", false},
-        {"tutarli", true},
-        {"puanli", false},
-        {"izin_turlu", false},
-        {"baslangic_zorunlu", false},
-        {"bitis_zorunlu", false},
-        {"gecisler",
-         {{"pending", {gecis("approved", "Onayla", "approve"), gecis("rejected", "Reddet", "approve")}},
-          {"approved",
-           {gecis("paid", "Ödendi", "approve", true, true, true), gecis("cancelled", "İptal Et", "edit")}},
-          {"paid", {gecis("cancelled", "İptal Et (ters kayıt)", "edit", false, true, true, true)}}}},
-        {"duzenlenebilir", {"pending"}},
-        {"silinemez", {"approved", "paid"}}};
-    t["performance"] = {{"etiket", "Performans Takibi"},
-                        {"tekil", "Performans Değerlendirmesi"},
-                        {"varsayilan", "completed"},
-                        {"durumlar", {{"draft", "Taslak"}, {"completed", "Tamamlandı"}}},
-                        {"baslangic_durumlari", {"draft", "completed"}},
-                        {"tarihli", true},
-                        {"tutarli", false},
-                        {"puanli", true},
-                        {"izin_turlu", false},
-                        {"baslangic_zorunlu", false},
-                        {"bitis_zorunlu", false},
-                        {"gecisler", {{"draft", {gecis("completed", "Tamamlandı", "edit")}}}},
-                        {"duzenlenebilir", {"draft"}},
-                        {"silinemez", Json::array()}};
-    return t;
-}
+)json";
 
 const Json &tumTanimlar() {
-    static const Json t = tanimlar();
+    static const Json t = Json::parse(kTanimlar);
     return t;
 }
 

@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 
 #include "demo_sunucu/demo_yanit.h"
+#include "demo_sunucu/demo_yonlendirici.h"
 
 #include <array>
 #include <functional>
