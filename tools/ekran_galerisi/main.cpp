@@ -6,12 +6,19 @@
 // With "--kabukta" each screen gets the room the shell leaves it in such a window (the wide
 // sidebar, the top and bottom bars taken off), the width at which a user meets it.
 //
+// "--tasma" draws nothing: it prints, for each route and room, what of the screen a user cannot
+// reach: a screen whose least size exceeds the room ("oda"), a scrolled page wider than its view
+// ("sayfa"), a shown widget ending beyond the right edge of its shown parent ("kesik") and a
+// one-line label or a button narrower than its text ("dar"), leaving out what lies in a strip or
+// area that scrolls sideways on purpose (its arrows or bar reach it). It exits 1 when it found any.
+//
 // "--sunucu" gives the stand-in its switches as its own command line takes them (e.g.
 // "--pazaryeri-eski-sunucu"), for the screens of a server without a module. "--boyut WxH" draws
 // at that window size only (the user's guide takes one picture a screen).
 //
 //   ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] [--boyut WxH] [--sunucu ANAHTAR]...
 //                  ROTA...
+//   ekran_galerisi --tasma [--kullanici N] [--kabukta] [--boyut WxH] [--sunucu ANAHTAR]... ROTA...
 #include "app/core/tema.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_listesi.h"
@@ -21,9 +28,16 @@
 #include "demo_sunucu/komut_satiri.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/galeri.h"
+#include "tests/destek/kabuk_odasi.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -42,6 +56,108 @@ QString dosyaAdi(const QString &rota) {
     QString ad = rota;
     ad.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
     return ad.mid(ad.startsWith(u'_') ? 1 : 0).chopped(ad.endsWith(u'_') ? 1 : 0);
+}
+
+// "DpxKart#ad «Metin»": what a finding names.
+QString tanim(const QWidget *w) {
+    QString t = QString::fromLatin1(w->metaObject()->className()).remove(QStringLiteral("tarvix::"));
+    if (!w->objectName().isEmpty())
+        t += u'#' + w->objectName();
+    QString metin;
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        metin = l->text();
+    else if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        metin = b->text();
+    if (!metin.isEmpty())
+        t += QStringLiteral(" «%1»").arg(metin.left(40).simplified());
+    return t;
+}
+
+// The object names of the widget's ancestors up to the screen, for finding it in the code.
+QString yolu(const QWidget *w, const QWidget *ekran) {
+    QStringList parcalar;
+    for (const QWidget *u = w->parentWidget(); u && u != ekran; u = u->parentWidget())
+        if (!u->objectName().isEmpty() && !u->objectName().startsWith(u"qt_"))
+            parcalar.prepend(u->objectName());
+    return parcalar.join(u'/');
+}
+
+// True where the widget lies in something that scrolls sideways on purpose, a list or table, or
+// the inside of a standard control (a box's pop-up, a field's buttons): what lies past its edge
+// there is reached by its own bar or arrows, or is the control's own business.
+bool kasitliKayar(const QWidget *w, const QWidget *ekran) {
+    for (const QWidget *u = w->parentWidget(); u && u != ekran->parentWidget(); u = u->parentWidget()) {
+        if (const auto *k = qobject_cast<const QAbstractScrollArea *>(u)) {
+            if (k->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                return true;
+            // A strip scrolled by its own arrows (no bar either way).
+            if (k->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                return true;
+            if (qobject_cast<const QAbstractItemView *>(u))
+                return true;
+        }
+        if (u->inherits("tarvix::DpxSekmeSeridi") || qobject_cast<const QComboBox *>(u) ||
+            qobject_cast<const QAbstractSpinBox *>(u) || qobject_cast<const QLineEdit *>(u))
+            return true;
+    }
+    return false;
+}
+
+// What of the shown screen a user cannot reach at its size: pages wider than their view, widgets
+// ending past their parent's right edge (only the outermost of a cut chain) and texts drawn cut.
+QStringList tasanlar(QWidget *ekran) {
+    QStringList bulgular;
+    for (const QScrollArea *k : ekran->findChildren<QScrollArea *>()) {
+        if (!k->isVisible() || !k->widget() || kasitliKayar(k->widget(), ekran))
+            continue;
+        if (const QString t = sayfaTasiyor(*k); !t.isEmpty())
+            bulgular << QStringLiteral("sayfa %1 [%2]: %3").arg(tanim(k), yolu(k, ekran), t);
+    }
+    QList<const QWidget *> kesikler;
+    const auto altinda = [&](const QWidget *w) {
+        for (const QWidget *u = w->parentWidget(); u; u = u->parentWidget())
+            if (kesikler.contains(u))
+                return true;
+        return false;
+    };
+    QList<QWidget *> hepsi{ekran};
+    hepsi += ekran->findChildren<QWidget *>();
+    for (const QWidget *w : std::as_const(hepsi)) {
+        const QWidget *ust = w->parentWidget();
+        if (!ust || !w->isVisible() || w->isWindow() || w->width() <= 0 || w->height() <= 0)
+            continue;
+        // The page of a scroll area is the page check's.
+        if (ust->parentWidget() && qobject_cast<const QAbstractScrollArea *>(ust->parentWidget()))
+            continue;
+        const int sag = w->x() + w->width();
+        if (sag <= ust->width() || kasitliKayar(w, ekran) || altinda(w))
+            continue;
+        kesikler << w;
+        bulgular << QStringLiteral("kesik %1 [%2]: %3 > %4 (%5)")
+                        .arg(tanim(w), yolu(w, ekran))
+                        .arg(sag)
+                        .arg(ust->width())
+                        .arg(tanim(ust));
+    }
+    // A one-line label or a button given less than its least width draws its text cut, with no
+    // way to read the rest (the kit's shortening labels say so by their ellipsis and tooltip).
+    for (const QWidget *w : std::as_const(hepsi)) {
+        if (!w->isVisible() || kasitliKayar(w, ekran) || altinda(w) || kesikler.contains(w))
+            continue;
+        const auto *l = qobject_cast<const QLabel *>(w);
+        const auto *b = qobject_cast<const QAbstractButton *>(w);
+        const bool yazili =
+            (l && !l->wordWrap() && !l->text().isEmpty() && !w->inherits("tarvix::KesilenEtiket")) ||
+            (b && !b->text().isEmpty());
+        if (!yazili)
+            continue;
+        if (const int en = w->minimumSizeHint().width(); w->width() + 1 < en)
+            bulgular << QStringLiteral("dar %1 [%2]: %3 < %4")
+                            .arg(tanim(w), yolu(w, ekran))
+                            .arg(w->width())
+                            .arg(en);
+    }
+    return bulgular;
 }
 
 struct Galeri : DemoOturumu {
@@ -70,7 +186,8 @@ struct Galeri : DemoOturumu {
         }
     }
 
-    bool ciz(const QString &rota, QSize boyut, const QString &klasor) {
+    // The screen of the route in a window of the page's colour, shown and settled.
+    std::unique_ptr<QWidget> ac(const QString &rota, QSize boyut, QWidget *&ekran) {
         oturum->al<SeciliRota>().git(rota);
         auto pencere = std::make_unique<QWidget>();
         QPalette palet = pencere->palette();
@@ -79,16 +196,46 @@ struct Galeri : DemoOturumu {
         pencere->setAutoFillBackground(true);
         auto *d = new QVBoxLayout(pencere.get());
         d->setContentsMargins(0, 0, 0, 0);
-        QWidget *ekran = ekranUret(*oturum, rota, pencere.get());
+        ekran = ekranUret(*oturum, rota, pencere.get());
         if (!ekran) {
             std::fprintf(stderr, "ekran_galerisi: %s için ekran yok\n", qPrintable(rota));
-            return false;
+            return nullptr;
         }
         d->addWidget(ekran);
         pencere->resize(boyut);
         pencere->show();
         yatisinca(8000);
         test::olayBekle(300);
+        return pencere;
+    }
+
+    // Prints what of the route's screen is cut at that size; false when anything is (or no screen).
+    bool tasmaBul(const QString &rota, QSize boyut) {
+        QWidget *ekran = nullptr;
+        const std::unique_ptr<QWidget> pencere = ac(rota, boyut, ekran);
+        if (!pencere)
+            return false;
+        QStringList bulgular = tasanlar(ekran);
+        // A screen whose least size exceeds the room grows its window here; the shell's room
+        // does not grow, so its right or bottom part would be cut there.
+        if (pencere->width() > boyut.width() || pencere->height() > boyut.height())
+            bulgular.prepend(QStringLiteral("oda %1: en az %2x%3 > %4x%5")
+                                 .arg(tanim(ekran))
+                                 .arg(ekran->minimumSizeHint().width())
+                                 .arg(ekran->minimumSizeHint().height())
+                                 .arg(boyut.width())
+                                 .arg(boyut.height()));
+        for (const QString &b : bulgular)
+            std::printf("%s %dx%d: %s\n", qPrintable(rota), boyut.width(), boyut.height(), qPrintable(b));
+        std::fflush(stdout);
+        return bulgular.isEmpty();
+    }
+
+    bool ciz(const QString &rota, QSize boyut, const QString &klasor) {
+        QWidget *ekran = nullptr;
+        const std::unique_ptr<QWidget> pencere = ac(rota, boyut, ekran);
+        if (!pencere)
+            return false;
         const QString yol = QDir(klasor).filePath(
             dosyaAdi(rota) + QStringLiteral("_%1x%2.png").arg(boyut.width()).arg(boyut.height()));
         if (!pencere->grab().save(yol)) {
@@ -127,6 +274,7 @@ int main(int argc, char *argv[]) {
     qint64 kullanici = 1;
     QStringList rotalar;
     bool kabukta = false;
+    bool tasma = false;
     QList<QSize> pencereler{QSize(1100, 700), QSize(1400, 860)};
     QStringList sunucuAnahtarlari{QStringLiteral("tarvix-demo-sunucu")};
     for (int i = 1; i < argc; ++i) {
@@ -135,6 +283,8 @@ int main(int argc, char *argv[]) {
             klasor = QString::fromLocal8Bit(argv[++i]);
         else if (a == u"--kabukta")
             kabukta = true;
+        else if (a == u"--tasma")
+            tasma = true;
         else if (a == u"--sunucu" && i + 1 < argc)
             sunucuAnahtarlari << QString::fromLocal8Bit(argv[++i]);
         else if (a == u"--boyut" && i + 1 < argc) {
@@ -150,17 +300,19 @@ int main(int argc, char *argv[]) {
         else
             rotalar << a;
     }
-    if (klasor.isEmpty() || rotalar.isEmpty()) {
+    if ((klasor.isEmpty() && !tasma) || rotalar.isEmpty()) {
         std::fprintf(stderr,
                      "kullanım: ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] [--boyut WxH] "
-                     "[--sunucu ANAHTAR]... ROTA...\n");
+                     "[--sunucu ANAHTAR]... ROTA...\n"
+                     "         ekran_galerisi --tasma [--kullanici N] [--kabukta] [--boyut WxH] ROTA...\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     temayiUygula(uygulama);
-    QDir().mkpath(klasor);
+    if (!tasma)
+        QDir().mkpath(klasor);
     demo::KomutSatiri sunucu = demo::komutSatiriniCoz(sunucuAnahtarlari);
     if (sunucu.sonuc != demo::KomutSatiri::Sonuc::Calistir) {
         std::fprintf(stderr, "ekran_galerisi: --sunucu: %s\n", qPrintable(sunucu.metin));
@@ -177,6 +329,7 @@ int main(int argc, char *argv[]) {
     const QSize kabuk = kabukta ? QSize(216, 56 + 48) : QSize(0, 0);
     for (const QSize pencere : std::as_const(pencereler))
         for (const QString &rota : rotalar)
-            tamam = g.ciz(rota, pencere - kabuk, klasor) && tamam;
+            tamam =
+                (tasma ? g.tasmaBul(rota, pencere - kabuk) : g.ciz(rota, pencere - kabuk, klasor)) && tamam;
     return tamam ? 0 : 1;
 }
