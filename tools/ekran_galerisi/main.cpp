@@ -10,7 +10,9 @@
 // reach: a screen whose least size exceeds the room ("oda"), a scrolled page wider than its view
 // ("sayfa"), a shown widget ending beyond the right edge of its shown parent ("kesik") and a
 // one-line label or a button narrower than its text ("dar"), leaving out what lies in a strip or
-// area that scrolls sideways on purpose (its arrows or bar reach it). It exits 1 when it found any.
+// area that scrolls sideways on purpose (its arrows or bar reach it); last, a strip with no bar
+// wider than its view ("şerit"), to be looked at: only its owner's arrows or wheel reach its end.
+// It exits 1 when it found any.
 //
 // "--sunucu" gives the stand-in its switches as its own command line takes them (e.g.
 // "--pazaryeri-eski-sunucu"), for the screens of a server without a module. "--boyut WxH" draws
@@ -113,6 +115,20 @@ QStringList tasanlar(QWidget *ekran) {
         if (const QString t = sayfaTasiyor(*k); !t.isEmpty())
             bulgular << QStringLiteral("sayfa %1 [%2]: %3").arg(tanim(k), yolu(k, ekran), t);
     }
+    // A strip with no bar either way reaches its ends only by what its owner gives it (arrows,
+    // the wheel, a drag): listed apart, for a look at the picture, unless it is the kit's tabs.
+    QStringList seritler;
+    for (const QScrollArea *k : ekran->findChildren<QScrollArea *>()) {
+        if (!k->isVisible() || !k->widget() || k->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+            k->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || kasitliKayar(k, ekran) ||
+            (k->parentWidget() && k->parentWidget()->inherits("tarvix::DpxSekmeSeridi")))
+            continue;
+        if (const int en = k->widget()->width(); en > k->viewport()->width())
+            seritler << QStringLiteral("şerit %1 [%2]: %3 > %4")
+                            .arg(tanim(k), yolu(k, ekran))
+                            .arg(en)
+                            .arg(k->viewport()->width());
+    }
     QList<const QWidget *> kesikler;
     const auto altinda = [&](const QWidget *w) {
         for (const QWidget *u = w->parentWidget(); u; u = u->parentWidget())
@@ -157,7 +173,7 @@ QStringList tasanlar(QWidget *ekran) {
                             .arg(w->width())
                             .arg(en);
     }
-    return bulgular;
+    return bulgular + seritler;
 }
 
 struct Galeri : DemoOturumu {
