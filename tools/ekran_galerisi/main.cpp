@@ -11,8 +11,9 @@
 // ("sayfa"), a shown widget ending beyond the right edge of its shown parent ("kesik") and a
 // one-line label or a button narrower than its text ("dar"), leaving out what lies in a strip or
 // area that scrolls sideways on purpose (its arrows or bar reach it); last, a strip with no bar
-// wider than its view ("şerit"), to be looked at: only its owner's arrows or wheel reach its end.
-// It exits 1 when it found any.
+// wider than its view that a plain wheel does not move ("şerit"), to be looked at.
+// With "--sekmeler" it also chooses each tab of the kit's tab strips in turn and looks the screen
+// over again, then the routes those tabs lead to that were not given. It exits 1 when it found any.
 //
 // "--sunucu" gives the stand-in its switches as its own command line takes them (e.g.
 // "--pazaryeri-eski-sunucu"), for the screens of a server without a module. "--boyut WxH" draws
@@ -20,7 +21,8 @@
 //
 //   ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] [--boyut WxH] [--sunucu ANAHTAR]...
 //                  ROTA...
-//   ekran_galerisi --tasma [--kullanici N] [--kabukta] [--boyut WxH] [--sunucu ANAHTAR]... ROTA...
+//   ekran_galerisi --tasma|--sekmeler [--kullanici N] [--kabukta] [--boyut WxH] [--sunucu ANAHTAR]...
+//                  ROTA...
 #include "app/core/tema.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_listesi.h"
@@ -42,8 +44,11 @@
 #include <QLineEdit>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cstdio>
 #include <memory>
@@ -105,6 +110,21 @@ bool kasitliKayar(const QWidget *w, const QWidget *ekran) {
     return false;
 }
 
+// Whether a wheel turned over the strip (down, or up at its end) moves it sideways (put back
+// after).
+bool tekerlekKaydirir(const QScrollArea &k) {
+    QScrollBar *cubuk = k.horizontalScrollBar();
+    const int once = cubuk->value();
+    const QPointF yer(4, 4);
+    const int adim = once < cubuk->maximum() ? -120 : 120;
+    QWheelEvent olay(yer, k.viewport()->mapToGlobal(yer), QPoint(), QPoint(0, adim), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(k.viewport(), &olay);
+    const bool kaydi = cubuk->value() != once;
+    cubuk->setValue(once);
+    return kaydi;
+}
+
 // What of the shown screen a user cannot reach at its size: pages wider than their view, widgets
 // ending past their parent's right edge (only the outermost of a cut chain) and texts drawn cut.
 QStringList tasanlar(QWidget *ekran) {
@@ -116,18 +136,21 @@ QStringList tasanlar(QWidget *ekran) {
             bulgular << QStringLiteral("sayfa %1 [%2]: %3").arg(tanim(k), yolu(k, ekran), t);
     }
     // A strip with no bar either way reaches its ends only by what its owner gives it (arrows,
-    // the wheel, a drag): listed apart, for a look at the picture, unless it is the kit's tabs.
+    // the wheel, a drag): one a plain wheel does not move is listed apart, for a look at the
+    // picture, unless it is the kit's tabs (they show arrows).
     QStringList seritler;
     for (const QScrollArea *k : ekran->findChildren<QScrollArea *>()) {
         if (!k->isVisible() || !k->widget() || k->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
             k->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || kasitliKayar(k, ekran) ||
             (k->parentWidget() && k->parentWidget()->inherits("tarvix::DpxSekmeSeridi")))
             continue;
-        if (const int en = k->widget()->width(); en > k->viewport()->width())
-            seritler << QStringLiteral("şerit %1 [%2]: %3 > %4")
-                            .arg(tanim(k), yolu(k, ekran))
-                            .arg(en)
-                            .arg(k->viewport()->width());
+        const int en = k->widget()->width();
+        if (en <= k->viewport()->width() || tekerlekKaydirir(*k))
+            continue;
+        seritler << QStringLiteral("şerit %1 [%2]: %3 > %4, tekerlek kaydırmıyor")
+                        .arg(tanim(k), yolu(k, ekran))
+                        .arg(en)
+                        .arg(k->viewport()->width());
     }
     QList<const QWidget *> kesikler;
     const auto altinda = [&](const QWidget *w) {
@@ -226,26 +249,88 @@ struct Galeri : DemoOturumu {
     }
 
     // Prints what of the route's screen is cut at that size; false when anything is (or no screen).
-    bool tasmaBul(const QString &rota, QSize boyut) {
-        QWidget *ekran = nullptr;
-        const std::unique_ptr<QWidget> pencere = ac(rota, boyut, ekran);
-        if (!pencere)
-            return false;
+    // What of the shown screen is cut (tasanlar), and whether its least size exceeds the room.
+    static QStringList odadaTasanlar(const QWidget &pencere, QWidget *ekran, QSize boyut) {
         QStringList bulgular = tasanlar(ekran);
         // A screen whose least size exceeds the room grows its window here; the shell's room
         // does not grow, so its right or bottom part would be cut there.
-        if (pencere->width() > boyut.width() || pencere->height() > boyut.height())
+        if (pencere.width() > boyut.width() || pencere.height() > boyut.height())
             bulgular.prepend(QStringLiteral("oda %1: en az %2x%3 > %4x%5")
                                  .arg(tanim(ekran))
                                  .arg(ekran->minimumSizeHint().width())
                                  .arg(ekran->minimumSizeHint().height())
                                  .arg(boyut.width())
                                  .arg(boyut.height()));
+        return bulgular;
+    }
+
+    static void yaz(const QString &nerede, QSize boyut, const QStringList &bulgular) {
         for (const QString &b : bulgular)
-            std::printf("%s %dx%d: %s\n", qPrintable(rota), boyut.width(), boyut.height(), qPrintable(b));
+            std::printf("%s %dx%d: %s\n", qPrintable(nerede), boyut.width(), boyut.height(), qPrintable(b));
         std::fflush(stdout);
+    }
+
+    // Prints what of the route's screen is cut at that size; false when anything is (or no screen).
+    bool tasmaBul(const QString &rota, QSize boyut) {
+        QWidget *ekran = nullptr;
+        const std::unique_ptr<QWidget> pencere = ac(rota, boyut, ekran);
+        if (!pencere)
+            return false;
+        const QStringList bulgular = odadaTasanlar(*pencere, ekran, boyut);
+        yaz(rota, boyut, bulgular);
         return bulgular.isEmpty();
     }
+
+    // The tabs of the kit's tab strips on the route's screen, each chosen on a screen opened
+    // afresh: a tab that stays on the route is looked over as tasmaBul does ("ROTA › sekme:…"),
+    // one that goes to another route adds that route to yeniRotalar. A strip met before at this
+    // size (the same tabs: a module's header on each of its routes) is not walked again.
+    bool sekmeleriDolas(const QString &rota, QSize boyut) {
+        QStringList sekmeler;
+        {
+            QWidget *ekran = nullptr;
+            const std::unique_ptr<QWidget> pencere = ac(rota, boyut, ekran);
+            if (!pencere)
+                return false;
+            for (const QWidget *serit : ekran->findChildren<QWidget *>()) {
+                if (!serit->inherits("tarvix::DpxSekmeSeridi") || !serit->isVisible())
+                    continue;
+                QStringList adlar;
+                for (const QAbstractButton *b : serit->findChildren<QAbstractButton *>())
+                    if (b->objectName().startsWith(u"sekme:"))
+                        adlar << b->objectName();
+                const QString anahtar =
+                    QStringLiteral("%1x%2 ").arg(boyut.width()).arg(boyut.height()) + adlar.join(u',');
+                if (!gorulenSeritler.contains(anahtar)) {
+                    gorulenSeritler.insert(anahtar);
+                    sekmeler += adlar;
+                }
+            }
+        }
+        bool temiz = true;
+        for (const QString &ad : std::as_const(sekmeler)) {
+            QWidget *ekran = nullptr;
+            const std::unique_ptr<QWidget> pencere = ac(rota, boyut, ekran);
+            auto *dugme = pencere ? ekran->findChild<QAbstractButton *>(ad) : nullptr;
+            if (!dugme || !dugme->isVisible())
+                continue;
+            dugme->click();
+            yatisinca(8000);
+            test::olayBekle(300);
+            if (const QString simdi = oturum->al<SeciliRota>().deger(); simdi != rota) {
+                if (!yeniRotalar.contains(simdi))
+                    yeniRotalar << simdi;
+                continue;
+            }
+            const QStringList bulgular = odadaTasanlar(*pencere, ekran, boyut);
+            yaz(rota + QStringLiteral(" › ") + ad, boyut, bulgular);
+            temiz = temiz && bulgular.isEmpty();
+        }
+        return temiz;
+    }
+
+    QSet<QString> gorulenSeritler;
+    QStringList yeniRotalar;
 
     bool ciz(const QString &rota, QSize boyut, const QString &klasor) {
         QWidget *ekran = nullptr;
@@ -291,6 +376,7 @@ int main(int argc, char *argv[]) {
     QStringList rotalar;
     bool kabukta = false;
     bool tasma = false;
+    bool sekmeler = false;
     QList<QSize> pencereler{QSize(1100, 700), QSize(1400, 860)};
     QStringList sunucuAnahtarlari{QStringLiteral("tarvix-demo-sunucu")};
     for (int i = 1; i < argc; ++i) {
@@ -301,6 +387,8 @@ int main(int argc, char *argv[]) {
             kabukta = true;
         else if (a == u"--tasma")
             tasma = true;
+        else if (a == u"--sekmeler")
+            sekmeler = tasma = true;
         else if (a == u"--sunucu" && i + 1 < argc)
             sunucuAnahtarlari << QString::fromLocal8Bit(argv[++i]);
         else if (a == u"--boyut" && i + 1 < argc) {
@@ -317,10 +405,11 @@ int main(int argc, char *argv[]) {
             rotalar << a;
     }
     if ((klasor.isEmpty() && !tasma) || rotalar.isEmpty()) {
-        std::fprintf(stderr,
-                     "kullanım: ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] [--boyut WxH] "
-                     "[--sunucu ANAHTAR]... ROTA...\n"
-                     "         ekran_galerisi --tasma [--kullanici N] [--kabukta] [--boyut WxH] ROTA...\n");
+        std::fprintf(
+            stderr,
+            "kullanım: ekran_galerisi --png-klasoru DIR [--kullanici N] [--kabukta] [--boyut WxH] "
+            "[--sunucu ANAHTAR]... ROTA...\n"
+            "         ekran_galerisi --tasma|--sekmeler [--kullanici N] [--kabukta] [--boyut WxH] ROTA...\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -347,5 +436,17 @@ int main(int argc, char *argv[]) {
         for (const QString &rota : rotalar)
             tamam =
                 (tasma ? g.tasmaBul(rota, pencere - kabuk) : g.ciz(rota, pencere - kabuk, klasor)) && tamam;
+    // The tabs' own states, and the routes they lead to that were not asked for.
+    if (sekmeler) {
+        for (const QSize pencere : std::as_const(pencereler))
+            for (const QString &rota : rotalar)
+                tamam = g.sekmeleriDolas(rota, pencere - kabuk) && tamam;
+        for (const QString &rota : std::as_const(g.yeniRotalar))
+            if (!rotalar.contains(rota)) {
+                std::fprintf(stderr, "ekran_galerisi: sekmeyle açılan rota: %s\n", qPrintable(rota));
+                for (const QSize pencere : std::as_const(pencereler))
+                    tamam = g.tasmaBul(rota, pencere - kabuk) && tamam;
+            }
+    }
     return tamam ? 0 : 1;
 }
