@@ -60,10 +60,13 @@ QSize DpxKaroDuzeni::sizeHint() const {
     return {w, heightForWidth(w)};
 }
 
+// One tile wide and one line tall: the lines a width needs come by heightForWidth, which the
+// boxes and scroll areas around the tiles ask for the width they give. A least height of every
+// tile on a line of its own held a whole screen that tall, and so its window, even where the
+// tiles stand on one line (six support counters forced a 1100x700 window 66 px taller).
 QSize DpxKaroDuzeni::minimumSize() const {
     const QMargins k = contentsMargins();
-    const int w = enAz_ + k.left() + k.right();
-    return {w, heightForWidth(w)};
+    return {enAz_ + k.left() + k.right(), satirYuksekligi() + k.top() + k.bottom()};
 }
 
 } // namespace tarvix

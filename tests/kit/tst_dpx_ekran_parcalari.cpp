@@ -7,6 +7,7 @@
 #include "app/kit/dpx_gorunur_tut.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_iki_sutun.h"
+#include "app/kit/dpx_karo_duzeni.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -359,6 +361,46 @@ private Q_SLOTS:
             QVERIFY(yan->y() > ana->geometry().bottom()); // under the main part, the rule between
             QCOMPARE(ayrac->height(), 1);
         }
+    }
+
+    // Six tiles over a list in a window of a given size: the window keeps that size (the tiles
+    // hold no more height than the lines they stand in at its width), the tiles go in as many
+    // lines as that width needs and none reaches down into the list, which takes what is left.
+    void karoDuzeni_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<int>("satir");
+        QTest::newRow("geniş, bir satır") << QSize(900, 300) << 1;
+        QTest::newRow("dar, iki satır") << QSize(350, 300) << 2;
+        QTest::newRow("çok dar, üç satır") << QSize(240, 400) << 3;
+    }
+    void karoDuzeni() {
+        QFETCH(QSize, boyut);
+        QFETCH(int, satir);
+        QWidget w;
+        auto *d = dpxDikeyDuzen(&w, 8);
+        auto *karolar = new QWidget;
+        auto *kd = new DpxKaroDuzeni(100, 8, karolar);
+        QList<QLabel *> karo;
+        for (int i = 0; i < 6; ++i) {
+            karo << new QLabel(QStringLiteral("Karo %1").arg(i));
+            karo.back()->setFixedHeight(60);
+            kd->addWidget(karo.back());
+        }
+        d->addWidget(karolar);
+        auto *liste = new QScrollArea;
+        d->addWidget(liste, 1);
+        w.resize(boyut);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.size(), boyut);
+        QSet<int> satirlar;
+        for (QLabel *k : std::as_const(karo)) {
+            satirlar.insert(k->mapTo(&w, QPoint()).y());
+            QVERIFY2(k->mapTo(&w, QPoint(0, k->height())).y() <= liste->y(), qPrintable(k->text()));
+        }
+        QCOMPARE(satirlar.size(), satir);
+        QCOMPARE(liste->geometry().bottom(), boyut.height() - 1);
+        QVERIFY(liste->height() >= boyut.height() - satir * 68 - 8);
     }
 
     // A kit layout has the margins asked for, none unless given; its spacing is the one asked for,

@@ -9,6 +9,10 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace tarvix {
 
@@ -120,6 +124,22 @@ QStringList KasaSekmeler::anahtarlar() const {
         if (QWidget *w = dizi_->itemAt(i)->widget())
             l << w->objectName();
     return l;
+}
+
+// The row has no bar and beside a narrow grid is wider than its view (at 1100 px the chips past
+// the fifth): a wheel turned up or down moves it sideways, else those categories could not be
+// reached with a plain mouse. At either end the turn goes on to the screen around it.
+void KasaSekmeler::wheelEvent(QWheelEvent *olay) {
+    const QPoint fark = olay->pixelDelta().isNull() ? olay->angleDelta() : olay->pixelDelta();
+    const int adim = std::abs(fark.y()) > std::abs(fark.x()) ? fark.y() : fark.x();
+    QScrollBar *cubuk = horizontalScrollBar();
+    const int hedef = std::clamp(cubuk->value() - adim, cubuk->minimum(), cubuk->maximum());
+    if (hedef == cubuk->value()) {
+        olay->ignore();
+        return;
+    }
+    cubuk->setValue(hedef);
+    olay->accept();
 }
 
 } // namespace tarvix

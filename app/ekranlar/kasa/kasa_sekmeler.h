@@ -6,11 +6,13 @@
 #include <functional>
 
 class QHBoxLayout;
+class QWheelEvent;
 
 namespace tarvix {
 
 // The product tabs: "Favoriler", "Tümü" and one chip per category ("k:" + its name), in one row
-// 40 high that scrolls sideways. The chip of the chosen tab is drawn selected.
+// 40 high that scrolls sideways, by a wheel turned either way. The chip of the chosen tab is drawn
+// selected.
 class KasaSekmeler : public QScrollArea {
     Q_OBJECT
 public:
@@ -23,6 +25,9 @@ public:
     const QString &secili() const { return secili_; }
     // The chip keys, in order.
     QStringList anahtarlar() const;
+
+protected:
+    void wheelEvent(QWheelEvent *olay) override;
 
 private:
     std::function<void(const QString &)> secildi_;

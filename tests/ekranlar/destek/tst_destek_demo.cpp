@@ -1,4 +1,6 @@
 #include "app/ekranlar/destek/ek/destek_ek_secimi.h"
+#include "app/ekranlar/destek/ekran/destek_merkezi_ekrani.h"
+#include "app/ekranlar/destek/ekran/destek_talep_listesi.h"
 #include "app/ekranlar/destek/veri/destek_hata.h"
 #include "app/ekranlar/destek/veri/destek_kurallari.h"
 #include "app/ekranlar/destek/veri/destek_repository.h"
@@ -6,8 +8,10 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/kabuk_odasi.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QLineEdit>
 #include <QSet>
 #include <QtTest>
 
@@ -321,6 +325,39 @@ private Q_SLOTS:
         }
     }
 
+    // The owner's support centre in the shell's narrow and wide room: the window keeps the room
+    // (the counters hold no more height than the line they stand in, so nothing is cut at the
+    // bottom), the six counters stand whole above the filters and the list has the rest.
+    void merkezOdayaSigar_data() { kabukOdalari(); }
+    void merkezOdayaSigar() {
+        QFETCH(QSize, boyut);
+        Ortam s;
+        QVERIFY(s.kur(kSahip));
+        auto *e = new DestekMerkeziEkrani(*s.o.oturum, {});
+        const std::unique_ptr<QWidget> pencere = odadaGoster(e, boyut);
+        QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
+        QVERIFY(QTest::qWaitFor([&] { return e->liste().sonSayfa() && !e->liste().yukleniyor(); }, 5000));
+        QTest::qWait(50);
+        QCOMPARE(pencere->size(), boyut);
+        const auto *ara = e->findChild<QLineEdit *>(QStringLiteral("destek-ara"));
+        QVERIFY(ara && ara->isVisible());
+        const int suzgecUstu = ara->mapTo(e, QPoint()).y();
+        int sayac = 0;
+        for (const QWidget *k : e->findChildren<QWidget *>()) {
+            if (!k->objectName().startsWith(u"destek-sayac-"))
+                continue;
+            ++sayac;
+            QVERIFY2(k->isVisible(), qPrintable(k->objectName()));
+            const QRect r(k->mapTo(e, QPoint()), k->size());
+            QVERIFY2(r.bottom() < suzgecUstu && r.right() < e->width(), qPrintable(k->objectName()));
+        }
+        QCOMPARE(sayac, 6);
+        QVERIFY(e->satirlar()->isVisible());
+        const QRect liste(e->satirlar()->mapTo(e, QPoint()), e->satirlar()->size());
+        QVERIFY(liste.top() > suzgecUstu);
+        QVERIFY2(liste.height() >= 150, qPrintable(QString::number(liste.height())));
+    }
+
     // A file of an unknown type is refused by the server too.
     void yabanciDosyaReddi() {
         Ortam d;
@@ -335,5 +372,5 @@ private Q_SLOTS:
 } // namespace tst_destek_demo
 
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(tst_destek_demo::TstDestekDemo)
+QTEST_MAIN(tst_destek_demo::TstDestekDemo)
 #include "tst_destek_demo.moc"

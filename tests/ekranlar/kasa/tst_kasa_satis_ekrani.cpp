@@ -9,10 +9,13 @@
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/kabuk_odasi.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace tarvix;
@@ -127,6 +130,50 @@ private Q_SLOTS:
         } else {
             QCOMPARE(o.ekran->sekmeler()->anahtarlar().mid(0, 2), (QStringList{"fav", "tumu"}));
         }
+    }
+
+    // In the shell's narrow and wide room the owner's category chips run past the row's view: a
+    // wheel turned down brings the last one whole into view and one turned up the first back; at
+    // either end the turn is left to the screen around the row.
+    void sekmelerTekerlekle_data() { kabukOdalari(); }
+    void sekmelerTekerlekle() {
+        QFETCH(QSize, boyut);
+        DemoOturumu o;
+        QVERIFY(o.kur(1));
+        auto *ekran = new KasaSatisEkrani(o.auth->kapsayici, false);
+        const std::unique_ptr<QWidget> pencere = odadaGoster(ekran, boyut);
+        QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
+        KasaSekmeler *s = ekran->sekmeler();
+        QVERIFY(QTest::qWaitFor([&] { return s->isVisible() && s->anahtarlar().size() > 2; }, 8000));
+        QTest::qWait(50);
+        QWidget *ilk = s->findChild<QWidget *>(s->anahtarlar().first());
+        QWidget *son = s->findChild<QWidget *>(s->anahtarlar().last());
+        QVERIFY(ilk && son);
+        const auto gorunur = [s](const QWidget *c) {
+            const int x = c->mapTo(s->viewport(), QPoint()).x();
+            return x >= 0 && x + c->width() <= s->viewport()->width();
+        };
+        QVERIFY(gorunur(ilk));
+        QVERIFY2(!gorunur(son), "son çip zaten sığıyor: bu oda sınamıyor");
+        const auto cevir = [s](int y) {
+            const QPointF yer(10, 10);
+            QWheelEvent olay(yer, s->viewport()->mapToGlobal(yer), QPoint(), QPoint(0, y), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(s->viewport(), &olay);
+            return olay.isAccepted();
+        };
+        int tur = 0;
+        while (tur < 100 && cevir(-120))
+            ++tur;
+        QVERIFY2(tur > 0 && tur < 100, qPrintable(QString::number(tur)));
+        QVERIFY(gorunur(son));
+        QCOMPARE(s->horizontalScrollBar()->value(), s->horizontalScrollBar()->maximum());
+        tur = 0;
+        while (tur < 100 && cevir(120))
+            ++tur;
+        QVERIFY(tur > 0 && tur < 100);
+        QCOMPARE(s->horizontalScrollBar()->value(), 0);
+        QVERIFY(gorunur(ilk));
     }
 
     // The application's key hook on real widgets: a letter typed while another part of the
