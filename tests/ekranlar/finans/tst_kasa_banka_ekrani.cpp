@@ -66,6 +66,18 @@ bool yuklendi(KasaBankaEkrani &e) {
         8000);
 }
 
+// The band's "send again" once it can be pressed (an open answer shows it); none after 15 s.
+QWidget *yenidenGonderBekle(QWidget *pencere) {
+    QWidget *yeniden = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            yeniden = pencere->findChild<QWidget *>(QStringLiteral("yenidenGonder"));
+            return yeniden && yeniden->isVisible() && yeniden->isEnabled();
+        },
+        15000);
+    return yeniden && yeniden->isVisible() && yeniden->isEnabled() ? yeniden : nullptr;
+}
+
 QString kartAltBasligi(KasaBankaEkrani &e) {
     QStringList metinler;
     for (const QLabel *l : e.kart()->findChildren<QLabel *>())
@@ -333,13 +345,8 @@ private Q_SLOTS:
         tutar->alan()->setFocus();
         QTest::keyClicks(tutar->alan(), QStringLiteral("125,5"));
         QTest::keyClick(tutar->alan(), Qt::Key_Return, Qt::ControlModifier);
-        QWidget *yeniden = nullptr;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                yeniden = pencere->findChild<QWidget *>(QStringLiteral("yenidenGonder"));
-                return yeniden && yeniden->isVisible() && yeniden->isEnabled();
-            },
-            15000));
+        QWidget *yeniden = yenidenGonderBekle(pencere);
+        QVERIFY(yeniden);
         QVERIFY(QTest::qWaitFor(
             [&] { return kbHareketlerProvider(*o.oturum).yuklemeSayisi(e->sorgu()) > okuma; }, 3000));
         // The window's own figures follow the reloaded list, which already holds the movement:
@@ -461,13 +468,8 @@ private Q_SLOTS:
         QTest::keyClicks(tutar->alan(), QStringLiteral("41,5"));
         QTest::keyClicks(ac->alan(), aciklama);
         QTest::keyClick(tutar->alan(), Qt::Key_S, Qt::ControlModifier);
-        QWidget *yeniden = nullptr;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                yeniden = pencere->findChild<QWidget *>(QStringLiteral("yenidenGonder"));
-                return yeniden && yeniden->isVisible() && yeniden->isEnabled();
-            },
-            15000));
+        QWidget *yeniden = yenidenGonderBekle(pencere);
+        QVERIFY(yeniden);
         QVERIFY(!tutar->alan()->isEnabled());
         QVERIFY(!ac->alan()->isEnabled());
         auto *form = pencere->findChild<DpxFormPenceresi *>();
@@ -545,13 +547,8 @@ private Q_SLOTS:
         QTest::keyClick(tutar->alan(), Qt::Key_Return, Qt::ControlModifier);
         QPointer<FinTutarAlani> acik = tutar;
         if (!yazildi) {
-            QWidget *yeniden = nullptr;
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    yeniden = pencere->findChild<QWidget *>(QStringLiteral("yenidenGonder"));
-                    return yeniden && yeniden->isVisible() && yeniden->isEnabled();
-                },
-                15000));
+            QWidget *yeniden = yenidenGonderBekle(pencere);
+            QVERIFY(yeniden);
             auto *aciklama = pencere->findChild<QLabel *>(QStringLiteral("virmanAciklamasi"));
             QVERIFY(aciklama);
             QTRY_VERIFY(aciklama->text().contains(QStringLiteral("belirsiz")));
