@@ -367,6 +367,11 @@ private Q_SLOTS:
         QVERIFY(altinda);
         const int y = altinda->mapToGlobal(QPoint()).y();
         panel->setFixedHeight(700);
+        // The page takes two layout passes: the shorter page first, then the room the holder
+        // adds at its foot. On a loaded machine each can come later than a fixed wait.
+        auto *tutucu = cubuk->findChild<SayfaYeriTutucu *>();
+        QTRY_VERIFY_WITH_TIMEOUT(tutucu->ayrilanBosluk() > 0, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(altinda->mapToGlobal(QPoint()).y() - y) <= 1, 2000);
         QTest::qWait(50);
         QVERIFY(std::abs(altinda->mapToGlobal(QPoint()).y() - y) <= 1);
         QCOMPARE(o.ekran->childAt(nokta), altinda);
