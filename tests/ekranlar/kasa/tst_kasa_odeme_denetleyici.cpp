@@ -304,8 +304,10 @@ void TstKasaOdemeDenetleyici::gonderirkenKapanmaz() {
 
 // Two unanswered sends, then the resend of the same id succeeds.
 void TstKasaOdemeDenetleyici::belirsiz() {
+    // The second send is dropped only after a while: the view waits on it, and a loaded machine
+    // would otherwise pass through the wait between two looks.
     o_->sunucu.yanitla("POST", kOdemeSatisYolu,
-                       QList<Yanit>{Yanit::dusur(), Yanit::dusur(), odemeSatisKaydi(20, 0)});
+                       QList<Yanit>{Yanit::dusur(), Yanit::dusur().gecikmeli(400), odemeSatisKaydi(20, 0)});
     KasaOdemeDenetleyici &d = ac(20);
     QCOMPARE(d.onayla(), Onay::verildi);
     QTRY_COMPARE(o_->bekleme.istendi, 1);
