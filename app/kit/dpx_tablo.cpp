@@ -7,6 +7,7 @@
 #include "app/kit/dpx_tablo_olcusu.h"
 #include "app/kit/dpx_yazi.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QHelpEvent>
@@ -689,15 +690,19 @@ void DpxTablo::yuksekligiUygula() {
         uygulananGenislik_ = icerikGenisligi_;
         return;
     }
-    // Nothing moves under the pointer: a page turned by a click on the pager below would move the
-    // pager from under it when the new rows are taller (or lower), and a second click at the same
-    // spot would land on a row's button. The height the rows need waits until the pointer has
-    // left; rows lower than the height leave room under them, taller ones are cut at the bottom
-    // meanwhile. Another width (the window resized) is a new layout and goes at once.
-    if (sabit && isVisible() && uygulananGenislik_ == icerikGenisligi_ && imlecAltinda()) {
+    // Nothing moves under the pointer's own click: a row's button that removes its row (or makes
+    // it lower) would otherwise pull the table's bottom, and in a scrolled page the rows with it,
+    // from under the pointer, and a second click at the same spot would land on another row's
+    // button. That height waits until the pointer has left the table; rows lower than it leave
+    // room under them, taller ones are cut at the bottom meanwhile. Every other change (a first
+    // fill, a page turned, a filter, a reload) takes its height at once: a table held at the
+    // height it had empty shows its count over no rows. Another width is a new layout and goes
+    // at once too.
+    if (sabit && tiklamaTutar_ && isVisible() && uygulananGenislik_ == icerikGenisligi_ && imlecTabloda()) {
         imlecZamanlayici_->start();
         return;
     }
+    tiklamaTutar_ = false;
     imlecZamanlayici_->stop();
     uygulananGenislik_ = icerikGenisligi_;
     setFixedHeight(h);
@@ -707,13 +712,25 @@ bool DpxTablo::yukseklikBekliyor() const {
     return imlecZamanlayici_->isActive();
 }
 
-bool DpxTablo::imlecAltinda() const {
-    const QWidget *pencere = window();
-    const QPoint imlec = QCursor::pos();
-    if (!pencere || !pencere->rect().contains(pencere->mapFromGlobal(imlec)))
+bool DpxTablo::imlecTabloda() const {
+    if (!tiklamaTutar_)
         return false;
-    const QPoint yerel = mapFromGlobal(imlec);
-    return yerel.y() >= height() && yerel.x() >= 0 && yerel.x() < width();
+    // The widget under the pointer, not the table's rectangle: a dialog or pop-up the click opened
+    // over the table is not the table.
+    for (const QWidget *w = QApplication::widgetAt(QCursor::pos()); w; w = w->parentWidget()) {
+        if (w == this)
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
+void DpxTablo::tutusuBirak() {
+    if (!std::exchange(tiklamaTutar_, false))
+        return;
+    if (imlecZamanlayici_->isActive())
+        yuksekligiUygula();
 }
 
 int DpxTablo::satirBul(int icerikY) const {
@@ -1064,8 +1081,12 @@ void DpxTablo::mouseReleaseEvent(QMouseEvent *olay) {
         const DpxParca *parca =
             DpxHucreCizici::parcaAl(model_->hucre(basilan.satir, basilan.sutun), basilan.parca);
         // A copy: the action may well replace the rows, and the piece with them.
-        if (const std::function<void()> eylem = parca ? parca->eylem() : std::function<void()>{})
+        if (const std::function<void()> eylem = parca ? parca->eylem() : std::function<void()>{}) {
+            // What the action does to the rows, now or when its answer comes, keeps the height
+            // until the pointer leaves.
+            tiklamaTutar_ = true;
             eylem();
+        }
     }
     olay->accept();
 }
@@ -1076,6 +1097,7 @@ void DpxTablo::mouseDoubleClickEvent(QMouseEvent *olay) {
 
 void DpxTablo::leaveEvent(QEvent *olay) {
     uzerindekiniAyarla({});
+    tutusuBirak();
     QAbstractItemView::leaveEvent(olay);
 }
 

@@ -81,9 +81,11 @@ public:
     // out nor painted again; rows that need more make it taller. Another key, or another width,
     // starts from the rows' own height; an empty key (the default): always as tall as the rows.
     void yukseklikKorumasiAyarla(const QString &anahtar);
-    // True while a table as tall as its rows keeps the height it had because the pointer stands
-    // below it, over what a new height would move (the pager a click turned the page on): the
-    // rows' own height comes once the pointer has left that place, whatever the key.
+    // True while a table as tall as its rows keeps the height it had because the pointer's own
+    // click on one of its rows (a row's button that removes or changes the row) changed them and
+    // the pointer is still over the table: the rows' own height comes once the pointer has left
+    // it, whatever the key. Rows that come any other way (a first fill, a page, a filter, a
+    // reload) take their height at once.
     bool yukseklikBekliyor() const;
 
     // The width a cell needs in this table for every piece of its widest line whole, inner space
@@ -177,9 +179,10 @@ private:
     void olcumDilimi(); // one slice of background measuring
     int gorunenIlkSatir() const;
     void yuksekligiUygula();
-    // The pointer in the table's window, below the table and within its width: over what a change
-    // of the table's height moves.
-    bool imlecAltinda() const;
+    // The pointer over the table itself (not over a window above it), and the hold its last
+    // click on a row's control armed still standing.
+    bool imlecTabloda() const;
+    void tutusuBirak();                            // the pointer has left: the held height goes
     int satirBul(int icerikY) const;               // row at a y of the content, or -1
     QRectF hucreAlani(int satir, int sutun) const; // in viewport coordinates
     int satirUstu(int satir) const;                // top of the row in viewport coordinates
@@ -228,7 +231,10 @@ private:
     int korunanYukseklik_ = 0;
     int korunanGenislik_ = -1;   // the content width the kept height was taken at
     int uygulananGenislik_ = -1; // the content width the height now applied was taken at
-    QTimer *imlecZamanlayici_;   // while a height waits for the pointer to leave (imlecAltinda)
+    QTimer *imlecZamanlayici_;   // while a height waits for the pointer to leave (imlecTabloda)
+    // Armed by a click on a row's control, until the pointer leaves the table: only such a change
+    // keeps the height the rows had (see yukseklikBekliyor).
+    bool tiklamaTutar_ = false;
     // The captions' least widths and the header's lines at the columns' edges, kept for the captions
     // and edges they were worked out for: every reset of the rows (a page turned) lays the table out
     // again, and measuring each caption's words each time was a good part of that.

@@ -5,7 +5,9 @@
 #include "tests/destek/gorunen_ogeler.h"
 #include "tests/destek/uygulama_baslatici.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QScrollBar>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -241,6 +243,32 @@ QString GezintiOturumu::kirpilanIcerik(const QWidget *kok) {
                 genis =
                     QStringLiteral(" (%1, ipucu %2 px genişlikte)").arg(yol(c)).arg(c->sizeHint().width());
         return yol(w) + QStringLiteral(" %1 px, içeriği %2 px").arg(w->height()).arg(gereken) + genis;
+    }
+    return {};
+}
+
+QString GezintiOturumu::satirsizListe(const QWidget *kok) {
+    for (QAbstractItemView *v : kok->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *m = v->model();
+        if (!v->isVisible() || !m || m->rowCount(v->rootIndex()) == 0 || v->width() <= 0)
+            continue;
+        // A view scrolled down shows rows by its own doing; at the top the first row's place
+        // (under a header drawn in the viewport, where the view has one) must be in view.
+        if (v->verticalScrollBar()->value() != 0)
+            continue;
+        QRect ilk;
+        for (int c = 0; c < m->columnCount(v->rootIndex()) && ilk.width() <= 0; ++c)
+            ilk = v->visualRect(m->index(0, c, v->rootIndex()));
+        if (ilk.height() <= 0)
+            continue;
+        const int gorunen = v->viewport()->height();
+        if (ilk.bottom() < gorunen)
+            continue;
+        return yol(v) + QStringLiteral(": %1 satır, görünen %2 px, ilk satır %3–%4 px")
+                            .arg(m->rowCount(v->rootIndex()))
+                            .arg(gorunen)
+                            .arg(ilk.top())
+                            .arg(ilk.bottom());
     }
     return {};
 }

@@ -83,6 +83,9 @@ public:
     // one as tall as its hint (no growing policy) whose hint was worked out for another width,
     // so its content is cut or it stands centred in empty room. Empty when none.
     static QString kirpilanIcerik(const QWidget *kok);
+    // A shown list under kok whose model holds rows while its viewport does not show the first of
+    // them whole (a table left at its empty height under its own count); empty when none.
+    static QString satirsizListe(const QWidget *kok);
 
     DemoOturumu &demo() { return *demo_; }
     GezintiAgGozcusu &ag() { return *ag_; }

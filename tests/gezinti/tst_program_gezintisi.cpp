@@ -1,7 +1,10 @@
 // The whole program in one process: the build's app.so, signed in over the stand-in, opens every
 // entry of the menu one after another as the sidebar opens it (in menu order, then in reverse),
-// waits for each screen's first load, types into its first text field and moves on; then the
-// staff record screens and the packing archive in turns, and the view-only staff user's menu.
+// waits for each screen's first load, checks that every list it shows holding rows shows them,
+// types into its first text field and moves on; then the staff record screens and the packing
+// archive in turns, and the view-only staff user's menu. The menu order and the staff user's walk
+// open their screens with the pointer resting over the page's lower half, as after a click in the
+// palette or the sidebar; the others with it away from the window.
 // Every module is one library in the program, so what one module's tests cannot see (two types
 // of one name, one module's screen leaving something behind that the next one trips over) shows
 // here. Each entry is a row whose "açılıyor" line comes first in the log, so a crash (whose report
@@ -20,6 +23,7 @@
 #include "tests/destek/menu_girisleri.h"
 #include "tests/gezinti/gezinti_oturumu.h"
 
+#include <QCursor>
 #include <QPointer>
 #include <QtTest>
 
@@ -84,9 +88,13 @@ private Q_SLOTS:
 
 private:
     QList<MenuGirisi> girisleriHesapla(qint64 kullanici);
-    // Opens the row's entry, waits for its screen and its first load, types into its first
-    // field; with aramayiBekle it also waits for the search that starts, else it moves on at once.
-    void adim(bool aramayiBekle);
+    // Where the pointer rests while a screen opens: over the page's lower half (as after a
+    // palette's or a sidebar's click, where nothing moves it), or away from the window.
+    enum class Imlec { sayfada, uzakta };
+    // Opens the row's entry with the pointer resting where imlec says, waits for its screen and
+    // its first load, checks that its lists show the rows they hold, types into its first field;
+    // with aramayiBekle it also waits for the search that starts, else it moves on at once.
+    void adim(bool aramayiBekle, Imlec imlec);
 
     std::unique_ptr<GezintiOturumu> program_;
     QList<MenuGirisi> sahip_;
@@ -124,11 +132,15 @@ void TstProgramGezintisi::cleanupTestCase() {
     program_.reset();
 }
 
-void TstProgramGezintisi::adim(bool aramayiBekle) {
+void TstProgramGezintisi::adim(bool aramayiBekle, Imlec imlec) {
     QFETCH(QString, rota);
     QFETCH(QString, sekme);
     // The entry in the log before anything of it runs: a crash's report names only the function.
     qInfo("açılıyor");
+    if (QWidget *p = program_->pencere(); p && imlec == Imlec::sayfada)
+        QCursor::setPos(p->mapToGlobal(QPoint(p->width() / 2, p->height() * 3 / 4)));
+    else
+        QCursor::setPos(QPoint(-100, -100));
     const QString acilmadi = program_->git(rota);
     QVERIFY2(acilmadi.isEmpty(), qPrintable(rota + QStringLiteral(": ") + acilmadi));
     QPointer<QWidget> e = program_->ekran();
@@ -146,6 +158,9 @@ void TstProgramGezintisi::adim(bool aramayiBekle) {
     QVERIFY(e);
     const QString kirpilan = GezintiOturumu::kirpilanIcerik(e);
     QVERIFY2(kirpilan.isEmpty(), qPrintable(rota + QStringLiteral(": kısa kalan: ") + kirpilan));
+    const QString satirsiz = GezintiOturumu::satirsizListe(e);
+    QVERIFY2(satirsiz.isEmpty(),
+             qPrintable(rota + QStringLiteral(": satırlarını göstermeyen liste: ") + satirsiz));
     QWidget *alan = GezintiOturumu::ilkYaziAlani(e);
     if (!alan)
         return;
@@ -166,7 +181,7 @@ void TstProgramGezintisi::sahipMenuSirasiyla_data() {
 }
 
 void TstProgramGezintisi::sahipMenuSirasiyla() {
-    adim(true);
+    adim(true, Imlec::sayfada);
 }
 
 // Backwards, and leaving each screen as soon as something is typed: what the screen started is
@@ -178,7 +193,7 @@ void TstProgramGezintisi::sahipTersSirayla_data() {
 }
 
 void TstProgramGezintisi::sahipTersSirayla() {
-    adim(false);
+    adim(false, Imlec::uzakta);
 }
 
 // The packing archive between each of the staff record screens, so that each comes right after
@@ -198,7 +213,7 @@ void TstProgramGezintisi::kayitlarVeArsivSirayla_data() {
 }
 
 void TstProgramGezintisi::kayitlarVeArsivSirayla() {
-    adim(true);
+    adim(true, Imlec::uzakta);
 }
 
 void TstProgramGezintisi::izleyiciyeGecilir() {
@@ -212,7 +227,7 @@ void TstProgramGezintisi::izleyiciMenusu_data() {
 }
 
 void TstProgramGezintisi::izleyiciMenusu() {
-    adim(true);
+    adim(true, Imlec::sayfada);
 }
 
 } // namespace tst_program_gezintisi

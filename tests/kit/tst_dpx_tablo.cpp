@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QToolTip>
 #include <QtTest>
@@ -87,8 +88,11 @@ private Q_SLOTS:
     void kendiKaydirir();
     void cokSatirliMetinSatiriUzatir();
     void yukseklikAnahtarBoyuncaKorunur();
-    void sayfalayiciImlecAltindanKacmaz_data();
-    void sayfalayiciImlecAltindanKacmaz();
+    void sayfaImlecAltindaBoyunuAlir_data();
+    void sayfaImlecAltindaBoyunuAlir();
+    void ilkDolumImlecAltindaGorunur_data();
+    void ilkDolumImlecAltindaGorunur();
+    void satirDugmesiImlecGidenceBoyunuAlir();
     void sagaYasliHucre();
     void duzHucreAyrimi();
     void uzunTabloArkaPlandaOlcer();
@@ -765,7 +769,7 @@ void TstDpxTablo::yukseklikAnahtarBoyuncaKorunur() {
     QCOMPARE(tablo.maximumHeight(), alcak);
 }
 
-void TstDpxTablo::sayfalayiciImlecAltindanKacmaz_data() {
+void TstDpxTablo::sayfaImlecAltindaBoyunuAlir_data() {
     QTest::addColumn<bool>("kart");
     QTest::addColumn<bool>("anahtar");
     QTest::addColumn<bool>("uzar");
@@ -781,10 +785,10 @@ void TstDpxTablo::sayfalayiciImlecAltindanKacmaz_data() {
     }
 }
 
-// A page turned by a click on the pager: the next page's taller (or lower) rows leave the pager
-// where the pointer is, so a second click at the same spot turns the page again instead of landing
-// on a row's button; once the pointer has left, the table takes its rows' height.
-void TstDpxTablo::sayfalayiciImlecAltindanKacmaz() {
+// A page turned by a click on the pager below: the next page's rows show at once, taller or lower,
+// with the pointer still resting on the pager (a lower page keeps the key's height). Only the
+// pointer's own click on a row's control holds a height (satirDugmesiImlecGidenceBoyunuAlir).
+void TstDpxTablo::sayfaImlecAltindaBoyunuAlir() {
     QFETCH(bool, kart);
     QFETCH(bool, anahtar);
     QFETCH(bool, uzar);
@@ -839,25 +843,141 @@ void TstDpxTablo::sayfalayiciImlecAltindanKacmaz() {
     QCursor::setPos(sayfalayici->mapToGlobal(sayfalayici->rect().center()));
     tablo->satirlariAyarla(uzar ? sarili : kisa);
     yerles();
-    QCOMPARE(sayfalayiciY(), once);
-    QCOMPARE(tablo->height(), onceYukseklik);
-    QVERIFY(tablo->yukseklikBekliyor());
-    // The same page again while the pointer stays: still nothing moves.
-    QTest::qWait(300);
-    yerles();
-    QCOMPARE(sayfalayiciY(), once);
-
-    // The pointer gone up to the rows: the table is as tall as its rows (a lower page keeps the
-    // key's height).
-    QCursor::setPos(tablo->mapToGlobal(QPoint(10, 2)));
-    QTRY_VERIFY(!tablo->yukseklikBekliyor());
-    yerles();
+    QVERIFY(!tablo->yukseklikBekliyor());
     const int beklenen = uzar || !anahtar ? tablo->toplamYukseklik() : onceYukseklik;
     QCOMPARE(tablo->height(), beklenen);
     if (uzar)
         QVERIFY(sayfalayiciY() > once);
     else if (!anahtar)
         QVERIFY(sayfalayiciY() < once);
+    QCursor::setPos(QPoint(0, 0));
+}
+
+void TstDpxTablo::ilkDolumImlecAltindaGorunur_data() {
+    QTest::addColumn<bool>("kart");
+    QTest::addColumn<bool>("anahtar");
+    QTest::newRow("liste kartı") << true << false;
+    QTest::newRow("liste kartı, anahtarlı") << true << true;
+    QTest::newRow("yalın tablo") << false << false;
+}
+
+// A list opened while the pointer rests over the page below its header (the palette's way in):
+// the empty table is as tall as its header, and the first page's rows show as soon as they come,
+// without the pointer moving.
+void TstDpxTablo::ilkDolumImlecAltindaGorunur() {
+    QFETCH(bool, kart);
+    QFETCH(bool, anahtar);
+    QScrollArea sayfa;
+    sayfa.setWidgetResizable(true);
+    sayfa.resize(500, 400);
+    auto *icerik = new QWidget;
+    auto *duzen = new QVBoxLayout(icerik);
+    const QList<DpxSutun> sutun{{QStringLiteral("Emir")}, {QStringLiteral("Tutar"), 120.0, 1, true}};
+    DpxTablo *tablo = nullptr;
+    if (kart) {
+        auto *k = new DpxListeKarti(sutun, 0);
+        duzen->addWidget(k);
+        k->ayarla({.hal = DpxListeKarti::Hal::liste,
+                   .sayfalama = DpxSayfalama::Ayar::hesapla(1, 432, 50, [](int) {})});
+        tablo = k->tablo();
+    } else {
+        tablo = new DpxTablo(sutun);
+        duzen->addWidget(tablo);
+    }
+    duzen->addStretch(1);
+    if (anahtar)
+        tablo->yukseklikKorumasiAyarla(QStringLiteral("süzgeç"));
+    sayfa.setWidget(icerik);
+    sayfa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+    QCoreApplication::processEvents();
+    QCOMPARE(tablo->height(), tablo->baslikYuksekligi() + 2 * tablo->frameWidth());
+    // Below the header, over the page's lower half.
+    QCursor::setPos(sayfa.mapToGlobal(QPoint(250, 300)));
+    QList<DpxSatir> satirlar;
+    for (int i = 0; i < 50; ++i)
+        satirlar << DpxSatir{QStringLiteral("UE-%1").arg(i), QStringLiteral("%1,00").arg(i)};
+    tablo->satirlariAyarla(satirlar);
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!tablo->yukseklikBekliyor());
+    QCOMPARE(tablo->height(), tablo->toplamYukseklik() + 2 * tablo->frameWidth());
+    QVERIFY(tablo->viewport()->height() > tablo->baslikYuksekligi() + tablo->satirYuksekligi(0));
+    QCursor::setPos(QPoint(0, 0));
+}
+
+// A row's own button that removes its row: the table keeps its height while the pointer stays
+// over it, so the pager below and the rows under the pointer stay where they are; once the
+// pointer has left the table, it takes the rows' height. A change that came while the pointer
+// only rested there (no click on the table) goes at once.
+void TstDpxTablo::satirDugmesiImlecGidenceBoyunuAlir() {
+    QWidget pencere;
+    pencere.resize(400, 600);
+    auto *duzen = new QVBoxLayout(&pencere);
+    auto *tablo = new DpxTablo({{QStringLiteral("Ürün")}, {QString(), 120.0}});
+    duzen->addWidget(tablo);
+    auto *sayfalayici = new DpxSayfalama(DpxSayfalama::Ayar::hesapla(1, 9, 3, [](int) {}));
+    duzen->addWidget(sayfalayici);
+    duzen->addStretch(1);
+    QList<QString> adlar{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+    std::function<void()> doldur;
+    doldur = [&] {
+        QList<DpxSatir> satirlar;
+        for (int i = 0; i < adlar.size(); ++i) {
+            DpxParca::Dugme sil;
+            sil.simge = Ikon{0xF1F8};
+            sil.ipucu = QStringLiteral("Sil");
+            sil.ic = QMargins(8, 5, 8, 5);
+            sil.eylem = [&, i] {
+                // As a row write does: the rows come again when the answer comes.
+                adlar.removeAt(i);
+                QTimer::singleShot(0, tablo, doldur);
+            };
+            satirlar << DpxSatir{DpxHucre(adlar[i]), DpxHucre::parca(DpxParca::dugme(sil))};
+        }
+        tablo->satirlariAyarla(satirlar);
+    };
+    doldur();
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    const auto yerles = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    };
+    yerles();
+    const int once = tablo->height();
+    const int sayfalayiciY = sayfalayici->y();
+
+    const QRect hucre = tablo->visualRect(tablo->tabloModeli()->index(1, 1));
+    const QPoint dugme(hucre.left() + 8 + 6, hucre.center().y());
+    QCursor::setPos(tablo->viewport()->mapToGlobal(dugme));
+    fareGonder(tablo->viewport(), QEvent::MouseMove, dugme);
+    tikla(tablo->viewport(), dugme);
+    QTRY_COMPARE(tablo->tabloModeli()->rowCount(), 3);
+    yerles();
+    QVERIFY(tablo->yukseklikBekliyor());
+    QCOMPARE(tablo->height(), once);
+    QCOMPARE(sayfalayici->y(), sayfalayiciY);
+
+    // Gone to the pager: the table is as tall as its three rows.
+    QCursor::setPos(sayfalayici->mapToGlobal(sayfalayici->rect().center()));
+    QTRY_VERIFY(!tablo->yukseklikBekliyor());
+    yerles();
+    QCOMPARE(tablo->height(), tablo->toplamYukseklik() + 2 * tablo->frameWidth());
+    QVERIFY(sayfalayici->y() < sayfalayiciY);
+
+    // Back over the rows without a click: a reload goes at once.
+    QCursor::setPos(tablo->viewport()->mapToGlobal(dugme));
+    adlar.removeLast();
+    doldur();
+    yerles();
+    QVERIFY(!tablo->yukseklikBekliyor());
+    QCOMPARE(tablo->height(), tablo->toplamYukseklik() + 2 * tablo->frameWidth());
+    QCursor::setPos(QPoint(0, 0));
 }
 
 void TstDpxTablo::sagaYasliHucre() {
