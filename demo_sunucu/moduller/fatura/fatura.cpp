@@ -501,7 +501,8 @@ DemoFaturalar::Donem faturaDonemi(DemoVeri &veri, FaturaDurumu &d, const QDate &
     DemoFaturalar::Donem donem;
     for (const FaturaKaydi &k : d.dizin->kayitlar()) {
         const bool giden = k.yon == u"giden";
-        if (k.gecersiz || k.paraBirimi != u"TRY" || k.tarih < ilk || k.tarih > son || (!giden && k.yon != u"gelen"))
+        if (k.gecersiz || k.paraBirimi != u"TRY" || k.tarih < ilk || k.tarih > son ||
+            (!giden && k.yon != u"gelen"))
             continue;
         DemoToplam &t = giden ? donem.giden : donem.gelen;
         t.tutar += k.tutar;
@@ -1045,8 +1046,6 @@ void okumalariKaydet(DemoSunucu &s, Durum d) {
                           v["senaryo"] =
                               k.value("belge_tipi", "") == "EARCHIVE" ? "EARSIVFATURA" : "TEMELFATURA";
                           v["fatura_tipi"] = "SATIS";
-                          v["matrah"] = fSayi(k, "tutar") / 1.2;
-                          v["kdv"] = fSayi(k, "tutar") - fSayi(k, "tutar") / 1.2;
                           return zarfBasari(v);
                       }
                   return zarfHata(404, QStringLiteral("Kuyruk kaydı bulunamadı."),

@@ -218,6 +218,8 @@ Json &kuyrugaAl(FaturaDurumu &d, const Json &taslak, const std::string &tip) {
            {"alici_unvan", taslak.value("title", "")},
            {"fatura_tarihi", taslak.value("invoice_date", "")},
            {"para_birimi", "TRY"},
+           {"matrah", h.matrah},
+           {"kdv", h.kdv},
            {"tutar", kurus(h.matrah + h.kdv)},
            {"deneme_sayisi", 0},
            {"sonraki_deneme", simdiMetni(d.kuyrukAdimMs)},

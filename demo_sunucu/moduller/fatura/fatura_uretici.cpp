@@ -132,9 +132,11 @@ Json faturaKur(qint64 id, const Json *kaynak, const DemoVeri &veri, const QDate 
     const int gunOnce = kaynak ? int(kaynak->value("gun_once", 0)) : int(r.bounded(400));
     const QDate tarih = bugun.addDays(-gunOnce);
     f["tarih"] = std8(tarih.toString(Qt::ISODate));
-    f["olusturma"] = std8(tarih.toString(Qt::ISODate) + QStringLiteral(" %1:%2:00")
-                                                            .arg(8 + r.bounded(10), 2, 10, QChar(u'0'))
-                                                            .arg(r.bounded(60), 2, 10, QChar(u'0')));
+    // Made in the office hours of its day, and one of today's no later than now.
+    const int saat = 8 + r.bounded(10);
+    const QDateTime olusturma = std::min(QDateTime(tarih, QTime(saat, r.bounded(60))),
+                                         std::max(demoSimdi(), QDateTime(tarih, QTime(0, 0))));
+    f["olusturma"] = std8(olusturma.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     f["guncelleme"] = f["olusturma"];
     const qint64 cariId = kaynak ? kaynak->value("cari_id", Json(0)).get<qint64>() : 0;
     const Json *cari = cariBul(veri, cariId);
@@ -217,7 +219,7 @@ Json faturaKur(qint64 id, const Json *kaynak, const DemoVeri &veri, const QDate 
         notlar = "Ödeme vadesi 30 gün.";
     if (durum == "305")
         notlar += std::string(notlar.empty() ? "" : "\n") + "[İptal] " +
-                  std8(tarih.addDays(2).toString(QStringLiteral("dd.MM.yyyy"))) +
+                  std8(std::min(tarih.addDays(2), bugun).toString(QStringLiteral("dd.MM.yyyy"))) +
                   " müşteri talebiyle iptal edildi.";
     f["notlar"] = notlar;
     f["surum"] = 1;
@@ -246,11 +248,48 @@ void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi) {
     if (okunan.belgeVar(QStringLiteral("faturalar")))
         veri.belge(QString::fromLatin1(kBelge)) = std::move(liste);
 
-    // The e-invoice queue: a dozen outgoing invoices in every state.
+    // The e-invoice queue: a dozen outgoing invoices in every state. Each item's amount is its
+    // lines' sum, rounded per line as an issued invoice is; its last attempt lies between its
+    // making and now, its next one ahead of now.
     static const char *const kDurumlar[] = {"bekliyor", "isleniyor", "kontrol", "hata", "kesildi", "iptal"};
     QRandomGenerator r(5514);
+    QRandomGenerator kr(5515);
+    const QDateTime simdi = demoSimdi();
+    const QDateTime sonDeneme = std::min(QDateTime(d.bugun, QTime(9, 15)), simdi.addSecs(-300));
+    const QDateTime sonrakiDeneme = std::max(QDateTime(d.bugun, QTime(18, 30)), simdi.addSecs(1800));
+    const auto anMetni = [](const QDateTime &an) {
+        return std8(an.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    };
     for (int i = 1; i <= 12; ++i) {
         const std::string durum = kDurumlar[(i - 1) % 6];
+        const std::string vkn = std8(vknUret(r));
+        const std::string unvan = sec(r, kUnvanlar);
+        // The amount drawn as before sets the size of the first line's price, so the despatch
+        // notes drawn after it stay as they were.
+        const double taban = 100 + r.bounded(20000);
+        Json kalemler = Json::array();
+        double matrah = 0, kdv = 0;
+        const int kalemSayisi = 1 + kr.bounded(3);
+        for (int n = 0; n < kalemSayisi; ++n) {
+            const bool hizmet = n == 0;
+            const double miktar = hizmet ? 1 + kr.bounded(4) : 1 + kr.bounded(10);
+            const double fiyat = hizmet ? yuvarla(taban / miktar) : yuvarla(20 + kr.bounded(40000) / 100.0);
+            const int oran = hizmet ? 20 : kKdvOranlari[kr.bounded(6)];
+            const double net = yuvarla(miktar * fiyat);
+            const double vergi = yuvarla(net * oran / 100.0);
+            kalemler.push_back({{"ad", hizmet ? "Danışmanlık hizmeti" : sec(kr, kUrunler)},
+                                {"birim", hizmet ? "Saat" : sec(kr, kBirimler)},
+                                {"miktar", miktar},
+                                {"birim_fiyat", fiyat},
+                                {"kdv_orani", oran},
+                                {"iskonto", 0},
+                                {"toplam", yuvarla(net + vergi)}});
+            matrah += net;
+            kdv += vergi;
+        }
+        matrah = yuvarla(matrah);
+        kdv = yuvarla(kdv);
+        const QDateTime olusturma(d.bugun.addDays(-i), QTime(10, 0));
         d.kuyruk.push_back(
             {{"id", i},
              {"kaynak", i % 3 == 0 ? "web_siparis" : "teklif"},
@@ -258,32 +297,30 @@ void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi) {
              {"belge_tipi", i % 2 ? "EINVOICE" : "EARCHIVE"},
              {"durum", durum},
              {"gonderilmis_olabilir", durum == "kontrol" || i == 2},
-             {"alici_vkn", std8(vknUret(r))},
-             {"alici_unvan", sec(r, kUnvanlar)},
+             {"alici_vkn", vkn},
+             {"alici_unvan", unvan},
              {"fatura_tarihi", std8(d.bugun.addDays(-i).toString(Qt::ISODate))},
              {"para_birimi", "TRY"},
-             {"tutar", yuvarla(100 + r.bounded(20000))},
+             {"matrah", matrah},
+             {"kdv", kdv},
+             {"tutar", yuvarla(matrah + kdv)},
              {"deneme_sayisi", durum == "bekliyor" ? 0 : 1 + i % 3},
-             {"sonraki_deneme", durum == "bekliyor" || durum == "hata"
-                                    ? std8(d.bugun.toString(Qt::ISODate) + QStringLiteral(" 18:30:00"))
-                                    : ""},
-             {"son_deneme", std8(d.bugun.toString(Qt::ISODate) + QStringLiteral(" 09:15:00"))},
+             {"sonraki_deneme", durum == "bekliyor" || durum == "hata" ? anMetni(sonrakiDeneme) : ""},
+             {"son_deneme", durum == "bekliyor" ? "" : anMetni(sonDeneme)},
              {"son_hata", durum == "hata" ? "TYE bağlantı zaman aşımı" : ""},
              {"fatura_no",
               durum == "kesildi" ? std8(QStringLiteral("TRX%1").arg(i, 9, 10, QChar(u'0'))) : ""},
-             {"olusturma", std8(d.bugun.addDays(-i).toString(Qt::ISODate) + QStringLiteral(" 10:00:00"))},
+             {"olusturma", anMetni(olusturma)},
              {"e_fatura_id", 0},
-             {"kalemler", Json::array({{{"ad", "Danışmanlık hizmeti"},
-                                        {"birim", "Saat"},
-                                        {"miktar", 2},
-                                        {"birim_fiyat", 750},
-                                        {"kdv_orani", 20},
-                                        {"iskonto", 0},
-                                        {"toplam", 1800}}})},
-             {"gecmis",
-              Json::array({{{"at", std8(d.bugun.toString(Qt::ISODate) + QStringLiteral(" 09:15:00"))},
-                            {"olay", durum == "hata" ? "gonderim_hatasi" : "kuyruga_alindi"},
-                            {"mesaj", durum == "hata" ? "TYE yanıt vermedi." : "Kuyruğa alındı."}}})}});
+             {"kalemler", std::move(kalemler)},
+             {"gecmis", Json::array({{{"at", anMetni(olusturma)},
+                                      {"olay", "kuyruga_alindi"},
+                                      {"mesaj", "Kuyruğa alındı."}}})}});
+        if (durum != "bekliyor")
+            d.kuyruk.back()["gecmis"].push_back(
+                {{"at", anMetni(sonDeneme)},
+                 {"olay", durum == "hata" ? "gonderim_hatasi" : "gonderim_basladi"},
+                 {"mesaj", durum == "hata" ? "TYE yanıt vermedi." : "Trendyol e-Faturam'a gönderildi."}});
     }
     // Despatch notes, both directions, enough for a few pages of each.
     for (int i = 1; i <= 130; ++i)

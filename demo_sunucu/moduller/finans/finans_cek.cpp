@@ -220,9 +220,6 @@ void uretCekler(Durum &d, const DemoVeri &veri) {
         if (i == 6)
             c.model = 1;
         const QString kullanici = kullanicilar[int(r() % kullanicilar.size())];
-        const QDateTime ilk(c.duzenleme, QTime(10, 0));
-        c.gecmis.push_back(
-            gecmisSatiri(ilk, {}, ilkDurum(c.yon), kullanici, {}, QStringLiteral("Kayıt açıldı")));
         // Money that moved: one of the ledger's cheque movements becomes this record's.
         std::vector<Hareket *> &havuz = c.yon == u"verilen" ? cikislar : girisler;
         if ((c.durum == u"tahsil" || c.durum == u"odendi") && !havuz.empty()) {
@@ -239,26 +236,38 @@ void uretCekler(Durum &d, const DemoVeri &veri) {
         } else if (c.durum == u"tahsil" || c.durum == u"odendi") {
             c.durum = ilkDurum(c.yon);
         }
-        const QDateTime adim = QDateTime(std::min(c.vade, bugun), QTime(14, 30));
+        // The history opens on the issue day, once that day is final (a taken-over movement moves
+        // it), and its steps follow it up to the due day or now, whichever comes first.
+        const QDateTime ilk(c.duzenleme, QTime(10, 0));
+        c.gecmis.push_back(
+            gecmisSatiri(ilk, {}, ilkDurum(c.yon), kullanici, {}, QStringLiteral("Kayıt açıldı")));
+        const QDateTime adim =
+            std::min(QDateTime(std::min(c.vade, bugun), QTime(14, 30)), simdi.addSecs(-600));
+        // A step nominally gunOnce days before the last one, kept after the opening: a record
+        // opened only days ago has its steps spread over the time it had.
+        const bool sikisik = adim.addDays(-11) < ilk;
+        const auto adimZamani = [&ilk, &adim, sikisik](int gunOnce) {
+            return sikisik ? ilk.addSecs(ilk.secsTo(adim) * (12 - gunOnce) / 12) : adim.addDays(-gunOnce);
+        };
         const QString hesap = c.hesapId > 0 ? metin(hesapBul(d, c.hesapId)->value("ad", Json())) : QString();
         if (c.durum == u"bankada" || (c.durum == u"tahsil" && r() % 2)) {
-            c.gecmis.push_back(gecmisSatiri(adim.addDays(-10), QStringLiteral("portfoyde"),
+            c.gecmis.push_back(gecmisSatiri(adimZamani(10), QStringLiteral("portfoyde"),
                                             QStringLiteral("bankada"), kullanici, {}, {}));
         }
         if (c.durum == u"tahsil" && r() % 5 == 0) {
             // Collected, taken back and collected again: the first collection is undone.
-            Json geri = gecmisSatiri(adim.addDays(-3),
+            Json geri = gecmisSatiri(adimZamani(3),
                                      c.gecmis.back().value("yeni_durum", std::string("portfoyde")).c_str(),
                                      QStringLiteral("tahsil"), kullanici, hesap, {});
             geri["geri_alindi"] = true;
             c.gecmis.push_back(geri);
-            c.gecmis.push_back(gecmisSatiri(adim.addDays(-2), QStringLiteral("tahsil"),
+            c.gecmis.push_back(gecmisSatiri(adimZamani(2), QStringLiteral("tahsil"),
                                             QStringLiteral("portfoyde"), kullanici, {},
                                             QStringLiteral("Yanlış hesap")));
         }
         if (c.durum != ilkDurum(c.yon) && c.durum != u"bankada")
-            c.gecmis.push_back(gecmisSatiri(adim, metin(c.gecmis.back().value("yeni_durum", Json())), c.durum,
-                                            kullanici, hesap, {}));
+            c.gecmis.push_back(gecmisSatiri(adimZamani(0), metin(c.gecmis.back().value("yeni_durum", Json())),
+                                            c.durum, kullanici, hesap, {}));
         if (c.durum == u"ciro" && !tedarikciler.empty()) {
             const Json &t = *tedarikciler[r() % tedarikciler.size()];
             c.ciroCariId = t.value("id", qint64(0));

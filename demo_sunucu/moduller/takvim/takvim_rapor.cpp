@@ -47,6 +47,7 @@ struct Bildirim {
     QDateTime gonderilme;
     QDateTime okunma;
     QDateTime sonErteleme;
+    QDateTime olusturma; // when it was queued: a day before its time, or earlier today for one due soon
     int erteleme = 0;
     int deneme = 0;
     QString hata;
@@ -109,6 +110,9 @@ std::unique_ptr<Raporlar> raporlariUret(const Takvim &t, const QDate &bugun, boo
     }
     r->bildirimler.reserve(bildirimSayisi);
     const QDateTime bas(bugun.addDays(-120), QTime(0, 0));
+    // What happened to a notification happened by now: one whose time has not come waits, and
+    // the moments of the sent are never later than the clock's.
+    const QDateTime simdi = std::max(demoSimdi(), QDateTime(bugun, QTime(0, 0)));
     for (int i = 0; i < bildirimSayisi; ++i) {
         const Tanim &d = r->tanimlar.at(z.bounded(tanimSayisi));
         Bildirim b;
@@ -119,7 +123,7 @@ std::unique_ptr<Raporlar> raporlariUret(const Takvim &t, const QDate &bugun, boo
         b.refId = d.refId;
         // Spread over the 120 days and the first two days ahead (those still wait).
         b.planlanan = bas.addSecs(qint64(z.bounded(122 * 24 * 60)) * 60);
-        const bool ileride = b.planlanan.date() > bugun;
+        const bool ileride = b.planlanan > simdi;
         const int p = z.bounded(100);
         b.durum = ileride ? QStringLiteral("pending")
                           : QString::fromLatin1(p < 4    ? kDurumlar[0]
@@ -129,13 +133,14 @@ std::unique_ptr<Raporlar> raporlariUret(const Takvim &t, const QDate &bugun, boo
                                                 : p < 95 ? kDurumlar[4]
                                                          : kDurumlar[5]);
         if (b.durum != u"pending" && b.durum != u"cancelled")
-            b.gonderilme = b.planlanan.addSecs(z.bounded(90));
+            b.gonderilme = std::min(b.planlanan.addSecs(z.bounded(90)), simdi);
         if (b.durum == u"read")
-            b.okunma = b.gonderilme.addSecs(60 * (1 + z.bounded(600)));
+            b.okunma = std::min(b.gonderilme.addSecs(60 * (1 + z.bounded(600))), simdi);
         if (b.durum == u"snoozed" || (b.durum == u"read" && z.bounded(5) == 0)) {
             b.erteleme = 1 + z.bounded(3);
-            b.sonErteleme = b.gonderilme.addSecs(60 * (2 + z.bounded(30)));
+            b.sonErteleme = std::min(b.gonderilme.addSecs(60 * (2 + z.bounded(30))), simdi);
         }
+        b.olusturma = std::min(b.planlanan.addDays(-1), simdi.addSecs(-60LL * (1 + b.id % 240)));
         b.deneme = b.durum == u"failed" ? 1 + z.bounded(3) : b.gonderilme.isValid() ? 1 : 0;
         if (b.durum == u"failed")
             b.hata = QString::fromUtf8(kHatalar[z.bounded(int(std::size(kHatalar)))]);
@@ -288,22 +293,27 @@ Json bildirimJson(const Bildirim &b, const Etkinlik *e, const DemoIstek &i) {
                 {"user_name", kullanici("name")},
                 {"user_email", kullanici("email")},
                 {"user_phone", b.kanal == u"email" ? Json("+90 532 000 00 00") : Json("")},
-                {"created_at", zamanJson(b.planlanan.addDays(-1))},
+                {"created_at", zamanJson(b.olusturma)},
                 {"updated_at", zamanJson(b.okunma.isValid() ? b.okunma : b.gonderilme)},
                 {"retry_count", b.deneme}};
 }
 
-// The snoozes of a notification, the same on every read.
+// The snoozes of a notification, the same on every read: each made after the one before it and,
+// like its last, by the time the notification's last snooze was recorded.
 Json ertelemeler(const Bildirim &b) {
     Json l = Json::array();
     QDateTime once = b.planlanan;
+    const QDateTime son = b.sonErteleme.isValid() ? b.sonErteleme : b.gonderilme;
     for (int n = 0; n < b.erteleme; ++n) {
         const int dk = kSureler[(b.id + n) % std::size(kSureler)];
         const QDateTime yeni = once.addSecs(qint64(dk) * 60);
+        const QDateTime yapilma = son.isValid()
+                                      ? std::min(once.addSecs(45), son.addSecs(qint64(n + 1 - b.erteleme)))
+                                      : once.addSecs(45);
         l.push_back(Json{{"snooze_minutes", dk},
                          {"original_scheduled", zamanJson(once)},
                          {"new_scheduled_at", zamanJson(yeni)},
-                         {"created_at", zamanJson(once.addSecs(45))}});
+                         {"created_at", zamanJson(yapilma)}});
         once = yeni;
     }
     return l;

@@ -87,6 +87,15 @@ std::string tarih(int gunOnce, int saat = 10) {
     return std8(QDateTime(g, QTime(saat, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
+// A moment that has happened: that day's hour, or now for one of today's still ahead.
+QDateTime olmusAn(int gunOnce, int saat) {
+    return std::min(QDateTime(demoBugun().addDays(-gunOnce), QTime(saat, 0)), demoSimdi());
+}
+
+std::string uretimAnMetni(const QDateTime &an) {
+    return std8(an.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
 std::string durumKodu(const std::string &etiket) {
     if (etiket == "Onaylandı")
         return "onaylandi";
@@ -210,8 +219,11 @@ struct Uretici {
         b["teslim_sekli"] = "Depo teslim";
         b["gecerlilik"] = "15 gün";
         b["hazirlayan"] = kHazirlayanlar[static_cast<size_t>(arada(0, int(kHazirlayanlar.size()) - 1))];
-        b["olusturma_tarihi"] = tarih(gunOnce, arada(9, 17));
-        b["guncelleme_tarihi"] = tarih(std::max(0, gunOnce - arada(0, 5)), arada(9, 17));
+        // Made first, changed after (or at once), neither later than now.
+        const QDateTime olusturma = olmusAn(gunOnce, arada(9, 17));
+        b["olusturma_tarihi"] = uretimAnMetni(olusturma);
+        b["guncelleme_tarihi"] =
+            uretimAnMetni(std::max(olusturma, olmusAn(std::max(0, gunOnce - arada(0, 5)), arada(9, 17))));
         b["gecerlilik_tarihi"] = tarih(gunOnce - 15);
         b["kilit"] = durum == "gonderildi" || durum == "goruntulendi";
         b["silindi"] = false;
