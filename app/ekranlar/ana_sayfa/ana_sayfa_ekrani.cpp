@@ -244,14 +244,15 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
     if (kpi)
         kpi->setObjectName(QStringLiteral("kpiler"));
     if (v.finansVar) {
-        kpi->ekle(
-            new DpxKpi({.simge = Ikon{0xf201},
-                        .ton = DpxRenk::mavi,
-                        .baslik = ay + QStringLiteral(" cirosu"),
-                        .deger = ana_sayfa::_tl(f.ciro),
-                        .not_ = QStringLiteral("%1 sipariş · kesilen fatura %2 (hatalı ve reddedilen hariç)")
-                                    .arg(f.ciroAdet)
-                                    .arg(ana_sayfa::_tl(f.kesilen))}));
+        // The issued total says which invoices it leaves out, as the reports leave them out; its
+        // amount keeps its sign on its line when the note wraps.
+        kpi->ekle(new DpxKpi({.simge = Ikon{0xf201},
+                              .ton = DpxRenk::mavi,
+                              .baslik = ay + QStringLiteral(" cirosu"),
+                              .deger = ana_sayfa::_tl(f.ciro),
+                              .not_ = QStringLiteral("%1 sipariş · kesilen fatura %2 (hatalılar hariç)")
+                                          .arg(f.ciroAdet)
+                                          .arg(ana_sayfa::_tl(f.kesilen).replace(u' ', QChar(0x00a0)))}));
         kpi->ekle(new DpxKpi({.simge = Ikon{0xf543},
                               .ton = DpxRenk::kirmizi,
                               .baslik = ay + QStringLiteral(" masrafları"),

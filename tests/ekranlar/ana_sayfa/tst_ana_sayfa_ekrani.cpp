@@ -313,7 +313,7 @@ private Q_SLOTS:
         for (const DpxKpi *k : e.findChildren<DpxKpi *>())
             if (k->ayar().baslik.endsWith(u" cirosu"))
                 QCOMPARE(k->ayar().not_,
-                         QStringLiteral("4 sipariş · kesilen fatura 0,00 ₺ (hatalı ve reddedilen hariç)"));
+                         QStringLiteral("4 sipariş · kesilen fatura 0,00\u00a0₺ (hatalılar hariç)"));
         QCOMPARE(e.findChild<QWidget *>(QStringLiteral("eticaretKarti")) != nullptr, eticaret);
         if (eticaret) {
             const DpxKpi *kargo = e.findChild<DpxKpi *>(QStringLiteral("kargoKpi"));
