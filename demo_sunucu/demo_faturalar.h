@@ -48,6 +48,18 @@ public:
         (void)bit;
         return {};
     }
+    // The outgoing invoices dated from bas to bit that the reports count, by their gross amount:
+    // every summary whose kapsamDisi is empty, so a cancelled, refused, faulty ("Hatalı"), not yet
+    // issued or foreign-currency invoice is left out here exactly as the reports leave it out.
+    DemoToplam kesilenler(const QDate &bas, const QDate &bit) const {
+        DemoToplam t;
+        for (const DemoFaturaOzeti &f : ozetler())
+            if (f.giden && f.kapsamDisi.isEmpty() && f.tarih >= bas && f.tarih <= bit) {
+                t.tutar += f.brut;
+                ++t.adet;
+            }
+        return t;
+    }
     // The incoming invoices that wait for an approval: how many the user may decide on now (as
     // the approval box counts them for that user), and the newest of all by number, at most enFazla.
     struct Onaylar {

@@ -1,5 +1,6 @@
 // The demo company's books add up: for a fixed clock of the stand-in, each figure of the home page
-// is the sum its modules' own list answers give for the same month and day, and still is after a
+// is the sum its modules' own list answers give for the same month and day (the issued invoices
+// as the general report counts them), and still is after a
 // new invoice, a new expense, a new marketplace order and a paid cafe ticket written through the
 // stand-in's routes; the cafe's point of sale and register read the day its reports read; the top
 // bar, the tools, the warehouse's currency page and the expenses quote one rate; the profit
@@ -210,6 +211,14 @@ Toplam faturalar(Defter &d, const char *yon, bool adet) {
     const Json &try_ = l["toplamlar"]["para"].value("TRY", Json::object());
     return {adet ? double(tam(try_.value("adet", Json()))) : sayi(try_.value("toplam", Json())),
             adet ? 0 : 0.01};
+}
+
+// The general report's income of the month, gross: the invoices it counts as issued (the
+// cancelled, refused, faulty, unfinished and foreign-currency ones left out).
+Toplam raporGeliri(Defter &d) {
+    const Json r = d.oku(QStringLiteral("/raporlar/genel?baslangic=%1&bitis=%2")
+                             .arg(gunMetni(d.ayBasi()), gunMetni(d.bugun())));
+    return {sayi(r["ozet"]["gelir"]["brut"]), 0.01};
 }
 
 Json masraflar(Defter &d) {
@@ -446,11 +455,7 @@ std::map<QString, Satir> satirlar() {
           [](Defter &d) {
               return satislar(d, true);
           }}},
-        {QStringLiteral("kesilen"),
-         {finans("kesilen"),
-          [](Defter &d) {
-              return faturalar(d, "giden", false);
-          }}},
+        {QStringLiteral("kesilen"), {finans("kesilen"), raporGeliri}},
         {QStringLiteral("masraf_adet"),
          {finans("masraf_adet"),
           [](Defter &d) {

@@ -2,13 +2,18 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ana_sayfa/ana_sayfa_bicim.h"
+#include "app/ekranlar/ana_sayfa/ana_sayfa_erisim.h"
 #include "app/ekranlar/ana_sayfa/ana_sayfa_kartlari.h"
+#include "app/ekranlar/menu_durumu.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/core/utils/format.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QKeyEvent>
@@ -28,22 +33,6 @@ constexpr int kAra = 18;
 QLabel *yazi(const QString &metin, QRgb renk, int punto, bool kalin, QWidget *ust) {
     return dpxPikselEtiketi(metin, punto, kalin ? QFont::Bold : QFont::Normal, renk, ust);
 }
-
-struct HizliEylem {
-    const char16_t *etiket;
-    const char *rota;
-    char32_t ikon;
-};
-
-constexpr HizliEylem kHizliEylemler[] = {
-    {u"Fatura Oluştur", "/faturalar/olustur", 0xf570},
-    {u"Cari Oluştur", "/musteriler/yeni", 0xf234},
-    {u"Tahsilat & Ekstre", "/musteriler", 0xf4c0},
-    {u"Teklif Hazırla", "/teklif/yeni", 0xf573},
-    {u"Stok Yönetimi", "/depo", 0xf468},
-    {u"Takvim", "/takvim", 0xf073},
-    {u"Destek", "/destek", 0xf590},
-};
 
 } // namespace
 
@@ -88,6 +77,12 @@ AnaSayfaEkrani::AnaSayfaEkrani(Kapsayici &oturum, Ayar ayar, QWidget *ust)
 
     izleme_ = anaSayfaProvider(oturum_).izle(0);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &AnaSayfaEkrani::ciz);
+    // What the user is offered follows their menu and rights while the screen stands: a new menu,
+    // another user or a right the server refused rebuilds the body when it changes what is offered.
+    connect(&oturum_.al<MenuDurumu>(), &MenuDurumu::degisti, this, &AnaSayfaEkrani::erisimDegisti);
+    connect(&yetkiReddiProvider(oturum_), &YetkiReddi::degisti, this, &AnaSayfaEkrani::erisimDegisti);
+    if (AuthNotifier *auth = oturum_.bul<AuthNotifier>())
+        connect(auth, &AuthNotifier::degisti, this, &AnaSayfaEkrani::erisimDegisti);
     zaman_.setInterval(ayar_.aralik);
     connect(&zaman_, &QTimer::timeout, this, &AnaSayfaEkrani::yenile);
     zaman_.start();
@@ -163,6 +158,13 @@ void AnaSayfaEkrani::ciz() {
     icerikDuzeni_->addStretch(1);
 }
 
+void AnaSayfaEkrani::erisimDegisti() {
+    if (govde_ && gosterilen_ && anaSunulanlar(oturum_, gosterilen_->kisayollar) != sunulan_) {
+        const AnaSayfaVerisi v = *gosterilen_;
+        govdeKur(v);
+    }
+}
+
 // Clears what stood there: the body or the state card, and the stretch under it.
 void AnaSayfaEkrani::icerigiBosalt() {
     while (QLayoutItem *oge = icerikDuzeni_->takeAt(0)) {
@@ -175,6 +177,7 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
     icerigiBosalt();
     ++kurulum_;
     gosterilen_ = v;
+    sunulan_ = anaSunulanlar(oturum_, v.kisayollar);
     auto *govde = new QWidget;
     govde->setObjectName(QStringLiteral("anaGovde"));
     govde_ = govde;
@@ -220,13 +223,16 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
     auto *eylemler = new QWidget(bas);
     auto *ed = new SarmaliDuzen(8, 8, false, eylemler);
     ed->setContentsMargins(0, 0, 0, 0);
-    for (const HizliEylem &e : kHizliEylemler)
-        ed->addWidget(
-            new DpxDugme({.etiket = QString::fromUtf16(e.etiket),
-                          .simge = Ikon{e.ikon},
-                          .eylem = [this, rota = QString::fromLatin1(e.rota)] { ekranaGit(oturum_, rota); },
-                          .ic = {10, 6, 10, 6}},
-                         eylemler));
+    for (const int i : sunulan_.eylemler) {
+        const AnaHizliEylem &e = anaHizliEylemler()[i];
+        auto *dugme = new DpxDugme({.etiket = e.etiket,
+                                    .simge = Ikon{e.ikon},
+                                    .eylem = [this, rota = e.rota] { ekranaGit(oturum_, rota); },
+                                    .ic = {10, 6, 10, 6}},
+                                   eylemler);
+        dugme->setObjectName(QStringLiteral("hizliEylem"));
+        ed->addWidget(dugme);
+    }
     basDuzeni_->addWidget(eylemler, 1, Qt::AlignBottom);
     d->addWidget(bas);
 
@@ -238,13 +244,15 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
     if (kpi)
         kpi->setObjectName(QStringLiteral("kpiler"));
     if (v.finansVar) {
+        // The issued total says which invoices it leaves out, as the reports leave them out; its
+        // amount keeps its sign on its line when the note wraps.
         kpi->ekle(new DpxKpi({.simge = Ikon{0xf201},
                               .ton = DpxRenk::mavi,
                               .baslik = ay + QStringLiteral(" cirosu"),
                               .deger = ana_sayfa::_tl(f.ciro),
-                              .not_ = QStringLiteral("%1 sipariş · kesilen fatura %2")
+                              .not_ = QStringLiteral("%1 sipariş · kesilen fatura %2 (hatalılar hariç)")
                                           .arg(f.ciroAdet)
-                                          .arg(ana_sayfa::_tl(f.kesilen))}));
+                                          .arg(ana_sayfa::_tl(f.kesilen).replace(u' ', QChar(0x00a0)))}));
         kpi->ekle(new DpxKpi({.simge = Ikon{0xf543},
                               .ton = DpxRenk::kirmizi,
                               .baslik = ay + QStringLiteral(" masrafları"),
@@ -294,7 +302,10 @@ void AnaSayfaEkrani::govdeKur(const AnaSayfaVerisi &v) {
         stok->setObjectName(QStringLiteral("stokKarti"));
     }
     stokKarti_ = stok;
-    auto *kisayollar = new AnaKisayolKarti(oturum_, v.kisayollar);
+    QList<AnaKisayol> sunulanKisayollar;
+    for (const int i : sunulan_.kisayollar)
+        sunulanKisayollar << v.kisayollar[i];
+    auto *kisayollar = new AnaKisayolKarti(oturum_, sunulanKisayollar);
     sagSutun_ = new QWidget(sutunlar);
     sagSutun_->setObjectName(QStringLiteral("sagSutun"));
     auto *sag = new QVBoxLayout(sagSutun_);

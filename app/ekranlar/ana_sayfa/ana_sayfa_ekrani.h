@@ -5,6 +5,7 @@
 // all from anaSayfaProvider. It reloads every 120 s while shown, on F5 and on "Tekrar Dene"; a
 // reload keeps the data on screen, and one whose data did not change rebuilds nothing.
 
+#include "app/ekranlar/ana_sayfa/ana_sayfa_erisim.h"
 #include "app/ekranlar/ana_sayfa/ana_sayfa_veri.h"
 
 #include <QDateTime>
@@ -58,6 +59,7 @@ protected:
 
 private:
     void ciz();
+    void erisimDegisti();
     void govdeKur(const AnaSayfaVerisi &v);
     void icerigiBosalt();
     void yerlesimiAyarla();
@@ -79,7 +81,8 @@ private:
     bool tekSutun_ = false; // nothing on the left: the right column takes the whole row
     QPointer<AnaStokKarti> stokKarti_;
     std::optional<AnaSayfaVerisi> gosterilen_;
-    QString seciliSekme_; // empty until the user picks a tab
+    AnaSunulanlar sunulan_; // the quick actions and shortcuts the body was built with
+    QString seciliSekme_;   // empty until the user picks a tab
     int kurulum_ = 0;
 };
 

@@ -4,8 +4,9 @@
 //                     the channel screens' orders neither cancelled nor returned, the web store's
 //                     orders not cancelled, the till's receipts less their returns, the cafe's
 //                     tickets not cancelled, each as its own list or report sums them;
-//   kesilen           the outgoing invoices in lira of the month, the cancelled and rejected left
-//                     out (the "Giden Faturalar" list's total for the month);
+//   kesilen           the outgoing invoices of the month the reports count (DemoFaturalar::
+//                     kesilenler: the general report's income of the month, gross), so a
+//                     cancelled, refused or faulty e-invoice is left out of both alike;
 //   masraf            the incoming invoices of the month as "Gelen Faturalar" totals them plus
 //                     the expenses entered by hand in the month (the expense list's total);
 //   masraf_adet       those incoming invoices; masraf_manuel_adet those expenses;
@@ -91,11 +92,14 @@ Json finans(DemoSunucu &s, double stokDeger) {
         satis.adet += t.adet;
     }
     DemoFaturalar::Donem faturalar;
-    if (DemoFaturalar *f = s.faturalar())
+    DemoToplam kesilen;
+    if (DemoFaturalar *f = s.faturalar()) {
         faturalar = f->donem(ilk, bugun);
+        kesilen = f->kesilenler(ilk, bugun);
+    }
     const DemoToplam elle = s.finans() ? s.finans()->masraflar(ilk, bugun) : DemoToplam();
     return {{"ciro", kurus(satis.tutar)},
-            {"kesilen", kurus(faturalar.giden.tutar)},
+            {"kesilen", kurus(kesilen.tutar)},
             {"masraf", kurus(faturalar.gelen.tutar + elle.tutar)},
             {"stok_deger", kurus(stokDeger)},
             {"ciro_adet", satis.adet},

@@ -1,13 +1,23 @@
 // The home dashboard: which answers of the server are accepted and with which texts the others
 // fail, the lenient readers of its values, the reading of a whole answer, and the stand-in's
-// dashboard with its switches and its large set.
+// dashboard with its switches and its large set; on the stand-in, the quick actions and shortcuts
+// each demo user of the guide is offered, and the month's issued total against the general report
+// when an issued e-invoice turns faulty.
+#include "app/ekranlar/ana_sayfa/ana_sayfa_ekrani.h"
 #include "app/ekranlar/ana_sayfa/ana_sayfa_veri.h"
+#include "app/ekranlar/menu_durumu.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/tarvix_shared/features/menu/rota_bul.h"
+#include "demo_sunucu/demo_faturalar.h"
+#include "demo_sunucu/demo_veri.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -33,11 +43,37 @@ void demoAyari(DemoOturumu &o, Json govde) {
     QCOMPARE(y.durum, 200);
 }
 
+// Signed in as the user with the menu the stand-in gives them, as the shell fetches it.
+bool menusuyleGiris(DemoOturumu &o, qint64 kullanici) {
+    if (!o.girisYap(kullanici))
+        return false;
+    MenuDurumu &menu = o.oturum->al<MenuDurumu>();
+    menu.kullaniciAyarla(MenuKimligi{kullanici, 1});
+    bekle(menu.yenile());
+    return rotaBul(menu.agac(), QStringLiteral("/dashboard")).has_value();
+}
+
+QStringList hizliEylemler(const AnaSayfaEkrani &e) {
+    QStringList l;
+    for (const DpxDugme *d : e.findChildren<DpxDugme *>(QStringLiteral("hizliEylem")))
+        l << d->etiket();
+    return l;
+}
+
+QStringList kisayollar(const AnaSayfaEkrani &e) {
+    QStringList l;
+    for (const QPushButton *b : e.findChildren<QPushButton *>(QStringLiteral("kisayol")))
+        l << b->text();
+    return l;
+}
+
 } // namespace
 
 class TstAnaSayfa : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanupTestCase() { demo_.reset(); }
+
     void kabul_data() {
         QTest::addColumn<int>("durum");
         QTest::addColumn<QByteArray>("govde");
@@ -219,6 +255,115 @@ private Q_SLOTS:
         QVERIFY(!bekle(hatasi(istemci.oku())));
     }
 
+    // The guide's demo users: the header offers only the actions whose screen the user's menu
+    // holds (and whose write they may do), the shortcuts only the in-app routes of that menu and
+    // every outside link.
+    void sunulanlar_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<QStringList>("eylemler");
+        QTest::addColumn<QStringList>("kisayollar");
+        const QString fatura = QStringLiteral("Fatura Oluştur"), cari = QStringLiteral("Cari Oluştur"),
+                      tahsilat = QStringLiteral("Tahsilat & Ekstre"),
+                      teklif = QStringLiteral("Teklif Hazırla"), stok = QStringLiteral("Stok Yönetimi"),
+                      takvim = QStringLiteral("Takvim"), destek = QStringLiteral("Destek");
+        const QString faturalar = QStringLiteral("Faturalar"), depo = QStringLiteral("Stok"),
+                      kargo = QStringLiteral("Kargo takibi"), klasor = QStringLiteral("Paylaşılan klasör"),
+                      whatsapp = QStringLiteral("WhatsApp"), raporlar = QStringLiteral("Tüm raporlar");
+        const QStringList disaridan{kargo, klasor, whatsapp};
+        QTest::newRow("demo@, sahip")
+            << qint64(1) << QStringList{fatura, cari, tahsilat, teklif, stok, takvim, destek}
+            << QStringList{faturalar, depo, kargo, klasor, takvim, whatsapp, raporlar};
+        QTest::newRow("izleyici@, cari yalnız görür")
+            << qint64(4) << QStringList{tahsilat, destek} << disaridan;
+        // Rights not given one by one: every module but the accounts and the cafe.
+        QTest::newRow("eski@") << qint64(5) << QStringList{fatura, teklif, stok, takvim, destek}
+                               << QStringList{faturalar, depo, kargo, klasor, takvim, whatsapp, raporlar};
+        QTest::newRow("calisan@, ayarsız") << qint64(211) << QStringList{tahsilat, destek} << disaridan;
+        QTest::newRow("depo@") << qint64(6) << QStringList{stok, destek}
+                               << QStringList{depo, kargo, klasor, whatsapp};
+        QTest::newRow("muhasebe@, fatura keser") << qint64(7) << QStringList{fatura, tahsilat, destek}
+                                                 << QStringList{faturalar, kargo, klasor, whatsapp};
+        QTest::newRow("teklif@, hazırlar") << qint64(9) << QStringList{tahsilat, teklif, destek} << disaridan;
+        QTest::newRow("teklifizleyici@, yalnız görür") << qint64(10) << QStringList{destek} << disaridan;
+        QTest::newRow("raporokuyucu@")
+            << qint64(71) << QStringList{destek} << QStringList{kargo, klasor, whatsapp, raporlar};
+        QTest::newRow("takvimizleyici@")
+            << qint64(160) << QStringList{takvim, destek} << QStringList{kargo, klasor, takvim, whatsapp};
+        QTest::newRow("yonetici@, cari ekler")
+            << qint64(210) << QStringList{cari, tahsilat, destek} << disaridan;
+    }
+    void sunulanlar() {
+        QFETCH(qint64, kullanici);
+        QFETCH(QStringList, eylemler);
+        QFETCH(QStringList, kisayollar);
+        DemoOturumu &o = demo();
+        QVERIFY(menusuyleGiris(o, kullanici));
+        AnaSayfaEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        QVERIFY(QTest::qWaitFor([&] { return e.govde() != nullptr; }, 5000));
+        QCOMPARE(hizliEylemler(e), eylemler);
+        QCOMPARE(tst_ana_sayfa::kisayollar(e), kisayollar);
+    }
+
+    // A create the server refused in this sign-in goes from the header at once, before the menu's
+    // next refresh.
+    void reddedilenHak() {
+        DemoOturumu &o = demo();
+        QVERIFY(menusuyleGiris(o, 1));
+        AnaSayfaEkrani e(*o.oturum);
+        e.show();
+        QVERIFY(QTest::qWaitFor([&] { return e.govde() != nullptr; }, 5000));
+        QVERIFY(hizliEylemler(e).contains(QStringLiteral("Teklif Hazırla")));
+        yetkiReddiProvider(*o.oturum).ekle(QStringLiteral("quotes.create"));
+        QVERIFY(!hizliEylemler(e).contains(QStringLiteral("Teklif Hazırla")));
+        QCOMPARE(hizliEylemler(e).size(), 6);
+    }
+
+    // The month's issued total is the general report's income of the month: an e-invoice the tax
+    // office marks faulty ("Hatalı", 405) leaves both alike.
+    void kesilenRaporlaAyni() {
+        demo::DemoSunucuAyarlari ayar = DemoOturumu::kucukDepoAyarlari();
+        ayar.bugun = QDateTime(QDate(2027, 1, 15), QTime(12, 0));
+        DemoOturumu o(std::move(ayar));
+        QVERIFY(o.kur());
+        AnaSayfaIstemci istemci(*o.auth->client);
+        const auto rapor = [&o]() {
+            HttpIstek istek{.yol = QStringLiteral("/raporlar/genel"),
+                            .sorgu = {{QStringLiteral("baslangic"), QStringLiteral("2027-01-01")},
+                                      {QStringLiteral("bitis"), QStringLiteral("2027-01-15")}}};
+            const HttpYanit y = bekle(o.auth->client->gonder(std::move(istek)));
+            return y.govde["data"];
+        };
+        demo::DemoFaturalar::SatisFaturasi satis;
+        satis.vkn = QStringLiteral("11111111111");
+        satis.unvan = QStringLiteral("Deneme Alıcı");
+        demo::DemoFaturalar::SatisFaturasi::Kalem kalem;
+        kalem.ad = QStringLiteral("Deneme");
+        kalem.miktar = 2;
+        kalem.birimFiyat = 100;
+        satis.kalemler = {kalem};
+        const std::optional<demo::DemoFaturalar::KesilenFatura> kesilen =
+            o.sunucu.faturalar()->satisFaturasiKes(satis);
+        QVERIFY(kesilen);
+        const double once = bekle(istemci.oku()).finans.kesilen;
+        const Json raporOnce = rapor();
+        QVERIFY(once >= 240);
+        QCOMPARE(once, raporOnce["ozet"]["gelir"]["brut"].get<double>());
+
+        Json *f = o.sunucu.veri().kayit(QStringLiteral("fatura/faturalar"), Json(kesilen->id));
+        QVERIFY(f);
+        (*f)["status_code"] = "405";
+        (*f)["durum_kodu"] = "405";
+        const double sonra = bekle(istemci.oku()).finans.kesilen;
+        const Json raporSonra = rapor();
+        QCOMPARE(sonra, raporSonra["ozet"]["gelir"]["brut"].get<double>());
+        QVERIFY2(std::abs(once - sonra - 240) < 0.005,
+                 qPrintable(QStringLiteral("%1 → %2").arg(once).arg(sonra)));
+        QVERIFY(raporSonra["kapsam_disi"]["hata"]["adet"].get<qint64>() >
+                raporOnce["kapsam_disi"].value("hata", Json{{"adet", 0}})["adet"].get<qint64>());
+    }
+
     void demoBuyukKume() {
         demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
         ayar.anaSayfaStokSatiri = 500;
@@ -231,6 +376,19 @@ private Q_SLOTS:
         QCOMPARE(v.dpYok.size(), 500);
         QCOMPARE(v.dpAz.size(), 500);
     }
+
+private:
+    // One stand-in for the users' rows: each signs in on it in turn.
+    DemoOturumu &demo() {
+        if (!demo_) {
+            demo_ = std::make_unique<DemoOturumu>(DemoOturumu::kucukDepoAyarlari());
+            if (!demo_->baslat())
+                qFatal("demo sunucusu başlamadı");
+        }
+        return *demo_;
+    }
+
+    std::unique_ptr<DemoOturumu> demo_;
 };
 
 } // namespace tst_ana_sayfa

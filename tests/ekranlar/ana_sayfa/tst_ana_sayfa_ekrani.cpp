@@ -2,8 +2,10 @@
 // state, shortcut widths, colours and icons, synchronisation time, stock tab), and offscreen on
 // the scripted server on a fixed clock: the tiles by the channel switch, the parcels figure's
 // colour, the timer and F5 reloading with an older answer dropped, an unchanged reload building
-// nothing, and a shortcut's address opened only when it is a web address.
+// nothing, and a shortcut's address opened only when it is a web address; which in-app routes a
+// user's menu opens, and that the issued total's tile says what it leaves out.
 #include "app/ekranlar/ana_sayfa/ana_sayfa_bicim.h"
+#include "app/ekranlar/ana_sayfa/ana_sayfa_erisim.h"
 #include "app/ekranlar/ana_sayfa/ana_sayfa_ekrani.h"
 #include "app/ekranlar/ana_sayfa/ana_sayfa_ikonlari.h"
 #include "app/ekranlar/ana_sayfa/ana_sayfa_kartlari.h"
@@ -231,6 +233,35 @@ private Q_SLOTS:
         QCOMPARE(anaStokVarsayilani(v), QStringLiteral("et_az"));
     }
 
+    // A menu holding the accounts' list and the web store, as the server cuts one to a user's rights.
+    void menudeAcik_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<bool>("acik");
+        QTest::newRow("modülün sayfası") << "/musteriler" << true;
+        QTest::newRow("alt girdi sorgusuyla") << "/musteriler?tip=tumu" << true;
+        QTest::newRow("girdinin yolu, başka sorgu") << "/musteriler?tip=musteri" << true;
+        // The program's menu names it; this user's left it out.
+        QTest::newRow("programın bildiği, kullanıcıda yok") << "/musteriler/yeni" << false;
+        QTest::newRow("başka modül") << "/faturalar" << false;
+        QTest::newRow("modülün altında, girdisiz") << "/eticaret/siparisler" << true;
+        QTest::newRow("aynı harflerle başlayan") << "/eticaretler" << false;
+        QTest::newRow("destek") << "/destek" << true;
+        QTest::newRow("desteğin altında") << "/destek/yeni" << true;
+        QTest::newRow("boş") << "" << false;
+    }
+    void menudeAcik() {
+        QFETCH(QString, rota);
+        QFETCH(bool, acik);
+        SunucuMenuAgaci menu;
+        SunucuMenuModul cari{.anahtar = QStringLiteral("musteriler"), .rota = QStringLiteral("/musteriler")};
+        cari.altlar = {SunucuMenuAlt{.anahtar = QStringLiteral("cari-tumu"),
+                                     .rota = QStringLiteral("/musteriler?tip=tumu")},
+                       SunucuMenuAlt{.anahtar = QStringLiteral("ayrac"), .ayrac = true}};
+        menu.moduller = {cari, SunucuMenuModul{.anahtar = QStringLiteral("eticaret"),
+                                               .rota = QStringLiteral("/eticaret")}};
+        QCOMPARE(anaMenudeAcik(menu, rota), acik);
+    }
+
     void ekran_data() {
         QTest::addColumn<bool>("eticaret");
         QTest::addColumn<int>("bekleyen");
@@ -278,6 +309,11 @@ private Q_SLOTS:
         for (const DpxKpi *k : e.findChildren<DpxKpi *>())
             ciroVar = ciroVar || k->ayar().baslik.endsWith(u" cirosu");
         QCOMPARE(ciroVar, finans);
+        // The issued total says which invoices it leaves out, as the reports leave them out.
+        for (const DpxKpi *k : e.findChildren<DpxKpi *>())
+            if (k->ayar().baslik.endsWith(u" cirosu"))
+                QCOMPARE(k->ayar().not_,
+                         QStringLiteral("4 sipariş · kesilen fatura 0,00\u00a0₺ (hatalılar hariç)"));
         QCOMPARE(e.findChild<QWidget *>(QStringLiteral("eticaretKarti")) != nullptr, eticaret);
         if (eticaret) {
             const DpxKpi *kargo = e.findChild<DpxKpi *>(QStringLiteral("kargoKpi"));
