@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/pazaryeri/pzm_cekim_dugmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_etiket_bas.h"
 #include "app/ekranlar/pazaryeri/pzm_gorunumler.h"
@@ -17,6 +18,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,6 +36,15 @@ namespace {
 
 QString renk(const QColor &r) {
     return Tema::stilRengi(r.rgba());
+}
+
+// The sidebar's entry of a channel: the menu names each marketplace sub-entry by its channel.
+const SunucuMenuAlt *menuKanali(const SunucuMenuAgaci &menu, const QString &kod) {
+    for (const SunucuMenuModul &m : menu.moduller)
+        for (const SunucuMenuAlt &a : m.altlar)
+            if (!a.ayrac && a.pazaryeri && *a.pazaryeri == kod)
+                return &a;
+    return nullptr;
 }
 
 } // namespace
@@ -71,8 +82,13 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
         d->setObjectName(QStringLiteral("pzm-kanal-") + kod);
         d->setProperty("etiket", QString::fromUtf16(liste[i].etiket));
         d->setProperty("renk", QVariant::fromValue(liste[i].renk));
-        connect(d, &QToolButton::clicked, this, [this, kod] {
-            if (kod != kanal_)
+        connect(d, &QToolButton::clicked, this, [this, d, kod] {
+            if (kod == kanal_)
+                return;
+            // A channel not set up opens its setup, as its sidebar entry does.
+            if (d->property("kurulum").toBool())
+                ekranaGit(oturum_, d->property("kurulumRota").toString());
+            else
                 ekranaGit(oturum_, pzmKanalGecisi(kod, sekme_, kayit_));
         });
         d->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -81,9 +97,37 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
     }
     satir->addStretch(1);
     dis->addWidget(kaydirma_);
+    if (MenuDurumu *menu = oturum_.bul<MenuDurumu>())
+        connect(menu, &MenuDurumu::degisti, this, [this] {
+            menuyuOku();
+            ciz();
+        });
+    menuyuOku();
     ciz();
     setFixedHeight(icerik->sizeHint().height());
     tamGenislik_ = icerik->sizeHint().width();
+}
+
+void PzmKanalSeridi::menuyuOku() {
+    const MenuDurumu *menu = oturum_.bul<MenuDurumu>();
+    for (QWidget *d : std::as_const(dugmeler_)) {
+        const QString kod = d->objectName().mid(QStringLiteral("pzm-kanal-").size());
+        const SunucuMenuAlt *alt = menu ? menuKanali(menu->agac(), kod) : nullptr;
+        // Closed in the menu: set up first (where the menu says), or not offered yet at all.
+        const bool kapali = alt && !alt->acik;
+        d->setProperty("kurulum", kapali);
+        d->setProperty("kurulumRota", kapali ? alt->kurulumRota : QString());
+        d->setEnabled(!kapali || !alt->kurulumRota.isEmpty());
+        const QString etiket = d->property("etiket").toString();
+        const QString durum = !kapali               ? QString()
+                              : alt->kurulumGerekli ? QStringLiteral("Kurulum gerekli")
+                                                    : QStringLiteral("Yakında");
+        d->setToolTip(durum.isEmpty()              ? QString()
+                      : alt->kurulumRota.isEmpty() ? etiket + QStringLiteral(": ") + durum
+                                                   : etiket + QStringLiteral(": ") + durum +
+                                                         QStringLiteral(" · kurulum sayfası açılır"));
+        d->setAccessibleDescription(durum);
+    }
 }
 
 void PzmKanalSeridi::resizeEvent(QResizeEvent *olay) {
@@ -113,7 +157,11 @@ void PzmKanalSeridi::ciz() {
         satir->setContentsMargins(dar_ ? 2 : 12, 0, dar_ ? 2 : 12, 0);
     for (QWidget *w : std::as_const(dugmeler_)) {
         auto *d = static_cast<QToolButton *>(w);
-        d->setText((dar_ ? QStringLiteral("● ") : QStringLiteral("●  ")) + d->property("etiket").toString());
+        const bool kurulum = d->property("kurulum").toBool();
+        // A hollow mark and a muted tab for a channel that is not set up.
+        const QString isaret = kurulum ? QStringLiteral("○") : QStringLiteral("●");
+        d->setText(isaret + (dar_ ? QStringLiteral(" ") : QStringLiteral("  ")) +
+                   d->property("etiket").toString());
         const bool secili = d->objectName() == QStringLiteral("pzm-kanal-") + kanal_;
         const QRgb marka = d->property("renk").value<QRgb>();
         d->setCursor(secili ? Qt::ArrowCursor : Qt::PointingHandCursor);
@@ -124,6 +172,15 @@ void PzmKanalSeridi::ciz() {
                                "border-top-right-radius:10px;color:%4;font-weight:700;"
                                "padding:6px %5px;}")
                     .arg(renk(tema.soft), renk(tema.border), Tema::stilRengi(marka), renk(tema.dark))
+                    .arg(yatay));
+        else if (kurulum)
+            d->setStyleSheet(
+                QStringLiteral("QToolButton{background:%1;border:1px dashed %2;border-bottom:none;"
+                               "border-top-left-radius:10px;border-top-right-radius:10px;color:%3;"
+                               "font-weight:500;font-style:italic;padding:8px %5px 6px %5px;}"
+                               "QToolButton:hover{color:%4;}")
+                    .arg(Tema::stilRengi(P::gri50), Tema::stilRengi(P::gri300), Tema::stilRengi(P::gri400),
+                         Tema::stilRengi(P::gri900))
                     .arg(yatay));
         else
             d->setStyleSheet(

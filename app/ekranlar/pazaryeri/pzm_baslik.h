@@ -42,6 +42,9 @@ protected:
 
 private:
     void ciz();
+    // Each tab's state from the sidebar's own table, the server's menu: a channel whose entry is
+    // closed until it is set up is drawn so and opens where the sidebar opens it.
+    void menuyuOku();
     int tamGenislik_ = 0; // the row with the roomy tabs
     bool dar_ = false;
     Kapsayici &oturum_;

@@ -2,6 +2,7 @@
 // loading registry; a tab keeps its state while others show; F5 reads the registry and every
 // watched read once; a failing summary shows its failure, never zeros as figures.
 #include "app/core/tema.h"
+#include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pazaryeri_merkezi_ekrani.h"
 #include "app/ekranlar/pazaryeri/pzm_ana_sayfa.h"
@@ -12,10 +13,12 @@
 #include "app/ekranlar/pazaryeri/pzm_ozet_bolumleri.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_denetleyici.h"
 #include "app/ekranlar/pazaryeri/pzm_sip_sekme.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/tiklama.h"
@@ -403,6 +406,50 @@ private Q_SLOTS:
         QVERIFY2(metinler.contains(QStringLiteral("0,00 ₺")), qPrintable(metinler.join(u'|')));
         for (const QString &m : std::as_const(metinler))
             QVERIFY2(!m.startsWith(QLatin1String("-0,00")), qPrintable(metinler.join(u'|')));
+    }
+    // The strip reads each channel's state from the menu the sidebar draws: a channel whose entry
+    // waits for its setup is drawn apart and opens the setup page, as its sidebar entry does; a
+    // set-up one opens its own page.
+    void seritKurulumDurumu() {
+        Ortam o;
+        const auto alt = [](const char *kod, bool acik) {
+            return Json{{"anahtar", std::string("et-") + kod},
+                        {"etiket", kod},
+                        {"rota", std::string("/") + kod},
+                        {"acik", acik},
+                        {"kurulum_gerekli", !acik},
+                        {"kurulum_rota", acik ? "" : "/ayarlar/e-ticaret"},
+                        {"pazaryeri", kod}};
+        };
+        const Json modul = {{"anahtar", "eticaret"},
+                            {"etiket", "E-Ticaret"},
+                            {"rota", "/eticaret"},
+                            {"acik", true},
+                            {"altlar", Json::array({alt("trendyol", true), alt("trendruum", false)})}};
+        o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/menu"), 200, true, QString(),
+                             Json{{"moduller", Json::array({modul})}, {"surum", "1"}});
+        MenuDurumu &menu =
+            o.auth.kapsayici.koy(std::make_unique<MenuDurumu>(*o.auth.client, o.gecici.veriKlasoru()));
+        menu.kullaniciAyarla(MenuKimligi{1, 1});
+        SeciliRota &rota = o.auth.kapsayici.al<SeciliRota>();
+        PazaryeriMerkeziEkrani &e = o.ac();
+        auto *serit = e.findChild<PzmKanalSeridi *>();
+        QVERIFY(serit);
+        auto *trendruum = serit->findChild<QToolButton *>(QStringLiteral("pzm-kanal-trendruum"));
+        auto *n11 = serit->findChild<QToolButton *>(QStringLiteral("pzm-kanal-n11"));
+        QVERIFY(trendruum && n11);
+        const QString onceki = trendruum->styleSheet();
+        // The menu arrives after the strip was drawn: the strip follows it.
+        bekle(menu.yenile());
+        QVERIFY(trendruum->styleSheet() != onceki);
+        QVERIFY(trendruum->text().startsWith(u'○'));
+        QVERIFY(trendruum->toolTip().contains(QStringLiteral("Kurulum gerekli")));
+        QVERIFY(n11->text().startsWith(u'●'));
+        QVERIFY(n11->toolTip().isEmpty());
+        trendruum->click();
+        QCOMPARE(rota.deger(), QStringLiteral("/ayarlar/e-ticaret"));
+        n11->click();
+        QVERIFY2(rota.deger().startsWith(QStringLiteral("/n11")), qPrintable(rota.deger()));
     }
     void darAlan_data() {
         QTest::addColumn<int>("genislik");
