@@ -6,6 +6,9 @@
 
 #include "tests/destek/tiklama.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -45,6 +48,56 @@ inline QWidget *gorunenSoru(QWidget *kok) {
     if (!soruyaBas(kok, "onay") || !QTest::qWaitFor(gitti, 3000))
         return QStringLiteral("onaydan sonra pencere gitmedi");
     return {};
+}
+
+// An editor window's way out as its user takes it: yol is "esc" (pressed in alan, a line or text
+// edit) or the name of
+// one of the window's buttons ("kapat" for ×, "vazgec"). With nothing typed the window must go at
+// once without a question; with metin typed into alan it must ask, keep the window and the input
+// on "Vazgeç", and go once the user agrees. kapandi: the opener got its answer. Empty when so,
+// else the step that failed.
+inline QString alanMetni(const QWidget *alan) {
+    if (const auto *satir = qobject_cast<const QLineEdit *>(alan))
+        return satir->text();
+    if (const auto *metin = qobject_cast<const QPlainTextEdit *>(alan))
+        return metin->toPlainText();
+    return {};
+}
+
+[[nodiscard]] inline QString pencereKapanisiniDene(QWidget *kok, QWidget *pencere, QWidget *alan,
+                                                   const QString &metin, const QString &yol,
+                                                   const std::function<bool()> &kapandi) {
+    const QPointer<QWidget> p(pencere);
+    const QPointer<QWidget> a(alan);
+    if (!p || !a)
+        return QStringLiteral("pencere ya da alan yok");
+    if (!metin.isEmpty()) {
+        a->setFocus();
+        QTest::keyClicks(a, metin);
+    }
+    bool dugmeVar = true;
+    const auto kapat = [&] {
+        if (yol == u"esc") {
+            if (a)
+                QTest::keyClick(a, Qt::Key_Escape);
+        } else if (!p || !tiklandi(p->findChild<QWidget *>(yol))) {
+            dugmeVar = false;
+        }
+    };
+    if (metin.isEmpty()) {
+        kapat();
+        if (!dugmeVar)
+            return QStringLiteral("düğme yok: ") + yol;
+        if (!QTest::qWaitFor(kapandi, 3000))
+            return QStringLiteral("dokunulmamış pencere kapanmadı");
+        if (gorunenSoru(kok))
+            return QStringLiteral("dokunulmamış pencere sordu");
+        return {};
+    }
+    const QString hata = ayrilmaSorusunuDene(
+        kok, kapat, [&] { return p && p->isVisible() && !kapandi() && a && alanMetni(a).contains(metin); },
+        kapandi);
+    return dugmeVar ? hata : QStringLiteral("düğme yok: ") + yol;
 }
 
 } // namespace tarvix::test

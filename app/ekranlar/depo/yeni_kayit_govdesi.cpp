@@ -1,12 +1,14 @@
 #include "app/ekranlar/depo/yeni_kayit_govdesi.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
+#include "app/kit/dpx_form_penceresi.h"
+#include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_tarih_sor.h"
 #include "app/kit/depo_form.h"
@@ -105,21 +107,33 @@ QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayit
                                                       QString baslik, int enFazlaGenislik,
                                                       QString birincilEtiket,
                                                       std::function<void()> birincilEylem) {
+    auto *pencere = new DpxFormPenceresi({.baslik = std::move(baslik),
+                                          .govde = govde,
+                                          .enFazlaGenislik = qreal(enFazlaGenislik),
+                                          .birincilEtiket = std::move(birincilEtiket),
+                                          .mesgulEtiket = QStringLiteral("Kaydediliyor")});
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, std::move(birincilEylem));
     QPointer<YeniKayitGovdesi> g(govde);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = std::move(baslik);
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = enFazlaGenislik;
-    ayar.birincilEtiket = std::move(birincilEtiket);
-    ayar.birincilEylem = std::move(birincilEylem);
-    std::function<void(DepoFormBaglari)> bagla = [g](DepoFormBaglari b) {
-        if (g)
-            g->sorularAyarla({.hata = b.hata,
-                              .mesgul = b.mesgul,
-                              .bitti = [bitti = b.bitti](qint64 id) { bitti(id); },
-                              .tarih = {}});
-    };
-    const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
+    pencere->kirliIslevAyarla([g, acilis = govde->girdi()] { return g && g->girdi() != acilis; });
+    QPointer<QWidget> b(baglam);
+    QPointer<DpxFormPenceresi> p(pencere);
+    govde->sorularAyarla({.hata =
+                              [b](const QString &baslik, const QString &detay) {
+                                  if (b)
+                                      dpxHata(b, baslik, detay);
+                              },
+                          .mesgul =
+                              [p](bool mesgul) {
+                                  if (p)
+                                      p->mesgulAyarla(mesgul);
+                              },
+                          .bitti =
+                              [p](qint64 id) {
+                                  if (p)
+                                      p->bitir(id);
+                              },
+                          .tarih = {}});
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toLongLong();

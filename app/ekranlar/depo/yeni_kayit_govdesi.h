@@ -35,6 +35,9 @@ public:
 
     void sorularAyarla(Sorular sorular) { sorular_ = std::move(sorular); }
     QDate tarih() const { return tarih_; }
+    // What the user entered that identifies the record (the date among it): the key of its id,
+    // and against the one the window opened with, whether there is input to lose.
+    virtual QString girdi() const = 0;
     QLabel *tarihMetni() const { return tarihMetni_; }
     void tarihAyarla(const QDate &gun);
     QCoro::Task<> tarihSec();
@@ -60,8 +63,9 @@ private:
     DepoIslemKimligi kimlik_;
 };
 
-// Opens a new-record body in the warehouse's form frame; the id of the record it opened, none when
-// the user closed the frame.
+// Opens a new-record body in the editor window, which asks before changed input goes (Esc, ×,
+// "Vazgeç") and closes neither while the write runs nor on a click outside; the id of the record
+// it opened, none when the user closed the window.
 QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayitGovdesi *govde,
                                                       QString baslik, int enFazlaGenislik,
                                                       QString birincilEtiket,

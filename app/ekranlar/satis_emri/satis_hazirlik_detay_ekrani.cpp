@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/satis_emri/satis_emri_istemci.h"
 #include "app/ekranlar/satis_emri/se_parcalar.h"
@@ -14,6 +15,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
@@ -603,8 +605,8 @@ QCoro::Task<std::optional<SeIadeSonucu>> seIadePenceresi(QWidget *baglam, QList<
     hata->hide();
     dizi->addWidget(hata);
 
-    // The frame's primary action closes the frame: it learns the frame once it exists.
-    auto cerceve = std::make_shared<QPointer<DpxPencere>>();
+    // The window's save hands the quantities back: it learns the window once it exists.
+    auto cerceve = std::make_shared<QPointer<DpxFormPenceresi>>();
     auto kontrol = [cerceve, alanlar, kalemler, neden, hata] {
         if (!*cerceve)
             return;
@@ -620,16 +622,19 @@ QCoro::Task<std::optional<SeIadeSonucu>> seIadePenceresi(QWidget *baglam, QList<
         QVariantMap sonuc;
         sonuc.insert(QStringLiteral("adetler"), QString::fromStdString(a.adetler.dump()));
         sonuc.insert(QStringLiteral("neden"), neden->metin().trimmed());
-        dpxDiyalogKapat(*cerceve, sonuc);
+        (*cerceve)->bitir(sonuc);
     };
-    auto *pencere = new DpxPencere({.baslik = QStringLiteral("İade al"),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 500,
-                                    .birincilEylem = kontrol,
-                                    .birincilEtiket = QStringLiteral("İade al")});
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("İade al"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 500,
+                                          .birincilEtiket = QStringLiteral("İade al")});
     pencere->setObjectName(QStringLiteral("se-iade-penceresi"));
     *cerceve = pencere;
-    const QVariant donen = co_await dpxDiyalogAc(baglam, pencere);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, pencere, kontrol);
+    // Typed quantities or a reason are asked about before the window goes.
+    pencere->kirliIslevAyarla(
+        [govde, acilis = formAlanDegerleri(govde)] { return formAlanDegerleri(govde) != acilis; });
+    const QVariant donen = co_await formPenceresiAc(baglam, pencere);
     const QVariantMap sonuc = donen.toMap();
     if (!sonuc.contains(QStringLiteral("adetler")))
         co_return std::nullopt;

@@ -7,17 +7,20 @@
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_soru_ekrani.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "demo_sunucu/demo_stok.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tiklama.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <QtTest>
@@ -227,8 +230,8 @@ private Q_SLOTS:
             o.satir([](const IdfIadeSatiri &s) { return s.durum == u"waiting_vendor_approve"; });
         QVERIFY(s);
         sekme.red(*s);
-        DpxPencere *p = nullptr;
-        QTRY_VERIFY((p = sekme.window()->findChild<DpxPencere *>(QStringLiteral("ir-pencere"))));
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = sekme.window()->findChild<DpxFormPenceresi *>(QStringLiteral("ir-pencere"))));
         QVERIFY(sekme.denetleyici().mesgul());
         auto *senkron = sekme.findChild<DpxDugme *>(QStringLiteral("ia-senkron"));
         // The tab draws after the event that changed it.
@@ -249,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(o.satir(s->satirId)->durum, QStringLiteral("waiting_vendor_approve"));
 
         sekme.olustur();
-        QTRY_VERIFY((p = sekme.window()->findChild<DpxPencere *>(QStringLiteral("io-pencere"))));
+        QTRY_VERIFY((p = sekme.window()->findChild<DpxFormPenceresi *>(QStringLiteral("io-pencere"))));
         auto *no = p->findChild<DpxGirdi *>(QStringLiteral("io-no"));
         QVERIFY(no);
         no->alan()->setText(QStringLiteral(" 550101 "));
@@ -261,6 +264,57 @@ private Q_SLOTS:
         QCOMPARE(kapali, 1);
         QVERIFY(p->findChild<QWidget *>(QStringLiteral("io-profil")));
         dpxDiyalogKapat(p);
+        QTRY_VERIFY(!sekme.denetleyici().mesgul());
+    }
+
+    // Both write windows in the editor frame: what was typed is asked about before Esc or × drops
+    // it; untouched, each goes at once (and the tab's lock with it).
+    void pencereKapanisi_data() {
+        QTest::addColumn<QString>("pencere");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yol");
+        const QList<std::pair<const char *, const char *>> pencereler{{"ir-pencere", "ir-aciklama"},
+                                                                      {"io-pencere", "io-no"}};
+        for (const char *yol : {"esc", "kapat"})
+            for (const auto &[pencere, alan] : pencereler) {
+                QTest::addRow("%s, yazılı, %s", pencere, yol)
+                    << QString::fromLatin1(pencere) << QString::fromLatin1(alan)
+                    << QStringLiteral("kutu ezik") << QString::fromLatin1(yol);
+                QTest::addRow("%s, boş, %s", pencere, yol)
+                    << QString::fromLatin1(pencere) << QString::fromLatin1(alan) << QString()
+                    << QString::fromLatin1(yol);
+            }
+    }
+    void pencereKapanisi() {
+        QFETCH(QString, pencere);
+        QFETCH(QString, alan);
+        QFETCH(QString, metin);
+        QFETCH(QString, yol);
+        Ortam o;
+        QVERIFY(o.kur());
+        IdefixIadelerSekmesi sekme(o.d.k());
+        sekme.resize(1400, 860);
+        sekme.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sekme));
+        QTRY_VERIFY(sekme.denetleyici().veri() && !sekme.denetleyici().yukleniyor());
+        if (pencere == u"ir-pencere") {
+            const std::optional<IdfIadeSatiri> s =
+                o.satir([](const IdfIadeSatiri &s) { return s.durum == u"waiting_vendor_approve"; });
+            QVERIFY(s);
+            sekme.red(*s);
+        } else {
+            sekme.olustur();
+        }
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = sekme.window()->findChild<DpxFormPenceresi *>(pencere)) && p->isVisible());
+        QWidget *girdi = p->findChild<QWidget *>(alan);
+        if (auto *g = qobject_cast<DpxGirdi *>(girdi))
+            girdi = g->alan();
+        QVERIFY(girdi);
+        QPointer<DpxFormPenceresi> acik(p);
+        const QString hata = pencereKapanisiniDene(&sekme, p, girdi, metin, yol, [&] { return !acik; });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
         QTRY_VERIFY(!sekme.denetleyici().mesgul());
     }
 

@@ -7,8 +7,10 @@
 #include "app/ekranlar/satis_emri/satis_hazirlik_ekrani.h"
 #include "app/ekranlar/satis_emri/satis_kuyrugu_ekrani.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_tablo.h"
+#include "tests/destek/ayrilma_sorusu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/tablo_sigar.h"
@@ -59,6 +61,48 @@ bool diyalogKapat(QWidget *pencere) {
 class TstSatisEmriEkranlar : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The return window in the editor frame: typed quantities or a reason are asked about before
+    // Esc or × drops them; untouched, it goes at once with no answer.
+    void iadePenceresiKapanisi_data() {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("yol");
+        for (const char *yol : {"esc", "kapat"}) {
+            QTest::addRow("adet, %s", yol)
+                << QStringLiteral("se-iade-7") << QStringLiteral("1") << QString::fromLatin1(yol);
+            QTest::addRow("neden, %s", yol)
+                << QStringLiteral("se-iade-neden") << QStringLiteral("kirik") << QString::fromLatin1(yol);
+            QTest::addRow("boş, %s", yol)
+                << QStringLiteral("se-iade-neden") << QString() << QString::fromLatin1(yol);
+        }
+    }
+    void iadePenceresiKapanisi() {
+        QFETCH(QString, alan);
+        QFETCH(QString, metin);
+        QFETCH(QString, yol);
+        QWidget ekran;
+        ekran.resize(1100, 760);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        SatisEmriKalemi kalem{.id = 7, .urunAdi = QStringLiteral("Vida"), .miktar = 4, .hazirlanan = 4};
+        auto sonuc = std::make_shared<std::optional<std::optional<SeIadeSonucu>>>();
+        auto ac = [](QWidget *b, QList<SatisEmriKalemi> k,
+                     std::shared_ptr<std::optional<std::optional<SeIadeSonucu>>> s) -> QCoro::Task<> {
+            QCoro::Task<std::optional<SeIadeSonucu>> acik = seIadePenceresi(b, std::move(k));
+            *s = co_await std::move(acik);
+        };
+        ac(&ekran, {kalem}, sonuc);
+        DpxFormPenceresi *p = nullptr;
+        QTRY_VERIFY((p = ekran.findChild<DpxFormPenceresi *>(QStringLiteral("se-iade-penceresi"))) &&
+                    p->isVisible());
+        auto *girdi = p->findChild<DpxGirdi *>(alan);
+        QVERIFY(girdi);
+        const QString hata =
+            pencereKapanisiniDene(&ekran, p, girdi->alan(), metin, yol, [&] { return sonuc->has_value(); });
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QVERIFY(!sonuc->value());
+    }
+
     void rotalar_data() {
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QString>("tur"); // "" none, "liste", "detay", "kuyruk"

@@ -1,7 +1,6 @@
 #include "app/ekranlar/depo/sayim/sayim_pencereleri.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_secenekleri.h"
@@ -94,6 +93,7 @@ YeniSayimGovdesi::YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorul
     d->addWidget(new DpxAlan(QStringLiteral("Sayılacak Depo"), true, secici_,
                              QStringLiteral("Bir depoda aynı anda yalnız bir açık sayım olabilir.")));
     ad_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: Yıl sonu sayımı")});
+    ad_->setObjectName(QStringLiteral("sayimAdi"));
     d->addWidget(new DpxAlan(QStringLiteral("Sayım Adı"), false, ad_,
                              QStringLiteral("Boş bırakılırsa bugünün tarihiyle adlandırılır.")));
     d->addWidget(
@@ -123,8 +123,12 @@ QCoro::Task<> YeniSayimGovdesi::baslat() {
     Yazici yazici = [ad, depo, gun](Kapsayici &oturum, QString kimlik) {
         return depoSayimIstemciProvider(oturum).sayimBaslat(ad, depo, gun, std::move(kimlik));
     };
-    QString girdi = QString::number(depo) + u'|' + ad + u'|' + gun;
-    co_await yaz(std::move(girdi), std::move(yazici));
+    co_await yaz(girdi(), std::move(yazici));
+}
+
+QString YeniSayimGovdesi::girdi() const {
+    return (depo_ ? QString::number(*depo_) : QString()) + u'|' + ad_->metin().trimmed() + u'|' +
+           tarih().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QCoro::Task<std::optional<qint64>> yeniSayimPenceresi(QWidget *baglam, Kapsayici &oturum,

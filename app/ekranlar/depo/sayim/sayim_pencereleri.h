@@ -51,6 +51,7 @@ public:
     static QDate enFazlaTarih(const QDate &bugun);
 
     QCoro::Task<> baslat();
+    QString girdi() const override;
 
 private:
     std::optional<qint64> depo_;

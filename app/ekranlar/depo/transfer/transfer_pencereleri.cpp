@@ -64,8 +64,15 @@ QCoro::Task<> YeniTransferGovdesi::kaydet() {
     Yazici yazici = [aciklama, cikis, hedef, gun](Kapsayici &oturum, QString kimlik) {
         return depoTransferIstemciProvider(oturum).transferAc(aciklama, cikis, hedef, gun, std::move(kimlik));
     };
-    QString girdi = QString::number(cikis) + u'|' + QString::number(hedef) + u'|' + gun + u'|' + aciklama;
-    co_await yaz(std::move(girdi), std::move(yazici));
+    co_await yaz(girdi(), std::move(yazici));
+}
+
+QString YeniTransferGovdesi::girdi() const {
+    const auto id = [](std::optional<qint64> d) {
+        return d ? QString::number(*d) : QString();
+    };
+    return id(cikis_) + u'|' + id(hedef_) + u'|' + tarih().toString(QStringLiteral("yyyy-MM-dd")) + u'|' +
+           aciklama_->metin().trimmed();
 }
 
 QCoro::Task<std::optional<qint64>> yeniTransferPenceresi(QWidget *baglam, Kapsayici &oturum,

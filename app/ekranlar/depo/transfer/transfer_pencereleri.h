@@ -42,6 +42,7 @@ public:
     void hedefAyarla(qint64 id);
 
     QCoro::Task<> kaydet();
+    QString girdi() const override;
 
 private:
     std::optional<qint64> cikis_;

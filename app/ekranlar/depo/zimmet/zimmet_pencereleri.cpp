@@ -2,10 +2,10 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_belirsiz_bandi.h"
-#include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_secenekleri.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/ortak/istek_yaniti.h"
 #include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
@@ -20,6 +20,7 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_form_durumu.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_yazi.h"
@@ -60,17 +61,26 @@ QCoro::Task<bool> onaySor(QWidget *baglam, QString baslik, QString onay, DpxOnay
     co_return evet;
 }
 
-// The questions of a dialog: errors, busy and closing from its frame; toasts, confirmations and
-// the date picker over the screen behind it.
-ZimmetPencereSorulari pencereSorulari(QWidget *baglam, const DepoFormBaglari &cerceve) {
+// The questions of a dialog: errors over the screen behind it, busy and closing from its frame
+// (none for a body without one); toasts, confirmations and the date picker over the screen.
+ZimmetPencereSorulari pencereSorulari(QWidget *baglam, DpxFormPenceresi *pencere) {
     QPointer<QWidget> b(baglam);
+    QPointer<DpxFormPenceresi> p(pencere);
     ZimmetPencereSorulari s;
-    s.hata = cerceve.hata;
-    s.mesgul = cerceve.mesgul;
-    if (cerceve.bitti)
-        s.bitti = [bitti = cerceve.bitti](bool sonuc) {
-            bitti(sonuc);
+    s.hata = [b](const QString &baslik, const QString &detay) {
+        if (b)
+            dpxHata(b, baslik, detay);
+    };
+    if (pencere) {
+        s.mesgul = [p](bool mesgul) {
+            if (p)
+                p->mesgulAyarla(mesgul);
         };
+        s.bitti = [p](bool sonuc) {
+            if (p)
+                p->bitir(sonuc);
+        };
+    }
     s.bildirim = [b](const QString &mesaj) {
         if (b)
             dpxBildirim(b, mesaj);
@@ -84,27 +94,26 @@ ZimmetPencereSorulari pencereSorulari(QWidget *baglam, const DepoFormBaglari &ce
     return s;
 }
 
-// Opens a body of this file in the kit's frame; true when it closed after a write, or after one
-// whose answer never came.
-template <class Govde> QCoro::Task<bool> govdeyiAc(QWidget *baglam, Govde *govde, DpxPencere::Ayar ayar) {
+// Opens a body of this file in the editor window, which asks before typed input goes (Esc, ×,
+// "Vazgeç") and closes neither while a write or its read-back runs nor on a click outside; true
+// when it closed after a write, or after one whose answer never came.
+template <class Govde>
+QCoro::Task<bool> govdeyiAc(QWidget *baglam, Govde *govde, DpxFormPenceresi::Ayar ayar) {
     QPointer<Govde> g(govde);
     ayar.govde = govde;
-    ayar.birincilEylem = [g] {
+    auto *pencere = new DpxFormPenceresi(std::move(ayar));
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, govde, [g] {
         if (g)
             g->kaydet();
-    };
-    QPointer<QWidget> b(baglam);
+    });
+    pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
     auto belirsiz = std::make_shared<bool>(false);
-    std::function<void(DepoFormBaglari)> bagla = [g, b, belirsiz](DepoFormBaglari cerceve) {
-        if (!g)
-            return;
-        ZimmetPencereSorulari s = pencereSorulari(b, cerceve);
-        s.belirsiz = [belirsiz] {
-            *belirsiz = true;
-        };
-        g->sorularAyarla(std::move(s));
+    ZimmetPencereSorulari s = pencereSorulari(baglam, pencere);
+    s.belirsiz = [belirsiz] {
+        *belirsiz = true;
     };
-    const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
+    govde->sorularAyarla(std::move(s));
+    const QVariant sonuc = co_await formPenceresiAc(baglam, pencere);
     co_return (sonuc.isValid() && sonuc.toBool()) || *belirsiz;
 }
 
@@ -267,6 +276,8 @@ YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QLi
     // First, so that the open hand-out is read before anything is typed again.
     bant_ = new DepoBelirsizBandi([this] { kaydedildiSay(); }, [this] { yenidenGonder(); }, this);
     d->addWidget(bant_);
+    // The body holds itself while its band shows, whichever window frames it.
+    DpxFormDurumu::govdeIcin(this);
 
     Kapsayici *k = &oturum_;
     urun_ = new DpxOtomatik<DepoKarti>(
@@ -339,7 +350,23 @@ YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QLi
     not_->setObjectName(QStringLiteral("zimmetNot"));
     d->addWidget(new DpxAlan(QStringLiteral("Not"), false, not_));
     seciliYenile();
+    acilis_ = degerler();
     bekleyeniAl();
+}
+
+QStringList YeniZimmetGovdesi::degerler() const {
+    const auto kimlik = [](std::optional<qint64> id) {
+        return id ? QString::number(*id) : QString();
+    };
+    return {urun_->girdi()->metin(),
+            kimlik(urunSecimi_ ? std::optional<qint64>(urunSecimi_->id) : std::nullopt),
+            miktar_->metin(),
+            kimlik(depoId_),
+            kimlik(userId_),
+            kisiAdi_->metin(),
+            teslimEden_->metin(),
+            tarih_->tarih() ? tarih_->tarih()->toString(Qt::ISODate) : QString(),
+            not_->metin()};
 }
 
 YeniZimmetGovdesi::~YeniZimmetGovdesi() {
@@ -576,10 +603,10 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
 
 QCoro::Task<bool> yeniZimmetPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar,
                                       QList<Personel> personeller) {
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Yeni Zimmet");
-    ayar.enFazlaGenislik = 560;
-    ayar.birincilEtiket = QStringLiteral("Zimmetle");
+    DpxFormPenceresi::Ayar ayar{.baslik = QStringLiteral("Yeni Zimmet"),
+                                .enFazlaGenislik = 560,
+                                .birincilEtiket = QStringLiteral("Zimmetle"),
+                                .mesgulEtiket = QStringLiteral("Kaydediliyor")};
     auto *govde = new YeniZimmetGovdesi(oturum, std::move(depolar), std::move(personeller));
     const bool sonuc = co_await govdeyiAc(baglam, govde, std::move(ayar));
     co_return sonuc;
@@ -607,6 +634,8 @@ IadeAlGovdesi::IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatir
     connect(akis_, &YazmaAkisiTemeli::degisti, this, &IadeAlGovdesi::bantYenile);
     bant_ = new DepoBelirsizBandi([this] { kaydedildiSay(); }, [this] { yenidenGonder(); }, this);
     d->addWidget(bant_);
+    // The body holds itself while its band shows, whichever window frames it.
+    DpxFormDurumu::govdeIcin(this);
     auto *ozet = new DepoKutu({.zemin = P::gri50, .kenar = P::gri200, .kose = 12});
     auto *od = dpxDikeyDuzen(ozet, 4, {14, 12, 14, 12});
     auto *ad =
@@ -632,7 +661,12 @@ IadeAlGovdesi::IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatir
     not_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: hasarlı döndü")});
     not_->setObjectName(QStringLiteral("iadeNot"));
     d->addWidget(new DpxAlan(QStringLiteral("İade Notu"), false, not_));
+    acilis_ = degerler();
     bekleyeniAl();
+}
+
+QStringList IadeAlGovdesi::degerler() const {
+    return {depoId_ ? QString::number(*depoId_) : QString(), not_->metin()};
 }
 
 IadeAlGovdesi::~IadeAlGovdesi() {
@@ -762,10 +796,10 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
 
 QCoro::Task<bool> iadeAlPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar,
                                   ZimmetSatiri satir) {
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("İade Al");
-    ayar.enFazlaGenislik = 500;
-    ayar.birincilEtiket = QStringLiteral("İadeyi Kaydet");
+    DpxFormPenceresi::Ayar ayar{.baslik = QStringLiteral("İade Al"),
+                                .enFazlaGenislik = 500,
+                                .birincilEtiket = QStringLiteral("İadeyi Kaydet"),
+                                .mesgulEtiket = QStringLiteral("Kaydediliyor")};
     auto *govde = new IadeAlGovdesi(oturum, std::move(depolar), std::move(satir));
     const bool sonuc = co_await govdeyiAc(baglam, govde, std::move(ayar));
     co_return sonuc;
@@ -1112,13 +1146,7 @@ QCoro::Task<> IadeBarkodGovdesi::iade(AktifZimmet z) {
 
 QCoro::Task<bool> iadeBarkodPenceresi(QWidget *baglam, Kapsayici &oturum) {
     auto *govde = new IadeBarkodGovdesi(oturum);
-    QPointer<QWidget> b(baglam);
-    DepoFormBaglari cerceve;
-    cerceve.hata = [b](const QString &baslik, const QString &detay) {
-        if (b)
-            dpxHata(b, baslik, detay);
-    };
-    govde->sorularAyarla(pencereSorulari(baglam, cerceve));
+    govde->sorularAyarla(pencereSorulari(baglam, nullptr));
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, govde);
     co_return sonuc.isValid() && sonuc.toBool();
 }

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -117,6 +118,8 @@ public:
     QCoro::Task<> kaydet();
     QCoro::Task<> kaydedildiSay();
     QCoro::Task<> yenidenGonder();
+    // Anything typed or chosen differs from what the dialog opened with.
+    bool kirli() const { return degerler() != acilis_; }
 
 protected:
     void showEvent(QShowEvent *olay) override;
@@ -132,6 +135,7 @@ private:
     template <class G>
     friend void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili);
     void seciliYenile();
+    QStringList degerler() const;
     void mesgulAyarla(bool mesgul);
     void bantYenile();
     QCoro::Task<> bekleyeniAl();
@@ -160,6 +164,7 @@ private:
     Akis *akis_ = nullptr;
     DepoBelirsizBandi *bant_ = nullptr;
     bool geriYuklendi_ = false;
+    QStringList acilis_;
 };
 
 // The single return's body (public for tests). The return puts the stock back, so it goes on the
@@ -183,6 +188,8 @@ public:
     QCoro::Task<> kaydet();
     QCoro::Task<> kaydedildiSay();
     QCoro::Task<> yenidenGonder();
+    // Another depot or a note against what the dialog opened with.
+    bool kirli() const { return degerler() != acilis_; }
 
 private:
     // The uncertain band's answers, written once for the three bodies.
@@ -194,6 +201,7 @@ private:
                           std::function<void(const QString &, const QString &)> hata);
     template <class G>
     friend void zimmetAdimBitti(G *govde, const QString &hataMetni, const std::function<void()> &basarili);
+    QStringList degerler() const;
     void mesgulAyarla(bool mesgul);
     void bantYenile();
     QCoro::Task<> bekleyeniAl();
@@ -209,6 +217,7 @@ private:
     Akis *akis_ = nullptr;
     DepoBelirsizBandi *bant_ = nullptr;
     bool geriYuklendi_ = false;
+    QStringList acilis_;
 };
 
 // The return-by-barcode dialog (public for tests).

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/form_penceresi.h"
 #include "app/ekranlar/pazaryeri/kanal/idefix_iade_denetleyici.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_okumasi.h"
 #include "app/ekranlar/pazaryeri/kanal/kanal_sekme_yerleri.h"
@@ -12,6 +13,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
+#include "app/kit/dpx_form_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -411,11 +413,13 @@ class YazimGovdesi : public QWidget {
 public:
     explicit YazimGovdesi(IdefixIadeDenetleyici &d) : d_(d) {}
     virtual void gonderimDegisti() {}
+    // Something typed or chosen that closing the window would drop.
+    virtual bool kirli() const = 0;
     IdefixIadeDenetleyici &d_;
     bool gonderiyor = false;
 };
 
-void gonderimAyarla(YazimGovdesi *g, DpxPencere *p, bool gonderiyor) {
+void gonderimAyarla(YazimGovdesi *g, DpxFormPenceresi *p, bool gonderiyor) {
     g->gonderiyor = gonderiyor;
     p->mesgulAyarla(gonderiyor);
     g->gonderimDegisti();
@@ -423,7 +427,7 @@ void gonderimAyarla(YazimGovdesi *g, DpxPencere *p, bool gonderiyor) {
 
 // Confirms, then writes through the window's own path; a failure leaves the window open to try
 // again, any other answer closes it and is shown over the window below.
-QCoro::Task<> onaylaVeYaz(QPointer<YazimGovdesi> g, QPointer<DpxPencere> p, IdfIadeYazimi y,
+QCoro::Task<> onaylaVeYaz(QPointer<YazimGovdesi> g, QPointer<DpxFormPenceresi> p, IdfIadeYazimi y,
                           QString onayMetni) {
     gonderimAyarla(g, p, true);
     QCoro::Task<bool> onay = dpxOnay(g, y.yazim.onayBaslik, y.yazim.onayDugme,
@@ -448,18 +452,17 @@ QCoro::Task<> onaylaVeYaz(QPointer<YazimGovdesi> g, QPointer<DpxPencere> p, IdfI
     }
     QWidget *ust = p->parentWidget();
     QPointer<QWidget> baglam(ust ? ust->window() : nullptr);
-    dpxDiyalogKapat(p, s.sonuc == KanalSonuc::tamam);
+    p->bitir(s.sonuc == KanalSonuc::tamam);
     QCoro::Task<> goster = kanalSonucuGoster(baglam, s, baslik);
     co_await std::move(goster);
 }
 
-// Opens a write window that cannot be closed while it sends; nullopt when it was dismissed.
-QCoro::Task<std::optional<bool>> yazimPenceresiAc(QWidget *baglam, DpxPencere *pencere,
+// Opens a write window in the editor frame: it cannot be closed while it sends (or asks to), and
+// asks before typed input goes; nullopt when it was dismissed.
+QCoro::Task<std::optional<bool>> yazimPenceresiAc(QWidget *baglam, DpxFormPenceresi *pencere,
                                                   QPointer<YazimGovdesi> g) {
-    QCoro::Task<QVariant> ac =
-        dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false, .kapatmaIzni = [g] {
-                                           return !g || !g->gonderiyor;
-                                       }});
+    pencere->kirliIslevAyarla([g] { return g && g->kirli(); });
+    QCoro::Task<QVariant> ac = formPenceresiAc(baglam, pencere);
     const QVariant sonuc = co_await std::move(ac);
     if (!sonuc.isValid())
         co_return std::nullopt;
@@ -503,6 +506,9 @@ public:
         return {satirId_, sebepId_, aciklama_->toPlainText(), gorsel_->toPlainText()};
     }
     void hataGoster(const QString &m) { bantAyarla(hata_, m); }
+    bool kirli() const override {
+        return sebepId_ || !aciklama_->toPlainText().isEmpty() || !gorsel_->toPlainText().isEmpty();
+    }
     QString satirId_, baslik_;
 
 private:
@@ -523,7 +529,7 @@ QCoro::Task<> sebepleriAl(QPointer<RedGovdesi> g, KanalIstemci istemci) {
         g->sebepHatasi(okunan.hata);
 }
 
-QCoro::Task<> redGonder(QPointer<RedGovdesi> g, QPointer<DpxPencere> p) {
+QCoro::Task<> redGonder(QPointer<RedGovdesi> g, QPointer<DpxFormPenceresi> p) {
     if (!g || g->gonderiyor)
         co_return;
     const IdfRedGirdisi girdi = g->girdi();
@@ -541,15 +547,15 @@ QCoro::Task<std::optional<bool>> idfRedPenceresi(QWidget *baglam, IdefixIadeDene
                                                  QString baslik) {
     auto *govde = new RedGovdesi(d, std::move(satirId), std::move(baslik));
     QPointer<RedGovdesi> g(govde);
-    auto *pencere = new DpxPencere({.baslik = QStringLiteral("İade red talebi"),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 500,
-                                    .birincilEtiket = QStringLiteral("Red talebini gönder"),
-                                    .mesgulEtiket = QStringLiteral("Gönderiliyor")});
+    auto *pencere = new DpxFormPenceresi({.baslik = QStringLiteral("İade red talebi"),
+                                          .govde = govde,
+                                          .enFazlaGenislik = 500,
+                                          .birincilEtiket = QStringLiteral("Red talebini gönder"),
+                                          .mesgulEtiket = QStringLiteral("Gönderiliyor")});
     pencere->setObjectName(QStringLiteral("ir-pencere"));
-    QPointer<DpxPencere> p(pencere);
-    pencere->birincilAyarla(QStringLiteral("Red talebini gönder"),
-                            [g, p] { QCoro::Task<> t = redGonder(g, p); });
+    QPointer<DpxFormPenceresi> p(pencere);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, pencere,
+                     [g, p] { QCoro::Task<> t = redGonder(g, p); });
     QCoro::Task<> okuma = sebepleriAl(g, d.istemci());
     QCoro::Task<std::optional<bool>> ac = yazimPenceresiAc(baglam, pencere, govde);
     const std::optional<bool> sonuc = co_await std::move(ac);
@@ -646,6 +652,8 @@ public:
     }
     void hataGoster(const QString &m) { bantAyarla(hata_, m); }
     QString no() const { return no_->metin().trimmed(); }
+    // A typed number is input already; what was chosen for a fetched shipment goes with it.
+    bool kirli() const override { return !no_->metin().isEmpty() || girdi.bilgi.has_value(); }
 
     IdfOlusturGirdisi girdi;
     QList<Json> sebepListesi;
@@ -705,7 +713,7 @@ void OlusturGovdesi::getirBaslat() {
     QCoro::Task<> t = olusturGetir(this);
 }
 
-QCoro::Task<> olusturGonder(QPointer<OlusturGovdesi> g, QPointer<DpxPencere> p) {
+QCoro::Task<> olusturGonder(QPointer<OlusturGovdesi> g, QPointer<DpxFormPenceresi> p) {
     if (!g || g->gonderiyor)
         co_return;
     const QString hata = idfOlusturDenetle(g->girdi);
@@ -723,14 +731,16 @@ QCoro::Task<> olusturGonder(QPointer<OlusturGovdesi> g, QPointer<DpxPencere> p) 
 QCoro::Task<std::optional<bool>> idfIadeOlusturPenceresi(QWidget *baglam, IdefixIadeDenetleyici &d) {
     auto *govde = new OlusturGovdesi(d);
     QPointer<OlusturGovdesi> g(govde);
-    auto *pencere = new DpxPencere({.baslik = QStringLiteral("İade talebi aç (iade kodu olmadan gelen)"),
-                                    .govde = govde,
-                                    .enFazlaGenislik = 620,
-                                    .birincilEtiket = QStringLiteral("Talebi aç"),
-                                    .mesgulEtiket = QStringLiteral("Gönderiliyor")});
+    auto *pencere =
+        new DpxFormPenceresi({.baslik = QStringLiteral("İade talebi aç (iade kodu olmadan gelen)"),
+                              .govde = govde,
+                              .enFazlaGenislik = 620,
+                              .birincilEtiket = QStringLiteral("Talebi aç"),
+                              .mesgulEtiket = QStringLiteral("Gönderiliyor")});
     pencere->setObjectName(QStringLiteral("io-pencere"));
-    QPointer<DpxPencere> p(pencere);
-    pencere->birincilAyarla(QStringLiteral("Talebi aç"), [g, p] { QCoro::Task<> t = olusturGonder(g, p); });
+    QPointer<DpxFormPenceresi> p(pencere);
+    QObject::connect(pencere, &DpxFormPenceresi::kaydetIstendi, pencere,
+                     [g, p] { QCoro::Task<> t = olusturGonder(g, p); });
     QCoro::Task<std::optional<bool>> ac = yazimPenceresiAc(baglam, pencere, govde);
     const std::optional<bool> sonuc = co_await std::move(ac);
     co_return sonuc;
