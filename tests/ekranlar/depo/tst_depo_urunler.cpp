@@ -670,6 +670,23 @@ private Q_SLOTS:
 
     // Pages of 50,000 cards come back fast; the matrix switch and a stock push change what the
     // next page shows, and a repeated operation id changes nothing more.
+    // A list the server refuses: its refused card alone, the search and filters gone with the
+    // header's buttons (the refused header offers none either).
+    void reddedilenListe() {
+        ListeOrtami o;
+        o.sunucu.zarfYanitla("GET", kListe, 403, false, QStringLiteral("Bu işlem için yetkiniz yok."));
+        auto e = o.ekran(QStringLiteral("/depo/urunler"));
+        e->resize(1100, 700);
+        e->show();
+        QTRY_COMPARE(e->tablo()->hal(), DpxListeKarti::Hal::yetkiYok);
+        QVERIFY(e->tablo()->govde()->isVisible());
+        const DpxGirdi *arama = e->findChild<DpxGirdi *>(QStringLiteral("urunArama"));
+        QVERIFY(arama);
+        QVERIFY(!arama->isVisible());
+        for (const DpxDugme *d : e->findChildren<DpxDugme *>())
+            QVERIFY2(!d->isVisible(), qPrintable(d->etiket()));
+    }
+
     // The stand-in's products in a 1100 px window (its page gives the card about 836 px) and
     // a wide one: every figure column (stock, minimum, value) holds each of its cells whole, the
     // value column ("81.300 ₺") widening where its share would cut it, the table scrolling
