@@ -45,7 +45,6 @@ public:
     // The page's action elements shown, or hidden while the page offers nothing (its list was
     // refused): the title and the tabs stay.
     void eylemleriGosterAyarla(bool goster);
-    bool eylemlerGorunur() const { return eylemler_ && !eylemler_->isHidden(); }
 
     // On a short page the header gives its room to the content: the subtitle goes, and where the
     // tabs say the page (no back button, no actions) the title line goes too, as the shell's top
