@@ -5,6 +5,7 @@
 #include "app/kit/dpx_kaydirma_alani.h"
 #include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_mesgul_cizgisi.h"
+#include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/pencere_kisayolu.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,8 @@ DpxListeEkrani::~DpxListeEkrani() = default;
 void DpxListeEkrani::kartKoy(DpxListeKarti *kart) {
     kart_ = kart;
     kartYeri_->layout()->addWidget(kart_);
+    connect(kart_, &DpxListeKarti::halDegisti, this, &DpxListeEkrani::reddiUygula);
+    reddiUygula();
 }
 
 void DpxListeEkrani::baslikKoy(QWidget *baslik) {
@@ -74,6 +77,13 @@ void DpxListeEkrani::baslikKoy(QWidget *baslik) {
     baslik_ = baslik;
     if (baslik_)
         baslikYeri_->layout()->addWidget(baslik_);
+    reddiUygula();
+}
+
+void DpxListeEkrani::reddiUygula() {
+    // A create button or an export over a list the server refused would only be refused again.
+    if (auto *b = qobject_cast<DpxModulBaslik *>(baslik_))
+        b->eylemleriGosterAyarla(!kart_ || kart_->hal() != DpxListeKarti::Hal::yetkiYok);
 }
 
 void DpxListeEkrani::ustuneEkle(QWidget *parca) {

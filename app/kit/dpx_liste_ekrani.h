@@ -28,7 +28,8 @@ public:
     ~DpxListeEkrani() override;
 
     // The list's card, a DpxListeKarti or the module's own made on it; taken over. Given once,
-    // when the screen has what the card's actions need.
+    // when the screen has what the card's actions need. While the card shows a refused right the
+    // module header's actions are hidden: a refused screen offers nothing it refuses.
     void kartKoy(DpxListeKarti *kart);
     // The module header at the top; a second call replaces the first (the old one goes later).
     void baslikKoy(QWidget *baslik);
@@ -62,6 +63,7 @@ protected:
 
 private:
     void ilerlemeyiYerlestir();
+    void reddiUygula(); // the header's actions as the card's state allows
 
     QHBoxLayout *kok_;
     QScrollArea *kaydirma_;

@@ -148,6 +148,12 @@ void DpxListeKarti::baslikAyarla(Ikon simge, const QColor &renk, const QString &
 
 void DpxListeKarti::ustKoy(QWidget *ust) {
     yereKoy(ustYeri_, ust);
+    ustuGoster();
+}
+
+void DpxListeKarti::ustuGoster() {
+    // Filters over a list the server refused would filter nothing.
+    ustYeri_->setVisible(ustYeri_->layout()->count() > 0 && hal_ != Hal::yetkiYok);
 }
 
 void DpxListeKarti::tabloUstuKoy(QString sekil, const std::function<QWidget *()> &yap) {
@@ -182,8 +188,10 @@ QString DpxListeKarti::yenilemeNotu() const {
 }
 
 void DpxListeKarti::ayarla(Gorunum g) {
+    const Hal onceki = hal_;
     hal_ = g.hal;
     tekrar_ = g.tekrar;
+    ustuGoster();
 
     // The note of a failed reload, over the rows still shown.
     const bool notVar = !g.yenilemeHatasi.isEmpty() && (g.hal == Hal::liste || g.hal == Hal::bos);
@@ -252,6 +260,8 @@ void DpxListeKarti::ayarla(Gorunum g) {
     }
     daha_->ayarla(satirlarda || g.hal == Hal::bos ? g.daha : std::nullopt);
     govde_ = satirlarda ? satirlar_ : durum_;
+    if (hal_ != onceki)
+        Q_EMIT halDegisti(hal_);
 }
 
 } // namespace tarvix

@@ -78,6 +78,8 @@ public:
     // the card's edges).
     void govdeKenariAyarla(QMargins kenar);
 
+    // A refused list (yetkiYok) shows its refused card alone: the owner's part in every state (its
+    // filters) is hidden while it lasts.
     void ayarla(Gorunum gorunum);
     Hal hal() const { return hal_; }
 
@@ -94,7 +96,13 @@ public:
     // The failed reload's note as shown, empty when none.
     QString yenilemeNotu() const;
 
+Q_SIGNALS:
+    // The state shown became another (the list frame hides the header's actions of a refused list).
+    void halDegisti(DpxListeKarti::Hal hal);
+
 private:
+    void ustuGoster();
+
     QVBoxLayout *dizi_;
     QWidget *baslikYeri_;
     DpxKartBasligi *baslik_ = nullptr;

@@ -96,6 +96,7 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
     ayar.eylemler.removeAll(nullptr);
     if (!ayar.eylemler.isEmpty()) {
         auto *sag = new QWidget(ustSatir);
+        eylemler_ = sag;
         sag->setObjectName(QStringLiteral("eylemler"));
         auto *sagDizi = new SarmaliDuzen(8, 8, false, sag);
         sagDizi->setContentsMargins(0, 0, 0, 0);
@@ -142,6 +143,13 @@ void DpxModulBaslik::resizeEvent(QResizeEvent *olay) {
     DpxKart::resizeEvent(olay);
     if (olay->oldSize().width() != olay->size().width())
         updateGeometry();
+}
+
+void DpxModulBaslik::eylemleriGosterAyarla(bool goster) {
+    if (!eylemler_ || eylemler_->isHidden() != goster)
+        return;
+    eylemler_->setVisible(goster);
+    updateGeometry();
 }
 
 void DpxModulBaslik::sikiAyarla(bool siki) {

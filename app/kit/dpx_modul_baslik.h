@@ -42,6 +42,10 @@ public:
     // Null without tabs.
     DpxSekmeSeridi *sekmeSeridi() const { return serit_; }
 
+    // The page's action elements shown, or hidden while the page offers nothing (its list was
+    // refused): the title and the tabs stay.
+    void eylemleriGosterAyarla(bool goster);
+
     // On a short page the header gives its room to the content: the subtitle goes, and where the
     // tabs say the page (no back button, no actions) the title line goes too, as the shell's top
     // bar names the page already. The page says when; back to the full header with false.
@@ -58,6 +62,7 @@ private:
     QString seciliAnahtar_;
     DpxSekmeSeridi *serit_ = nullptr;
     QWidget *ustSatir_ = nullptr;
+    QWidget *eylemler_ = nullptr;
     QWidget *altBaslik_ = nullptr;
     QSpacerItem *sekmeAraligi_ = nullptr;
     bool basligiAtlanabilir_ = false;

@@ -337,9 +337,12 @@ void DpxTablo::sutunlariHesapla() {
     std::vector<qreal> genislik(n, 0), enAz(n, 0);
     std::vector<char> paylasilan(n, 0);
     qreal sabit = 0, enAzToplam = 0;
+    rakamlariOlc();
     for (size_t i = 0; i < n; ++i) {
         const DpxSutun &s = sutunlar[int(i)];
         enAz[i] = s.baslikKisalir ? s.enAz : std::max<qreal>(baslikEnAzlari_[i], s.enAz);
+        if (!s.genislik && i < rakamEnAzlari_.size())
+            enAz[i] = std::max(enAz[i], rakamEnAzlari_[i]);
         if (s.genislik) {
             genislik[i] = std::max<qreal>({0, *s.genislik, enAz[i]});
             sabit += genislik[i];
@@ -382,6 +385,31 @@ void DpxTablo::sutunlariHesapla() {
     for (size_t i = 0; i < n; ++i) {
         x += genislik[i];
         sutunX_[i + 1] = static_cast<int>(std::lround(x));
+    }
+}
+
+void DpxTablo::rakamlariOlc() {
+    const QList<DpxSutun> &sutunlar = model_->sutunlar();
+    const size_t n = size_t(sutunlar.size());
+    // A long list's rows are made as they come into view: their cells are not all known.
+    if (model_->kurulanSatirlar()) {
+        rakamEnAzlari_.clear();
+        return;
+    }
+    if (!yukseklikGecersiz_ && rakamEnAzlari_.size() == n)
+        return;
+    rakamEnAzlari_.assign(n, 0);
+    const int satirlar = model_->rowCount();
+    for (size_t c = 0; c < n; ++c) {
+        if (sutunlar[int(c)].genislik || !sutunlar[int(c)].sagaYasli)
+            continue;
+        for (int r = 0; r < satirlar; ++r) {
+            const DpxHucre &h = model_->hucre(r, int(c));
+            // A text that may wrap finds its room in more lines.
+            if (!h.cokSatirliVar())
+                rakamEnAzlari_[c] =
+                    std::max(rakamEnAzlari_[c], cizici_->dogalGenislik(h, model_->altSatirMi(r)));
+        }
     }
 }
 

@@ -27,7 +27,9 @@ class DpxMetinOnbellegi;
 // The row actions' column (a last column without a caption and of a fixed width) stays at the
 // right edge of the view while the rows scroll sideways, over the row's own background and a soft
 // shadow, so a row's buttons never lie behind the scroll. A fixed column is never narrower than
-// the longest word of its caption: a caption is never cut ("FATU…").
+// the longest word of its caption: a caption is never cut ("FATU…"). A shared right-aligned column
+// (figures, amounts) is never narrower than its widest cell of listed rows: a figure is never cut
+// ("81.3…"); the table widens, or scrolls sideways, instead.
 //
 // One view over a model, cells drawn by a delegate: tables of many thousand rows stay fast.
 class DpxTablo : public QAbstractItemView {
@@ -162,6 +164,9 @@ private:
     // The room of the fixed columns that give it (DpxSutun::verirEnAz) to the shared columns whose
     // cells it would show whole, each of them taking its shortfall's part.
     void payVerenleriUygula(std::vector<qreal> &genislik, const std::vector<char> &esnek);
+    // The widest cell of each shared right-aligned column (its figures, the footer's total among
+    // them), taken when the rows changed: such a column's least width, so a figure is never cut.
+    void rakamlariOlc();
     void baslikOlculeriniDenetle(); // the captions' least widths again when the captions changed
     // Forgets the heights of all rows (or, with yalnizSaranlar, only those of rows with wrapping text) and
     // measures what is needed now.
@@ -210,9 +215,10 @@ private:
     // The widest cell of each shared column, taken when the rows changed and a fixed column gives
     // its room (see payVerenleriUygula); 0 for the others.
     std::vector<qreal> esnekDogal_;
-    std::vector<int> yukseklik_; // per row; -1 not measured yet
-    std::vector<char> sarar_;    // per measured row: has wrapping text (its height follows the widths)
-    std::vector<int> satirSonu_; // running bottom of each row below the header
+    std::vector<qreal> rakamEnAzlari_; // see rakamlariOlc; 0 for the other columns
+    std::vector<int> yukseklik_;       // per row; -1 not measured yet
+    std::vector<char> sarar_;          // per measured row: has wrapping text (its height follows the widths)
+    std::vector<int> satirSonu_;       // running bottom of each row below the header
     int olculmemis_ = 0;
     int tahmin_ = 0;   // height counted for rows not measured yet
     int siradaki_ = 0; // where the background measuring goes on

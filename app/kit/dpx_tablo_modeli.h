@@ -18,6 +18,8 @@ struct DpxSutun {
     QString baslik;
     std::optional<qreal> genislik;
     int pay = 1;
+    // Right-aligned: a column of figures. Shared, it is never narrower than its widest cell (a
+    // wrapping text aside) in a table of listed rows, so no amount is drawn cut.
     bool sagaYasli = false;
     // The least width, as its caption's longest word is: a shared column never gets less of the
     // free width (a text that must be read whole, measured), a fixed one widens to it.

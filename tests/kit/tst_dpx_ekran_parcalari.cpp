@@ -8,6 +8,9 @@
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_karo_duzeni.h"
+#include "app/kit/dpx_liste_ekrani.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -16,6 +19,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSet>
 #include <QScrollArea>
@@ -23,6 +27,8 @@
 #include <QtTest>
 
 using namespace tarvix;
+
+Q_DECLARE_METATYPE(tarvix::DpxListeKarti::Hal)
 
 namespace tst_dpx_ekran_parcalari {
 
@@ -111,6 +117,54 @@ private Q_SLOTS:
             for (int x = 0; x < resim.width(); ++x)
                 boyali += resim.pixel(x, y) == ton;
         QVERIFY2(boyali > 20, qPrintable(QString::number(boyali)));
+    }
+
+    // A list the server refused shows its refused card alone: the header's actions (a create
+    // button) and the card's filter bar go while it lasts, and come back with the rows; a header
+    // put up while the list is refused comes without them. The other states keep everything.
+    void reddedilenListeBirSeySunmaz_data() {
+        QTest::addColumn<DpxListeKarti::Hal>("hal");
+        QTest::addColumn<bool>("sunar");
+        QTest::newRow("yetki yok") << DpxListeKarti::Hal::yetkiYok << false;
+        QTest::newRow("hata") << DpxListeKarti::Hal::hata << true;
+        QTest::newRow("boş") << DpxListeKarti::Hal::bos << true;
+        QTest::newRow("yükleniyor") << DpxListeKarti::Hal::yukleniyor << true;
+    }
+    void reddedilenListeBirSeySunmaz() {
+        QFETCH(DpxListeKarti::Hal, hal);
+        QFETCH(bool, sunar);
+        const auto baslik = [](QWidget *eylem) {
+            return new DpxModulBaslik({.baslik = QStringLiteral("Kullanıcılar"), .eylemler = {eylem}});
+        };
+        DpxListeEkrani ekran;
+        auto *yeni = new DpxDugme({.etiket = QStringLiteral("Yeni Kullanıcı")});
+        ekran.baslikKoy(baslik(yeni));
+        auto *kart = new DpxListeKarti({DpxSutun(QStringLiteral("Ad"))}, 0);
+        auto *suzgec = new QLineEdit;
+        kart->ustKoy(suzgec);
+        ekran.kartKoy(kart);
+        ekran.resize(1100, 700);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        kart->ayarla({.hal = DpxListeKarti::Hal::liste});
+        QVERIFY(yeni->isVisible() && suzgec->isVisible());
+
+        kart->ayarla({.hal = hal, .metin = QStringLiteral("Bu bölüm için yetkiniz yok.")});
+        QCOMPARE(yeni->isVisible(), sunar);
+        QCOMPARE(suzgec->isVisible(), sunar);
+        QVERIFY(kart->govde()->isVisible());
+        // The tabs' and title's header stays.
+        QVERIFY(ekran.baslik()->isVisible());
+
+        auto *ikinci = new DpxDugme({.etiket = QStringLiteral("Dışa aktar")});
+        ekran.baslikKoy(baslik(ikinci));
+        // A widget added to a shown page shows once its layout comes to it.
+        QTRY_VERIFY(ekran.baslik()->isVisible());
+        QCOMPARE(ikinci->isVisible(), sunar);
+
+        kart->ayarla({.hal = DpxListeKarti::Hal::liste});
+        QVERIFY(ikinci->isVisible());
+        QVERIFY(suzgec->isVisible());
     }
 
     void sekmeSecimi_data() {

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void sutunEnAzi();
     void payVerenSutun_data();
     void payVerenSutun();
+    void rakamSutunuKesilmez_data();
+    void rakamSutunuKesilmez();
     void hucrelerSutunSayisinaUyar();
     void basliklarBuyukHarf();
     void opakliklar();
@@ -236,6 +238,65 @@ void TstDpxTablo::payVerenSutun() {
     QVERIFY2(qAbs(s[1].width() - (150 - verilen)) <= 1, qPrintable(QString::number(s[1].width())));
     QCOMPARE(s[1].right(), qreal(4 + 200 + 150));
     QVERIFY(!tablo.yanaKayar());
+}
+
+// A shared right-aligned column (amounts) whose share is narrower than its widest figure takes
+// that figure's width, the footer's bold total among them, and the other shared column gives it
+// up; where the table has no room it scrolls sideways with the figure whole. A left-aligned column,
+// a figure that may wrap and a long list's rows (a kurucu's, not all known) keep the share.
+void TstDpxTablo::rakamSutunuKesilmez_data() {
+    QTest::addColumn<bool>("sagaYasli");
+    QTest::addColumn<bool>("altta"); // the wide figure is the footer's total
+    QTest::addColumn<bool>("sarar");
+    QTest::addColumn<bool>("kurucu");
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<bool>("tutulur");
+    QTest::addColumn<bool>("kayar");
+    QTest::newRow("satırdaki tutar") << true << false << false << false << 600 << true << false;
+    QTest::newRow("alt satırdaki toplam") << true << true << false << false << 600 << true << false;
+    QTest::newRow("yer yoksa yana kayar") << true << false << false << false << 200 << true << true;
+    QTest::newRow("sola yaslı sütun") << false << false << false << false << 600 << false << false;
+    QTest::newRow("sarabilen metin") << true << false << true << false << 600 << false << false;
+    QTest::newRow("kurucunun satırları") << true << false << false << true << 600 << false << false;
+}
+
+void TstDpxTablo::rakamSutunuKesilmez() {
+    QFETCH(bool, sagaYasli);
+    QFETCH(bool, altta);
+    QFETCH(bool, sarar);
+    QFETCH(bool, kurucu);
+    QFETCH(int, genislik);
+    QFETCH(bool, tutulur);
+    QFETCH(bool, kayar);
+    DpxTablo tablo({DpxSutun::esnek(QStringLiteral("Ad"), 6),
+                    DpxSutun::esnek(QStringLiteral("Değer"), 1, sagaYasli),
+                    DpxSutun::sabit(QStringLiteral("Durum"), 70)});
+    DpxYaziStili stil;
+    stil.enFazlaSatir = sarar ? 2 : 1;
+    const DpxHucre rakam = DpxHucre::metin(QStringLiteral("1.281.300.000,00 ₺"), stil);
+    const DpxHucre kisa = DpxHucre::metin(QStringLiteral("5 ₺"), stil);
+    const DpxSatir satir{QStringLiteral("Vida"), altta ? kisa : rakam, QStringLiteral("Aktif")};
+    std::optional<DpxSatir> alt;
+    if (altta)
+        alt = DpxSatir{QStringLiteral("Toplam"), rakam, QString()};
+    if (kurucu)
+        tablo.satirKurucuAyarla(
+            3, [satir](int) { return satir; }, alt);
+    else
+        tablo.satirlariAyarla({satir, satir, satir}, alt);
+    goster(tablo, genislik);
+    const qreal gereken = DpxHucreCizici().dogalGenislik(rakam, altta);
+    // Its share: 6 to 1 of what the fixed column leaves.
+    const qreal pay = (genislik - 2 * DpxTablo::kSatirUcu - 70) / 7.0;
+    QVERIFY(pay < gereken);
+    const qreal deger = tablo.sutunAlanlari()[1].width();
+    if (tutulur)
+        QVERIFY2(deger >= gereken, qPrintable(QStringLiteral("%1 < %2").arg(deger).arg(gereken)));
+    else
+        QVERIFY2(qAbs(deger - pay) <= 1, qPrintable(QStringLiteral("%1 != %2").arg(deger).arg(pay)));
+    QCOMPARE(tablo.yanaKayar(), kayar);
+    if (!kayar)
+        QCOMPARE(tablo.icerikGenisligi(), tablo.viewport()->width());
 }
 
 void TstDpxTablo::hucrelerSutunSayisinaUyar() {

@@ -11,6 +11,10 @@
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/ekranlar/ayarlar/veri/ayar_hata.h"
 #include "app/ekranlar/ayarlar/veri/ayarlar_istemci.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_liste_ekrani.h"
+#include "app/kit/dpx_secici.h"
+#include "demo_sunucu/demo_yanit.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
@@ -252,6 +256,37 @@ private Q_SLOTS:
         QVERIFY(!e.yetkili());
         QVERIFY(!e.kart());
         QVERIFY(o.istekler.filter(QStringLiteral("/settings/")).isEmpty());
+    }
+
+    // The right the session holds, refused by the server: the refused card alone, with neither
+    // "Yeni Kullanıcı" (nor "Yenile") in the header nor the search and filter boxes over nothing.
+    void sunucuReddedinceBirSeySunmaz() {
+        DemoOturumu o;
+        QVERIFY(o.kur(210));
+        o.sunucu.yol(QStringLiteral("GET"), QStringLiteral("/settings/users"), [](const demo::DemoIstek &) {
+            return demo::zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok."));
+        });
+        KullanicilarEkrani e(*o.oturum);
+        e.resize(1100, 700);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QVERIFY(e.yetkili());
+        QTRY_COMPARE(e.kart()->hal(), DpxListeKarti::Hal::yetkiYok);
+        QVERIFY(e.kart()->govde()->isVisible());
+        auto *yeni = e.findChild<DpxDugme *>(QStringLiteral("kullanicilar-yeni"));
+        QVERIFY(yeni);
+        QVERIFY(!yeni->isVisible());
+        QVERIFY(!e.findChild<DpxDugme *>(QStringLiteral("kullanicilar-yenile"))->isVisible());
+        auto *ara = e.findChild<DpxGirdi *>(QStringLiteral("kullanici-ara"));
+        QVERIFY(ara);
+        QVERIFY(!ara->isVisible());
+        for (const DpxSeciciTaban *s : e.findChildren<DpxSeciciTaban *>())
+            QVERIFY(!s->isVisible());
+        // Nothing to count either.
+        for (const DpxKpi *f : e.figurler())
+            QVERIFY(!f->isVisible());
+        // The title and the tabs stay.
+        QVERIFY(e.findChild<DpxListeEkrani *>()->baslik()->isVisible());
     }
 
     // The administrator's page: figures, the count with and without a filter, the search with

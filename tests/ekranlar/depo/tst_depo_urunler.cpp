@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace tarvix {
@@ -669,6 +670,69 @@ private Q_SLOTS:
 
     // Pages of 50,000 cards come back fast; the matrix switch and a stock push change what the
     // next page shows, and a repeated operation id changes nothing more.
+    // A list the server refuses: its refused card alone, the search and filters gone with the
+    // header's buttons (the refused header offers none either).
+    void reddedilenListe() {
+        ListeOrtami o;
+        o.sunucu.zarfYanitla("GET", kListe, 403, false, QStringLiteral("Bu işlem için yetkiniz yok."));
+        auto e = o.ekran(QStringLiteral("/depo/urunler"));
+        e->resize(1100, 700);
+        e->show();
+        QTRY_COMPARE(e->tablo()->hal(), DpxListeKarti::Hal::yetkiYok);
+        QVERIFY(e->tablo()->govde()->isVisible());
+        const DpxGirdi *arama = e->findChild<DpxGirdi *>(QStringLiteral("urunArama"));
+        QVERIFY(arama);
+        QVERIFY(!arama->isVisible());
+        for (const DpxDugme *d : e->findChildren<DpxDugme *>())
+            QVERIFY2(!d->isVisible(), qPrintable(d->etiket()));
+    }
+
+    // The stand-in's products in a 1100 px window (its page gives the card about 836 px) and
+    // a wide one: every figure column (stock, minimum, value) holds each of its cells whole, the
+    // value column ("81.300 ₺") widening where its share would cut it, the table scrolling
+    // sideways if it must.
+    void rakamlarKesilmez_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("1100 px pencere") << 872;
+        QTest::newRow("1400 px pencere") << 1172;
+    }
+    void rakamlarKesilmez() {
+        QFETCH(int, genislik);
+        DemoOturumu o(DemoOturumu::kucukDepoAyarlari());
+        QVERIFY(o.kur(1));
+        EkranTablosu t;
+        depoKaydi().rotalar(t);
+        const EkranKurucu kurucu = t.coz(RotaParcalari::ayristir(QStringLiteral("/depo/urunler")));
+        std::unique_ptr<DepoUrunlerEkrani> e(
+            qobject_cast<DepoUrunlerEkrani *>(kurucu.kur(*o.oturum, nullptr)));
+        QVERIFY(e);
+        e->resize(genislik, 700);
+        e->show();
+        QTRY_VERIFY(e->tablo()->tablo() && e->tablo()->tablo()->tabloModeli()->veriSatiriSayisi() > 0);
+        DpxTablo *tablo = e->tablo()->tablo();
+        tablo->horizontalScrollBar()->setValue(tablo->horizontalScrollBar()->maximum());
+        const QList<DpxSutun> &sutunlar = tablo->sutunlar();
+        const QList<QRectF> alanlar = tablo->sutunAlanlari();
+        const DpxTabloModeli *m = tablo->tabloModeli();
+        int degerli = 0;
+        for (int c = 0; c < sutunlar.size(); ++c) {
+            if (!sutunlar[c].sagaYasli || sutunlar[c].baslik.isEmpty())
+                continue;
+            for (int r = 0; r < m->veriSatiriSayisi(); ++r) {
+                const qreal gereken = tablo->hucreGenisligi(m->hucre(r, c));
+                QVERIFY2(alanlar[c].width() >= gereken,
+                         qPrintable(QStringLiteral("%1, satır %2 (%3): %4 < %5")
+                                        .arg(sutunlar[c].baslik)
+                                        .arg(r)
+                                        .arg(m->hucre(r, c).metinHali())
+                                        .arg(alanlar[c].width())
+                                        .arg(gereken)));
+                degerli += sutunlar[c].baslik == u"Değer" && m->hucre(r, c).metinHali().contains(u'₺');
+            }
+        }
+        QVERIFY(degerli > 0);
+    }
+
     void demoSayfalariVeYazmalar() {
         demo::DemoSunucuAyarlari ayar = DemoOturumu::sessizAyarlar();
         ayar.depoUrunSayisi = 50000;

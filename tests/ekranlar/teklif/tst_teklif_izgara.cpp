@@ -189,6 +189,18 @@ private Q_SLOTS:
         QTest::newRow("periyot") << TklSutun::periyot << QByteArray(kHizmet) << QByteArray() << "Aylık";
         QTest::newRow("dönem") << TklSutun::periyotAdet << QByteArray(kHizmet) << QByteArray() << "3";
         QTest::newRow("tip") << TklSutun::tip << QByteArray(kBaslik) << QByteArray() << "Başlık";
+        // A text line's stored HTML reads as its words; a product's name is its own.
+        QTest::newRow("metin satırı html")
+            << TklSutun::ad
+            << QByteArray(
+                   R"({"kalem_tipi":"metin","urun_adi":"<p>Fiyatlara","serbest_metin":"<p>Fiyatlara <b>montaj</b> &amp; nakliye dahil</p>"})")
+            << QByteArray() << "Fiyatlara montaj & nakliye dahil";
+        QTest::newRow("metin satırı yalnız ad")
+            << TklSutun::ad << QByteArray(R"({"kalem_tipi":"metin","urun_adi":"<b>Not</b>"})") << QByteArray()
+            << "Not";
+        QTest::newRow("ürün adı olduğu gibi")
+            << TklSutun::ad << QByteArray(R"({"kalem_tipi":"urun","urun_adi":"Vida <b>M8</b>"})")
+            << QByteArray() << "Vida <b>M8</b>";
         QTest::newRow("tutar") << TklSutun::tutar << QByteArray(kUrun)
                                << QByteArray(R"({"toplam":1234.5,"para":"USD"})") << "1.234,50 $";
         QTest::newRow("tutar hesapsız") << TklSutun::tutar << QByteArray(kUrun) << QByteArray() << "";

@@ -11,6 +11,8 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
@@ -38,6 +40,15 @@ Json belgeYaniti(bool kilit = false) {
         .patch(Json::parse(kilit ? R"([{"op":"add","path":"/data/belge/kilit","value":true}])" : "[]"));
 }
 
+// A quote of one text line that stores its text as given (the name the same, as the editor saves it).
+Json metinBelgesi(const QString &metin) {
+    Json j = Json::parse(R"({"success":true,"data":{"belge":{"id":5,"teklif_no":"T-5"},"kalemler":[
+        {"id":21,"sira":1,"kalem_tipi":"metin"}],"hesap":{"para":{}}}})");
+    j["data"]["kalemler"][0]["serbest_metin"] = metin.toStdString();
+    j["data"]["kalemler"][0]["urun_adi"] = metin.toStdString();
+    return j;
+}
+
 struct Ortam {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
@@ -48,8 +59,9 @@ struct Ortam {
     TklDenetciSahibi denetci;
     std::unique_ptr<TeklifKalemIzgarasi> izgara;
 
-    explicit Ortam(bool kilit = false, bool saltOkunur = false) {
-        sunucu.jsonYanitla("GET", kApi + QStringLiteral("/teklif/belgeler/5"), 200, belgeYaniti(kilit));
+    explicit Ortam(bool kilit = false, bool saltOkunur = false, const Json &belge = nullptr) {
+        sunucu.jsonYanitla("GET", kApi + QStringLiteral("/teklif/belgeler/5"), 200,
+                           belge.is_null() ? belgeYaniti(kilit) : belge);
         sunucu.isle("POST", kApi + QStringLiteral("/teklif/kalemler/*"), [](const AlinanIstek &) {
             return Yanit::json(200, Json::parse(R"({"success":true,"data":{"hesap":{"para":{}}}})"));
         });
@@ -97,6 +109,35 @@ namespace tst_teklif_izgara_ekrani {
 class TstTeklifIzgaraEkrani : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A text line whose text the server stores as HTML is drawn as the words it carries: the same
+    // pixels as a line holding those words alone, never the tags; its name cell copies them too,
+    // while the cell's editor opens on the stored text, so an untouched edit sends nothing.
+    void metinSatiriEtiketsizCizilir() {
+        const QString html = QStringLiteral("<p>Fiyatlara <b>montaj</b> dahil</p>");
+        Ortam etiketli(false, false, metinBelgesi(html));
+        Ortam duz(false, false, metinBelgesi(QStringLiteral("Fiyatlara montaj dahil")));
+        Ortam ham(false, false,
+                  metinBelgesi(QStringLiteral("<p>Fiyatlara montaj dahil</p>").toHtmlEscaped()));
+        const QRect ad = etiketli.izgara->hucreAlani(0, TklSutun::ad);
+        const auto ciz = [&ad](Ortam &o) {
+            return o.izgara->viewport()->grab(ad).toImage();
+        };
+        QCOMPARE(ciz(etiketli), ciz(duz));
+        // The escaped tags are text: drawn as characters, so they differ.
+        QVERIFY(ciz(ham) != ciz(duz));
+
+        etiketli.izgara->_sec(0, TklSutun::ad);
+        etiketli.tus(Qt::Key_C, {}, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Fiyatlara montaj dahil"));
+        etiketli.tus(Qt::Key_F2);
+        QVERIFY(etiketli.izgara->duzenleniyor());
+        QCOMPARE(etiketli.izgara->girdi()->text(), html);
+        etiketli.tus(Qt::Key_Return);
+        QVERIFY(!etiketli.izgara->duzenleniyor());
+        QTest::qWait(50);
+        QCOMPARE(etiketli.yazmalar(), QStringList());
+    }
+
     // Typing on a cell opens it with that character; Enter sends the value and steps down (to the
     // name of a heading line, which has no quantity); a refused value keeps the editor open.
     void yazipEnter() {

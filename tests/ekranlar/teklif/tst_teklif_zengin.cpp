@@ -126,6 +126,54 @@ private Q_SLOTS:
         QCOMPARE(tklHtmldenIsaretleme(metin), isaretleme);
     }
 
+    // The one line a stored text reads as in the line grid: the words alone, whatever the markup
+    // holds; nothing it points to survives as text, and entities are decoded once.
+    void htmldenTekSatir_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("satir");
+        QTest::newRow("kalın") << "<p>Fiyatlara <b>montaj</b> dahil</p>"
+                               << "Fiyatlara montaj dahil";
+        QTest::newRow("iç içe") << "<div><p>Teslim <strong><em>14 gün</em></strong> iç<i>in</i>de</p></div>"
+                                << "Teslim 14 gün içinde";
+        QTest::newRow("varlıklar")
+            << "<p>Montaj &amp; nakliye &lt;dahil&gt; &quot;x&quot; &#39;y&#x27; &#304;</p>"
+            << "Montaj & nakliye <dahil> \"x\" 'y' İ";
+        QTest::newRow("bir kez çözülür") << "<p>&amp;lt;b&amp;gt;</p>"
+                                         << "&lt;b&gt;";
+        QTest::newRow("satır ve paragraflar") << "<p>Birinci<br>ikinci<BR/>üçüncü</p>\n<p>Son</p>"
+                                              << "Birinci ikinci üçüncü Son";
+        QTest::newRow("liste") << "<ul><li>Kurulum</li><li>Eğitim</li></ul>"
+                               << "Kurulum Eğitim";
+        QTest::newRow("betik") << "<p>Not</p><script type=\"text/javascript\">alert('<b>x</b>')</script> son"
+                               << "Not son";
+        QTest::newRow("kapanmamış betik") << "<p>Not</p><SCRIPT>alert(1)"
+                                          << "Not";
+        QTest::newRow("stil") << "<style>p { color: red }</style><p>Not</p>"
+                              << "Not";
+        QTest::newRow("görsel")
+            << "<p>Logo <img src=\"http://ornek.invalid/x.png\" onerror=\"alert(1)\"> burada</p>"
+            << "Logo burada";
+        QTest::newRow("bağlantı") << "<a href=\"http://ornek.invalid\">Koşullar</a> geçerlidir"
+                                  << "Koşullar geçerlidir";
+        QTest::newRow("yorum") << "<p>a<!-- gizli -->b</p>"
+                               << "ab";
+        QTest::newRow("boşluklar") << "<p>  a&nbsp;&nbsp;b\t\n c </p>"
+                                   << "a b c";
+        QTest::newRow("düz metin satırlarıyla") << "Satır 1\n  Satır 2"
+                                                << "Satır 1\n  Satır 2";
+        QTest::newRow("düz metin karşılaştırma") << "3 < 5 ve 7 > 2"
+                                                 << "3 < 5 ve 7 > 2";
+        QTest::newRow("düz metin varlık") << "Fiyat &amp; teslim"
+                                          << "Fiyat & teslim";
+        QTest::newRow("boş") << ""
+                             << "";
+    }
+    void htmldenTekSatir() {
+        QFETCH(QString, metin);
+        QFETCH(QString, satir);
+        QCOMPARE(tklHtmldenTekSatir(metin), satir);
+    }
+
     void htmlMi_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<bool>("html");

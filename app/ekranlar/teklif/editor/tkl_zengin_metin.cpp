@@ -1,5 +1,6 @@
 #include "app/ekranlar/teklif/editor/tkl_zengin_metin.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -74,9 +75,63 @@ QString _varlikCoz(QString metin) {
     });
 }
 
+QString _varlikTekGecis(const QString &s) {
+    static const QRegularExpression varlik(
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z]{2,6});"));
+    return _hepsiniDegistir(s, varlik, [](const QRegularExpressionMatch &m) {
+        const QString ad = m.captured(1);
+        if (!ad.startsWith(u'#')) {
+            static const QHash<QString, QString> adlar{
+                {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
+                {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
+                {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QStringLiteral(" ")}};
+            return adlar.value(ad.toLower(), m.captured(0));
+        }
+        bool tamam = false;
+        const bool onaltilik = ad.size() > 1 && (ad[1] == u'x' || ad[1] == u'X');
+        const uint kod = onaltilik ? ad.mid(2).toUInt(&tamam, 16) : ad.mid(1).toUInt(&tamam);
+        // A code that is no character (a surrogate, past U+10FFFF, a control) stays as written.
+        if (tamam && kod >= 0x20 && kod <= 0x10FFFF && !(kod >= 0xD800 && kod <= 0xDFFF)) {
+            const char32_t c = kod;
+            return QString::fromUcs4(&c, 1);
+        }
+        return m.captured(0);
+    });
+}
+
 } // namespace tklzm
 
 using namespace tklzm;
+
+QString tklHtmldenTekSatir(const QString &metin) {
+    using O = QRegularExpression;
+    const auto ci = O::CaseInsensitiveOption;
+    const auto cis = O::CaseInsensitiveOption | O::DotMatchesEverythingOption;
+    // Beyond what tklHtmlMi knows: the tags a text must never show as characters either.
+    static const O etiketli(
+        QStringLiteral("<\\s*/?\\s*(p|br|hr|strong|b|em|i|u|s|ul|ol|li|div|span|h\\d|a|img|"
+                       "script|style|font|table|thead|tbody|tr|td|th|sub|sup|small|code|"
+                       "pre|blockquote|iframe|object|embed|svg|meta|link)\\b"),
+        ci);
+    if (!etiketli.match(metin).hasMatch())
+        return _varlikTekGecis(metin);
+    // What a page would run or style is no text; an element left open takes the rest with it.
+    static const O kod(QStringLiteral("<\\s*(script|style)\\b.*?(<\\s*/\\s*\\1\\s*>|$)"), cis);
+    static const O ayirici(
+        QStringLiteral(
+            "<\\s*(br|hr)\\b[^>]*>|<\\s*/?\\s*(p|div|li|ul|ol|h\\d|tr|td|th|table|blockquote|pre)\\b[^>]*>"),
+        ci);
+    static const O etiket(QStringLiteral("<\\s*/?\\s*[a-zA-Z!][^>]*>"));
+    static const O bosluk(QStringLiteral("\\s+"));
+    QString s = metin;
+    s.remove(kod);
+    s.replace(ayirici, QStringLiteral(" "));
+    s.remove(etiket);
+    s = _varlikTekGecis(s);
+    s.replace(QChar(0x00A0), u' ');
+    s.replace(bosluk, QStringLiteral(" "));
+    return s.trimmed();
+}
 
 bool tklHtmlMi(const QString &metin) {
     static const QRegularExpression d(

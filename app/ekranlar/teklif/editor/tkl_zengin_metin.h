@@ -20,6 +20,12 @@ QString tklIsaretlemedenHtml(const QString &isaretleme);
 // The markup of a stored text: plain text stays plain (its entities decoded); HTML keeps its
 // bold, italic, lists, line and paragraph breaks and loses every other tag.
 QString tklHtmldenIsaretleme(const QString &metin);
+// The one line a stored text reads as where there is room for one (a text line's row in the line
+// grid): the words its HTML carries, every tag dropped (a script's or a style's content with it,
+// an image without a trace), entities decoded once, line and paragraph breaks and runs of blanks
+// as one space. Nothing the markup points to is ever loaded. A text without tags keeps its lines
+// and blanks; only its entities are decoded.
+QString tklHtmldenTekSatir(const QString &metin);
 
 namespace tklzm {
 // A bullet line's marker ("^\s*[•\-\*]\s+") and a numbered line's ("^\s*\d+[.)]\s+").
@@ -31,6 +37,8 @@ QString _kacis(const QString &metin);
 QString _satirIci(const QString &satir);
 // The named entities of the subset and decimal references; anything else stays as it is.
 QString _varlikCoz(QString metin);
+// The same entities and hexadecimal references too, decoded in one pass: "&amp;lt;" reads "&lt;".
+QString _varlikTekGecis(const QString &metin);
 } // namespace tklzm
 
 } // namespace tarvix

@@ -4,6 +4,7 @@
 
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/ortak/pr_sayi.h"
+#include "app/ekranlar/teklif/editor/tkl_zengin_metin.h"
 #include "app/ekranlar/teklif/tkl_okuyucular.h"
 
 #include <QHash>
@@ -362,6 +363,10 @@ QString tklHucreMetni(TklSutun s, const TeklifKalem &k, const std::optional<Tekl
     case TklSutun::tip:
         return etiketi(tklKalemTipleri(), k.kalemTipi());
     case TklSutun::ad:
+        // A text line's text is stored as the server's HTML: the row shows (and copies) its words,
+        // while the cell's editor keeps the stored text, so an untouched edit sends nothing.
+        if (k.kalemTipi() == QLatin1String("metin"))
+            return tklHtmldenTekSatir(tklHucreGirdisi(TklSutun::ad, k));
         return tklHucreGirdisi(TklSutun::ad, k);
     case TklSutun::periyot:
         return hizmet(k) ? etiketi(tklPeriyotlar(), k.periyot()) : QString();
