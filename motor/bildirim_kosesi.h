@@ -22,4 +22,10 @@ inline constexpr int kBildirimSutunGenisligi = 372 + 2 * kBildirimKenari;
 // shown screen (the corner's bottom-right is then above or beside them).
 inline constexpr char kBildirimBoyutuOzelligi[] = "tarvixBildirimBoyutu";
 
+// The dynamic property the notification window's host sets on the main window: where the popup
+// stands while it shows, in the main window's coordinates (a QRect; an empty one while it is
+// hidden). The popup floats over the window, so the window's own toasts read it and keep off the
+// cards: a toast under a card would say nothing.
+inline constexpr char kBildirimPenceresiOzelligi[] = "tarvixBildirimPenceresi";
+
 } // namespace tarvix

@@ -191,6 +191,16 @@ NotificationPopupHost::~NotificationPopupHost() {
     popupYokEt();
 }
 
+void NotificationPopupHost::yeriYayinla() {
+    if (!anaPencere_)
+        return;
+    QRect yer;
+    if (popup_ && popup_->isVisible() && !anaPencereAlani().isEmpty())
+        yer = QRect(anaPencere_->mapFromGlobal(popup_->geometry().topLeft()), popup_->size());
+    if (anaPencere_->property(kBildirimPenceresiOzelligi).toRect() != yer)
+        anaPencere_->setProperty(kBildirimPenceresiOzelligi, yer);
+}
+
 void NotificationPopupHost::anaCagri(const QString &yontem, const Json &arguman, const YontemYaniti &yanit) {
     if (yontem == QLatin1String("durum")) {
         durum_ = metinOku(arguman, "json");
@@ -301,6 +311,7 @@ void NotificationPopupHost::yerlestir(bool goster) {
     if (!yer) {
         imlecSayaci_.stop();
         popup_->hide();
+        yeriYayinla();
         return;
     }
     // Not where the pointer is about to click: the popup comes (or grows) once it has left.
@@ -316,6 +327,7 @@ void NotificationPopupHost::yerlestir(bool goster) {
     popup_->raise();
     if (gorunur_ && !popup_->isVisible())
         popup_->show();
+    yeriYayinla();
 }
 
 void NotificationPopupHost::gizle() {
@@ -323,6 +335,7 @@ void NotificationPopupHost::gizle() {
     if (popup_ && gorunur_)
         popup_->hide();
     gorunur_ = false;
+    yeriYayinla();
     // Every hide restarts the delay.
     if (popup_)
         gizlemeSayaci_.start();
@@ -347,6 +360,7 @@ void NotificationPopupHost::popupYokEt() {
     popupMotoru_.reset();
     delete popup_.data();
     popup_ = nullptr;
+    yeriYayinla();
     if (vardi)
         Q_EMIT popupYokEdildi();
 }

@@ -94,6 +94,17 @@ QList<QWidget *> popupOgeleri(QWidget *kok, const QString &ad) {
     return sonuc;
 }
 
+// Where the host says the popup stands, and where it stands, in the main window's coordinates
+// (the window's toasts keep off it); empty while it is hidden.
+QRect soylenenYer(const QWidget &anaPencere) {
+    return anaPencere.property(kBildirimPenceresiOzelligi).toRect();
+}
+QRect popupunYeri(const QWidget &anaPencere, const QWidget *popup) {
+    if (!popup || !popup->isVisible())
+        return {};
+    return QRect(anaPencere.mapFromGlobal(popup->geometry().topLeft()), popup->size());
+}
+
 // Plays the shell: told the popup's size, it gives at once a corner whose bottom stands the
 // popup's height higher, as a shell does over buttons in its lower right.
 class KoseyiBoyutaGoreVeren : public QObject {
@@ -547,6 +558,7 @@ void TstBildirimPenceresi::anaPencereninKosesinde() {
                                                                      .arg(popup->height())));
     QCOMPARE(popup->geometry().right(), koseEkranda.right() - 12);
     QCOMPARE(popup->geometry().bottom(), koseEkranda.bottom() - 12);
+    QCOMPARE(soylenenYer(d.anaPencere), popupunYeri(d.anaPencere, popup));
     // The host named its size to the window first, which the shell measures its corner for.
     QCOMPARE(d.anaPencere.property(kBildirimBoyutuOzelligi).toSize(), popup->size());
     // A narrower corner: the popup moves with it.
@@ -554,9 +566,15 @@ void TstBildirimPenceresi::anaPencereninKosesinde() {
     d.anaPencere.setProperty(kBildirimKosesiOzelligi, dar);
     QTRY_COMPARE(popup->geometry().right(),
                  d.anaPencere.mapToGlobal(dar.topLeft()).x() + dar.width() - 1 - 12);
+    QCOMPARE(soylenenYer(d.anaPencere), popupunYeri(d.anaPencere, popup));
     // The shell gone (signed out): back to the work area's corner.
     d.anaPencere.setProperty(kBildirimKosesiOzelligi, QRect());
     QTRY_COMPARE(popup->geometry().right(), alan.right() - 12);
+    QCOMPARE(soylenenYer(d.anaPencere), popupunYeri(d.anaPencere, popup));
+    // No card left: the popup hides, and the window's toasts have the corner again.
+    d.durum(0, durumMetni(0));
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(soylenenYer(d.anaPencere), QRect());
 }
 
 // The corner the window gives for the popup's size is the one it takes.
@@ -612,6 +630,7 @@ void TstBildirimPenceresi::kilitliPencereninUstundeDurmaz() {
     d.anaPencere.setProperty(kPencereKilidiOzelligi, true);
     QTRY_VERIFY(!popup->isVisible());
     QVERIFY(d.sunucu->gorunur());
+    QCOMPARE(soylenenYer(d.anaPencere), QRect());
     d.anaPencere.setProperty(kPencereKilidiOzelligi, false);
     QTRY_VERIFY(popup->isVisible());
     QCOMPARE(popup->geometry(), once);
