@@ -300,9 +300,6 @@ void NotificationPopupHost::yerlestir(bool goster) {
     const int h = std::min(alan.height() - 2 * m, qRound(yukseklik_));
     if (w <= 0 || h <= 0)
         return;
-    // Told first, so that the corner the main window gives is measured for this size.
-    if (anaPencere_ && anaPencere_->property(kBildirimBoyutuOzelligi).toSize() != QSize(w, h))
-        anaPencere_->setProperty(kBildirimBoyutuOzelligi, QSize(w, h));
     if (goster)
         gorunur_ = true;
     const std::optional<QRect> yer =
