@@ -16,10 +16,10 @@ inline constexpr int kBildirimKenari = 12;
 // The width of the card column the corner is measured for: the cards (372) and their margins.
 inline constexpr int kBildirimSutunGenisligi = 372 + 2 * kBildirimKenari;
 
-// The dynamic property the notification window's host sets on the main window before it places
-// the popup: the popup's size (a QSize). The shell measures its corner again for that size at
-// once, so that the popup standing in the corner's bottom-right covers no enabled button of the
-// shown screen (the corner's bottom-right is then above or beside them).
-inline constexpr char kBildirimBoyutuOzelligi[] = "tarvixBildirimBoyutu";
+// The dynamic property the notification window's host sets on the main window: where the popup
+// stands while it shows, in the main window's coordinates (a QRect; an empty one while it is
+// hidden). The popup floats over the window, so the window's own toasts read it and keep off the
+// cards: a toast under a card would say nothing.
+inline constexpr char kBildirimPenceresiOzelligi[] = "tarvixBildirimPenceresi";
 
 } // namespace tarvix

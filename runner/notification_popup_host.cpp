@@ -191,6 +191,16 @@ NotificationPopupHost::~NotificationPopupHost() {
     popupYokEt();
 }
 
+void NotificationPopupHost::yeriYayinla() {
+    if (!anaPencere_)
+        return;
+    QRect yer;
+    if (popup_ && popup_->isVisible() && !anaPencereAlani().isEmpty())
+        yer = QRect(anaPencere_->mapFromGlobal(popup_->geometry().topLeft()), popup_->size());
+    if (anaPencere_->property(kBildirimPenceresiOzelligi).toRect() != yer)
+        anaPencere_->setProperty(kBildirimPenceresiOzelligi, yer);
+}
+
 void NotificationPopupHost::anaCagri(const QString &yontem, const Json &arguman, const YontemYaniti &yanit) {
     if (yontem == QLatin1String("durum")) {
         durum_ = metinOku(arguman, "json");
@@ -290,9 +300,6 @@ void NotificationPopupHost::yerlestir(bool goster) {
     const int h = std::min(alan.height() - 2 * m, qRound(yukseklik_));
     if (w <= 0 || h <= 0)
         return;
-    // Told first, so that the corner the main window gives is measured for this size.
-    if (anaPencere_ && anaPencere_->property(kBildirimBoyutuOzelligi).toSize() != QSize(w, h))
-        anaPencere_->setProperty(kBildirimBoyutuOzelligi, QSize(w, h));
     if (goster)
         gorunur_ = true;
     const std::optional<QRect> yer =
@@ -301,6 +308,7 @@ void NotificationPopupHost::yerlestir(bool goster) {
     if (!yer) {
         imlecSayaci_.stop();
         popup_->hide();
+        yeriYayinla();
         return;
     }
     // Not where the pointer is about to click: the popup comes (or grows) once it has left.
@@ -316,6 +324,7 @@ void NotificationPopupHost::yerlestir(bool goster) {
     popup_->raise();
     if (gorunur_ && !popup_->isVisible())
         popup_->show();
+    yeriYayinla();
 }
 
 void NotificationPopupHost::gizle() {
@@ -323,6 +332,7 @@ void NotificationPopupHost::gizle() {
     if (popup_ && gorunur_)
         popup_->hide();
     gorunur_ = false;
+    yeriYayinla();
     // Every hide restarts the delay.
     if (popup_)
         gizlemeSayaci_.start();
@@ -347,6 +357,7 @@ void NotificationPopupHost::popupYokEt() {
     popupMotoru_.reset();
     delete popup_.data();
     popup_ = nullptr;
+    yeriYayinla();
     if (vardi)
         Q_EMIT popupYokEdildi();
 }

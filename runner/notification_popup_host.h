@@ -33,7 +33,8 @@ std::optional<QRect> bildirimYeri(const QRect &alan, const QSize &boyut, int ken
 // for the control there is not taken by a card. A second engine, on the entry point "bildirimPenceresiAna",
 // draws the cards in it. The host only relays: it keeps the last state text the centre sends,
 // hands it to the popup's application, sizes and shows the popup as that application asks and
-// passes card actions back unchanged. It never reads the state.
+// passes card actions back unchanged. It never reads the state. Where the shown popup stands it
+// tells the main window (kBildirimPenceresiOzelligi), whose toasts keep off the cards.
 class NotificationPopupHost : public QObject {
     Q_OBJECT
 public:
@@ -81,6 +82,8 @@ private:
     // it is hidden or minimised, or gives none.
     QRect anaPencereAlani() const;
     QRect bildirimKosesi() const;
+    // Tells the main window where the popup stands now (kBildirimPenceresiOzelligi), for its toasts.
+    void yeriYayinla();
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;

@@ -1,7 +1,6 @@
 #include "app/kabuk/bildirim_kosesi.h"
 
 #include "app/kit/dpx_eylem_cubugu.h"
-#include "app/kit/toast_yeri.h"
 #include "motor/bildirim_kosesi.h"
 
 #include <QEvent>
@@ -9,13 +8,6 @@
 #include <QWidget>
 
 namespace tarvix {
-
-namespace {
-
-// The host's first guess of a popup's height, before its cards have been measured.
-constexpr int kIlkPopupYuksekligi = 140;
-
-} // namespace
 
 KabukBildirimKosesi::KabukBildirimKosesi(QWidget *alan) : QObject(alan), alan_(alan) {
     zamanlayici_.setSingleShot(true);
@@ -46,21 +38,6 @@ QRect KabukBildirimKosesi::hesapla(const QRect &alan, const QList<QRect> &cubukl
     return QRect(alan.left(), alan.top(), alan.width(), alt - alan.top());
 }
 
-QRect KabukBildirimKosesi::dugmelerdenUzak(const QRect &kose, const QSize &popup,
-                                           const QList<QRect> &dugmeler) {
-    if (kose.isEmpty() || popup.isEmpty())
-        return kose;
-    const QSize blok = popup + QSize(2 * kBildirimKenari, 2 * kBildirimKenari);
-    if (blok.width() > kose.width() || blok.height() > kose.height())
-        return kose;
-    const QRect yer = toastYeriBul(kose, blok, dugmeler, 0);
-    const QRect kart = yer.adjusted(kBildirimKenari, kBildirimKenari, -kBildirimKenari, -kBildirimKenari);
-    for (const QRect &d : dugmeler)
-        if (kart.intersects(d))
-            return kose;
-    return QRect(kose.topLeft(), yer.bottomRight());
-}
-
 void KabukBildirimKosesi::olc() {
     QWidget *alan = alan_;
     if (!alan || !alan->isVisible()) {
@@ -83,19 +60,12 @@ void KabukBildirimKosesi::olc() {
             cubuklar << QRect(w->mapTo(pencere, QPoint(0, 0)), w->size());
     }
     const QRect alanPencerede(alan->mapTo(pencere, QPoint(0, 0)), alan->size());
-    if (pencere_ && pencere_ != pencere) {
-        pencere_->removeEventFilter(this);
+    if (pencere_ && pencere_ != pencere)
         yayinla(QRect());
-    }
-    if (pencere_ != pencere)
-        pencere->installEventFilter(this);
     pencere_ = pencere;
-    // Until the host names the popup's size: one card's.
-    QSize popup = pencere->property(kBildirimBoyutuOzelligi).toSize();
-    if (popup.isEmpty())
-        popup = QSize(kBildirimSutunGenisligi - 2 * kBildirimKenari, kIlkPopupYuksekligi);
-    const QRect kose = hesapla(alanPencerede, cubuklar, kBildirimSutunGenisligi);
-    yayinla(dugmelerdenUzak(kose, popup, toastTiklanirAlanlar(alan, pencere)));
+    // Only the shell's own frame and the screen's action bars shape the corner, never what the
+    // screen shows inside it: the cards keep one place, the first as every later one.
+    yayinla(hesapla(alanPencerede, cubuklar, kBildirimSutunGenisligi));
 }
 
 void KabukBildirimKosesi::yayinla(const QRect &kose) {
@@ -107,15 +77,6 @@ void KabukBildirimKosesi::yayinla(const QRect &kose) {
 }
 
 bool KabukBildirimKosesi::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == pencere_ && nesne != alan_) {
-        // The host is about to place a popup of a new size: it reads the corner right after.
-        if (olay->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent *>(olay)->propertyName() == kBildirimBoyutuOzelligi) {
-            zamanlayici_.stop();
-            olc();
-        }
-        return QObject::eventFilter(nesne, olay);
-    }
     switch (olay->type()) {
     case QEvent::Show:
     case QEvent::Hide:

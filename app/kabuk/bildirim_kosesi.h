@@ -12,12 +12,11 @@ namespace tarvix {
 
 // Tells the main window where the notification cards may stand without covering a working
 // control: the shown screen's area (alan), cut off above the lowest action bar
-// (dpxEylemCubuguIsaretle) that reaches into the card column at its right, and ending where a
-// popup of the size the host names (kBildirimBoyutuOzelligi) covers no enabled button of the
-// screen (toast_yeri.h: above the buttons first, then beside them). Published on the window as
-// kBildirimKosesiOzelligi (motor/bildirim_kosesi.h), again whenever the area or one of its action
-// bars shows, hides, moves or changes size, the popup's size changes (at once, before the popup
-// is placed), or yenile is called (a new screen); taken away when the area hides.
+// (dpxEylemCubuguIsaretle) that reaches into the card column at its right. Published on the
+// window as kBildirimKosesiOzelligi (motor/bildirim_kosesi.h), again whenever the area or one of
+// its action bars shows, hides, moves or changes size, or yenile is called (a new screen); taken
+// away when the area hides. The buttons inside the screen do not shape it: the popup stands in
+// one place, its bottom-right, for the first card as for the later ones.
 class KabukBildirimKosesi : public QObject {
 public:
     explicit KabukBildirimKosesi(QWidget *alan);
@@ -31,9 +30,6 @@ public:
     // The corner of an area (in the window's coordinates) above the bars that reach into its
     // card column; the whole area when none does, an empty one when the area is empty.
     static QRect hesapla(const QRect &alan, const QList<QRect> &cubuklar, int sutunGenisligi);
-    // The part of kose whose bottom-right holds a popup of that size, kBildirimKenari in from
-    // its edges, over none of dugmeler when there is such a place; kose itself when there is none.
-    static QRect dugmelerdenUzak(const QRect &kose, const QSize &popup, const QList<QRect> &dugmeler);
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;

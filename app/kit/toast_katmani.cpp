@@ -5,9 +5,11 @@
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/toast_yeri.h"
+#include "motor/bildirim_kosesi.h"
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QDynamicPropertyChangeEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -258,12 +260,17 @@ void ToastKatmani::yerlestir(bool boyutDegisti) {
 // What the toasts must not cover: the action bars (dpxEylemCubuguIsaretle), buttons and tables'
 // row actions of the dialog in front when one is open, else of the window. A dialog's box counts
 // every row of its own buttons across its whole width (the lower right of a card holds its
-// buttons, and a click aimed at one must reach it).
+// buttons, and a click aimed at one must reach it). The notification window's cards stand in the
+// same lower right, in a window of their own above this one: a toast there would be hidden whole,
+// so the popup's place, as its host tells it, counts too.
 QList<QRect> ToastKatmani::engeller() {
     QWidget *pencere = parentWidget();
     DpxDiyalogKatmani *onde = DpxDiyalogKatmani::enUstteki(pencere);
     QWidget *kok = onde ? static_cast<QWidget *>(onde) : pencere;
     QList<QRect> alanlar;
+    const QRect kartlar = pencere->property(kBildirimPenceresiOzelligi).toRect();
+    if (!kartlar.isEmpty())
+        alanlar << kartlar;
     for (QWidget *w : kok->findChildren<QWidget *>()) {
         if (!dpxEylemCubuguMu(w) || isAncestorOf(w))
             continue;
@@ -307,6 +314,11 @@ bool ToastKatmani::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == parentWidget()) {
         if (olay->type() == QEvent::Resize)
             yerlestir(true);
+        else if (olay->type() == QEvent::DynamicPropertyChange &&
+                 static_cast<QDynamicPropertyChangeEvent *>(olay)->propertyName() ==
+                     kBildirimPenceresiOzelligi)
+            // The cards came, grew or went: the column leaves them at once, or takes the corner back.
+            yerlestir();
         else if (olay->type() == QEvent::ChildAdded || olay->type() == QEvent::ChildRemoved)
             // Whatever the window shows later (a dialog) still stays under the toasts, and the
             // column finds its place again when a dialog comes or goes.

@@ -46,11 +46,11 @@ private:
 // corner of a window, or, when the column would cover something the user can click there, in the
 // nearest place that covers nothing (toast_yeri.h): the window's buttons, its action bars
 // (dpx_eylem_cubugu.h) and its tables' row actions, or with a dialog open the rows of the box's
-// buttons. It lets every mouse event through to what is beneath. No card comes to lie under the
-// pointer; while the pointer rests on a card, the shown cards keep their places (a new one finds
-// a free place of its own) until the window changes size. What the window shows can change under
-// a card without telling the layer (a list reloaded after a save, a page scrolled): it looks
-// again a few times a second.
+// buttons; nor the notification window's cards floating over it (kBildirimPenceresiOzelligi). It lets every
+// mouse event through to what is beneath. No card comes to lie under the pointer; while the pointer rests on
+// a card, the shown cards keep their places (a new one finds a free place of its own) until the window
+// changes size. What the window shows can change under a card without telling the layer (a list reloaded
+// after a save, a page scrolled): it looks again a few times a second.
 class ToastKatmani : public QWidget {
     Q_OBJECT
 public:

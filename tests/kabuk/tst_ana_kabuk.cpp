@@ -121,6 +121,26 @@ protected:
     }
 };
 
+// A screen with enabled buttons placed from its lower right corner, wherever its size puts that.
+class DugmeliEkran : public QWidget {
+public:
+    DugmeliEkran(const QList<QRect> &yerler, QWidget *ust) : QWidget(ust), yerler_(yerler) {
+        for (int i = 0; i < int(yerler.size()); ++i)
+            dugmeler << new QPushButton(QStringLiteral("Düğme"), this);
+    }
+    QList<QPushButton *> dugmeler;
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QWidget::resizeEvent(olay);
+        for (int i = 0; i < int(dugmeler.size()); ++i)
+            dugmeler.at(i)->setGeometry(yerler_.at(i).translated(width(), height()));
+    }
+
+private:
+    QList<QRect> yerler_;
+};
+
 } // namespace
 
 class TstAnaKabuk : public QObject {
@@ -136,8 +156,8 @@ private Q_SLOTS:
     void escEkranaUlasir();
     void sagPanelGenislikleri();
     void bildirimKosesi();
-    void bildirimKartiDugmeOrtmez_data();
-    void bildirimKartiDugmeOrtmez();
+    void bildirimKosesiDugmelereBakmaz_data();
+    void bildirimKosesiDugmelereBakmaz();
     void yerliRotaTestiniKaydeder();
     void ustCubukSigar_data();
     void ustCubukSigar();
@@ -383,75 +403,66 @@ void TstAnaKabuk::bildirimKosesi() {
     QTRY_VERIFY(kose().isEmpty());
 }
 
-// The notification popup stands in the corner's bottom-right, kBildirimKenari in: measured for
-// the size the host names, that place covers no enabled button of the shown screen in its lower
-// right (the calendar's side column, a list's foot); a disabled one does not count.
-void TstAnaKabuk::bildirimKartiDugmeOrtmez_data() {
+// The corner does not follow what the screen shows inside it: with enabled buttons in the
+// screen's lower right (the home page's side column, a list's foot) it is still the whole area
+// between the bars, so the popup stands at its bottom-right for the first card as for the later
+// ones, whatever the screen has laid out by then.
+void TstAnaKabuk::bildirimKosesiDugmelereBakmaz_data() {
     QTest::addColumn<QList<QRect>>("dugmeler"); // from the screen's lower right corner
-    QTest::addColumn<bool>("etkin");
-    QTest::addColumn<QSize>("popup");
+    QTest::addColumn<QSize>("pencere");
     const QList<QRect> sutun{QRect(-320, -150, 300, 36), QRect(-320, -104, 300, 36),
                              QRect(-320, -58, 300, 36)};
-    QTest::newRow("yan sütunun düğmeleri") << sutun << true << QSize(372, 140);
-    QTest::newRow("yan sütun, üç kart") << sutun << true << QSize(372, 330);
-    QTest::newRow("listenin alt satırı")
-        << QList<QRect>{QRect(-900, -56, 120, 32), QRect(-140, -56, 120, 32)} << true << QSize(372, 140);
-    QTest::newRow("köşede tek düğme") << QList<QRect>{QRect(-110, -44, 96, 32)} << true << QSize(372, 140);
-    QTest::newRow("kapalı düğme") << QList<QRect>{QRect(-110, -44, 96, 32)} << false << QSize(372, 140);
+    const QList<QRect> altSatir{QRect(-800, -56, 120, 32), QRect(-140, -56, 120, 32)};
+    const QList<QRect> tek{QRect(-110, -44, 96, 32)};
+    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+        const QByteArray ad = QByteArray::number(boyut.width()) + "x" + QByteArray::number(boyut.height());
+        QTest::newRow(QByteArray(ad + ", yan sütunun düğmeleri").constData()) << sutun << boyut;
+        QTest::newRow(QByteArray(ad + ", listenin alt satırı").constData()) << altSatir << boyut;
+        QTest::newRow(QByteArray(ad + ", köşede tek düğme").constData()) << tek << boyut;
+    }
 }
 
-void TstAnaKabuk::bildirimKartiDugmeOrtmez() {
+void TstAnaKabuk::bildirimKosesiDugmelereBakmaz() {
     QFETCH(QList<QRect>, dugmeler);
-    QFETCH(bool, etkin);
-    QFETCH(QSize, popup);
+    QFETCH(QSize, pencere);
     KabukOrtami o;
     QVERIFY(o.menuKur());
-    QWidget *ekran = nullptr;
+    QList<QPushButton *> konanlar;
     modulListesiniKoy(
         o.kapsayici,
-        {ModulKaydi{.ad = QStringLiteral("deneme"), .rotaFabrikasi = [&ekran](const RotaParcalari &r) {
+        {ModulKaydi{.ad = QStringLiteral("deneme"), .rotaFabrikasi = [&](const RotaParcalari &r) {
                         if (r.yol != QStringLiteral("/deneme/dugmeler"))
                             return EkranKurucu{};
-                        return EkranKurucu{[&ekran](Kapsayici &, QWidget *ust) -> QWidget * {
-                            ekran = new QWidget(ust);
+                        return EkranKurucu{[&](Kapsayici &, QWidget *ust) -> QWidget * {
+                            auto *ekran = new DugmeliEkran(dugmeler, ust);
+                            konanlar = ekran->dugmeler;
                             return ekran;
                         }};
                     }}});
     ekranaGit(o.kapsayici, "/deneme/dugmeler");
     AnaKabuk kabuk(o.kapsayici);
-    kabuk.resize(1400, 860);
+    kabuk.resize(pencere);
     kabuk.show();
     QVERIFY(QTest::qWaitForWindowExposed(&kabuk));
-    QTRY_VERIFY(ekran && ekran->isVisible() && ekran->width() > 1000);
+    QTRY_VERIFY(!konanlar.isEmpty() && konanlar.constFirst()->isVisible());
     const auto alan = [&](QWidget *w) {
         return QRect(w->mapTo(&kabuk, QPoint(0, 0)), w->size());
     };
-    QTRY_VERIFY(!kabuk.property(kBildirimKosesiOzelligi).toRect().isEmpty());
-    const QRect bos = kabuk.property(kBildirimKosesiOzelligi).toRect();
-    QList<QPushButton *> konanlar;
-    for (const QRect &d : dugmeler) {
-        auto *b = new QPushButton(QStringLiteral("Düğme"), ekran);
-        b->setGeometry(d.translated(ekran->width(), ekran->height()));
-        b->setEnabled(etkin);
-        b->show();
-        konanlar << b;
-    }
-    // As the host does before it places the popup; the corner comes back at once.
-    kabuk.setProperty(kBildirimBoyutuOzelligi, popup);
-    const QRect kose = kabuk.property(kBildirimKosesiOzelligi).toRect();
-    const QRect kart(kose.right() + 1 - kBildirimKenari - popup.width(),
-                     kose.bottom() + 1 - kBildirimKenari - popup.height(), popup.width(), popup.height());
-    QVERIFY(bos.contains(kart));
-    if (!etkin) {
-        QCOMPARE(kose, bos);
-        return;
-    }
+    QWidget *icerik = kabuk.findChild<QWidget *>(QStringLiteral("kabukIcerigi"));
+    QVERIFY(icerik);
+    const auto kose = [&] {
+        return kabuk.property(kBildirimKosesiOzelligi).toRect();
+    };
+    QTRY_COMPARE(kose(), alan(icerik));
+    QCOMPARE(kose().right(), kabuk.width() - 1);
+    QCOMPARE(kose().bottom(), alan(kabuk.altCubuk()).top() - 1);
+    // The buttons stand in the corner's lower right: the corner is not cut for them.
     for (QPushButton *b : std::as_const(konanlar))
-        QVERIFY2(!kart.intersects(alan(b)), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                           .arg(kart.x())
-                                                           .arg(kart.y())
-                                                           .arg(kart.width())
-                                                           .arg(kart.height())));
+        QVERIFY(kose().contains(alan(b)));
+    // A button that comes or goes later moves nothing either.
+    konanlar.constLast()->hide();
+    QTest::qWait(50);
+    QCOMPARE(kose(), alan(icerik));
 }
 
 void TstAnaKabuk::yerliRotaTestiniKaydeder() {

@@ -4,6 +4,7 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/toast_katmani.h"
 #include "app/kit/toast_yuvasi.h"
+#include "motor/bildirim_kosesi.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void imlecinAltinaGelmez();
     void imlecAltindakiKipirdamaz_data();
     void imlecAltindakiKipirdamaz();
+    void bildirimKartlarininAltindaKalmaz_data();
+    void bildirimKartlarininAltindaKalmaz();
 
 private:
     std::unique_ptr<QWidget> pencere_;
@@ -472,6 +475,65 @@ void TstDpxBildirim::imlecAltindakiKipirdamaz() {
     QCursor::setPos(QPoint(0, 0));
     ToastYuvasi::ornek().kaldir(ilk->toast().anahtar);
     ToastYuvasi::ornek().kaldir(ikinci->toast().anahtar);
+}
+
+// The notification window floats over the window's lower right, where the toasts stand too: the
+// toasts keep off the cards the host says are shown, whether the cards were there first or came
+// while the toasts stood, and take the corner back once the cards go.
+void TstDpxBildirim::bildirimKartlarininAltindaKalmaz_data() {
+    QTest::addColumn<QSize>("pencere");
+    QTest::addColumn<int>("kartYuksekligi"); // the popup's: one card, or three under the strip
+    QTest::addColumn<bool>("kartlarOnce");
+    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+        const QByteArray ad = QByteArray::number(boyut.width()) + "x" + QByteArray::number(boyut.height());
+        QTest::newRow(QByteArray(ad + ", bir kart, önce kart").constData()) << boyut << 153 << true;
+        QTest::newRow(QByteArray(ad + ", bir kart, sonra kart").constData()) << boyut << 153 << false;
+        QTest::newRow(QByteArray(ad + ", üç kart, önce kart").constData()) << boyut << 470 << true;
+        QTest::newRow(QByteArray(ad + ", üç kart, sonra kart").constData()) << boyut << 470 << false;
+    }
+}
+
+void TstDpxBildirim::bildirimKartlarininAltindaKalmaz() {
+    QFETCH(QSize, pencere);
+    QFETCH(int, kartYuksekligi);
+    QFETCH(bool, kartlarOnce);
+    pencere_->resize(pencere);
+    QTRY_COMPARE(pencere_->size(), pencere);
+    // The shell's bottom bar, as the popup's free corner stands above it.
+    auto *alt = new QWidget(pencere_.get());
+    dpxEylemCubuguIsaretle(alt);
+    alt->setGeometry(0, pencere.height() - 36, pencere.width(), 36);
+    alt->show();
+    const QRect kartlar(pencere.width() - 12 - 372, pencere.height() - 36 - 12 - kartYuksekligi, 372,
+                        kartYuksekligi);
+    if (kartlarOnce)
+        pencere_->setProperty(kBildirimPenceresiOzelligi, kartlar);
+    ToastYuvasi::ornek().sureleriAyarla(3000, 3000);
+    dpxBildirim(pencere_.get(), QStringLiteral("Güncel sürümü kullanıyorsunuz"));
+    dpxBildirim(pencere_.get(), QStringLiteral("Güncelleme denetlenemedi"),
+                {.alt = QStringLiteral("Sunucuya ulaşılamadı."), .hata = true});
+    ToastYuvasi::ornek().sureleriAyarla(kNormal, kHata);
+    QCoreApplication::processEvents();
+    if (!kartlarOnce)
+        pencere_->setProperty(kBildirimPenceresiOzelligi, kartlar);
+    const QList<ToastKarti *> toastlar = katman()->kartlar();
+    QCOMPARE(toastlar.size(), 2);
+    for (const ToastKarti *t : toastlar) {
+        const QRect yer = kartAlani(t);
+        QVERIFY2(
+            !yer.intersects(kartlar),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(yer.x()).arg(yer.y()).arg(yer.width()).arg(yer.height())));
+        QVERIFY(pencere_->rect().contains(yer));
+        QVERIFY(!yer.intersects(alt->geometry()));
+    }
+    // The cards gone: the toasts stand in the corner again.
+    pencere_->setProperty(kBildirimPenceresiOzelligi, QRect());
+    QCOMPARE(kartAlani(toastlar.constLast()).bottom() + 1, pencere.height() - 36 - 18);
+    QCOMPARE(kartAlani(toastlar.constLast()).right() + 1, pencere.width() - 18);
+    for (const ToastKarti *t : toastlar)
+        ToastYuvasi::ornek().kaldir(t->toast().anahtar);
+    pencere_->setProperty(kBildirimPenceresiOzelligi, QVariant());
 }
 
 } // namespace tst_dpx_bildirim

@@ -94,27 +94,16 @@ QList<QWidget *> popupOgeleri(QWidget *kok, const QString &ad) {
     return sonuc;
 }
 
-// Plays the shell: told the popup's size, it gives at once a corner whose bottom stands the
-// popup's height higher, as a shell does over buttons in its lower right.
-class KoseyiBoyutaGoreVeren : public QObject {
-public:
-    KoseyiBoyutaGoreVeren(QWidget *pencere, QRect kose) : QObject(pencere), kose_(kose) {
-        pencere->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (olay->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent *>(olay)->propertyName() == kBildirimBoyutuOzelligi) {
-            const QSize boyut = nesne->property(kBildirimBoyutuOzelligi).toSize();
-            nesne->setProperty(kBildirimKosesiOzelligi, kose_.adjusted(0, 0, 0, -boyut.height()));
-        }
-        return false;
-    }
-
-private:
-    QRect kose_;
-};
+// Where the host says the popup stands, and where it stands, in the main window's coordinates
+// (the window's toasts keep off it); empty while it is hidden.
+QRect soylenenYer(const QWidget &anaPencere) {
+    return anaPencere.property(kBildirimPenceresiOzelligi).toRect();
+}
+QRect popupunYeri(const QWidget &anaPencere, const QWidget *popup) {
+    if (!popup || !popup->isVisible())
+        return {};
+    return QRect(anaPencere.mapFromGlobal(popup->geometry().topLeft()), popup->size());
+}
 
 } // namespace
 
@@ -138,7 +127,8 @@ private Q_SLOTS:
     void serbestKose_data();
     void serbestKose();
     void anaPencereninKosesinde();
-    void boyutaGoreKoseyeGelir();
+    void ilkVeSonrakiKartlarAyniKosede_data();
+    void ilkVeSonrakiKartlarAyniKosede();
     void imlecinAltindaBelirmez();
     void sunucuYokOluncaPencereGider();
     void denemeKartiSagAltaOdakAlmadanGelir();
@@ -547,35 +537,77 @@ void TstBildirimPenceresi::anaPencereninKosesinde() {
                                                                      .arg(popup->height())));
     QCOMPARE(popup->geometry().right(), koseEkranda.right() - 12);
     QCOMPARE(popup->geometry().bottom(), koseEkranda.bottom() - 12);
-    // The host named its size to the window first, which the shell measures its corner for.
-    QCOMPARE(d.anaPencere.property(kBildirimBoyutuOzelligi).toSize(), popup->size());
+    QCOMPARE(soylenenYer(d.anaPencere), popupunYeri(d.anaPencere, popup));
     // A narrower corner: the popup moves with it.
     const QRect dar(20, 50, alan.width() - 300, alan.height() - 160);
     d.anaPencere.setProperty(kBildirimKosesiOzelligi, dar);
     QTRY_COMPARE(popup->geometry().right(),
                  d.anaPencere.mapToGlobal(dar.topLeft()).x() + dar.width() - 1 - 12);
+    QCOMPARE(soylenenYer(d.anaPencere), popupunYeri(d.anaPencere, popup));
     // The shell gone (signed out): back to the work area's corner.
     d.anaPencere.setProperty(kBildirimKosesiOzelligi, QRect());
     QTRY_COMPARE(popup->geometry().right(), alan.right() - 12);
+    QCOMPARE(soylenenYer(d.anaPencere), popupunYeri(d.anaPencere, popup));
+    // No card left: the popup hides, and the window's toasts have the corner again.
+    d.durum(0, durumMetni(0));
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(soylenenYer(d.anaPencere), QRect());
 }
 
-// The corner the window gives for the popup's size is the one it takes.
-void TstBildirimPenceresi::boyutaGoreKoseyeGelir() {
+// The popup stands in one place from its first card on: the work area's bottom-right, or, with
+// the main window over that corner, the bottom-right of the free corner the shell gives (here as
+// the shell gives it at that window size: right of the side bar, under the top bar, above the
+// bottom bar). The second and third cards grow it upwards from the same corner.
+void TstBildirimPenceresi::ilkVeSonrakiKartlarAyniKosede_data() {
+    QTest::addColumn<QSize>("pencere");
+    QTest::addColumn<bool>("koseyiOrter");
+    for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+        const QByteArray ad = QByteArray::number(boyut.width()) + "x" + QByteArray::number(boyut.height());
+        QTest::newRow(QByteArray(ad + ", köşeyi örter").constData()) << boyut << true;
+        QTest::newRow(QByteArray(ad + ", köşe açık").constData()) << boyut << false;
+    }
+}
+
+void TstBildirimPenceresi::ilkVeSonrakiKartlarAyniKosede() {
+    QFETCH(QSize, pencere);
+    QFETCH(bool, koseyiOrter);
     Duzenek d;
     const QRect alan = calismaAlani();
-    d.anaPencere.setGeometry(alan);
-    QTRY_COMPARE(d.anaPencere.geometry(), alan);
+    // Over the work area's bottom-right corner, or moved off it to the left and up.
+    const QPoint konum = koseyiOrter
+                             ? alan.bottomRight() + QPoint(1, 1) - QPoint(pencere.width(), pencere.height())
+                             : alan.topLeft() - QPoint(pencere.width() - 200, pencere.height() - 150);
+    d.anaPencere.setGeometry(QRect(konum, pencere));
+    QTRY_COMPARE(d.anaPencere.geometry(), QRect(konum, pencere));
     QCursor::setPos(alan.topLeft());
-    const QRect kose(20, 50, alan.width() - 120, alan.height() - 160);
+    const QRect kose(216, 56, pencere.width() - 216, pencere.height() - 56 - 48);
     d.anaPencere.setProperty(kBildirimKosesiOzelligi, kose);
-    new KoseyiBoyutaGoreVeren(&d.anaPencere, kose);
-    QCOMPARE(d.durum(1, durumMetni(1)).deger, Json(true));
-    QTRY_VERIFY(d.sunucu->popup());
-    QWidget *popup = d.sunucu->popup();
-    QTRY_VERIFY(popup->isVisible());
-    const QRect verilen = d.anaPencere.property(kBildirimKosesiOzelligi).toRect();
-    QCOMPARE(verilen.height(), kose.height() - popup->height());
-    QCOMPARE(popup->geometry().bottom(), d.anaPencere.mapToGlobal(verilen.bottomRight()).y() - 12);
+    int onceki = 0;
+    for (int adet = 1; adet <= 3; ++adet) {
+        QCOMPARE(d.durum(adet, durumMetni(adet)).deger, Json(true));
+        QTRY_VERIFY(d.sunucu->popup() && d.sunucu->popup()->isVisible());
+        QWidget *popup = d.sunucu->popup();
+        // The new card is in: the popup has its new height.
+        QTRY_VERIFY(popup->height() > onceki);
+        onceki = popup->height();
+        const QRect serbest = QRect(d.anaPencere.mapToGlobal(kose.topLeft()), kose.size()).intersected(alan);
+        const QPoint sagAlt = (koseyiOrter ? serbest : alan).bottomRight() - QPoint(12, 12);
+        QVERIFY2(popup->geometry().bottomRight() == sagAlt,
+                 qPrintable(QStringLiteral("%1 kart: %2,%3 %4x%5; alan %6x%7, pencere %8,%9, köşe %10,%11")
+                                .arg(adet)
+                                .arg(popup->x())
+                                .arg(popup->y())
+                                .arg(popup->width())
+                                .arg(popup->height())
+                                .arg(alan.width())
+                                .arg(alan.height())
+                                .arg(d.anaPencere.frameGeometry().x())
+                                .arg(d.anaPencere.frameGeometry().y())
+                                .arg(sagAlt.x())
+                                .arg(sagAlt.y())));
+        QCOMPARE(popup->width(), 372);
+        QCOMPARE(soylenenYer(d.anaPencere), popupunYeri(d.anaPencere, popup));
+    }
 }
 
 // A card never appears under the pointer: while the pointer stands where the popup would go it
@@ -612,6 +644,7 @@ void TstBildirimPenceresi::kilitliPencereninUstundeDurmaz() {
     d.anaPencere.setProperty(kPencereKilidiOzelligi, true);
     QTRY_VERIFY(!popup->isVisible());
     QVERIFY(d.sunucu->gorunur());
+    QCOMPARE(soylenenYer(d.anaPencere), QRect());
     d.anaPencere.setProperty(kPencereKilidiOzelligi, false);
     QTRY_VERIFY(popup->isVisible());
     QCOMPARE(popup->geometry(), once);

@@ -1,16 +1,19 @@
 // The new-quote wizard against the stand-in: a preset customer's data (name, the single address
 // chosen, the contacts left to choose), the create body, "Önce müşteri (cari) seçin." without a
 // customer, a create whose answer was lost: fields stay as sent and "Tekrar dene" sends the same
-// key, which gives the first quote back; another customer is another key; the page and the box.
+// key, which gives the first quote back; another customer is another key; the page and the box;
+// the notice of a lost answer in full view inside the page's card and inside the box.
 #include "app/ekranlar/teklif/sihirbaz/teklif_sihirbaz_denetleyici.h"
 #include "app/ekranlar/teklif/sihirbaz/teklif_sihirbazi.h"
 #include "app/ekranlar/teklif/teklif_istemci.h"
 #include "app/ekranlar/teklif/teklif_rotalari.h"
 #include "app/ekranlar/teklif/tkl_cari_arama.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_kart.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace tarvix;
@@ -33,6 +36,24 @@ void dusur(DemoOturumu &o) {
 
 bool veriGeldi(TeklifSihirbazDenetleyici &d) {
     return QTest::qWaitFor([&] { return d.veri().has_value() && !d.yukleniyor(); }, 5000);
+}
+
+// The widget's rectangle in its window.
+QRect penceredeki(const QWidget *w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// The part of the widget its ancestors (scroll areas' viewports, the card, the window) leave on
+// view, in its window.
+QRect gorunenKismi(const QWidget *w) {
+    QRect r = w->rect();
+    for (const QWidget *a = w; a; a = a->parentWidget()) {
+        r = r.intersected(a->rect());
+        if (a->isWindow())
+            break;
+        r.translate(a->pos());
+    }
+    return r;
 }
 
 } // namespace
@@ -148,6 +169,79 @@ private Q_SLOTS:
         }
         QCOMPARE(s->olusturDugmesi()->isEnabled(), olusturabilir);
         QCOMPARE(s->olusturDugmesi()->etiket(), QStringLiteral("Oluştur ve düzenle"));
+    }
+
+    // After a lost answer the notice says why only "Tekrar dene" is offered: it stands whole
+    // inside what the card (the page's card, or the box over the list) shows, at either size.
+    void belirsizNotuGorunur_data() {
+        QTest::addColumn<bool>("kutuda");
+        QTest::addColumn<QSize>("boyut");
+        for (const QSize b : {QSize(1100, 700), QSize(1400, 860)}) {
+            const QByteArray ad = QByteArray::number(b.width()) + "x" + QByteArray::number(b.height());
+            QTest::newRow(QByteArray("sayfa " + ad).constData()) << false << b;
+            QTest::newRow(QByteArray("kutu " + ad).constData()) << true << b;
+        }
+    }
+    void belirsizNotuGorunur() {
+        QFETCH(bool, kutuda);
+        QFETCH(QSize, boyut);
+        DemoOturumu o(DemoOturumu::ogleAyarlari());
+        QVERIFY(o.kur(kHazirlayici));
+        auto pencere = std::make_unique<QWidget>();
+        pencere->resize(boyut);
+        auto *dizi = new QVBoxLayout(pencere.get());
+        dizi->setContentsMargins(0, 0, 0, 0);
+        TeklifSihirbazi *s = nullptr;
+        QWidget *kart = nullptr;
+        if (kutuda) {
+            pencere->show();
+            QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
+            tklSihirbazAc(pencere.get(), *o.oturum);
+            QTRY_VERIFY((s = pencere->findChild<TeklifSihirbazi *>()));
+            kart = s->parentWidget();
+            s->denetleyici()->cariSec({201, QStringLiteral("Şahin Market")});
+        } else {
+            const EkranKurucu kurucu =
+                teklifEkraniUret(RotaParcalari::ayristir(QStringLiteral("/teklif/yeni?cari_id=201")));
+            auto *sayfa = qobject_cast<TeklifYeniEkrani *>(kurucu.kur(*o.oturum, pencere.get()));
+            QVERIFY(sayfa);
+            dizi->addWidget(sayfa);
+            pencere->show();
+            QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
+            s = sayfa->sihirbaz();
+            for (kart = s->parentWidget(); kart && !qobject_cast<DpxKart *>(kart);)
+                kart = kart->parentWidget();
+            QVERIFY(kart);
+        }
+        QVERIFY(veriGeldi(*s->denetleyici()));
+        dusur(o);
+        s->olusturDugmesi()->click();
+        QTRY_VERIFY(s->denetleyici()->belirsiz());
+        QWidget *not_ = nullptr;
+        QTRY_VERIFY((not_ = s->findChild<QWidget *>(QStringLiteral("sihirbaz-hata"))) && not_->isVisible());
+        const auto yazi = [&] {
+            const QRect n = penceredeki(not_), g = gorunenKismi(not_), k = gorunenKismi(kart);
+            return QStringLiteral("not %1,%2 %3x%4, görünen %5,%6 %7x%8, kartın görünen kısmı %9,%10 %11x%12")
+                .arg(n.x())
+                .arg(n.y())
+                .arg(n.width())
+                .arg(n.height())
+                .arg(g.x())
+                .arg(g.y())
+                .arg(g.width())
+                .arg(g.height())
+                .arg(k.x())
+                .arg(k.y())
+                .arg(k.width())
+                .arg(k.height());
+        };
+        const auto gorunur = [&] {
+            return gorunenKismi(not_) == penceredeki(not_) && gorunenKismi(kart).contains(penceredeki(not_));
+        };
+        QTRY_VERIFY2(gorunur(), qPrintable(yazi()));
+        // Still so once every layout the notice asked for has run.
+        QTest::qWait(100);
+        QVERIFY2(gorunur(), qPrintable(yazi()));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_gorunur_tut.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kaydirma_alani.h"
@@ -387,12 +388,9 @@ void TeklifSihirbazi::yenile() {
         auto *u = new TklUyari({.mesaj = tklHataMetni(h), .son = panel, .hata = !d.belirsiz()}, hataYeri_);
         u->setObjectName(QStringLiteral("sihirbaz-hata"));
         hataDizisi_->addWidget(u);
-        // The notice is brought into view: it says why only "Tekrar dene" is offered.
-        QPointer<QWidget> up = u;
-        QTimer::singleShot(0, this, [this, up] {
-            if (up)
-                kaydirma_->ensureWidgetVisible(up);
-        });
+        // The notice is brought into view, through the box's body and the page around the card:
+        // it says why only "Tekrar dene" is offered.
+        dpxGoruneKaydir(u);
     }
 
     olustur_->setEtiket(d.olusturuluyor() ? QStringLiteral("Oluşturuluyor…")
