@@ -1,6 +1,7 @@
 #include "app/kabuk/kenar_ogeleri.h"
 
 #include "app/core/metin.h"
+#include "app/ekranlar/kanal_baglantilari.h"
 #include "app/kabuk/menu_cipi.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace tarvix::kenar {
 
 namespace {
 
-const QString kEticaretAyarlari = QStringLiteral("/ayarlar/e-ticaret");
+const QString &kEticaretAyarlari = kEticaretAyarlariRotasi;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/kabuk/ust_cubuk_ozeti_notifier.h"
 
+#include "app/ekranlar/kanal_baglantilari.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -13,6 +14,7 @@ namespace tarvix {
 
 UstCubukOzetiNotifier::UstCubukOzetiNotifier(Kapsayici &kapsayici)
     : UstCubukOzetiNotifier(kapsayici.al<HttpClient>()) {
+    baglantilar_ = &kapsayici.al<KanalBaglantilari>();
     oturumuIzle(kapsayici.al<AuthNotifier>());
 }
 
@@ -86,6 +88,13 @@ void UstCubukOzetiNotifier::ayarla(std::optional<UstCubukOzeti> deger) {
     if (deger == deger_)
         return;
     deger_ = std::move(deger);
+    if (baglantilar_) {
+        QHash<QString, bool> bagli;
+        if (deger_)
+            for (auto it = deger_->mpBaglanti.cbegin(); it != deger_->mpBaglanti.cend(); ++it)
+                bagli.insert(it.key(), it->bagli);
+        baglantilar_->ayarla(std::move(bagli));
+    }
     Q_EMIT degisti(deger_);
 }
 

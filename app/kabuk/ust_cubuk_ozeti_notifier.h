@@ -15,6 +15,7 @@ namespace tarvix {
 
 class AuthNotifier;
 class HttpClient;
+class KanalBaglantilari;
 class Kapsayici;
 
 // The top-bar summary of the signed-in user (the container's ustCubukOzetiProvider), read with
@@ -65,6 +66,9 @@ private:
     void ayarla(std::optional<UstCubukOzeti> deger);
 
     HttpClient &client_;
+    // The session's table of connected channels, kept as the summary says (none without a
+    // session's container).
+    KanalBaglantilari *baglantilar_ = nullptr;
     std::optional<OturumKimligi> kimlik_;
     std::optional<UstCubukOzeti> deger_;
     // Bumped by every new read and every change of identity: an answer tagged with an older

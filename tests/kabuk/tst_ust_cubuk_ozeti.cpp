@@ -1,3 +1,4 @@
+#include "app/ekranlar/kanal_baglantilari.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
 #include "app/tarvix_shared/core/json.h"
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void cikistaDusurulur();
     void gecGelenYanitBaskaKullaniciya();
     void oturumuIzler();
+    void baglantilarOturumaYazilir();
 
     void kurRozetiGorunurlugu();
     void faturaOnayDugmesi_data();
@@ -309,6 +311,24 @@ void TstUstCubukOzeti::gecGelenYanitBaskaKullaniciya() {
     QTest::qWait(400); // the late answer for user 1 has arrived by now
     QCOMPARE(n.deger()->faturaOnay, 22);
     QCOMPARE(gorulen, (QList<std::optional<qint64>>{22}));
+}
+
+// In a session's container the summary's connected channels become the session's table, which
+// the modules read; a sign-out empties it with the figures.
+void TstUstCubukOzeti::baglantilarOturumaYazilir() {
+    Ortam o;
+    o.sunucu.yanitla("GET", kOzet, ozetYaniti(1));
+    o.sunucu.yanitla("POST", QStringLiteral("/api/mobile/auth/login"), girisYaniti(1, 10));
+    o.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/auth/logout"), 200, true, QString());
+    AuthNotifier &auth = o.auth.notifier();
+    UstCubukOzetiNotifier n(o.auth.kapsayici);
+    KanalBaglantilari &tablo = o.auth.kapsayici.al<KanalBaglantilari>();
+    QTRY_COMPARE(auth.state().status, AuthStatus::unauthenticated);
+    QVERIFY(bekle(auth.login(QStringLiteral("a@tarvix.local"), QStringLiteral("123456"))));
+    QTRY_COMPARE(tablo.bagli(QStringLiteral("et-trendyol")), std::optional<bool>(true));
+    QCOMPARE(tablo.bagli(QStringLiteral("et-n11")), std::nullopt);
+    QVERIFY(bekle(auth.logout()));
+    QCOMPARE(tablo.bagli(QStringLiteral("et-trendyol")), std::nullopt);
 }
 
 // Through the real session: sign-in reads at once, sign-out drops the figures, the next user

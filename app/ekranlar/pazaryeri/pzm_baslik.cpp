@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/kanal_baglantilari.h"
 #include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/pazaryeri/pzm_cekim_dugmesi.h"
 #include "app/ekranlar/pazaryeri/pzm_etiket_bas.h"
@@ -85,7 +86,7 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
         connect(d, &QToolButton::clicked, this, [this, d, kod] {
             if (kod == kanal_)
                 return;
-            // A channel not set up opens its setup, as its sidebar entry does.
+            // A channel not set up or not connected opens its setup, as its sidebar entry does.
             if (d->property("kurulum").toBool())
                 ekranaGit(oturum_, d->property("kurulumRota").toString());
             else
@@ -97,11 +98,14 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
     }
     satir->addStretch(1);
     dis->addWidget(kaydirma_);
+    const auto yeniden = [this] {
+        menuyuOku();
+        ciz();
+    };
     if (MenuDurumu *menu = oturum_.bul<MenuDurumu>())
-        connect(menu, &MenuDurumu::degisti, this, [this] {
-            menuyuOku();
-            ciz();
-        });
+        connect(menu, &MenuDurumu::degisti, this, yeniden);
+    if (KanalBaglantilari *b = oturum_.bul<KanalBaglantilari>())
+        connect(b, &KanalBaglantilari::degisti, this, yeniden);
     menuyuOku();
     ciz();
     setFixedHeight(icerik->sizeHint().height());
@@ -110,22 +114,32 @@ PzmKanalSeridi::PzmKanalSeridi(Kapsayici &oturum, QString kanal, QString sekme, 
 
 void PzmKanalSeridi::menuyuOku() {
     const MenuDurumu *menu = oturum_.bul<MenuDurumu>();
+    const KanalBaglantilari *baglantilar = oturum_.bul<KanalBaglantilari>();
     for (QWidget *d : std::as_const(dugmeler_)) {
         const QString kod = d->objectName().mid(QStringLiteral("pzm-kanal-").size());
         const SunucuMenuAlt *alt = menu ? menuKanali(menu->agac(), kod) : nullptr;
-        // Closed in the menu: set up first (where the menu says), or not offered yet at all.
-        const bool kapali = alt && !alt->acik;
-        d->setProperty("kurulum", kapali);
-        d->setProperty("kurulumRota", kapali ? alt->kurulumRota : QString());
-        d->setEnabled(!kapali || !alt->kurulumRota.isEmpty());
+        // As the sidebar reads its entry: an open entry whose channel is not connected goes to the
+        // channels' settings; a closed one is set up first (where the menu says) or not offered
+        // yet at all.
+        const std::optional<bool> bagli =
+            alt && alt->acik && baglantilar ? baglantilar->bagli(alt->anahtar) : std::nullopt;
+        QString durum;
+        QString hedef;
+        if (bagli == false) {
+            durum = QStringLiteral("Bağlı değil");
+            hedef = kEticaretAyarlariRotasi;
+        } else if (alt && !alt->acik) {
+            durum = alt->kurulumGerekli ? QStringLiteral("Kurulum gerekli") : QStringLiteral("Yakında");
+            hedef = alt->kurulumRota;
+        }
+        d->setProperty("kurulum", !durum.isEmpty());
+        d->setProperty("kurulumRota", hedef);
+        d->setEnabled(durum.isEmpty() || !hedef.isEmpty());
         const QString etiket = d->property("etiket").toString();
-        const QString durum = !kapali               ? QString()
-                              : alt->kurulumGerekli ? QStringLiteral("Kurulum gerekli")
-                                                    : QStringLiteral("Yakında");
-        d->setToolTip(durum.isEmpty()              ? QString()
-                      : alt->kurulumRota.isEmpty() ? etiket + QStringLiteral(": ") + durum
-                                                   : etiket + QStringLiteral(": ") + durum +
-                                                         QStringLiteral(" · kurulum sayfası açılır"));
+        d->setToolTip(durum.isEmpty()   ? QString()
+                      : hedef.isEmpty() ? etiket + QStringLiteral(": ") + durum
+                                        : etiket + QStringLiteral(": ") + durum +
+                                              QStringLiteral(" · kanal ayarları açılır"));
         d->setAccessibleDescription(durum);
     }
 }

@@ -2,6 +2,7 @@
 // loading registry; a tab keeps its state while others show; F5 reads the registry and every
 // watched read once; a failing summary shows its failure, never zeros as figures.
 #include "app/core/tema.h"
+#include "app/ekranlar/kanal_baglantilari.h"
 #include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/pazaryeri/pazaryeri_merkezi_ekrani.h"
@@ -407,9 +408,10 @@ private Q_SLOTS:
         for (const QString &m : std::as_const(metinler))
             QVERIFY2(!m.startsWith(QLatin1String("-0,00")), qPrintable(metinler.join(u'|')));
     }
-    // The strip reads each channel's state from the menu the sidebar draws: a channel whose entry
-    // waits for its setup is drawn apart and opens the setup page, as its sidebar entry does; a
-    // set-up one opens its own page.
+    // The strip reads each channel's state from the tables the sidebar draws, the menu and the
+    // connected channels: a channel whose entry waits for its setup, or that is not connected, is
+    // drawn apart and opens the settings page, as its sidebar entry does; a set-up one opens its
+    // own page.
     void seritKurulumDurumu() {
         Ortam o;
         const auto alt = [](const char *kod, bool acik) {
@@ -421,23 +423,26 @@ private Q_SLOTS:
                         {"kurulum_rota", acik ? "" : "/ayarlar/e-ticaret"},
                         {"pazaryeri", kod}};
         };
-        const Json modul = {{"anahtar", "eticaret"},
-                            {"etiket", "E-Ticaret"},
-                            {"rota", "/eticaret"},
-                            {"acik", true},
-                            {"altlar", Json::array({alt("trendyol", true), alt("trendruum", false)})}};
+        const Json modul = {
+            {"anahtar", "eticaret"},
+            {"etiket", "E-Ticaret"},
+            {"rota", "/eticaret"},
+            {"acik", true},
+            {"altlar", Json::array({alt("trendyol", true), alt("trendruum", false), alt("pttavm", true)})}};
         o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/menu"), 200, true, QString(),
                              Json{{"moduller", Json::array({modul})}, {"surum", "1"}});
         MenuDurumu &menu =
             o.auth.kapsayici.koy(std::make_unique<MenuDurumu>(*o.auth.client, o.gecici.veriKlasoru()));
         menu.kullaniciAyarla(MenuKimligi{1, 1});
         SeciliRota &rota = o.auth.kapsayici.al<SeciliRota>();
+        KanalBaglantilari &baglantilar = o.auth.kapsayici.al<KanalBaglantilari>();
         PazaryeriMerkeziEkrani &e = o.ac();
         auto *serit = e.findChild<PzmKanalSeridi *>();
         QVERIFY(serit);
         auto *trendruum = serit->findChild<QToolButton *>(QStringLiteral("pzm-kanal-trendruum"));
         auto *n11 = serit->findChild<QToolButton *>(QStringLiteral("pzm-kanal-n11"));
-        QVERIFY(trendruum && n11);
+        auto *ptt = serit->findChild<QToolButton *>(QStringLiteral("pzm-kanal-pttavm"));
+        QVERIFY(trendruum && n11 && ptt);
         const QString onceki = trendruum->styleSheet();
         // The menu arrives after the strip was drawn: the strip follows it.
         bekle(menu.yenile());
@@ -446,7 +451,14 @@ private Q_SLOTS:
         QVERIFY(trendruum->toolTip().contains(QStringLiteral("Kurulum gerekli")));
         QVERIFY(n11->text().startsWith(u'●'));
         QVERIFY(n11->toolTip().isEmpty());
+        QVERIFY(ptt->text().startsWith(u'●'));
+        baglantilar.ayarla({{QStringLiteral("et-pttavm"), false}, {QStringLiteral("et-trendyol"), true}});
+        QVERIFY(ptt->text().startsWith(u'○'));
+        QVERIFY(ptt->toolTip().contains(QStringLiteral("Bağlı değil")));
         trendruum->click();
+        QCOMPARE(rota.deger(), QStringLiteral("/ayarlar/e-ticaret"));
+        rota.git(QStringLiteral("/trendyol"));
+        ptt->click();
         QCOMPARE(rota.deger(), QStringLiteral("/ayarlar/e-ticaret"));
         n11->click();
         QVERIFY2(rota.deger().startsWith(QStringLiteral("/n11")), qPrintable(rota.deger()));
