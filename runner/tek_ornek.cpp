@@ -42,9 +42,9 @@ TekOrnek::~TekOrnek() = default;
 QString TekOrnek::klasor() {
     // A lock or socket under a name that other users can foresee lets any of them stop the
     // program from starting, so the lock lives only in a folder that is ours alone: the session's
-    // runtime folder, else the per-user data folder. (The socket, whose path has a length limit,
-    // see kanalYolu.) Qt already refuses a runtime folder that is
-    // a link or someone else's; ours is checked again all the same.
+    // runtime folder, else the per-user data folder. (The socket, whose path has a length limit:
+    // kanalYolu.) Qt already refuses a runtime folder that is a link or someone else's; ours is
+    // checked again all the same.
     const QString calisma = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!calisma.isEmpty() && ozelKlasoruHazirla(calisma))
         return calisma;

@@ -30,7 +30,7 @@ public:
     // For a second copy: asks the running copy to show its window.
     bool gosterIste();
 
-    // Where the lock and the socket live; empty when no folder private to this user is at hand.
+    // Where the lock lives; empty when no folder private to this user is at hand.
     static QString klasor();
     // The socket: "tarvix-<hash of the data folder>" in the runtime folder, else in the private
     // temporary folder of ours, where the whole path fits a local socket's name (some hundred
