@@ -2,19 +2,38 @@
 
 #include "platform/ozel_klasor.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace tarvix::runner {
 
 namespace {
 constexpr char kGosterMesaji[] = "goster\n";
+
+// A local socket's whole path, its closing zero included, must fit sockaddr_un's sun_path.
+constexpr qsizetype kSoketYoluSiniri = qsizetype(sizeof(sockaddr_un::sun_path)) - 1;
+
+QString kanalAdi() {
+    const QString veri = QDir::cleanPath(QFileInfo(tarvixVeriKlasoru()).absoluteFilePath());
+    const QByteArray ozet = QCryptographicHash::hash(QFile::encodeName(veri), QCryptographicHash::Sha256);
+    return QStringLiteral("tarvix-") + QString::fromLatin1(ozet.toHex().left(16));
 }
+
+QString sigarsa(const QString &klasor, const QString &ad) {
+    const QString yol = QDir(klasor).filePath(ad);
+    return QFile::encodeName(yol).size() <= kSoketYoluSiniri ? yol : QString();
+}
+} // namespace
 
 TekOrnek::TekOrnek(QObject *ust) : QObject(ust) {}
 
@@ -22,15 +41,33 @@ TekOrnek::~TekOrnek() = default;
 
 QString TekOrnek::klasor() {
     // A lock or socket under a name that other users can foresee lets any of them stop the
-    // program from starting, so both live only in a folder that is ours alone: the session's
-    // runtime folder, else the per-user data folder. Qt already refuses a runtime folder that is
-    // a link or someone else's; ours is checked again all the same.
+    // program from starting, so the lock lives only in a folder that is ours alone: the session's
+    // runtime folder, else the per-user data folder. (The socket, whose path has a length limit:
+    // kanalYolu.) Qt already refuses a runtime folder that is a link or someone else's; ours is
+    // checked again all the same.
     const QString calisma = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!calisma.isEmpty() && ozelKlasoruHazirla(calisma))
         return calisma;
     const QString veri = tarvixVeriKlasoru();
     if (ozelKlasoruHazirla(veri))
         return veri;
+    return {};
+}
+
+QString TekOrnek::kanalYolu() {
+    const QString ad = kanalAdi();
+    const QString calisma = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (const QString yol = sigarsa(calisma, ad);
+        !calisma.isEmpty() && !yol.isEmpty() && ozelKlasoruHazirla(calisma))
+        return yol;
+    // The temporary folder is shared: only a folder there that is ours alone serves, the
+    // TMPDIR one first, else the system's own when TMPDIR's path is too long.
+    const QString gecici = ozelGeciciKlasor();
+    if (const QString yol = sigarsa(gecici, ad); !gecici.isEmpty() && !yol.isEmpty())
+        return yol;
+    const QString sistem = QStringLiteral("/tmp/Tarvix-%1").arg(::geteuid());
+    if (const QString yol = sigarsa(sistem, ad); !yol.isEmpty() && ozelKlasoruHazirla(sistem))
+        return yol;
     return {};
 }
 
@@ -44,7 +81,7 @@ bool TekOrnek::ilkKopya(int bekleMs) {
     // Never count a held lock as stale by age: only a lock whose process is gone is taken over.
     kilit_->setStaleLockTime(0);
     if (kilit_->tryLock(bekleMs)) {
-        dinle(yer);
+        dinle();
         return true;
     }
     if (kilit_->error() == QLockFile::LockFailedError)
@@ -53,8 +90,12 @@ bool TekOrnek::ilkKopya(int bekleMs) {
     return true;
 }
 
-void TekOrnek::dinle(const QString &yer) {
-    const QString ad = QDir(yer).filePath(QString::fromLatin1(kGosterAdi));
+void TekOrnek::dinle() {
+    const QString ad = kanalYolu();
+    if (ad.isEmpty()) {
+        qWarning() << "[runner] gösterme kanalı için kısa yollu özel bir klasör yok";
+        return;
+    }
     // We hold the lock, so a socket file left behind belongs to a copy that died.
     QLocalServer::removeServer(ad);
     sunucu_ = new QLocalServer(this);
@@ -80,11 +121,11 @@ void TekOrnek::dinle(const QString &yer) {
 }
 
 bool TekOrnek::gosterIste() {
-    const QString yer = klasor();
-    if (yer.isEmpty())
+    const QString ad = kanalYolu();
+    if (ad.isEmpty())
         return false;
     QLocalSocket soket;
-    soket.connectToServer(QDir(yer).filePath(QString::fromLatin1(kGosterAdi)));
+    soket.connectToServer(ad);
     if (!soket.waitForConnected(1000))
         return false;
     soket.write(kGosterMesaji);

@@ -485,6 +485,79 @@ class TstDemoDefteri : public QObject {
 private Q_SLOTS:
     void cleanupTestCase() { defter_.reset(); }
 
+    // The e-invoice queue moves on by the stand-in's clock, read or not: an item queued while
+    // nobody looks at the queue shows up as an invoice, and its history has each step at its
+    // own moment (one step a second), not at the moment the queue was read.
+    void faturaKuyruguKendiIlerler() {
+        Defter d(QDateTime(QDate(2027, 3, 10), QTime(10, 0)));
+        QVERIFY(d.hazir());
+        // A price no demo invoice has, to know this one by its total.
+        const Json taslak{{"tax_id", "11111111111"},
+                          {"title", "Kuyruk Alıcı"},
+                          {"city", "Ankara"},
+                          {"district", "Çankaya"},
+                          {"address", "Deneme Sokak 1"},
+                          {"invoice_date", ""},
+                          {"note", ""},
+                          {"lines", Json::array({{{"name", "Deneme"},
+                                                  {"qty", 1},
+                                                  {"unit", "ADET"},
+                                                  {"unitPrice", 12.34},
+                                                  {"vatRate", 20}}})}};
+        const auto kes = [&](int aralik) {
+            if (d.gonder("POST", QStringLiteral("/_demo/fatura"),
+                         Json{{"kes_kuyruk_araligi", aralik}, {"kuyruk_adim_ms", 1000}})
+                    .durum != 200)
+                return Json();
+            Json govde = taslak;
+            govde["preview_token"] =
+                d.gonder("POST", QStringLiteral("/faturalar/onizleme"), taslak).veri()["preview_token"];
+            return d.gonder("POST", QStringLiteral("/faturalar/kes"), govde).veri();
+        };
+        // One issued at once gives the numbers from which the queued one's will be.
+        const Json ilk = kes(0);
+        QVERIFY(ilk.is_object());
+        QCOMPARE(ilk.value("queued", true), false);
+        const qint64 ilkId = tam(ilk["id"]);
+        const Json sirada = kes(1);
+        QVERIFY(sirada.is_object());
+        QCOMPARE(sirada.value("queued", false), true);
+        const qint64 kuyrukId = tam(sirada["kuyruk_id"]);
+
+        // Issued with nobody reading the queue.
+        qint64 kesilen = 0;
+        QVERIFY(tarvix::test::kosulBekle(
+            [&] {
+                for (qint64 id = ilkId + 1; id <= ilkId + 30 && !kesilen; ++id) {
+                    const Cevap c = d.gonder("GET", QStringLiteral("/faturalar/%1").arg(id));
+                    if (c.durum == 200 && std::abs(sayi(c.veri()["total_amount"]) - 14.81) < 0.001)
+                        kesilen = id;
+                }
+                return kesilen != 0;
+            },
+            10000));
+        QTest::qWait(1500);
+
+        const Json k = d.oku(QStringLiteral("/faturalar/kuyruk/%1").arg(kuyrukId));
+        QCOMPARE(k.value("durum", std::string()), std::string("kesildi"));
+        QCOMPARE(tam(k["e_fatura_id"]), kesilen);
+        const Json gecmis = k.value("gecmis", Json::array());
+        QCOMPARE(gecmis.size(), size_t(3));
+        const auto an = [&](size_t i) {
+            return QDateTime::fromString(QString::fromStdString(gecmis[i].value("at", std::string())),
+                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        };
+        QCOMPARE(gecmis[1].value("olay", std::string()), std::string("gonderim_basladi"));
+        QCOMPARE(gecmis[2].value("olay", std::string()), std::string("kesildi"));
+        QVERIFY(an(0).isValid());
+        QCOMPARE(an(0).date(), QDate(2027, 3, 10));
+        // Each step a second after the one before, though the queue was read well after both.
+        QCOMPARE(an(0).secsTo(an(1)), 1);
+        QCOMPARE(an(0).secsTo(an(2)), 2);
+        QCOMPARE(QString::fromStdString(k.value("son_deneme", std::string())),
+                 an(1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+
     // Each figure on two days (mid-month, and the first of a month whose previous day was a
     // Sunday), before the writes and after them.
     void anaSayfaToplamlari_data() {

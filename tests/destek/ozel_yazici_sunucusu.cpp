@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -43,6 +42,25 @@ hedef="${DEVICE_URI#kayit:}"
 if [ $# -ge 6 ]; then cat "$6" > "$hedef/$1.gecici"; else cat > "$hedef/$1.gecici"; fi || exit 1
 mv "$hedef/$1.gecici" "$hedef/$1"
 )";
+
+// Generous bounds: a loaded machine (the whole suite in parallel, a sanitizer build) may take
+// tens of seconds to start the scheduler or to run one of its programs; a healthy one answers in
+// well under a second, so a longer bound costs nothing when all is well.
+constexpr int kBaslamaSiniriMs = 120000;
+constexpr int kYonetimSiniriMs = 60000;
+
+// Whether the scheduler on soket both takes a connection and answers a request on it: a socket
+// file that already accepts may belong to a scheduler still reading its configuration.
+bool yanitVerir(const QString &soket) {
+    QLocalSocket s;
+    s.connectToServer(soket);
+    if (!s.waitForConnected(1000))
+        return false;
+    s.write("OPTIONS * HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+    if (!s.waitForBytesWritten(1000))
+        return false;
+    return s.bytesAvailable() > 0 || s.waitForReadyRead(5000);
+}
 
 } // namespace
 
@@ -147,22 +165,21 @@ FileDevice Yes
     qputenv("CUPS_SERVER", soket.toUtf8());
     ortamAyarlandi_ = true;
 
-    QElapsedTimer sure;
-    sure.start();
-    while (sure.elapsed() < 10000) {
+    // Until the scheduler answers on its socket, however long a loaded machine takes to start
+    // it; the bound only keeps a scheduler that never comes up from hanging the test.
+    const QDeadlineTimer son(kBaslamaSiniriMs);
+    while (!son.hasExpired()) {
         if (surec_.state() == QProcess::NotRunning) {
             QFile log(d.filePath(QStringLiteral("log/error_log")));
             log.open(QIODevice::ReadOnly);
             return QStringLiteral("cupsd durdu: %1 %2")
                 .arg(QString::fromLocal8Bit(surec_.readAll()), QString::fromLocal8Bit(log.readAll()));
         }
-        QLocalSocket s;
-        s.connectToServer(soket);
-        if (s.waitForConnected(200))
+        if (yanitVerir(soket))
             return {};
         QThread::msleep(50);
     }
-    return QStringLiteral("cupsd 10 saniyede yanıt vermedi");
+    return QStringLiteral("cupsd %1 saniyede yanıt vermedi").arg(kBaslamaSiniriMs / 1000);
 }
 
 QString OzelYaziciSunucusu::yonet(const QString &program, const QStringList &argumanlar) {
@@ -172,7 +189,7 @@ QString OzelYaziciSunucusu::yonet(const QString &program, const QStringList &arg
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(yol, argumanlar); // an argument list: no shell sees the names
-    if (!p.waitForFinished(15000))
+    if (!p.waitForFinished(kYonetimSiniriMs))
         return QStringLiteral("%1 bitmedi").arg(program);
     const QString cikti = QString::fromLocal8Bit(p.readAll());
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)

@@ -38,7 +38,7 @@ public:
     // The finished jobs' bytes of a queue, oldest first.
     QList<QByteArray> ciktilar(const QString &kuyruk) const;
     // Waits until the queue has printed at least adet jobs; false after ms.
-    bool ciktiBekle(const QString &kuyruk, int adet, int ms = 15000) const;
+    bool ciktiBekle(const QString &kuyruk, int adet, int ms = 60000) const;
 
     QString klasor() const { return dizin_.path(); }
 

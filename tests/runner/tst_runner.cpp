@@ -59,6 +59,9 @@ private Q_SLOTS:
     void arkaPlandakiIkinciKopyaSessizCikar();
     void olmusKopyaninKilidiDevralinir();
     void paylasilanGecicidekiKilitEngellemez();
+    void uzunVeriKlasorundeKanalAcilir_data();
+    void uzunVeriKlasorundeKanalAcilir();
+    void kanalAdiVeriKlasorunden();
     void ikinciKopyaPencereyiOneGetirir();
     void arkaPlandaIlkKaredeGizliKalir();
     void kapatmaEngellenebilir();
@@ -97,7 +100,7 @@ void TstRunner::ikinciKopyaGosterirVeCikar() {
     TekOrnek ilk;
     QVERIFY(ilk.ilkKopya());
     // Only its owner may reach the channel.
-    const QFileInfo kanal(QDir(TekOrnek::klasor()).filePath(QString::fromLatin1(TekOrnek::kGosterAdi)));
+    const QFileInfo kanal(TekOrnek::kanalYolu());
     QVERIFY(kanal.exists());
     QCOMPARE(kanal.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -172,6 +175,67 @@ void TstRunner::paylasilanGecicidekiKilitEngellemez() {
     QSignalSpy goster(&ilk, &TekOrnek::gosterIstendi);
     QCOMPARE(kopyaCalistir({}), 0);
     QTRY_COMPARE(goster.count(), 1);
+}
+
+void TstRunner::uzunVeriKlasorundeKanalAcilir_data() {
+    QTest::addColumn<bool>("calismaKlasoruVar");
+    QTest::newRow("çalışma klasörü var") << true;
+    // The lock then goes to the data folder, whose path is far too long for a socket.
+    QTest::newRow("çalışma klasörü yok") << false;
+}
+
+void TstRunner::uzunVeriKlasorundeKanalAcilir() {
+    QFETCH(bool, calismaKlasoruVar);
+    const QString kok = klasor_->yol();
+    QString veri = kok + QStringLiteral("/veri");
+    while (veri.size() < 200)
+        veri += QStringLiteral("/uzun-bir-klasor-adi");
+    QVERIFY(QDir().mkpath(veri));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(veri));
+    if (!calismaKlasoruVar) {
+        const QString baskasinin = kok + QStringLiteral("/baskasinin");
+        QVERIFY(QDir().mkpath(baskasinin));
+        QVERIFY(QFile::link(baskasinin, kok + QStringLiteral("/calisma-baglantisi")));
+        const passwd *kullanici = ::getpwuid(::geteuid());
+        QVERIFY(kullanici);
+        QVERIFY(QFile::link(baskasinin, QDir::tempPath() + QStringLiteral("/runtime-") +
+                                            QString::fromLocal8Bit(kullanici->pw_name)));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(kok + QStringLiteral("/calisma-baglantisi")));
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QString());
+    }
+
+    TekOrnek ilk;
+    QVERIFY(ilk.ilkKopya());
+    QVERIFY(TekOrnek::klasor().size() > 200 || calismaKlasoruVar);
+    const QFileInfo kanal(TekOrnek::kanalYolu());
+    QVERIFY2(kanal.exists(), qPrintable(kanal.filePath()));
+    QCOMPARE(kanal.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QFileInfo yer(kanal.path());
+    QCOMPARE(yer.ownerId(), ::geteuid());
+    QCOMPARE(yer.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QSignalSpy goster(&ilk, &TekOrnek::gosterIstendi);
+    QCOMPARE(kopyaCalistir({}), 0);
+    QTRY_COMPARE(goster.count(), 1);
+}
+
+// The channel is named by the data folder: the same folder finds the same channel, another folder
+// its own.
+void TstRunner::kanalAdiVeriKlasorunden() {
+    const QString kok = klasor_->yol();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(kok + QStringLiteral("/bir")));
+    const QString bir = TekOrnek::kanalYolu();
+    QVERIFY(!bir.isEmpty());
+    QCOMPARE(TekOrnek::kanalYolu(), bir);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(kok + QStringLiteral("/bir/")));
+    QCOMPARE(TekOrnek::kanalYolu(), bir);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(kok + QStringLiteral("/iki")));
+    const QString iki = TekOrnek::kanalYolu();
+    QVERIFY(!iki.isEmpty());
+    QVERIFY(iki != bir);
+    QCOMPARE(QFileInfo(iki).path(), QFileInfo(bir).path());
 }
 
 void TstRunner::ikinciKopyaPencereyiOneGetirir() {

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kafe/kafe_rez_pencereleri.h"
 
+#include "app/core/duz_metin.h"
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
@@ -307,7 +308,7 @@ QCoro::Task<std::optional<KafeRezEylem>> kafeRezDetayAc(QWidget *baglam, KafeRez
     QString alt = kfRezGunUzun(r.tarih);
     if (!r.no.isEmpty())
         alt += QStringLiteral(" · ") + r.no;
-    auto *pencere = new KfPencere({.baslik = r.saat + QStringLiteral(" · ") + r.ad,
+    auto *pencere = new KfPencere({.baslik = r.saat + QStringLiteral(" · ") + gorunenAd(r.ad),
                                    .altBaslik = alt,
                                    .simge = kTakvimTik,
                                    .ton = ton,

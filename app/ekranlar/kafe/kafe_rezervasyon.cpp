@@ -1,5 +1,6 @@
 #include "app/ekranlar/kafe/kafe_rezervasyon.h"
 
+#include "app/core/duz_metin.h"
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
 #include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
@@ -279,8 +280,8 @@ const KfTon &Blok::ton(KafeRezDurum durum) {
 }
 
 QString Blok::ipucuMetni(const KafeRezervasyon &r) {
-    QString metin = r.saat + QLatin1Char(' ') + r.ad + QStringLiteral(" · ") + QString::number(r.kisi) +
-                    QStringLiteral(" kişi · ") + r.durumEtiketi();
+    QString metin = r.saat + QLatin1Char(' ') + gorunenAd(r.ad) + QStringLiteral(" · ") +
+                    QString::number(r.kisi) + QStringLiteral(" kişi · ") + r.durumEtiketi();
     if (!r.not_.isEmpty())
         metin += QLatin1Char('\n') + r.not_;
     return metin;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/paketleme/arsiv_paneli.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/paketleme/arsiv_denetleyici.h"
@@ -286,7 +287,7 @@ void ArsivPaneli::tabloyuDoldur() {
                                    videoSayisi(k) > 0 ? QStringLiteral("▶ %1").arg(videoSayisi(k))
                                                       : QStringLiteral("—")};
         for (int c = 0; c < 9; ++c) {
-            auto *h = new QTableWidgetItem(hucreler[c]);
+            auto *h = new QTableWidgetItem(gorunenAd(hucreler[c]));
             h->setBackground(QColor(k.id == seciliId ? mavi50 : beyaz));
             if (c == 0 || c == 7)
                 h->setForeground(QColor(gri500));
@@ -358,8 +359,10 @@ void ArsivPaneli::detayiKur() {
     v->setContentsMargins(16, 14, 16, 16);
     v->setSpacing(8);
     auto *ust = new QHBoxLayout;
-    QLabel *baslik = yazi(d->alici.isEmpty() ? QStringLiteral("#") + d->siparis_no : d->alici, 17, gri900,
-                          icerik, QFont::Bold);
+    // Names and numbers from outside are drawn with the direction marks in them dropped, so that
+    // an override inside a name cannot turn the rest of its line around.
+    QLabel *baslik = yazi(gorunenAd(d->alici.isEmpty() ? QStringLiteral("#") + d->siparis_no : d->alici), 17,
+                          gri900, icerik, QFont::Bold);
     baslik->setWordWrap(true);
     ust->addWidget(baslik, 1);
     auto *kapat = new DpxDugme({.simge = Ikon{0xF00D},
@@ -378,7 +381,7 @@ void ArsivPaneli::detayiKur() {
         form->addRow(e, deger);
     };
     const auto metin = [&](const QString &etiket, const QString &deger) {
-        QLabel *l = yazi(ya(deger), 13, gri800, icerik);
+        QLabel *l = yazi(gorunenAd(ya(deger)), 13, gri800, icerik);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         l->setWordWrap(true);
         satir(etiket, l);
@@ -394,7 +397,7 @@ void ArsivPaneli::detayiKur() {
     auto *ds = dpxYatayDuzen(durumSatiri);
     ds->addWidget(pkDurumPill(d->durum, {}, durumSatiri));
     if (!d->sorun_nedeni.isEmpty())
-        ds->addWidget(yazi(d->sorun_nedeni, 12, kirmizi600, durumSatiri));
+        ds->addWidget(yazi(gorunenAd(d->sorun_nedeni), 12, kirmizi600, durumSatiri));
     ds->addStretch();
     satir(QStringLiteral("Durum"), durumSatiri);
     metin(QStringLiteral("İşleme al"), d->isleme_al_sonuc);
@@ -441,7 +444,7 @@ void ArsivPaneli::detayiKur() {
         if (!video->durum.isEmpty() && video->durum != QLatin1String("tamam"))
             bilgi << QStringLiteral("durum: ") + video->durum;
         if (!bilgi.isEmpty())
-            v->addWidget(yazi(bilgi.join(QStringLiteral(" · ")), 12, gri600, icerik));
+            v->addWidget(yazi(gorunenAd(bilgi.join(QStringLiteral(" · "))), 12, gri600, icerik));
         if (!yetki_.videoIzle) {
             v->addWidget(
                 new DpxBos(Ikon{0xF023},

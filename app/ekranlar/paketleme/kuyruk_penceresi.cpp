@@ -1,5 +1,6 @@
 #include "app/ekranlar/paketleme/kuyruk_penceresi.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/paketleme/pk_bicim.h"
 #include "app/ekranlar/paketleme/pk_tarama.h"
@@ -72,9 +73,10 @@ KuyrukDurumGorunumu kuyrukDurumGorunumu(KuyrukDurumu d) {
 QString kuyrukSatirBasligi(const KuyrukOgesi &o) {
     QStringList p;
     if (!o.siparisNo.isEmpty())
-        p << QStringLiteral("#") + o.siparisNo;
+        p << QStringLiteral("#") + gorunenAd(o.siparisNo);
+    // Without its direction marks: an override in the name cannot turn the line around.
     if (!o.alici.isEmpty())
-        p << o.alici;
+        p << gorunenAd(o.alici);
     if (o.sira > 1)
         p << QStringLiteral("parça %1").arg(o.sira);
     return p.join(QStringLiteral(" · "));

@@ -1,5 +1,6 @@
 #include "app/ekranlar/paketleme/sag_sutun.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/paketleme/istasyon_ayari.h"
 #include "app/ekranlar/paketleme/istasyon_mantigi.h"
@@ -351,7 +352,7 @@ void SagSutun::kuyrukKur() {
     d->addLayout(satir);
     if (aktif) {
         d->addWidget(new DpxBar(aktif->oran() * 100.0, {}, kart));
-        d->addWidget(yazi(QStringLiteral("#") + aktif->siparisNo + QStringLiteral(" · ") +
+        d->addWidget(yazi(QStringLiteral("#") + gorunenAd(aktif->siparisNo) + QStringLiteral(" · ") +
                               boyutMetni(aktif->gonderilen) + QStringLiteral(" / ") +
                               boyutMetni(aktif->boyut),
                           11, gri600, kart));
@@ -379,10 +380,14 @@ void SagSutun::sonPaketleriKur() {
         auto *s = dpxYatayDuzen(satir, 8);
         auto *metin = new QVBoxLayout;
         metin->setSpacing(1);
-        metin->addWidget(kesikEtiket(k.alici.isEmpty() ? QStringLiteral("#") + k.siparis_no : k.alici, 13,
-                                     QFont::DemiBold, gri900, satir));
-        metin->addWidget(kesikEtiket(pazaryeriAdi(k.pazaryeri) + QStringLiteral(" · #") + k.siparis_no +
-                                         QStringLiteral(" · ") + sureMetni(k.sure_sn),
+        // Outside names and numbers without their direction marks: an override in one cannot
+        // turn the rest of the line around.
+        metin->addWidget(
+            kesikEtiket(gorunenAd(k.alici.isEmpty() ? QStringLiteral("#") + k.siparis_no : k.alici), 13,
+                        QFont::DemiBold, gri900, satir));
+        metin->addWidget(kesikEtiket(pazaryeriAdi(k.pazaryeri) + QStringLiteral(" · #") +
+                                         gorunenAd(k.siparis_no) + QStringLiteral(" · ") +
+                                         sureMetni(k.sure_sn),
                                      11, QFont::Normal, gri500, satir));
         s->addLayout(metin, 1);
         const bool videolu = k.video_sayisi ? *k.video_sayisi > 0 : !k.videolar.isEmpty();

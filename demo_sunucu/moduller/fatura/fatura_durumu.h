@@ -132,7 +132,9 @@ Json &gidenFaturaKes(FaturaDurumu &d, DemoVeri &veri, const Json &taslak);
 // The issuing routes "/faturalar/onizleme" and "/faturalar/kes" (fatura_kes.cpp).
 void kesKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
 // Moves the queue items on their way ("bekliyor" → "isleniyor" → "kesildi", one step every
-// kuyrukAdimMs since their last change); an issued item becomes an outgoing invoice.
+// kuyrukAdimMs since their last change, each dated at its own moment however late it is looked
+// at); an issued item becomes an outgoing invoice. The stand-in's timer calls it, and so do the
+// queue's routes.
 void kuyruguIlerlet(FaturaDurumu &d, DemoVeri &veri);
 // A queue item as the server shows it: the actions its state allows, the stand-in's own keys
 // (those beginning with "_") left out.

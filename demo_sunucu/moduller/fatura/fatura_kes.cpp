@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QUuid>
 
 #include <cmath>
@@ -23,6 +24,8 @@ namespace {
 using Durum = std::shared_ptr<FaturaDurumu>;
 
 constexpr qint64 kOnizlemeOmruMs = 15 * 60 * 1000;
+// How often the queue looks at the clock; each step is dated at its own moment all the same.
+constexpr int kKuyrukYoklamaMs = 250;
 
 double kurus(double x) {
     return std::round(x * 100.0) / 100.0;
@@ -189,8 +192,13 @@ Json &gidenFaturaKur(FaturaDurumu &d, DemoVeri &veri, const Json &taslak, const 
     return liste[0];
 }
 
-Json kuyrukOlayi(const char *olay, const QString &mesaj) {
-    return {{"at", simdiMetni()}, {"olay", olay}, {"mesaj", std8(mesaj)}};
+// A moment of the stand-in's clock as its records write it.
+std::string anMetni(qint64 ms) {
+    return std8(QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+Json kuyrukOlayi(const char *olay, const QString &mesaj, const std::string &an = simdiMetni()) {
+    return {{"at", an}, {"olay", olay}, {"mesaj", std8(mesaj)}};
 }
 
 // A queue item for a draft the integrator did not take yet.
@@ -333,46 +341,51 @@ Json kuyrukCikti(const Json &k) {
 void kuyruguIlerlet(FaturaDurumu &d, DemoVeri &veri) {
     const qint64 simdi = simdiMs();
     for (Json &k : d.kuyruk) {
-        if (!k.contains("_degisim_ms"))
-            continue;
-        const std::string durum = k.value("durum", "");
-        if (durum != "bekliyor" && durum != "isleniyor") {
-            k.erase("_degisim_ms");
-            continue;
-        }
-        if (simdi - fTam(k, "_degisim_ms") < d.kuyrukAdimMs)
-            continue;
-        k["_degisim_ms"] = simdi;
-        if (durum == "bekliyor") {
-            k["durum"] = "isleniyor";
-            k["deneme_sayisi"] = fTam(k, "deneme_sayisi") + 1;
-            k["son_deneme"] = simdiMetni();
-            k["sonraki_deneme"] = "";
+        // Each step at its own moment, however long since the queue was last looked at: an item
+        // queued three steps ago has been issued two steps ago, its history dated so.
+        while (k.contains("_degisim_ms")) {
+            const std::string durum = k.value("durum", "");
+            if (durum != "bekliyor" && durum != "isleniyor") {
+                k.erase("_degisim_ms");
+                break;
+            }
+            const qint64 adim = fTam(k, "_degisim_ms") + d.kuyrukAdimMs;
+            if (simdi < adim)
+                break;
+            const std::string an = anMetni(adim);
+            k["_degisim_ms"] = adim;
+            if (durum == "bekliyor") {
+                k["durum"] = "isleniyor";
+                k["deneme_sayisi"] = fTam(k, "deneme_sayisi") + 1;
+                k["son_deneme"] = an;
+                k["sonraki_deneme"] = "";
+                k["gecmis"].push_back(kuyrukOlayi("gonderim_basladi",
+                                                  QStringLiteral("Trendyol e-Faturam'a gönderiliyor."), an));
+                continue;
+            }
+            Json taslak = k.value("_taslak", Json::object());
+            if (taslak.empty())
+                taslak = {{"tax_id", k.value("alici_vkn", "")},
+                          {"title", k.value("alici_unvan", "")},
+                          {"invoice_date", k.value("fatura_tarihi", "")},
+                          {"note", ""},
+                          {"lines", Json::array()}};
+            if (taslak["lines"].empty())
+                for (const Json &kl : k.value("kalemler", Json::array()))
+                    taslak["lines"].push_back({{"name", kl.value("ad", "")},
+                                               {"qty", fSayi(kl, "miktar")},
+                                               {"unit", kl.value("birim", "ADET")},
+                                               {"unitPrice", fSayi(kl, "birim_fiyat")},
+                                               {"vatRate", fSayi(kl, "kdv_orani")}});
+            const Json &f = gidenFaturaKur(d, veri, taslak, k.value("belge_tipi", "EARCHIVE"));
+            k["durum"] = "kesildi";
+            k["fatura_no"] = f["no"];
+            k["e_fatura_id"] = f["id"];
+            k["son_hata"] = "";
             k["gecmis"].push_back(
-                kuyrukOlayi("gonderim_basladi", QStringLiteral("Trendyol e-Faturam'a gönderiliyor.")));
-            continue;
+                kuyrukOlayi("kesildi", QStringLiteral("Fatura kesildi: ") + fMetin(f, "no"), an));
+            k.erase("_degisim_ms");
         }
-        Json taslak = k.value("_taslak", Json::object());
-        if (taslak.empty())
-            taslak = {{"tax_id", k.value("alici_vkn", "")},
-                      {"title", k.value("alici_unvan", "")},
-                      {"invoice_date", k.value("fatura_tarihi", "")},
-                      {"note", ""},
-                      {"lines", Json::array()}};
-        if (taslak["lines"].empty())
-            for (const Json &kl : k.value("kalemler", Json::array()))
-                taslak["lines"].push_back({{"name", kl.value("ad", "")},
-                                           {"qty", fSayi(kl, "miktar")},
-                                           {"unit", kl.value("birim", "ADET")},
-                                           {"unitPrice", fSayi(kl, "birim_fiyat")},
-                                           {"vatRate", fSayi(kl, "kdv_orani")}});
-        const Json &f = gidenFaturaKur(d, veri, taslak, k.value("belge_tipi", "EARCHIVE"));
-        k["durum"] = "kesildi";
-        k["fatura_no"] = f["no"];
-        k["e_fatura_id"] = f["id"];
-        k["son_hata"] = "";
-        k["gecmis"].push_back(kuyrukOlayi("kesildi", QStringLiteral("Fatura kesildi: ") + fMetin(f, "no")));
-        k.erase("_degisim_ms");
     }
 }
 
@@ -388,6 +401,12 @@ void kesKaydet(DemoSunucu &s, Durum d) {
             if (k.value("durum", "") == "bekliyor" || k.value("durum", "") == "isleniyor")
                 k["_degisim_ms"] = simdiMs();
     });
+    // The integrator works on its own: the queue moves on by the clock, so an item issued while
+    // nobody reads the queue is in the invoice list all the same.
+    auto *saat = new QTimer(&s);
+    saat->setInterval(kKuyrukYoklamaMs);
+    QObject::connect(saat, &QTimer::timeout, &s, [veri, d] { kuyruguIlerlet(*d, *veri); });
+    saat->start();
     s.yol("POST", "/faturalar/onizleme", [veri, d](const DemoIstek &i) { return onizle(*veri, *d, i); });
     s.yol("POST", "/faturalar/kes",
           faturaYazma(d, "invoices.create", [veri, d](const DemoIstek &i) { return kes(*veri, *d, i); }));

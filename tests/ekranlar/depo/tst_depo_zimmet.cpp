@@ -558,12 +558,13 @@ private Q_SLOTS:
         DpxDugme *yeniden = g->belirsizBandi()->yenidenGonderDugmesi();
         QVERIFY(yeniden->isEnabled());
         for (int i = 0; i < sonra.size(); ++i) {
-            QVERIFY(QTest::qWaitFor([&] { return yeniden->isEnabled() && !g->belirsizBandi()->isHidden(); }));
+            // The band's button takes a press only once the step before it has settled (the send
+            // and its read-back): each wait is for the state the next line needs, never a moment.
+            QTRY_VERIFY(yeniden->isEnabled() && !g->belirsizBandi()->isHidden());
             QTest::mouseClick(yeniden, Qt::LeftButton, {}, yeniden->rect().center());
             QTRY_VERIFY(o.sunucu.istekSayisi("POST", kSayfa) == 2 + i);
-            QTRY_VERIFY(g->akis().asama() != YazmaAsamasi::gonderiliyor);
             if (i + 1 < sonra.size()) {
-                QVERIFY(g->belirsiz());
+                QTRY_VERIFY(g->belirsiz() && !g->akis().sorguluyor() && yeniden->isEnabled());
                 QVERIFY(!g->miktarAlani()->alan()->isEnabled());
             }
         }

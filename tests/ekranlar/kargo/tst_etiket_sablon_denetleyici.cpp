@@ -5,6 +5,7 @@
 #include "app/ekranlar/kargo/kargo_sablon_denetleyici.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/bekle.h"
@@ -73,6 +74,15 @@ struct Ortam {
     }
     ~Ortam() {
         d.reset();
+        // An editor that goes deletes its abandoned logo in the background, and the stand-in
+        // shows the logo gone before that request's answer is read. A session ended first takes
+        // its HTTP client with the request: the reply is deleted unanswered and the coroutines
+        // awaiting it are never resumed, their frames left behind at the end. So the session
+        // outlives every request in flight.
+        if (o.oturum) {
+            const HttpClient *http = &o.oturum->al<HttpClient>();
+            QTest::qWaitFor([http] { return http->findChildren<QNetworkReply *>().isEmpty(); }, 15000);
+        }
         QTest::qWait(50);
         yaziciSisteminiAyarla(nullptr);
     }

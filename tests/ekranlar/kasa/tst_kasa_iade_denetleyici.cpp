@@ -419,8 +419,11 @@ private Q_SLOTS:
             o.sunucu.istekler("GET", QStringLiteral("/api/mobile/kasa/history")).first();
         QCOMPARE(arama.sorguDegeri(QStringLiteral("fis_no")), QStringLiteral("s-000007"));
         QCOMPARE(arama.sorguDegeri(QStringLiteral("tip")), QStringLiteral("satis"));
-        QCOMPARE(arama.sorguDegeri(QStringLiteral("tarih1")),
-                 crGun(QDateTime::currentDateTime().addSecs(-7776000).date()));
+        // Ninety calendar days before the day asked for (today, when the request left), however
+        // long those days were around a change of summer time.
+        const QDate son = QDate::fromString(arama.sorguDegeri(QStringLiteral("tarih2")), Qt::ISODate);
+        QVERIFY(son == QDate::currentDate() || son == QDate::currentDate().addDays(-1));
+        QCOMPARE(arama.sorguDegeri(QStringLiteral("tarih1")), crGun(son.addDays(-90)));
         QCOMPARE(d->aramaMesaji(), mesaj);
         QCOMPARE(d->adaylar().size(), aday);
         QCOMPARE(bool(d->fis()), yuklendi);

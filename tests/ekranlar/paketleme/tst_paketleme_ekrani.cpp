@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -314,6 +315,49 @@ private Q_SLOTS:
         QVERIFY(!ekran.arsivPaneli()->findChild<QWidget *>(QStringLiteral("pkKoru")));
         ekran.sekmeSec(0);
         QTRY_VERIFY(ekran.istasyonPaneli()->taramaAlani()->hasFocus());
+    }
+
+    // A direction override inside a recipient's, a packer's or an order's text never reaches the
+    // archive's lines: it would turn the rest of the line around ("… nıdyA").
+    void arsivYonIsaretleriDusulur() {
+        Ortam o;
+        sessizBildirimMerkezi(o.auth.kapsayici);
+        o.sunucu.yanitla("GET", yol("ozet"), Yanit::zarf(200, true, {}, ozetYetkili(ozetVerisi(false))));
+        o.sunucu.yanitla("GET", yol("kayit"),
+                         Yanit::zarf(200, true, {},
+                                     Json{{"kayit",
+                                           {{"id", 41},
+                                            {"alici", "\u202EAyd\u0131n\u202C Kaya"},
+                                            {"kullanici", "Ali\u2067 Usta"},
+                                            {"siparis_no", "S-1\u202E7"},
+                                            {"kargo_firma", "Hızlı\u200F Kargo"},
+                                            {"durum", "tamamlandi"}}}}));
+        PaketlemeEkrani ekran(o.auth.kapsayici, o.surucu);
+        ekran.resize(1400, 860);
+        ekran.show();
+        QTRY_VERIFY(ekran.istasyonPaneli());
+        ekran.sekmeSec(1);
+        QTableWidget *tablo = ekran.arsivPaneli()->tablo();
+        QTRY_COMPARE(tablo->rowCount(), 1);
+        QTest::mouseClick(tablo->viewport(), Qt::LeftButton, {},
+                          tablo->visualRect(tablo->model()->index(0, 2)).center());
+        QTRY_VERIFY(ekran.arsivPaneli()->detayPaneli()->isVisible());
+        QTRY_VERIFY(!ekran.arsivPaneli()->denetleyici().detayYukleniyor());
+        const QRegularExpression yon(
+            QStringLiteral("[\\x{061C}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+        QStringList metinler;
+        for (const QLabel *l : ekran.arsivPaneli()->detayPaneli()->findChildren<QLabel *>())
+            metinler << l->text();
+        for (int c = 0; c < tablo->columnCount(); ++c)
+            if (const QTableWidgetItem *h = tablo->item(0, c))
+                metinler << h->text();
+        QVERIFY(metinler.contains(QStringLiteral("Aydın Kaya")));
+        QVERIFY(metinler.contains(QStringLiteral("Ali Usta")));
+        QVERIFY(metinler.contains(QStringLiteral("Hızlı Kargo")));
+        QVERIFY(std::any_of(metinler.cbegin(), metinler.cend(),
+                            [](const QString &m) { return m.endsWith(QStringLiteral(" · #S-17")); }));
+        for (const QString &m : std::as_const(metinler))
+            QVERIFY2(!m.contains(yon), qPrintable(m));
     }
 
     // In the room the shell leaves a 1100×700 window (and a 1400×860 one), with a record's detail

@@ -299,6 +299,11 @@ private Q_SLOTS:
         ilk.sira = 1;
         ilk.alici.clear();
         QCOMPARE(kuyrukSatirBasligi(ilk), QStringLiteral("#S-9"));
+        // An override in the recipient's name cannot turn the line's "parça" around.
+        KuyrukOgesi ters = oge(KuyrukDurumu::bekliyor);
+        ters.alici = QStringLiteral("\u202EAyd\u0131n");
+        ters.sira = 2;
+        QCOMPARE(kuyrukSatirBasligi(ters), QStringLiteral("#S-9 · Aydın · parça 2"));
         ilk.siparisNo.clear();
         QCOMPARE(kuyrukSatirBasligi(ilk), QString());
         KuyrukSatiri baska(o, false, true, {}, {});

@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/zimmet/zimmet_pencereleri.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
@@ -642,7 +643,7 @@ IadeAlGovdesi::IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatir
         depoEtiket(satir_.kartAd.isEmpty() ? QStringLiteral("—") : satir_.kartAd, 14, QFont::Bold, P::gri900);
     ad->setWordWrap(true);
     od->addWidget(ad);
-    od->addWidget(depoEtiket((satir_.zimmetNo + QStringLiteral(" · ") + satir_.kisiAdi +
+    od->addWidget(depoEtiket((satir_.zimmetNo + QStringLiteral(" · ") + gorunenAd(satir_.kisiAdi) +
                               QStringLiteral(" · ") + dpxSay(satir_.miktar) + u' ' + satir_.birim)
                                  .trimmed(),
                              12, QFont::Normal, P::gri500));
@@ -900,7 +901,8 @@ void IadeBarkodGovdesi::bantYenile() {
             metin = QStringLiteral("Bu zimmetin daha önce gönderilen iadesinin sonucu bilinmiyor. Zimmet "
                                    "listesinden kontrol edin; aynı işlemle yeniden göndermek çift kayıt "
                                    "oluşturmaz.");
-        metin = acik_->zimmetNo + QStringLiteral(" · ") + acik_->kisiAdi + QStringLiteral(": ") + metin;
+        metin = acik_->zimmetNo + QStringLiteral(" · ") + gorunenAd(acik_->kisiAdi) + QStringLiteral(": ") +
+                metin;
     }
     bant_->goster(metin, mesgul_ || (akis_ && akis_->sorguluyor()));
 }
@@ -1107,8 +1109,8 @@ QCoro::Task<> IadeBarkodGovdesi::iade(AktifZimmet z) {
     if (mesgul_ || belirsiz() || !sorular_.onay)
         co_return;
     DpxOnayAyari ayar;
-    ayar.metin = (z.zimmetNo + QStringLiteral(" · ") + z.kisiAdi + QStringLiteral(" · ") + dpxSay(z.miktar) +
-                  u' ' + z.birim)
+    ayar.metin = (z.zimmetNo + QStringLiteral(" · ") + gorunenAd(z.kisiAdi) + QStringLiteral(" · ") +
+                  dpxSay(z.miktar) + u' ' + z.birim)
                      .trimmed();
     ayar.maddeler = {QStringLiteral("Ürün çıktığı depoya geri girer."),
                      QStringLiteral("Tam iade yapılır, kısmi iade yok.")};

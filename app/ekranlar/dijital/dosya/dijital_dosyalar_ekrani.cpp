@@ -273,7 +273,7 @@ private:
         f.setBold(false);
         f.setPixelSize(12);
         p.setFont(f);
-        QString ikinci = kategoriEtiketi(d, kategoriler_);
+        QString ikinci = gorunenAd(kategoriEtiketi(d, kategoriler_));
         if (!d.cariAdi.isEmpty())
             ikinci += QStringLiteral(" · ") + gorunenAd(d.cariAdi);
         const QFontMetrics fm(f);
@@ -281,7 +281,7 @@ private:
         p.drawText(QRectF(x, r.top() + 29, w, 15), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(ikinci, Qt::ElideRight, int(w)));
         QString ucuncu = djDosyaGunu(d.createdAt);
-        if (const QString y = djYukleyen(d); !y.isEmpty())
+        if (const QString y = gorunenAd(djYukleyen(d)); !y.isEmpty())
             ucuncu += QStringLiteral(" · ") + y;
         if (const QString b = d.boyutMetni(); !b.isEmpty())
             ucuncu += QStringLiteral(" · ") + b;
