@@ -1,12 +1,14 @@
 #include "app/ekranlar/depo/urun_kayit/urun_olculeri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_sayi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_duzen.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_karo_duzeni.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sayi_satiri.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QGridLayout>
@@ -42,6 +44,15 @@ QWidget *sutun(QWidget *baslik, QWidget *girdi) {
     auto *dizi = dpxDikeyDuzen(w, 6);
     dizi->addWidget(baslik);
     dizi->addWidget(girdi);
+    // A measure's reading under it, as the save's check reads it. The columns are narrow: the
+    // line shows only when the text needs one (a separator, a refusal, the two readings of
+    // "12.50"), so "12" leaves the grid as it was.
+    if (auto *sayi = qobject_cast<DpxGirdi *>(girdi)) {
+        auto *satir = new DpxSayiSatiri(sayi->alan(), depoMiktarKurali(), w);
+        satir->yalnizGerekinceAyarla(true);
+        dizi->addWidget(satir);
+    }
+    dizi->addStretch(1);
     return w;
 }
 
