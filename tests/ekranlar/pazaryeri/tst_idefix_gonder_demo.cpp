@@ -285,17 +285,24 @@ private Q_SLOTS:
         QVERIFY(p && p->kirli());
     }
 
-    // The send window in the editor frame: what the server filled after it opened is no input, so
-    // untouched it goes at once; a value typed is asked about before Esc or × drops it.
+    // Both send windows in the editor frame. The single one: what the server filled after it
+    // opened is no input, so untouched it goes at once, a value typed is asked about before Esc
+    // or × drops it. The bulk one: the products chosen are asked about (with a search typed),
+    // untouched it goes at once.
     void pencereKapanisi_data() {
+        QTest::addColumn<QString>("pencere");
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("yol");
-        for (const char *yol : {"esc", "kapat"}) {
-            QTest::addRow("yazılı, %s", yol) << QStringLiteral("2") << QString::fromLatin1(yol);
-            QTest::addRow("boş, %s", yol) << QString() << QString::fromLatin1(yol);
-        }
+        for (const char *pencere : {"idf-gonder-penceresi", "idf-toplu-penceresi"})
+            for (const char *yol : {"esc", "kapat"}) {
+                QTest::addRow("%s, yazılı, %s", pencere, yol)
+                    << QString::fromLatin1(pencere) << QStringLiteral("2") << QString::fromLatin1(yol);
+                QTest::addRow("%s, boş, %s", pencere, yol)
+                    << QString::fromLatin1(pencere) << QString() << QString::fromLatin1(yol);
+            }
     }
     void pencereKapanisi() {
+        QFETCH(QString, pencere);
         QFETCH(QString, metin);
         QFETCH(QString, yol);
         Ortam o;
@@ -305,21 +312,34 @@ private Q_SLOTS:
         sekme.resize(1400, 860);
         sekme.show();
         QTRY_VERIFY(sekme.denetleyici().veri() && !sekme.denetleyici().yukleniyor());
-        sekme.tekGonder(kart, QStringLiteral("Kart"));
+        const bool tek = pencere == u"idf-gonder-penceresi";
+        if (tek)
+            sekme.tekGonder(kart, QStringLiteral("Kart"));
+        else
+            sekme.topluGonder();
         DpxFormPenceresi *p = nullptr;
-        QTRY_VERIFY(
-            (p = sekme.window()->findChild<DpxFormPenceresi *>(QStringLiteral("idf-gonder-penceresi"))) &&
-            p->isVisible());
-        IdfGonderGovdesi *g = p->findChild<IdfGonderGovdesi *>();
-        QVERIFY(g);
-        QTRY_VERIFY(g->denetleyici().hazirlik() && !g->denetleyici().form().yukleniyor &&
-                    !g->denetleyici().form().ozellikler.isEmpty() &&
-                    !g->denetleyici().form().ozellikYukleniyor);
-        auto *teslim = p->findChild<DpxGirdi *>(QStringLiteral("idf-g-teslim"));
-        QVERIFY(teslim && !teslim->metin().isEmpty());
+        QTRY_VERIFY((p = sekme.window()->findChild<DpxFormPenceresi *>(pencere)) && p->isVisible());
+        DpxGirdi *alan = nullptr;
+        if (tek) {
+            IdfGonderGovdesi *g = p->findChild<IdfGonderGovdesi *>();
+            QVERIFY(g);
+            const IdfGonderDenetleyici &d = g->denetleyici();
+            QTRY_VERIFY(d.hazirlik() && !d.form().yukleniyor && !d.form().ozellikler.isEmpty() &&
+                        !d.form().ozellikYukleniyor);
+            alan = p->findChild<DpxGirdi *>(QStringLiteral("idf-g-teslim"));
+            QVERIFY(alan && !alan->metin().isEmpty());
+        } else {
+            IdfTopluGovdesi *t = p->findChild<IdfTopluGovdesi *>();
+            QVERIFY(t);
+            QTRY_VERIFY(t->denetleyici().liste());
+            if (!metin.isEmpty())
+                QVERIFY(t->denetleyici().sec(kart, QStringLiteral("Kart"), true));
+            alan = p->findChild<DpxGirdi *>(QStringLiteral("idf-t-arama"));
+            QVERIFY(alan);
+        }
         QPointer<DpxFormPenceresi> acik(p);
         const QString hata =
-            pencereKapanisiniDene(sekme.window(), p, teslim->alan(), metin, yol, [&] { return !acik; });
+            pencereKapanisiniDene(sekme.window(), p, alan->alan(), metin, yol, [&] { return !acik; });
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
     }
 
