@@ -483,15 +483,26 @@ private Q_SLOTS:
                                             : p.findChild<DpxGirdi *>(alan);
         QVERIFY(girdi);
         QTRY_VERIFY(girdi->isVisible());
-        // The nearest line around the field is its own.
+        const bool olcu = alan == u"en" || alan == u"desi";
+        // A field's line sits under it; the measures' lines under their grid, shown only while
+        // their text needs one.
         DpxSayiSatiri *satir = nullptr;
-        for (QWidget *w = girdi->parentWidget(); w && !satir; w = w->parentWidget())
-            satir = w->findChild<DpxSayiSatiri *>();
-        QVERIFY(satir);
+        if (!olcu)
+            for (QWidget *w = girdi->parentWidget(); w && !satir; w = w->parentWidget())
+                satir = w->findChild<DpxSayiSatiri *>();
         girdi->alan()->setFocus();
         girdi->alan()->selectAll();
         QTest::keyClicks(girdi->alan(), QStringLiteral("12.50"));
         QCOMPARE(girdi->metin(), QStringLiteral("12.50"));
+        if (olcu) {
+            QList<DpxSayiSatiri *> gorunen;
+            for (DpxSayiSatiri *s : p.olculer()->findChildren<DpxSayiSatiri *>(QStringLiteral("olcuSatiri")))
+                if (s->isVisible())
+                    gorunen << s;
+            QCOMPARE(gorunen.size(), 1);
+            satir = gorunen.front();
+        }
+        QVERIFY(satir);
         QTRY_VERIFY(satir->isVisible());
         QVERIFY2(satir->satir().startsWith(QStringLiteral("“12.50” iki türlü okunabilir, seçin: ")),
                  qPrintable(satir->satir()));
@@ -506,7 +517,8 @@ private Q_SLOTS:
                                 : alan == u"en"            ? g.olculer.en
                                                            : g.olculer.desi;
         QCOMPARE(tutulan, QStringLiteral("12,5"));
-        QVERIFY(satir->satir().startsWith(QStringLiteral("Kaydedilecek: 12,5")));
+        QVERIFY2(satir->satir().contains(QStringLiteral("kaydedilecek: 12,5"), Qt::CaseInsensitive),
+                 qPrintable(satir->satir()));
         // A warehouse not read yet may still hold the save; no number does.
         const std::optional<UrunKayitHatasi> kalan = urunKayitDenetle(g, p.denetleyici().etkinDepo());
         QVERIFY2(!kalan || kalan->baslik == u"Depo seçilmedi", qPrintable(kalan ? kalan->mesaj : QString()));

@@ -164,7 +164,8 @@ QHBoxLayout *satir(QWidget *ust, std::initializer_list<std::pair<QWidget *, int>
         alan->setParent(ust);
         alan->setMinimumWidth(60);
         alan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        s->addWidget(alan, oran);
+        // A number field's line grows its column: the others keep their inputs on one line.
+        s->addWidget(alan, oran, Qt::AlignTop);
     }
     return s;
 }
